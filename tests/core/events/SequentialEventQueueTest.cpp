@@ -1,0 +1,181 @@
+#include "core/events/SequentialEventQueue.h"
+#include "vesk/VeskEvent.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+using brevont::vesk::SequentialEvent;
+using brevont::vesk::VeskEvent;
+using core::events::SequentialEventQueue;
+
+namespace {
+
+// Stands in for an engine wrapper: emits from a foreign thread, receives posted events on the GUI thread.
+class FakeWrapper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FakeWrapper(QString name, QStringList* log)
+        : m_name(std::move(name)), m_log(log) {}
+
+    std::function<void(const std::string&)> onDelivered;
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() != VeskEvent::Type)
+            return QObject::event(e);
+        auto* ve = static_cast<VeskEvent*>(e);
+        const std::string msg = ve->message();
+        // Deletion of the event is what frees the queue; record it where it happens.
+        connect(ve->notifier(), &QObject::destroyed, this,
+                [this, msg] { m_log->append(m_name + ":deleted:" + QString::fromStdString(msg)); },
+                Qt::DirectConnection);
+        m_log->append(m_name + ":delivered:" + QString::fromStdString(msg));
+        if (onDelivered)
+            onDelivered(msg);
+        emit delivered(QString::fromStdString(msg));
+        return true;
+    }
+
+signals:
+    void serverEventArrived(brevont::vesk::SequentialEvent* e);
+    void delivered(const QString& msg);
+
+private:
+    QString m_name;
+    QStringList* m_log;
+};
+
+// The wiring the start-up code does for each engine channel.
+class Channels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        chat = std::make_unique<FakeWrapper>("chat", &log);
+        audio = std::make_unique<FakeWrapper>("audio", &log);
+        for (FakeWrapper* w : {chat.get(), audio.get()}) {
+            auto* q = new SequentialEventQueue;
+            queues.push_back(q);
+            QObject::connect(w, &FakeWrapper::serverEventArrived, q, &SequentialEventQueue::enqueue,
+                             Qt::QueuedConnection);
+            QObject::connect(q, &SequentialEventQueue::nextEvent, qApp,
+                             [w](SequentialEvent* e) { QCoreApplication::postEvent(w, e); },
+                             Qt::QueuedConnection);
+            q->moveToThread(&thread);
+            QObject::connect(&thread, &QThread::finished, q, &QObject::deleteLater);
+        }
+        thread.start();
+    }
+
+    void TearDown() override
+    {
+        // Let everything in flight land before the receivers go.
+        QCoreApplication::processEvents();
+        thread.quit();
+        thread.wait();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Emits from a thread of its own, as an engine callback does.
+    static void emitFromEngineThread(const std::vector<std::pair<FakeWrapper*, std::string>>& events)
+    {
+        std::thread engine([&] {
+            for (const auto& [w, msg] : events)
+                emit w->serverEventArrived(new VeskEvent(std::string(msg)));
+        });
+        engine.join();
+    }
+
+    // Reads a queue's state on its own thread.
+    static std::pair<int, bool> stateOf(SequentialEventQueue* q)
+    {
+        std::pair<int, bool> state;
+        QMetaObject::invokeMethod(q, [&] { state = {q->pendingCount(), q->isInFlight()}; },
+                                  Qt::BlockingQueuedConnection);
+        return state;
+    }
+
+    QStringList log;
+    std::vector<SequentialEventQueue*> queues; // chat, audio
+    QThread thread;
+    std::unique_ptr<FakeWrapper> chat;
+    std::unique_ptr<FakeWrapper> audio;
+};
+
+} // namespace
+
+TEST_F(Channels, DeliversInOrderEachAfterThePreviousWasDeleted)
+{
+    QSignalSpy done(chat.get(), &FakeWrapper::delivered);
+    emitFromEngineThread({{chat.get(), "E1"}, {chat.get(), "E2"}, {chat.get(), "E3"}});
+    while (done.count() < 3)
+        ASSERT_TRUE(done.wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, (QStringList{"chat:delivered:E1", "chat:deleted:E1", "chat:delivered:E2",
+                                "chat:deleted:E2", "chat:delivered:E3", "chat:deleted:E3"}));
+}
+
+TEST_F(Channels, NestedLoopHoldsBackOnlyItsOwnChannel)
+{
+    // E1's handler runs a nested loop (a modal dialog, say). An audio event that arrives meanwhile
+    // is delivered inside that loop, while E2 of the same channel stays pending.
+    bool sawAudio = false;
+    std::pair<int, bool> chatStateDuringNestedLoop{-1, false};
+    chat->onDelivered = [&](const std::string& msg) {
+        if (msg != "E1")
+            return;
+        QEventLoop loop;
+        QObject::connect(audio.get(), &FakeWrapper::delivered, &loop, [&] {
+            sawAudio = true;
+            chatStateDuringNestedLoop = stateOf(queues[0]);
+            loop.quit();
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        std::thread engine([&] { emit audio->serverEventArrived(new VeskEvent("A1")); });
+        loop.exec();
+        engine.join();
+    };
+    QSignalSpy done(chat.get(), &FakeWrapper::delivered);
+    emitFromEngineThread({{chat.get(), "E1"}, {chat.get(), "E2"}});
+    while (done.count() < 2)
+        ASSERT_TRUE(done.wait(5000));
+    EXPECT_TRUE(sawAudio);
+    EXPECT_EQ(chatStateDuringNestedLoop, std::make_pair(1, true));
+    EXPECT_LT(log.indexOf("audio:delivered:A1"), log.indexOf("chat:deleted:E1"));
+    EXPECT_LT(log.indexOf("chat:deleted:E1"), log.indexOf("chat:delivered:E2"));
+}
+
+TEST(SequentialEventQueue, FreeQueueReleasesDuringEnqueueAndFreesPendingOnDeletion)
+{
+    auto* queue = new SequentialEventQueue;
+    std::vector<SequentialEvent*> released;
+    QObject::connect(queue, &SequentialEventQueue::nextEvent, [&](SequentialEvent* e) { released.push_back(e); });
+
+    int destroyed = 0;
+    auto make = [&] {
+        auto* e = new VeskEvent("x");
+        QObject::connect(e->notifier(), &QObject::destroyed, [&] { ++destroyed; });
+        return e;
+    };
+    queue->enqueue(make());
+    ASSERT_EQ(released.size(), 1u); // no timer turn needed on a free queue
+    queue->enqueue(make());
+    queue->enqueue(make());
+    EXPECT_EQ(released.size(), 1u);
+    EXPECT_EQ(queue->pendingCount(), 2);
+
+    delete queue; // the two pending events have no receiver any more
+    EXPECT_EQ(destroyed, 2);
+    delete released.front();
+    EXPECT_EQ(destroyed, 3);
+}
+
+#include "SequentialEventQueueTest.moc"
