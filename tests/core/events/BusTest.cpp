@@ -1,0 +1,152 @@
+#include "core/events/Bus.h"
+
+#include <QEvent>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+using core::events::Bus;
+
+namespace {
+
+const QEvent::Type FirstType = static_cast<QEvent::Type>(QEvent::User + 500);
+const QEvent::Type NestedType = static_cast<QEvent::Type>(QEvent::User + 501);
+
+class TrackedEvent : public QEvent
+{
+public:
+    TrackedEvent(QEvent::Type t, bool* deleted) : QEvent(t), m_deleted(deleted) {}
+    ~TrackedEvent() override { if (m_deleted) *m_deleted = true; }
+private:
+    bool* m_deleted;
+};
+
+class Subscriber : public QObject
+{
+public:
+    Subscriber(QString name, QStringList* log) : m_name(std::move(name)), m_log(log) {}
+    std::function<void(QEvent*)> action;
+protected:
+    void customEvent(QEvent* e) override
+    {
+        m_log->append(m_name + (e->type() == NestedType ? "*" : ""));
+        if (action) {
+            auto a = std::move(action); // act once
+            a(e);
+        }
+    }
+private:
+    QString m_name;
+    QStringList* m_log;
+};
+
+class BusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Bus::init();
+        for (QString n : {"a", "b", "c", "d"}) {
+            subs[n] = std::make_unique<Subscriber>(n, &log);
+            Bus::subscribe(subs[n].get());
+        }
+    }
+    void TearDown() override { Bus::teardown(); }
+
+public:
+    Subscriber* sub(const QString& n) { return subs[n].get(); }
+    QStringList log;
+    std::map<QString, std::unique_ptr<Subscriber>> subs;
+};
+
+} // namespace
+
+TEST(BusLifecycle, EveryOperationNeedsInit)
+{
+    QObject o;
+    auto expectThrows = [](const std::function<void()>& f) {
+        try {
+            f();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Please initialize Bus");
+        }
+    };
+    expectThrows([&] { Bus::subscribe(&o); });
+    expectThrows([&] { Bus::unsubscribe(&o); });
+    expectThrows([&] { Bus::send(new QEvent(FirstType)); });
+    expectThrows([&] { Bus::instance(); });
+    Bus::init();
+    EXPECT_THROW(Bus::init(), std::runtime_error);
+    Bus::teardown();
+    expectThrows([&] { Bus::subscribe(&o); });
+}
+
+
+struct ReentrantCase {
+    const char* name;
+    // What subscriber "b" does when it receives the first event.
+    std::function<void(BusTest*, QStringList*)> actionOfB;
+    QStringList expectedFirstSend;
+    QStringList expectedSecondSend;
+};
+
+TEST_F(BusTest, DeliversInSubscriptionOrderOnceEach)
+{
+    Bus::subscribe(sub("a")); // already there: stays in place
+    bool deleted = false;
+    Bus::send(new TrackedEvent(FirstType, &deleted));
+    EXPECT_EQ(log, (QStringList{"a", "b", "c", "d"}));
+    EXPECT_TRUE(deleted);
+}
+
+TEST_F(BusTest, SubscriptionChangesDuringDelivery)
+{
+    QObject* late = nullptr;
+    auto lateSub = std::make_unique<Subscriber>("late", &log);
+    late = lateSub.get();
+    const std::vector<ReentrantCase> cases = {
+        {"b removes itself", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("b")); },
+         {"a", "b", "c", "d"}, {"a", "c", "d"}},
+        {"b removes an earlier one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("a")); },
+         {"a", "b", "c", "d"}, {"b", "c", "d"}},
+        {"b removes a later one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("c")); },
+         {"a", "b", "d"}, {"a", "b", "d"}},
+        {"b removes itself and the next", [](BusTest* t, QStringList*) {
+             Bus::unsubscribe(t->sub("b"));
+             Bus::unsubscribe(t->sub("c"));
+         }, {"a", "b", "d"}, {"a", "d"}},
+        {"b subscribes a newcomer", [late](BusTest*, QStringList*) { Bus::subscribe(late); },
+         {"a", "b", "c", "d"}, {"a", "b", "c", "d", "late"}},
+        {"b sends a nested event", [](BusTest*, QStringList*) { Bus::send(new QEvent(NestedType)); },
+         {"a", "b", "a*", "b*", "c*", "d*", "c", "d"}, {"a", "b", "c", "d"}},
+        {"b is destroyed without unsubscribing", [](BusTest* t, QStringList*) { t->subs["c"].reset(); },
+         {"a", "b", "d"}, {"a", "b", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        subs.clear();
+        SetUp();
+        Bus::unsubscribe(late);
+        sub("b")->action = [this, &c](QEvent*) { c.actionOfB(this, &log); };
+        log.clear();
+        Bus::send(new QEvent(FirstType));
+        EXPECT_EQ(log, c.expectedFirstSend);
+        log.clear();
+        Bus::send(new QEvent(FirstType));
+        EXPECT_EQ(log, c.expectedSecondSend);
+    }
+}
+
+TEST_F(BusTest, NestedSendThatUnsubscribesKeepsTheOuterDeliveryOnTrack)
+{
+    // "c" handles the nested event by removing "a"; the outer delivery is at "b" and must still reach c, d.
+    sub("c")->action = [this](QEvent*) { Bus::unsubscribe(sub("a")); };
+    sub("b")->action = [](QEvent*) { Bus::send(new QEvent(NestedType)); };
+    Bus::send(new QEvent(FirstType));
+    EXPECT_EQ(log, (QStringList{"a", "b", "a*", "b*", "c*", "d*", "c", "d"}));
+}
