@@ -1,0 +1,78 @@
+#include "core/utils/EventSpy.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using brevont::utils::EventSpy;
+
+namespace {
+const QEvent::Type Watched = static_cast<QEvent::Type>(QEvent::User + 700);
+const QEvent::Type Other = static_cast<QEvent::Type>(QEvent::User + 701);
+
+class Target : public QObject
+{
+public:
+    QList<int> seen;
+    bool event(QEvent* e) override
+    {
+        seen.append(e->type());
+        return QObject::event(e);
+    }
+};
+} // namespace
+
+TEST(EventSpy, ObserveAndConsume)
+{
+    struct Case {
+        EventSpy::Mode mode;
+        bool targetSeesWatched;
+    } cases[] = {{EventSpy::Observe, true}, {EventSpy::Consume, false}};
+    for (const auto& c : cases) {
+        Target target;
+        EventSpy spy(&target, Watched, c.mode);
+        QList<int> orderAtSignal;
+        QObject::connect(&spy, &EventSpy::received, [&](QEvent*) { orderAtSignal = target.seen; });
+        QSignalSpy received(&spy, &EventSpy::received);
+
+        QEvent watched(Watched), other(Other);
+        QCoreApplication::sendEvent(&target, &watched);
+        QCoreApplication::sendEvent(&target, &other);
+
+        EXPECT_EQ(received.count(), 1);
+        EXPECT_TRUE(orderAtSignal.isEmpty()); // receivers run before the target handles it
+        EXPECT_EQ(target.seen.contains(Watched), c.targetSeesWatched);
+        EXPECT_TRUE(target.seen.contains(Other)); // other types pass whatever the mode
+    }
+}
+
+TEST(EventSpy, ConsumedAndIgnoredCloseKeepsTheWindowOpen)
+{
+    QWidget window;
+    window.show();
+    EventSpy spy(&window, QEvent::Close, EventSpy::Consume, EventSpy::Ignore);
+    bool acceptedAtSignal = true;
+    QObject::connect(&spy, &EventSpy::received, [&](QEvent* e) { acceptedAtSignal = e->isAccepted(); });
+    EXPECT_FALSE(window.close());
+    EXPECT_FALSE(acceptedAtSignal);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(EventSpy, NullOrDestroyedTarget)
+{
+    {
+        EventSpy spy(nullptr, Watched);
+        QSignalSpy received(&spy, &EventSpy::received);
+        Target t;
+        QEvent e(Watched);
+        QCoreApplication::sendEvent(&t, &e);
+        EXPECT_EQ(received.count(), 0);
+    }
+    auto* target = new Target;
+    auto* spy = new EventSpy(target, Watched);
+    delete target;
+    delete spy; // must not touch the destroyed target
+    SUCCEED();
+}
