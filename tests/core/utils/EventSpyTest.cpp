@@ -12,6 +12,9 @@ namespace {
 const QEvent::Type Watched = static_cast<QEvent::Type>(QEvent::User + 700);
 const QEvent::Type Other = static_cast<QEvent::Type>(QEvent::User + 701);
 
+// QSignalSpy stores the arguments it sees.
+const int eventPtrType = qRegisterMetaType<QEvent*>();
+
 class Target : public QObject
 {
 public:
