@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+// The eight sign-up reminder texts for a UI language; English for a language without its own list.
+QStringList registrationReminderTexts(QLocale::Language language);

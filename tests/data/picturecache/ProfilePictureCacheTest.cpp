@@ -1,0 +1,184 @@
+#include "data/picturecache/ProfilePictureCacheImpl.h"
+#include "duzi/cache/DiskCache.h"
+#include "duzi/cache/MemoryCache.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using brevont::data::createProfilePictureCache;
+using brevont::data::ProfilePictureCacheEntry;
+using brevont::data::ProfilePictureCacheImpl;
+using brevont::data::ProfilePictureDiskCacheEntry;
+using duzi::cache::ExpirationController;
+
+namespace {
+
+QPixmap picture(Qt::GlobalColor color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    QPainter painter(&pixmap);
+    painter.fillRect(0, 0, 4, 4, Qt::black); // not uniform, so a wrong image cannot pass by colour alone
+    return pixmap;
+}
+
+QImage pixels(const QPixmap& pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ProfilePictureCacheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(root.isValid()); }
+
+    QStringList entryFiles() const { return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+
+    QTemporaryDir root;
+    const QString dir = root.path() + "/cache/images/users";
+    const ProfilePictureCacheEntry downloaded { picture(Qt::red), "u42_v3.png", false };
+    const ProfilePictureCacheEntry generated { picture(Qt::blue), QString(), true };
+};
+
+TEST_F(ProfilePictureCacheTest, EntryFileIsNameThenPngPicture)
+{
+    auto cache = createProfilePictureCache(dir);
+    cache->insert("42", downloaded);
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buffer, "png").write(downloaded.pixmap.toImage()));
+    const QByteArray name = QByteArray::fromHex("00000014") + QByteArray::fromHex(
+        "007500340032005f00760033002e0070006e0067"); // "u42_v3.png" in UTF-16BE
+    EXPECT_EQ(readFile(dir + "/1"), name + QByteArray::fromHex("00000001") + png);
+}
+
+TEST_F(ProfilePictureCacheTest, SameRunReadsComeFromMemory)
+{
+    auto cache = createProfilePictureCache(dir);
+    cache->insert("42", downloaded);
+    ASSERT_TRUE(QFile::remove(dir + "/1"));
+    const auto entry = cache->value("42");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->imageName, downloaded.imageName);
+    EXPECT_EQ(pixels(entry->pixmap), pixels(downloaded.pixmap));
+}
+
+TEST_F(ProfilePictureCacheTest, DownloadedPictureComesBackFromDiskAfterRestart)
+{
+    createProfilePictureCache(dir)->insert("42", downloaded);
+
+    auto cache = createProfilePictureCache(dir);
+    EXPECT_FALSE(cache->contains("42")); // only the disk holds it
+    const auto entry = cache->value("42");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->imageName, downloaded.imageName);
+    EXPECT_FALSE(entry->isDefault);
+    EXPECT_EQ(pixels(entry->pixmap), pixels(downloaded.pixmap));
+    EXPECT_TRUE(cache->contains("42")); // the read put it into memory
+}
+
+TEST_F(ProfilePictureCacheTest, DefaultPictureStaysInMemoryOnly)
+{
+    {
+        auto cache = createProfilePictureCache(dir);
+        cache->insert("7", generated);
+        EXPECT_TRUE(entryFiles().isEmpty());
+        const auto entry = cache->value("7");
+        ASSERT_TRUE(entry);
+        EXPECT_TRUE(entry->isDefault);
+    }
+    auto cache = createProfilePictureCache(dir);
+    EXPECT_FALSE(cache->contains("7"));
+    EXPECT_EQ(cache->value("7").has_value(), false);
+}
+
+TEST_F(ProfilePictureCacheTest, DefaultOverDownloadedReplacesTheMemoryEntryOnly)
+{
+    {
+        auto cache = createProfilePictureCache(dir);
+        cache->insert("42", downloaded);
+        cache->insert("42", generated);
+        const auto entry = cache->value("42");
+        ASSERT_TRUE(entry);
+        EXPECT_TRUE(entry->isDefault);
+        EXPECT_EQ(pixels(entry->pixmap), pixels(generated.pixmap));
+    }
+    auto cache = createProfilePictureCache(dir);
+    const auto entry = cache->value("42");
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->isDefault);
+    EXPECT_EQ(entry->imageName, downloaded.imageName);
+    EXPECT_EQ(pixels(entry->pixmap), pixels(downloaded.pixmap));
+}
+
+TEST_F(ProfilePictureCacheTest, RemoveDeletesMemoryEntryAndDiskFile)
+{
+    {
+        auto cache = createProfilePictureCache(dir);
+        cache->insert("42", downloaded);
+        cache->remove("42");
+        EXPECT_FALSE(cache->contains("42"));
+        EXPECT_EQ(cache->value("42").has_value(), false);
+        EXPECT_TRUE(entryFiles().isEmpty());
+    }
+    EXPECT_EQ(createProfilePictureCache(dir)->value("42").has_value(), false);
+}
+
+TEST_F(ProfilePictureCacheTest, StoringTwiceKeepsOnlyTheSecondFile)
+{
+    auto cache = createProfilePictureCache(dir);
+    cache->insert("42", downloaded);
+    EXPECT_EQ(entryFiles(), QStringList { "1" });
+    cache->insert("42", downloaded);
+    EXPECT_EQ(entryFiles(), QStringList { "2" });
+}
+
+TEST_F(ProfilePictureCacheTest, FileWithoutAPictureIsAMiss)
+{
+    createProfilePictureCache(dir)->insert("42", ProfilePictureCacheEntry { QPixmap(), "broken.png", false });
+    auto cache = createProfilePictureCache(dir);
+    EXPECT_EQ(cache->value("42").has_value(), false);
+    EXPECT_TRUE(entryFiles().isEmpty());
+}
+
+TEST_F(ProfilePictureCacheTest, ReadsServedFromMemoryDoNotKeepTheDiskEntry)
+{
+    auto time = std::make_shared<quint64>(1700000000);
+    const ExpirationController::Clock clock = [time] { return *time; };
+    auto diskController = QSharedPointer<ExpirationController>::create(5, clock);
+    auto disk = QSharedPointer<duzi::cache::DiskCache<ProfilePictureDiskCacheEntry>>::create(diskController, dir, 3);
+    ProfilePictureCacheImpl cache(duzi::cache::createMemoryCache<ProfilePictureCacheEntry>(600, 600000, clock), disk);
+    cache.insert("42", downloaded);
+
+    QSignalSpy spy(diskController.data(), &ExpirationController::expired);
+    const quint64 day = 86400;
+    for (int i = 1; i <= 3; ++i) {
+        // A marker due only after the move tells when a check at the new time has run.
+        const QString marker = QStringLiteral("~marker%1").arg(i);
+        diskController->add(marker, { *time, 1 });
+        *time += (i < 3) ? day : day + 1;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !diskController->isTracked(marker); }, 5000));
+        const auto entry = cache.value("42");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->imageName, downloaded.imageName);
+        EXPECT_EQ(disk->contains("42"), i < 3) << "day " << i;
+    }
+    EXPECT_TRUE(entryFiles().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "duzi/base/Reply.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using duzi::base::BaseReply;
+using duzi::base::Reply;
+
+namespace {
+
+// Spins the event loop until the reply has been deleted (or gives up).
+bool waitForDeletion(QObject* reply)
+{
+    QPointer<QObject> guard(reply);
+    for (int i = 0; i < 100 && guard; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), QCoreApplication::processEvents();
+    return guard.isNull();
+}
+
+} // namespace
+
+TEST(ReplyTest, ValueSetBeforeSubscribeIsDeliveredOnceOnALaterTurn)
+{
+    auto* reply = new Reply<QString>;
+    reply->setValue(QStringLiteral("v"));
+    reply->finishLater();
+
+    QObject context;
+    int calls = 0;
+    bool hadValue = false;
+    QString seen;
+    reply->subscribe(&context, [&](Reply<QString>* r) {
+        ++calls;
+        hadValue = r->hasValue();
+        seen = r->value();
+    });
+    EXPECT_EQ(calls, 0) << "completion must never run inside the producer's call";
+
+    EXPECT_TRUE(waitForDeletion(reply));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(hadValue);
+    EXPECT_EQ(seen, QStringLiteral("v"));
+}
+
+TEST(ReplyTest, FailureRunsHandlersWithDefaultValueEmitsReadyAndDeletes)
+{
+    auto* reply = new Reply<int>;
+    QPointer<Reply<int>> guard(reply);
+    QSignalSpy ready(reply, &BaseReply::ready);
+    QObject context;
+    int calls = 0;
+    reply->subscribe(&context, [&](Reply<int>* r) {
+        ++calls;
+        EXPECT_FALSE(r->hasValue());
+        EXPECT_EQ(r->value(), 0);
+    });
+    reply->finishLater();
+    EXPECT_TRUE(ready.wait(1000));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(waitForDeletion(guard));
+}
+
+TEST(ReplyTest, ReadySlotReadsValueBeforeDeletion)
+{
+    auto* reply = new Reply<QByteArray>;
+    QByteArray seen;
+    QObject::connect(reply, &BaseReply::ready, [&] { seen = reply->value(); });
+    reply->setValue("abc");
+    reply->finishLater();
+    EXPECT_TRUE(waitForDeletion(reply));
+    EXPECT_EQ(seen, QByteArray("abc"));
+}
+
+TEST(ReplyTest, SecondSubscribeOfOneContextReplacesTheFirst)
+{
+    auto* reply = new Reply<int>;
+    QObject context;
+    int first = 0, second = 0;
+    reply->subscribe(&context, [&](Reply<int>*) { ++first; });
+    reply->subscribe(&context, [&](Reply<int>*) { ++second; });
+    reply->finishLater();
+    EXPECT_TRUE(waitForDeletion(reply));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST(ReplyTest, EveryContextRunsOnceAndDestroyedContextsNever)
+{
+    auto* reply = new Reply<int>;
+    QObject a, b, c;
+    auto doomed = std::make_unique<QObject>();
+    int calls[4] = {};
+    reply->subscribe(&a, [&](Reply<int>*) { ++calls[0]; });
+    reply->subscribe(&b, [&](Reply<int>*) { ++calls[1]; });
+    reply->subscribe(&c, [&](Reply<int>*) { ++calls[2]; });
+    reply->subscribe(doomed.get(), [&](Reply<int>*) { ++calls[3]; });
+    reply->finishLater();
+    doomed.reset();
+    EXPECT_TRUE(waitForDeletion(reply));
+    EXPECT_EQ(calls[0], 1);
+    EXPECT_EQ(calls[1], 1);
+    EXPECT_EQ(calls[2], 1);
+    EXPECT_EQ(calls[3], 0);
+}
+
+// Whichever of the two handlers runs first deletes the other's context; the dead one must be skipped.
+TEST(ReplyTest, HandlerDeletingAnotherContextSkipsItsHandler)
+{
+    auto* reply = new Reply<int>;
+    auto* a = new QObject;
+    auto* b = new QObject;
+    QPointer<QObject> pa(a), pb(b);
+    int ranA = 0, ranB = 0;
+    reply->subscribe(a, [&](Reply<int>*) {
+        ++ranA;
+        ASSERT_FALSE(pa.isNull());
+        delete pb.data();
+    });
+    reply->subscribe(b, [&](Reply<int>*) {
+        ++ranB;
+        ASSERT_FALSE(pb.isNull());
+        delete pa.data();
+    });
+    reply->finishLater();
+    EXPECT_TRUE(waitForDeletion(reply));
+    EXPECT_EQ(ranA + ranB, 1);
+    EXPECT_TRUE(pa.isNull() != pb.isNull());
+    delete pa.data();
+    delete pb.data();
+}
+
+TEST(ReplyTest, HandlerSubscribedDuringNotificationNeverRuns)
+{
+    auto* reply = new Reply<int>;
+    QObject a, b;
+    int late = 0;
+    reply->subscribe(&a, [&](Reply<int>* r) { r->subscribe(&b, [&](Reply<int>*) { ++late; }); });
+    reply->finishLater();
+    EXPECT_TRUE(waitForDeletion(reply));
+    EXPECT_EQ(late, 0);
+}
+
+TEST(ReplyTest, EmptyHandlerAndNullContextAreIgnored)
+{
+    auto* reply = new Reply<int>;
+    QObject a;
+    reply->subscribe(&a, {});
+    reply->subscribe(nullptr, [](Reply<int>*) { ADD_FAILURE() << "null context must not be stored"; });
+    QSignalSpy ready(reply, &BaseReply::ready);
+    reply->finishLater();
+    EXPECT_TRUE(ready.wait(1000));
+    EXPECT_TRUE(waitForDeletion(reply));
+}
+
+TEST(ReplyTest, ReplyDeletedBeforeDeliveryRunsNothing)
+{
+    auto* reply = new Reply<int>;
+    QObject a;
+    int calls = 0, readies = 0;
+    reply->subscribe(&a, [&](Reply<int>*) { ++calls; });
+    QObject::connect(reply, &BaseReply::ready, [&] { ++readies; });
+    reply->finishLater();
+    delete reply;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(readies, 0);
+}
+
+TEST(ReplyTest, SecondFinishLaterEmitsReadyOnce)
+{
+    auto* reply = new Reply<int>;
+    QObject a;
+    int calls = 0, readies = 0;
+    reply->subscribe(&a, [&](Reply<int>*) { ++calls; });
+    QObject::connect(reply, &BaseReply::ready, [&] { ++readies; });
+    reply->setValue(1);
+    reply->finishLater();
+    reply->finishLater();
+    EXPECT_TRUE(waitForDeletion(reply));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(readies, 1);
+}
+
+TEST(ReplyTest, PlainBaseReplyCompletesWithoutValue)
+{
+    auto* reply = new BaseReply;
+    EXPECT_EQ(reply->metaObject()->className(), QByteArray("duzi::base::BaseReply"));
+    QSignalSpy ready(reply, &BaseReply::ready);
+    reply->finishLater();
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_TRUE(ready.wait(1000));
+    EXPECT_FALSE(reply->hasValue());
+    EXPECT_TRUE(waitForDeletion(reply));
+}
+
+// A worker may store the value and ask for completion; delivery still happens on the reply's thread.
+TEST(ReplyTest, FinishLaterFromWorkerDeliversOnReplyThread)
+{
+    auto* reply = new Reply<int>;
+    QObject context;
+    QThread* handlerThread = nullptr;
+    int seen = 0;
+    reply->subscribe(&context, [&](Reply<int>* r) {
+        handlerThread = QThread::currentThread();
+        seen = r->value();
+    });
+    QSignalSpy ready(reply, &BaseReply::ready);
+    std::unique_ptr<QThread> worker(QThread::create([reply] {
+        reply->setValue(42);
+        reply->finishLater();
+    }));
+    worker->start();
+    EXPECT_TRUE(ready.wait(2000));
+    worker->wait();
+    EXPECT_EQ(handlerThread, QThread::currentThread());
+    EXPECT_EQ(seen, 42);
+    EXPECT_TRUE(waitForDeletion(reply));
+}

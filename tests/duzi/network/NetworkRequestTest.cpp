@@ -1,0 +1,312 @@
+#include "LocalHttpServer.h"
+#include "duzi/network/NetworkRequest.h"
+#include "duzi/network/RequestStopwatch.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+using duzi::network::ErrorInfo;
+using duzi::network::NetworkRequest;
+using duzi::network::RequestStopwatch;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int get = QNetworkAccessManager::GetOperation;
+constexpr int post = QNetworkAccessManager::PostOperation;
+
+// Records every signal of one request.
+struct Recorder
+{
+    explicit Recorder(NetworkRequest* r)
+        : started(r, &NetworkRequest::requestStarted)
+        , succeeded(r, &NetworkRequest::succeeded)
+        , errors(r, &NetworkRequest::requestError)
+        , download(r, &NetworkRequest::downloadProgressChanged)
+        , upload(r, &NetworkRequest::uploadProgressChanged)
+    {
+        QObject::connect(r, &NetworkRequest::dataPartLoaded, [this](const QByteArray& part) {
+            parts.append(part);
+        });
+    }
+
+    bool waitForEnd(int ms = 5000)
+    {
+        return QTest::qWaitFor([this] { return succeeded.count() + errors.count() > 0; }, ms);
+    }
+    ErrorInfo error(int i = 0) const { return errors.at(i).at(0).value<ErrorInfo>(); }
+    uint errorElapsed(int i = 0) const { return errors.at(i).at(1).toUInt(); }
+    QByteArray body() const { return parts.join(); }
+
+    QSignalSpy started, succeeded, errors, download, upload;
+    QByteArrayList parts;
+};
+
+class NetworkRequestTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { manager.setProxy(QNetworkProxy::NoProxy); }
+
+    std::unique_ptr<NetworkRequest> makeRequest(const QString& path, int operation = get,
+                                                const QByteArray& body = {})
+    {
+        return std::make_unique<NetworkRequest>(&manager, QNetworkRequest(http.url(path)), operation, body);
+    }
+
+    LocalHttpServer http;
+    QNetworkAccessManager manager;
+};
+
+} // namespace
+
+TEST_F(NetworkRequestTest, BodyInManyChunksArrivesWhole)
+{
+    QByteArray expected;
+    for (int i = 0; i < 12; ++i)
+        expected += QByteArray(700, char('a' + i));
+    http.server().Get("/chunks", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 12; ++i) {
+                sink.write(expected.constData() + i * 700, 700);
+                http.pause(15ms);
+            }
+            sink.done();
+            return true;
+        });
+    });
+    ASSERT_TRUE(http.start());
+
+    auto request = makeRequest("/chunks");
+    Recorder rec(request.get());
+    request->send();
+    EXPECT_EQ(rec.started.count(), 1);
+    EXPECT_TRUE(request->isRunning());
+    ASSERT_TRUE(rec.waitForEnd());
+
+    EXPECT_EQ(rec.errors.count(), 0);
+    EXPECT_EQ(rec.succeeded.count(), 1);
+    EXPECT_GT(rec.parts.size(), 1);
+    EXPECT_EQ(rec.body(), expected);
+    EXPECT_FALSE(rec.download.isEmpty());
+    EXPECT_FALSE(request->isRunning());
+}
+
+TEST_F(NetworkRequestTest, PostSendsBodyAndReportsUpload)
+{
+    http.server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.body, "application/octet-stream");
+    });
+    ASSERT_TRUE(http.start());
+
+    const QByteArray payload(5000, 'p');
+    auto request = makeRequest("/echo", post, payload);
+    Recorder rec(request.get());
+    request->send();
+    ASSERT_TRUE(rec.waitForEnd());
+    EXPECT_EQ(rec.succeeded.count(), 1);
+    EXPECT_EQ(rec.body(), payload);
+    EXPECT_FALSE(rec.upload.isEmpty());
+}
+
+struct StatusCase
+{
+    int status;
+    QNetworkReply::NetworkError error;
+};
+
+class NetworkRequestStatusTest : public NetworkRequestTest, public ::testing::WithParamInterface<StatusCase>
+{
+};
+
+TEST_P(NetworkRequestStatusTest, HttpErrorStatusEndsInRequestError)
+{
+    const StatusCase c = GetParam();
+    http.server().Get("/status", [&](const httplib::Request&, httplib::Response& res) {
+        res.status = c.status;
+        res.set_content("nope", "text/plain");
+    });
+    ASSERT_TRUE(http.start());
+
+    auto request = makeRequest("/status");
+    Recorder rec(request.get());
+    request->send();
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_EQ(rec.errors.count(), 1);
+    EXPECT_EQ(rec.succeeded.count(), 0);
+    const ErrorInfo info = rec.error();
+    EXPECT_EQ(info.httpStatus, c.status);
+    EXPECT_EQ(info.networkError, c.error);
+    EXPECT_EQ(info.url, http.url("/status"));
+    EXPECT_TRUE(info.sslErrors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, NetworkRequestStatusTest,
+                         ::testing::Values(StatusCase { 404, QNetworkReply::ContentNotFoundError },
+                                           StatusCase { 403, QNetworkReply::ContentAccessDenied },
+                                           StatusCase { 500, QNetworkReply::InternalServerError }));
+
+TEST_F(NetworkRequestTest, ConnectionRefusedHasNoStatus)
+{
+    // A port that was free a moment ago and has nobody listening now.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort()));
+    probe.close();
+
+    NetworkRequest request(&manager, QNetworkRequest(url), get);
+    Recorder rec(&request);
+    request.send();
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_EQ(rec.errors.count(), 1);
+    EXPECT_EQ(rec.error().httpStatus, -1);
+    EXPECT_EQ(rec.error().networkError, QNetworkReply::ConnectionRefusedError);
+}
+
+TEST_F(NetworkRequestTest, SilentServerIsAbortedAfterTheTimeout)
+{
+    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
+        http.waitUntilReleased();
+        res.set_content("late", "text/plain");
+    });
+    ASSERT_TRUE(http.start());
+
+    auto request = makeRequest("/stall");
+    RequestStopwatch stopwatch(request.get(), 200);
+    Recorder rec(request.get());
+    request->send();
+    ASSERT_TRUE(rec.waitForEnd());
+
+    ASSERT_EQ(rec.errors.count(), 1);
+    EXPECT_EQ(rec.succeeded.count(), 0);
+    EXPECT_EQ(rec.error().networkError, QNetworkReply::OperationCanceledError);
+    EXPECT_GE(rec.errorElapsed(), 200u);
+    EXPECT_FALSE(request->isRunning());
+}
+
+TEST_F(NetworkRequestTest, TrickleFasterThanTheTimeoutNeverAborts)
+{
+    http.server().Get("/trickle", [&](const httplib::Request&, httplib::Response& res) {
+        // Not a text type: the server would otherwise compress and hold the ticks back.
+        res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 10; ++i) {
+                sink.write("tick", 4);
+                http.pause(60ms);
+            }
+            sink.done();
+            return true;
+        });
+    });
+    ASSERT_TRUE(http.start());
+
+    // The whole download lasts about three times the time-out.
+    auto request = makeRequest("/trickle");
+    RequestStopwatch stopwatch(request.get(), 220);
+    Recorder rec(request.get());
+    request->send();
+    ASSERT_TRUE(rec.waitForEnd());
+
+    EXPECT_EQ(rec.errors.count(), 0);
+    ASSERT_EQ(rec.succeeded.count(), 1);
+    EXPECT_GT(rec.succeeded.at(0).at(0).toUInt(), 220u);
+    EXPECT_EQ(rec.body(), QByteArray("tick").repeated(10));
+}
+
+TEST_F(NetworkRequestTest, AbortEndsWithCancelAndIdleAbortIsIgnored)
+{
+    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) { http.waitUntilReleased(); });
+    ASSERT_TRUE(http.start());
+
+    auto request = makeRequest("/stall");
+    Recorder rec(request.get());
+    request->abort(); // nothing running yet
+    EXPECT_EQ(rec.errors.count(), 0);
+
+    request->send();
+    request->abort();
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_EQ(rec.errors.count(), 1);
+    EXPECT_EQ(rec.error().networkError, QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(rec.succeeded.count(), 0);
+}
+
+TEST_F(NetworkRequestTest, SendAgainAfterErrorStartsAFreshExchange)
+{
+    std::atomic_int hits { 0 };
+    http.server().Get("/flaky", [&](const httplib::Request&, httplib::Response& res) {
+        if (++hits == 1) {
+            http.pause(250ms);
+            res.status = 500;
+            return;
+        }
+        res.set_content("fine", "text/plain");
+    });
+    ASSERT_TRUE(http.start());
+
+    auto request = makeRequest("/flaky");
+    Recorder rec(request.get());
+    request->send();
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_EQ(rec.errors.count(), 1);
+    EXPECT_GE(rec.errorElapsed(), 250u);
+
+    rec.parts.clear();
+    request->send();
+    EXPECT_EQ(rec.started.count(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.succeeded.count() == 1; }, 5000));
+    EXPECT_EQ(rec.body(), QByteArray("fine"));
+    EXPECT_LT(rec.succeeded.at(0).at(0).toUInt(), 250u) << "elapsed time restarts with each send";
+    EXPECT_EQ(hits.load(), 2);
+}
+
+TEST_F(NetworkRequestTest, DestroyingARunningRequestStopsTheTransfer)
+{
+    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) { http.waitUntilReleased(); });
+    ASSERT_TRUE(http.start());
+
+    auto request = makeRequest("/stall");
+    request->send();
+    ASSERT_EQ(manager.findChildren<QNetworkReply*>().size(), 1);
+    request.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.findChildren<QNetworkReply*>().isEmpty(); }, 2000));
+}
+
+TEST_F(NetworkRequestTest, SelfSignedCertificateIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cert = dir.filePath("cert.pem");
+    const QString key = dir.filePath("key.pem");
+    ASSERT_TRUE(QFile::copy(":/network/selfsigned.crt", cert));
+    ASSERT_TRUE(QFile::copy(":/network/selfsigned.key", key));
+
+    LocalHttpServer https(cert.toStdString(), key.toStdString());
+    std::atomic_int hits { 0 };
+    https.server().Get("/secret", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits;
+        res.set_content("secret", "text/plain");
+    });
+    ASSERT_TRUE(https.start());
+
+    NetworkRequest request(&manager, QNetworkRequest(https.url("/secret")), get);
+    Recorder rec(&request);
+    request.send();
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_EQ(rec.errors.count(), 1);
+    EXPECT_FALSE(rec.error().sslErrors.isEmpty());
+    EXPECT_NE(rec.error().networkError, QNetworkReply::NoError);
+    // Nothing more may follow for that exchange.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return rec.errors.count() + rec.succeeded.count() > 1; }, 300));
+    EXPECT_TRUE(rec.parts.isEmpty());
+    EXPECT_EQ(hits.load(), 0);
+}

@@ -1,0 +1,132 @@
+#include "duzi/emojione/Emoji.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/ParseResult.h"
+#include "duzi/parser/Parser.h"
+#include "duzi/parser/ParserFactory.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace duzi::parser;
+using duzi::emojione::EmojiStorage;
+
+namespace {
+
+const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two UTF-16 units
+const QString tongue = QString::fromUtf8("\xF0\x9F\x98\x9B"); // U+1F61B
+const QString heart = QString(QChar(0x2764));
+
+class EmojiKindsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        storage = std::make_unique<EmojiStorage>(QStringLiteral(":/test/parser/emoji/"));
+        ASSERT_NE(storage->emojiByText(grinning), nullptr) << "fixture not loaded";
+        createParserFactory(storage.get(), emojiImageHtml);
+    }
+    void TearDown() override
+    {
+        destroyParserFactory();
+        storage.reset();
+    }
+
+    std::unique_ptr<EmojiStorage> storage;
+};
+
+TEST_F(EmojiKindsTest, EmojiRendersAsInlineImageOrUrl)
+{
+    auto parser = parserFactory()->parser({ Emoji });
+    ParseOptions options;
+    options.arguments[Emoji] = { false, 20, 20 };
+    EXPECT_EQ(parser->parse("a" + grinning + "b", options)->render(),
+        "a<img src=\"emote://emoji?codepoint=1f600\" width=\"20\" height=\"20\" >b");
+
+    options.arguments[Emoji] = { true, 20, 20 };
+    const QString html = parser->parse(grinning, options)->render();
+    const QRegularExpression inlineImage(
+        QStringLiteral("^<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"20\" height=\"20\">$"));
+    const auto m = inlineImage.match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    const QImage image = QImage::fromData(QByteArray::fromBase64(m.captured(1).toLatin1()), "PNG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(20, 20));
+}
+
+TEST_F(EmojiKindsTest, EmojiImageHtmlWithoutSize)
+{
+    auto* emoji = storage->emojiByText(heart);
+    ASSERT_NE(emoji, nullptr);
+    EXPECT_EQ(emojiImageHtml(emoji, QSize(-1, -1), false), "<img src=\"emote://emoji?codepoint=2764\">");
+    EXPECT_TRUE(emojiImageHtml(emoji, QSize(-1, -1), true).startsWith("<img src=\"data:image/png;base64,i"));
+    EXPECT_EQ(emojiImageHtml(nullptr, QSize(20, 20), true), QString());
+}
+
+TEST_F(EmojiKindsTest, PositionsCountUtf16UnitsAndLinksComeFirst)
+{
+    auto parser = parserFactory()->parser({ Link, Emoji });
+    ParseOptions options;
+    options.replacers[Emoji] = [](const QString& text, const QVector<QVariant>&) { return "[" + text + "]"; };
+    auto result = parser->parse(grinning + " http://x.com " + tongue, options);
+    auto matches = result->matches();
+    ASSERT_EQ(matches.size(), 3u);
+    EXPECT_EQ(matches[0]->kind, Link);
+    EXPECT_EQ(matches[0]->start, 3);
+    EXPECT_EQ(matches[0]->end, 14);
+    EXPECT_EQ(matches[1]->kind, Emoji);
+    EXPECT_EQ(matches[1]->start, 0);
+    EXPECT_EQ(matches[1]->end, 1);
+    EXPECT_EQ(matches[2]->start, 16);
+    EXPECT_EQ(matches[2]->end, 17);
+    EXPECT_EQ(result->render(),
+        "[" + grinning + "] <a href=\"http://x.com\">http://x.com</a> [" + tongue + "]");
+    matches = result->matches();
+    EXPECT_EQ(matches[0]->kind, Emoji);
+    EXPECT_EQ(matches[1]->kind, Link);
+}
+
+TEST_F(EmojiKindsTest, AsciiSmileys)
+{
+    struct Case
+    {
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        { ":P", tongue },
+        { ":p", tongue },
+        // Found through "x-p", but no alias is written "X-p".
+        { "X-p", "X-p" },
+        { "x-p X-P", tongue + " " + tongue },
+        // Keywords are folded too, so a capital-only alias is reachable; its lower-case form is no alias.
+        { ":D", grinning },
+        { ":d", ":d" },
+        { "I <3 it", "I " + heart + " it" },
+        // Escaped text no longer holds the smiley.
+        { "I &lt;3 it", "I &lt;3 it" },
+    };
+    auto parser = parserFactory()->parser({ AsciiEmoji });
+    for (const Case& c : cases) {
+        auto result = parser->parse(c.text);
+        EXPECT_EQ(result->render(), c.expected) << c.text.toStdString();
+    }
+    // ":P" and ":p" fold to one keyword; the match is still listed once.
+    EXPECT_EQ(parser->parse(QStringLiteral(":P"))->matches().size(), 1u);
+}
+
+TEST_F(EmojiKindsTest, MatchListsWithoutArgumentsNeverRender)
+{
+    auto parser = parserFactory()->parser({ Link, Emoji, AsciiEmoji });
+    auto result = parser->parse(":p " + grinning);
+    auto matches = result->matches();
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0]->kind, AsciiEmoji);
+    EXPECT_EQ(matches[1]->kind, Emoji);
+    EXPECT_TRUE(matches[1]->arguments.isEmpty());
+}
+
+} // namespace

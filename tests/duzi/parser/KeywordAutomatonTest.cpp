@@ -1,0 +1,231 @@
+#include "duzi/parser/KeywordAutomaton.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using duzi::parser::isNotLetter;
+using duzi::parser::isWordSeparator;
+using duzi::parser::KeywordAutomaton;
+
+namespace {
+
+using Span = std::tuple<std::u16string, unsigned, unsigned>;
+
+std::vector<Span> spans(const std::vector<KeywordAutomaton::Hit>& hits)
+{
+    std::vector<Span> out;
+    for (const auto& h : hits)
+        out.emplace_back(h.keyword, h.start, h.end);
+    return out;
+}
+
+struct SearchCase
+{
+    const char* name;
+    std::vector<std::u16string> keywords;
+    std::u16string text;
+    bool allowOverlaps;
+    std::vector<Span> expected;
+};
+
+class KeywordAutomatonSearch : public ::testing::TestWithParam<SearchCase>
+{
+};
+
+TEST_P(KeywordAutomatonSearch, FindsExpectedHits)
+{
+    const SearchCase& c = GetParam();
+    KeywordAutomaton automaton;
+    for (const auto& k : c.keywords)
+        automaton.insert(k, 7);
+    automaton.setAllowOverlaps(c.allowOverlaps);
+    EXPECT_EQ(spans(automaton.search(c.text)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeywordAutomatonSearch,
+    ::testing::Values(
+        // At one end position the entries come in text order.
+        SearchCase { "UshersOverlapping", { u"he", u"she", u"hers" }, u"ushers", true,
+            { { u"he", 2, 3 }, { u"she", 1, 3 }, { u"hers", 2, 5 } } },
+        SearchCase { "UshersResolved", { u"he", u"she", u"hers" }, u"ushers", false, { { u"hers", 2, 5 } } },
+        SearchCase { "EqualLengthLaterStartWins", { u"aa" }, u"aaa", false, { { u"aa", 1, 2 } } },
+        SearchCase { "FourAs", { u"aa" }, u"aaaa", false, { { u"aa", 0, 1 }, { u"aa", 2, 3 } } },
+        SearchCase { "LineBreakPairWins", { u"\r", u"\n", u"\r\n" }, u"x\r\ny", false, { { u"\r\n", 1, 2 } } },
+        SearchCase { "LineBreaksOverlapping", { u"\r", u"\n", u"\r\n" }, u"\r\n", true,
+            { { u"\r", 0, 0 }, { u"\n", 1, 1 }, { u"\r\n", 0, 1 } } },
+        SearchCase { "ThreeHyphens", { u"--" }, u"---", false, { { u"--", 1, 2 } } },
+        SearchCase { "FailureLinkAcrossKeywords", { u"abcd", u"bce" }, u"xabcex", true, { { u"bce", 2, 4 } } },
+        SearchCase { "EmptyText", { u"a" }, u"", true, {} },
+        SearchCase { "NoKeywords", {}, u"abc", false, {} },
+        // Positions count UTF-16 units: the emoji before the keyword takes two.
+        SearchCase { "SurrogatePairBeforeKeyword", { u"cat" }, u"\U0001F600 cat", false, { { u"cat", 3, 5 } } },
+        SearchCase { "SurrogatePairKeyword", { u"\U0001F600" }, u"a\U0001F600", false,
+            { { u"\U0001F600", 1, 2 } } }),
+    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+TEST(KeywordAutomaton, SameKeywordTwiceGivesTwoHitsThatSurviveOverlapRemoval)
+{
+    KeywordAutomaton automaton;
+    automaton.insert(u"ab", 1);
+    automaton.insert(u"ab", 2);
+    automaton.insert(u"b", 3);
+    automaton.setAllowOverlaps(false);
+    const auto hits = automaton.search(u"xab");
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].start, 1u);
+    EXPECT_EQ(hits[1].start, 1u);
+    EXPECT_EQ(hits[0].number, 0u);
+    EXPECT_EQ(hits[1].number, 1u);
+    EXPECT_EQ(hits[0].kind, 1);
+    EXPECT_EQ(hits[1].kind, 2);
+}
+
+TEST(KeywordAutomaton, EmptyKeywordIsIgnoredAndTakesNoNumber)
+{
+    KeywordAutomaton automaton;
+    automaton.insert(u"", 1);
+    automaton.insert(u"x", 4);
+    EXPECT_EQ(automaton.keywordCount(), 1u);
+    const auto hits = automaton.search(u"x");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].number, 0u);
+    EXPECT_EQ(hits[0].kind, 4);
+    EXPECT_TRUE(automaton.contains(u"x", 4));
+    EXPECT_FALSE(automaton.contains(u"x", 1));
+}
+
+// Folding applies to the text and, by our choice, to the keywords too, so a keyword with capitals
+// ("AB", ":D") is still found; the hit reports the keyword as inserted.
+TEST(KeywordAutomaton, CaseFoldingAppliesToTextAndKeywords)
+{
+    struct Case
+    {
+        std::u16string keyword;
+        std::u16string text;
+        bool found;
+    };
+    const Case cases[] = {
+        { u"ab", u"AB", true },
+        { u"ab", u"Ab", true },
+        { u"AB", u"ab", true },
+        { u"AB", u"aB", true },
+        { u"\u00C4b", u"\u00E4b", false }, // only A-Z fold
+        { u"ab", u"ac", false },
+    };
+    for (const Case& c : cases) {
+        KeywordAutomaton automaton;
+        automaton.insert(c.keyword, 0);
+        automaton.setCaseInsensitive(true);
+        const auto hits = automaton.search(c.text);
+        EXPECT_EQ(hits.size(), c.found ? 1u : 0u) << std::string(c.keyword.begin(), c.keyword.end());
+        if (!hits.empty())
+            EXPECT_EQ(hits[0].keyword, c.keyword);
+    }
+
+    KeywordAutomaton exact;
+    exact.insert(u"ab", 0);
+    EXPECT_TRUE(exact.search(u"AB").empty());
+    exact.setCaseInsensitive(true); // switching after a search recompiles
+    EXPECT_EQ(exact.search(u"AB").size(), 1u);
+}
+
+TEST(KeywordAutomaton, WholeWordsWithWordSeparators)
+{
+    struct Case
+    {
+        std::u16string text;
+        std::vector<unsigned> starts;
+    };
+    const Case cases[] = {
+        { u"a cat, a dog", { 2 } },
+        { u"cat", { 0 } },
+        { u"cat at start", { 0 } },
+        { u"at the end cat", { 11 } },
+        { u"cat's", {} },
+        { u"cat-like", {} },
+        { u"cat\n", {} },
+        { u"(cat)", { 1 } },
+        { u"concat cats", {} },
+    };
+    KeywordAutomaton automaton;
+    automaton.insert(u"cat", 2);
+    automaton.setBoundaryTest(isWordSeparator);
+    automaton.setWholeWordsOnly(true);
+    for (const Case& c : cases) {
+        std::vector<unsigned> starts;
+        for (const auto& h : automaton.search(c.text))
+            starts.push_back(h.start);
+        EXPECT_EQ(starts, c.starts) << std::string(c.text.begin(), c.text.end());
+    }
+    automaton.setWholeWordsOnly(false);
+    EXPECT_EQ(automaton.search(u"concat cats").size(), 2u);
+}
+
+TEST(KeywordAutomaton, WholeWordFilterTestsUnfoldedTextCharacters)
+{
+    // Default boundary test: anything but an ASCII letter.
+    KeywordAutomaton automaton;
+    automaton.insert(u"ab", 0);
+    automaton.setCaseInsensitive(true);
+    automaton.setWholeWordsOnly(true);
+    EXPECT_EQ(automaton.search(u"1AB2").size(), 1u);
+    EXPECT_TRUE(automaton.search(u"XAB").empty());
+}
+
+TEST(KeywordAutomaton, BoundaryTests)
+{
+    const std::u16string separators = u" !#$%&()*+,./:;<=>?@[\\]^`{|}~";
+    for (char16_t c = 0; c < 0x300; ++c) {
+        const bool expected = separators.find(c) != std::u16string::npos;
+        EXPECT_EQ(isWordSeparator(c), expected) << int(c);
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        EXPECT_EQ(isNotLetter(c), !letter) << int(c);
+    }
+}
+
+TEST(KeywordAutomaton, KeywordInsertedAfterSearchIsFound)
+{
+    KeywordAutomaton automaton;
+    automaton.insert(u"abc", 0);
+    EXPECT_TRUE(automaton.search(u"xbc").empty());
+    // "bc" is made only of existing states; it must still be found through the failure links.
+    automaton.insert(u"bc", 1);
+    const auto hits = automaton.search(u"abc xbc");
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(spans(hits), (std::vector<Span> { { u"abc", 0, 2 }, { u"bc", 1, 2 }, { u"bc", 5, 6 } }));
+}
+
+TEST(KeywordAutomaton, OverlapRemovalStaysFastOnManyOverlappingHits)
+{
+    KeywordAutomaton automaton;
+    automaton.insert(u"--", 1);
+    automaton.setAllowOverlaps(false);
+    const std::u16string text(200001, u'-');
+    const auto begin = std::chrono::steady_clock::now();
+    const auto hits = automaton.search(text);
+    const auto elapsed = std::chrono::steady_clock::now() - begin;
+    ASSERT_EQ(hits.size(), 100000u);
+    EXPECT_EQ(hits.front().start, 1u);
+    EXPECT_EQ(hits.back().end, 200000u);
+    for (std::size_t i = 1; i < hits.size(); ++i)
+        ASSERT_EQ(hits[i].start, hits[i - 1].end + 1);
+    // A quadratic removal would take minutes here.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count(), 5);
+}
+
+TEST(KeywordAutomaton, NestedKeywordsKeepLongestAndReportAllWhenOverlapping)
+{
+    KeywordAutomaton automaton;
+    for (const auto* k : { u"a", u"ab", u"abc", u"bc", u"c" })
+        automaton.insert(k, 0);
+    EXPECT_EQ(automaton.search(u"abc").size(), 5u);
+    automaton.setAllowOverlaps(false);
+    EXPECT_EQ(spans(automaton.search(u"abc abx")),
+        (std::vector<Span> { { u"abc", 0, 2 }, { u"ab", 4, 5 } }));
+}
+
+} // namespace
