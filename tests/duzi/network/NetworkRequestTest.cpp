@@ -199,9 +199,9 @@ TEST_F(NetworkRequestTest, TrickleFasterThanTheTimeoutNeverAborts)
     http.server().Get("/trickle", [&](const httplib::Request&, httplib::Response& res) {
         // Not a text type: the server would otherwise compress and hold the ticks back.
         res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < 16; ++i) {
                 sink.write("tick", 4);
-                http.pause(60ms);
+                http.pause(40ms);
             }
             sink.done();
             return true;
@@ -209,17 +209,18 @@ TEST_F(NetworkRequestTest, TrickleFasterThanTheTimeoutNeverAborts)
     });
     ASSERT_TRUE(http.start());
 
-    // The whole download lasts about three times the time-out.
+    // The whole download lasts about twice the time-out. (The network stack reports download
+    // progress at most every 100 ms, so the ticks show up as progress about every 120 ms.)
     auto request = makeRequest("/trickle");
-    RequestStopwatch stopwatch(request.get(), 220);
+    RequestStopwatch stopwatch(request.get(), 300);
     Recorder rec(request.get());
     request->send();
     ASSERT_TRUE(rec.waitForEnd());
 
     EXPECT_EQ(rec.errors.count(), 0);
     ASSERT_EQ(rec.succeeded.count(), 1);
-    EXPECT_GT(rec.succeeded.at(0).at(0).toUInt(), 220u);
-    EXPECT_EQ(rec.body(), QByteArray("tick").repeated(10));
+    EXPECT_GT(rec.succeeded.at(0).at(0).toUInt(), 300u);
+    EXPECT_EQ(rec.body(), QByteArray("tick").repeated(16));
 }
 
 TEST_F(NetworkRequestTest, AbortEndsWithCancelAndIdleAbortIsIgnored)

@@ -122,8 +122,9 @@ TEST(KeywordAutomaton, CaseFoldingAppliesToTextAndKeywords)
         automaton.setCaseInsensitive(true);
         const auto hits = automaton.search(c.text);
         EXPECT_EQ(hits.size(), c.found ? 1u : 0u) << std::string(c.keyword.begin(), c.keyword.end());
-        if (!hits.empty())
+        if (!hits.empty()) {
             EXPECT_EQ(hits[0].keyword, c.keyword);
+        }
     }
 
     KeywordAutomaton exact;
