@@ -4,6 +4,23 @@
 # brevont_layer(NAME folder [MODULES m1 m2 ...] [DEPS ...] [PRIVATE_DEPS ...] [GUI])
 #   MODULES restricts the sub-folders compiled (a developer may set BREVONT_<NAME>_MODULES
 #   to build part of a layer while a neighbouring sub-folder is half-written).
+# AUTOMOC under Ninja does not notice a new header that a re-glob brought in (its timestamp rule
+# tracks only moc's own depfile). When a target's source list changes, drop that timestamp so moc
+# runs again.
+function(brevont_autogen_tracks_sources target)
+  get_target_property(srcs ${target} SOURCES)
+  string(REPLACE ";" "\n" text "${srcs}")
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(old "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL "${text}")
+    file(WRITE ${list_file} "${text}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 function(brevont_layer name)
   cmake_parse_arguments(L "NO_PCH" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -26,6 +43,7 @@ function(brevont_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_DEPS} brevont_options PRIVATE ${L_PRIVATE_DEPS})
+    brevont_autogen_tracks_sources(${name})
     if(NOT L_NO_PCH)
       target_precompile_headers(${name} PRIVATE ${BREVONT_PCH_HEADERS})
     endif()

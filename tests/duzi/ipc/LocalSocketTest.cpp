@@ -503,15 +503,23 @@ TEST(LocalMessaging, NobodyListeningFailsFast)
     EXPECT_LE(timer.elapsed(), 550);
 }
 
-TEST(LocalMessaging, RefusesPayloadsLargerThanAFrame)
+TEST(LocalMessaging, LargestFrameArrivesAndLargerIsRefused)
 {
     const QString name = uniqueName();
     LocalServer server(name);
+    QSignalSpy received(&server, &LocalServer::dataReceived);
     LocalClient client(name);
     ASSERT_TRUE(waitFor([&] { return client.connectionState() == LocalClient::Connected; }));
+
+    // The read buffer limit must still leave room for the largest frame.
+    ASSERT_TRUE(client.send(QByteArray(duzi::ipc::maxPayloadLength, 'x')));
+    ASSERT_TRUE(waitFor([&] { return received.count() == 1; }, 20000));
+    EXPECT_EQ(received.at(0).at(1).toByteArray().size(), duzi::ipc::maxPayloadLength);
+
     LogCapture log;
     EXPECT_FALSE(client.send(QByteArray(duzi::ipc::maxPayloadLength + 1, 'x')));
     EXPECT_FALSE(duzi::ipc::sendMessage(name, QByteArray(duzi::ipc::maxPayloadLength + 1, 'x')));
+    EXPECT_FALSE(waitFor([&] { return received.count() > 1; }, 100));
 }
 
 TEST(LocalIpc, ClassNames)

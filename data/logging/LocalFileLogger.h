@@ -1,0 +1,25 @@
+#pragma once
+
+#include "domain/logging/LoggerSink.h"
+
+#include <QFile>
+#include <QMutex>
+
+namespace brevont::data {
+
+// Appends every log line to a file the user alone may read.
+class LocalFileLogger : public LoggerSink
+{
+public:
+    explicit LocalFileLogger(const QString& path);
+    ~LocalFileLogger() override;
+
+    bool isOpen() const { return m_file.isOpen(); }
+    void write(QtMsgType type, const QString& line) override;
+
+private:
+    QMutex m_mutex;
+    QFile m_file;
+};
+
+} // namespace brevont::data

@@ -1,0 +1,11 @@
+#include "domain/pictureinfo/ContactSource.h"
+
+namespace brevont
+{
+namespace domain
+{
+
+ContactSource::~ContactSource() = default;
+
+} // namespace domain
+} // namespace brevont

@@ -1,0 +1,11 @@
+#include "domain/pictureinfo/JoinedRoomSource.h"
+
+namespace brevont
+{
+namespace domain
+{
+
+JoinedRoomSource::~JoinedRoomSource() = default;
+
+} // namespace domain
+} // namespace brevont

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "domain/RoomId.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+namespace duzi
+{
+namespace base
+{
+class BaseReply;
+}
+} // namespace duzi
+
+namespace brevont
+{
+namespace domain
+{
+
+// What the picture info providers need of the room directory.
+class RoomInfoSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~RoomInfoSource() override;
+
+    // Starts a lookup of the rooms' information; the returned reply completes once, with or without a value.
+    // While answering, the directory reports every picture name it learns through roomProfilePictureNameChanged.
+    virtual duzi::base::BaseReply* roomInfos(const QVector<RoomId>& ids) = 0;
+
+signals:
+    void roomProfilePictureNameChanged(brevont::domain::RoomId roomId, const QString& profilePictureName);
+};
+
+} // namespace domain
+} // namespace brevont
