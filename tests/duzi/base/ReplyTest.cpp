@@ -13,13 +13,11 @@ using duzi::base::Reply;
 
 namespace {
 
-// Spins the event loop until the reply has been deleted (or gives up).
+// Runs the event loop until the reply has deleted itself.
 bool waitForDeletion(QObject* reply)
 {
     QPointer<QObject> guard(reply);
-    for (int i = 0; i < 100 && guard; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), QCoreApplication::processEvents();
-    return guard.isNull();
+    return QTest::qWaitFor([&] { return guard.isNull(); }, 1000);
 }
 
 } // namespace

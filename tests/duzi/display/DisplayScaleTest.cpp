@@ -52,7 +52,8 @@ TEST_F(DisplayScale, SizesThatCannotBeScaledKeepTheirValue)
     EXPECT_EQ(dpiScaledSize(QSize(-1, -1)), QSize(-1, -1));
     EXPECT_EQ(dpiScaledSize(QSize(-1, 10)), QSize(-1, 15));
     // The largest widget size would overflow: it stays the largest widget size.
-    EXPECT_EQ(dpiScaledSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(
+        dpiScaledSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_EQ(dpiScaledX(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
 }
 
@@ -94,8 +95,8 @@ TEST_P(WheelScrollDelta, GivesTheScrollDistance)
 {
     const WheelCase c = GetParam();
     useMetrics(c.dpi, c.dpi);
-    const QWheelEvent event(QPointF(5, 5), QPointF(5, 5), c.pixelDelta, c.angleDelta, Qt::NoButton, Qt::NoModifier,
-        Qt::NoScrollPhase, false);
+    const QWheelEvent event(QPointF(5, 5), QPointF(5, 5), c.pixelDelta, c.angleDelta, Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     EXPECT_EQ(wheelScrollDelta(&event, c.factor), c.expected);
 }
 

@@ -73,11 +73,12 @@ TEST(TranslucentColors, CarryTheAlphaOfTheirName)
         QColor (*make)();
         int gray;
         int alpha;
-    } cases[] = { { blackAlpha18, 0, 18 }, { blackAlpha26, 0, 26 }, { blackAlpha39, 0, 39 }, { blackAlpha51, 0, 51 },
-        { blackAlpha64, 0, 64 }, { blackAlpha76, 0, 76 }, { blackAlpha102, 0, 102 }, { blackAlpha127, 0, 127 },
-        { blackAlpha140, 0, 140 }, { blackAlpha153, 0, 153 }, { blackAlpha166, 0, 166 }, { blackAlpha180, 0, 180 },
-        { blackAlpha192, 0, 192 }, { blackAlpha204, 0, 204 }, { blackAlpha230, 0, 230 },
-        { whiteAlpha165, 255, 165 }, { whiteAlpha178, 255, 178 }, { whiteAlpha230, 255, 230 } };
+    } cases[] = { { blackAlpha18, 0, 18 }, { blackAlpha26, 0, 26 }, { blackAlpha39, 0, 39 },
+        { blackAlpha51, 0, 51 }, { blackAlpha64, 0, 64 }, { blackAlpha76, 0, 76 }, { blackAlpha102, 0, 102 },
+        { blackAlpha127, 0, 127 }, { blackAlpha140, 0, 140 }, { blackAlpha153, 0, 153 },
+        { blackAlpha166, 0, 166 }, { blackAlpha180, 0, 180 }, { blackAlpha192, 0, 192 },
+        { blackAlpha204, 0, 204 }, { blackAlpha230, 0, 230 }, { whiteAlpha165, 255, 165 },
+        { whiteAlpha178, 255, 178 }, { whiteAlpha230, 255, 230 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.alpha);
         EXPECT_EQ(c.make(), QColor(c.gray, c.gray, c.gray, c.alpha));

@@ -81,8 +81,8 @@ TEST_F(Pixmaps, AnSvgThatCannotBeLoadedLeavesASquareOfTheFill)
     EXPECT_EQ(broken.size(), QSize(10, 10));
 
     // No height at all: the same square instead of a division by zero.
-    const QPixmap flat
-        = renderSvgDataPixmapByHeight(R"(<svg xmlns="http://www.w3.org/2000/svg" width="5" height="0"/>)", 10, Qt::green);
+    const QPixmap flat = renderSvgDataPixmapByHeight(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="5" height="0"/>)", 10, Qt::green);
     EXPECT_EQ(flat.size(), QSize(10, 10));
 
     const QPixmap sized = renderSvgPixmap(":/test/display/missing.svg", QSize(7, 3), Qt::green);
@@ -154,7 +154,7 @@ TEST_F(Pixmaps, InitialsWithoutTextOrBase)
     const QPixmap blank = initialsPixmap(base, "   ");
     ASSERT_FALSE(blank.isNull());
     EXPECT_EQ(blank.toImage(), base.toImage());
-    // No height left for text: unchanged rather than drawn at the unscaled size.
+    // No height left for text: nothing is drawn.
     const QPixmap flat = filledPixmap(QSize(10, 3), Qt::darkGray);
     EXPECT_EQ(initialsPixmap(flat, "AB").toImage(), flat.toImage());
 }
@@ -169,5 +169,6 @@ TEST_F(Pixmaps, Base64PngRoundTrips)
     EXPECT_TRUE(png.startsWith("\x89PNG"));
     QImage decoded;
     ASSERT_TRUE(decoded.loadFromData(png, "PNG"));
-    EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), pixmap.toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
+        pixmap.toImage().convertToFormat(QImage::Format_ARGB32));
 }

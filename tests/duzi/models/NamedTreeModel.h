@@ -62,11 +62,13 @@ public:
     }
 
     // Reverses the groups and the items of every group as one layout change.
-    void reverseAll() { relayout([](duzi::models::TreeItem*) { return false; }); }
+    void reverseAll()
+    {
+        relayout([](duzi::models::TreeItem*) { return false; });
+    }
 
     // A layout change that also drops the items `drop` selects.
-    template <typename Drop>
-    void relayout(Drop drop)
+    template <typename Drop> void relayout(Drop drop)
     {
         emit layoutAboutToBeChanged();
         QModelIndexList before = persistentIndexList();

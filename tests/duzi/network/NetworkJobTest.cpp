@@ -83,12 +83,13 @@ protected:
     {
         RequestOptions options;
         options.outputDevice = device;
-        options.retryPolicy = [this, delay, maxSends](const ErrorInfo& e, unsigned short attempt, unsigned int) {
-            policyCalls.push_back({ e.networkError, attempt });
-            if (onPolicy)
-                onPolicy();
-            return attempt < maxSends ? delay : 0u;
-        };
+        options.retryPolicy
+            = [this, delay, maxSends](const ErrorInfo& e, unsigned short attempt, unsigned int) {
+                  policyCalls.push_back({ e.networkError, attempt });
+                  if (onPolicy)
+                      onPolicy();
+                  return attempt < maxSends ? delay : 0u;
+              };
         return options;
     }
 
@@ -207,10 +208,10 @@ TEST_P(NetworkJobRetryTest, PolicyDecidesTheNumberOfSends)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NetworkJobRetryTest,
-                         ::testing::Values(RetryCase { "threeFailures", 100, 3, 3, false },
-                                           RetryCase { "failOnceThenAnswer", 1, 3, 2, true },
-                                           RetryCase { "policyNeverRetries", 100, 1, 1, false }),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(RetryCase { "threeFailures", 100, 3, 3, false },
+        RetryCase { "failOnceThenAnswer", 1, 3, 2, true },
+        RetryCase { "policyNeverRetries", 100, 1, 1, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The first answer breaks off after part of a body; the second is complete. The device must hold
 // only the second body.
@@ -237,12 +238,12 @@ TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
 {
     http.server().Get("/partial", [&](const httplib::Request&, httplib::Response& res) {
         if (++hits == 1) {
-            res.set_content_provider(1000, "application/octet-stream",
-                                     [&](size_t, size_t, httplib::DataSink& sink) {
-                                         sink.write("GARBAGE-FIRST-ATTEMPT", 21);
-                                         http.pause(100ms);
-                                         return false; // connection dropped mid-body
-                                     });
+            res.set_content_provider(
+                1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
+                    sink.write("GARBAGE-FIRST-ATTEMPT", 21);
+                    http.pause(100ms);
+                    return false; // connection dropped mid-body
+                });
             return;
         }
         res.set_content("second body", "application/octet-stream");
@@ -292,18 +293,19 @@ TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, NetworkJobPartialBodyTest,
-                         ::testing::Values(DeviceKind::Buffer, DeviceKind::File, DeviceKind::SaveFile),
-                         [](const auto& info) { return deviceName(info.param); });
+    ::testing::Values(DeviceKind::Buffer, DeviceKind::File, DeviceKind::SaveFile),
+    [](const auto& info) { return deviceName(info.param); });
 
 TEST_F(NetworkJobTest, PartialBodyOnADeviceThatCannotRewindIsNotRetried)
 {
     http.server().Get("/partial", [&](const httplib::Request&, httplib::Response& res) {
         ++hits;
-        res.set_content_provider(1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
-            sink.write("GARBAGE", 7);
-            http.pause(100ms);
-            return false;
-        });
+        res.set_content_provider(
+            1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
+                sink.write("GARBAGE", 7);
+                http.pause(100ms);
+                return false;
+            });
     });
     ASSERT_TRUE(http.start());
 
@@ -394,7 +396,8 @@ TEST_F(NetworkJobTest, AbortWhileWaitingToRetryCancelsTheResend)
     job->abort();
     ASSERT_TRUE(waitDone(1000));
     EXPECT_FALSE(outcome.hasValue);
-    EXPECT_FALSE(QTest::qWaitFor([&] { return hits.load() > 1; }, 600)) << "the pending re-send was cancelled";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return hits.load() > 1; }, 600))
+        << "the pending re-send was cancelled";
 }
 
 TEST_F(NetworkJobTest, DroppedJobCompletesItsReplyAsFailure)

@@ -1,5 +1,5 @@
-#include "LocalHttpServer.h"
 #include "duzi/network/NetworkRequest.h"
+#include "LocalHttpServer.h"
 #include "duzi/network/RequestStopwatch.h"
 
 #include <QFile>
@@ -36,9 +36,8 @@ struct Recorder
         , download(r, &NetworkRequest::downloadProgressChanged)
         , upload(r, &NetworkRequest::uploadProgressChanged)
     {
-        QObject::connect(r, &NetworkRequest::dataPartLoaded, [this](const QByteArray& part) {
-            parts.append(part);
-        });
+        QObject::connect(
+            r, &NetworkRequest::dataPartLoaded, [this](const QByteArray& part) { parts.append(part); });
     }
 
     bool waitForEnd(int ms = 5000)
@@ -58,8 +57,8 @@ class NetworkRequestTest : public ::testing::Test
 protected:
     void SetUp() override { manager.setProxy(QNetworkProxy::NoProxy); }
 
-    std::unique_ptr<NetworkRequest> makeRequest(const QString& path, int operation = get,
-                                                const QByteArray& body = {})
+    std::unique_ptr<NetworkRequest> makeRequest(
+        const QString& path, int operation = get, const QByteArray& body = {})
     {
         return std::make_unique<NetworkRequest>(&manager, QNetworkRequest(http.url(path)), operation, body);
     }
@@ -152,9 +151,9 @@ TEST_P(NetworkRequestStatusTest, HttpErrorStatusEndsInRequestError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, NetworkRequestStatusTest,
-                         ::testing::Values(StatusCase { 404, QNetworkReply::ContentNotFoundError },
-                                           StatusCase { 403, QNetworkReply::ContentAccessDenied },
-                                           StatusCase { 500, QNetworkReply::InternalServerError }));
+    ::testing::Values(StatusCase { 404, QNetworkReply::ContentNotFoundError },
+        StatusCase { 403, QNetworkReply::ContentAccessDenied },
+        StatusCase { 500, QNetworkReply::InternalServerError }));
 
 TEST_F(NetworkRequestTest, ConnectionRefusedHasNoStatus)
 {
@@ -225,7 +224,8 @@ TEST_F(NetworkRequestTest, TrickleFasterThanTheTimeoutNeverAborts)
 
 TEST_F(NetworkRequestTest, AbortEndsWithCancelAndIdleAbortIsIgnored)
 {
-    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) { http.waitUntilReleased(); });
+    http.server().Get(
+        "/stall", [&](const httplib::Request&, httplib::Response&) { http.waitUntilReleased(); });
     ASSERT_TRUE(http.start());
 
     auto request = makeRequest("/stall");
@@ -272,7 +272,8 @@ TEST_F(NetworkRequestTest, SendAgainAfterErrorStartsAFreshExchange)
 
 TEST_F(NetworkRequestTest, DestroyingARunningRequestStopsTheTransfer)
 {
-    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) { http.waitUntilReleased(); });
+    http.server().Get(
+        "/stall", [&](const httplib::Request&, httplib::Response&) { http.waitUntilReleased(); });
     ASSERT_TRUE(http.start());
 
     auto request = makeRequest("/stall");
@@ -310,4 +311,17 @@ TEST_F(NetworkRequestTest, SelfSignedCertificateIsRefused)
     EXPECT_FALSE(QTest::qWaitFor([&] { return rec.errors.count() + rec.succeeded.count() > 1; }, 300));
     EXPECT_TRUE(rec.parts.isEmpty());
     EXPECT_EQ(hits.load(), 0);
+}
+
+TEST(NetworkRequestWithoutManagerTest, SendFailsInsteadOfHanging)
+{
+    const QUrl url(QStringLiteral("http://127.0.0.1:1/x"));
+    NetworkRequest request(nullptr, QNetworkRequest(url), get);
+    Recorder rec(&request);
+    request.send();
+    ASSERT_EQ(rec.errors.count(), 1);
+    EXPECT_EQ(rec.error().url, url);
+    EXPECT_NE(rec.error().networkError, QNetworkReply::NoError);
+    EXPECT_EQ(rec.started.count(), 0);
+    EXPECT_FALSE(request.isRunning());
 }

@@ -19,7 +19,7 @@ std::vector<Span> spans(const std::vector<KeywordAutomaton::Hit>& hits)
 {
     std::vector<Span> out;
     for (const auto& h : hits)
-        out.emplace_back(h.keyword, h.start, h.end);
+        out.emplace_back(std::u16string(h.keyword), h.start, h.end);
     return out;
 }
 
