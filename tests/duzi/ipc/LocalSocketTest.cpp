@@ -113,14 +113,24 @@ class FrameBytes : public ::testing::TestWithParam<FrameCase>
 };
 
 const FrameCase frameCases[] = {
-    {"abc", QByteArray("abc"), "00000007" "00000003" "616263"},
-    {"empty", QByteArray(""), "00000004" "00000000"},
-    {"null", QByteArray(), "00000004" "ffffffff"},
-    {"binary", QByteArray("\x00\xff\x0a", 3), "00000007" "00000003" "00ff0a"},
+    { "abc", QByteArray("abc"),
+        "00000007"
+        "00000003"
+        "616263" },
+    { "empty", QByteArray(""),
+        "00000004"
+        "00000000" },
+    { "null", QByteArray(),
+        "00000004"
+        "ffffffff" },
+    { "binary", QByteArray("\x00\xff\x0a", 3),
+        "00000007"
+        "00000003"
+        "00ff0a" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Payloads, FrameBytes, ::testing::ValuesIn(frameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(FrameBytes, EncodesAndDecodesByteExact)
 {
@@ -193,7 +203,7 @@ TEST(FrameReader, TwoFramesInOneReadGiveTwoMessagesInOrder)
     FrameReader reader;
     FeedDevice device;
     device.feed(duzi::ipc::makeFrame("first") + duzi::ipc::makeFrame("second") + QByteArray::fromHex("0000"));
-    EXPECT_EQ(drain(reader, device), (QList<QByteArray>{"first", "second"}));
+    EXPECT_EQ(drain(reader, device), (QList<QByteArray> { "first", "second" }));
 }
 
 struct BadFrame
@@ -203,13 +213,24 @@ struct BadFrame
 };
 
 const BadFrame badFrames[] = {
-    {"LengthMaxInt", QByteArray::fromHex("7fffffff")},
-    {"LengthJustOverCap", bigEndian(quint32(duzi::ipc::maxFrameLength) + 1)},
-    {"LengthNegative", QByteArray::fromHex("80000000")},
-    {"LengthBelowFour", QByteArray::fromHex("00000003" "000000")},
-    {"InnerShorterThanFrame", QByteArray::fromHex("00000008" "00000003" "61626364")},
-    {"InnerLongerThanFrame", QByteArray::fromHex("00000005" "00000009" "61")},
-    {"NullMarkerWithBytes", QByteArray::fromHex("00000005" "ffffffff" "61")},
+    { "LengthMaxInt", QByteArray::fromHex("7fffffff") },
+    { "LengthJustOverCap", bigEndian(quint32(duzi::ipc::maxFrameLength) + 1) },
+    { "LengthNegative", QByteArray::fromHex("80000000") },
+    { "LengthBelowFour",
+        QByteArray::fromHex("00000003"
+                            "000000") },
+    { "InnerShorterThanFrame",
+        QByteArray::fromHex("00000008"
+                            "00000003"
+                            "61626364") },
+    { "InnerLongerThanFrame",
+        QByteArray::fromHex("00000005"
+                            "00000009"
+                            "61") },
+    { "NullMarkerWithBytes",
+        QByteArray::fromHex("00000005"
+                            "ffffffff"
+                            "61") },
 };
 
 class MalformedFrame : public ::testing::TestWithParam<BadFrame>
@@ -217,7 +238,7 @@ class MalformedFrame : public ::testing::TestWithParam<BadFrame>
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, MalformedFrame, ::testing::ValuesIn(badFrames),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(MalformedFrame, IsRejectedWithoutWaitingForTheBody)
 {
@@ -326,7 +347,8 @@ TEST(LocalServer, NumbersClientsWithoutReusingNumbers)
     EXPECT_TRUE(log.contains(QtDebugMsg, QStringLiteral("Client # 4 connected")));
 
     EXPECT_FALSE(server.send(2, "gone"));
-    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Attempt to send data to client # 2 , but no such client exists")));
+    EXPECT_TRUE(log.contains(
+        QtWarningMsg, QStringLiteral("Attempt to send data to client # 2 , but no such client exists")));
 }
 
 TEST(LocalServer, ExchangesMessagesWithEachClient)
@@ -362,7 +384,7 @@ TEST(LocalServer, LivesUnderTheUsersRuntimeFolderWithUserOnlyAccess)
     ASSERT_FALSE(runtime.isEmpty());
     EXPECT_EQ(path, runtime + QLatin1Char('/') + name);
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                      | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(QFileInfo(path).permissions() & others, QFile::Permissions());
     EXPECT_EQ(QFileInfo(runtime).permissions() & others, QFile::Permissions());
@@ -436,7 +458,7 @@ TEST(LocalClient, SendWhileConnectingFailsWithAWarning)
         EXPECT_EQ(client.connectionState(), LocalClient::Connecting);
         EXPECT_FALSE(client.send("too early"));
         EXPECT_TRUE(log.contains(QtWarningMsg,
-                                 QStringLiteral("Attempt to write data when socket is in QLocalSocket::ConnectingState")));
+            QStringLiteral("Attempt to write data when socket is in QLocalSocket::ConnectingState")));
     }
     for (int fd : fillers)
         ::close(fd);
@@ -450,9 +472,10 @@ TEST(LocalClient, WithoutServerStaysDisconnectedAndRefusesToSend)
     LocalClient client(uniqueName());
     EXPECT_EQ(client.connectionState(), LocalClient::Disconnected);
     EXPECT_FALSE(client.send("nobody"));
-    EXPECT_TRUE(log.contains(QtDebugMsg, QStringLiteral("Client: QLocalSocket::error QLocalSocket::ServerNotFoundError")));
+    EXPECT_TRUE(log.contains(
+        QtDebugMsg, QStringLiteral("Client: QLocalSocket::error QLocalSocket::ServerNotFoundError")));
     EXPECT_TRUE(log.contains(QtWarningMsg,
-                             QStringLiteral("Attempt to write data when socket is in QLocalSocket::UnconnectedState")));
+        QStringLiteral("Attempt to write data when socket is in QLocalSocket::UnconnectedState")));
 }
 
 TEST(LocalClient, LosesAHalfReceivedMessageWhenTheServerGoes)
@@ -560,7 +583,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    QTemporaryDir m_dir{QStringLiteral("/tmp/ipc-peer-XXXXXX")};
+    QTemporaryDir m_dir { QStringLiteral("/tmp/ipc-peer-XXXXXX") };
     QString m_path;
 };
 
@@ -584,7 +607,7 @@ TEST_F(ForeignPeer, ServerRefusesAConnectionFromAnotherUser)
             ::_exit(11);
         if (::write(fd, frame.constData(), size_t(frame.size())) != frame.size())
             ::_exit(12);
-        pollfd p = {fd, POLLIN, 0};
+        pollfd p = { fd, POLLIN, 0 };
         if (::poll(&p, 1, 5000) <= 0)
             ::_exit(13); // the server kept the connection open
         char byte = 0;
@@ -610,12 +633,12 @@ TEST_F(ForeignPeer, NothingIsSentToAServerOfAnotherUser)
         // Three connections: the probe, the one-shot message and a client.
         long total = 0;
         for (int i = 0; i < 3; ++i) {
-            pollfd p = {listener, POLLIN, 0};
+            pollfd p = { listener, POLLIN, 0 };
             if (::poll(&p, 1, 10000) <= 0)
                 ::_exit(12);
             const int fd = ::accept(listener, nullptr, nullptr);
             for (;;) {
-                pollfd q = {fd, POLLIN, 0};
+                pollfd q = { fd, POLLIN, 0 };
                 if (::poll(&q, 1, 5000) <= 0)
                     ::_exit(13);
                 char buffer[256];

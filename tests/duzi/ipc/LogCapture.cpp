@@ -13,7 +13,7 @@ QVector<std::pair<QtMsgType, QString>> records;
 void record(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     QMutexLocker lock(&mutex);
-    records.append({type, message});
+    records.append({ type, message });
 }
 } // namespace
 

@@ -32,9 +32,9 @@ TEST(SingleInstanceGuard, DerivesTheLockAndSegmentKeys)
 {
     const QString key = QStringLiteral("{241E8D1D-F6AC-4ED3-851A-CEBF41E6BE7B}");
     EXPECT_EQ(SingleInstanceGuard::hashedKey(key, QStringLiteral("_memLockKey")),
-              QStringLiteral("8a11ef286706ea505dc295dd018d3e5726b0c7a9"));
+        QStringLiteral("8a11ef286706ea505dc295dd018d3e5726b0c7a9"));
     EXPECT_EQ(SingleInstanceGuard::hashedKey(key, QStringLiteral("_sharedmemKey")),
-              QStringLiteral("739668a2d139a482e1e0fceb58aabf0e9446d250"));
+        QStringLiteral("739668a2d139a482e1e0fceb58aabf0e9446d250"));
 }
 
 TEST(SingleInstanceGuard, OneHolderPerKeyUntilReleased)
@@ -87,8 +87,7 @@ TEST(SingleInstanceGuardChild, DISABLED_HoldClaim)
     SingleInstanceGuard guard(key);
     std::printf("claim=%d\n", guard.tryClaim() ? 1 : 0);
     std::fflush(stdout);
-    while (std::getchar() != EOF) {
-    }
+    while (std::getchar() != EOF) { }
 }
 
 enum class ChildEnd { Exits, Killed };
@@ -97,8 +96,9 @@ class SingleInstanceGuardProcess : public ::testing::TestWithParam<ChildEnd>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Ends, SingleInstanceGuardProcess, ::testing::Values(ChildEnd::Exits, ChildEnd::Killed),
-                         [](const auto& info) { return info.param == ChildEnd::Exits ? "Exits" : "Killed"; });
+INSTANTIATE_TEST_SUITE_P(Ends, SingleInstanceGuardProcess,
+    ::testing::Values(ChildEnd::Exits, ChildEnd::Killed),
+    [](const auto& info) { return info.param == ChildEnd::Exits ? "Exits" : "Killed"; });
 
 TEST_P(SingleInstanceGuardProcess, NextStartClaimsAfterTheHolderIsGone)
 {
@@ -109,8 +109,8 @@ TEST_P(SingleInstanceGuardProcess, NextStartClaimsAfterTheHolderIsGone)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=SingleInstanceGuardChild.DISABLED_HoldClaim")});
+        { QStringLiteral("--gtest_also_run_disabled_tests"),
+            QStringLiteral("--gtest_filter=SingleInstanceGuardChild.DISABLED_HoldClaim") });
     ASSERT_TRUE(child.waitForStarted(5000));
     QByteArray output;
     while (!output.contains("claim=") && child.waitForReadyRead(10000))
@@ -143,7 +143,7 @@ TEST(SingleInstanceGuard, SegmentOfAnotherUserUnderOurNameDoesNotBlock)
         GTEST_SKIP() << "needs root to act as another user";
     const QString key = uniqueKey("squatted");
     const QString scopedSegmentKey = SingleInstanceGuard::hashedKey(key, QStringLiteral("_sharedmemKey"))
-                                     + QStringLiteral("-u") + QString::number(::geteuid());
+        + QStringLiteral("-u") + QString::number(::geteuid());
     const QByteArray keyFile = QFile::encodeName(QSharedMemory(scopedSegmentKey).nativeKey());
 
     // Another account creates the key file and a segment on it before we start, and stays
@@ -169,8 +169,7 @@ TEST(SingleInstanceGuard, SegmentOfAnotherUserUnderOurNameDoesNotBlock)
         if (::write(ready[1], &ok, 1) != 1)
             ::_exit(13);
         char byte;
-        while (::read(holdOpen[0], &byte, 1) > 0) {
-        }
+        while (::read(holdOpen[0], &byte, 1) > 0) { }
         ::_exit(0);
     }
     ASSERT_GT(pid, 0);

@@ -1,5 +1,5 @@
-#include "duzi/ipc/LocalServer.h"
 #include "duzi/tracer/Sender.h"
+#include "duzi/ipc/LocalServer.h"
 #include "duzi/tracer/SenderPrivate.h"
 
 #include "../ipc/LogCapture.h"
@@ -26,7 +26,7 @@ class SenderDelivery : public ::testing::TestWithParam<From>
 };
 
 INSTANTIATE_TEST_SUITE_P(Threads, SenderDelivery, ::testing::Values(From::CallerThread, From::OtherThread),
-                         [](const auto& info) { return info.param == From::CallerThread ? "Caller" : "Other"; });
+    [](const auto& info) { return info.param == From::CallerThread ? "Caller" : "Other"; });
 
 TEST_P(SenderDelivery, TracerListeningFirstGetsEveryPieceAsOneFrameInOrder)
 {
@@ -38,7 +38,8 @@ TEST_P(SenderDelivery, TracerListeningFirstGetsEveryPieceAsOneFrameInOrder)
     Sender sender(true);
     ASSERT_TRUE(waitFor([&] { return connected.count() == 1; }));
 
-    const QList<QByteArray> pieces = {"first line", QByteArray("\x00\x01 binary", 9), "third line \xc3\xa4"};
+    const QList<QByteArray> pieces
+        = { "first line", QByteArray("\x00\x01 binary", 9), "third line \xc3\xa4" };
     auto sendAll = [&] {
         for (const QByteArray& piece : pieces)
             sender.send(piece);
@@ -62,7 +63,8 @@ TEST(Sender, WithoutTracerDropsDataAndNeverConnectsLater)
     LogCapture log;
     Sender sender(true);
     // The connection attempt has failed once the client has said so.
-    ASSERT_TRUE(waitFor([&] { return log.contains(QtDebugMsg, QStringLiteral("Client: QLocalSocket::error")); }));
+    ASSERT_TRUE(
+        waitFor([&] { return log.contains(QtDebugMsg, QStringLiteral("Client: QLocalSocket::error")); }));
     sender.send("dropped");
 
     LocalServer tracer(tracerName);

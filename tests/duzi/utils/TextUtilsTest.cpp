@@ -33,13 +33,15 @@ class Utf8ToWide : public ::testing::TestWithParam<WideCase>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Utf8ToWide,
-    ::testing::Values(WideCase{"Empty", "", {0}},
-                      WideCase{"UmlautAndEuro", "\xc3\xa4\xe2\x82\xac", {0x00e4, 0x20ac, 0}},
-                      WideCase{"OutsideTheBmpIsASurrogatePair", "\xf0\x9f\x98\x80", {0xd83d, 0xde00, 0}},
-                      WideCase{"StopsAtTheFirstNul", std::string("ab\0cd", 5), {u'a', u'b', 0}},
-                      WideCase{"InvalidSequenceBecomesReplacement", "a\xff" "b", {u'a', 0xfffd, u'b', 0}}),
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8ToWide,
+    ::testing::Values(WideCase { "Empty", "", { 0 } },
+        WideCase { "UmlautAndEuro", "\xc3\xa4\xe2\x82\xac", { 0x00e4, 0x20ac, 0 } },
+        WideCase { "OutsideTheBmpIsASurrogatePair", "\xf0\x9f\x98\x80", { 0xd83d, 0xde00, 0 } },
+        WideCase { "StopsAtTheFirstNul", std::string("ab\0cd", 5), { u'a', u'b', 0 } },
+        WideCase { "InvalidSequenceBecomesReplacement",
+            "a\xff"
+            "b",
+            { u'a', 0xfffd, u'b', 0 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Utf8ToWide, ConvertsToNulTerminatedUtf16)
@@ -57,7 +59,8 @@ TEST(UuidText, NewTextHasTheCanonicalFormAndIsFresh)
         if (i == 8 || i == 13 || i == 18 || i == 23)
             EXPECT_EQ(c, QLatin1Char('-')) << i;
         else
-            EXPECT_TRUE((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))
+            EXPECT_TRUE((c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))
                 << i;
     }
     EXPECT_NE(first, second);
@@ -72,17 +75,17 @@ TEST(UuidText, RecognisesUuidsExceptTheNullOne)
         QString text;
         bool expected;
     } cases[] = {
-        {fresh, true},
-        {QLatin1Char('{') + fresh + QLatin1Char('}'), true},
-        {fresh.toUpper(), true},
-        {QString(), false},
-        {QStringLiteral(""), false},
-        {QStringLiteral("00000000-0000-0000-0000-000000000000"), false},
-        {QStringLiteral("{00000000-0000-0000-0000-000000000000}"), false},
-        {QStringLiteral("not a uuid at all, but long enough"), false},
-        {fresh.left(35), false},
-        {QString(fresh).replace(3, 1, QLatin1Char('g')), false},
-        {QString(fresh).remove(QLatin1Char('-')), false},
+        { fresh, true },
+        { QLatin1Char('{') + fresh + QLatin1Char('}'), true },
+        { fresh.toUpper(), true },
+        { QString(), false },
+        { QStringLiteral(""), false },
+        { QStringLiteral("00000000-0000-0000-0000-000000000000"), false },
+        { QStringLiteral("{00000000-0000-0000-0000-000000000000}"), false },
+        { QStringLiteral("not a uuid at all, but long enough"), false },
+        { fresh.left(35), false },
+        { QString(fresh).replace(3, 1, QLatin1Char('g')), false },
+        { QString(fresh).remove(QLatin1Char('-')), false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(isUuidText(c.text), c.expected) << c.text.toStdString();

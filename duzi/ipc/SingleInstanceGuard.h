@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// Tells a starting process whether another process of the same user already holds the key.
+// A named shared-memory segment is the marker, a named system semaphore the lock around it.
+class SingleInstanceGuard
+{
+public:
+    explicit SingleInstanceGuard(const QString& key);
+    ~SingleInstanceGuard();
+
+    SingleInstanceGuard(const SingleInstanceGuard&) = delete;
+    SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
+
+    // True when this process now holds the marker (or when the marker cannot be used at all, so a
+    // broken IPC setup never keeps the program from starting); false when another process holds it.
+    bool tryClaim();
+    void release();
+
+    // Lower-case hex SHA-1 of the UTF-8 bytes of key followed by those of suffix.
+    static QString hashedKey(const QString& key, const QString& suffix);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+
+namespace duzi {
+namespace ipc {
+class LocalClient;
+}
+
+namespace tracer {
+
+// Name of the external tracer's local server.
+extern const char tracerServerName[];
+
+// The worker-thread half of the sender: owns the connection to the tracer.
+class SenderPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    SenderPrivate();
+    ~SenderPrivate() override;
+
+    Q_INVOKABLE void init();
+    Q_INVOKABLE void sendData(QByteArray data);
+
+private:
+    std::unique_ptr<ipc::LocalClient> m_client;
+};
+
+} // namespace tracer
+} // namespace duzi
