@@ -77,7 +77,7 @@ TEST(CodePointsToText, ConvertsOrEmptiesTheWholeCode)
     EXPECT_EQ(codePointsToText(QStringLiteral("1f1fa-1f1f8")).size(), 4);
 }
 
-TEST(FileManager, CleansThePathUnderItsRoot)
+TEST(EmojiFileManager, CleansThePathUnderItsRoot)
 {
     const FileManager files(QStringLiteral(":/test/emojione/"));
     EXPECT_EQ(files.fullPath(QStringLiteral("emoji.json")), QStringLiteral(":/test/emojione/emoji.json"));
@@ -329,4 +329,33 @@ TEST(EmojiImageCache, StaysWithinItsBudget)
         EXPECT_FALSE(cache.pngBase64(*e, QSize(side, side), 1.0).isEmpty());
     EXPECT_GT(cache.count(), 0);
     EXPECT_LT(cache.count(), 50);
+}
+
+TEST(EmojiImageCache, SameCodeFromAnotherCatalogueIsAnotherPicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("assets/svg"));
+    QFile list(dir.filePath(QStringLiteral("emoji.json")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(R"({"grinning": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})");
+    list.close();
+    QFile picture(dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><rect width="36" height="36" fill="#0000FF"/></svg>)");
+    picture.close();
+
+    const EmojiStorage red(fixtureRoot);
+    const EmojiStorage blue(dir.path() + QLatin1Char('/'));
+    ASSERT_NE(red.emojiByUnicode(QStringLiteral("1f600")), nullptr);
+    ASSERT_NE(blue.emojiByUnicode(QStringLiteral("1f600")), nullptr);
+
+    EmojiImageCache cache;
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(QByteArray::fromBase64(
+        cache.pngBase64(*red.emojiByUnicode(QStringLiteral("1f600")), QSize(8, 8), 1.0).toLatin1())));
+    EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::red));
+    ASSERT_TRUE(image.loadFromData(QByteArray::fromBase64(
+        cache.pngBase64(*blue.emojiByUnicode(QStringLiteral("1f600")), QSize(8, 8), 1.0).toLatin1())));
+    EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::blue));
 }

@@ -94,6 +94,12 @@ TEST_F(TwoLevelTreeModelTest, MovesThatWouldBreakTheTwoLevelsAreRefused)
     model->appendItems({ new NamedItem("deep", &destroyed) }, model->itemAt(0, 0));
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(rowsOf(*proxy), (QStringList { "A", "a1", "a2", "B", "b1" }));
+
+    // An item already in the tree, or handed over twice, must not end up owned twice.
+    model->appendItems({ model->itemAt(0, 0) }, B());
+    auto* twice = new NamedItem("b2");
+    model->appendItems({ twice, twice }, B());
+    EXPECT_EQ(rowsOf(*proxy), (QStringList { "A", "a1", "a2", "B", "b1", "b2" }));
 }
 
 TEST_F(TwoLevelTreeModelTest, ClearEmptiesTheModelInsideTheCallersReset)

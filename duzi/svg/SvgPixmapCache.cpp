@@ -1,0 +1,141 @@
+#include "duzi/svg/SvgPixmapCache.h"
+
+#include <QByteArray>
+#include <QCache>
+#include <QColor>
+#include <QHashFunctions>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+// One picture in one fill colour. Data pictures are keyed by their bytes: the hash locates the
+// entry, the comparison confirms it, so two documents never share an entry. The bytes are shared
+// with the caller's array, not copied, and count towards the budget.
+struct CacheKey {
+    char kind;   // 'p' path (UTF-8), 'd' data
+    bool colourValid;
+    quint64 colour;
+    QByteArray bytes;
+
+    bool operator==(const CacheKey& o) const
+    {
+        return kind == o.kind && colourValid == o.colourValid && colour == o.colour && bytes == o.bytes;
+    }
+};
+
+uint qHash(const CacheKey& key, uint seed = 0)
+{
+    // Qt's own byte hash runs a byte at a time; documents are tens of kilobytes.
+    const size_t h = std::hash<std::string_view>()(std::string_view(key.bytes.constData(), size_t(key.bytes.size())));
+    QtPrivate::QHashCombine combine;
+    seed = combine(seed, quint64(h));
+    seed = combine(seed, key.colour);
+    return combine(seed, uint(key.kind) << 1 | uint(key.colourValid));
+}
+
+CacheKey makeKey(char kind, const QColor& fill, const QByteArray& bytes)
+{
+    return {kind, fill.isValid(), fill.isValid() ? static_cast<quint64>(fill.rgba64()) : 0, bytes};
+}
+
+qint64 pixmapBytes(const QPixmap& pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth()) / 8;
+}
+
+int costOf(const CacheKey& key, const QVector<QPixmap>& list)
+{
+    qint64 bytes = key.bytes.size();
+    for (const QPixmap& p : list)
+        bytes += pixmapBytes(p);
+    return int(std::clamp<qint64>(bytes, 1, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+struct SvgPixmapCache::Private {
+    template <typename Matches, typename Render>
+    QPixmap lookup(const CacheKey& key, Matches matches, Render render);
+
+    qreal ratio;
+    PathRenderer pathRenderer;
+    DataRenderer dataRenderer;
+    QCache<CacheKey, QVector<QPixmap>> entries;   // cost: bytes of the pixmaps and of the key
+};
+
+template <typename Matches, typename Render>
+QPixmap SvgPixmapCache::Private::lookup(const CacheKey& key, Matches matches, Render render)
+{
+    if (QVector<QPixmap>* list = entries.object(key)) {
+        for (const QPixmap& p : *list)
+            if (matches(p))
+                return p;
+    }
+    const QPixmap rendered = render();
+    // Re-inserted so the cost follows the list; a list larger than the budget is not kept.
+    QVector<QPixmap>* list = entries.take(key);
+    if (!list)
+        list = new QVector<QPixmap>;
+    list->append(rendered);
+    entries.insert(key, list, costOf(key, *list));
+    return rendered;
+}
+
+SvgPixmapCache::SvgPixmapCache(qreal ratio, PathRenderer pathRenderer, DataRenderer dataRenderer, qint64 maxBytes)
+    : d(std::make_unique<Private>())
+{
+    d->ratio = ratio;
+    d->pathRenderer = std::move(pathRenderer);
+    d->dataRenderer = std::move(dataRenderer);
+    d->entries.setMaxCost(int(std::clamp<qint64>(maxBytes, 1, std::numeric_limits<int>::max())));
+}
+
+SvgPixmapCache::~SvgPixmapCache() = default;
+
+QPixmap SvgPixmapCache::pathPixmap(const QString& path, const QSize& size, const QColor& fill)
+{
+    const CacheKey key = makeKey('p', fill, path.toUtf8());
+    const QSize pixels(qRound(size.width() * d->ratio), qRound(size.height() * d->ratio));
+    return d->lookup(
+        key, [&](const QPixmap& p) { return p.size() == pixels; },
+        [&] { return d->pathRenderer(path, size, fill); });
+}
+
+QPixmap SvgPixmapCache::dataPixmap(const QByteArray& data, int height, const QColor& fill)
+{
+    const CacheKey key = makeKey('d', fill, data);
+    const int pixelHeight = qRound(height * d->ratio);
+    return d->lookup(
+        key, [&](const QPixmap& p) { return p.height() == pixelHeight; },
+        [&] { return d->dataRenderer(data, height, fill); });
+}
+
+void SvgPixmapCache::clear()
+{
+    d->entries.clear();
+}
+
+int SvgPixmapCache::keyCount() const
+{
+    return d->entries.count();
+}
+
+int SvgPixmapCache::pixmapCount() const
+{
+    int n = 0;
+    for (const CacheKey& key : d->entries.keys())
+        n += d->entries.object(key)->size();
+    return n;
+}
+
+qint64 SvgPixmapCache::byteCount() const
+{
+    return d->entries.totalCost();
+}
