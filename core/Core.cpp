@@ -1,0 +1,36 @@
+#include "core/Core.h"
+
+#include <stdexcept>
+
+namespace core {
+namespace {
+Core* theCore = nullptr;
+}
+
+void Core::init()
+{
+    if (theCore)
+        throw std::runtime_error("core::Core is already initialized");
+    theCore = new Core;
+}
+
+Core* Core::instance()
+{
+    return theCore;
+}
+
+void Core::destroy()
+{
+    delete theCore;
+    theCore = nullptr;
+}
+
+void Core::publish(Services services)
+{
+    if (m_published)
+        throw std::runtime_error("core::Core is already filled");
+    m_services = std::move(services);
+    m_published = true;
+}
+
+} // namespace core

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+namespace brevont::domain {
+class SettingsRepository;
+}
+namespace core {
+class Router;
+namespace autoupdate {
+class Checker;
+}
+}
+namespace duzi::emojione {
+class EmojiStorage;
+}
+
+namespace core {
+
+// The process-wide service locator. `main` creates it once, fills it once after every service
+// exists, and destroys it at shutdown; getters are plain member reads.
+class Core
+{
+public:
+    // Everything the locator hands out. Later services add their fields here.
+    struct Services {
+        std::shared_ptr<brevont::domain::SettingsRepository> applicationSettingsRepository;
+        autoupdate::Checker* autoupdateChecker = nullptr;
+        std::shared_ptr<Router> router;
+        duzi::emojione::EmojiStorage* emojiFileManager = nullptr;
+    };
+
+    // Throws std::runtime_error when the locator exists already.
+    static void init();
+    // Null before init() and after destroy().
+    static Core* instance();
+    // Releases the references the locator holds.
+    static void destroy();
+
+    // Fills the locator; throws std::runtime_error on a second call.
+    void publish(Services services);
+    bool isPublished() const { return m_published; }
+
+    brevont::domain::SettingsRepository* applicationSettingsRepository() const
+    {
+        return m_services.applicationSettingsRepository.get();
+    }
+    autoupdate::Checker* autoupdateChecker() const { return m_services.autoupdateChecker; }
+    Router* router() const { return m_services.router.get(); }
+    duzi::emojione::EmojiStorage* emojiFileManager() const { return m_services.emojiFileManager; }
+    duzi::emojione::EmojiStorage* emojiStorage() const { return emojiFileManager(); }
+
+private:
+    Core() = default;
+
+    Services m_services;
+    bool m_published = false;
+};
+
+} // namespace core
