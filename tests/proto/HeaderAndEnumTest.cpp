@@ -8,6 +8,7 @@
 #include "VideoEvents.pb.h"
 
 #include <QByteArray>
+#include <google/protobuf/stubs/logging.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,6 +52,7 @@ struct HeaderCase
 
 TEST(HeaderParse, TypeMustBeADeclaredValue)
 {
+    google::protobuf::LogSilencer quiet; // these parses are meant to fail
     const HeaderCase cases[] = {
         {"SvrMsg", [] { return std::unique_ptr<MessageLite>(new SvrMsg); }, {0, 5, 6, 9, 15, 221, 9000, -1}, {1, 12, 220, 9001, 9100}},
         {"CliMsg", [] { return std::unique_ptr<MessageLite>(new CliMsg); }, {0, 20, 22, 31, 9000}, {1, 32, 9101, 9999}},
@@ -128,6 +130,7 @@ TEST(SharedLayouts, InstantMessageVariantsDecodeAsInstantMessage)
 
 TEST(ClosedEnums, UndeclaredValuesGoToUnknownFields)
 {
+    google::protobuf::LogSilencer quiet; // these parses are meant to fail
     struct Case
     {
         const char* name;

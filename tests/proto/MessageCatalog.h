@@ -23,6 +23,7 @@ struct MessageCase
     int typeNumber;         // the type the complete instance carries, -1 without a type field
     std::unique_ptr<google::protobuf::MessageLite> (*make)();
     void (*fillComplete)(google::protobuf::MessageLite&); // every field set, nested records complete
+    long long (*typeOf)(const google::protobuf::MessageLite&); // value of the type field, nullptr without one
     std::vector<RequiredDrop> drops;
 };
 

@@ -14,6 +14,7 @@
 #include "VideoEvents.pb.h"
 
 #include <QByteArray>
+#include <google/protobuf/stubs/logging.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -104,6 +105,7 @@ TEST(Schema, CompleteInstancesRoundTrip)
 
 TEST(Schema, MissingRequiredFieldFailsTheFullParse)
 {
+    google::protobuf::LogSilencer quiet; // these parses are meant to fail
     int drops = 0;
     int nested = 0;
     for (const MessageCase& c : messageCatalog()) {
@@ -152,6 +154,7 @@ TEST(Schema, HeaderViewsReadTheTypeAndKeepTheRest)
 
 TEST(Schema, LogRecordParsesOnEveryChannel)
 {
+    google::protobuf::LogSilencer quiet; // these parses are meant to fail
     QosLogMessage record;
     record.set_type(9001);
     record.set_category(1);
@@ -194,6 +197,7 @@ EnumFunctions enumFunctions()
 
 TEST(Schema, TypeRegistriesMatchTheEnumsOneForOne)
 {
+    google::protobuf::LogSilencer quiet; // these parses are meant to fail
     const std::map<std::string, EnumFunctions> enumsByName = {
         {"SvrMsgType", enumFunctions<SvrMsgType, SvrMsgType_IsValid, SvrMsgType_Name>()},
         {"CliMsgType", enumFunctions<CliMsgType, CliMsgType_IsValid, CliMsgType_Name>()},
@@ -228,6 +232,11 @@ TEST(Schema, TypeRegistriesMatchTheEnumsOneForOne)
             auto it = byName.find(row.message);
             ASSERT_NE(it, byName.end()) << row.message;
             const MessageCase& c = *it->second;
+            if (!c.typeOf) {
+                // A record that only travels inside another message (its number is never sent).
+                EXPECT_EQ(std::string(c.typeName), "CliDeviceInfo");
+                continue;
+            }
             // A concrete message of this type, read by its channel's header, reports this number.
             auto m = c.make();
             std::string typeOnly = unhex("08");
@@ -240,11 +249,14 @@ TEST(Schema, TypeRegistriesMatchTheEnumsOneForOne)
                 typeOnly.push_back(b);
             } while (v);
             ASSERT_TRUE(m->ParsePartialFromString(typeOnly));
+            EXPECT_EQ(c.typeOf(*m), row.number) << row.message << " does not take type " << row.number;
             std::string again;
             ASSERT_TRUE(m->SerializePartialToString(&again));
-            EXPECT_EQ(hex(again), hex(typeOnly)) << "type " << row.number << " not taken by " << row.message;
+            EXPECT_EQ(hex(again), hex(typeOnly));
+            // The type field defaults to the enum's first value, never to the message's own number;
+            // the log record's plain number defaults to 0.
+            EXPECT_EQ(c.typeOf(*c.make()), std::string(c.typeName) == "QosLogMessage" ? 0 : firstValue.at(r.enumName));
             if (c.header && std::string(c.typeName) != "QosLogMessage") {
-                // Type fields default to the enum's first value, never to the message's own number.
                 auto header = headers().at(c.header).make();
                 ASSERT_TRUE(header->ParsePartialFromString(again));
                 EXPECT_EQ(headers().at(c.header).type(*header), row.number);

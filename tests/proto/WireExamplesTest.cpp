@@ -4,6 +4,7 @@
 #include "ClientRequests.pb.h"
 #include "QosLogMessage.pb.h"
 #include "QosMessages.pb.h"
+#include "ServerEvents.pb.h"
 #include "VideoCommands.pb.h"
 
 #include <QByteArray>
@@ -309,6 +310,18 @@ TEST(WireForm, HighFieldNumbersTakeTwoByteTags)
     m.set_aux_bool_19(false);
     ASSERT_TRUE(m.SerializePartialToString(&bytes));
     EXPECT_EQ(hex(bytes), "98 01 00");
+}
+
+TEST(WireForm, FloatFieldsAreFourBytesLittleEndian)
+{
+    InAppPurchaseProduct p;
+    p.set_float_16(1.0f);
+    p.set_bool_17(true);
+    p.set_int_18(1);
+    EXPECT_EQ(hex(p.SerializeAsString()), "85 01 00 00 80 3F 88 01 01 90 01 01");
+    InAppPurchaseProduct back;
+    ASSERT_TRUE(back.ParseFromString(p.SerializeAsString()));
+    EXPECT_EQ(back.float_16(), 1.0f);
 }
 
 TEST(WireForm, RegistrationAlwaysCarriesEmptyField4)
