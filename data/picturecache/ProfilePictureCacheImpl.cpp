@@ -20,8 +20,9 @@ class ProfilePictureCacheImplPrivate : public QObject
 {
 public:
     ProfilePictureCacheImplPrivate(QSharedPointer<duzi::cache::ICache<ProfilePictureCacheEntry>> memory,
-                                   QSharedPointer<duzi::cache::ICache<ProfilePictureDiskCacheEntry>> disk)
-        : memory(std::move(memory)), disk(std::move(disk))
+        QSharedPointer<duzi::cache::ICache<ProfilePictureDiskCacheEntry>> disk)
+        : memory(std::move(memory))
+        , disk(std::move(disk))
     {
     }
 
@@ -68,12 +69,13 @@ std::optional<ProfilePictureCacheEntry> ProfilePictureCacheImpl::value(const QSt
     return entry;
 }
 
-std::unique_ptr<ProfilePictureCacheImpl> createProfilePictureCache(const QString& directory,
-                                                                   duzi::cache::ExpirationController::Clock clock)
+std::unique_ptr<ProfilePictureCacheImpl> createProfilePictureCache(
+    const QString& directory, duzi::cache::ExpirationController::Clock clock)
 {
-    auto memory = duzi::cache::createMemoryCache<ProfilePictureCacheEntry>(memoryMaxEntries, checkIntervalMs, clock);
-    auto disk = duzi::cache::createDiskCache<ProfilePictureDiskCacheEntry>(directory, diskIndexVersion,
-                                                                          checkIntervalMs, clock);
+    auto memory
+        = duzi::cache::createMemoryCache<ProfilePictureCacheEntry>(memoryMaxEntries, checkIntervalMs, clock);
+    auto disk = duzi::cache::createDiskCache<ProfilePictureDiskCacheEntry>(
+        directory, diskIndexVersion, checkIntervalMs, clock);
     return std::make_unique<ProfilePictureCacheImpl>(std::move(memory), std::move(disk));
 }
 

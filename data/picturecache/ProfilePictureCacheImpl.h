@@ -18,7 +18,7 @@ class ProfilePictureCacheImpl : public ProfilePictureCache
 {
 public:
     ProfilePictureCacheImpl(QSharedPointer<duzi::cache::ICache<ProfilePictureCacheEntry>> memory,
-                            QSharedPointer<duzi::cache::ICache<ProfilePictureDiskCacheEntry>> disk);
+        QSharedPointer<duzi::cache::ICache<ProfilePictureDiskCacheEntry>> disk);
     ~ProfilePictureCacheImpl() override;
 
     void insert(const QString& key, const ProfilePictureCacheEntry& entry) override;
@@ -31,8 +31,7 @@ private:
 };
 
 // Loads (or starts afresh) the disk layer in directory at once.
-std::unique_ptr<ProfilePictureCacheImpl>
-createProfilePictureCache(const QString& directory,
-                          duzi::cache::ExpirationController::Clock clock = duzi::cache::ExpirationController::Clock());
+std::unique_ptr<ProfilePictureCacheImpl> createProfilePictureCache(const QString& directory,
+    duzi::cache::ExpirationController::Clock clock = duzi::cache::ExpirationController::Clock());
 
 } // namespace brevont::data

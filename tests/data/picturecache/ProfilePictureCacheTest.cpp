@@ -45,7 +45,10 @@ class ProfilePictureCacheTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(root.isValid()); }
 
-    QStringList entryFiles() const { return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+    QStringList entryFiles() const
+    {
+        return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    }
 
     QTemporaryDir root;
     const QString dir = root.path() + "/cache/images/users";
@@ -62,8 +65,8 @@ TEST_F(ProfilePictureCacheTest, EntryFileIsNameThenPngPicture)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(QImageWriter(&buffer, "png").write(downloaded.pixmap.toImage()));
-    const QByteArray name = QByteArray::fromHex("00000014") + QByteArray::fromHex(
-        "007500340032005f00760033002e0070006e0067"); // "u42_v3.png" in UTF-16BE
+    const QByteArray name = QByteArray::fromHex("00000014")
+        + QByteArray::fromHex("007500340032005f00760033002e0070006e0067"); // "u42_v3.png" in UTF-16BE
     EXPECT_EQ(readFile(dir + "/1"), name + QByteArray::fromHex("00000001") + png);
 }
 
@@ -161,8 +164,10 @@ TEST_F(ProfilePictureCacheTest, ReadsServedFromMemoryDoNotKeepTheDiskEntry)
     auto time = std::make_shared<quint64>(1700000000);
     const ExpirationController::Clock clock = [time] { return *time; };
     auto diskController = QSharedPointer<ExpirationController>::create(5, clock);
-    auto disk = QSharedPointer<duzi::cache::DiskCache<ProfilePictureDiskCacheEntry>>::create(diskController, dir, 3);
-    ProfilePictureCacheImpl cache(duzi::cache::createMemoryCache<ProfilePictureCacheEntry>(600, 600000, clock), disk);
+    auto disk = QSharedPointer<duzi::cache::DiskCache<ProfilePictureDiskCacheEntry>>::create(
+        diskController, dir, 3);
+    ProfilePictureCacheImpl cache(
+        duzi::cache::createMemoryCache<ProfilePictureCacheEntry>(600, 600000, clock), disk);
     cache.insert("42", downloaded);
 
     QSignalSpy spy(diskController.data(), &ExpirationController::expired);

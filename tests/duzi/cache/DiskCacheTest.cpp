@@ -72,7 +72,8 @@ protected:
 
     QStringList files() const
     {
-        return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(dir).entryList(
+            QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     QString path(const QString& name) const { return dir + "/" + name; }
@@ -92,8 +93,8 @@ TEST_F(DiskCacheTest, FreshDirectoryWritesFileOneAndTheIndexLater)
 
     cache->storage()->setSaveDelay(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path(".cache")); }, 5000));
-    EXPECT_EQ(readFile(path(".cache")),
-              be32(3) + be64(1) + be32(1) + record("k", path("1"), clock.now(), 100));
+    EXPECT_EQ(
+        readFile(path(".cache")), be32(3) + be64(1) + be32(1) + record("k", path("1"), clock.now(), 100));
 }
 
 TEST_F(DiskCacheTest, IndexBytesAreExactWithRecordsInDescendingKeyOrder)
@@ -109,10 +110,10 @@ TEST_F(DiskCacheTest, IndexBytesAreExactWithRecordsInDescendingKeyOrder)
         clock.advance(1);
         cache->insert("a", "4", 40);
     }
-    const QByteArray expected = be32(3) + be64(4) + be32(4)                         //
-        + record(QString::fromUtf8("é€"), path("3"), t0 + 2, 30)                    //
-        + record("b", path("1"), t0, 10)                                             //
-        + record("a", path("4"), t0 + 3, 40)                                         //
+    const QByteArray expected = be32(3) + be64(4) + be32(4) //
+        + record(QString::fromUtf8("é€"), path("3"), t0 + 2, 30) //
+        + record("b", path("1"), t0, 10) //
+        + record("a", path("4"), t0 + 3, 40) //
         + record(QString(), path("2"), t0 + 1, 20);
     EXPECT_EQ(readFile(path(".cache")).toHex(' '), expected.toHex(' '));
 }
@@ -226,8 +227,8 @@ TEST_F(DiskCacheTest, EntryDeletedBehindTheCachesBackMissesAndDropsTheKey)
 TEST_F(DiskCacheTest, DamagedEntryIsAMissNotAValue)
 {
     const QByteArray damaged[] = {
-        QByteArray(),                          // empty
-        QByteArray::fromHex("0000000a0041"),   // breaks off inside the string
+        QByteArray(), // empty
+        QByteArray::fromHex("0000000a0041"), // breaks off inside the string
         QByteArray::fromHex("00000003004100"), // odd byte length
     };
     auto cache = open();
@@ -256,7 +257,8 @@ TEST_F(DiskCacheTest, IndexPathsOutsideTheFolderAreNeverReadNorDeleted)
             out.setVersion(17);
             out << QString("good value");
         }
-        const QString victims[] = { root.path() + "/victim", root.path() + "/etc/passwd", root.path() + "/7" };
+        const QString victims[]
+            = { root.path() + "/victim", root.path() + "/etc/passwd", root.path() + "/7" };
         for (const QString& victim : victims)
             ASSERT_NO_FATAL_FAILURE(writeFile(victim, goodValue));
         ASSERT_NO_FATAL_FAILURE(writeFile(path("05"), goodValue));
@@ -264,9 +266,12 @@ TEST_F(DiskCacheTest, IndexPathsOutsideTheFolderAreNeverReadNorDeleted)
 
         const quint64 storeTime = stale ? clock.now() - 100000 : clock.now();
         const QPair<QString, QString> bad[] = {
-            { "absolute", root.path() + "/victim" },       { "dotdot", dir + "/../victim" },
-            { "passwd", root.path() + "/etc/passwd" },     { "digits-outside", root.path() + "/7" },
-            { "leading-zero", dir + "/05" },               { "relative", "1" },
+            { "absolute", root.path() + "/victim" },
+            { "dotdot", dir + "/../victim" },
+            { "passwd", root.path() + "/etc/passwd" },
+            { "digits-outside", root.path() + "/7" },
+            { "leading-zero", dir + "/05" },
+            { "relative", "1" },
             { "dotdot-digits", dir + "/../users/1" },
         };
         QByteArray index = be32(3) + be64(5) + be32(std::size(bad) + 1);
@@ -297,9 +302,9 @@ TEST_F(DiskCacheTest, DamagedIndexDropsRecordsAndRemovesFilesNoRecordNames)
     const QByteArray header = be32(3) + be64(7);
     const QByteArray oneRecord = record("a", path("1"), clock.now(), 1000);
     const QByteArray cuts[] = {
-        header,                                                      // nothing after the header
-        header + be32(2) + oneRecord + oneRecord.left(9),            // breaks off inside a record
-        header + be32(0x7FFFFFFF) + oneRecord,                       // count far beyond the data
+        header, // nothing after the header
+        header + be32(2) + oneRecord + oneRecord.left(9), // breaks off inside a record
+        header + be32(0x7FFFFFFF) + oneRecord, // count far beyond the data
     };
     for (const QByteArray& index : cuts) {
         QDir(dir).removeRecursively();
@@ -333,10 +338,9 @@ TEST_F(DiskCacheTest, SharedAndOutOfRangeFileNumbersAreRepaired)
     }
     ASSERT_NO_FATAL_FAILURE(writeFile(path("1"), a));
     ASSERT_NO_FATAL_FAILURE(writeFile(path("9"), c));
-    ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), be32(3) + be64(2) + be32(3)
-                                                          + record("c", path("9"), clock.now(), 1000)
-                                                          + record("b", path("1"), clock.now(), 1000)
-                                                          + record("a", path("1"), clock.now(), 1000)));
+    ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"),
+        be32(3) + be64(2) + be32(3) + record("c", path("9"), clock.now(), 1000)
+            + record("b", path("1"), clock.now(), 1000) + record("a", path("1"), clock.now(), 1000)));
     auto cache = open();
     EXPECT_FALSE(cache->contains("b"));
     cache->remove("b");
@@ -369,7 +373,8 @@ TEST_F(DiskCacheTest, UnsafeDirectoriesAreRefused)
     const QString bait = root.path() + "/cwd";
     ASSERT_TRUE(QDir().mkpath(bait));
     ASSERT_TRUE(QDir::setCurrent(bait));
-    for (const QString& unsafe : { QString(), QString(""), QString("."), QString("relative/sub"), QString("/") }) {
+    for (const QString& unsafe :
+        { QString(), QString(""), QString("."), QString("relative/sub"), QString("/") }) {
         SCOPED_TRACE(unsafe.toStdString());
         ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/.cache", "bait"));
         ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/1", "bait"));

@@ -42,11 +42,10 @@ TEST_F(ExpirationControllerTest, ZeroLifetimeIsAnnouncedBeforeAddReturns)
 TEST_F(ExpirationControllerTest, AddEntriesTracksFreshOnesBeforeAnnouncingStaleOnes)
 {
     bool freshTrackedAtAnnouncement = false;
-    QObject::connect(&controller, &ExpirationController::expired, [&](const QString&) {
-        freshTrackedAtAnnouncement = controller.isTracked("b-fresh");
-    });
+    QObject::connect(&controller, &ExpirationController::expired,
+        [&](const QString&) { freshTrackedAtAnnouncement = controller.isTracked("b-fresh"); });
     controller.addEntries({ ExpirationEntry { "a-stale", ExpirationInfo { clock.now() - 20, 10 } },
-                            ExpirationEntry { "b-fresh", ExpirationInfo { clock.now() - 5, 10 } } });
+        ExpirationEntry { "b-fresh", ExpirationInfo { clock.now() - 5, 10 } } });
     EXPECT_EQ(announcedKeys(spy), QStringList { "a-stale" });
     EXPECT_TRUE(freshTrackedAtAnnouncement);
     EXPECT_FALSE(controller.isTracked("a-stale"));

@@ -21,8 +21,8 @@ class MemoryCacheTest : public ::testing::Test
 {
 protected:
     FakeClock clock;
-    QSharedPointer<ExpirationController> controller =
-        QSharedPointer<ExpirationController>::create(5, clock.clock());
+    QSharedPointer<ExpirationController> controller
+        = QSharedPointer<ExpirationController>::create(5, clock.clock());
     MemoryCache<QString> cache { controller, nullptr };
 };
 
@@ -33,8 +33,8 @@ TEST(MemoryCacheEviction, LeastRecentlyUsedGoesFirstAndContainsIsNoUse)
         cache->insert(QString::number(i), QStringLiteral("v%1").arg(i), 1000);
 
     EXPECT_EQ(cache->value("0"), QString("v0")); // a read protects "0"
-    EXPECT_TRUE(cache->contains("1"));            // a contains does not protect "1"
-    cache->insert("2", "v2 again", 1000);         // re-inserting protects "2"
+    EXPECT_TRUE(cache->contains("1")); // a contains does not protect "1"
+    cache->insert("2", "v2 again", 1000); // re-inserting protects "2"
     cache->insert("600", "v600", 1000);
     cache->insert("601", "v601", 1000);
 

@@ -1,0 +1,296 @@
+#include "duzi/cache/DiskCacheStorage.h"
+
+#include "duzi/cache/ExpirationController.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+namespace duzi::cache {
+
+namespace {
+
+const QString indexFileName = QStringLiteral(".cache");
+const int saveDelayMs = 20000;
+// Every byte stream of the cache uses the Qt 5.6 stream format.
+const int streamVersion = QDataStream::Qt_5_6;
+static_assert(QDataStream::Qt_5_6 == 17, "the cache files are written in stream version 17");
+
+// Entry files are named by the canonical decimal digits of a number from 1 up.
+quint64 entryFileNumber(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 20 || name.at(0) == QLatin1Char('0'))
+        return 0;
+    for (QChar c : name) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
+    bool ok = false;
+    const quint64 number = name.toULongLong(&ok);
+    return ok ? number : 0;
+}
+
+// What QSaveFile leaves behind when the process dies between open and commit.
+bool isInterruptedWrite(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\.cache|[1-9][0-9]*)\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
+bool isSafeDirectory(const QString& directory)
+{
+    return !directory.isEmpty() && QDir::isAbsolutePath(directory) && !QDir(directory).isRoot();
+}
+
+} // namespace
+
+DiskCacheStorage::DiskCacheStorage(
+    QSharedPointer<ExpirationController> controller, const QString& directory, int version)
+    : m_directory(QDir::cleanPath(directory))
+    , m_version(version)
+    , m_controller(std::move(controller))
+    , m_usable(isSafeDirectory(m_directory))
+{
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(saveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, [this] { save(); });
+    connect(m_controller.data(), &ExpirationController::expired, this, &DiskCacheStorage::onExpired);
+    if (!m_usable) {
+        qWarning().noquote() << "DiskCache: refusing cache directory" << directory;
+        return;
+    }
+    if (!load())
+        reset();
+}
+
+DiskCacheStorage::~DiskCacheStorage()
+{
+    m_saveTimer.stop();
+    if (m_usable)
+        save();
+}
+
+QString DiskCacheStorage::indexFilePath() const
+{
+    return QDir::cleanPath(m_directory + QDir::separator() + indexFileName);
+}
+
+QString DiskCacheStorage::entryFilePath(quint64 fileNumber) const
+{
+    // The directory is already clean and never a root, so appending "/digits" keeps the path clean.
+    return m_directory + QLatin1Char('/') + QString::number(fileNumber);
+}
+
+quint64 DiskCacheStorage::fileNumberFromStoredPath(const QString& path) const
+{
+    const quint64 number = entryFileNumber(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    // Only the exact path this cache would have written for that number is accepted.
+    if (number == 0 || path != entryFilePath(number))
+        return 0;
+    return number;
+}
+
+bool DiskCacheStorage::load()
+{
+    QFile file(indexFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in.setVersion(streamVersion);
+
+    DiskCacheHeader header;
+    in >> header.version >> header.lastFileNumber;
+    if (in.status() != QDataStream::Ok || header.version != m_version)
+        return false;
+    m_header = header;
+
+    // Records are read one at a time, so a damaged count cannot make us allocate for it up front.
+    m_index.clear();
+    quint32 count = 0;
+    in >> count;
+    for (quint32 i = 0; in.status() == QDataStream::Ok && i < count; ++i) {
+        QString key;
+        QString filePath;
+        DiskCacheRecord record;
+        in >> key >> filePath >> record.storeTime >> record.lifetime;
+        if (in.status() != QDataStream::Ok) {
+            m_index.clear();
+            break;
+        }
+        record.fileNumber = fileNumberFromStoredPath(filePath);
+        if (record.fileNumber == 0)
+            continue;
+        m_index.insert(key, record);
+    }
+    file.close();
+
+    // Two keys sharing one file would delete each other's value; the first key keeps it.
+    QSet<quint64> numbers;
+    for (auto it = m_index.begin(); it != m_index.end();) {
+        if (numbers.contains(it->fileNumber)) {
+            it = m_index.erase(it);
+            continue;
+        }
+        numbers.insert(it->fileNumber);
+        // New files must never reuse a number that a record still names.
+        m_header.lastFileNumber = qMax(m_header.lastFileNumber, it->fileNumber);
+        ++it;
+    }
+
+    // Files no record names (a lost or damaged index, a crash before a save) would otherwise stay forever.
+    removeFilesNotIn(m_index);
+
+    QList<ExpirationEntry> entries;
+    entries.reserve(m_index.size());
+    for (auto it = m_index.cbegin(); it != m_index.cend(); ++it)
+        entries.append(ExpirationEntry { it.key(), ExpirationInfo { it->storeTime, it->lifetime } });
+    m_controller->addEntries(entries);
+    return true;
+}
+
+void DiskCacheStorage::removeFilesNotIn(const QMap<QString, DiskCacheRecord>& kept)
+{
+    QSet<quint64> numbers;
+    for (const DiskCacheRecord& record : kept)
+        numbers.insert(record.fileNumber);
+    const QDir dir(m_directory);
+    const QStringList names
+        = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString& name : names) {
+        const quint64 number = entryFileNumber(name);
+        if (number != 0 ? !numbers.contains(number) : isInterruptedWrite(name))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+void DiskCacheStorage::reset()
+{
+    m_header.version = m_version;
+    m_header.lastFileNumber = 0;
+    m_index.clear();
+    // Only what the cache made goes: the index and numbered entry files. Anything else in the folder stays.
+    QFile::remove(indexFilePath());
+    removeFilesNotIn({});
+    QDir().mkpath(m_directory);
+}
+
+quint64 DiskCacheStorage::nextFileNumber()
+{
+    return ++m_header.lastFileNumber;
+}
+
+bool DiskCacheStorage::insert(const QString& key, const QByteArray& bytes, quint64 lifetime)
+{
+    if (!m_usable)
+        return false;
+    const quint64 number = nextFileNumber();
+    QSaveFile file(entryFilePath(number));
+    const bool written
+        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        // The caller replaced the value; answering with the older one later would be wrong.
+        remove(key);
+        return false;
+    }
+
+    const quint64 now = m_controller->now();
+    if (m_index.contains(key))
+        remove(key);
+    m_index.insert(key, DiskCacheRecord { number, now, lifetime });
+    m_controller->add(key, ExpirationInfo { now, lifetime });
+    scheduleSave();
+    return true;
+}
+
+void DiskCacheStorage::remove(const QString& key)
+{
+    auto it = m_index.find(key);
+    if (it == m_index.end())
+        return;
+    QFile::remove(entryFilePath(it->fileNumber));
+    m_index.erase(it);
+    m_controller->remove(key);
+    scheduleSave();
+}
+
+bool DiskCacheStorage::contains(const QString& key) const
+{
+    return m_index.contains(key);
+}
+
+std::optional<QByteArray> DiskCacheStorage::read(const QString& key)
+{
+    auto it = m_index.constFind(key);
+    if (it == m_index.cend())
+        return std::nullopt;
+    QFile file(entryFilePath(it->fileNumber));
+    if (!file.open(QIODevice::ReadOnly)) {
+        remove(key);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+void DiskCacheStorage::touch(const QString& key)
+{
+    auto it = m_index.find(key);
+    if (it == m_index.end())
+        return;
+    // Written with the next save; a read alone does not schedule one.
+    const quint64 now = m_controller->now();
+    it->storeTime = now;
+    m_controller->touch(key, now);
+}
+
+void DiskCacheStorage::onExpired(const QString& key)
+{
+    auto it = m_index.find(key);
+    if (it == m_index.end())
+        return;
+    QFile::remove(entryFilePath(it->fileNumber));
+    m_index.erase(it);
+    scheduleSave();
+}
+
+void DiskCacheStorage::scheduleSave()
+{
+    if (!m_saveTimer.isActive())
+        m_saveTimer.start();
+}
+
+void DiskCacheStorage::setSaveDelay(int ms)
+{
+    m_saveTimer.setInterval(ms);
+}
+
+bool DiskCacheStorage::save()
+{
+    if (!m_usable)
+        return false;
+    // Written aside and renamed over the old index, so a crash mid-save keeps the previous one.
+    QSaveFile file(indexFilePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(streamVersion);
+    out << m_header.version << m_header.lastFileNumber;
+    // The stream form of a QMap: the count, then the records from the last key to the first.
+    out << quint32(m_index.size());
+    auto it = m_index.cend();
+    while (it != m_index.cbegin()) {
+        --it;
+        out << it.key() << entryFilePath(it->fileNumber) << it->storeTime << it->lifetime;
+    }
+    if (out.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace duzi::cache
