@@ -49,6 +49,8 @@ RoomProfilePictureInfoProviderImplPrivate::RoomProfilePictureInfoProviderImplPri
     , roomBrowser(roomBrowser)
     , sessionState(std::move(sessionState))
 {
+    // Listeners on other threads receive the room id through queued connections.
+    qRegisterMetaType<brevont::domain::RoomId>();
     connect(roomBrowser, &brevont::domain::RoomInfoSource::roomProfilePictureNameChanged, this,
             &RoomProfilePictureInfoProviderImplPrivate::onRoomProfilePictureNameChanged);
     connect(this->sessionState.get(), &brevont::domain::SessionStateSource::loggedOut, this,

@@ -251,7 +251,7 @@ TEST_F(UserPictureInfoTest, contacts_enter_silently_and_announce_later_changes)
     emit contacts.buddiesAdded({200, 201, 999, own->ownId});
     EXPECT_TRUE(log.take().isEmpty());
     EXPECT_EQ(provider->imageName(200), QStringLiteral("alice.png"));
-    ASSERT_TRUE(provider->imageName(201).has_value() == false);
+    EXPECT_FALSE(provider->imageName(201).has_value());
     EXPECT_EQ(provider->defaultImageColor(201), QColor(Qt::yellow));
     EXPECT_FALSE(provider->imageName(999).has_value());
     EXPECT_FALSE(provider->imageName(own->ownId).has_value());
@@ -265,7 +265,7 @@ TEST_F(UserPictureInfoTest, contacts_enter_silently_and_announce_later_changes)
         const char* what;
         std::optional<QString> name;
         QColor colour;
-        QStringList signals;
+        QStringList emitted;
         QString storedName;
     } steps[] = {
         {"absent name keeps the stored one", std::nullopt, Qt::green, {}, "alice.png"},
@@ -277,7 +277,7 @@ TEST_F(UserPictureInfoTest, contacts_enter_silently_and_announce_later_changes)
     for (const Step& step : steps)
     {
         alice->change(step.name, step.colour);
-        EXPECT_EQ(log.take(), step.signals) << step.what;
+        EXPECT_EQ(log.take(), step.emitted) << step.what;
         ASSERT_TRUE(provider->imageName(200).has_value()) << step.what;
         EXPECT_EQ(*provider->imageName(200), step.storedName) << step.what;
         EXPECT_EQ(provider->defaultImageColor(200), step.colour) << step.what;

@@ -282,18 +282,18 @@ std::vector<LinkRange> referenceFindLinks(const QString& text)
 TEST(LinkDetection, matches_the_reference_procedure_on_random_text)
 {
     // Fragments that exercise every rule: names, "@", schemes, listed and unlisted domains, brackets,
-    // punctuation, breaks, line feeds, surrogate pairs.
+    // punctuation, breaks, line feeds, surrogate pairs, names longer than 256.
     const QStringList pieces = {
         u("a"), u("Zx"), u("."), u("@"), u("com"), u("ng"), u("zz"), u("рф"), u("пример"), u("http://"),
         u("foo://"), u("/"), u("?"), u("_"), u("("), u(")"), u("["), u("]"), u("{"), u("<"), u(">"),
         u(","), u("!"), u("'"), u(":80"), u(" "), u("\n"), u("\t"), u("="), u("-"), u("%"), u("$"),
         u("\xF0\x9F\x98\x80"), u("\xE2\x80\xA8"), u("example"), u("x.com"), u("b-c_d"), u("1"), u("\n@"),
-        u("a@"), u("@x.com"),
+        u("a@"), u("@x.com"), QString(64, QLatin1Char('n')),
     };
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> pick(0, pieces.size() - 1);
-    std::uniform_int_distribution<int> length(1, 40);
-    for (int round = 0; round < 4000; ++round)
+    std::uniform_int_distribution<int> length(1, 60);
+    for (int round = 0; round < 20000; ++round)
     {
         QString text;
         const int count = length(random);

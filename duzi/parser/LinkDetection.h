@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtCore/QStringList>
+
+#include <utility>
+#include <vector>
+
+class QString;
+
+namespace duzi
+{
+namespace parser
+{
+
+// (start, last) in UTF-16 code units of the text, last inclusive.
+using LinkRange = std::pair<int, int>;
+
+// Web links and e-mail addresses in plain text: ascending, never overlapping.
+std::vector<LinkRange> findLinks(const QString& text);
+
+// True when the text starts with one of the link schemes followed by "://" (case-insensitive).
+bool hasKnownScheme(const QString& text);
+
+// Fills the scheme and top-level domain hash sets; does nothing once they are filled.
+void initTopLevelDomains();
+
+// The recognised top-level domains, in their fixed order.
+const QStringList& knownTopLevelDomains();
+
+} // namespace parser
+} // namespace duzi
