@@ -1,0 +1,83 @@
+#include "app/StartupHelpers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QProcess>
+
+namespace {
+std::function<void()>& afterExitAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+} // namespace
+
+QStringList argumentsToStringList(int argc, char* argv[])
+{
+    QStringList list;
+    list.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        list.append(QString::fromUtf8(argv[i]));
+    return list;
+}
+
+void chooseOpenGlBackend(const QStringList& arguments)
+{
+    const struct {
+        const char* option;
+        Qt::ApplicationAttribute attribute;
+    } backends[] = {
+        {"--use-software-opengl", Qt::AA_UseSoftwareOpenGL},
+        {"--use-angle", Qt::AA_UseOpenGLES},
+        {"--use-desktop-opengl", Qt::AA_UseDesktopOpenGL},
+    };
+    for (const auto& b : backends) {
+        if (arguments.contains(QLatin1String(b.option))) {
+            QCoreApplication::setAttribute(b.attribute);
+            return;
+        }
+    }
+}
+
+void loadApplicationFonts()
+{
+    static const char* const roboto[] = {"Thin", "ThinItalic", "Light", "LightItalic", "Regular", "Italic",
+                                         "Medium", "MediumItalic", "Bold", "BoldItalic", "Black", "BlackItalic"};
+    static const char* const condensed[] = {"Light", "LightItalic", "Regular", "Italic", "Bold", "BoldItalic"};
+    for (const char* style : roboto) {
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto/Roboto-%1.ttf").arg(QLatin1String(style))) < 0)
+            qWarning() << "Cannot load font Roboto" << style;
+    }
+    for (const char* style : condensed) {
+        const QString path = QStringLiteral(":/fonts/Roboto_Condensed/RobotoCondensed-%1.ttf").arg(QLatin1String(style));
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            qWarning() << "Cannot load font Roboto Condensed" << style;
+    }
+    QFont font(QStringLiteral("Roboto"), 10);
+    font.setKerning(false);
+    QApplication::setFont(font);
+}
+
+bool restartApplication(const QStringList& arguments, const QString& program)
+{
+    const QString executable = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
+    return QProcess::startDetached(executable, arguments, QFileInfo(executable).absolutePath());
+}
+
+void setAfterExitAction(std::function<void()> action)
+{
+    afterExitAction() = std::move(action);
+}
+
+void runAfterExitAction()
+{
+    // Once: whatever it was, it is gone afterwards.
+    auto action = std::move(afterExitAction());
+    afterExitAction() = nullptr;
+    if (action)
+        action();
+}

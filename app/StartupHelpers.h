@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+class QApplication;
+
+// Every process argument decoded as UTF-8, the program path first.
+QStringList argumentsToStringList(int argc, char* argv[]);
+
+// Before the application object exists: the first of "--use-software-opengl", "--use-angle",
+// "--use-desktop-opengl" on the command line picks the OpenGL back end.
+void chooseOpenGlBackend(const QStringList& arguments);
+
+// Registers the compiled-in Roboto families and makes "Roboto" 10 pt (no kerning) the application font.
+void loadApplicationFonts();
+
+// Starts the program's own executable detached, in the program's directory, with these arguments.
+// `program` defaults to the running executable; the result is not looked at by the caller.
+bool restartApplication(const QStringList& arguments, const QString& program = QString());
+
+// The process-wide after-exit action: does nothing until replaced; the last replacement wins.
+void setAfterExitAction(std::function<void()> action);
+void runAfterExitAction();
