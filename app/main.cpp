@@ -1,9 +1,6 @@
-#include <QApplication>
+#include "app/Startup.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication::setOrganizationName(QStringLiteral("Kelmar"));
-    QApplication::setApplicationName(QStringLiteral("Brevont KV"));
-    QApplication app(argc, argv);
-    return app.exec();
+    return runBrevont(argc, argv);
 }

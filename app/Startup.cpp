@@ -1,0 +1,115 @@
+#include "app/Startup.h"
+
+#include "app/CommandLineOptions.h"
+#include "app/StartupHelpers.h"
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/SequentialEventQueue.h"
+#include "core/logging/DebugMessageHandler.h"
+#include "data/logging/LocalWebsocketLogger.h"
+#include "data/logging/TracerLogger.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/ipc/SingleInstanceGuard.h"
+#include "platform/signals/QuitSignals.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+const QString singleInstanceKey = QStringLiteral("{241E8D1D-F6AC-4ED3-851A-CEBF41E6BE7B}");
+const QString bypassRunGuardArgument = QStringLiteral("--bypass-runguard");
+constexpr int startDragDistance = 15;
+// A restarted process waits this long for the ending one to let go of the single-instance marker.
+constexpr int restartClaimWaitMs = 5000;
+} // namespace
+
+int runBrevont(int argc, char* argv[])
+{
+    // 1-4: before the application object exists.
+    const QStringList arguments = argumentsToStringList(argc, argv);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_ACCESSIBILITY", "1");
+    chooseOpenGlBackend(arguments);
+
+    // 5-6
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Kelmar"));
+    QApplication::setApplicationName(QStringLiteral("Brevont KV"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStartDragDistance(startDragDistance);
+    brevont::platform::installQuitOnSignals();
+
+    // 7: logging
+    auto websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
+    auto messageHandler = std::make_unique<core::DebugMessageHandler>();
+    messageHandler->addSink(websocketLogger).addSink(std::make_shared<brevont::data::TracerLogger>());
+
+    // 8-9
+    loadApplicationFonts();
+    auto options = std::make_unique<CommandLineOptions>(arguments);
+
+    // 10-11: one instance per user
+    auto guard = std::make_unique<SingleInstanceGuard>(singleInstanceKey);
+    bool claimed = guard->tryClaim();
+    if (!claimed && options->bypassRunGuard()) {
+        // A restart: the ending process lets go of the marker before it starts us.
+        for (int waited = 0; !claimed && waited < restartClaimWaitMs; waited += 100) {
+            QThread::msleep(100);
+            claimed = guard->tryClaim();
+        }
+        if (!claimed)
+            qWarning() << "Starting without the single-instance marker";
+    }
+    if (!claimed && !options->bypassRunGuard()) {
+        qDebug() << "Another instance is running";
+        return 0;
+    }
+
+    // 18: event bus (engines come with the engine bridge)
+    core::events::Bus::init();
+
+    // 19-21: the queue thread with one sequential queue per engine channel
+    auto queueThread = std::make_unique<QThread>();
+    queueThread->setObjectName(QStringLiteral("SequentialEventQueues"));
+    for (int channel = 0; channel < 3; ++channel) {
+        auto* queue = new core::events::SequentialEventQueue;
+        queue->moveToThread(queueThread.get());
+        QObject::connect(queueThread.get(), &QThread::finished, queue, &QObject::deleteLater);
+    }
+    queueThread->start(QThread::InheritPriority);
+
+    // 24-25: services and the locator
+    auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
+    core::Core::init();
+    core::Core::Services services;
+    services.emojiFileManager = emojiStorage.get();
+    core::Core::instance()->publish(std::move(services));
+
+    // 34-35
+    const int exitCode = app.exec();
+    qDebug() << "Event loop returned" << exitCode;
+
+    // Shutdown, in reverse order.
+    core::Core::destroy();
+    emojiStorage.reset();
+    core::events::Bus::teardown();
+    queueThread->quit();
+    queueThread->wait();
+
+    if (exitCode == 1) {
+        // Let go of the marker first, so the new process holds it instead of running unguarded.
+        guard.reset();
+        restartApplication({bypassRunGuardArgument});
+    }
+    runAfterExitAction();
+    queueThread.reset();
+
+    guard.reset();
+    options.reset();
+    messageHandler.reset();
+    websocketLogger.reset();
+    return exitCode;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace core
+{
+namespace qos
+{
+
+// Settings of the QoS reporting pipeline, taken from the bootstrap configuration.
+struct QosConfig
+{
+    QString url;
+    int level = 30;
+    int retryMax = 1;
+    int flushTimeoutOnExitMs = 1000;
+    std::optional<int> connectTimeout;
+};
+
+} // namespace qos
+} // namespace core

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/router/LocalConfigSource.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace core
+{
+class ConfigSettings;
+}
+
+namespace brevont
+{
+namespace data
+{
+
+// Finds and loads the developer's local configuration file, once, at construction.
+// Candidates, first usable one wins: the file named on the command line ("--open-brevont-file",
+// the restart the developer console arranges), the environment variable
+// "BREVONTKV_CONFIG_FILE_PATH", the setting "developer_config_file_path". A candidate that is
+// missing, not a regular file owned by this user, larger than maxFileSize, unreadable or not a
+// JSON object is skipped with a warning. The loaded path goes first in the recently used list.
+class LocalConfigFileDetector : public core::LocalConfigSource
+{
+public:
+    static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
+    static constexpr const char* environmentVariable = "BREVONTKV_CONFIG_FILE_PATH";
+
+    explicit LocalConfigFileDetector(std::shared_ptr<core::ConfigSettings> settings,
+                                     const QString& commandLinePath = QString());
+    ~LocalConfigFileDetector() override;
+
+    std::optional<QString> configFilePath() const override;
+    QJsonObject contents() const override;
+    bool hasConfig() const override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace data
+} // namespace brevont

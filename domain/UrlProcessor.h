@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QUrl>
+
+namespace brevont
+{
+namespace domain
+{
+
+// Fills the client's placeholders ("[LK]", "[LANG]", "[VER]", ...) in the query of a URL and
+// adds the fixed client query items. The result depends only on the URL and the current values.
+class UrlProcessor
+{
+public:
+    virtual ~UrlProcessor() = default;
+    virtual QUrl process(const QUrl& url) const = 0;
+};
+
+} // namespace domain
+} // namespace brevont
