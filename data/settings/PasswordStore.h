@@ -1,0 +1,40 @@
+#pragma once
+
+#include "domain/settings/SecretResult.h"
+
+#include <QObject>
+#include <QString>
+
+namespace duzi::base {
+template <typename T> class Reply;
+}
+
+namespace brevont
+{
+namespace data
+{
+
+// The system secret store (Secret Service over D-Bus). Every operation is asynchronous and
+// answers on the calling thread's event loop; nothing is ever written in the clear when the
+// service is missing. Operations run in the order they were asked for.
+class PasswordStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PasswordStore(const QString& serviceName = QStringLiteral("Brevont KV"), QObject* parent = nullptr);
+    ~PasswordStore() override;
+
+    duzi::base::Reply<domain::SecretResult>* read(const QString& account);
+    duzi::base::Reply<domain::SecretResult>* write(const QString& account, const QString& secret);
+    // NotFound counts as success for a removal.
+    duzi::base::Reply<domain::SecretResult>* remove(const QString& account);
+
+    QString serviceName() const { return m_serviceName; }
+
+private:
+    QString m_serviceName;
+};
+
+} // namespace data
+} // namespace brevont

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "domain/RoomId.h"
+
+#include <QString>
+
+namespace brevont
+{
+namespace data
+{
+
+// Names under which the settings keep secrets in the system secret store.
+
+// A saved account's password; nicknames differing only in letter case are one account.
+QString savedAccountSecretName(const QString& nickname);
+// A protected room's password, per signed-in user; roomText is roomIdText() of the room.
+QString roomPasswordSecretName(int userId, const QString& roomText);
+// "Id (tableId:%1; groupId:%2; privateId:%3; isTransientPrivate:%4)", absent numbers "nullopt".
+QString roomIdText(const domain::RoomId& room);
+
+} // namespace data
+} // namespace brevont

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace brevont
+{
+namespace data
+{
+
+// The per-user settings file (organisation "Kelmar", application "Brevont KV", native format).
+// The file is created readable by its owner only and kept so after every write.
+class SettingsGatewayQt
+{
+public:
+    SettingsGatewayQt();
+    // Another scope of the same native store (OS-user values kept apart from the accounts' settings).
+    SettingsGatewayQt(const QString& organization, const QString& application);
+    ~SettingsGatewayQt();
+
+    SettingsGatewayQt(const SettingsGatewayQt&) = delete;
+    SettingsGatewayQt& operator=(const SettingsGatewayQt&) = delete;
+
+    QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key); // a group's key removes the whole group
+    bool contains(const QString& key) const;
+    QStringList childKeys(const QString& group) const;
+    QStringList childGroups(const QString& group) const;
+
+    // Writes pending changes; false when the file could not be written.
+    bool sync();
+    QString fileName() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace data
+} // namespace brevont

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMetaType>
+
+namespace brevont
+{
+namespace domain
+{
+
+// How the room's microphone button behaves; stored as its number.
+enum class RoomMicButtonMode : int
+{
+    PushToTalk = 0,
+    LockMic = 1,
+    VoiceActivated = 2,
+};
+
+} // namespace domain
+} // namespace brevont
+
+Q_DECLARE_METATYPE(brevont::domain::RoomMicButtonMode)
