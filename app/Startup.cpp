@@ -6,6 +6,12 @@
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/router/ConfigSettings.h"
+#include "core/router/Router.h"
+#include "data/config/LocalConfigFileDetector.h"
+#include "data/logging/LocalFileLogger.h"
+#include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsRepositoryImpl.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -14,6 +20,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <memory>
@@ -52,7 +59,10 @@ int runBrevont(int argc, char* argv[])
     auto options = std::make_unique<CommandLineOptions>(arguments);
 
     // 10-11: one instance per user
-    auto guard = std::make_unique<SingleInstanceGuard>(singleInstanceKey);
+    // The hand-off socket lives in the runtime folder, so the guard is scoped to it as well: an
+    // instance the guard reports is then always one whose socket this process can reach.
+    const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto guard = std::make_unique<SingleInstanceGuard>(singleInstanceKey + runtimeDir);
     bool claimed = guard->tryClaim();
     if (!claimed && options->bypassRunGuard()) {
         // A restart: the ending process lets go of the marker before it starts us.
@@ -68,6 +78,11 @@ int runBrevont(int argc, char* argv[])
         return 0;
     }
 
+    // 12-14: the settings store
+    auto settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+        std::make_unique<brevont::data::SettingsGatewayQt>());
+    qDebug() << "Last signed-in user id:" << settings->lastLoggedUid();
+
     // 18: event bus (engines come with the engine bridge)
     core::events::Bus::init();
 
@@ -82,9 +97,17 @@ int runBrevont(int argc, char* argv[])
     queueThread->start(QThread::InheritPriority);
 
     // 24-25: services and the locator
+    auto configSettings = core::makeConfigSettings(settings);
+    auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
+        configSettings, options->openBrevontFile().value_or(QString()));
+    auto router = std::make_shared<core::Router>(localConfig, nullptr, configSettings, nullptr);
+    if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
+        messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
     auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
     core::Core::init();
     core::Core::Services services;
+    services.applicationSettingsRepository = settings;
+    services.router = router;
     services.emojiFileManager = emojiStorage.get();
     core::Core::instance()->publish(std::move(services));
 
@@ -95,6 +118,9 @@ int runBrevont(int argc, char* argv[])
     // Shutdown, in reverse order.
     core::Core::destroy();
     emojiStorage.reset();
+    router.reset();
+    localConfig.reset();
+    configSettings.reset();
     core::events::Bus::teardown();
     queueThread->quit();
     queueThread->wait();
@@ -106,6 +132,7 @@ int runBrevont(int argc, char* argv[])
     }
     runAfterExitAction();
     queueThread.reset();
+    settings.reset();
 
     guard.reset();
     options.reset();
