@@ -1,0 +1,7 @@
+#include "core/autoupdate/Checker.h"
+
+namespace core::autoupdate {
+
+Checker::~Checker() = default;
+
+} // namespace core::autoupdate

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace core::autoupdate {
+
+// First item of every line the update checker logs.
+inline constexpr char kLogPrefix[] = "Autoupdate Checker Log";
+
+} // namespace core::autoupdate

@@ -1,0 +1,60 @@
+#include "core/autoupdate/PendingUpdateStore.h"
+
+#include <QSettings>
+
+namespace core::autoupdate {
+
+namespace {
+const QString kFileKey = QStringLiteral("AUP_file");
+const QString kHashKey = QStringLiteral("AUP_hash");
+const QString kVersionKey = QStringLiteral("AUP_new_version");
+const QString kSignatureKey = QStringLiteral("AUP_signature");
+} // namespace
+
+PendingUpdateStore::PendingUpdateStore(QString organization, QString application)
+    : m_organization(std::move(organization)), m_application(std::move(application))
+{
+}
+
+std::optional<PendingUpdateRecord> PendingUpdateStore::read() const
+{
+    const QSettings settings(m_organization, m_application);
+    const bool any = settings.contains(kFileKey) || settings.contains(kHashKey) ||
+                     settings.contains(kVersionKey) || settings.contains(kSignatureKey);
+    if (!any)
+        return std::nullopt;
+    PendingUpdateRecord record;
+    record.file = settings.value(kFileKey).toString();
+    record.hash = settings.value(kHashKey).toString();
+    record.newVersion = settings.value(kVersionKey).toString();
+    record.signature = settings.value(kSignatureKey).toString();
+    return record;
+}
+
+bool PendingUpdateStore::write(const PendingUpdateRecord& record) const
+{
+    QSettings settings(m_organization, m_application);
+    settings.setValue(kFileKey, record.file);
+    settings.setValue(kHashKey, record.hash);
+    settings.setValue(kVersionKey, record.newVersion);
+    settings.setValue(kSignatureKey, record.signature);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void PendingUpdateStore::clear() const
+{
+    QSettings settings(m_organization, m_application);
+    settings.remove(kFileKey);
+    settings.remove(kHashKey);
+    settings.remove(kVersionKey);
+    settings.remove(kSignatureKey);
+    settings.sync();
+}
+
+QString PendingUpdateStore::fileName() const
+{
+    return QSettings(m_organization, m_application).fileName();
+}
+
+} // namespace core::autoupdate

@@ -1,0 +1,46 @@
+#include "core/autoupdate/VersionNumber.h"
+
+#include <QStringList>
+
+namespace core::autoupdate {
+
+VersionNumber::VersionNumber(quint16 major, quint16 minor, quint16 patch, quint16 build)
+    : m_parts{major, minor, patch, build}, m_valid(true)
+{
+}
+
+VersionNumber VersionNumber::fromString(const QString& text)
+{
+    const QStringList items = text.split(QLatin1Char('.'));
+    if (items.size() != 4)
+        return {};
+    std::array<quint16, 4> parts{};
+    for (int i = 0; i < 4; ++i) {
+        const QString& item = items.at(i);
+        if (item.isEmpty() || item.size() > 5)
+            return {};
+        for (const QChar c : item) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return {};
+        }
+        const uint value = item.toUInt();
+        if (value > 0xFFFF)
+            return {};
+        parts[size_t(i)] = quint16(value);
+    }
+    return VersionNumber(parts[0], parts[1], parts[2], parts[3]);
+}
+
+QString VersionNumber::toString() const
+{
+    if (!m_valid)
+        return {};
+    return QStringLiteral("%1.%2.%3.%4").arg(m_parts[0]).arg(m_parts[1]).arg(m_parts[2]).arg(m_parts[3]);
+}
+
+bool VersionNumber::isNewerThan(const VersionNumber& other) const
+{
+    return m_valid && other.m_valid && m_parts > other.m_parts;
+}
+
+} // namespace core::autoupdate

@@ -1,0 +1,235 @@
+#include "SharedKeys.h"
+
+#include "core/autoupdate/LinuxChecker.h"
+#include "core/autoupdate/PendingUpdateStore.h"
+#include "core/autoupdate/UpdateVerifier.h"
+
+#include <QCryptographicHash>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace core::autoupdate;
+using namespace autoupdatetest;
+
+namespace {
+
+QString hexSha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+const QString kHash = hexSha256("installer");
+
+class LinuxCheckerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        store.clear();
+        checker = std::make_unique<LinuxChecker>(
+            UpdateVerifier(VersionNumber::fromString(QStringLiteral("1.5.0.0")), releaseKey().publicDer()),
+            store, InstallFlag{[this] { return flag; }, [this](bool value) { flag = value; }});
+        checker->setFeedUrlSource([this] { return feedUrl; });
+        checker->setFeedFetcher([this](const QUrl& url, FeedDone done) {
+            requested.push_back(url);
+            pending.push_back(std::move(done));
+            if (answerAtOnce)
+                answer(feed);
+        });
+    }
+    void TearDown() override { store.clear(); }
+
+    // Answers the oldest request still open.
+    void answer(const QByteArray& body, bool ok = true)
+    {
+        ASSERT_FALSE(pending.empty());
+        FeedDone done = std::move(pending.front());
+        pending.erase(pending.begin());
+        done(ok, body);
+    }
+
+    PendingUpdateRecord recordFor(const QString& path, const QByteArray& bytes, const QString& version)
+    {
+        const QString hash = hexSha256(bytes);
+        const QByteArray signature = releaseKey().sign(version.toUtf8() + '\n' + hash.toUtf8());
+        return {path, hash, version, QString::fromLatin1(signature.toBase64())};
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+        file.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    PendingUpdateStore store{QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-checker")};
+    bool flag = false;
+    QUrl feedUrl{QStringLiteral("https://updates.example.com/feed.json")};
+    QByteArray feed;
+    bool answerAtOnce = true;
+    std::vector<QUrl> requested;
+    std::vector<FeedDone> pending;
+    std::unique_ptr<LinuxChecker> checker;
+};
+
+} // namespace
+
+TEST_F(LinuxCheckerTest, AnnouncesANewerSignedVersionOnce)
+{
+    QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
+    feed = signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash);
+    checker->checkForUpdates();
+    ASSERT_EQ(requested.size(), 1u);
+    EXPECT_EQ(requested[0], feedUrl);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.0.0.0"));
+
+    // The same offer at the next sign-in or timer tick does not nag again; a later release does.
+    checker->checkForUpdates();
+    EXPECT_EQ(spy.count(), 1);
+    feed = signedFeed(releaseKey(), QStringLiteral("2.1.0.0"), kHash);
+    checker->checkForUpdates();
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.1.0.0"));
+}
+
+TEST_F(LinuxCheckerTest, RejectedFeedsAnnounceNothing)
+{
+    const struct {
+        const char* name;
+        QByteArray body;
+        bool ok;
+    } cases[] = {
+        {"another key", signedFeed(otherKey(), QStringLiteral("2.0.0.0"), kHash), true},
+        {"older version", signedFeed(releaseKey(), QStringLiteral("1.0.0.0"), kHash), true},
+        {"equal version", signedFeed(releaseKey(), QStringLiteral("1.5.0.0"), kHash), true},
+        {"not JSON", QByteArray("<html>"), true},
+        {"read failed", signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash), false},
+    };
+    answerAtOnce = false;
+    QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        checker->checkForUpdates();
+        answer(c.body, c.ok);
+        EXPECT_EQ(spy.count(), 0);
+    }
+    EXPECT_FALSE(checker->availableVersion().isValid());
+    EXPECT_FALSE(store.read()); // nothing is downloaded, so nothing is recorded
+}
+
+TEST_F(LinuxCheckerTest, ReadsTheFeedOnlyFromAnHttpsAddress)
+{
+    const struct {
+        const char* url;
+        bool read;
+    } cases[] = {
+        {"https://updates.example.com/feed.json", true},
+        {"http://updates.example.com/feed.json", false},
+        {"file:///tmp/feed.json", false},
+        {"", false},
+        {"https://", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        requested.clear();
+        feedUrl = QUrl(QString::fromLatin1(c.url));
+        feed = QByteArray("{}");
+        checker->checkForUpdates();
+        EXPECT_EQ(requested.size(), c.read ? 1u : 0u);
+    }
+}
+
+TEST_F(LinuxCheckerTest, OnlyTheLatestCheckCounts)
+{
+    answerAtOnce = false;
+    QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
+    checker->checkForUpdates(); // first, answered last
+    checker->checkForUpdates();
+    FeedDone first = std::move(pending[0]);
+    pending.erase(pending.begin());
+    answer(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash));
+    EXPECT_EQ(spy.count(), 1);
+    first(true, signedFeed(releaseKey(), QStringLiteral("3.0.0.0"), kHash));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.0.0.0"));
+
+    // An answer arriving after the checker is gone is dropped.
+    checker->checkForUpdates();
+    checker.reset();
+    answer(signedFeed(releaseKey(), QStringLiteral("4.0.0.0"), kHash));
+}
+
+TEST_F(LinuxCheckerTest, NeverInstallsAndClearsRecordsThatDoNotMatch)
+{
+    const QByteArray bytes("MZ installer");
+    const struct {
+        const char* name;
+        bool changeFileAfterwards;
+        const char* version;
+        bool partial;
+        bool kept;
+    } cases[] = {
+        {"verified record", false, "2.0.0.0", false, true},
+        {"file changed since", true, "2.0.0.0", false, false},
+        {"version already installed", false, "1.5.0.0", false, false},
+        {"incomplete record", false, "2.0.0.0", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const QString path = writeFile(QStringLiteral("setup.exe"), bytes);
+        PendingUpdateRecord record = recordFor(path, bytes, QString::fromLatin1(c.version));
+        if (c.partial)
+            record.signature.clear();
+        ASSERT_TRUE(store.write(record));
+        if (c.changeFileAfterwards)
+            writeFile(QStringLiteral("setup.exe"), "MZ installes");
+        flag = true;
+        QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
+
+        EXPECT_EQ(checker->installPendingUpdate(), 0);
+        EXPECT_FALSE(flag); // nothing was started, so the next start does not try again
+        EXPECT_EQ(store.read().has_value(), c.kept);
+        EXPECT_TRUE(QFile::exists(path)); // a path from a writable store is never deleted
+        if (c.kept) {
+            EXPECT_TRUE(spy.wait(1000));
+            EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.0.0.0"));
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(spy.count(), 0);
+        }
+    }
+}
+
+TEST_F(LinuxCheckerTest, NoRecordLeavesEverythingAlone)
+{
+    flag = false;
+    EXPECT_EQ(checker->installPendingUpdate(), 0);
+    EXPECT_FALSE(flag);
+    EXPECT_FALSE(store.read());
+}
+
+TEST_F(LinuxCheckerTest, RestartToInstallRecordsTheFlagAndEndsTheLoopWithOne)
+{
+    // The application's own loop, as in main; it also clears the quit state afterwards.
+    QTimer::singleShot(0, checker.get(), [this] { checker->restartToInstall(); });
+    QTimer guard; // destroyed with the test, so it cannot end a later loop
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    EXPECT_TRUE(flag);
+}
