@@ -3,6 +3,9 @@
 #include "app/CommandLineOptions.h"
 #include "app/StartupHelpers.h"
 #include "core/Core.h"
+#include "core/autoupdate/CheckInterval.h"
+#include "core/autoupdate/Checker.h"
+#include "core/autoupdate/CreateUpdateChecker.h"
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/logging/DebugMessageHandler.h"
@@ -22,6 +25,7 @@
 #include <QDebug>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -45,6 +49,7 @@ int runBrevont(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Brevont KV"));
+    QApplication::setApplicationVersion(QStringLiteral(BREVONT_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
@@ -83,6 +88,15 @@ int runBrevont(int argc, char* argv[])
         std::make_unique<brevont::data::SettingsGatewayQt>());
     qDebug() << "Last signed-in user id:" << settings->lastLoggedUid();
 
+    // 16-17: a verified pending update would be installed here (never on this platform)
+    std::unique_ptr<core::autoupdate::Checker> updateChecker(
+        core::autoupdate::createUpdateChecker(settings.get(), QCoreApplication::applicationVersion()));
+    if (updateChecker->installPendingUpdate() == 1) {
+        updateChecker.reset();
+        settings.reset();
+        return 0;
+    }
+
     // 18: event bus (engines come with the engine bridge)
     core::events::Bus::init();
 
@@ -103,19 +117,34 @@ int runBrevont(int argc, char* argv[])
     auto router = std::make_shared<core::Router>(localConfig, nullptr, configSettings, nullptr);
     if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
         messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
+    updateChecker->setRouter(router.get());
+    updateChecker->setFeedUrlSource([weak = std::weak_ptr<core::Router>(router)] {
+        const auto r = weak.lock();
+        return r ? r->aupFeedUrl() : QUrl();
+    });
     auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings;
     services.router = router;
+    services.autoupdateChecker = updateChecker.get();
     services.emojiFileManager = emojiStorage.get();
     core::Core::instance()->publish(std::move(services));
+
+    // 32: periodic update checks, following the configured interval
+    QTimer updateTimer;
+    updateTimer.setInterval(core::autoupdate::checkIntervalMs(router->aupCheckIntervalMinutes()));
+    QObject::connect(&updateTimer, &QTimer::timeout, updateChecker.get(), &core::autoupdate::Checker::checkForUpdates);
+    QObject::connect(router.get(), &core::Router::autoupdateIntervalMinutesChanged, &updateTimer,
+                     [&updateTimer](int minutes) { updateTimer.setInterval(core::autoupdate::checkIntervalMs(minutes)); });
 
     // 34-35
     const int exitCode = app.exec();
     qDebug() << "Event loop returned" << exitCode;
 
     // Shutdown, in reverse order.
+    updateChecker->shutdown();
+    updateTimer.stop();
     core::Core::destroy();
     emojiStorage.reset();
     router.reset();
@@ -132,6 +161,7 @@ int runBrevont(int argc, char* argv[])
     }
     runAfterExitAction();
     queueThread.reset();
+    updateChecker.reset();
     settings.reset();
 
     guard.reset();

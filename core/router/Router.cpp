@@ -873,6 +873,7 @@ QUrl Router::groupImageUrlV2() const { return d->plainUrl(QStringLiteral("group_
 QUrl Router::privateGroupImageUrl() const { return d->plainUrl(QStringLiteral("private_group_image_url")); }
 QUrl Router::profileImageUrlV2() const { return d->plainUrl(QStringLiteral("profile_image_url_v2")); }
 QUrl Router::downloadBvWebpageUrl() const { return d->expandedUrl(QStringLiteral("download_bv_webpage_url")); }
+QUrl Router::aupFeedUrl() const { return d->expandedUrl(QStringLiteral("aup_feed_url")); }
 QUrl Router::youtubeSearchVideosApiUrl() const { return d->expandedUrl(QStringLiteral("youtube_search_videos_api_url")); }
 QUrl Router::youtubeMostPopularApiUrl() const { return d->expandedUrl(QStringLiteral("youtube_most_popular_api_url")); }
 QUrl Router::achievementsJsonUrl() const { return d->expandedUrl(QStringLiteral("achievements_json_url")); }

@@ -179,6 +179,8 @@ public:
     QUrl privateGroupImageUrl() const;
     QUrl profileImageUrlV2() const;
     QUrl downloadBvWebpageUrl() const;
+    // The signed update feed; empty means no update checks.
+    QUrl aupFeedUrl() const;
     QUrl youtubeSearchVideosApiUrl() const;
     QUrl youtubeMostPopularApiUrl() const;
     QUrl achievementsJsonUrl() const;
