@@ -2,6 +2,12 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/StartupHelpers.h"
+#include "app/handoff/ConfigSwitchQuestion.h"
+#include "app/handoff/ExternalRequestHandler.h"
+#include "app/handoff/FileOpenHandler.h"
+#include "app/handoff/HandOffConstants.h"
+#include "app/handoff/HandOffReceiver.h"
+#include "app/handoff/HandOffSender.h"
 #include "core/Core.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
@@ -30,7 +36,6 @@
 #include <memory>
 
 namespace {
-const QString singleInstanceKey = QStringLiteral("{241E8D1D-F6AC-4ED3-851A-CEBF41E6BE7B}");
 const QString bypassRunGuardArgument = QStringLiteral("--bypass-runguard");
 constexpr int startDragDistance = 15;
 // A restarted process waits this long for the ending one to let go of the single-instance marker.
@@ -67,7 +72,7 @@ int runBrevont(int argc, char* argv[])
     // The hand-off socket lives in the runtime folder, so the guard is scoped to it as well: an
     // instance the guard reports is then always one whose socket this process can reach.
     const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    auto guard = std::make_unique<SingleInstanceGuard>(singleInstanceKey + runtimeDir);
+    auto guard = std::make_unique<SingleInstanceGuard>(QLatin1String(handoff::singleInstanceKey) + runtimeDir);
     bool claimed = guard->tryClaim();
     if (!claimed && options->bypassRunGuard()) {
         // A restart: the ending process lets go of the marker before it starts us.
@@ -79,9 +84,15 @@ int runBrevont(int argc, char* argv[])
             qWarning() << "Starting without the single-instance marker";
     }
     if (!claimed && !options->bypassRunGuard()) {
-        qDebug() << "Another instance is running";
-        return 0;
+        // A second instance: hand the command line to the running one and end.
+        const int exitCode = handoff::handOffToRunningInstance(arguments) ? 0 : handoff::handOffFailedExitCode;
+        guard.reset();
+        return exitCode;
     }
+    // Listening from here on; command lines that arrive early wait until their handler is set.
+    auto handOff = std::make_unique<handoff::HandOffReceiver>();
+    if (!handOff->isListening())
+        qWarning() << "The hand-off server is not listening; a second start cannot reach this one";
 
     // 12-14: the settings store
     auto settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
@@ -131,6 +142,21 @@ int runBrevont(int argc, char* argv[])
     services.emojiFileManager = emojiStorage.get();
     core::Core::instance()->publish(std::move(services));
 
+    // 30-31: requests from outside (file-open events, forwarded command lines)
+    handoff::ExternalRequestActions actions;
+    actions.openConfigFile = [settings](const QString& path) {
+        // Switching servers takes a restart with that file; the user has already agreed.
+        settings->setDeveloperConfigFilePath(path);
+        setAfterExitAction([path] {
+            restartApplication({bypassRunGuardArgument, QStringLiteral("--open-brevont-file"), path});
+        });
+        QCoreApplication::quit();
+    };
+    actions.confirmConfigFile = [](const QString& path) { return handoff::askToSwitchConfiguration(path); };
+    auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
+    auto fileOpen = std::make_unique<handoff::FileOpenHandler>(&app, requests);
+    handOff->setRequestHandler(requests);
+
     // 32: periodic update checks, following the configured interval
     QTimer updateTimer;
     updateTimer.setInterval(core::autoupdate::checkIntervalMs(router->aupCheckIntervalMinutes()));
@@ -139,11 +165,14 @@ int runBrevont(int argc, char* argv[])
                      [&updateTimer](int minutes) { updateTimer.setInterval(core::autoupdate::checkIntervalMs(minutes)); });
 
     // 34-35
+    qDebug() << "[Startup] ready, entering the event loop";
     const int exitCode = app.exec();
     qDebug() << "Event loop returned" << exitCode;
 
     // Shutdown, in reverse order.
     updateChecker->shutdown();
+    handOff.reset();
+    fileOpen.reset();
     updateTimer.stop();
     core::Core::destroy();
     emojiStorage.reset();

@@ -1,0 +1,98 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// One private world for the program: its own XDG folders, runtime folder and log file.
+class ProgramRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        for (const char* sub : {"config", "data", "cache", "runtime"})
+            QDir().mkpath(home.filePath(sub));
+        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile config(home.filePath("local.json"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QString(R"({"client": {"qt_log_file": "%1"}})").arg(logPath()).toUtf8());
+    }
+
+    QString logPath() const { return home.filePath("client.log"); }
+    QString log() const
+    {
+        QFile f(logPath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList& args)
+    {
+        auto p = std::make_unique<QProcess>();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("BREVONTKV_CONFIG_FILE_PATH", home.filePath("local.json"));
+        env.remove("BREVONT_TRACER");
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(BREVONT_EXECUTABLE, args);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+
+    bool waitForLog(const QString& text, int ms = 15000) const
+    {
+        return QTest::qWaitFor([&] { return log().contains(text); }, ms);
+    }
+
+    static void quit(QProcess& p)
+    {
+        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        ASSERT_TRUE(p.waitForFinished(15000));
+    }
+
+    QTemporaryDir home;
+};
+
+} // namespace
+
+TEST_F(ProgramRun, SecondStartHandsItsArgumentsOverAndEnds)
+{
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("[Startup] ready")) << log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(home.filePath("runtime")).entryList(QDir::System).join(' ').contains("BREVONT-"); }, 15000));
+
+    auto second = start({"--url=brevont://openroom?id=7&token=S3CRET"});
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0) << second->readAll().toStdString();
+
+    ASSERT_TRUE(waitForLog("Received data from LocalServer (decoded):")) << log().toStdString();
+    quit(*first);
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(log().contains("Event loop returned 0"));
+    EXPECT_FALSE(log().contains("S3CRET")); // tokens never reach the log
+}
+
+TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
+{
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("[Startup] ready"));
+    auto second = start({"--bypass-runguard"});
+    // It does not hand over: it keeps running until told to quit.
+    EXPECT_FALSE(second->waitForFinished(1500));
+    quit(*second);
+    EXPECT_EQ(second->exitCode(), 0);
+    quit(*first);
+    EXPECT_EQ(first->exitCode(), 0);
+}
