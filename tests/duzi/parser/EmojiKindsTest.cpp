@@ -57,6 +57,29 @@ TEST_F(EmojiKindsTest, EmojiRendersAsInlineImageOrUrl)
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(20, 20));
 }
 
+// The renderer's HTML is kept per emoji, size and flag: a repeated emoji is drawn once.
+TEST_F(EmojiKindsTest, EmojiHtmlIsRenderedOncePerEmojiSizeAndFlag)
+{
+    int calls = 0;
+    destroyParserFactory();
+    createParserFactory(
+        storage.get(), [&calls](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
+            ++calls;
+            return QStringLiteral("[%1 %2 %3]").arg(emoji->unicode()).arg(size.width()).arg(inlineImage);
+        });
+    auto parser = parserFactory()->parser({ Emoji });
+    ParseOptions options;
+    options.arguments[Emoji] = { false, 20, 20 };
+    EXPECT_EQ(parser->parse(grinning + grinning, options)->render(), "[1f600 20 0][1f600 20 0]");
+    EXPECT_EQ(parser->parse(grinning, options)->render(), "[1f600 20 0]");
+    EXPECT_EQ(calls, 1);
+    options.arguments[Emoji] = { true, 16, 16 };
+    EXPECT_EQ(parser->parse(grinning, options)->render(), "[1f600 16 1]");
+    options.arguments[Emoji] = { true };
+    EXPECT_EQ(parser->parse(tongue, options)->render(), "[1f61b -1 1]");
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(EmojiKindsTest, EmojiImageHtmlWithoutSize)
 {
     auto* emoji = storage->emojiByText(heart);
@@ -82,8 +105,8 @@ TEST_F(EmojiKindsTest, PositionsCountUtf16UnitsAndLinksComeFirst)
     EXPECT_EQ(matches[1]->end, 1);
     EXPECT_EQ(matches[2]->start, 16);
     EXPECT_EQ(matches[2]->end, 17);
-    EXPECT_EQ(result->render(),
-        "[" + grinning + "] <a href=\"http://x.com\">http://x.com</a> [" + tongue + "]");
+    EXPECT_EQ(
+        result->render(), "[" + grinning + "] <a href=\"http://x.com\">http://x.com</a> [" + tongue + "]");
     matches = result->matches();
     EXPECT_EQ(matches[0]->kind, Emoji);
     EXPECT_EQ(matches[1]->kind, Link);

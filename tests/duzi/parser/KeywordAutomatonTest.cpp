@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -54,17 +57,20 @@ INSTANTIATE_TEST_SUITE_P(Table, KeywordAutomatonSearch,
         SearchCase { "UshersResolved", { u"he", u"she", u"hers" }, u"ushers", false, { { u"hers", 2, 5 } } },
         SearchCase { "EqualLengthLaterStartWins", { u"aa" }, u"aaa", false, { { u"aa", 1, 2 } } },
         SearchCase { "FourAs", { u"aa" }, u"aaaa", false, { { u"aa", 0, 1 }, { u"aa", 2, 3 } } },
-        SearchCase { "LineBreakPairWins", { u"\r", u"\n", u"\r\n" }, u"x\r\ny", false, { { u"\r\n", 1, 2 } } },
+        SearchCase {
+            "LineBreakPairWins", { u"\r", u"\n", u"\r\n" }, u"x\r\ny", false, { { u"\r\n", 1, 2 } } },
         SearchCase { "LineBreaksOverlapping", { u"\r", u"\n", u"\r\n" }, u"\r\n", true,
             { { u"\r", 0, 0 }, { u"\n", 1, 1 }, { u"\r\n", 0, 1 } } },
         SearchCase { "ThreeHyphens", { u"--" }, u"---", false, { { u"--", 1, 2 } } },
-        SearchCase { "FailureLinkAcrossKeywords", { u"abcd", u"bce" }, u"xabcex", true, { { u"bce", 2, 4 } } },
+        SearchCase {
+            "FailureLinkAcrossKeywords", { u"abcd", u"bce" }, u"xabcex", true, { { u"bce", 2, 4 } } },
         SearchCase { "EmptyText", { u"a" }, u"", true, {} },
         SearchCase { "NoKeywords", {}, u"abc", false, {} },
         // Positions count UTF-16 units: the emoji before the keyword takes two.
-        SearchCase { "SurrogatePairBeforeKeyword", { u"cat" }, u"\U0001F600 cat", false, { { u"cat", 3, 5 } } },
-        SearchCase { "SurrogatePairKeyword", { u"\U0001F600" }, u"a\U0001F600", false,
-            { { u"\U0001F600", 1, 2 } } }),
+        SearchCase {
+            "SurrogatePairBeforeKeyword", { u"cat" }, u"\U0001F600 cat", false, { { u"cat", 3, 5 } } },
+        SearchCase {
+            "SurrogatePairKeyword", { u"\U0001F600" }, u"a\U0001F600", false, { { u"\U0001F600", 1, 2 } } }),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
 TEST(KeywordAutomaton, SameKeywordTwiceGivesTwoHitsThatSurviveOverlapRemoval)
@@ -225,8 +231,108 @@ TEST(KeywordAutomaton, NestedKeywordsKeepLongestAndReportAllWhenOverlapping)
         automaton.insert(k, 0);
     EXPECT_EQ(automaton.search(u"abc").size(), 5u);
     automaton.setAllowOverlaps(false);
-    EXPECT_EQ(spans(automaton.search(u"abc abx")),
-        (std::vector<Span> { { u"abc", 0, 2 }, { u"ab", 4, 5 } }));
+    EXPECT_EQ(spans(automaton.search(u"abc abx")), (std::vector<Span> { { u"abc", 0, 2 }, { u"ab", 4, 5 } }));
+}
+
+} // namespace
+
+namespace {
+
+// The literal procedure: every occurrence in text order, then removal with a list of removed spans.
+std::vector<Span> referenceSearch(
+    const std::vector<std::u16string>& keywords, const std::u16string& text, bool allowOverlaps)
+{
+    struct H
+    {
+        unsigned start, end;
+        std::u16string keyword;
+        unsigned number;
+    };
+    std::vector<H> hits;
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        std::vector<H> here;
+        for (unsigned k = 0; k < keywords.size(); ++k) {
+            const auto& w = keywords[k];
+            if (w.size() <= p + 1 && text.compare(p + 1 - w.size(), w.size(), w) == 0)
+                here.push_back({ unsigned(p + 1 - w.size()), unsigned(p), w, k });
+        }
+        std::sort(here.begin(), here.end(), [](const H& a, const H& b) {
+            return a.keyword != b.keyword ? a.keyword < b.keyword : a.number < b.number;
+        });
+        hits.insert(hits.end(), here.begin(), here.end());
+    }
+    if (!allowOverlaps) {
+        std::vector<std::size_t> order(hits.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const unsigned la = hits[a].end - hits[a].start, lb = hits[b].end - hits[b].start;
+            return la != lb ? la > lb : hits[a].start > hits[b].start;
+        });
+        std::set<std::pair<unsigned, unsigned>> removed;
+        for (std::size_t i : order) {
+            if (removed.count({ hits[i].start, hits[i].end }))
+                continue;
+            // Hits are in end order and no keyword is longer than 8, so overlapping ones are near.
+            const auto first = std::partition_point(
+                hits.begin(), hits.end(), [&](const H& o) { return o.end < hits[i].start; });
+            for (auto o = first; o != hits.end() && o->end <= hits[i].end + 8; ++o) {
+                if (o->start <= hits[i].end && (o->start != hits[i].start || o->end != hits[i].end))
+                    removed.insert({ o->start, o->end });
+            }
+        }
+        std::vector<H> kept;
+        for (const H& h : hits) {
+            if (!removed.count({ h.start, h.end }))
+                kept.push_back(h);
+        }
+        std::stable_sort(kept.begin(), kept.end(), [](const H& a, const H& b) { return a.start < b.start; });
+        hits = kept;
+    }
+    std::vector<Span> out;
+    for (const H& h : hits)
+        out.emplace_back(h.keyword, h.start, h.end);
+    return out;
+}
+
+// Random keywords over a small alphabet (dense tables, interleaved walk for the long text) and over a
+// large one (sparse transitions), checked against the literal procedure.
+TEST(KeywordAutomaton, MatchesTheLiteralProcedureOnRandomText)
+{
+    struct Alphabet
+    {
+        const char* name;
+        char16_t first;
+        unsigned size;
+        unsigned keywordCount;
+    };
+    const Alphabet alphabets[] = { { "small", u'a', 5, 60 }, { "large", 0x4E00, 3000, 1500 } };
+    std::mt19937 rng(7);
+    for (const Alphabet& alphabet : alphabets) {
+        auto randomText = [&](std::size_t length) {
+            std::u16string s;
+            for (std::size_t i = 0; i < length; ++i)
+                s.push_back(char16_t(alphabet.first + rng() % alphabet.size));
+            return s;
+        };
+        std::vector<std::u16string> keywords;
+        for (unsigned i = 0; i < alphabet.keywordCount; ++i)
+            keywords.push_back(randomText(1 + rng() % 6));
+        std::u16string text = randomText(9000);
+        // Plant keywords so that the large alphabet has hits at all, some across lane boundaries.
+        for (unsigned i = 0; i < 300; ++i) {
+            const auto& k = keywords[rng() % keywords.size()];
+            text.replace(rng() % (text.size() - k.size()), k.size(), k);
+        }
+        for (const bool overlaps : { true, false }) {
+            KeywordAutomaton automaton;
+            for (const auto& k : keywords)
+                automaton.insert(k, 0);
+            automaton.setAllowOverlaps(overlaps);
+            EXPECT_EQ(spans(automaton.search(text)), referenceSearch(keywords, text, overlaps))
+                << alphabet.name << (overlaps ? " overlapping" : " resolved");
+        }
+    }
 }
 
 } // namespace

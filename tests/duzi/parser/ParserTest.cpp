@@ -1,8 +1,8 @@
+#include "duzi/parser/Parser.h"
 #include "duzi/parser/EntryPart.h"
 #include "duzi/parser/KindReplacers.h"
 #include "duzi/parser/NothingReplacer.h"
 #include "duzi/parser/ParseResult.h"
-#include "duzi/parser/Parser.h"
 #include "duzi/parser/ParserFactory.h"
 #include "duzi/parser/RenderHtml.h"
 #include "duzi/parser/UncoveredSegments.h"
@@ -48,7 +48,8 @@ protected:
     void SetUp() override { createParserFactory(nullptr, EmojiRenderer()); }
     void TearDown() override { destroyParserFactory(); }
 
-    QString render(const std::set<int>& kinds, const QString& text, const ParseOptions& options = ParseOptions())
+    QString render(
+        const std::set<int>& kinds, const QString& text, const ParseOptions& options = ParseOptions())
     {
         return parserFactory()->parser(kinds)->parse(text, options)->render();
     }
@@ -84,6 +85,25 @@ TEST_F(ParserTest, LinkAndTypographyEachCoverTheirCharacters)
         "word <a href=\"http://example.com/a--b\">http://example.com/a--b</a> " + emDash + " end");
 }
 
+// What link detection finds reaches the anchor replacer: e-mail opens the mail program, and deep
+// links that sign in or quit stay plain text.
+TEST_F(ParserTest, EmailAndDeepLinkRanges)
+{
+    struct Case
+    {
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "mail name@example.com now", "mail <a href=\"mailto:name@example.com\">name@example.com</a> now" },
+        { "see brevont://openroom", "see <a href=\"brevont://openroom\">brevont://openroom</a>" },
+        { "see brevont://login/T0KEN", "see brevont://login/T0KEN" },
+        { "see www.example.com", "see <a href=\"http://www.example.com\">www.example.com</a>" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(render({ Link }, c.text), c.expected) << c.text.toStdString();
+}
+
 TEST_F(ParserTest, NothingReplacerKeepsLinksAndShieldsThem)
 {
     ParseOptions options;
@@ -94,7 +114,8 @@ TEST_F(ParserTest, NothingReplacerKeepsLinksAndShieldsThem)
 
 TEST_F(ParserTest, MatchesListLinksFirstUntilRendered)
 {
-    auto result = parserFactory()->parser({ Link, Typography })->parse(QStringLiteral("a -- b http://x.com c"));
+    auto result
+        = parserFactory()->parser({ Link, Typography })->parse(QStringLiteral("a -- b http://x.com c"));
     const std::vector<Match> parseOrder { { Link, "http://x.com", 7, 18 }, { Typography, "--", 2, 3 } };
     EXPECT_EQ(matchesOf(*result), parseOrder);
     result->render();
@@ -138,7 +159,8 @@ TEST_F(ParserTest, HighlightWholeWordsLastsOneCall)
         int count;
     };
     for (const Case& c : { Case { "a cat.", 1 }, Case { "cats", 0 }, Case { "concat", 0 } })
-        EXPECT_EQ(parser->parse(c.text, options)->matches().size(), std::size_t(c.count)) << c.text.toStdString();
+        EXPECT_EQ(parser->parse(c.text, options)->matches().size(), std::size_t(c.count))
+            << c.text.toStdString();
     // Words stay with the parser: found again without being given.
     const auto later = parser->parse(QStringLiteral("cats"));
     EXPECT_EQ(matchesOf(*later), (std::vector<Match> { { Highlight, "cat", 0, 2 } }));
@@ -151,7 +173,8 @@ TEST_F(ParserTest, HighlightWordsAreFoundInAnyLetterCase)
     options.words[Highlight] = QStringList { QStringLiteral("Bob") };
     options.arguments[Highlight] = { QStringLiteral("#ff0") };
     EXPECT_EQ(parser->parse(QStringLiteral("hi BOB and bob"), options)->render(),
-        "hi <span style=\"background-color:#ff0;\">BOB</span> and <span style=\"background-color:#ff0;\">bob</span>");
+        "hi <span style=\"background-color:#ff0;\">BOB</span> and <span "
+        "style=\"background-color:#ff0;\">bob</span>");
 }
 
 // Giving the same word again (in one call or in later calls) must not repeat text in the output.
@@ -216,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TypographyTable,
 TEST_F(ParserTest, HtmlEntitiesDecodeOnlyKnownLowerCaseKeys)
 {
     auto parser = parserFactory()->parser({ HtmlEntity });
-    EXPECT_EQ(parser->parse(QStringLiteral("&lt;b&gt; &amp;amp; &quot;q&quot;"))->render(), "<b> &amp; \"q\"");
+    EXPECT_EQ(
+        parser->parse(QStringLiteral("&lt;b&gt; &amp;amp; &quot;q&quot;"))->render(), "<b> &amp; \"q\"");
     // Found through case folding, but the table has no such key.
     auto upper = parser->parse(QStringLiteral("&GT;"));
     EXPECT_EQ(upper->matches().size(), 1u);
@@ -235,7 +259,8 @@ TEST_F(ParserTest, LinkIconStandsBeforeEveryAnchor)
 TEST_F(ParserTest, RenderHtmlEscapesPlainTextAndNeverDecodesEntities)
 {
     const QString plain = QStringLiteral("<b>hi</b> http://a.com/?q=1&r=2 -- &lt; <<x>> \"");
-    const QString expected = "&lt;b&gt;hi&lt;/b&gt; <a href=\"http://a.com/?q=1&amp;r=2\">http://a.com/?q=1&amp;r=2</a> "
+    const QString expected
+        = "&lt;b&gt;hi&lt;/b&gt; <a href=\"http://a.com/?q=1&amp;r=2\">http://a.com/?q=1&amp;r=2</a> "
         + emDash + " &amp;lt; " + QChar(0xAB) + "x" + QChar(0xBB) + " &quot;";
     EXPECT_EQ(renderHtml(plain, { Link, Typography, HtmlEntity }), expected);
 
@@ -263,7 +288,8 @@ TEST(UncoveredSegments, Table)
         { "Middle", "hello cat world", { { 6, 8 } }, { { 0, "hello " }, { 9, " world" } } },
         { "TouchingSpans", "abcd", { { 0, 1 }, { 2, 3 } }, {} },
         { "SpanAtEnd", "abcd", { { 2, 3 } }, { { 0, "ab" } } },
-        { "RepeatedSpanSkipped", "hello cat world", { { 6, 8 }, { 6, 8 } }, { { 0, "hello " }, { 9, " world" } } },
+        { "RepeatedSpanSkipped", "hello cat world", { { 6, 8 }, { 6, 8 } },
+            { { 0, "hello " }, { 9, " world" } } },
         { "SpanInsideEarlierSkipped", "abcdef", { { 1, 4 }, { 2, 3 } }, { { 0, "a" }, { 5, "f" } } },
         { "SpanPastEndClamped", "abc", { { 1, 10 } }, { { 0, "a" } } },
     };

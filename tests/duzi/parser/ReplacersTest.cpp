@@ -27,18 +27,21 @@ TEST_P(LinkAnchorTable, Renders)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LinkAnchorTable,
-    ::testing::Values(
-        AnchorCase { "KnownScheme", "https://a.com/x", {}, "<a href=\"https://a.com/x\">https://a.com/x</a>" },
+    ::testing::Values(AnchorCase { "KnownScheme", "https://a.com/x", {},
+                          "<a href=\"https://a.com/x\">https://a.com/x</a>" },
         AnchorCase { "SchemeAnyCase", "HTTP://A.com", {}, "<a href=\"HTTP://A.com\">HTTP://A.com</a>" },
         // The visible text stays as written; only the address gains the scheme.
         AnchorCase { "NoScheme", "example.com/a", {}, "<a href=\"http://example.com/a\">example.com/a</a>" },
         AnchorCase { "Colour", "example.com", { QStringLiteral("#123456") },
             "<a href=\"http://example.com\" style=\"color: #123456\">example.com</a>" },
-        AnchorCase { "EmptyColour", "example.com", { QString() }, "<a href=\"http://example.com\">example.com</a>" },
+        AnchorCase {
+            "EmptyColour", "example.com", { QString() }, "<a href=\"http://example.com\">example.com</a>" },
         // Markers inside the link text are not filled again.
-        AnchorCase { "MarkersInText", "a.com/%1%2%3", {}, "<a href=\"http://a.com/%1%2%3\">a.com/%1%2%3</a>" },
+        AnchorCase {
+            "MarkersInText", "a.com/%1%2%3", {}, "<a href=\"http://a.com/%1%2%3\">a.com/%1%2%3</a>" },
         // E-mail ranges open the mail program, never the host after "@".
-        AnchorCase { "Email", "name@example.com", {}, "<a href=\"mailto:name@example.com\">name@example.com</a>" },
+        AnchorCase {
+            "Email", "name@example.com", {}, "<a href=\"mailto:name@example.com\">name@example.com</a>" },
         AnchorCase { "EmailSpoof", "paypal.com@evil.example", {},
             "<a href=\"mailto:paypal.com@evil.example\">paypal.com@evil.example</a>" },
         AnchorCase { "AtInPath", "a.com/@x", {}, "<a href=\"http://a.com/@x\">a.com/@x</a>" },
@@ -49,8 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LinkAnchorTable,
             "<a href=\"brevont://profile/12\">brevont://profile/12</a>" },
         AnchorCase { "DeepLinkLogin", "brevont://login/TOKEN", {}, "brevont://login/TOKEN" },
         AnchorCase { "DeepLinkExitAnyCase", "BREVONT://Exit", {}, "BREVONT://Exit" },
-        AnchorCase { "DeepLinkCtk", "brevont://ctk?uid=1&amp;token=2", {}, "brevont://ctk?uid=1&amp;token=2" },
-        AnchorCase { "DeepLinkRedirect", "brevont://facebook_redirect#x", {}, "brevont://facebook_redirect#x" },
+        AnchorCase {
+            "DeepLinkCtk", "brevont://ctk?uid=1&amp;token=2", {}, "brevont://ctk?uid=1&amp;token=2" },
+        AnchorCase {
+            "DeepLinkRedirect", "brevont://facebook_redirect#x", {}, "brevont://facebook_redirect#x" },
         AnchorCase { "DeepLinkUnknownWord", "brevont://whatever", {}, "brevont://whatever" }),
     [](const ::testing::TestParamInfo<AnchorCase>& info) { return std::string(info.param.name); });
 
@@ -68,7 +73,8 @@ TEST(TemplateReplacer, SuccessiveSingleSubstitutions)
         // Without an argument the marker stays as written.
         { "cat", {}, "<span style=\"background-color:%2;\">cat</span>" },
         // A surplus argument changes nothing.
-        { "cat", { QStringLiteral("red"), QStringLiteral("blue") }, "<span style=\"background-color:red;\">cat</span>" },
+        { "cat", { QStringLiteral("red"), QStringLiteral("blue") },
+            "<span style=\"background-color:red;\">cat</span>" },
         // Arguments are converted to text.
         { "cat", { 7 }, "<span style=\"background-color:7;\">cat</span>" },
         // Each substitution sees the previous result, markers in the matched text included.

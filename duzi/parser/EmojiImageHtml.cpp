@@ -1,0 +1,55 @@
+#include "duzi/parser/EmojiImageHtml.h"
+
+#include "duzi/emojione/Emoji.h"
+#include "duzi/emojione/EmojiImageCache.h"
+
+#include <QSize>
+
+#include <QSvgRenderer>
+#include <QUrl>
+#include <algorithm>
+
+namespace duzi {
+namespace parser {
+
+namespace {
+
+// Emoji images by code: scheme "emote", host "emoji", query item "codepoint".
+const QString emojiUrlPrefix = QStringLiteral("emote://emoji?codepoint=");
+
+} // namespace
+
+QString emojiImageHtml(duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage)
+{
+    if (!emoji)
+        return QString();
+    const bool sized = size.isValid();
+    if (inlineImage) {
+        // Without a size the picture keeps the one its SVG declares.
+        const QSize drawSize = sized ? size : QSvgRenderer(emoji->imagePath()).defaultSize();
+        // The same few emoji repeat across messages: their pictures come from the shared cache.
+        const QString data = duzi::emojione::EmojiImageCache::instance().pngBase64(*emoji, drawSize);
+        if (sized) {
+            return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\">")
+                .arg(data, QString::number(size.width()), QString::number(size.height()));
+        }
+        return QStringLiteral("<img src=\"data:image/png;base64,%1\">").arg(data);
+    }
+
+    // The code is hexadecimal digits and hyphens: nothing in it needs URL or HTML escaping, but
+    // escape anyway should a catalogue ever hold something else.
+    const QString code = emoji->unicode();
+    const bool plain = std::all_of(code.begin(), code.end(), [](QChar c) {
+        const ushort u = c.unicode();
+        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F') || u == '-';
+    });
+    const QString src = emojiUrlPrefix
+        + (plain ? code : QString::fromLatin1(QUrl::toPercentEncoding(code)).toHtmlEscaped());
+    if (sized)
+        return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" >")
+            .arg(src, QString::number(size.width()), QString::number(size.height()));
+    return QStringLiteral("<img src=\"%1\">").arg(src);
+}
+
+} // namespace parser
+} // namespace duzi

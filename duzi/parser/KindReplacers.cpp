@@ -1,0 +1,147 @@
+#include "duzi/parser/KindReplacers.h"
+
+#include "duzi/emojione/Emoji.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/LinkDetection.h"
+#include "duzi/parser/ParserFactory.h"
+
+#include <QSize>
+
+namespace duzi {
+namespace parser {
+
+namespace {
+
+const QString appScheme = QStringLiteral("brevont");
+
+// Command words a chat link may carry: they only show a page or a window. Words that sign in, carry
+// tokens, create rooms or quit are left as plain text.
+const QStringList chatDeepLinkWords = { QStringLiteral("allrooms"), QStringLiteral("discover"),
+    QStringLiteral("editprofile"), QStringLiteral("following"), QStringLiteral("gotomessage"),
+    QStringLiteral("group"), QStringLiteral("home"), QStringLiteral("invitation"),
+    QStringLiteral("join_private"), QStringLiteral("leaderboard"), QStringLiteral("myrooms"),
+    QStringLiteral("open_user_mini_profile"), QStringLiteral("openroom"), QStringLiteral("profile"),
+    QStringLiteral("propsdashboard"), QStringLiteral("purchasecredits"), QStringLiteral("recents"),
+    QStringLiteral("register"), QStringLiteral("selfgid"), QStringLiteral("selfvgid"),
+    QStringLiteral("settings"), QStringLiteral("settingsprivacy"), QStringLiteral("showcatsub"),
+    QStringLiteral("stickers"), QStringLiteral("sub"), QStringLiteral("uid"), QStringLiteral("vgstore"),
+    QStringLiteral("zullist") };
+
+bool isMailNameChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_'
+        || u == '.';
+}
+
+} // namespace
+
+bool isEmailAddress(const QString& text)
+{
+    const int at = text.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at + 1 >= text.size())
+        return false;
+    for (int i = 0; i < at; ++i) {
+        if (!isMailNameChar(text.at(i)))
+            return false;
+    }
+    for (int i = at + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('@'))
+            return false;
+    }
+    return true;
+}
+
+bool isRefusedChatDeepLink(const QString& text)
+{
+    const int sep = text.indexOf(QLatin1String("://"));
+    if (sep < 0 || QStringRef(&text, 0, sep).compare(appScheme, Qt::CaseInsensitive) != 0)
+        return false;
+    int end = sep + 3;
+    while (end < text.size()) {
+        const QChar c = text.at(end);
+        if (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char(':')
+            || c == QLatin1Char('&'))
+            break;
+        ++end;
+    }
+    const QString word = text.mid(sep + 3, end - sep - 3).toLower();
+    return !chatDeepLinkWords.contains(word);
+}
+
+QString linkAnchor(const QString& text, const QVector<QVariant>& arguments)
+{
+    QString url = text;
+    if (!hasKnownScheme(url)) {
+        // E-mail ranges open the mail program, not a web host named after the "@".
+        url.prepend(isEmailAddress(text) ? QStringLiteral("mailto:") : QStringLiteral("http://"));
+    } else if (isRefusedChatDeepLink(text)) {
+        return text;
+    }
+    const QString colour = arguments.isEmpty() ? QString() : arguments.first().toString();
+    const QString style = colour.isEmpty() ? QString() : QStringLiteral(" style=\"color: %1\"").arg(colour);
+    return QStringLiteral("<a href=\"%1\"%3>%2</a>").arg(url, text, style);
+}
+
+QString emojiImageReplacer(const QString& text, const QVector<QVariant>& arguments)
+{
+    ParserFactory* factory = parserFactory();
+    if (!factory)
+        return text;
+    const bool inlineImage = arguments.value(0).toBool();
+    QSize size(-1, -1);
+    if (arguments.size() > 1)
+        size = QSize(arguments.at(1).toInt(), arguments.value(2).toInt());
+    const QString html = factory->emojiHtml(text, size, inlineImage);
+    return html.isEmpty() ? text : html;
+}
+
+QString asciiEmojiReplacer(const QString& text, const QVector<QVariant>& /*arguments*/)
+{
+    ParserFactory* factory = parserFactory();
+    if (!factory || !factory->catalogue())
+        return text;
+    const duzi::emojione::Emoji* emoji = factory->catalogue()->emojiByAsciiAlias(text);
+    return emoji ? emoji->text() : text;
+}
+
+const QMap<QString, QString>& typographyTable()
+{
+    static const QMap<QString, QString> table = {
+        { QStringLiteral("--"), QString(QChar(0x2014)) },
+        { QStringLiteral("<<"), QString(QChar(0x00AB)) },
+        { QStringLiteral(">>"), QString(QChar(0x00BB)) },
+        { QStringLiteral("&gt;&gt;"), QString(QChar(0x00BB)) },
+        { QStringLiteral("&lt;&lt;"), QString(QChar(0x00AB)) },
+        { QStringLiteral("\r\n"), QStringLiteral("<br>") },
+        { QStringLiteral("\n"), QStringLiteral("<br>") },
+        { QStringLiteral("\r"), QStringLiteral("<br>") },
+    };
+    return table;
+}
+
+const QMap<QString, QString>& htmlEntityTable()
+{
+    static const QMap<QString, QString> table = {
+        { QStringLiteral("&gt;"), QStringLiteral(">") },
+        { QStringLiteral("&lt;"), QStringLiteral("<") },
+        { QStringLiteral("&amp;"), QStringLiteral("&") },
+        { QStringLiteral("&quot;"), QStringLiteral("\"") },
+    };
+    return table;
+}
+
+QString highlightTemplate()
+{
+    return QStringLiteral("<span style=\"background-color:%2;\">%1</span>");
+}
+
+QString linkIconTemplate()
+{
+    return QStringLiteral(
+        "<img src=\"data:image/pixmap;base64,%2\" width=%3 height=%4 align=\"bottom\"/> %1");
+}
+
+} // namespace parser
+} // namespace duzi

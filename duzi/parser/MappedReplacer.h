@@ -1,0 +1,23 @@
+#pragma once
+
+#include "duzi/parser/Replacer.h"
+
+#include <QMap>
+
+namespace duzi {
+namespace parser {
+
+// Replaces a text found in its table by the table's value (exact, case-sensitive); anything else
+// comes back unchanged. Arguments are ignored.
+class MappedReplacer
+{
+public:
+    explicit MappedReplacer(const QMap<QString, QString>& table);
+    QString operator()(const QString& text, const QVector<QVariant>& arguments) const;
+
+private:
+    QMap<QString, QString> m_table;
+};
+
+} // namespace parser
+} // namespace duzi

@@ -1,0 +1,186 @@
+#include "duzi/parser/Parser.h"
+
+#include "duzi/parser/KeywordAutomaton.h"
+#include "duzi/parser/LinkDetection.h"
+#include "duzi/parser/NothingReplacer.h"
+#include "duzi/parser/ParseResult.h"
+#include "duzi/parser/Sequence.h"
+
+#include <QMap>
+
+namespace duzi {
+namespace parser {
+
+namespace {
+
+std::u16string toU16(const QString& s)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size()));
+}
+
+} // namespace
+
+class ParserPrivate
+{
+public:
+    explicit ParserPrivate(Parser* q)
+        : q(q)
+    {
+    }
+
+    // The replacer and arguments of one kind for one call, looked up once.
+    struct KindSetup
+    {
+        QVector<QVariant> arguments;
+        Replacer replacer;
+    };
+
+    // Per-call lookups of the common kinds in a small array, any other kind in a map.
+    struct Setups
+    {
+        KindSetup known[7];
+        bool filled[7] = {};
+        QMap<int, KindSetup> other;
+    };
+
+    const KindSetup& setup(int kind, const ParseOptions& options, Setups& cache) const
+    {
+        const bool small = kind >= 0 && kind < 7;
+        if (small && cache.filled[kind])
+            return cache.known[kind];
+        if (!small) {
+            auto it = cache.other.find(kind);
+            if (it != cache.other.end())
+                return it.value();
+        }
+        KindSetup s;
+        s.arguments = options.arguments.value(kind);
+        const auto r = options.replacers.constFind(kind);
+        if (r != options.replacers.constEnd() && r.value()) {
+            s.replacer = r.value();
+        } else {
+            const auto seq = sequences.constFind(kind);
+            if (seq != sequences.constEnd() && seq.value()->replacer)
+                s.replacer = seq.value()->replacer;
+            else
+                s.replacer = NothingReplacer();
+        }
+        if (!small)
+            return cache.other.insert(kind, s).value();
+        cache.known[kind] = std::move(s);
+        cache.filled[kind] = true;
+        return cache.known[kind];
+    }
+
+    Parser* q;
+    QMap<int, std::shared_ptr<Sequence>> sequences;
+    KeywordAutomaton automaton;
+    // The word lists of the last call: callers give the same list on every call, and a list that
+    // shares its data with the last one holds no new word.
+    QMap<int, QStringList> lastWords;
+    std::vector<KeywordAutomaton::Hit> hits; // reused by every search
+};
+
+Parser::Parser(const std::vector<std::shared_ptr<Sequence>>& sequences)
+    : d(std::make_unique<ParserPrivate>(this))
+{
+    for (const auto& sequence : sequences) {
+        if (sequence)
+            d->sequences[sequence->kind] = sequence;
+    }
+    for (auto it = d->sequences.constBegin(); it != d->sequences.constEnd(); ++it) {
+        for (const QString& keyword : it.value()->keywords)
+            d->automaton.insert(toU16(keyword), it.key());
+    }
+    d->automaton.setAllowOverlaps(false);
+    d->automaton.setCaseInsensitive(true);
+    d->automaton.setBoundaryTest(isWordSeparator);
+}
+
+Parser::~Parser() = default;
+
+std::set<int> Parser::kinds() const
+{
+    std::set<int> result;
+    for (auto it = d->sequences.constBegin(); it != d->sequences.constEnd(); ++it)
+        result.insert(it.key());
+    return result;
+}
+
+std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptions& options)
+{
+    KeywordAutomaton& automaton = d->automaton;
+    for (auto it = options.words.constBegin(); it != options.words.constEnd(); ++it) {
+        QStringList& last = d->lastWords[it.key()];
+        if (it.value().isSharedWith(last))
+            continue;
+        last = it.value();
+        for (const QString& word : it.value()) {
+            if (word.isEmpty())
+                continue;
+            const std::u16string keyword = toU16(word);
+            if (!automaton.contains(keyword, it.key()))
+                automaton.insert(keyword, it.key());
+        }
+    }
+    automaton.setWholeWordsOnly(options.wholeWords);
+
+    ParserPrivate::Setups setups;
+    std::vector<std::shared_ptr<EntryPart>> parts;
+    std::vector<LinkRange> links;
+    if (d->sequences.contains(Link)) {
+        links = findLinks(text);
+        const auto& link = d->setup(Link, options, setups);
+        for (const auto& span : links) {
+            parts.push_back(
+                std::make_shared<EntryPart>(Link, text.mid(span.first, span.second - span.first + 1),
+                    link.arguments, span.first, span.second, link.replacer));
+        }
+    }
+
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.utf16());
+    const int length = text.size();
+    auto searchSegment = [&](int start, int end) {
+        if (end <= start)
+            return;
+        auto& hits = d->hits;
+        automaton.search(data + start, std::size_t(end - start), hits);
+        // Hits with one span stand next to each other; a span found again for the same kind (folded
+        // keywords such as ":P" and ":p") adds nothing.
+        unsigned spanStart = 0;
+        unsigned spanEnd = 0;
+        std::vector<int> kindsAtSpan;
+        for (const auto& hit : hits) {
+            if (kindsAtSpan.empty() || hit.start != spanStart || hit.end != spanEnd) {
+                spanStart = hit.start;
+                spanEnd = hit.end;
+                kindsAtSpan.clear();
+            } else if (std::find(kindsAtSpan.begin(), kindsAtSpan.end(), hit.kind) != kindsAtSpan.end()) {
+                continue;
+            }
+            kindsAtSpan.push_back(hit.kind);
+            const auto& setup = d->setup(hit.kind, options, setups);
+            const int s = start + int(hit.start);
+            const int e = start + int(hit.end);
+            parts.push_back(std::make_shared<EntryPart>(
+                hit.kind, text.mid(s, e - s + 1), setup.arguments, s, e, setup.replacer));
+        }
+    };
+
+    if (automaton.keywordCount() != 0) {
+        int p = 0;
+        for (const auto& span : links) {
+            if (span.first < p || span.second < span.first)
+                continue;
+            searchSegment(p, span.first);
+            p = span.second + 1;
+        }
+        searchSegment(p, length);
+    }
+
+    automaton.setWholeWordsOnly(false);
+    return std::make_unique<ParseResult>(text, std::move(parts));
+}
+
+} // namespace parser
+} // namespace duzi

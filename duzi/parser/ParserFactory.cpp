@@ -1,0 +1,209 @@
+#include "duzi/parser/ParserFactory.h"
+
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/KindReplacers.h"
+#include "duzi/parser/MappedReplacer.h"
+#include "duzi/parser/Parser.h"
+#include "duzi/parser/Sequence.h"
+#include "duzi/parser/TemplateReplacer.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSize>
+
+namespace duzi {
+namespace parser {
+
+namespace {
+
+ParserFactory* instance = nullptr;
+
+} // namespace
+
+class ParserFactoryPrivate
+{
+public:
+    QMap<int, std::shared_ptr<Sequence>> sequences;
+    QMap<std::set<int>, std::shared_ptr<Parser>> parsers;
+    duzi::emojione::EmojiStorage* catalogue = nullptr;
+    EmojiRenderer renderer;
+    mutable QHash<QString, duzi::emojione::Emoji*> emojiIndex;
+    mutable bool emojiIndexed = false;
+    struct HtmlKey
+    {
+        QString text;
+        int width;
+        int height;
+        bool inlineImage;
+        bool operator==(const HtmlKey& o) const
+        {
+            return width == o.width && height == o.height && inlineImage == o.inlineImage && text == o.text;
+        }
+    };
+    friend uint qHash(const HtmlKey& key, uint seed = 0)
+    {
+        return qHash(key.text, seed) ^ uint(key.width * 31 + key.height * 7 + int(key.inlineImage));
+    }
+    QHash<HtmlKey, QString> emojiHtml;
+
+    std::shared_ptr<Sequence> build(int kind) const;
+};
+
+std::shared_ptr<Sequence> ParserFactoryPrivate::build(int kind) const
+{
+    auto sequence = std::make_shared<Sequence>();
+    sequence->kind = kind;
+    switch (kind) {
+    case Link:
+        sequence->replacer = linkAnchor;
+        break;
+    case Typography:
+        sequence->keywords = typographyTable().keys();
+        // The replacers of the fixed tables and templates refer to process-wide instances, so
+        // that every match's copy of the replacer costs no allocation.
+        sequence->replacer = [](const QString& text, const QVector<QVariant>& arguments) {
+            static const MappedReplacer replacer(typographyTable());
+            return replacer(text, arguments);
+        };
+        break;
+    case Highlight:
+        sequence->replacer = [](const QString& text, const QVector<QVariant>& arguments) {
+            static const TemplateReplacer replacer(highlightTemplate());
+            return replacer(text, arguments);
+        };
+        break;
+    case Emoji:
+        if (catalogue)
+            sequence->keywords = catalogue->allTexts();
+        sequence->replacer = emojiImageReplacer;
+        break;
+    case AsciiEmoji:
+        if (catalogue) {
+            for (const QString& alias : catalogue->allAsciiAliases()) {
+                if (catalogue->emojiByAsciiAlias(alias))
+                    sequence->keywords.append(alias);
+            }
+        }
+        sequence->replacer = asciiEmojiReplacer;
+        break;
+    case LinkIcon:
+        sequence->keywords = QStringList { QStringLiteral("<a href=") };
+        sequence->replacer = [](const QString& text, const QVector<QVariant>& arguments) {
+            static const TemplateReplacer replacer(linkIconTemplate());
+            return replacer(text, arguments);
+        };
+        break;
+    case HtmlEntity:
+        sequence->keywords = htmlEntityTable().keys();
+        sequence->replacer = [](const QString& text, const QVector<QVariant>& arguments) {
+            static const MappedReplacer replacer(htmlEntityTable());
+            return replacer(text, arguments);
+        };
+        break;
+    default:
+        return nullptr;
+    }
+    return sequence;
+}
+
+ParserFactory::ParserFactory(duzi::emojione::EmojiStorage* catalogue, EmojiRenderer renderer)
+    : d(std::make_unique<ParserFactoryPrivate>())
+{
+    d->catalogue = catalogue;
+    d->renderer = std::move(renderer);
+}
+
+ParserFactory::~ParserFactory() = default;
+
+std::shared_ptr<Sequence> ParserFactory::sequence(int kind)
+{
+    auto it = d->sequences.find(kind);
+    if (it != d->sequences.end())
+        return it.value();
+    auto built = d->build(kind);
+    if (built)
+        d->sequences.insert(kind, built);
+    return built;
+}
+
+std::unique_ptr<Parser> ParserFactory::createParser(const std::set<int>& kinds)
+{
+    std::vector<std::shared_ptr<Sequence>> list;
+    for (const int kind : kinds) {
+        if (auto s = sequence(kind))
+            list.push_back(std::move(s));
+    }
+    return std::unique_ptr<Parser>(new Parser(list));
+}
+
+std::shared_ptr<Parser> ParserFactory::parser(const std::set<int>& kinds)
+{
+    auto it = d->parsers.find(kinds);
+    if (it != d->parsers.end())
+        return it.value();
+    std::shared_ptr<Parser> created(createParser(kinds));
+    d->parsers.insert(kinds, created);
+    return created;
+}
+
+duzi::emojione::EmojiStorage* ParserFactory::catalogue() const
+{
+    return d->catalogue;
+}
+
+const EmojiRenderer& ParserFactory::emojiRenderer() const
+{
+    return d->renderer;
+}
+
+QString ParserFactory::emojiHtml(const QString& text, const QSize& size, bool inlineImage)
+{
+    const ParserFactoryPrivate::HtmlKey key { text, size.width(), size.height(), inlineImage };
+    const auto it = d->emojiHtml.constFind(key);
+    if (it != d->emojiHtml.constEnd())
+        return it.value();
+    duzi::emojione::Emoji* emoji = emojiByText(text);
+    if (!emoji || !d->renderer)
+        return QString();
+    const QString html = d->renderer(emoji, size, inlineImage);
+    // Inline images are large; keep the cache bounded.
+    if (d->emojiHtml.size() >= 2048)
+        d->emojiHtml.clear();
+    d->emojiHtml.insert(key, html);
+    return html;
+}
+
+duzi::emojione::Emoji* ParserFactory::emojiByText(const QString& text) const
+{
+    if (!d->catalogue)
+        return nullptr;
+    if (!d->emojiIndexed) {
+        // The catalogue never changes after loading, so its texts can be indexed once.
+        const QStringList texts = d->catalogue->allTexts();
+        d->emojiIndex.reserve(texts.size());
+        for (const QString& t : texts)
+            d->emojiIndex.insert(t, d->catalogue->emojiByText(t));
+        d->emojiIndexed = true;
+    }
+    return d->emojiIndex.value(text, nullptr);
+}
+
+void createParserFactory(duzi::emojione::EmojiStorage* catalogue, EmojiRenderer renderer)
+{
+    delete instance;
+    instance = new ParserFactory(catalogue, std::move(renderer));
+}
+
+void destroyParserFactory()
+{
+    delete instance;
+    instance = nullptr;
+}
+
+ParserFactory* parserFactory()
+{
+    return instance;
+}
+
+} // namespace parser
+} // namespace duzi
