@@ -89,8 +89,9 @@ TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
     auto first = start({});
     ASSERT_TRUE(waitForLog("[Startup] ready"));
     auto second = start({"--bypass-runguard"});
-    // It does not hand over: it keeps running until told to quit.
-    EXPECT_FALSE(second->waitForFinished(1500));
+    // It does not hand over: it starts fully and keeps running until told to quit.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log().count("[Startup] ready") == 2; }, 30000)) << log().toStdString();
+    EXPECT_EQ(second->state(), QProcess::Running);
     quit(*second);
     EXPECT_EQ(second->exitCode(), 0);
     quit(*first);

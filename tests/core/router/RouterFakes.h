@@ -20,6 +20,21 @@ class FakeGateway : public brevont::domain::ServerGateway
 public:
     int protocolVersion() const override { return 130; }
     void startupData(const brevont::domain::StartupDataRequest& request) override { requests.push_back(request); }
+    // The sign-in operations play no part in the configuration.
+    void setLoginPreferences(const brevont::domain::LoginPreferences&) override {}
+    void modeChange(brevont::domain::UserOnlineStatus, const QString&) override {}
+    void setShowGroupsImIn(bool) override {}
+    void privacyChange(brevont::domain::PrivacyLevel) override {}
+    void secretAnswer(const QString&) override {}
+    void clientControl3(const QVector<int>&) override {}
+    void initOTLSession(const QString&) override {}
+    void initSession(int, const QString&, const QString&) override {}
+    void reInitSession() override {}
+    void shutdownSession() override {}
+    void clientCapabilities(const QString&) override {}
+    void authFirebaseValidation(const QString&) override {}
+    void authFirebaseLogin(const QString&, int) override {}
+    void authFirebaseRegistration(const QString&, const QString&, const QString&, bool, bool) override {}
 
     std::vector<brevont::domain::StartupDataRequest> requests;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "domain/RoomId.h"
+#include "domain/session/SessionEnums.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace brevont
+{
+namespace domain
+{
+
+// One own-user update from the server. A patch: a field is present exactly when the update
+// carried it; absent fields leave the receiver's stored values alone.
+struct MyUserInfoData
+{
+    bool isPartialUpdate = false;
+    std::optional<PrivacyLevel> privacyLevel;
+    std::optional<RoomId> myRoomId;
+    std::optional<QString> myRoomName;
+    std::optional<QString> nickname;
+    std::optional<int> profileValue;
+    std::optional<QString> inviteCode;
+    std::optional<int> uid;
+    std::optional<bool> showRoomsImIn;
+    std::optional<int> subscriptionLevel; // 0 Free, 1 AdFree, 2..5 paid tiers
+    std::optional<QString> loginKey;
+    std::optional<QDateTime> registrationDate;
+    std::optional<QStringList> stickerPackIds;
+    std::optional<int> credits;
+    std::optional<int> achievement;
+    std::optional<int> giftId;
+    std::optional<QColor> nameColor;
+    std::optional<QString> flairIconName;
+    std::optional<bool> pictureRemoved;
+    std::optional<QString> pictureName;
+    std::optional<int> adminLevel; // account type; 3 and 4 are service staff
+    std::optional<bool> autoPublishWebcamDefault;
+    std::optional<bool> verified;
+    std::optional<bool> adultRoomsAllowed;
+    std::optional<bool> restrictedRoomsAllowed;
+    std::optional<bool> roomDirectoryFlag;
+    std::optional<bool> freeTierVideoLimited;
+    std::optional<bool> videoBarMinimizedDefault;
+    std::optional<bool> twoStepVerificationEnabled;
+    std::optional<QString> twoStepVerificationPhone;
+    std::optional<int> videoBlurDelaySeconds;
+    std::optional<int> videoStopDelaySeconds;
+    std::optional<int> giftHighlightSeconds;
+    // The web user agent; may hold "Windows NT <major>.<minor>", which the client replaces.
+    std::optional<QString> userAgent;
+};
+
+} // namespace domain
+} // namespace brevont
+
+Q_DECLARE_METATYPE(brevont::domain::MyUserInfoData)

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMetaType>
+
+namespace brevont
+{
+namespace domain
+{
+
+// How the current user signed in. Any other provider counts as NicknamePassword.
+enum class LoginType : int
+{
+    Google = 0,
+    Facebook = 1,
+    Apple = 2,
+    Phone = 3,
+    Email = 4,
+    NicknamePassword = 5,
+};
+
+// Why a sign-in failed. Numbers not listed are free for later reasons.
+enum class LoginError : int
+{
+    WrongCredentials = 0,
+    InvalidToken = 3,
+    ServerMessage = 13,
+};
+
+// Why the server ended a session (the gateway's values).
+enum class LogoutReason : int
+{
+    TwoFactorTimeout = 0,
+    ReauthenticationFailed = 1,
+    ServerMaintenance = 2,
+    ServerDisconnect = 3,
+};
+
+enum class AuthFlow : int
+{
+    Registration = 0,
+    Login = 1,
+};
+
+// The sign-in UI only tells 0 from the rest.
+enum class OtlTokenForFirebaseTokenError : int
+{
+    Generic = 0,
+};
+
+enum class UserOnlineStatus : int
+{
+    Offline = 0,
+    Online = 1,
+    Away = 2,
+    Dnd = 3,
+    Invisible = 4,
+};
+
+enum class PrivacyLevel : int
+{
+    Open = 0,
+    Low = 1,
+    Medium = 2,
+    High = 3,
+};
+
+} // namespace domain
+} // namespace brevont
+
+Q_DECLARE_METATYPE(brevont::domain::LoginType)
+Q_DECLARE_METATYPE(brevont::domain::LoginError)
+Q_DECLARE_METATYPE(brevont::domain::LogoutReason)
+Q_DECLARE_METATYPE(brevont::domain::AuthFlow)
+Q_DECLARE_METATYPE(brevont::domain::OtlTokenForFirebaseTokenError)
+Q_DECLARE_METATYPE(brevont::domain::UserOnlineStatus)
+Q_DECLARE_METATYPE(brevont::domain::PrivacyLevel)

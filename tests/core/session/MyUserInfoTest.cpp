@@ -1,0 +1,314 @@
+#include "FakeServerGateway.h"
+#include "FakeSessionSettings.h"
+
+#include "core/session/ClientCapabilitiesSender.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyRoomInfo.h"
+#include "domain/session/MyUserInfoData.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using brevont::domain::MyUserInfoData;
+using core::MyUserInfo;
+using sessiontest::FakeServerGateway;
+using sessiontest::FakeSessionSettings;
+
+namespace
+{
+
+class MyUserInfoTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<FakeServerGateway> gateway = std::make_shared<FakeServerGateway>();
+    std::shared_ptr<FakeSessionSettings> settings = std::make_shared<FakeSessionSettings>();
+    MyUserInfo info { gateway, settings };
+    QStringList events;
+
+    void SetUp() override
+    {
+        QObject::connect(&info, &MyUserInfo::loaded, [this] { events << QStringLiteral("loaded"); });
+        QObject::connect(&info, &MyUserInfo::reloaded, [this] { events << QStringLiteral("reloaded"); });
+        QObject::connect(&info, &MyUserInfo::changed, [this] { events << QStringLiteral("changed"); });
+    }
+
+    static MyUserInfoData full()
+    {
+        MyUserInfoData data;
+        data.uid = 42;
+        data.nickname = QStringLiteral("Alice");
+        data.nameColor = QColor(Qt::red);
+        data.pictureName = QStringLiteral("pic.jpg");
+        data.loginKey = QStringLiteral("k+y&1=2");
+        data.subscriptionLevel = 0;
+        data.freeTierVideoLimited = true;
+        data.adminLevel = 3;
+        data.roomDirectoryFlag = true;
+        data.myRoomId = brevont::domain::RoomId::fromTableId(1234);
+        data.stickerPackIds = QStringList({ "a", "b" });
+        return data;
+    }
+};
+
+TEST_F(MyUserInfoTest, FirstUpdateLoadsLaterOnesReloadAndMergeKeepsAbsentFields)
+{
+    emit gateway->myInfoChanged(full());
+    EXPECT_TRUE(info.isLoaded());
+    EXPECT_EQ(events, QStringList({ "loaded", "changed" }));
+    EXPECT_EQ(info.uid(), 42);
+    EXPECT_EQ(info.nickname(), QStringLiteral("Alice"));
+    EXPECT_TRUE(info.isServiceStaff());
+    EXPECT_TRUE(info.isFreeTierVideoLimited());
+    EXPECT_TRUE(info.adsEnabled());
+    EXPECT_TRUE(info.roomDirectoryFlag());
+    EXPECT_EQ(info.myRoomId().tableId(), 1234);
+
+    events.clear();
+    MyUserInfoData patch;
+    patch.isPartialUpdate = true;
+    patch.credits = 500;
+    patch.subscriptionLevel = 3;
+    patch.pictureName = QString(); // present and empty: the picture was removed
+    emit gateway->myInfoChanged(patch);
+    EXPECT_EQ(events, QStringList({ "reloaded", "changed" }));
+    EXPECT_EQ(info.nickname(), QStringLiteral("Alice"));
+    EXPECT_EQ(info.credits(), 500);
+    EXPECT_EQ(info.serviceTier(), 3);
+    EXPECT_FALSE(info.isFreeTierVideoLimited());
+    ASSERT_TRUE(info.profilePictureName().has_value());
+    EXPECT_TRUE(info.profilePictureName()->isEmpty());
+}
+
+TEST_F(MyUserInfoTest, ResetForgetsTheUserAndTheNextRecordLoadsAgain)
+{
+    emit gateway->myInfoChanged(full());
+    emit gateway->myStatusMessageChanged(QStringLiteral("busy"));
+    events.clear();
+    info.reset();
+    EXPECT_EQ(events, QStringList({ "changed" }));
+    EXPECT_FALSE(info.isLoaded());
+    EXPECT_EQ(info.uid(), 0);
+    EXPECT_TRUE(info.nickname().isEmpty());
+    EXPECT_TRUE(info.loginKey().isEmpty());
+    EXPECT_TRUE(info.statusMessage().isEmpty());
+    EXPECT_FALSE(info.profilePictureName().has_value());
+    EXPECT_TRUE(info.myRoomId().isEmpty());
+    events.clear();
+    emit gateway->myInfoChanged(full());
+    EXPECT_EQ(events, QStringList({ "loaded", "changed" }));
+}
+
+TEST_F(MyUserInfoTest, RoomFlagSignalsFollowEveryUpdateCarryingThem)
+{
+    QSignalSpy adult(&info, &MyUserInfo::adultRoomsAllowedChanged);
+    MyUserInfoData data;
+    data.adultRoomsAllowed = true;
+    emit gateway->myInfoChanged(data);
+    emit gateway->myInfoChanged(data); // unchanged, still reported
+    emit gateway->myInfoChanged(MyUserInfoData());
+    EXPECT_EQ(adult.count(), 2);
+}
+
+struct UrlCase
+{
+    const char* name;
+    const char* url;
+    const char* key; // login key in the record; empty for none
+    const char* expected;
+};
+
+class UrlWithLoginKey : public ::testing::TestWithParam<UrlCase>
+{
+};
+
+TEST_P(UrlWithLoginKey, OnlyTheServicesHostsGetTheKey)
+{
+    const UrlCase& c = GetParam();
+    auto gateway = std::make_shared<FakeServerGateway>();
+    MyUserInfo info(gateway, nullptr);
+    info.setServiceUrlCheck([](const QUrl& url) {
+        return url.scheme() == QLatin1String("https")
+            && (url.host() == QLatin1String("svc.example") || url.host().endsWith(QLatin1String(".svc.example")));
+    });
+    MyUserInfoData data;
+    if (*c.key)
+        data.loginKey = QString::fromUtf8(c.key);
+    emit gateway->myInfoChanged(data);
+    EXPECT_EQ(info.urlWithLoginKey(QUrl(QString::fromUtf8(c.url))).toString(QUrl::FullyEncoded),
+              QString::fromUtf8(c.expected))
+        << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UrlWithLoginKey,
+    ::testing::Values(
+        UrlCase { "placeholder filled", "https://svc.example/p?a=1&key=[LK]", "abc", "https://svc.example/p?a=1&key=abc" },
+        UrlCase { "every placeholder", "https://www.svc.example/p?x=[LK]&y=[LK]", "abc",
+                  "https://www.svc.example/p?x=abc&y=abc" },
+        UrlCase { "lk appended", "https://svc.example/p?a=1", "abc", "https://svc.example/p?a=1&lk=abc" },
+        UrlCase { "lk added to bare url", "https://svc.example/p", "abc", "https://svc.example/p?lk=abc" },
+        UrlCase { "key with delimiters stays one value", "https://svc.example/p", "k+y&1=2",
+                  "https://svc.example/p?lk=k%2By%261%3D2" },
+        UrlCase { "no key: unchanged", "https://svc.example/p?key=[LK]", "", "https://svc.example/p?key=[LK]" },
+        UrlCase { "foreign host gets nothing", "https://other.example/p?a=1", "abc", "https://other.example/p?a=1" },
+        UrlCase { "foreign host loses placeholder", "https://other.example/p?a=1&key=[LK]", "abc",
+                  "https://other.example/p?a=1" },
+        UrlCase { "look-alike host", "https://svc.example.evil.test/p", "abc", "https://svc.example.evil.test/p" },
+        UrlCase { "plain http to the service", "http://svc.example/p", "abc", "http://svc.example/p" }),
+    [](const ::testing::TestParamInfo<UrlCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(MyUserInfoUrl, WithoutServiceCheckNoUrlGetsTheKey)
+{
+    auto gateway = std::make_shared<FakeServerGateway>();
+    MyUserInfo info(gateway, nullptr);
+    MyUserInfoData data;
+    data.loginKey = QStringLiteral("abc");
+    emit gateway->myInfoChanged(data);
+    EXPECT_EQ(info.urlWithLoginKey(QUrl(QStringLiteral("https://svc.example/p"))),
+              QUrl(QStringLiteral("https://svc.example/p")));
+}
+
+TEST_F(MyUserInfoTest, StatusMessagesFollowRoomBroadcast)
+{
+    emit gateway->onlineStatusChanged(brevont::domain::UserOnlineStatus::Online);
+    info.setStatusMessage(QStringLiteral("hi"));
+    info.setStatus(3);
+    info.setRoomBroadcast(true);
+    info.setStatus(1);
+    info.setRoomBroadcast(false);
+    const std::vector<std::pair<int, QString>> expected { { 1, "hi" }, { 3, "hi" }, { 3, "<<room>>" },
+                                                          { 1, "<<room>>" }, { 1, "<<clear>>" } };
+    EXPECT_EQ(gateway->modeChanges, expected);
+    EXPECT_EQ(gateway->showGroupsImIn, std::vector<bool>({ true, false }));
+}
+
+struct AutoAwayCase
+{
+    int status;
+    bool alreadyAutoAway;
+    bool set;
+    int expectedStatus;
+    bool expectedAutoAway;
+    size_t sends;
+};
+
+class AutoAway : public ::testing::TestWithParam<AutoAwayCase>
+{
+};
+
+TEST_P(AutoAway, Table)
+{
+    const AutoAwayCase& c = GetParam();
+    auto gateway = std::make_shared<FakeServerGateway>();
+    MyUserInfo info(gateway, nullptr);
+    emit gateway->onlineStatusChanged(static_cast<brevont::domain::UserOnlineStatus>(c.status));
+    if (c.alreadyAutoAway)
+        info.setAutoAway(true);
+    gateway->modeChanges.clear();
+    info.setAutoAway(c.set);
+    EXPECT_EQ(info.status(), c.expectedStatus);
+    EXPECT_EQ(info.isAutoAway(), c.expectedAutoAway);
+    EXPECT_EQ(gateway->modeChanges.size(), c.sends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AutoAway,
+                         ::testing::Values(AutoAwayCase { 1, false, true, 2, true, 1 },  // online goes away
+                                           AutoAwayCase { 3, false, true, 3, false, 0 }, // dnd stays
+                                           AutoAwayCase { 1, true, true, 2, true, 0 },   // already away: no change
+                                           AutoAwayCase { 1, true, false, 1, false, 1 }, // back online
+                                           AutoAwayCase { 4, false, false, 4, false, 0 }));
+
+TEST_F(MyUserInfoTest, DerivedValues)
+{
+    MyUserInfoData data;
+    data.userAgent = QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) Chat/1");
+    data.autoPublishWebcamDefault = true;
+    emit gateway->myInfoChanged(data);
+    EXPECT_EQ(info.userAgent(), QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; Win64; x64) Chat/1"));
+    EXPECT_TRUE(info.autoPublishWebcamInRoom());
+    EXPECT_TRUE(info.autoPublishWebcamUndecided());
+    settings->autoPublish = false;
+    EXPECT_FALSE(info.autoPublishWebcamInRoom());
+    EXPECT_FALSE(info.autoPublishWebcamUndecided());
+    EXPECT_EQ(info.restrictedVideoBlurDelaySec(), 0);
+    EXPECT_EQ(info.restrictedVideoStopDelaySec(), -1);
+}
+
+TEST_F(MyUserInfoTest, StickerPackOverrideWinsAndAlwaysReloads)
+{
+    emit gateway->myInfoChanged(full());
+    QSignalSpy reloaded(&info, &MyUserInfo::reloaded);
+    info.setStickerPackIds({ "dev" });
+    EXPECT_EQ(info.stickerPackIds(), QStringList({ "dev" }));
+    info.setStickerPackIds({ "dev" });
+    EXPECT_EQ(reloaded.count(), 2);
+    info.setStickerPackIds({});
+    EXPECT_EQ(info.stickerPackIds(), QStringList({ "a", "b" }));
+}
+
+TEST_F(MyUserInfoTest, OwnRoomCreatedAndDeleted)
+{
+    QStringList roomEvents;
+    QObject::connect(&info, &MyUserInfo::myRoomCreated, [&] {
+        roomEvents << QStringLiteral("created %1 %2").arg(info.myRoomId().tableId()).arg(info.myRoomName());
+    });
+    QObject::connect(&info, &MyUserInfo::myRoomDeleted, [&](const brevont::domain::RoomId& id) {
+        roomEvents << QStringLiteral("deleted %1 %2").arg(id.tableId()).arg(info.myRoomId().isEmpty());
+    });
+    brevont::domain::MyRoomInfo room;
+    room.roomId = brevont::domain::RoomId::fromTableId(77);
+    room.name = QStringLiteral("Lounge");
+    emit gateway->myRoomInfoChanged(room);
+    emit gateway->myRoomInfoChanged(room); // same room again: a refresh, not a creation
+    emit gateway->myRoomInfoChanged(std::nullopt);
+    emit gateway->myRoomInfoChanged(std::nullopt); // no room before: nothing to delete
+    EXPECT_EQ(roomEvents, QStringList({ "created 77 Lounge", "deleted 77 1" }));
+    EXPECT_TRUE(info.myRoomName().isEmpty());
+}
+
+TEST_F(MyUserInfoTest, PrivacyFollowsTheServerAnswer)
+{
+    info.setPrivacyLevel(brevont::domain::PrivacyLevel::High);
+    ASSERT_EQ(gateway->privacyChanges.size(), 1u);
+    EXPECT_EQ(info.privacyLevel(), brevont::domain::PrivacyLevel::Open);
+    emit gateway->myPrivacyLevelChanged(brevont::domain::PrivacyLevel::High);
+    EXPECT_EQ(info.privacyLevel(), brevont::domain::PrivacyLevel::High);
+}
+
+TEST_F(MyUserInfoTest, CapabilitiesSentOncePerSignInAsCompactJsonOfElevenTrueKeys)
+{
+    core::ClientCapabilitiesSender sender(&info, gateway);
+    EXPECT_TRUE(gateway->sentCapabilities.isEmpty());
+    emit gateway->myInfoChanged(full());
+    emit gateway->myInfoChanged(full()); // a refresh does not repeat it
+    ASSERT_EQ(gateway->sentCapabilities.size(), 1);
+
+    const QString text = gateway->sentCapabilities.first();
+    EXPECT_FALSE(text.contains(QLatin1Char(' ')));
+    EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    const QStringList keys { "blurred_video", "fb", "2fa", "pvt_invite", "pvt_trans_invite", "chathistory",
+                             "uploadcarev2", "im_history", "mentions", "colored_text_v1", "waiting_list_reordering" };
+    EXPECT_EQ(object.size(), 11);
+    for (const QString& key : keys)
+        EXPECT_EQ(object.value(key), QJsonValue(true)) << key.toStdString();
+
+    info.reset();
+    emit gateway->myInfoChanged(full()); // the next sign-in
+    EXPECT_EQ(gateway->sentCapabilities.size(), 2);
+}
+
+TEST_F(MyUserInfoTest, CapabilitiesSentAtOnceWhenAlreadyLoaded)
+{
+    emit gateway->myInfoChanged(full());
+    core::ClientCapabilitiesSender sender(&info, gateway);
+    EXPECT_EQ(gateway->sentCapabilities.size(), 1);
+}
+
+} // namespace
