@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sim {
+
+class Recorder;
+class World;
+
+// The simulated chat service: one session per relay connection of the chat channel. Answers
+// each client request with the server events a real service sends, in the order the client
+// relies on, and records every request and every contract violation.
+// Not thread-safe: create it and call it on one thread (the relay thread), which must run an
+// event loop when a reply delay or bots are used.
+class ChatServer {
+public:
+    // Hands one serialized server event to connection `connection`.
+    using SendFn = std::function<void(int connection, const std::string& payload)>;
+    ChatServer(World& world, Recorder& recorder, SendFn send);
+    ~ChatServer();
+    ChatServer(const ChatServer&) = delete;
+    ChatServer& operator=(const ChatServer&) = delete;
+
+    // The bootstrap document text sent in the bootstrap event.
+    void setBootstrapJson(const QString& json);
+    // Every answer goes out this much later (0 = at once, in the same call).
+    void setReplyDelayMs(int ms);
+    // Starts the bots' room chatter (interval from the fixture; `enabled` false keeps them quiet).
+    void setBotChatterEnabled(bool enabled);
+
+    void connectionOpened(int connection);
+    void connectionClosed(int connection);
+    // The engine said done on `connection`: anything after it is a violation.
+    void markDone(int connection);
+    // One chat frame's payload from `connection`.
+    void handleRequest(int connection, const std::string& payload);
+
+    // Simulated network trouble for every signed-in session of `uid`: the connection is lost
+    // and comes back (status 4 then 3, 12 and 111 again).
+    void simulateReconnect(int uid);
+    // A bot or fixture user says `text` in a room (by group id); false when not possible.
+    bool say(int groupId, int uid, const QString& text);
+    // Number of signed-in sessions (for tests and the console).
+    int signedInSessions() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace sim

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace sim {
+
+// What a client sent, as the simulated service understood it.
+struct RecordedRequest {
+    int connection = 0;  // relay connection id (0 for HTTP)
+    int channel = 0;     // relay channel (0 chat, 1 audio, 2 video, 3 QoS); -1 for HTTP
+    int type = 0;        // request type; 0 when it could not be read
+    QString name;        // message class, or "METHOD /path" for HTTP
+    QString summary;
+};
+
+enum class ViolationKind {
+    MalformedFrame,       // relay framing broken: the connection is closed
+    MalformedMessage,     // payload is not a request at all (no readable type)
+    UnknownRequestType,   // type the schema does not declare
+    MissingRequiredField, // the client sent an uninitialized request
+    BeforeStartup,        // chat request before CliStartupData on that connection
+    AfterDone,            // anything after the session was closed
+    BadStartupData,       // CliStartupData without a device uuid or bootstrap endpoints
+};
+
+const char* violationKindName(ViolationKind kind);
+
+struct Violation {
+    ViolationKind kind = ViolationKind::MalformedMessage;
+    int connection = 0;
+    int type = 0;
+    QString detail;
+};
+
+// Every request and every contract violation. Thread-safe: the relay thread, the HTTP
+// threads and the test thread all use it.
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void record(const RecordedRequest& request);
+    void addViolation(const Violation& violation);
+
+    QVector<RecordedRequest> requests() const;
+    QVector<Violation> violations() const;
+    int requestCount(int type) const;
+    // Blocks the calling thread until `count` requests of `type` were recorded in total,
+    // or `timeoutMs` passed. Never call it on the thread that serves the relay.
+    bool waitForRequest(int type, int timeoutMs, int count = 1) const;
+    // Blocks until `count` HTTP requests were recorded (they are recorded once answered).
+    bool waitForHttpRequests(int count, int timeoutMs) const;
+    // Same for violations (any kind).
+    bool waitForViolations(int count, int timeoutMs) const;
+    void clear();
+    // Returns the violations and forgets them (a test that provoked them on purpose).
+    QVector<Violation> takeViolations();
+
+    // One line per violation, for test failure messages and the console.
+    QString violationsText() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace sim

@@ -1,0 +1,176 @@
+#include "sim/core/RelayServer.h"
+
+#include "sim/common/RelayFrame.h"
+#include "sim/core/ChatServer.h"
+#include "sim/core/Recorder.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <map>
+
+namespace sim {
+
+namespace {
+
+struct Connection {
+    QPointer<QTcpSocket> socket;
+    RelayFrameDecoder decoder;
+    int channel = -1; // from the hello (or the first frame)
+    bool done = false;
+};
+
+} // namespace
+
+struct RelayServer::Impl {
+    ChatServer& chat;
+    Recorder& recorder;
+    QTcpServer server;
+    std::map<int, std::unique_ptr<Connection>> connections;
+    int nextId = 1;
+
+    Impl(ChatServer& c, Recorder& r) : chat(c), recorder(r) {}
+
+    void accept()
+    {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            const int id = nextId++;
+            auto conn = std::make_unique<Connection>();
+            conn->socket = socket;
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            connections.emplace(id, std::move(conn));
+            chat.connectionOpened(id);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, id] { read(id); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, id] { drop(id); });
+        }
+    }
+
+    void drop(int id)
+    {
+        auto it = connections.find(id);
+        if (it == connections.end())
+            return;
+        if (it->second->socket) {
+            QObject::disconnect(it->second->socket, nullptr, nullptr, nullptr);
+            it->second->socket->deleteLater();
+        }
+        connections.erase(it);
+        chat.connectionClosed(id);
+    }
+
+    void read(int id)
+    {
+        auto it = connections.find(id);
+        if (it == connections.end() || !it->second->socket)
+            return;
+        Connection& conn = *it->second;
+        const QByteArray bytes = conn.socket->readAll();
+        if (!conn.decoder.feed(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+            recorder.addViolation({ViolationKind::MalformedFrame, id, 0,
+                QStringLiteral("relay framing broken: %1").arg(QString::fromStdString(conn.decoder.errorString()))});
+            // The stream cannot be resynchronised: close this connection, keep serving the others.
+            conn.socket->abort();
+            drop(id);
+            return;
+        }
+        RelayFrame frame;
+        while (connections.count(id) && conn.decoder.next(frame))
+            dispatch(id, conn, frame);
+    }
+
+    void dispatch(int id, Connection& conn, const RelayFrame& frame)
+    {
+        const int channel = static_cast<int>(frame.channel);
+        if (frame.channel == RelayChannel::Control) {
+            const QString line = QString::fromLatin1(frame.payload.data(), static_cast<int>(frame.payload.size()));
+            recorder.record({id, channel, 0, QStringLiteral("control"), line});
+            if (line.startsWith(QLatin1String("done"))) {
+                conn.done = true;
+                chat.markDone(id);
+            }
+            return;
+        }
+        if (conn.channel < 0) {
+            conn.channel = channel;
+        } else if (conn.channel != channel && !frame.payload.empty()) {
+            recorder.addViolation({ViolationKind::MalformedFrame, id, 0,
+                QStringLiteral("%1 frame on a %2 connection")
+                    .arg(QString::fromLatin1(relayChannelName(frame.channel)))
+                    .arg(QString::fromLatin1(relayChannelName(static_cast<RelayChannel>(conn.channel))))});
+            return;
+        }
+        if (frame.channel == RelayChannel::Chat) {
+            chat.handleRequest(id, frame.payload);
+            return;
+        }
+        if (frame.payload.empty())
+            return; // hello
+        if (conn.done) {
+            recorder.addViolation({ViolationKind::AfterDone, id, 0,
+                QStringLiteral("%1 message after done").arg(QString::fromLatin1(relayChannelName(frame.channel)))});
+            return;
+        }
+        // Audio, video and QoS are recorded here until their simulated engines answer.
+        recorder.record({id, channel, 0, QString::fromLatin1(relayChannelName(frame.channel)),
+            QStringLiteral("%1 bytes").arg(frame.payload.size())});
+    }
+};
+
+RelayServer::RelayServer(ChatServer& chat, Recorder& recorder) : d(std::make_unique<Impl>(chat, recorder))
+{
+    QObject::connect(&d->server, &QTcpServer::newConnection, &d->server, [this] { d->accept(); });
+}
+
+RelayServer::~RelayServer()
+{
+    d->server.close();
+    for (auto& [id, conn] : d->connections) {
+        if (conn->socket) {
+            QObject::disconnect(conn->socket, nullptr, nullptr, nullptr);
+            conn->socket->abort();
+            delete conn->socket;
+        }
+    }
+    d->connections.clear();
+}
+
+bool RelayServer::listen(quint16 port)
+{
+    return d->server.listen(QHostAddress::LocalHost, port);
+}
+
+quint16 RelayServer::port() const
+{
+    return d->server.serverPort();
+}
+
+QString RelayServer::errorString() const
+{
+    return d->server.errorString();
+}
+
+void RelayServer::sendChat(int connection, const std::string& payload)
+{
+    auto it = d->connections.find(connection);
+    if (it == d->connections.end() || !it->second->socket)
+        return;
+    const std::string frame = encodeRelayFrame(RelayChannel::Chat, payload);
+    it->second->socket->write(frame.data(), static_cast<qint64>(frame.size()));
+}
+
+void RelayServer::closeConnection(int connection)
+{
+    auto it = d->connections.find(connection);
+    if (it != d->connections.end() && it->second->socket)
+        it->second->socket->abort();
+}
+
+int RelayServer::connectionCount() const
+{
+    return static_cast<int>(d->connections.size());
+}
+
+} // namespace sim

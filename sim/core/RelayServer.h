@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace sim {
+
+class ChatServer;
+class Recorder;
+
+// Accepts the engine relays' connections on 127.0.0.1 and cuts their byte streams into
+// frames: chat frames go to the chat server, everything is recorded, broken framing is a
+// violation and closes that connection (the rest keep running).
+// Lives on, and must be used from, one thread with an event loop.
+class RelayServer {
+public:
+    RelayServer(ChatServer& chat, Recorder& recorder);
+    ~RelayServer();
+    RelayServer(const RelayServer&) = delete;
+    RelayServer& operator=(const RelayServer&) = delete;
+
+    // 0 = any free port.
+    bool listen(quint16 port);
+    quint16 port() const;
+    QString errorString() const;
+    // Sends one serialized chat event on `connection` (no-op when it is gone).
+    void sendChat(int connection, const std::string& payload);
+    void closeConnection(int connection);
+    int connectionCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace sim

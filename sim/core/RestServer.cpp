@@ -1,0 +1,116 @@
+#include "sim/core/RestServer.h"
+
+#include "sim/core/Recorder.h"
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace sim {
+
+struct RestServer::Impl {
+    Recorder& recorder;
+    httplib::Server server;
+    std::thread thread;
+    std::mutex mutex; // guards bootstrap: handlers run on the server's threads
+    std::string bootstrap = "{}";
+    int port = 0;
+
+    explicit Impl(Recorder& r) : recorder(r) {}
+
+    static void json(httplib::Response& res, const QJsonDocument& doc)
+    {
+        res.set_content(doc.toJson(QJsonDocument::Compact).toStdString(), "application/json");
+    }
+
+    void routes()
+    {
+        server.Get("/sim/bootstrap", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(mutex);
+            res.set_content(bootstrap, "application/json");
+        });
+        server.Get("/sim/violations", [this](const httplib::Request&, httplib::Response& res) {
+            QJsonArray list;
+            for (const Violation& v : recorder.violations()) {
+                list.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(violationKindName(v.kind))},
+                    {QStringLiteral("connection"), v.connection}, {QStringLiteral("type"), v.type},
+                    {QStringLiteral("detail"), v.detail}});
+            }
+            json(res, QJsonDocument(list));
+        });
+        server.Get("/sim/recorded", [this](const httplib::Request&, httplib::Response& res) {
+            QJsonArray list;
+            for (const RecordedRequest& r : recorder.requests()) {
+                list.append(QJsonObject{{QStringLiteral("connection"), r.connection},
+                    {QStringLiteral("channel"), r.channel}, {QStringLiteral("type"), r.type},
+                    {QStringLiteral("name"), r.name}, {QStringLiteral("summary"), r.summary}});
+            }
+            json(res, QJsonDocument(list));
+        });
+        // Every HTTP request is recorded, answered or not.
+        server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+            recorder.record({0, -1, 0, QString::fromStdString(req.method + " " + req.path),
+                QStringLiteral("status %1").arg(res.status)});
+        });
+    }
+};
+
+RestServer::RestServer(Recorder& recorder) : d(std::make_unique<Impl>(recorder))
+{
+    d->routes();
+}
+
+RestServer::~RestServer()
+{
+    stop();
+}
+
+void RestServer::setBootstrapJson(const QString& json)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->bootstrap = json.toStdString();
+}
+
+bool RestServer::start(quint16 port, QString* error)
+{
+    if (d->thread.joinable()) {
+        *error = QStringLiteral("already serving");
+        return false;
+    }
+    if (port == 0) {
+        d->port = d->server.bind_to_any_port("127.0.0.1");
+    } else {
+        d->port = d->server.bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (d->port <= 0) {
+        *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port);
+        d->port = 0;
+        return false;
+    }
+    d->thread = std::thread([this] { d->server.listen_after_bind(); });
+    // A stop() before the loop runs would be lost; the loop starts within microseconds.
+    for (int i = 0; i < 5000 && !d->server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+quint16 RestServer::port() const
+{
+    return static_cast<quint16>(d->port);
+}
+
+void RestServer::stop()
+{
+    if (!d->thread.joinable())
+        return;
+    d->server.stop();
+    d->thread.join();
+}
+
+} // namespace sim

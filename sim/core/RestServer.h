@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace sim {
+
+class Recorder;
+
+// The REST side of the simulated service: cpp-httplib on 127.0.0.1, served from its own
+// threads. Routes so far: GET /sim/bootstrap (the bootstrap document), GET /sim/violations and
+// GET /sim/recorded (what the recorder holds, as JSON).
+class RestServer {
+public:
+    explicit RestServer(Recorder& recorder);
+    ~RestServer();
+    RestServer(const RestServer&) = delete;
+    RestServer& operator=(const RestServer&) = delete;
+
+    // May be set before or after start().
+    void setBootstrapJson(const QString& json);
+    // Binds 127.0.0.1:`port` (0 = any free port) and starts serving; false when binding fails.
+    bool start(quint16 port, QString* error);
+    quint16 port() const;
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace sim

@@ -1,0 +1,195 @@
+#include "sim/core/SimService.h"
+
+#include "sim/core/ChatServer.h"
+#include "sim/core/ClientConfig.h"
+#include "sim/core/Recorder.h"
+#include "sim/core/RelayServer.h"
+#include "sim/core/RestServer.h"
+#include "sim/core/World.h"
+
+#include <QJsonDocument>
+#include <QThread>
+
+namespace sim {
+
+struct SimService::Impl {
+    World world;
+    Recorder recorder;
+    std::unique_ptr<RestServer> rest;
+    std::unique_ptr<QThread> thread;
+    QObject* context = nullptr; // lives on `thread`
+    std::unique_ptr<ChatServer> chat;
+    std::unique_ptr<RelayServer> relay;
+    quint16 relayPort = 0;
+    quint16 httpPort = 0;
+    bool running = false;
+
+    // Runs `fn` on the relay thread and waits for it.
+    template <typename Fn>
+    void onRelayThread(Fn fn)
+    {
+        if (!context)
+            return;
+        if (QThread::currentThread() == thread.get())
+            fn();
+        else
+            QMetaObject::invokeMethod(context, fn, Qt::BlockingQueuedConnection);
+    }
+
+    void shutDown()
+    {
+        if (rest)
+            rest->stop();
+        rest.reset();
+        if (thread) {
+            onRelayThread([this] {
+                relay.reset(); // first: it calls into the chat server
+                chat.reset();
+            });
+            thread->quit();
+            thread->wait();
+            delete context;
+            context = nullptr;
+            thread.reset();
+        }
+        running = false;
+        relayPort = 0;
+        httpPort = 0;
+    }
+};
+
+SimService::SimService() : d(std::make_unique<Impl>()) {}
+
+SimService::~SimService()
+{
+    stop();
+}
+
+bool SimService::start(const SimOptions& options, QString* error)
+{
+    if (d->running) {
+        *error = QStringLiteral("already running");
+        return false;
+    }
+    if (!d->world.load(options.fixturesPath, error))
+        return false;
+
+    d->rest = std::make_unique<RestServer>(d->recorder);
+    // The document names the HTTP port, so bind first, then fill it in before any request
+    // can need it (the relay is not listening yet, so no client has it).
+    QString httpError;
+    if (!d->rest->start(options.httpPort, &httpError)) {
+        *error = httpError;
+        d->shutDown();
+        return false;
+    }
+    d->httpPort = d->rest->port();
+    const QString bootstrap = QString::fromUtf8(
+        QJsonDocument(bootstrapDocument(baseUrl())).toJson(QJsonDocument::Compact));
+    d->rest->setBootstrapJson(bootstrap);
+
+    d->thread = std::make_unique<QThread>();
+    d->thread->setObjectName(QStringLiteral("sim-relay"));
+    d->context = new QObject;
+    d->context->moveToThread(d->thread.get());
+    d->thread->start();
+    bool listening = false;
+    QString relayError;
+    d->onRelayThread([&] {
+        d->chat = std::make_unique<ChatServer>(
+            d->world, d->recorder,
+            [this](int c, const std::string& payload) {
+                if (d->relay)
+                    d->relay->sendChat(c, payload);
+            });
+        d->chat->setBootstrapJson(bootstrap);
+        d->chat->setReplyDelayMs(options.replyDelayMs);
+        d->chat->setBotChatterEnabled(options.botChatter);
+        d->relay = std::make_unique<RelayServer>(*d->chat, d->recorder);
+        listening = d->relay->listen(options.relayPort);
+        if (listening)
+            d->relayPort = d->relay->port();
+        else
+            relayError = d->relay->errorString();
+    });
+    if (!listening) {
+        *error = QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(options.relayPort).arg(relayError);
+        d->shutDown();
+        return false;
+    }
+    d->running = true;
+    return true;
+}
+
+void SimService::stop()
+{
+    d->shutDown();
+}
+
+bool SimService::isRunning() const
+{
+    return d->running;
+}
+
+quint16 SimService::httpPort() const
+{
+    return d->httpPort;
+}
+
+quint16 SimService::relayPort() const
+{
+    return d->relayPort;
+}
+
+QString SimService::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(d->httpPort);
+}
+
+QString SimService::relayEndpoint() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(d->relayPort);
+}
+
+bool SimService::writeConfig(const QString& file, QString* error) const
+{
+    if (!d->running) {
+        *error = QStringLiteral("the service is not running");
+        return false;
+    }
+    return writeClientConfiguration(file, baseUrl(), d->relayPort, error);
+}
+
+Recorder& SimService::recorder()
+{
+    return d->recorder;
+}
+
+World& SimService::world()
+{
+    return d->world;
+}
+
+void SimService::simulateReconnect(int uid)
+{
+    d->onRelayThread([&] {
+        if (d->chat)
+            d->chat->simulateReconnect(uid);
+    });
+}
+
+bool SimService::say(int groupId, int uid, const QString& text)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->say(groupId, uid, text); });
+    return ok;
+}
+
+int SimService::relayConnectionCount() const
+{
+    int n = 0;
+    d->onRelayThread([&] { n = d->relay ? d->relay->connectionCount() : 0; });
+    return n;
+}
+
+} // namespace sim

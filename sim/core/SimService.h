@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace sim {
+
+class Recorder;
+class World;
+
+struct SimOptions {
+    QString fixturesPath;     // world.json
+    quint16 httpPort = 0;     // 0 = any free port
+    quint16 relayPort = 0;    // 0 = any free port
+    int replyDelayMs = 0;     // every chat answer goes out this much later
+    bool botChatter = false;  // bots talk in their rooms at the fixture's pace
+};
+
+// The whole simulated service: the world, the chat server behind the relay port, the REST
+// server, and the recorder. The relay runs on a thread of its own and HTTP on cpp-httplib's
+// threads, so starting it in a test or a GUI process never blocks that thread's event loop.
+class SimService {
+public:
+    SimService();
+    ~SimService(); // stops
+    SimService(const SimService&) = delete;
+    SimService& operator=(const SimService&) = delete;
+
+    // Loads the fixture and starts listening; false (with `error`) when either fails, and
+    // then nothing keeps running.
+    bool start(const SimOptions& options, QString* error);
+    void stop();
+    bool isRunning() const;
+
+    quint16 httpPort() const;
+    quint16 relayPort() const;
+    // http://127.0.0.1:<http port>
+    QString baseUrl() const;
+    // "127.0.0.1:<relay port>", the value of BREVONTKV_SIM_ENDPOINT.
+    QString relayEndpoint() const;
+    // The client configuration file and FILE.env beside it.
+    bool writeConfig(const QString& file, QString* error) const;
+
+    Recorder& recorder();
+    World& world();
+
+    // Runs on the relay thread and waits for it: drive the chat side from a test or console.
+    void simulateReconnect(int uid);
+    bool say(int groupId, int uid, const QString& text);
+    int relayConnectionCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace sim

@@ -1,0 +1,392 @@
+#include "sim/core/World.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <mutex>
+
+namespace sim {
+
+bool SaltedHash::matches(const QString& secret) const
+{
+    if (sha256.isEmpty())
+        return false;
+    const QByteArray candidate = World::makeHash(secret, salt).sha256;
+    if (candidate.size() != sha256.size())
+        return false;
+    // No early exit: the time taken says nothing about how much matched.
+    unsigned char diff = 0;
+    for (int i = 0; i < candidate.size(); ++i)
+        diff |= static_cast<unsigned char>(candidate[i] ^ sha256[i]);
+    return diff == 0;
+}
+
+struct World::Impl {
+    mutable std::mutex mutex;
+    QVector<WorldUser> users;
+    QVector<WorldRoom> rooms;
+    QVector<WorldCategory> categories;
+    QVector<WorldConversation> conversations;
+    qint64 lastMessageId = 1000;
+
+    void clear()
+    {
+        users.clear();
+        rooms.clear();
+        categories.clear();
+        conversations.clear();
+        lastMessageId = 1000;
+    }
+};
+
+World::World() : d(std::make_unique<Impl>()) {}
+World::~World() = default;
+
+SaltedHash World::makeHash(const QString& secret, const QByteArray& salt)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(salt);
+    hash.addData(secret.toUtf8());
+    return SaltedHash{salt, hash.result()};
+}
+
+quint64 World::conversationKey(int a, int b)
+{
+    const auto low = static_cast<quint64>(static_cast<quint32>(std::min(a, b)));
+    const auto high = static_cast<quint64>(static_cast<quint32>(std::max(a, b)));
+    return (low << 32) | high;
+}
+
+namespace {
+
+QVector<int> intList(const QJsonValue& value)
+{
+    QVector<int> out;
+    for (const QJsonValue& v : value.toArray())
+        out.push_back(v.toInt());
+    return out;
+}
+
+bool readHash(const QJsonValue& value, SaltedHash* out, QString* error, const QString& where)
+{
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const QJsonObject o = value.toObject();
+    const QByteArray salt = QByteArray::fromHex(o.value(QLatin1String("salt")).toString().toLatin1());
+    const QByteArray digest = QByteArray::fromHex(o.value(QLatin1String("sha256")).toString().toLatin1());
+    if (salt.isEmpty() || digest.size() != 32) {
+        *error = where + QLatin1String(": a secret needs a hex \"salt\" and a 64-digit hex \"sha256\"");
+        return false;
+    }
+    *out = SaltedHash{salt, digest};
+    return true;
+}
+
+QVector<WorldLine> readLines(const QJsonArray& array, qint64* lastId)
+{
+    QVector<WorldLine> out;
+    for (const QJsonValue& v : array) {
+        const QJsonObject o = v.toObject();
+        WorldLine line;
+        line.id = ++*lastId;
+        line.uid = o.value(QLatin1String("uid")).toInt();
+        line.text = o.value(QLatin1String("text")).toString();
+        line.timestampMs = static_cast<qint64>(o.value(QLatin1String("timestamp")).toDouble());
+        line.color = o.value(QLatin1String("color")).toString();
+        out.push_back(line);
+    }
+    return out;
+}
+
+QString newLoginKey()
+{
+    QByteArray bytes(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace
+
+bool World::load(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->clear();
+        return false;
+    }
+    return loadFromJson(file.readAll(), error);
+}
+
+bool World::loadFromJson(const QByteArray& json, QString* error)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->clear();
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        *error = QStringLiteral("fixture is not a JSON object: %1 at %2")
+                     .arg(parseError.errorString())
+                     .arg(parseError.offset);
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    Impl loaded;
+
+    for (const QJsonValue& v : root.value(QLatin1String("users")).toArray()) {
+        const QJsonObject o = v.toObject();
+        WorldUser u;
+        u.uid = o.value(QLatin1String("uid")).toInt();
+        u.nickname = o.value(QLatin1String("nickname")).toString();
+        // Ids the protocol reserves would be misread by the client.
+        static const int reserved[] = {1, 2, 10, 11, 28};
+        if (u.uid <= 0 || std::find(std::begin(reserved), std::end(reserved), u.uid) != std::end(reserved)
+            || u.nickname.isEmpty()) {
+            *error = QStringLiteral("user %1 \"%2\": needs a non-reserved uid and a nickname").arg(u.uid).arg(u.nickname);
+            return false;
+        }
+        for (const WorldUser& other : loaded.users) {
+            if (other.uid == u.uid || other.nickname.compare(u.nickname, Qt::CaseInsensitive) == 0) {
+                *error = QStringLiteral("user %1 \"%2\" is defined twice").arg(u.uid).arg(u.nickname);
+                return false;
+            }
+        }
+        u.email = o.value(QLatin1String("email")).toString();
+        if (!readHash(o.value(QLatin1String("password")), &u.password, error, u.nickname))
+            return false;
+        u.loginKey = newLoginKey();
+        u.nameColor = o.value(QLatin1String("name_color")).toString();
+        u.serviceTier = o.value(QLatin1String("service_tier")).toInt(2);
+        u.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
+        u.statusMessage = o.value(QLatin1String("status_message")).toString();
+        u.buddies = intList(o.value(QLatin1String("buddies")));
+        u.blocked = intList(o.value(QLatin1String("blocked")));
+        u.ownRoomTableId = o.value(QLatin1String("own_room")).toInt();
+        const QJsonValue bot = o.value(QLatin1String("bot"));
+        if (bot.isObject()) {
+            const QJsonObject b = bot.toObject();
+            u.isBot = true;
+            u.bot.imReply = b.value(QLatin1String("im_reply")).toString();
+            for (const QJsonValue& line : b.value(QLatin1String("room_lines")).toArray())
+                u.bot.roomLines.push_back(line.toString());
+            u.bot.sayEveryMs = std::max(0, b.value(QLatin1String("say_every_ms")).toInt());
+        }
+        loaded.users.push_back(u);
+    }
+
+    for (const QJsonValue& v : root.value(QLatin1String("categories")).toArray()) {
+        const QJsonObject o = v.toObject();
+        WorldCategory c;
+        c.id = o.value(QLatin1String("id")).toInt();
+        c.name = o.value(QLatin1String("name")).toString();
+        c.adult = o.value(QLatin1String("adult")).toBool();
+        for (const QJsonValue& s : o.value(QLatin1String("subcategories")).toArray()) {
+            const QJsonObject so = s.toObject();
+            c.subcategories.push_back({so.value(QLatin1String("id")).toInt(), so.value(QLatin1String("name")).toString()});
+        }
+        loaded.categories.push_back(c);
+    }
+
+    for (const QJsonValue& v : root.value(QLatin1String("rooms")).toArray()) {
+        const QJsonObject o = v.toObject();
+        WorldRoom r;
+        r.tableId = o.value(QLatin1String("table_id")).toInt();
+        r.groupId = o.value(QLatin1String("group_id")).toInt();
+        r.name = o.value(QLatin1String("name")).toString();
+        // Voice ports are 30000 + group id.
+        if (r.tableId <= 0 || r.groupId <= 0 || r.groupId > 35535 || r.name.isEmpty()) {
+            *error = QStringLiteral("room %1: needs table_id, group_id (1..35535) and name").arg(r.tableId);
+            return false;
+        }
+        r.category = o.value(QLatin1String("category")).toInt();
+        r.subcategory = o.value(QLatin1String("subcategory")).toInt();
+        r.rating = o.value(QLatin1String("rating")).toString(QStringLiteral("G"));
+        r.ownerUid = o.value(QLatin1String("owner")).toInt();
+        r.admins = intList(o.value(QLatin1String("admins")));
+        r.topic = o.value(QLatin1String("topic")).toString();
+        r.audioChannels = o.value(QLatin1String("audio_channels")).toInt(1);
+        r.micTimerSeconds = o.value(QLatin1String("mic_timer_seconds")).toInt();
+        r.imageName = o.value(QLatin1String("image_name")).toString();
+        if (!readHash(o.value(QLatin1String("lockword")), &r.lockword, error, r.name))
+            return false;
+        r.residents = intList(o.value(QLatin1String("residents")));
+        r.talkers = intList(o.value(QLatin1String("talkers")));
+        r.history = readLines(o.value(QLatin1String("history")).toArray(), &loaded.lastMessageId);
+        loaded.rooms.push_back(r);
+    }
+
+    for (const QJsonValue& v : root.value(QLatin1String("conversations")).toArray()) {
+        const QJsonObject o = v.toObject();
+        const QVector<int> pair = intList(o.value(QLatin1String("users")));
+        if (pair.size() != 2 || pair[0] == pair[1]) {
+            *error = QStringLiteral("a conversation needs two different users");
+            return false;
+        }
+        WorldConversation c;
+        c.low = std::min(pair[0], pair[1]);
+        c.high = std::max(pair[0], pair[1]);
+        c.messages = readLines(o.value(QLatin1String("messages")).toArray(), &loaded.lastMessageId);
+        const QJsonObject unread = o.value(QLatin1String("unread")).toObject();
+        c.unreadLow = unread.value(QString::number(c.low)).toInt();
+        c.unreadHigh = unread.value(QString::number(c.high)).toInt();
+        loaded.conversations.push_back(c);
+    }
+
+    d->users = std::move(loaded.users);
+    d->rooms = std::move(loaded.rooms);
+    d->categories = std::move(loaded.categories);
+    d->conversations = std::move(loaded.conversations);
+    d->lastMessageId = loaded.lastMessageId;
+    return true;
+}
+
+QVector<WorldUser> World::users() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->users;
+}
+
+QVector<WorldRoom> World::rooms() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->rooms;
+}
+
+QVector<WorldCategory> World::categories() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->categories;
+}
+
+QVector<WorldConversation> World::conversationsOf(int uid) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    QVector<WorldConversation> out;
+    for (const WorldConversation& c : d->conversations) {
+        if (c.low == uid || c.high == uid)
+            out.push_back(c);
+    }
+    return out;
+}
+
+bool World::user(int uid, WorldUser* out) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (const WorldUser& u : d->users) {
+        if (u.uid == uid) {
+            *out = u;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool World::userByNickname(const QString& nickname, WorldUser* out) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (const WorldUser& u : d->users) {
+        if (u.nickname.compare(nickname, Qt::CaseInsensitive) == 0) {
+            *out = u;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool World::roomByTable(int tableId, WorldRoom* out) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (const WorldRoom& r : d->rooms) {
+        if (r.tableId == tableId) {
+            *out = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool World::roomByGroup(int groupId, WorldRoom* out) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (const WorldRoom& r : d->rooms) {
+        if (r.groupId == groupId) {
+            *out = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool World::addBuddy(int uid, int buddy)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const bool exists = std::any_of(d->users.begin(), d->users.end(), [&](const WorldUser& u) { return u.uid == buddy; });
+    for (WorldUser& u : d->users) {
+        if (u.uid == uid && exists && buddy != uid && !u.buddies.contains(buddy)) {
+            u.buddies.push_back(buddy);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool World::removeBuddy(int uid, int buddy)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (WorldUser& u : d->users) {
+        if (u.uid == uid)
+            return u.buddies.removeAll(buddy) > 0;
+    }
+    return false;
+}
+
+qint64 World::nextMessageId()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return ++d->lastMessageId;
+}
+
+qint64 World::addRoomLine(int groupId, int uid, const QString& text, const QString& color)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const qint64 id = ++d->lastMessageId;
+    for (WorldRoom& r : d->rooms) {
+        if (r.groupId == groupId) {
+            r.history.push_back({id, uid, text, QDateTime::currentMSecsSinceEpoch(), color});
+            break;
+        }
+    }
+    return id;
+}
+
+qint64 World::addImLine(int from, int to, const QString& text, const QString& color)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const qint64 id = ++d->lastMessageId;
+    const WorldLine line{id, from, text, QDateTime::currentMSecsSinceEpoch(), color};
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    for (WorldConversation& c : d->conversations) {
+        if (c.low == low && c.high == high) {
+            c.messages.push_back(line);
+            (to == low ? c.unreadLow : c.unreadHigh) += 1;
+            return id;
+        }
+    }
+    WorldConversation c;
+    c.low = low;
+    c.high = high;
+    c.messages.push_back(line);
+    (to == low ? c.unreadLow : c.unreadHigh) = 1;
+    d->conversations.push_back(c);
+    return id;
+}
+
+} // namespace sim

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+namespace sim {
+
+// A salted SHA-256 of a secret: the fixture never holds a password itself.
+struct SaltedHash {
+    QByteArray salt;   // raw bytes
+    QByteArray sha256; // raw bytes; empty = no secret (nothing matches)
+    bool matches(const QString& secret) const;
+    bool isSet() const { return !sha256.isEmpty(); }
+};
+
+struct BotBehaviour {
+    QString imReply;       // "%1" = the text received
+    QStringList roomLines; // said in turn in the rooms the bot sits in
+    int sayEveryMs = 0;    // 0 = silent
+};
+
+struct WorldUser {
+    int uid = 0;
+    QString nickname;
+    QString email;
+    SaltedHash password;
+    QString loginKey; // issued at load, per run
+    QString nameColor;
+    int serviceTier = 2;
+    int achievementLevel = 0;
+    QString statusMessage;
+    QVector<int> buddies;
+    QVector<int> blocked;
+    int ownRoomTableId = 0;
+    bool isBot = false;
+    BotBehaviour bot;
+};
+
+struct WorldSubcategory {
+    int id = 0;
+    QString name;
+};
+
+struct WorldCategory {
+    int id = 0;
+    QString name;
+    bool adult = false;
+    QVector<WorldSubcategory> subcategories;
+};
+
+struct WorldLine {
+    qint64 id = 0;
+    int uid = 0;
+    QString text;
+    qint64 timestampMs = 0;
+    QString color;
+};
+
+struct WorldRoom {
+    int tableId = 0;
+    int groupId = 0;
+    QString name;
+    int category = 0;
+    int subcategory = 0;
+    QString rating;
+    int ownerUid = 0;
+    QVector<int> admins;
+    QString topic;
+    int audioChannels = 1;
+    int micTimerSeconds = 0;
+    QString imageName;
+    SaltedHash lockword;
+    QVector<int> residents; // always present (bots, regulars)
+    QVector<int> talkers;   // who talks at start (reported by the audio side, not the chat side)
+    QVector<WorldLine> history;
+};
+
+struct WorldConversation {
+    int low = 0; // smaller uid
+    int high = 0;
+    QVector<WorldLine> messages;
+    int unreadLow = 0;
+    int unreadHigh = 0;
+};
+
+// The fixture: users, contacts, rooms, history, bots. Loaded once; the live parts (history
+// lines, message ids) are guarded so the relay and HTTP threads may share it.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Replaces the content with the fixture file. On failure the world is left empty and
+    // `error` says why.
+    bool load(const QString& path, QString* error);
+    bool loadFromJson(const QByteArray& json, QString* error);
+
+    QVector<WorldUser> users() const;
+    QVector<WorldRoom> rooms() const;
+    QVector<WorldCategory> categories() const;
+    QVector<WorldConversation> conversationsOf(int uid) const;
+
+    bool user(int uid, WorldUser* out) const;
+    // Nicknames compare without regard to case, as people type them.
+    bool userByNickname(const QString& nickname, WorldUser* out) const;
+    bool roomByTable(int tableId, WorldRoom* out) const;
+    bool roomByGroup(int groupId, WorldRoom* out) const;
+
+    // Contacts change while the service runs; false when nothing changed.
+    bool addBuddy(int uid, int buddy);
+    bool removeBuddy(int uid, int buddy);
+
+    qint64 nextMessageId();
+    // Stores a room line (for the history road); returns its id.
+    qint64 addRoomLine(int groupId, int uid, const QString& text, const QString& color);
+    qint64 addImLine(int from, int to, const QString& text, const QString& color);
+
+    // Chat-history key of a conversation: smaller uid * 2^32 + larger uid.
+    static quint64 conversationKey(int a, int b);
+    static SaltedHash makeHash(const QString& secret, const QByteArray& salt);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace sim

@@ -1,0 +1,54 @@
+// Audio/video engine stand-in: two independent channels in one library, each relaying its
+// commands to the simulated service and its events back on its own thread.
+
+#include "sim/engines/relay/EngineChannel.h"
+#include "sim/engines/relay/EngineExport.h"
+
+using sim::engines::EngineChannel;
+using sim::engines::MessageCallback;
+
+namespace {
+
+EngineChannel& audioChannel()
+{
+    static EngineChannel channel(sim::RelayChannel::Audio);
+    return channel;
+}
+
+EngineChannel& videoChannel()
+{
+    static EngineChannel channel(sim::RelayChannel::Video);
+    return channel;
+}
+
+} // namespace
+
+SIM_ENGINE_EXPORT bool audio_pb_init(MessageCallback callback)
+{
+    return audioChannel().init(callback);
+}
+
+SIM_ENGINE_EXPORT bool audio_pb_message(const unsigned char* data, int size)
+{
+    return audioChannel().message(data, size);
+}
+
+SIM_ENGINE_EXPORT void audio_pb_done()
+{
+    audioChannel().done();
+}
+
+SIM_ENGINE_EXPORT bool video_pb_init(MessageCallback callback)
+{
+    return videoChannel().init(callback);
+}
+
+SIM_ENGINE_EXPORT bool video_pb_message(const unsigned char* data, int size)
+{
+    return videoChannel().message(data, size);
+}
+
+SIM_ENGINE_EXPORT void video_pb_done()
+{
+    videoChannel().done();
+}

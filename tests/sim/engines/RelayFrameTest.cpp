@@ -1,0 +1,110 @@
+#include "sim/common/RelayFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using sim::RelayChannel;
+using sim::RelayFrame;
+using sim::RelayFrameDecoder;
+
+namespace {
+
+std::string header(std::uint32_t length, std::uint8_t channel)
+{
+    return { char(length >> 24), char(length >> 16), char(length >> 8), char(length), char(channel) };
+}
+
+std::vector<RelayFrame> drain(RelayFrameDecoder& decoder)
+{
+    std::vector<RelayFrame> frames;
+    RelayFrame f;
+    while (decoder.next(f))
+        frames.push_back(f);
+    return frames;
+}
+
+} // namespace
+
+TEST(RelayFrame, EncodesBigEndianLengthThenChannelThenPayload)
+{
+    const std::string payload("\x08\x68\x00\x01", 4);
+    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Video, payload), header(4, 2) + payload);
+    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Qos, std::string(300, 'x')).substr(0, 5), header(300, 3));
+    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Chat, {}), header(0, 0));
+}
+
+TEST(RelayFrame, RefusesToEncodeAbovePayloadLimit)
+{
+    std::string out = "keep";
+    const std::string big(sim::kRelayMaxPayload + 1, 'a');
+    EXPECT_FALSE(sim::appendRelayFrame(out, RelayChannel::Chat, big.data(), big.size()));
+    EXPECT_EQ(out, "keep");
+}
+
+TEST(RelayFrame, DecodesFramesSplitAtEveryByte)
+{
+    const std::string stream = sim::encodeRelayFrame(RelayChannel::Audio, "first")
+        + sim::encodeRelayFrame(RelayChannel::Chat, "")
+        + sim::encodeRelayFrame(RelayChannel::Video, std::string("\0\xff\x10", 3));
+    RelayFrameDecoder decoder;
+    std::vector<RelayFrame> frames;
+    for (char c : stream) {
+        ASSERT_TRUE(decoder.feed(&c, 1));
+        for (auto& f : drain(decoder))
+            frames.push_back(f);
+    }
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].channel, RelayChannel::Audio);
+    EXPECT_EQ(frames[0].payload, "first");
+    EXPECT_EQ(frames[1].channel, RelayChannel::Chat);
+    EXPECT_TRUE(frames[1].payload.empty());
+    EXPECT_EQ(frames[2].channel, RelayChannel::Video);
+    EXPECT_EQ(frames[2].payload, std::string("\0\xff\x10", 3));
+    EXPECT_EQ(decoder.pendingBytes(), 0u);
+}
+
+TEST(RelayFrame, MalformedHeadersFailWithoutAllocatingTheAnnouncedSize)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { "length above the limit", header(sim::kRelayMaxPayload + 1, 0) },
+        { "length 0xffffffff", header(0xffffffffu, 1) },
+        { "unknown channel", header(1, 9) + "x" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RelayFrameDecoder decoder;
+        // A good frame before the bad header is still delivered.
+        const std::string stream = sim::encodeRelayFrame(RelayChannel::Chat, "ok") + c.bytes;
+        EXPECT_FALSE(decoder.feed(stream.data(), stream.size()));
+        EXPECT_TRUE(decoder.failed());
+        EXPECT_FALSE(decoder.errorString().empty());
+        EXPECT_EQ(decoder.pendingBytes(), 0u);
+        auto frames = drain(decoder);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].payload, "ok");
+        // Once failed, nothing more is accepted.
+        const std::string good = sim::encodeRelayFrame(RelayChannel::Chat, "later");
+        EXPECT_FALSE(decoder.feed(good.data(), good.size()));
+        EXPECT_TRUE(drain(decoder).empty());
+    }
+}
+
+TEST(RelayFrame, FrameAtTheLimitIsAccepted)
+{
+    const std::string payload(sim::kRelayMaxPayload, 'z');
+    const std::string stream = sim::encodeRelayFrame(RelayChannel::Qos, payload);
+    ASSERT_EQ(stream.size(), payload.size() + sim::kRelayHeaderSize);
+    RelayFrameDecoder decoder;
+    EXPECT_TRUE(decoder.feed(stream.data(), stream.size() - 1));
+    EXPECT_TRUE(drain(decoder).empty());
+    EXPECT_TRUE(decoder.feed(stream.data() + stream.size() - 1, 1));
+    auto frames = drain(decoder);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].payload.size(), payload.size());
+}

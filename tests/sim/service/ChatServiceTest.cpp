@@ -1,0 +1,661 @@
+#include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/sim/SimFixture.h"
+
+#include "sim/core/World.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace sim::testing {
+namespace {
+
+constexpr int kAlice = 1001;
+constexpr int kBob = 1002;
+constexpr int kEchoBot = 1101;
+constexpr int kLoungeTable = 5001;
+constexpr int kLoungeGroup = 2001;
+
+class ChatServiceTest : public SimFixture {
+protected:
+    void connect(RelayTestClient& client) { ASSERT_TRUE(client.connectTo(sim().relayPort())); }
+
+    void signedIn(RelayTestClient& client, const char* nickname, const char* password)
+    {
+        connect(client);
+        ASSERT_TRUE(client.startUp());
+        ASSERT_TRUE(client.signIn(QString::fromLatin1(nickname), QString::fromLatin1(password)));
+    }
+
+    // Joins the Lounge and reads the answers up to the member list.
+    SvrGroupMember join(RelayTestClient& client)
+    {
+        CliGroupJoinByTableID join;
+        join.set_type(Cli_GroupJoinByTableID);
+        join.set_table_id(kLoungeTable);
+        client.send(join);
+        SvrGroupMember members;
+        const auto events = client.until(Svr_GroupMember);
+        EXPECT_FALSE(events.empty());
+        if (!events.empty()) {
+            EXPECT_TRUE(members.ParseFromString(events.back().payload));
+        }
+        // The rest of the join: talkers and the topic.
+        EXPECT_FALSE(client.until(Svr_GroupStaticMessage).empty());
+        return members;
+    }
+
+    // Sends a request whose answer is known, proving nothing else is queued before it.
+    void expectNothingPending(RelayTestClient& client)
+    {
+        CliMsg roomInfo;
+        roomInfo.set_type(Cli_GetMyRoomInfo);
+        client.send(roomInfo);
+        EXPECT_TRUE(client.expect(Svr_MyRoomInfo, nullptr));
+    }
+};
+
+TEST_F(ChatServiceTest, StartupAnswersBootstrapThenStartupData)
+{
+    RelayTestClient client;
+    connect(client);
+    CliStartupData startup;
+    startup.set_type(Cli_StartupData);
+    startup.mutable_device_info()->set_device_uuid("uuid-1");
+    startup.add_bootstrap_endpoints(sim().baseUrl().toStdString() + "/sim/bootstrap");
+    client.send(startup);
+
+    SvrBootstrapData boot;
+    ASSERT_TRUE(client.expect(Svr_BootstrapData, &boot));
+    EXPECT_FALSE(boot.from_cache());
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(boot.json()));
+    ASSERT_TRUE(doc.isObject());
+    EXPECT_EQ(doc.object().value(QStringLiteral("websvc_url")).toString(), sim().baseUrl() + QStringLiteral("/ws/mobile/"));
+    SvrStartupData data;
+    ASSERT_TRUE(client.expect(Svr_StartupData, &data));
+    EXPECT_EQ(data.startup_value(), 130);
+}
+
+TEST_F(ChatServiceTest, SignInAnswersInTheOrderTheClientRelies)
+{
+    RelayTestClient client;
+    connect(client);
+    ASSERT_TRUE(client.startUp());
+    CliInitSession init;
+    init.set_type(Cli_InitSession);
+    init.set_nickname("alice");
+    init.set_password("secret");
+    init.set_uid(-1);
+    init.mutable_auth_params()->set_language("en");
+    client.send(init);
+    const auto events = client.until(Svr_LoginRelatedStatusChangesCompleted);
+    ASSERT_FALSE(events.empty());
+    const std::vector<int> types = typesOf(events);
+
+    // User id, started, succeeded come first and in this order.
+    ASSERT_GE(types.size(), 6u);
+    EXPECT_EQ(types[0], Svr_UserID);
+    HLConnectionStatus started;
+    HLConnectionStatus succeeded;
+    ASSERT_TRUE(started.ParseFromString(events[1].payload));
+    ASSERT_TRUE(succeeded.ParseFromString(events[2].payload));
+    EXPECT_EQ(started.status(), ConnectionStatus_Started);
+    EXPECT_EQ(succeeded.status(), ConnectionStatus_Succeeded);
+    SvrUserId id;
+    ASSERT_TRUE(id.ParseFromString(events[0].payload));
+    EXPECT_EQ(id.uid(), kAlice);
+    EXPECT_EQ(id.nickname(), "alice");
+
+    // Own information before anything that needs the own id; 12 then 111 last.
+    const auto pos = [&](int type) { return std::find(types.begin(), types.end(), type) - types.begin(); };
+    const auto myInfo = pos(Svr_MyInfoUpdate);
+    EXPECT_LT(myInfo, pos(Svr_UIDStateChange));
+    EXPECT_LT(myInfo, pos(Svr_GroupsIAdminList));
+    EXPECT_LT(pos(Svr_BuddyList), pos(Svr_UIDStateChange));
+    EXPECT_EQ(types[types.size() - 2], Svr_LoginSeqComplete);
+    EXPECT_EQ(types.back(), Svr_LoginRelatedStatusChangesCompleted);
+    for (int required : {Svr_ModeChange, Svr_ListBlockedUIDs, Svr_Conversations, Svr_GroupFavoritesList})
+        EXPECT_NE(std::find(types.begin(), types.end(), required), types.end()) << "missing type " << required;
+
+    SvrMyInfoUpdate info;
+    ASSERT_TRUE(info.ParseFromString(events[static_cast<size_t>(myInfo)].payload));
+    EXPECT_FALSE(info.is_update());
+    EXPECT_EQ(info.uid(), kAlice);
+    EXPECT_EQ(info.nickname(), "alice");
+    EXPECT_EQ(info.login_key().size(), 32u);
+    EXPECT_EQ(info.privacy_level(), "A");
+    // Every event parses completely: a missing required field would make the client drop it.
+    for (const ReceivedEvent& e : events) {
+        SvrMsg header;
+        EXPECT_TRUE(header.ParseFromString(e.payload)) << "type " << e.type;
+    }
+}
+
+struct FailedSignIn {
+    const char* name;
+    const char* nickname;
+    const char* password;
+    Reason reason;
+    bool hasMessage;
+};
+
+void PrintTo(const FailedSignIn& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedSignInTest : public ChatServiceTest, public ::testing::WithParamInterface<FailedSignIn> {};
+
+TEST_P(FailedSignInTest, AnswersStartedThenFailedAndNothingElse)
+{
+    const FailedSignIn& c = GetParam();
+    RelayTestClient client;
+    connect(client);
+    ASSERT_TRUE(client.startUp());
+    CliInitSession init;
+    init.set_type(Cli_InitSession);
+    init.set_nickname(c.nickname);
+    init.set_password(c.password);
+    init.mutable_auth_params();
+    client.send(init);
+    HLConnectionStatus started;
+    ASSERT_TRUE(client.expect(Svr_HLConnectionStatus, &started));
+    EXPECT_EQ(started.status(), ConnectionStatus_Started);
+    HLConnectionStatus failed;
+    ASSERT_TRUE(client.expect(Svr_HLConnectionStatus, &failed));
+    EXPECT_EQ(failed.status(), ConnectionStatus_Failed);
+    EXPECT_EQ(failed.reason(), c.reason);
+    EXPECT_EQ(failed.has_message() && !failed.message().empty(), c.hasMessage);
+    // No 12 or 111 follows a failure.
+    expectNothingPending(client);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedSignInTest,
+    ::testing::Values(FailedSignIn{"WrongPassword", "alice", "Secret", Reason_PasswordIncorrect, false},
+        FailedSignIn{"EmptyPassword", "bob", "", Reason_PasswordIncorrect, false},
+        FailedSignIn{"BotHasNoPassword", "echobot", "", Reason_PasswordIncorrect, false},
+        FailedSignIn{"UnknownNickname", "nobody", "secret", Reason_NicknameNotFound, true},
+        FailedSignIn{"AnotherUsersPassword", "bob", "secret", Reason_PasswordIncorrect, false}),
+    [](const ::testing::TestParamInfo<FailedSignIn>& info) { return std::string(info.param.name); });
+
+TEST_F(ChatServiceTest, NicknameIsMatchedWithoutCase)
+{
+    RelayTestClient client;
+    signedIn(client, "ALICE", "secret");
+}
+
+TEST_F(ChatServiceTest, OwnInformationContactsAndAdministeredRooms)
+{
+    RelayTestClient client;
+    connect(client);
+    ASSERT_TRUE(client.startUp());
+    CliInitSession init;
+    init.set_type(Cli_InitSession);
+    init.set_nickname("alice");
+    init.set_password("secret");
+    init.mutable_auth_params();
+    client.send(init);
+    const auto events = client.until(Svr_LoginRelatedStatusChangesCompleted);
+    ASSERT_FALSE(events.empty());
+
+    std::map<int, SvrBuddyState> states;
+    std::vector<int> buddies;
+    std::vector<int> admin;
+    std::vector<std::string> conversations;
+    std::vector<int> blocked;
+    for (const ReceivedEvent& e : events) {
+        if (e.type == Svr_BuddyList) {
+            SvrBuddyList list;
+            ASSERT_TRUE(list.ParseFromString(e.payload));
+            for (const SvrBuddy& b : list.buddies())
+                buddies.push_back(b.uid());
+        } else if (e.type == Svr_UIDStateChange) {
+            SvrUIDStateChange s;
+            ASSERT_TRUE(s.ParseFromString(e.payload));
+            states[s.uid()] = s.state();
+        } else if (e.type == Svr_GroupsIAdminList) {
+            SvrGroupsIAdminList list;
+            ASSERT_TRUE(list.ParseFromString(e.payload));
+            for (const SvrGroupIAdmin& g : list.groups())
+                admin.push_back(g.id());
+        } else if (e.type == Svr_Conversations) {
+            SvrConversations list;
+            ASSERT_TRUE(list.ParseFromString(e.payload));
+            for (const SvrIm& im : list.conversations())
+                conversations.push_back(im.im_id());
+        } else if (e.type == Svr_ListBlockedUIDs) {
+            SvrListBlockedUIDs list;
+            ASSERT_TRUE(list.ParseFromString(e.payload));
+            for (const auto& b : list.blocked_users())
+                blocked.push_back(b.uid());
+        }
+    }
+    EXPECT_EQ(buddies, (std::vector<int>{kBob, 1003, kEchoBot}));
+    EXPECT_EQ(states[kBob], SvrBuddyState_Offline);
+    EXPECT_EQ(states[kEchoBot], SvrBuddyState_Online); // bots are always there
+    EXPECT_EQ(blocked, std::vector<int>{1004});
+    std::sort(admin.begin(), admin.end());
+    EXPECT_EQ(admin, (std::vector<int>{5001, 5003}));
+    // Conversation id = smaller uid * 2^32 + larger uid.
+    EXPECT_NE(std::find(conversations.begin(), conversations.end(), std::to_string((quint64(kAlice) << 32) | kBob)),
+        conversations.end());
+
+    CliGetMultiUsersGeneralInfo multi;
+    multi.set_type(Cli_GetMultiUsersGeneralInfo);
+    multi.add_uids(kBob);
+    multi.add_uids(424242); // unknown: left out
+    client.send(multi);
+    SvrMultiUsersGeneralInfo info;
+    ASSERT_TRUE(client.expect(Svr_MultiUsersGeneralInfo, &info));
+    ASSERT_EQ(info.users_size(), 1);
+    EXPECT_EQ(info.users(0).uid(), kBob);
+    EXPECT_EQ(info.users(0).nickname(), "bob");
+
+    CliMsg roomInfo;
+    roomInfo.set_type(Cli_GetMyRoomInfo);
+    client.send(roomInfo);
+    SvrMyRoomInfo mine;
+    ASSERT_TRUE(client.expect(Svr_MyRoomInfo, &mine));
+    EXPECT_EQ(mine.table_id(), 5003);
+}
+
+TEST_F(ChatServiceTest, TwoUsersMeetInARoomAndTalk)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    signedIn(alice, "alice", "secret");
+    signedIn(bob, "bob", "builder7");
+    // Alice lists bob as a contact: she learns he came online.
+    {
+        const auto events = alice.until(Svr_UIDStateChange);
+        ASSERT_FALSE(events.empty());
+        SvrUIDStateChange s;
+        ASSERT_TRUE(s.ParseFromString(events.back().payload));
+        EXPECT_EQ(s.uid(), kBob);
+        EXPECT_EQ(s.state(), SvrBuddyState_Online);
+    }
+
+    const SvrGroupMember aliceSees = join(alice);
+    EXPECT_EQ(aliceSees.group_id(), kLoungeGroup);
+    EXPECT_TRUE(aliceSees.list_complete());
+    ASSERT_EQ(aliceSees.members_size(), 2); // the resident bot and alice
+    EXPECT_EQ(aliceSees.members(1).uid(), kAlice);
+    EXPECT_EQ(aliceSees.members(1).mike_owner(), 1);
+
+    const SvrGroupMember bobSees = join(bob);
+    std::vector<int> uids;
+    for (const GroupMember& m : bobSees.members())
+        uids.push_back(m.uid());
+    EXPECT_EQ(uids, (std::vector<int>{1102, kAlice, kBob}));
+    SvrGroupHasNewMember newcomer;
+    ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, &newcomer));
+    EXPECT_EQ(newcomer.group_id(), kLoungeGroup);
+    EXPECT_EQ(newcomer.member().uid(), kBob);
+    EXPECT_EQ(newcomer.member().nickname(), "bob");
+
+    // Room line: confirmed to the sender, relayed to the others, not echoed.
+    CliGroupMessage line;
+    line.set_type(Cli_GroupMessage);
+    line.set_group_id(kLoungeGroup);
+    line.set_text("hello bob");
+    line.set_client_message_id("17");
+    line.set_font_color("#112233");
+    alice.send(line);
+    SvrGroupMsgConfirm confirm;
+    ASSERT_TRUE(alice.expect(Svr_GroupMsgConfirm, &confirm));
+    EXPECT_TRUE(confirm.success());
+    EXPECT_EQ(confirm.group_id(), kLoungeGroup);
+    EXPECT_EQ(confirm.client_message_id(), "17");
+    EXPECT_FALSE(confirm.message_id().empty());
+    SvrGroupMsgJsonOut heard;
+    ASSERT_TRUE(bob.expect(Svr_GroupMsgJsonOut, &heard));
+    EXPECT_EQ(heard.uid(), kAlice);
+    EXPECT_EQ(heard.text(), "hello bob");
+    EXPECT_EQ(heard.message_id(), confirm.message_id());
+    EXPECT_EQ(heard.text_color(), "#112233");
+
+    // Private message: privacy check, confirmation with the numeric client id, delivery.
+    CliPrivacyCheck privacy;
+    privacy.set_type(Cli_PrivacyCheck);
+    privacy.set_target_uid(kBob);
+    alice.send(privacy);
+    SvrPrivacyCheckOut privacyOut;
+    ASSERT_TRUE(alice.expect(Svr_PrivacyCheckOut, &privacyOut));
+    EXPECT_EQ(privacyOut.uid(), kBob);
+    EXPECT_FALSE(privacyOut.privacy_enabled());
+    CliInstantMessage im;
+    im.set_type(Cli_InstantMessage);
+    im.set_target_uid(kBob);
+    im.set_text("psst");
+    im.set_client_message_id("42");
+    alice.send(im);
+    SvrInstantMessageConfirm imConfirm;
+    ASSERT_TRUE(alice.expect(Svr_InstantMessageConfirm, &imConfirm));
+    EXPECT_TRUE(imConfirm.success());
+    EXPECT_EQ(imConfirm.uid(), kBob);
+    EXPECT_EQ(imConfirm.client_message_id(), 42);
+    SvrInstantMessage received;
+    ASSERT_TRUE(bob.expect(Svr_InstantMessage, &received));
+    EXPECT_EQ(received.uid(), kAlice);
+    EXPECT_EQ(received.nickname(), "alice");
+    EXPECT_EQ(received.text(), "psst");
+    EXPECT_EQ(received.message_id(), imConfirm.message_id());
+
+    // Bob leaves: alice sees him go.
+    CliGroupRemove leave;
+    leave.set_type(Cli_GroupRemove);
+    leave.set_group_id(kLoungeGroup);
+    bob.send(leave);
+    SvrGroupLostMember lost;
+    ASSERT_TRUE(alice.expect(Svr_GroupLostMember, &lost));
+    EXPECT_EQ(lost.uid(), kBob);
+}
+
+TEST_F(ChatServiceTest, RoomLinesOutsideTheRoomAreRefused)
+{
+    RelayTestClient alice;
+    signedIn(alice, "alice", "secret");
+    CliGroupMessage line;
+    line.set_type(Cli_GroupMessage);
+    line.set_group_id(kLoungeGroup);
+    line.set_text("anyone?");
+    line.set_client_message_id("3");
+    alice.send(line);
+    SvrGroupMsgConfirm confirm;
+    ASSERT_TRUE(alice.expect(Svr_GroupMsgConfirm, &confirm));
+    EXPECT_FALSE(confirm.success());
+    EXPECT_EQ(confirm.client_message_id(), "3");
+    EXPECT_FALSE(confirm.error_text().empty());
+}
+
+TEST_F(ChatServiceTest, EchoBotAnswersPrivateMessages)
+{
+    RelayTestClient alice;
+    signedIn(alice, "alice", "secret");
+    CliInstantMessage im;
+    im.set_type(Cli_InstantMessage);
+    im.set_target_uid(kEchoBot);
+    im.set_text("hi there");
+    im.set_client_message_id("5");
+    alice.send(im);
+    SvrInstantMessageConfirm confirm;
+    ASSERT_TRUE(alice.expect(Svr_InstantMessageConfirm, &confirm));
+    EXPECT_TRUE(confirm.success());
+    SvrInstantMessage reply;
+    ASSERT_TRUE(alice.expect(Svr_InstantMessage, &reply));
+    EXPECT_EQ(reply.uid(), kEchoBot);
+    EXPECT_EQ(reply.nickname(), "echobot");
+    EXPECT_EQ(reply.text(), "You said: hi there");
+}
+
+TEST_F(ChatServiceTest, BlockedSenderAndUnknownTargetAreRefused)
+{
+    RelayTestClient dave;
+    signedIn(dave, "dave", "dave1234");
+    for (int target : {kAlice /* blocks dave */, 777777}) {
+        CliInstantMessage im;
+        im.set_type(Cli_InstantMessage);
+        im.set_target_uid(target);
+        im.set_text("hello");
+        im.set_client_message_id("9");
+        dave.send(im);
+        SvrInstantMessageConfirm confirm;
+        ASSERT_TRUE(dave.expect(Svr_InstantMessageConfirm, &confirm));
+        EXPECT_FALSE(confirm.success()) << target;
+        EXPECT_FALSE(confirm.error_text().empty());
+    }
+}
+
+TEST_F(ChatServiceTest, LockedRoomAsksForThePassword)
+{
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    CliGroupJoinByTableID join;
+    join.set_type(Cli_GroupJoinByTableID);
+    join.set_table_id(5003);
+    bob.send(join);
+    SvrGroupIsLocked locked;
+    ASSERT_TRUE(bob.expect(Svr_GroupIsLocked, &locked));
+    EXPECT_EQ(locked.group_id(), 2003);
+
+    join.set_password("wrong");
+    bob.send(join);
+    SvrEventFailed failed;
+    ASSERT_TRUE(bob.expect(Svr_EventFailed, &failed));
+    EXPECT_EQ(failed.request_type(), Cli_GroupJoinByTableID);
+    EXPECT_EQ(failed.code(), "password_incorrect");
+    EXPECT_EQ(failed.group_failed().table_id(), 5003);
+
+    join.set_password("letmein");
+    bob.send(join);
+    ASSERT_TRUE(bob.expect(Svr_GroupVoiceIpPort, nullptr));
+    SvrGroupJoin joined;
+    ASSERT_TRUE(bob.expect(Svr_GroupJoin, &joined));
+    EXPECT_EQ(joined.table_id(), 5003);
+    EXPECT_EQ(joined.owner_nickname(), "alice");
+}
+
+TEST_F(ChatServiceTest, UnknownRoomFailsTheJoin)
+{
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    CliJoinGroup join;
+    join.set_type(Cli_JoinGroup);
+    join.set_group_id(9999);
+    bob.send(join);
+    SvrEventFailed failed;
+    ASSERT_TRUE(bob.expect(Svr_EventFailed, &failed));
+    EXPECT_EQ(failed.request_type(), Cli_JoinGroup);
+    EXPECT_EQ(failed.group_failed().group_id(), 9999);
+}
+
+TEST_F(ChatServiceTest, MicrophoneQueueReachesEveryMember)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    signedIn(alice, "alice", "secret");
+    signedIn(bob, "bob", "builder7");
+    join(alice);
+    join(bob);
+    // (join() read past the news that bob came online.)
+    ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, nullptr));
+    CliGroupVoiceMikeRequest request;
+    request.set_type(Cli_GroupVoiceMikeRequest);
+    request.set_group_id(kLoungeGroup);
+    bob.send(request);
+    for (RelayTestClient* c : {&alice, &bob}) {
+        SvrGroupVoiceMikeRequest e;
+        ASSERT_TRUE(c->expect(Svr_GroupVoiceMikeRequest, &e));
+        EXPECT_EQ(e.uid(), kBob);
+        EXPECT_EQ(e.group_id(), kLoungeGroup);
+        EXPECT_GT(e.mike_request_stamp(), 0);
+    }
+    CliGroupVoiceCancelMikeRequest cancel;
+    cancel.set_type(Cli_GroupVoiceCancelMikeRequest);
+    cancel.set_group_id(kLoungeGroup);
+    cancel.set_target_uid(0);
+    bob.send(cancel);
+    SvrGroupVoiceCancelMikeRequest cancelled;
+    ASSERT_TRUE(alice.expect(Svr_GroupVoiceCancelMikeRequest, &cancelled));
+    EXPECT_EQ(cancelled.uid(), kBob);
+}
+
+TEST_F(ChatServiceTest, SignOutAndDisconnectTellTheContacts)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    signedIn(alice, "alice", "secret");
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, nullptr)); // alice came online (bob lists her)
+
+    CliShutdownSession bye;
+    bye.set_type(Cli_ShutdownSession);
+    alice.send(bye);
+    HLConnectionStatus disconnected;
+    ASSERT_TRUE(alice.expect(Svr_HLConnectionStatus, &disconnected));
+    EXPECT_EQ(disconnected.status(), ConnectionStatus_Disconnected);
+    SvrUIDStateChange gone;
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, &gone));
+    EXPECT_EQ(gone.uid(), kAlice);
+    EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
+
+    // Signing in again on the same connection works.
+    ASSERT_TRUE(alice.signIn(QStringLiteral("alice"), QStringLiteral("secret")));
+    SvrUIDStateChange back;
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, &back));
+    EXPECT_EQ(back.state(), SvrBuddyState_Online);
+}
+
+TEST_F(ChatServiceTest, ALostConnectionLeavesRoomsAndGoesOffline)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    signedIn(alice, "alice", "secret");
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, nullptr)); // alice came online
+    join(bob);
+    join(alice);
+    ASSERT_TRUE(bob.expect(Svr_GroupHasNewMember, nullptr));
+
+    alice.disconnect();
+    SvrGroupLostMember lost;
+    ASSERT_TRUE(bob.expect(Svr_GroupLostMember, &lost));
+    EXPECT_EQ(lost.uid(), kAlice);
+    SvrUIDStateChange gone;
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, &gone));
+    EXPECT_EQ(gone.uid(), kAlice);
+    EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
+}
+
+class DelayedChatServiceTest : public ChatServiceTest {
+protected:
+    SimOptions simOptions() const override
+    {
+        SimOptions options = ChatServiceTest::simOptions();
+        options.replyDelayMs = 40;
+        return options;
+    }
+};
+
+TEST_F(DelayedChatServiceTest, DelayedAnswersKeepTheirOrder)
+{
+    RelayTestClient client;
+    connect(client);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(client.startUp()); // 102 then 103, each checked in order
+    EXPECT_GE(timer.elapsed(), 40);
+    CliInitSession init;
+    init.set_type(Cli_InitSession);
+    init.set_nickname("alice");
+    init.set_password("secret");
+    init.mutable_auth_params();
+    client.send(init);
+    const std::vector<int> types = typesOf(client.until(Svr_LoginRelatedStatusChangesCompleted));
+    ASSERT_GE(types.size(), 5u);
+    EXPECT_EQ(std::vector<int>(types.begin(), types.begin() + 4),
+        (std::vector<int>{Svr_UserID, Svr_HLConnectionStatus, Svr_HLConnectionStatus, Svr_MyInfoUpdate}));
+    EXPECT_EQ(types[types.size() - 2], Svr_LoginSeqComplete);
+}
+
+TEST_F(ChatServiceTest, SearchWatchAndForgetContacts)
+{
+    RelayTestClient dave;
+    signedIn(dave, "dave", "dave1234");
+    CliSearchForUser search;
+    search.set_type(Cli_SearchForUser);
+    search.set_nickname("BOT");
+    dave.send(search);
+    SvrSearchForUID found;
+    ASSERT_TRUE(dave.expect(Svr_SearchForUID, &found));
+    std::vector<int> uids;
+    for (const SvrSearchForUIDResponse& r : found.results())
+        uids.push_back(r.uid());
+    EXPECT_EQ(uids, (std::vector<int>{kEchoBot, 1102}));
+
+    CliWatchUID watch;
+    watch.set_type(Cli_WatchUID);
+    watch.set_target_uid(kEchoBot);
+    dave.send(watch);
+    SvrBuddyList added;
+    ASSERT_TRUE(dave.expect(Svr_BuddyList, &added));
+    ASSERT_EQ(added.buddies_size(), 1);
+    EXPECT_EQ(added.buddies(0).nickname(), "echobot");
+    SvrUIDStateChange state;
+    ASSERT_TRUE(dave.expect(Svr_UIDStateChange, &state));
+    EXPECT_EQ(state.state(), SvrBuddyState_Online);
+
+    CliForgetUID forget;
+    forget.set_type(Cli_ForgetUID);
+    forget.set_target_uid(kEchoBot);
+    dave.send(forget);
+    SvrForgetUID forgot;
+    ASSERT_TRUE(dave.expect(Svr_ForgetUID, &forgot));
+    EXPECT_EQ(forgot.uid(), kEchoBot);
+    // Forgetting again changes nothing and answers nothing.
+    dave.send(forget);
+    expectNothingPending(dave);
+}
+
+TEST_F(ChatServiceTest, RecentlyVisitedListsJoinedRoomsNewestFirst)
+{
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    CliGetRoomsRecentlyVisited ask;
+    ask.set_type(Cli_GetRoomsRecentlyVisited);
+    bob.send(ask);
+    SvrGetGroupRecentlyVisited none;
+    ASSERT_TRUE(bob.expect(Svr_GetGroupRecentlyVisited, &none));
+    EXPECT_EQ(none.rooms_size(), 0);
+
+    join(bob);
+    CliGroupJoinByTableID music;
+    music.set_type(Cli_GroupJoinByTableID);
+    music.set_table_id(5002);
+    bob.send(music);
+    ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
+    bob.send(ask);
+    SvrGetGroupRecentlyVisited two;
+    ASSERT_TRUE(bob.expect(Svr_GetGroupRecentlyVisited, &two));
+    ASSERT_EQ(two.rooms_size(), 2);
+    EXPECT_EQ(two.rooms(0).table_id(), 5002);
+    EXPECT_EQ(two.rooms(1).table_id(), kLoungeTable);
+    EXPECT_EQ(two.rooms(1).group_name(), "Lounge");
+}
+
+TEST_F(ChatServiceTest, ReconnectRepeatsTheEndOfSignIn)
+{
+    RelayTestClient alice;
+    signedIn(alice, "alice", "secret");
+    sim().simulateReconnect(kAlice);
+    HLConnectionStatus lost;
+    ASSERT_TRUE(alice.expect(Svr_HLConnectionStatus, &lost));
+    EXPECT_EQ(lost.status(), ConnectionStatus_ReconnectingStarted);
+    EXPECT_TRUE(lost.has_reason());
+    EXPECT_EQ(lost.reason(), Reason_Ok);
+    HLConnectionStatus back;
+    ASSERT_TRUE(alice.expect(Svr_HLConnectionStatus, &back));
+    EXPECT_EQ(back.status(), ConnectionStatus_Succeeded);
+    EXPECT_TRUE(alice.expect(Svr_LoginSeqComplete, nullptr));
+    EXPECT_TRUE(alice.expect(Svr_LoginRelatedStatusChangesCompleted, nullptr));
+}
+
+TEST_F(ChatServiceTest, BotLinesReachTheRoom)
+{
+    RelayTestClient alice;
+    signedIn(alice, "alice", "secret");
+    join(alice);
+    ASSERT_TRUE(sim().say(kLoungeGroup, 1102, QStringLiteral("Anyone up for a song?")));
+    SvrGroupMsgJsonOut line;
+    ASSERT_TRUE(alice.expect(Svr_GroupMsgJsonOut, &line));
+    EXPECT_EQ(line.uid(), 1102);
+    EXPECT_EQ(line.text(), "Anyone up for a song?");
+}
+
+} // namespace
+} // namespace sim::testing

@@ -1,0 +1,167 @@
+#include "tests/support/sim/SimFixture.h"
+
+#include "sim/core/ClientConfig.h"
+#include "sim/core/World.h"
+
+#include <httplib.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QUrl>
+
+namespace sim::testing {
+namespace {
+
+using ConfigTest = SimFixture;
+
+QJsonObject readJson(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return doc.object();
+}
+
+TEST_F(ConfigTest, WrittenConfigurationPointsEveryUrlAtTheService)
+{
+    const QJsonObject root = readJson(configPath());
+    ASSERT_TRUE(root.contains(QStringLiteral("bootstrap")));
+    ASSERT_TRUE(root.contains(QStringLiteral("client")));
+    const QString base = sim().baseUrl();
+    EXPECT_EQ(base, QStringLiteral("http://127.0.0.1:%1").arg(sim().httpPort()));
+
+    // Every URL-valued entry is on the simulated service.
+    const QJsonObject bootstrap = root.value(QStringLiteral("bootstrap")).toObject();
+    int urls = 0;
+    for (auto it = bootstrap.begin(); it != bootstrap.end(); ++it) {
+        const QString value = it.value().toString();
+        if (!value.startsWith(QLatin1String("http")))
+            continue;
+        ++urls;
+        EXPECT_TRUE(value.startsWith(base)) << it.key().toStdString() << " = " << value.toStdString();
+        EXPECT_TRUE(QUrl(value).isValid()) << it.key().toStdString();
+    }
+    EXPECT_GT(urls, 40);
+
+    const QJsonObject client = root.value(QStringLiteral("client")).toObject();
+    const QJsonObject endpoints = client.value(QStringLiteral("bootstrap_endpoints")).toObject();
+    const QString current = endpoints.value(QStringLiteral("current")).toString();
+    EXPECT_EQ(endpoints.value(current).toArray().at(0).toString(), base + QStringLiteral("/sim/bootstrap"));
+    EXPECT_FALSE(client.value(QStringLiteral("autologin")).toBool(true));
+
+    QFile env(configPath() + QStringLiteral(".env"));
+    ASSERT_TRUE(env.open(QIODevice::ReadOnly));
+    EXPECT_EQ(env.readAll(), QStringLiteral("BREVONTKV_SIM_ENDPOINT=127.0.0.1:%1\n").arg(sim().relayPort()).toLatin1());
+
+    // The process is pointed at it.
+    EXPECT_EQ(qEnvironmentVariable("BREVONTKV_CONFIG_FILE_PATH"), configPath());
+    EXPECT_EQ(qEnvironmentVariable("BREVONTKV_SIM_ENDPOINT"), sim().relayEndpoint());
+}
+
+TEST_F(ConfigTest, BootstrapRouteServesTheConfiguredDocument)
+{
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const auto res = http.Get("/sim/bootstrap");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    const QJsonDocument served = QJsonDocument::fromJson(QByteArray::fromStdString(res->body));
+    ASSERT_TRUE(served.isObject());
+    EXPECT_EQ(served.object(), readJson(configPath()).value(QStringLiteral("bootstrap")).toObject());
+
+    const auto missing = http.Get("/no/such/route");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+    // Both requests were recorded.
+    ASSERT_TRUE(sim().recorder().waitForHttpRequests(2, 3000));
+    int http_requests = 0;
+    for (const RecordedRequest& r : sim().recorder().requests())
+        http_requests += r.channel == -1 ? 1 : 0;
+    EXPECT_EQ(http_requests, 2);
+}
+
+TEST_F(ConfigTest, ViolationsAreServedForPeopleAndScripts)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), sim().relayPort());
+    ASSERT_TRUE(socket.waitForConnected(3000));
+    socket.write(QByteArray("\x00\x00\x00\x01\x07\x00", 6)); // channel 7 does not exist
+    ASSERT_TRUE(socket.waitForBytesWritten(3000));
+    ASSERT_TRUE(sim().recorder().waitForViolations(1, 3000));
+
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const auto res = http.Get("/sim/violations");
+    ASSERT_TRUE(res);
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).array();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.at(0).toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("malformed frame"));
+    takeViolations();
+}
+
+TEST(SimServiceStart, FailsCleanlyOnABadFixtureOrABusyPort)
+{
+    SimService first;
+    SimOptions options;
+    options.fixturesPath = SimFixture::defaultFixturesPath();
+    QString error;
+    ASSERT_TRUE(first.start(options, &error)) << error.toStdString();
+
+    SimService busy;
+    SimOptions same = options;
+    same.relayPort = first.relayPort();
+    EXPECT_FALSE(busy.start(same, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(busy.isRunning());
+
+    SimService broken;
+    SimOptions bad = options;
+    bad.fixturesPath = QStringLiteral("/nonexistent/world.json");
+    EXPECT_FALSE(broken.start(bad, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("/nonexistent/world.json")));
+
+    // Stopping twice is harmless; the first service is unaffected by the failures.
+    first.stop();
+    first.stop();
+    EXPECT_FALSE(first.isRunning());
+}
+
+TEST(WorldFixture, RejectsBadDataAndKeepsNoPlainPasswords)
+{
+    World world;
+    QString error;
+    ASSERT_TRUE(world.load(SimFixture::defaultFixturesPath(), &error)) << error.toStdString();
+    QFile raw(SimFixture::defaultFixturesPath());
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray text = raw.readAll();
+    for (const char* password : {"\"secret\"", "builder7", "carol-sings", "dave1234", "letmein"})
+        EXPECT_FALSE(text.contains(password)) << password;
+    WorldUser alice;
+    ASSERT_TRUE(world.userByNickname(QStringLiteral("Alice"), &alice));
+    EXPECT_TRUE(alice.password.matches(QStringLiteral("secret")));
+    EXPECT_FALSE(alice.password.matches(QStringLiteral("secret ")));
+    EXPECT_EQ(World::conversationKey(12, 7), 30064771084ull);
+
+    const struct {
+        const char* json;
+        const char* complaint;
+    } bad[] = {
+        {"[1,2]", "JSON object"},
+        {R"({"users":[{"uid":10,"nickname":"x"}]})", "uid"},
+        {R"({"users":[{"uid":5000,"nickname":"x"},{"uid":5001,"nickname":"X"}]})", "twice"},
+        {R"({"users":[{"uid":5000,"nickname":"x","password":{"salt":"00","sha256":"12"}}]})", "sha256"},
+        {R"({"rooms":[{"table_id":1,"group_id":40000,"name":"r"}]})", "group_id"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(world.loadFromJson(c.json, &error)) << c.json;
+        EXPECT_TRUE(error.contains(QLatin1String(c.complaint))) << c.json << " -> " << error.toStdString();
+        EXPECT_TRUE(world.users().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace sim::testing
