@@ -26,6 +26,7 @@
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "platform/signals/QuitSignals.h"
+#include "vesk/ProtobufLog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -63,6 +64,7 @@ int runBrevont(int argc, char* argv[])
     auto websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
     auto messageHandler = std::make_unique<core::DebugMessageHandler>();
     messageHandler->addSink(websocketLogger).addSink(std::make_shared<brevont::data::TracerLogger>());
+    brevont::vesk::installProtobufLogHandler();
 
     // 8-9
     loadApplicationFonts();
@@ -195,6 +197,7 @@ int runBrevont(int argc, char* argv[])
 
     guard.reset();
     options.reset();
+    brevont::vesk::removeProtobufLogHandler();
     messageHandler.reset();
     websocketLogger.reset();
     return exitCode;
