@@ -27,6 +27,10 @@
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "platform/signals/QuitSignals.h"
 #include "vesk/ProtobufLog.h"
+#include "vesk/VeskEvent.h"
+#include "vesk/audio/ZulxaudioWrapper.h"
+#include "vesk/bvlib/BvlibWrapper.h"
+#include "vesk/video/ZulxvideoWrapper.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -35,6 +39,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 const QString bypassRunGuardArgument = QStringLiteral("--bypass-runguard");
@@ -110,17 +115,37 @@ int runBrevont(int argc, char* argv[])
         return 0;
     }
 
-    // 18: event bus (engines come with the engine bridge)
+    // 18: event bus and the engines; a missing or broken engine library does not stop the start
     core::events::Bus::init();
+    using brevont::vesk::audio::ZulxaudioWrapper;
+    using brevont::vesk::bvlib::BvlibWrapper;
+    using brevont::vesk::video::ZulxvideoWrapper;
+    brevont::vesk::bvlib::createBvlibWrapper();
+    brevont::vesk::audio::createZulxaudioWrapper();
+    brevont::vesk::video::createZulxvideoWrapper();
+    BvlibWrapper::instance()->loadEngine();
+    ZulxaudioWrapper::instance()->loadEngine();
+    ZulxvideoWrapper::instance()->loadEngine();
 
     // 19-21: the queue thread with one sequential queue per engine channel
     auto queueThread = std::make_unique<QThread>();
     queueThread->setObjectName(QStringLiteral("SequentialEventQueues"));
-    for (int channel = 0; channel < 3; ++channel) {
+    auto wireQueue = [&queueThread](auto* wrapper) {
+        using Wrapper = std::remove_pointer_t<decltype(wrapper)>;
         auto* queue = new core::events::SequentialEventQueue;
+        QObject::connect(wrapper, &Wrapper::serverEventArrived, queue, &core::events::SequentialEventQueue::enqueue,
+                         Qt::QueuedConnection);
+        QObject::connect(queue, &core::events::SequentialEventQueue::nextEvent, qApp,
+                         [wrapper](brevont::vesk::SequentialEvent* e) {
+                             QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
+                         },
+                         Qt::QueuedConnection);
         queue->moveToThread(queueThread.get());
         QObject::connect(queueThread.get(), &QThread::finished, queue, &QObject::deleteLater);
-    }
+    };
+    wireQueue(BvlibWrapper::instance());
+    wireQueue(ZulxaudioWrapper::instance());
+    wireQueue(ZulxvideoWrapper::instance());
     queueThread->start(QThread::InheritPriority);
 
     // 24-25: services and the locator
@@ -181,6 +206,10 @@ int runBrevont(int argc, char* argv[])
     router.reset();
     localConfig.reset();
     configSettings.reset();
+    // The engines hear `done` only after every service that could call them is gone.
+    brevont::vesk::video::destroyZulxvideoWrapper();
+    brevont::vesk::audio::destroyZulxaudioWrapper();
+    brevont::vesk::bvlib::destroyBvlibWrapper();
     core::events::Bus::teardown();
     queueThread->quit();
     queueThread->wait();

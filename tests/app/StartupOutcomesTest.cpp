@@ -82,6 +82,10 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsOverAndEnds)
     EXPECT_EQ(first->exitCode(), 0);
     EXPECT_TRUE(log().contains("Event loop returned 0"));
     EXPECT_FALSE(log().contains("S3CRET")); // tokens never reach the log
+    // The engine libraries next to the program load by their bare names.
+    const QString console = QString::fromUtf8(first->readAll());
+    EXPECT_TRUE(console.contains("[Startup] ready")) << console.toStdString();
+    EXPECT_FALSE(console.contains("engine library not loaded")) << console.toStdString();
 }
 
 TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
