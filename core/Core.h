@@ -7,6 +7,9 @@ class SettingsRepository;
 }
 namespace core {
 class Router;
+class SessionController;
+class SessionState;
+class MyUserInfo;
 namespace autoupdate {
 class Checker;
 }
@@ -28,6 +31,9 @@ public:
         autoupdate::Checker* autoupdateChecker = nullptr;
         std::shared_ptr<Router> router;
         duzi::emojione::EmojiStorage* emojiFileManager = nullptr;
+        std::shared_ptr<SessionController> sessionController;
+        std::shared_ptr<SessionState> sessionState;
+        std::shared_ptr<MyUserInfo> myUserInfo;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -49,6 +55,9 @@ public:
     Router* router() const { return m_services.router.get(); }
     duzi::emojione::EmojiStorage* emojiFileManager() const { return m_services.emojiFileManager; }
     duzi::emojione::EmojiStorage* emojiStorage() const { return emojiFileManager(); }
+    SessionController* sessionController() const { return m_services.sessionController.get(); }
+    SessionState* sessionState() const { return m_services.sessionState.get(); }
+    MyUserInfo* myUserInfo() const { return m_services.myUserInfo.get(); }
 
 private:
     Core() = default;
