@@ -472,6 +472,32 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Writes every display text of the corpus (both emoji forms) and every link range, then stops: two
+    // builds' files compare byte for byte when an optimisation must not change any result.
+    const QString dumpPath = qEnvironmentVariable("BENCH_PARSER_DUMP");
+    if (!dumpPath.isEmpty()) {
+        std::FILE* out = std::fopen(dumpPath.toLocal8Bit().constData(), "wb");
+        if (!out)
+            return 1;
+        ChatFixture& f = chat();
+        auto parser = parserFactory()->createParser(displayKinds);
+        auto linkParser = parserFactory()->parser({ Link });
+        for (const bool images : { false, true }) {
+            const ParseOptions options = displayOptions(images);
+            for (const QString& line : f.lines) {
+                const QString escaped = line.toHtmlEscaped();
+                QString record = parser->parse(escaped, options)->render();
+                record += QChar(0x1F) + linkParser->parse(escaped)->render();
+                for (const auto& range : findLinks(escaped))
+                    record += QStringLiteral("\x1F%1,%2").arg(range.first).arg(range.second);
+                const QByteArray bytes = record.toUtf8() + '\n';
+                std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+            }
+        }
+        std::fclose(out);
+        destroyParserFactory();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -146,7 +146,13 @@ struct KeywordAutomaton::Impl
     // full rows within the budget (state numbers as they are), deeper ones keep their edge lists.
     std::vector<std::int32_t> shallowRow; // state -> row, or -1
     std::vector<std::uint8_t> hasOutput; // state -> whether entries end there (small, stays in cache)
-    std::vector<std::int32_t> shallowDelta;
+    // Successor entries (see buildShallowRows) with, in the top bit, whether the state has entries.
+    std::vector<std::uint32_t> shallowDelta;
+    std::size_t shallowRows = 0;
+    std::vector<int> shallowRowNode; // row -> state
+
+    template <typename Emit>
+    void shallowWalk(const char16_t* text, std::size_t length, Emit&& emitHits);
 };
 
 namespace {
@@ -231,19 +237,30 @@ void KeywordAutomaton::Impl::buildShallowRows(const std::vector<std::vector<std:
             queue.push_back(e.second);
     }
     const std::size_t count = std::min(rows, queue.size());
-    shallowDelta.assign(count * classCount, kRoot);
+    shallowDelta.assign(count * classCount, std::uint32_t(kRoot));
     // Breadth first, so a failure state (shallower) has its full row before the rows that copy it.
     for (std::size_t r = 0; r < count; ++r) {
         const int n = queue[r];
         shallowRow[std::size_t(n)] = std::int32_t(r);
-        std::int32_t* row = shallowDelta.data() + r * classCount;
+        std::uint32_t* row = shallowDelta.data() + r * classCount;
         if (n != kRoot) {
-            const std::int32_t* failRow = shallowDelta.data()
+            const std::uint32_t* failRow = shallowDelta.data()
                 + std::size_t(shallowRow[std::size_t(nodes[std::size_t(n)].fail)]) * classCount;
             std::copy(failRow, failRow + classCount, row);
         }
         for (const auto& e : edges[std::size_t(n)])
             row[classOf[e.first]] = e.second;
+    }
+    // Entries name positions, not states: a state with a row by where its row starts, any other as the
+    // size of the rows plus its number. The walk then needs no lookup of the row between two steps.
+    shallowRows = count;
+    shallowRowNode.assign(queue.begin(), queue.begin() + std::ptrdiff_t(count));
+    for (std::uint32_t& entry : shallowDelta) {
+        const std::int32_t target = std::int32_t(entry);
+        const std::int32_t row = shallowRow[std::size_t(target)];
+        entry = std::uint32_t(row >= 0 ? std::size_t(row) * classCount : count * classCount + std::size_t(target));
+        if (hasOutput[std::size_t(target)])
+            entry |= kHasOutput32;
     }
 }
 
@@ -424,6 +441,87 @@ void KeywordAutomaton::Impl::build()
     compiledFolded = folded;
 }
 
+template <typename Emit>
+void KeywordAutomaton::Impl::shallowWalk(const char16_t* text, std::size_t length, Emit&& emitHits)
+{
+    const bool folded = compiledFolded;
+    const std::uint16_t* classes = classOf.data();
+    const std::int32_t* rows = shallowRow.data();
+    const int* rowNode = shallowRowNode.data();
+    const Node* states = nodes.data();
+    const std::uint8_t* outputs = hasOutput.data();
+    const std::uint32_t* delta = shallowDelta.data();
+    const std::size_t width = classCount;
+    const std::size_t base = shallowRows * width;
+    auto stateAt = [&](std::size_t position) {
+        return position < base ? rowNode[position / width] : int(position - base);
+    };
+    // A position below base is where the row of the current state starts, any other is base plus the
+    // state; each step within the rows is then one table load. Returns the state reached when it has
+    // entries, otherwise -1.
+    auto step = [&](std::size_t& position, char16_t raw) -> int {
+        if (position < base) {
+            // The class table folds A-Z itself when folding is on.
+            const std::uint32_t entry = delta[position + classes[raw]];
+            position = entry & ~kHasOutput32;
+            return (entry & kHasOutput32) ? stateAt(position) : -1;
+        }
+        int state = int(position - base);
+        const char16_t c = folded ? fold(raw) : raw;
+        for (;;) {
+            const int target = child(state, c);
+            if (target != kNoChild) {
+                state = target;
+                break;
+            }
+            state = states[state].fail;
+            const std::int32_t row = rows[state];
+            if (row >= 0) {
+                state = stateAt(delta[std::size_t(row) * width + classes[c]] & ~kHasOutput32);
+                break;
+            }
+        }
+        position = rows[state] >= 0 ? std::size_t(rows[state]) * width : base + std::size_t(state);
+        return outputs[state] ? state : -1;
+    };
+
+    const std::size_t start = std::size_t(rows[kRoot]) * width;
+    if (length < 2 * maxKeyword + 64) {
+        std::size_t position = start;
+        for (std::size_t p = 0; p < length; ++p) {
+            const int state = step(position, text[p]);
+            if (state >= 0)
+                emitHits(p, state);
+        }
+        return;
+    }
+    // Two interleaved walks, as in denseWalkLanes: each step waits on the one before, so two
+    // independent walks overlap their loads. The second starts one keyword length before the middle
+    // without reporting, which puts it in the state a single walk would have there.
+    const std::size_t middle = length / 2;
+    const std::size_t secondFrom = middle - maxKeyword;
+    LaneHits& later = laneHits[0];
+    later.clear();
+    std::size_t first = start;
+    std::size_t second = start;
+    for (std::size_t n = 0; n < middle; ++n) {
+        const int a = step(first, text[n]);
+        const std::size_t q = secondFrom + n;
+        const int b = step(second, text[q]);
+        if (a >= 0)
+            emitHits(n, a);
+        if (b >= 0 && q >= middle)
+            later.emplace_back(std::uint32_t(q), std::uint32_t(b));
+    }
+    for (std::size_t q = secondFrom + middle; q < length; ++q) {
+        const int b = step(second, text[q]);
+        if (b >= 0)
+            later.emplace_back(std::uint32_t(q), std::uint32_t(b));
+    }
+    for (const auto& hit : later)
+        emitHits(hit.first, int(hit.second));
+}
+
 KeywordAutomaton::KeywordAutomaton()
     : d(std::make_unique<Impl>())
 {
@@ -533,29 +631,8 @@ void KeywordAutomaton::search(const char16_t* text, std::size_t length, std::vec
         }
     }
     if (!m.dense && !m.shallowRow.empty()) {
-        const std::uint16_t* classOf = m.classOf.data();
-        const std::int32_t* shallowRow = m.shallowRow.data();
-        const std::int32_t* shallowDelta = m.shallowDelta.data();
-        const std::uint8_t* hasOutput = m.hasOutput.data();
-        const std::size_t classCount = m.classCount;
-        for (std::size_t p = 0; p < length; ++p) {
-            const char16_t c = folded ? fold(text[p]) : text[p];
-            for (;;) {
-                const std::int32_t row = shallowRow[state];
-                if (row >= 0) {
-                    state = shallowDelta[std::size_t(row) * classCount + classOf[c]];
-                    break;
-                }
-                const int target = m.child(state, c);
-                if (target != kNoChild) {
-                    state = target;
-                    break;
-                }
-                state = nodes[state].fail;
-            }
-            if (hasOutput[state])
-                emitHits(p, nodes[state]);
-        }
+        auto emitNode = [&](std::size_t p, int s) { emitHits(p, nodes[s]); };
+        m.shallowWalk(text, length, emitNode);
     }
     for (std::size_t p = 0; !m.dense && m.shallowRow.empty() && p < length; ++p) {
         char16_t c = text[p];

@@ -80,8 +80,22 @@ QString linkAnchor(const QString& text, const QVector<QVariant>& arguments)
         return text;
     }
     const QString colour = arguments.isEmpty() ? QString() : arguments.first().toString();
-    const QString style = colour.isEmpty() ? QString() : QStringLiteral(" style=\"color: %1\"").arg(colour);
-    return QStringLiteral("<a href=\"%1\"%3>%2</a>").arg(url, text, style);
+    // Built by appending, as "<a href=\"URL\" style=\"color: COLOUR\">TEXT</a>": nothing is parsed
+    // for place markers per link.
+    QString anchor;
+    anchor.reserve(url.size() + text.size() + colour.size() + 40);
+    anchor += QLatin1String("<a href=\"");
+    anchor += url;
+    anchor += QLatin1Char('"');
+    if (!colour.isEmpty()) {
+        anchor += QLatin1String(" style=\"color: ");
+        anchor += colour;
+        anchor += QLatin1Char('"');
+    }
+    anchor += QLatin1Char('>');
+    anchor += text;
+    anchor += QLatin1String("</a>");
+    return anchor;
 }
 
 QString emojiImageReplacer(const QString& text, const QVector<QVariant>& arguments)

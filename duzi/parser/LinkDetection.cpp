@@ -206,13 +206,75 @@ int mailNameStart(const QString& text, int from, int to)
     return start < end ? start : -1;
 }
 
+// Characters a match may hold in front of its first "." (domain expression) or its "://" (explicit expression):
+// label characters, and the scheme with its "://" for the domain expression.
+bool isLabelChar(char16_t u)
+{
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_'
+        || (u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451;
+}
+
+bool isAsciiLetter(char16_t u)
+{
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+}
+
+// Where the first "://" at or after from starts, or -1. Looks for ":" alone first: a search for the
+// three-character string costs far more than the whole scan on short chat lines.
+int indexOfSchemeSeparator(const QString& subject, int from)
+{
+    const int n = subject.size();
+    const char16_t* units = reinterpret_cast<const char16_t*>(subject.utf16());
+    for (int p = subject.indexOf(QLatin1Char(':'), from); p >= 0; p = subject.indexOf(QLatin1Char(':'), p + 1))
+    {
+        if (p + 2 < n && units[p + 1] == '/' && units[p + 2] == '/')
+            return p;
+    }
+    return -1;
+}
+
+// Where one expression's first match at or after a position can start at the earliest, or -1 when it cannot
+// match at all. Every match of the domain expression holds a "." and every match of the explicit one "://";
+// whatever the match holds in front of the first of them belongs to a small set of characters. So a match
+// starts either after the first such mark at or after the position, or within the run of those characters
+// that ends at the mark; searching from there finds the same first match.
+enum class Expression
+{
+    Domain,
+    Explicit,
+};
+
+int earliestStart(Expression kind, const QString& subject, int from)
+{
+    const char16_t* units = reinterpret_cast<const char16_t*>(subject.utf16());
+    int mark;
+    if (kind == Expression::Domain)
+    {
+        mark = subject.indexOf(QLatin1Char('.'), from);
+        if (mark < 0)
+            return -1;
+        while (mark > from && (isLabelChar(units[mark - 1]) || units[mark - 1] == ':' || units[mark - 1] == '/'))
+            --mark;
+    }
+    else
+    {
+        mark = indexOfSchemeSeparator(subject, from);
+        if (mark < 0)
+            return -1;
+        while (mark > from && isAsciiLetter(units[mark - 1]))
+            --mark;
+    }
+    return mark;
+}
+
 // One expression's next match at or after a position. A match found from an earlier position that starts at or
 // after the new one is also the first match from the new one, so it is kept instead of searching again.
 class MatchCursor
 {
 public:
-    MatchCursor(const QRegularExpression& expression, const QString& subject)
-        : expression_(expression)
+    MatchCursor(Expression kind, const QRegularExpression& expression, const QString& subject)
+        : kind_(kind)
+        , expression_(expression)
         , subject_(subject)
     {
     }
@@ -221,10 +283,17 @@ public:
     {
         if (!exhausted_ && (!searched_ || match_.capturedStart() < from))
         {
-            // The subject is valid UTF-16 (see findLinks), so the per-call check of the whole rest is skipped.
-            match_ = expression_.match(subject_, from, QRegularExpression::NormalMatch,
-                                       QRegularExpression::DontCheckSubjectStringMatchOption);
             searched_ = true;
+            const int start = earliestStart(kind_, subject_, from);
+            if (start < 0)
+            {
+                match_ = QRegularExpressionMatch();
+                exhausted_ = true;
+                return match_;
+            }
+            // The subject is valid UTF-16 (see findLinks), so the per-call check of the whole rest is skipped.
+            match_ = expression_.match(subject_, start, QRegularExpression::NormalMatch,
+                                       QRegularExpression::DontCheckSubjectStringMatchOption);
             exhausted_ = !match_.hasMatch();
         }
         return match_;
@@ -236,6 +305,7 @@ public:
     }
 
 private:
+    Expression kind_;
     const QRegularExpression& expression_;
     const QString& subject_;
     QRegularExpressionMatch match_;
@@ -300,10 +370,25 @@ void initTopLevelDomains()
 
 bool hasKnownScheme(const QString& text)
 {
-    const QString lower = text.toLower();
+    // Only A-Z lower to the letters of a scheme (a character that lowers to several, such as U+0130,
+    // never gives a scheme), so comparing with A-Z folded needs no lowered copy of the text.
+    const auto equalFolded = [&text](int at, const QString& expected) {
+        if (text.size() - at < expected.size())
+            return false;
+        for (int i = 0; i < expected.size(); ++i)
+        {
+            ushort c = text.at(at + i).unicode();
+            if (c >= 'A' && c <= 'Z')
+                c = ushort(c + ('a' - 'A'));
+            if (c != expected.at(i).unicode())
+                return false;
+        }
+        return true;
+    };
+    static const QString separator = QStringLiteral("://");
     for (const QString& scheme : linkSchemes())
     {
-        if (lower.startsWith(scheme) && lower.midRef(scheme.size()).startsWith(QLatin1String("://")))
+        if (equalFolded(0, scheme) && equalFolded(scheme.size(), separator))
             return true;
     }
     return false;
@@ -316,11 +401,14 @@ std::vector<LinkRange> findLinks(const QString& text)
     const int n = text.size();
     if (n == 0)
         return ranges;
+    // Each expression needs a "." or "://" to match: most chat lines hold neither and skip both.
+    if (!text.contains(QLatin1Char('.')) && indexOfSchemeSeparator(text, 0) < 0)
+        return ranges;
 
     const HashSets& sets = hashSets();
     const QString subject = searchableText(text);
-    MatchCursor domainMatches(domainExpression(), subject);
-    MatchCursor explicitMatches(explicitDomainExpression(), subject);
+    MatchCursor domainMatches(Expression::Domain, domainExpression(), subject);
+    MatchCursor explicitMatches(Expression::Explicit, explicitDomainExpression(), subject);
 
     int a = 0;
     int f = 0;

@@ -34,10 +34,18 @@ std::vector<std::shared_ptr<EntryPart>> ParseResult::matches() const
 QString ParseResult::render()
 {
     auto& matches = d->matches;
-    std::stable_sort(matches.begin(), matches.end(),
-        [](const std::shared_ptr<EntryPart>& a, const std::shared_ptr<EntryPart>& b) {
-            return a->start < b->start;
-        });
+    const auto byStart = [](const std::shared_ptr<EntryPart>& a, const std::shared_ptr<EntryPart>& b) {
+        return a->start < b->start;
+    };
+    if (matches.size() <= 16) {
+        // Stable too, and without the buffer std::stable_sort allocates: a chat line has a few entries.
+        for (std::size_t i = 1; i < matches.size(); ++i) {
+            for (std::size_t j = i; j > 0 && byStart(matches[j], matches[j - 1]); --j)
+                std::swap(matches[j], matches[j - 1]);
+        }
+    } else {
+        std::stable_sort(matches.begin(), matches.end(), byStart);
+    }
 
     const QString& text = d->text;
     const int length = text.size();

@@ -79,6 +79,10 @@ public:
     // shares its data with the last one holds no new word.
     QMap<int, QStringList> lastWords;
     std::vector<KeywordAutomaton::Hit> hits; // reused by every search
+    std::vector<int> kindsAtSpan; // reused likewise
+    Setups setups;
+    QMap<int, QVector<QVariant>> setupArguments;
+    QMap<int, Replacer> setupReplacers;
 };
 
 Parser::Parser(const std::vector<std::shared_ptr<Sequence>>& sequences)
@@ -125,7 +129,15 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
     }
     automaton.setWholeWordsOnly(options.wholeWords);
 
-    ParserPrivate::Setups setups;
+    // The lookups depend on the argument and replacer maps only: a call with the same maps as the
+    // last one (callers keep one ParseOptions) reuses them. The kept copies hold the maps' data, so
+    // shared data always means the same contents.
+    if (!options.arguments.isSharedWith(d->setupArguments) || !options.replacers.isSharedWith(d->setupReplacers)) {
+        d->setups = ParserPrivate::Setups();
+        d->setupArguments = options.arguments;
+        d->setupReplacers = options.replacers;
+    }
+    ParserPrivate::Setups& setups = d->setups;
     std::vector<std::shared_ptr<EntryPart>> parts;
     std::vector<LinkRange> links;
     if (d->sequences.contains(Link)) {
@@ -149,7 +161,8 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
         // keywords such as ":P" and ":p") adds nothing.
         unsigned spanStart = 0;
         unsigned spanEnd = 0;
-        std::vector<int> kindsAtSpan;
+        std::vector<int>& kindsAtSpan = d->kindsAtSpan;
+        kindsAtSpan.clear();
         for (const auto& hit : hits) {
             if (kindsAtSpan.empty() || hit.start != spanStart || hit.end != spanEnd) {
                 spanStart = hit.start;

@@ -295,8 +295,8 @@ std::vector<Span> referenceSearch(
     return out;
 }
 
-// Random keywords over a small alphabet (dense tables, interleaved walk for the long text) and over a
-// large one (sparse transitions), checked against the literal procedure.
+// Random keywords over a small alphabet (dense tables, interleaved walk for the long text) and over
+// large ones (partial tables, sparse transitions), checked against the literal procedure.
 TEST(KeywordAutomaton, MatchesTheLiteralProcedureOnRandomText)
 {
     struct Alphabet
@@ -305,8 +305,12 @@ TEST(KeywordAutomaton, MatchesTheLiteralProcedureOnRandomText)
         char16_t first;
         unsigned size;
         unsigned keywordCount;
+        unsigned maxLength;
+        std::size_t minStates;
     };
-    const Alphabet alphabets[] = { { "small", u'a', 5, 60 }, { "large", 0x4E00, 3000, 1500 } };
+    // The last has tens of thousands of states: partial tables with many states left out.
+    const Alphabet alphabets[] = { { "small", u'a', 5, 60, 6, 0 }, { "large", 0x4E00, 3000, 1500, 6, 0 },
+        { "many states", 0x4E00, 3000, 9000, 8, 0x8000 } };
     std::mt19937 rng(7);
     for (const Alphabet& alphabet : alphabets) {
         auto randomText = [&](std::size_t length) {
@@ -317,7 +321,7 @@ TEST(KeywordAutomaton, MatchesTheLiteralProcedureOnRandomText)
         };
         std::vector<std::u16string> keywords;
         for (unsigned i = 0; i < alphabet.keywordCount; ++i)
-            keywords.push_back(randomText(1 + rng() % 6));
+            keywords.push_back(randomText(1 + rng() % alphabet.maxLength));
         std::u16string text = randomText(9000);
         // Plant keywords so that the large alphabet has hits at all, some across lane boundaries.
         for (unsigned i = 0; i < 300; ++i) {
@@ -331,6 +335,41 @@ TEST(KeywordAutomaton, MatchesTheLiteralProcedureOnRandomText)
             automaton.setAllowOverlaps(overlaps);
             EXPECT_EQ(spans(automaton.search(text)), referenceSearch(keywords, text, overlaps))
                 << alphabet.name << (overlaps ? " overlapping" : " resolved");
+            EXPECT_GE(automaton.nodeCount(), alphabet.minStates) << alphabet.name;
+        }
+    }
+}
+
+// Texts long enough to be walked in two halves, with keywords across the middle and at both ends:
+// the hits equal those of the literal procedure whatever the length.
+TEST(KeywordAutomaton, TwoHalfWalkMatchesTheLiteralProcedureAroundTheMiddle)
+{
+    std::mt19937 rng(11);
+    auto randomText = [&](std::size_t length) {
+        std::u16string s;
+        for (std::size_t i = 0; i < length; ++i)
+            s.push_back(char16_t(0x4E00 + rng() % 3000));
+        return s;
+    };
+    std::vector<std::u16string> keywords;
+    for (unsigned i = 0; i < 1500; ++i)
+        keywords.push_back(randomText(1 + rng() % 8));
+    for (const bool overlaps : { true, false }) {
+        KeywordAutomaton automaton;
+        for (const auto& k : keywords)
+            automaton.insert(k, 0);
+        automaton.setAllowOverlaps(overlaps);
+        for (std::size_t length = 60; length <= 130; ++length) {
+            std::u16string text = randomText(length);
+            const auto& across = keywords[rng() % keywords.size()];
+            const std::size_t middle = length / 2;
+            text.replace(middle - std::min(across.size() - 1, middle), across.size(), across);
+            const auto& head = keywords[rng() % keywords.size()];
+            text.replace(0, head.size(), head);
+            const auto& tail = keywords[rng() % keywords.size()];
+            text.replace(length - tail.size(), tail.size(), tail);
+            ASSERT_EQ(spans(automaton.search(text)), referenceSearch(keywords, text, overlaps))
+                << "length " << length << (overlaps ? " overlapping" : " resolved");
         }
     }
 }

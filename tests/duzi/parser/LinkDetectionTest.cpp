@@ -174,6 +174,20 @@ TEST(LinkDetection, known_schemes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(hasKnownScheme(QString::fromLatin1(c.text)), c.known) << c.text;
+
+    // Texts whose lowered form differs in length or turns other characters into letters: the same answer as
+    // lowering the whole text and comparing.
+    const QStringList schemes = {QStringLiteral("itmss"), QStringLiteral("http"), QStringLiteral("https"),
+                                 QStringLiteral("ftp"), QStringLiteral("brevont")};
+    for (const QString& text : {u("\xC4\xB0tmss://x"), u("\xE2\x84\xAAttp://x"), u("H\xC5\xBFtp://x"),
+                                u("BREVONT://x"), u("\xC3\x9F://x"), u("ftp:/"), u("ftp"), u("Ftp://")})
+    {
+        const QString lower = text.toLower();
+        bool expected = false;
+        for (const QString& scheme : schemes)
+            expected = expected || (lower.startsWith(scheme) && lower.midRef(scheme.size()).startsWith(QLatin1String("://")));
+        EXPECT_EQ(hasKnownScheme(text), expected) << text.toStdString();
+    }
 }
 
 // Straight from the description of the procedure, with the e-mail name expression applied to the whole text in
@@ -293,6 +307,41 @@ TEST(LinkDetection, matches_the_reference_procedure_on_random_text)
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(1, 60);
+    for (int round = 0; round < 20000; ++round)
+    {
+        QString text;
+        const int count = length(random);
+        for (int i = 0; i < count; ++i)
+            text += pieces.at(pick(random));
+        ASSERT_EQ(findLinks(text), referenceFindLinks(text)) << text.toStdString();
+    }
+}
+
+// The search skips texts without "." or "://" and starts each expression at the run of characters in front
+// of the next such mark: texts built around those marks must give what the reference procedure gives.
+TEST(LinkDetection, skipping_to_the_marks_matches_the_reference)
+{
+    const QStringList table = {
+        u("no marks at all"), u("smiley :) and :P here"), u("colon: then http:/x and https:x"), u("a:/b c://d"),
+        u("http://localhost"), u("x http://a.b"), u("foo://x.com http://y"), u("::// :// ://a"), u("a.b.c.d"),
+        u("1.2.3.4:80"), u("name.surname@host.com"), u("пример.рф"), u("ёлка.рф/путь"), u("Ё.рф"),
+        u("я-я_я.com"), u("a.com.b.org"), u("=a.com"), u("%a.com"), u("a..com"), u(".com"), u("com."),
+        u("http://a.com://b.org"), u("hTTp://X.Y.Z.COM:8080/p"), u("www.example.com/a.b?c=d.e"),
+        u("x@y.zz@w.com"), u("a@b"), u("@."), u("\xF0\x9F\x98\x80.com"), u("a\xF0\x9F\x98\x80" "b.com"),
+        u("a&lt;b.com&gt;"), u("x\n.com y.com"), u("http:///a.com"), u("a://b://c.com"),
+        QString(300, QLatin1Char('a')) + u(".com"), QString(300, QLatin1Char('a')) + u("://x"),
+    };
+    for (const QString& text : table)
+        EXPECT_EQ(findLinks(text), referenceFindLinks(text)) << text.toStdString();
+
+    // Random texts of pieces around the marks, with many texts that hold none.
+    const QStringList pieces = {
+        u("a"), u("Q"), u("9"), u("-"), u("_"), u("ж"), u("Ё"), u(":"), u("/"), u("//"), u("."), u(" "), u("@"),
+        u("com"), u("http"), u("ftp"), u("zz"), u("рф"), u(")"), u("="), u("\xF0\x9F\x98\x80"), u(":)"),
+    };
+    std::mt19937 random(777);
+    std::uniform_int_distribution<int> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 40);
     for (int round = 0; round < 20000; ++round)
     {
         QString text;
