@@ -1,0 +1,409 @@
+#include "data/developer/DeveloperRepository.h"
+
+#include "core/router/LocalConfigSource.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "data/logging/LocalWebsocketLogger.h"
+#include "domain/settings/SettingsRepository.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace brevont::data {
+
+namespace {
+Q_LOGGING_CATEGORY(lcDeveloperRepository, "data.developer")
+
+const QString kTitle = QStringLiteral("Brevont");
+const QString kPortPlaceholder = QStringLiteral("{LOCAL_WEBSOCKET_SERVER_PORT_NUMBER}");
+const QString kLogsPageTemplate = QStringLiteral(":/resources/html/ws_developer_logs.html");
+
+QString indented(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+// A configuration file the program may be restarted with: an existing regular file of this user.
+bool isUsableConfigFile(const QFileInfo& info)
+{
+    return info.exists() && info.isFile() && info.ownerId() == ::getuid();
+}
+} // namespace
+
+DeveloperRepository::Environment DeveloperRepository::Environment::current(std::function<void(ExitAction)> setExitAction)
+{
+    Environment env;
+    env.setExitAction = std::move(setExitAction);
+    env.quit = [] { QCoreApplication::quit(); };
+    env.ask = [](const QString& text) {
+        return QMessageBox::question(nullptr, kTitle, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+            == QMessageBox::Ok;
+    };
+    env.applicationDirPath = QCoreApplication::applicationDirPath();
+    env.applicationFilePath = QCoreApplication::applicationFilePath();
+    env.appDataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    env.organizationName = QCoreApplication::organizationName();
+    env.applicationName = QCoreApplication::applicationName();
+    return env;
+}
+
+struct DeveloperRepository::Impl
+{
+    DeveloperRepository* q;
+    core::Router* router;
+    core::MyUserInfo* myUserInfo;
+    core::SessionState* sessionState;
+    std::shared_ptr<domain::SettingsRepository> settings;
+    std::shared_ptr<core::LocalConfigSource> localConfig;
+    std::shared_ptr<LocalWebsocketLogger> websocketLogger;
+    Environment env;
+    QDateTime createdAt;
+    QTemporaryDir tempDir;
+    bool debugPanelVisible = false;
+
+    QJsonObject result() const { return router->resultConfiguration(); }
+
+    QJsonValue resultValue(const QString& section, const QString& key) const
+    {
+        return result().value(section).toObject().value(key);
+    }
+
+    void storeRuntimeOverride()
+    {
+        settings->setConfigRuntimeOverrideContents(settings->saveConfigRuntimeOverride() ? router->runtimeOverride()
+                                                                                         : QJsonObject());
+    }
+
+    void applyRuntimeOverride(const QJsonObject& contents)
+    {
+        router->setRuntimeOverride(contents);
+        storeRuntimeOverride();
+        if (!sessionState || !sessionState->isLoggedIn())
+            router->initiateBootstrapDownload();
+    }
+
+    ExitAction restart(const QStringList& arguments) const
+    {
+        return makeRestartAction(env.applicationDirPath, env.applicationFilePath, arguments);
+    }
+
+    void leave(ExitAction action)
+    {
+        if (env.setExitAction)
+            env.setExitAction(std::move(action));
+        if (env.quit)
+            env.quit();
+    }
+
+    bool ask(const QString& text) const { return env.ask && env.ask(text); }
+};
+
+DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
+                                         std::shared_ptr<domain::SettingsRepository> settings,
+                                         std::shared_ptr<core::LocalConfigSource> localConfig,
+                                         std::shared_ptr<LocalWebsocketLogger> websocketLogger, Environment environment,
+                                         QObject* parent)
+    : QObject(parent)
+    , d(new Impl{this, router, myUserInfo, sessionState, std::move(settings), std::move(localConfig), std::move(websocketLogger),
+                 std::move(environment), {}, {}, false})
+{
+    Q_ASSERT(d->router && d->settings);
+    if (!d->env.now)
+        d->env.now = [] { return QDateTime::currentDateTimeUtc(); };
+    if (!d->env.openLocalFile)
+        d->env.openLocalFile = [](QObject* context, const QString& path) { openLocalFileLater(context, path, 0); };
+    d->createdAt = d->env.now();
+
+    if (d->settings->saveConfigRuntimeOverride())
+        d->router->setRuntimeOverride(d->settings->configRuntimeOverrideContents());
+
+    connect(d->router, &core::Router::changed, this, [this] {
+        emit serverBootstrapContentsChanged();
+        emit runtimeOverrideContentsChanged();
+        emit resultedConfigContentsChanged();
+    });
+    const auto userChanged = [this] {
+        emit userIdChanged();
+        emit loginKeyChanged();
+        emit userAgentChanged();
+    };
+    if (d->myUserInfo)
+        connect(d->myUserInfo, &core::MyUserInfo::changed, this, userChanged);
+    if (d->sessionState) {
+        connect(d->sessionState, &core::SessionState::loggedOut, this, userChanged);
+        connect(d->sessionState, &core::SessionState::loggedOut, this, [this] {
+            emit serverBootstrapContentsChanged();
+            emit runtimeOverrideContentsChanged();
+            emit resultedConfigContentsChanged();
+        });
+    }
+
+    d->debugPanelVisible = configFilePath().has_value()
+        || qEnvironmentVariable("BREVONTKV_SHOW_DEVELOPER_CONSOLE") == QLatin1String("1")
+        || d->settings->saveConfigRuntimeOverride();
+}
+
+DeveloperRepository::~DeveloperRepository() = default;
+
+QString DeveloperRepository::serverBootstrapContents() const
+{
+    return indented(d->router->configurationSnapshot().serverBootstrap);
+}
+
+QString DeveloperRepository::configFileContents() const
+{
+    const QJsonObject file = d->router->configurationSnapshot().localFile;
+    return file.isEmpty() ? QString() : indented(file);
+}
+
+QString DeveloperRepository::clientDefaultsContents() const
+{
+    return indented(d->router->configurationSnapshot().defaults);
+}
+
+QString DeveloperRepository::runtimeOverrideContents() const
+{
+    const QJsonObject runtimeOverride = d->router->runtimeOverride();
+    return runtimeOverride.isEmpty() ? QString() : indented(runtimeOverride);
+}
+
+QString DeveloperRepository::resultedConfigContents() const
+{
+    return indented(d->result());
+}
+
+std::optional<QString> DeveloperRepository::configFilePath() const
+{
+    if (!d->localConfig)
+        return std::nullopt;
+    return d->localConfig->configFilePath();
+}
+
+QString DeveloperRepository::configurationStatusText() const
+{
+    const bool overrideOn = d->settings->saveConfigRuntimeOverride();
+    if (const auto path = configFilePath()) {
+        QString text = QStringLiteral("Using config file: %1").arg(QFileInfo(*path).fileName());
+        if (overrideOn)
+            text += QStringLiteral("\nAlso using custom runtime override");
+        return text;
+    }
+    return overrideOn ? QStringLiteral("Using custom runtime override") : QStringLiteral("Developer Console");
+}
+
+void DeveloperRepository::writeRuntimeOverride(const QString& section, const QString& key, const QJsonValue& value)
+{
+    QJsonObject contents = d->router->runtimeOverride();
+    QJsonObject part = contents.value(section).toObject();
+    part.insert(key, value);
+    contents.insert(section, part);
+    d->applyRuntimeOverride(contents);
+}
+
+void DeveloperRepository::setRuntimeOverride(const QJsonObject& contents)
+{
+    d->applyRuntimeOverride(contents);
+}
+
+bool DeveloperRepository::saveConfigRuntimeOverride() const
+{
+    return d->settings->saveConfigRuntimeOverride();
+}
+
+void DeveloperRepository::setSaveConfigRuntimeOverride(bool save)
+{
+    d->settings->setSaveConfigRuntimeOverride(save);
+    d->storeRuntimeOverride();
+}
+
+#define BREVONT_OVERRIDE_BOOL(getter, setter, section, key)                                                            \
+    bool DeveloperRepository::getter() const { return d->resultValue(QStringLiteral(section), QStringLiteral(key)).toBool(false); } \
+    void DeveloperRepository::setter(bool value) { writeRuntimeOverride(QStringLiteral(section), QStringLiteral(key), value); }
+#define BREVONT_OVERRIDE_INT(getter, setter, section, key)                                                             \
+    int DeveloperRepository::getter() const { return d->resultValue(QStringLiteral(section), QStringLiteral(key)).toInt(0); } \
+    void DeveloperRepository::setter(int value) { writeRuntimeOverride(QStringLiteral(section), QStringLiteral(key), value); }
+
+BREVONT_OVERRIDE_BOOL(useMinutesInMentionsGlobalNotificationsMute, setUseMinutesInMentionsGlobalNotificationsMute,
+                      "client", "use_minutes_in_mentions_global_notifications_mute")
+BREVONT_OVERRIDE_BOOL(simulateMessagesLoadError, setSimulateMessagesLoadError, "client", "is_simulate_messages_load_error")
+BREVONT_OVERRIDE_BOOL(incompleteFeaturesEnabled, setIncompleteFeaturesEnabled, "client", "incomplete_features_enabled")
+BREVONT_OVERRIDE_BOOL(serverProtoLoggingEnabled, setServerProtoLoggingEnabled, "client", "enable_server_proto_logging")
+BREVONT_OVERRIDE_BOOL(coloredTextV1Enabled, setColoredTextV1Enabled, "bootstrap", "colored_text_v1_enabled")
+BREVONT_OVERRIDE_INT(roomChatlogMaxMessagesCount, setRoomChatlogMaxMessagesCount, "client", "room_chatlog_max_messages_count")
+BREVONT_OVERRIDE_INT(aupCheckIntervalMinutes, setAupCheckIntervalMinutes, "bootstrap", "aup_check_interval_minutes")
+BREVONT_OVERRIDE_BOOL(needToShowTableIdInRoomBrowser, setNeedToShowTableIdInRoomBrowser, "client",
+                      "need_to_show_table_id_in_room_browser")
+BREVONT_OVERRIDE_BOOL(roomMemberContextMenuServiceToolsEnabled, setRoomMemberContextMenuServiceToolsEnabled, "client",
+                      "room_member_context_menu_service_tools_enabled")
+
+#undef BREVONT_OVERRIDE_BOOL
+#undef BREVONT_OVERRIDE_INT
+
+QStringList DeveloperRepository::recentConfigFiles() const
+{
+    QStringList files;
+    for (const QString& path : d->settings->recentlyUsedConfigFilePaths()) {
+        if (path.isEmpty() || files.contains(path) || !QFileInfo::exists(path))
+            continue;
+        files << path;
+    }
+    return files;
+}
+
+bool DeveloperRepository::openConfigFile(const QString& path, ConfigFileOrigin origin)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!isUsableConfigFile(info)) {
+        qCWarning(lcDeveloperRepository) << "Not a usable configuration file:" << path;
+        return false;
+    }
+    // An absolute path cannot be read as an option by the restarted program.
+    const QString absolute = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (const auto inUse = configFilePath(); inUse && QFileInfo(*inUse).absoluteFilePath() == info.absoluteFilePath())
+        return false;
+
+    const bool justCreated = d->createdAt.msecsTo(d->env.now()) < 5000 && d->createdAt <= d->env.now();
+    if (origin == ConfigFileOrigin::External || !justCreated) {
+        if (!d->ask(QStringLiteral("The app will be restarted to use %1 config.").arg(info.fileName())))
+            return false;
+    }
+    d->settings->setDeveloperConfigFilePath(absolute);
+    d->leave(d->restart({QStringLiteral("--bypass-runguard"), QStringLiteral("--open-brevont-file"), absolute}));
+    return true;
+}
+
+bool DeveloperRepository::restartWithDefaultConfiguration()
+{
+    if (!d->ask(QStringLiteral("The app will be restarted with default configuration.")))
+        return false;
+    d->settings->setDeveloperConfigFilePath(QString());
+    d->settings->setSaveConfigRuntimeOverride(false);
+    d->storeRuntimeOverride();
+    d->leave(d->restart({QStringLiteral("--bypass-runguard")}));
+    return true;
+}
+
+bool DeveloperRepository::clearSettingsAndRestart()
+{
+    if (!d->ask(QStringLiteral("All application settings (UI settings, login info) will be removed and the app will "
+                               "be restarted.\nAre you sure?")))
+        return false;
+    d->leave(makeClearSettingsAndRestartAction(d->env.organizationName, d->env.applicationName,
+                                               d->restart({QStringLiteral("--bypass-runguard")})));
+    return true;
+}
+
+bool DeveloperRepository::clearCacheAndRestart()
+{
+    if (!isRemovableAppDataFolder(d->env.appDataLocation, d->env.organizationName, d->env.applicationName)) {
+        qCWarning(lcDeveloperRepository) << "Refusing to clear the cache: unexpected application-data folder"
+                                         << d->env.appDataLocation;
+        return false;
+    }
+    if (!d->ask(QStringLiteral("The entire cache (stickers/images/etc) will be removed and app will be restarted.\nAre "
+                               "you sure? ")))
+        return false;
+    d->leave(makeClearCacheAndRestartAction(d->env.appDataLocation, d->env.organizationName, d->env.applicationName,
+                                            d->restart({QStringLiteral("--bypass-runguard")})));
+    return true;
+}
+
+QString DeveloperRepository::showLiveLogs()
+{
+    if (!d->websocketLogger) {
+        qCWarning(lcDeveloperRepository) << "No log server for the live log page";
+        return QString();
+    }
+    if (!d->websocketLogger->isListening() && !d->websocketLogger->start()) {
+        qCWarning(lcDeveloperRepository) << "The live log server did not start";
+        return QString();
+    }
+    QFile templateFile(kLogsPageTemplate);
+    if (!templateFile.open(QIODevice::ReadOnly)) {
+        qCWarning(lcDeveloperRepository) << "Missing live log page" << kLogsPageTemplate;
+        return QString();
+    }
+    if (!d->tempDir.isValid()) {
+        qCWarning(lcDeveloperRepository) << "No temporary folder for the live log page";
+        return QString();
+    }
+    QString page = QString::fromUtf8(templateFile.readAll());
+    // The server accepts only clients that present the per-run token.
+    page.replace(kPortPlaceholder, QStringLiteral("%1/?token=%2").arg(d->websocketLogger->port()).arg(d->websocketLogger->token()));
+
+    const QString path = d->tempDir.filePath(QStringLiteral("logs.html"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(page.toUtf8()) < 0) {
+        qCWarning(lcDeveloperRepository) << "Cannot write" << path;
+        return QString();
+    }
+    out.close();
+    d->env.openLocalFile(this, path);
+    return path;
+}
+
+int DeveloperRepository::userId() const
+{
+    return d->myUserInfo ? d->myUserInfo->uid() : 0;
+}
+
+QString DeveloperRepository::loginKey() const
+{
+    return d->myUserInfo ? d->myUserInfo->loginKey() : QString();
+}
+
+QString DeveloperRepository::userAgent() const
+{
+    return d->myUserInfo ? d->myUserInfo->userAgent() : QString();
+}
+
+bool DeveloperRepository::hasCurrentUser() const
+{
+    return d->settings->hasCurrentUser();
+}
+
+bool DeveloperRepository::showIncomingMessagesInBlack() const
+{
+    return d->settings->showIncomingMessagesInBlack();
+}
+
+void DeveloperRepository::setShowIncomingMessagesInBlack(bool value)
+{
+    d->settings->setShowIncomingMessagesInBlack(value);
+}
+
+std::optional<QColor> DeveloperRepository::myTextColor() const
+{
+    return d->settings->myTextColor();
+}
+
+void DeveloperRepository::setMyTextColor(const std::optional<QColor>& color)
+{
+    d->settings->setMyTextColor(color);
+}
+
+bool DeveloperRepository::isDebugPanelVisible() const
+{
+    return d->debugPanelVisible;
+}
+
+void DeveloperRepository::setDebugPanelVisible(bool visible)
+{
+    d->debugPanelVisible = visible;
+    emit debugPanelVisibilityChanged(visible);
+}
+
+} // namespace brevont::data
