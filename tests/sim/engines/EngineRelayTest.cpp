@@ -93,7 +93,7 @@ void recordMessage(const unsigned char* data, int size)
     r.threads.push_back(std::this_thread::get_id());
 }
 
-struct EngineSpec {
+struct EngineDesc {
     const char* library;
     const char* prefix;
     const char* name;
@@ -101,30 +101,30 @@ struct EngineSpec {
     MessageCallback callback;
 };
 
-const EngineSpec kEngines[] = {
+const EngineDesc kEngines[] = {
     { "bvlib_protobuf.dll", "bvlib", "chat", RelayChannel::Chat, &recordMessage<0> },
     { "zulxmedia_protobuf.dll", "audio", "audio", RelayChannel::Audio, &recordMessage<1> },
     { "zulxmedia_protobuf.dll", "video", "video", RelayChannel::Video, &recordMessage<2> },
     { "qos_protobuf.dll", "qos", "qos", RelayChannel::Qos, &recordMessage<3> },
 };
 
-Received& receivedFor(const EngineSpec& spec)
+Received& receivedFor(const EngineDesc& desc)
 {
-    return received[static_cast<std::size_t>(spec.channel)];
+    return received[static_cast<std::size_t>(desc.channel)];
 }
 
 // One channel of an engine library, resolved by its entry-point names.
 class Engine {
 public:
-    explicit Engine(const EngineSpec& spec) : spec_(spec), library_(QStringLiteral(SIM_ENGINE_DIR "/") + spec.library)
+    explicit Engine(const EngineDesc& desc) : desc_(desc), library_(QStringLiteral(SIM_ENGINE_DIR "/") + desc.library)
     {
-        receivedFor(spec).reset();
+        receivedFor(desc).reset();
         if (!library_.load())
             return;
-        const QByteArray p = spec.prefix;
+        const QByteArray p = desc.prefix;
         init_ = reinterpret_cast<InitFn>(library_.resolve(p + "_pb_init"));
         message_ = reinterpret_cast<MessageFn>(library_.resolve(p + "_pb_message"));
-        if (spec.channel == RelayChannel::Qos)
+        if (desc.channel == RelayChannel::Qos)
             qosDone_ = reinterpret_cast<QosDoneFn>(library_.resolve("qos_pb_done"));
         else
             done_ = reinterpret_cast<DoneFn>(library_.resolve(p + "_pb_done"));
@@ -136,7 +136,7 @@ public:
 
     bool init()
     {
-        const bool ok = init_(spec_.callback);
+        const bool ok = init_(desc_.callback);
         running_ = running_ || ok;
         return ok;
     }
@@ -153,12 +153,12 @@ public:
             qosDone_(qosArgument);
         else
             done_();
-        receivedFor(spec_).closed = true;
+        receivedFor(desc_).closed = true;
     }
     QFunctionPointer resolve(const char* name) { return library_.resolve(name); }
 
 private:
-    EngineSpec spec_;
+    EngineDesc desc_;
     QLibrary library_;
     InitFn init_ = nullptr;
     MessageFn message_ = nullptr;
@@ -297,7 +297,7 @@ void expectOfflineAnswers(Received& r)
     EXPECT_EQ(status.reason(), Reason_BootstrapNotAvailable);
 }
 
-class EngineRelay : public ::testing::TestWithParam<EngineSpec> {
+class EngineRelay : public ::testing::TestWithParam<EngineDesc> {
 protected:
     void SetUp() override
     {
@@ -361,9 +361,9 @@ TEST(SimEngineLibraries, ExportEveryEntryPointAndNothingElse)
 
 TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
 {
-    const EngineSpec spec = GetParam();
-    Received& r = receivedFor(spec);
-    Engine engine(spec);
+    const EngineDesc desc = GetParam();
+    Received& r = receivedFor(desc);
+    Engine engine(desc);
     ASSERT_TRUE(engine.resolved()) << engine.loadError().toStdString();
     ASSERT_TRUE(engine.init());
     EXPECT_FALSE(engine.init()) << "a second init must be refused";
@@ -374,17 +374,17 @@ TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
     ASSERT_TRUE(server.waitForConnection());
     auto& conn = server.connection(0);
     ASSERT_TRUE(server.waitForFrames(conn, 3));
-    EXPECT_EQ(conn.frames[0].channel, spec.channel);
+    EXPECT_EQ(conn.frames[0].channel, desc.channel);
     EXPECT_TRUE(conn.frames[0].payload.empty()) << "the hello comes first";
-    EXPECT_EQ(conn.frames[1].channel, spec.channel);
+    EXPECT_EQ(conn.frames[1].channel, desc.channel);
     EXPECT_EQ(conn.frames[1].payload, std::string("\x08\x01" "first", 7));
     EXPECT_EQ(conn.frames[2].payload, std::string("\x08\x02" "second", 8));
 
     // From the service: strays of other channels and empty frames are not messages.
-    const RelayChannel other = spec.channel == RelayChannel::Chat ? RelayChannel::Video : RelayChannel::Chat;
-    std::string burst = sim::encodeRelayFrame(other, "not for you") + sim::encodeRelayFrame(spec.channel, "");
+    const RelayChannel other = desc.channel == RelayChannel::Chat ? RelayChannel::Video : RelayChannel::Chat;
+    std::string burst = sim::encodeRelayFrame(other, "not for you") + sim::encodeRelayFrame(desc.channel, "");
     for (int i = 0; i < 200; ++i)
-        burst += sim::encodeRelayFrame(spec.channel, "event " + std::to_string(i));
+        burst += sim::encodeRelayFrame(desc.channel, "event " + std::to_string(i));
     server.sendRaw(conn, burst);
     ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 200; }, kWaitMs));
     const auto messages = r.snapshot();
@@ -403,22 +403,22 @@ TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
     ASSERT_GE(conn.frames.size(), 4u);
     EXPECT_EQ(conn.frames.back().channel, RelayChannel::Control);
     EXPECT_EQ(conn.frames.back().payload,
-              spec.channel == RelayChannel::Qos ? std::string("done qos 1234") : std::string("done ") + spec.name);
+              desc.channel == RelayChannel::Qos ? std::string("done qos 1234") : std::string("done ") + desc.name);
     EXPECT_EQ(r.afterDone, 0);
 }
 
 TEST_P(EngineRelay, NoCallbackAfterDoneWhileTheServiceKeepsSending)
 {
-    const EngineSpec spec = GetParam();
-    Received& r = receivedFor(spec);
-    Engine engine(spec);
+    const EngineDesc desc = GetParam();
+    Received& r = receivedFor(desc);
+    Engine engine(desc);
     ASSERT_TRUE(engine.resolved());
     ASSERT_TRUE(engine.init());
     ASSERT_TRUE(server.waitForConnection());
     auto& conn = server.connection(0);
     std::string flood;
     for (int i = 0; i < 20000; ++i)
-        flood += sim::encodeRelayFrame(spec.channel, "frame " + std::to_string(i));
+        flood += sim::encodeRelayFrame(desc.channel, "frame " + std::to_string(i));
     server.sendRaw(conn, flood);
     ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 1; }, kWaitMs));
     engine.stop();
@@ -431,30 +431,30 @@ TEST_P(EngineRelay, NoCallbackAfterDoneWhileTheServiceKeepsSending)
 
 TEST_P(EngineRelay, MalformedFrameFromTheServiceDropsTheConnection)
 {
-    const EngineSpec spec = GetParam();
+    const EngineDesc desc = GetParam();
     struct Case {
         const char* name;
         std::string bytes;
     };
     const Case cases[] = {
-        { "oversized", header(0x7fffffffu, static_cast<std::uint8_t>(spec.channel)) + "abc" },
+        { "oversized", header(0x7fffffffu, static_cast<std::uint8_t>(desc.channel)) + "abc" },
         { "unknown channel", header(3, 0x42) + "abc" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RelayTestServer local;
         endpointEnv.set(local.endpoint());
-        Received& r = receivedFor(spec);
-        Engine engine(spec);
+        Received& r = receivedFor(desc);
+        Engine engine(desc);
         ASSERT_TRUE(engine.init());
         ASSERT_TRUE(local.waitForConnection());
         auto& conn = local.connection(0);
-        local.sendRaw(conn, sim::encodeRelayFrame(spec.channel, "good") + c.bytes);
+        local.sendRaw(conn, sim::encodeRelayFrame(desc.channel, "good") + c.bytes);
         ASSERT_TRUE(local.waitForClose(conn));
         EXPECT_EQ(r.snapshot(), std::vector<std::string> { "good" });
         // Still alive: further messages are accepted, and the chat engine answers offline.
         EXPECT_TRUE(engine.send(startupRequest()));
-        if (spec.channel == RelayChannel::Chat) {
+        if (desc.channel == RelayChannel::Chat) {
             ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 2; }, kWaitMs));
             SvrBootstrapDataFailure failure;
             EXPECT_TRUE(failure.ParseFromString(r.snapshot()[1]));
@@ -464,7 +464,7 @@ TEST_P(EngineRelay, MalformedFrameFromTheServiceDropsTheConnection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, EngineRelay, ::testing::ValuesIn(kEngines),
-                         [](const ::testing::TestParamInfo<EngineSpec>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EngineDesc>& info) { return std::string(info.param.name); });
 
 TEST(ChatEngineWithoutService, AnswersStartupWithBootstrapFailureAndSessionsWithFailed)
 {
