@@ -2,7 +2,6 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/StartupHelpers.h"
-#include "app/handoff/ConfigSwitchQuestion.h"
 #include "app/handoff/ExternalRequestHandler.h"
 #include "app/handoff/FileOpenHandler.h"
 #include "app/handoff/HandOffConstants.h"
@@ -17,7 +16,15 @@
 #include "core/logging/DebugMessageHandler.h"
 #include "core/router/ConfigSettings.h"
 #include "core/router/Router.h"
+#include "core/session/ClientCapabilitiesSender.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "core/session/SettingsRepositorySessionSettings.h"
+#include "core/sysinfo/SystemInfoCollector.h"
 #include "data/config/LocalConfigFileDetector.h"
+#include "data/developer/DeveloperRepository.h"
+#include "data/gateway/BvlibGateway.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
@@ -135,7 +142,8 @@ int runBrevont(int argc, char* argv[])
         auto* queue = new core::events::SequentialEventQueue;
         QObject::connect(wrapper, &Wrapper::serverEventArrived, queue, &core::events::SequentialEventQueue::enqueue,
                          Qt::QueuedConnection);
-        QObject::connect(queue, &core::events::SequentialEventQueue::nextEvent, qApp,
+        // The wrapper is the context: a release still queued when it is destroyed is dropped with it.
+        QObject::connect(queue, &core::events::SequentialEventQueue::nextEvent, wrapper,
                          [wrapper](brevont::vesk::SequentialEvent* e) {
                              QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
                          },
@@ -152,7 +160,8 @@ int runBrevont(int argc, char* argv[])
     auto configSettings = core::makeConfigSettings(settings);
     auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
         configSettings, options->openBrevontFile().value_or(QString()));
-    auto router = std::make_shared<core::Router>(localConfig, nullptr, configSettings, nullptr);
+    auto gateway = std::make_shared<brevont::data::BvlibGateway>();
+    auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, nullptr);
     if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
         messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
     updateChecker->setRouter(router.get());
@@ -160,26 +169,45 @@ int runBrevont(int argc, char* argv[])
         const auto r = weak.lock();
         return r ? r->aupFeedUrl() : QUrl();
     });
+    auto sessionSettings = std::make_shared<core::SettingsRepositorySessionSettings>(settings);
+    auto sessionController = std::make_shared<core::SessionController>(sessionSettings.get(), nullptr, gateway, nullptr);
+    auto sessionState = std::make_shared<core::SessionState>(sessionController.get());
+    auto myUserInfo = std::make_shared<core::MyUserInfo>(gateway, sessionSettings);
+    myUserInfo->setServiceUrlCheck([weak = std::weak_ptr<core::Router>(router)](const QUrl& url) {
+        const auto r = weak.lock();
+        return r && r->isServiceUrl(url);
+    });
+    QObject::connect(sessionState.get(), &core::SessionState::loggedOut, myUserInfo.get(),
+                     [info = myUserInfo.get()] { info->reset(); });
+    auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
+    auto developer = std::make_unique<brevont::data::DeveloperRepository>(
+        router.get(), myUserInfo.get(), sessionState.get(), settings, localConfig, websocketLogger,
+        brevont::data::DeveloperRepository::Environment::current(
+            [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
     auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings;
     services.router = router;
     services.autoupdateChecker = updateChecker.get();
+    services.sessionController = sessionController;
+    services.sessionState = sessionState;
+    services.myUserInfo = myUserInfo;
     services.emojiFileManager = emojiStorage.get();
     core::Core::instance()->publish(std::move(services));
 
+    // 26
+    core::SystemInfoCollector systemInfo;
+    core::collectSystemInfoIfDue(*settings, systemInfo);
+
     // 30-31: requests from outside (file-open events, forwarded command lines)
     handoff::ExternalRequestActions actions;
-    actions.openConfigFile = [settings](const QString& path) {
-        // Switching servers takes a restart with that file; the user has already agreed.
-        settings->setDeveloperConfigFilePath(path);
-        setAfterExitAction([path] {
-            restartApplication({bypassRunGuardArgument, QStringLiteral("--open-brevont-file"), path});
-        });
-        QCoreApplication::quit();
+    // The question was asked by the request handler; the developer repository switches and restarts.
+    actions.openConfigFile = [dev = developer.get()](const QString& path) {
+        dev->openConfigFile(path, brevont::data::DeveloperRepository::ConfigFileOrigin::External);
     };
-    actions.confirmConfigFile = [](const QString& path) { return handoff::askToSwitchConfiguration(path); };
+    // The developer repository asks before a switch from outside (OK/Cancel), so the handler does not ask again.
+    actions.confirmConfigFile = [](const QString&) { return true; };
     auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
     auto fileOpen = std::make_unique<handoff::FileOpenHandler>(&app, requests);
     handOff->setRequestHandler(requests);
@@ -201,9 +229,21 @@ int runBrevont(int argc, char* argv[])
     handOff.reset();
     fileOpen.reset();
     updateTimer.stop();
+    // Sign out while the chat engine is still loaded, then hand it the start-up data record.
+    if (sessionState->isLoggedIn())
+        sessionController->logout();
+    qDebug() << "Initiate bootstrap download";
+    router->initiateBootstrapDownload();
     core::Core::destroy();
     emojiStorage.reset();
+    developer.reset();
+    capabilities.reset();
+    myUserInfo.reset();
+    sessionState.reset();
+    sessionController.reset();
+    sessionSettings.reset();
     router.reset();
+    gateway.reset();
     localConfig.reset();
     configSettings.reset();
     // The engines hear `done` only after every service that could call them is gone.

@@ -89,6 +89,10 @@ signals:
     void registrationFailed(const QString& error);
     void registrationSucceeded(brevont::domain::UserId userId, const QString& nickname);
     void analyticsConnectionStateChanged(const QString& status, const QString& error, const QString& message);
+    // Emitted by startupData once the request is filled, before it goes out.
+    void bootstrapLoadStarted();
+    // A connection report that the two-step code was tried too often (the server's text).
+    void otpValidationFailedDueToMaxAttemptsReached(const QString& message);
 };
 
 } // namespace domain

@@ -1,0 +1,166 @@
+#include "data/gateway/converters/MyUserInfoConverter.h"
+
+#include "data/gateway/converters/ProtocolCodes.h"
+
+#include "ServerEvents.pb.h"
+
+namespace brevont
+{
+namespace data
+{
+
+namespace
+{
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Comma-separated ids, empty parts dropped, first occurrence kept.
+QStringList uniqueIds(const QString& joined)
+{
+    QStringList result;
+    for (const QString& part : joined.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!result.contains(part))
+            result.append(part);
+    }
+    return result;
+}
+
+template <typename T>
+void take(std::optional<T>& stored, const std::optional<T>& update)
+{
+    if (update)
+        stored = update;
+}
+
+} // namespace
+
+domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& m, int achievementLimit)
+{
+    domain::MyUserInfoData d;
+    d.isPartialUpdate = m.is_update();
+    if (m.has_privacy_level())
+        d.privacyLevel = toPrivacyLevel(text(m.privacy_level()));
+    if (m.has_my_group_id() && m.my_group_id() != 0)
+        d.myRoomId = domain::RoomId::fromTableId(m.my_group_id());
+    if (m.has_my_room_name())
+        d.myRoomName = text(m.my_room_name());
+    if (m.has_nickname())
+        d.nickname = text(m.nickname());
+    if (m.has_big_spender_tier())
+        d.profileValue = m.big_spender_tier();
+    if (m.has_invite_code())
+        d.inviteCode = text(m.invite_code());
+    if (m.has_uid())
+        d.uid = m.uid();
+    if (m.has_show_room_in_status())
+        d.showRoomsImIn = m.show_room_in_status();
+    if (m.has_service_tier()) {
+        const QString tierName = m.has_service_tier_name() ? text(m.service_tier_name()) : QString();
+        d.subscriptionLevel = int(toSubscriptionLevel(int(m.service_tier()), tierName));
+    }
+    if (m.has_login_key())
+        d.loginKey = text(m.login_key());
+    if (m.has_registration_date())
+        d.registrationDate = QDateTime::fromString(text(m.registration_date()), Qt::ISODate);
+    if (m.has_sticker_pack_ids())
+        d.stickerPackIds = uniqueIds(text(m.sticker_pack_ids()));
+    if (m.has_credits())
+        d.credits = m.credits();
+    if (m.has_achievement_level()) {
+        if (m.achievement_level() > achievementLimit)
+            d.giftId = m.achievement_level();
+        else
+            d.achievement = m.achievement_level();
+    }
+    if (m.has_name_color())
+        d.nameColor = QColor(text(m.name_color()));
+    if (m.flair_icons_size() > 0)
+        d.flairIconName = text(m.flair_icons(0).icon_name());
+    if (m.has_profile_picture_hidden())
+        d.pictureRemoved = m.profile_picture_hidden();
+    if (m.has_profile_picture())
+        d.pictureName = text(m.profile_picture());
+    if (m.has_role())
+        d.adminLevel = int(toAdminLevel(int(m.role())));
+    if (m.has_auto_publish_webcam_default())
+        d.autoPublishWebcamDefault = m.auto_publish_webcam_default();
+    if (m.has_verified())
+        d.verified = m.verified();
+    if (m.has_adult_rooms_allowed())
+        d.adultRoomsAllowed = m.adult_rooms_allowed();
+    if (m.has_restricted_rooms_allowed())
+        d.restrictedRoomsAllowed = m.restricted_rooms_allowed();
+    if (m.has_show_ads())
+        d.roomDirectoryFlag = m.show_ads();
+    if (m.has_info_flags()) {
+        const SvrMyInfoFlags& flags = m.info_flags();
+        if (flags.has_vdf_restrictions() && flags.vdf_restrictions().has_limits_lifted())
+            d.freeTierVideoLimited = !flags.vdf_restrictions().limits_lifted();
+        if (flags.has_video_bar_state())
+            d.videoBarMinimizedDefault =
+                text(flags.video_bar_state()).compare(QLatin1String("minimized"), Qt::CaseInsensitive) == 0;
+        if (flags.has_activity_window_seconds())
+            d.giftHighlightSeconds = flags.activity_window_seconds();
+    }
+    if (m.has_two_step_enabled())
+        d.twoStepVerificationEnabled = m.two_step_enabled();
+    if (m.has_two_step_phone())
+        d.twoStepVerificationPhone = text(m.two_step_phone());
+    if (m.has_video_blur_after_seconds())
+        d.videoBlurDelaySeconds = m.video_blur_after_seconds() - 10;
+    if (m.has_video_stop_after_seconds())
+        d.videoStopDelaySeconds = m.video_stop_after_seconds() - 10;
+    if (m.has_web_user_agent())
+        d.userAgent = text(m.web_user_agent());
+
+    // A full description without a picture clears it; a removed picture wins over a name.
+    if (!d.isPartialUpdate && !d.pictureName)
+        d.pictureName = QString(QLatin1String(""));
+    if (d.pictureRemoved.value_or(false))
+        d.pictureName = QString(QLatin1String(""));
+    return d;
+}
+
+void mergeMyUserInfoData(domain::MyUserInfoData& stored, const domain::MyUserInfoData& update)
+{
+    stored.isPartialUpdate = update.isPartialUpdate;
+    take(stored.privacyLevel, update.privacyLevel);
+    take(stored.myRoomId, update.myRoomId);
+    take(stored.myRoomName, update.myRoomName);
+    take(stored.nickname, update.nickname);
+    take(stored.profileValue, update.profileValue);
+    take(stored.inviteCode, update.inviteCode);
+    take(stored.uid, update.uid);
+    take(stored.showRoomsImIn, update.showRoomsImIn);
+    take(stored.subscriptionLevel, update.subscriptionLevel);
+    take(stored.loginKey, update.loginKey);
+    take(stored.registrationDate, update.registrationDate);
+    take(stored.stickerPackIds, update.stickerPackIds);
+    take(stored.credits, update.credits);
+    take(stored.achievement, update.achievement);
+    take(stored.giftId, update.giftId);
+    take(stored.nameColor, update.nameColor);
+    take(stored.flairIconName, update.flairIconName);
+    take(stored.pictureRemoved, update.pictureRemoved);
+    take(stored.pictureName, update.pictureName);
+    take(stored.adminLevel, update.adminLevel);
+    take(stored.autoPublishWebcamDefault, update.autoPublishWebcamDefault);
+    take(stored.verified, update.verified);
+    take(stored.adultRoomsAllowed, update.adultRoomsAllowed);
+    take(stored.restrictedRoomsAllowed, update.restrictedRoomsAllowed);
+    take(stored.roomDirectoryFlag, update.roomDirectoryFlag);
+    take(stored.freeTierVideoLimited, update.freeTierVideoLimited);
+    take(stored.videoBarMinimizedDefault, update.videoBarMinimizedDefault);
+    take(stored.twoStepVerificationEnabled, update.twoStepVerificationEnabled);
+    take(stored.twoStepVerificationPhone, update.twoStepVerificationPhone);
+    take(stored.videoBlurDelaySeconds, update.videoBlurDelaySeconds);
+    take(stored.videoStopDelaySeconds, update.videoStopDelaySeconds);
+    take(stored.giftHighlightSeconds, update.giftHighlightSeconds);
+    take(stored.userAgent, update.userAgent);
+}
+
+} // namespace data
+} // namespace brevont

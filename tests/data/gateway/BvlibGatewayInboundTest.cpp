@@ -1,0 +1,372 @@
+// Server events fed through the engine wrapper's real delivery into the gateway's handlers.
+
+#include "data/gateway/BvlibGateway.h"
+#include "tests/data/gateway/EnginePump.h"
+#include "vesk/bvlib/IMessageListener.h"
+
+#include "ServerEvents.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <functional>
+
+using brevont::data::BvlibGateway;
+using brevont::domain::LogoutReason;
+using brevont::domain::MyUserInfoData;
+
+namespace {
+
+// Every sign-in signal in the order it fires, as "name(args)".
+class SignalLog
+{
+public:
+    explicit SignalLog(BvlibGateway& g)
+    {
+        using G = BvlibGateway;
+        auto add = [this](const QString& s) { lines << s; };
+        QObject::connect(&g, &G::loginStarted, [add] { add("loginStarted"); });
+        QObject::connect(&g, &G::loginSucceeded, [add] { add("loginSucceeded"); });
+        QObject::connect(&g, &G::passwordWrong, [add] { add("passwordWrong"); });
+        QObject::connect(&g, &G::invalidToken, [add] { add("invalidToken"); });
+        QObject::connect(&g, &G::bootstrapFail, [add] { add("bootstrapFail"); });
+        QObject::connect(&g, &G::reconnectStarted, [add] { add("reconnectStarted"); });
+        QObject::connect(&g, &G::secretAnswerDeclined, [add] { add("secretAnswerDeclined"); });
+        QObject::connect(&g, &G::clientControl3Requested, [add] { add("clientControl3Requested"); });
+        QObject::connect(&g, &G::loginRelatedStatusChangesCompleted,
+                         [add] { add("loginRelatedStatusChangesCompleted"); });
+        QObject::connect(&g, &G::nicknameNotAllowedToLogin,
+                         [add](const QString& m) { add("nicknameNotAllowedToLogin(" + m + ")"); });
+        QObject::connect(&g, &G::serverMaintenance, [add](const QString& m) { add("serverMaintenance(" + m + ")"); });
+        QObject::connect(&g, &G::otpValidationFailedDueToMaxAttemptsReached,
+                         [add](const QString& m) { add("otpMaxAttempts(" + m + ")"); });
+        QObject::connect(&g, &G::secretQuestionReceived,
+                         [add](const QString& q) { add("secretQuestionReceived(" + q + ")"); });
+        QObject::connect(&g, &G::userIdForMyNicknameReceived, [add](brevont::domain::UserId id, const QString& n) {
+            add(QStringLiteral("userIdForMyNicknameReceived(%1,%2)").arg(id).arg(n));
+        });
+        QObject::connect(&g, &G::logoutStarted, [add](LogoutReason r, const std::optional<QString>& text) {
+            add(QStringLiteral("logoutStarted(%1,%2)").arg(int(r)).arg(text ? "'" + *text + "'" : "none"));
+        });
+        QObject::connect(&g, &G::analyticsConnectionStateChanged,
+                         [add](const QString& s, const QString& r, const QString& m) {
+                             add("analytics(" + s + "," + r + "," + m + ")");
+                         });
+        QObject::connect(&g, &G::bootstrapReceived, [add](const QJsonObject& o, bool fromCache) {
+            add(QStringLiteral("bootstrapReceived(%1,%2)")
+                    .arg(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)))
+                    .arg(fromCache));
+        });
+        QObject::connect(&g, &G::bootstrapLoadFailureDetails, [add](int http, int curl, const QString& m) {
+            add(QStringLiteral("bootstrapLoadFailureDetails(%1,%2,%3)").arg(http).arg(curl).arg(m));
+        });
+        QObject::connect(&g, &G::myInfoChanged, [this, add](const MyUserInfoData& d) {
+            infos << d;
+            add("myInfoChanged");
+        });
+        QObject::connect(&g, &G::onlineStatusChanged,
+                         [add](brevont::domain::UserOnlineStatus s) { add(QStringLiteral("onlineStatus(%1)").arg(int(s))); });
+        QObject::connect(&g, &G::myStatusMessageChanged, [add](const QString& m) { add("statusMessage(" + m + ")"); });
+        QObject::connect(&g, &G::myRoomInfoChanged, [add](const std::optional<brevont::domain::MyRoomInfo>& r) {
+            add(r ? QStringLiteral("myRoom(%1,%2,%3,%4,%5)")
+                        .arg(r->roomId.tableId())
+                        .arg(r->name)
+                        .arg(r->value2)
+                        .arg(r->value10)
+                        .arg(r->rating)
+                  : QStringLiteral("myRoom(none)"));
+        });
+        QObject::connect(&g, &G::myPrivacyLevelChanged,
+                         [add](brevont::domain::PrivacyLevel l) { add(QStringLiteral("privacy(%1)").arg(int(l))); });
+    }
+
+    QStringList lines;
+    QVector<MyUserInfoData> infos;
+};
+
+template <typename M>
+std::string bytesOf(M m, SvrMsgType type)
+{
+    m.set_type(type);
+    return m.SerializeAsString();
+}
+
+std::string connection(int status, int reason, const char* message = nullptr)
+{
+    HLConnectionStatus m;
+    m.set_status(static_cast<ConnectionStatus>(status));
+    m.set_reason(static_cast<Reason>(reason));
+    if (message)
+        m.set_message(message);
+    return bytesOf(m, Svr_HLConnectionStatus);
+}
+
+struct InboundCase {
+    const char* name;
+    std::function<std::string()> bytes;
+    QStringList expected;
+};
+
+class BvlibGatewayInbound : public ::testing::Test
+{
+protected:
+    // Feeds one event, then a marker event, and waits for the marker: everything the first
+    // event caused has then been emitted.
+    void deliverAndSettle(const std::string& bytes)
+    {
+        QSignalSpy marker(&gateway, &BvlibGateway::loginRelatedStatusChangesCompleted);
+        gatewaytest::EnginePump::engineDelivers(bytes);
+        SvrMsg done;
+        gatewaytest::EnginePump::engineDelivers(bytesOf(done, Svr_LoginRelatedStatusChangesCompleted));
+        ASSERT_TRUE(marker.wait(5000));
+        ASSERT_FALSE(log.lines.isEmpty());
+        log.lines.removeLast();
+    }
+
+    gatewaytest::EnginePump pump;
+    QStringList sent;
+    BvlibGateway gateway { [this](const std::string& b) { sent << QString::fromStdString(b); } };
+    SignalLog log { gateway };
+};
+
+TEST_F(BvlibGatewayInbound, EachSignInEventEmitsExactlyItsSignals)
+{
+    const InboundCase cases[] = {
+        { "user id",
+          [] {
+              SvrUserId m;
+              m.set_uid(1001);
+              m.set_nickname("alice");
+              return bytesOf(m, Svr_UserID);
+          },
+          { "userIdForMyNicknameReceived(1001,alice)" } },
+        { "secret question",
+          [] {
+              SvrSecretQuestion m;
+              m.set_question("First pet?");
+              return bytesOf(m, Svr_SecretQuestion);
+          },
+          { "secretQuestionReceived(First pet?)" } },
+        { "login sequence complete", [] { return bytesOf(SvrMsg(), Svr_LoginSeqComplete); },
+          { "clientControl3Requested" } },
+        { "started", [] { return connection(1, 0); }, { "analytics(STARTED,NONE,)" } },
+        { "succeeded", [] { return connection(3, 0); }, { "loginSucceeded", "analytics(SUCCESS,NONE,)" } },
+        { "wrong password", [] { return connection(2, 1); },
+          { "passwordWrong", "analytics(FAILED,WRONG_CREDENTIALS,)" } },
+        { "nickname not found", [] { return connection(2, 2, "no such nick"); },
+          { "nicknameNotAllowedToLogin(no such nick)", "analytics(FAILED,NICKNAME_NOT_FOUND,no such nick)" } },
+        { "invalid token", [] { return connection(2, 3); }, { "invalidToken", "analytics(FAILED,INVALID_TOKEN,)" } },
+        { "bootstrap parse failed", [] { return connection(2, 5); },
+          { "bootstrapFail", "analytics(FAILED,BOOTSTRAP_FAIL,)" } },
+        { "failed for maintenance", [] { return connection(2, 6, "back soon"); },
+          { "serverMaintenance(back soon)", "analytics(FAILED,SERVER_MAINTENANCE,back soon)" } },
+        { "failed, reason without signal", [] { return connection(2, 7, "guest"); },
+          { "analytics(FAILED,,guest)" } },
+        { "secret answer wrong", [] { return connection(2, 12); },
+          { "secretAnswerDeclined", "analytics(FAILED,WRONG_SECRET_ANSWER,)" } },
+        { "reauth failed", [] { return connection(2, 16); },
+          { "logoutStarted(1,none)", "analytics(FAILED,REAUTH_TOKEN_EXPIRED,)" } },
+        { "two-step max attempts", [] { return connection(2, 17, "too many"); },
+          { "otpMaxAttempts(too many)", "analytics(FAILED,MAX_ATTEMPTS_2FA,too many)" } },
+        { "reconnecting", [] { return connection(4, 0); }, { "reconnectStarted", "analytics(RECONNECTING,NONE,)" } },
+        { "reconnecting for maintenance", [] { return connection(4, 6, "upgrade"); },
+          { "logoutStarted(2,none)", "loginStarted", "serverMaintenance(upgrade)",
+            "analytics(RECONNECTING,SERVER_MAINTENANCE,upgrade)" } },
+        { "disconnected, two-step timeout", [] { return connection(5, 15); },
+          { "logoutStarted(0,none)", "analytics(DISCONNECTED,TFA_TIMEOUT,)" } },
+        { "disconnected, empty message means no text", [] { return connection(5, 3, ""); },
+          { "logoutStarted(3,none)", "analytics(DISCONNECTED,INVALID_TOKEN,)" } },
+        { "disconnected with the server's text", [] { return connection(5, 10, "bye"); },
+          { "logoutStarted(3,'bye')", "analytics(DISCONNECTED,UNHANDLED,bye)" } },
+        // The schema's closed enum leaves an unknown status unset, so the required field is missing.
+        { "unknown status", [] { return std::string("\x08\x63\x10\x09", 4); }, {} },
+        { "bootstrap document",
+          [] {
+              SvrBootstrapData m;
+              m.set_json("{\"a\":1}");
+              m.set_from_cache(true);
+              return bytesOf(m, Svr_BootstrapData);
+          },
+          { "bootstrapReceived({\"a\":1},1)" } },
+        { "bootstrap not an object",
+          [] {
+              SvrBootstrapData m;
+              m.set_json("[1,2");
+              return bytesOf(m, Svr_BootstrapData);
+          },
+          { "bootstrapReceived({},0)" } },
+        { "bootstrap failure",
+          [] {
+              SvrBootstrapDataFailure m;
+              m.set_http_code(503);
+              m.set_curl_code(22);
+              m.set_curl_message("HTTP error");
+              return bytesOf(m, Svr_BootstrapDataFailure);
+          },
+          { "bootstrapLoadFailureDetails(503,22,HTTP error)" } },
+        { "bootstrap failure missing a required field",
+          [] {
+              SvrBootstrapDataFailure m;
+              m.set_type(Svr_BootstrapDataFailure);
+              m.set_http_code(503);
+              return m.SerializePartialAsString();
+          },
+          {} },
+        { "mode change",
+          [] {
+              SvrModeChange m;
+              m.set_state(SvrBuddyState_Dnd);
+              m.set_status_message("busy");
+              return bytesOf(m, Svr_ModeChange);
+          },
+          { "onlineStatus(3)", "statusMessage(busy)" } },
+        { "mode change showing the room",
+          [] {
+              SvrModeChange m;
+              m.set_state(SvrBuddyState_Away);
+              m.set_status_message("(show room)");
+              return bytesOf(m, Svr_ModeChange);
+          },
+          { "onlineStatus(2)" } },
+        { "privacy letter",
+          [] {
+              SvrPrivacyChange m;
+              m.set_privacy_level("T");
+              return bytesOf(m, Svr_PrivacyChange);
+          },
+          { "privacy(2)" } },
+        { "own room",
+          [] {
+              SvrMyRoomInfo m;
+              m.set_table_id(812);
+              m.set_group_name("Lounge");
+              m.set_int_2(4);
+              m.set_int_10(9);
+              m.set_rating("A");
+              return bytesOf(m, Svr_MyRoomInfo);
+          },
+          { "myRoom(812,Lounge,4,9,2)" } },
+        { "own room with an unknown rating",
+          [] {
+              SvrMyRoomInfo m;
+              m.set_table_id(5);
+              m.set_rating("X");
+              return bytesOf(m, Svr_MyRoomInfo);
+          },
+          { "myRoom(5,,0,0,0)" } },
+        { "no own room",
+          [] {
+              SvrMyRoomInfo m;
+              m.set_group_name("gone");
+              return bytesOf(m, Svr_MyRoomInfo);
+          },
+          { "myRoom(none)" } },
+        { "malformed bytes", [] { return std::string("\x08\x63\x12\xff", 4); }, {} },
+    };
+    for (const InboundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.lines.clear();
+        deliverAndSettle(c.bytes());
+        EXPECT_EQ(log.lines, c.expected) << log.lines.join(" | ").toStdString();
+    }
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(BvlibGatewayInbound, OwnUserUpdatesAreConvertedAndFollowedByStatusForFullDescriptions)
+{
+    gateway.setLoginPreferences({ QStringLiteral("en"), 2 });
+    SvrMyInfoUpdate full;
+    full.set_is_update(false);
+    full.set_nickname("alice");
+    full.set_uid(1001);
+    full.set_max_achievement_level(200);
+    full.set_achievement_level(180);
+    full.set_service_tier(ServiceTier_VIP);
+    full.set_service_tier_name("RORAV");
+    full.set_role(RoleFullRedAdmin);
+    deliverAndSettle(bytesOf(full, Svr_MyInfoUpdate));
+    EXPECT_EQ(log.lines, QStringList({ "myInfoChanged", "onlineStatus(2)", "statusMessage()" }));
+    ASSERT_EQ(log.infos.size(), 1);
+    const MyUserInfoData& first = log.infos.at(0);
+    EXPECT_FALSE(first.isPartialUpdate);
+    EXPECT_EQ(first.nickname, QStringLiteral("alice"));
+    EXPECT_EQ(first.uid, 1001);
+    EXPECT_EQ(first.achievement, 180); // within this event's own limit
+    EXPECT_FALSE(first.giftId);
+    EXPECT_EQ(first.subscriptionLevel, 5);
+    EXPECT_EQ(first.adminLevel, 4);
+    ASSERT_TRUE(first.pictureName);
+    EXPECT_TRUE(first.pictureName->isEmpty());
+
+    // A partial update carries only its own fields, and the limit set earlier still holds.
+    log.lines.clear();
+    SvrMyInfoUpdate partial;
+    partial.set_is_update(true);
+    partial.set_achievement_level(201);
+    deliverAndSettle(bytesOf(partial, Svr_MyInfoUpdate));
+    EXPECT_EQ(log.lines, QStringList({ "myInfoChanged" }));
+    ASSERT_EQ(log.infos.size(), 2);
+    EXPECT_EQ(log.infos.at(1).giftId, 201);
+    EXPECT_FALSE(log.infos.at(1).nickname);
+    EXPECT_FALSE(log.infos.at(1).pictureName);
+}
+
+TEST_F(BvlibGatewayInbound, StartupValueFollowsTheServer)
+{
+    EXPECT_EQ(gateway.startupDataValue(), 130);
+    EXPECT_EQ(gateway.protocolVersion(), 130);
+    SvrStartupData m;
+    m.set_startup_value(131);
+    deliverAndSettle(bytesOf(m, Svr_StartupData));
+    EXPECT_TRUE(log.lines.isEmpty());
+    EXPECT_EQ(gateway.startupDataValue(), 131);
+}
+
+QStringList capturedLog;
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    capturedLog << message;
+}
+
+TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
+{
+    auto* listener = dynamic_cast<brevont::vesk::bvlib::IMessageListener*>(
+        gateway.findChild<QObject*>(QStringLiteral("BvlibGatewayImpl")));
+    ASSERT_NE(listener, nullptr);
+    const std::vector<int> types = listener->handledTypes();
+    EXPECT_EQ(std::count(types.begin(), types.end(), int(Svr_HLConnectionStatus)), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), int(Svr_BuddyList)), 0);
+
+    // The wrapper never delivers a type that is not registered...
+    deliverAndSettle(bytesOf(SvrMsg(), Svr_BuddyList));
+    EXPECT_TRUE(log.lines.isEmpty());
+
+    // ...and a direct delivery of one (a table mismatch) is logged and dropped.
+    const std::string bytes = bytesOf(SvrMsg(), Svr_BuddyList);
+    capturedLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    listener->onMessage(Svr_BuddyList, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(capturedLog.contains(QStringLiteral("Unhandled message: 2"))) << capturedLog.join('|').toStdString();
+    EXPECT_TRUE(log.lines.isEmpty());
+}
+
+TEST_F(BvlibGatewayInbound, DestroyedGatewayNoLongerListens)
+{
+    int seenByGone = 0;
+    {
+        BvlibGateway gone { [](const std::string&) {} };
+        QObject::connect(&gone, &BvlibGateway::loginSucceeded, [&seenByGone] { ++seenByGone; });
+    }
+    deliverAndSettle(connection(3, 0));
+    EXPECT_EQ(log.lines, QStringList({ "loginSucceeded", "analytics(SUCCESS,NONE,)" }));
+    EXPECT_EQ(seenByGone, 0);
+}
+
+} // namespace
