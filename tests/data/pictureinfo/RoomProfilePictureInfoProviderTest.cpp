@@ -18,6 +18,13 @@ namespace
 class FakeRoomBrowser : public brevont::domain::RoomInfoSource
 {
 public:
+    // Lookups a test never completes are freed here.
+    ~FakeRoomBrowser() override
+    {
+        for (const auto& reply : replies)
+            delete reply.data();
+    }
+
     duzi::base::BaseReply* roomInfos(const QVector<RoomId>& ids) override
     {
         requests.append(ids);

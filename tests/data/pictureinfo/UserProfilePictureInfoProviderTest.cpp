@@ -116,6 +116,13 @@ public:
 class FakeUserInfoQuery : public brevont::domain::UserInfoSource
 {
 public:
+    // Lookups a test never completes are freed here.
+    ~FakeUserInfoQuery() override
+    {
+        for (const auto& reply : replies)
+            delete reply.data();
+    }
+
     QVector<InfoReply*> query(const QVector<UserId>& userIds) override
     {
         QVector<InfoReply*> result;
