@@ -143,6 +143,7 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
     if (d->sequences.contains(Link)) {
         links = findLinks(text);
         const auto& link = d->setup(Link, options, setups);
+        parts.reserve(links.size());
         for (const auto& span : links) {
             parts.push_back(
                 std::make_shared<EntryPart>(Link, text.mid(span.first, span.second - span.first + 1),
@@ -157,6 +158,8 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
             return;
         auto& hits = d->hits;
         automaton.search(data + start, std::size_t(end - start), hits);
+        // At most one entry per hit: one allocation instead of the vector's doublings.
+        parts.reserve(parts.size() + hits.size());
         // Hits with one span stand next to each other; a span found again for the same kind (folded
         // keywords such as ":P" and ":p") adds nothing.
         unsigned spanStart = 0;

@@ -45,6 +45,7 @@ public:
         return qHash(key.text, seed) ^ uint(key.width * 31 + key.height * 7 + int(key.inlineImage));
     }
     QHash<HtmlKey, QString> emojiHtml;
+    qsizetype emojiHtmlUnits = 0; // UTF-16 units held by emojiHtml
 
     std::shared_ptr<Sequence> build(int kind) const;
 };
@@ -166,10 +167,16 @@ QString ParserFactory::emojiHtml(const QString& text, const QSize& size, bool in
     if (!emoji || !d->renderer)
         return QString();
     const QString html = d->renderer(emoji, size, inlineImage);
-    // Inline images are large; keep the cache bounded.
-    if (d->emojiHtml.size() >= 2048)
+    // Bounded by the text it holds, not by the number of entries: the URL form of the whole catalogue
+    // fits and stops being rendered again after every clear, while inline images (large) still
+    // cannot grow it past the budget.
+    constexpr qsizetype kBudgetUnits = qsizetype(1) << 22;
+    if (d->emojiHtmlUnits + html.size() > kBudgetUnits || d->emojiHtml.size() >= 32768) {
         d->emojiHtml.clear();
+        d->emojiHtmlUnits = 0;
+    }
     d->emojiHtml.insert(key, html);
+    d->emojiHtmlUnits += html.size();
     return html;
 }
 

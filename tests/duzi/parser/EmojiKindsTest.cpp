@@ -80,6 +80,36 @@ TEST_F(EmojiKindsTest, EmojiHtmlIsRenderedOncePerEmojiSizeAndFlag)
     EXPECT_EQ(calls, 3);
 }
 
+// The HTML cache is bounded by the text it holds: thousands of small entries all stay (a catalogue's
+// worth is never drawn twice), while large ones make it start over and still render correctly.
+TEST_F(EmojiKindsTest, EmojiHtmlCacheKeepsManySmallEntriesAndBoundsLargeOnes)
+{
+    int calls = 0;
+    int bigUnits = 0;
+    destroyParserFactory();
+    createParserFactory(storage.get(),
+        [&calls, &bigUnits](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
+            ++calls;
+            if (bigUnits > 0)
+                return emoji->unicode() + QString(bigUnits, QLatin1Char('x'));
+            return QStringLiteral("[%1 %2 %3]").arg(emoji->unicode()).arg(size.width()).arg(inlineImage);
+        });
+    ParserFactory* factory = parserFactory();
+    const int sizes = 3000;
+    for (int round = 0; round < 2; ++round) {
+        for (int w = 1; w <= sizes; ++w)
+            ASSERT_EQ(factory->emojiHtml(grinning, QSize(w, w), false), QStringLiteral("[1f600 %1 0]").arg(w));
+    }
+    EXPECT_EQ(calls, sizes);
+
+    calls = 0;
+    bigUnits = 3 << 20;
+    EXPECT_TRUE(factory->emojiHtml(grinning, QSize(7, 7), true).startsWith("1f600x"));
+    EXPECT_TRUE(factory->emojiHtml(tongue, QSize(7, 7), true).startsWith("1f61bx"));
+    EXPECT_TRUE(factory->emojiHtml(grinning, QSize(7, 7), true).startsWith("1f600x"));
+    EXPECT_EQ(calls, 3) << "two large entries over the budget cannot both stay";
+}
+
 TEST_F(EmojiKindsTest, EmojiImageHtmlWithoutSize)
 {
     auto* emoji = storage->emojiByText(heart);

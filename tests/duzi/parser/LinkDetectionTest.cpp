@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
+#include <algorithm>
+#include <ctime>
+#include <limits>
 #include <random>
 
 using duzi::parser::findLinks;
@@ -380,24 +382,33 @@ TEST(LinkDetection, adversarial_inputs_take_linear_time)
         }
         return text;
     };
-    auto timeOf = [](const QString& text) {
-        QElapsedTimer timer;
-        timer.start();
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 3; ++i)
-        {
-            timer.restart();
-            const auto found = findLinks(text);
-            best = std::min(best, timer.nsecsElapsed());
-        }
-        return best;
+    // Thread CPU time, not wall time: on a loaded machine the waits for a core do not count. The
+    // minimum over interleaved rounds drops what load remains (cache and frequency effects); a
+    // quadratic procedure never gets below its real cost, so it still fails.
+    auto cpuNanos = [] {
+        timespec ts {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + qint64(ts.tv_nsec);
+    };
+    auto timeOf = [&](const QString& text) {
+        const qint64 begin = cpuNanos();
+        const auto found = findLinks(text);
+        return cpuNanos() - begin;
     };
     for (int kind = 0; kind < 4; ++kind)
     {
-        const qint64 small = timeOf(build(kind, 2000));
-        const qint64 large = timeOf(build(kind, 32000));
-        // Generous bound so a loaded machine does not fail a linear run; a quadratic one exceeds it by far.
-        EXPECT_LT(large, std::max<qint64>(small, 200000) * 64) << "input kind " << kind;
+        const QString smallText = build(kind, 2000);
+        const QString largeText = build(kind, 32000);
+        qint64 small = std::numeric_limits<qint64>::max();
+        qint64 large = std::numeric_limits<qint64>::max();
+        auto limit = [&] { return std::max<qint64>(small, 200000) * 64; };
+        // At least three rounds; more only while the bound is missed (up to twelve).
+        for (int round = 0; round < 12 && (round < 3 || large >= limit()); ++round)
+        {
+            small = std::min(small, timeOf(smallText));
+            large = std::min(large, timeOf(largeText));
+        }
+        EXPECT_LT(large, limit()) << "input kind " << kind;
     }
     const QString last = build(2, 32000);
     const auto found = findLinks(last);
