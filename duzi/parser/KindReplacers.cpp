@@ -98,17 +98,37 @@ QString linkAnchor(const QString& text, const QVector<QVariant>& arguments)
     return anchor;
 }
 
+EmojiForm emojiForm(const QVector<QVariant>& arguments)
+{
+    EmojiForm form;
+    form.inlineImage = arguments.value(0).toBool();
+    if (arguments.size() > 1)
+        form.size = QSize(arguments.at(1).toInt(), arguments.value(2).toInt());
+    return form;
+}
+
 QString emojiImageReplacer(const QString& text, const QVector<QVariant>& arguments)
 {
     ParserFactory* factory = parserFactory();
     if (!factory)
         return text;
-    const bool inlineImage = arguments.value(0).toBool();
-    QSize size(-1, -1);
-    if (arguments.size() > 1)
-        size = QSize(arguments.at(1).toInt(), arguments.value(2).toInt());
-    const QString html = factory->emojiHtml(text, size, inlineImage);
+    const EmojiForm form = emojiForm(arguments);
+    const QString html = factory->emojiHtml(text, form.size, form.inlineImage);
     return html.isEmpty() ? text : html;
+}
+
+bool isEmojiImageReplacer(const Replacer& replacer)
+{
+    using Function = QString (*)(const QString&, const QVector<QVariant>&);
+    const Function* target = replacer.target<Function>();
+    return target && *target == &emojiImageReplacer;
+}
+
+void appendEmojiImage(QString& out, QStringView text, int keyword, const EmojiForm& form)
+{
+    ParserFactory* factory = parserFactory();
+    if (!factory || !factory->appendEmojiHtmlAt(out, keyword, text, form.size, form.inlineImage))
+        out.append(text.data(), int(text.size()));
 }
 
 QString asciiEmojiReplacer(const QString& text, const QVector<QVariant>& /*arguments*/)

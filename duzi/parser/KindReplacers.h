@@ -3,6 +3,7 @@
 #include "duzi/parser/Replacer.h"
 
 #include <QMap>
+#include <QSize>
 
 namespace duzi {
 namespace parser {
@@ -11,6 +12,19 @@ namespace parser {
 QString linkAnchor(const QString& text, const QVector<QVariant>& arguments);
 QString emojiImageReplacer(const QString& text, const QVector<QVariant>& arguments);
 QString asciiEmojiReplacer(const QString& text, const QVector<QVariant>& arguments);
+
+// The emoji picture form its arguments ask for: (inline image, width, height).
+struct EmojiForm
+{
+    QSize size { -1, -1 };
+    bool inlineImage = false;
+};
+EmojiForm emojiForm(const QVector<QVariant>& arguments);
+// True when the replacer is emojiImageReplacer itself (not a caller's own).
+bool isEmojiImageReplacer(const Replacer& replacer);
+// Appends what emojiImageReplacer gives for text, found by the keyword's position in the emoji kind's
+// list.
+void appendEmojiImage(QString& out, QStringView text, int keyword, const EmojiForm& form);
 
 // Process-wide tables, built on first use.
 const QMap<QString, QString>& typographyTable();

@@ -1,42 +1,44 @@
 #include "duzi/parser/ParseResult.h"
 
+#include "duzi/parser/KindReplacers.h"
+
+#include <QSize>
+
 #include <algorithm>
 
 namespace duzi {
 namespace parser {
 
-class ParseResultPrivate
+ParseResult::ParseResult(const QString& text, std::vector<EntryPart> matches)
+    : m_text(text)
+    , m_matches(std::move(matches))
 {
-public:
-    QString text;
-    std::vector<std::shared_ptr<EntryPart>> matches;
-};
-
-ParseResult::ParseResult(const QString& text, std::vector<std::shared_ptr<EntryPart>> matches)
-    : d(std::make_unique<ParseResultPrivate>())
-{
-    d->text = text;
-    d->matches = std::move(matches);
 }
 
 ParseResult::~ParseResult() = default;
 
 const QString& ParseResult::text() const
 {
-    return d->text;
+    return m_text;
 }
 
-std::vector<std::shared_ptr<EntryPart>> ParseResult::matches() const
+const std::vector<EntryPart>& ParseResult::matches() const
 {
-    return d->matches;
+    for (EntryPart& part : m_matches)
+        fillText(part);
+    return m_matches;
+}
+
+void ParseResult::fillText(EntryPart& part) const
+{
+    if (part.text.isNull())
+        part.text = m_text.mid(part.start, part.end - part.start + 1);
 }
 
 QString ParseResult::render()
 {
-    auto& matches = d->matches;
-    const auto byStart = [](const std::shared_ptr<EntryPart>& a, const std::shared_ptr<EntryPart>& b) {
-        return a->start < b->start;
-    };
+    auto& matches = m_matches;
+    const auto byStart = [](const EntryPart& a, const EntryPart& b) { return a.start < b.start; };
     if (matches.size() <= 16) {
         // Stable too, and without the buffer std::stable_sort allocates: a chat line has a few entries.
         for (std::size_t i = 1; i < matches.size(); ++i) {
@@ -47,20 +49,36 @@ QString ParseResult::render()
         std::stable_sort(matches.begin(), matches.end(), byStart);
     }
 
-    const QString& text = d->text;
+    const QString& text = m_text;
     const int length = text.size();
     QString out;
-    out.reserve(length + 64 * int(matches.size()));
+    // An emoji picture URL is about 70 units, a link anchor about twice its text.
+    out.reserve(length + 96 * int(matches.size()));
+    // The emoji form of the last arguments seen: every emoji of one parse shares one argument list.
+    const QVariant* formArguments = nullptr;
+    EmojiForm form;
     int p = 0;
-    for (const auto& part : matches) {
-        const int s = part->start;
-        const int e = std::min(part->end, length - 1);
+    for (auto& part : matches) {
+        const int s = part.start;
+        const int e = std::min(part.end, length - 1);
         // An entry inside text already written (a repeated span) is skipped, never written twice.
         if (s < p || e < s)
             continue;
         if (s != p)
             out.append(text.midRef(p, s - p));
-        out.append(part->replacer ? part->replacer(part->text, part->arguments) : part->text);
+        if (part.kind == Emoji && part.keyword >= 0 && isEmojiImageReplacer(part.replacer)) {
+            if (!formArguments || part.arguments.constData() != formArguments) {
+                form = emojiForm(part.arguments);
+                formArguments = part.arguments.constData();
+            }
+            const QStringView matched = part.text.isNull()
+                ? QStringView(text).mid(part.start, part.end - part.start + 1)
+                : QStringView(part.text);
+            appendEmojiImage(out, matched, part.keyword, form);
+        } else {
+            fillText(part);
+            out.append(part.replacer ? part.replacer(part.text, part.arguments) : part.text);
+        }
         p = e + 1;
     }
     if (p < length)

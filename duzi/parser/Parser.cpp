@@ -80,6 +80,8 @@ public:
     QMap<int, QStringList> lastWords;
     std::vector<KeywordAutomaton::Hit> hits; // reused by every search
     std::vector<int> kindsAtSpan; // reused likewise
+    // Automaton keyword number -> position in its kind's fixed keyword list, -1 for words given later.
+    std::vector<int> keywordPosition;
     Setups setups;
     QMap<int, QVector<QVariant>> setupArguments;
     QMap<int, Replacer> setupReplacers;
@@ -93,8 +95,13 @@ Parser::Parser(const std::vector<std::shared_ptr<Sequence>>& sequences)
             d->sequences[sequence->kind] = sequence;
     }
     for (auto it = d->sequences.constBegin(); it != d->sequences.constEnd(); ++it) {
-        for (const QString& keyword : it.value()->keywords)
-            d->automaton.insert(toU16(keyword), it.key());
+        const QStringList& keywords = it.value()->keywords;
+        for (int i = 0; i < keywords.size(); ++i) {
+            const std::size_t before = d->automaton.keywordCount();
+            d->automaton.insert(toU16(keywords.at(i)), it.key());
+            if (d->automaton.keywordCount() != before)
+                d->keywordPosition.push_back(i);
+        }
     }
     d->automaton.setAllowOverlaps(false);
     d->automaton.setCaseInsensitive(true);
@@ -123,8 +130,10 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
             if (word.isEmpty())
                 continue;
             const std::u16string keyword = toU16(word);
-            if (!automaton.contains(keyword, it.key()))
+            if (!automaton.contains(keyword, it.key())) {
                 automaton.insert(keyword, it.key());
+                d->keywordPosition.resize(automaton.keywordCount(), -1);
+            }
         }
     }
     automaton.setWholeWordsOnly(options.wholeWords);
@@ -138,16 +147,15 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
         d->setupReplacers = options.replacers;
     }
     ParserPrivate::Setups& setups = d->setups;
-    std::vector<std::shared_ptr<EntryPart>> parts;
+    std::vector<EntryPart> parts;
     std::vector<LinkRange> links;
     if (d->sequences.contains(Link)) {
         links = findLinks(text);
         const auto& link = d->setup(Link, options, setups);
         parts.reserve(links.size());
         for (const auto& span : links) {
-            parts.push_back(
-                std::make_shared<EntryPart>(Link, text.mid(span.first, span.second - span.first + 1),
-                    link.arguments, span.first, span.second, link.replacer));
+            parts.emplace_back(Link, text.mid(span.first, span.second - span.first + 1), link.arguments,
+                span.first, span.second, link.replacer);
         }
     }
 
@@ -165,6 +173,7 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
         unsigned spanStart = 0;
         unsigned spanEnd = 0;
         std::vector<int>& kindsAtSpan = d->kindsAtSpan;
+        const std::vector<int>& keywordPosition = d->keywordPosition;
         kindsAtSpan.clear();
         for (const auto& hit : hits) {
             if (kindsAtSpan.empty() || hit.start != spanStart || hit.end != spanEnd) {
@@ -178,8 +187,9 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
             const auto& setup = d->setup(hit.kind, options, setups);
             const int s = start + int(hit.start);
             const int e = start + int(hit.end);
-            parts.push_back(std::make_shared<EntryPart>(
-                hit.kind, text.mid(s, e - s + 1), setup.arguments, s, e, setup.replacer));
+            const int position = hit.number < keywordPosition.size() ? keywordPosition[hit.number] : -1;
+            // The text is cut out by the result when asked for: most entries render without a copy.
+            parts.emplace_back(hit.kind, QString(), setup.arguments, s, e, setup.replacer, position);
         }
     };
 

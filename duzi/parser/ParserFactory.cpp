@@ -11,6 +11,9 @@
 #include <QMap>
 #include <QSize>
 
+#include <algorithm>
+#include <vector>
+
 namespace duzi {
 namespace parser {
 
@@ -46,6 +49,21 @@ public:
     }
     QHash<HtmlKey, QString> emojiHtml;
     qsizetype emojiHtmlUnits = 0; // UTF-16 units held by emojiHtml
+
+    // The emoji kind's keywords, in the order its parsers numbered them, in one buffer: a lookup
+    // by position touches one cache line instead of a string header and its data.
+    QString emojiChars;
+    std::vector<int> emojiOffsets; // keyword i is emojiChars[emojiOffsets[i], emojiOffsets[i + 1])
+    // HTML by keyword position, one table per picture form, likewise in one buffer.
+    struct HtmlForm
+    {
+        QSize size;
+        bool inlineImage = false;
+        std::vector<std::pair<int, int>> spans; // (start, length) in chars; length -1: not rendered
+        QString chars;
+    };
+    std::vector<HtmlForm> forms;
+    qsizetype formUnits = 0; // UTF-16 units held by forms
 
     std::shared_ptr<Sequence> build(int kind) const;
 };
@@ -122,8 +140,17 @@ std::shared_ptr<Sequence> ParserFactory::sequence(int kind)
     if (it != d->sequences.end())
         return it.value();
     auto built = d->build(kind);
-    if (built)
+    if (built) {
         d->sequences.insert(kind, built);
+        if (kind == Emoji) {
+            d->emojiChars.clear();
+            d->emojiOffsets.assign(1, 0);
+            for (const QString& text : built->keywords) {
+                d->emojiChars += text;
+                d->emojiOffsets.push_back(d->emojiChars.size());
+            }
+        }
+    }
     return built;
 }
 
@@ -178,6 +205,64 @@ QString ParserFactory::emojiHtml(const QString& text, const QSize& size, bool in
     d->emojiHtml.insert(key, html);
     d->emojiHtmlUnits += html.size();
     return html;
+}
+
+bool ParserFactory::appendEmojiHtmlAt(
+    QString& out, int keyword, QStringView text, const QSize& size, bool inlineImage)
+{
+    const std::vector<int>& offsets = d->emojiOffsets;
+    const bool known = keyword >= 0 && std::size_t(keyword) + 1 < offsets.size()
+        && QStringView(d->emojiChars).mid(offsets[std::size_t(keyword)],
+               offsets[std::size_t(keyword) + 1] - offsets[std::size_t(keyword)])
+            == text;
+    if (!known) {
+        const QString html = emojiHtml(text.toString(), size, inlineImage);
+        if (html.isEmpty())
+            return false;
+        out += html;
+        return true;
+    }
+    const std::size_t index = std::size_t(keyword);
+    const std::size_t count = offsets.size() - 1;
+    ParserFactoryPrivate::HtmlForm* form = nullptr;
+    for (auto& f : d->forms) {
+        if (f.size == size && f.inlineImage == inlineImage) {
+            form = &f;
+            break;
+        }
+    }
+    if (!form) {
+        // Callers use one or two forms; a caller cycling through sizes starts the tables over.
+        if (d->forms.size() >= 8) {
+            d->forms.clear();
+            d->formUnits = 0;
+        }
+        d->forms.push_back({ size, inlineImage, {}, {} });
+        form = &d->forms.back();
+    }
+    if (form->spans.size() != count)
+        form->spans.assign(count, { 0, -1 });
+    if (form->spans[index].second < 0) {
+        duzi::emojione::Emoji* emoji = emojiByText(text.toString());
+        const QString html = emoji && d->renderer ? d->renderer(emoji, size, inlineImage) : QString();
+        // Bounded by the text held, as emojiHtml is: inline images are large.
+        constexpr qsizetype kBudgetUnits = qsizetype(1) << 22;
+        if (d->formUnits + html.size() > kBudgetUnits) {
+            for (auto& f : d->forms) {
+                std::fill(f.spans.begin(), f.spans.end(), std::pair<int, int>(0, -1));
+                f.chars.clear();
+            }
+            d->formUnits = 0;
+        }
+        form->spans[index] = { form->chars.size(), html.size() };
+        form->chars += html;
+        d->formUnits += html.size();
+    }
+    const auto& span = form->spans[index];
+    if (span.second == 0)
+        return false;
+    out.append(form->chars.constData() + span.first, span.second);
+    return true;
 }
 
 duzi::emojione::Emoji* ParserFactory::emojiByText(const QString& text) const

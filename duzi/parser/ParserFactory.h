@@ -43,6 +43,10 @@ public:
     // The renderer's HTML for the emoji of this text; the same few emoji repeat across messages,
     // so the HTML is kept per (text, size, inline flag). Empty when the text is no emoji.
     QString emojiHtml(const QString& text, const QSize& size, bool inlineImage);
+    // The same for the emoji kind's keyword at this position of its list (text as matched), appended
+    // to out; false, with nothing appended, when there is none. Kept per position, so a repeated emoji
+    // costs no hashing of its text. Falls back to emojiHtml when the position does not hold this text.
+    bool appendEmojiHtmlAt(QString& out, int keyword, QStringView text, const QSize& size, bool inlineImage);
 
 private:
     ParserFactory(duzi::emojione::EmojiStorage* catalogue, EmojiRenderer renderer);

@@ -80,6 +80,26 @@ TEST_F(EmojiKindsTest, EmojiHtmlIsRenderedOncePerEmojiSizeAndFlag)
     EXPECT_EQ(calls, 3);
 }
 
+// Emoji HTML is looked up by the matched keyword's position; a parser that outlives its factory, or a
+// word given at parse time, has no position the current factory knows and goes by the text.
+TEST_F(EmojiKindsTest, EmojiHtmlWithoutAKnownKeywordPositionGoesByText)
+{
+    auto parser = parserFactory()->createParser({ Emoji });
+    ParseOptions options;
+    options.arguments[Emoji] = { false, 20, 20 };
+    EXPECT_EQ(parser->parse(grinning, options)->render(),
+        "<img src=\"emote://emoji?codepoint=1f600\" width=\"20\" height=\"20\" >");
+
+    destroyParserFactory();
+    createParserFactory(storage.get(), [](duzi::emojione::Emoji* emoji, const QSize&, bool) {
+        return "[" + emoji->unicode() + "]";
+    });
+    options.words[Emoji] = QStringList { QStringLiteral("zz") };
+    EXPECT_EQ(parser->parse("zz " + grinning + tongue, options)->render(), "zz [1f600][1f61b]");
+    auto fresh = parserFactory()->parser({ Emoji });
+    EXPECT_EQ(fresh->parse("zz " + grinning, options)->render(), "zz [1f600]");
+}
+
 // The HTML cache is bounded by the text it holds: thousands of small entries all stay (a catalogue's
 // worth is never drawn twice), while large ones make it start over and still render correctly.
 TEST_F(EmojiKindsTest, EmojiHtmlCacheKeepsManySmallEntriesAndBoundsLargeOnes)
@@ -127,19 +147,19 @@ TEST_F(EmojiKindsTest, PositionsCountUtf16UnitsAndLinksComeFirst)
     auto result = parser->parse(grinning + " http://x.com " + tongue, options);
     auto matches = result->matches();
     ASSERT_EQ(matches.size(), 3u);
-    EXPECT_EQ(matches[0]->kind, Link);
-    EXPECT_EQ(matches[0]->start, 3);
-    EXPECT_EQ(matches[0]->end, 14);
-    EXPECT_EQ(matches[1]->kind, Emoji);
-    EXPECT_EQ(matches[1]->start, 0);
-    EXPECT_EQ(matches[1]->end, 1);
-    EXPECT_EQ(matches[2]->start, 16);
-    EXPECT_EQ(matches[2]->end, 17);
+    EXPECT_EQ(matches[0].kind, Link);
+    EXPECT_EQ(matches[0].start, 3);
+    EXPECT_EQ(matches[0].end, 14);
+    EXPECT_EQ(matches[1].kind, Emoji);
+    EXPECT_EQ(matches[1].start, 0);
+    EXPECT_EQ(matches[1].end, 1);
+    EXPECT_EQ(matches[2].start, 16);
+    EXPECT_EQ(matches[2].end, 17);
     EXPECT_EQ(
         result->render(), "[" + grinning + "] <a href=\"http://x.com\">http://x.com</a> [" + tongue + "]");
     matches = result->matches();
-    EXPECT_EQ(matches[0]->kind, Emoji);
-    EXPECT_EQ(matches[1]->kind, Link);
+    EXPECT_EQ(matches[0].kind, Emoji);
+    EXPECT_EQ(matches[1].kind, Link);
 }
 
 TEST_F(EmojiKindsTest, AsciiSmileys)
@@ -177,9 +197,9 @@ TEST_F(EmojiKindsTest, MatchListsWithoutArgumentsNeverRender)
     auto result = parser->parse(":p " + grinning);
     auto matches = result->matches();
     ASSERT_EQ(matches.size(), 2u);
-    EXPECT_EQ(matches[0]->kind, AsciiEmoji);
-    EXPECT_EQ(matches[1]->kind, Emoji);
-    EXPECT_TRUE(matches[1]->arguments.isEmpty());
+    EXPECT_EQ(matches[0].kind, AsciiEmoji);
+    EXPECT_EQ(matches[1].kind, Emoji);
+    EXPECT_TRUE(matches[1].arguments.isEmpty());
 }
 
 } // namespace

@@ -38,7 +38,7 @@ std::vector<Match> matchesOf(const ParseResult& result)
 {
     std::vector<Match> out;
     for (const auto& part : result.matches())
-        out.push_back({ part->kind, part->text, part->start, part->end });
+        out.push_back({ part.kind, part.text, part.start, part.end });
     return out;
 }
 
