@@ -42,6 +42,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -142,10 +143,13 @@ int runBrevont(int argc, char* argv[])
         auto* queue = new core::events::SequentialEventQueue;
         QObject::connect(wrapper, &Wrapper::serverEventArrived, queue, &core::events::SequentialEventQueue::enqueue,
                          Qt::QueuedConnection);
-        // The wrapper is the context: a release still queued when it is destroyed is dropped with it.
-        QObject::connect(queue, &core::events::SequentialEventQueue::nextEvent, wrapper,
-                         [wrapper](brevont::vesk::SequentialEvent* e) {
-                             QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
+        // A release that arrives after the wrapper is gone (shutdown) is freed, not posted.
+        QObject::connect(queue, &core::events::SequentialEventQueue::nextEvent, qApp,
+                         [target = QPointer<Wrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
+                             if (target)
+                                 QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
+                             else
+                                 delete e;
                          },
                          Qt::QueuedConnection);
         queue->moveToThread(queueThread.get());
