@@ -292,7 +292,7 @@ public:
         const domain::MyUserInfoData update = toMyUserInfoData(m, memberValueThreshold);
         if (!myInfo)
             myInfo = domain::MyUserInfoData();
-        mergeMyUserInfoData(*myInfo, update);
+        domain::mergeMyUserInfoData(*myInfo, update);
         emit owner->myInfoChanged(update);
         if (!update.isPartialUpdate) {
             emit owner->onlineStatusChanged(static_cast<domain::UserOnlineStatus>(loginPreferences.onlineStatus));

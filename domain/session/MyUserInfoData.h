@@ -57,6 +57,9 @@ struct MyUserInfoData
     std::optional<QString> userAgent;
 };
 
+// Present fields of the update replace the stored ones; absent ones leave them alone.
+void mergeMyUserInfoData(MyUserInfoData& stored, const MyUserInfoData& update);
+
 } // namespace domain
 } // namespace brevont
 

@@ -28,13 +28,6 @@ QStringList uniqueIds(const QString& joined)
     return result;
 }
 
-template <typename T>
-void take(std::optional<T>& stored, const std::optional<T>& update)
-{
-    if (update)
-        stored = update;
-}
-
 } // namespace
 
 domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& m, int achievementLimit)
@@ -124,43 +117,6 @@ domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& m, int achievemen
     return d;
 }
 
-void mergeMyUserInfoData(domain::MyUserInfoData& stored, const domain::MyUserInfoData& update)
-{
-    stored.isPartialUpdate = update.isPartialUpdate;
-    take(stored.privacyLevel, update.privacyLevel);
-    take(stored.myRoomId, update.myRoomId);
-    take(stored.myRoomName, update.myRoomName);
-    take(stored.nickname, update.nickname);
-    take(stored.profileValue, update.profileValue);
-    take(stored.inviteCode, update.inviteCode);
-    take(stored.uid, update.uid);
-    take(stored.showRoomsImIn, update.showRoomsImIn);
-    take(stored.subscriptionLevel, update.subscriptionLevel);
-    take(stored.loginKey, update.loginKey);
-    take(stored.registrationDate, update.registrationDate);
-    take(stored.stickerPackIds, update.stickerPackIds);
-    take(stored.credits, update.credits);
-    take(stored.achievement, update.achievement);
-    take(stored.giftId, update.giftId);
-    take(stored.nameColor, update.nameColor);
-    take(stored.flairIconName, update.flairIconName);
-    take(stored.pictureRemoved, update.pictureRemoved);
-    take(stored.pictureName, update.pictureName);
-    take(stored.adminLevel, update.adminLevel);
-    take(stored.autoPublishWebcamDefault, update.autoPublishWebcamDefault);
-    take(stored.verified, update.verified);
-    take(stored.adultRoomsAllowed, update.adultRoomsAllowed);
-    take(stored.restrictedRoomsAllowed, update.restrictedRoomsAllowed);
-    take(stored.roomDirectoryFlag, update.roomDirectoryFlag);
-    take(stored.freeTierVideoLimited, update.freeTierVideoLimited);
-    take(stored.videoBarMinimizedDefault, update.videoBarMinimizedDefault);
-    take(stored.twoStepVerificationEnabled, update.twoStepVerificationEnabled);
-    take(stored.twoStepVerificationPhone, update.twoStepVerificationPhone);
-    take(stored.videoBlurDelaySeconds, update.videoBlurDelaySeconds);
-    take(stored.videoStopDelaySeconds, update.videoStopDelaySeconds);
-    take(stored.giftHighlightSeconds, update.giftHighlightSeconds);
-    take(stored.userAgent, update.userAgent);
-}
 
 } // namespace data
 } // namespace brevont

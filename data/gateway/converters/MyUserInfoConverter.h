@@ -14,8 +14,7 @@ namespace data
 domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& message, int achievementLimit);
 
 // Folds an update into the stored record: the partial flag always, every other member only
-// when the update carries it.
-void mergeMyUserInfoData(domain::MyUserInfoData& stored, const domain::MyUserInfoData& update);
+
 
 } // namespace data
 } // namespace brevont

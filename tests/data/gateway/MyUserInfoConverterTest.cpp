@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using brevont::data::mergeMyUserInfoData;
+using brevont::domain::mergeMyUserInfoData;
 using brevont::data::toMyUserInfoData;
 using brevont::domain::MyUserInfoData;
 
