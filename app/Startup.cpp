@@ -222,6 +222,13 @@ int runBrevont(int argc, char* argv[])
     QObject::connect(&updateTimer, &QTimer::timeout, updateChecker.get(), &core::autoupdate::Checker::checkForUpdates);
     QObject::connect(router.get(), &core::Router::autoupdateIntervalMinutesChanged, &updateTimer,
                      [&updateTimer](int minutes) { updateTimer.setInterval(core::autoupdate::checkIntervalMs(minutes)); });
+    // A check at every sign-in (also after a reconnect), then on the timer while signed in.
+    QObject::connect(sessionState.get(), &core::SessionState::loggedIn, &updateTimer,
+                     [&updateTimer, checker = updateChecker.get()](bool) {
+                         QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
+                         updateTimer.start();
+                     });
+    QObject::connect(sessionState.get(), &core::SessionState::loggedOut, &updateTimer, [&updateTimer] { updateTimer.stop(); });
 
     // 34-35
     qDebug() << "[Startup] ready, entering the event loop";
