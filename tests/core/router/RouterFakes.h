@@ -2,7 +2,7 @@
 
 #include "core/router/ConfigSettings.h"
 #include "core/router/LocalConfigSource.h"
-#include "domain/ServerGateway.h"
+#include "tests/support/RecordingServerGateway.h"
 #include "domain/UrlProcessor.h"
 
 #include <QMap>
@@ -13,12 +13,11 @@
 namespace routertest
 {
 
-class FakeGateway : public brevont::domain::ServerGateway
+class FakeGateway : public testsupport::RecordingServerGateway
 {
     Q_OBJECT
 
 public:
-    int protocolVersion() const override { return 130; }
     void startupData(const brevont::domain::StartupDataRequest& request) override { requests.push_back(request); }
     // The sign-in operations play no part in the configuration.
     void setLoginPreferences(const brevont::domain::LoginPreferences&) override {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/ServerGateway.h"
+#include "tests/support/RecordingServerGateway.h"
 
 #include <QStringList>
 #include <QVector>
@@ -12,12 +12,11 @@ namespace sessiontest
 
 // Records every operation by name (in call order) with the arguments the tests look at.
 // Session-opening requests emit loginStarted first, as the real gateway does.
-class FakeServerGateway : public brevont::domain::ServerGateway
+class FakeServerGateway : public testsupport::RecordingServerGateway
 {
     Q_OBJECT
 
 public:
-    int protocolVersion() const override { return 130; }
     void startupData(const brevont::domain::StartupDataRequest&) override { calls << QStringLiteral("startupData"); }
 
     void setLoginPreferences(const brevont::domain::LoginPreferences& preferences) override

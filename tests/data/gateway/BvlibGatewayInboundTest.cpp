@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <set>
 #include <functional>
 
 using brevont::data::BvlibGateway;
@@ -319,8 +320,8 @@ TEST_F(BvlibGatewayInbound, OwnUserUpdatesAreConvertedAndFollowedByStatusForFull
 
 TEST_F(BvlibGatewayInbound, StartupValueFollowsTheServer)
 {
-    EXPECT_EQ(gateway.startupDataValue(), 130);
     EXPECT_EQ(gateway.protocolVersion(), 130);
+    EXPECT_EQ(gateway.startupDataValue(), 130);
     SvrStartupData m;
     m.set_startup_value(131);
     deliverAndSettle(bytesOf(m, Svr_StartupData));
@@ -341,19 +342,22 @@ TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
     ASSERT_NE(listener, nullptr);
     const std::vector<int> types = listener->handledTypes();
     EXPECT_EQ(std::count(types.begin(), types.end(), int(Svr_HLConnectionStatus)), 1);
-    EXPECT_EQ(std::count(types.begin(), types.end(), int(Svr_BuddyList)), 0);
+    EXPECT_EQ(types.size(), 132u);
+    EXPECT_EQ(std::set<int>(types.begin(), types.end()).size(), 132u);
+    const int unhandled = 3; // no server event of this number is handled
+    EXPECT_EQ(std::count(types.begin(), types.end(), unhandled), 0);
 
     // The wrapper never delivers a type that is not registered...
-    deliverAndSettle(bytesOf(SvrMsg(), Svr_BuddyList));
+    deliverAndSettle(bytesOf(SvrMsg(), SvrMsgType(unhandled)));
     EXPECT_TRUE(log.lines.isEmpty());
 
     // ...and a direct delivery of one (a table mismatch) is logged and dropped.
-    const std::string bytes = bytesOf(SvrMsg(), Svr_BuddyList);
+    const std::string bytes = bytesOf(SvrMsg(), SvrMsgType(unhandled));
     capturedLog.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    listener->onMessage(Svr_BuddyList, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+    listener->onMessage(unhandled, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
     qInstallMessageHandler(previous);
-    EXPECT_TRUE(capturedLog.contains(QStringLiteral("Unhandled message: 2"))) << capturedLog.join('|').toStdString();
+    EXPECT_TRUE(capturedLog.contains(QStringLiteral("Unhandled message: 3"))) << capturedLog.join('|').toStdString();
     EXPECT_TRUE(log.lines.isEmpty());
 }
 
