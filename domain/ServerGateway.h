@@ -55,7 +55,7 @@ class ServerGateway : public QObject
     Q_OBJECT
 
 public:
-    ServerGateway() = default;
+    ServerGateway();
     ~ServerGateway() override = default;
 
     // The chat-protocol version the gateway speaks: the start-up value the server reported.

@@ -164,8 +164,10 @@ public:
     void confirmEraseCacheData(const QString& key) override;
     void confirmReadCacheData(const QString& key, const QString& data) override;
 
-private:
+    // The private part; public so that the files implementing it can share helpers.
     class Impl;
+
+private:
     std::unique_ptr<Impl> d;
 };
 

@@ -36,39 +36,42 @@ namespace domain
 {
 namespace metatypes
 {
-using GatewayType0 = QVector<QPair<brevont::domain::UserId,QString>>;
-using GatewayType1 = QVector<brevont::domain::RoomInfoModel>;
-using GatewayType2 = QVector<brevont::domain::RoomUnreadInfo>;
-using GatewayType3 = QVector<brevont::domain::im::RecentConversation>;
-using GatewayType4 = QVector<brevont::domain::rooms::RoomInfo>;
-using GatewayType6 = std::optional<bool>;
-using GatewayType8 = std::optional<brevont::domain::RoomId>;
-using GatewayType9 = std::optional<brevont::domain::ZezMessageContext>;
-using GatewayType10 = std::optional<qint32>;
-using GatewayType11 = std::vector<brevont::domain::UserGeneralInfo>;
-using GatewayType12 = std::vector<brevont::domain::ZezButton>;
-using GatewayType13 = std::vector<brevont::domain::admin::AdminUserInfo>;
-using GatewayType14 = std::vector<brevont::domain::admin::UserInfo>;
-using GatewayType15 = std::vector<std::pair<brevont::domain::UserId,QString>>;
-using GatewayType16 = std::vector<std::pair<brevont::domain::UserId,bool>>;
-using GatewayType17 = std::vector<std::tuple<QString,brevont::domain::UserId,brevont::domain::UserOnlineStatus>>;
+using UserIdNamePairs = QVector<QPair<brevont::domain::UserId,QString>>;
+using RoomInfoModels = QVector<brevont::domain::RoomInfoModel>;
+using RoomUnreadInfos = QVector<brevont::domain::RoomUnreadInfo>;
+using RecentConversations = QVector<brevont::domain::im::RecentConversation>;
+using PrivateRoomInfos = QVector<brevont::domain::rooms::RoomInfo>;
+using OptionalBool = std::optional<bool>;
+using OptionalRoomId = std::optional<brevont::domain::RoomId>;
+using OptionalZezMessageContext = std::optional<brevont::domain::ZezMessageContext>;
+using OptionalInt32 = std::optional<qint32>;
+using UserGeneralInfos = std::vector<brevont::domain::UserGeneralInfo>;
+using ZezButtons = std::vector<brevont::domain::ZezButton>;
+using AdminUserInfos = std::vector<brevont::domain::admin::AdminUserInfo>;
+using AdminListUserInfos = std::vector<brevont::domain::admin::UserInfo>;
+using ZulList = std::vector<std::pair<brevont::domain::UserId,QString>>;
+using LiveNotificationUsers = std::vector<std::pair<brevont::domain::UserId,bool>>;
+using UserSearchResults = std::vector<std::tuple<QString,brevont::domain::UserId,brevont::domain::UserOnlineStatus>>;
 } // namespace metatypes
+
+// Registers every type a gateway signal carries, under the name its signature spells (done once).
+void registerGatewayMetaTypes();
 } // namespace domain
 } // namespace brevont
 
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType0)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType1)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType2)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType3)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType4)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType6)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType8)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType9)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType10)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType11)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType12)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType13)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType14)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType15)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType16)
-Q_DECLARE_METATYPE(brevont::domain::metatypes::GatewayType17)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::UserIdNamePairs)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::RoomInfoModels)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::RoomUnreadInfos)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::RecentConversations)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::PrivateRoomInfos)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::OptionalBool)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::OptionalRoomId)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::OptionalZezMessageContext)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::OptionalInt32)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::UserGeneralInfos)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::ZezButtons)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::AdminUserInfos)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::AdminListUserInfos)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::ZulList)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::LiveNotificationUsers)
+Q_DECLARE_METATYPE(brevont::domain::metatypes::UserSearchResults)

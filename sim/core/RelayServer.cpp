@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 
 #include <map>
+#include <vector>
 
 namespace sim {
 
@@ -166,6 +167,20 @@ void RelayServer::closeConnection(int connection)
     auto it = d->connections.find(connection);
     if (it != d->connections.end() && it->second->socket)
         it->second->socket->abort();
+}
+
+int RelayServer::closeChannel(int channel)
+{
+    std::vector<QPointer<QTcpSocket>> sockets;
+    for (const auto& [id, conn] : d->connections) {
+        if (conn->channel == channel && conn->socket)
+            sockets.push_back(conn->socket);
+    }
+    for (const QPointer<QTcpSocket>& socket : sockets) {
+        if (socket)
+            socket->abort();
+    }
+    return static_cast<int>(sockets.size());
 }
 
 int RelayServer::connectionCount() const

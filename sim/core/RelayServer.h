@@ -27,6 +27,8 @@ public:
     // Sends one serialized chat event on `connection` (no-op when it is gone).
     void sendChat(int connection, const std::string& payload);
     void closeConnection(int connection);
+    // Breaks every connection of one channel at once, as a service outage would.
+    int closeChannel(int channel);
     int connectionCount() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "sim/core/SimService.h"
 
+#include "sim/common/RelayFrame.h"
+
 #include "sim/core/ChatServer.h"
 #include "sim/core/ClientConfig.h"
 #include "sim/core/Recorder.h"
@@ -176,6 +178,13 @@ void SimService::simulateReconnect(int uid)
         if (d->chat)
             d->chat->simulateReconnect(uid);
     });
+}
+
+int SimService::dropChatConnections()
+{
+    int n = 0;
+    d->onRelayThread([&] { n = d->relay ? d->relay->closeChannel(static_cast<int>(RelayChannel::Chat)) : 0; });
+    return n;
 }
 
 bool SimService::say(int groupId, int uid, const QString& text)

@@ -47,6 +47,8 @@ public:
 
     // Runs on the relay thread and waits for it: drive the chat side from a test or console.
     void simulateReconnect(int uid);
+    // Breaks every chat connection, as an outage of the service would; returns how many.
+    int dropChatConnections();
     bool say(int groupId, int uid, const QString& text);
     int relayConnectionCount() const;
 

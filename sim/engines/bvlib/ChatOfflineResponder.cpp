@@ -37,6 +37,8 @@ void ChatOfflineResponder::answer(const std::string& request, const DeliverFn& d
 
 void ChatOfflineResponder::observe(const std::string& event)
 {
+    if (resuming_)
+        return; // deliverable() follows the resumption's answers
     SvrMsg header;
     if (!header.ParsePartialFromString(event) || !header.has_type() || header.type() != Svr_HLConnectionStatus)
         return;
@@ -60,6 +62,81 @@ void ChatOfflineResponder::connectionLost(const DeliverFn& deliver)
     status.set_reason(Reason_Unhandled);
     status.set_message("Lost the connection to the simulated service.");
     deliver(status.SerializeAsString());
+}
+
+void ChatOfflineResponder::sent(const std::string& request)
+{
+    CliMsg header;
+    if (!header.ParsePartialFromString(request) || !header.has_type())
+        return;
+    switch (header.type()) {
+    case Cli_StartupData:
+        startup_ = request;
+        break;
+    case Cli_InitSession:
+    case Cli_InitOTLSession:
+    case Cli_AuthFirebaseLogin:
+        signIn_ = request;
+        break;
+    case Cli_ShutdownSession:
+        signIn_.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+bool ChatOfflineResponder::startResuming(const DeliverFn& deliver)
+{
+    if (!signedIn_ || startup_.empty() || signIn_.empty())
+        return false;
+    signedIn_ = false;
+    resuming_ = true;
+    HLConnectionStatus status;
+    status.set_type(Svr_HLConnectionStatus);
+    status.set_status(ConnectionStatus_ReconnectingStarted);
+    status.set_reason(Reason_Ok);
+    deliver(status.SerializeAsString());
+    return true;
+}
+
+std::vector<std::string> ChatOfflineResponder::resumeRequests()
+{
+    return { startup_, signIn_ };
+}
+
+bool ChatOfflineResponder::deliverable(const std::string& event)
+{
+    if (!resuming_)
+        return true;
+    SvrMsg header;
+    if (!header.ParsePartialFromString(event) || !header.has_type())
+        return false;
+    switch (header.type()) {
+    case Svr_BootstrapData:
+    case Svr_BootstrapDataFailure:
+    case Svr_StartupData:
+        return false; // answers to the repeated start-up
+    case Svr_HLConnectionStatus: {
+        HLConnectionStatus status;
+        if (!status.ParsePartialFromString(event) || !status.has_status())
+            return false;
+        if (status.status() == ConnectionStatus_Started)
+            return false; // the client already knows it is reconnecting
+        resuming_ = false;
+        signedIn_ = status.status() == ConnectionStatus_Succeeded;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void ChatOfflineResponder::resumeFailed(const DeliverFn& deliver)
+{
+    resuming_ = false;
+    signedIn_ = true; // so that connectionLost reports the end of the session
+    connectionLost(deliver);
 }
 
 } // namespace sim::engines

@@ -23,6 +23,10 @@ namespace sim::engines {
 namespace {
 
 constexpr int kConnectTimeoutMs = 3000;
+// Resuming a broken session: attempts and the pause before each (doubling up to the cap).
+constexpr int kResumeAttempts = 10;
+constexpr int kResumeFirstPauseMs = 200;
+constexpr int kResumePauseCapMs = 2000;
 
 void logLine(RelayChannel channel, const std::string& text)
 {
@@ -56,6 +60,11 @@ struct RelayClient::Impl {
     // kept only with a responder, which answers them if the connection breaks first.
     std::deque<std::pair<std::size_t, std::string>> unsent;
     RelayFrameDecoder decoder;
+    // Reconnecting after a broken connection: messages held until the session is resumed.
+    bool resumePending = false;
+    int resumeAttempt = 0;
+    std::chrono::steady_clock::time_point nextResumeAt;
+    std::deque<std::string> held;
 
     void wake()
     {
@@ -81,6 +90,7 @@ struct RelayClient::Impl {
         outBuffer.clear();
         outOffset = 0;
         unsent.clear();
+        decoder.reset(); // a partial frame of the old connection never joins the next one
     }
 
     void goOffline(const std::string& why)
@@ -94,10 +104,55 @@ struct RelayClient::Impl {
         if (!responder || isStopping())
             return;
         const DeliverFn deliverFn = [this](const std::string& m) { deliverUnlessStopping(m); };
+        if (lost && responder->startResuming(deliverFn)) {
+            for (auto& entry : notSent)
+                held.push_back(std::move(entry.second));
+            resumePending = true;
+            resumeAttempt = 0;
+            nextResumeAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(kResumeFirstPauseMs);
+            return;
+        }
         if (lost)
             responder->connectionLost(deliverFn);
         for (const auto& entry : notSent)
             responder->answer(entry.second, deliverFn);
+    }
+
+    // One reconnection attempt; on success the session's resume requests go out first, then
+    // what the client sent meanwhile.
+    void tryResume()
+    {
+        const DeliverFn deliverFn = [this](const std::string& m) { deliverUnlessStopping(m); };
+        if (connectToService()) {
+            resumePending = false;
+            for (const std::string& request : responder->resumeRequests())
+                queueFrame(request);
+            while (!held.empty()) {
+                queueFrame(held.front());
+                held.pop_front();
+            }
+            return;
+        }
+        if (++resumeAttempt >= kResumeAttempts) {
+            resumePending = false;
+            responder->resumeFailed(deliverFn);
+            while (!held.empty()) {
+                responder->answer(held.front(), deliverFn);
+                held.pop_front();
+            }
+            return;
+        }
+        const int pause = std::min(kResumePauseCapMs, kResumeFirstPauseMs << std::min(resumeAttempt, 10));
+        nextResumeAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(pause);
+    }
+
+    void queueFrame(const std::string& message)
+    {
+        appendRelayFrame(outBuffer, channel, message.data(), message.size());
+        if (responder) {
+            unsent.emplace_back(outBuffer.size(), message);
+            responder->sent(message);
+        }
     }
 
     void deliver(const std::string& message)
@@ -247,6 +302,8 @@ struct RelayClient::Impl {
                 continue; // hellos, control lines and strays are not messages for this client
             if (isStopping())
                 return;
+            if (responder && !responder->deliverable(frame.payload))
+                continue;
             if (responder)
                 responder->observe(frame.payload);
             deliver(frame.payload);
@@ -307,9 +364,9 @@ struct RelayClient::Impl {
             }
             for (const auto& message : batch) {
                 if (sock >= 0) {
-                    appendRelayFrame(outBuffer, channel, message.data(), message.size());
-                    if (responder)
-                        unsent.emplace_back(outBuffer.size(), message);
+                    queueFrame(message);
+                } else if (resumePending && !stop) {
+                    held.push_back(message);
                 } else if (responder && !stop) {
                     responder->answer(message, [this](const std::string& m) { deliverUnlessStopping(m); });
                 }
@@ -330,7 +387,17 @@ struct RelayClient::Impl {
                 fds[1].events = short(POLLIN | (outOffset < outBuffer.size() ? POLLOUT : 0));
                 count = 2;
             }
-            const int r = ::poll(fds, count, -1);
+            int timeoutMs = -1;
+            if (resumePending && sock < 0) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    nextResumeAt - std::chrono::steady_clock::now()).count();
+                if (left <= 0) {
+                    tryResume();
+                    continue;
+                }
+                timeoutMs = static_cast<int>(left);
+            }
+            const int r = ::poll(fds, count, timeoutMs);
             if (r < 0) {
                 if (errno == EINTR)
                     continue;

@@ -120,4 +120,42 @@ TEST_F(SignInEndToEnd, WrongPasswordReportsTheFailure)
     EXPECT_FALSE(myInfo->isLoaded());
 }
 
+TEST_F(SignInEndToEnd, ContactsArriveAndTheSessionSurvivesAServiceDrop)
+{
+    using brevont::domain::ServerGateway;
+    QSignalSpy contacts(gateway.get(), &ServerGateway::zulsAdded);
+    QSignalSpy ownInfo(gateway.get(), &ServerGateway::myInfoChanged);
+    QSignalSpy loggedIn(state.get(), &core::SessionState::loggedIn);
+    QSignalSpy loggedOut(gateway.get(), &ServerGateway::logoutStarted);
+    controller->login(QStringLiteral("alice"), QStringLiteral("secret"), false);
+    ASSERT_TRUE(loggedIn.wait(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.count() > 0; }, kWaitMs));
+    EXPECT_GE(ownInfo.count(), 1);
+    // Alice's contacts in the fixture world.
+    QStringList names;
+    for (const QList<QVariant>& call : contacts) {
+        for (const auto& entry : call.at(0).value<brevont::domain::metatypes::ZulList>())
+            names << entry.second;
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("bob"))) << names.join(',').toStdString();
+
+    // Connected and quiet: no sign-out while nothing happens.
+    QTest::qWait(500);
+    EXPECT_EQ(loggedOut.count(), 0);
+    EXPECT_TRUE(state->isLoggedIn());
+
+    // The service drops the connection; the engine reconnects and resumes the session.
+    QSignalSpy reconnecting(gateway.get(), &ServerGateway::reconnectStarted);
+    QSignalSpy succeeded(gateway.get(), &ServerGateway::loginSucceeded);
+    const int ownInfoBefore = ownInfo.count();
+    ASSERT_GE(sim().dropChatConnections(), 1);
+    ASSERT_TRUE(reconnecting.count() > 0 || reconnecting.wait(kWaitMs));
+    ASSERT_TRUE(succeeded.count() > 0 || succeeded.wait(kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ownInfo.count() > ownInfoBefore; }, kWaitMs));
+    EXPECT_EQ(loggedOut.count(), 0);
+    EXPECT_TRUE(state->isLoggedIn());
+    EXPECT_EQ(controller->loggedInNickname(), QStringLiteral("alice"));
+    EXPECT_EQ(sim().relayConnectionCount() > 0, true);
+}
+
 } // namespace
