@@ -28,6 +28,11 @@ public:
     int groupId() const { return hasGroupId_ ? groupId_ : 0; }
     int privateId() const { return hasPrivateId_ ? privateId_ : 0; }
 
+    // Each sets one number and its presence flag and leaves the others alone.
+    void setTableId(int tableId) { tableId_ = tableId; hasTableId_ = true; }
+    void setGroupId(int groupId) { groupId_ = groupId; hasGroupId_ = true; }
+    void setPrivateId(int privateId) { privateId_ = privateId; hasPrivateId_ = true; }
+
     bool isTransientPrivate() const { return isTransientPrivate_; }
     void setTransientPrivate(bool transient) { isTransientPrivate_ = transient; }
 

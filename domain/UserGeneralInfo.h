@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QtGui/QColor>
+#include "domain/UserId.h"
+#include "domain/session/SessionEnums.h"
+
 #include <QtCore/QString>
+#include <QtGui/QColor>
 
 namespace brevont
 {
@@ -11,10 +14,16 @@ namespace domain
 // General information of one user as the user-info service returns it.
 struct UserGeneralInfo
 {
-    // From the service's "rgb" field.
-    QColor nameColor;
-    // Empty when the service marks the profile as banned.
-    QString primaryImageName;
+    UserId userId = 0;
+    QString nickname;
+    UserOnlineStatus onlineStatus = UserOnlineStatus::Offline;
+    int value3 = 0;
+    // Invalid when the server's text is not a colour name.
+    QColor color;
+    QString iconName;
+    // The primary image name; empty when the service marks the profile as hidden.
+    QString detailText;
+    int value12 = 0;
 };
 
 } // namespace domain

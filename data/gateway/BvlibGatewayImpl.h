@@ -4,7 +4,7 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
-#include "data/gateway/CacheDataStore.h"
+#include "data/gateway/ServerDataCache.h"
 #include "data/gateway/ColorLegend.h"
 #include "data/gateway/RequestSerializer.h"
 #include "data/gateway/converters/ProtocolCodes.h"
@@ -26,9 +26,6 @@
 class CliAuthParams;
 
 Q_DECLARE_LOGGING_CATEGORY(lcGateway)
-
-// Marks a body that has not been written yet; removed once every area is complete.
-#define BREVONT_GATEWAY_PENDING() qCWarning(lcGateway) << "not built yet:" << Q_FUNC_INFO
 
 namespace brevont
 {
@@ -227,7 +224,7 @@ public:
     int startupValue = 130;
     domain::LoginPreferences loginPreferences;
     std::shared_ptr<BvlibProtocolAdjuster> adjuster;
-    std::unique_ptr<CacheDataStore> cacheStore;
+    std::unique_ptr<ServerDataCache> cacheStore;
     QHash<int, QDateTime> lastArrival;
     ColorLegend colorLegend;
     std::optional<domain::MyUserInfoData> myInfo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVector>
 
@@ -16,8 +17,15 @@ public:
     {
         QString first;
         QString second;
+        // "(r,g,b,a)" in decimal.
         QString color;
     };
+
+    // The legend the server sent last, in its order.
+    void replace(QVector<Entry> newEntries);
+    // The colour of the first entry whose first or second text is the name; black when no
+    // entry has it or its colour text is not four numbers.
+    QColor color(const QString& name) const;
 
     QVector<Entry> entries;
 };

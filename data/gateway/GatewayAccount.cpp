@@ -6,6 +6,8 @@
 #include "ServerEvents.pb.h"
 
 #include <QJsonDocument>
+#include <QSize>
+#include <QUrl>
 
 namespace brevont
 {
@@ -81,13 +83,15 @@ void BvlibGateway::privacyChange(domain::PrivacyLevel level)
 
 void BvlibGateway::getMyRoomInfo()
 {
-    BREVONT_GATEWAY_PENDING();
+    // The request is the bare envelope: its type says it all.
+    CliMsg m;
+    m.set_type(Cli_GetMyRoomInfo);
+    d->send(m);
 }
 
 QColor BvlibGateway::colorLegendColor(const QString& colorName) const
 {
-    BREVONT_GATEWAY_PENDING();
-    return {};
+    return d->colorLegend.color(colorName);
 }
 
 void BvlibGateway::clientControl3(const QVector<int>& controls)
@@ -109,22 +113,41 @@ void BvlibGateway::clientCapabilities(const QString& capabilities)
 
 void BvlibGateway::clientStatCounter(const QString& counter)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliClientStatCounter m;
+    m.set_type(Cli_ClientStatCounter);
+    m.set_counter(utf8(counter));
+    d->send(m);
 }
 
 void BvlibGateway::confirmWriteCacheData(const QString& key)
 {
-    BREVONT_GATEWAY_PENDING();
+    qCDebug(lcGateway) << "confirmWriteCacheData" << key;
+    CliUpdateCacheData m;
+    m.set_type(Cli_UpdateCacheData);
+    m.set_operation(Write);
+    m.set_key(utf8(key));
+    d->send(m);
 }
 
 void BvlibGateway::confirmEraseCacheData(const QString& key)
 {
-    BREVONT_GATEWAY_PENDING();
+    qCDebug(lcGateway) << "confirmEraseCacheData" << key;
+    CliUpdateCacheData m;
+    m.set_type(Cli_UpdateCacheData);
+    m.set_operation(Erase);
+    m.set_key(utf8(key));
+    d->send(m);
 }
 
 void BvlibGateway::confirmReadCacheData(const QString& key, const QString& data)
 {
-    BREVONT_GATEWAY_PENDING();
+    qCDebug(lcGateway) << "confirmReadCacheData" << key << data.size();
+    CliUpdateCacheData m;
+    m.set_type(Cli_UpdateCacheData);
+    m.set_operation(Read);
+    m.set_key(utf8(key));
+    m.set_data(utf8(data));
+    d->send(m);
 }
 
 void BvlibGateway::Impl::onMyRoomInfo(const Payload& payload)
@@ -141,8 +164,7 @@ void BvlibGateway::Impl::onMyRoomInfo(const Payload& payload)
     info.name = text(m.group_name());
     info.value2 = m.int_2();
     info.value10 = m.int_10();
-    const QString rating = text(m.rating());
-    info.rating = rating == QLatin1String("R") ? 1 : rating == QLatin1String("A") ? 2 : 0;
+    info.rating = int(toContentRating(text(m.rating())));
     emit owner->myRoomInfoChanged(info);
 }
 
@@ -167,14 +189,23 @@ void BvlibGateway::Impl::onPrivacyChange(const Payload& payload)
 
 void BvlibGateway::Impl::onVersionCheck(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrVersionCheck m;
+    if (!parse(m, payload))
+        return;
+    const auto strategy = m.strategy() == 2 ? domain::UpgradeStrategy::AtSignOut : domain::UpgradeStrategy::Recurring;
+    emit owner->zezVersionCheck(text(m.message()), strategy);
 }
 
 void BvlibGateway::Impl::onColorLegend(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrColorLegend m;
+    if (!parse(m, payload))
+        return;
+    QVector<ColorLegend::Entry> entries;
+    entries.reserve(m.items_size());
+    for (const SvrColorLegendItem& item : m.items())
+        entries.append({ text(item.color_code()), text(item.alt_color_code()), text(item.display_color()) });
+    colorLegend.replace(std::move(entries));
 }
 
 void BvlibGateway::Impl::onBootstrapData(const Payload& payload)
@@ -215,8 +246,19 @@ void BvlibGateway::Impl::onMyInfoUpdate(const Payload& payload)
 
 void BvlibGateway::Impl::onUpdateNag(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrUpdateNag m;
+    if (!parse(m, payload))
+        return;
+    // Only a browser type the server actually sent counts; its schema default does not.
+    domain::ZezBrowserType browser = domain::ZezBrowserType::Default;
+    if (m.has_browser_type()) {
+        if (m.browser_type() == SrvBrowserType_ForceExternalWindow)
+            browser = domain::ZezBrowserType::NewWindow;
+        else if (m.browser_type() == SrvBrowserType_ForceDefaultBrowser)
+            browser = domain::ZezBrowserType::SystemBrowser;
+    }
+    emit owner->zezUpgradeSubscriptionNag(QUrl(text(m.url()), QUrl::TolerantMode), QSize(m.width(), m.height()),
+                                          browser);
 }
 
 void BvlibGateway::Impl::onBootstrapDataFailure(const Payload& payload)
@@ -229,8 +271,10 @@ void BvlibGateway::Impl::onBootstrapDataFailure(const Payload& payload)
 
 void BvlibGateway::Impl::onUpdateCacheData(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrUpdateCacheData m;
+    if (!parse(m, payload))
+        return;
+    cacheStore->handle(owner, int(m.operation()), text(m.key()), QByteArray::fromStdString(m.data()));
 }
 
 } // namespace data

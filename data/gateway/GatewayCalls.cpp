@@ -8,42 +8,73 @@ namespace brevont
 namespace data
 {
 
+namespace
+{
+
+CliInviteToPrivateTransientRoomReply inviteReply(domain::UserId inviterId, bool accept)
+{
+    CliInviteToPrivateTransientRoomReply m;
+    m.set_type(Cli_InviteToPrivateTransientRoomReply);
+    m.set_inviter_uid(inviterId);
+    m.set_accept(accept);
+    return m;
+}
+
+} // namespace
+
 void BvlibGateway::inviteToPrivateTransientRoom(domain::UserId userId)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliInviteToPrivateTransientRoom m;
+    m.set_type(Cli_InviteToPrivateTransientRoom);
+    m.set_target_uid(userId);
+    d->send(m);
 }
 
 void BvlibGateway::inviteToPrivateTransientRoomCancel(domain::UserId userId)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliInviteToPrivateTransientRoomCancel m;
+    m.set_type(Cli_InviteToPrivateTransientRoomCancel);
+    m.set_target_uid(userId);
+    d->send(m);
 }
 
 void BvlibGateway::acceptPrivateTransientRoomInvite(domain::UserId userId)
 {
-    BREVONT_GATEWAY_PENDING();
+    d->send(inviteReply(userId, true));
 }
 
 void BvlibGateway::declinePrivateTransientRoomInvite(domain::UserId userId)
 {
-    BREVONT_GATEWAY_PENDING();
+    d->send(inviteReply(userId, false));
 }
+
+// The gateway keeps no list of open invitations: every event is passed on as it comes.
 
 void BvlibGateway::Impl::onInviteToPrivateTransientRoomOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrInviteToPrivateTransientRoomOut m;
+    if (!parse(m, payload))
+        return;
+    emit owner->incomingCallReceived(m.uid(), text(m.nickname()));
 }
 
 void BvlibGateway::Impl::onInviteToPrivateTransientRoomReplyOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrInviteToPrivateTransientRoomReplyOut m;
+    if (!parse(m, payload))
+        return;
+    if (m.accepted())
+        emit owner->outgoingCallAccepted(m.uid());
+    else
+        emit owner->outgoingCallRejected(m.uid());
 }
 
 void BvlibGateway::Impl::onInviteToPrivateTransientRoomCancelOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrInviteToPrivateTransientRoomCancelOut m;
+    if (!parse(m, payload))
+        return;
+    emit owner->incomingCallCanceled(m.uid());
 }
 
 } // namespace data

@@ -3,97 +3,291 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <algorithm>
+
 namespace brevont
 {
 namespace data
 {
 
+namespace
+{
+
+GroupNotificationLevel toProtocolLevel(domain::RoomNotificationLevel level)
+{
+    switch (level) {
+    case domain::RoomNotificationLevel::MentionsOnly:
+        return GroupNotificationLevel_Mention_Only;
+    case domain::RoomNotificationLevel::All:
+        return GroupNotificationLevel_All;
+    case domain::RoomNotificationLevel::None:
+        break;
+    }
+    return GroupNotificationLevel_None;
+}
+
+domain::RoomNotificationLevel toDomainLevel(int protocolLevel)
+{
+    switch (protocolLevel) {
+    case GroupNotificationLevel_Mention_Only:
+        return domain::RoomNotificationLevel::MentionsOnly;
+    case GroupNotificationLevel_All:
+        return domain::RoomNotificationLevel::All;
+    default:
+        return domain::RoomNotificationLevel::None;
+    }
+}
+
+// Content rating letter, compared exactly: "G" 0, "R" 1, "A" 2, anything else 0.
+int ratingOf(const std::string& letter)
+{
+    if (letter == "A")
+        return 2;
+    if (letter == "R")
+        return 1;
+    return 0;
+}
+
+QDateTime visitTime(bool present, qint64 msecsSinceEpoch)
+{
+    return present ? QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC) : QDateTime();
+}
+
+} // namespace
+
 void BvlibGateway::groupFavoriteAddByJoinToken(const QString& joinToken)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupFavoriteAdd m;
+    m.set_type(Cli_GroupFavoriteAdd);
+    m.set_join_token(utf8(joinToken));
+    m.set_notification_level(GroupNotificationLevel_Mention_Only);
+    d->send(m);
 }
 
 void BvlibGateway::groupFavoriteAdd(const domain::RoomId& roomId)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupFavoriteAdd m;
+    m.set_type(Cli_GroupFavoriteAdd);
+    m.set_table_id(roomId.tableId());
+    m.set_notification_level(GroupNotificationLevel_Mention_Only);
+    d->send(m);
 }
 
 void BvlibGateway::groupFavoriteRemoveByJoinToken(const QString& joinToken)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupFavoriteRemove m;
+    m.set_type(Cli_GroupFavoriteRemove);
+    m.set_join_token(utf8(joinToken));
+    d->send(m);
 }
 
 void BvlibGateway::groupFavoriteRemove(const domain::RoomId& roomId)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupFavoriteRemove m;
+    m.set_type(Cli_GroupFavoriteRemove);
+    m.set_table_id(roomId.tableId());
+    d->send(m);
 }
 
 void BvlibGateway::groupUpdateNotificationLevelByJoinToken(const QString& joinToken, domain::RoomNotificationLevel level)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupUpdateNotificationLevel m;
+    m.set_type(Cli_GroupUpdateNotificationLevel);
+    m.set_join_token(utf8(joinToken));
+    m.set_notification_level(toProtocolLevel(level));
+    d->send(m);
 }
 
 void BvlibGateway::groupUpdateNotificationLevel(const domain::RoomId& roomId, domain::RoomNotificationLevel level)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupUpdateNotificationLevel m;
+    m.set_type(Cli_GroupUpdateNotificationLevel);
+    m.set_table_id(roomId.tableId());
+    m.set_notification_level(toProtocolLevel(level));
+    d->send(m);
 }
 
 void BvlibGateway::getRoomsRecentlyVisited()
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGetRoomsRecentlyVisited m;
+    m.set_type(Cli_GetRoomsRecentlyVisited);
+    d->send(m);
 }
 
 void BvlibGateway::clearGroupsRecentlyVisited()
 {
-    BREVONT_GATEWAY_PENDING();
+    CliClearGroupsRecentlyVisited m;
+    m.set_type(Cli_ClearGroupsRecentlyVisited);
+    d->send(m);
 }
 
 void BvlibGateway::Impl::onGroupFavoritesList(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupFavoritesList m;
+    if (!parse(m, payload))
+        return;
+    QVector<domain::RoomInfoModel> rooms;
+    rooms.reserve(m.favorites_size());
+    for (const GroupFavorite& favorite : m.favorites()) {
+        domain::RoomInfoModel room;
+        room.isLocked = favorite.locked();
+        room.rating = ratingOf(favorite.rating());
+        room.name = text(favorite.group_name());
+        room.ownerNickname = text(favorite.owner_nickname());
+        room.profilePictureName = text(favorite.image_name());
+        room.notificationLevel = int(toDomainLevel(favorite.notification_level()));
+        if (favorite.group_kind() == "FP") {
+            room.id = domain::RoomId::fromPrivateId(favorite.id());
+            room.joinToken = text(favorite.join_token());
+        } else {
+            room.id = domain::RoomId::fromTableId(favorite.id());
+        }
+        rooms.push_back(room);
+    }
+    emit owner->followedRoomsReceived(rooms);
 }
 
 void BvlibGateway::Impl::onGetGroupRecentlyVisited(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
-}
-
-void BvlibGateway::Impl::onGroupOpenedNotifyFollower(const Payload& payload)
-{
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
-}
-
-void BvlibGateway::Impl::onUserFollowedRoom(const Payload& payload)
-{
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
-}
-
-void BvlibGateway::Impl::onGroupsIAdminList(const Payload& payload)
-{
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGetGroupRecentlyVisited m;
+    if (!parse(m, payload))
+        return;
+    recentlyVisitedRooms.clear();
+    recentlyVisitedRooms.reserve(m.rooms_size());
+    for (const SvrGroupRecentlyVisited& visited : m.rooms()) {
+        domain::RoomInfoModel room;
+        room.id = domain::RoomId::fromTableId(visited.table_id());
+        room.name = text(visited.group_name());
+        room.rating = ratingOf(visited.rating());
+        room.lastVisited = visitTime(visited.has_visited_at(), visited.visited_at());
+        recentlyVisitedRooms.push_back(room);
+    }
+    // The private rooms come in a second answer; the whole list is reported with it.
+    CliGetPrivateRoomsRecentlyVisited request;
+    request.set_type(Cli_GetPrivateRoomsRecentlyVisited);
+    send(request);
 }
 
 void BvlibGateway::Impl::onGetPrivateGroupRecentlyVisited(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGetPrivateGroupRecentlyVisited m;
+    if (!parse(m, payload))
+        return;
+    // Only the latest private list counts: a repeated private answer replaces the private
+    // rooms of the previous one instead of listing them twice. Public rooms never carry a
+    // join token, private ones always do.
+    recentlyVisitedRooms.erase(std::remove_if(recentlyVisitedRooms.begin(), recentlyVisitedRooms.end(),
+                                              [](const domain::RoomInfoModel& room) { return room.joinToken.has_value(); }),
+                               recentlyVisitedRooms.end());
+    recentlyVisitedRooms.reserve(recentlyVisitedRooms.size() + m.rooms_size());
+    for (const SvrPrivateGroupRecentlyVisited& visited : m.rooms()) {
+        domain::RoomInfoModel room;
+        room.name = text(visited.group_name());
+        room.joinToken = text(visited.join_token());
+        room.id = domain::RoomId::fromPrivateId(visited.private_id());
+        room.ownerNickname = text(visited.owner_nickname());
+        if (visited.has_owner_uid())
+            room.ownerId = visited.owner_uid();
+        room.lastVisited = visitTime(visited.has_visited_at(), visited.visited_at());
+        recentlyVisitedRooms.push_back(room);
+    }
+    const QVector<domain::RoomInfoModel> result = recentlyVisitedRooms;
+    emit owner->recentlyVisitedRoomsReceived(result);
+}
+
+void BvlibGateway::Impl::onGroupsIAdminList(const Payload& payload)
+{
+    SvrGroupsIAdminList m;
+    if (!parse(m, payload))
+        return;
+    std::optional<int> myId;
+    QString myNickname;
+    if (myInfo) {
+        myId = myInfo->uid;
+        myNickname = myInfo->nickname.value_or(QString());
+    }
+    QVector<domain::RoomInfoModel> rooms;
+    rooms.reserve(m.groups_size());
+    for (const SvrGroupIAdmin& group : m.groups()) {
+        domain::RoomInfoModel room;
+        room.name = text(group.group_name());
+        room.profilePictureName = text(group.image_name());
+        const std::string& kind = group.admin_kind();
+        if (kind == "OP") {
+            room.id = domain::RoomId::fromPrivateId(group.id());
+            room.joinToken = text(group.join_token());
+        } else {
+            room.id = domain::RoomId::fromTableId(group.id());
+        }
+        if (kind == "OB" || kind == "OP") {
+            room.ownerId = myId;
+            room.ownerNickname = myNickname;
+        }
+        rooms.push_back(room);
+    }
+    emit owner->administeredRoomsReceived(rooms);
 }
 
 void BvlibGateway::Impl::onRoomUnreadCountChanged(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrRoomUnreadCountChanged m;
+    if (!parse(m, payload))
+        return;
+    const bool reportActivity = m.change_kind() == SvrRoomUnreadCountChanged::Activity;
+    QVector<domain::RoomUnreadInfo> counts;
+    counts.reserve(m.unread_counts_size());
+    for (const RoomUnreadCount& count : m.unread_counts()) {
+        const RoomID& id = count.room_id();
+        domain::RoomUnreadInfo info;
+        info.roomId = id.visibility() != RoomID::Public ? domain::RoomId::fromPrivateId(id.id())
+                                                        : domain::RoomId::fromTableId(id.id());
+        info.unreadCount = count.unread_count();
+        info.hasMention = count.has_mentions() == "present";
+        info.hasConditionalMention = count.has_admin_mentions() == "present";
+        counts.push_back(info);
+        if (reportActivity)
+            emit owner->roomLastActiveChanged(info.roomId, QDateTime::currentDateTimeUtc());
+    }
+    emit owner->roomUnreadCountChanged(counts);
+}
+
+void BvlibGateway::Impl::onGroupOpenedNotifyFollower(const Payload& payload)
+{
+    SvrGroupOpenedNotifyFollower m;
+    if (!parse(m, payload))
+        return;
+    domain::RoomId roomId = domain::RoomId::fromTableId(m.table_id());
+    roomId.setGroupId(m.group_id());
+    emit owner->followedRoomGoesOnline(roomId, text(m.group_name()));
+}
+
+void BvlibGateway::Impl::onUserFollowedRoom(const Payload& payload)
+{
+    SvrUserFollowedRoom m;
+    if (!parse(m, payload))
+        return;
+    domain::RoomFollowerChangedData data;
+    data.roomId = domain::RoomId::fromGroupId(m.group_id());
+    data.userId = m.uid();
+    data.isFollowing = m.followed();
+    emit owner->followerChangedReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupUpdateNotificationLevel(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupUpdateNotificationLevel m;
+    if (!parse(m, payload))
+        return;
+    domain::RoomUpdateNotificationLevelData data;
+    if (m.has_table_id())
+        data.tableId = m.table_id();
+    if (m.has_join_token())
+        data.joinToken = text(m.join_token());
+    if (m.has_notification_level())
+        data.level = toDomainLevel(m.notification_level());
+    if (m.has_error_text() && !m.error_text().empty())
+        data.errorMessage = text(m.error_text());
+    emit owner->roomUpdateNotificationLevelDataRecieved(data);
 }
 
 } // namespace data

@@ -8,79 +8,132 @@ namespace brevont
 namespace data
 {
 
+using domain::RoomId;
+
 void BvlibGateway::groupMuteStateChange(const domain::RoomId& roomId, bool muted)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupMuteStateChange request;
+    request.set_type(Cli_GroupMuteStateChange);
+    request.set_group_id(roomId.groupId());
+    request.set_muted(muted);
+    d->send(request);
 }
 
 void BvlibGateway::groupVoiceMikeRequest(const domain::RoomId& roomId)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupVoiceMikeRequest request;
+    request.set_type(Cli_GroupVoiceMikeRequest);
+    request.set_group_id(roomId.groupId());
+    d->send(request);
 }
 
 void BvlibGateway::groupVoiceCancelMikeRequest(const domain::RoomId& roomId)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliGroupVoiceCancelMikeRequest request;
+    request.set_type(Cli_GroupVoiceCancelMikeRequest);
+    request.set_group_id(roomId.groupId());
+    // 0 names the own request.
+    request.set_target_uid(0);
+    d->send(request);
 }
 
 void BvlibGateway::Impl::onGroupPublisherChanged(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupPublisherChanged message;
+    if (!parse(message, payload))
+        return;
+    const domain::RoomPublisherChangedData data { RoomId::fromGroupId(message.group_id()), message.uid(),
+                                                  message.publishing(), message.publishes_h264() };
+    emit owner->publisherChangedReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupVoiceIpPort(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupVoiceIpPort message;
+    if (!parse(message, payload))
+        return;
+    const domain::AudioConnectIpAndPortData data { RoomId::fromGroupId(message.group_id()),
+                                                   text(message.endpoint_host()), message.endpoint_port() };
+    emit owner->audioConnectIpAndPortReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupVoiceNewMikeOwner(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupVoiceNewMikeOwner message;
+    if (!parse(message, payload))
+        return;
+    const domain::RoomMemberUnrestrictData data { RoomId::fromGroupId(message.group_id()), message.uid() };
+    emit owner->memberUnrestrictReceived(data);
 }
 
 void BvlibGateway::Impl::onMoveGroupToNewGvs(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrMoveGroupToNewGvs message;
+    if (!parse(message, payload))
+        return;
+    const domain::AudioReconnectIpAndPortData data { RoomId::fromGroupId(message.group_id()),
+                                                     text(message.endpoint_host()), message.endpoint_port() };
+    emit owner->audioReconnectIpAndPortReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupVoiceRemoveMikeOwner(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupVoiceRemoveMikeOwner message;
+    if (!parse(message, payload))
+        return;
+    const domain::RoomMemberRestrictData data { RoomId::fromGroupId(message.group_id()), message.uid() };
+    emit owner->memberRestrictReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupVoiceMikeRequest(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    // The user comes first in this event and the room second.
+    SvrGroupVoiceMikeRequest message;
+    if (!parse(message, payload))
+        return;
+    const domain::MemberMicRequestData data { RoomId::fromGroupId(message.group_id()), message.uid(),
+                                              message.mike_request_stamp() };
+    emit owner->memberMicRequestReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupNewMembersGetsMike(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupNewMembersGetsMike message;
+    if (!parse(message, payload))
+        return;
+    // 0 (or nothing) means new members stay silent: the room is restricted.
+    const domain::RoomMassRestrictData data { RoomId::fromGroupId(message.group_id()), message.uid(),
+                                              message.gets_mike() == 0 };
+    emit owner->massRestrictReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupVoiceCancelMikeRequest(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupVoiceCancelMikeRequest message;
+    if (!parse(message, payload))
+        return;
+    const domain::MemberMicRequestCancelData data { RoomId::fromGroupId(message.group_id()), message.uid() };
+    emit owner->memberMicRequestCancelReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupMuteStateChangeOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupMuteStateChangeOut message;
+    if (!parse(message, payload))
+        return;
+    const domain::MemberMuteStateChangedData data { RoomId::fromGroupId(message.group_id()), message.uid(),
+                                                    message.muted() };
+    emit owner->memberMuteStateChangedReceived(data);
 }
 
 void BvlibGateway::Impl::onGroupVoiceAdminMuteRequestOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrGroupVoiceAdminMuteRequestOut message;
+    if (!parse(message, payload))
+        return;
+    const domain::AdminMuteMicRequestData data { RoomId::fromGroupId(message.group_id()),
+                                                 text(message.admin_nickname()) };
+    emit owner->adminMuteMicRequestReceived(data);
 }
 
 } // namespace data

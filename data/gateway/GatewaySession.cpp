@@ -3,10 +3,59 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
+#include <cstdint>
+
 namespace brevont
 {
 namespace data
 {
+
+namespace
+{
+
+CliInitiateCustomAuth customAuthRequest(const char* channel, const QString& address, int purpose)
+{
+    CliInitiateCustomAuth m;
+    m.set_type(Cli_InitiateCustomAuth);
+    m.set_channel(channel);
+    m.set_address(utf8(address));
+    // 0 registration, 1 login; any other purpose goes out as an empty text.
+    m.set_purpose(utf8(authFlowWord(static_cast<domain::AuthFlow>(purpose))));
+    return m;
+}
+
+// The reason number as sent. A number the schema does not declare is kept by the parser among
+// the unknown fields; reading it from there keeps it from passing for "no reason" (0).
+int connectionReason(const HLConnectionStatus& m)
+{
+    if (m.has_reason())
+        return int(m.reason());
+    namespace wire = google::protobuf::internal;
+    const std::string& unknown = m.unknown_fields();
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(unknown.data()),
+                                                 int(unknown.size()));
+    int reason = 0;
+    for (std::uint32_t tag = input.ReadTag(); tag != 0; tag = input.ReadTag()) {
+        if (tag == wire::WireFormatLite::MakeTag(3, wire::WireFormatLite::WIRETYPE_VARINT)) {
+            std::uint32_t value = 0;
+            if (!input.ReadVarint32(&value))
+                break;
+            reason = int(value);
+        } else if (!wire::WireFormatLite::SkipField(&input, tag)) {
+            break;
+        }
+    }
+    return reason;
+}
+
+const char kMaxRetryText[] = "You have reached the max retry limit, please try later.";
+const char kPromptTwoStep[] = "prompt_2fa";
+constexpr int kRegistrationErrorCode2493 = 2493;
+
+} // namespace
 
 void BvlibGateway::setLoginPreferences(const domain::LoginPreferences& preferences)
 {
@@ -61,32 +110,49 @@ void BvlibGateway::shutdownSession()
 
 void BvlibGateway::challenge2FA(const QString& code, bool rememberDevice)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliChallenge2FA m;
+    m.set_type(Cli_Challenge2FA);
+    m.set_code(utf8(code));
+    m.set_remember_device(rememberDevice);
+    d->send(m);
 }
 
 void BvlibGateway::challenge2FARetry()
 {
-    BREVONT_GATEWAY_PENDING();
+    CliChallenge2FARetry m;
+    m.set_type(Cli_Challenge2FARetry);
+    d->send(m);
 }
 
 void BvlibGateway::auth2faLookupStatus()
 {
-    BREVONT_GATEWAY_PENDING();
+    CliAuth2faLookupStatus m;
+    m.set_type(Cli_Auth2faLookupStatus);
+    // Fills the one required text; the server's answer does not depend on it.
+    m.set_filler_text("D ahsj DPAC hrfk :-)");
+    d->send(m);
 }
 
 void BvlibGateway::initiateCustomAuthByEmail(const QString& email, int purpose)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliInitiateCustomAuth m = customAuthRequest("email", email, purpose);
+    d->fillAuthParams(m.mutable_auth_params());
+    d->send(m);
 }
 
 void BvlibGateway::initiateCustomAuthByPhone(const QString& phone, int purpose)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliInitiateCustomAuth m = customAuthRequest("phone", phone, purpose);
+    d->fillAuthParams(m.mutable_auth_params());
+    d->send(m);
 }
 
 void BvlibGateway::validateCustomAuth(const QString& code)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliValidateCustomAuth m;
+    m.set_type(Cli_ValidateCustomAuth);
+    m.set_code(utf8(code));
+    d->send(m);
 }
 
 void BvlibGateway::authFirebaseValidation(const QString& identityToken)
@@ -125,12 +191,19 @@ void BvlibGateway::authFirebaseRegistration(const QString& identityToken, const 
 
 void BvlibGateway::auth2faInitUpdate(const QString& phone, bool enable)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliAuth2faInitUpdate m;
+    m.set_type(Cli_Auth2faInitUpdate);
+    m.set_enable(enable);
+    m.set_phone(utf8(phone));
+    d->send(m);
 }
 
 void BvlibGateway::auth2faUpdateStatus(const QString& code)
 {
-    BREVONT_GATEWAY_PENDING();
+    CliAuth2faUpdateStatus m;
+    m.set_type(Cli_Auth2faUpdateStatus);
+    m.set_code(utf8(code));
+    d->send(m);
 }
 
 void BvlibGateway::Impl::onUserID(const Payload& payload)
@@ -160,15 +233,15 @@ void BvlibGateway::Impl::onHLConnectionStatus(const Payload& payload)
     if (!parse(m, payload))
         return;
     const int status = int(m.status());
-    const int reason = m.has_reason() ? int(m.reason()) : 0;
+    const int reason = connectionReason(m);
     const QString statusText = connectionStatusText(status);
     const QString reasonText = connectionReasonText(reason);
     const QString message = text(m.message());
-    qCDebug(lcGateway) << "onHLConnectionStatus:" << statusText << "with reason:" << reasonText;
+    qCDebug(lcGateway).noquote() << "onHLConnectionStatus:" << statusText << "with reason:" << reasonText;
 
     switch (status) {
     case ConnectionStatus_Failed:
-        qCDebug(lcGateway) << "onHLConnectionStatus:ConnectionStatus_Failed:" << reasonText;
+        qCDebug(lcGateway).noquote() << "onHLConnectionStatus:ConnectionStatus_Failed:" << reasonText;
         switch (reason) {
         case 1:
             emit owner->passwordWrong();
@@ -236,50 +309,103 @@ void BvlibGateway::Impl::onLoginRelatedStatusChangesCompleted(const Payload&)
 
 void BvlibGateway::Impl::onAuthFirebaseValidationOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrAuthFirebaseValidationOut m;
+    if (!parse(m, payload))
+        return;
+    QVector<QPair<domain::UserId, QString>> accounts;
+    accounts.reserve(m.accounts_size());
+    for (const auto& account : m.accounts())
+        accounts.append(qMakePair(domain::UserId(account.uid()), text(account.nickname())));
+    emit owner->firebaseUsersReceived(accounts, m.able_to_register(), m.prompt_email());
 }
 
 void BvlibGateway::Impl::onAuthFirebaseLoginOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrAuthFirebaseLoginOut m;
+    if (!parse(m, payload))
+        return;
+    // With a token the engine carries the sign-in on; only a refusal is reported here.
+    if (m.has_otl_token() || !m.has_error_text())
+        return;
+    emit owner->otlTokenForFirebaseTokenFailure(text(m.error_text()), domain::OtlTokenForFirebaseTokenError::Failed);
 }
 
 void BvlibGateway::Impl::onAuthFirebaseRegistrationOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrAuthFirebaseRegistrationOut m;
+    if (!parse(m, payload))
+        return;
+    if (m.has_otl_token()) {
+        emit owner->registrationSucceeded(domain::UserId(m.uid()), text(m.nickname()));
+        return;
+    }
+    if (!m.has_error_text())
+        return;
+    const QString error = text(m.error_text());
+    const auto kind = m.error_code() == kRegistrationErrorCode2493
+        ? domain::OtlTokenForFirebaseTokenError::ServerCode2493
+        : domain::OtlTokenForFirebaseTokenError::Failed;
+    emit owner->otlTokenForFirebaseTokenFailure(error, kind);
+    emit owner->registrationFailed(error);
 }
 
 void BvlibGateway::Impl::onAuth2faUpdateStatusOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrAuth2faUpdateStatusOut m;
+    if (!parse(m, payload))
+        return;
+    if (m.has_error_text()) {
+        emit owner->twoFactorAuthenticationStatusUpdateFailed(text(m.error_text()));
+        return;
+    }
+    emit owner->twoFactorAuthenticationStatusUpdateSucceeded(m.enabled(), domain::Phone(text(m.phone())));
 }
 
 void BvlibGateway::Impl::onAuth2faLookupStatusOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrAuth2faLookupStatusOut m;
+    if (!parse(m, payload))
+        return;
+    emit owner->twoFactorAuthenticationStatusReceived(m.enabled(), domain::Phone(text(m.phone())));
 }
 
 void BvlibGateway::Impl::onChallenge2FA(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrChallenge2FA m;
+    if (!parse(m, payload))
+        return;
+    if (m.has_error_text()) {
+        emit owner->otpValidationFailed(text(m.error_text()));
+        return;
+    }
+    emit owner->phoneValidationRequestReceived(domain::Phone(text(m.phone())));
 }
 
 void BvlibGateway::Impl::onValidateCustomAuthOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrValidateCustomAuthOut m;
+    if (!parse(m, payload))
+        return;
+    if (m.has_custom_token()) {
+        emit owner->otpValidationSucceeded(domain::FirebaseCustomToken(text(m.custom_token())));
+        return;
+    }
+    const QString error = text(m.error_text());
+    if (m.error_text() == kMaxRetryText)
+        emit owner->otpValidationFailedDueToMaxAttemptsReached(error);
+    else
+        emit owner->otpValidationFailed(error);
 }
 
 void BvlibGateway::Impl::onAuth2faInitUpdateOut(const Payload& payload)
 {
-    Q_UNUSED(payload);
-    BREVONT_GATEWAY_PENDING();
+    SvrAuth2faInitUpdateOut m;
+    if (!parse(m, payload))
+        return;
+    // The server follows a prompt with its challenge event.
+    if (m.status() == kPromptTwoStep)
+        return;
+    emit owner->twoFactorAuthenticationStatusUpdateFailed(text(m.error_text()));
 }
 
 } // namespace data

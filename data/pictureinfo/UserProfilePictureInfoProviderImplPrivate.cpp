@@ -73,9 +73,9 @@ void UserProfilePictureInfoProviderImplPrivate::requestImageName(UserId userId)
             return;
         const brevont::domain::UserGeneralInfo info = reply->value();
         if (!entries.contains(userId))
-            insertAndAnnounce(userId, info.primaryImageName, info.nameColor);
+            insertAndAnnounce(userId, info.detailText, info.color);
         else
-            updateUserPictureInfo(userId, info.primaryImageName, info.nameColor);
+            updateUserPictureInfo(userId, info.detailText, info.color);
     });
 }
 

@@ -2,10 +2,16 @@
 
 #include "domain/RoomId.h"
 #include "domain/UserId.h"
+#include "domain/gateway/ChatlogImage.h"
 #include "domain/gateway/MessageIds.h"
 
+#include <QColor>
+#include <QDateTime>
 #include <QMetaType>
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 namespace brevont
 {
@@ -15,20 +21,50 @@ namespace domain
 namespace im
 {
 
+// One entry of the server's list of recent private conversations. The numbers keep the
+// server's values; their meaning is the conversation list's business.
 struct RecentConversation
 {
+    QString imId;
+    int value7 = 0;
+    bool flag8 = false;
+    int value1 = 0;
+    int value2 = 0;
+    ServerMessageId lastMessageId = 0;
+    // Invalid when the server sent no time.
+    QDateTime timestamp;
+    QString text;
 };
 
+// A private text message from another user.
 struct IncomingTextMessageData
 {
+    UserId senderId = 0;
+    QString senderNickname;
+    QDateTime timestamp;
+    // Trimmed; never empty.
+    QString text;
+    std::optional<QColor> color;
+    // Only ids above 0.
+    std::optional<ServerMessageId> messageId;
 };
 
 struct IncomingStickerMessageData
 {
+    UserId senderId = 0;
+    QString senderNickname;
+    QDateTime timestamp;
+    QString stickerName;
+    std::optional<ServerMessageId> messageId;
 };
 
 struct IncomingImageMessageData
 {
+    UserId senderId = 0;
+    QString senderNickname;
+    QDateTime timestamp;
+    std::shared_ptr<ChatlogImage> image;
+    std::optional<ServerMessageId> messageId;
 };
 
 } // namespace im

@@ -6,22 +6,49 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QUrl>
+#include <QVector>
 
 namespace brevont
 {
 namespace domain
 {
 
+// The display rule the server attaches to a notice or a message cast.
 struct ZezMessageContext
 {
+    qint32 ruleId = 0;
+    qint32 maxCount = 0;
 };
 
+// One button of a server notice.
 struct ZezButton
 {
+    QString caption;
+    QUrl url;
+    bool isEmbed = false;
 };
 
+// One call-to-action button of a message cast.
+struct MessageCastButton
+{
+    QString caption;
+    QUrl url;
+    // "accent", "regular" or "general".
+    QString style;
+    bool isEmbed = false;
+    bool buttonFlag = true;
+};
+
+// A server-pushed announcement with its buttons.
 struct MessageCastData
 {
+    QString primaryText;
+    QString secondaryText;
+    QVector<MessageCastButton> buttons;
+    // Both numbers 0 when the cast carries no rule.
+    ZezMessageContext context;
+    bool castFlag = false;
 };
 
 } // namespace domain
@@ -29,4 +56,5 @@ struct MessageCastData
 
 Q_DECLARE_METATYPE(brevont::domain::ZezMessageContext)
 Q_DECLARE_METATYPE(brevont::domain::ZezButton)
+Q_DECLARE_METATYPE(brevont::domain::MessageCastButton)
 Q_DECLARE_METATYPE(brevont::domain::MessageCastData)

@@ -12,31 +12,65 @@ namespace brevont
 namespace domain
 {
 
+// Who may speak in a room in protected mode.
 struct RoomProtectedModeParams
 {
+    bool enabled = false;
+    // How many minutes a member must have been in the room.
+    int minutesInRoom = 0;
+    // How many days old a member's account must be.
+    int accountAgeDays = 0;
 };
 
 struct YouWereBannedData
 {
+    RoomId roomId;
+    // The server puts the acting admin's nickname here.
+    QString reason;
+
+    const QString& adminName() const { return reason; }
 };
 
 struct YouWereBouncedData
 {
+    RoomId roomId;
+    // The server puts the acting admin's nickname here.
+    QString reason;
+
+    const QString& adminName() const { return reason; }
 };
 
 struct YouWereKickedWithMessageData
 {
+    RoomId roomId;
+    QString message;
 };
 
 namespace admin
 {
 
+// Role of an admin in the console's admin list.
+enum class AdminRole
+{
+    None = 0,
+    RoomAdmin = 1,
+    RoomSuperAdmin = 2,
+    ZulhelpRedAdmin = 3,
+    FullRedAdmin = 4,
+    RoomOwner = 10,
+};
+
 struct AdminUserInfo
 {
+    UserId userId = 0;
+    QString nickname;
+    AdminRole role = AdminRole::None;
 };
 
 struct UserInfo
 {
+    UserId userId = 0;
+    QString nickname;
 };
 
 } // namespace admin

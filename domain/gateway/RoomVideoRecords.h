@@ -3,6 +3,7 @@
 #include "domain/RoomId.h"
 #include "domain/UserId.h"
 #include "domain/gateway/MessageIds.h"
+#include "domain/gateway/RoomFeatureRecords.h"
 
 #include <QMetaType>
 #include <QString>
@@ -12,16 +13,24 @@ namespace brevont
 namespace domain
 {
 
+// A media-server address as the server sent it.
 struct NetworkEndpoint
 {
+    QString host;
+    int port = 0;
 };
 
+// A member started viewing the own camera.
 struct MemberStartedViewingYouData
 {
+    UserId userId = 0;
 };
 
+// The room's shared YouTube playback state.
 struct YouTubeControlData
 {
+    RoomId roomId;
+    YouTubeVideo youTubeVideo;
 };
 
 } // namespace domain

@@ -12,44 +12,80 @@ namespace brevont
 namespace domain
 {
 
+// Where the room's voice server is, for the first connection.
 struct AudioConnectIpAndPortData
 {
+    RoomId roomId;
+    QString ip;
+    int port = 0;
 };
 
+// Where the room's voice moved to.
 struct AudioReconnectIpAndPortData
 {
+    RoomId roomId;
+    QString ip;
+    int port = 0;
 };
 
+// The room-wide speaking setting: when restricted, every member but exceptUserId is restricted.
 struct RoomMassRestrictData
 {
+    RoomId roomId;
+    UserId exceptUserId = 0;
+    bool restricted = false;
 };
 
+// A member lost the right to speak.
 struct RoomMemberRestrictData
 {
+    RoomId roomId;
+    UserId userId = 0;
 };
 
+// A member was given the right to speak.
 struct RoomMemberUnrestrictData
 {
+    RoomId roomId;
+    UserId userId = 0;
 };
 
+// A member asks for the microphone.
 struct MemberMicRequestData
 {
+    RoomId roomId;
+    UserId userId = 0;
+    // Kept by the microphone queue with the member's request.
+    qint64 queueValue = 0;
 };
 
 struct MemberMicRequestCancelData
 {
+    RoomId roomId;
+    UserId userId = 0;
 };
 
+// A member's camera publishing changed.
 struct RoomPublisherChangedData
 {
+    RoomId roomId;
+    UserId userId = 0;
+    bool isPublishing = false;
+    bool flag7 = false;
 };
 
 struct MemberMuteStateChangedData
 {
+    RoomId roomId;
+    UserId userId = 0;
+    bool muted = false;
 };
 
+// An admin asks the own user to mute the microphone.
 struct AdminMuteMicRequestData
 {
+    RoomId roomId;
+    QString text;
 };
 
 } // namespace domain

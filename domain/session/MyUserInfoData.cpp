@@ -42,10 +42,25 @@ void mergeMyUserInfoData(MyUserInfoData& stored, const MyUserInfoData& update)
     take(stored.videoBarMinimizedDefault, update.videoBarMinimizedDefault);
     take(stored.twoStepVerificationEnabled, update.twoStepVerificationEnabled);
     take(stored.twoStepVerificationPhone, update.twoStepVerificationPhone);
+    take(stored.roomInvitesPerRequestLimit, update.roomInvitesPerRequestLimit);
+    take(stored.roomInvitesPeriodMs, update.roomInvitesPeriodMs);
+    take(stored.roomInvitesPerPeriodLimit, update.roomInvitesPerPeriodLimit);
     take(stored.videoBlurDelaySeconds, update.videoBlurDelaySeconds);
     take(stored.videoStopDelaySeconds, update.videoStopDelaySeconds);
     take(stored.giftHighlightSeconds, update.giftHighlightSeconds);
     take(stored.userAgent, update.userAgent);
+    take(stored.userAgentMode, update.userAgentMode);
+    take(stored.qosNumber, update.qosNumber);
+    take(stored.qosText, update.qosText);
+    take(stored.giftStoreEmbedded, update.giftStoreEmbedded);
+    take(stored.compactModeDefault, update.compactModeDefault);
+    take(stored.multiWindowModeDefault, update.multiWindowModeDefault);
+    take(stored.value91, update.value91);
+    take(stored.flag92, update.flag92);
+    take(stored.value93, update.value93);
+    take(stored.text94, update.text94);
+    take(stored.text96, update.text96);
+    take(stored.text97, update.text97);
 }
 
 } // namespace brevont::domain

@@ -50,11 +50,31 @@ struct MyUserInfoData
     std::optional<bool> videoBarMinimizedDefault;
     std::optional<bool> twoStepVerificationEnabled;
     std::optional<QString> twoStepVerificationPhone;
+    // Room invitations: at most this many per request, and per period of this many ms.
+    std::optional<int> roomInvitesPerRequestLimit;
+    std::optional<int> roomInvitesPeriodMs;
+    std::optional<int> roomInvitesPerPeriodLimit;
     std::optional<int> videoBlurDelaySeconds;
     std::optional<int> videoStopDelaySeconds;
     std::optional<int> giftHighlightSeconds;
     // The web user agent; may hold "Windows NT <major>.<minor>", which the client replaces.
     std::optional<QString> userAgent;
+    // How the web user agent is picked: 1 the user's own one first, 2 and 3 the server's.
+    std::optional<int> userAgentMode;
+    // Values for the start-up record of the quality-of-service log.
+    std::optional<int> qosNumber;
+    std::optional<QString> qosText;
+    // Gift store and window defaults from the server's flag block.
+    std::optional<bool> giftStoreEmbedded;
+    std::optional<bool> compactModeDefault;
+    std::optional<bool> multiWindowModeDefault;
+    // Carried along for completeness; nothing reads them yet.
+    std::optional<qint64> value91;
+    std::optional<bool> flag92;
+    std::optional<qint64> value93;
+    std::optional<QString> text94;
+    std::optional<QString> text96;
+    std::optional<QString> text97;
 };
 
 // Present fields of the update replace the stored ones; absent ones leave them alone.

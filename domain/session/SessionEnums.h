@@ -41,10 +41,12 @@ enum class AuthFlow : int
     Login = 1,
 };
 
-// The sign-in UI only tells 0 from the rest.
+// Why a federated sign-in or registration failed. The sign-in UI only tells 0 from the rest.
 enum class OtlTokenForFirebaseTokenError : int
 {
-    Generic = 0,
+    ServerCode2493 = 0, // the registration answer carried the server's error code 2493
+    Failed = 1,         // any other federated sign-in or registration failure
+    Generic = 0,        // the value the sign-in UI reports for its own failures
 };
 
 enum class UserOnlineStatus : int

@@ -4,6 +4,8 @@
 
 #include "ServerEvents.pb.h"
 
+#include <limits>
+
 namespace brevont
 {
 namespace data
@@ -26,6 +28,12 @@ QStringList uniqueIds(const QString& joined)
             result.append(part);
     }
     return result;
+}
+
+// Server numbers scaled or shifted without overflowing an int.
+int saturated(qint64 value)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -97,17 +105,47 @@ domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& m, int achievemen
                 text(flags.video_bar_state()).compare(QLatin1String("minimized"), Qt::CaseInsensitive) == 0;
         if (flags.has_activity_window_seconds())
             d.giftHighlightSeconds = flags.activity_window_seconds();
+        if (flags.has_gift_store_embedded())
+            d.giftStoreEmbedded = flags.gift_store_embedded();
+        if (flags.has_compact_mode_default())
+            d.compactModeDefault = flags.compact_mode_default();
+        if (flags.has_multi_window_mode_default())
+            d.multiWindowModeDefault = flags.multi_window_mode_default();
     }
     if (m.has_two_step_enabled())
         d.twoStepVerificationEnabled = m.two_step_enabled();
     if (m.has_two_step_phone())
         d.twoStepVerificationPhone = text(m.two_step_phone());
+    if (m.has_invite_batch_limit())
+        d.roomInvitesPerRequestLimit = m.invite_batch_limit();
+    if (m.has_invite_window_seconds())
+        d.roomInvitesPeriodMs = saturated(qint64(m.invite_window_seconds()) * 1000);
+    if (m.has_invite_window_limit())
+        d.roomInvitesPerPeriodLimit = m.invite_window_limit();
     if (m.has_video_blur_after_seconds())
-        d.videoBlurDelaySeconds = m.video_blur_after_seconds() - 10;
+        d.videoBlurDelaySeconds = saturated(qint64(m.video_blur_after_seconds()) - 10);
     if (m.has_video_stop_after_seconds())
-        d.videoStopDelaySeconds = m.video_stop_after_seconds() - 10;
+        d.videoStopDelaySeconds = saturated(qint64(m.video_stop_after_seconds()) - 10);
     if (m.has_web_user_agent())
         d.userAgent = text(m.web_user_agent());
+    if (m.has_web_user_agent_mode())
+        d.userAgentMode = m.web_user_agent_mode();
+    if (m.has_qos_number())
+        d.qosNumber = m.qos_number();
+    if (m.has_qos_text())
+        d.qosText = text(m.qos_text());
+    if (m.has_int64_91())
+        d.value91 = m.int64_91();
+    if (m.has_bool_92())
+        d.flag92 = m.bool_92();
+    if (m.has_int64_93())
+        d.value93 = m.int64_93();
+    if (m.has_string_94())
+        d.text94 = text(m.string_94());
+    if (m.has_string_96())
+        d.text96 = text(m.string_96());
+    if (m.has_string_97())
+        d.text97 = text(m.string_97());
 
     // A full description without a picture clears it; a removed picture wins over a name.
     if (!d.isPartialUpdate && !d.pictureName)

@@ -14,7 +14,8 @@ namespace data
 domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& message, int achievementLimit);
 
 // Folds an update into the stored record: the partial flag always, every other member only
-
+// when the update has it (the record's own merge).
+using domain::mergeMyUserInfoData;
 
 } // namespace data
 } // namespace brevont

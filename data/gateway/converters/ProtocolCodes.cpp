@@ -25,6 +25,25 @@ UserOnlineStatus toUserOnlineStatus(int serverBuddyState)
     }
 }
 
+UserOnlineStatus onlineStatusFromWebCode(int code)
+{
+    switch (code) {
+    case 30:
+        return UserOnlineStatus::Online;
+    case 50:
+    case 90:
+        return UserOnlineStatus::Dnd;
+    case 70:
+    case 80:
+    case 120:
+        return UserOnlineStatus::Away;
+    case 110:
+        return UserOnlineStatus::Invisible;
+    default:
+        return UserOnlineStatus::Offline;
+    }
+}
+
 int toServerBuddyState(UserOnlineStatus status)
 {
     switch (status) {
@@ -95,6 +114,25 @@ SubscriptionLevel toSubscriptionLevel(int tierCode, const QString& tierName)
     }
 }
 
+ServerSubscriptionTier toServerSubscriptionTier(SubscriptionLevel level)
+{
+    switch (level) {
+    case SubscriptionLevel::Free:
+        return { 2, QString() };
+    case SubscriptionLevel::AdFree:
+        return { 6, QString() };
+    case SubscriptionLevel::Plus:
+        return { 3, QString() };
+    case SubscriptionLevel::Extreme:
+        return { 4, QString() };
+    case SubscriptionLevel::Vip:
+        return { 5, QString() };
+    case SubscriptionLevel::Rorav:
+        return { 5, QStringLiteral("Rorav") };
+    }
+    return { 0, QString() };
+}
+
 AdminLevel toAdminLevel(int roleCode)
 {
     switch (roleCode) {
@@ -111,6 +149,50 @@ AdminLevel toAdminLevel(int roleCode)
     default:
         return AdminLevel::Regular;
     }
+}
+
+domain::RoomNotificationLevel toRoomNotificationLevel(int serverLevel)
+{
+    switch (serverLevel) {
+    case 0:
+        return domain::RoomNotificationLevel::MentionsOnly;
+    case 20:
+        return domain::RoomNotificationLevel::All;
+    default:
+        return domain::RoomNotificationLevel::None;
+    }
+}
+
+int toServerNotificationLevel(domain::RoomNotificationLevel level)
+{
+    switch (level) {
+    case domain::RoomNotificationLevel::MentionsOnly:
+        return 0;
+    case domain::RoomNotificationLevel::All:
+        return 20;
+    default:
+        return 10;
+    }
+}
+
+domain::ContentRating toContentRating(const QString& letter)
+{
+    if (letter == QLatin1String("R"))
+        return domain::ContentRating::Restricted;
+    if (letter == QLatin1String("A"))
+        return domain::ContentRating::Adult;
+    return domain::ContentRating::General;
+}
+
+QString authFlowWord(domain::AuthFlow flow)
+{
+    switch (flow) {
+    case domain::AuthFlow::Registration:
+        return QStringLiteral("registration");
+    case domain::AuthFlow::Login:
+        return QStringLiteral("login");
+    }
+    return QString();
 }
 
 QString connectionStatusText(int status)

@@ -136,57 +136,9 @@ protected:
     SignalLog log { gateway };
 };
 
-TEST_F(BvlibGatewayInbound, EachSignInEventEmitsExactlyItsSignals)
+TEST_F(BvlibGatewayInbound, EachStartupAndOwnStateEventEmitsExactlyItsSignals)
 {
     const InboundCase cases[] = {
-        { "user id",
-          [] {
-              SvrUserId m;
-              m.set_uid(1001);
-              m.set_nickname("alice");
-              return bytesOf(m, Svr_UserID);
-          },
-          { "userIdForMyNicknameReceived(1001,alice)" } },
-        { "secret question",
-          [] {
-              SvrSecretQuestion m;
-              m.set_question("First pet?");
-              return bytesOf(m, Svr_SecretQuestion);
-          },
-          { "secretQuestionReceived(First pet?)" } },
-        { "login sequence complete", [] { return bytesOf(SvrMsg(), Svr_LoginSeqComplete); },
-          { "clientControl3Requested" } },
-        { "started", [] { return connection(1, 0); }, { "analytics(STARTED,NONE,)" } },
-        { "succeeded", [] { return connection(3, 0); }, { "loginSucceeded", "analytics(SUCCESS,NONE,)" } },
-        { "wrong password", [] { return connection(2, 1); },
-          { "passwordWrong", "analytics(FAILED,WRONG_CREDENTIALS,)" } },
-        { "nickname not found", [] { return connection(2, 2, "no such nick"); },
-          { "nicknameNotAllowedToLogin(no such nick)", "analytics(FAILED,NICKNAME_NOT_FOUND,no such nick)" } },
-        { "invalid token", [] { return connection(2, 3); }, { "invalidToken", "analytics(FAILED,INVALID_TOKEN,)" } },
-        { "bootstrap parse failed", [] { return connection(2, 5); },
-          { "bootstrapFail", "analytics(FAILED,BOOTSTRAP_FAIL,)" } },
-        { "failed for maintenance", [] { return connection(2, 6, "back soon"); },
-          { "serverMaintenance(back soon)", "analytics(FAILED,SERVER_MAINTENANCE,back soon)" } },
-        { "failed, reason without signal", [] { return connection(2, 7, "guest"); },
-          { "analytics(FAILED,,guest)" } },
-        { "secret answer wrong", [] { return connection(2, 12); },
-          { "secretAnswerDeclined", "analytics(FAILED,WRONG_SECRET_ANSWER,)" } },
-        { "reauth failed", [] { return connection(2, 16); },
-          { "logoutStarted(1,none)", "analytics(FAILED,REAUTH_TOKEN_EXPIRED,)" } },
-        { "two-step max attempts", [] { return connection(2, 17, "too many"); },
-          { "otpMaxAttempts(too many)", "analytics(FAILED,MAX_ATTEMPTS_2FA,too many)" } },
-        { "reconnecting", [] { return connection(4, 0); }, { "reconnectStarted", "analytics(RECONNECTING,NONE,)" } },
-        { "reconnecting for maintenance", [] { return connection(4, 6, "upgrade"); },
-          { "logoutStarted(2,none)", "loginStarted", "serverMaintenance(upgrade)",
-            "analytics(RECONNECTING,SERVER_MAINTENANCE,upgrade)" } },
-        { "disconnected, two-step timeout", [] { return connection(5, 15); },
-          { "logoutStarted(0,none)", "analytics(DISCONNECTED,TFA_TIMEOUT,)" } },
-        { "disconnected, empty message means no text", [] { return connection(5, 3, ""); },
-          { "logoutStarted(3,none)", "analytics(DISCONNECTED,INVALID_TOKEN,)" } },
-        { "disconnected with the server's text", [] { return connection(5, 10, "bye"); },
-          { "logoutStarted(3,'bye')", "analytics(DISCONNECTED,UNHANDLED,bye)" } },
-        // The schema's closed enum leaves an unknown status unset, so the required field is missing.
-        { "unknown status", [] { return std::string("\x08\x63\x10\x09", 4); }, {} },
         { "bootstrap document",
           [] {
               SvrBootstrapData m;

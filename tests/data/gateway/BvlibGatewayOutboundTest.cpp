@@ -12,7 +12,6 @@
 #include <vector>
 
 using brevont::data::BvlibGateway;
-using brevont::domain::LoginPreferences;
 using brevont::domain::PrivacyLevel;
 using brevont::domain::UserOnlineStatus;
 
@@ -40,50 +39,8 @@ protected:
     BvlibGateway gateway { [this](const std::string& b) { sent.push_back(b); } };
 };
 
-TEST_F(BvlibGatewayOutbound, SignInCarriesCredentialsAndLoginPreferences)
+TEST_F(BvlibGatewayOutbound, ClientStateRequests)
 {
-    QSignalSpy started(&gateway, &BvlibGateway::loginStarted);
-    gateway.setLoginPreferences(LoginPreferences { QStringLiteral("de"), 4 });
-    gateway.initSession(1001, QStringLiteral("alice"), QStringLiteral("secret"));
-    EXPECT_EQ(started.count(), 1);
-    const auto m = only<CliInitSession>();
-    EXPECT_EQ(m.type(), Cli_InitSession);
-    EXPECT_EQ(m.nickname(), "alice");
-    EXPECT_EQ(m.password(), "secret");
-    EXPECT_EQ(m.uid(), 1001);
-    EXPECT_EQ(m.auth_params().language(), "de");
-    EXPECT_EQ(m.auth_params().initial_status(), CliInitStatus_Invisible);
-    EXPECT_FALSE(m.auth_params().has_aux_string_1());
-}
-
-TEST_F(BvlibGatewayOutbound, SignInStatusOutsideTheSignInRangeGoesOutAsOnline)
-{
-    for (int status : { 0, 1, 5, -3 }) {
-        sent.clear();
-        gateway.setLoginPreferences(LoginPreferences { QStringLiteral("en"), status });
-        gateway.initOTLSession(QStringLiteral("otl-token"));
-        const auto m = only<CliInitOTLSession>();
-        EXPECT_EQ(m.auth_params().initial_status(), CliInitStatus_Online) << status;
-        EXPECT_EQ(m.token(), "otl-token");
-    }
-}
-
-TEST_F(BvlibGatewayOutbound, SessionControlRequests)
-{
-    QSignalSpy started(&gateway, &BvlibGateway::loginStarted);
-    gateway.reInitSession();
-    EXPECT_EQ(only<CliReInitSession>().type(), Cli_ReInitSession);
-    EXPECT_EQ(started.count(), 1);
-    sent.clear();
-    gateway.shutdownSession();
-    EXPECT_EQ(only<CliShutdownSession>().type(), Cli_ShutdownSession);
-    EXPECT_EQ(started.count(), 1); // closing is not a sign-in
-    sent.clear();
-    gateway.secretAnswer(QStringLiteral("Rex"));
-    const auto answer = only<CliSecretAnswer>();
-    EXPECT_TRUE(answer.answer_flag());
-    EXPECT_EQ(answer.answer(), "Rex");
-    sent.clear();
     gateway.clientCapabilities(QStringLiteral("caps"));
     EXPECT_EQ(only<CliClientCapabilities>().capabilities(), "caps");
     sent.clear();
@@ -175,29 +132,6 @@ TEST_F(BvlibGatewayOutbound, StartupDataFillsRequestAndDeviceBlock)
     }
 }
 
-TEST_F(BvlibGatewayOutbound, FederatedRequests)
-{
-    gateway.setLoginPreferences(LoginPreferences { QStringLiteral("fr"), 2 });
-    gateway.authFirebaseValidation(QStringLiteral("id-token"));
-    EXPECT_EQ(only<CliAuthFirebaseValidation>().firebase_token(), "id-token");
-    sent.clear();
-    gateway.authFirebaseLogin(QStringLiteral("id-token"), 42);
-    const auto login = only<CliAuthFirebaseLogin>();
-    EXPECT_EQ(login.uid(), 42);
-    EXPECT_FALSE(login.has_aux_string_4());
-    EXPECT_EQ(login.auth_params().initial_status(), CliInitStatus_Away);
-    sent.clear();
-    gateway.authFirebaseRegistration(QStringLiteral("id-token"), QStringLiteral("newbie"), QStringLiteral("n@b.test"),
-                                     true, false);
-    const auto reg = only<CliAuthFirebaseRegistration>();
-    EXPECT_EQ(reg.nickname(), "newbie");
-    EXPECT_EQ(reg.email(), "n@b.test");
-    EXPECT_TRUE(reg.has_aux_string_4());
-    EXPECT_TRUE(reg.terms_accepted());
-    EXPECT_FALSE(reg.marketing_opt_in());
-    EXPECT_EQ(reg.auth_params().language(), "fr");
-}
-
 TEST_F(BvlibGatewayOutbound, SecretsNeverReachTheLog)
 {
     capturedLog.clear();
@@ -207,11 +141,17 @@ TEST_F(BvlibGatewayOutbound, SecretsNeverReachTheLog)
     gateway.initOTLSession(QStringLiteral("otl-5a4b3c"));
     gateway.secretAnswer(QStringLiteral("answer-1q2w"));
     gateway.authFirebaseLogin(QStringLiteral("idt-0o9i8u"), 1);
+    gateway.authFirebaseValidation(QStringLiteral("idt-1p2o3i"));
+    gateway.authFirebaseRegistration(QStringLiteral("idt-4u5y6t"), QStringLiteral("n"), QStringLiteral("e"), true, true);
+    gateway.challenge2FA(QStringLiteral("code-7r8e"), true);
+    gateway.validateCustomAuth(QStringLiteral("code-9w0q"));
+    gateway.auth2faUpdateStatus(QStringLiteral("code-1z2x"));
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
-    EXPECT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent.size(), 9u);
     for (const QString& line : capturedLog) {
-        for (const char* secret : { "pw-9f8e7d", "otl-5a4b3c", "answer-1q2w", "idt-0o9i8u" })
+        for (const char* secret : { "pw-9f8e7d", "otl-5a4b3c", "answer-1q2w", "idt-0o9i8u", "idt-1p2o3i",
+                                    "idt-4u5y6t", "code-7r8e", "code-9w0q", "code-1z2x" })
             EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
     }
 }

@@ -123,4 +123,76 @@ TEST(ProtocolCodes, TiersAndRoles)
     EXPECT_EQ(brevont::data::toServerInitStatus(0), 1);
 }
 
+TEST(MyUserInfoConverter, InvitationLimitsAndCarriedValues)
+{
+    SvrMyInfoUpdate m = partial();
+    m.set_invite_batch_limit(5);
+    m.set_invite_window_seconds(5);
+    m.set_invite_window_limit(50);
+    m.set_web_user_agent_mode(2);
+    m.set_qos_number(-1);
+    m.set_qos_text("");
+    m.set_int64_91(0x100000002LL);
+    m.set_bool_92(false);
+    m.set_int64_93(-7);
+    m.set_string_94("x94");
+    m.set_string_96("x96");
+    m.set_string_97("x97");
+    m.mutable_info_flags()->set_gift_store_embedded(true);
+    m.mutable_info_flags()->set_compact_mode_default(false);
+    m.mutable_info_flags()->set_multi_window_mode_default(true);
+    const MyUserInfoData d = toMyUserInfoData(m, 150);
+    EXPECT_EQ(d.roomInvitesPerRequestLimit, 5);
+    EXPECT_EQ(d.roomInvitesPeriodMs, 5000);
+    EXPECT_EQ(d.roomInvitesPerPeriodLimit, 50);
+    EXPECT_EQ(d.userAgentMode, 2);
+    EXPECT_EQ(d.qosNumber, -1);
+    ASSERT_TRUE(d.qosText); // present even when empty
+    EXPECT_TRUE(d.qosText->isEmpty());
+    EXPECT_EQ(d.value91, 0x100000002LL);
+    EXPECT_EQ(d.flag92, false);
+    EXPECT_EQ(d.value93, -7);
+    EXPECT_EQ(d.text94, QStringLiteral("x94"));
+    EXPECT_EQ(d.text96, QStringLiteral("x96"));
+    EXPECT_EQ(d.text97, QStringLiteral("x97"));
+    EXPECT_EQ(d.giftStoreEmbedded, true);
+    EXPECT_EQ(d.compactModeDefault, false);
+    EXPECT_EQ(d.multiWindowModeDefault, true);
+
+    // None of them without their fields.
+    const MyUserInfoData none = toMyUserInfoData(partial(), 150);
+    EXPECT_FALSE(none.roomInvitesPerRequestLimit);
+    EXPECT_FALSE(none.roomInvitesPeriodMs);
+    EXPECT_FALSE(none.qosNumber);
+    EXPECT_FALSE(none.value91);
+    EXPECT_FALSE(none.giftStoreEmbedded);
+
+    // The merge keeps stored values that an update does not carry.
+    MyUserInfoData stored;
+    mergeMyUserInfoData(stored, d);
+    mergeMyUserInfoData(stored, none);
+    EXPECT_EQ(stored.roomInvitesPeriodMs, 5000);
+    EXPECT_EQ(stored.text97, QStringLiteral("x97"));
+    EXPECT_EQ(stored.multiWindowModeDefault, true);
+}
+
+TEST(MyUserInfoConverter, ExtremeServerNumbersDoNotOverflow)
+{
+    const struct {
+        int seconds;
+        int expectedMs;
+    } periods[] = { { 2147483, 2147483000 }, { 2147484, 2147483647 }, { -2147484, -2147483647 - 1 } };
+    for (const auto& c : periods) {
+        SvrMyInfoUpdate m = partial();
+        m.set_invite_window_seconds(c.seconds);
+        EXPECT_EQ(toMyUserInfoData(m, 150).roomInvitesPeriodMs, c.expectedMs) << c.seconds;
+    }
+    SvrMyInfoUpdate m = partial();
+    m.set_video_blur_after_seconds(-2147483647 - 1);
+    m.set_video_stop_after_seconds(-2147483640);
+    const MyUserInfoData d = toMyUserInfoData(m, 150);
+    EXPECT_EQ(d.videoBlurDelaySeconds, -2147483647 - 1);
+    EXPECT_EQ(d.videoStopDelaySeconds, -2147483647 - 1);
+}
+
 } // namespace

@@ -182,7 +182,13 @@ protected:
         return std::make_unique<UserProfilePictureInfoProviderImpl>(own, &contacts, &rooms, query, session);
     }
 
-    UserGeneralInfo info(const QString& name, QColor colour) { return UserGeneralInfo{colour, name}; }
+    UserGeneralInfo info(const QString& name, QColor colour)
+    {
+        UserGeneralInfo i;
+        i.color = colour;
+        i.detailText = name;
+        return i;
+    }
 
     std::shared_ptr<FakeOwnUserInfo> own = std::make_shared<FakeOwnUserInfo>();
     FakeContactManager contacts;

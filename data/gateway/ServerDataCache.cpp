@@ -1,0 +1,121 @@
+#include "data/gateway/ServerDataCache.h"
+
+#include "domain/ServerGateway.h"
+#include "duzi/cache/DiskCacheStorage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+
+Q_DECLARE_LOGGING_CATEGORY(lcGateway)
+
+namespace brevont
+{
+namespace data
+{
+
+namespace
+{
+
+constexpr int kStorageVersion = 1;
+constexpr int kExpiryCheckMs = 60 * 1000;
+
+} // namespace
+
+ServerDataCache::ServerDataCache()
+    : ServerDataCache(defaultFolder(), kExpiryCheckMs, duzi::cache::ExpirationController::Clock())
+{
+}
+
+ServerDataCache::ServerDataCache(const QString& folder, int expiryCheckMs,
+                               duzi::cache::ExpirationController::Clock clock)
+{
+    QDir().mkpath(folder);
+    auto controller = QSharedPointer<duzi::cache::ExpirationController>::create(expiryCheckMs, std::move(clock));
+    storage_ = std::make_unique<duzi::cache::DiskCacheStorage>(std::move(controller), folder, kStorageVersion);
+    if (!storage_->isUsable())
+        qCWarning(lcGateway) << "server data cache unusable:" << folder;
+}
+
+ServerDataCache::~ServerDataCache() = default;
+
+QString ServerDataCache::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/vesk/");
+}
+
+QString ServerDataCache::folder() const
+{
+    return storage_->directory();
+}
+
+std::optional<QByteArray> ServerDataCache::read(const QString& key)
+{
+    std::optional<QByteArray> bytes = storage_->read(key);
+    if (bytes)
+        storage_->touch(key);
+    return bytes;
+}
+
+qint64 ServerDataCache::storedBytes() const
+{
+    qint64 total = 0;
+    const QFileInfoList files = QDir(storage_->directory()).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& info : files)
+        total += info.size();
+    return total;
+}
+
+bool ServerDataCache::write(const QString& key, const QByteArray& data)
+{
+    if (data.size() > kMaxEntryBytes || storedBytes() + data.size() > kMaxTotalBytes) {
+        qCWarning(lcGateway) << "server data not cached, too large:" << key << data.size();
+        return false;
+    }
+    return storage_->insert(key, data, kLifetimeSeconds);
+}
+
+void ServerDataCache::remove(const QString& key)
+{
+    storage_->remove(key);
+}
+
+void ServerDataCache::handle(domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data)
+{
+    QPointer<domain::ServerGateway> target(gateway);
+    QTimer::singleShot(0, &context_, [this, target, operation, key, data] {
+        if (target)
+            run(target.data(), operation, key, data);
+    });
+}
+
+void ServerDataCache::run(domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data)
+{
+    const std::optional<QByteArray> cached = read(key);
+    qCDebug(lcGateway) << "operator ()" << key << operation << "data size: " << data.size()
+                       << "cachedData size: " << (cached ? cached->size() : 0);
+    switch (operation) {
+    case 0:
+        // A write that did not reach the disk is not confirmed.
+        if (write(key, data))
+            gateway->confirmWriteCacheData(key);
+        break;
+    case 1:
+        // Nothing stored, nothing to answer.
+        if (cached && !cached->isEmpty())
+            gateway->confirmReadCacheData(key, QString::fromUtf8(*cached));
+        break;
+    case 2:
+        remove(key);
+        gateway->confirmEraseCacheData(key);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace data
+} // namespace brevont

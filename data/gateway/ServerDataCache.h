@@ -1,0 +1,65 @@
+#pragma once
+
+#include "duzi/cache/ExpirationController.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace duzi::cache
+{
+class DiskCacheStorage;
+}
+
+namespace brevont
+{
+namespace domain
+{
+class ServerGateway;
+}
+
+namespace data
+{
+
+// Keeps the small records the server asks the client to cache between sessions, in a disk
+// cache whose entries expire when unused for three days.
+class ServerDataCache
+{
+public:
+    static constexpr quint64 kLifetimeSeconds = 259200;
+    // Bounds on what the server may make us keep on disk.
+    static constexpr qint64 kMaxEntryBytes = 1024 * 1024;
+    static constexpr qint64 kMaxTotalBytes = 32 * 1024 * 1024;
+
+    // The store in the application-data folder's "/cache/vesk/".
+    ServerDataCache();
+    ServerDataCache(const QString& folder, int expiryCheckMs, duzi::cache::ExpirationController::Clock clock);
+    ~ServerDataCache();
+
+    static QString defaultFolder();
+    QString folder() const;
+
+    // The bytes under the key; none when nothing is stored.
+    std::optional<QByteArray> read(const QString& key);
+    // False when the entry is too large, the cache is full or the write failed.
+    bool write(const QString& key, const QByteArray& data);
+    void remove(const QString& key);
+
+    // One cache command of the server (0 write, 1 read, 2 erase), run on the next turn of the
+    // event loop; the outcome is confirmed to the server through the gateway.
+    void handle(domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data);
+
+private:
+    void run(domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data);
+    qint64 storedBytes() const;
+
+    std::unique_ptr<duzi::cache::DiskCacheStorage> storage_;
+    // Owns the deferred commands: they die with the store.
+    QObject context_;
+};
+
+} // namespace data
+} // namespace brevont

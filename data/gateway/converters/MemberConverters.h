@@ -1,0 +1,22 @@
+#pragma once
+
+#include "domain/gateway/MemberData.h"
+
+class GroupMember;
+
+namespace brevont
+{
+namespace data
+{
+
+// One member entry of a room event. achievementLimit is the gateway's current limit: a gift
+// id counts only when strictly greater.
+domain::MemberData toMemberData(const GroupMember& member, int achievementLimit);
+
+inline domain::MemberData toRoomMemberData(const GroupMember& member, int achievementLimit)
+{
+    return toMemberData(member, achievementLimit);
+}
+
+} // namespace data
+} // namespace brevont

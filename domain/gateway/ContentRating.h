@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMetaType>
+
+namespace brevont
+{
+namespace domain
+{
+
+// A room's content rating.
+enum class ContentRating : int
+{
+    General = 0,
+    Restricted = 1,
+    Adult = 2,
+};
+
+} // namespace domain
+} // namespace brevont
+
+Q_DECLARE_METATYPE(brevont::domain::ContentRating)
