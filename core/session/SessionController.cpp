@@ -198,10 +198,11 @@ public:
                     emit q->loginWithFirebaseFailed(message, error);
                 });
         connect(g, &G::registrationSucceeded, q, &SessionController::analyticsRegistrationSuccess);
+        // The gateway reports the refusal first through otlTokenForFirebaseTokenFailure, with
+        // its error kind; this one only counts it.
         connect(g, &G::registrationFailed, q, [this](const QString& error) {
             loggingIn = false;
             emit q->analyticsRegistrationFailed(error);
-            emit q->loginWithFirebaseFailed(error, brevont::domain::OtlTokenForFirebaseTokenError::Generic);
         });
         connect(g, &G::analyticsConnectionStateChanged, q, &SessionController::analyticsConnectionStateChanged);
         // The server waits for the client's control list before it completes the sign-in.

@@ -46,7 +46,6 @@ enum class OtlTokenForFirebaseTokenError : int
 {
     ServerCode2493 = 0, // the registration answer carried the server's error code 2493
     Failed = 1,         // any other federated sign-in or registration failure
-    Generic = 0,        // the value the sign-in UI reports for its own failures
 };
 
 enum class UserOnlineStatus : int

@@ -206,9 +206,17 @@ TEST_F(SessionControllerTest, RegistrationOutcomes)
     controller.registerWithFirebase(QStringLiteral("bob"), QStringLiteral("b@example.org"), QStringLiteral("t"),
                                     true, true);
     EXPECT_EQ(gateway->calls.last(), QStringLiteral("authFirebaseRegistration"));
+    // A refusal arrives as the federated failure with its kind, then as registrationFailed:
+    // the sign-in screen hears it once, with the kind the server gave.
+    QSignalSpy counted(&controller, &SessionController::analyticsRegistrationFailed);
+    emit gateway->otlTokenForFirebaseTokenFailure(QStringLiteral("Nickname taken"),
+                                                  brevont::domain::OtlTokenForFirebaseTokenError::Failed);
     emit gateway->registrationFailed(QStringLiteral("Nickname taken"));
     ASSERT_EQ(refused.count(), 1);
     EXPECT_EQ(refused.at(0).at(0).toString(), QStringLiteral("Nickname taken"));
+    EXPECT_EQ(refused.at(0).at(1).value<brevont::domain::OtlTokenForFirebaseTokenError>(),
+              brevont::domain::OtlTokenForFirebaseTokenError::Failed);
+    EXPECT_EQ(counted.count(), 1);
     EXPECT_FALSE(controller.isLoggingIn());
     emit gateway->registrationSucceeded(5, QStringLiteral("bob"));
     EXPECT_EQ(success.count(), 1);
