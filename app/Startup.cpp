@@ -25,6 +25,7 @@
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
@@ -165,6 +166,8 @@ int runBrevont(int argc, char* argv[])
     auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
         configSettings, options->openBrevontFile().value_or(QString()));
     auto gateway = std::make_shared<brevont::data::BvlibGateway>();
+    auto protocolAdjuster = std::make_shared<brevont::data::BvlibProtocolAdjuster>();
+    gateway->setProtocolAdjuster(protocolAdjuster);
     auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, nullptr);
     if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
         messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
@@ -185,7 +188,7 @@ int runBrevont(int argc, char* argv[])
                      [info = myUserInfo.get()] { info->reset(); });
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
     auto developer = std::make_unique<brevont::data::DeveloperRepository>(
-        router.get(), myUserInfo.get(), sessionState.get(), settings, localConfig, websocketLogger,
+        router.get(), myUserInfo.get(), sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
     auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();

@@ -4,6 +4,7 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "domain/settings/SettingsRepository.h"
 
@@ -67,6 +68,7 @@ struct DeveloperRepository::Impl
     std::shared_ptr<domain::SettingsRepository> settings;
     std::shared_ptr<core::LocalConfigSource> localConfig;
     std::shared_ptr<LocalWebsocketLogger> websocketLogger;
+    std::shared_ptr<BvlibProtocolAdjuster> adjuster;
     Environment env;
     QDateTime createdAt;
     QTemporaryDir tempDir;
@@ -114,9 +116,20 @@ DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo*
                                          std::shared_ptr<core::LocalConfigSource> localConfig,
                                          std::shared_ptr<LocalWebsocketLogger> websocketLogger, Environment environment,
                                          QObject* parent)
+    : DeveloperRepository(router, myUserInfo, sessionState, std::move(settings), std::move(localConfig),
+                          std::move(websocketLogger), nullptr, std::move(environment), parent)
+{
+}
+
+DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
+                                         std::shared_ptr<domain::SettingsRepository> settings,
+                                         std::shared_ptr<core::LocalConfigSource> localConfig,
+                                         std::shared_ptr<LocalWebsocketLogger> websocketLogger,
+                                         std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment,
+                                         QObject* parent)
     : QObject(parent)
     , d(new Impl{this, router, myUserInfo, sessionState, std::move(settings), std::move(localConfig), std::move(websocketLogger),
-                 std::move(environment), {}, {}, false})
+                 std::move(protocolAdjuster), std::move(environment), {}, {}, false})
 {
     Q_ASSERT(d->router && d->settings);
     if (!d->env.now)
@@ -147,6 +160,13 @@ DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo*
             emit runtimeOverrideContentsChanged();
             emit resultedConfigContentsChanged();
         });
+    }
+
+    // The configuration in use, stored override included, decides the rewrites from the first event on.
+    if (d->adjuster) {
+        d->adjuster->setRandomizeAchievementLevels(randomizeAchievementLevels());
+        d->adjuster->setRandomizeProStatus(randomizeProStatus());
+        d->adjuster->setRandomizeRoyalStatus(randomizeRoyalStatus());
     }
 
     d->debugPanelVisible = configFilePath().has_value()
@@ -247,8 +267,34 @@ BREVONT_OVERRIDE_BOOL(needToShowTableIdInRoomBrowser, setNeedToShowTableIdInRoom
 BREVONT_OVERRIDE_BOOL(roomMemberContextMenuServiceToolsEnabled, setRoomMemberContextMenuServiceToolsEnabled, "client",
                       "room_member_context_menu_service_tools_enabled")
 
+// A configuration switch that the chat-protocol adjuster follows: written first, then applied.
+#define BREVONT_ADJUSTER_BOOL(getter, setter, key)                                                                    \
+    bool DeveloperRepository::getter() const { return d->resultValue(QStringLiteral("client"), QStringLiteral(key)).toBool(false); } \
+    void DeveloperRepository::setter(bool value)                                                                       \
+    {                                                                                                                  \
+        writeRuntimeOverride(QStringLiteral("client"), QStringLiteral(key), value);                                    \
+        if (d->adjuster)                                                                                               \
+            d->adjuster->setter(value);                                                                                \
+    }
+
+BREVONT_ADJUSTER_BOOL(randomizeAchievementLevels, setRandomizeAchievementLevels, "randomize_achievement_levels")
+BREVONT_ADJUSTER_BOOL(randomizeRoyalStatus, setRandomizeRoyalStatus, "randomize_royal_status")
+BREVONT_ADJUSTER_BOOL(randomizeProStatus, setRandomizeProStatus, "randomize_pro_status")
+
+#undef BREVONT_ADJUSTER_BOOL
 #undef BREVONT_OVERRIDE_BOOL
 #undef BREVONT_OVERRIDE_INT
+
+bool DeveloperRepository::simulateMessageFailures() const
+{
+    return d->adjuster && d->adjuster->simulateMessageFailures();
+}
+
+void DeveloperRepository::setSimulateMessageFailures(bool value)
+{
+    if (d->adjuster)
+        d->adjuster->setSimulateMessageFailures(value);
+}
 
 QStringList DeveloperRepository::recentConfigFiles() const
 {

@@ -28,6 +28,7 @@ class SettingsRepository;
 
 namespace brevont::data {
 
+class BvlibProtocolAdjuster;
 class LocalWebsocketLogger;
 
 // The developer options of the client: views of the configuration sources, the runtime
@@ -67,7 +68,15 @@ public:
         static Environment current(std::function<void(ExitAction)> setExitAction);
     };
 
-    // router and settings are required; the others may be null.
+    // router and settings are required; the others may be null. The chat-protocol adjuster
+    // gets its randomize switches from the configuration in use at once.
+    DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
+                        std::shared_ptr<brevont::domain::SettingsRepository> settings,
+                        std::shared_ptr<core::LocalConfigSource> localConfig,
+                        std::shared_ptr<LocalWebsocketLogger> websocketLogger,
+                        std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment,
+                        QObject* parent = nullptr);
+    // Without a chat-protocol adjuster: the randomize and simulate switches then only reach the configuration.
     DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
                         std::shared_ptr<brevont::domain::SettingsRepository> settings,
                         std::shared_ptr<core::LocalConfigSource> localConfig,
@@ -109,6 +118,17 @@ public:
     void setNeedToShowTableIdInRoomBrowser(bool value);
     bool roomMemberContextMenuServiceToolsEnabled() const;
     void setRoomMemberContextMenuServiceToolsEnabled(bool value);
+
+    // --- chat-protocol adjuster: the randomize switches follow the configuration ("client" section)
+    bool randomizeAchievementLevels() const;
+    void setRandomizeAchievementLevels(bool value);
+    bool randomizeRoyalStatus() const;
+    void setRandomizeRoyalStatus(bool value);
+    bool randomizeProStatus() const;
+    void setRandomizeProStatus(bool value);
+    // Held by the adjuster only, off at every start; false without an adjuster.
+    bool simulateMessageFailures() const;
+    void setSimulateMessageFailures(bool value);
 
     // --- configuration files
     QStringList recentConfigFiles() const;

@@ -169,7 +169,8 @@ std::vector<int> BvlibGateway::Impl::handledTypes()
 
 void BvlibGateway::Impl::onMessage(int type, const unsigned char* data, int size)
 {
-    lastArrival.insert(type, QDateTime::currentDateTime());
+    // UTC: the same instant as local time without a time-zone lookup on every event.
+    lastArrival.insert(type, QDateTime::currentDateTimeUtc());
     Payload payload;
     if (size > 0)
         payload.assign(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size);

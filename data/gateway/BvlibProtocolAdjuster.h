@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace brevont
@@ -31,6 +34,14 @@ private:
     std::unique_ptr<Private> d;
     bool simulateMessageFailures_ = false;
 };
+
+// An int drawn uniformly from the closed range between the two bounds, in either order.
+// Every call seeds its own generator, so no state is shared between callers.
+int uniform(int low, int high);
+
+// The wire form of a pro-status index (0 none, 1 ad-free, 2..4 the paid tiers, 5 the top one):
+// the tier level and its label. An unknown index gives level 0 and no label.
+std::pair<int, QString> badge(int index);
 
 } // namespace data
 } // namespace brevont
