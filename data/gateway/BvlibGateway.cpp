@@ -169,8 +169,8 @@ std::vector<int> BvlibGateway::Impl::handledTypes()
 
 void BvlibGateway::Impl::onMessage(int type, const unsigned char* data, int size)
 {
-    // UTC: the same instant as local time without a time-zone lookup on every event.
-    lastArrival.insert(type, QDateTime::currentDateTimeUtc());
+    // Milliseconds since the epoch: a QDateTime is made only when a failure rule asks.
+    lastArrival.insert(type, QDateTime::currentMSecsSinceEpoch());
     Payload payload;
     if (size > 0)
         payload.assign(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size);
@@ -186,7 +186,8 @@ void BvlibGateway::Impl::onMessage(int type, const unsigned char* data, int size
 
 QDateTime BvlibGateway::Impl::lastArrivalOf(int type) const
 {
-    return lastArrival.value(type);
+    const auto it = lastArrival.constFind(type);
+    return it == lastArrival.cend() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(it.value());
 }
 
 void BvlibGateway::Impl::sendBytes(const std::string& bytes)

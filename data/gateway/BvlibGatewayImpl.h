@@ -225,7 +225,7 @@ public:
     domain::LoginPreferences loginPreferences;
     std::shared_ptr<BvlibProtocolAdjuster> adjuster;
     std::unique_ptr<ServerDataCache> cacheStore;
-    QHash<int, QDateTime> lastArrival;
+    QHash<int, qint64> lastArrival;
     ColorLegend colorLegend;
     std::optional<domain::MyUserInfoData> myInfo;
     int memberValueThreshold = 150;
