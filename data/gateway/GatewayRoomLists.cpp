@@ -1,4 +1,5 @@
 #include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/converters/ProtocolCodes.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -12,41 +13,6 @@ namespace data
 
 namespace
 {
-
-GroupNotificationLevel toProtocolLevel(domain::RoomNotificationLevel level)
-{
-    switch (level) {
-    case domain::RoomNotificationLevel::MentionsOnly:
-        return GroupNotificationLevel_Mention_Only;
-    case domain::RoomNotificationLevel::All:
-        return GroupNotificationLevel_All;
-    case domain::RoomNotificationLevel::None:
-        break;
-    }
-    return GroupNotificationLevel_None;
-}
-
-domain::RoomNotificationLevel toDomainLevel(int protocolLevel)
-{
-    switch (protocolLevel) {
-    case GroupNotificationLevel_Mention_Only:
-        return domain::RoomNotificationLevel::MentionsOnly;
-    case GroupNotificationLevel_All:
-        return domain::RoomNotificationLevel::All;
-    default:
-        return domain::RoomNotificationLevel::None;
-    }
-}
-
-// Content rating letter, compared exactly: "G" 0, "R" 1, "A" 2, anything else 0.
-int ratingOf(const std::string& letter)
-{
-    if (letter == "A")
-        return 2;
-    if (letter == "R")
-        return 1;
-    return 0;
-}
 
 QDateTime visitTime(bool present, qint64 msecsSinceEpoch)
 {
@@ -94,7 +60,7 @@ void BvlibGateway::groupUpdateNotificationLevelByJoinToken(const QString& joinTo
     CliGroupUpdateNotificationLevel m;
     m.set_type(Cli_GroupUpdateNotificationLevel);
     m.set_join_token(utf8(joinToken));
-    m.set_notification_level(toProtocolLevel(level));
+    m.set_notification_level(static_cast<GroupNotificationLevel>(toServerNotificationLevel(level)));
     d->send(m);
 }
 
@@ -103,7 +69,7 @@ void BvlibGateway::groupUpdateNotificationLevel(const domain::RoomId& roomId, do
     CliGroupUpdateNotificationLevel m;
     m.set_type(Cli_GroupUpdateNotificationLevel);
     m.set_table_id(roomId.tableId());
-    m.set_notification_level(toProtocolLevel(level));
+    m.set_notification_level(static_cast<GroupNotificationLevel>(toServerNotificationLevel(level)));
     d->send(m);
 }
 
@@ -131,11 +97,11 @@ void BvlibGateway::Impl::onGroupFavoritesList(const Payload& payload)
     for (const GroupFavorite& favorite : m.favorites()) {
         domain::RoomInfoModel room;
         room.isLocked = favorite.locked();
-        room.rating = ratingOf(favorite.rating());
+        room.rating = int(toContentRating(text(favorite.rating())));
         room.name = text(favorite.group_name());
         room.ownerNickname = text(favorite.owner_nickname());
         room.profilePictureName = text(favorite.image_name());
-        room.notificationLevel = int(toDomainLevel(favorite.notification_level()));
+        room.notificationLevel = int(toRoomNotificationLevel(favorite.notification_level()));
         if (favorite.group_kind() == "FP") {
             room.id = domain::RoomId::fromPrivateId(favorite.id());
             room.joinToken = text(favorite.join_token());
@@ -158,7 +124,7 @@ void BvlibGateway::Impl::onGetGroupRecentlyVisited(const Payload& payload)
         domain::RoomInfoModel room;
         room.id = domain::RoomId::fromTableId(visited.table_id());
         room.name = text(visited.group_name());
-        room.rating = ratingOf(visited.rating());
+        room.rating = int(toContentRating(text(visited.rating())));
         room.lastVisited = visitTime(visited.has_visited_at(), visited.visited_at());
         recentlyVisitedRooms.push_back(room);
     }
@@ -284,7 +250,7 @@ void BvlibGateway::Impl::onGroupUpdateNotificationLevel(const Payload& payload)
     if (m.has_join_token())
         data.joinToken = text(m.join_token());
     if (m.has_notification_level())
-        data.level = toDomainLevel(m.notification_level());
+        data.level = toRoomNotificationLevel(m.notification_level());
     if (m.has_error_text() && !m.error_text().empty())
         data.errorMessage = text(m.error_text());
     emit owner->roomUpdateNotificationLevelDataRecieved(data);
