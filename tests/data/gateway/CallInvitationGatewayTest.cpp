@@ -86,19 +86,6 @@ std::vector<InboundRow> callRows()
 
 RegisterInboundRows registered(&callRows);
 
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(CallInvitationRequests, EachOperationSendsItsBytes)

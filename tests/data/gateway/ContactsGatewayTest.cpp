@@ -479,7 +479,7 @@ struct Captured
     BvlibGateway gateway { [this](const std::string& b) { sent.push_back(b); } };
 };
 
-std::string hex(const std::string& bytes)
+std::string hexLower(const std::string& bytes)
 {
     return QByteArray::fromStdString(bytes).toHex(' ').toStdString();
 }
@@ -509,7 +509,7 @@ TEST(ContactsOutbound, RequestsByteForByte)
         Captured captured;
         c.call(captured.gateway);
         ASSERT_EQ(captured.sent.size(), 1u) << c.name;
-        EXPECT_EQ(hex(captured.sent[0]), c.expected) << c.name;
+        EXPECT_EQ(hexLower(captured.sent[0]), c.expected) << c.name;
     }
 }
 

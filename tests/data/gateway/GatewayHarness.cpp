@@ -75,6 +75,19 @@ void GatewayRig::deliver(const std::string& bytes)
     recorder.emissions.removeLast();
 }
 
+std::string hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (!out.empty())
+            out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
 std::vector<InboundRowFactory>& inboundRowFactories()
 {
     static std::vector<InboundRowFactory> factories;

@@ -44,6 +44,9 @@ private:
     std::vector<QMetaMethod> signals_;
 };
 
+// Bytes as upper-case hexadecimal pairs separated by blanks ("08 65 10 D2"), for byte-exact checks.
+std::string hex(const std::string& bytes);
+
 // Serializes a server event after setting its type.
 template <typename M, typename T>
 std::string eventBytes(M message, T type)

@@ -23,19 +23,6 @@ using namespace std::string_literals;
 namespace
 {
 
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 TEST(GiftOutbound, EachOperationSendsExactlyItsBytes)
 {
     const RoomId room = RoomId::fromGroupId(1234); // D2 09

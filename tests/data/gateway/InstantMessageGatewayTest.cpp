@@ -494,11 +494,6 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-QByteArray hex(const std::string& bytes)
-{
-    return QByteArray::fromStdString(bytes).toHex(' ').toUpper();
-}
-
 template <typename M>
 std::string serialized(M m)
 {
@@ -647,7 +642,7 @@ TEST(InstantMessageGatewayOutbound, EachOperationSendsItsRequest)
         G gateway([&sent](const std::string& b) { sent.push_back(b); });
         c.call(gateway);
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]).toStdString(), hex(c.expected).toStdString());
+        EXPECT_EQ(hex(sent[0]), hex(c.expected));
     }
 }
 
@@ -677,6 +672,6 @@ TEST(InstantMessageGatewayOutbound, KnownRequestsByteForByte)
         G gateway([&sent](const std::string& b) { sent.push_back(b); });
         c.call(gateway);
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]).toStdString(), c.expectedHex.toStdString());
+        EXPECT_EQ(hex(sent[0]), c.expectedHex.toStdString());
     }
 }

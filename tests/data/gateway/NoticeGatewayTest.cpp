@@ -367,11 +367,6 @@ std::vector<InboundRow> noticeRows()
 
 RegisterInboundRows registered(&noticeRows);
 
-QByteArray hex(const std::string& bytes)
-{
-    return QByteArray::fromStdString(bytes).toHex(' ').toUpper();
-}
-
 struct OutboundCase
 {
     const char* label;
@@ -407,6 +402,6 @@ TEST(NoticeGatewayOutbound, EachOperationSendsItsRequestByteForByte)
         G gateway([&sent](const std::string& b) { sent.push_back(b); });
         c.call(gateway);
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]).toStdString(), c.expectedHex.toStdString());
+        EXPECT_EQ(hex(sent[0]), c.expectedHex.toStdString());
     }
 }

@@ -300,19 +300,6 @@ std::vector<InboundRow> privateRoomRows()
 
 RegisterInboundRows registered(&privateRoomRows);
 
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 CreateRequest createRequest(const char* name, std::optional<QString> password, uint requestId)
 {
     CreateRequest r;

@@ -25,19 +25,6 @@ using namespace std::string_literals;
 namespace
 {
 
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 QStringList capturedLog;
 void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
 {

@@ -1,6 +1,7 @@
 // Room entry and membership requests, parsed back from the bytes handed to the engine.
 
 #include "data/gateway/BvlibGateway.h"
+#include "tests/data/gateway/GatewayHarness.h"
 
 #include "ClientRequests.pb.h"
 
@@ -15,6 +16,8 @@
 using brevont::data::BvlibGateway;
 using brevont::domain::RoomId;
 
+using gatewaytest::hex;
+
 namespace
 {
 
@@ -22,19 +25,6 @@ QStringList capturedLog;
 void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
 {
     capturedLog << message;
-}
-
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 0xF];
-    }
-    return out;
 }
 
 RoomId tableAndGroup(int table, int group)

@@ -510,19 +510,6 @@ std::vector<InboundRow> roomListRows()
 
 RegisterInboundRows registered(&roomListRows);
 
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 struct OutboundCase
 {
     const char* label;

@@ -1,6 +1,7 @@
 // The bytes of the video and shared-video requests, compared byte for byte.
 
 #include "data/gateway/BvlibGateway.h"
+#include "tests/data/gateway/GatewayHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,10 @@ using brevont::data::BvlibGateway;
 using brevont::domain::RoomId;
 using namespace std::string_literals;
 
+using gatewaytest::hex;
+
 namespace
 {
-
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
 
 TEST(RoomVideoOutbound, EachOperationSendsExactlyItsBytes)
 {
