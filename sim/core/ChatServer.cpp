@@ -291,7 +291,8 @@ struct ChatServer::Impl {
     void onStartup(int c, Session& s, const CliStartupData& r)
     {
         record(c, Cli_StartupData, QStringLiteral("%1 bootstrap endpoints").arg(r.bootstrap_endpoints_size()));
-        if (!r.device_info().has_device_uuid() || r.device_info().device_uuid().empty())
+        // Present but empty is fine: a client that no installer gave an install id sends "".
+        if (!r.device_info().has_device_uuid())
             violation(ViolationKind::BadStartupData, c, Cli_StartupData, QStringLiteral("device_info without device_uuid"));
         if (r.bootstrap_endpoints_size() == 0)
             violation(ViolationKind::BadStartupData, c, Cli_StartupData, QStringLiteral("no bootstrap_endpoints"));
