@@ -48,6 +48,8 @@ class SequentialSink : public QIODevice
 {
 public:
     QByteArray data;
+    // Set once anything was written; read by server threads.
+    std::atomic<bool> written { false };
     bool isSequential() const override { return true; }
 
 protected:
@@ -55,6 +57,7 @@ protected:
     qint64 writeData(const char* d, qint64 n) override
     {
         data.append(d, static_cast<int>(n));
+        written = true;
         return n;
     }
 };
@@ -298,19 +301,22 @@ INSTANTIATE_TEST_SUITE_P(Devices, NetworkJobPartialBodyTest,
 
 TEST_F(NetworkJobTest, PartialBodyOnADeviceThatCannotRewindIsNotRetried)
 {
+    SequentialSink sink;
+    sink.open(QIODevice::WriteOnly);
     http.server().Get("/partial", [&](const httplib::Request&, httplib::Response& res) {
         ++hits;
         res.set_content_provider(
-            1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
-                sink.write("GARBAGE", 7);
-                http.pause(100ms);
+            1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& out) {
+                out.write("GARBAGE", 7);
+                // Break the connection only once the client has stored part of the body: a
+                // connection closed before any byte arrived may be resent by the HTTP stack.
+                for (int i = 0; i < 500 && !sink.written; ++i)
+                    http.pause(10ms);
                 return false;
             });
     });
     ASSERT_TRUE(http.start());
 
-    SequentialSink sink;
-    sink.open(QIODevice::WriteOnly);
     auto job = network.get(http.url("/partial"), recordingOptions(&sink));
     watch(job);
     ASSERT_TRUE(waitDone());
