@@ -50,7 +50,11 @@ public:
         if (m_port <= 0)
             return false;
         m_thread = std::thread([this] { m_server->listen_after_bind(); });
-        return true;
+        // A stop() before the accept loop runs is lost and the destructor's join would hang:
+        // wait until the loop is running.
+        for (int i = 0; i < 10000 && !m_server->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return m_server->is_running();
     }
 
     QUrl url(const QString& path) const
