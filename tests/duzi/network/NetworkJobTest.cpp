@@ -244,7 +244,9 @@ TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
             res.set_content_provider(
                 1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
                     sink.write("GARBAGE-FIRST-ATTEMPT", 21);
-                    http.pause(100ms);
+                    // Long enough for a loaded client to store these bytes: a connection that
+                    // closes before any byte arrived may be resent by the HTTP stack itself.
+                    http.pause(1000ms);
                     return false; // connection dropped mid-body
                 });
             return;
