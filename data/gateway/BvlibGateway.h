@@ -168,6 +168,9 @@ public:
     class Impl;
 
 private:
+    void sendRoomLine(const domain::RoomId& roomId, const QString& text, const std::optional<QColor>& color,
+                      domain::ClientMessageId clientMessageId);
+
     std::unique_ptr<Impl> d;
 };
 

@@ -175,6 +175,19 @@ void BvlibGateway::groupStaticMessage(const domain::RoomId& roomId, const QStrin
 
 void BvlibGateway::groupMessage(const domain::RoomId& roomId, const QString& text, const std::optional<QColor>& color, domain::ClientMessageId clientMessageId)
 {
+    sendRoomLine(roomId, text, color, clientMessageId);
+}
+
+void BvlibGateway::groupStickerMessage(const domain::RoomId& roomId, const QString& stickerId, const QString& stickerName, domain::ClientMessageId clientMessageId)
+{
+    sendRoomLine(roomId, QStringLiteral("<pembed id=\"%1\" name=\"%2\"/>").arg(stickerId, stickerName), std::nullopt,
+                 clientMessageId);
+}
+
+// Both room-message sends: one CliGroupMessage, or the simulated failure when it is switched on.
+void BvlibGateway::sendRoomLine(const domain::RoomId& roomId, const QString& text, const std::optional<QColor>& color,
+                                domain::ClientMessageId clientMessageId)
+{
     if (d->simulateMessageFailures()) {
         QTimer::singleShot(kSimulatedFailureDelayMs, this, [this, roomId, clientMessageId] {
             emit messageUnconfirmed(roomId, clientMessageId, QStringLiteral("Simulated message send error."));
@@ -188,22 +201,6 @@ void BvlibGateway::groupMessage(const domain::RoomId& roomId, const QString& tex
     request.set_client_message_id(decimalText(clientMessageId));
     if (color)
         request.set_font_color(utf8(color->name(QColor::HexRgb).toUpper()));
-    d->send(request);
-}
-
-void BvlibGateway::groupStickerMessage(const domain::RoomId& roomId, const QString& stickerId, const QString& stickerName, domain::ClientMessageId clientMessageId)
-{
-    if (d->simulateMessageFailures()) {
-        QTimer::singleShot(kSimulatedFailureDelayMs, this, [this, roomId, clientMessageId] {
-            emit messageUnconfirmed(roomId, clientMessageId, QStringLiteral("Simulated message send error."));
-        });
-        return;
-    }
-    CliGroupMessage request;
-    request.set_type(Cli_GroupMessage);
-    request.set_group_id(roomId.groupId());
-    request.set_text(utf8(QStringLiteral("<pembed id=\"%1\" name=\"%2\"/>").arg(stickerId, stickerName)));
-    request.set_client_message_id(decimalText(clientMessageId));
     d->send(request);
 }
 
