@@ -28,13 +28,14 @@ CommandLineOptions::CommandLineOptions(const QStringList& arguments)
 {
     auto& p = *m_parser;
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    p.addOption({bypassRunGuardOption, QString()});
-    p.addOption({minimizedOption, QString()});
-    p.addOption({openFileOption, QStringLiteral("Opens associated configuration file."), QStringLiteral("filename")});
-    p.addOption({urlOption, QStringLiteral("Opens deep link url."), QStringLiteral("url")});
-    p.addOption({debuggingPortOption, QString(), QStringLiteral("port")});
-    p.addOption({inspectorOption, QString()});
-    p.addOption({ignoredFirstArgument, QString()});
+    p.addOption({ bypassRunGuardOption, QString() });
+    p.addOption({ minimizedOption, QString() });
+    p.addOption({ openFileOption, QStringLiteral("Opens associated configuration file."),
+        QStringLiteral("filename") });
+    p.addOption({ urlOption, QStringLiteral("Opens deep link url."), QStringLiteral("url") });
+    p.addOption({ debuggingPortOption, QString(), QStringLiteral("port") });
+    p.addOption({ inspectorOption, QString() });
+    p.addOption({ ignoredFirstArgument, QString() });
 
     // The parser takes the first element as the program name; a list that does not start with
     // our own path gets a stand-in word so that every element is read as an argument.
@@ -48,9 +49,15 @@ CommandLineOptions::CommandLineOptions(const QStringList& arguments)
 
 CommandLineOptions::~CommandLineOptions() = default;
 
-bool CommandLineOptions::bypassRunGuard() const { return m_parser->isSet(bypassRunGuardOption); }
+bool CommandLineOptions::bypassRunGuard() const
+{
+    return m_parser->isSet(bypassRunGuardOption);
+}
 
-bool CommandLineOptions::minimized() const { return m_parser->isSet(minimizedOption); }
+bool CommandLineOptions::minimized() const
+{
+    return m_parser->isSet(minimizedOption);
+}
 
 std::optional<QUrl> CommandLineOptions::url() const
 {
@@ -77,4 +84,7 @@ std::optional<int> CommandLineOptions::edgeRemoteDebuggingPort() const
     return port;
 }
 
-bool CommandLineOptions::enableDarwinWebviewInspector() const { return m_parser->isSet(inspectorOption); }
+bool CommandLineOptions::enableDarwinWebviewInspector() const
+{
+    return m_parser->isSet(inspectorOption);
+}

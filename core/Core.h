@@ -26,7 +26,8 @@ class Core
 {
 public:
     // Everything the locator hands out. Later services add their fields here.
-    struct Services {
+    struct Services
+    {
         std::shared_ptr<brevont::domain::SettingsRepository> applicationSettingsRepository;
         autoupdate::Checker* autoupdateChecker = nullptr;
         std::shared_ptr<Router> router;

@@ -1,9 +1,7 @@
 #include "domain/RoomId.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 RoomId RoomId::fromTableId(int tableId)
 {

@@ -1,9 +1,7 @@
 #include "domain/ServerGateway.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 ServerGateway::ServerGateway()
 {

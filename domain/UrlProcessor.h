@@ -2,10 +2,8 @@
 
 #include <QUrl>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // Fills the client's placeholders ("[LK]", "[LANG]", "[VER]", ...) in the query of a URL and
 // adds the fixed client query items. The result depends only on the URL and the current values.

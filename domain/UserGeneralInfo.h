@@ -6,10 +6,8 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // General information of one user as the user-info service returns it.
 struct UserGeneralInfo

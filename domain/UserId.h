@@ -2,10 +2,8 @@
 
 #include <QtGlobal>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 using UserId = qint32;
 

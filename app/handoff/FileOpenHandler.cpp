@@ -9,14 +9,15 @@
 
 namespace handoff {
 
-FileOpenHandler::FileOpenHandler(QObject* application, std::shared_ptr<const ExternalRequestHandler> handler,
-                                 QObject* parent)
+FileOpenHandler::FileOpenHandler(
+    QObject* application, std::shared_ptr<const ExternalRequestHandler> handler, QObject* parent)
     : QObject(parent)
     , m_handler(std::move(handler))
     , m_spy(std::make_unique<brevont::utils::EventSpy>(application, QEvent::FileOpen))
 {
-    connect(m_spy.get(), &brevont::utils::EventSpy::received, m_spy.get(),
-            [this](QEvent* event) { onFileOpen(event); }, Qt::DirectConnection);
+    connect(
+        m_spy.get(), &brevont::utils::EventSpy::received, m_spy.get(),
+        [this](QEvent* event) { onFileOpen(event); }, Qt::DirectConnection);
 }
 
 FileOpenHandler::~FileOpenHandler() = default;

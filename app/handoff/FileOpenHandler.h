@@ -23,7 +23,7 @@ class FileOpenHandler : public QObject
 
 public:
     FileOpenHandler(QObject* application, std::shared_ptr<const ExternalRequestHandler> handler,
-                    QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~FileOpenHandler() override;
 
     void onFileOpen(QEvent* event);

@@ -51,7 +51,7 @@ void HandOffReceiver::Impl::enqueue(const QByteArray& payload, bool raiseFirst)
                    << "bytes";
         return;
     }
-    waiting.push_back({payload, raiseFirst});
+    waiting.push_back({ payload, raiseFirst });
 }
 
 void HandOffReceiver::Impl::drain()
@@ -95,19 +95,19 @@ HandOffReceiver::HandOffReceiver(const QString& serverName, QObject* parent)
     d->server = std::make_unique<duzi::ipc::LocalServer>(serverName);
     // The window comes up inside the emission; the actions run in a later turn of the loop.
     connect(d->server.get(), &duzi::ipc::LocalServer::dataReceived, this,
-            [this](uint clientId, const QByteArray& data) {
-                const bool raised = bool(d->bringToFront);
-                if (raised)
-                    d->bringToFront();
-                emit dataReceived(clientId, data);
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, data, raised] {
-                        d->enqueue(data, !raised);
-                        d->drain();
-                    },
-                    Qt::QueuedConnection);
-            });
+        [this](uint clientId, const QByteArray& data) {
+            const bool raised = bool(d->bringToFront);
+            if (raised)
+                d->bringToFront();
+            emit dataReceived(clientId, data);
+            QMetaObject::invokeMethod(
+                this,
+                [this, data, raised] {
+                    d->enqueue(data, !raised);
+                    d->drain();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 HandOffReceiver::~HandOffReceiver() = default;
@@ -121,7 +121,8 @@ void HandOffReceiver::setRequestHandler(std::shared_ptr<const ExternalRequestHan
 {
     d->handler = std::move(handler);
     if (d->handler && !d->waiting.empty())
-        QMetaObject::invokeMethod(this, [this] { d->drain(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { d->drain(); }, Qt::QueuedConnection);
 }
 
 void HandOffReceiver::setBringToFront(std::function<void()> bringToFront)

@@ -24,8 +24,8 @@ class HandOffReceiver : public QObject
     Q_OBJECT
 
 public:
-    explicit HandOffReceiver(const QString& serverName = QLatin1String(handOffServerName),
-                             QObject* parent = nullptr);
+    explicit HandOffReceiver(
+        const QString& serverName = QLatin1String(handOffServerName), QObject* parent = nullptr);
     ~HandOffReceiver() override;
 
     bool isListening() const;

@@ -18,8 +18,7 @@ struct NetworkStateReporter::Impl
 };
 
 NetworkStateReporter::NetworkStateReporter(std::function<void()> networkConnected,
-                                           std::function<void()> networkDisconnected, QObject* context,
-                                           QObject* parent)
+    std::function<void()> networkDisconnected, QObject* context, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Impl>())
 {
@@ -28,7 +27,7 @@ NetworkStateReporter::NetworkStateReporter(std::function<void()> networkConnecte
     d->manager = std::make_unique<QNetworkConfigurationManager>();
     reportNetworkState();
     connect(d->manager.get(), &QNetworkConfigurationManager::configurationChanged, context ? context : this,
-            [this](const QNetworkConfiguration&) { reportNetworkState(); });
+        [this](const QNetworkConfiguration&) { reportNetworkState(); });
 }
 
 NetworkStateReporter::~NetworkStateReporter() = default;

@@ -16,7 +16,7 @@ class NetworkStateReporter : public QObject
 public:
     // context: the object on whose thread the reports run (the application object).
     NetworkStateReporter(std::function<void()> networkConnected, std::function<void()> networkDisconnected,
-                         QObject* context, QObject* parent = nullptr);
+        QObject* context, QObject* parent = nullptr);
     ~NetworkStateReporter() override;
 
     void reportNetworkState();

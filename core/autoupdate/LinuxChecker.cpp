@@ -11,9 +11,12 @@
 
 namespace core::autoupdate {
 
-struct LinuxChecker::Impl {
+struct LinuxChecker::Impl
+{
     Impl(UpdateVerifier v, PendingUpdateStore s, InstallFlag f)
-        : verifier(std::move(v)), store(std::move(s)), installFlag(std::move(f))
+        : verifier(std::move(v))
+        , store(std::move(s))
+        , installFlag(std::move(f))
     {
     }
 
@@ -28,8 +31,10 @@ struct LinuxChecker::Impl {
     quint64 generation = 0;
 };
 
-LinuxChecker::LinuxChecker(UpdateVerifier verifier, PendingUpdateStore store, InstallFlag installFlag, QObject* parent)
-    : Checker(parent), d(std::make_unique<Impl>(std::move(verifier), std::move(store), std::move(installFlag)))
+LinuxChecker::LinuxChecker(
+    UpdateVerifier verifier, PendingUpdateStore store, InstallFlag installFlag, QObject* parent)
+    : Checker(parent)
+    , d(std::make_unique<Impl>(std::move(verifier), std::move(store), std::move(installFlag)))
 {
     if (!d->verifier.hasValidKey())
         qWarning().noquote() << kLogPrefix << "the update key is unusable; every update will be refused";
@@ -121,9 +126,7 @@ void LinuxChecker::setFeedFetcher(FeedFetcher fetcher)
     d->fetcher = std::move(fetcher);
 }
 
-void LinuxChecker::shutdown()
-{
-}
+void LinuxChecker::shutdown() { }
 
 void LinuxChecker::restartToInstall()
 {

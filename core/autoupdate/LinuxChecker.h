@@ -22,7 +22,7 @@ class LinuxChecker : public Checker
 
 public:
     LinuxChecker(UpdateVerifier verifier, PendingUpdateStore store, InstallFlag installFlag,
-                 QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~LinuxChecker() override;
 
     int installPendingUpdate() override;

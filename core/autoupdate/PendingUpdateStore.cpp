@@ -12,15 +12,16 @@ const QString kSignatureKey = QStringLiteral("AUP_signature");
 } // namespace
 
 PendingUpdateStore::PendingUpdateStore(QString organization, QString application)
-    : m_organization(std::move(organization)), m_application(std::move(application))
+    : m_organization(std::move(organization))
+    , m_application(std::move(application))
 {
 }
 
 std::optional<PendingUpdateRecord> PendingUpdateStore::read() const
 {
     const QSettings settings(m_organization, m_application);
-    const bool any = settings.contains(kFileKey) || settings.contains(kHashKey) ||
-                     settings.contains(kVersionKey) || settings.contains(kSignatureKey);
+    const bool any = settings.contains(kFileKey) || settings.contains(kHashKey)
+        || settings.contains(kVersionKey) || settings.contains(kSignatureKey);
     if (!any)
         return std::nullopt;
     PendingUpdateRecord record;

@@ -5,7 +5,8 @@
 namespace core::autoupdate {
 
 VersionNumber::VersionNumber(quint16 major, quint16 minor, quint16 patch, quint16 build)
-    : m_parts{major, minor, patch, build}, m_valid(true)
+    : m_parts { major, minor, patch, build }
+    , m_valid(true)
 {
 }
 
@@ -14,7 +15,7 @@ VersionNumber VersionNumber::fromString(const QString& text)
     const QStringList items = text.split(QLatin1Char('.'));
     if (items.size() != 4)
         return {};
-    std::array<quint16, 4> parts{};
+    std::array<quint16, 4> parts {};
     for (int i = 0; i < 4; ++i) {
         const QString& item = items.at(i);
         if (item.isEmpty() || item.size() > 5)

@@ -24,7 +24,7 @@ public:
     bool isNewerThan(const VersionNumber& other) const;
 
 private:
-    std::array<quint16, 4> m_parts{};
+    std::array<quint16, 4> m_parts {};
     bool m_valid = false;
 };
 

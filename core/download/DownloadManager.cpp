@@ -14,11 +14,9 @@
 #include <list>
 #include <mutex>
 
-namespace core
-{
+namespace core {
 
-namespace
-{
+namespace {
 
 constexpr int timeoutMs = 30000;
 constexpr int lastRetriedAttempt = 3;
@@ -67,7 +65,8 @@ public:
         std::shared_ptr<QNetworkAccessManager> wanted = sharedAccessManager();
         const bool fromShared = wanted != nullptr;
         if (!wanted)
-            wanted = (accessManager && !usingShared) ? accessManager : std::make_shared<QNetworkAccessManager>();
+            wanted
+                = (accessManager && !usingShared) ? accessManager : std::make_shared<QNetworkAccessManager>();
         usingShared = fromShared;
         if (wanted != accessManager || !network) {
             accessManager = wanted;
@@ -118,10 +117,11 @@ duzi::base::Reply<QByteArray>* DownloadManager::download(const QUrl& url, int fi
     duzi::network::RequestOptions options;
     options.timeoutMs = timeoutMs;
     options.outputDevice = entry.buffer.get();
-    options.retryPolicy = [firstAttempt](const duzi::network::ErrorInfo&, unsigned short attempt, unsigned int) {
-        const long number = static_cast<long>(firstAttempt) + attempt - 1;
-        return number < lastRetriedAttempt ? retryDelayMs : 0u;
-    };
+    options.retryPolicy
+        = [firstAttempt](const duzi::network::ErrorInfo&, unsigned short attempt, unsigned int) {
+              const long number = static_cast<long>(firstAttempt) + attempt - 1;
+              return number < lastRetriedAttempt ? retryDelayMs : 0u;
+          };
 
     d->pending.push_back(std::move(entry));
     auto it = std::prev(d->pending.end());

@@ -8,13 +8,11 @@
 class QNetworkAccessManager;
 class QUrl;
 
-namespace duzi::base
-{
+namespace duzi::base {
 template <typename T> class Reply;
 }
 
-namespace core
-{
+namespace core {
 
 // Small HTTP downloads into memory. Each download gives a new parentless reply that completes
 // once (a value on success, none on failure) and deletes itself. Destroying the manager ends

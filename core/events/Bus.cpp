@@ -76,12 +76,13 @@ void Bus::send(QEvent* event)
     if (!event)
         return;
     // Subscribers added during this delivery are not reached by it.
-    Delivery delivery{0, bus.m_subscribers.size()};
+    Delivery delivery { 0, bus.m_subscribers.size() };
     bus.m_deliveries.push_back(&delivery);
-    struct Pop {
+    struct Pop
+    {
         Bus& bus;
         ~Pop() { bus.m_deliveries.pop_back(); }
-    } pop{bus};
+    } pop { bus };
     while (delivery.next < delivery.end) {
         QObject* target = bus.m_subscribers[delivery.next++].data();
         if (target)

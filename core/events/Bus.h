@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 
 #include <vector>
 
@@ -34,7 +34,8 @@ private:
     std::vector<QPointer<QObject>> m_subscribers;
     // One record per delivery in progress (sends may nest); unsubscribe shifts them so each goes
     // on with the remaining subscribers.
-    struct Delivery {
+    struct Delivery
+    {
         size_t next;
         size_t end;
     };

@@ -4,13 +4,10 @@
 #include <QDebug>
 #include <QTranslator>
 
-namespace brevont
-{
-namespace translation
-{
+namespace brevont {
+namespace translation {
 
-namespace
-{
+namespace {
 bool g_installed = false;
 } // namespace
 
@@ -46,7 +43,10 @@ void QTranslatorFacade::remove()
     g_installed = false;
 }
 
-bool QTranslatorFacade::isInstalled() { return g_installed; }
+bool QTranslatorFacade::isInstalled()
+{
+    return g_installed;
+}
 
 } // namespace translation
 } // namespace brevont

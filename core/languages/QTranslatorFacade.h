@@ -4,10 +4,8 @@
 
 class QTranslator;
 
-namespace brevont
-{
-namespace translation
-{
+namespace brevont {
+namespace translation {
 
 // The one process-wide translator. It has no parent and outlives the application object;
 // the facade loads a catalogue into it and installs it into or removes it from the application.

@@ -20,8 +20,9 @@ const QRegularExpression assignedSecret(
                    "|login_key|loginkey|otp|code|secret_answer|answer)=([^&\\s\"',;]+)"),
     QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression jsonSecret(
-    QStringLiteral("\"(password|passwd|token|access_token|id_token|refresh_token|custom_token|lk|ek"
-                   "|login_key|loginkey|otp|code|secret_answer|answer)\"(\\s*:\\s*)\"((?:[^\"\\\\]|\\\\.)*)\""),
+    QStringLiteral(
+        "\"(password|passwd|token|access_token|id_token|refresh_token|custom_token|lk|ek"
+        "|login_key|loginkey|otp|code|secret_answer|answer)\"(\\s*:\\s*)\"((?:[^\"\\\\]|\\\\.)*)\""),
     QRegularExpression::CaseInsensitiveOption);
 // Free text such as "password: x" or "token S3cr3t" after the word itself.
 const QRegularExpression labelledSecret(
@@ -31,17 +32,23 @@ const QRegularExpression labelledSecret(
 const char* levelName(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg: return "Debug";
-    case QtWarningMsg: return "Warning";
-    case QtCriticalMsg: return "Critical";
-    case QtFatalMsg: return "Fatal";
-    default: return "Unknown";
+    case QtDebugMsg:
+        return "Debug";
+    case QtWarningMsg:
+        return "Warning";
+    case QtCriticalMsg:
+        return "Critical";
+    case QtFatalMsg:
+        return "Fatal";
+    default:
+        return "Unknown";
     }
 }
 
 } // namespace
 
-struct DebugMessageHandler::Impl {
+struct DebugMessageHandler::Impl
+{
     QMutex mutex;
     std::vector<std::shared_ptr<brevont::data::LoggerSink>> sinks;
     bool debuggerOutput = true;
@@ -49,8 +56,8 @@ struct DebugMessageHandler::Impl {
 
     void handle(QtMsgType type, const char* category, const QString& message)
     {
-        const QString line = DebugMessageHandler::formatLine(
-            type, QString::fromUtf8(category ? category : "default"), redactSecrets(message), QTime::currentTime());
+        const QString line = DebugMessageHandler::formatLine(type,
+            QString::fromUtf8(category ? category : "default"), redactSecrets(message), QTime::currentTime());
         std::vector<std::shared_ptr<brevont::data::LoggerSink>> copy;
         bool toStderr;
         {
@@ -68,7 +75,8 @@ struct DebugMessageHandler::Impl {
     }
 };
 
-void DebugMessageHandler::handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void DebugMessageHandler::handleMessage(
+    QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     DebugMessageHandler* handler = activeHandler;
     // A sink that logs while writing must not recurse into the sinks.
@@ -113,12 +121,12 @@ void DebugMessageHandler::setDebuggerOutputEnabled(bool enabled)
     d->debuggerOutput = enabled;
 }
 
-QString DebugMessageHandler::formatLine(QtMsgType type, const QString& category, const QString& message,
-                                        const QTime& time)
+QString DebugMessageHandler::formatLine(
+    QtMsgType type, const QString& category, const QString& message, const QTime& time)
 {
     return QStringLiteral("[%1] [%2] %3")
         .arg(time.toString(QStringLiteral("hh:mm:ss:zzz")), QLatin1String(levelName(type)),
-             QStringLiteral("%1 --> %2").arg(category, message));
+            QStringLiteral("%1 --> %2").arg(category, message));
 }
 
 QString DebugMessageHandler::redactSecrets(const QString& text)

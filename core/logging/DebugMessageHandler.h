@@ -23,8 +23,8 @@ public:
     // Where the formatted line goes after the sinks; stderr unless a test replaces it.
     void setDebuggerOutputEnabled(bool enabled);
 
-    static QString formatLine(QtMsgType type, const QString& category, const QString& message,
-                              const QTime& time);
+    static QString formatLine(
+        QtMsgType type, const QString& category, const QString& message, const QTime& time);
     // Masks the values of passwords, tokens, login keys and one-time codes.
     static QString redactSecrets(const QString& text);
 

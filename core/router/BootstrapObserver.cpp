@@ -4,10 +4,8 @@
 
 #include <vector>
 
-namespace core
-{
-namespace helpers
-{
+namespace core {
+namespace helpers {
 
 struct BootstrapObserver::Impl
 {
@@ -15,7 +13,11 @@ struct BootstrapObserver::Impl
     std::vector<std::function<void()>> pending;
 };
 
-BootstrapObserver::BootstrapObserver(QObject* parent) : QObject(parent), d(std::make_unique<Impl>()) {}
+BootstrapObserver::BootstrapObserver(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Impl>())
+{
+}
 
 BootstrapObserver::~BootstrapObserver() = default;
 

@@ -5,10 +5,8 @@
 #include <functional>
 #include <memory>
 
-namespace core
-{
-namespace helpers
-{
+namespace core {
+namespace helpers {
 
 // Runs work that needs the bootstrap configuration: at once when it is ready, otherwise once
 // when it becomes ready. Owned by the Router. GUI thread only.

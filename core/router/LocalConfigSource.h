@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace core
-{
+namespace core {
 
 // Where the configuration takes the developer's local configuration file from; implemented
 // by brevont::data::LocalConfigFileDetector.

@@ -4,10 +4,8 @@
 
 #include <optional>
 
-namespace core
-{
-namespace qos
-{
+namespace core {
+namespace qos {
 
 // Settings of the QoS reporting pipeline, taken from the bootstrap configuration.
 struct QosConfig

@@ -15,23 +15,19 @@
 #include <memory>
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 class RoomId;
 class ServerGateway;
 class UrlProcessor;
 } // namespace domain
 } // namespace brevont
 
-namespace core
-{
+namespace core {
 class ConfigSettings;
 class LocalConfigSource;
 
-namespace helpers
-{
+namespace helpers {
 class BootstrapObserver;
 }
 
@@ -53,11 +49,9 @@ class Router : public QObject
 public:
     // Any pointer may be null (tests, partial start-up): the parts that need it then do nothing.
     Router(std::shared_ptr<LocalConfigSource> localConfig,
-           std::shared_ptr<brevont::domain::ServerGateway> gateway,
-           std::shared_ptr<ConfigSettings> settings,
-           std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor,
-           RouterEnvironment environment = RouterEnvironment::current(),
-           QObject* parent = nullptr);
+        std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<ConfigSettings> settings,
+        std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor,
+        RouterEnvironment environment = RouterEnvironment::current(), QObject* parent = nullptr);
     ~Router() override;
 
     // Where the own nickname comes from for propsRewardsUrl (the own-user information is
@@ -102,7 +96,10 @@ public:
     bool roomMicTimerEnabled() const;
     std::optional<int> avConnectRetry() const;
     std::optional<brevont::domain::AudioRingBufferConfig> audioRingBuffer() const;
-    std::optional<brevont::domain::AudioRingBufferConfig> audioRingbuffer() const { return audioRingBuffer(); }
+    std::optional<brevont::domain::AudioRingBufferConfig> audioRingbuffer() const
+    {
+        return audioRingBuffer();
+    }
     bool enableVideoPublisherHud() const;
     QStringList videoDevicesBlacklist() const;
     bool topmostAfterLogin() const;

@@ -4,13 +4,10 @@
 #include "core/session/SessionSettings.h"
 #include "domain/settings/SettingsRepository.h"
 
-namespace core
-{
-namespace helpers
-{
+namespace core {
+namespace helpers {
 
-namespace
-{
+namespace {
 
 brevont::domain::LoginPreferences make(int language, int defaultStatus, int lastStatus)
 {

@@ -2,20 +2,16 @@
 
 #include "domain/session/LoginPreferences.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 class SettingsRepository;
 } // namespace domain
 } // namespace brevont
 
-namespace core
-{
+namespace core {
 class SessionSettings;
 
-namespace helpers
-{
+namespace helpers {
 
 // The sign-in parameters: the UI language code and the status to sign in with.
 brevont::domain::LoginPreferences makeLoginParams(const SessionSettings& settings);

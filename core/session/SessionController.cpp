@@ -10,16 +10,14 @@
 #include <QDebug>
 #include <QElapsedTimer>
 
-namespace core
-{
+namespace core {
 
 using brevont::domain::LoginError;
 using brevont::domain::LoginType;
 using brevont::domain::LogoutReason;
 using brevont::domain::UserId;
 
-namespace
-{
+namespace {
 // A retry sooner than this after the previous attempt is dropped.
 constexpr qint64 minRetryIntervalMs = 2000;
 } // namespace
@@ -27,8 +25,7 @@ constexpr qint64 minRetryIntervalMs = 2000;
 class SessionController::Impl
 {
 public:
-    enum class Attempt
-    {
+    enum class Attempt {
         None,
         Credentials,
         Federated,
@@ -36,7 +33,7 @@ public:
     };
 
     Impl(SessionController* q, SessionSettings* settings, SessionQos* qos,
-         std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<FederatedSession> federated)
+        std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<FederatedSession> federated)
         : q(q)
         , settings(settings)
         , qos(qos)
@@ -172,8 +169,9 @@ public:
             emit q->analyticsLoggingInNicknameLoaded(nick);
         });
         connect(g, &G::loginSucceeded, q, [this] { onLoginSucceeded(); });
-        connect(g, &G::logoutStarted, q,
-                [this](LogoutReason reason, const std::optional<QString>& text) { onLogoutStarted(reason, text); });
+        connect(g, &G::logoutStarted, q, [this](LogoutReason reason, const std::optional<QString>& text) {
+            onLogoutStarted(reason, text);
+        });
         connect(g, &G::reconnectStarted, q, [this] {
             afterReconnect = true;
             emit q->connectionLost();
@@ -187,16 +185,16 @@ public:
         connect(g, &G::passwordWrong, q, [this] { fail(LoginError::WrongCredentials, QString()); });
         connect(g, &G::invalidToken, q, [this] { fail(LoginError::InvalidToken, QString()); });
         connect(g, &G::nicknameNotAllowedToLogin, q,
-                [this](const QString& message) { fail(LoginError::ServerMessage, message); });
+            [this](const QString& message) { fail(LoginError::ServerMessage, message); });
         connect(g, &G::serverMaintenance, q, &SessionController::serverMaintenance);
         connect(g, &G::bootstrapFail, q, &SessionController::bootstrapFail);
         connect(g, &G::phoneValidationRequestReceived, q, &SessionController::phoneVerificationRequested);
         connect(g, &G::firebaseUsersReceived, q, &SessionController::firebaseUsersListLoaded);
         connect(g, &G::otlTokenForFirebaseTokenFailure, q,
-                [this](const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error) {
-                    loggingIn = false;
-                    emit q->loginWithFirebaseFailed(message, error);
-                });
+            [this](const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error) {
+                loggingIn = false;
+                emit q->loginWithFirebaseFailed(message, error);
+            });
         connect(g, &G::registrationSucceeded, q, &SessionController::analyticsRegistrationSuccess);
         // The gateway reports the refusal first through otlTokenForFirebaseTokenFailure, with
         // its error kind; this one only counts it.
@@ -204,15 +202,16 @@ public:
             loggingIn = false;
             emit q->analyticsRegistrationFailed(error);
         });
-        connect(g, &G::analyticsConnectionStateChanged, q, &SessionController::analyticsConnectionStateChanged);
+        connect(
+            g, &G::analyticsConnectionStateChanged, q, &SessionController::analyticsConnectionStateChanged);
         // The server waits for the client's control list before it completes the sign-in.
         connect(g, &G::clientControl3Requested, q, [this] { gateway->clientControl3({}); });
     }
 };
 
 SessionController::SessionController(SessionSettings* settings, SessionQos* qos,
-                                     std::shared_ptr<brevont::domain::ServerGateway> gateway,
-                                     std::shared_ptr<FederatedSession> federatedSession, QObject* parent)
+    std::shared_ptr<brevont::domain::ServerGateway> gateway,
+    std::shared_ptr<FederatedSession> federatedSession, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Impl>(this, settings, qos, std::move(gateway), std::move(federatedSession)))
 {
@@ -222,11 +221,26 @@ SessionController::SessionController(SessionSettings* settings, SessionQos* qos,
 
 SessionController::~SessionController() = default;
 
-bool SessionController::isLoggedIn() const { return d->loggedIn; }
-bool SessionController::isLoggingIn() const { return d->loggingIn; }
-QString SessionController::loggedInNickname() const { return d->loggedInNickname; }
-UserId SessionController::loggedInUserId() const { return d->userId; }
-LoginType SessionController::loginType() const { return d->loginType; }
+bool SessionController::isLoggedIn() const
+{
+    return d->loggedIn;
+}
+bool SessionController::isLoggingIn() const
+{
+    return d->loggingIn;
+}
+QString SessionController::loggedInNickname() const
+{
+    return d->loggedInNickname;
+}
+UserId SessionController::loggedInUserId() const
+{
+    return d->userId;
+}
+LoginType SessionController::loginType() const
+{
+    return d->loginType;
+}
 
 void SessionController::login(const QString& nickname, const QString& password, bool rememberPassword)
 {
@@ -256,8 +270,8 @@ void SessionController::validateFirebaseToken(const QString& token)
     d->gateway->authFirebaseValidation(token);
 }
 
-void SessionController::registerWithFirebase(const QString& nickname, const QString& email, const QString& token,
-                                             bool ageAccepted, bool notificationsAccepted)
+void SessionController::registerWithFirebase(const QString& nickname, const QString& email,
+    const QString& token, bool ageAccepted, bool notificationsAccepted)
 {
     d->loginType = d->federatedLoginType();
     d->nickname.clear();
@@ -305,7 +319,8 @@ void SessionController::retryLogin()
     }
     if (d->userId > 0) {
         d->loggingIn = true;
-        d->prepareSessionRequest(d->userId, d->loggedInNickname.isEmpty() ? d->nickname : d->loggedInNickname);
+        d->prepareSessionRequest(
+            d->userId, d->loggedInNickname.isEmpty() ? d->nickname : d->loggedInNickname);
         qInfo() << "SessionController: Sending login retry request";
         d->gateway->reInitSession();
     } else if (d->attempt == Impl::Attempt::Federated && !d->federatedToken.isEmpty()) {

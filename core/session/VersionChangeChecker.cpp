@@ -4,10 +4,8 @@
 
 #include <QDebug>
 
-namespace core
-{
-namespace autologin
-{
+namespace core {
+namespace autologin {
 
 VersionChangeChecker::VersionChangeChecker(SessionSettings* settings, const QString& currentVersion)
 {

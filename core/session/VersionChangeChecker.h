@@ -2,12 +2,10 @@
 
 #include <QString>
 
-namespace core
-{
+namespace core {
 class SessionSettings;
 
-namespace autologin
-{
+namespace autologin {
 
 // Tells whether this is the first start after an installation or after an update. Decided once,
 // at construction, by comparing the stored version of the last run with this program's version;

@@ -12,8 +12,8 @@ EventSpy::EventSpy(QObject* target, int eventType, Mode mode, QObject* parent)
 {
 }
 
-EventSpy::EventSpy(QObject* target, int eventType, Mode mode, std::optional<Acceptance> acceptOverride,
-                   QObject* parent)
+EventSpy::EventSpy(
+    QObject* target, int eventType, Mode mode, std::optional<Acceptance> acceptOverride, QObject* parent)
     : QObject(parent)
     , m_target(target)
     , m_eventType(eventType)

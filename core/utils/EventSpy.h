@@ -21,7 +21,7 @@ public:
     EventSpy(QObject* target, int eventType, QObject* parent = nullptr);
     EventSpy(QObject* target, int eventType, Mode mode, QObject* parent = nullptr);
     EventSpy(QObject* target, int eventType, Mode mode, std::optional<Acceptance> acceptOverride,
-             QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~EventSpy() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,22 +10,18 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // Where the server wants an upgrade page opened.
-enum class ZezBrowserType : int
-{
+enum class ZezBrowserType : int {
     Default = 0,
     NewWindow = 1,
     SystemBrowser = 2,
 };
 
 // When the client should offer a newer version.
-enum class UpgradeStrategy : int
-{
+enum class UpgradeStrategy : int {
     Recurring = 0,
     AtSignOut = 1,
 };

@@ -2,10 +2,8 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // Jitter-buffer tuning the server may send for audio playback; each value is passed on only
 // when the configuration names it.

@@ -7,10 +7,8 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // A picture posted in a chat: where its full image and its thumbnail live, the size it is
 // shown at, and the id the service gave it. The id and both addresses come from another

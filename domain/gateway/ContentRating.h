@@ -2,14 +2,11 @@
 
 #include <QMetaType>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // A room's content rating.
-enum class ContentRating : int
-{
+enum class ContentRating : int {
     General = 0,
     Restricted = 1,
     Adult = 2,

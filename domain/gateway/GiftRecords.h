@@ -9,17 +9,18 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // A user's or room's achievement level; compared by its number.
 class Achievement
 {
 public:
     constexpr Achievement() = default;
-    constexpr explicit Achievement(int value) : value_(value) {}
+    constexpr explicit Achievement(int value)
+        : value_(value)
+    {
+    }
 
     constexpr int value() const { return value_; }
 
@@ -35,7 +36,10 @@ class Gift
 {
 public:
     constexpr Gift() = default;
-    constexpr explicit Gift(int value) : value_(value) {}
+    constexpr explicit Gift(int value)
+        : value_(value)
+    {
+    }
 
     constexpr int value() const { return value_; }
 

@@ -13,13 +13,10 @@
 #include <memory>
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
-namespace im
-{
+namespace im {
 
 // One entry of the server's list of recent private conversations. The numbers keep the
 // server's values; their meaning is the conversation list's business.

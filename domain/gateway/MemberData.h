@@ -6,14 +6,11 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // 0 no subscription, 1..5 the paid tiers from the lowest to the highest.
-enum class SubscriptionLevel : int
-{
+enum class SubscriptionLevel : int {
     Free = 0,
     AdFree = 1,
     Plus = 2,
@@ -23,8 +20,7 @@ enum class SubscriptionLevel : int
 };
 
 // 0 none, 1 room admin, 2 room super admin, 3 and 4 service staff, 10 owner.
-enum class AdminLevel : int
-{
+enum class AdminLevel : int {
     Regular = 0,
     RoomAdmin = 1,
     RoomSuperAdmin = 2,

@@ -2,10 +2,8 @@
 
 #include <QtGlobal>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // The server's number of a chat message (signed 64-bit; decimal text on the wire).
 using ServerMessageId = qint64;

@@ -9,10 +9,8 @@
 #include <QUrl>
 #include <QVector>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // The display rule the server attaches to a notice or a message cast.
 struct ZezMessageContext

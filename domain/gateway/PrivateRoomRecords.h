@@ -9,13 +9,10 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
-namespace rooms
-{
+namespace rooms {
 
 // What creating a private room needs; the caller numbers its own requests.
 struct CreateRequest

@@ -7,10 +7,8 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // Who may speak in a room in protected mode.
 struct RoomProtectedModeParams
@@ -46,12 +44,10 @@ struct YouWereKickedWithMessageData
     QString message;
 };
 
-namespace admin
-{
+namespace admin {
 
 // Role of an admin in the console's admin list.
-enum class AdminRole
-{
+enum class AdminRole {
     None = 0,
     RoomAdmin = 1,
     RoomSuperAdmin = 2,

@@ -7,13 +7,10 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
-enum class FeaturedMode : int
-{
+enum class FeaturedMode : int {
     Standard = 0,
     WebCam = 1,
     YouTube = 2,

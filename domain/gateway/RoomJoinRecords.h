@@ -13,16 +13,13 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // A join request the server refused.
 struct RoomJoinFailure
 {
-    enum Kind : int
-    {
+    enum Kind : int {
         Banned = 0,
         Bounced = 1,
         WrongPassword = 2,

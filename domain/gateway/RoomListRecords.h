@@ -13,14 +13,11 @@
 #include <utility>
 #include <vector>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // How loudly a followed room notifies the user.
-enum class RoomNotificationLevel : int
-{
+enum class RoomNotificationLevel : int {
     None = 0,
     MentionsOnly = 1,
     All = 2,

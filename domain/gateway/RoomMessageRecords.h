@@ -10,10 +10,8 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // An ordinary text line of a room.
 struct IncomingTextMessageData

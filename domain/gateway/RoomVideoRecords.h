@@ -8,10 +8,8 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // A media-server address as the server sent it.
 struct NetworkEndpoint

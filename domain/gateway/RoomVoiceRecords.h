@@ -7,10 +7,8 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // Where the room's voice server is, for the first connection.
 struct AudioConnectIpAndPortData

@@ -6,10 +6,8 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // What the chat engine needs to fetch the bootstrap document: client identity, the bootstrap
 // endpoints and the protocol lists. The gateway turns it into CliStartupData.

@@ -8,10 +8,8 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // One entry of the contact list, as far as pictures need it.
 class Contact : public QObject

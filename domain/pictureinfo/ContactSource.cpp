@@ -1,9 +1,7 @@
 #include "domain/pictureinfo/ContactSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 ContactSource::~ContactSource() = default;
 

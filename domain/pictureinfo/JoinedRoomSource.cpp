@@ -1,9 +1,7 @@
 #include "domain/pictureinfo/JoinedRoomSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 JoinedRoomSource::~JoinedRoomSource() = default;
 

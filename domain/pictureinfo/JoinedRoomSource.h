@@ -6,10 +6,8 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 class RoomMemberList;
 

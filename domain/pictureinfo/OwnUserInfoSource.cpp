@@ -1,9 +1,7 @@
 #include "domain/pictureinfo/OwnUserInfoSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 OwnUserInfoSource::~OwnUserInfoSource() = default;
 

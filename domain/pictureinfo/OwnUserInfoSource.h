@@ -8,10 +8,8 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // What the picture info providers need of the signed-in user's own information.
 class OwnUserInfoSource : public QObject

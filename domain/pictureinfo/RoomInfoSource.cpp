@@ -1,9 +1,7 @@
 #include "domain/pictureinfo/RoomInfoSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 RoomInfoSource::~RoomInfoSource() = default;
 

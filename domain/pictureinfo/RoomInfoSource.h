@@ -6,18 +6,14 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
-namespace duzi
-{
-namespace base
-{
+namespace duzi {
+namespace base {
 class BaseReply;
 }
 } // namespace duzi
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // What the picture info providers need of the room directory.
 class RoomInfoSource : public QObject
@@ -29,7 +25,8 @@ public:
     ~RoomInfoSource() override;
 
     // Starts a lookup of the rooms' information; the returned reply completes once, with or without a value.
-    // While answering, the directory reports every picture name it learns through roomProfilePictureNameChanged.
+    // While answering, the directory reports every picture name it learns through
+    // roomProfilePictureNameChanged.
     virtual duzi::base::BaseReply* roomInfos(const QVector<RoomId>& ids) = 0;
 
 signals:

@@ -1,9 +1,7 @@
 #include "domain/pictureinfo/RoomMember.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 RoomMember::~RoomMember() = default;
 

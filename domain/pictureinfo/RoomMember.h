@@ -3,10 +3,8 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // One member of a joined room, as far as pictures need it.
 class RoomMember

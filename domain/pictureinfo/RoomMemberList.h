@@ -7,10 +7,8 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 class RoomMember;
 

@@ -1,9 +1,7 @@
 #include "domain/pictureinfo/SessionStateSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 SessionStateSource::~SessionStateSource() = default;
 

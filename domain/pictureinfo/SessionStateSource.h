@@ -3,10 +3,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // What the picture info providers need of the session state.
 class SessionStateSource : public QObject

@@ -1,9 +1,7 @@
 #include "domain/pictureinfo/UserInfoSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 UserInfoSource::~UserInfoSource() = default;
 

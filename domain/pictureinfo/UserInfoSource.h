@@ -5,19 +5,14 @@
 
 #include <QtCore/QVector>
 
-namespace duzi
-{
-namespace base
-{
-template <typename T>
-class Reply;
+namespace duzi {
+namespace base {
+template <typename T> class Reply;
 }
 } // namespace duzi
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // What the picture info providers need of the user-info query.
 class UserInfoSource

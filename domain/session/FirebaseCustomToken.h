@@ -3,10 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // A federated sign-in token. It is a credential: never log its value.
 class FirebaseCustomToken

@@ -7,10 +7,8 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // The user's own room as the server describes it.
 struct MyRoomInfo

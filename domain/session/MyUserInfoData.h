@@ -11,10 +11,8 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // One own-user update from the server. A patch: a field is present exactly when the update
 // carried it; absent fields leave the receiver's stored values alone.

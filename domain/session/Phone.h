@@ -3,10 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // A phone number as the service sends it (2-step verification).
 class Phone

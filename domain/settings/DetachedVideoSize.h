@@ -1,13 +1,10 @@
 #pragma once
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // Size of a detached video window; stored as its number.
-enum class DetachedVideoSize : int
-{
+enum class DetachedVideoSize : int {
     Small = 0,
     Medium = 1,
     Large = 2,

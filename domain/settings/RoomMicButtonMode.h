@@ -2,14 +2,11 @@
 
 #include <QMetaType>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // How the room's microphone button behaves; stored as its number.
-enum class RoomMicButtonMode : int
-{
+enum class RoomMicButtonMode : int {
     PushToTalk = 0,
     LockMic = 1,
     VoiceActivated = 2,

@@ -3,18 +3,15 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // Outcome of an operation on the system secret store.
-enum class SecretStatus
-{
-    Ok,          // done; for a read, secret holds the value
-    NotFound,    // nothing stored under that name
+enum class SecretStatus {
+    Ok, // done; for a read, secret holds the value
+    NotFound, // nothing stored under that name
     Unavailable, // no secret service could be reached: nothing was stored
-    Denied,      // the secret service refused (locked keyring, user said no): nothing was stored
+    Denied, // the secret service refused (locked keyring, user said no): nothing was stored
     NoCurrentUser, // a per-user secret asked for while no user is signed in: nothing was done
 };
 

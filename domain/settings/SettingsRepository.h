@@ -23,10 +23,8 @@ namespace duzi::base {
 template <typename T> class Reply;
 }
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // The application's settings: one typed operation per key. Per-user keys live in the scope of
 // the current user; while none is set they read as their default and are not written.
@@ -300,7 +298,9 @@ public:
     // Remembered passwords of protected rooms, per user, in the secret store. An empty password
     // forgets the room.
     virtual duzi::base::Reply<SecretResult>* protectedRoomPassword(const RoomId& room) = 0;
-    virtual duzi::base::Reply<SecretResult>* setProtectedRoomPassword(const RoomId& room, const QString& password) = 0;
+    virtual duzi::base::Reply<SecretResult>* setProtectedRoomPassword(
+        const RoomId& room, const QString& password)
+        = 0;
 
 signals:
     void currentUserSpecified();

@@ -3,10 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont {
+namespace domain {
 
 // One account saved on this machine.
 struct UserLoginParams

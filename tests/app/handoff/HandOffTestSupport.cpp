@@ -40,7 +40,7 @@ QString LogCapture::text() const
 
 QString uniqueServerName()
 {
-    static std::atomic<int> counter{0};
+    static std::atomic<int> counter { 0 };
     return QStringLiteral("handoff-test-%1").arg(++counter);
 }
 

@@ -18,7 +18,8 @@ namespace {
 class OneAnswerServer : public QObject
 {
 public:
-    explicit OneAnswerServer(QByteArray response) : m_response(std::move(response))
+    explicit OneAnswerServer(QByteArray response)
+        : m_response(std::move(response))
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -34,7 +35,10 @@ public:
             }
         });
     }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_server.serverPort())); }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_server.serverPort()));
+    }
 
 private:
     QTcpServer m_server;
@@ -57,16 +61,17 @@ TEST(NetworkFeedFetcher, ReadsBoundedFeedsOnly)
     const qint64 bound = 1024;
     const QByteArray small(1000, 'a');
     const QByteArray large(200000, 'b');
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray response;
         bool ok;
     } cases[] = {
-        {"small feed", response("200 OK", small, true), true},
-        {"exactly the bound", response("200 OK", QByteArray(int(bound), 'c'), true), true},
-        {"announced too large", response("200 OK", large, true), false},
-        {"too large without a length", response("200 OK", large, false), false},
-        {"not found", response("404 Not Found", small, true), false},
+        { "small feed", response("200 OK", small, true), true },
+        { "exactly the bound", response("200 OK", QByteArray(int(bound), 'c'), true), true },
+        { "announced too large", response("200 OK", large, true), false },
+        { "too large without a length", response("200 OK", large, false), false },
+        { "not found", response("404 Not Found", small, true), false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,10 +106,11 @@ TEST(NetworkFeedFetcher, FailsOnceTheFetcherIsGone)
     fetcher.reset();
     bool called = false;
     bool ok = true;
-    fetch(QUrl(QStringLiteral("https://updates.example.com/feed.json")), [&](bool success, const QByteArray&) {
-        called = true;
-        ok = success;
-    });
+    fetch(
+        QUrl(QStringLiteral("https://updates.example.com/feed.json")), [&](bool success, const QByteArray&) {
+            called = true;
+            ok = success;
+        });
     EXPECT_TRUE(called);
     EXPECT_FALSE(ok);
 }

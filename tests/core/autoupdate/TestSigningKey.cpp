@@ -10,12 +10,16 @@
 
 namespace autoupdatetest {
 
-struct TestSigningKey::Impl {
+struct TestSigningKey::Impl
+{
     EVP_PKEY* key = nullptr;
     ~Impl() { EVP_PKEY_free(key); }
 };
 
-TestSigningKey::TestSigningKey() : d(std::make_unique<Impl>()) {}
+TestSigningKey::TestSigningKey()
+    : d(std::make_unique<Impl>())
+{
+}
 TestSigningKey::~TestSigningKey() = default;
 TestSigningKey::TestSigningKey(TestSigningKey&&) noexcept = default;
 TestSigningKey& TestSigningKey::operator=(TestSigningKey&&) noexcept = default;
@@ -64,10 +68,10 @@ QByteArray TestSigningKey::sign(const QByteArray& message) const
     EVP_PKEY_CTX* pctx = nullptr;
     size_t length = 0;
     QByteArray signature;
-    if (EVP_DigestSignInit(ctx, &pctx, EVP_sha256(), nullptr, d->key) == 1 &&
-        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) > 0 &&
-        EVP_DigestSignUpdate(ctx, message.constData(), size_t(message.size())) == 1 &&
-        EVP_DigestSignFinal(ctx, nullptr, &length) == 1) {
+    if (EVP_DigestSignInit(ctx, &pctx, EVP_sha256(), nullptr, d->key) == 1
+        && EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) > 0
+        && EVP_DigestSignUpdate(ctx, message.constData(), size_t(message.size())) == 1
+        && EVP_DigestSignFinal(ctx, nullptr, &length) == 1) {
         signature.resize(int(length));
         if (EVP_DigestSignFinal(ctx, reinterpret_cast<unsigned char*>(signature.data()), &length) == 1)
             signature.resize(int(length));
@@ -78,7 +82,8 @@ QByteArray TestSigningKey::sign(const QByteArray& message) const
     return signature;
 }
 
-QByteArray signedFeed(const TestSigningKey& key, const QString& version, const QString& sha256, const QString& url)
+QByteArray signedFeed(
+    const TestSigningKey& key, const QString& version, const QString& sha256, const QString& url)
 {
     QJsonObject feed;
     feed.insert(QStringLiteral("version"), version);

@@ -32,6 +32,6 @@ private:
 
 // A feed object signed over "version\nsha256" with key.
 QByteArray signedFeed(const TestSigningKey& key, const QString& version, const QString& sha256,
-                      const QString& url = QStringLiteral("https://updates.example.com/setup.exe"));
+    const QString& url = QStringLiteral("https://updates.example.com/setup.exe"));
 
 } // namespace autoupdatetest
