@@ -5,7 +5,7 @@
 namespace core {
 namespace {
 Core* theCore = nullptr;
-}
+} // namespace
 
 void Core::init()
 {

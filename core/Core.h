@@ -4,19 +4,20 @@
 
 namespace brevont::domain {
 class SettingsRepository;
-}
+} // namespace brevont::domain
 namespace core {
 class Router;
 class SessionController;
 class SessionState;
 class MyUserInfo;
-namespace autoupdate {
+} // namespace core
+
+namespace core::autoupdate {
 class Checker;
-}
-}
+} // namespace core::autoupdate
 namespace duzi::emojione {
 class EmojiStorage;
-}
+} // namespace duzi::emojione
 
 namespace core {
 

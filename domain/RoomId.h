@@ -2,8 +2,7 @@
 
 #include <QtCore/QMetaType>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // Identity of a room: a public room has a table id, a room of a group a group id, a private room a private
 // id. A transient private room may have no number at all.
@@ -63,7 +62,6 @@ private:
     bool isTransientPrivate_ = false;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::RoomId)

@@ -41,8 +41,7 @@
 #include <utility>
 #include <vector>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // The only view the client has of the chat protocol: every request to the chat server is one
 // of these operations, every server event arrives as one of these signals, carrying domain
@@ -505,5 +504,4 @@ signals:
     void analyticsConnectionStateChanged(const QString& status, const QString& error, const QString& message);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -8,7 +8,7 @@ class QEvent;
 
 namespace brevont::utils {
 class EventSpy;
-}
+} // namespace brevont::utils
 
 namespace handoff {
 

@@ -11,7 +11,7 @@ namespace handoff {
 
 namespace {
 constexpr int probePauseMilliseconds = 200;
-}
+} // namespace
 
 bool handOffToRunningInstance(const QStringList& arguments)
 {

@@ -10,7 +10,7 @@ class QUrl;
 
 namespace duzi::base {
 template <typename T> class Reply;
-}
+} // namespace duzi::base
 
 namespace core {
 

@@ -10,7 +10,7 @@
 namespace core::events {
 namespace {
 Bus* theBus = nullptr;
-}
+} // namespace
 
 Bus::Bus() = default;
 Bus::~Bus() = default;

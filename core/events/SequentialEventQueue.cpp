@@ -10,7 +10,7 @@ namespace {
 // A backlog this long means the GUI thread is stuck (a modal loop in a handler, say). Events are
 // protocol messages and must not be dropped, so it is only reported, each time it doubles.
 constexpr size_t firstBacklogWarning = 1000;
-}
+} // namespace
 
 SequentialEventQueue::SequentialEventQueue(QObject* parent)
     : QObject(parent)

@@ -6,7 +6,7 @@
 
 namespace brevont::vesk {
 class SequentialEvent;
-}
+} // namespace brevont::vesk
 
 namespace core::events {
 

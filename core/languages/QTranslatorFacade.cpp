@@ -4,8 +4,7 @@
 #include <QDebug>
 #include <QTranslator>
 
-namespace brevont {
-namespace translation {
+namespace brevont::translation {
 
 namespace {
 bool g_installed = false;
@@ -48,5 +47,4 @@ bool QTranslatorFacade::isInstalled()
     return g_installed;
 }
 
-} // namespace translation
-} // namespace brevont
+} // namespace brevont::translation

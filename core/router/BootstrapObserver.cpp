@@ -4,8 +4,7 @@
 
 #include <vector>
 
-namespace core {
-namespace helpers {
+namespace core::helpers {
 
 struct BootstrapObserver::Impl
 {
@@ -50,5 +49,4 @@ void BootstrapObserver::setBootstrapped()
         action();
 }
 
-} // namespace helpers
-} // namespace core
+} // namespace core::helpers

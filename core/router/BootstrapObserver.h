@@ -5,8 +5,7 @@
 #include <functional>
 #include <memory>
 
-namespace core {
-namespace helpers {
+namespace core::helpers {
 
 // Runs work that needs the bootstrap configuration: at once when it is ready, otherwise once
 // when it becomes ready. Owned by the Router. GUI thread only.
@@ -30,5 +29,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-} // namespace helpers
-} // namespace core
+} // namespace core::helpers

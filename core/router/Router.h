@@ -15,21 +15,22 @@
 #include <memory>
 #include <optional>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 class RoomId;
 class ServerGateway;
 class UrlProcessor;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 namespace core {
 class ConfigSettings;
 class LocalConfigSource;
+} // namespace core
 
-namespace helpers {
+namespace core::helpers {
 class BootstrapObserver;
-}
+} // namespace core::helpers
+
+namespace core {
 
 // The merged configuration: compiled-in defaults, then the server's bootstrap document (into
 // "bootstrap" only), then the developer's local file, then the runtime override. Every getter

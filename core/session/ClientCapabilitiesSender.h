@@ -4,11 +4,9 @@
 
 #include <memory>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 class ServerGateway;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 namespace core {
 class MyUserInfo;

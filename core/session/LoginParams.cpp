@@ -4,8 +4,7 @@
 #include "core/session/SessionSettings.h"
 #include "domain/settings/SettingsRepository.h"
 
-namespace core {
-namespace helpers {
+namespace core::helpers {
 
 namespace {
 
@@ -32,5 +31,4 @@ brevont::domain::LoginPreferences makeLoginParams(brevont::domain::SettingsRepos
     return make(settings->language(), settings->userDefaultOnlineStatus(), settings->userOnlineStatus());
 }
 
-} // namespace helpers
-} // namespace core
+} // namespace core::helpers

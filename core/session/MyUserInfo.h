@@ -14,12 +14,10 @@
 #include <memory>
 #include <optional>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 class ServerGateway;
 struct MyUserInfoData;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 namespace core {
 class Router;

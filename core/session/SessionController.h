@@ -11,11 +11,9 @@
 
 #include <memory>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 class ServerGateway;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 namespace core {
 class FederatedSession;

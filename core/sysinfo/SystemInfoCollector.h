@@ -7,7 +7,7 @@
 
 namespace brevont::domain {
 class SettingsRepository;
-}
+} // namespace brevont::domain
 
 namespace core {
 

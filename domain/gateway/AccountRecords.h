@@ -10,8 +10,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // Where the server wants an upgrade page opened.
 enum class ZezBrowserType : int {
@@ -53,8 +52,7 @@ struct MemberBigSpenderTierChangedData
     int tier = 0;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::ZezBrowserType)
 Q_DECLARE_METATYPE(brevont::domain::UpgradeStrategy)

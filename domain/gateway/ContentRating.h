@@ -2,8 +2,7 @@
 
 #include <QMetaType>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // A room's content rating.
 enum class ContentRating : int {
@@ -12,7 +11,6 @@ enum class ContentRating : int {
     Adult = 2,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::ContentRating)

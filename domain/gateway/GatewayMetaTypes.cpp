@@ -4,8 +4,7 @@
 
 #include <QMetaObject>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 namespace {
 
@@ -142,5 +141,4 @@ void registerGatewayMetaTypes()
     Q_UNUSED(done);
 }
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

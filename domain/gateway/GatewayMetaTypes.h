@@ -30,9 +30,7 @@
 #include <utility>
 #include <vector>
 
-namespace brevont {
-namespace domain {
-namespace metatypes {
+namespace brevont::domain::metatypes {
 using UserIdNamePairs = QVector<QPair<brevont::domain::UserId, QString>>;
 using RoomInfoModels = QVector<brevont::domain::RoomInfoModel>;
 using RoomUnreadInfos = QVector<brevont::domain::RoomUnreadInfo>;
@@ -50,12 +48,13 @@ using ZulList = std::vector<std::pair<brevont::domain::UserId, QString>>;
 using LiveNotificationUsers = std::vector<std::pair<brevont::domain::UserId, bool>>;
 using UserSearchResults
     = std::vector<std::tuple<QString, brevont::domain::UserId, brevont::domain::UserOnlineStatus>>;
-} // namespace metatypes
+} // namespace brevont::domain::metatypes
+
+namespace brevont::domain {
 
 // Registers every type a gateway signal carries, under the name its signature spells (done once).
 void registerGatewayMetaTypes();
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::metatypes::UserIdNamePairs)
 Q_DECLARE_METATYPE(brevont::domain::metatypes::RoomInfoModels)

@@ -9,8 +9,7 @@
 
 #include <optional>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // A user's or room's achievement level; compared by its number.
 class Achievement
@@ -90,8 +89,7 @@ struct RestrictionTypeChangeData
     bool webcamRestricted() const { return restrictionFlag2; }
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::Achievement)
 Q_DECLARE_METATYPE(brevont::domain::Gift)

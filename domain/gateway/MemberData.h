@@ -6,8 +6,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // 0 no subscription, 1..5 the paid tiers from the lowest to the highest.
 enum class SubscriptionLevel : int {
@@ -56,8 +55,7 @@ struct MemberData
 // The name the room's join and list records use for the same record.
 using RoomMemberData = MemberData;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::SubscriptionLevel)
 Q_DECLARE_METATYPE(brevont::domain::AdminLevel)

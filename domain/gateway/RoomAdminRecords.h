@@ -7,8 +7,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // Who may speak in a room in protected mode.
 struct RoomProtectedModeParams
@@ -43,8 +42,9 @@ struct YouWereKickedWithMessageData
     RoomId roomId;
     QString message;
 };
+} // namespace brevont::domain
 
-namespace admin {
+namespace brevont::domain::admin {
 
 // Role of an admin in the console's admin list.
 enum class AdminRole {
@@ -69,10 +69,7 @@ struct UserInfo
     QString nickname;
 };
 
-} // namespace admin
-
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain::admin
 
 Q_DECLARE_METATYPE(brevont::domain::RoomProtectedModeParams)
 Q_DECLARE_METATYPE(brevont::domain::admin::AdminUserInfo)

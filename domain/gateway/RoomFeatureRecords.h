@@ -7,8 +7,7 @@
 
 #include <optional>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 enum class FeaturedMode : int {
     Standard = 0,
@@ -29,8 +28,7 @@ struct YouTubeVideo
     std::optional<int> userId;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::FeaturedMode)
 Q_DECLARE_METATYPE(brevont::domain::YouTubeVideo)

@@ -13,8 +13,7 @@
 
 #include <optional>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // A join request the server refused.
 struct RoomJoinFailure
@@ -119,8 +118,7 @@ struct RefreshRoomInfoData
     std::optional<int> micTimerDuration;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::RoomJoinFailure)
 Q_DECLARE_METATYPE(brevont::domain::RoomInvitation)

@@ -6,14 +6,11 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
-namespace duzi {
-namespace base {
+namespace duzi::base {
 class BaseReply;
-}
-} // namespace duzi
+} // namespace duzi::base
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // What the picture info providers need of the room directory.
 class RoomInfoSource : public QObject
@@ -33,5 +30,4 @@ signals:
     void roomProfilePictureNameChanged(brevont::domain::RoomId roomId, const QString& profilePictureName);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

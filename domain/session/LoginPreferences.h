@@ -3,8 +3,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // What every sign-in request tells the server about the client's choices.
 struct LoginPreferences
@@ -18,7 +17,6 @@ struct LoginPreferences
     }
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::LoginPreferences)

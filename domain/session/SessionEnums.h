@@ -2,8 +2,7 @@
 
 #include <QMetaType>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // How the current user signed in. Any other provider counts as NicknamePassword.
 enum class LoginType : int {
@@ -56,8 +55,7 @@ enum class PrivacyLevel : int {
     High = 3,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::LoginType)
 Q_DECLARE_METATYPE(brevont::domain::LoginError)

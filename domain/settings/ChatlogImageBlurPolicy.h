@@ -1,7 +1,6 @@
 #pragma once
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // Which chat pictures are blurred until clicked; stored as its number.
 enum class ChatlogImageBlurPolicy : int {
@@ -10,5 +9,4 @@ enum class ChatlogImageBlurPolicy : int {
     None = 2,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

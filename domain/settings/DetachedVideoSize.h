@@ -1,7 +1,6 @@
 #pragma once
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // Size of a detached video window; stored as its number.
 enum class DetachedVideoSize : int {
@@ -11,5 +10,4 @@ enum class DetachedVideoSize : int {
     Huge = 3,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

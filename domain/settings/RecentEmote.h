@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // An emoji or sticker the user picked recently.
 struct RecentEmote
@@ -21,7 +20,6 @@ struct RecentEmote
     }
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::RecentEmote)

@@ -2,8 +2,7 @@
 
 #include <QMetaType>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // How the room's microphone button behaves; stored as its number.
 enum class RoomMicButtonMode : int {
@@ -12,7 +11,6 @@ enum class RoomMicButtonMode : int {
     VoiceActivated = 2,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::RoomMicButtonMode)

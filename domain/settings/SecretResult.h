@@ -3,8 +3,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // Outcome of an operation on the system secret store.
 enum class SecretStatus {
@@ -23,7 +22,6 @@ struct SecretResult
     bool ok() const { return status == SecretStatus::Ok; }
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::SecretResult)

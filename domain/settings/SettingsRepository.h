@@ -21,10 +21,9 @@
 
 namespace duzi::base {
 template <typename T> class Reply;
-}
+} // namespace duzi::base
 
-namespace brevont {
-namespace domain {
+namespace brevont::domain {
 
 // The application's settings: one typed operation per key. Per-user keys live in the scope of
 // the current user; while none is set they read as their default and are not written.
@@ -322,5 +321,4 @@ signals:
     void showRecentlyGiftedIndicatorOnTheVideoChanged(bool value);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
