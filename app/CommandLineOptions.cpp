@@ -24,9 +24,9 @@ std::optional<QString> nonEmptyValue(const QCommandLineParser& parser, const QSt
 } // namespace
 
 CommandLineOptions::CommandLineOptions(const QStringList& arguments)
-    : m_parser(std::make_unique<QCommandLineParser>())
+    : parser_(std::make_unique<QCommandLineParser>())
 {
-    auto& p = *m_parser;
+    auto& p = *parser_;
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     p.addOption({ bypassRunGuardOption, QString() });
     p.addOption({ minimizedOption, QString() });
@@ -51,17 +51,17 @@ CommandLineOptions::~CommandLineOptions() = default;
 
 bool CommandLineOptions::bypassRunGuard() const
 {
-    return m_parser->isSet(bypassRunGuardOption);
+    return parser_->isSet(bypassRunGuardOption);
 }
 
 bool CommandLineOptions::minimized() const
 {
-    return m_parser->isSet(minimizedOption);
+    return parser_->isSet(minimizedOption);
 }
 
 std::optional<QUrl> CommandLineOptions::url() const
 {
-    const auto value = nonEmptyValue(*m_parser, urlOption);
+    const auto value = nonEmptyValue(*parser_, urlOption);
     if (!value)
         return std::nullopt;
     return QUrl(*value, QUrl::TolerantMode);
@@ -69,12 +69,12 @@ std::optional<QUrl> CommandLineOptions::url() const
 
 std::optional<QString> CommandLineOptions::openBrevontFile() const
 {
-    return nonEmptyValue(*m_parser, openFileOption);
+    return nonEmptyValue(*parser_, openFileOption);
 }
 
 std::optional<int> CommandLineOptions::edgeRemoteDebuggingPort() const
 {
-    const auto value = nonEmptyValue(*m_parser, debuggingPortOption);
+    const auto value = nonEmptyValue(*parser_, debuggingPortOption);
     if (!value)
         return std::nullopt;
     bool ok = false;
@@ -86,5 +86,5 @@ std::optional<int> CommandLineOptions::edgeRemoteDebuggingPort() const
 
 bool CommandLineOptions::enableDarwinWebviewInspector() const
 {
-    return m_parser->isSet(inspectorOption);
+    return parser_->isSet(inspectorOption);
 }

@@ -29,8 +29,8 @@ public:
     void onFileOpen(QEvent* event);
 
 private:
-    std::shared_ptr<const ExternalRequestHandler> m_handler;
-    std::unique_ptr<brevont::utils::EventSpy> m_spy;
+    std::shared_ptr<const ExternalRequestHandler> handler_;
+    std::unique_ptr<brevont::utils::EventSpy> spy_;
 };
 
 } // namespace handoff

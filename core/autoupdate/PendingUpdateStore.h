@@ -25,8 +25,8 @@ public:
     QString fileName() const;
 
 private:
-    QString m_organization;
-    QString m_application;
+    QString organization_;
+    QString application_;
 };
 
 } // namespace core::autoupdate

@@ -31,7 +31,7 @@ private:
     static Bus& checked();
 
     // A forgotten unsubscribe leaves a null entry, which is skipped rather than crashing.
-    std::vector<QPointer<QObject>> m_subscribers;
+    std::vector<QPointer<QObject>> subscribers_;
     // One record per delivery in progress (sends may nest); unsubscribe shifts them so each goes
     // on with the remaining subscribers.
     struct Delivery
@@ -39,7 +39,7 @@ private:
         size_t next;
         size_t end;
     };
-    std::vector<Delivery*> m_deliveries;
+    std::vector<Delivery*> deliveries_;
 };
 
 } // namespace core::events

@@ -31,10 +31,10 @@ signals:
     void received(QEvent* event);
 
 private:
-    QPointer<QObject> m_target;
-    int m_eventType;
-    Mode m_mode;
-    std::optional<Acceptance> m_acceptOverride;
+    QPointer<QObject> target_;
+    int eventType_;
+    Mode mode_;
+    std::optional<Acceptance> acceptOverride_;
 };
 
 } // namespace brevont::utils

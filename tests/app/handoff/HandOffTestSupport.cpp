@@ -24,12 +24,12 @@ LogCapture::LogCapture()
         QMutexLocker lock(&logMutex);
         logLines.clear();
     }
-    m_previous = qInstallMessageHandler(&capture);
+    previous_ = qInstallMessageHandler(&capture);
 }
 
 LogCapture::~LogCapture()
 {
-    qInstallMessageHandler(m_previous);
+    qInstallMessageHandler(previous_);
 }
 
 QString LogCapture::text() const

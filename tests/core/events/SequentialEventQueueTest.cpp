@@ -23,8 +23,8 @@ class FakeWrapper : public QObject
     Q_OBJECT
 public:
     explicit FakeWrapper(QString name, QStringList* log)
-        : m_name(std::move(name))
-        , m_log(log)
+        : name_(std::move(name))
+        , log_(log)
     {
     }
 
@@ -39,9 +39,9 @@ public:
         // Deletion of the event is what frees the queue; record it where it happens.
         connect(
             ve->notifier(), &QObject::destroyed, this,
-            [this, msg] { m_log->append(m_name + ":deleted:" + QString::fromStdString(msg)); },
+            [this, msg] { log_->append(name_ + ":deleted:" + QString::fromStdString(msg)); },
             Qt::DirectConnection);
-        m_log->append(m_name + ":delivered:" + QString::fromStdString(msg));
+        log_->append(name_ + ":delivered:" + QString::fromStdString(msg));
         if (onDelivered)
             onDelivered(msg);
         emit delivered(QString::fromStdString(msg));
@@ -53,8 +53,8 @@ signals:
     void delivered(const QString& msg);
 
 private:
-    QString m_name;
-    QStringList* m_log;
+    QString name_;
+    QStringList* log_;
 };
 
 // The wiring the start-up code does for each engine channel.

@@ -16,16 +16,16 @@ class RecordingSink : public brevont::data::LoggerSink
 {
 public:
     RecordingSink(QString name, QStringList* order)
-        : m_name(std::move(name))
-        , m_order(order)
+        : name_(std::move(name))
+        , order_(order)
     {
     }
     void write(QtMsgType type, const QString& line) override
     {
         lines.append(line);
         types.append(type);
-        if (m_order)
-            m_order->append(m_name);
+        if (order_)
+            order_->append(name_);
         if (logWhileWriting)
             qWarning() << "sink logging from inside write";
     }
@@ -34,8 +34,8 @@ public:
     bool logWhileWriting = false;
 
 private:
-    QString m_name;
-    QStringList* m_order;
+    QString name_;
+    QStringList* order_;
 };
 } // namespace
 
