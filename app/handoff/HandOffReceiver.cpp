@@ -1,4 +1,5 @@
 #include "app/handoff/HandOffReceiver.h"
+#include "app/handoff/HandOffReceiver_p.h"
 
 #include "app/CommandLineOptions.h"
 #include "app/handoff/ExternalRequestHandler.h"
@@ -9,42 +10,20 @@
 #include <QDebug>
 #include <QPointer>
 
-#include <deque>
-
 namespace handoff {
 
 namespace {
 // Command lines waiting for the services or for an open question. A peer that floods the socket
 // beyond this loses the surplus, not our memory.
 constexpr std::size_t maxWaitingPayloads = 32;
-
-struct Waiting
-{
-    QByteArray payload;
-    // Arrived before there was a window to raise.
-    bool raiseFirst = false;
-};
 } // namespace
 
-struct HandOffReceiver::Impl
+HandOffReceiverPrivate::HandOffReceiverPrivate(HandOffReceiver* owner)
+    : q(owner)
 {
-    explicit Impl(HandOffReceiver* owner)
-        : q(owner)
-    {
-    }
+}
 
-    void enqueue(const QByteArray& payload, bool raiseFirst);
-    void drain();
-
-    HandOffReceiver* q;
-    std::unique_ptr<duzi::ipc::LocalServer> server;
-    std::shared_ptr<const ExternalRequestHandler> handler;
-    std::function<void()> bringToFront;
-    std::deque<Waiting> waiting;
-    bool handling = false;
-};
-
-void HandOffReceiver::Impl::enqueue(const QByteArray& payload, bool raiseFirst)
+void HandOffReceiverPrivate::enqueue(const QByteArray& payload, bool raiseFirst)
 {
     if (waiting.size() >= maxWaitingPayloads) {
         qWarning() << "Too many command lines waiting to be handled; dropping one of" << payload.size()
@@ -54,7 +33,7 @@ void HandOffReceiver::Impl::enqueue(const QByteArray& payload, bool raiseFirst)
     waiting.push_back({ payload, raiseFirst });
 }
 
-void HandOffReceiver::Impl::drain()
+void HandOffReceiverPrivate::drain()
 {
     // A question asked below runs a nested event loop; command lines arriving meanwhile wait
     // here and are handled after it, in order.
@@ -90,7 +69,7 @@ void HandOffReceiver::Impl::drain()
 
 HandOffReceiver::HandOffReceiver(const QString& serverName, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<HandOffReceiverPrivate>(this))
 {
     d->server = std::make_unique<duzi::ipc::LocalServer>(serverName);
     // The window comes up inside the emission; the actions run in a later turn of the loop.

@@ -9,6 +9,8 @@
 
 namespace core::autoupdate {
 
+class LinuxCheckerPrivate;
+
 class PendingUpdateStore;
 class UpdateVerifier;
 
@@ -39,8 +41,7 @@ public:
     VersionNumber availableVersion() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<LinuxCheckerPrivate> d;
 };
 
 } // namespace core::autoupdate

@@ -1,4 +1,5 @@
 #include "core/autoupdate/NetworkFeedFetcher.h"
+#include "core/autoupdate/NetworkFeedFetcher_p.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,15 +9,9 @@
 
 namespace core::autoupdate {
 
-struct NetworkFeedFetcher::Impl
-{
-    qint64 maxBytes = 0;
-    QNetworkAccessManager* network = nullptr;
-};
-
 NetworkFeedFetcher::NetworkFeedFetcher(qint64 maxBytes, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<NetworkFeedFetcherPrivate>())
 {
     d->maxBytes = maxBytes;
     d->network = new QNetworkAccessManager(this);

@@ -1,4 +1,5 @@
 #include "core/autoupdate/UpdateVerifier.h"
+#include "core/autoupdate/UpdateVerifier_p.h"
 
 #include "core/autoupdate/PendingUpdateStore.h"
 
@@ -23,10 +24,6 @@ namespace core::autoupdate {
 
 namespace {
 
-struct PkeyFree
-{
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
 struct MdCtxFree
 {
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
@@ -35,7 +32,6 @@ struct BioFree
 {
     void operator()(BIO* bio) const { BIO_free(bio); }
 };
-using PkeyPtr = std::unique_ptr<EVP_PKEY, PkeyFree>;
 using MdCtxPtr = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 
 PkeyPtr loadPublicKey(const QByteArray& bytes)
@@ -111,14 +107,8 @@ bool isPrivateRegularFile(const QString& path, QString* error)
 
 } // namespace
 
-struct UpdateVerifier::Impl
-{
-    VersionNumber current;
-    PkeyPtr key;
-};
-
 UpdateVerifier::UpdateVerifier(VersionNumber currentVersion, const QByteArray& publicKey)
-    : d(std::make_unique<Impl>())
+    : d(std::make_unique<UpdateVerifierPrivate>())
 {
     d->current = currentVersion;
     d->key = loadPublicKey(publicKey);

@@ -12,6 +12,8 @@
 
 namespace core::autoupdate {
 
+class UpdateVerifierPrivate;
+
 class PendingUpdateStore;
 
 // Decides whether an update may be trusted. The feed is JSON {version, url, sha256, signature};
@@ -57,8 +59,7 @@ public:
         const QString& path, const PendingUpdateRecord& record, QString* error = nullptr) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<UpdateVerifierPrivate> d;
 };
 
 } // namespace core::autoupdate

@@ -1,4 +1,5 @@
 #include "core/logging/DebugMessageHandler.h"
+#include "core/logging/DebugMessageHandler_p.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -47,33 +48,26 @@ const char* levelName(QtMsgType type)
 
 } // namespace
 
-struct DebugMessageHandler::Impl
+void DebugMessageHandlerPrivate::handle(QtMsgType type, const char* category, const QString& message)
 {
-    QMutex mutex;
-    std::vector<std::shared_ptr<brevont::data::LoggerSink>> sinks;
-    bool debuggerOutput = true;
-    QtMessageHandler previous = nullptr;
-
-    void handle(QtMsgType type, const char* category, const QString& message)
+    const QString line
+        = DebugMessageHandler::formatLine(type, QString::fromUtf8(category ? category : "default"),
+            DebugMessageHandler::redactSecrets(message), QTime::currentTime());
+    std::vector<std::shared_ptr<brevont::data::LoggerSink>> copy;
+    bool toStderr;
     {
-        const QString line = DebugMessageHandler::formatLine(type,
-            QString::fromUtf8(category ? category : "default"), redactSecrets(message), QTime::currentTime());
-        std::vector<std::shared_ptr<brevont::data::LoggerSink>> copy;
-        bool toStderr;
-        {
-            QMutexLocker lock(&mutex);
-            copy = sinks;
-            toStderr = debuggerOutput;
-        }
-        for (const auto& sink : copy)
-            sink->write(type, line);
-        if (toStderr) {
-            const QByteArray bytes = line.toUtf8();
-            std::fprintf(stderr, "%s\n", bytes.constData());
-            std::fflush(stderr);
-        }
+        QMutexLocker lock(&mutex);
+        copy = sinks;
+        toStderr = debuggerOutput;
     }
-};
+    for (const auto& sink : copy)
+        sink->write(type, line);
+    if (toStderr) {
+        const QByteArray bytes = line.toUtf8();
+        std::fprintf(stderr, "%s\n", bytes.constData());
+        std::fflush(stderr);
+    }
+}
 
 void DebugMessageHandler::handleMessage(
     QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -93,7 +87,7 @@ void DebugMessageHandler::handleMessage(
 
 DebugMessageHandler::DebugMessageHandler(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<DebugMessageHandlerPrivate>())
 {
     activeHandler = this;
     d->previous = qInstallMessageHandler(&DebugMessageHandler::handleMessage);

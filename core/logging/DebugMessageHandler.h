@@ -8,6 +8,8 @@
 
 namespace core {
 
+class DebugMessageHandlerPrivate;
+
 // The process's Qt message handler: formats each message as "[time] [level] category --> message",
 // removes secrets once, and hands the line to every sink in order, then to stderr.
 class DebugMessageHandler : public QObject
@@ -31,8 +33,7 @@ public:
 private:
     static void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<DebugMessageHandlerPrivate> d;
 };
 
 } // namespace core

@@ -1,20 +1,13 @@
 #include "core/router/BootstrapObserver.h"
+#include "core/router/BootstrapObserver_p.h"
 
 #include <QThread>
 
-#include <vector>
-
 namespace core::helpers {
-
-struct BootstrapObserver::Impl
-{
-    bool bootstrapped = false;
-    std::vector<std::function<void()>> pending;
-};
 
 BootstrapObserver::BootstrapObserver(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<BootstrapObserverPrivate>())
 {
 }
 

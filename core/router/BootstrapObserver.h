@@ -7,6 +7,8 @@
 
 namespace core::helpers {
 
+class BootstrapObserverPrivate;
+
 // Runs work that needs the bootstrap configuration: at once when it is ready, otherwise once
 // when it becomes ready. Owned by the Router. GUI thread only.
 class BootstrapObserver : public QObject
@@ -25,8 +27,7 @@ public slots:
     void setBootstrapped();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<BootstrapObserverPrivate> d;
 };
 
 } // namespace core::helpers

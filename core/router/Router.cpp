@@ -1,4 +1,5 @@
 #include "core/router/Router.h"
+#include "core/router/Router_p.h"
 
 #include "core/router/BootstrapObserver.h"
 #include "core/router/ConfigSettings.h"
@@ -154,160 +155,155 @@ const QDateTime& buildTime()
 
 } // namespace
 
-struct Router::Impl
+QJsonObject RouterPrivate::section(const QString& name) const
 {
-    Router* q = nullptr;
-    std::shared_ptr<LocalConfigSource> localConfig;
-    std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    std::shared_ptr<ConfigSettings> settings;
-    std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor;
-    RouterEnvironment environment;
-    std::function<QString()> ownNickname;
-    helpers::BootstrapObserver* observer = nullptr;
+    return result.value(name).toObject();
+}
 
-    QJsonObject defaults;
-    QJsonObject serverBootstrap;
-    QJsonObject localFileContents; // as the file holds it
-    QJsonObject localFile; // its two sections, as merged
-    QJsonObject runtimeOverride;
-    QJsonObject result;
+QJsonValue RouterPrivate::value(const QString& sectionName, const QString& key) const
+{
+    return section(sectionName).value(key);
+}
 
-    bool initializedEmitted = false;
-    bool bootstrapReceived = false;
-    // A cached document must not replace a fresh one that came for the same request.
-    bool freshDocumentForCurrentRequest = false;
-    int lastAupMinutes = 0;
+QJsonValue RouterPrivate::boot(const QString& key) const
+{
+    return value(bootstrapSection, key);
+}
 
-    QJsonObject section(const QString& name) const { return result.value(name).toObject(); }
-    QJsonValue value(const QString& sectionName, const QString& key) const
-    {
-        return section(sectionName).value(key);
-    }
-    QJsonValue boot(const QString& key) const { return value(bootstrapSection, key); }
-    QJsonValue client(const QString& key) const { return value(clientSection, key); }
+QJsonValue RouterPrivate::client(const QString& key) const
+{
+    return value(clientSection, key);
+}
 
-    bool flag(const QJsonValue& v, bool fallback = false) const { return v.isBool() ? v.toBool() : fallback; }
-    QString text(const QJsonValue& v) const { return v.isString() ? v.toString() : QString(); }
+bool RouterPrivate::flag(const QJsonValue& v, bool fallback) const
+{
+    return v.isBool() ? v.toBool() : fallback;
+}
 
-    QString serviceBase() const
-    {
-        QString base = text(client(QStringLiteral("service_base_url"))).trimmed();
-        while (base.endsWith(QLatin1Char('/')))
-            base.chop(1);
-        return base;
-    }
+QString RouterPrivate::text(const QJsonValue& v) const
+{
+    return v.isString() ? v.toString() : QString();
+}
 
-    // The URL text of a bootstrap key with the service base filled in.
-    QString urlText(const QString& key) const
-    {
-        QString t = text(boot(key)).trimmed();
-        if (t.contains(servicePlaceholder))
-            t.replace(servicePlaceholder, serviceBase());
-        return t;
-    }
+QString RouterPrivate::serviceBase() const
+{
+    QString base = text(client(QStringLiteral("service_base_url"))).trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
 
-    QUrl plainUrl(const QString& key) const
-    {
-        const QString t = urlText(key);
-        return t.isEmpty() ? QUrl() : QUrl(t, QUrl::TolerantMode);
-    }
+QString RouterPrivate::urlText(const QString& key) const
+{
+    QString t = text(boot(key)).trimmed();
+    if (t.contains(servicePlaceholder))
+        t.replace(servicePlaceholder, serviceBase());
+    return t;
+}
 
-    QUrl expand(QUrl url) const
-    {
-        if (url.isEmpty())
-            return url;
-        if (!q->isServiceUrl(url))
-            url = withoutLoginKey(url);
-        return urlProcessor ? urlProcessor->process(url) : url;
-    }
+QUrl RouterPrivate::plainUrl(const QString& key) const
+{
+    const QString t = urlText(key);
+    return t.isEmpty() ? QUrl() : QUrl(t, QUrl::TolerantMode);
+}
 
-    QUrl expandedUrl(const QString& key) const { return expand(plainUrl(key)); }
-
-    static QUrl withoutLoginKey(QUrl url)
-    {
-        QUrlQuery query(url);
-        bool dropped = false;
-        const auto items = query.queryItems(QUrl::PrettyDecoded);
-        for (const auto& item : items) {
-            if (item.second == loginKeyPlaceholder) {
-                query.removeAllQueryItems(item.first);
-                dropped = true;
-            }
-        }
-        if (dropped) {
-            qCInfo(lcRouter) << "Login key withheld from a URL outside the service's hosts:" << url.host();
-            url.setQuery(query);
-        }
+QUrl RouterPrivate::expand(QUrl url) const
+{
+    if (url.isEmpty())
         return url;
-    }
+    if (!q->isServiceUrl(url))
+        url = withoutLoginKey(url);
+    return urlProcessor ? urlProcessor->process(url) : url;
+}
 
-    void recompute()
-    {
-        QJsonObject merged
-            = mergeJsonObjects(defaults, QJsonObject { { bootstrapSection, serverBootstrap } });
-        merged = mergeJsonObjects(merged, localFile);
-        merged = mergeJsonObjects(merged, runtimeOverride);
-        result = QJsonObject { { bootstrapSection, merged.value(bootstrapSection).toObject() },
-            { clientSection, merged.value(clientSection).toObject() } };
-    }
+QUrl RouterPrivate::expandedUrl(const QString& key) const
+{
+    return expand(plainUrl(key));
+}
 
-    void announceAupMinutes()
-    {
-        bool clamped = false;
-        const int minutes = clampAupMinutes(boot(QStringLiteral("aup_check_interval_minutes")), &clamped);
-        if (minutes == lastAupMinutes)
-            return;
-        if (clamped)
-            qCWarning(lcRouter) << "aup_check_interval_minutes out of range, using" << minutes;
-        lastAupMinutes = minutes;
-        emit q->autoupdateIntervalMinutesChanged(minutes);
-    }
-
-    void markInitialized()
-    {
-        if (initializedEmitted)
-            return;
-        initializedEmitted = true;
-        observer->setBootstrapped();
-        emit q->initialized();
-    }
-
-    void onBootstrapReceived(const QJsonObject& document, bool fromCache)
-    {
-        if (fromCache && freshDocumentForCurrentRequest) {
-            qCInfo(lcRouter) << "Ignoring a cached bootstrap document: a fresh one is in use";
-            return;
+QUrl RouterPrivate::withoutLoginKey(QUrl url)
+{
+    QUrlQuery query(url);
+    bool dropped = false;
+    const auto items = query.queryItems(QUrl::PrettyDecoded);
+    for (const auto& item : items) {
+        if (item.second == loginKeyPlaceholder) {
+            query.removeAllQueryItems(item.first);
+            dropped = true;
         }
-        if (!fromCache)
-            freshDocumentForCurrentRequest = true;
-        qCInfo(lcRouter) << "Bootstrap document received, from cache:" << fromCache;
-        bootstrapReceived = true;
-        serverBootstrap = document;
-        recompute();
-        emit q->changed();
-        markInitialized();
-        announceAupMinutes();
     }
+    if (dropped) {
+        qCInfo(lcRouter) << "Login key withheld from a URL outside the service's hosts:" << url.host();
+        url.setQuery(query);
+    }
+    return url;
+}
 
-    void onBootstrapFailure(int httpCode, int curlCode, const QString& message)
-    {
-        qCWarning(lcRouter) << "Bootstrap download failed: http" << httpCode << "curl" << curlCode << message;
-        if (bootstrapReceived || initializedEmitted)
-            return;
-        // Without a document the client still has to come up (and show the error): carry on
-        // with what it has.
-        emit q->changed();
-        markInitialized();
-        announceAupMinutes();
+void RouterPrivate::recompute()
+{
+    QJsonObject merged = mergeJsonObjects(defaults, QJsonObject { { bootstrapSection, serverBootstrap } });
+    merged = mergeJsonObjects(merged, localFile);
+    merged = mergeJsonObjects(merged, runtimeOverride);
+    result = QJsonObject { { bootstrapSection, merged.value(bootstrapSection).toObject() },
+        { clientSection, merged.value(clientSection).toObject() } };
+}
+
+void RouterPrivate::announceAupMinutes()
+{
+    bool clamped = false;
+    const int minutes = clampAupMinutes(boot(QStringLiteral("aup_check_interval_minutes")), &clamped);
+    if (minutes == lastAupMinutes)
+        return;
+    if (clamped)
+        qCWarning(lcRouter) << "aup_check_interval_minutes out of range, using" << minutes;
+    lastAupMinutes = minutes;
+    emit q->autoupdateIntervalMinutesChanged(minutes);
+}
+
+void RouterPrivate::markInitialized()
+{
+    if (initializedEmitted)
+        return;
+    initializedEmitted = true;
+    observer->setBootstrapped();
+    emit q->initialized();
+}
+
+void RouterPrivate::onBootstrapReceived(const QJsonObject& document, bool fromCache)
+{
+    if (fromCache && freshDocumentForCurrentRequest) {
+        qCInfo(lcRouter) << "Ignoring a cached bootstrap document: a fresh one is in use";
+        return;
     }
-};
+    if (!fromCache)
+        freshDocumentForCurrentRequest = true;
+    qCInfo(lcRouter) << "Bootstrap document received, from cache:" << fromCache;
+    bootstrapReceived = true;
+    serverBootstrap = document;
+    recompute();
+    emit q->changed();
+    markInitialized();
+    announceAupMinutes();
+}
+
+void RouterPrivate::onBootstrapFailure(int httpCode, int curlCode, const QString& message)
+{
+    qCWarning(lcRouter) << "Bootstrap download failed: http" << httpCode << "curl" << curlCode << message;
+    if (bootstrapReceived || initializedEmitted)
+        return;
+    // Without a document the client still has to come up (and show the error): carry on
+    // with what it has.
+    emit q->changed();
+    markInitialized();
+    announceAupMinutes();
+}
 
 Router::Router(std::shared_ptr<LocalConfigSource> localConfig,
     std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<ConfigSettings> settings,
     std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor, RouterEnvironment environment,
     QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<RouterPrivate>())
 {
     d->q = this;
     d->localConfig = std::move(localConfig);

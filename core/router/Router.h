@@ -24,6 +24,7 @@ class UrlProcessor;
 namespace core {
 class ConfigSettings;
 class LocalConfigSource;
+class RouterPrivate;
 } // namespace core
 
 namespace core::helpers {
@@ -202,8 +203,7 @@ signals:
     void autoupdateIntervalMinutesChanged(int minutes);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<RouterPrivate> d;
 };
 
 } // namespace core

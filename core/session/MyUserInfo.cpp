@@ -1,4 +1,5 @@
 #include "core/session/MyUserInfo.h"
+#include "core/session/MyUserInfo_p.h"
 
 #include "core/session/SessionMetaTypes.h"
 #include "core/session/SessionSettings.h"
@@ -23,32 +24,15 @@ const QString clearBroadcastMessage = QStringLiteral("<<clear>>");
 
 } // namespace
 
-class MyUserInfo::Impl
+void MyUserInfoPrivate::sendStatus(const QString& message)
 {
-public:
-    std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    std::shared_ptr<SessionSettings> settings;
-    std::function<bool(const QUrl&)> isServiceUrl;
-
-    MyUserInfoData record;
-    bool loaded = false;
-    int status = static_cast<int>(UserOnlineStatus::Offline);
-    QString statusMessage;
-    bool roomBroadcast = false;
-    bool autoAway = false;
-    std::optional<PrivacyLevel> privacyLevel;
-    QStringList stickerPackOverride;
-
-    void sendStatus(const QString& message)
-    {
-        gateway->modeChange(static_cast<UserOnlineStatus>(status), message);
-    }
-};
+    gateway->modeChange(static_cast<UserOnlineStatus>(status), message);
+}
 
 MyUserInfo::MyUserInfo(std::shared_ptr<brevont::domain::ServerGateway> gateway,
     std::shared_ptr<SessionSettings> settings, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<MyUserInfoPrivate>())
 {
     registerSessionMetaTypes();
     d->gateway = std::move(gateway);

@@ -20,6 +20,8 @@ struct MyUserInfoData;
 } // namespace brevont::domain
 
 namespace core {
+
+class MyUserInfoPrivate;
 class Router;
 class SessionSettings;
 
@@ -107,8 +109,7 @@ signals:
     void myRoomDeleted(const brevont::domain::RoomId& id);
 
 private:
-    class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<MyUserInfoPrivate> d;
 };
 
 } // namespace core

@@ -16,6 +16,8 @@ class ServerGateway;
 } // namespace brevont::domain
 
 namespace core {
+
+class SessionControllerPrivate;
 class FederatedSession;
 class SessionQos;
 class SessionSettings;
@@ -90,8 +92,7 @@ signals:
     void analyticsConnectionStateChanged(const QString& status, const QString& error, const QString& message);
 
 private:
-    class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<SessionControllerPrivate> d;
 };
 
 } // namespace core

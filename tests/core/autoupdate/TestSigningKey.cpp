@@ -1,4 +1,5 @@
 #include "TestSigningKey.h"
+#include "TestSigningKey_p.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,14 +11,8 @@
 
 namespace autoupdatetest {
 
-struct TestSigningKey::Impl
-{
-    EVP_PKEY* key = nullptr;
-    ~Impl() { EVP_PKEY_free(key); }
-};
-
 TestSigningKey::TestSigningKey()
-    : d(std::make_unique<Impl>())
+    : d(std::make_unique<TestSigningKeyPrivate>())
 {
 }
 TestSigningKey::~TestSigningKey() = default;

@@ -7,6 +7,8 @@
 
 namespace autoupdatetest {
 
+class TestSigningKeyPrivate;
+
 // A key pair made by the test itself, for signing feeds the way the release tooling does.
 class TestSigningKey
 {
@@ -26,8 +28,7 @@ public:
     QByteArray sign(const QByteArray& message) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<TestSigningKeyPrivate> d;
 };
 
 // A feed object signed over "version\nsha256" with key.
