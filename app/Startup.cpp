@@ -14,7 +14,6 @@
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/logging/DebugMessageHandler.h"
-#include "core/router/ConfigSettings.h"
 #include "core/router/Router.h"
 #include "core/session/ClientCapabilitiesSender.h"
 #include "core/session/MyUserInfo.h"
@@ -31,6 +30,7 @@
 #include "data/logging/TracerLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "domain/config/ConfigSettings.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "platform/signals/QuitSignals.h"
@@ -165,7 +165,7 @@ int runBrevont(int argc, char* argv[])
     queueThread->start(QThread::InheritPriority);
 
     // 24-25: services and the locator
-    auto configSettings = core::makeConfigSettings(settings);
+    auto configSettings = brevont::domain::makeConfigSettings(settings);
     auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
         configSettings, options->openBrevontFile().value_or(QString()));
     auto gateway = std::make_shared<brevont::data::BvlibGateway>();

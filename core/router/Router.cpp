@@ -2,12 +2,12 @@
 #include "core/router/Router_p.h"
 
 #include "core/router/BootstrapObserver.h"
-#include "core/router/ConfigSettings.h"
-#include "core/router/LocalConfigSource.h"
 #include "core/router/MergeJsonObjects.h"
 #include "domain/RoomId.h"
 #include "domain/ServerGateway.h"
 #include "domain/UrlProcessor.h"
+#include "domain/config/ConfigSettings.h"
+#include "domain/config/LocalConfigSource.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -298,8 +298,9 @@ void RouterPrivate::onBootstrapFailure(int httpCode, int curlCode, const QString
     announceAupMinutes();
 }
 
-Router::Router(std::shared_ptr<LocalConfigSource> localConfig,
-    std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<ConfigSettings> settings,
+Router::Router(std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
+    std::shared_ptr<brevont::domain::ServerGateway> gateway,
+    std::shared_ptr<brevont::domain::ConfigSettings> settings,
     std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor, RouterEnvironment environment,
     QObject* parent)
     : QObject(parent)

@@ -16,14 +16,14 @@
 #include <optional>
 
 namespace brevont::domain {
+class ConfigSettings;
+class LocalConfigSource;
 class RoomId;
 class ServerGateway;
 class UrlProcessor;
 } // namespace brevont::domain
 
 namespace core {
-class ConfigSettings;
-class LocalConfigSource;
 class RouterPrivate;
 } // namespace core
 
@@ -50,8 +50,9 @@ class Router : public QObject
 
 public:
     // Any pointer may be null (tests, partial start-up): the parts that need it then do nothing.
-    Router(std::shared_ptr<LocalConfigSource> localConfig,
-        std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<ConfigSettings> settings,
+    Router(std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
+        std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        std::shared_ptr<brevont::domain::ConfigSettings> settings,
         std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor,
         RouterEnvironment environment = RouterEnvironment::current(), QObject* parent = nullptr);
     ~Router() override;

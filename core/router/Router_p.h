@@ -16,9 +16,9 @@ class RouterPrivate
 {
 public:
     Router* q = nullptr;
-    std::shared_ptr<LocalConfigSource> localConfig;
+    std::shared_ptr<brevont::domain::LocalConfigSource> localConfig;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    std::shared_ptr<ConfigSettings> settings;
+    std::shared_ptr<brevont::domain::ConfigSettings> settings;
     std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor;
     RouterEnvironment environment;
     std::function<QString()> ownNickname;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/router/ConfigSettings.h"
-#include "core/router/LocalConfigSource.h"
 #include "domain/UrlProcessor.h"
+#include "domain/config/ConfigSettings.h"
+#include "domain/config/LocalConfigSource.h"
 #include "tests/support/RecordingServerGateway.h"
 
 #include <QMap>
@@ -40,7 +40,7 @@ public:
     std::vector<brevont::domain::StartupDataRequest> requests;
 };
 
-class FakeSettings : public core::ConfigSettings
+class FakeSettings : public brevont::domain::ConfigSettings
 {
 public:
     QString developerConfigFilePath() const override { return developerPath; }
@@ -64,7 +64,7 @@ public:
     QString refcValue;
 };
 
-class FakeLocalConfig : public core::LocalConfigSource
+class FakeLocalConfig : public brevont::domain::LocalConfigSource
 {
 public:
     explicit FakeLocalConfig(QJsonObject object = {})

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace core {
+namespace brevont::domain {
 
 // The few stored settings the configuration reads and writes. Kept apart from the full
 // settings store so the configuration can be built and tested on its own; main wraps the
@@ -67,4 +67,4 @@ template <typename Store> std::shared_ptr<ConfigSettings> makeConfigSettings(std
     return std::make_shared<ConfigSettingsAdapter<Store>>(std::move(store));
 }
 
-} // namespace core
+} // namespace brevont::domain
