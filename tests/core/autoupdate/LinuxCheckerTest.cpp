@@ -5,7 +5,6 @@
 #include "core/autoupdate/UpdateVerifier.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,11 +18,6 @@ using namespace core::autoupdate;
 using namespace autoupdatetest;
 
 namespace {
-
-QString hexSha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
 
 const QString kHash = hexSha256("installer");
 

@@ -1,6 +1,7 @@
 #include "TestSigningKey.h"
 #include "TestSigningKey_p.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -75,6 +76,11 @@ QByteArray TestSigningKey::sign(const QByteArray& message) const
     }
     EVP_MD_CTX_free(ctx);
     return signature;
+}
+
+QString hexSha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 QByteArray signedFeed(

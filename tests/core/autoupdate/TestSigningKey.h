@@ -31,6 +31,9 @@ private:
     std::unique_ptr<TestSigningKeyPrivate> d;
 };
 
+// SHA-256 of bytes, lower-case hex, as feeds and records carry it.
+QString hexSha256(const QByteArray& bytes);
+
 // A feed object signed over "version\nsha256" with key.
 QByteArray signedFeed(const TestSigningKey& key, const QString& version, const QString& sha256,
     const QString& url = QStringLiteral("https://updates.example.com/setup.exe"));

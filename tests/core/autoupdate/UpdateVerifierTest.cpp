@@ -4,7 +4,6 @@
 #include "core/autoupdate/PendingUpdateStore.h"
 #include "core/autoupdate/UpdateVerifier.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,11 +19,6 @@ using namespace autoupdatetest;
 namespace {
 
 const QString kCurrent = QStringLiteral("1.5.0.0");
-
-QString hexSha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
 
 const QString kInstallerHash = hexSha256("installer bytes");
 
