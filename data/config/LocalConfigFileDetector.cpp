@@ -1,6 +1,6 @@
 #include "data/config/LocalConfigFileDetector.h"
 
-#include "core/router/ConfigSettings.h"
+#include "domain/config/ConfigSettings.h"
 
 #include <QDebug>
 #include <QFile>
@@ -73,8 +73,8 @@ struct LocalConfigFileDetector::Impl
     QJsonObject contents;
 };
 
-LocalConfigFileDetector::LocalConfigFileDetector(std::shared_ptr<core::ConfigSettings> settings,
-                                                 const QString& commandLinePath)
+LocalConfigFileDetector::LocalConfigFileDetector(
+    std::shared_ptr<domain::ConfigSettings> settings, const QString& commandLinePath)
     : d(std::make_unique<Impl>())
 {
     struct Candidate

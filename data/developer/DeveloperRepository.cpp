@@ -1,11 +1,11 @@
 #include "data/developer/DeveloperRepository.h"
 
-#include "core/router/LocalConfigSource.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/logging/LocalWebsocketLogger.h"
+#include "domain/config/LocalConfigSource.h"
 #include "domain/settings/SettingsRepository.h"
 
 #include <QColor>
@@ -66,7 +66,7 @@ struct DeveloperRepository::Impl
     core::MyUserInfo* myUserInfo;
     core::SessionState* sessionState;
     std::shared_ptr<domain::SettingsRepository> settings;
-    std::shared_ptr<core::LocalConfigSource> localConfig;
+    std::shared_ptr<domain::LocalConfigSource> localConfig;
     std::shared_ptr<LocalWebsocketLogger> websocketLogger;
     std::shared_ptr<BvlibProtocolAdjuster> adjuster;
     Environment env;
@@ -111,25 +111,23 @@ struct DeveloperRepository::Impl
     bool ask(const QString& text) const { return env.ask && env.ask(text); }
 };
 
-DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
-                                         std::shared_ptr<domain::SettingsRepository> settings,
-                                         std::shared_ptr<core::LocalConfigSource> localConfig,
-                                         std::shared_ptr<LocalWebsocketLogger> websocketLogger, Environment environment,
-                                         QObject* parent)
+DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo,
+    core::SessionState* sessionState, std::shared_ptr<domain::SettingsRepository> settings,
+    std::shared_ptr<domain::LocalConfigSource> localConfig,
+    std::shared_ptr<LocalWebsocketLogger> websocketLogger, Environment environment, QObject* parent)
     : DeveloperRepository(router, myUserInfo, sessionState, std::move(settings), std::move(localConfig),
-                          std::move(websocketLogger), nullptr, std::move(environment), parent)
+        std::move(websocketLogger), nullptr, std::move(environment), parent)
 {
 }
 
-DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
-                                         std::shared_ptr<domain::SettingsRepository> settings,
-                                         std::shared_ptr<core::LocalConfigSource> localConfig,
-                                         std::shared_ptr<LocalWebsocketLogger> websocketLogger,
-                                         std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment,
-                                         QObject* parent)
+DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo,
+    core::SessionState* sessionState, std::shared_ptr<domain::SettingsRepository> settings,
+    std::shared_ptr<domain::LocalConfigSource> localConfig,
+    std::shared_ptr<LocalWebsocketLogger> websocketLogger,
+    std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment, QObject* parent)
     : QObject(parent)
-    , d(new Impl{this, router, myUserInfo, sessionState, std::move(settings), std::move(localConfig), std::move(websocketLogger),
-                 std::move(protocolAdjuster), std::move(environment), {}, {}, false})
+    , d(new Impl { this, router, myUserInfo, sessionState, std::move(settings), std::move(localConfig),
+          std::move(websocketLogger), std::move(protocolAdjuster), std::move(environment), {}, {}, false })
 {
     Q_ASSERT(d->router && d->settings);
     if (!d->env.now)

@@ -16,13 +16,13 @@
 class QColor;
 
 namespace core {
-class LocalConfigSource;
 class MyUserInfo;
 class Router;
 class SessionState;
 } // namespace core
 
 namespace brevont::domain {
+class LocalConfigSource;
 class SettingsRepository;
 }
 
@@ -71,17 +71,17 @@ public:
     // router and settings are required; the others may be null. The chat-protocol adjuster
     // gets its randomize switches from the configuration in use at once.
     DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
-                        std::shared_ptr<brevont::domain::SettingsRepository> settings,
-                        std::shared_ptr<core::LocalConfigSource> localConfig,
-                        std::shared_ptr<LocalWebsocketLogger> websocketLogger,
-                        std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment,
-                        QObject* parent = nullptr);
+        std::shared_ptr<brevont::domain::SettingsRepository> settings,
+        std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
+        std::shared_ptr<LocalWebsocketLogger> websocketLogger,
+        std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment,
+        QObject* parent = nullptr);
     // Without a chat-protocol adjuster: the randomize and simulate switches then only reach the configuration.
     DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
-                        std::shared_ptr<brevont::domain::SettingsRepository> settings,
-                        std::shared_ptr<core::LocalConfigSource> localConfig,
-                        std::shared_ptr<LocalWebsocketLogger> websocketLogger, Environment environment,
-                        QObject* parent = nullptr);
+        std::shared_ptr<brevont::domain::SettingsRepository> settings,
+        std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
+        std::shared_ptr<LocalWebsocketLogger> websocketLogger, Environment environment,
+        QObject* parent = nullptr);
     ~DeveloperRepository() override;
 
     // --- configuration views

@@ -1,5 +1,5 @@
-#include "core/router/ConfigSettings.h"
 #include "data/config/LocalConfigFileDetector.h"
+#include "domain/config/ConfigSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 namespace
 {
 
-class Settings : public core::ConfigSettings
+class Settings : public brevont::domain::ConfigSettings
 {
 public:
     QString developerConfigFilePath() const override { return developerPath; }
