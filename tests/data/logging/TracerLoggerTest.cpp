@@ -2,7 +2,7 @@
 
 #include "duzi/ipc/LocalServer.h"
 #include "duzi/tracer/Sender.h"
-#include "duzi/tracer/SenderPrivate.h"
+#include "duzi/tracer/Sender_p.h"
 
 #include <QSignalSpy>
 #include <QTest>
