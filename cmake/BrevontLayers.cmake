@@ -1,8 +1,10 @@
 # One folder = one layer = one target. Sources are found by globbing so that adding a class
 # needs no CMake edit. A folder without sources yet becomes an interface target.
 #
-# brevont_layer(NAME [DEPS ...] [PRIVATE_DEPS ...] [UNITY])
+# brevont_layer(NAME [DEPS ...] [PRIVATE_DEPS ...] [UNITY] [SOURCES_MATCHING regex] [EXCLUDING regex])
 #   Builds the current source folder as static library NAME. UNITY compiles it in unity batches.
+#   SOURCES_MATCHING / EXCLUDING keep or drop the folder's files whose path matches (two
+#   libraries from one folder).
 #   A developer may set BREVONT_<NAME>_MODULES to a list of sub-folders to build only those
 #   (and the folder's own top-level files) while a neighbouring sub-folder is half-written.
 
@@ -60,8 +62,14 @@ function(brevont_reuse_pch target kind)
 endfunction()
 
 function(brevont_layer name)
-  cmake_parse_arguments(L "UNITY" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(L "UNITY" "SOURCES_MATCHING;EXCLUDING" "DEPS;PRIVATE_DEPS" ${ARGN})
   brevont_glob_sources(sources ${name} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(L_SOURCES_MATCHING)
+    list(FILTER sources INCLUDE REGEX "${L_SOURCES_MATCHING}")
+  endif()
+  if(L_EXCLUDING)
+    list(FILTER sources EXCLUDE REGEX "${L_EXCLUDING}")
+  endif()
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.(cpp|c)$")
   if(cpp)

@@ -14,7 +14,7 @@ BaseReply::~BaseReply() = default;
 void BaseReply::finishLater()
 {
     // A second request would emit ready() twice and deleteLater() a reply consumers already let go.
-    if (m_finishRequested.exchange(true))
+    if (finishRequested_.exchange(true))
         return;
     // Queued to the reply's own thread; the posted call dies with the reply if it is destroyed first.
     QMetaObject::invokeMethod(

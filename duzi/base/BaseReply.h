@@ -17,7 +17,7 @@ public:
     BaseReply();
     ~BaseReply() override;
 
-    bool hasValue() const { return m_hasValue; }
+    bool hasValue() const { return hasValue_; }
 
     // Safe to call from any thread. Only the first call counts: a reply completes once.
     void finishLater();
@@ -29,13 +29,13 @@ protected:
     virtual void notifyHandlers();
 
     // For producers that write the value and the flag as two steps.
-    void setHasValue(bool hasValue) { m_hasValue = hasValue; }
+    void setHasValue(bool hasValue) { hasValue_ = hasValue; }
 
 private:
     void completeAndRelease();
 
-    bool m_hasValue = false;
-    std::atomic_bool m_finishRequested { false };
+    bool hasValue_ = false;
+    std::atomic_bool finishRequested_ { false };
 };
 
 } // namespace duzi::base

@@ -1,6 +1,6 @@
 #include "duzi/base/IdleMonitor.h"
 
-#include "duzi/base/IdleMonitorPrivate.h"
+#include "duzi/base/IdleMonitor_p.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -24,24 +24,24 @@ public:
     {
         if (!context || !handler)
             return;
-        m_handlers.insert(context, Entry { QPointer<QObject>(context), std::move(handler) });
-        QObject::connect(context, &QObject::destroyed, this, [this, context] { m_handlers.remove(context); });
+        handlers_.insert(context, Entry { QPointer<QObject>(context), std::move(handler) });
+        QObject::connect(context, &QObject::destroyed, this, [this, context] { handlers_.remove(context); });
     }
 
     void setValue(T value)
     {
-        m_value = std::move(value);
+        value_ = std::move(value);
         setHasValue(true);
     }
 
-    T value() const { return m_value; }
+    T value() const { return value_; }
 
 protected:
     void notifyHandlers() override
     {
         QVector<Entry> pending;
-        pending.reserve(m_handlers.size());
-        for (auto it = m_handlers.cbegin(); it != m_handlers.cend(); ++it)
+        pending.reserve(handlers_.size());
+        for (auto it = handlers_.cbegin(); it != handlers_.cend(); ++it)
             pending.append(it.value());
         for (const Entry& entry : qAsConst(pending)) {
             // A handler earlier in the list may have destroyed this context.
@@ -49,7 +49,7 @@ protected:
                 entry.handler(this);
         }
         pending.clear();
-        m_handlers.clear();
+        handlers_.clear();
     }
 
 private:
@@ -59,8 +59,8 @@ private:
         Handler handler;
     };
 
-    QHash<QObject*, Entry> m_handlers;
-    T m_value {};
+    QHash<QObject*, Entry> handlers_;
+    T value_ {};
 };
 
 } // namespace duzi::base

@@ -19,7 +19,7 @@ template <typename T> class DiskCache : public QObject, public ICache<T>
 {
 public:
     DiskCache(QSharedPointer<ExpirationController> controller, const QString& directory, int version)
-        : d(std::make_unique<DiskCacheStorage>(std::move(controller), directory, version))
+        : storage_(std::make_unique<DiskCacheStorage>(std::move(controller), directory, version))
     {
     }
 
@@ -33,16 +33,16 @@ public:
             out.setVersion(QDataStream::Qt_5_6);
             out << value;
         }
-        d->insert(key, bytes, lifetime);
+        storage_->insert(key, bytes, lifetime);
     }
 
-    void remove(const QString& key) override { d->remove(key); }
+    void remove(const QString& key) override { storage_->remove(key); }
 
-    bool contains(const QString& key) override { return d->contains(key); }
+    bool contains(const QString& key) override { return storage_->contains(key); }
 
     std::optional<T> value(const QString& key) override
     {
-        const std::optional<QByteArray> bytes = d->read(key);
+        const std::optional<QByteArray> bytes = storage_->read(key);
         if (!bytes)
             return std::nullopt;
         QDataStream in(*bytes);
@@ -51,17 +51,17 @@ public:
         in >> result;
         if (in.status() != QDataStream::Ok) {
             // A damaged file is a miss, not a value.
-            d->remove(key);
+            storage_->remove(key);
             return std::nullopt;
         }
-        d->touch(key);
+        storage_->touch(key);
         return result;
     }
 
-    DiskCacheStorage* storage() const { return d.get(); }
+    DiskCacheStorage* storage() const { return storage_.get(); }
 
 private:
-    std::unique_ptr<DiskCacheStorage> d;
+    std::unique_ptr<DiskCacheStorage> storage_;
 };
 
 template <typename T>

@@ -51,16 +51,16 @@ bool isSafeDirectory(const QString& directory)
 
 DiskCacheStorage::DiskCacheStorage(
     QSharedPointer<ExpirationController> controller, const QString& directory, int version)
-    : m_directory(QDir::cleanPath(directory))
-    , m_version(version)
-    , m_controller(std::move(controller))
-    , m_usable(isSafeDirectory(m_directory))
+    : directory_(QDir::cleanPath(directory))
+    , version_(version)
+    , controller_(std::move(controller))
+    , usable_(isSafeDirectory(directory_))
 {
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(saveDelayMs);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] { save(); });
-    connect(m_controller.data(), &ExpirationController::expired, this, &DiskCacheStorage::onExpired);
-    if (!m_usable) {
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setInterval(saveDelayMs);
+    connect(&saveTimer_, &QTimer::timeout, this, [this] { save(); });
+    connect(controller_.data(), &ExpirationController::expired, this, &DiskCacheStorage::onExpired);
+    if (!usable_) {
         qWarning().noquote() << "DiskCache: refusing cache directory" << directory;
         return;
     }
@@ -70,20 +70,20 @@ DiskCacheStorage::DiskCacheStorage(
 
 DiskCacheStorage::~DiskCacheStorage()
 {
-    m_saveTimer.stop();
-    if (m_usable)
+    saveTimer_.stop();
+    if (usable_)
         save();
 }
 
 QString DiskCacheStorage::indexFilePath() const
 {
-    return QDir::cleanPath(m_directory + QDir::separator() + indexFileName);
+    return QDir::cleanPath(directory_ + QDir::separator() + indexFileName);
 }
 
 QString DiskCacheStorage::entryFilePath(quint64 fileNumber) const
 {
     // The directory is already clean and never a root, so appending "/digits" keeps the path clean.
-    return m_directory + QLatin1Char('/') + QString::number(fileNumber);
+    return directory_ + QLatin1Char('/') + QString::number(fileNumber);
 }
 
 quint64 DiskCacheStorage::fileNumberFromStoredPath(const QString& path) const
@@ -105,12 +105,12 @@ bool DiskCacheStorage::load()
 
     DiskCacheHeader header;
     in >> header.version >> header.lastFileNumber;
-    if (in.status() != QDataStream::Ok || header.version != m_version)
+    if (in.status() != QDataStream::Ok || header.version != version_)
         return false;
-    m_header = header;
+    header_ = header;
 
     // Records are read one at a time, so a damaged count cannot make us allocate for it up front.
-    m_index.clear();
+    index_.clear();
     quint32 count = 0;
     in >> count;
     for (quint32 i = 0; in.status() == QDataStream::Ok && i < count; ++i) {
@@ -119,37 +119,37 @@ bool DiskCacheStorage::load()
         DiskCacheRecord record;
         in >> key >> filePath >> record.storeTime >> record.lifetime;
         if (in.status() != QDataStream::Ok) {
-            m_index.clear();
+            index_.clear();
             break;
         }
         record.fileNumber = fileNumberFromStoredPath(filePath);
         if (record.fileNumber == 0)
             continue;
-        m_index.insert(key, record);
+        index_.insert(key, record);
     }
     file.close();
 
     // Two keys sharing one file would delete each other's value; the first key keeps it.
     QSet<quint64> numbers;
-    for (auto it = m_index.begin(); it != m_index.end();) {
+    for (auto it = index_.begin(); it != index_.end();) {
         if (numbers.contains(it->fileNumber)) {
-            it = m_index.erase(it);
+            it = index_.erase(it);
             continue;
         }
         numbers.insert(it->fileNumber);
         // New files must never reuse a number that a record still names.
-        m_header.lastFileNumber = qMax(m_header.lastFileNumber, it->fileNumber);
+        header_.lastFileNumber = qMax(header_.lastFileNumber, it->fileNumber);
         ++it;
     }
 
     // Files no record names (a lost or damaged index, a crash before a save) would otherwise stay forever.
-    removeFilesNotIn(m_index);
+    removeFilesNotIn(index_);
 
     QList<ExpirationEntry> entries;
-    entries.reserve(m_index.size());
-    for (auto it = m_index.cbegin(); it != m_index.cend(); ++it)
+    entries.reserve(index_.size());
+    for (auto it = index_.cbegin(); it != index_.cend(); ++it)
         entries.append(ExpirationEntry { it.key(), ExpirationInfo { it->storeTime, it->lifetime } });
-    m_controller->addEntries(entries);
+    controller_->addEntries(entries);
     return true;
 }
 
@@ -158,7 +158,7 @@ void DiskCacheStorage::removeFilesNotIn(const QMap<QString, DiskCacheRecord>& ke
     QSet<quint64> numbers;
     for (const DiskCacheRecord& record : kept)
         numbers.insert(record.fileNumber);
-    const QDir dir(m_directory);
+    const QDir dir(directory_);
     const QStringList names
         = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QString& name : names) {
@@ -170,23 +170,23 @@ void DiskCacheStorage::removeFilesNotIn(const QMap<QString, DiskCacheRecord>& ke
 
 void DiskCacheStorage::reset()
 {
-    m_header.version = m_version;
-    m_header.lastFileNumber = 0;
-    m_index.clear();
+    header_.version = version_;
+    header_.lastFileNumber = 0;
+    index_.clear();
     // Only what the cache made goes: the index and numbered entry files. Anything else in the folder stays.
     QFile::remove(indexFilePath());
     removeFilesNotIn({});
-    QDir().mkpath(m_directory);
+    QDir().mkpath(directory_);
 }
 
 quint64 DiskCacheStorage::nextFileNumber()
 {
-    return ++m_header.lastFileNumber;
+    return ++header_.lastFileNumber;
 }
 
 bool DiskCacheStorage::insert(const QString& key, const QByteArray& bytes, quint64 lifetime)
 {
-    if (!m_usable)
+    if (!usable_)
         return false;
     const quint64 number = nextFileNumber();
     QSaveFile file(entryFilePath(number));
@@ -198,35 +198,35 @@ bool DiskCacheStorage::insert(const QString& key, const QByteArray& bytes, quint
         return false;
     }
 
-    const quint64 now = m_controller->now();
-    if (m_index.contains(key))
+    const quint64 now = controller_->now();
+    if (index_.contains(key))
         remove(key);
-    m_index.insert(key, DiskCacheRecord { number, now, lifetime });
-    m_controller->add(key, ExpirationInfo { now, lifetime });
+    index_.insert(key, DiskCacheRecord { number, now, lifetime });
+    controller_->add(key, ExpirationInfo { now, lifetime });
     scheduleSave();
     return true;
 }
 
 void DiskCacheStorage::remove(const QString& key)
 {
-    auto it = m_index.find(key);
-    if (it == m_index.end())
+    auto it = index_.find(key);
+    if (it == index_.end())
         return;
     QFile::remove(entryFilePath(it->fileNumber));
-    m_index.erase(it);
-    m_controller->remove(key);
+    index_.erase(it);
+    controller_->remove(key);
     scheduleSave();
 }
 
 bool DiskCacheStorage::contains(const QString& key) const
 {
-    return m_index.contains(key);
+    return index_.contains(key);
 }
 
 std::optional<QByteArray> DiskCacheStorage::read(const QString& key)
 {
-    auto it = m_index.constFind(key);
-    if (it == m_index.cend())
+    auto it = index_.constFind(key);
+    if (it == index_.cend())
         return std::nullopt;
     QFile file(entryFilePath(it->fileNumber));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -238,39 +238,39 @@ std::optional<QByteArray> DiskCacheStorage::read(const QString& key)
 
 void DiskCacheStorage::touch(const QString& key)
 {
-    auto it = m_index.find(key);
-    if (it == m_index.end())
+    auto it = index_.find(key);
+    if (it == index_.end())
         return;
     // Written with the next save; a read alone does not schedule one.
-    const quint64 now = m_controller->now();
+    const quint64 now = controller_->now();
     it->storeTime = now;
-    m_controller->touch(key, now);
+    controller_->touch(key, now);
 }
 
 void DiskCacheStorage::onExpired(const QString& key)
 {
-    auto it = m_index.find(key);
-    if (it == m_index.end())
+    auto it = index_.find(key);
+    if (it == index_.end())
         return;
     QFile::remove(entryFilePath(it->fileNumber));
-    m_index.erase(it);
+    index_.erase(it);
     scheduleSave();
 }
 
 void DiskCacheStorage::scheduleSave()
 {
-    if (!m_saveTimer.isActive())
-        m_saveTimer.start();
+    if (!saveTimer_.isActive())
+        saveTimer_.start();
 }
 
 void DiskCacheStorage::setSaveDelay(int ms)
 {
-    m_saveTimer.setInterval(ms);
+    saveTimer_.setInterval(ms);
 }
 
 bool DiskCacheStorage::save()
 {
-    if (!m_usable)
+    if (!usable_)
         return false;
     // Written aside and renamed over the old index, so a crash mid-save keeps the previous one.
     QSaveFile file(indexFilePath());
@@ -278,11 +278,11 @@ bool DiskCacheStorage::save()
         return false;
     QDataStream out(&file);
     out.setVersion(streamVersion);
-    out << m_header.version << m_header.lastFileNumber;
+    out << header_.version << header_.lastFileNumber;
     // The stream form of a QMap: the count, then the records from the last key to the first.
-    out << quint32(m_index.size());
-    auto it = m_index.cend();
-    while (it != m_index.cbegin()) {
+    out << quint32(index_.size());
+    auto it = index_.cend();
+    while (it != index_.cbegin()) {
         --it;
         out << it.key() << entryFilePath(it->fileNumber) << it->storeTime << it->lifetime;
     }

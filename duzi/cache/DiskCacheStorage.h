@@ -38,12 +38,12 @@ public:
     bool save();
     void setSaveDelay(int ms);
 
-    QString directory() const { return m_directory; }
+    QString directory() const { return directory_; }
     QString indexFilePath() const;
     QString entryFilePath(quint64 fileNumber) const;
     // False when the directory was refused (empty, relative or a root); such a cache holds nothing.
-    bool isUsable() const { return m_usable; }
-    DiskCacheHeader header() const { return m_header; }
+    bool isUsable() const { return usable_; }
+    DiskCacheHeader header() const { return header_; }
 
 private:
     bool load();
@@ -54,13 +54,13 @@ private:
     void removeFilesNotIn(const QMap<QString, DiskCacheRecord>& kept);
     quint64 fileNumberFromStoredPath(const QString& path) const;
 
-    QString m_directory;
-    int m_version = 0;
-    DiskCacheHeader m_header;
-    QMap<QString, DiskCacheRecord> m_index;
-    QSharedPointer<ExpirationController> m_controller;
-    QTimer m_saveTimer;
-    bool m_usable = false;
+    QString directory_;
+    int version_ = 0;
+    DiskCacheHeader header_;
+    QMap<QString, DiskCacheRecord> index_;
+    QSharedPointer<ExpirationController> controller_;
+    QTimer saveTimer_;
+    bool usable_ = false;
 };
 
 } // namespace duzi::cache

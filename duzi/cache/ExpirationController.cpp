@@ -1,9 +1,9 @@
 #include "duzi/cache/ExpirationController.h"
 
+#include "duzi/cache/ExpirationController_p.h"
+
 #include <QDateTime>
-#include <QMap>
 #include <QPointer>
-#include <QTimer>
 
 namespace duzi::cache {
 
@@ -16,23 +16,6 @@ bool isDue(const ExpirationInfo& info, quint64 now)
 }
 
 } // namespace
-
-class ExpirationControllerPrivate : public QObject
-{
-public:
-    ExpirationControllerPrivate(ExpirationController* q, ExpirationController::Clock clock)
-        : q(q)
-        , clock(std::move(clock))
-    {
-    }
-
-    void checkExpired();
-
-    ExpirationController* q;
-    QMap<QString, ExpirationInfo> entries;
-    QTimer timer;
-    ExpirationController::Clock clock;
-};
 
 void ExpirationControllerPrivate::checkExpired()
 {

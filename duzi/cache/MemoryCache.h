@@ -15,69 +15,69 @@ template <typename T> class MemoryCache : public QObject, public ICache<T>
 {
 public:
     MemoryCache(QSharedPointer<ExpirationController> controller, QSharedPointer<ICache<T>> nextLevel)
-        : m_controller(std::move(controller))
-        , m_nextLevel(std::move(nextLevel))
-        , m_store(100)
+        : controller_(std::move(controller))
+        , nextLevel_(std::move(nextLevel))
+        , store_(100)
     {
-        QObject::connect(m_controller.data(), &ExpirationController::expired, this, &MemoryCache::onExpired);
+        QObject::connect(controller_.data(), &ExpirationController::expired, this, &MemoryCache::onExpired);
     }
 
     ~MemoryCache() override = default;
 
     void insert(const QString& key, const T& value, quint64 lifetime) override
     {
-        m_store.insert(key, new T(value), 1);
-        if (m_nextLevel) {
-            m_nextLevel->insert(key, value, lifetime);
+        store_.insert(key, new T(value), 1);
+        if (nextLevel_) {
+            nextLevel_->insert(key, value, lifetime);
             return;
         }
-        m_controller->add(key, ExpirationInfo { m_controller->now(), lifetime });
+        controller_->add(key, ExpirationInfo { controller_->now(), lifetime });
     }
 
     void remove(const QString& key) override
     {
-        m_store.remove(key);
-        if (m_nextLevel)
-            m_nextLevel->remove(key);
+        store_.remove(key);
+        if (nextLevel_)
+            nextLevel_->remove(key);
         else
-            m_controller->remove(key);
+            controller_->remove(key);
     }
 
     bool contains(const QString& key) override
     {
-        if (m_store.contains(key))
+        if (store_.contains(key))
             return true;
-        return m_nextLevel ? m_nextLevel->contains(key) : false;
+        return nextLevel_ ? nextLevel_->contains(key) : false;
     }
 
     std::optional<T> value(const QString& key) override
     {
         // object() also makes the entry the most recently used.
-        if (const T* held = m_store.object(key)) {
-            m_controller->touch(key, m_controller->now());
+        if (const T* held = store_.object(key)) {
+            controller_->touch(key, controller_->now());
             return *held;
         }
-        if (m_nextLevel && m_nextLevel->contains(key)) {
-            std::optional<T> fromNext = m_nextLevel->value(key);
+        if (nextLevel_ && nextLevel_->contains(key)) {
+            std::optional<T> fromNext = nextLevel_->value(key);
             if (fromNext)
-                m_store.insert(key, new T(*fromNext), 1);
+                store_.insert(key, new T(*fromNext), 1);
             return fromNext;
         }
         return std::nullopt;
     }
 
     // Entries above the new bound are dropped, least recently used first.
-    void setMaxCost(int maxCost) { m_store.setMaxCost(maxCost); }
-    int maxCost() const { return m_store.maxCost(); }
-    int size() const { return m_store.size(); }
+    void setMaxCost(int maxCost) { store_.setMaxCost(maxCost); }
+    int maxCost() const { return store_.maxCost(); }
+    int size() const { return store_.size(); }
 
 private:
-    void onExpired(const QString& key) { m_store.remove(key); }
+    void onExpired(const QString& key) { store_.remove(key); }
 
-    QSharedPointer<ExpirationController> m_controller;
-    QSharedPointer<ICache<T>> m_nextLevel;
+    QSharedPointer<ExpirationController> controller_;
+    QSharedPointer<ICache<T>> nextLevel_;
     // Declared last so that the values go before the next level and the controller are released.
-    QCache<QString, T> m_store;
+    QCache<QString, T> store_;
 };
 
 template <typename T>

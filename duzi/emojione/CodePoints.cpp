@@ -32,4 +32,4 @@ QString codePointsToText(const QString& codePoints)
     return text;
 }
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

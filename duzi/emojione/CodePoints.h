@@ -8,4 +8,4 @@ namespace duzi::emojione {
 // Any part that is not hexadecimal, or empty (a stray "-"), makes the whole result empty.
 QString codePointsToText(const QString& codePoints);
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

@@ -1,53 +1,59 @@
 #include "duzi/emojione/Emoji.h"
 
-#include <QGuiApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include "duzi/emojione/Emoji_p.h"
 
 namespace duzi::emojione {
 
-namespace {
-
-// Read once, on the first rendering; later screen changes do not affect emoji pictures.
-qreal applicationRatio()
+Emoji::Emoji(Fields fields)
+    : d(std::make_unique<EmojiPrivate>(std::move(fields)))
 {
-    static const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return ratio;
 }
-
-}  // namespace
-
-Emoji::Emoji(Fields fields) : d(std::make_unique<Fields>(std::move(fields))) {}
 
 Emoji::~Emoji() = default;
 
-QString Emoji::name() const { return d->name; }
-QString Emoji::unicode() const { return d->unicode; }
-QString Emoji::text() const { return d->text; }
-QString Emoji::category() const { return d->category; }
-QString Emoji::fileName() const { return d->fileName; }
-QStringList Emoji::aliasesAscii() const { return d->aliasesAscii; }
-QStringList Emoji::keywords() const { return d->keywords; }
-qint32 Emoji::order() const { return d->order; }
-QString Emoji::imagePath() const { return d->imageFolder + d->fileName; }
-
-QPixmap Emoji::pixmap(const QSize& size) const
+QString Emoji::name() const
 {
-    return pixmap(size, applicationRatio());
+    return d->fields.name;
 }
 
-QPixmap Emoji::pixmap(const QSize& size, qreal ratio) const
+QString Emoji::unicode() const
 {
-    QPixmap result(qRound(size.width() * ratio), qRound(size.height() * ratio));
-    result.setDevicePixelRatio(ratio);
-    result.fill(Qt::transparent);
-    QSvgRenderer renderer(imagePath());
-    if (renderer.isValid() && !result.isNull()) {
-        QPainter painter(&result);
-        renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
-    }
-    return result;
+    return d->fields.unicode;
 }
 
-}  // namespace duzi::emojione
+QString Emoji::text() const
+{
+    return d->fields.text;
+}
+
+QString Emoji::category() const
+{
+    return d->fields.category;
+}
+
+QString Emoji::fileName() const
+{
+    return d->fields.fileName;
+}
+
+QStringList Emoji::aliasesAscii() const
+{
+    return d->fields.aliasesAscii;
+}
+
+QStringList Emoji::keywords() const
+{
+    return d->fields.keywords;
+}
+
+qint32 Emoji::order() const
+{
+    return d->fields.order;
+}
+
+QString Emoji::imagePath() const
+{
+    return d->fields.imageFolder + d->fields.fileName;
+}
+
+} // namespace duzi::emojione

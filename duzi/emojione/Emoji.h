@@ -10,10 +10,14 @@ class QSize;
 
 namespace duzi::emojione {
 
+class EmojiPrivate;
+
 // One catalogue entry. Owned by the catalogue; pointers to it stay valid for its lifetime.
-class Emoji {
+class Emoji
+{
 public:
-    struct Fields {
+    struct Fields
+    {
         QString name;
         QString unicode;
         QString text;
@@ -22,7 +26,7 @@ public:
         QStringList aliasesAscii;
         QStringList keywords;
         qint32 order = 0;
-        QString imageFolder;   // resource folder holding fileName, ending in "/"
+        QString imageFolder; // resource folder holding fileName, ending in "/"
     };
 
     explicit Emoji(Fields fields);
@@ -40,13 +44,14 @@ public:
     qint32 order() const;
     QString imagePath() const;
 
+    // The pictures render SVG, so they come with the duzi_gui library (EmojiPixmap.cpp).
     // The picture at a logical size, rendered afresh at the application's device pixel ratio.
     QPixmap pixmap(const QSize& size) const;
     // The same at a given ratio: the pixmap has qRound(size * ratio) pixels and that ratio set.
     QPixmap pixmap(const QSize& size, qreal ratio) const;
 
 private:
-    std::unique_ptr<Fields> d;
+    std::unique_ptr<EmojiPrivate> d;
 };
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

@@ -1,10 +1,10 @@
 #include "duzi/emojione/EmojiImageCache.h"
 
+#include "duzi/emojione/EmojiImageCache_p.h"
+
 #include "duzi/emojione/Emoji.h"
 
 #include <QBuffer>
-#include <QCache>
-#include <QHashFunctions>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QSize>
@@ -13,7 +13,7 @@ namespace duzi::emojione {
 
 namespace {
 
-qreal applicationRatio()
+qreal imageCacheRatio()
 {
     static const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     return ratio;
@@ -30,35 +30,10 @@ QString encodePng(const QPixmap& pixmap)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-// The picture's path rather than the code alone: catalogues under other roots (tests) may hold
-// other pictures for the same code.
-struct ImageKey {
-    QString path;
-    int width;
-    int height;
-    qreal ratio;
-    bool operator==(const ImageKey& o) const
-    {
-        return width == o.width && height == o.height && ratio == o.ratio && path == o.path;
-    }
-};
+} // namespace
 
-uint qHash(const ImageKey& key, uint seed = 0)
-{
-    QtPrivate::QHashCombine combine;
-    seed = combine(seed, key.path);
-    seed = combine(seed, key.width);
-    seed = combine(seed, key.height);
-    return combine(seed, key.ratio);
-}
-
-}  // namespace
-
-struct EmojiImageCache::Private {
-    QCache<ImageKey, QString> images;   // cost: bytes of the encoded text
-};
-
-EmojiImageCache::EmojiImageCache(int maxBytes) : d(std::make_unique<Private>())
+EmojiImageCache::EmojiImageCache(int maxBytes)
+    : d(std::make_unique<EmojiImageCachePrivate>())
 {
     d->images.setMaxCost(maxBytes);
 }
@@ -67,18 +42,18 @@ EmojiImageCache::~EmojiImageCache() = default;
 
 QString EmojiImageCache::pngBase64(const Emoji& emoji, const QSize& size)
 {
-    return pngBase64(emoji, size, applicationRatio());
+    return pngBase64(emoji, size, imageCacheRatio());
 }
 
 QString EmojiImageCache::pngBase64(const Emoji& emoji, const QSize& size, qreal ratio)
 {
-    const ImageKey key{emoji.imagePath(), size.width(), size.height(), ratio};
+    const EmojiImageCachePrivate::ImageKey key { emoji.imagePath(), size.width(), size.height(), ratio };
     if (const QString* hit = d->images.object(key))
         return *hit;
     auto encoded = std::make_unique<QString>(encodePng(emoji.pixmap(size, ratio)));
     const QString result = *encoded;
     const int cost = std::max(1, encoded->size() * int(sizeof(QChar)));
-    d->images.insert(key, encoded.release(), cost);   // dropped at once when over budget
+    d->images.insert(key, encoded.release(), cost); // dropped at once when over budget
     return result;
 }
 
@@ -98,4 +73,4 @@ EmojiImageCache& EmojiImageCache::instance()
     return cache;
 }
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

@@ -9,12 +9,14 @@ class QSize;
 namespace duzi::emojione {
 
 class Emoji;
+class EmojiImageCachePrivate;
 
 // Inline emoji pictures for HTML (PNG, Base64), kept per picture, logical size and device pixel ratio.
 // Rendering and encoding one emoji costs far more than drawing the chat row it sits in, and the
 // same few emoji repeat across messages. Least recently used pictures go first once the byte
 // budget is spent. GUI thread only.
-class EmojiImageCache {
+class EmojiImageCache
+{
 public:
     explicit EmojiImageCache(int maxBytes = 8 * 1024 * 1024);
     ~EmojiImageCache();
@@ -32,8 +34,7 @@ public:
     static EmojiImageCache& instance();
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    std::unique_ptr<EmojiImageCachePrivate> d;
 };
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

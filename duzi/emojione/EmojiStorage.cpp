@@ -1,5 +1,7 @@
 #include "duzi/emojione/EmojiStorage.h"
 
+#include "duzi/emojione/EmojiStorage_p.h"
+
 #include "duzi/emojione/CodePoints.h"
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/FileManager.h"
@@ -26,7 +28,7 @@ QJsonObject readObject(const FileManager& files, const QString& name)
         return {};
     const QByteArray bytes = file->readAll();
     file->close();
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return {};
@@ -44,45 +46,39 @@ QStringList strings(const QJsonValue& value)
 
 void sortByOrder(QList<Emoji*>& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Emoji* a, const Emoji* b) { return a->order() < b->order(); });
+    std::stable_sort(
+        list.begin(), list.end(), [](const Emoji* a, const Emoji* b) { return a->order() < b->order(); });
 }
 
-}  // namespace
+} // namespace
 
-struct EmojiStorage::Private {
-    explicit Private(EmojiStorage* q, const QString& root) : q(q), root(root) {}
-    ~Private()
-    {
-        for (const QList<Emoji*>& list : byCategory)
-            qDeleteAll(list);
-    }
+EmojiStoragePrivate::EmojiStoragePrivate(EmojiStorage* q, const QString& root)
+    : q(q)
+    , root(root)
+{
+}
 
-    void loadTabs();
-    void loadEmojis();
-    std::unique_ptr<Emoji> buildEmoji(const QJsonObject& object) const;
+EmojiStoragePrivate::~EmojiStoragePrivate()
+{
+    for (const QList<Emoji*>& list : byCategory)
+        qDeleteAll(list);
+}
 
-    EmojiStorage* q;
-    QString root;
-    QVector<EmojiTab> tabs;
-    QMap<QString, QList<Emoji*>> byCategory;   // owns the emoji
-    QMap<QString, Emoji*> byText;
-    QMap<QString, Emoji*> byAsciiAlias;
-};
-
-void EmojiStorage::Private::loadTabs()
+void EmojiStoragePrivate::loadTabs()
 {
     const QJsonObject mapping = readObject(FileManager(root), QStringLiteral("mapping.json"));
     for (auto it = mapping.begin(); it != mapping.end(); ++it) {
         if (!it.value().isObject())
             continue;
         const QJsonObject tab = it.value().toObject();
-        tabs.append({it.key(), strings(tab.value(QLatin1String("emojione_categories"))),
-                     tab.value(QLatin1String("tab_order")).toInt()});
+        tabs.append({ it.key(), strings(tab.value(QLatin1String("emojione_categories"))),
+            tab.value(QLatin1String("tab_order")).toInt() });
     }
-    std::stable_sort(tabs.begin(), tabs.end(), [](const EmojiTab& a, const EmojiTab& b) { return a.tabOrder < b.tabOrder; });
+    std::stable_sort(tabs.begin(), tabs.end(),
+        [](const EmojiTab& a, const EmojiTab& b) { return a.tabOrder < b.tabOrder; });
 }
 
-void EmojiStorage::Private::loadEmojis()
+void EmojiStoragePrivate::loadEmojis()
 {
     const QJsonObject list = readObject(FileManager(root), QStringLiteral("emoji.json"));
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -102,7 +98,7 @@ void EmojiStorage::Private::loadEmojis()
     }
 }
 
-std::unique_ptr<Emoji> EmojiStorage::Private::buildEmoji(const QJsonObject& object) const
+std::unique_ptr<Emoji> EmojiStoragePrivate::buildEmoji(const QJsonObject& object) const
 {
     if (object.isEmpty())
         return nullptr;
@@ -123,9 +119,13 @@ std::unique_ptr<Emoji> EmojiStorage::Private::buildEmoji(const QJsonObject& obje
     return std::make_unique<Emoji>(std::move(f));
 }
 
-EmojiStorage::EmojiStorage() : EmojiStorage(defaultRoot) {}
+EmojiStorage::EmojiStorage()
+    : EmojiStorage(defaultRoot)
+{
+}
 
-EmojiStorage::EmojiStorage(const QString& root) : d(std::make_unique<Private>(this, root))
+EmojiStorage::EmojiStorage(const QString& root)
+    : d(std::make_unique<EmojiStoragePrivate>(this, root))
 {
     d->loadTabs();
     d->loadEmojis();
@@ -197,4 +197,4 @@ QStringList EmojiStorage::allAsciiAliases() const
     return d->byAsciiAlias.keys();
 }
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

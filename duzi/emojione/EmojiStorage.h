@@ -12,10 +12,12 @@
 namespace duzi::emojione {
 
 class Emoji;
+class EmojiStoragePrivate;
 
 // The emoji catalogue: loaded once from the compiled-in resources, read-only afterwards.
 // Not thread-safe; build and use it on the GUI thread.
-class EmojiStorage {
+class EmojiStorage
+{
 public:
     // Loads ":/emoji/mapping.json", ":/emoji/emoji.json" and checks the pictures under
     // ":/emoji/assets/svg/".
@@ -39,8 +41,7 @@ public:
     QStringList allAsciiAliases() const;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    std::unique_ptr<EmojiStoragePrivate> d;
 };
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

@@ -6,10 +6,11 @@
 namespace duzi::emojione {
 
 // One tab of the emoji picker: the catalogue categories it shows, in order.
-struct EmojiTab {
+struct EmojiTab
+{
     QString name;
     QStringList categories;
     int tabOrder = 0;
 };
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

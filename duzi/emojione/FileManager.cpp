@@ -6,7 +6,10 @@
 
 namespace duzi::emojione {
 
-FileManager::FileManager(const QString& root) : root_(root) {}
+FileManager::FileManager(const QString& root)
+    : root_(root)
+{
+}
 
 QString FileManager::fullPath(const QString& relativePath) const
 {
@@ -23,4 +26,4 @@ std::unique_ptr<QFile> FileManager::file(const QString& relativePath) const
     return std::make_unique<QFile>(fullPath(relativePath));
 }
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

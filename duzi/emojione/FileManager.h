@@ -6,7 +6,8 @@
 
 namespace duzi::emojione {
 
-class FileManager : public IFileManager {
+class FileManager : public IFileManager
+{
 public:
     explicit FileManager(const QString& root);
 
@@ -20,4 +21,4 @@ private:
     QString root_;
 };
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

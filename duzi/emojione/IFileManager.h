@@ -9,7 +9,8 @@ class QString;
 namespace duzi::emojione {
 
 // Loads resource files relative to a root folder.
-class IFileManager {
+class IFileManager
+{
 public:
     virtual ~IFileManager() = default;
     // A null pixmap when the file cannot be read.
@@ -18,4 +19,4 @@ public:
     virtual std::unique_ptr<QFile> file(const QString& relativePath) const = 0;
 };
 
-}  // namespace duzi::emojione
+} // namespace duzi::emojione

@@ -3,8 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
 QByteArray makeFrame(const QByteArray& payload)
 {
@@ -18,5 +17,4 @@ QByteArray makeFrame(const QByteArray& payload)
     return frame;
 }
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

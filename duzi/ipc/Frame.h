@@ -2,8 +2,7 @@
 
 #include <QByteArray>
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
 // Upper bound of the frame length field (4 + payload bytes). Anything larger is treated as a
 // broken or hostile peer, so a length read from the socket never drives a large allocation.
@@ -17,5 +16,4 @@ constexpr int frameStreamVersion = 17;
 // (quint32 length or FF FF FF FF for a null array, then the bytes). Big-endian throughout.
 QByteArray makeFrame(const QByteArray& payload);
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

@@ -6,12 +6,11 @@
 #include <QDebug>
 #include <QIODevice>
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
 FrameReader::Status FrameReader::next(QIODevice* device, QByteArray* payload)
 {
-    if (m_expectedLength == 0) {
+    if (expectedLength_ == 0) {
         if (device->bytesAvailable() < 4)
             return Status::NeedMore;
         QDataStream in(device);
@@ -24,13 +23,13 @@ FrameReader::Status FrameReader::next(QIODevice* device, QByteArray* payload)
             qWarning() << "Local socket frame length out of range:" << length;
             return Status::Invalid;
         }
-        m_expectedLength = length;
+        expectedLength_ = length;
     }
-    if (device->bytesAvailable() < m_expectedLength)
+    if (device->bytesAvailable() < expectedLength_)
         return Status::NeedMore;
 
-    const qint32 length = m_expectedLength;
-    m_expectedLength = 0;
+    const qint32 length = expectedLength_;
+    expectedLength_ = 0;
     const QByteArray body = device->read(length);
     if (body.size() != length)
         return Status::Invalid;
@@ -53,5 +52,4 @@ FrameReader::Status FrameReader::next(QIODevice* device, QByteArray* payload)
     return Status::Message;
 }
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

@@ -4,8 +4,7 @@
 
 class QIODevice;
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
 // Receiver state of one connection: takes complete frames off a device as they arrive.
 // Lengths are checked before anything is buffered, so a peer can neither make us hold an
@@ -22,13 +21,12 @@ public:
     Status next(QIODevice* device, QByteArray* payload);
 
     // Forgets a half-received frame (the connection was lost).
-    void reset() { m_expectedLength = 0; }
+    void reset() { expectedLength_ = 0; }
 
-    qint32 expectedLength() const { return m_expectedLength; }
+    qint32 expectedLength() const { return expectedLength_; }
 
 private:
-    qint32 m_expectedLength = 0;
+    qint32 expectedLength_ = 0;
 };
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

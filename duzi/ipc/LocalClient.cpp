@@ -1,7 +1,8 @@
 #include "duzi/ipc/LocalClient.h"
 
+#include "duzi/ipc/LocalClient_p.h"
+
 #include "duzi/ipc/Frame.h"
-#include "duzi/ipc/FrameReader.h"
 #include "duzi/ipc/LocalMessaging.h"
 #include "duzi/ipc/PeerCheck.h"
 
@@ -9,25 +10,14 @@
 #include <QLocalSocket>
 #include <QPointer>
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
-class LocalClientPrivate
+LocalClientPrivate::LocalClientPrivate(LocalClient* owner)
+    : q(owner)
 {
-public:
-    explicit LocalClientPrivate(LocalClient* owner)
-        : q(owner)
-    {
-    }
+}
 
-    void onConnected();
-    void onDisconnected();
-    void onReadyRead();
-
-    LocalClient* q;
-    std::unique_ptr<QLocalSocket> socket;
-    FrameReader reader;
-};
+LocalClientPrivate::~LocalClientPrivate() = default;
 
 void LocalClientPrivate::onConnected()
 {
@@ -93,17 +83,7 @@ LocalClient::~LocalClient()
 
 bool LocalClient::send(const QByteArray& data)
 {
-    const QLocalSocket::LocalSocketState state = d->socket->state();
-    if (state != QLocalSocket::ConnectedState) {
-        qWarning() << "Attempt to write data when socket is in" << state;
-        return false;
-    }
-    if (data.size() > maxPayloadLength) {
-        qWarning() << "Attempt to write" << data.size() << "bytes, more than a frame may hold";
-        return false;
-    }
-    const QByteArray frame = makeFrame(data);
-    return d->socket->write(frame) == frame.size();
+    return writeFrame(*d->socket, data);
 }
 
 LocalClient::ConnectionState LocalClient::connectionState() const
@@ -118,5 +98,4 @@ LocalClient::ConnectionState LocalClient::connectionState() const
     }
 }
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
 class LocalClientPrivate;
 
@@ -40,5 +39,4 @@ private:
     std::unique_ptr<LocalClientPrivate> d;
 };
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

@@ -7,8 +7,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
 QString serverPath(const QString& name)
 {
@@ -58,5 +57,19 @@ bool sendMessage(const QString& name, const QByteArray& payload)
     return sent;
 }
 
-} // namespace ipc
-} // namespace duzi
+bool writeFrame(QLocalSocket& socket, const QByteArray& payload)
+{
+    const QLocalSocket::LocalSocketState state = socket.state();
+    if (state != QLocalSocket::ConnectedState) {
+        qWarning() << "Attempt to write data when socket is in" << state;
+        return false;
+    }
+    if (payload.size() > maxPayloadLength) {
+        qWarning() << "Attempt to write" << payload.size() << "bytes, more than a frame may hold";
+        return false;
+    }
+    const QByteArray frame = makeFrame(payload);
+    return socket.write(frame) == frame.size();
+}
+
+} // namespace duzi::ipc

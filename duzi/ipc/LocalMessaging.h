@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-namespace duzi {
-namespace ipc {
+class QLocalSocket;
+
+namespace duzi::ipc {
 
 // Where a local server of the given name lives. A plain name is placed in the user's runtime
 // folder (user-only access), so two accounts on one machine never share or steal a name; a name
@@ -19,5 +20,8 @@ bool probeServer(const QString& name);
 // most 500 + 30000 + 200 ms. True only when the whole frame left this process.
 bool sendMessage(const QString& name, const QByteArray& payload);
 
-} // namespace ipc
-} // namespace duzi
+// Frames the payload and hands it to a connected socket without waiting. False, with a warning,
+// when the socket is not connected or the payload does not fit in a frame; nothing is queued then.
+bool writeFrame(QLocalSocket& socket, const QByteArray& payload);
+
+} // namespace duzi::ipc

@@ -1,7 +1,8 @@
 #include "duzi/ipc/LocalServer.h"
 
+#include "duzi/ipc/LocalServer_p.h"
+
 #include "duzi/ipc/Frame.h"
-#include "duzi/ipc/FrameReader.h"
 #include "duzi/ipc/LocalMessaging.h"
 #include "duzi/ipc/PeerCheck.h"
 
@@ -10,43 +11,15 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QVector>
 
-#include <map>
+namespace duzi::ipc {
 
-namespace duzi {
-namespace ipc {
-
-namespace {
-
-struct ClientRecord
+LocalServerPrivate::LocalServerPrivate(LocalServer* owner)
+    : q(owner)
 {
-    QLocalSocket* socket = nullptr; // child of the QLocalServer
-    QVector<QMetaObject::Connection> connections;
-    FrameReader reader;
-};
+}
 
-} // namespace
-
-class LocalServerPrivate
-{
-public:
-    explicit LocalServerPrivate(LocalServer* owner)
-        : q(owner)
-    {
-    }
-
-    void listen(const QString& name);
-    void onNewConnection();
-    void onReadyRead(uint id);
-    void onDisconnected(uint id, QLocalSocket* socket);
-
-    LocalServer* q;
-    std::unique_ptr<QLocalServer> server;
-    QMetaObject::Connection newConnection;
-    uint clientCounter = 0;
-    std::map<uint, ClientRecord> clients;
-};
+LocalServerPrivate::~LocalServerPrivate() = default;
 
 void LocalServerPrivate::listen(const QString& name)
 {
@@ -177,18 +150,7 @@ bool LocalServer::send(uint clientId, const QByteArray& data)
         qWarning() << "Attempt to send data to client #" << clientId << ", but no such client exists";
         return false;
     }
-    QLocalSocket* socket = it->second.socket;
-    const QLocalSocket::LocalSocketState state = socket->state();
-    if (state != QLocalSocket::ConnectedState) {
-        qWarning() << "Attempt to write data when socket is in" << state;
-        return false;
-    }
-    if (data.size() > maxPayloadLength) {
-        qWarning() << "Attempt to write" << data.size() << "bytes, more than a frame may hold";
-        return false;
-    }
-    const QByteArray frame = makeFrame(data);
-    return socket->write(frame) == frame.size();
+    return writeFrame(*it->second.socket, data);
 }
 
 bool LocalServer::isListening() const
@@ -196,5 +158,4 @@ bool LocalServer::isListening() const
     return d->server->isListening();
 }
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
 class LocalServerPrivate;
 
@@ -35,5 +34,4 @@ private:
     std::unique_ptr<LocalServerPrivate> d;
 };
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

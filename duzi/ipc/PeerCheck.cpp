@@ -8,8 +8,7 @@
 #include <unistd.h>
 #endif
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 
 bool peerIsSameUser(qintptr socketDescriptor)
 {
@@ -44,5 +43,4 @@ bool peerIsSameUser(qintptr socketDescriptor)
 #endif
 }
 
-} // namespace ipc
-} // namespace duzi
+} // namespace duzi::ipc

@@ -1,10 +1,10 @@
 #include "duzi/ipc/SingleInstanceGuard.h"
 
+#include "duzi/ipc/SingleInstanceGuard_p.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
-#include <QSharedMemory>
-#include <QSystemSemaphore>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -49,26 +49,17 @@ bool segmentBelongsToOtherUser(const QSharedMemory& segment)
 
 } // namespace
 
-struct SingleInstanceGuard::Impl
+SingleInstanceGuardPrivate::SingleInstanceGuardPrivate(const QString& k)
+    : key(k)
+    , lockKey(SingleInstanceGuard::hashedKey(k, QStringLiteral("_memLockKey")))
+    , segmentKey(SingleInstanceGuard::hashedKey(k, QStringLiteral("_sharedmemKey")))
+    , segment(userScoped(segmentKey))
+    , lock(userScoped(lockKey), 1, QSystemSemaphore::Open)
 {
-    explicit Impl(const QString& k)
-        : key(k)
-        , lockKey(hashedKey(k, QStringLiteral("_memLockKey")))
-        , segmentKey(hashedKey(k, QStringLiteral("_sharedmemKey")))
-        , segment(userScoped(segmentKey))
-        , lock(userScoped(lockKey), 1, QSystemSemaphore::Open)
-    {
-    }
-
-    QString key;
-    QString lockKey;
-    QString segmentKey;
-    QSharedMemory segment;
-    QSystemSemaphore lock;
-};
+}
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& key)
-    : d(std::make_unique<Impl>(key))
+    : d(std::make_unique<SingleInstanceGuardPrivate>(key))
 {
     // Where segments outlive a crashed owner, the last detach removes the one left behind.
     d->lock.acquire();

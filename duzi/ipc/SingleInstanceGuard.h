@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class SingleInstanceGuardPrivate;
+
 // Tells a starting process whether another process of the same user already holds the key.
 // A named shared-memory segment is the marker, a named system semaphore the lock around it.
 class SingleInstanceGuard
@@ -24,6 +26,5 @@ public:
     static QString hashedKey(const QString& key, const QString& suffix);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<SingleInstanceGuardPrivate> d;
 };

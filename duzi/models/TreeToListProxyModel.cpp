@@ -1,6 +1,6 @@
 #include "duzi/models/TreeToListProxyModel.h"
 
-#include "duzi/models/TreeToListProxyModelPrivate.h"
+#include "duzi/models/TreeToListProxyModel_p.h"
 
 namespace duzi::models {
 

@@ -1,7 +1,7 @@
 #include "duzi/models/TwoLevelTreeModel.h"
 
 #include "duzi/models/TreeItem.h"
-#include "duzi/models/TwoLevelTreeModelPrivate.h"
+#include "duzi/models/TwoLevelTreeModel_p.h"
 
 #include <QDebug>
 #include <QSet>

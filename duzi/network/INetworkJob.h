@@ -6,7 +6,7 @@ class QIODevice;
 
 namespace duzi::base {
 template <typename T> class Reply;
-}
+} // namespace duzi::base
 
 namespace duzi::network {
 

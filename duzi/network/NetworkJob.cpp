@@ -1,5 +1,7 @@
 #include "duzi/network/NetworkJob.h"
 
+#include "duzi/network/NetworkJob_p.h"
+
 #include "duzi/base/Reply.h"
 #include "duzi/network/ErrorInfo.h"
 #include "duzi/network/NetworkRequest.h"
@@ -8,126 +10,107 @@
 #include <QBuffer>
 #include <QFileDevice>
 #include <QNetworkReply>
-#include <QPointer>
-#include <QTimer>
 
 namespace duzi::network {
 
-struct NetworkJob::Impl : public QObject
+NetworkJobPrivate::NetworkJobPrivate(std::unique_ptr<NetworkRequest> r, const RequestOptions& o)
+    : request(std::move(r))
+    , options(o)
 {
-    std::unique_ptr<NetworkRequest> request;
-    std::unique_ptr<RequestStopwatch> stopwatch; // after request: goes first
-    QPointer<duzi::base::Reply<QIODevice*>> reply;
-    RequestOptions options;
-    unsigned short attempt = 1;
-    QTimer retryTimer;
+    stopwatch = std::make_unique<RequestStopwatch>(request.get(), options.timeoutMs);
+    reply = new duzi::base::Reply<QIODevice*>;
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, [this] {
+        request->send();
+        ++attempt;
+    });
+    if (QIODevice* device = options.outputDevice; device && !device->isSequential())
+        startPos = device->pos();
+}
 
-    // Where this job's bytes start in the output device; -1 when the device cannot seek.
-    qint64 startPos = -1;
-    qint64 bytesSinceReset = 0;
-    bool writeFailed = false;
-    bool aborted = false;
-    bool completed = false;
+NetworkJobPrivate::~NetworkJobPrivate()
+{
+    // Consumers wait for completion: a job dropped early still reports a failure.
+    retryTimer.stop();
+    if (!completed && reply)
+        reply->finishLater();
+}
 
-    Impl(std::unique_ptr<NetworkRequest> r, const RequestOptions& o)
-        : request(std::move(r))
-        , options(o)
-    {
-        stopwatch = std::make_unique<RequestStopwatch>(request.get(), options.timeoutMs);
-        reply = new duzi::base::Reply<QIODevice*>;
-        retryTimer.setSingleShot(true);
-        connect(&retryTimer, &QTimer::timeout, this, [this] {
-            request->send();
-            ++attempt;
-        });
-        if (QIODevice* device = options.outputDevice; device && !device->isSequential())
-            startPos = device->pos();
+void NetworkJobPrivate::onDataPart(const QByteArray& part)
+{
+    QIODevice* device = options.outputDevice;
+    if (!device || writeFailed || part.isEmpty())
+        return;
+    const qint64 written = device->write(part);
+    if (written > 0)
+        bytesSinceReset += written;
+    if (written != part.size()) {
+        // A body with a hole must not be reported as a download.
+        writeFailed = true;
+        request->abort();
     }
+}
 
-    ~Impl() override
-    {
-        // Consumers wait for completion: a job dropped early still reports a failure.
-        retryTimer.stop();
-        if (!completed && reply)
-            reply->finishLater();
-    }
-
-    void onDataPart(const QByteArray& part)
-    {
-        QIODevice* device = options.outputDevice;
-        if (!device || writeFailed || part.isEmpty())
-            return;
-        const qint64 written = device->write(part);
-        if (written > 0)
-            bytesSinceReset += written;
-        if (written != part.size()) {
-            // A body with a hole must not be reported as a download.
-            writeFailed = true;
-            request->abort();
-        }
-    }
-
-    void onSucceeded()
-    {
-        if (writeFailed) {
-            fail();
-            return;
-        }
-        completed = true;
-        if (reply) {
-            reply->setValue(options.outputDevice);
-            reply->finishLater();
-        }
-    }
-
-    void onError(const ErrorInfo& error, uint elapsedMs)
-    {
-        // Cancelled exchanges (abort, inactivity time-out) are never retried.
-        if (error.networkError != QNetworkReply::OperationCanceledError && !aborted && !writeFailed
-            && options.retryPolicy) {
-            const unsigned int delay = options.retryPolicy(error, attempt, elapsedMs);
-            // Bytes of the failed attempt must not end up in front of the next attempt's body.
-            if (delay > 0 && rewindOutput()) {
-                retryTimer.start(static_cast<int>(qMin(delay, 0x7fffffffu)));
-                return;
-            }
-        }
+void NetworkJobPrivate::onSucceeded()
+{
+    if (writeFailed) {
         fail();
+        return;
     }
-
-    void fail()
-    {
-        retryTimer.stop();
-        completed = true;
-        if (reply)
-            reply->finishLater();
+    completed = true;
+    if (reply) {
+        reply->setValue(options.outputDevice);
+        reply->finishLater();
     }
+}
 
-    bool rewindOutput()
-    {
-        QIODevice* device = options.outputDevice;
-        if (!device || bytesSinceReset == 0)
-            return true;
-        if (startPos < 0)
-            return false;
-        bool ok = false;
-        if (auto* buffer = qobject_cast<QBuffer*>(device)) {
-            buffer->buffer().truncate(static_cast<int>(startPos));
-            ok = buffer->seek(startPos);
-        } else if (auto* file = qobject_cast<QFileDevice*>(device)) {
-            ok = file->resize(startPos) && file->seek(startPos);
+void NetworkJobPrivate::onError(const ErrorInfo& error, uint elapsedMs)
+{
+    // Cancelled exchanges (abort, inactivity time-out) are never retried.
+    if (error.networkError != QNetworkReply::OperationCanceledError && !aborted && !writeFailed
+        && options.retryPolicy) {
+        const unsigned int delay = options.retryPolicy(error, attempt, elapsedMs);
+        // Bytes of the failed attempt must not end up in front of the next attempt's body.
+        if (delay > 0 && rewindOutput()) {
+            retryTimer.start(static_cast<int>(qMin(delay, 0x7fffffffu)));
+            return;
         }
-        if (ok)
-            bytesSinceReset = 0;
-        return ok;
     }
-};
+    fail();
+}
+
+void NetworkJobPrivate::fail()
+{
+    retryTimer.stop();
+    completed = true;
+    if (reply)
+        reply->finishLater();
+}
+
+bool NetworkJobPrivate::rewindOutput()
+{
+    QIODevice* device = options.outputDevice;
+    if (!device || bytesSinceReset == 0)
+        return true;
+    if (startPos < 0)
+        return false;
+    bool ok = false;
+    if (auto* buffer = qobject_cast<QBuffer*>(device)) {
+        buffer->buffer().truncate(static_cast<int>(startPos));
+        ok = buffer->seek(startPos);
+    } else if (auto* file = qobject_cast<QFileDevice*>(device)) {
+        ok = file->resize(startPos) && file->seek(startPos);
+    }
+    if (ok)
+        bytesSinceReset = 0;
+    return ok;
+}
 
 NetworkJob::NetworkJob(std::unique_ptr<NetworkRequest> request, const RequestOptions& options)
-    : d(std::make_unique<Impl>(std::move(request), options))
+    : d(std::make_unique<NetworkJobPrivate>(std::move(request), options))
 {
     NetworkRequest* r = d->request.get();
-    Impl* p = d.get();
+    NetworkJobPrivate* p = d.get();
     connect(r, &NetworkRequest::downloadProgressChanged, this, &INetworkJob::progressChanged);
     connect(r, &NetworkRequest::uploadProgressChanged, this, &INetworkJob::progressChanged);
     connect(r, &NetworkRequest::succeeded, p, [p] { p->onSucceeded(); });

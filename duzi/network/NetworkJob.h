@@ -7,6 +7,7 @@
 
 namespace duzi::network {
 
+class NetworkJobPrivate;
 class NetworkRequest;
 
 // Sends the request, streams the body into the output device, re-sends as the retry policy asks
@@ -23,8 +24,7 @@ public:
     duzi::base::Reply<QIODevice*>* reply() const override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<NetworkJobPrivate> d;
 };
 
 } // namespace duzi::network

@@ -1,32 +1,27 @@
 #include "duzi/network/NetworkManager.h"
 
+#include "duzi/network/NetworkManager_p.h"
+
 #include "duzi/network/NetworkJob.h"
 #include "duzi/network/NetworkRequest.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QUrl>
 
 namespace duzi::network {
 
-struct NetworkManager::Impl
+QSharedPointer<INetworkJob> NetworkManagerPrivate::start(
+    const QNetworkRequest& request, int operation, const QByteArray& body, const RequestOptions& options)
 {
-    QPointer<QNetworkAccessManager> accessManager;
-
-    QSharedPointer<INetworkJob> start(
-        const QNetworkRequest& request, int operation, const QByteArray& body, const RequestOptions& options)
-    {
-        auto networkRequest
-            = std::make_unique<NetworkRequest>(accessManager.data(), request, operation, body);
-        // A caller may drop its job from inside one of the job's own signals.
-        return QSharedPointer<INetworkJob>(
-            new NetworkJob(std::move(networkRequest), options), &QObject::deleteLater);
-    }
-};
+    auto networkRequest = std::make_unique<NetworkRequest>(accessManager.data(), request, operation, body);
+    // A caller may drop its job from inside one of the job's own signals.
+    return QSharedPointer<INetworkJob>(
+        new NetworkJob(std::move(networkRequest), options), &QObject::deleteLater);
+}
 
 NetworkManager::NetworkManager(QNetworkAccessManager* accessManager)
-    : d(std::make_unique<Impl>())
+    : d(std::make_unique<NetworkManagerPrivate>())
 {
     d->accessManager = accessManager;
 }

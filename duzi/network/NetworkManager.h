@@ -15,6 +15,7 @@ class QUrl;
 namespace duzi::network {
 
 class INetworkJob;
+class NetworkManagerPrivate;
 
 // Starts HTTP jobs on a shared access manager. Each returned job has already sent its request.
 class NetworkManager : public QObject
@@ -30,8 +31,7 @@ public:
     QSharedPointer<INetworkJob> post(const QUrl& url, const QByteArray& body, RequestOptions options = {});
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<NetworkManagerPrivate> d;
 };
 
 } // namespace duzi::network

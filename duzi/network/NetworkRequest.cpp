@@ -1,98 +1,85 @@
 #include "duzi/network/NetworkRequest.h"
 
-#include <QElapsedTimer>
+#include "duzi/network/NetworkRequest_p.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 
 namespace duzi::network {
 
 namespace {
 constexpr int getOperation = QNetworkAccessManager::GetOperation;
+} // namespace
+
+ErrorInfo NetworkRequestPrivate::errorInfo(QNetworkReply* r, const QList<QSslError>& sslErrors) const
+{
+    ErrorInfo info;
+    const QVariant status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    bool ok = false;
+    const int code = status.toInt(&ok);
+    info.httpStatus = status.isValid() && ok ? code : -1;
+    info.url = r->url().isValid() ? r->url() : request.url();
+    info.networkError = r->error();
+    info.sslErrors = sslErrors;
+    return info;
 }
 
-struct NetworkRequest::Impl
+uint NetworkRequestPrivate::tearDown()
 {
-    NetworkRequest* q = nullptr;
-    QPointer<QNetworkAccessManager> accessManager;
-    QNetworkRequest request;
-    int operation = 0;
-    QByteArray body;
-    QPointer<QNetworkReply> reply;
-    QVector<QMetaObject::Connection> connections;
-    QElapsedTimer elapsed;
+    for (const auto& c : qAsConst(connections))
+        QObject::disconnect(c);
+    connections.clear();
+    if (reply)
+        reply->deleteLater();
+    reply.clear();
+    const uint ms = elapsed.isValid() ? static_cast<uint>(elapsed.elapsed()) : 0u;
+    elapsed.invalidate();
+    return ms;
+}
 
-    ErrorInfo errorInfo(QNetworkReply* r, const QList<QSslError>& sslErrors) const
-    {
-        ErrorInfo info;
-        const QVariant status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        bool ok = false;
-        const int code = status.toInt(&ok);
-        info.httpStatus = status.isValid() && ok ? code : -1;
-        info.url = r->url().isValid() ? r->url() : request.url();
-        info.networkError = r->error();
-        info.sslErrors = sslErrors;
-        return info;
-    }
+void NetworkRequestPrivate::onReadyRead()
+{
+    // A receiver may abort (and so tear down) from inside dataPartLoaded.
+    while (reply && reply->bytesAvailable() > 0)
+        emit q->dataPartLoaded(reply->readAll());
+}
 
-    // Ends the current exchange; returns the time since the send.
-    uint tearDown()
-    {
-        for (const auto& c : qAsConst(connections))
-            QObject::disconnect(c);
-        connections.clear();
-        if (reply)
-            reply->deleteLater();
-        reply.clear();
-        const uint ms = elapsed.isValid() ? static_cast<uint>(elapsed.elapsed()) : 0u;
-        elapsed.invalidate();
-        return ms;
-    }
-
-    void onReadyRead()
-    {
-        // A receiver may abort (and so tear down) from inside dataPartLoaded.
-        while (reply && reply->bytesAvailable() > 0)
-            emit q->dataPartLoaded(reply->readAll());
-    }
-
-    void onFinished()
-    {
-        QNetworkReply* r = reply.data();
-        if (!r)
-            return;
-        if (r->error() != QNetworkReply::NoError) {
-            const ErrorInfo info = errorInfo(r, {});
-            const uint ms = tearDown();
-            emit q->requestError(info, ms);
-            return;
-        }
-        // Bytes that arrived together with the end of the reply.
-        onReadyRead();
-        if (reply != r)
-            return;
-        const uint ms = tearDown();
-        emit q->succeeded(ms);
-    }
-
-    void onSslErrors(const QList<QSslError>& errors)
-    {
-        QNetworkReply* r = reply.data();
-        if (!r)
-            return;
-        ErrorInfo info = errorInfo(r, errors);
-        // The handshake is about to fail; the reply has not set its error yet.
-        if (info.networkError == QNetworkReply::NoError)
-            info.networkError = QNetworkReply::SslHandshakeFailedError;
+void NetworkRequestPrivate::onFinished()
+{
+    QNetworkReply* r = reply.data();
+    if (!r)
+        return;
+    if (r->error() != QNetworkReply::NoError) {
+        const ErrorInfo info = errorInfo(r, {});
         const uint ms = tearDown();
         emit q->requestError(info, ms);
+        return;
     }
-};
+    // Bytes that arrived together with the end of the reply.
+    onReadyRead();
+    if (reply != r)
+        return;
+    const uint ms = tearDown();
+    emit q->succeeded(ms);
+}
+
+void NetworkRequestPrivate::onSslErrors(const QList<QSslError>& errors)
+{
+    QNetworkReply* r = reply.data();
+    if (!r)
+        return;
+    ErrorInfo info = errorInfo(r, errors);
+    // The handshake is about to fail; the reply has not set its error yet.
+    if (info.networkError == QNetworkReply::NoError)
+        info.networkError = QNetworkReply::SslHandshakeFailedError;
+    const uint ms = tearDown();
+    emit q->requestError(info, ms);
+}
 
 NetworkRequest::NetworkRequest(QNetworkAccessManager* accessManager, const QNetworkRequest& request,
     int operation, const QByteArray& body)
-    : d(std::make_unique<Impl>())
+    : d(std::make_unique<NetworkRequestPrivate>())
 {
     qRegisterMetaType<duzi::network::ErrorInfo>();
     d->q = this;
@@ -128,7 +115,7 @@ void NetworkRequest::send()
     QNetworkReply* r = d->operation == getOperation ? d->accessManager->get(d->request)
                                                     : d->accessManager->post(d->request, d->body);
     d->reply = r;
-    Impl* p = d.get();
+    NetworkRequestPrivate* p = d.get();
     d->connections = {
         connect(r, &QNetworkReply::sslErrors, this, [p](const QList<QSslError>& e) { p->onSslErrors(e); }),
         connect(r, &QNetworkReply::finished, this, [p] { p->onFinished(); }),

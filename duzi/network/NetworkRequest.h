@@ -12,6 +12,8 @@ class QNetworkRequest;
 
 namespace duzi::network {
 
+class NetworkRequestPrivate;
+
 // One HTTP exchange (GET for operation 2, POST otherwise) that can be sent again once it ended.
 class NetworkRequest : public QObject
 {
@@ -35,8 +37,7 @@ signals:
     void dataPartLoaded(const QByteArray& dataPart);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<NetworkRequestPrivate> d;
 };
 
 } // namespace duzi::network

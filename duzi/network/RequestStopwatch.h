@@ -19,8 +19,8 @@ public:
 private:
     void restart();
 
-    QPointer<NetworkRequest> m_request;
-    QTimer m_timer;
+    QPointer<NetworkRequest> request_;
+    QTimer timer_;
 };
 
 } // namespace duzi::network

@@ -9,8 +9,7 @@
 #include <QUrl>
 #include <algorithm>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 namespace {
 
@@ -51,5 +50,4 @@ QString emojiImageHtml(duzi::emojione::Emoji* emoji, const QSize& size, bool inl
     return QStringLiteral("<img src=\"%1\">").arg(src);
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

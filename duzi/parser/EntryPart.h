@@ -2,8 +2,7 @@
 
 #include "duzi/parser/Replacer.h"
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // One match: positions count UTF-16 code units of the parsed text, end inclusive.
 struct EntryPart
@@ -32,5 +31,4 @@ struct EntryPart
     int keyword = -1;
 };
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

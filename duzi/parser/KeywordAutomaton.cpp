@@ -1,5 +1,7 @@
 #include "duzi/parser/KeywordAutomaton.h"
 
+#include "duzi/parser/KeywordAutomaton_p.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -7,8 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 bool isNotLetter(const char16_t& c)
 {
@@ -35,21 +36,12 @@ bool isWordSeparator(const char16_t& c)
 
 namespace {
 
-constexpr int kRoot = 0;
-constexpr int kNoChild = -1;
-
-constexpr std::size_t kLanes = 4;
-using LaneHits = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
-
-struct OverlapScratch
-{
-    std::vector<std::uint64_t> covered; // all clear between calls
-    std::vector<std::uint32_t> bucketStart;
-    std::vector<std::uint32_t> order;
-    std::vector<char> keep;
-    std::vector<unsigned> minStart;
-    std::vector<std::uint32_t> cuts;
-};
+// The automaton's own constants and scratch types, for the walks outside the class.
+constexpr int kRoot = KeywordAutomatonPrivate::kRoot;
+constexpr int kNoChild = KeywordAutomatonPrivate::kNoChild;
+constexpr std::size_t kLanes = KeywordAutomatonPrivate::kLanes;
+using LaneHits = KeywordAutomatonPrivate::LaneHits;
+using OverlapScratch = KeywordAutomatonPrivate::OverlapScratch;
 
 void removeOverlapsWith(std::vector<KeywordAutomaton::Hit>& hits, OverlapScratch& scratch);
 
@@ -59,101 +51,6 @@ inline char16_t fold(char16_t c)
 }
 
 } // namespace
-
-struct KeywordAutomaton::Impl
-{
-    struct Node
-    {
-        int fail = kRoot;
-        std::uint32_t edgeBegin = 0;
-        std::uint32_t edgeCount = 0;
-        std::uint32_t outBegin = 0;
-        std::uint32_t outCount = 0;
-    };
-
-    Config config;
-    std::deque<Keyword> keywords; // a deque: hits view the texts, which must never move
-    std::unordered_map<int, std::unordered_set<std::u16string>> present;
-
-    // Compiled form, rebuilt when dirty. The root's transitions are a dense table (0 = stay at the root)
-    // so the failure walk always ends in one step there; other states keep sorted edge lists.
-    bool compiled = false;
-    bool compiledFolded = false;
-    std::vector<std::int32_t> rootNext;
-    // Dense form when it fits the budget: characters map to classes (the characters of the keywords,
-    // folded when folding is on; 0 for every other one) and each state has a full row of successors,
-    // failure steps included, so the search makes exactly one table step per character.
-    std::vector<std::uint16_t> classOf;
-    // Successor entries carry the state number and, in the top bit, whether the state has entries;
-    // 16-bit entries while the states fit, so the table stays in cache.
-    std::vector<std::uint32_t> delta;
-    std::vector<std::uint16_t> delta16;
-    std::size_t classCount = 0;
-    std::vector<int> denseNode; // dense state number -> state
-    std::size_t maxKeyword = 0;
-    bool dense = false;
-    std::vector<Node> nodes;
-    std::vector<char16_t> edgeKeys;
-    std::vector<std::int32_t> edgeTargets;
-    std::vector<std::uint32_t> outputs;
-    OverlapScratch scratch;
-    // Kept between searches so that long texts do not fault in fresh memory every time.
-    std::vector<Hit> rawHits;
-    LaneHits laneHits[kLanes];
-
-    int child(int state, char16_t c) const
-    {
-        const Node& n = nodes[std::size_t(state)];
-        const char16_t* keys = edgeKeys.data() + n.edgeBegin;
-        if (n.edgeCount <= 8) {
-            for (std::uint32_t i = 0; i < n.edgeCount; ++i) {
-                if (keys[i] == c)
-                    return edgeTargets[n.edgeBegin + i];
-            }
-            return kNoChild;
-        }
-        const char16_t* last = keys + n.edgeCount;
-        const char16_t* it = std::lower_bound(keys, last, c);
-        if (it == last || *it != c)
-            return kNoChild;
-        return edgeTargets[n.edgeBegin + std::uint32_t(it - keys)];
-    }
-
-    // next(S, c): the child, the root itself for the root, otherwise none.
-    int next(int state, char16_t c) const
-    {
-        if (state == kRoot)
-            return rootNext[c];
-        return child(state, c);
-    }
-
-    bool entryLess(std::uint32_t a, std::uint32_t b) const
-    {
-        const Keyword& x = keywords[a];
-        const Keyword& y = keywords[b];
-        if (x.text != y.text)
-            return x.text < y.text;
-        if (x.number != y.number)
-            return x.number < y.number;
-        return x.kind < y.kind;
-    }
-
-    void build();
-    void buildDense(const std::vector<std::vector<std::pair<char16_t, int>>>& edges, bool folded);
-    void buildShallowRows(const std::vector<std::vector<std::pair<char16_t, int>>>& edges);
-
-    // Too many states for full rows (the emoji catalogue): the shallow states, breadth first, get
-    // full rows within the budget (state numbers as they are), deeper ones keep their edge lists.
-    std::vector<std::int32_t> shallowRow; // state -> row, or -1
-    std::vector<std::uint8_t> hasOutput; // state -> whether entries end there (small, stays in cache)
-    // Successor entries (see buildShallowRows) with, in the top bit, whether the state has entries.
-    std::vector<std::uint32_t> shallowDelta;
-    std::size_t shallowRows = 0;
-    std::vector<int> shallowRowNode; // row -> state
-
-    template <typename Emit>
-    void shallowWalk(const char16_t* text, std::size_t length, Emit&& emitHits);
-};
 
 namespace {
 
@@ -224,7 +121,8 @@ void denseWalkLanes(const char16_t* text, std::size_t length, std::size_t maxKey
 
 } // namespace
 
-void KeywordAutomaton::Impl::buildShallowRows(const std::vector<std::vector<std::pair<char16_t, int>>>& edges)
+void KeywordAutomatonPrivate::buildShallowRows(
+    const std::vector<std::vector<std::pair<char16_t, int>>>& edges)
 {
     const std::size_t rows = std::max<std::size_t>(1, kDenseBudget / classCount);
     shallowRow.assign(nodes.size(), -1);
@@ -258,13 +156,14 @@ void KeywordAutomaton::Impl::buildShallowRows(const std::vector<std::vector<std:
     for (std::uint32_t& entry : shallowDelta) {
         const std::int32_t target = std::int32_t(entry);
         const std::int32_t row = shallowRow[std::size_t(target)];
-        entry = std::uint32_t(row >= 0 ? std::size_t(row) * classCount : count * classCount + std::size_t(target));
+        entry = std::uint32_t(
+            row >= 0 ? std::size_t(row) * classCount : count * classCount + std::size_t(target));
         if (hasOutput[std::size_t(target)])
             entry |= kHasOutput32;
     }
 }
 
-void KeywordAutomaton::Impl::buildDense(
+void KeywordAutomatonPrivate::buildDense(
     const std::vector<std::vector<std::pair<char16_t, int>>>& edges, bool folded)
 {
     dense = false;
@@ -339,7 +238,7 @@ void KeywordAutomaton::Impl::buildDense(
     dense = true;
 }
 
-void KeywordAutomaton::Impl::build()
+void KeywordAutomatonPrivate::build()
 {
     const bool folded = config.caseInsensitive;
 
@@ -442,7 +341,7 @@ void KeywordAutomaton::Impl::build()
 }
 
 template <typename Emit>
-void KeywordAutomaton::Impl::shallowWalk(const char16_t* text, std::size_t length, Emit&& emitHits)
+void KeywordAutomatonPrivate::shallowWalk(const char16_t* text, std::size_t length, Emit&& emitHits)
 {
     const bool folded = compiledFolded;
     const std::uint16_t* classes = classOf.data();
@@ -523,7 +422,7 @@ void KeywordAutomaton::Impl::shallowWalk(const char16_t* text, std::size_t lengt
 }
 
 KeywordAutomaton::KeywordAutomaton()
-    : d(std::make_unique<Impl>())
+    : d(std::make_unique<KeywordAutomatonPrivate>())
 {
 }
 
@@ -601,7 +500,7 @@ std::vector<KeywordAutomaton::Hit> KeywordAutomaton::search(const char16_t* text
 
 void KeywordAutomaton::search(const char16_t* text, std::size_t length, std::vector<Hit>& hits)
 {
-    Impl& m = *d;
+    KeywordAutomatonPrivate& m = *d;
     if (!m.compiled || m.compiledFolded != m.config.caseInsensitive)
         m.build();
 
@@ -609,8 +508,8 @@ void KeywordAutomaton::search(const char16_t* text, std::size_t length, std::vec
     if (length == 0 || m.keywords.empty())
         return;
 
-    const Impl::Node* nodes = m.nodes.data();
-    auto emitHits = [&](std::size_t p, const Impl::Node& node) {
+    const KeywordAutomatonPrivate::Node* nodes = m.nodes.data();
+    auto emitHits = [&](std::size_t p, const KeywordAutomatonPrivate::Node& node) {
         for (std::uint32_t i = 0; i < node.outCount; ++i) {
             const Keyword& k = m.keywords[m.outputs[node.outBegin + i]];
             hits.push_back(Hit { unsigned(p + 1 - k.text.size()), unsigned(p), k.text, k.number, k.kind });
@@ -789,5 +688,4 @@ void removeOverlaps(std::vector<KeywordAutomaton::Hit>& hits)
     removeOverlapsWith(hits, scratch);
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

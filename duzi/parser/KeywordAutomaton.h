@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
+
+class KeywordAutomatonPrivate;
 
 // Boundary tests of the whole-word filter. Characters are UTF-16 code units.
 bool isNotLetter(const char16_t& c);
@@ -73,13 +74,11 @@ public:
     std::size_t nodeCount() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<KeywordAutomatonPrivate> d;
 };
 
 // Removes overlapping hits: the longer hit wins, of two of equal length the later start; hits with
 // identical spans never remove each other. The result is sorted by start (stable).
 void removeOverlaps(std::vector<KeywordAutomaton::Hit>& hits);
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -7,8 +7,7 @@
 
 #include <QSize>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 namespace {
 
@@ -177,5 +176,4 @@ QString linkIconTemplate()
         "<img src=\"data:image/pixmap;base64,%2\" width=%3 height=%4 align=\"bottom\"/> %1");
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -5,8 +5,7 @@
 #include <QMap>
 #include <QSize>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // Replacers written for single entry kinds.
 QString linkAnchor(const QString& text, const QVector<QVariant>& arguments);
@@ -41,5 +40,4 @@ bool isRefusedChatDeepLink(const QString& text);
 // True for a link range that is an e-mail address (no scheme, a name before "@").
 bool isEmailAddress(const QString& text);
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

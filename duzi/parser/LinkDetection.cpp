@@ -11,19 +11,18 @@
 #include <mutex>
 #include <unordered_set>
 
-namespace duzi
-{
-namespace parser
-{
+namespace duzi::parser {
 
-namespace
-{
+namespace {
 
 const QStringList& linkSchemes()
 {
     static const QStringList schemes = {
-        QStringLiteral("itmss"), QStringLiteral("http"), QStringLiteral("https"),
-        QStringLiteral("ftp"), QStringLiteral("brevont"),
+        QStringLiteral("itmss"),
+        QStringLiteral("http"),
+        QStringLiteral("https"),
+        QStringLiteral("ftp"),
+        QStringLiteral("brevont"),
     };
     return schemes;
 }
@@ -31,9 +30,10 @@ const QStringList& linkSchemes()
 const QRegularExpression& domainExpression()
 {
     static const QRegularExpression expression = [] {
-        QRegularExpression re(QString::fromUtf8(
-                                  R"((?<![\w\$\-\_%=\.])(?:([a-zA-Z]+)://)?((?:[A-Za-zА-Яа-яёЁ0-9\-\_]+\.){1,10}([A-Za-zрф\-\d]{2,22})(\:\d+)?))"),
-                              QRegularExpression::UseUnicodePropertiesOption);
+        QRegularExpression re(
+            QString::fromUtf8(R"((?<![\w\$\-\_%=\.])(?:([a-zA-Z]+)://)?)"
+                              R"(((?:[A-Za-zА-Яа-яёЁ0-9\-\_]+\.){1,10}([A-Za-zрф\-\d]{2,22})(\:\d+)?))"),
+            QRegularExpression::UseUnicodePropertiesOption);
         re.optimize();
         return re;
     }();
@@ -43,9 +43,10 @@ const QRegularExpression& domainExpression()
 const QRegularExpression& explicitDomainExpression()
 {
     static const QRegularExpression expression = [] {
-        QRegularExpression re(QString::fromUtf8(
-                                  R"((?<![\w\$\-\_%=\.])(?:([a-zA-Z]+)://)((?:[A-Za-zА-ЯЁа-яё0-9\-\_]+\.){0,5}([A-Za-zрф\-\d]{2,22})(\:\d+)?))"),
-                              QRegularExpression::UseUnicodePropertiesOption);
+        QRegularExpression re(
+            QString::fromUtf8(R"((?<![\w\$\-\_%=\.])(?:([a-zA-Z]+)://))"
+                              R"(((?:[A-Za-zА-ЯЁа-яё0-9\-\_]+\.){0,5}([A-Za-zрф\-\d]{2,22})(\:\d+)?))"),
+            QRegularExpression::UseUnicodePropertiesOption);
         re.optimize();
         return re;
     }();
@@ -83,21 +84,22 @@ quint32 textHash(const QString& text)
 #else
     QByteArray buffer(text.size() * 2, Qt::Uninitialized);
     qToLittleEndian<quint16>(text.utf16(), text.size(), buffer.data());
-    return static_cast<quint32>(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(buffer.constData()), units * 2));
+    return static_cast<quint32>(
+        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(buffer.constData()), units * 2));
 #endif
 }
 
 bool isLinkBreaking(QChar c)
 {
     const ushort u = c.unicode();
-    return u == 0x0000 || (u >= 0x007F && u <= 0x009F) || (u >= 0x2028 && u <= 0x202C) || (u >= 0xFE00 && u <= 0xFE0E)
-        || u == 0xFFFC || u == '\r' || u == '\t' || u == '\n' || c.isSurrogate() || c.isSpace();
+    return u == 0x0000 || (u >= 0x007F && u <= 0x009F) || (u >= 0x2028 && u <= 0x202C)
+        || (u >= 0xFE00 && u <= 0xFE0E) || u == 0xFFFC || u == '\r' || u == '\t' || u == '\n'
+        || c.isSurrogate() || c.isSpace();
 }
 
 bool isTrailingPunctuation(QChar c)
 {
-    switch (c.unicode())
-    {
+    switch (c.unicode()) {
     case '!':
     case '"':
     case '\'':
@@ -116,27 +118,25 @@ const char16_t closingBrackets[] = u")]}>";
 
 int bracketIndex(const char16_t* brackets, QChar c)
 {
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         if (brackets[i] == c.unicode())
             return i;
     }
     return -1;
 }
 
-// Where the end scan starting at e stops: the position of the first character that is no longer part of the link.
+// Where the end scan starting at e stops: the position of the first character that is no longer part of the
+// link.
 int scanLinkEnd(const QString& text, int e)
 {
     const int n = text.size();
     std::vector<int> openBrackets;
     int p = e;
-    while (p < n)
-    {
+    while (p < n) {
         QChar c = text.at(p);
         if (isLinkBreaking(c))
             break;
-        if (isTrailingPunctuation(c))
-        {
+        if (isTrailingPunctuation(c)) {
             int q = p + 1;
             while (q < n && isTrailingPunctuation(text.at(q)))
                 ++q;
@@ -145,15 +145,11 @@ int scanLinkEnd(const QString& text, int e)
             p = q;
             c = text.at(p);
         }
-        if (bracketIndex(openingBrackets, c) >= 0)
-        {
+        if (bracketIndex(openingBrackets, c) >= 0) {
             openBrackets.push_back(bracketIndex(openingBrackets, c));
-        }
-        else
-        {
+        } else {
             const int closing = bracketIndex(closingBrackets, c);
-            if (closing >= 0)
-            {
+            if (closing >= 0) {
                 if (openBrackets.empty())
                     break;
                 const int opening = openBrackets.back();
@@ -167,7 +163,8 @@ int scanLinkEnd(const QString& text, int e)
     return p;
 }
 
-// True when the end scan starting at e would stop at once, i.e. the match is followed by nothing that could extend it.
+// True when the end scan starting at e would stop at once, i.e. the match is followed by nothing that could
+// extend it.
 bool scanStopsAtOnce(const QString& text, int e)
 {
     const int n = text.size();
@@ -176,8 +173,7 @@ bool scanStopsAtOnce(const QString& text, int e)
     const QChar c = text.at(e);
     if (isLinkBreaking(c))
         return true;
-    if (isTrailingPunctuation(c))
-    {
+    if (isTrailingPunctuation(c)) {
         int q = e + 1;
         while (q < n && isTrailingPunctuation(text.at(q)))
             ++q;
@@ -189,11 +185,13 @@ bool scanStopsAtOnce(const QString& text, int e)
 bool isMailNameChar(QChar c)
 {
     const ushort u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_' || u == '.';
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_'
+        || u == '.';
 }
 
-// Where "[a-zA-Z\-_\.0-9]{1,256}$" first matches in text[from, to), or -1. Like the expression, "$" also matches
-// before a final line feed. Scans back from the end only, so the cost does not grow with the distance to from.
+// Where "[a-zA-Z\-_\.0-9]{1,256}$" first matches in text[from, to), or -1. Like the expression, "$" also
+// matches before a final line feed. Scans back from the end only, so the cost does not grow with the distance
+// to from.
 int mailNameStart(const QString& text, int from, int to)
 {
     int end = to;
@@ -206,8 +204,8 @@ int mailNameStart(const QString& text, int from, int to)
     return start < end ? start : -1;
 }
 
-// Characters a match may hold in front of its first "." (domain expression) or its "://" (explicit expression):
-// label characters, and the scheme with its "://" for the domain expression.
+// Characters a match may hold in front of its first "." (domain expression) or its "://" (explicit
+// expression): label characters, and the scheme with its "://" for the domain expression.
 bool isLabelChar(char16_t u)
 {
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_'
@@ -225,8 +223,8 @@ int indexOfSchemeSeparator(const QString& subject, int from)
 {
     const int n = subject.size();
     const char16_t* units = reinterpret_cast<const char16_t*>(subject.utf16());
-    for (int p = subject.indexOf(QLatin1Char(':'), from); p >= 0; p = subject.indexOf(QLatin1Char(':'), p + 1))
-    {
+    for (int p = subject.indexOf(QLatin1Char(':'), from); p >= 0;
+         p = subject.indexOf(QLatin1Char(':'), p + 1)) {
         if (p + 2 < n && units[p + 1] == '/' && units[p + 2] == '/')
             return p;
     }
@@ -238,8 +236,7 @@ int indexOfSchemeSeparator(const QString& subject, int from)
 // whatever the match holds in front of the first of them belongs to a small set of characters. So a match
 // starts either after the first such mark at or after the position, or within the run of those characters
 // that ends at the mark; searching from there finds the same first match.
-enum class Expression
-{
+enum class Expression {
     Domain,
     Explicit,
 };
@@ -248,16 +245,14 @@ int earliestStart(Expression kind, const QString& subject, int from)
 {
     const char16_t* units = reinterpret_cast<const char16_t*>(subject.utf16());
     int mark;
-    if (kind == Expression::Domain)
-    {
+    if (kind == Expression::Domain) {
         mark = subject.indexOf(QLatin1Char('.'), from);
         if (mark < 0)
             return -1;
-        while (mark > from && (isLabelChar(units[mark - 1]) || units[mark - 1] == ':' || units[mark - 1] == '/'))
+        while (
+            mark > from && (isLabelChar(units[mark - 1]) || units[mark - 1] == ':' || units[mark - 1] == '/'))
             --mark;
-    }
-    else
-    {
+    } else {
         mark = indexOfSchemeSeparator(subject, from);
         if (mark < 0)
             return -1;
@@ -267,8 +262,8 @@ int earliestStart(Expression kind, const QString& subject, int from)
     return mark;
 }
 
-// One expression's next match at or after a position. A match found from an earlier position that starts at or
-// after the new one is also the first match from the new one, so it is kept instead of searching again.
+// One expression's next match at or after a position. A match found from an earlier position that starts at
+// or after the new one is also the first match from the new one, so it is kept instead of searching again.
 class MatchCursor
 {
 public:
@@ -281,28 +276,24 @@ public:
 
     const QRegularExpressionMatch& next(int from)
     {
-        if (!exhausted_ && (!searched_ || match_.capturedStart() < from))
-        {
+        if (!exhausted_ && (!searched_ || match_.capturedStart() < from)) {
             searched_ = true;
             const int start = earliestStart(kind_, subject_, from);
-            if (start < 0)
-            {
+            if (start < 0) {
                 match_ = QRegularExpressionMatch();
                 exhausted_ = true;
                 return match_;
             }
-            // The subject is valid UTF-16 (see findLinks), so the per-call check of the whole rest is skipped.
+            // The subject is valid UTF-16 (see findLinks), so the per-call check of the whole rest is
+            // skipped.
             match_ = expression_.match(subject_, start, QRegularExpression::NormalMatch,
-                                       QRegularExpression::DontCheckSubjectStringMatchOption);
+                QRegularExpression::DontCheckSubjectStringMatchOption);
             exhausted_ = !match_.hasMatch();
         }
         return match_;
     }
 
-    int start() const
-    {
-        return exhausted_ ? std::numeric_limits<int>::max() : match_.capturedStart();
-    }
+    int start() const { return exhausted_ ? std::numeric_limits<int>::max() : match_.capturedStart(); }
 
 private:
     Expression kind_;
@@ -313,17 +304,15 @@ private:
     bool exhausted_ = false;
 };
 
-// The text the expressions may search: lone surrogates would make the search fail, and none of them can be part
-// of a match, so they are replaced by a character that neither matches nor extends a match.
+// The text the expressions may search: lone surrogates would make the search fail, and none of them can be
+// part of a match, so they are replaced by a character that neither matches nor extends a match.
 QString searchableText(const QString& text)
 {
     QString result = text;
     const int n = text.size();
-    for (int i = 0; i < n; ++i)
-    {
+    for (int i = 0; i < n; ++i) {
         const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate())
-        {
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
             ++i;
             continue;
         }
@@ -338,21 +327,31 @@ QString searchableText(const QString& text)
 const QStringList& knownTopLevelDomains()
 {
     static const QStringList domains = QString::fromUtf8(
-        "ac ad ae af ag ai al am an ao aq ar as at au aw ax az ba bb bd be bf bg bh bi bj bm bn bo br bs bt bv bw by "
-        "bz ca cc cd cf cg ch ci ck cl cm cn co cr cu cv cx cy cz de dj dk dm do dz ec ee eg eh er es et eu fi fj fk "
-        "fm fo fr ga gd ge gf gg gh gi gl gm gn gp gq gr gs gt gu gw gy hk hm hn hr ht hu id ie il im in io iq ir is "
-        "it je jm jo jp ke kg kh ki km kn kp kr kw ky kz la lb lc li lk lr ls lt lu lv ly ma mc md me mg mh mk ml mm "
-        "mn mo mp mq mr ms mt mu mv mw mx my mz na nc ne nf ng ni nl no np nr nu nz om pa pe pf pg ph pk pl pm pn pr "
-        "ps pt pw py qa re ro ru rs rw sa sb sc sd se sg sh si sj sk sl sm sn so sr ss st su sv sx sy sz tc td tf tg "
-        "th tj tk tl tm tn to tp tr tt tv tw tz ua ug uk um us uy uz va vc ve vg vi vn vu wf ws ye yt yu za zm zw "
-        "arpa aero asia biz cat com coop info int jobs mobi museum name net org post pro tel travel xxx edu gov mil "
-        "local xn--lgbbat1ad8j xn--54b7fta0cc xn--fiqs8s xn--fiqz9s xn--wgbh1c xn--node xn--j6w193g xn--h2brj9c "
+        "ac ad ae af ag ai al am an ao aq ar as at au aw ax az ba bb bd be bf bg bh bi bj bm bn bo br bs bt "
+        "bv bw by "
+        "bz ca cc cd cf cg ch ci ck cl cm cn co cr cu cv cx cy cz de dj dk dm do dz ec ee eg eh er es et eu "
+        "fi fj fk "
+        "fm fo fr ga gd ge gf gg gh gi gl gm gn gp gq gr gs gt gu gw gy hk hm hn hr ht hu id ie il im in io "
+        "iq ir is "
+        "it je jm jo jp ke kg kh ki km kn kp kr kw ky kz la lb lc li lk lr ls lt lu lv ly ma mc md me mg mh "
+        "mk ml mm "
+        "mn mo mp mq mr ms mt mu mv mw mx my mz na nc ne nf ng ni nl no np nr nu nz om pa pe pf pg ph pk pl "
+        "pm pn pr "
+        "ps pt pw py qa re ro ru rs rw sa sb sc sd se sg sh si sj sk sl sm sn so sr ss st su sv sx sy sz tc "
+        "td tf tg "
+        "th tj tk tl tm tn to tp tr tt tv tw tz ua ug uk um us uy uz va vc ve vg vi vn vu wf ws ye yt yu za "
+        "zm zw "
+        "arpa aero asia biz cat com coop info int jobs mobi museum name net org post pro tel travel xxx edu "
+        "gov mil "
+        "local xn--lgbbat1ad8j xn--54b7fta0cc xn--fiqs8s xn--fiqz9s xn--wgbh1c xn--node xn--j6w193g "
+        "xn--h2brj9c "
         "xn--mgbbh1a71e xn--fpcrj9c3d xn--gecrj9c xn--s9brj9c xn--xkc2dl3a5ee0h xn--45brj9c xn--mgba3a4f16a "
         "xn--mgbayh7gpa xn--80ao21a xn--mgbx4cd0ab xn--l1acc xn--mgbc0a9azcg xn--mgb9awbf xn--mgbai9azgqp6j "
         "xn--ygbi2ammx xn--wgbl6a xn--p1ai xn--mgberp4a5d4ar xn--90a3ac xn--yfro4i67o xn--clchc0ea0b2g2a9gcd "
-        "xn--3e0b707e xn--fzc2c9e2c xn--xkc2al3hye2a xn--mgbtf8fl xn--kprw13d xn--kpry57d xn--o3cw4h xn--pgbs0dh "
+        "xn--3e0b707e xn--fzc2c9e2c xn--xkc2al3hye2a xn--mgbtf8fl xn--kprw13d xn--kpry57d xn--o3cw4h "
+        "xn--pgbs0dh "
         "xn--j1amh xn--mgbaam7a8h xn--mgb2ddes xn--ogbpf8fl рф")
-                                              .split(QLatin1Char(' '));
+                                           .split(QLatin1Char(' '));
     return domains;
 }
 
@@ -375,8 +374,7 @@ bool hasKnownScheme(const QString& text)
     const auto equalFolded = [&text](int at, const QString& expected) {
         if (text.size() - at < expected.size())
             return false;
-        for (int i = 0; i < expected.size(); ++i)
-        {
+        for (int i = 0; i < expected.size(); ++i) {
             ushort c = text.at(at + i).unicode();
             if (c >= 'A' && c <= 'Z')
                 c = ushort(c + ('a' - 'A'));
@@ -386,8 +384,7 @@ bool hasKnownScheme(const QString& text)
         return true;
     };
     static const QString separator = QStringLiteral("://");
-    for (const QString& scheme : linkSchemes())
-    {
+    for (const QString& scheme : linkSchemes()) {
         if (equalFolded(0, scheme) && equalFolded(scheme.size(), separator))
             return true;
     }
@@ -412,27 +409,24 @@ std::vector<LinkRange> findLinks(const QString& text)
 
     int a = 0;
     int f = 0;
-    for (;;)
-    {
+    for (;;) {
         const QRegularExpressionMatch& domain = domainMatches.next(f);
         const QRegularExpressionMatch& explicitDomain = explicitMatches.next(f);
         if (!domain.hasMatch() && !explicitDomain.hasMatch())
             break;
-        const QRegularExpressionMatch& match =
-            explicitMatches.start() < domainMatches.start() ? explicitDomain : domain;
+        const QRegularExpressionMatch& match
+            = explicitMatches.start() < domainMatches.start() ? explicitDomain : domain;
         const int s = match.capturedStart();
         const int e = match.capturedEnd();
 
         const QString scheme = match.captured(1).toLower();
         const bool schemeKnown = scheme.isEmpty() || sets.schemes.count(textHash(scheme)) > 0;
-        const bool domainKnown =
-            !scheme.isEmpty() || sets.topLevelDomains.count(textHash(match.captured(3).toLower())) > 0;
+        const bool domainKnown
+            = !scheme.isEmpty() || sets.topLevelDomains.count(textHash(match.captured(3).toLower())) > 0;
 
-        if (scheme.isEmpty() && s > a + 1 && text.at(s - 1) == QLatin1Char('@'))
-        {
+        if (scheme.isEmpty() && s > a + 1 && text.at(s - 1) == QLatin1Char('@')) {
             const int m = mailNameStart(text, a, s - 1);
-            if (m >= 0)
-            {
+            if (m >= 0) {
                 ranges.emplace_back(m, e - 1);
                 a = f = e;
                 if (a >= n)
@@ -441,8 +435,7 @@ std::vector<LinkRange> findLinks(const QString& text)
             }
         }
 
-        if (!schemeKnown || !domainKnown)
-        {
+        if (!schemeKnown || !domainKnown) {
             f = e;
             continue;
         }
@@ -450,14 +443,12 @@ std::vector<LinkRange> findLinks(const QString& text)
         // Anything but "/", "?" or "_" right after the match may only end the link there; if it would not,
         // this is no link, and the scan need not run.
         const bool pathFollows = e < n
-            && (text.at(e) == QLatin1Char('/') || text.at(e) == QLatin1Char('?') || text.at(e) == QLatin1Char('_'));
+            && (text.at(e) == QLatin1Char('/') || text.at(e) == QLatin1Char('?')
+                || text.at(e) == QLatin1Char('_'));
         int p = e;
-        if (pathFollows)
-        {
+        if (pathFollows) {
             p = scanLinkEnd(text, e);
-        }
-        else if (!scanStopsAtOnce(text, e))
-        {
+        } else if (!scanStopsAtOnce(text, e)) {
             f = e;
             continue;
         }
@@ -470,5 +461,4 @@ std::vector<LinkRange> findLinks(const QString& text)
     return ranges;
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -7,10 +7,7 @@
 
 class QString;
 
-namespace duzi
-{
-namespace parser
-{
+namespace duzi::parser {
 
 // (start, last) in UTF-16 code units of the text, last inclusive.
 using LinkRange = std::pair<int, int>;
@@ -27,5 +24,4 @@ void initTopLevelDomains();
 // The recognised top-level domains, in their fixed order.
 const QStringList& knownTopLevelDomains();
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

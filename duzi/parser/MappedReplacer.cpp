@@ -1,18 +1,16 @@
 #include "duzi/parser/MappedReplacer.h"
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 MappedReplacer::MappedReplacer(const QMap<QString, QString>& table)
-    : m_table(table)
+    : table_(table)
 {
 }
 
 QString MappedReplacer::operator()(const QString& text, const QVector<QVariant>& /*arguments*/) const
 {
-    const auto it = m_table.constFind(text);
-    return it == m_table.constEnd() ? text : it.value();
+    const auto it = table_.constFind(text);
+    return it == table_.constEnd() ? text : it.value();
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

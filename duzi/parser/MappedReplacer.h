@@ -4,8 +4,7 @@
 
 #include <QMap>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // Replaces a text found in its table by the table's value (exact, case-sensitive); anything else
 // comes back unchanged. Arguments are ignored.
@@ -16,8 +15,7 @@ public:
     QString operator()(const QString& text, const QVector<QVariant>& arguments) const;
 
 private:
-    QMap<QString, QString> m_table;
+    QMap<QString, QString> table_;
 };
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -1,12 +1,10 @@
 #include "duzi/parser/NothingReplacer.h"
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 QString NothingReplacer::operator()(const QString& text, const QVector<QVariant>& /*arguments*/) const
 {
     return text;
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

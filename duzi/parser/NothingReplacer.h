@@ -2,8 +2,7 @@
 
 #include "duzi/parser/Replacer.h"
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // Leaves a match as it is: finds a kind's matches (and shields them from other kinds) unchanged.
 class NothingReplacer
@@ -12,5 +11,4 @@ public:
     QString operator()(const QString& text, const QVector<QVariant>& arguments) const;
 };
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -5,8 +5,7 @@
 #include <QMap>
 #include <QStringList>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // Per-call settings of Parser::parse.
 struct ParseOptions
@@ -17,5 +16,4 @@ struct ParseOptions
     bool wholeWords = false;
 };
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -6,12 +6,11 @@
 
 #include <algorithm>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 ParseResult::ParseResult(const QString& text, std::vector<EntryPart> matches)
-    : m_text(text)
-    , m_matches(std::move(matches))
+    : text_(text)
+    , matches_(std::move(matches))
 {
 }
 
@@ -19,25 +18,25 @@ ParseResult::~ParseResult() = default;
 
 const QString& ParseResult::text() const
 {
-    return m_text;
+    return text_;
 }
 
 const std::vector<EntryPart>& ParseResult::matches() const
 {
-    for (EntryPart& part : m_matches)
+    for (EntryPart& part : matches_)
         fillText(part);
-    return m_matches;
+    return matches_;
 }
 
 void ParseResult::fillText(EntryPart& part) const
 {
     if (part.text.isNull())
-        part.text = m_text.mid(part.start, part.end - part.start + 1);
+        part.text = text_.mid(part.start, part.end - part.start + 1);
 }
 
 QString ParseResult::render()
 {
-    auto& matches = m_matches;
+    auto& matches = matches_;
     const auto byStart = [](const EntryPart& a, const EntryPart& b) { return a.start < b.start; };
     if (matches.size() <= 16) {
         // Stable too, and without the buffer std::stable_sort allocates: a chat line has a few entries.
@@ -49,7 +48,7 @@ QString ParseResult::render()
         std::stable_sort(matches.begin(), matches.end(), byStart);
     }
 
-    const QString& text = m_text;
+    const QString& text = text_;
     const int length = text.size();
     QString out;
     // An emoji picture URL is about 70 units, a link anchor about twice its text.
@@ -86,5 +85,4 @@ QString ParseResult::render()
     return out;
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // The matches of one parse and the text they were found in; needs nothing from the parser.
 class ParseResult
@@ -28,9 +27,8 @@ private:
     void fillText(EntryPart& part) const;
 
     // Held directly, not behind a private part: one result is made per chat line shown.
-    QString m_text;
-    mutable std::vector<EntryPart> m_matches;
+    QString text_;
+    mutable std::vector<EntryPart> matches_;
 };
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -1,6 +1,7 @@
 #include "duzi/parser/Parser.h"
 
-#include "duzi/parser/KeywordAutomaton.h"
+#include "duzi/parser/Parser_p.h"
+
 #include "duzi/parser/LinkDetection.h"
 #include "duzi/parser/NothingReplacer.h"
 #include "duzi/parser/ParseResult.h"
@@ -8,8 +9,7 @@
 
 #include <QMap>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 namespace {
 
@@ -20,72 +20,35 @@ std::u16string toU16(const QString& s)
 
 } // namespace
 
-class ParserPrivate
+const ParserPrivate::KindSetup& ParserPrivate::setup(
+    int kind, const ParseOptions& options, Setups& cache) const
 {
-public:
-    explicit ParserPrivate(Parser* q)
-        : q(q)
-    {
-    }
-
-    // The replacer and arguments of one kind for one call, looked up once.
-    struct KindSetup
-    {
-        QVector<QVariant> arguments;
-        Replacer replacer;
-    };
-
-    // Per-call lookups of the common kinds in a small array, any other kind in a map.
-    struct Setups
-    {
-        KindSetup known[7];
-        bool filled[7] = {};
-        QMap<int, KindSetup> other;
-    };
-
-    const KindSetup& setup(int kind, const ParseOptions& options, Setups& cache) const
-    {
-        const bool small = kind >= 0 && kind < 7;
-        if (small && cache.filled[kind])
-            return cache.known[kind];
-        if (!small) {
-            auto it = cache.other.find(kind);
-            if (it != cache.other.end())
-                return it.value();
-        }
-        KindSetup s;
-        s.arguments = options.arguments.value(kind);
-        const auto r = options.replacers.constFind(kind);
-        if (r != options.replacers.constEnd() && r.value()) {
-            s.replacer = r.value();
-        } else {
-            const auto seq = sequences.constFind(kind);
-            if (seq != sequences.constEnd() && seq.value()->replacer)
-                s.replacer = seq.value()->replacer;
-            else
-                s.replacer = NothingReplacer();
-        }
-        if (!small)
-            return cache.other.insert(kind, s).value();
-        cache.known[kind] = std::move(s);
-        cache.filled[kind] = true;
+    const bool small = kind >= 0 && kind < 7;
+    if (small && cache.filled[kind])
         return cache.known[kind];
+    if (!small) {
+        auto it = cache.other.find(kind);
+        if (it != cache.other.end())
+            return it.value();
     }
-
-    Parser* q;
-    QMap<int, std::shared_ptr<Sequence>> sequences;
-    KeywordAutomaton automaton;
-    // The word lists of the last call: callers give the same list on every call, and a list that
-    // shares its data with the last one holds no new word.
-    QMap<int, QStringList> lastWords;
-    std::vector<KeywordAutomaton::Hit> hits; // reused by every search
-    std::vector<int> kindsAtSpan; // reused likewise
-    // Automaton keyword number -> position in its kind's fixed keyword list, -1 for words given later.
-    std::vector<int> keywordPosition;
-    Setups setups;
-    QMap<int, QVector<QVariant>> setupArguments;
-    QMap<int, Replacer> setupReplacers;
-};
+    KindSetup s;
+    s.arguments = options.arguments.value(kind);
+    const auto r = options.replacers.constFind(kind);
+    if (r != options.replacers.constEnd() && r.value()) {
+        s.replacer = r.value();
+    } else {
+        const auto seq = sequences.constFind(kind);
+        if (seq != sequences.constEnd() && seq.value()->replacer)
+            s.replacer = seq.value()->replacer;
+        else
+            s.replacer = NothingReplacer();
+    }
+    if (!small)
+        return cache.other.insert(kind, s).value();
+    cache.known[kind] = std::move(s);
+    cache.filled[kind] = true;
+    return cache.known[kind];
+}
 
 Parser::Parser(const std::vector<std::shared_ptr<Sequence>>& sequences)
     : d(std::make_unique<ParserPrivate>(this))
@@ -141,7 +104,8 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
     // The lookups depend on the argument and replacer maps only: a call with the same maps as the
     // last one (callers keep one ParseOptions) reuses them. The kept copies hold the maps' data, so
     // shared data always means the same contents.
-    if (!options.arguments.isSharedWith(d->setupArguments) || !options.replacers.isSharedWith(d->setupReplacers)) {
+    if (!options.arguments.isSharedWith(d->setupArguments)
+        || !options.replacers.isSharedWith(d->setupReplacers)) {
         d->setups = ParserPrivate::Setups();
         d->setupArguments = options.arguments;
         d->setupReplacers = options.replacers;
@@ -208,5 +172,4 @@ std::unique_ptr<ParseResult> Parser::parse(const QString& text, const ParseOptio
     return std::make_unique<ParseResult>(text, std::move(parts));
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

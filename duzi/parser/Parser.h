@@ -6,8 +6,7 @@
 #include <set>
 #include <vector>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 class ParseResult;
 class ParserFactory;
@@ -34,5 +33,4 @@ private:
     std::unique_ptr<ParserPrivate> d;
 };
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

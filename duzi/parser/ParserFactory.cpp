@@ -1,5 +1,7 @@
 #include "duzi/parser/ParserFactory.h"
 
+#include "duzi/parser/ParserFactory_p.h"
+
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/KindReplacers.h"
 #include "duzi/parser/MappedReplacer.h"
@@ -14,59 +16,13 @@
 #include <algorithm>
 #include <vector>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 namespace {
 
 ParserFactory* instance = nullptr;
 
 } // namespace
-
-class ParserFactoryPrivate
-{
-public:
-    QMap<int, std::shared_ptr<Sequence>> sequences;
-    QMap<std::set<int>, std::shared_ptr<Parser>> parsers;
-    duzi::emojione::EmojiStorage* catalogue = nullptr;
-    EmojiRenderer renderer;
-    mutable QHash<QString, duzi::emojione::Emoji*> emojiIndex;
-    mutable bool emojiIndexed = false;
-    struct HtmlKey
-    {
-        QString text;
-        int width;
-        int height;
-        bool inlineImage;
-        bool operator==(const HtmlKey& o) const
-        {
-            return width == o.width && height == o.height && inlineImage == o.inlineImage && text == o.text;
-        }
-    };
-    friend uint qHash(const HtmlKey& key, uint seed = 0)
-    {
-        return qHash(key.text, seed) ^ uint(key.width * 31 + key.height * 7 + int(key.inlineImage));
-    }
-    QHash<HtmlKey, QString> emojiHtml;
-    qsizetype emojiHtmlUnits = 0; // UTF-16 units held by emojiHtml
-
-    // The emoji kind's keywords, in the order its parsers numbered them, in one buffer: a lookup
-    // by position touches one cache line instead of a string header and its data.
-    QString emojiChars;
-    std::vector<int> emojiOffsets; // keyword i is emojiChars[emojiOffsets[i], emojiOffsets[i + 1])
-    // HTML by keyword position, one table per picture form, likewise in one buffer.
-    struct HtmlForm
-    {
-        QSize size;
-        bool inlineImage = false;
-        std::vector<std::pair<int, int>> spans; // (start, length) in chars; length -1: not rendered
-        QString chars;
-    };
-    std::vector<HtmlForm> forms;
-    qsizetype formUnits = 0; // UTF-16 units held by forms
-
-    std::shared_ptr<Sequence> build(int kind) const;
-};
 
 std::shared_ptr<Sequence> ParserFactoryPrivate::build(int kind) const
 {
@@ -212,8 +168,9 @@ bool ParserFactory::appendEmojiHtmlAt(
 {
     const std::vector<int>& offsets = d->emojiOffsets;
     const bool known = keyword >= 0 && std::size_t(keyword) + 1 < offsets.size()
-        && QStringView(d->emojiChars).mid(offsets[std::size_t(keyword)],
-               offsets[std::size_t(keyword) + 1] - offsets[std::size_t(keyword)])
+        && QStringView(d->emojiChars)
+                .mid(offsets[std::size_t(keyword)],
+                    offsets[std::size_t(keyword) + 1] - offsets[std::size_t(keyword)])
             == text;
     if (!known) {
         const QString html = emojiHtml(text.toString(), size, inlineImage);
@@ -297,5 +254,4 @@ ParserFactory* parserFactory()
     return instance;
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

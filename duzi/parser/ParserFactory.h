@@ -8,13 +8,12 @@
 
 class QSize;
 
-namespace duzi {
-namespace emojione {
+namespace duzi::emojione {
 class Emoji;
 class EmojiStorage;
-} // namespace emojione
+} // namespace duzi::emojione
 
-namespace parser {
+namespace duzi::parser {
 
 class Parser;
 struct Sequence;
@@ -61,5 +60,4 @@ void createParserFactory(duzi::emojione::EmojiStorage* catalogue, EmojiRenderer 
 void destroyParserFactory();
 ParserFactory* parserFactory();
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

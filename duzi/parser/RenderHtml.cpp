@@ -5,8 +5,7 @@
 #include "duzi/parser/Parser.h"
 #include "duzi/parser/ParserFactory.h"
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 QString renderHtml(Parser& parser, const QString& plainText, const ParseOptions& options)
 {
@@ -29,5 +28,4 @@ QString renderHtml(const QString& plainText, const std::set<int>& kinds, const P
     return renderHtml(*factory->parser(htmlKinds), plainText, options);
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

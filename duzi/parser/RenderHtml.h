@@ -4,8 +4,7 @@
 
 #include <set>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 class Parser;
 
@@ -17,5 +16,4 @@ QString renderHtml(Parser& parser, const QString& plainText, const ParseOptions&
 QString renderHtml(
     const QString& plainText, const std::set<int>& kinds, const ParseOptions& options = ParseOptions());
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

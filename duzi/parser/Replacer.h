@@ -6,8 +6,7 @@
 
 #include <functional>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // Entry kinds of the chat-text parser; an int in every interface.
 enum EntryKind : int {
@@ -23,5 +22,4 @@ enum EntryKind : int {
 // Turns one match (its text as it stands in the parsed text) into output text.
 using Replacer = std::function<QString(const QString& text, const QVector<QVariant>& arguments)>;
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -4,8 +4,7 @@
 
 #include <QStringList>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // One entry kind compiled: its literal keywords and its replacer. Never changed once built.
 struct Sequence
@@ -15,5 +14,4 @@ struct Sequence
     Replacer replacer;
 };
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

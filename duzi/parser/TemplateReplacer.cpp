@@ -1,7 +1,6 @@
 #include "duzi/parser/TemplateReplacer.h"
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 namespace {
 
@@ -32,17 +31,16 @@ QString substituteOnce(const QString& s, const QString& value)
 } // namespace
 
 TemplateReplacer::TemplateReplacer(const QString& templateText)
-    : m_template(templateText)
+    : template_(templateText)
 {
 }
 
 QString TemplateReplacer::operator()(const QString& text, const QVector<QVariant>& arguments) const
 {
-    QString result = substituteOnce(m_template, text);
+    QString result = substituteOnce(template_, text);
     for (const QVariant& argument : arguments)
         result = substituteOnce(result, argument.toString());
     return result;
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

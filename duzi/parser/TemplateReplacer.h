@@ -2,8 +2,7 @@
 
 #include "duzi/parser/Replacer.h"
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // Fills a template: the matched text takes the lowest-numbered place marker, then each argument in
 // turn takes the lowest one left. Markers without an argument stay as written.
@@ -14,8 +13,7 @@ public:
     QString operator()(const QString& text, const QVector<QVariant>& arguments) const;
 
 private:
-    QString m_template;
+    QString template_;
 };
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

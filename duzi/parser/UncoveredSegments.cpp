@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 std::vector<Segment> uncoveredSegments(const QString& text, const std::vector<std::pair<int, int>>& spans)
 {
@@ -24,5 +23,4 @@ std::vector<Segment> uncoveredSegments(const QString& text, const std::vector<st
     return segments;
 }
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace duzi {
-namespace parser {
+namespace duzi::parser {
 
 // A stretch of text that no span covers.
 struct Segment
@@ -19,5 +18,4 @@ struct Segment
 // inside an earlier one is skipped, so repeated spans never duplicate text.
 std::vector<Segment> uncoveredSegments(const QString& text, const std::vector<std::pair<int, int>>& spans);
 
-} // namespace parser
-} // namespace duzi
+} // namespace duzi::parser

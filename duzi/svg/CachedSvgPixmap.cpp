@@ -68,7 +68,7 @@ SvgPixmapCache& processCache()
     return cache;
 }
 
-}  // namespace
+} // namespace
 
 QPixmap cachedSvgPixmap(const QString& path, const QSize& size, const QColor& fill)
 {

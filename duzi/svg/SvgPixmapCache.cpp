@@ -1,9 +1,9 @@
 #include "duzi/svg/SvgPixmapCache.h"
 
+#include "duzi/svg/SvgPixmapCache_p.h"
+
 #include <QByteArray>
-#include <QCache>
 #include <QColor>
-#include <QHashFunctions>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -11,38 +11,14 @@
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
 
 namespace {
 
-// One picture in one fill colour. Data pictures are keyed by their bytes: the hash locates the
-// entry, the comparison confirms it, so two documents never share an entry. The bytes are shared
-// with the caller's array, not copied, and count towards the budget.
-struct CacheKey {
-    char kind;   // 'p' path (UTF-8), 'd' data
-    bool colourValid;
-    quint64 colour;
-    QByteArray bytes;
-
-    bool operator==(const CacheKey& o) const
-    {
-        return kind == o.kind && colourValid == o.colourValid && colour == o.colour && bytes == o.bytes;
-    }
-};
-
-uint qHash(const CacheKey& key, uint seed = 0)
-{
-    // Qt's own byte hash runs a byte at a time; documents are tens of kilobytes.
-    const size_t h = std::hash<std::string_view>()(std::string_view(key.bytes.constData(), size_t(key.bytes.size())));
-    QtPrivate::QHashCombine combine;
-    seed = combine(seed, quint64(h));
-    seed = combine(seed, key.colour);
-    return combine(seed, uint(key.kind) << 1 | uint(key.colourValid));
-}
+using CacheKey = SvgPixmapCachePrivate::CacheKey;
 
 CacheKey makeKey(char kind, const QColor& fill, const QByteArray& bytes)
 {
-    return {kind, fill.isValid(), fill.isValid() ? static_cast<quint64>(fill.rgba64()) : 0, bytes};
+    return { kind, fill.isValid(), fill.isValid() ? static_cast<quint64>(fill.rgba64()) : 0, bytes };
 }
 
 qint64 pixmapBytes(const QPixmap& pixmap)
@@ -58,20 +34,10 @@ int costOf(const CacheKey& key, const QVector<QPixmap>& list)
     return int(std::clamp<qint64>(bytes, 1, std::numeric_limits<int>::max()));
 }
 
-}  // namespace
-
-struct SvgPixmapCache::Private {
-    template <typename Matches, typename Render>
-    QPixmap lookup(const CacheKey& key, Matches matches, Render render);
-
-    qreal ratio;
-    PathRenderer pathRenderer;
-    DataRenderer dataRenderer;
-    QCache<CacheKey, QVector<QPixmap>> entries;   // cost: bytes of the pixmaps and of the key
-};
+} // namespace
 
 template <typename Matches, typename Render>
-QPixmap SvgPixmapCache::Private::lookup(const CacheKey& key, Matches matches, Render render)
+QPixmap SvgPixmapCachePrivate::lookup(const CacheKey& key, Matches matches, Render render)
 {
     if (QVector<QPixmap>* list = entries.object(key)) {
         for (const QPixmap& p : *list)
@@ -88,8 +54,9 @@ QPixmap SvgPixmapCache::Private::lookup(const CacheKey& key, Matches matches, Re
     return rendered;
 }
 
-SvgPixmapCache::SvgPixmapCache(qreal ratio, PathRenderer pathRenderer, DataRenderer dataRenderer, qint64 maxBytes)
-    : d(std::make_unique<Private>())
+SvgPixmapCache::SvgPixmapCache(
+    qreal ratio, PathRenderer pathRenderer, DataRenderer dataRenderer, qint64 maxBytes)
+    : d(std::make_unique<SvgPixmapCachePrivate>())
 {
     d->ratio = ratio;
     d->pathRenderer = std::move(pathRenderer);

@@ -10,18 +10,20 @@ class QColor;
 class QPixmap;
 class QSize;
 class QString;
+class SvgPixmapCachePrivate;
 
 // Pixmaps rendered from SVG files or SVG data, kept per picture, fill colour and size so a widget
 // built many times renders each icon once. Downloaded documents are keyed by their content, and the
 // least recently used pictures are dropped once the byte budget is spent. GUI thread only.
-class SvgPixmapCache {
+class SvgPixmapCache
+{
 public:
     using PathRenderer = std::function<QPixmap(const QString& path, const QSize& size, const QColor& fill)>;
     using DataRenderer = std::function<QPixmap(const QByteArray& data, int height, const QColor& fill)>;
 
     // ratio: the device pixel ratio the renderers draw at.
     SvgPixmapCache(qreal ratio, PathRenderer pathRenderer, DataRenderer dataRenderer,
-                   qint64 maxBytes = 64 * 1024 * 1024);
+        qint64 maxBytes = 64 * 1024 * 1024);
     ~SvgPixmapCache();
     SvgPixmapCache(const SvgPixmapCache&) = delete;
     SvgPixmapCache& operator=(const SvgPixmapCache&) = delete;
@@ -38,6 +40,5 @@ public:
     qint64 byteCount() const;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    std::unique_ptr<SvgPixmapCachePrivate> d;
 };

@@ -1,9 +1,8 @@
 #include "duzi/tracer/Sender.h"
 
-#include "duzi/tracer/SenderPrivate.h"
+#include "duzi/tracer/Sender_p.h"
 
-namespace duzi {
-namespace tracer {
+namespace duzi::tracer {
 
 bool Sender::enabledByEnvironment()
 {
@@ -19,29 +18,28 @@ Sender::Sender(bool enabled)
 {
     if (!enabled)
         return;
-    m_private = new SenderPrivate;
-    connect(&m_thread, &QThread::started, m_private, &SenderPrivate::init);
+    d = new SenderPrivate;
+    connect(&thread_, &QThread::started, d, &SenderPrivate::init);
     // Emitted on the worker thread just before it ends; the deferred delete runs there, so the
     // socket is closed by the thread that owns it.
-    connect(&m_thread, &QThread::finished, m_private, &QObject::deleteLater);
-    m_private->moveToThread(&m_thread);
-    m_thread.start(QThread::InheritPriority);
+    connect(&thread_, &QThread::finished, d, &QObject::deleteLater);
+    d->moveToThread(&thread_);
+    thread_.start(QThread::InheritPriority);
 }
 
 Sender::~Sender()
 {
-    if (!m_private)
+    if (!d)
         return;
-    m_thread.quit();
-    m_thread.wait();
+    thread_.quit();
+    thread_.wait();
 }
 
 void Sender::send(const QByteArray& data)
 {
-    if (!m_private)
+    if (!d)
         return;
-    QMetaObject::invokeMethod(m_private, "sendData", Qt::QueuedConnection, Q_ARG(QByteArray, data));
+    QMetaObject::invokeMethod(d, "sendData", Qt::QueuedConnection, Q_ARG(QByteArray, data));
 }
 
-} // namespace tracer
-} // namespace duzi
+} // namespace duzi::tracer

@@ -4,8 +4,7 @@
 #include <QObject>
 #include <QThread>
 
-namespace duzi {
-namespace tracer {
+namespace duzi::tracer {
 
 class SenderPrivate;
 
@@ -26,14 +25,15 @@ public:
     // Callable from any thread; the data is copied. Dropped when the tracer is not connected.
     void send(const QByteArray& data);
 
-    bool isEnabled() const { return m_private != nullptr; }
+    bool isEnabled() const { return d != nullptr; }
 
     static bool enabledByEnvironment();
 
 private:
-    QThread m_thread;
-    SenderPrivate* m_private = nullptr; // lives on m_thread, deleted as it finishes
+    QThread thread_;
+    // Not owned here: it lives on thread_ and is deleted there as the thread finishes, so its
+    // socket is closed by the thread that owns it.
+    SenderPrivate* d = nullptr;
 };
 
-} // namespace tracer
-} // namespace duzi
+} // namespace duzi::tracer

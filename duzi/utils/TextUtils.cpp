@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace duzi {
-namespace utils {
+namespace duzi::utils {
 
 char16_t* utf8ToWideAlloc(const std::string& text)
 {
@@ -26,5 +25,4 @@ bool isUuidText(const QString& text)
     return !QUuid::fromString(text).isNull();
 }
 
-} // namespace utils
-} // namespace duzi
+} // namespace duzi::utils

@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace duzi {
-namespace utils {
+namespace duzi::utils {
 
 // UTF-8 to a newly allocated, NUL-terminated UTF-16 array (release with delete[]). Stops at the
 // first NUL byte; invalid sequences become U+FFFD.
@@ -17,5 +16,4 @@ QString newUuidText();
 // True for a UUID with or without braces, except the all-zero one.
 bool isUuidText(const QString& text);
 
-} // namespace utils
-} // namespace duzi
+} // namespace duzi::utils

@@ -4,28 +4,20 @@
 #include <limits>
 
 // Xlib last: its macros (None, Bool, Status) clash with Qt's names.
-#include <X11/Xlib.h>
-#include <X11/extensions/scrnsaver.h>
+#include "platform/idle/XssIdleTimeSource_p.h"
 
 namespace brevont::platform {
 
-struct XssIdleTimeSource::Impl
+void XssIdleTimeSourcePrivate::warnOnce(const char* why)
 {
-    Display* display = nullptr;
-    XScreenSaverInfo* info = nullptr;
-    bool warned = false;
-
-    void warnOnce(const char* why)
-    {
-        if (warned)
-            return;
-        warned = true;
-        qWarning() << "Idle time: unavailable," << why << "- the user never counts as idle";
-    }
-};
+    if (warned)
+        return;
+    warned = true;
+    qWarning() << "Idle time: unavailable," << why << "- the user never counts as idle";
+}
 
 XssIdleTimeSource::XssIdleTimeSource(const QByteArray& displayName)
-    : d(std::make_unique<Impl>())
+    : d(std::make_unique<XssIdleTimeSourcePrivate>())
 {
     d->display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
     if (!d->display) {

@@ -7,6 +7,8 @@
 
 namespace brevont::platform {
 
+class XssIdleTimeSourcePrivate;
+
 // Idle time from the X server's MIT-SCREEN-SAVER extension, over a connection of its own
 // (so it works whatever Qt platform plugin runs the program). GUI thread only.
 class XssIdleTimeSource : public IdleTimeSource
@@ -24,8 +26,7 @@ public:
     std::optional<quint32> idleSeconds() override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<XssIdleTimeSourcePrivate> d;
 };
 
 } // namespace brevont::platform

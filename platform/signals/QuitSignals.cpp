@@ -9,7 +9,7 @@
 
 namespace brevont::platform {
 namespace {
-int signalPipe[2] = {-1, -1};
+int signalPipe[2] = { -1, -1 };
 
 void onSignal(int)
 {

@@ -2,6 +2,7 @@
 
 #include "duzi/cache/ExpirationController.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

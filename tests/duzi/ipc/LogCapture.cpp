@@ -23,12 +23,12 @@ LogCapture::LogCapture()
         QMutexLocker lock(&mutex);
         records.clear();
     }
-    m_previous = qInstallMessageHandler(record);
+    previous_ = qInstallMessageHandler(record);
 }
 
 LogCapture::~LogCapture()
 {
-    qInstallMessageHandler(m_previous);
+    qInstallMessageHandler(previous_);
 }
 
 bool LogCapture::contains(QtMsgType type, const QString& text) const

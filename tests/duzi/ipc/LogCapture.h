@@ -15,5 +15,5 @@ public:
     QStringList messages() const;
 
 private:
-    QtMessageHandler m_previous;
+    QtMessageHandler previous_;
 };

@@ -129,18 +129,18 @@ inline QStringList rowsOf(const QAbstractItemModel& model)
 class ModelTesterGuard
 {
 public:
-    ModelTesterGuard() { previous = qInstallMessageHandler(&ModelTesterGuard::handler); }
-    ~ModelTesterGuard() { qInstallMessageHandler(previous); }
+    ModelTesterGuard() { previous_ = qInstallMessageHandler(&ModelTesterGuard::handler); }
+    ~ModelTesterGuard() { qInstallMessageHandler(previous_); }
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         if (context.category && QByteArray(context.category) == "qt.modeltest" && type != QtDebugMsg)
             ADD_FAILURE() << "model tester: " << message.toStdString();
-        else if (previous)
-            previous(type, context, message);
+        else if (previous_)
+            previous_(type, context, message);
     }
-    static inline QtMessageHandler previous = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
 };
 
 } // namespace testmodels

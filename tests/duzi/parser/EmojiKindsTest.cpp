@@ -91,9 +91,8 @@ TEST_F(EmojiKindsTest, EmojiHtmlWithoutAKnownKeywordPositionGoesByText)
         "<img src=\"emote://emoji?codepoint=1f600\" width=\"20\" height=\"20\" >");
 
     destroyParserFactory();
-    createParserFactory(storage.get(), [](duzi::emojione::Emoji* emoji, const QSize&, bool) {
-        return "[" + emoji->unicode() + "]";
-    });
+    createParserFactory(storage.get(),
+        [](duzi::emojione::Emoji* emoji, const QSize&, bool) { return "[" + emoji->unicode() + "]"; });
     options.words[Emoji] = QStringList { QStringLiteral("zz") };
     EXPECT_EQ(parser->parse("zz " + grinning + tongue, options)->render(), "zz [1f600][1f61b]");
     auto fresh = parserFactory()->parser({ Emoji });
@@ -118,7 +117,8 @@ TEST_F(EmojiKindsTest, EmojiHtmlCacheKeepsManySmallEntriesAndBoundsLargeOnes)
     const int sizes = 3000;
     for (int round = 0; round < 2; ++round) {
         for (int w = 1; w <= sizes; ++w)
-            ASSERT_EQ(factory->emojiHtml(grinning, QSize(w, w), false), QStringLiteral("[1f600 %1 0]").arg(w));
+            ASSERT_EQ(
+                factory->emojiHtml(grinning, QSize(w, w), false), QStringLiteral("[1f600 %1 0]").arg(w));
     }
     EXPECT_EQ(calls, sizes);
 

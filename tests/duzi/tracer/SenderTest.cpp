@@ -1,6 +1,6 @@
 #include "duzi/tracer/Sender.h"
 #include "duzi/ipc/LocalServer.h"
-#include "duzi/tracer/SenderPrivate.h"
+#include "duzi/tracer/Sender_p.h"
 
 #include "../ipc/LogCapture.h"
 #include "../ipc/Wait.h"

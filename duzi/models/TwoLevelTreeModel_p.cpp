@@ -1,4 +1,4 @@
-#include "duzi/models/TwoLevelTreeModelPrivate.h"
+#include "duzi/models/TwoLevelTreeModel_p.h"
 
 #include "duzi/models/TreeItem.h"
 

@@ -1,9 +1,8 @@
-#include "duzi/tracer/SenderPrivate.h"
+#include "duzi/tracer/Sender_p.h"
 
 #include "duzi/ipc/LocalClient.h"
 
-namespace duzi {
-namespace tracer {
+namespace duzi::tracer {
 
 const char tracerServerName[] = "01a8c21a-93cc-4ef0-b2b0-86833b1de1c6";
 
@@ -12,15 +11,14 @@ SenderPrivate::~SenderPrivate() = default;
 
 void SenderPrivate::init()
 {
-    m_client = std::make_unique<ipc::LocalClient>(QString::fromLatin1(tracerServerName));
+    client = std::make_unique<ipc::LocalClient>(QString::fromLatin1(tracerServerName));
 }
 
 void SenderPrivate::sendData(QByteArray data)
 {
     // Quietly: a log line about a dropped log line would come straight back here.
-    if (m_client && m_client->connectionState() == ipc::LocalClient::Connected)
-        m_client->send(data);
+    if (client && client->connectionState() == ipc::LocalClient::Connected)
+        client->send(data);
 }
 
-} // namespace tracer
-} // namespace duzi
+} // namespace duzi::tracer

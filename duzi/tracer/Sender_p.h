@@ -5,12 +5,11 @@
 
 #include <memory>
 
-namespace duzi {
-namespace ipc {
+namespace duzi::ipc {
 class LocalClient;
-}
+} // namespace duzi::ipc
 
-namespace tracer {
+namespace duzi::tracer {
 
 // Name of the external tracer's local server.
 extern const char tracerServerName[];
@@ -27,9 +26,7 @@ public:
     Q_INVOKABLE void init();
     Q_INVOKABLE void sendData(QByteArray data);
 
-private:
-    std::unique_ptr<ipc::LocalClient> m_client;
+    std::unique_ptr<ipc::LocalClient> client;
 };
 
-} // namespace tracer
-} // namespace duzi
+} // namespace duzi::tracer

@@ -1,4 +1,4 @@
-#include "duzi/models/TreeToListProxyModelPrivate.h"
+#include "duzi/models/TreeToListProxyModel_p.h"
 
 #include "duzi/models/TreeToListProxyModel.h"
 

@@ -1,4 +1,4 @@
-#include "duzi/base/IdleMonitorPrivate.h"
+#include "duzi/base/IdleMonitor_p.h"
 
 #include <QTimer>
 
