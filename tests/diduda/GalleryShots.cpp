@@ -12,12 +12,14 @@
 #include "diduda/Separator.h"
 #include "diduda/ToolButton.h"
 #include "diduda/ToolTip.h"
+#include "diduda/menu/Menu.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -284,6 +286,35 @@ TEST_F(GalleryShots, ToolButtons)
         return button;
     }));
     testsupport::saveShot(settled(page), QStringLiteral("tool-buttons"));
+}
+
+TEST_F(GalleryShots, Menus)
+{
+    QWidget owner;
+    diduda::menu::Menu menu(&owner);
+    menu.addSeparatorTitle(QStringLiteral("Room"));
+    QAction* hovered = menu.addTextAction(QStringLiteral("Invite to room"));
+    menu.addAction(QStringLiteral(":/assets/win/menu_button"), QStringLiteral("With an icon"));
+    QAction* checked = menu.addTextAction(QStringLiteral("Mute sounds"));
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    QAction* unchecked = menu.addTextAction(QStringLiteral("Show video"));
+    unchecked->setCheckable(true);
+    menu.addSeparator();
+    QAction* disabled = menu.addTextAction(QStringLiteral("Disabled item"));
+    disabled->setEnabled(false);
+    diduda::menu::Menu* more = menu.addMenu(QStringLiteral("More"));
+    more->addTextAction(QStringLiteral("Inside"));
+    menu.addModernSeparator();
+    menu.addModernSeparatorTitle(QStringLiteral("Modern title"));
+    menu.addTextAction(QStringLiteral("No icon column"), 0);
+    menu.setBorderRadius(4);
+    menu.menu()->popup(QPoint(100, 100));
+    menu.menu()->setActiveAction(hovered);
+    testsupport::saveShot(menu.menu(), QStringLiteral("menu"));
+    if (testsupport::screenShotsAvailable())
+        testsupport::saveScreenShot(QStringLiteral("menu-on-screen"));
+    menu.menu()->hide();
 }
 
 } // namespace
