@@ -7,11 +7,14 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
+#include "diduda/LineEdit.h"
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "diduda/TextEdit.h"
 #include "diduda/ToolButton.h"
 #include "diduda/ToolTip.h"
+#include "diduda/base/Presets.h"
 #include "diduda/menu/Menu.h"
 
 #include <QApplication>
@@ -315,6 +318,50 @@ TEST_F(GalleryShots, Menus)
     if (testsupport::screenShotsAvailable())
         testsupport::saveScreenShot(QStringLiteral("menu-on-screen"));
     menu.menu()->hide();
+}
+
+// The standard look of an input line edit on the screens.
+diduda::LineEdit* inputLineEdit(const QString& text, const QString& placeholder)
+{
+    auto* edit = new diduda::LineEdit(text);
+    edit->setPlaceholderText(placeholder);
+    edit->setTextColors(diduda::translucentBlackColors());
+    edit->setPlaceholderColors(diduda::inputPlaceholderColors());
+    edit->setBorderColors(diduda::inputBorderColors());
+    edit->setFocusedBorderColors(diduda::inputFocusedBorderColors());
+    edit->setBackgroundColors(diduda::fieldBackgroundColors());
+    edit->setFocusedBackgroundColors(diduda::inputFocusedBackgroundColors());
+    edit->setFixedSize(220, 32);
+    return edit;
+}
+
+TEST_F(GalleryShots, Edits)
+{
+    GalleryPage page(260);
+    page.add(new QLabel(QStringLiteral("line edit: normal")));
+    page.add(inputLineEdit(QStringLiteral("Typed text"), QString()));
+    page.add(new QLabel(QStringLiteral("placeholder")));
+    page.add(inputLineEdit(QString(), QStringLiteral("Search rooms")));
+    page.add(new QLabel(QStringLiteral("hover")));
+    auto* hovered = page.add(inputLineEdit(QStringLiteral("Under the pointer"), QString()));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(hovered, &enter);
+    page.add(new QLabel(QStringLiteral("focused")));
+    auto* focused = page.add(inputLineEdit(QStringLiteral("With focus"), QString()));
+    page.add(new QLabel(QStringLiteral("disabled")));
+    page.add(inputLineEdit(QStringLiteral("Disabled"), QString()))->setEnabled(false);
+    page.add(new QLabel(QStringLiteral("text edit: normal / invalid")));
+    auto* text = page.add(new diduda::TextEdit());
+    text->setPlainText(QStringLiteral("A few lines\nof a message"));
+    text->setFixedSize(220, 50);
+    auto* invalid = page.add(new diduda::TextEdit());
+    invalid->setPlainText(QStringLiteral("Too long"));
+    invalid->setInvalid(true);
+    invalid->setFixedSize(220, 50);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    focused->setFocus();
+    testsupport::saveShot(settled(page), QStringLiteral("edits"));
 }
 
 } // namespace
