@@ -41,7 +41,7 @@ QString defaultFixtures()
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fixtures/world.json"));
     if (QFileInfo::exists(beside))
         return beside;
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fixtures/world.json"));
+    return QStringLiteral(BREVONT_SIM_SOURCE_FIXTURES);
 }
 
 } // namespace

@@ -21,8 +21,7 @@ QString SimFixture::defaultFixturesPath()
     const QByteArray custom = qgetenv("BREVONT_SIM_FIXTURES");
     if (!custom.isEmpty())
         return QString::fromLocal8Bit(custom);
-    // This file sits in tests/support/sim/ of the source tree.
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../sim/fixtures/world.json"));
+    return QStringLiteral(BREVONT_SIM_SOURCE_FIXTURES);
 }
 
 SimOptions SimFixture::simOptions() const
