@@ -1,5 +1,5 @@
 #include "diduda/Scroll.h"
-#include "AnimationClock.h"
+#include "diduda/AnimationClock.h"
 #include "diduda/ScrollArea.h"
 #include "diduda/Scroll_p.h"
 #include "support/Shots.h"
