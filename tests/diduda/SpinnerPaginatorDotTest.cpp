@@ -1,7 +1,8 @@
-#include "diduda/Spinner.h"
 #include "diduda/PaginatorDot.h"
 #include "diduda/PaginatorDot_p.h"
+#include "diduda/Spinner.h"
 #include "diduda/Spinner_p.h"
+#include "support/Shots.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -201,6 +202,42 @@ TEST(PaginatorDot, PaintsACircleInItsColour)
     dot.setLevel(3);
     image = paintedAlone(dot);
     EXPECT_EQ(image.pixelColor(5, 5).alpha(), 102);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpinnerShots, RowAndColumn)
+{
+    QWidget frame;
+    frame.setStyleSheet("background: white");
+    frame.resize(60, 50);
+    Spinner row(Qt::Horizontal, QColor("#949494"), Qt::white, &frame);
+    row.setGeometry(4, 4, 32, 10);
+    Spinner column(Qt::Vertical, QColor("#949494"), Qt::white, &frame);
+    column.setGeometry(44, 4, 10, 32);
+    for (int tick = 0; tick < 2; ++tick) {
+        SpinnerPrivate::get(&row)->tick();
+        SpinnerPrivate::get(&column)->tick();
+    }
+    frame.show();
+    testsupport::saveShot(&frame, "spinners_first_dot_at_largest");
+}
+
+TEST(PaginatorDotShots, Levels)
+{
+    QWidget frame;
+    frame.setStyleSheet("background: #393f41");
+    frame.resize(80, 16);
+    for (int level = 1; level <= 4; ++level) {
+        auto* dot = new PaginatorDot(0, &frame);
+        dot->setGeometry(8 + (level - 1) * 16, 0, 16, 16);
+        dot->setLevel(level);
+        PaginatorDotPrivate::get(dot)->animation->setCurrentTime(200);
+    }
+    frame.show();
+    testsupport::saveShot(&frame, "dots_levels_1_to_4");
 }
 
 } // namespace

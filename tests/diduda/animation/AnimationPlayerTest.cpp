@@ -3,6 +3,7 @@
 #include "diduda/animation/Animation.h"
 #include "diduda/animation/AnimationPlayer_p.h"
 #include "diduda/animation/BaseAnimated.h"
+#include "support/Shots.h"
 
 #include <QPainter>
 #include <QTest>
@@ -304,6 +305,23 @@ TEST_F(PlayerFixture, SkeletonShowsWhileFramesAreMissing)
     animation->complete(1);
     EXPECT_EQ(d()->skeleton, nullptr);
     EXPECT_EQ(centrePixel(), QColor(0, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerShots, SkeletonWhileWaiting)
+{
+    ManualAnimationClock clock;
+    AnimationPlayer player(QSize(120, 80));
+    player.setSkeletonEnabled(true);
+    player.show();
+    auto animation = std::make_shared<ScriptedAnimation>(30, 5);
+    player.setAnimation(animation);
+    for (int i = 0; i < 3; ++i)
+        clock.advance(20);
+    testsupport::saveShot(&player, "skeleton_120x80");
 }
 
 } // namespace
