@@ -8,7 +8,9 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #ifndef BREVONT_SHOTS_DIR
@@ -118,6 +120,14 @@ QString saveScreenShot(const QString& name)
                       << screen->devicePixelRatio() << " (start Xvfb with -dpi 96)";
         return {};
     }
+    // The X server shows a window only after it was mapped and painted.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && !QTest::qWaitForWindowExposed(window, 2000))
+            ADD_FAILURE() << "screen shot " << name.toStdString() << ": a window never became visible";
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
     return writeShot(screen->grabWindow(0), name);
 }
 

@@ -1,0 +1,167 @@
+#include "support/Shots.h"
+
+#include "diduda/Popup.h"
+#include "diduda/base/Translucency.h"
+
+#include "diduda/PlainText.h"
+#include "diduda/Separator.h"
+#include "diduda/ToolTip.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+// The gallery: every control of the library in each of its states, saved as pictures to compare
+// with the design (./dev shots lists them).
+
+namespace {
+
+// A white page the controls of one shot sit on, laid out top to bottom.
+class GalleryPage : public QWidget
+{
+public:
+    explicit GalleryPage(int width)
+        : layout_(new QVBoxLayout(this))
+    {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        layout_->setContentsMargins(10, 10, 10, 10);
+        layout_->setSpacing(8);
+        setFixedWidth(width);
+    }
+
+    template <typename W> W* add(W* widget)
+    {
+        layout_->addWidget(widget);
+        return widget;
+    }
+
+    QWidget* settle()
+    {
+        adjustSize();
+        layout_->activate();
+        return this;
+    }
+
+private:
+    QVBoxLayout* layout_;
+};
+
+class GalleryShots : public ::testing::Test
+{
+protected:
+    // The designed look; a test that shows the look without a compositor says so itself.
+    void SetUp() override { diduda::base::overrideTranslucentWindows(true); }
+    void TearDown() override { diduda::base::overrideTranslucentWindows(std::nullopt); }
+};
+
+TEST_F(GalleryShots, PopupFrames)
+{
+    const struct
+    {
+        const char* name;
+        bool shadow;
+        bool arrow;
+        diduda::Popup::ArrowSide side;
+        int radius;
+    } looks[] = {
+        { "popup-shadow", true, false, diduda::Popup::Top, 0 },
+        { "popup-shadow-radius-8", true, false, diduda::Popup::Top, 8 },
+        { "popup-arrow-left", true, true, diduda::Popup::Left, 4 },
+        { "popup-arrow-top", true, true, diduda::Popup::Top, 4 },
+        { "popup-arrow-right", true, true, diduda::Popup::Right, 4 },
+        { "popup-arrow-bottom", true, true, diduda::Popup::Bottom, 4 },
+        { "popup-arrow-top-no-shadow", false, true, diduda::Popup::Top, 4 },
+        { "popup-plain", false, false, diduda::Popup::Top, 0 },
+    };
+    for (const auto& look : looks) {
+        diduda::Popup popup;
+        auto* label = new QLabel(QString::fromLatin1(look.name));
+        label->setAlignment(Qt::AlignCenter);
+        popup.setWidget(label);
+        popup.setShadowVisible(look.shadow);
+        popup.setArrowVisible(look.arrow);
+        popup.setArrowPosition(look.side, 20);
+        popup.setBorderRadius(look.radius);
+        popup.setContentSize(QSize(160, 60));
+        popup.showAt(QPoint(200, 200));
+        testsupport::saveShot(popup.frame(), QString::fromLatin1(look.name));
+    }
+
+    // An X11 screen without a compositor: no shadow, no margins.
+    diduda::base::overrideTranslucentWindows(false);
+    diduda::Popup popup;
+    popup.setArrowVisible(true);
+    popup.setContentSize(QSize(160, 60));
+    popup.showAt(QPoint(200, 200));
+    EXPECT_EQ(popup.frame()->geometry(), QRect(200, 200, 160, 60));
+    testsupport::saveShot(popup.frame(), QStringLiteral("popup-without-compositor"));
+}
+
+TEST_F(GalleryShots, PlainTextLabels)
+{
+    GalleryPage page(260);
+    const QString longText = QStringLiteral("A caption longer than its label can show");
+    const struct
+    {
+        Qt::Alignment alignment;
+        const char* note;
+    } fades[] = { { Qt::AlignLeft, "left: fades at the right" },
+        { Qt::AlignRight, "right: fades at the left" }, { Qt::AlignHCenter, "centre: fades at both ends" },
+        { Qt::AlignVCenter, "no horizontal flag: cut" } };
+    for (const auto& fade : fades) {
+        page.add(new QLabel(QString::fromLatin1(fade.note)));
+        auto* label = page.add(new diduda::PlainText(longText));
+        label->setTextColor(QColor(0, 0, 0, 204));
+        label->setAlignment(fade.alignment);
+        label->setFixedWidth(160);
+    }
+    auto* wrapped = page.add(new diduda::PlainText(longText + QStringLiteral(", wrapped over two lines")));
+    wrapped->setTextColor(QColor(0, 0, 0, 204));
+    wrapped->setWordWrap(true);
+    wrapped->setFixedWidth(160);
+    auto* markup = page.add(new diduda::PlainText(QStringLiteral("<b>plain</b> <a href=\"x\">text</a>")));
+    markup->setTextColor(Qt::black);
+    auto* rich = page.add(new diduda::PlainText());
+    rich->setTextFormat(Qt::RichText);
+    rich->setText(QStringLiteral("<b>rich</b> text with a <a href=\"https://example.com\">link</a>"));
+    rich->setTextColor(Qt::black);
+    auto* separator = page.add(new diduda::Separator());
+    separator->setFixedHeight(1);
+    testsupport::saveShot(page.settle(), QStringLiteral("plain-text"));
+}
+
+TEST_F(GalleryShots, ToolTips)
+{
+    diduda::PlainText host(QStringLiteral("hover me"));
+    host.setToolTip(QStringLiteral("A short tip"));
+    host.resize(100, 20);
+    QHelpEvent request(QEvent::ToolTip, QPoint(5, 5), QPoint(300, 300));
+    QApplication::sendEvent(&host, &request);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowType() == Qt::ToolTip)
+            tip = w;
+    }
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->pos(), QPoint(300, 322));
+    testsupport::saveShot(tip, QStringLiteral("tool-tip-short"));
+    if (testsupport::screenShotsAvailable())
+        testsupport::saveScreenShot(QStringLiteral("tool-tip-on-screen"));
+    tip->hide();
+
+    diduda::ToolTip* longTip = new diduda::ToolTip();
+    longTip->setText(
+        QStringLiteral("A longer tip wraps at three hundred pixels, margins included, so that it "
+                       "never grows wider than the design allows however much it says."));
+    longTip->showAt(QPoint(100, 100));
+    testsupport::saveShot(longTip->window(), QStringLiteral("tool-tip-wrapped"));
+    longTip->hide();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
