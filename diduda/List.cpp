@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,33 @@
 #include <climits>
 
 namespace diduda {
+
+namespace {
+
+// The list places its rows itself. This empty layout only takes the notice of a row being shown:
+// without a layout Qt posts a layout request to the list for every row, and compresses each one by
+// scanning all posted events, which makes a large insertion quadratic.
+class ListRowsNoticeLayout : public QLayout
+{
+public:
+    explicit ListRowsNoticeLayout(QWidget* list)
+        : QLayout(list)
+    {
+        setSizeConstraint(QLayout::SetNoConstraint);
+        setContentsMargins(0, 0, 0, 0);
+    }
+
+    void addItem(QLayoutItem* item) override { delete item; }
+    int count() const override { return 0; }
+    QLayoutItem* itemAt(int) const override { return nullptr; }
+    QLayoutItem* takeAt(int) override { return nullptr; }
+    // As for a widget without a layout.
+    QSize sizeHint() const override { return QSize(-1, -1); }
+    QSize minimumSize() const override { return QSize(-1, -1); }
+    void setGeometry(const QRect&) override { }
+};
+
+} // namespace
 
 List::Impl::ItemInfo::ItemInfo(QWidget* row, Impl* parent)
     : QObject(parent)
@@ -160,11 +188,12 @@ void List::Impl::insertRows(const QVector<QWidget*>& rows, int index)
         auto* info = new ItemInfo(row, this);
         row->setParent(list);
         connect(row, &QObject::destroyed, this, &Impl::forgetDestroyedRow);
-        row->show();
         items.insert(at++, info);
     }
     bar()->raise();
     updateScrollRange();
+    // Rows are shown by the layout once placed: a visible row moved from its first place would make
+    // every later insertion cost more.
     layoutItems();
 }
 
@@ -297,6 +326,7 @@ List::List(int orientation, QWidget* parent)
         connect(bar, &Scroll::positionChanged, this, &List::positionChanged);
     }
 
+    new ListRowsNoticeLayout(this);
     d->layoutItems();
     setAcceptDrops(false);
 }

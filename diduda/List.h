@@ -12,7 +12,8 @@ class IListDragDropHandler;
 
 // A scrolling list of real row widgets (as a rule ListItem subclasses) that the caller creates and
 // hands over; the list owns them. Rows stack along one axis under an overlay bar that fades in while
-// the pointer is over the list.
+// the pointer is over the list. The list places its rows itself and keeps an internal layout for that
+// purpose: do not set another.
 class List : public QWidget
 {
     Q_OBJECT
