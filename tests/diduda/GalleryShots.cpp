@@ -1,15 +1,25 @@
 #include "support/Shots.h"
 
+#include "diduda/AnimationClock.h"
+
 #include "diduda/Popup.h"
 #include "diduda/base/Translucency.h"
 
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "diduda/ToolButton.h"
 #include "diduda/ToolTip.h"
+#include "diduda/menu/Menu.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -57,6 +67,16 @@ protected:
     // The designed look; a test that shows the look without a compositor says so itself.
     void SetUp() override { diduda::base::overrideTranslucentWindows(true); }
     void TearDown() override { diduda::base::overrideTranslucentWindows(std::nullopt); }
+
+    // Lets every transition reach its end before a picture is taken.
+    QWidget* settled(GalleryPage& page)
+    {
+        clock.advance(1000);
+        clock.advance(1000);
+        return page.settle();
+    }
+
+    testdiduda::ManualAnimationClock clock;
 };
 
 TEST_F(GalleryShots, PopupFrames)
@@ -162,6 +182,139 @@ TEST_F(GalleryShots, ToolTips)
     testsupport::saveShot(longTip->window(), QStringLiteral("tool-tip-wrapped"));
     longTip->hide();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const diduda::base::VisualState kModes[]
+    = { diduda::base::VisualState::Normal, diduda::base::VisualState::Hover,
+          diduda::base::VisualState::Pressed, diduda::base::VisualState::Disabled };
+const char* const kModeNames[] = { "normal", "hover", "pressed", "disabled" };
+
+// One row: a caption and a widget per mode.
+template <typename Make> QWidget* modeRow(const QString& caption, Make make)
+{
+    auto* row = new QWidget();
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    auto* label = new QLabel(caption);
+    label->setFixedWidth(190);
+    layout->addWidget(label);
+    for (const auto mode : kModes)
+        layout->addWidget(make(mode));
+    layout->addStretch();
+    return row;
+}
+
+TEST_F(GalleryShots, FlatButtons)
+{
+    GalleryPage page(600);
+    page.add(new QLabel(QStringLiteral("normal / hover / pressed / disabled")));
+    page.add(modeRow(QStringLiteral("text"), [](diduda::base::VisualState mode) {
+        auto* button = new diduda::FlatButton(QStringLiteral("Join room"));
+        button->setAnimationDuration(0);
+        button->setState(diduda::ButtonState(0, mode));
+        button->setFixedSize(button->sizeHint() + QSize(20, 12));
+        return button;
+    }));
+    page.add(modeRow(QStringLiteral("icon + text"), [](diduda::base::VisualState mode) {
+        auto* button
+            = new diduda::FlatButton(QStringLiteral(":/assets/win/close_button"), 0, QStringLiteral("Close"));
+        button->setAnimationDuration(0);
+        button->setState(diduda::ButtonState(0, mode));
+        button->setFixedSize(button->sizeHint() + QSize(8, 0));
+        return button;
+    }));
+    page.add(modeRow(QStringLiteral("radius 8, border 2"), [](diduda::base::VisualState mode) {
+        auto* button = new diduda::FlatButton(QStringLiteral("Send"));
+        button->setAnimationDuration(0);
+        button->setBorderRadius(8);
+        button->setBorderWidth(2);
+        button->setState(diduda::ButtonState(0, mode));
+        button->setFixedSize(90, 32);
+        return button;
+    }));
+    page.add(modeRow(QStringLiteral("no frame"), [](diduda::base::VisualState mode) {
+        auto* button = new diduda::FlatButton(QStringLiteral("Cancel"));
+        button->setAnimationDuration(0);
+        button->setBorderVisible(false);
+        button->setBackgroundVisible(false);
+        button->setState(diduda::ButtonState(0, mode));
+        button->setFixedSize(90, 32);
+        return button;
+    }));
+    testsupport::saveShot(settled(page), QStringLiteral("flat-buttons"));
+}
+
+TEST_F(GalleryShots, IconsAndIconedButtons)
+{
+    GalleryPage page(600);
+    page.add(new QLabel(QStringLiteral("normal / hover / pressed / disabled")));
+    QStringList icons;
+    QDirIterator it(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(QLatin1String(".svg")))
+            icons << path;
+    }
+    icons.sort();
+    for (const QString& path : icons) {
+        page.add(modeRow(path.mid(2), [path](diduda::base::VisualState mode) {
+            auto* button = new diduda::IconedButton(path);
+            button->setAnimationDuration(0);
+            button->setState(diduda::ButtonState(0, mode));
+            return button;
+        }));
+    }
+    page.add(modeRow(QStringLiteral("checkmark, checked"), [](diduda::base::VisualState mode) {
+        auto* image = new diduda::MultiStateImageWidget(QStringLiteral(":/assets/checkmark"));
+        image->setState(diduda::ButtonState(1, mode));
+        return image;
+    }));
+    testsupport::saveShot(settled(page), QStringLiteral("icons"));
+}
+
+TEST_F(GalleryShots, ToolButtons)
+{
+    GalleryPage page(600);
+    page.add(modeRow(QStringLiteral("tool button"), [](diduda::base::VisualState mode) {
+        auto* button = new diduda::ToolButton(QStringLiteral(":/assets/win/menu_button"));
+        button->setText(QStringLiteral("Room settings and more"));
+        button->setState(diduda::ButtonState(0, mode));
+        if (mode == diduda::base::VisualState::Disabled)
+            button->setEnabled(false);
+        button->setFixedHeight(button->sizeHint().height());
+        return button;
+    }));
+    testsupport::saveShot(settled(page), QStringLiteral("tool-buttons"));
+}
+
+TEST_F(GalleryShots, Menus)
+{
+    QWidget owner;
+    diduda::menu::Menu menu(&owner);
+    menu.addSeparatorTitle(QStringLiteral("Room"));
+    QAction* hovered = menu.addTextAction(QStringLiteral("Invite to room"));
+    menu.addAction(QStringLiteral(":/assets/win/menu_button"), QStringLiteral("With an icon"));
+    QAction* checked = menu.addTextAction(QStringLiteral("Mute sounds"));
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    QAction* unchecked = menu.addTextAction(QStringLiteral("Show video"));
+    unchecked->setCheckable(true);
+    menu.addSeparator();
+    QAction* disabled = menu.addTextAction(QStringLiteral("Disabled item"));
+    disabled->setEnabled(false);
+    diduda::menu::Menu* more = menu.addMenu(QStringLiteral("More"));
+    more->addTextAction(QStringLiteral("Inside"));
+    menu.addModernSeparator();
+    menu.addModernSeparatorTitle(QStringLiteral("Modern title"));
+    menu.addTextAction(QStringLiteral("No icon column"), 0);
+    menu.setBorderRadius(4);
+    menu.menu()->popup(QPoint(100, 100));
+    menu.menu()->setActiveAction(hovered);
+    testsupport::saveShot(menu.menu(), QStringLiteral("menu"));
+    if (testsupport::screenShotsAvailable())
+        testsupport::saveScreenShot(QStringLiteral("menu-on-screen"));
+    menu.menu()->hide();
 }
 
 } // namespace
