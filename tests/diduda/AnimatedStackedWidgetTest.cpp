@@ -1,4 +1,5 @@
 #include "diduda/AnimatedStackedWidget.h"
+#include "support/Shots.h"
 
 #include <QAbstractAnimation>
 #include <QAnimationGroup>
@@ -268,6 +269,25 @@ TEST_F(AnimatedStackFixture, TargetRemovedDuringTheTransitionLeavesTheCurrentPag
     finish(transition);
     EXPECT_EQ(stack->currentWidget(), target);
     expectSettledOn(2);
+}
+
+} // namespace
+
+namespace {
+
+using AnimatedStackShots = AnimatedStackFixture;
+
+TEST_F(AnimatedStackShots, MidSlideWithFade)
+{
+    stack->setTransitionType(1);
+    stack->setSlideMode(120);
+    stack->setSlideFadeEnabled(true);
+    stack->setDuration(1000);
+    stack->setCurrentIndex(1);
+    QAbstractAnimation* transition = pausedTransitionAt(400);
+    ASSERT_NE(transition, nullptr);
+    testsupport::saveShot(stack.get(), "slide_fade_at_40_percent");
+    finish(transition);
 }
 
 } // namespace
