@@ -2,6 +2,7 @@
 
 #include "diduda/CustomToolTipPainter.h"
 #include "diduda/PlainText_p.h"
+#include "diduda/base/FadeMask.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
 
@@ -89,39 +90,13 @@ QRect PlainText::Impl::alignedRect(const QSize& size, const QRect& rect) const
 
 int PlainText::Impl::fadeLength()
 {
-    static const int length = dpiScaledX(20);
-    return length;
+    return base::fadeMaskLength();
 }
 
 QLinearGradient PlainText::Impl::fadeGradient(int width, bool fadeStart, bool fadeEnd)
 {
     QLinearGradient gradient(0, 0, width, 0);
-    gradient.setStops({});
-    if (width == 0 || (!fadeStart && !fadeEnd))
-        return gradient;
-    const int length = fadeLength();
-    double t = static_cast<double>(length) / width;
-    int alpha = 255;
-    const auto black = [](int a) { return QColor(0, 0, 0, a); };
-    if (fadeStart && fadeEnd) {
-        if (2 * t > 1) {
-            t = 0.5;
-            alpha = (width * 255 / length) / 2;
-        }
-        gradient.setStops({ { 0, black(0) }, { t, black(alpha) }, { 1 - t, black(alpha) }, { 1, black(0) } });
-    } else if (fadeStart) {
-        if (t > 1) {
-            t = 1;
-            alpha = width * 255 / length;
-        }
-        gradient.setStops({ { 0, black(0) }, { t, black(alpha) } });
-    } else {
-        if (t > 1) {
-            t = 1;
-            alpha = width * 255 / length;
-        }
-        gradient.setStops({ { 1 - t, black(alpha) }, { 1, black(0) } });
-    }
+    gradient.setStops(base::fadeMaskStops(width, fadeStart, fadeEnd));
     return gradient;
 }
 

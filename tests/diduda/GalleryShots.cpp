@@ -1,6 +1,7 @@
 #include "support/Shots.h"
 
 #include "diduda/AnimationClock.h"
+#include "diduda/GalleryPage.h"
 
 #include "diduda/Popup.h"
 #include "diduda/base/Translucency.h"
@@ -31,38 +32,7 @@
 
 namespace {
 
-// A white page the controls of one shot sit on, laid out top to bottom.
-class GalleryPage : public QWidget
-{
-public:
-    explicit GalleryPage(int width)
-        : layout_(new QVBoxLayout(this))
-    {
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::white);
-        setPalette(p);
-        layout_->setContentsMargins(10, 10, 10, 10);
-        layout_->setSpacing(8);
-        setFixedWidth(width);
-    }
-
-    template <typename W> W* add(W* widget)
-    {
-        layout_->addWidget(widget);
-        return widget;
-    }
-
-    QWidget* settle()
-    {
-        adjustSize();
-        layout_->activate();
-        return this;
-    }
-
-private:
-    QVBoxLayout* layout_;
-};
+using testdiduda::GalleryPage;
 
 class GalleryShots : public ::testing::Test
 {
@@ -187,25 +157,9 @@ TEST_F(GalleryShots, ToolTips)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-const diduda::base::VisualState kModes[]
-    = { diduda::base::VisualState::Normal, diduda::base::VisualState::Hover,
-          diduda::base::VisualState::Pressed, diduda::base::VisualState::Disabled };
-const char* const kModeNames[] = { "normal", "hover", "pressed", "disabled" };
-
-// One row: a caption and a widget per mode.
 template <typename Make> QWidget* modeRow(const QString& caption, Make make)
 {
-    auto* row = new QWidget();
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    auto* label = new QLabel(caption);
-    label->setFixedWidth(190);
-    layout->addWidget(label);
-    for (const auto mode : kModes)
-        layout->addWidget(make(mode));
-    layout->addStretch();
-    return row;
+    return testdiduda::galleryModeRow(caption, make);
 }
 
 TEST_F(GalleryShots, FlatButtons)
