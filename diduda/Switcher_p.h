@@ -1,0 +1,29 @@
+#pragma once
+
+#include "diduda/Switcher.h"
+#include "diduda/animation/Color.h"
+#include "diduda/animation/Number.h"
+
+#include <QObject>
+
+namespace diduda {
+
+class Switcher::Impl : public QObject
+{
+public:
+    explicit Impl(Switcher* owner);
+
+    Switcher* owner = nullptr;
+    int lastVariant = 0;
+    qreal knobWidth = 0;
+    qreal knobInsetX = 0;
+    qreal knobInsetY = 0;
+    bool shadowVisible = false;
+    animation::Number position { 0.0 };
+    animation::Color trackColor;
+    animation::Color knobColor;
+    StateColors trackColors;
+    StateColors knobColors;
+};
+
+} // namespace diduda
