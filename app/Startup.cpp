@@ -62,7 +62,7 @@ int runBrevont(int argc, char* argv[])
     // 1-4: before the application object exists.
     const QStringList arguments = argumentsToStringList(argc, argv);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_ACCESSIBILITY", "1");
+    switchOnAccessibility();
     chooseOpenGlBackend(arguments);
 
     // 5-6

@@ -1,5 +1,8 @@
 #include "app/StartupHelpers.h"
 
+#include "diduda/AccessibleFactory.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
@@ -42,6 +45,12 @@ void chooseOpenGlBackend(const QStringList& arguments)
             return;
         }
     }
+}
+
+void switchOnAccessibility()
+{
+    qputenv("QT_ACCESSIBILITY", "1");
+    QAccessible::installFactory(diduda::accessibleFactory);
 }
 
 void loadApplicationFonts()

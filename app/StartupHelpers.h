@@ -13,6 +13,11 @@ QStringList argumentsToStringList(int argc, char* argv[]);
 // "--use-desktop-opengl" on the command line picks the OpenGL back end.
 void chooseOpenGlBackend(const QStringList& arguments);
 
+// Before the application object exists: accessibility on for the whole process ("QT_ACCESSIBILITY"
+// overwritten with "1") and the widget library's accessibility factory installed, ahead of any
+// factory of the program's own screens.
+void switchOnAccessibility();
+
 // Registers the compiled-in Roboto families and makes "Roboto" 10 pt (no kerning) the application font.
 void loadApplicationFonts();
 

@@ -1,5 +1,8 @@
 #include "app/StartupHelpers.h"
 
+#include "diduda/CheckBox.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -14,6 +17,24 @@ TEST(StartupHelpers, ArgumentsAreUtf8WithProgramFirst)
     char* argv[] = { prog, arg };
     EXPECT_EQ(argumentsToStringList(2, argv),
         (QStringList { "/opt/brevont", QString::fromUtf8("-url=brevont://openroom?name=ä") }));
+}
+
+TEST(StartupHelpers, AccessibilityIsOnWithTheWidgetLibrarysInterfaces)
+{
+    qputenv("QT_ACCESSIBILITY", "0");
+    diduda::CheckBox before;
+    QAccessibleInterface* generic = QAccessible::queryAccessibleInterface(&before);
+    ASSERT_TRUE(generic);
+    EXPECT_NE(generic->role(), QAccessible::CheckBox);
+
+    switchOnAccessibility();
+    EXPECT_EQ(qgetenv("QT_ACCESSIBILITY"), "1");
+    diduda::CheckBox box;
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->role(), QAccessible::CheckBox);
+    QWidget plain;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::Client);
 }
 
 TEST(StartupHelpers, FontsGiveTheFamiliesTheWidgetsAskFor)

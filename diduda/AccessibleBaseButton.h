@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace diduda {
+
+class BaseButton;
+
+// A library button (check boxes and radio buttons included) for assistive clients: pressed, or
+// toggled when checkable.
+class AccessibleBaseButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleBaseButton(QWidget* widget);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    BaseButton* button() const;
+};
+
+// The Name the library's interfaces share: the accessible name, else the object name, else the
+// toolkit's answer.
+QString accessibleNameOf(const QWidget* widget, const QString& fallback);
+
+} // namespace diduda

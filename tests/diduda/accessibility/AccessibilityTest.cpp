@@ -1,0 +1,301 @@
+#include "diduda/AccessibleFactory.h"
+
+#include "diduda/BaseButton.h"
+#include "diduda/CheckBox.h"
+#include "diduda/ClickableLabel.h"
+#include "diduda/ComboBox.h"
+#include "diduda/ComboBoxItem.h"
+#include "diduda/ComboBoxPopup.h"
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "diduda/LineEdit.h"
+#include "diduda/List.h"
+#include "diduda/RadioButton.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using diduda::accessibleFactory;
+
+namespace {
+
+void installLibraryFactoryOnce()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(diduda::accessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QAccessibleInterface* accessibleOf(QWidget* widget)
+{
+    installLibraryFactoryOnce();
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// Collects the debug lines written while it lives.
+class AccessibilityLogCapture
+{
+public:
+    AccessibilityLogCapture()
+    {
+        lines().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; });
+    }
+    ~AccessibilityLogCapture() { qInstallMessageHandler(previous_); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    QtMessageHandler previous_ = nullptr;
+};
+
+struct FactoryCase
+{
+    const char* name;
+    std::function<QWidget*()> make;
+    QAccessible::Role role;
+};
+
+class AccessibleFactoryClasses : public ::testing::TestWithParam<FactoryCase>
+{
+};
+
+TEST_P(AccessibleFactoryClasses, AnswerWithTheLibrarysInterface)
+{
+    std::unique_ptr<QWidget> widget(GetParam().make());
+    QAccessibleInterface* iface = accessibleOf(widget.get());
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), GetParam().role);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AccessibleFactoryClasses,
+    ::testing::Values(
+        FactoryCase { "BaseButton", [] { return new diduda::BaseButton(); }, QAccessible::Button },
+        FactoryCase { "FlatButton", [] { return new diduda::FlatButton(QStringLiteral("Join")); },
+            QAccessible::Button },
+        FactoryCase { "IconedButtonEndsAtBaseButton",
+            [] { return new diduda::IconedButton(QStringLiteral(":/assets/win/close_button")); },
+            QAccessible::Button },
+        FactoryCase { "CheckBox", [] { return new diduda::CheckBox(); }, QAccessible::CheckBox },
+        FactoryCase { "RadioButton", [] { return new diduda::RadioButton(); }, QAccessible::CheckBox },
+        FactoryCase { "ClickableLabel", [] { return new diduda::ClickableLabel(); }, QAccessible::Button },
+        FactoryCase { "ComboBox", [] { return new diduda::ComboBox(); }, QAccessible::ComboBox },
+        FactoryCase { "ComboBoxItem",
+            [] { return new diduda::ComboBoxItem(0, QStringLiteral("a"), QVariant(), QPixmap(), nullptr); },
+            QAccessible::Button },
+        FactoryCase { "ComboBoxLastItem",
+            [] { return new diduda::ComboBoxLastItem(0, QStringLiteral("a"), QVariant(), nullptr); },
+            QAccessible::Button },
+        FactoryCase { "LineEdit", [] { return new diduda::LineEdit(); }, QAccessible::EditableText }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AccessibleFactory, AnswersNothingForOtherClassesAndObjects)
+{
+    QObject plainObject;
+    QLabel label;
+    diduda::CheckBox box;
+    EXPECT_EQ(accessibleFactory(QStringLiteral("diduda::BaseButton"), &plainObject), nullptr);
+    EXPECT_EQ(accessibleFactory(QStringLiteral("QLabel"), &label), nullptr);
+    EXPECT_EQ(accessibleFactory(QStringLiteral("diduda::ComboBox"), &label), nullptr);
+    EXPECT_EQ(accessibleFactory(QStringLiteral("diduda::Switcher"), &box), nullptr);
+    QAccessibleInterface* iface = accessibleFactory(QStringLiteral("diduda::CheckBox"), &box);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(iface));
+}
+
+TEST(AccessibleButtons, CheckBoxTogglesAndPlainButtonPresses)
+{
+    diduda::CheckBox box;
+    QAccessibleInterface* checkIface = accessibleOf(&box);
+    QAccessibleActionInterface* checkActions = checkIface->actionInterface();
+    ASSERT_TRUE(checkActions);
+    EXPECT_EQ(checkActions->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(checkIface->state().checkable);
+    EXPECT_FALSE(checkIface->state().checked);
+    QSignalSpy toggled(&box, &diduda::BaseButton::toggled);
+    checkActions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(toggled.count(), 1);
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(box.variant(), 1);
+    EXPECT_TRUE(checkIface->state().checked);
+    EXPECT_TRUE(checkActions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()).isEmpty());
+
+    diduda::BaseButton button;
+    QAccessibleInterface* pressIface = accessibleOf(&button);
+    EXPECT_EQ(
+        pressIface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    QSignalSpy clicked(&button, &diduda::BaseButton::clicked);
+    pressIface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 1);
+    button.setState(diduda::ButtonState(0, diduda::base::VisualState::Pressed));
+    EXPECT_TRUE(pressIface->state().pressed);
+}
+
+TEST(AccessibleButtons, DisabledButtonOffersNoPressAndIgnoresItButLogs)
+{
+    diduda::BaseButton button;
+    button.setEnabled(false);
+    QAccessibleInterface* iface = accessibleOf(&button);
+    QSignalSpy clicked(&button, &diduda::BaseButton::clicked);
+    AccessibilityLogCapture log;
+    const QStringList names = iface->actionInterface()->actionNames();
+    EXPECT_FALSE(names.contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(names.contains(QAccessibleActionInterface::toggleAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(AccessibilityLogCapture::lines().size(), 2);
+    EXPECT_TRUE(AccessibilityLogCapture::lines().value(0).startsWith(QStringLiteral("actionNames")));
+    EXPECT_EQ(AccessibilityLogCapture::lines().value(1), QStringLiteral("doAction \"Press\""));
+}
+
+TEST(AccessibleButtons, NamedByAccessibleNameElseObjectName)
+{
+    diduda::BaseButton button;
+    QAccessibleInterface* iface = accessibleOf(&button);
+    EXPECT_TRUE(button.objectName().startsWith(QStringLiteral("BaseButton")));
+    EXPECT_EQ(iface->text(QAccessible::Name), button.objectName());
+    button.setAccessibleName(QStringLiteral("Send"));
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Send"));
+
+    diduda::ClickableLabel label;
+    label.setObjectName(QStringLiteral("forgotPassword"));
+    QAccessibleInterface* labelIface = accessibleOf(&label);
+    EXPECT_EQ(labelIface->text(QAccessible::Name), QStringLiteral("forgotPassword"));
+    QSignalSpy clicked(&label, &diduda::ClickableLabel::clicked);
+    labelIface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(AccessibleComboBox, OpensOnPressReportsThePopupAndChoosesItems)
+{
+    QWidget host;
+    auto* box = new diduda::ComboBox(&host);
+    box->resize(150, 28);
+    box->addItem(QStringLiteral("English"));
+    box->addItem(QStringLiteral("Deutsch"));
+    host.show();
+    QAccessibleInterface* iface = accessibleOf(box);
+    EXPECT_FALSE(iface->state().hasPopup);
+    EXPECT_EQ(iface->actionInterface()->actionNames().mid(0, 2),
+        QStringList(
+            { QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::showMenuAction() }));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(box->isPopupVisible());
+    EXPECT_TRUE(iface->state().hasPopup);
+
+    auto* list = qobject_cast<diduda::List*>(box->findChild<diduda::ComboBoxPopup*>()->widget());
+    QWidget* row = list->item(1);
+    QAccessibleInterface* itemIface = accessibleOf(row);
+    EXPECT_EQ(itemIface->text(QAccessible::Value), QStringLiteral("Deutsch"));
+    QStringList log;
+    QObject::connect(box, &diduda::ComboBox::currentIndexChanged,
+        [&](int i) { log << QStringLiteral("current(%1)").arg(i); });
+    QObject::connect(box, &diduda::ComboBox::activated, [&](int i) {
+        log << QStringLiteral("activated(%1)%2").arg(i).arg(box->isPopupVisible() ? " open" : "");
+    });
+    itemIface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(log, QStringList({ "current(1)", "activated(1)" }));
+    EXPECT_FALSE(iface->state().hasPopup);
+}
+
+class AccessibleLineEditTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        edit.setText(QStringLiteral("hello world"));
+        iface = accessibleOf(&edit);
+        ASSERT_TRUE(iface);
+        text = iface->textInterface();
+        editable = iface->editableTextInterface();
+        ASSERT_TRUE(text);
+        ASSERT_TRUE(editable);
+    }
+
+    diduda::LineEdit edit;
+    QAccessibleInterface* iface = nullptr;
+    QAccessibleTextInterface* text = nullptr;
+    QAccessibleEditableTextInterface* editable = nullptr;
+};
+
+TEST_F(AccessibleLineEditTest, PasswordIsReportedAndMasked)
+{
+    EXPECT_TRUE(iface->state().editable);
+    EXPECT_TRUE(iface->state().selectableText);
+    EXPECT_FALSE(iface->state().passwordEdit);
+    edit.setEchoMode(QLineEdit::Password);
+    EXPECT_TRUE(iface->state().passwordEdit);
+    EXPECT_EQ(iface->text(QAccessible::Value), edit.displayText());
+    EXPECT_NE(iface->text(QAccessible::Value), QStringLiteral("hello world"));
+    EXPECT_EQ(text->text(0, 3), edit.displayText().left(3));
+    edit.setReadOnly(true);
+    EXPECT_TRUE(iface->state().readOnly);
+}
+
+TEST_F(AccessibleLineEditTest, EditsReportTheWholeTextAsTyped)
+{
+    QSignalSpy edited(&edit, &QLineEdit::textEdited);
+    editable->insertText(5, QStringLiteral(","));
+    editable->deleteText(0, 1);
+    editable->replaceText(0, 4, QStringLiteral("J"));
+    iface->setText(QAccessible::Value, QStringLiteral("set"));
+    ASSERT_EQ(edited.count(), 4);
+    EXPECT_EQ(edited.at(0).at(0).toString(), QStringLiteral("hello, world"));
+    EXPECT_EQ(edited.at(1).at(0).toString(), QStringLiteral("ello, world"));
+    EXPECT_EQ(edited.at(2).at(0).toString(), QStringLiteral("J, world"));
+    EXPECT_EQ(edited.at(3).at(0).toString(), QStringLiteral("set"));
+    EXPECT_EQ(edit.text(), QStringLiteral("set"));
+}
+
+TEST_F(AccessibleLineEditTest, OffsetMinusTwoIsTheCursorAndRangesAreChecked)
+{
+    edit.setCursorPosition(6);
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("w"));
+    EXPECT_EQ(start, 6);
+    EXPECT_EQ(text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("world"));
+    EXPECT_EQ(text->text(4, 2), QString());
+    EXPECT_EQ(text->characterCount(), 11);
+    EXPECT_EQ(text->characterRect(3), QRect());
+
+    text->setSelection(0, 2, 5);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(edit.selectedText(), QStringLiteral("llo"));
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 5);
+    text->selection(1, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 0);
+    text->removeSelection(0);
+    EXPECT_FALSE(edit.hasSelectedText());
+
+    text->scrollToSubstring(1, 4);
+    EXPECT_EQ(edit.cursorPosition(), 1);
+    EXPECT_EQ(text->attributes(3, &start, &end), QString());
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 3);
+}
+
+TEST_F(AccessibleLineEditTest, DescriptionFallsBackToThePlaceholder)
+{
+    edit.setPlaceholderText(QStringLiteral("Nickname"));
+    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("Nickname"));
+    edit.setAccessibleDescription(QStringLiteral("Your nickname"));
+    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("Your nickname"));
+}
+
+} // namespace
