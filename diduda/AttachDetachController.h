@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHBoxLayout>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace diduda {
+
+class BaseAttachDetachController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BaseAttachDetachController(QObject* parent = nullptr);
+    ~BaseAttachDetachController() override;
+
+signals:
+    // The content now sits in a new top-level container; the receiver titles, sizes and shows it.
+    void detachedContainerCreated();
+};
+
+// Moves one content widget between a holder the host embeds (attached) and a window of its own
+// (detached), a `Container` (an IWindowContainer) made for each detach.
+template <typename Container> class AttachDetachController : public BaseAttachDetachController
+{
+public:
+    AttachDetachController(QWidget* content, QObject* parent)
+        : BaseAttachDetachController(parent)
+        , holder_(new QWidget())
+        , content_(content)
+    {
+        auto* layout = new QHBoxLayout(holder_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(content);
+        holder_->setFocusProxy(content);
+    }
+
+    ~AttachDetachController() override
+    {
+        delete holder_.data();
+        delete container_;
+    }
+
+    // What the host puts into its layout; null once the host has deleted it.
+    QWidget* holder() const { return holder_; }
+    // The detached window; null while attached.
+    Container* container() const { return container_; }
+    bool isDetached() const { return detached_; }
+
+    void detach()
+    {
+        if (detached_)
+            return;
+        container_ = new Container(nullptr);
+        container_->setWidget(content_);
+        detached_ = true;
+        emit detachedContainerCreated();
+    }
+
+    void attach()
+    {
+        // Without the holder the content would go down with the container.
+        if (!detached_ || !holder_)
+            return;
+        holder_->layout()->addWidget(content_);
+        content_->show();
+        delete container_;
+        container_ = nullptr;
+        detached_ = false;
+    }
+
+private:
+    QPointer<QWidget> holder_;
+    Container* container_ = nullptr;
+    QWidget* content_ = nullptr;
+    bool detached_ = false;
+};
+
+} // namespace diduda

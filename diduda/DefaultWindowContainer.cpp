@@ -1,0 +1,32 @@
+#include "diduda/DefaultWindowContainer.h"
+
+#include "diduda/DefaultWindowContainer_p.h"
+
+#include <QVBoxLayout>
+
+namespace diduda {
+
+DefaultWindowContainerPrivate::DefaultWindowContainerPrivate(DefaultWindowContainer* container)
+    : owner(container)
+{
+}
+
+DefaultWindowContainer::DefaultWindowContainer(QWidget* parent)
+    : IWindowContainer(parent)
+    , d(std::make_unique<DefaultWindowContainerPrivate>(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+DefaultWindowContainer::~DefaultWindowContainer() = default;
+
+void DefaultWindowContainer::setWidget(QWidget* widget)
+{
+    d->content = widget;
+    if (widget)
+        layout()->addWidget(widget);
+}
+
+} // namespace diduda

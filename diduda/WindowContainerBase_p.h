@@ -1,0 +1,49 @@
+#pragma once
+
+#include "diduda/WindowHitTest.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QMouseEvent;
+class QScreen;
+class QVBoxLayout;
+class QWidget;
+
+namespace diduda {
+
+class WindowContainerBase;
+
+class WindowContainerBasePrivate : public QObject
+{
+public:
+    explicit WindowContainerBasePrivate(WindowContainerBase* owner);
+
+    WindowHit hitAt(const QPoint& point) const;
+    void updateCursor(WindowHit hit);
+    // True when the press started a move or resize (by the window manager or by hand).
+    bool startMoveOrResize(WindowHit hit, const QPoint& globalPosition);
+    void dragByHand(const QPoint& globalPosition);
+
+    WindowContainerBase* owner = nullptr;
+    bool maximized = false;
+    QPointer<QScreen> lastScreen;
+    QColor borderColor;
+    int borderWidth = 1;
+    QPointer<QWidget> header;
+    QPointer<QWidget> content;
+    QVBoxLayout* layout = nullptr;
+    QMargins resizeMargins;
+
+    bool stateKnown = false;
+    bool cursorOverridden = false;
+    // A move or resize done by hand: the hit that started it, where, and the geometry then.
+    WindowHit manualHit = WindowHit::Client;
+    QPoint manualPressPosition;
+    QRect manualStartGeometry;
+};
+
+} // namespace diduda

@@ -1,0 +1,390 @@
+#include "diduda/WindowContainer.h"
+#include "diduda/AttachDetachController.h"
+#include "diduda/DefaultWindowContainer.h"
+#include "diduda/IconedButton.h"
+#include "diduda/WindowGeometryController.h"
+#include "diduda/WindowHitTest.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using diduda::WindowHit;
+
+namespace {
+
+struct HitCase
+{
+    const char* name;
+    QPoint point;
+    bool canResizeHorizontally;
+    bool canResizeVertically;
+    bool maximized;
+    int headerHeight;
+    WindowHit expected;
+};
+
+// A 400 x 300 window, 6-pixel resize borders, a 34-pixel header with a control at x 350..399.
+bool hitTestCloseButtonAt(const QPoint& point)
+{
+    return QRect(350, 1, 49, 34).contains(point);
+}
+
+class WindowHitTable : public ::testing::TestWithParam<HitCase>
+{
+};
+
+TEST_P(WindowHitTable, GivesTheNativeAnswer)
+{
+    const HitCase& c = GetParam();
+    EXPECT_EQ(diduda::hitTest(c.point, QSize(400, 300), QMargins(6, 6, 6, 6), c.canResizeHorizontally,
+                  c.canResizeVertically, c.maximized, c.headerHeight, hitTestCloseButtonAt),
+        c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowHitTable,
+    ::testing::Values(HitCase { "TopLeftCorner", { 0, 0 }, true, true, false, 34, WindowHit::TopLeft },
+        HitCase { "TopRightCorner", { 399, 5 }, true, true, false, 34, WindowHit::TopRight },
+        HitCase { "BottomLeftCorner", { 5, 294 }, true, true, false, 34, WindowHit::BottomLeft },
+        HitCase { "BottomRightCorner", { 399, 299 }, true, true, false, 34, WindowHit::BottomRight },
+        HitCase { "LeftEdge", { 5, 150 }, true, true, false, 34, WindowHit::Left },
+        HitCase { "RightEdgeStartsAtSixFromTheEnd", { 394, 150 }, true, true, false, 34, WindowHit::Right },
+        HitCase { "InsideTheRightEdge", { 393, 150 }, true, true, false, 34, WindowHit::Client },
+        HitCase { "TopEdgeBeatsTheCaption", { 200, 5 }, true, true, false, 34, WindowHit::Top },
+        HitCase { "BottomEdge", { 200, 294 }, true, true, false, 34, WindowHit::Bottom },
+        HitCase { "EmptyHeaderIsTheCaption", { 200, 20 }, true, true, false, 34, WindowHit::Caption },
+        HitCase { "LastHeaderRowIsTheCaption", { 200, 34 }, true, true, false, 34, WindowHit::Caption },
+        HitCase { "BelowTheHeaderIsClient", { 200, 35 }, true, true, false, 34, WindowHit::Client },
+        HitCase { "CloseButtonIsClient", { 380, 20 }, true, true, false, 34, WindowHit::Client },
+        HitCase { "CloseButtonBeatsTheEdges", { 398, 2 }, true, true, false, 34, WindowHit::Client },
+        HitCase { "FixedWidthHasNoLeft", { 2, 150 }, false, true, false, 34, WindowHit::Client },
+        HitCase { "FixedWidthHasNoRight", { 398, 150 }, false, true, false, 34, WindowHit::Client },
+        HitCase { "FixedWidthKeepsTop", { 2, 2 }, false, true, false, 34, WindowHit::Top },
+        HitCase { "FixedHeightHasNoBottom", { 200, 298 }, true, false, false, 34, WindowHit::Client },
+        HitCase { "FixedHeightCornerIsSideOnly", { 2, 298 }, true, false, false, 34, WindowHit::Left },
+        HitCase { "MaximisedCornerIsCaption", { 0, 0 }, true, true, true, 34, WindowHit::Caption },
+        HitCase { "MaximisedEdgeIsClient", { 2, 150 }, true, true, true, 34, WindowHit::Client },
+        HitCase { "MaximisedCloseButtonIsClient", { 380, 20 }, true, true, true, 34, WindowHit::Client },
+        HitCase { "NoHeaderNoCaption", { 200, 20 }, true, true, false, -1, WindowHit::Client },
+        HitCase { "NoHeaderNoControls", { 380, 20 }, true, true, false, -1, WindowHit::Client }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowHitTest, ABorderWiderThanTheWindowGivesNoEdge)
+{
+    // Left and right at once cannot be answered: the window is treated as without borders.
+    EXPECT_EQ(diduda::hitTest(QPoint(3, 40), QSize(8, 50), QMargins(6, 6, 6, 6), true, true, false, 34, {}),
+        WindowHit::Client);
+    EXPECT_EQ(diduda::hitTest(QPoint(3, 20), QSize(8, 50), QMargins(6, 6, 6, 6), true, true, false, 34, {}),
+        WindowHit::Caption);
+}
+
+QList<diduda::IconedButton*> visibleHeaderButtons(const QWidget& window)
+{
+    QList<diduda::IconedButton*> visible;
+    for (diduda::IconedButton* button : window.findChildren<diduda::IconedButton*>())
+        if (button->isVisibleTo(&window))
+            visible << button;
+    std::sort(visible.begin(), visible.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    return visible;
+}
+
+class WindowContainerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setWidget(new QLabel(QStringLiteral("content")));
+        window.setMinimumSize(200, 150);
+        window.setGeometry(100, 100, 400, 300);
+    }
+
+    void showWindow()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.layout()->activate();
+    }
+
+    diduda::WindowContainer window;
+};
+
+TEST_F(WindowContainerTest, HeaderIsABlueBarWithTheWindowButtonsAtTheTopRight)
+{
+    window.setBorderColor(Qt::red);
+    showWindow();
+    EXPECT_EQ(window.headerHeight(), 34);
+    const QList<diduda::IconedButton*> buttons = visibleHeaderButtons(window);
+    ASSERT_EQ(buttons.size(), 3); // minimise, maximise, close
+    for (diduda::IconedButton* button : buttons)
+        EXPECT_EQ(button->size(), QSize(46, 34));
+    EXPECT_EQ(buttons.last()->mapTo(&window, QPoint(45, 0)), QPoint(398, 1));
+
+    const QImage picture = window.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(399, 299), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(100, 1), QColor(QStringLiteral("#1895d2")));
+    EXPECT_EQ(picture.pixelColor(100, 34), QColor(QStringLiteral("#1895d2")));
+    EXPECT_NE(picture.pixelColor(100, 35), QColor(QStringLiteral("#1895d2")));
+    EXPECT_EQ(window.borderMargins(), QMargins(1, 1, 1, 1));
+}
+
+TEST_F(WindowContainerTest, MaximisingSwapsTheButtonsAndDropsTheBorder)
+{
+    window.setBorderColor(Qt::red);
+    showWindow();
+    window.showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
+    EXPECT_EQ(window.borderMargins(), QMargins());
+    EXPECT_EQ(window.layout()->contentsMargins(), QMargins());
+    QList<diduda::IconedButton*> buttons = visibleHeaderButtons(window);
+    ASSERT_EQ(buttons.size(), 3);
+    QSignalSpy restored(buttons.at(1), &diduda::BaseButton::clicked);
+    EXPECT_NE(window.grab().toImage().pixelColor(0, 0), QColor(Qt::red));
+
+    // The middle button is now the restore button.
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }));
+    EXPECT_EQ(restored.count(), 1);
+    EXPECT_EQ(window.borderMargins(), QMargins(1, 1, 1, 1));
+    EXPECT_EQ(window.layout()->contentsMargins(), QMargins(1, 1, 1, 1));
+}
+
+TEST(WindowContainerChild, OffersOnlyClosing)
+{
+    QWidget owner;
+    auto* child = new diduda::WindowContainer(&owner);
+    EXPECT_TRUE(child->isWindow());
+    EXPECT_EQ(visibleHeaderButtons(*child).size(), 1);
+    child->onMaximized();
+    EXPECT_EQ(visibleHeaderButtons(*child).size(), 1);
+    child->setMaximizable(true);
+    EXPECT_EQ(visibleHeaderButtons(*child).size(), 2); // restore and close: the child is maximised
+    child->onRestored();
+    EXPECT_EQ(visibleHeaderButtons(*child).size(), 2); // maximise and close
+    child->setMinimizable(true);
+    EXPECT_EQ(visibleHeaderButtons(*child).size(), 3);
+}
+
+TEST_F(WindowContainerTest, CaptionDragMovesTheWindowByHandWithoutAWindowManager)
+{
+    showWindow();
+    QWindow* handle = window.windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    QTest::mouseMove(handle, QPoint(230, 60));
+    // The pointer stays where it was; the window moved under it.
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    EXPECT_EQ(window.geometry(), QRect(130, 140, 400, 300));
+}
+
+TEST_F(WindowContainerTest, EdgeDragResizesWithinTheLimits)
+{
+    showWindow();
+    QWindow* handle = window.windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(398, 150));
+    QTest::mouseMove(handle, QPoint(448, 150));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(448, 150));
+    EXPECT_EQ(window.geometry(), QRect(100, 100, 450, 300));
+
+    // The top-left corner stops at the minimum size, the bottom-right corner staying put.
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QTest::mouseMove(handle, QPoint(400, 280));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(400, 280));
+    EXPECT_EQ(window.geometry(), QRect(350, 250, 200, 150));
+}
+
+TEST_F(WindowContainerTest, HeaderControlsAreHitInTheHeadersOwnCoordinates)
+{
+    showWindow();
+    // Window row 34 is the close button's last row (the header starts below the 1-pixel border).
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(380, 34));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+}
+
+TEST_F(WindowContainerTest, DoubleClickOnTheCaptionTogglesMaximised)
+{
+    showWindow();
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }));
+}
+
+TEST_F(WindowContainerTest, EdgesShowResizeCursors)
+{
+    showWindow();
+    QWindow* handle = window.windowHandle();
+    const struct
+    {
+        QPoint point;
+        Qt::CursorShape shape;
+    } rows[] = { { { 2, 150 }, Qt::SizeHorCursor }, { { 200, 298 }, Qt::SizeVerCursor },
+        { { 398, 298 }, Qt::SizeFDiagCursor }, { { 398, 150 }, Qt::SizeHorCursor },
+        { { 200, 150 }, Qt::ArrowCursor } };
+    for (const auto& row : rows) {
+        QTest::mouseMove(handle, row.point);
+        EXPECT_EQ(window.cursor().shape(), row.shape) << row.point.x() << "," << row.point.y();
+    }
+}
+
+TEST(WindowContainerMenu, MenuButtonShowsExactlyWhileAMenuIsSet)
+{
+    diduda::WindowContainer window;
+    QMenu menu;
+    EXPECT_EQ(visibleHeaderButtons(window).size(), 3);
+    window.setMenu(&menu);
+    const QList<diduda::IconedButton*> buttons = visibleHeaderButtons(window);
+    ASSERT_EQ(buttons.size(), 4);
+    EXPECT_EQ(buttons.first()->x(), 0);
+    window.setMenu(nullptr);
+    EXPECT_EQ(visibleHeaderButtons(window).size(), 3);
+}
+
+// Geometry controller --------------------------------------------------------------------------
+
+QPoint centredTopLeft(const QSize& size)
+{
+    QRect rect(QPoint(), size);
+    rect.moveCenter(QApplication::primaryScreen()->availableGeometry().center());
+    return rect.topLeft();
+}
+
+const diduda::WindowGeometryController::Defaults kGeometryDefaults { QSize(200, 150), QSize(1000, 800),
+    QSize(300, 200) };
+
+TEST(WindowGeometryController, CascadeCyclesUpLeftCentreDownRight)
+{
+    QVector<QPoint> placed;
+    for (int i = 0; i < 4; ++i) {
+        QWidget window;
+        diduda::WindowGeometryController controller(
+            &window, kGeometryDefaults, diduda::WindowGeometryController::Cascade, {});
+        controller.restoreGeometry(QByteArray());
+        EXPECT_EQ(window.size(), QSize(300, 200));
+        placed << window.pos();
+    }
+    const QPoint centre = centredTopLeft(QSize(300, 200));
+    const QVector<QPoint> cycle { centre - QPoint(50, 50), centre, centre + QPoint(50, 50) };
+    // The counter is shared by the whole program: the cycle may start anywhere.
+    const int start = cycle.indexOf(placed.first());
+    ASSERT_GE(start, 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(placed.at(i), cycle.at((start + i) % 3)) << i;
+}
+
+TEST(WindowGeometryController, GeometryOffEveryScreenFallsBackToTheDefaults)
+{
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    const struct
+    {
+        const char* name;
+        QRect saved;
+        bool kept;
+    } rows[] = {
+        { "on screen", QRect(available.topLeft() + QPoint(20, 20), QSize(320, 240)), true },
+        { "bottom-right beyond", QRect(available.bottomRight() - QPoint(100, 100), QSize(320, 240)), false },
+    };
+    for (const auto& row : rows) {
+        QWidget source;
+        source.setGeometry(row.saved);
+        const QByteArray bytes = source.saveGeometry();
+        QWidget window;
+        diduda::WindowGeometryController controller(
+            &window, kGeometryDefaults, diduda::WindowGeometryController::Centered, {});
+        controller.restoreGeometry(bytes);
+        if (row.kept) {
+            EXPECT_EQ(window.geometry(), row.saved) << row.name;
+        } else {
+            EXPECT_EQ(window.size(), QSize(300, 200)) << row.name;
+            EXPECT_EQ(window.pos(), centredTopLeft(QSize(300, 200))) << row.name;
+        }
+    }
+    // A window saved on a screen that is gone entirely: the toolkit moves it back on screen.
+    {
+        QWidget source;
+        source.setGeometry(5000, 5000, 320, 240);
+        QWidget window;
+        diduda::WindowGeometryController controller(
+            &window, kGeometryDefaults, diduda::WindowGeometryController::Centered, {});
+        controller.restoreGeometry(source.saveGeometry());
+        EXPECT_EQ(window.size(), QSize(320, 240));
+        EXPECT_TRUE(available.contains(window.geometry()));
+    }
+
+    QWidget window;
+    diduda::WindowGeometryController controller(
+        &window, kGeometryDefaults, diduda::WindowGeometryController::Centered, {});
+    controller.restoreGeometry(QByteArrayLiteral("not geometry"));
+    EXPECT_EQ(window.size(), QSize(300, 200));
+    EXPECT_EQ(window.minimumSize(), QSize(200, 150));
+    EXPECT_EQ(window.maximumSize(), QSize(1000, 800));
+}
+
+TEST(WindowGeometryController, SavesABurstOnceWithTheLatestBytesAndWhatIsPendingAtTheEnd)
+{
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QVector<QByteArray> saved;
+    auto controller = std::make_unique<diduda::WindowGeometryController>(&window, kGeometryDefaults,
+        diduda::WindowGeometryController::Cascade, [&](const QByteArray& bytes) { saved << bytes; });
+    controller->setSaveDelay(100);
+    for (int i = 1; i <= 5; ++i)
+        window.move(100 + i, 100);
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saved.size() == 1; }));
+    QTest::qWait(150);
+    EXPECT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.last(), window.saveGeometry());
+
+    window.resize(320, 220);
+    controller.reset();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved.last(), window.saveGeometry());
+}
+
+// Attach and detach --------------------------------------------------------------------------
+
+TEST(AttachDetachController, MovesTheContentBetweenHolderAndWindow)
+{
+    auto* content = new QLabel(QStringLiteral("room"));
+    QPointer<QLabel> alive(content);
+    auto controller
+        = std::make_unique<diduda::AttachDetachController<diduda::DefaultWindowContainer>>(content, nullptr);
+    QPointer<QWidget> holder(controller->holder());
+    EXPECT_EQ(content->parentWidget(), holder.data());
+    EXPECT_EQ(holder->focusProxy(), content);
+    QSignalSpy created(controller.get(), &diduda::BaseAttachDetachController::detachedContainerCreated);
+
+    controller->attach(); // already attached
+    controller->detach();
+    controller->detach(); // already detached
+    EXPECT_EQ(created.count(), 1);
+    QPointer<diduda::DefaultWindowContainer> container(controller->container());
+    ASSERT_TRUE(container);
+    EXPECT_TRUE(container->isWindow());
+    EXPECT_EQ(content->parentWidget(), container.data());
+
+    controller->attach();
+    EXPECT_TRUE(container.isNull());
+    EXPECT_EQ(content->parentWidget(), holder.data());
+    EXPECT_FALSE(content->isHidden());
+    EXPECT_FALSE(controller->isDetached());
+
+    controller->detach();
+    container = controller->container();
+    controller.reset();
+    EXPECT_TRUE(holder.isNull());
+    EXPECT_TRUE(container.isNull());
+    EXPECT_TRUE(alive.isNull());
+}
+
+} // namespace
