@@ -765,19 +765,11 @@ void ComboBox::paintEvent(QPaintEvent*)
     paintArrow(&painter, arrowRect());
 }
 
-void ComboBox::mousePressEvent(QMouseEvent* event)
-{
-    d->pressedOnBox = true;
-    BaseButton::mousePressEvent(event);
-}
-
 void ComboBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointer<ComboBox> alive(this);
-    const bool pressedOnBox = d->pressedOnBox;
-    d->pressedOnBox = false;
     BaseButton::mouseReleaseEvent(event);
-    if (!alive || !pressedOnBox || event->button() != Qt::LeftButton)
+    if (!alive || event->button() != Qt::LeftButton)
         return;
     if (rect().contains(event->pos())) {
         if (isPopupVisible())

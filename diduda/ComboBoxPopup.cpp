@@ -6,7 +6,6 @@
 #include "duzi/display/DisplayScale.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -106,16 +105,6 @@ void ComboBoxPopupPrivate::leaveEvent(QEvent* event)
     QFrame::leaveEvent(event);
 }
 
-void ComboBoxPopupPrivate::mousePressEvent(QMouseEvent* event)
-{
-    // A press on the box closes the pop-up; replayed to the box, its release would open it again.
-    QWidget* box = parentWidget();
-    if (box && !rect().contains(event->pos())
-        && QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(event->globalPos()))
-        setAttribute(Qt::WA_NoMouseReplay);
-    QFrame::mousePressEvent(event);
-}
-
 ComboBoxPopup::ComboBoxPopup(QWidget* comboBox)
     : QObject(comboBox)
     , d(std::make_unique<ComboBoxPopupPrivate>(this, comboBox))
@@ -167,7 +156,6 @@ void ComboBoxPopup::showAt(const QPoint& globalTopLeft)
 {
     d->position = globalTopLeft;
     d->updateWindowGeometry();
-    d->setAttribute(Qt::WA_NoMouseReplay, false);
     d->show();
 }
 

@@ -40,7 +40,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace diduda

@@ -74,9 +74,6 @@ public:
     bool frameVisible = true;
     double frameRadius = 0;
     int animationDuration = 200;
-    // A release counts only after a press on the box itself: the press that closed the pop-up
-    // belongs to the pop-up.
-    bool pressedOnBox = false;
 };
 
 } // namespace diduda

@@ -181,6 +181,8 @@ TEST(AccessibleButtons, NamedByAccessibleNameElseObjectName)
 
 TEST(AccessibleComboBox, OpensOnPressReportsThePopupAndChoosesItems)
 {
+    // Before any window is shown: showing one may already ask for the interfaces of its widgets.
+    installLibraryFactoryOnce();
     QWidget host;
     auto* box = new diduda::ComboBox(&host);
     box->resize(150, 28);

@@ -307,6 +307,24 @@ TEST_F(ComboBoxTest, ClickOnTheBoxTogglesThePopup)
     EXPECT_EQ(log, QStringList({ "popup" }));
 }
 
+TEST_F(ComboBoxTest, ClickOnTheBoxWhileOpenClosesThePopupForGood)
+{
+    addLetters(2);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    box->showPopup();
+    ASSERT_EQ(QApplication::activePopupWidget(), popupOf(*box)->frame());
+    // Through the window, as the pointer does: the open pop-up takes the press and closes.
+    const QPoint onBox = box->geometry().center();
+    QTest::mousePress(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
+    EXPECT_FALSE(box->isPopupVisible());
+    QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
+    EXPECT_FALSE(box->isPopupVisible());
+    // The next click opens it again.
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
+    EXPECT_TRUE(box->isPopupVisible());
+}
+
 TEST_F(ComboBoxTest, PopupOpensBelowTheBoxAtLeastAsWideAsIt)
 {
     box->addItem(QStringLiteral("short"));
