@@ -25,18 +25,19 @@ using diduda::accessibleFactory;
 
 namespace {
 
-void installLibraryFactoryOnce()
+// As at start-up: the library's factory is in place before any widget exists. Widgets ask for
+// their interfaces early (a name set in a constructor), and the toolkit keeps the first answer.
+class LibraryAccessibilityEnvironment : public ::testing::Environment
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(diduda::accessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
+public:
+    void SetUp() override { QAccessible::installFactory(diduda::accessibleFactory); }
+};
+
+const auto* const libraryAccessibilityEnvironment
+    = ::testing::AddGlobalTestEnvironment(new LibraryAccessibilityEnvironment);
 
 QAccessibleInterface* accessibleOf(QWidget* widget)
 {
-    installLibraryFactoryOnce();
     return QAccessible::queryAccessibleInterface(widget);
 }
 
@@ -181,8 +182,6 @@ TEST(AccessibleButtons, NamedByAccessibleNameElseObjectName)
 
 TEST(AccessibleComboBox, OpensOnPressReportsThePopupAndChoosesItems)
 {
-    // Before any window is shown: showing one may already ask for the interfaces of its widgets.
-    installLibraryFactoryOnce();
     QWidget host;
     auto* box = new diduda::ComboBox(&host);
     box->resize(150, 28);
