@@ -12,7 +12,10 @@ const char* const kConfigVar = "BREVONTKV_CONFIG_FILE_PATH";
 const char* const kEndpointVar = "BREVONTKV_SIM_ENDPOINT";
 } // namespace
 
-SimFixture::SimFixture() : service_(std::make_unique<SimService>()) {}
+SimFixture::SimFixture()
+    : service_(std::make_unique<SimService>())
+{
+}
 
 SimFixture::~SimFixture() = default;
 
@@ -21,8 +24,9 @@ QString SimFixture::defaultFixturesPath()
     const QByteArray custom = qgetenv("BREVONT_SIM_FIXTURES");
     if (!custom.isEmpty())
         return QString::fromLocal8Bit(custom);
-    // This file sits in tests/support/sim/ of the source tree.
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../sim/fixtures/world.json"));
+    // The build names the source tree: __FILE__ may be relative (a compiler cache rewrites paths).
+    return QDir(QStringLiteral(BREVONT_SOURCE_DIR))
+        .absoluteFilePath(QStringLiteral("sim/fixtures/world.json"));
 }
 
 SimOptions SimFixture::simOptions() const
@@ -56,7 +60,8 @@ void SimFixture::TearDown()
 {
     service_->stop();
     const QString violations = service_->recorder().violationsText();
-    EXPECT_TRUE(violations.isEmpty()) << "the simulated service recorded violations:\n" << violations.toStdString();
+    EXPECT_TRUE(violations.isEmpty()) << "the simulated service recorded violations:\n"
+                                      << violations.toStdString();
     if (hadConfigPath_)
         qputenv(kConfigVar, savedConfigPath_);
     else
