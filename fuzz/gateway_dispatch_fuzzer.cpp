@@ -8,7 +8,7 @@
 #include "data/gateway/BvlibGateway.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/bvlib/BvlibWrapper.h"
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include <QCoreApplication>
 #include <QString>

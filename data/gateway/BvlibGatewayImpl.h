@@ -9,7 +9,7 @@
 #include "data/gateway/RequestSerializer.h"
 #include "data/gateway/converters/ProtocolCodes.h"
 
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include <QDateTime>
 #include <QHash>

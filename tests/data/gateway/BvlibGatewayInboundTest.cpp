@@ -2,7 +2,7 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "tests/data/gateway/EnginePump.h"
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/data/gateway/GatewayHarness.h"
 
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 
