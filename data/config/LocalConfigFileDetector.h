@@ -6,15 +6,13 @@
 
 #include <memory>
 
-namespace core
-{
+namespace core {
 class ConfigSettings;
-}
+} // namespace core
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
+
+class LocalConfigFileDetectorPrivate;
 
 // Finds and loads the developer's local configuration file, once, at construction.
 // Candidates, first usable one wins: the file named on the command line ("--open-brevont-file",
@@ -28,8 +26,8 @@ public:
     static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
     static constexpr const char* environmentVariable = "BREVONTKV_CONFIG_FILE_PATH";
 
-    explicit LocalConfigFileDetector(std::shared_ptr<core::ConfigSettings> settings,
-                                     const QString& commandLinePath = QString());
+    explicit LocalConfigFileDetector(
+        std::shared_ptr<core::ConfigSettings> settings, const QString& commandLinePath = QString());
     ~LocalConfigFileDetector() override;
 
     std::optional<QString> configFilePath() const override;
@@ -37,9 +35,7 @@ public:
     bool hasConfig() const override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<LocalConfigFileDetectorPrivate> d;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -6,10 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // Developer tool: rewrites chosen inbound server events before the gateway reads them, and
 // holds the switch that makes room-message sends, edits and deletes fail on purpose.
@@ -43,5 +40,4 @@ int uniform(int low, int high);
 // the tier level and its label. An unknown index gives level 0 and no label.
 std::pair<int, QString> badge(int index);
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

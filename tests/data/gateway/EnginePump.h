@@ -28,13 +28,14 @@ public:
         auto* queue = new core::events::SequentialEventQueue;
         queue_ = queue;
         QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue,
-                         &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
+            &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
         // The wrapper as context: a release still queued when it goes is dropped with it.
-        QObject::connect(queue, &core::events::SequentialEventQueue::nextEvent, wrapper,
-                         [wrapper](brevont::vesk::SequentialEvent* e) {
-                             QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
-                         },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            queue, &core::events::SequentialEventQueue::nextEvent, wrapper,
+            [wrapper](brevont::vesk::SequentialEvent* e) {
+                QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
+            },
+            Qt::QueuedConnection);
         queue->moveToThread(&thread_);
         thread_.start();
     }
@@ -50,8 +51,8 @@ public:
     // What the engine library would hand over for one server event.
     static void engineDelivers(const std::string& bytes)
     {
-        brevont::vesk::bvlib::onBvlibEngineMessage(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                   static_cast<int>(bytes.size()));
+        brevont::vesk::bvlib::onBvlibEngineMessage(
+            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     }
 
 private:

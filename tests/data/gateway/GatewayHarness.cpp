@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gatewaytest
-{
+namespace gatewaytest {
 
 SignalRecorder::SignalRecorder(QObject* gateway)
 {

@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace gatewaytest
-{
+namespace gatewaytest {
 
 // One emitted signal: its name and its arguments (converted through their meta-types).
 struct Emission
@@ -48,8 +47,7 @@ private:
 std::string hex(const std::string& bytes);
 
 // Serializes a server event after setting its type.
-template <typename M, typename T>
-std::string eventBytes(M message, T type)
+template <typename M, typename T> std::string eventBytes(M message, T type)
 {
     message.set_type(type);
     return message.SerializeAsString();

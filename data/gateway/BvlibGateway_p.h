@@ -4,9 +4,9 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
-#include "data/gateway/ServerDataCache.h"
 #include "data/gateway/ColorLegend.h"
 #include "data/gateway/RequestSerializer.h"
+#include "data/gateway/ServerDataCache.h"
 #include "data/gateway/converters/ProtocolCodes.h"
 
 #include "vesk/IMessageListener.h"
@@ -27,10 +27,7 @@ class CliAuthParams;
 
 Q_DECLARE_LOGGING_CATEGORY(lcGateway)
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 class BvlibGateway::Impl : public vesk::bvlib::IMessageListener, public QObject
 {
@@ -48,8 +45,7 @@ public:
     QDateTime lastArrivalOf(int type) const;
 
     // Serializes and sends one request; an incomplete request is logged by type and dropped.
-    template <typename M>
-    void send(const M& request)
+    template <typename M> void send(const M& request)
     {
         std::string bytes;
         if (!serializeRequest(request, int(request.type()), bytes))
@@ -59,8 +55,7 @@ public:
     void sendBytes(const std::string& bytes);
 
     // The whole-message parse: false on malformed bytes or a missing required field.
-    template <typename M>
-    static bool parse(M& message, const Payload& payload)
+    template <typename M> static bool parse(M& message, const Payload& payload)
     {
         return message.ParseFromArray(payload.data(), static_cast<int>(payload.size()));
     }
@@ -245,5 +240,4 @@ inline QString text(const std::string& s)
     return QString::fromStdString(s);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data
