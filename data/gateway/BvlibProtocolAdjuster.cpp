@@ -1,4 +1,5 @@
 #include "data/gateway/BvlibProtocolAdjuster.h"
+#include "data/gateway/BvlibProtocolAdjuster_p.h"
 
 #include "ServerEvents.pb.h"
 
@@ -11,8 +12,8 @@ namespace brevont::data {
 
 namespace {
 
-using Payload = std::vector<char>;
-using Range = std::pair<int, int>;
+using Payload = BvlibProtocolAdjusterPrivate::Payload;
+using Range = BvlibProtocolAdjusterPrivate::Range;
 
 // Parses the payload into a fresh message on construction and encodes the message back over
 // the payload on destruction. A payload that does not parse as the message (malformed bytes
@@ -127,49 +128,33 @@ std::pair<int, QString> badge(int index)
     }
 }
 
-struct BvlibProtocolAdjuster::Private
+template <typename Message> void BvlibProtocolAdjusterPrivate::registerRules(int type)
 {
-    struct RewriteRule
-    {
-        const bool* enabled;
-        std::function<void(Payload&)> rewrite;
-    };
+    std::vector<RewriteRule>& list = rules[type];
+    list.push_back({ &randomizeAchievementLevels, [this](Payload& payload) {
+                        rewrite<Message>(payload,
+                            [this](auto& target) { setAchievementLevel(target, achievementLevelRange); });
+                    } });
+    list.push_back({ &randomizeRoyalStatus, [this](Payload& payload) {
+                        rewrite<Message>(
+                            payload, [this](auto& target) { setRoyalStatus(target, royalStatusRange); });
+                    } });
+    list.push_back({ &randomizeProStatus, [this](Payload& payload) {
+                        rewrite<Message>(
+                            payload, [this](auto& target) { setProStatus(target, proStatusIndexRange); });
+                    } });
+}
 
-    std::unordered_map<int, std::vector<RewriteRule>> rules;
-    bool randomizeAchievementLevels = false;
-    bool randomizeRoyalStatus = false;
-    bool randomizeProStatus = false;
-    const Range achievementLevelRange { 0, 150 };
-    const Range royalStatusRange { 0, 4 };
-    const Range proStatusIndexRange { 0, 5 };
-
-    template <typename Message> void registerRules(SvrMsgType type)
-    {
-        std::vector<RewriteRule>& list = rules[type];
-        list.push_back({ &randomizeAchievementLevels, [this](Payload& payload) {
-                            rewrite<Message>(payload,
-                                [this](auto& target) { setAchievementLevel(target, achievementLevelRange); });
-                        } });
-        list.push_back({ &randomizeRoyalStatus, [this](Payload& payload) {
-                            rewrite<Message>(
-                                payload, [this](auto& target) { setRoyalStatus(target, royalStatusRange); });
-                        } });
-        list.push_back({ &randomizeProStatus, [this](Payload& payload) {
-                            rewrite<Message>(
-                                payload, [this](auto& target) { setProStatus(target, proStatusIndexRange); });
-                        } });
-    }
-
-    template <typename Message, typename Setter> static void rewrite(Payload& payload, Setter set)
-    {
-        PayloadEditor<Message> editor(payload);
-        if (editor.parsed())
-            forEachTarget(editor.message(), set);
-    }
-};
+template <typename Message, typename Setter>
+void BvlibProtocolAdjusterPrivate::rewrite(Payload& payload, Setter set)
+{
+    PayloadEditor<Message> editor(payload);
+    if (editor.parsed())
+        forEachTarget(editor.message(), set);
+}
 
 BvlibProtocolAdjuster::BvlibProtocolAdjuster()
-    : d(std::make_unique<Private>())
+    : d(std::make_unique<BvlibProtocolAdjusterPrivate>())
 {
     d->registerRules<SvrUIDStateChange>(Svr_UIDStateChange);
     d->registerRules<SvrGroupMember>(Svr_GroupMember);
@@ -184,7 +169,7 @@ void BvlibProtocolAdjuster::adjust(int type, std::vector<char>& payload)
     const auto it = d->rules.find(type);
     if (it == d->rules.end())
         return;
-    for (const Private::RewriteRule& rule : it->second) {
+    for (const BvlibProtocolAdjusterPrivate::RewriteRule& rule : it->second) {
         if (*rule.enabled)
             rule.rewrite(payload);
     }

@@ -8,6 +8,8 @@
 
 namespace brevont::data {
 
+class BvlibProtocolAdjusterPrivate;
+
 // Developer tool: rewrites chosen inbound server events before the gateway reads them, and
 // holds the switch that makes room-message sends, edits and deletes fail on purpose.
 class BvlibProtocolAdjuster
@@ -27,8 +29,7 @@ public:
     bool simulateMessageFailures() const;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    std::unique_ptr<BvlibProtocolAdjusterPrivate> d;
     bool simulateMessageFailures_ = false;
 };
 
