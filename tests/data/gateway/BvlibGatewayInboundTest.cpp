@@ -1,7 +1,7 @@
 // Server events fed through the engine wrapper's real delivery into the gateway's handlers.
 
 #include "data/gateway/BvlibGateway.h"
-#include "tests/data/gateway/EnginePump.h"
+#include "testkit/EnginePump.h"
 #include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
@@ -127,15 +127,15 @@ protected:
     void deliverAndSettle(const std::string& bytes)
     {
         QSignalSpy marker(&gateway, &BvlibGateway::loginRelatedStatusChangesCompleted);
-        gatewaytest::EnginePump::engineDelivers(bytes);
+        testkit::EnginePump::engineDelivers(bytes);
         SvrMsg done;
-        gatewaytest::EnginePump::engineDelivers(bytesOf(done, Svr_LoginRelatedStatusChangesCompleted));
+        testkit::EnginePump::engineDelivers(bytesOf(done, Svr_LoginRelatedStatusChangesCompleted));
         ASSERT_TRUE(marker.wait(5000));
         ASSERT_FALSE(log.lines.isEmpty());
         log.lines.removeLast();
     }
 
-    gatewaytest::EnginePump pump;
+    testkit::EnginePump pump;
     QStringList sent;
     BvlibGateway gateway { [this](const std::string& b) { sent << QString::fromStdString(b); } };
     SignalLog log { gateway };

@@ -5,7 +5,7 @@
 // captured as the bytes that would reach the engine.
 
 #include "data/gateway/BvlibGateway.h"
-#include "tests/data/gateway/EnginePump.h"
+#include "testkit/EnginePump.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -65,7 +65,7 @@ public:
     // signal is removed from the record).
     void deliver(const std::string& bytes);
 
-    EnginePump pump;
+    testkit::EnginePump pump;
     std::vector<std::string> sent;
     brevont::data::BvlibGateway gateway;
     SignalRecorder recorder;

@@ -1,7 +1,8 @@
 #pragma once
 
-// Wires the engine wrapper's events to the GUI thread the way the application does: one
-// sequential queue on a worker thread, each released event posted back to the wrapper.
+// Wires the chat engine wrapper's events to the GUI thread the way the application does: one
+// sequential queue on a worker thread, each released event posted back to the wrapper. Shared by
+// the gateway and end-to-end tests and the inbound-road benchmark.
 
 #include "core/events/SequentialEventQueue.h"
 #include "vesk/SequentialEvent.h"
@@ -14,7 +15,7 @@
 #include <memory>
 #include <string>
 
-namespace gatewaytest {
+namespace testkit {
 
 class EnginePump
 {
@@ -60,4 +61,4 @@ private:
     QObject* queue_ = nullptr;
 };
 
-} // namespace gatewaytest
+} // namespace testkit
