@@ -8,6 +8,7 @@
 #include "data/gateway/RequestSerializer.h"
 #include "data/gateway/ServerDataCache.h"
 #include "data/gateway/converters/ProtocolCodes.h"
+#include "data/gateway/converters/WireText.h"
 
 #include "vesk/IMessageListener.h"
 
@@ -228,16 +229,5 @@ public:
     QVector<domain::RoomInfoModel> recentlyVisitedRooms;
     QHash<int, EventHandler> handlers;
 };
-
-// Text helpers for the protobuf strings (UTF-8 on the wire).
-inline std::string utf8(const QString& s)
-{
-    return s.toStdString();
-}
-
-inline QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 } // namespace brevont::data

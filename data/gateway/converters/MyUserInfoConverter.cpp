@@ -1,6 +1,7 @@
 #include "data/gateway/converters/MyUserInfoConverter.h"
 
 #include "data/gateway/converters/ProtocolCodes.h"
+#include "data/gateway/converters/WireText.h"
 
 #include "ServerEvents.pb.h"
 
@@ -9,11 +10,6 @@
 namespace brevont::data {
 
 namespace {
-
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Comma-separated ids, empty parts dropped, first occurrence kept.
 QStringList uniqueIds(const QString& joined)
