@@ -17,6 +17,8 @@
 #include <string>
 
 class QTimer;
+
+// Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
 class CliForgetUID;
 class CliGetMultiUsersGeneralInfo;
 class CliGroupMessage;
