@@ -24,17 +24,18 @@ std::optional<QString> nonEmptyValue(const QCommandLineParser& parser, const QSt
 } // namespace
 
 CommandLineOptions::CommandLineOptions(const QStringList& arguments)
-    : m_parser(std::make_unique<QCommandLineParser>())
+    : parser_(std::make_unique<QCommandLineParser>())
 {
-    auto& p = *m_parser;
+    auto& p = *parser_;
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    p.addOption({bypassRunGuardOption, QString()});
-    p.addOption({minimizedOption, QString()});
-    p.addOption({openFileOption, QStringLiteral("Opens associated configuration file."), QStringLiteral("filename")});
-    p.addOption({urlOption, QStringLiteral("Opens deep link url."), QStringLiteral("url")});
-    p.addOption({debuggingPortOption, QString(), QStringLiteral("port")});
-    p.addOption({inspectorOption, QString()});
-    p.addOption({ignoredFirstArgument, QString()});
+    p.addOption({ bypassRunGuardOption, QString() });
+    p.addOption({ minimizedOption, QString() });
+    p.addOption({ openFileOption, QStringLiteral("Opens associated configuration file."),
+        QStringLiteral("filename") });
+    p.addOption({ urlOption, QStringLiteral("Opens deep link url."), QStringLiteral("url") });
+    p.addOption({ debuggingPortOption, QString(), QStringLiteral("port") });
+    p.addOption({ inspectorOption, QString() });
+    p.addOption({ ignoredFirstArgument, QString() });
 
     // The parser takes the first element as the program name; a list that does not start with
     // our own path gets a stand-in word so that every element is read as an argument.
@@ -48,13 +49,19 @@ CommandLineOptions::CommandLineOptions(const QStringList& arguments)
 
 CommandLineOptions::~CommandLineOptions() = default;
 
-bool CommandLineOptions::bypassRunGuard() const { return m_parser->isSet(bypassRunGuardOption); }
+bool CommandLineOptions::bypassRunGuard() const
+{
+    return parser_->isSet(bypassRunGuardOption);
+}
 
-bool CommandLineOptions::minimized() const { return m_parser->isSet(minimizedOption); }
+bool CommandLineOptions::minimized() const
+{
+    return parser_->isSet(minimizedOption);
+}
 
 std::optional<QUrl> CommandLineOptions::url() const
 {
-    const auto value = nonEmptyValue(*m_parser, urlOption);
+    const auto value = nonEmptyValue(*parser_, urlOption);
     if (!value)
         return std::nullopt;
     return QUrl(*value, QUrl::TolerantMode);
@@ -62,12 +69,12 @@ std::optional<QUrl> CommandLineOptions::url() const
 
 std::optional<QString> CommandLineOptions::openBrevontFile() const
 {
-    return nonEmptyValue(*m_parser, openFileOption);
+    return nonEmptyValue(*parser_, openFileOption);
 }
 
 std::optional<int> CommandLineOptions::edgeRemoteDebuggingPort() const
 {
-    const auto value = nonEmptyValue(*m_parser, debuggingPortOption);
+    const auto value = nonEmptyValue(*parser_, debuggingPortOption);
     if (!value)
         return std::nullopt;
     bool ok = false;
@@ -77,4 +84,7 @@ std::optional<int> CommandLineOptions::edgeRemoteDebuggingPort() const
     return port;
 }
 
-bool CommandLineOptions::enableDarwinWebviewInspector() const { return m_parser->isSet(inspectorOption); }
+bool CommandLineOptions::enableDarwinWebviewInspector() const
+{
+    return parser_->isSet(inspectorOption);
+}

@@ -25,5 +25,5 @@ public:
     bool enableDarwinWebviewInspector() const;
 
 private:
-    std::unique_ptr<QCommandLineParser> m_parser;
+    std::unique_ptr<QCommandLineParser> parser_;
 };

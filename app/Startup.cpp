@@ -14,7 +14,6 @@
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/logging/DebugMessageHandler.h"
-#include "core/router/ConfigSettings.h"
 #include "core/router/Router.h"
 #include "core/session/ClientCapabilitiesSender.h"
 #include "core/session/MyUserInfo.h"
@@ -27,10 +26,11 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/logging/LocalFileLogger.h"
-#include "data/settings/SettingsGatewayQt.h"
-#include "data/settings/SettingsRepositoryImpl.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
+#include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsRepositoryImpl.h"
+#include "domain/config/ConfigSettings.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "platform/signals/QuitSignals.h"
@@ -42,8 +42,8 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QStandardPaths>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -88,7 +88,8 @@ int runBrevont(int argc, char* argv[])
     // The hand-off socket lives in the runtime folder, so the guard is scoped to it as well: an
     // instance the guard reports is then always one whose socket this process can reach.
     const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    auto guard = std::make_unique<SingleInstanceGuard>(QLatin1String(handoff::singleInstanceKey) + runtimeDir);
+    auto guard
+        = std::make_unique<SingleInstanceGuard>(QLatin1String(handoff::singleInstanceKey) + runtimeDir);
     bool claimed = guard->tryClaim();
     if (!claimed && options->bypassRunGuard()) {
         // A restart: the ending process lets go of the marker before it starts us.
@@ -101,7 +102,8 @@ int runBrevont(int argc, char* argv[])
     }
     if (!claimed && !options->bypassRunGuard()) {
         // A second instance: hand the command line to the running one and end.
-        const int exitCode = handoff::handOffToRunningInstance(arguments) ? 0 : handoff::handOffFailedExitCode;
+        const int exitCode
+            = handoff::handOffToRunningInstance(arguments) ? 0 : handoff::handOffFailedExitCode;
         guard.reset();
         return exitCode;
     }
@@ -142,17 +144,18 @@ int runBrevont(int argc, char* argv[])
     auto wireQueue = [&queueThread](auto* wrapper) {
         using Wrapper = std::remove_pointer_t<decltype(wrapper)>;
         auto* queue = new core::events::SequentialEventQueue;
-        QObject::connect(wrapper, &Wrapper::serverEventArrived, queue, &core::events::SequentialEventQueue::enqueue,
-                         Qt::QueuedConnection);
+        QObject::connect(wrapper, &Wrapper::serverEventArrived, queue,
+            &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
         // A release that arrives after the wrapper is gone (shutdown) is freed, not posted.
-        QObject::connect(queue, &core::events::SequentialEventQueue::nextEvent, qApp,
-                         [target = QPointer<Wrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
-                             if (target)
-                                 QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
-                             else
-                                 delete e;
-                         },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            queue, &core::events::SequentialEventQueue::nextEvent, qApp,
+            [target = QPointer<Wrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
+                if (target)
+                    QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
+                else
+                    delete e;
+            },
+            Qt::QueuedConnection);
         queue->moveToThread(queueThread.get());
         QObject::connect(queueThread.get(), &QThread::finished, queue, &QObject::deleteLater);
     };
@@ -162,7 +165,7 @@ int runBrevont(int argc, char* argv[])
     queueThread->start(QThread::InheritPriority);
 
     // 24-25: services and the locator
-    auto configSettings = core::makeConfigSettings(settings);
+    auto configSettings = brevont::domain::makeConfigSettings(settings);
     auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
         configSettings, options->openBrevontFile().value_or(QString()));
     auto gateway = std::make_shared<brevont::data::BvlibGateway>();
@@ -177,7 +180,8 @@ int runBrevont(int argc, char* argv[])
         return r ? r->aupFeedUrl() : QUrl();
     });
     auto sessionSettings = std::make_shared<core::SettingsRepositorySessionSettings>(settings);
-    auto sessionController = std::make_shared<core::SessionController>(sessionSettings.get(), nullptr, gateway, nullptr);
+    auto sessionController
+        = std::make_shared<core::SessionController>(sessionSettings.get(), nullptr, gateway, nullptr);
     auto sessionState = std::make_shared<core::SessionState>(sessionController.get());
     auto myUserInfo = std::make_shared<core::MyUserInfo>(gateway, sessionSettings);
     myUserInfo->setServiceUrlCheck([weak = std::weak_ptr<core::Router>(router)](const QUrl& url) {
@@ -185,10 +189,10 @@ int runBrevont(int argc, char* argv[])
         return r && r->isServiceUrl(url);
     });
     QObject::connect(sessionState.get(), &core::SessionState::loggedOut, myUserInfo.get(),
-                     [info = myUserInfo.get()] { info->reset(); });
+        [info = myUserInfo.get()] { info->reset(); });
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
-    auto developer = std::make_unique<brevont::data::DeveloperRepository>(
-        router.get(), myUserInfo.get(), sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
+    auto developer = std::make_unique<brevont::data::DeveloperRepository>(router.get(), myUserInfo.get(),
+        sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
     auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
@@ -213,7 +217,8 @@ int runBrevont(int argc, char* argv[])
     actions.openConfigFile = [dev = developer.get()](const QString& path) {
         dev->openConfigFile(path, brevont::data::DeveloperRepository::ConfigFileOrigin::External);
     };
-    // The developer repository asks before a switch from outside (OK/Cancel), so the handler does not ask again.
+    // The developer repository asks before a switch from outside (OK/Cancel), so the handler does not ask
+    // again.
     actions.confirmConfigFile = [](const QString&) { return true; };
     auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
     auto fileOpen = std::make_unique<handoff::FileOpenHandler>(&app, requests);
@@ -222,16 +227,18 @@ int runBrevont(int argc, char* argv[])
     // 32: periodic update checks, following the configured interval
     QTimer updateTimer;
     updateTimer.setInterval(core::autoupdate::checkIntervalMs(router->aupCheckIntervalMinutes()));
-    QObject::connect(&updateTimer, &QTimer::timeout, updateChecker.get(), &core::autoupdate::Checker::checkForUpdates);
+    QObject::connect(
+        &updateTimer, &QTimer::timeout, updateChecker.get(), &core::autoupdate::Checker::checkForUpdates);
     QObject::connect(router.get(), &core::Router::autoupdateIntervalMinutesChanged, &updateTimer,
-                     [&updateTimer](int minutes) { updateTimer.setInterval(core::autoupdate::checkIntervalMs(minutes)); });
+        [&updateTimer](int minutes) { updateTimer.setInterval(core::autoupdate::checkIntervalMs(minutes)); });
     // A check at every sign-in (also after a reconnect), then on the timer while signed in.
     QObject::connect(sessionState.get(), &core::SessionState::loggedIn, &updateTimer,
-                     [&updateTimer, checker = updateChecker.get()](bool) {
-                         QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
-                         updateTimer.start();
-                     });
-    QObject::connect(sessionState.get(), &core::SessionState::loggedOut, &updateTimer, [&updateTimer] { updateTimer.stop(); });
+        [&updateTimer, checker = updateChecker.get()](bool) {
+            QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
+            updateTimer.start();
+        });
+    QObject::connect(sessionState.get(), &core::SessionState::loggedOut, &updateTimer,
+        [&updateTimer] { updateTimer.stop(); });
 
     // 34-35
     qDebug() << "[Startup] ready, entering the event loop";
@@ -271,7 +278,7 @@ int runBrevont(int argc, char* argv[])
     if (exitCode == 1) {
         // Let go of the marker first, so the new process holds it instead of running unguarded.
         guard.reset();
-        restartApplication({bypassRunGuardArgument});
+        restartApplication({ bypassRunGuardArgument });
     }
     runAfterExitAction();
     queueThread.reset();

@@ -27,13 +27,14 @@ QStringList argumentsToStringList(int argc, char* argv[])
 
 void chooseOpenGlBackend(const QStringList& arguments)
 {
-    const struct {
+    const struct
+    {
         const char* option;
         Qt::ApplicationAttribute attribute;
     } backends[] = {
-        {"--use-software-opengl", Qt::AA_UseSoftwareOpenGL},
-        {"--use-angle", Qt::AA_UseOpenGLES},
-        {"--use-desktop-opengl", Qt::AA_UseDesktopOpenGL},
+        { "--use-software-opengl", Qt::AA_UseSoftwareOpenGL },
+        { "--use-angle", Qt::AA_UseOpenGLES },
+        { "--use-desktop-opengl", Qt::AA_UseDesktopOpenGL },
     };
     for (const auto& b : backends) {
         if (arguments.contains(QLatin1String(b.option))) {
@@ -45,15 +46,19 @@ void chooseOpenGlBackend(const QStringList& arguments)
 
 void loadApplicationFonts()
 {
-    static const char* const roboto[] = {"Thin", "ThinItalic", "Light", "LightItalic", "Regular", "Italic",
-                                         "Medium", "MediumItalic", "Bold", "BoldItalic", "Black", "BlackItalic"};
-    static const char* const condensed[] = {"Light", "LightItalic", "Regular", "Italic", "Bold", "BoldItalic"};
+    static const char* const roboto[] = { "Thin", "ThinItalic", "Light", "LightItalic", "Regular", "Italic",
+        "Medium", "MediumItalic", "Bold", "BoldItalic", "Black", "BlackItalic" };
+    static const char* const condensed[]
+        = { "Light", "LightItalic", "Regular", "Italic", "Bold", "BoldItalic" };
     for (const char* style : roboto) {
-        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto/Roboto-%1.ttf").arg(QLatin1String(style))) < 0)
+        if (QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/Roboto/Roboto-%1.ttf").arg(QLatin1String(style)))
+            < 0)
             qWarning() << "Cannot load font Roboto" << style;
     }
     for (const char* style : condensed) {
-        const QString path = QStringLiteral(":/fonts/Roboto_Condensed/RobotoCondensed-%1.ttf").arg(QLatin1String(style));
+        const QString path
+            = QStringLiteral(":/fonts/Roboto_Condensed/RobotoCondensed-%1.ttf").arg(QLatin1String(style));
         if (QFontDatabase::addApplicationFont(path) < 0)
             qWarning() << "Cannot load font Roboto Condensed" << style;
     }

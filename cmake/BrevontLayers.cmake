@@ -1,9 +1,27 @@
 # One folder = one layer = one target. Sources are found by globbing so that adding a class
 # needs no CMake edit. A folder without sources yet becomes an interface target.
 #
-# brevont_layer(NAME folder [MODULES m1 m2 ...] [DEPS ...] [PRIVATE_DEPS ...] [GUI])
-#   MODULES restricts the sub-folders compiled (a developer may set BREVONT_<NAME>_MODULES
-#   to build part of a layer while a neighbouring sub-folder is half-written).
+# brevont_layer(NAME [DEPS ...] [PRIVATE_DEPS ...] [UNITY])
+#   Builds the current source folder as static library NAME. UNITY compiles it in unity batches.
+#   A developer may set BREVONT_<NAME>_MODULES to a list of sub-folders to build only those
+#   (and the folder's own top-level files) while a neighbouring sub-folder is half-written.
+
+# brevont_glob_sources(OUT NAME DIR): the .cpp/.h/.c files of DIR, restricted by BREVONT_<NAME>_MODULES.
+function(brevont_glob_sources out name dir)
+  string(TOUPPER ${name} uname)
+  if(DEFINED BREVONT_${uname}_MODULES)
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c)
+    foreach(m ${BREVONT_${uname}_MODULES})
+      file(GLOB_RECURSE s CONFIGURE_DEPENDS ${dir}/${m}/*.cpp ${dir}/${m}/*.h ${dir}/${m}/*.c)
+      list(APPEND sources ${s})
+    endforeach()
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c)
+  endif()
+  list(SORT sources)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # AUTOMOC under Ninja does not notice a new header that a re-glob brought in (its timestamp rule
 # tracks only moc's own depfile). When a target's source list changes, drop that timestamp so moc
 # runs again.
@@ -21,22 +39,29 @@ function(brevont_autogen_tracks_sources target)
   endif()
 endfunction()
 
-function(brevont_layer name)
-  cmake_parse_arguments(L "NO_PCH" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
-  string(TOUPPER ${name} uname)
-  if(DEFINED BREVONT_${uname}_MODULES)
-    set(sources "")
-    foreach(m ${BREVONT_${uname}_MODULES})
-      file(GLOB_RECURSE s CONFIGURE_DEPENDS ${dir}/${m}/*.cpp ${dir}/${m}/*.h ${dir}/${m}/*.c)
-      list(APPEND sources ${s})
-    endforeach()
-    file(GLOB s CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-    list(APPEND sources ${s})
+# Unity batches: about this many sources share one translation unit. Files of one folder sit
+# next to each other in the sorted list, so a batch mostly holds one folder.
+set(BREVONT_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+
+function(brevont_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BREVONT_UNITY_BATCH})
+endfunction()
+
+# The shared precompiled headers (see BrevontOptions.cmake). clang rejects a header built with
+# other -D options, so under clang (fuzzing) each target builds its own.
+function(brevont_reuse_pch target kind)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_precompile_headers(${target} REUSE_FROM brevont_${kind}_pch)
+  elseif(kind STREQUAL "test")
+    target_precompile_headers(${target} PRIVATE ${BREVONT_PCH_HEADERS} <gtest/gtest.h>)
   else()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c)
+    target_precompile_headers(${target} PRIVATE ${BREVONT_PCH_HEADERS})
   endif()
-  list(FILTER sources EXCLUDE REGEX "/CMakeLists.txt$")
+endfunction()
+
+function(brevont_layer name)
+  cmake_parse_arguments(L "UNITY" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  brevont_glob_sources(sources ${name} ${CMAKE_CURRENT_SOURCE_DIR})
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.(cpp|c)$")
   if(cpp)
@@ -44,8 +69,9 @@ function(brevont_layer name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_DEPS} brevont_options PRIVATE ${L_PRIVATE_DEPS})
     brevont_autogen_tracks_sources(${name})
-    if(NOT L_NO_PCH)
-      target_precompile_headers(${name} PRIVATE ${BREVONT_PCH_HEADERS})
+    brevont_reuse_pch(${name} lib)
+    if(L_UNITY)
+      brevont_unity(${name})
     endif()
   else()
     add_library(${name} INTERFACE)

@@ -1,23 +1,37 @@
-# Compile options shared by every target of the project.
+# Compile options shared by every target, and the settings that keep the build cheap
+# (README, "Keeping the build fast").
 
+# ccache: precompiled headers are cacheable only with this sloppiness; paths under the source
+# tree are hashed relative to it and the working folder is not hashed, so a fresh clone in
+# another folder hits what an earlier clone stored.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(BREVONT_CCACHE_LAUNCHER env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${BREVONT_CCACHE_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${BREVONT_CCACHE_LAUNCHER})
 endif()
 
 set(BREVONT_SANITIZE "" CACHE STRING "Comma-separated sanitizers, e.g. address,undefined")
 
 add_library(brevont_options INTERFACE)
 target_compile_options(brevont_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
-target_compile_definitions(brevont_options INTERFACE
-  QT_DEPRECATED_WARNINGS_SINCE=0x050F00)
+target_compile_definitions(brevont_options INTERFACE QT_DEPRECATED_WARNINGS_SINCE=0x050F00)
 if(BREVONT_SANITIZE)
   target_compile_options(brevont_options INTERFACE -fsanitize=${BREVONT_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(brevont_options INTERFACE -fsanitize=${BREVONT_SANITIZE})
 endif()
 
-# Precompiled Qt headers: most of every translation unit's parse time.
+# lld links the large Debug executables several times faster than the default linker.
+find_program(BREVONT_LLD ld.lld)
+if(BREVONT_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_link_options(brevont_options INTERFACE -fuse-ld=lld)
+endif()
+
+# Precompiled headers: one for the libraries (-fPIC) and one for the test executables (-fPIE,
+# with GoogleTest), each built once and reused by every target of its kind. gcc refuses a header
+# built with other code-model flags, so the two kinds cannot share one.
 set(BREVONT_PCH_HEADERS
   <QObject> <QString> <QByteArray> <QVector> <QList> <QHash> <QMap> <QVariant>
   <QPointer> <QTimer> <QDebug> <QDateTime> <memory> <functional> <vector> <string>)

@@ -5,7 +5,7 @@
 namespace core {
 namespace {
 Core* theCore = nullptr;
-}
+} // namespace
 
 void Core::init()
 {
@@ -27,10 +27,10 @@ void Core::destroy()
 
 void Core::publish(Services services)
 {
-    if (m_published)
+    if (published_)
         throw std::runtime_error("core::Core is already filled");
-    m_services = std::move(services);
-    m_published = true;
+    services_ = std::move(services);
+    published_ = true;
 }
 
 } // namespace core

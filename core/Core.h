@@ -4,19 +4,20 @@
 
 namespace brevont::domain {
 class SettingsRepository;
-}
+} // namespace brevont::domain
 namespace core {
 class Router;
 class SessionController;
 class SessionState;
 class MyUserInfo;
-namespace autoupdate {
+} // namespace core
+
+namespace core::autoupdate {
 class Checker;
-}
-}
+} // namespace core::autoupdate
 namespace duzi::emojione {
 class EmojiStorage;
-}
+} // namespace duzi::emojione
 
 namespace core {
 
@@ -26,7 +27,8 @@ class Core
 {
 public:
     // Everything the locator hands out. Later services add their fields here.
-    struct Services {
+    struct Services
+    {
         std::shared_ptr<brevont::domain::SettingsRepository> applicationSettingsRepository;
         autoupdate::Checker* autoupdateChecker = nullptr;
         std::shared_ptr<Router> router;
@@ -45,25 +47,25 @@ public:
 
     // Fills the locator; throws std::runtime_error on a second call.
     void publish(Services services);
-    bool isPublished() const { return m_published; }
+    bool isPublished() const { return published_; }
 
     brevont::domain::SettingsRepository* applicationSettingsRepository() const
     {
-        return m_services.applicationSettingsRepository.get();
+        return services_.applicationSettingsRepository.get();
     }
-    autoupdate::Checker* autoupdateChecker() const { return m_services.autoupdateChecker; }
-    Router* router() const { return m_services.router.get(); }
-    duzi::emojione::EmojiStorage* emojiFileManager() const { return m_services.emojiFileManager; }
+    autoupdate::Checker* autoupdateChecker() const { return services_.autoupdateChecker; }
+    Router* router() const { return services_.router.get(); }
+    duzi::emojione::EmojiStorage* emojiFileManager() const { return services_.emojiFileManager; }
     duzi::emojione::EmojiStorage* emojiStorage() const { return emojiFileManager(); }
-    SessionController* sessionController() const { return m_services.sessionController.get(); }
-    SessionState* sessionState() const { return m_services.sessionState.get(); }
-    MyUserInfo* myUserInfo() const { return m_services.myUserInfo.get(); }
+    SessionController* sessionController() const { return services_.sessionController.get(); }
+    SessionState* sessionState() const { return services_.sessionState.get(); }
+    MyUserInfo* myUserInfo() const { return services_.myUserInfo.get(); }
 
 private:
     Core() = default;
 
-    Services m_services;
-    bool m_published = false;
+    Services services_;
+    bool published_ = false;
 };
 
 } // namespace core

@@ -1,9 +1,6 @@
 #include "domain/RoomId.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 RoomId RoomId::fromTableId(int tableId)
 {
@@ -43,5 +40,4 @@ bool RoomId::operator==(const RoomId& other) const
         || (hasPrivateId_ && other.hasPrivateId_ && privateId_ == other.privateId_);
 }
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -2,13 +2,10 @@
 
 #include <QtCore/QMetaType>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
-// Identity of a room: a public room has a table id, a room of a group a group id, a private room a private id.
-// A transient private room may have no number at all.
+// Identity of a room: a public room has a table id, a room of a group a group id, a private room a private
+// id. A transient private room may have no number at all.
 class RoomId
 {
 public:
@@ -29,9 +26,21 @@ public:
     int privateId() const { return hasPrivateId_ ? privateId_ : 0; }
 
     // Each sets one number and its presence flag and leaves the others alone.
-    void setTableId(int tableId) { tableId_ = tableId; hasTableId_ = true; }
-    void setGroupId(int groupId) { groupId_ = groupId; hasGroupId_ = true; }
-    void setPrivateId(int privateId) { privateId_ = privateId; hasPrivateId_ = true; }
+    void setTableId(int tableId)
+    {
+        tableId_ = tableId;
+        hasTableId_ = true;
+    }
+    void setGroupId(int groupId)
+    {
+        groupId_ = groupId;
+        hasGroupId_ = true;
+    }
+    void setPrivateId(int privateId)
+    {
+        privateId_ = privateId;
+        hasPrivateId_ = true;
+    }
 
     bool isTransientPrivate() const { return isTransientPrivate_; }
     void setTransientPrivate(bool transient) { isTransientPrivate_ = transient; }
@@ -53,7 +62,6 @@ private:
     bool isTransientPrivate_ = false;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::RoomId)

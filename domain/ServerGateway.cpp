@@ -1,9 +1,6 @@
 #include "domain/ServerGateway.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 ServerGateway::ServerGateway()
 {
@@ -11,5 +8,4 @@ ServerGateway::ServerGateway()
     registerGatewayMetaTypes();
 }
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

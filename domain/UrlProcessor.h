@@ -2,10 +2,7 @@
 
 #include <QUrl>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // Fills the client's placeholders ("[LK]", "[LANG]", "[VER]", ...) in the query of a URL and
 // adds the fixed client query items. The result depends only on the URL and the current values.
@@ -16,5 +13,4 @@ public:
     virtual QUrl process(const QUrl& url) const = 0;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

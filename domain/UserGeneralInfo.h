@@ -6,10 +6,7 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // General information of one user as the user-info service returns it.
 struct UserGeneralInfo
@@ -26,5 +23,4 @@ struct UserGeneralInfo
     int value12 = 0;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

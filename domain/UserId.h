@@ -2,12 +2,8 @@
 
 #include <QtGlobal>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 using UserId = qint32;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -8,37 +8,37 @@
 namespace handoff {
 
 ExternalRequestHandler::ExternalRequestHandler(ExternalRequestActions actions)
-    : m_actions(std::move(actions))
+    : actions_(std::move(actions))
 {
 }
 
 void ExternalRequestHandler::openConfigFile(const QString& path) const
 {
-    if (!m_actions.openConfigFile) {
+    if (!actions_.openConfigFile) {
         qWarning() << "No configuration switch available; ignoring the requested configuration file";
         return;
     }
     // Another program chose this file; the user decides, every time.
-    if (!m_actions.confirmConfigFile || !m_actions.confirmConfigFile(path)) {
+    if (!actions_.confirmConfigFile || !actions_.confirmConfigFile(path)) {
         qDebug() << "Configuration file switch declined";
         return;
     }
-    m_actions.openConfigFile(path);
+    actions_.openConfigFile(path);
 }
 
 void ExternalRequestHandler::executeDeepLink(const QUrl& url) const
 {
     const QString word = deepLinkWord(url);
-    if (isSignInWord(word) && !(m_actions.awaitsSignIn && m_actions.awaitsSignIn(word))) {
+    if (isSignInWord(word) && !(actions_.awaitsSignIn && actions_.awaitsSignIn(word))) {
         qWarning().noquote() << "Refused sign-in link from another program, no sign-in is waiting for it:"
                              << describeUrl(url);
         return;
     }
-    if (!m_actions.executeDeepLink) {
+    if (!actions_.executeDeepLink) {
         qWarning() << "No deep-link executor available";
         return;
     }
-    m_actions.executeDeepLink(url);
+    actions_.executeDeepLink(url);
 }
 
 bool ExternalRequestHandler::isSignInWord(const QString& word)

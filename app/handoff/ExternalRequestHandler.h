@@ -39,7 +39,7 @@ public:
     static bool isSignInWord(const QString& word);
 
 private:
-    ExternalRequestActions m_actions;
+    ExternalRequestActions actions_;
 };
 
 } // namespace handoff

@@ -9,32 +9,33 @@
 
 namespace handoff {
 
-FileOpenHandler::FileOpenHandler(QObject* application, std::shared_ptr<const ExternalRequestHandler> handler,
-                                 QObject* parent)
+FileOpenHandler::FileOpenHandler(
+    QObject* application, std::shared_ptr<const ExternalRequestHandler> handler, QObject* parent)
     : QObject(parent)
-    , m_handler(std::move(handler))
-    , m_spy(std::make_unique<brevont::utils::EventSpy>(application, QEvent::FileOpen))
+    , handler_(std::move(handler))
+    , spy_(std::make_unique<brevont::utils::EventSpy>(application, QEvent::FileOpen))
 {
-    connect(m_spy.get(), &brevont::utils::EventSpy::received, m_spy.get(),
-            [this](QEvent* event) { onFileOpen(event); }, Qt::DirectConnection);
+    connect(
+        spy_.get(), &brevont::utils::EventSpy::received, spy_.get(),
+        [this](QEvent* event) { onFileOpen(event); }, Qt::DirectConnection);
 }
 
 FileOpenHandler::~FileOpenHandler() = default;
 
 void FileOpenHandler::onFileOpen(QEvent* event)
 {
-    if (!event || event->type() != QEvent::FileOpen || !m_handler)
+    if (!event || event->type() != QEvent::FileOpen || !handler_)
         return;
     const auto* fileOpen = static_cast<QFileOpenEvent*>(event);
     const QUrl url = fileOpen->url();
     if (url.isEmpty())
         return;
     if (url.isLocalFile()) {
-        m_handler->openConfigFile(fileOpen->file());
+        handler_->openConfigFile(fileOpen->file());
         return;
     }
     qDebug().noquote() << "Received QFileOpenEvent with url:" << describeUrl(url);
-    m_handler->executeDeepLink(url);
+    handler_->executeDeepLink(url);
 }
 
 } // namespace handoff

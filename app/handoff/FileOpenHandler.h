@@ -8,7 +8,7 @@ class QEvent;
 
 namespace brevont::utils {
 class EventSpy;
-}
+} // namespace brevont::utils
 
 namespace handoff {
 
@@ -23,14 +23,14 @@ class FileOpenHandler : public QObject
 
 public:
     FileOpenHandler(QObject* application, std::shared_ptr<const ExternalRequestHandler> handler,
-                    QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~FileOpenHandler() override;
 
     void onFileOpen(QEvent* event);
 
 private:
-    std::shared_ptr<const ExternalRequestHandler> m_handler;
-    std::unique_ptr<brevont::utils::EventSpy> m_spy;
+    std::shared_ptr<const ExternalRequestHandler> handler_;
+    std::unique_ptr<brevont::utils::EventSpy> spy_;
 };
 
 } // namespace handoff

@@ -1,4 +1,5 @@
 #include "app/handoff/HandOffReceiver.h"
+#include "app/handoff/HandOffReceiver_p.h"
 
 #include "app/CommandLineOptions.h"
 #include "app/handoff/ExternalRequestHandler.h"
@@ -9,52 +10,30 @@
 #include <QDebug>
 #include <QPointer>
 
-#include <deque>
-
 namespace handoff {
 
 namespace {
 // Command lines waiting for the services or for an open question. A peer that floods the socket
 // beyond this loses the surplus, not our memory.
 constexpr std::size_t maxWaitingPayloads = 32;
-
-struct Waiting
-{
-    QByteArray payload;
-    // Arrived before there was a window to raise.
-    bool raiseFirst = false;
-};
 } // namespace
 
-struct HandOffReceiver::Impl
+HandOffReceiverPrivate::HandOffReceiverPrivate(HandOffReceiver* owner)
+    : q(owner)
 {
-    explicit Impl(HandOffReceiver* owner)
-        : q(owner)
-    {
-    }
+}
 
-    void enqueue(const QByteArray& payload, bool raiseFirst);
-    void drain();
-
-    HandOffReceiver* q;
-    std::unique_ptr<duzi::ipc::LocalServer> server;
-    std::shared_ptr<const ExternalRequestHandler> handler;
-    std::function<void()> bringToFront;
-    std::deque<Waiting> waiting;
-    bool handling = false;
-};
-
-void HandOffReceiver::Impl::enqueue(const QByteArray& payload, bool raiseFirst)
+void HandOffReceiverPrivate::enqueue(const QByteArray& payload, bool raiseFirst)
 {
     if (waiting.size() >= maxWaitingPayloads) {
         qWarning() << "Too many command lines waiting to be handled; dropping one of" << payload.size()
                    << "bytes";
         return;
     }
-    waiting.push_back({payload, raiseFirst});
+    waiting.push_back({ payload, raiseFirst });
 }
 
-void HandOffReceiver::Impl::drain()
+void HandOffReceiverPrivate::drain()
 {
     // A question asked below runs a nested event loop; command lines arriving meanwhile wait
     // here and are handled after it, in order.
@@ -90,24 +69,24 @@ void HandOffReceiver::Impl::drain()
 
 HandOffReceiver::HandOffReceiver(const QString& serverName, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<HandOffReceiverPrivate>(this))
 {
     d->server = std::make_unique<duzi::ipc::LocalServer>(serverName);
     // The window comes up inside the emission; the actions run in a later turn of the loop.
     connect(d->server.get(), &duzi::ipc::LocalServer::dataReceived, this,
-            [this](uint clientId, const QByteArray& data) {
-                const bool raised = bool(d->bringToFront);
-                if (raised)
-                    d->bringToFront();
-                emit dataReceived(clientId, data);
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, data, raised] {
-                        d->enqueue(data, !raised);
-                        d->drain();
-                    },
-                    Qt::QueuedConnection);
-            });
+        [this](uint clientId, const QByteArray& data) {
+            const bool raised = bool(d->bringToFront);
+            if (raised)
+                d->bringToFront();
+            emit dataReceived(clientId, data);
+            QMetaObject::invokeMethod(
+                this,
+                [this, data, raised] {
+                    d->enqueue(data, !raised);
+                    d->drain();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 HandOffReceiver::~HandOffReceiver() = default;
@@ -121,7 +100,8 @@ void HandOffReceiver::setRequestHandler(std::shared_ptr<const ExternalRequestHan
 {
     d->handler = std::move(handler);
     if (d->handler && !d->waiting.empty())
-        QMetaObject::invokeMethod(this, [this] { d->drain(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { d->drain(); }, Qt::QueuedConnection);
 }
 
 void HandOffReceiver::setBringToFront(std::function<void()> bringToFront)

@@ -11,6 +11,8 @@
 
 namespace handoff {
 
+class HandOffReceiverPrivate;
+
 class ExternalRequestHandler;
 
 // The running instance's end of the hand-off: listens from construction on, so it can be created
@@ -24,8 +26,8 @@ class HandOffReceiver : public QObject
     Q_OBJECT
 
 public:
-    explicit HandOffReceiver(const QString& serverName = QLatin1String(handOffServerName),
-                             QObject* parent = nullptr);
+    explicit HandOffReceiver(
+        const QString& serverName = QLatin1String(handOffServerName), QObject* parent = nullptr);
     ~HandOffReceiver() override;
 
     bool isListening() const;
@@ -44,8 +46,7 @@ signals:
     void dataReceived(uint clientId, QByteArray data);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<HandOffReceiverPrivate> d;
 };
 
 } // namespace handoff

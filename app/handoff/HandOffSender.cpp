@@ -11,7 +11,7 @@ namespace handoff {
 
 namespace {
 constexpr int probePauseMilliseconds = 200;
-}
+} // namespace
 
 bool handOffToRunningInstance(const QStringList& arguments)
 {
@@ -43,8 +43,9 @@ bool handOffToRunningInstance(const QStringList& arguments, const QString& serve
         // Nothing else runs in this process yet: no window, no event loop to keep going.
         QThread::msleep(probePauseMilliseconds);
     }
-    qWarning() << "Another instance holds the single-instance guard, but it did not take the command line within"
-               << timeoutMs << "ms (" << attempts << "attempts ); giving up";
+    qWarning()
+        << "Another instance holds the single-instance guard, but it did not take the command line within"
+        << timeoutMs << "ms (" << attempts << "attempts ); giving up";
     return false;
 }
 

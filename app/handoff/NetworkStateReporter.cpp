@@ -1,4 +1,5 @@
 #include "app/handoff/NetworkStateReporter.h"
+#include "app/handoff/NetworkStateReporter_p.h"
 
 #include <QtGlobal>
 
@@ -10,25 +11,17 @@ QT_WARNING_DISABLE_DEPRECATED
 
 namespace handoff {
 
-struct NetworkStateReporter::Impl
-{
-    std::function<void()> connected;
-    std::function<void()> disconnected;
-    std::unique_ptr<QNetworkConfigurationManager> manager;
-};
-
 NetworkStateReporter::NetworkStateReporter(std::function<void()> networkConnected,
-                                           std::function<void()> networkDisconnected, QObject* context,
-                                           QObject* parent)
+    std::function<void()> networkDisconnected, QObject* context, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<NetworkStateReporterPrivate>())
 {
     d->connected = std::move(networkConnected);
     d->disconnected = std::move(networkDisconnected);
     d->manager = std::make_unique<QNetworkConfigurationManager>();
     reportNetworkState();
     connect(d->manager.get(), &QNetworkConfigurationManager::configurationChanged, context ? context : this,
-            [this](const QNetworkConfiguration&) { reportNetworkState(); });
+        [this](const QNetworkConfiguration&) { reportNetworkState(); });
 }
 
 NetworkStateReporter::~NetworkStateReporter() = default;

@@ -7,6 +7,8 @@
 
 namespace handoff {
 
+class NetworkStateReporterPrivate;
+
 // Tells the analytics service whether the machine is online: once at construction and again at
 // every change of the network configuration, even when the state stayed the same.
 class NetworkStateReporter : public QObject
@@ -16,7 +18,7 @@ class NetworkStateReporter : public QObject
 public:
     // context: the object on whose thread the reports run (the application object).
     NetworkStateReporter(std::function<void()> networkConnected, std::function<void()> networkDisconnected,
-                         QObject* context, QObject* parent = nullptr);
+        QObject* context, QObject* parent = nullptr);
     ~NetworkStateReporter() override;
 
     void reportNetworkState();
@@ -25,8 +27,7 @@ public:
     QObject* configurationManager() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<NetworkStateReporterPrivate> d;
 };
 
 } // namespace handoff

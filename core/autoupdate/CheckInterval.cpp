@@ -13,7 +13,9 @@ int checkIntervalMs(int minutes)
     const int clamped = std::clamp(minutes, kMinCheckIntervalMinutes, kMaxCheckIntervalMinutes);
     if (clamped != minutes) {
         qWarning().noquote() << kLogPrefix
-                             << QStringLiteral("check interval of %1 minutes is out of range, using %2").arg(minutes).arg(clamped);
+                             << QStringLiteral("check interval of %1 minutes is out of range, using %2")
+                                    .arg(minutes)
+                                    .arg(clamped);
     }
     return clamped * 60000;
 }

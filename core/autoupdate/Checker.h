@@ -6,7 +6,7 @@
 
 namespace core {
 class Router;
-}
+} // namespace core
 
 namespace core::autoupdate {
 

@@ -22,8 +22,9 @@ Checker* createUpdateChecker(brevont::domain::SettingsRepository* settings, cons
                 store->setInstalledFromAup(installed);
         };
     }
-    auto* checker = new LinuxChecker(UpdateVerifier(VersionNumber::fromString(currentVersion), builtInUpdatePublicKey()),
-                                     PendingUpdateStore(), std::move(flag));
+    auto* checker = new LinuxChecker(
+        UpdateVerifier(VersionNumber::fromString(currentVersion), builtInUpdatePublicKey()),
+        PendingUpdateStore(), std::move(flag));
     auto* fetcher = new NetworkFeedFetcher(UpdateVerifier::kMaxFeedBytes, checker);
     checker->setFeedFetcher(fetcher->fetcher());
     return checker;

@@ -4,7 +4,7 @@
 
 namespace brevont::domain {
 class SettingsRepository;
-}
+} // namespace brevont::domain
 
 namespace core::autoupdate {
 

@@ -5,7 +5,8 @@
 namespace core::autoupdate {
 
 // The "installed_from_aup" flag of the settings store.
-struct InstallFlag {
+struct InstallFlag
+{
     std::function<bool()> get;
     std::function<void(bool)> set;
 };

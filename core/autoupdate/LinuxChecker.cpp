@@ -1,4 +1,5 @@
 #include "core/autoupdate/LinuxChecker.h"
+#include "core/autoupdate/LinuxChecker_p.h"
 
 #include "core/autoupdate/Log.h"
 #include "core/autoupdate/PendingUpdateStore.h"
@@ -11,25 +12,17 @@
 
 namespace core::autoupdate {
 
-struct LinuxChecker::Impl {
-    Impl(UpdateVerifier v, PendingUpdateStore s, InstallFlag f)
-        : verifier(std::move(v)), store(std::move(s)), installFlag(std::move(f))
-    {
-    }
+LinuxCheckerPrivate::LinuxCheckerPrivate(UpdateVerifier v, PendingUpdateStore s, InstallFlag f)
+    : verifier(std::move(v))
+    , store(std::move(s))
+    , installFlag(std::move(f))
+{
+}
 
-    UpdateVerifier verifier;
-    PendingUpdateStore store;
-    InstallFlag installFlag;
-    FeedUrlSource feedUrlSource;
-    FeedFetcher fetcher;
-    core::Router* router = nullptr;
-    VersionNumber announced;
-    // Only the answer to the latest check counts; an older one arriving late is dropped.
-    quint64 generation = 0;
-};
-
-LinuxChecker::LinuxChecker(UpdateVerifier verifier, PendingUpdateStore store, InstallFlag installFlag, QObject* parent)
-    : Checker(parent), d(std::make_unique<Impl>(std::move(verifier), std::move(store), std::move(installFlag)))
+LinuxChecker::LinuxChecker(
+    UpdateVerifier verifier, PendingUpdateStore store, InstallFlag installFlag, QObject* parent)
+    : Checker(parent)
+    , d(std::make_unique<LinuxCheckerPrivate>(std::move(verifier), std::move(store), std::move(installFlag)))
 {
     if (!d->verifier.hasValidKey())
         qWarning().noquote() << kLogPrefix << "the update key is unusable; every update will be refused";
@@ -121,9 +114,7 @@ void LinuxChecker::setFeedFetcher(FeedFetcher fetcher)
     d->fetcher = std::move(fetcher);
 }
 
-void LinuxChecker::shutdown()
-{
-}
+void LinuxChecker::shutdown() { }
 
 void LinuxChecker::restartToInstall()
 {

@@ -9,6 +9,8 @@
 
 namespace core::autoupdate {
 
+class LinuxCheckerPrivate;
+
 class PendingUpdateStore;
 class UpdateVerifier;
 
@@ -22,7 +24,7 @@ class LinuxChecker : public Checker
 
 public:
     LinuxChecker(UpdateVerifier verifier, PendingUpdateStore store, InstallFlag installFlag,
-                 QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~LinuxChecker() override;
 
     int installPendingUpdate() override;
@@ -39,8 +41,7 @@ public:
     VersionNumber availableVersion() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<LinuxCheckerPrivate> d;
 };
 
 } // namespace core::autoupdate

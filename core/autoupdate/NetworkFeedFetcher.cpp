@@ -1,4 +1,5 @@
 #include "core/autoupdate/NetworkFeedFetcher.h"
+#include "core/autoupdate/NetworkFeedFetcher_p.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,13 +9,9 @@
 
 namespace core::autoupdate {
 
-struct NetworkFeedFetcher::Impl {
-    qint64 maxBytes = 0;
-    QNetworkAccessManager* network = nullptr;
-};
-
 NetworkFeedFetcher::NetworkFeedFetcher(qint64 maxBytes, QObject* parent)
-    : QObject(parent), d(std::make_unique<Impl>())
+    : QObject(parent)
+    , d(std::make_unique<NetworkFeedFetcherPrivate>())
 {
     d->maxBytes = maxBytes;
     d->network = new QNetworkAccessManager(this);
@@ -30,7 +27,8 @@ void NetworkFeedFetcher::fetch(const QUrl& url, FeedDone done)
     request.setTransferTimeout(kTimeoutMs);
     QNetworkReply* reply = d->network->get(request);
 
-    struct State {
+    struct State
+    {
         QByteArray body;
         bool tooLarge = false;
     };

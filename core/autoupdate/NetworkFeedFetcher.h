@@ -8,6 +8,8 @@
 
 namespace core::autoupdate {
 
+class NetworkFeedFetcherPrivate;
+
 // Reads a feed over the network with a size bound and a time limit. Redirects may not go from
 // https to http. The address itself is the caller's to check.
 class NetworkFeedFetcher : public QObject
@@ -25,8 +27,7 @@ public:
     FeedFetcher fetcher();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<NetworkFeedFetcherPrivate> d;
 };
 
 } // namespace core::autoupdate

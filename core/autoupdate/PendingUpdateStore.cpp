@@ -12,15 +12,16 @@ const QString kSignatureKey = QStringLiteral("AUP_signature");
 } // namespace
 
 PendingUpdateStore::PendingUpdateStore(QString organization, QString application)
-    : m_organization(std::move(organization)), m_application(std::move(application))
+    : organization_(std::move(organization))
+    , application_(std::move(application))
 {
 }
 
 std::optional<PendingUpdateRecord> PendingUpdateStore::read() const
 {
-    const QSettings settings(m_organization, m_application);
-    const bool any = settings.contains(kFileKey) || settings.contains(kHashKey) ||
-                     settings.contains(kVersionKey) || settings.contains(kSignatureKey);
+    const QSettings settings(organization_, application_);
+    const bool any = settings.contains(kFileKey) || settings.contains(kHashKey)
+        || settings.contains(kVersionKey) || settings.contains(kSignatureKey);
     if (!any)
         return std::nullopt;
     PendingUpdateRecord record;
@@ -33,7 +34,7 @@ std::optional<PendingUpdateRecord> PendingUpdateStore::read() const
 
 bool PendingUpdateStore::write(const PendingUpdateRecord& record) const
 {
-    QSettings settings(m_organization, m_application);
+    QSettings settings(organization_, application_);
     settings.setValue(kFileKey, record.file);
     settings.setValue(kHashKey, record.hash);
     settings.setValue(kVersionKey, record.newVersion);
@@ -44,7 +45,7 @@ bool PendingUpdateStore::write(const PendingUpdateRecord& record) const
 
 void PendingUpdateStore::clear() const
 {
-    QSettings settings(m_organization, m_application);
+    QSettings settings(organization_, application_);
     settings.remove(kFileKey);
     settings.remove(kHashKey);
     settings.remove(kVersionKey);
@@ -54,7 +55,7 @@ void PendingUpdateStore::clear() const
 
 QString PendingUpdateStore::fileName() const
 {
-    return QSettings(m_organization, m_application).fileName();
+    return QSettings(organization_, application_).fileName();
 }
 
 } // namespace core::autoupdate

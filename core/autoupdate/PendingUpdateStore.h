@@ -13,8 +13,8 @@ namespace core::autoupdate {
 class PendingUpdateStore
 {
 public:
-    explicit PendingUpdateStore(QString organization = QStringLiteral("Brevont"),
-                                QString application = QStringLiteral("autoupdate"));
+    explicit PendingUpdateStore(
+        QString organization = QStringLiteral("Brevont"), QString application = QStringLiteral("autoupdate"));
 
     // Null when no value of the record is stored; otherwise what is there, missing values empty.
     std::optional<PendingUpdateRecord> read() const;
@@ -25,8 +25,8 @@ public:
     QString fileName() const;
 
 private:
-    QString m_organization;
-    QString m_application;
+    QString organization_;
+    QString application_;
 };
 
 } // namespace core::autoupdate

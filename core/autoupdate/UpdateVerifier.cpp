@@ -1,4 +1,5 @@
 #include "core/autoupdate/UpdateVerifier.h"
+#include "core/autoupdate/UpdateVerifier_p.h"
 
 #include "core/autoupdate/PendingUpdateStore.h"
 
@@ -23,16 +24,14 @@ namespace core::autoupdate {
 
 namespace {
 
-struct PkeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct MdCtxFree {
+struct MdCtxFree
+{
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
-struct BioFree {
+struct BioFree
+{
     void operator()(BIO* bio) const { BIO_free(bio); }
 };
-using PkeyPtr = std::unique_ptr<EVP_PKEY, PkeyFree>;
 using MdCtxPtr = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 
 PkeyPtr loadPublicKey(const QByteArray& bytes)
@@ -53,7 +52,9 @@ PkeyPtr loadPublicKey(const QByteArray& bytes)
             key.reset();
     }
     ERR_clear_error();
-    if (key && (EVP_PKEY_base_id(key.get()) != EVP_PKEY_RSA || EVP_PKEY_bits(key.get()) < UpdateVerifier::kMinKeyBits))
+    if (key
+        && (EVP_PKEY_base_id(key.get()) != EVP_PKEY_RSA
+            || EVP_PKEY_bits(key.get()) < UpdateVerifier::kMinKeyBits))
         key.reset();
     return key;
 }
@@ -80,7 +81,8 @@ bool fail(QString* error, const QString& reason)
 
 std::optional<QByteArray> decodeBase64(const QString& text)
 {
-    const auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto result
+        = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!result || result.decoded.isEmpty())
         return std::nullopt;
     return result.decoded;
@@ -105,13 +107,8 @@ bool isPrivateRegularFile(const QString& path, QString* error)
 
 } // namespace
 
-struct UpdateVerifier::Impl {
-    VersionNumber current;
-    PkeyPtr key;
-};
-
 UpdateVerifier::UpdateVerifier(VersionNumber currentVersion, const QByteArray& publicKey)
-    : d(std::make_unique<Impl>())
+    : d(std::make_unique<UpdateVerifierPrivate>())
 {
     d->current = currentVersion;
     d->key = loadPublicKey(publicKey);
@@ -147,12 +144,12 @@ bool UpdateVerifier::verifySignature(const QByteArray& message, const QByteArray
     if (!ctx)
         return false;
     EVP_PKEY_CTX* pctx = nullptr;
-    const bool ok =
-        EVP_DigestVerifyInit(ctx.get(), &pctx, EVP_sha256(), nullptr, d->key.get()) == 1 &&
-        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) > 0 &&
-        EVP_DigestVerifyUpdate(ctx.get(), message.constData(), size_t(message.size())) == 1 &&
-        EVP_DigestVerifyFinal(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                              size_t(signature.size())) == 1;
+    const bool ok = EVP_DigestVerifyInit(ctx.get(), &pctx, EVP_sha256(), nullptr, d->key.get()) == 1
+        && EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) > 0
+        && EVP_DigestVerifyUpdate(ctx.get(), message.constData(), size_t(message.size())) == 1
+        && EVP_DigestVerifyFinal(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+               size_t(signature.size()))
+            == 1;
     ERR_clear_error();
     return ok;
 }
@@ -168,7 +165,7 @@ std::optional<UpdateOffer> UpdateVerifier::parseFeed(const QByteArray& json, QSt
     if (json.size() > kMaxFeedBytes)
         return reject(QStringLiteral("feed too large (%1 bytes)").arg(json.size()));
 
-    QJsonParseError parseError{};
+    QJsonParseError parseError {};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject())
         return reject(QStringLiteral("feed is not a JSON object"));
@@ -199,7 +196,8 @@ std::optional<UpdateOffer> UpdateVerifier::parseFeed(const QByteArray& json, QSt
     if (!verifySignature(signedMessage(offer.versionText, offer.sha256), offer.signature))
         return reject(QStringLiteral("signature does not match"));
     if (!offer.version.isNewerThan(d->current))
-        return reject(QStringLiteral("version %1 is not newer than %2").arg(offer.versionText, d->current.toString()));
+        return reject(
+            QStringLiteral("version %1 is not newer than %2").arg(offer.versionText, d->current.toString()));
     return offer;
 }
 
@@ -228,7 +226,8 @@ QString UpdateVerifier::sha256OfFile(const QString& path)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
 }
 
-bool UpdateVerifier::verifyBeforeUse(const QString& path, const PendingUpdateRecord& record, QString* error) const
+bool UpdateVerifier::verifyBeforeUse(
+    const QString& path, const PendingUpdateRecord& record, QString* error) const
 {
     if (!d->key)
         return fail(error, QStringLiteral("no usable public key"));
@@ -239,7 +238,8 @@ bool UpdateVerifier::verifyBeforeUse(const QString& path, const PendingUpdateRec
     if (!signature || !verifySignature(signedMessage(record.newVersion, record.hash), *signature))
         return fail(error, QStringLiteral("record signature does not match"));
     if (!version.isNewerThan(d->current))
-        return fail(error, QStringLiteral("version %1 is not newer than %2").arg(record.newVersion, d->current.toString()));
+        return fail(error,
+            QStringLiteral("version %1 is not newer than %2").arg(record.newVersion, d->current.toString()));
     if (!isPrivateRegularFile(path, error))
         return false;
     const QString actual = sha256OfFile(path);
@@ -250,8 +250,8 @@ bool UpdateVerifier::verifyBeforeUse(const QString& path, const PendingUpdateRec
     return true;
 }
 
-bool UpdateVerifier::recordDownload(const QString& path, const UpdateOffer& offer, const PendingUpdateStore& store,
-                                    QString* error) const
+bool UpdateVerifier::recordDownload(
+    const QString& path, const UpdateOffer& offer, const PendingUpdateStore& store, QString* error) const
 {
     PendingUpdateRecord record;
     record.file = path;

@@ -12,6 +12,8 @@
 
 namespace core::autoupdate {
 
+class UpdateVerifierPrivate;
+
 class PendingUpdateStore;
 
 // Decides whether an update may be trusted. The feed is JSON {version, url, sha256, signature};
@@ -49,15 +51,15 @@ public:
     // Checks a downloaded installer against its offer and writes the pending record only when
     // everything matched; on any mismatch the stored record is cleared.
     bool recordDownload(const QString& path, const UpdateOffer& offer, const PendingUpdateStore& store,
-                        QString* error = nullptr) const;
+        QString* error = nullptr) const;
 
     // The check right before the file at path is used: the record's signature, its version, the
     // file itself (a regular file of ours that nobody else can write) and its hash, read afresh.
-    bool verifyBeforeUse(const QString& path, const PendingUpdateRecord& record, QString* error = nullptr) const;
+    bool verifyBeforeUse(
+        const QString& path, const PendingUpdateRecord& record, QString* error = nullptr) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<UpdateVerifierPrivate> d;
 };
 
 } // namespace core::autoupdate

@@ -5,7 +5,8 @@
 namespace core::autoupdate {
 
 VersionNumber::VersionNumber(quint16 major, quint16 minor, quint16 patch, quint16 build)
-    : m_parts{major, minor, patch, build}, m_valid(true)
+    : parts_ { major, minor, patch, build }
+    , valid_(true)
 {
 }
 
@@ -14,7 +15,7 @@ VersionNumber VersionNumber::fromString(const QString& text)
     const QStringList items = text.split(QLatin1Char('.'));
     if (items.size() != 4)
         return {};
-    std::array<quint16, 4> parts{};
+    std::array<quint16, 4> parts {};
     for (int i = 0; i < 4; ++i) {
         const QString& item = items.at(i);
         if (item.isEmpty() || item.size() > 5)
@@ -33,14 +34,14 @@ VersionNumber VersionNumber::fromString(const QString& text)
 
 QString VersionNumber::toString() const
 {
-    if (!m_valid)
+    if (!valid_)
         return {};
-    return QStringLiteral("%1.%2.%3.%4").arg(m_parts[0]).arg(m_parts[1]).arg(m_parts[2]).arg(m_parts[3]);
+    return QStringLiteral("%1.%2.%3.%4").arg(parts_[0]).arg(parts_[1]).arg(parts_[2]).arg(parts_[3]);
 }
 
 bool VersionNumber::isNewerThan(const VersionNumber& other) const
 {
-    return m_valid && other.m_valid && m_parts > other.m_parts;
+    return valid_ && other.valid_ && parts_ > other.parts_;
 }
 
 } // namespace core::autoupdate

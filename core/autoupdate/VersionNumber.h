@@ -17,15 +17,15 @@ public:
     // Strict: exactly four dot-separated decimal numbers of 1..5 digits, no signs or spaces.
     static VersionNumber fromString(const QString& text);
 
-    bool isValid() const { return m_valid; }
+    bool isValid() const { return valid_; }
     QString toString() const;
 
     // True only when both are valid and this one is greater.
     bool isNewerThan(const VersionNumber& other) const;
 
 private:
-    std::array<quint16, 4> m_parts{};
-    bool m_valid = false;
+    std::array<quint16, 4> parts_ {};
+    bool valid_ = false;
 };
 
 } // namespace core::autoupdate

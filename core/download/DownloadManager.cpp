@@ -1,4 +1,5 @@
 #include "core/download/DownloadManager.h"
+#include "core/download/DownloadManager_p.h"
 
 #include "duzi/base/Reply.h"
 #include "duzi/network/INetworkJob.h"
@@ -14,11 +15,9 @@
 #include <list>
 #include <mutex>
 
-namespace core
-{
+namespace core {
 
-namespace
-{
+namespace {
 
 constexpr int timeoutMs = 30000;
 constexpr int lastRetriedAttempt = 3;
@@ -35,61 +34,45 @@ std::shared_ptr<QNetworkAccessManager> sharedAccessManager()
 
 } // namespace
 
-class DownloadManager::Impl : public QObject
+DownloadManagerPrivate::~DownloadManagerPrivate()
 {
-public:
-    struct Pending
-    {
-        QSharedPointer<duzi::network::INetworkJob> job;
-        std::unique_ptr<QBuffer> buffer;
-        QPointer<duzi::base::Reply<QByteArray>> result;
-    };
-
-    std::shared_ptr<QNetworkAccessManager> accessManager; // kept alive while this manager uses it
-    std::unique_ptr<duzi::network::NetworkManager> network;
-    std::list<Pending> pending;
-    bool usingShared = false;
-
-    ~Impl() override
-    {
-        for (auto& p : pending) {
-            if (p.job)
-                p.job->abort();
-            if (p.result)
-                p.result->finishLater();
-        }
-        pending.clear();
-        network.reset();
+    for (auto& p : pending) {
+        if (p.job)
+            p.job->abort();
+        if (p.result)
+            p.result->finishLater();
     }
+    pending.clear();
+    network.reset();
+}
 
-    duzi::network::NetworkManager& networkFor()
-    {
-        std::shared_ptr<QNetworkAccessManager> wanted = sharedAccessManager();
-        const bool fromShared = wanted != nullptr;
-        if (!wanted)
-            wanted = (accessManager && !usingShared) ? accessManager : std::make_shared<QNetworkAccessManager>();
-        usingShared = fromShared;
-        if (wanted != accessManager || !network) {
-            accessManager = wanted;
-            network = std::make_unique<duzi::network::NetworkManager>(accessManager.get());
-        }
-        return *network;
+duzi::network::NetworkManager& DownloadManagerPrivate::networkFor()
+{
+    std::shared_ptr<QNetworkAccessManager> wanted = sharedAccessManager();
+    const bool fromShared = wanted != nullptr;
+    if (!wanted)
+        wanted = (accessManager && !usingShared) ? accessManager : std::make_shared<QNetworkAccessManager>();
+    usingShared = fromShared;
+    if (wanted != accessManager || !network) {
+        accessManager = wanted;
+        network = std::make_unique<duzi::network::NetworkManager>(accessManager.get());
     }
+    return *network;
+}
 
-    void finish(std::list<Pending>::iterator it, duzi::base::Reply<QIODevice*>* jobReply)
-    {
-        if (it->result) {
-            if (jobReply->hasValue())
-                it->result->setValue(it->buffer->data());
-            it->result->finishLater();
-        }
-        pending.erase(it);
+void DownloadManagerPrivate::finish(std::list<Pending>::iterator it, duzi::base::Reply<QIODevice*>* jobReply)
+{
+    if (it->result) {
+        if (jobReply->hasValue())
+            it->result->setValue(it->buffer->data());
+        it->result->finishLater();
     }
-};
+    pending.erase(it);
+}
 
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<DownloadManagerPrivate>())
 {
 }
 
@@ -110,7 +93,7 @@ duzi::base::Reply<QByteArray>* DownloadManager::download(const QUrl& url, int fi
         return result;
     }
 
-    Impl::Pending entry;
+    DownloadManagerPrivate::Pending entry;
     entry.buffer = std::make_unique<QBuffer>();
     entry.buffer->open(QIODevice::WriteOnly);
     entry.result = result;
@@ -118,10 +101,11 @@ duzi::base::Reply<QByteArray>* DownloadManager::download(const QUrl& url, int fi
     duzi::network::RequestOptions options;
     options.timeoutMs = timeoutMs;
     options.outputDevice = entry.buffer.get();
-    options.retryPolicy = [firstAttempt](const duzi::network::ErrorInfo&, unsigned short attempt, unsigned int) {
-        const long number = static_cast<long>(firstAttempt) + attempt - 1;
-        return number < lastRetriedAttempt ? retryDelayMs : 0u;
-    };
+    options.retryPolicy
+        = [firstAttempt](const duzi::network::ErrorInfo&, unsigned short attempt, unsigned int) {
+              const long number = static_cast<long>(firstAttempt) + attempt - 1;
+              return number < lastRetriedAttempt ? retryDelayMs : 0u;
+          };
 
     d->pending.push_back(std::move(entry));
     auto it = std::prev(d->pending.end());
@@ -132,7 +116,7 @@ duzi::base::Reply<QByteArray>* DownloadManager::download(const QUrl& url, int fi
         result->finishLater();
         return result;
     }
-    Impl* impl = d.get();
+    DownloadManagerPrivate* impl = d.get();
     jobReply->subscribe(impl, [impl, it](duzi::base::Reply<QIODevice*>* reply) { impl->finish(it, reply); });
     return result;
 }

@@ -8,13 +8,13 @@
 class QNetworkAccessManager;
 class QUrl;
 
-namespace duzi::base
-{
+namespace duzi::base {
 template <typename T> class Reply;
-}
+} // namespace duzi::base
 
-namespace core
-{
+namespace core {
+
+class DownloadManagerPrivate;
 
 // Small HTTP downloads into memory. Each download gives a new parentless reply that completes
 // once (a value on success, none on failure) and deletes itself. Destroying the manager ends
@@ -36,8 +36,7 @@ public:
     virtual duzi::base::Reply<QByteArray>* download(const QUrl& url, int firstAttempt);
 
 private:
-    class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<DownloadManagerPrivate> d;
 };
 
 } // namespace core

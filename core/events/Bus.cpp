@@ -10,7 +10,7 @@
 namespace core::events {
 namespace {
 Bus* theBus = nullptr;
-}
+} // namespace
 
 Bus::Bus() = default;
 Bus::~Bus() = default;
@@ -45,8 +45,8 @@ void Bus::subscribe(QObject* subscriber)
     Bus& bus = checked();
     if (!subscriber)
         return;
-    auto& subs = bus.m_subscribers;
-    if (bus.m_deliveries.empty()) // entries of subscribers destroyed without unsubscribing
+    auto& subs = bus.subscribers_;
+    if (bus.deliveries_.empty()) // entries of subscribers destroyed without unsubscribing
         subs.erase(std::remove(subs.begin(), subs.end(), nullptr), subs.end());
     if (std::find(subs.begin(), subs.end(), subscriber) == subs.end())
         subs.emplace_back(subscriber);
@@ -55,13 +55,13 @@ void Bus::subscribe(QObject* subscriber)
 void Bus::unsubscribe(QObject* subscriber)
 {
     Bus& bus = checked();
-    auto& subs = bus.m_subscribers;
+    auto& subs = bus.subscribers_;
     auto it = std::find(subs.begin(), subs.end(), subscriber);
     if (it == subs.end())
         return;
     const size_t index = static_cast<size_t>(it - subs.begin());
     subs.erase(it);
-    for (Delivery* d : bus.m_deliveries) {
+    for (Delivery* d : bus.deliveries_) {
         if (index < d->next)
             --d->next;
         if (index < d->end)
@@ -76,14 +76,15 @@ void Bus::send(QEvent* event)
     if (!event)
         return;
     // Subscribers added during this delivery are not reached by it.
-    Delivery delivery{0, bus.m_subscribers.size()};
-    bus.m_deliveries.push_back(&delivery);
-    struct Pop {
+    Delivery delivery { 0, bus.subscribers_.size() };
+    bus.deliveries_.push_back(&delivery);
+    struct Pop
+    {
         Bus& bus;
-        ~Pop() { bus.m_deliveries.pop_back(); }
-    } pop{bus};
+        ~Pop() { bus.deliveries_.pop_back(); }
+    } pop { bus };
     while (delivery.next < delivery.end) {
-        QObject* target = bus.m_subscribers[delivery.next++].data();
+        QObject* target = bus.subscribers_[delivery.next++].data();
         if (target)
             QCoreApplication::sendEvent(target, event);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 
 #include <vector>
 
@@ -31,14 +31,15 @@ private:
     static Bus& checked();
 
     // A forgotten unsubscribe leaves a null entry, which is skipped rather than crashing.
-    std::vector<QPointer<QObject>> m_subscribers;
+    std::vector<QPointer<QObject>> subscribers_;
     // One record per delivery in progress (sends may nest); unsubscribe shifts them so each goes
     // on with the remaining subscribers.
-    struct Delivery {
+    struct Delivery
+    {
         size_t next;
         size_t end;
     };
-    std::vector<Delivery*> m_deliveries;
+    std::vector<Delivery*> deliveries_;
 };
 
 } // namespace core::events

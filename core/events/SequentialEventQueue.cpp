@@ -10,18 +10,18 @@ namespace {
 // A backlog this long means the GUI thread is stuck (a modal loop in a handler, say). Events are
 // protocol messages and must not be dropped, so it is only reported, each time it doubles.
 constexpr size_t firstBacklogWarning = 1000;
-}
+} // namespace
 
 SequentialEventQueue::SequentialEventQueue(QObject* parent)
     : QObject(parent)
-    , m_warnAt(firstBacklogWarning)
+    , warnAt_(firstBacklogWarning)
 {
 }
 
 SequentialEventQueue::~SequentialEventQueue()
 {
     // Nobody will receive these any more.
-    for (auto* e : m_pending)
+    for (auto* e : pending_)
         delete e;
 }
 
@@ -29,30 +29,30 @@ void SequentialEventQueue::enqueue(brevont::vesk::SequentialEvent* e)
 {
     if (!e)
         return;
-    m_pending.push_back(e);
-    if (m_pending.size() >= m_warnAt) {
-        qWarning() << "[SequentialEventQueue] backlog of" << m_pending.size() << "events";
-        m_warnAt *= 2;
+    pending_.push_back(e);
+    if (pending_.size() >= warnAt_) {
+        qWarning() << "[SequentialEventQueue] backlog of" << pending_.size() << "events";
+        warnAt_ *= 2;
     }
     dispatchNext();
 }
 
 void SequentialEventQueue::dispatchNext()
 {
-    if (m_inFlight || m_pending.empty())
+    if (inFlight_ || pending_.empty())
         return;
-    auto* e = m_pending.front();
-    m_pending.pop_front();
-    if (m_pending.empty())
-        m_warnAt = firstBacklogWarning;
+    auto* e = pending_.front();
+    pending_.pop_front();
+    if (pending_.empty())
+        warnAt_ = firstBacklogWarning;
     connect(e->notifier(), &QObject::destroyed, this, &SequentialEventQueue::onReleasedDestroyed);
-    m_inFlight = true;
+    inFlight_ = true;
     emit nextEvent(e);
 }
 
 void SequentialEventQueue::onReleasedDestroyed()
 {
-    m_inFlight = false;
+    inFlight_ = false;
     QTimer::singleShot(0, this, &SequentialEventQueue::dispatchNext);
 }
 

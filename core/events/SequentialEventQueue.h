@@ -6,7 +6,7 @@
 
 namespace brevont::vesk {
 class SequentialEvent;
-}
+} // namespace brevont::vesk
 
 namespace core::events {
 
@@ -24,8 +24,8 @@ public:
     void enqueue(brevont::vesk::SequentialEvent* e);
     void dispatchNext();
 
-    int pendingCount() const { return static_cast<int>(m_pending.size()); }
-    bool isInFlight() const { return m_inFlight; }
+    int pendingCount() const { return static_cast<int>(pending_.size()); }
+    bool isInFlight() const { return inFlight_; }
 
 signals:
     void nextEvent(brevont::vesk::SequentialEvent* e);
@@ -33,9 +33,9 @@ signals:
 private:
     void onReleasedDestroyed();
 
-    std::deque<brevont::vesk::SequentialEvent*> m_pending;
-    bool m_inFlight = false;
-    size_t m_warnAt;
+    std::deque<brevont::vesk::SequentialEvent*> pending_;
+    bool inFlight_ = false;
+    size_t warnAt_;
 };
 
 } // namespace core::events

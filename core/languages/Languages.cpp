@@ -4,11 +4,9 @@
 
 #include <atomic>
 
-namespace core
-{
+namespace core {
 
-namespace
-{
+namespace {
 
 std::atomic<int> g_currentLanguage { English };
 
@@ -56,9 +54,15 @@ const LanguageInfo& infoOrEnglish(int language)
 
 } // namespace
 
-int currentLanguage() { return g_currentLanguage.load(); }
+int currentLanguage()
+{
+    return g_currentLanguage.load();
+}
 
-void setCurrentLanguage(int language) { g_currentLanguage.store(language); }
+void setCurrentLanguage(int language)
+{
+    g_currentLanguage.store(language);
+}
 
 QVector<int> supportedLanguages()
 {
@@ -68,11 +72,20 @@ QVector<int> supportedLanguages()
     return result;
 }
 
-int toSupportedLanguage(int language) { return find(language) ? language : English; }
+int toSupportedLanguage(int language)
+{
+    return find(language) ? language : English;
+}
 
-QString languageCode(int language) { return QLatin1String(infoOrEnglish(language).code); }
+QString languageCode(int language)
+{
+    return QLatin1String(infoOrEnglish(language).code);
+}
 
-QString languageNativeName(int language) { return QString::fromUtf8(infoOrEnglish(language).nativeName); }
+QString languageNativeName(int language)
+{
+    return QString::fromUtf8(infoOrEnglish(language).nativeName);
+}
 
 QString languageFilePath(int language)
 {

@@ -4,12 +4,10 @@
 #include <QString>
 #include <QVector>
 
-namespace core
-{
+namespace core {
 
 // UI languages by their stored numbers.
-enum Language : int
-{
+enum Language : int {
     English = 0,
     Arabic = 2,
     Dutch = 5,

@@ -4,13 +4,9 @@
 #include <QDebug>
 #include <QTranslator>
 
-namespace brevont
-{
-namespace translation
-{
+namespace brevont::translation {
 
-namespace
-{
+namespace {
 bool g_installed = false;
 } // namespace
 
@@ -46,7 +42,9 @@ void QTranslatorFacade::remove()
     g_installed = false;
 }
 
-bool QTranslatorFacade::isInstalled() { return g_installed; }
+bool QTranslatorFacade::isInstalled()
+{
+    return g_installed;
+}
 
-} // namespace translation
-} // namespace brevont
+} // namespace brevont::translation

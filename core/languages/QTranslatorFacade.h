@@ -4,10 +4,7 @@
 
 class QTranslator;
 
-namespace brevont
-{
-namespace translation
-{
+namespace brevont::translation {
 
 // The one process-wide translator. It has no parent and outlives the application object;
 // the facade loads a catalogue into it and installs it into or removes it from the application.
@@ -25,5 +22,4 @@ public:
     static bool isInstalled();
 };
 
-} // namespace translation
-} // namespace brevont
+} // namespace brevont::translation

@@ -1,4 +1,5 @@
 #include "core/logging/DebugMessageHandler.h"
+#include "core/logging/DebugMessageHandler_p.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -20,8 +21,9 @@ const QRegularExpression assignedSecret(
                    "|login_key|loginkey|otp|code|secret_answer|answer)=([^&\\s\"',;]+)"),
     QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression jsonSecret(
-    QStringLiteral("\"(password|passwd|token|access_token|id_token|refresh_token|custom_token|lk|ek"
-                   "|login_key|loginkey|otp|code|secret_answer|answer)\"(\\s*:\\s*)\"((?:[^\"\\\\]|\\\\.)*)\""),
+    QStringLiteral(
+        "\"(password|passwd|token|access_token|id_token|refresh_token|custom_token|lk|ek"
+        "|login_key|loginkey|otp|code|secret_answer|answer)\"(\\s*:\\s*)\"((?:[^\"\\\\]|\\\\.)*)\""),
     QRegularExpression::CaseInsensitiveOption);
 // Free text such as "password: x" or "token S3cr3t" after the word itself.
 const QRegularExpression labelledSecret(
@@ -31,44 +33,44 @@ const QRegularExpression labelledSecret(
 const char* levelName(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg: return "Debug";
-    case QtWarningMsg: return "Warning";
-    case QtCriticalMsg: return "Critical";
-    case QtFatalMsg: return "Fatal";
-    default: return "Unknown";
+    case QtDebugMsg:
+        return "Debug";
+    case QtWarningMsg:
+        return "Warning";
+    case QtCriticalMsg:
+        return "Critical";
+    case QtFatalMsg:
+        return "Fatal";
+    default:
+        return "Unknown";
     }
 }
 
 } // namespace
 
-struct DebugMessageHandler::Impl {
-    QMutex mutex;
-    std::vector<std::shared_ptr<brevont::data::LoggerSink>> sinks;
-    bool debuggerOutput = true;
-    QtMessageHandler previous = nullptr;
-
-    void handle(QtMsgType type, const char* category, const QString& message)
+void DebugMessageHandlerPrivate::handle(QtMsgType type, const char* category, const QString& message)
+{
+    const QString line
+        = DebugMessageHandler::formatLine(type, QString::fromUtf8(category ? category : "default"),
+            DebugMessageHandler::redactSecrets(message), QTime::currentTime());
+    std::vector<std::shared_ptr<brevont::data::LoggerSink>> copy;
+    bool toStderr;
     {
-        const QString line = DebugMessageHandler::formatLine(
-            type, QString::fromUtf8(category ? category : "default"), redactSecrets(message), QTime::currentTime());
-        std::vector<std::shared_ptr<brevont::data::LoggerSink>> copy;
-        bool toStderr;
-        {
-            QMutexLocker lock(&mutex);
-            copy = sinks;
-            toStderr = debuggerOutput;
-        }
-        for (const auto& sink : copy)
-            sink->write(type, line);
-        if (toStderr) {
-            const QByteArray bytes = line.toUtf8();
-            std::fprintf(stderr, "%s\n", bytes.constData());
-            std::fflush(stderr);
-        }
+        QMutexLocker lock(&mutex);
+        copy = sinks;
+        toStderr = debuggerOutput;
     }
-};
+    for (const auto& sink : copy)
+        sink->write(type, line);
+    if (toStderr) {
+        const QByteArray bytes = line.toUtf8();
+        std::fprintf(stderr, "%s\n", bytes.constData());
+        std::fflush(stderr);
+    }
+}
 
-void DebugMessageHandler::handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void DebugMessageHandler::handleMessage(
+    QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     DebugMessageHandler* handler = activeHandler;
     // A sink that logs while writing must not recurse into the sinks.
@@ -85,7 +87,7 @@ void DebugMessageHandler::handleMessage(QtMsgType type, const QMessageLogContext
 
 DebugMessageHandler::DebugMessageHandler(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<DebugMessageHandlerPrivate>())
 {
     activeHandler = this;
     d->previous = qInstallMessageHandler(&DebugMessageHandler::handleMessage);
@@ -113,12 +115,12 @@ void DebugMessageHandler::setDebuggerOutputEnabled(bool enabled)
     d->debuggerOutput = enabled;
 }
 
-QString DebugMessageHandler::formatLine(QtMsgType type, const QString& category, const QString& message,
-                                        const QTime& time)
+QString DebugMessageHandler::formatLine(
+    QtMsgType type, const QString& category, const QString& message, const QTime& time)
 {
     return QStringLiteral("[%1] [%2] %3")
         .arg(time.toString(QStringLiteral("hh:mm:ss:zzz")), QLatin1String(levelName(type)),
-             QStringLiteral("%1 --> %2").arg(category, message));
+            QStringLiteral("%1 --> %2").arg(category, message));
 }
 
 QString DebugMessageHandler::redactSecrets(const QString& text)

@@ -1,21 +1,15 @@
 #include "core/router/BootstrapObserver.h"
+#include "core/router/BootstrapObserver_p.h"
 
 #include <QThread>
 
-#include <vector>
+namespace core::helpers {
 
-namespace core
+BootstrapObserver::BootstrapObserver(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<BootstrapObserverPrivate>())
 {
-namespace helpers
-{
-
-struct BootstrapObserver::Impl
-{
-    bool bootstrapped = false;
-    std::vector<std::function<void()>> pending;
-};
-
-BootstrapObserver::BootstrapObserver(QObject* parent) : QObject(parent), d(std::make_unique<Impl>()) {}
+}
 
 BootstrapObserver::~BootstrapObserver() = default;
 
@@ -48,5 +42,4 @@ void BootstrapObserver::setBootstrapped()
         action();
 }
 
-} // namespace helpers
-} // namespace core
+} // namespace core::helpers

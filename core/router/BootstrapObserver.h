@@ -5,10 +5,9 @@
 #include <functional>
 #include <memory>
 
-namespace core
-{
-namespace helpers
-{
+namespace core::helpers {
+
+class BootstrapObserverPrivate;
 
 // Runs work that needs the bootstrap configuration: at once when it is ready, otherwise once
 // when it becomes ready. Owned by the Router. GUI thread only.
@@ -28,9 +27,7 @@ public slots:
     void setBootstrapped();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<BootstrapObserverPrivate> d;
 };
 
-} // namespace helpers
-} // namespace core
+} // namespace core::helpers

@@ -2,8 +2,7 @@
 
 #include <QJsonObject>
 
-namespace core
-{
+namespace core {
 
 // The configuration's sources and the result, for the developer console.
 struct ConfigurationSnapshot

@@ -6,15 +6,16 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace core
-{
-namespace
-{
+namespace core {
+namespace {
 // The file holds a handful of words; anything bigger is not ours.
 constexpr qint64 maxFileSize = 64 * 1024;
 } // namespace
 
-InstallerOptions::InstallerOptions(QStringList words) : words_(std::move(words)) {}
+InstallerOptions::InstallerOptions(QStringList words)
+    : words_(std::move(words))
+{
+}
 
 InstallerOptions InstallerOptions::parse(const QByteArray& text)
 {

@@ -5,8 +5,7 @@
 
 class QByteArray;
 
-namespace core
-{
+namespace core {
 
 // The option words an installer left in "installer.opt" next to the executable. Fixed for the
 // run: read once at start.

@@ -1,7 +1,6 @@
 #include "core/router/MergeJsonObjects.h"
 
-namespace core
-{
+namespace core {
 
 QJsonObject mergeJsonObjects(const QJsonObject& base, const QJsonObject& overlay)
 {

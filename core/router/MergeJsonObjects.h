@@ -2,8 +2,7 @@
 
 #include <QJsonObject>
 
-namespace core
-{
+namespace core {
 
 // A copy of base in which every member of overlay replaces the member of the same key, except
 // that two objects under the same key are merged the same way, recursively.

@@ -4,10 +4,7 @@
 
 #include <optional>
 
-namespace core
-{
-namespace qos
-{
+namespace core::qos {
 
 // Settings of the QoS reporting pipeline, taken from the bootstrap configuration.
 struct QosConfig
@@ -19,5 +16,4 @@ struct QosConfig
     std::optional<int> connectTimeout;
 };
 
-} // namespace qos
-} // namespace core
+} // namespace core::qos

@@ -1,12 +1,13 @@
 #include "core/router/Router.h"
+#include "core/router/Router_p.h"
 
 #include "core/router/BootstrapObserver.h"
-#include "core/router/ConfigSettings.h"
-#include "core/router/LocalConfigSource.h"
 #include "core/router/MergeJsonObjects.h"
 #include "domain/RoomId.h"
 #include "domain/ServerGateway.h"
 #include "domain/UrlProcessor.h"
+#include "domain/config/ConfigSettings.h"
+#include "domain/config/LocalConfigSource.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -19,10 +20,8 @@
 #include <cmath>
 #include <limits>
 
-namespace core
-{
-namespace
-{
+namespace core {
+namespace {
 
 Q_LOGGING_CATEGORY(lcRouter, "core.router")
 
@@ -38,7 +37,7 @@ constexpr qint64 maxDefaultsSize = 4 * 1024 * 1024;
 QJsonObject sectionsOnly(const QJsonObject& source, const char* what)
 {
     QJsonObject result;
-    for (const QString& name : {bootstrapSection, clientSection}) {
+    for (const QString& name : { bootstrapSection, clientSection }) {
         const QJsonValue value = source.value(name);
         if (value.isObject())
             result.insert(name, value);
@@ -59,7 +58,7 @@ QJsonObject loadDefaults(const QString& path)
         qCWarning(lcRouter) << "Default configuration too large:" << path;
         return {};
     }
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (!doc.isObject()) {
         qCWarning(lcRouter) << "Default configuration is not a JSON object:" << error.errorString();
@@ -156,160 +155,156 @@ const QDateTime& buildTime()
 
 } // namespace
 
-struct Router::Impl
+QJsonObject RouterPrivate::section(const QString& name) const
 {
-    Router* q = nullptr;
-    std::shared_ptr<LocalConfigSource> localConfig;
-    std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    std::shared_ptr<ConfigSettings> settings;
-    std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor;
-    RouterEnvironment environment;
-    std::function<QString()> ownNickname;
-    helpers::BootstrapObserver* observer = nullptr;
+    return result.value(name).toObject();
+}
 
-    QJsonObject defaults;
-    QJsonObject serverBootstrap;
-    QJsonObject localFileContents; // as the file holds it
-    QJsonObject localFile;         // its two sections, as merged
-    QJsonObject runtimeOverride;
-    QJsonObject result;
+QJsonValue RouterPrivate::value(const QString& sectionName, const QString& key) const
+{
+    return section(sectionName).value(key);
+}
 
-    bool initializedEmitted = false;
-    bool bootstrapReceived = false;
-    // A cached document must not replace a fresh one that came for the same request.
-    bool freshDocumentForCurrentRequest = false;
-    int lastAupMinutes = 0;
+QJsonValue RouterPrivate::boot(const QString& key) const
+{
+    return value(bootstrapSection, key);
+}
 
-    QJsonObject section(const QString& name) const { return result.value(name).toObject(); }
-    QJsonValue value(const QString& sectionName, const QString& key) const
-    {
-        return section(sectionName).value(key);
-    }
-    QJsonValue boot(const QString& key) const { return value(bootstrapSection, key); }
-    QJsonValue client(const QString& key) const { return value(clientSection, key); }
+QJsonValue RouterPrivate::client(const QString& key) const
+{
+    return value(clientSection, key);
+}
 
-    bool flag(const QJsonValue& v, bool fallback = false) const { return v.isBool() ? v.toBool() : fallback; }
-    QString text(const QJsonValue& v) const { return v.isString() ? v.toString() : QString(); }
+bool RouterPrivate::flag(const QJsonValue& v, bool fallback) const
+{
+    return v.isBool() ? v.toBool() : fallback;
+}
 
-    QString serviceBase() const
-    {
-        QString base = text(client(QStringLiteral("service_base_url"))).trimmed();
-        while (base.endsWith(QLatin1Char('/')))
-            base.chop(1);
-        return base;
-    }
+QString RouterPrivate::text(const QJsonValue& v) const
+{
+    return v.isString() ? v.toString() : QString();
+}
 
-    // The URL text of a bootstrap key with the service base filled in.
-    QString urlText(const QString& key) const
-    {
-        QString t = text(boot(key)).trimmed();
-        if (t.contains(servicePlaceholder))
-            t.replace(servicePlaceholder, serviceBase());
-        return t;
-    }
+QString RouterPrivate::serviceBase() const
+{
+    QString base = text(client(QStringLiteral("service_base_url"))).trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
 
-    QUrl plainUrl(const QString& key) const
-    {
-        const QString t = urlText(key);
-        return t.isEmpty() ? QUrl() : QUrl(t, QUrl::TolerantMode);
-    }
+QString RouterPrivate::urlText(const QString& key) const
+{
+    QString t = text(boot(key)).trimmed();
+    if (t.contains(servicePlaceholder))
+        t.replace(servicePlaceholder, serviceBase());
+    return t;
+}
 
-    QUrl expand(QUrl url) const
-    {
-        if (url.isEmpty())
-            return url;
-        if (!q->isServiceUrl(url))
-            url = withoutLoginKey(url);
-        return urlProcessor ? urlProcessor->process(url) : url;
-    }
+QUrl RouterPrivate::plainUrl(const QString& key) const
+{
+    const QString t = urlText(key);
+    return t.isEmpty() ? QUrl() : QUrl(t, QUrl::TolerantMode);
+}
 
-    QUrl expandedUrl(const QString& key) const { return expand(plainUrl(key)); }
-
-    static QUrl withoutLoginKey(QUrl url)
-    {
-        QUrlQuery query(url);
-        bool dropped = false;
-        const auto items = query.queryItems(QUrl::PrettyDecoded);
-        for (const auto& item : items) {
-            if (item.second == loginKeyPlaceholder) {
-                query.removeAllQueryItems(item.first);
-                dropped = true;
-            }
-        }
-        if (dropped) {
-            qCInfo(lcRouter) << "Login key withheld from a URL outside the service's hosts:" << url.host();
-            url.setQuery(query);
-        }
+QUrl RouterPrivate::expand(QUrl url) const
+{
+    if (url.isEmpty())
         return url;
-    }
+    if (!q->isServiceUrl(url))
+        url = withoutLoginKey(url);
+    return urlProcessor ? urlProcessor->process(url) : url;
+}
 
-    void recompute()
-    {
-        QJsonObject merged = mergeJsonObjects(defaults, QJsonObject{{bootstrapSection, serverBootstrap}});
-        merged = mergeJsonObjects(merged, localFile);
-        merged = mergeJsonObjects(merged, runtimeOverride);
-        result = QJsonObject{{bootstrapSection, merged.value(bootstrapSection).toObject()},
-                             {clientSection, merged.value(clientSection).toObject()}};
-    }
+QUrl RouterPrivate::expandedUrl(const QString& key) const
+{
+    return expand(plainUrl(key));
+}
 
-    void announceAupMinutes()
-    {
-        bool clamped = false;
-        const int minutes = clampAupMinutes(boot(QStringLiteral("aup_check_interval_minutes")), &clamped);
-        if (minutes == lastAupMinutes)
-            return;
-        if (clamped)
-            qCWarning(lcRouter) << "aup_check_interval_minutes out of range, using" << minutes;
-        lastAupMinutes = minutes;
-        emit q->autoupdateIntervalMinutesChanged(minutes);
-    }
-
-    void markInitialized()
-    {
-        if (initializedEmitted)
-            return;
-        initializedEmitted = true;
-        observer->setBootstrapped();
-        emit q->initialized();
-    }
-
-    void onBootstrapReceived(const QJsonObject& document, bool fromCache)
-    {
-        if (fromCache && freshDocumentForCurrentRequest) {
-            qCInfo(lcRouter) << "Ignoring a cached bootstrap document: a fresh one is in use";
-            return;
+QUrl RouterPrivate::withoutLoginKey(QUrl url)
+{
+    QUrlQuery query(url);
+    bool dropped = false;
+    const auto items = query.queryItems(QUrl::PrettyDecoded);
+    for (const auto& item : items) {
+        if (item.second == loginKeyPlaceholder) {
+            query.removeAllQueryItems(item.first);
+            dropped = true;
         }
-        if (!fromCache)
-            freshDocumentForCurrentRequest = true;
-        qCInfo(lcRouter) << "Bootstrap document received, from cache:" << fromCache;
-        bootstrapReceived = true;
-        serverBootstrap = document;
-        recompute();
-        emit q->changed();
-        markInitialized();
-        announceAupMinutes();
     }
-
-    void onBootstrapFailure(int httpCode, int curlCode, const QString& message)
-    {
-        qCWarning(lcRouter) << "Bootstrap download failed: http" << httpCode << "curl" << curlCode << message;
-        if (bootstrapReceived || initializedEmitted)
-            return;
-        // Without a document the client still has to come up (and show the error): carry on
-        // with what it has.
-        emit q->changed();
-        markInitialized();
-        announceAupMinutes();
+    if (dropped) {
+        qCInfo(lcRouter) << "Login key withheld from a URL outside the service's hosts:" << url.host();
+        url.setQuery(query);
     }
-};
+    return url;
+}
 
-Router::Router(std::shared_ptr<LocalConfigSource> localConfig,
-               std::shared_ptr<brevont::domain::ServerGateway> gateway,
-               std::shared_ptr<ConfigSettings> settings,
-               std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor,
-               RouterEnvironment environment,
-               QObject* parent)
-    : QObject(parent), d(std::make_unique<Impl>())
+void RouterPrivate::recompute()
+{
+    QJsonObject merged = mergeJsonObjects(defaults, QJsonObject { { bootstrapSection, serverBootstrap } });
+    merged = mergeJsonObjects(merged, localFile);
+    merged = mergeJsonObjects(merged, runtimeOverride);
+    result = QJsonObject { { bootstrapSection, merged.value(bootstrapSection).toObject() },
+        { clientSection, merged.value(clientSection).toObject() } };
+}
+
+void RouterPrivate::announceAupMinutes()
+{
+    bool clamped = false;
+    const int minutes = clampAupMinutes(boot(QStringLiteral("aup_check_interval_minutes")), &clamped);
+    if (minutes == lastAupMinutes)
+        return;
+    if (clamped)
+        qCWarning(lcRouter) << "aup_check_interval_minutes out of range, using" << minutes;
+    lastAupMinutes = minutes;
+    emit q->autoupdateIntervalMinutesChanged(minutes);
+}
+
+void RouterPrivate::markInitialized()
+{
+    if (initializedEmitted)
+        return;
+    initializedEmitted = true;
+    observer->setBootstrapped();
+    emit q->initialized();
+}
+
+void RouterPrivate::onBootstrapReceived(const QJsonObject& document, bool fromCache)
+{
+    if (fromCache && freshDocumentForCurrentRequest) {
+        qCInfo(lcRouter) << "Ignoring a cached bootstrap document: a fresh one is in use";
+        return;
+    }
+    if (!fromCache)
+        freshDocumentForCurrentRequest = true;
+    qCInfo(lcRouter) << "Bootstrap document received, from cache:" << fromCache;
+    bootstrapReceived = true;
+    serverBootstrap = document;
+    recompute();
+    emit q->changed();
+    markInitialized();
+    announceAupMinutes();
+}
+
+void RouterPrivate::onBootstrapFailure(int httpCode, int curlCode, const QString& message)
+{
+    qCWarning(lcRouter) << "Bootstrap download failed: http" << httpCode << "curl" << curlCode << message;
+    if (bootstrapReceived || initializedEmitted)
+        return;
+    // Without a document the client still has to come up (and show the error): carry on
+    // with what it has.
+    emit q->changed();
+    markInitialized();
+    announceAupMinutes();
+}
+
+Router::Router(std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
+    std::shared_ptr<brevont::domain::ServerGateway> gateway,
+    std::shared_ptr<brevont::domain::ConfigSettings> settings,
+    std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor, RouterEnvironment environment,
+    QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<RouterPrivate>())
 {
     d->q = this;
     d->localConfig = std::move(localConfig);
@@ -334,11 +329,13 @@ Router::Router(std::shared_ptr<LocalConfigSource> localConfig,
 
     if (d->gateway) {
         connect(d->gateway.get(), &brevont::domain::ServerGateway::bootstrapReceived, this,
-                [this](const QJsonObject& document, bool fromCache) { d->onBootstrapReceived(document, fromCache); });
+            [this](const QJsonObject& document, bool fromCache) {
+                d->onBootstrapReceived(document, fromCache);
+            });
         connect(d->gateway.get(), &brevont::domain::ServerGateway::bootstrapLoadFailureDetails, this,
-                [this](int httpCode, int curlCode, const QString& message) {
-                    d->onBootstrapFailure(httpCode, curlCode, message);
-                });
+            [this](int httpCode, int curlCode, const QString& message) {
+                d->onBootstrapFailure(httpCode, curlCode, message);
+            });
     }
     // After the rest of start-up has connected to the gateway's bootstrap signals.
     QTimer::singleShot(0, this, &Router::initiateBootstrapDownload);
@@ -424,7 +421,7 @@ bool Router::hasLocalConfig() const
 
 ConfigurationSnapshot Router::configurationSnapshot() const
 {
-    return {d->defaults, d->serverBootstrap, d->localFileContents, d->runtimeOverride, d->result};
+    return { d->defaults, d->serverBootstrap, d->localFileContents, d->runtimeOverride, d->result };
 }
 
 QJsonObject Router::resultConfiguration() const
@@ -445,7 +442,8 @@ bool Router::isServiceUrl(const QUrl& url) const
     if (!base.isValid() || baseHost.isEmpty() || host.isEmpty())
         return false;
     const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("https") && !(scheme == QLatin1String("http") && base.scheme() == QLatin1String("http")))
+    if (scheme != QLatin1String("https")
+        && !(scheme == QLatin1String("http") && base.scheme() == QLatin1String("http")))
         return false;
     if (host == baseHost)
         return base.port() == -1 || url.port(scheme == QLatin1String("https") ? 443 : 80) == base.port();
@@ -530,7 +528,8 @@ qos::QosConfig Router::qosConfig() const
     config.url = d->urlText(QStringLiteral("qos_url"));
     config.level = toInt(d->boot(QStringLiteral("qos_level")), config.level);
     config.retryMax = toInt(d->boot(QStringLiteral("qos_retry_max")), config.retryMax);
-    config.flushTimeoutOnExitMs = toInt(d->boot(QStringLiteral("qos_flush_timeout_on_exit_ms")), config.flushTimeoutOnExitMs);
+    config.flushTimeoutOnExitMs
+        = toInt(d->boot(QStringLiteral("qos_flush_timeout_on_exit_ms")), config.flushTimeoutOnExitMs);
     config.connectTimeout = optionalInt(d->boot(QStringLiteral("qos_curlopt_connecttimeout")));
     return config;
 }
@@ -709,10 +708,10 @@ QUrl Router::upgradeSubscriptionUrl(const QString& ref) const
     const QUrl url = d->plainUrl(QStringLiteral("upgrade_subscription_url"));
     if (url.isEmpty())
         return url;
-    return d->expand(withItems(url, {{QStringLiteral("ref"), ref},
-                                     {QStringLiteral("src"), QStringLiteral("zulplus")},
-                                     {QStringLiteral("utm_source"), QStringLiteral("fromClient")},
-                                     {QStringLiteral("utm_medium"), QStringLiteral("referral")}}));
+    return d->expand(withItems(url,
+        { { QStringLiteral("ref"), ref }, { QStringLiteral("src"), QStringLiteral("zulplus") },
+            { QStringLiteral("utm_source"), QStringLiteral("fromClient") },
+            { QStringLiteral("utm_medium"), QStringLiteral("referral") } }));
 }
 
 QUrl Router::signUpUrl(const QString& actionSource) const
@@ -720,15 +719,33 @@ QUrl Router::signUpUrl(const QString& actionSource) const
     const QUrl url = d->expandedUrl(QStringLiteral("sign_up_url"));
     if (url.isEmpty() || actionSource.isEmpty())
         return url;
-    return withItems(url, {{QStringLiteral("actionSource"), actionSource}});
+    return withItems(url, { { QStringLiteral("actionSource"), actionSource } });
 }
 
-QUrl Router::editProfileUrl() const { return d->expandedUrl(QStringLiteral("edit_profile_url")); }
-QUrl Router::editMyRoomUrl() const { return d->expandedUrl(QStringLiteral("edit_my_room_url")); }
-QUrl Router::supportUrl() const { return d->expandedUrl(QStringLiteral("support_url")); }
-QUrl Router::reportBugUrl() const { return d->expandedUrl(QStringLiteral("report_bug_url")); }
-QUrl Router::resetPasswordUrl() const { return d->expandedUrl(QStringLiteral("reset_password_url")); }
-QUrl Router::mptUrl() const { return d->expandedUrl(QStringLiteral("mpt_url")); }
+QUrl Router::editProfileUrl() const
+{
+    return d->expandedUrl(QStringLiteral("edit_profile_url"));
+}
+QUrl Router::editMyRoomUrl() const
+{
+    return d->expandedUrl(QStringLiteral("edit_my_room_url"));
+}
+QUrl Router::supportUrl() const
+{
+    return d->expandedUrl(QStringLiteral("support_url"));
+}
+QUrl Router::reportBugUrl() const
+{
+    return d->expandedUrl(QStringLiteral("report_bug_url"));
+}
+QUrl Router::resetPasswordUrl() const
+{
+    return d->expandedUrl(QStringLiteral("reset_password_url"));
+}
+QUrl Router::mptUrl() const
+{
+    return d->expandedUrl(QStringLiteral("mpt_url"));
+}
 
 QUrl Router::userFullProfileUrl(const QString& nickname) const
 {
@@ -737,8 +754,9 @@ QUrl Router::userFullProfileUrl(const QString& nickname) const
         return {};
     // The nickname is data: encoded so that "&", "#" or "/" in it cannot change the address.
     t.replace(QStringLiteral("%1"), QString::fromLatin1(QUrl::toPercentEncoding(nickname)));
-    return d->expand(withItems(QUrl(t, QUrl::TolerantMode), {{QStringLiteral("utm_source"), QStringLiteral("fromClient")},
-                                                             {QStringLiteral("utm_medium"), QStringLiteral("referral")}}));
+    return d->expand(withItems(QUrl(t, QUrl::TolerantMode),
+        { { QStringLiteral("utm_source"), QStringLiteral("fromClient") },
+            { QStringLiteral("utm_medium"), QStringLiteral("referral") } }));
 }
 
 QUrl Router::roomProfileUrl(const brevont::domain::RoomId& roomId) const
@@ -750,28 +768,67 @@ QUrl Router::roomProfileUrl(const brevont::domain::RoomId& roomId) const
     return d->expand(QUrl(t, QUrl::TolerantMode));
 }
 
-QUrl Router::aboutVgiftsUrl() const { return d->expandedUrl(QStringLiteral("about_vgifts_url")); }
-QUrl Router::dailyCheckInPageUrl() const { return d->expandedUrl(QStringLiteral("daily_check_in_page_url")); }
-QUrl Router::dailyCheckInApiUrl() const { return d->expandedUrl(QStringLiteral("daily_check_in_api_url")); }
-QUrl Router::advertConfigUrl() const { return d->expandedUrl(QStringLiteral("advert_config_url")); }
-QUrl Router::supportSqsaUrl() const { return d->expandedUrl(QStringLiteral("support_sqsa_url")); }
-QUrl Router::roomRatingsUrl() const { return d->expandedUrl(QStringLiteral("room_ratings_url")); }
-QUrl Router::kvOtlWebpageUrl() const { return d->expandedUrl(QStringLiteral("kv_otl_webpage")); }
-QUrl Router::termsOfServiceUrl() const { return d->expandedUrl(QStringLiteral("terms_of_service_url")); }
-QUrl Router::privacyPolicyUrl() const { return d->plainUrl(QStringLiteral("privacy_policy_url")); }
-QUrl Router::appleRedirectUrl() const { return d->plainUrl(QStringLiteral("apple_redirect_url")); }
-QUrl Router::facebookRedirectUrl() const { return d->plainUrl(QStringLiteral("facebook_redirect_url")); }
-QUrl Router::bigSpendersLearnMoreUrl() const { return d->plainUrl(QStringLiteral("big_spenders_learn_more_url")); }
+QUrl Router::aboutVgiftsUrl() const
+{
+    return d->expandedUrl(QStringLiteral("about_vgifts_url"));
+}
+QUrl Router::dailyCheckInPageUrl() const
+{
+    return d->expandedUrl(QStringLiteral("daily_check_in_page_url"));
+}
+QUrl Router::dailyCheckInApiUrl() const
+{
+    return d->expandedUrl(QStringLiteral("daily_check_in_api_url"));
+}
+QUrl Router::advertConfigUrl() const
+{
+    return d->expandedUrl(QStringLiteral("advert_config_url"));
+}
+QUrl Router::supportSqsaUrl() const
+{
+    return d->expandedUrl(QStringLiteral("support_sqsa_url"));
+}
+QUrl Router::roomRatingsUrl() const
+{
+    return d->expandedUrl(QStringLiteral("room_ratings_url"));
+}
+QUrl Router::kvOtlWebpageUrl() const
+{
+    return d->expandedUrl(QStringLiteral("kv_otl_webpage"));
+}
+QUrl Router::termsOfServiceUrl() const
+{
+    return d->expandedUrl(QStringLiteral("terms_of_service_url"));
+}
+QUrl Router::privacyPolicyUrl() const
+{
+    return d->plainUrl(QStringLiteral("privacy_policy_url"));
+}
+QUrl Router::appleRedirectUrl() const
+{
+    return d->plainUrl(QStringLiteral("apple_redirect_url"));
+}
+QUrl Router::facebookRedirectUrl() const
+{
+    return d->plainUrl(QStringLiteral("facebook_redirect_url"));
+}
+QUrl Router::bigSpendersLearnMoreUrl() const
+{
+    return d->plainUrl(QStringLiteral("big_spenders_learn_more_url"));
+}
 
 QUrl Router::upgradeRoomUrl(const QString& ref) const
 {
     const QUrl url = d->plainUrl(QStringLiteral("upgrade_room_url"));
     if (url.isEmpty())
         return url;
-    return d->expand(withItems(url, {{QStringLiteral("ref"), ref}}));
+    return d->expand(withItems(url, { { QStringLiteral("ref"), ref } }));
 }
 
-QUrl Router::etiquetteUrl() const { return d->expandedUrl(QStringLiteral("etiquette_url")); }
+QUrl Router::etiquetteUrl() const
+{
+    return d->expandedUrl(QStringLiteral("etiquette_url"));
+}
 
 QUrl Router::roomHistoryUrl() const
 {
@@ -785,11 +842,11 @@ QUrl Router::userMiniProfileUrl(int ownUid, int shownUid) const
     const QUrl url = d->plainUrl(QStringLiteral("user_miniprofile_url"));
     if (url.isEmpty())
         return url;
-    return d->expand(withItems(url, {{QStringLiteral("Uid"), QString::number(shownUid)},
-                                     {QStringLiteral("myUid"), QString::number(ownUid)},
-                                     {QStringLiteral("cv"), QStringLiteral("606")},
-                                     {QStringLiteral("psts"), QStringLiteral("N")},
-                                     {QStringLiteral("lk"), loginKeyPlaceholder}}));
+    return d->expand(withItems(url,
+        { { QStringLiteral("Uid"), QString::number(shownUid) },
+            { QStringLiteral("myUid"), QString::number(ownUid) },
+            { QStringLiteral("cv"), QStringLiteral("606") }, { QStringLiteral("psts"), QStringLiteral("N") },
+            { QStringLiteral("lk"), loginKeyPlaceholder } }));
 }
 
 QUrl Router::createMyRoomUrl() const
@@ -802,13 +859,22 @@ QUrl Router::createMyRoomUrl() const
     for (const auto& item : query.queryItems())
         hasLk = hasLk || item.first.compare(QLatin1String("lk"), Qt::CaseInsensitive) == 0;
     if (!hasLk)
-        url = withItems(url, {{QStringLiteral("lk"), loginKeyPlaceholder}});
+        url = withItems(url, { { QStringLiteral("lk"), loginKeyPlaceholder } });
     return d->expand(url);
 }
 
-QUrl Router::discoverUrl() const { return d->expandedUrl(QStringLiteral("discover_url")); }
-QUrl Router::homeDashboardUrl() const { return d->expandedUrl(QStringLiteral("home_dashboard_url")); }
-QUrl Router::leaderboardUrl() const { return d->expandedUrl(QStringLiteral("leaderboard_url")); }
+QUrl Router::discoverUrl() const
+{
+    return d->expandedUrl(QStringLiteral("discover_url"));
+}
+QUrl Router::homeDashboardUrl() const
+{
+    return d->expandedUrl(QStringLiteral("home_dashboard_url"));
+}
+QUrl Router::leaderboardUrl() const
+{
+    return d->expandedUrl(QStringLiteral("leaderboard_url"));
+}
 
 QUrl Router::websvcUrl() const
 {
@@ -830,12 +896,30 @@ QUrl Router::clientWebappUrl() const
     return QUrl(t + QStringLiteral("client/"), QUrl::TolerantMode);
 }
 
-QUrl Router::reportRoomUrl() const { return d->expandedUrl(QStringLiteral("report_room_url")); }
-QUrl Router::reportUserUrl() const { return d->expandedUrl(QStringLiteral("report_user_url")); }
-QUrl Router::downloadTrackerUrl() const { return d->expandedUrl(QStringLiteral("download_tracker_url")); }
-QUrl Router::imageUploadUrl() const { return d->plainUrl(QStringLiteral("image_upload_url")); }
-QUrl Router::livesearchUrl() const { return d->plainUrl(QStringLiteral("livesearch_url")); }
-QUrl Router::urlReputationServiceUrl() const { return d->plainUrl(QStringLiteral("url_reputation_service_url")); }
+QUrl Router::reportRoomUrl() const
+{
+    return d->expandedUrl(QStringLiteral("report_room_url"));
+}
+QUrl Router::reportUserUrl() const
+{
+    return d->expandedUrl(QStringLiteral("report_user_url"));
+}
+QUrl Router::downloadTrackerUrl() const
+{
+    return d->expandedUrl(QStringLiteral("download_tracker_url"));
+}
+QUrl Router::imageUploadUrl() const
+{
+    return d->plainUrl(QStringLiteral("image_upload_url"));
+}
+QUrl Router::livesearchUrl() const
+{
+    return d->plainUrl(QStringLiteral("livesearch_url"));
+}
+QUrl Router::urlReputationServiceUrl() const
+{
+    return d->plainUrl(QStringLiteral("url_reputation_service_url"));
+}
 
 QUrl Router::propsRewardsUrl() const
 {
@@ -868,21 +952,66 @@ QUrl Router::linkCheckUrl(const QUrl& url) const
     return QUrl(t, QUrl::TolerantMode);
 }
 
-QUrl Router::jsonFileVersions() const { return d->plainUrl(QStringLiteral("json_file_versions")); }
-QUrl Router::groupImageUrlV2() const { return d->plainUrl(QStringLiteral("group_image_url_v2")); }
-QUrl Router::privateGroupImageUrl() const { return d->plainUrl(QStringLiteral("private_group_image_url")); }
-QUrl Router::profileImageUrlV2() const { return d->plainUrl(QStringLiteral("profile_image_url_v2")); }
-QUrl Router::downloadBvWebpageUrl() const { return d->expandedUrl(QStringLiteral("download_bv_webpage_url")); }
-QUrl Router::aupFeedUrl() const { return d->expandedUrl(QStringLiteral("aup_feed_url")); }
-QUrl Router::youtubeSearchVideosApiUrl() const { return d->expandedUrl(QStringLiteral("youtube_search_videos_api_url")); }
-QUrl Router::youtubeMostPopularApiUrl() const { return d->expandedUrl(QStringLiteral("youtube_most_popular_api_url")); }
-QUrl Router::achievementsJsonUrl() const { return d->expandedUrl(QStringLiteral("achievements_json_url")); }
-QUrl Router::flairIconUrl() const { return d->expandedUrl(QStringLiteral("flair_icon_url")); }
-QUrl Router::stickersJsonUrl() const { return d->expandedUrl(QStringLiteral("stickers_json_url")); }
-QUrl Router::giftIconUrl() const { return d->expandedUrl(QStringLiteral("gift_icon_url")); }
-QUrl Router::assetsDomain() const { return d->plainUrl(QStringLiteral("assets_domain")); }
-QUrl Router::bigSpendersJsonUrl() const { return d->plainUrl(QStringLiteral("big_spenders_json_url")); }
-QUrl Router::buyCreditsUrl() const { return d->expandedUrl(QStringLiteral("buy_credits_url")); }
+QUrl Router::jsonFileVersions() const
+{
+    return d->plainUrl(QStringLiteral("json_file_versions"));
+}
+QUrl Router::groupImageUrlV2() const
+{
+    return d->plainUrl(QStringLiteral("group_image_url_v2"));
+}
+QUrl Router::privateGroupImageUrl() const
+{
+    return d->plainUrl(QStringLiteral("private_group_image_url"));
+}
+QUrl Router::profileImageUrlV2() const
+{
+    return d->plainUrl(QStringLiteral("profile_image_url_v2"));
+}
+QUrl Router::downloadBvWebpageUrl() const
+{
+    return d->expandedUrl(QStringLiteral("download_bv_webpage_url"));
+}
+QUrl Router::aupFeedUrl() const
+{
+    return d->expandedUrl(QStringLiteral("aup_feed_url"));
+}
+QUrl Router::youtubeSearchVideosApiUrl() const
+{
+    return d->expandedUrl(QStringLiteral("youtube_search_videos_api_url"));
+}
+QUrl Router::youtubeMostPopularApiUrl() const
+{
+    return d->expandedUrl(QStringLiteral("youtube_most_popular_api_url"));
+}
+QUrl Router::achievementsJsonUrl() const
+{
+    return d->expandedUrl(QStringLiteral("achievements_json_url"));
+}
+QUrl Router::flairIconUrl() const
+{
+    return d->expandedUrl(QStringLiteral("flair_icon_url"));
+}
+QUrl Router::stickersJsonUrl() const
+{
+    return d->expandedUrl(QStringLiteral("stickers_json_url"));
+}
+QUrl Router::giftIconUrl() const
+{
+    return d->expandedUrl(QStringLiteral("gift_icon_url"));
+}
+QUrl Router::assetsDomain() const
+{
+    return d->plainUrl(QStringLiteral("assets_domain"));
+}
+QUrl Router::bigSpendersJsonUrl() const
+{
+    return d->plainUrl(QStringLiteral("big_spenders_json_url"));
+}
+QUrl Router::buyCreditsUrl() const
+{
+    return d->expandedUrl(QStringLiteral("buy_credits_url"));
+}
 
 QUrl Router::buyGiftSubscriptionUrl(const QString& ref) const
 {
@@ -891,7 +1020,7 @@ QUrl Router::buyGiftSubscriptionUrl(const QString& ref) const
     const QUrl url = d->expandedUrl(QStringLiteral("buy_vgift_sub"));
     if (url.isEmpty())
         return url;
-    return withItems(url, {{QStringLiteral("ref"), ref}});
+    return withItems(url, { { QStringLiteral("ref"), ref } });
 }
 
 QUrl Router::storeUrl(int kind) const
@@ -908,8 +1037,17 @@ QUrl Router::storeUrl(int kind) const
     }
 }
 
-QUrl Router::backendAppUrl() const { return d->plainUrl(QStringLiteral("backend_app_url")); }
-QUrl Router::branchDesktopFallbackUrl() const { return d->plainUrl(QStringLiteral("branch_desktop_fallback_url")); }
-QUrl Router::bigQueryApiUrl() const { return d->plainUrl(QStringLiteral("big_query_api_url")); }
+QUrl Router::backendAppUrl() const
+{
+    return d->plainUrl(QStringLiteral("backend_app_url"));
+}
+QUrl Router::branchDesktopFallbackUrl() const
+{
+    return d->plainUrl(QStringLiteral("branch_desktop_fallback_url"));
+}
+QUrl Router::bigQueryApiUrl() const
+{
+    return d->plainUrl(QStringLiteral("big_query_api_url"));
+}
 
 } // namespace core

@@ -15,25 +15,23 @@
 #include <memory>
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
+class ConfigSettings;
+class LocalConfigSource;
 class RoomId;
 class ServerGateway;
 class UrlProcessor;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
-namespace core
-{
-class ConfigSettings;
-class LocalConfigSource;
+namespace core {
+class RouterPrivate;
+} // namespace core
 
-namespace helpers
-{
+namespace core::helpers {
 class BootstrapObserver;
-}
+} // namespace core::helpers
+
+namespace core {
 
 // The merged configuration: compiled-in defaults, then the server's bootstrap document (into
 // "bootstrap" only), then the developer's local file, then the runtime override. Every getter
@@ -52,12 +50,11 @@ class Router : public QObject
 
 public:
     // Any pointer may be null (tests, partial start-up): the parts that need it then do nothing.
-    Router(std::shared_ptr<LocalConfigSource> localConfig,
-           std::shared_ptr<brevont::domain::ServerGateway> gateway,
-           std::shared_ptr<ConfigSettings> settings,
-           std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor,
-           RouterEnvironment environment = RouterEnvironment::current(),
-           QObject* parent = nullptr);
+    Router(std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
+        std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        std::shared_ptr<brevont::domain::ConfigSettings> settings,
+        std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor,
+        RouterEnvironment environment = RouterEnvironment::current(), QObject* parent = nullptr);
     ~Router() override;
 
     // Where the own nickname comes from for propsRewardsUrl (the own-user information is
@@ -102,7 +99,10 @@ public:
     bool roomMicTimerEnabled() const;
     std::optional<int> avConnectRetry() const;
     std::optional<brevont::domain::AudioRingBufferConfig> audioRingBuffer() const;
-    std::optional<brevont::domain::AudioRingBufferConfig> audioRingbuffer() const { return audioRingBuffer(); }
+    std::optional<brevont::domain::AudioRingBufferConfig> audioRingbuffer() const
+    {
+        return audioRingBuffer();
+    }
     bool enableVideoPublisherHud() const;
     QStringList videoDevicesBlacklist() const;
     bool topmostAfterLogin() const;
@@ -204,8 +204,7 @@ signals:
     void autoupdateIntervalMinutesChanged(int minutes);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<RouterPrivate> d;
 };
 
 } // namespace core

@@ -4,8 +4,7 @@
 #include <QStringList>
 #include <QSysInfo>
 
-namespace core
-{
+namespace core {
 
 RouterEnvironment RouterEnvironment::current()
 {

@@ -4,16 +4,15 @@
 
 #include <QString>
 
-namespace core
-{
+namespace core {
 
 // What the configuration takes from the running program rather than from its sources.
 struct RouterEnvironment
 {
     QString defaultsPath = QStringLiteral(":/resources/config/default.json");
     InstallerOptions installerOptions;
-    QString appVersion;      // four numbers, "%1.%2.%3.%4"
-    QString osName;          // product name and version joined by one space
+    QString appVersion; // four numbers, "%1.%2.%3.%4"
+    QString osName; // product name and version joined by one space
     QString cpuArchitecture;
 
     // installer.opt next to the executable, the application's version (padded to four

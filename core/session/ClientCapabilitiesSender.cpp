@@ -6,12 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace core
-{
+namespace core {
 
-ClientCapabilitiesSender::ClientCapabilitiesSender(MyUserInfo* myUserInfo,
-                                                   std::shared_ptr<brevont::domain::ServerGateway> gateway,
-                                                   QObject* parent)
+ClientCapabilitiesSender::ClientCapabilitiesSender(
+    MyUserInfo* myUserInfo, std::shared_ptr<brevont::domain::ServerGateway> gateway, QObject* parent)
     : QObject(parent)
     , gateway_(std::move(gateway))
 {
@@ -26,8 +24,17 @@ ClientCapabilitiesSender::~ClientCapabilitiesSender() = default;
 QString ClientCapabilitiesSender::capabilitiesJson()
 {
     static const char* const keys[] = {
-        "blurred_video", "fb", "2fa", "pvt_invite", "pvt_trans_invite", "chathistory",
-        "uploadcarev2", "im_history", "mentions", "colored_text_v1", "waiting_list_reordering",
+        "blurred_video",
+        "fb",
+        "2fa",
+        "pvt_invite",
+        "pvt_trans_invite",
+        "chathistory",
+        "uploadcarev2",
+        "im_history",
+        "mentions",
+        "colored_text_v1",
+        "waiting_list_reordering",
     };
     QJsonObject object;
     for (const char* key : keys)

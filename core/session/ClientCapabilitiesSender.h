@@ -4,16 +4,11 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class ServerGateway;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
-namespace core
-{
+namespace core {
 class MyUserInfo;
 
 // Tells the server once per sign-in, as soon as the own-user information has arrived,
@@ -24,7 +19,7 @@ class ClientCapabilitiesSender : public QObject
 
 public:
     ClientCapabilitiesSender(MyUserInfo* myUserInfo, std::shared_ptr<brevont::domain::ServerGateway> gateway,
-                             QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~ClientCapabilitiesSender() override;
 
     // The compact JSON object that is sent.

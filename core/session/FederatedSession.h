@@ -4,8 +4,7 @@
 
 #include <QString>
 
-namespace core
-{
+namespace core {
 
 // The federated sign-in session kept by the sign-in kit: its provider and its stored token.
 class FederatedSession

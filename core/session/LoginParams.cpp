@@ -4,13 +4,9 @@
 #include "core/session/SessionSettings.h"
 #include "domain/settings/SettingsRepository.h"
 
-namespace core
-{
-namespace helpers
-{
+namespace core::helpers {
 
-namespace
-{
+namespace {
 
 brevont::domain::LoginPreferences make(int language, int defaultStatus, int lastStatus)
 {
@@ -35,5 +31,4 @@ brevont::domain::LoginPreferences makeLoginParams(brevont::domain::SettingsRepos
     return make(settings->language(), settings->userDefaultOnlineStatus(), settings->userOnlineStatus());
 }
 
-} // namespace helpers
-} // namespace core
+} // namespace core::helpers

@@ -2,24 +2,18 @@
 
 #include "domain/session/LoginPreferences.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class SettingsRepository;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
-namespace core
-{
+namespace core {
 class SessionSettings;
+} // namespace core
 
-namespace helpers
-{
+namespace core::helpers {
 
 // The sign-in parameters: the UI language code and the status to sign in with.
 brevont::domain::LoginPreferences makeLoginParams(const SessionSettings& settings);
 brevont::domain::LoginPreferences makeLoginParams(brevont::domain::SettingsRepository* settings);
 
-} // namespace helpers
-} // namespace core
+} // namespace core::helpers

@@ -1,4 +1,5 @@
 #include "core/session/MyUserInfo.h"
+#include "core/session/MyUserInfo_p.h"
 
 #include "core/session/SessionMetaTypes.h"
 #include "core/session/SessionSettings.h"
@@ -9,15 +10,13 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
-namespace core
-{
+namespace core {
 
 using brevont::domain::MyUserInfoData;
 using brevont::domain::PrivacyLevel;
 using brevont::domain::UserOnlineStatus;
 
-namespace
-{
+namespace {
 
 const QString loginKeyPlaceholder = QStringLiteral("[LK]");
 const QString roomBroadcastMessage = QStringLiteral("<<room>>");
@@ -25,32 +24,15 @@ const QString clearBroadcastMessage = QStringLiteral("<<clear>>");
 
 } // namespace
 
-class MyUserInfo::Impl
+void MyUserInfoPrivate::sendStatus(const QString& message)
 {
-public:
-    std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    std::shared_ptr<SessionSettings> settings;
-    std::function<bool(const QUrl&)> isServiceUrl;
-
-    MyUserInfoData record;
-    bool loaded = false;
-    int status = static_cast<int>(UserOnlineStatus::Offline);
-    QString statusMessage;
-    bool roomBroadcast = false;
-    bool autoAway = false;
-    std::optional<PrivacyLevel> privacyLevel;
-    QStringList stickerPackOverride;
-
-    void sendStatus(const QString& message)
-    {
-        gateway->modeChange(static_cast<UserOnlineStatus>(status), message);
-    }
-};
+    gateway->modeChange(static_cast<UserOnlineStatus>(status), message);
+}
 
 MyUserInfo::MyUserInfo(std::shared_ptr<brevont::domain::ServerGateway> gateway,
-                       std::shared_ptr<SessionSettings> settings, QObject* parent)
+    std::shared_ptr<SessionSettings> settings, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , d(std::make_unique<MyUserInfoPrivate>())
 {
     registerSessionMetaTypes();
     d->gateway = std::move(gateway);
@@ -82,22 +64,22 @@ MyUserInfo::MyUserInfo(std::shared_ptr<brevont::domain::ServerGateway> gateway,
         emit changed();
     });
     connect(d->gateway.get(), &G::myRoomInfoChanged, this,
-            [this](const std::optional<brevont::domain::MyRoomInfo>& room) {
-                const std::optional<brevont::domain::RoomId> previous = d->record.myRoomId;
-                const bool hadRoom = previous && !previous->isEmpty();
-                if (room && !room->roomId.isEmpty()) {
-                    d->record.myRoomId = room->roomId;
-                    d->record.myRoomName = room->name;
-                    if (!hadRoom || *previous != room->roomId)
-                        emit myRoomCreated();
-                    emit changed();
-                } else if (hadRoom) {
-                    d->record.myRoomId.reset();
-                    d->record.myRoomName.reset();
-                    emit myRoomDeleted(*previous);
-                    emit changed();
-                }
-            });
+        [this](const std::optional<brevont::domain::MyRoomInfo>& room) {
+            const std::optional<brevont::domain::RoomId> previous = d->record.myRoomId;
+            const bool hadRoom = previous && !previous->isEmpty();
+            if (room && !room->roomId.isEmpty()) {
+                d->record.myRoomId = room->roomId;
+                d->record.myRoomName = room->name;
+                if (!hadRoom || *previous != room->roomId)
+                    emit myRoomCreated();
+                emit changed();
+            } else if (hadRoom) {
+                d->record.myRoomId.reset();
+                d->record.myRoomName.reset();
+                emit myRoomDeleted(*previous);
+                emit changed();
+            }
+        });
     connect(d->gateway.get(), &G::myPrivacyLevelChanged, this, [this](PrivacyLevel level) {
         d->privacyLevel = level;
         emit changed();
@@ -123,12 +105,30 @@ void MyUserInfo::reset()
     emit changed();
 }
 
-bool MyUserInfo::isLoaded() const { return d->loaded; }
-int MyUserInfo::uid() const { return d->record.uid.value_or(0); }
-QString MyUserInfo::nickname() const { return d->record.nickname.value_or(QString()); }
-QColor MyUserInfo::nicknameColor() const { return d->record.nameColor.value_or(QColor()); }
-std::optional<QString> MyUserInfo::profilePictureName() const { return d->record.pictureName; }
-QString MyUserInfo::loginKey() const { return d->record.loginKey.value_or(QString()); }
+bool MyUserInfo::isLoaded() const
+{
+    return d->loaded;
+}
+int MyUserInfo::uid() const
+{
+    return d->record.uid.value_or(0);
+}
+QString MyUserInfo::nickname() const
+{
+    return d->record.nickname.value_or(QString());
+}
+QColor MyUserInfo::nicknameColor() const
+{
+    return d->record.nameColor.value_or(QColor());
+}
+std::optional<QString> MyUserInfo::profilePictureName() const
+{
+    return d->record.pictureName;
+}
+QString MyUserInfo::loginKey() const
+{
+    return d->record.loginKey.value_or(QString());
+}
 
 QString MyUserInfo::userAgent() const
 {
@@ -138,12 +138,27 @@ QString MyUserInfo::userAgent() const
     return agent;
 }
 
-QString MyUserInfo::inviteCode() const { return d->record.inviteCode.value_or(QString()); }
-QDateTime MyUserInfo::registrationDate() const { return d->record.registrationDate.value_or(QDateTime()); }
-bool MyUserInfo::roomFeatureFlag() const { return d->record.verified.value_or(false); }
-int MyUserInfo::serviceTier() const { return d->record.subscriptionLevel.value_or(0); }
+QString MyUserInfo::inviteCode() const
+{
+    return d->record.inviteCode.value_or(QString());
+}
+QDateTime MyUserInfo::registrationDate() const
+{
+    return d->record.registrationDate.value_or(QDateTime());
+}
+bool MyUserInfo::roomFeatureFlag() const
+{
+    return d->record.verified.value_or(false);
+}
+int MyUserInfo::serviceTier() const
+{
+    return d->record.subscriptionLevel.value_or(0);
+}
 
-int MyUserInfo::accountType() const { return d->record.adminLevel.value_or(0); }
+int MyUserInfo::accountType() const
+{
+    return d->record.adminLevel.value_or(0);
+}
 
 bool MyUserInfo::isServiceStaff() const
 {
@@ -156,23 +171,71 @@ bool MyUserInfo::isFreeTierVideoLimited() const
     return serviceTier() <= 1 && d->record.freeTierVideoLimited.value_or(false);
 }
 
-int MyUserInfo::giftHighlightSeconds() const { return d->record.giftHighlightSeconds.value_or(0); }
-QString MyUserInfo::flairIconName() const { return d->record.flairIconName.value_or(QString()); }
-qint32 MyUserInfo::profileValue() const { return d->record.profileValue.value_or(0); }
-qint32 MyUserInfo::giftBadgeValue() const { return d->record.giftId.value_or(0); }
-qint32 MyUserInfo::achievementValue() const { return d->record.achievement.value_or(0); }
+int MyUserInfo::giftHighlightSeconds() const
+{
+    return d->record.giftHighlightSeconds.value_or(0);
+}
+QString MyUserInfo::flairIconName() const
+{
+    return d->record.flairIconName.value_or(QString());
+}
+qint32 MyUserInfo::profileValue() const
+{
+    return d->record.profileValue.value_or(0);
+}
+qint32 MyUserInfo::giftBadgeValue() const
+{
+    return d->record.giftId.value_or(0);
+}
+qint32 MyUserInfo::achievementValue() const
+{
+    return d->record.achievement.value_or(0);
+}
 // The record does not name the server value behind it yet.
-qint32 MyUserInfo::stateValue() const { return 0; }
-int MyUserInfo::credits() const { return d->record.credits.value_or(0); }
-brevont::domain::RoomId MyUserInfo::myRoomId() const { return d->record.myRoomId.value_or(brevont::domain::RoomId()); }
-QString MyUserInfo::myRoomName() const { return d->record.myRoomName.value_or(QString()); }
-int MyUserInfo::status() const { return d->status; }
-QString MyUserInfo::statusMessage() const { return d->statusMessage; }
-bool MyUserInfo::isRoomBroadcast() const { return d->roomBroadcast; }
-bool MyUserInfo::isAutoAway() const { return d->autoAway; }
-bool MyUserInfo::adsEnabled() const { return d->record.roomDirectoryFlag.value_or(false); }
-bool MyUserInfo::roomDirectoryFlag() const { return adsEnabled(); }
-bool MyUserInfo::videoBarMinimizedDefault() const { return d->record.videoBarMinimizedDefault.value_or(false); }
+qint32 MyUserInfo::stateValue() const
+{
+    return 0;
+}
+int MyUserInfo::credits() const
+{
+    return d->record.credits.value_or(0);
+}
+brevont::domain::RoomId MyUserInfo::myRoomId() const
+{
+    return d->record.myRoomId.value_or(brevont::domain::RoomId());
+}
+QString MyUserInfo::myRoomName() const
+{
+    return d->record.myRoomName.value_or(QString());
+}
+int MyUserInfo::status() const
+{
+    return d->status;
+}
+QString MyUserInfo::statusMessage() const
+{
+    return d->statusMessage;
+}
+bool MyUserInfo::isRoomBroadcast() const
+{
+    return d->roomBroadcast;
+}
+bool MyUserInfo::isAutoAway() const
+{
+    return d->autoAway;
+}
+bool MyUserInfo::adsEnabled() const
+{
+    return d->record.roomDirectoryFlag.value_or(false);
+}
+bool MyUserInfo::roomDirectoryFlag() const
+{
+    return adsEnabled();
+}
+bool MyUserInfo::videoBarMinimizedDefault() const
+{
+    return d->record.videoBarMinimizedDefault.value_or(false);
+}
 
 bool MyUserInfo::autoPublishWebcamInRoom() const
 {
@@ -190,16 +253,43 @@ bool MyUserInfo::autoPublishWebcamUndecided() const
 }
 
 // The record does not name the server flag that asks the question yet.
-bool MyUserInfo::shouldAskAutoPublishWebcam() const { return false; }
+bool MyUserInfo::shouldAskAutoPublishWebcam() const
+{
+    return false;
+}
 
-int MyUserInfo::restrictedVideoBlurDelaySec() const { return d->record.videoBlurDelaySeconds.value_or(0); }
-int MyUserInfo::restrictedVideoStopDelaySec() const { return d->record.videoStopDelaySeconds.value_or(-1); }
-bool MyUserInfo::adultRoomsAllowed() const { return d->record.adultRoomsAllowed.value_or(false); }
-bool MyUserInfo::restrictedRoomsAllowed() const { return d->record.restrictedRoomsAllowed.value_or(false); }
-PrivacyLevel MyUserInfo::privacyLevel() const { return d->privacyLevel.value_or(PrivacyLevel::Open); }
-bool MyUserInfo::giftStoreWindowFlag() const { return false; }
-bool MyUserInfo::twoStepVerificationEnabled() const { return d->record.twoStepVerificationEnabled.value_or(false); }
-QString MyUserInfo::twoStepVerificationPhone() const { return d->record.twoStepVerificationPhone.value_or(QString()); }
+int MyUserInfo::restrictedVideoBlurDelaySec() const
+{
+    return d->record.videoBlurDelaySeconds.value_or(0);
+}
+int MyUserInfo::restrictedVideoStopDelaySec() const
+{
+    return d->record.videoStopDelaySeconds.value_or(-1);
+}
+bool MyUserInfo::adultRoomsAllowed() const
+{
+    return d->record.adultRoomsAllowed.value_or(false);
+}
+bool MyUserInfo::restrictedRoomsAllowed() const
+{
+    return d->record.restrictedRoomsAllowed.value_or(false);
+}
+PrivacyLevel MyUserInfo::privacyLevel() const
+{
+    return d->privacyLevel.value_or(PrivacyLevel::Open);
+}
+bool MyUserInfo::giftStoreWindowFlag() const
+{
+    return false;
+}
+bool MyUserInfo::twoStepVerificationEnabled() const
+{
+    return d->record.twoStepVerificationEnabled.value_or(false);
+}
+QString MyUserInfo::twoStepVerificationPhone() const
+{
+    return d->record.twoStepVerificationPhone.value_or(QString());
+}
 
 QStringList MyUserInfo::stickerPackIds() const
 {

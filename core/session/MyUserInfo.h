@@ -14,17 +14,14 @@
 #include <memory>
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class ServerGateway;
 struct MyUserInfoData;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
-namespace core
-{
+namespace core {
+
+class MyUserInfoPrivate;
 class Router;
 class SessionSettings;
 
@@ -35,8 +32,7 @@ class MyUserInfo : public QObject
 
 public:
     MyUserInfo(std::shared_ptr<brevont::domain::ServerGateway> gateway,
-               std::shared_ptr<SessionSettings> settings,
-               QObject* parent = nullptr);
+        std::shared_ptr<SessionSettings> settings, QObject* parent = nullptr);
     ~MyUserInfo() override;
 
     // Which URLs belong to the service (only those may carry the login key). Without it no URL
@@ -113,8 +109,7 @@ signals:
     void myRoomDeleted(const brevont::domain::RoomId& id);
 
 private:
-    class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<MyUserInfoPrivate> d;
 };
 
 } // namespace core

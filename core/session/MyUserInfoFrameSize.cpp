@@ -1,8 +1,7 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 
-namespace core
-{
+namespace core {
 
 // Kept apart so that users of MyUserInfo that never ask this do not link the configuration.
 bool MyUserInfo::showFrameSize(const Router& router) const

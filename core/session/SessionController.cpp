@@ -1,4 +1,5 @@
 #include "core/session/SessionController.h"
+#include "core/session/SessionController_p.h"
 
 #include "core/session/FederatedSession.h"
 #include "core/session/LoginParams.h"
@@ -10,211 +11,184 @@
 #include <QDebug>
 #include <QElapsedTimer>
 
-namespace core
-{
+namespace core {
 
 using brevont::domain::LoginError;
 using brevont::domain::LoginType;
 using brevont::domain::LogoutReason;
 using brevont::domain::UserId;
 
-namespace
-{
+namespace {
 // A retry sooner than this after the previous attempt is dropped.
 constexpr qint64 minRetryIntervalMs = 2000;
 } // namespace
 
-class SessionController::Impl
+SessionControllerPrivate::SessionControllerPrivate(SessionController* q, SessionSettings* settings,
+    SessionQos* qos, std::shared_ptr<brevont::domain::ServerGateway> gateway,
+    std::shared_ptr<FederatedSession> federated)
+    : q(q)
+    , settings(settings)
+    , qos(qos)
+    , gateway(std::move(gateway))
+    , federated(std::move(federated))
 {
-public:
-    enum class Attempt
-    {
-        None,
-        Credentials,
-        Federated,
-        OneTime,
-    };
+}
 
-    Impl(SessionController* q, SessionSettings* settings, SessionQos* qos,
-         std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<FederatedSession> federated)
-        : q(q)
-        , settings(settings)
-        , qos(qos)
-        , gateway(std::move(gateway))
-        , federated(std::move(federated))
-    {
+LoginType SessionControllerPrivate::federatedLoginType() const
+{
+    return federated ? federated->loginType() : LoginType::Google;
+}
+
+void SessionControllerPrivate::prepareSessionRequest(int uid, const QString& nick)
+{
+    lastAttempt.start();
+    autoRelogin = true;
+    if (qos) {
+        qos->setUserId(uid);
+        qos->setNickname(nick);
     }
+    gateway->setLoginPreferences(helpers::makeLoginParams(*settings));
+    emit q->connectingToBrevont();
+}
 
-    SessionController* q;
-    SessionSettings* settings;
-    SessionQos* qos;
-    std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    std::shared_ptr<FederatedSession> federated;
-
-    bool loggedIn = false;
-    bool loggingIn = false;
-    bool autoRelogin = false;
-    bool afterReconnect = false;
-    QString nickname;
-    QString password;
-    bool rememberPassword = false;
-    QString federatedToken; // kept in memory only, for a retry
-    LoginType loginType = LoginType::NicknamePassword;
-    UserId userId = 0;
-    QString loggedInNickname;
-    QString lastSecretQuestion;
-    QElapsedTimer lastAttempt;
-    Attempt attempt = Attempt::None;
-
-    LoginType federatedLoginType() const { return federated ? federated->loginType() : LoginType::Google; }
-
-    void prepareSessionRequest(int uid, const QString& nick)
-    {
-        lastAttempt.start();
-        autoRelogin = true;
-        if (qos) {
-            qos->setUserId(uid);
-            qos->setNickname(nick);
-        }
-        gateway->setLoginPreferences(helpers::makeLoginParams(*settings));
-        emit q->connectingToBrevont();
+void SessionControllerPrivate::sendCredentialsLogin()
+{
+    loginType = LoginType::NicknamePassword;
+    if (nickname.isEmpty() || password.isEmpty()) {
+        emit q->analyticsLoginFailed(LoginError::WrongCredentials, loginType);
+        emit q->loggingInFailed(LoginError::WrongCredentials, QString());
+        return;
     }
+    attempt = Attempt::Credentials;
+    loggingIn = true;
+    const int uid = settings->userIdForNickname(nickname);
+    prepareSessionRequest(uid, nickname);
+    qInfo() << "Sending login request as:" << nickname;
+    gateway->initSession(uid, nickname, password);
+}
 
-    void sendCredentialsLogin()
-    {
-        loginType = LoginType::NicknamePassword;
-        if (nickname.isEmpty() || password.isEmpty()) {
-            emit q->analyticsLoginFailed(LoginError::WrongCredentials, loginType);
-            emit q->loggingInFailed(LoginError::WrongCredentials, QString());
-            return;
-        }
-        attempt = Attempt::Credentials;
+void SessionControllerPrivate::sendFederatedLogin(UserId uid, const QString& token)
+{
+    attempt = Attempt::Federated;
+    federatedToken = token;
+    userId = uid;
+    loggingIn = true;
+    prepareSessionRequest(uid, QString());
+    qInfo() << "SessionController: Sending federated login request for user" << uid;
+    gateway->authFirebaseLogin(token, uid);
+}
+
+void SessionControllerPrivate::fail(LoginError error, const QString& message)
+{
+    loggingIn = false;
+    loggedIn = false;
+    afterReconnect = false;
+    emit q->analyticsLoginFailed(error, loginType);
+    emit q->loggingInFailed(error, message);
+}
+
+void SessionControllerPrivate::onLoginSucceeded()
+{
+    const bool wasReconnect = afterReconnect;
+    afterReconnect = false;
+    loggingIn = false;
+    loggedIn = true;
+    if (loggedInNickname.isEmpty())
+        loggedInNickname = nickname;
+    // Per-user settings must be readable by the handlers of loggedIn.
+    if (userId > 0) {
+        settings->setCurrentUserId(userId);
+        settings->setLastLoggedUid(userId);
+    }
+    if (loginType == LoginType::NicknamePassword && rememberPassword && !nickname.isEmpty())
+        settings->saveAccount({ nickname, password, true });
+    qInfo() << "SessionController: logged in" << (wasReconnect ? "after reconnect" : "");
+    emit q->loggedIn(wasReconnect, loggedInNickname);
+    if (wasReconnect)
+        emit q->analyticsUserLogonHeartbeat(userId, loggedInNickname, loginType);
+    else
+        emit q->analyticsLoggedInSuccessfully(userId, loggedInNickname, loginType);
+}
+
+void SessionControllerPrivate::onLogoutStarted(LogoutReason reason, const std::optional<QString>& text)
+{
+    const bool wasLoggedIn = loggedIn;
+    const bool wasLoggingIn = loggingIn;
+    loggedIn = false;
+    loggingIn = false;
+    afterReconnect = false;
+    qInfo() << "SessionController: session ended, reason" << static_cast<int>(reason);
+    if (reason == LogoutReason::ReauthenticationFailed)
+        emit q->analyticsReauthFailed();
+    if (wasLoggedIn) {
+        emit q->analyticsLoggedOut(text.value_or(QString()));
+        emit q->loggedOut(reason, text.value_or(QString()));
+    } else if (wasLoggingIn) {
+        emit q->loginCanceled(reason);
+    }
+}
+
+void SessionControllerPrivate::connectGateway()
+{
+    using G = brevont::domain::ServerGateway;
+    G* g = gateway.get();
+    QObject::connect(g, &G::loginStarted, q, [this] {
         loggingIn = true;
-        const int uid = settings->userIdForNickname(nickname);
-        prepareSessionRequest(uid, nickname);
-        qInfo() << "Sending login request as:" << nickname;
-        gateway->initSession(uid, nickname, password);
-    }
-
-    void sendFederatedLogin(UserId uid, const QString& token)
-    {
-        attempt = Attempt::Federated;
-        federatedToken = token;
+        emit q->loggingIn();
+    });
+    QObject::connect(g, &G::userIdForMyNicknameReceived, q, [this](UserId uid, const QString& nick) {
         userId = uid;
-        loggingIn = true;
-        prepareSessionRequest(uid, QString());
-        qInfo() << "SessionController: Sending federated login request for user" << uid;
-        gateway->authFirebaseLogin(token, uid);
-    }
-
-    void fail(LoginError error, const QString& message)
-    {
-        loggingIn = false;
-        loggedIn = false;
-        afterReconnect = false;
-        emit q->analyticsLoginFailed(error, loginType);
-        emit q->loggingInFailed(error, message);
-    }
-
-    void onLoginSucceeded()
-    {
-        const bool wasReconnect = afterReconnect;
-        afterReconnect = false;
-        loggingIn = false;
-        loggedIn = true;
-        if (loggedInNickname.isEmpty())
-            loggedInNickname = nickname;
-        // Per-user settings must be readable by the handlers of loggedIn.
-        if (userId > 0) {
-            settings->setCurrentUserId(userId);
-            settings->setLastLoggedUid(userId);
-        }
-        if (loginType == LoginType::NicknamePassword && rememberPassword && !nickname.isEmpty())
-            settings->saveAccount({ nickname, password, true });
-        qInfo() << "SessionController: logged in" << (wasReconnect ? "after reconnect" : "");
-        emit q->loggedIn(wasReconnect, loggedInNickname);
-        if (wasReconnect)
-            emit q->analyticsUserLogonHeartbeat(userId, loggedInNickname, loginType);
-        else
-            emit q->analyticsLoggedInSuccessfully(userId, loggedInNickname, loginType);
-    }
-
-    void onLogoutStarted(LogoutReason reason, const std::optional<QString>& text)
-    {
-        const bool wasLoggedIn = loggedIn;
-        const bool wasLoggingIn = loggingIn;
-        loggedIn = false;
-        loggingIn = false;
-        afterReconnect = false;
-        qInfo() << "SessionController: session ended, reason" << static_cast<int>(reason);
-        if (reason == LogoutReason::ReauthenticationFailed)
-            emit q->analyticsReauthFailed();
-        if (wasLoggedIn) {
-            emit q->analyticsLoggedOut(text.value_or(QString()));
-            emit q->loggedOut(reason, text.value_or(QString()));
-        } else if (wasLoggingIn) {
-            emit q->loginCanceled(reason);
-        }
-    }
-
-    void connectGateway()
-    {
-        using G = brevont::domain::ServerGateway;
-        G* g = gateway.get();
-        connect(g, &G::loginStarted, q, [this] {
-            loggingIn = true;
-            emit q->loggingIn();
-        });
-        connect(g, &G::userIdForMyNicknameReceived, q, [this](UserId uid, const QString& nick) {
-            userId = uid;
-            loggedInNickname = nick;
-            settings->setUserIdForNickname(nick, uid);
-            emit q->analyticsLoggingInNicknameLoaded(nick);
-        });
-        connect(g, &G::loginSucceeded, q, [this] { onLoginSucceeded(); });
-        connect(g, &G::logoutStarted, q,
-                [this](LogoutReason reason, const std::optional<QString>& text) { onLogoutStarted(reason, text); });
-        connect(g, &G::reconnectStarted, q, [this] {
-            afterReconnect = true;
-            emit q->connectionLost();
-        });
-        connect(g, &G::secretQuestionReceived, q, [this](const QString& question) {
-            lastSecretQuestion = question;
-            emit q->analyticsSecretQuestionAsked();
-            emit q->secretQuestion(question, false);
-        });
-        connect(g, &G::secretAnswerDeclined, q, [this] { emit q->secretQuestion(lastSecretQuestion, true); });
-        connect(g, &G::passwordWrong, q, [this] { fail(LoginError::WrongCredentials, QString()); });
-        connect(g, &G::invalidToken, q, [this] { fail(LoginError::InvalidToken, QString()); });
-        connect(g, &G::nicknameNotAllowedToLogin, q,
-                [this](const QString& message) { fail(LoginError::ServerMessage, message); });
-        connect(g, &G::serverMaintenance, q, &SessionController::serverMaintenance);
-        connect(g, &G::bootstrapFail, q, &SessionController::bootstrapFail);
-        connect(g, &G::phoneValidationRequestReceived, q, &SessionController::phoneVerificationRequested);
-        connect(g, &G::firebaseUsersReceived, q, &SessionController::firebaseUsersListLoaded);
-        connect(g, &G::otlTokenForFirebaseTokenFailure, q,
-                [this](const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error) {
-                    loggingIn = false;
-                    emit q->loginWithFirebaseFailed(message, error);
-                });
-        connect(g, &G::registrationSucceeded, q, &SessionController::analyticsRegistrationSuccess);
-        // The gateway reports the refusal first through otlTokenForFirebaseTokenFailure, with
-        // its error kind; this one only counts it.
-        connect(g, &G::registrationFailed, q, [this](const QString& error) {
+        loggedInNickname = nick;
+        settings->setUserIdForNickname(nick, uid);
+        emit q->analyticsLoggingInNicknameLoaded(nick);
+    });
+    QObject::connect(g, &G::loginSucceeded, q, [this] { onLoginSucceeded(); });
+    QObject::connect(g, &G::logoutStarted, q,
+        [this](LogoutReason reason, const std::optional<QString>& text) { onLogoutStarted(reason, text); });
+    QObject::connect(g, &G::reconnectStarted, q, [this] {
+        afterReconnect = true;
+        emit q->connectionLost();
+    });
+    QObject::connect(g, &G::secretQuestionReceived, q, [this](const QString& question) {
+        lastSecretQuestion = question;
+        emit q->analyticsSecretQuestionAsked();
+        emit q->secretQuestion(question, false);
+    });
+    QObject::connect(
+        g, &G::secretAnswerDeclined, q, [this] { emit q->secretQuestion(lastSecretQuestion, true); });
+    QObject::connect(g, &G::passwordWrong, q, [this] { fail(LoginError::WrongCredentials, QString()); });
+    QObject::connect(g, &G::invalidToken, q, [this] { fail(LoginError::InvalidToken, QString()); });
+    QObject::connect(g, &G::nicknameNotAllowedToLogin, q,
+        [this](const QString& message) { fail(LoginError::ServerMessage, message); });
+    QObject::connect(g, &G::serverMaintenance, q, &SessionController::serverMaintenance);
+    QObject::connect(g, &G::bootstrapFail, q, &SessionController::bootstrapFail);
+    QObject::connect(
+        g, &G::phoneValidationRequestReceived, q, &SessionController::phoneVerificationRequested);
+    QObject::connect(g, &G::firebaseUsersReceived, q, &SessionController::firebaseUsersListLoaded);
+    QObject::connect(g, &G::otlTokenForFirebaseTokenFailure, q,
+        [this](const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error) {
             loggingIn = false;
-            emit q->analyticsRegistrationFailed(error);
+            emit q->loginWithFirebaseFailed(message, error);
         });
-        connect(g, &G::analyticsConnectionStateChanged, q, &SessionController::analyticsConnectionStateChanged);
-        // The server waits for the client's control list before it completes the sign-in.
-        connect(g, &G::clientControl3Requested, q, [this] { gateway->clientControl3({}); });
-    }
-};
+    QObject::connect(g, &G::registrationSucceeded, q, &SessionController::analyticsRegistrationSuccess);
+    // The gateway reports the refusal first through otlTokenForFirebaseTokenFailure, with
+    // its error kind; this one only counts it.
+    QObject::connect(g, &G::registrationFailed, q, [this](const QString& error) {
+        loggingIn = false;
+        emit q->analyticsRegistrationFailed(error);
+    });
+    QObject::connect(
+        g, &G::analyticsConnectionStateChanged, q, &SessionController::analyticsConnectionStateChanged);
+    // The server waits for the client's control list before it completes the sign-in.
+    QObject::connect(g, &G::clientControl3Requested, q, [this] { gateway->clientControl3({}); });
+}
 
 SessionController::SessionController(SessionSettings* settings, SessionQos* qos,
-                                     std::shared_ptr<brevont::domain::ServerGateway> gateway,
-                                     std::shared_ptr<FederatedSession> federatedSession, QObject* parent)
+    std::shared_ptr<brevont::domain::ServerGateway> gateway,
+    std::shared_ptr<FederatedSession> federatedSession, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this, settings, qos, std::move(gateway), std::move(federatedSession)))
+    , d(std::make_unique<SessionControllerPrivate>(
+          this, settings, qos, std::move(gateway), std::move(federatedSession)))
 {
     registerSessionMetaTypes();
     d->connectGateway();
@@ -222,11 +196,26 @@ SessionController::SessionController(SessionSettings* settings, SessionQos* qos,
 
 SessionController::~SessionController() = default;
 
-bool SessionController::isLoggedIn() const { return d->loggedIn; }
-bool SessionController::isLoggingIn() const { return d->loggingIn; }
-QString SessionController::loggedInNickname() const { return d->loggedInNickname; }
-UserId SessionController::loggedInUserId() const { return d->userId; }
-LoginType SessionController::loginType() const { return d->loginType; }
+bool SessionController::isLoggedIn() const
+{
+    return d->loggedIn;
+}
+bool SessionController::isLoggingIn() const
+{
+    return d->loggingIn;
+}
+QString SessionController::loggedInNickname() const
+{
+    return d->loggedInNickname;
+}
+UserId SessionController::loggedInUserId() const
+{
+    return d->userId;
+}
+LoginType SessionController::loginType() const
+{
+    return d->loginType;
+}
 
 void SessionController::login(const QString& nickname, const QString& password, bool rememberPassword)
 {
@@ -256,15 +245,15 @@ void SessionController::validateFirebaseToken(const QString& token)
     d->gateway->authFirebaseValidation(token);
 }
 
-void SessionController::registerWithFirebase(const QString& nickname, const QString& email, const QString& token,
-                                             bool ageAccepted, bool notificationsAccepted)
+void SessionController::registerWithFirebase(const QString& nickname, const QString& email,
+    const QString& token, bool ageAccepted, bool notificationsAccepted)
 {
     d->loginType = d->federatedLoginType();
     d->nickname.clear();
     d->password.clear();
     d->rememberPassword = false;
     d->loggedInNickname.clear();
-    d->attempt = Impl::Attempt::Federated;
+    d->attempt = SessionControllerPrivate::Attempt::Federated;
     d->federatedToken = token;
     d->loggingIn = true;
     d->prepareSessionRequest(0, nickname);
@@ -305,10 +294,11 @@ void SessionController::retryLogin()
     }
     if (d->userId > 0) {
         d->loggingIn = true;
-        d->prepareSessionRequest(d->userId, d->loggedInNickname.isEmpty() ? d->nickname : d->loggedInNickname);
+        d->prepareSessionRequest(
+            d->userId, d->loggedInNickname.isEmpty() ? d->nickname : d->loggedInNickname);
         qInfo() << "SessionController: Sending login retry request";
         d->gateway->reInitSession();
-    } else if (d->attempt == Impl::Attempt::Federated && !d->federatedToken.isEmpty()) {
+    } else if (d->attempt == SessionControllerPrivate::Attempt::Federated && !d->federatedToken.isEmpty()) {
         d->sendFederatedLogin(d->userId, d->federatedToken);
     } else {
         d->sendCredentialsLogin();
@@ -333,7 +323,7 @@ void SessionController::loginWithOtlToken(const QString& token)
     d->userId = 0;
     d->loggedInNickname.clear();
     d->afterReconnect = false;
-    d->attempt = Impl::Attempt::OneTime;
+    d->attempt = SessionControllerPrivate::Attempt::OneTime;
     d->loggingIn = true;
     d->prepareSessionRequest(0, QString());
     qInfo() << "SessionController: Sending one-time login request";

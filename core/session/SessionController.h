@@ -11,16 +11,13 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class ServerGateway;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
-namespace core
-{
+namespace core {
+
+class SessionControllerPrivate;
 class FederatedSession;
 class SessionQos;
 class SessionSettings;
@@ -34,11 +31,9 @@ class SessionController : public QObject
 
 public:
     // settings must outlive the controller; qos and federatedSession may be null.
-    SessionController(SessionSettings* settings,
-                      SessionQos* qos,
-                      std::shared_ptr<brevont::domain::ServerGateway> gateway,
-                      std::shared_ptr<FederatedSession> federatedSession,
-                      QObject* parent = nullptr);
+    SessionController(SessionSettings* settings, SessionQos* qos,
+        std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        std::shared_ptr<FederatedSession> federatedSession, QObject* parent = nullptr);
     ~SessionController() override;
 
     bool isLoggedIn() const;
@@ -51,7 +46,7 @@ public:
     void loginWithToken(brevont::domain::UserId userId, const QString& token);
     void validateFirebaseToken(const QString& token);
     void registerWithFirebase(const QString& nickname, const QString& email, const QString& token,
-                              bool ageAccepted, bool notificationsAccepted);
+        bool ageAccepted, bool notificationsAccepted);
     void reloginWithFirebase();
     void reloginWithCurrentUserCredentials();
     void retryLogin();
@@ -71,16 +66,17 @@ signals:
     void serverMaintenance(const QString& text);
     void secretQuestion(const QString& text, bool isErrorState);
     void firebaseUsersListLoaded(const QVector<QPair<brevont::domain::UserId, QString>>& accounts,
-                                 bool ableToRegister, bool promptEmail);
-    void loginWithFirebaseFailed(const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error);
+        bool ableToRegister, bool promptEmail);
+    void loginWithFirebaseFailed(
+        const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error);
     void connectionLost();
     void aboutToSendLogoutRequestToTheServer();
     void bootstrapFail();
 
-    void analyticsLoggedInSuccessfully(brevont::domain::UserId userId, const QString& nickname,
-                                       brevont::domain::LoginType loginType);
-    void analyticsUserLogonHeartbeat(brevont::domain::UserId userId, const QString& nickname,
-                                     brevont::domain::LoginType loginType);
+    void analyticsLoggedInSuccessfully(
+        brevont::domain::UserId userId, const QString& nickname, brevont::domain::LoginType loginType);
+    void analyticsUserLogonHeartbeat(
+        brevont::domain::UserId userId, const QString& nickname, brevont::domain::LoginType loginType);
     void analyticsLoggingInNicknameLoaded(const QString& nickname);
     void analyticsLoggedOut(const QString& reason);
     void analyticsLoginFailed(brevont::domain::LoginError error, brevont::domain::LoginType loginType);
@@ -96,8 +92,7 @@ signals:
     void analyticsConnectionStateChanged(const QString& status, const QString& error, const QString& message);
 
 private:
-    class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<SessionControllerPrivate> d;
 };
 
 } // namespace core

@@ -14,8 +14,7 @@
 
 #include <optional>
 
-namespace core
-{
+namespace core {
 
 void registerSessionMetaTypes()
 {

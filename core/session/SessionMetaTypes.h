@@ -1,7 +1,6 @@
 #pragma once
 
-namespace core
-{
+namespace core {
 
 // Registers the session's value types so they travel in queued signals and signal spies.
 // Safe to call more than once.

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace core
-{
+namespace core {
 
 // Where each sign-in request reports who signs in (the QoS manager).
 class SessionQos

@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace core
-{
+namespace core {
 
 // The few stored values the session, the own-user object and the version check read and write.
 // SettingsRepositorySessionSettings provides them over the settings store.

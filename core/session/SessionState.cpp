@@ -3,8 +3,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionMetaTypes.h"
 
-namespace core
-{
+namespace core {
 
 SessionState::SessionState(SessionController* controller, QObject* parent)
     : QObject(parent)
@@ -26,19 +25,21 @@ SessionState::SessionState(SessionController* controller, QObject* parent)
         emit connectionLost();
     });
     connect(controller, &C::loggedOut, this,
-            [this](brevont::domain::LogoutReason, const QString& reasonFromServer) { endSession(reasonFromServer, true); });
+        [this](brevont::domain::LogoutReason, const QString& reasonFromServer) {
+            endSession(reasonFromServer, true);
+        });
     connect(controller, &C::loginCanceled, this, [this] { endSession(QString(), false); });
     connect(controller, &C::loggingInFailed, this,
-            [this](brevont::domain::LoginError error, const QString& message) {
-                // A failed re-login after a dropped connection ends the session that was signed in.
-                const bool wasSignedIn = state_ == State::LoggedIn || state_ == State::Reconnecting;
-                state_ = State::LoggedOut;
-                emit loggingInFailed(error, message);
-                if (wasSignedIn)
-                    emit loggedOut(QString());
-            });
+        [this](brevont::domain::LoginError error, const QString& message) {
+            // A failed re-login after a dropped connection ends the session that was signed in.
+            const bool wasSignedIn = state_ == State::LoggedIn || state_ == State::Reconnecting;
+            state_ = State::LoggedOut;
+            emit loggingInFailed(error, message);
+            if (wasSignedIn)
+                emit loggedOut(QString());
+        });
     connect(controller, &C::aboutToSendLogoutRequestToTheServer, this,
-            &SessionState::aboutToSendLogoutRequestToTheServer);
+        &SessionState::aboutToSendLogoutRequestToTheServer);
     connect(controller, &C::serverMaintenance, this, &SessionState::serverMaintenance);
     connect(controller, &C::bootstrapFail, this, &SessionState::bootstrapFail);
     connect(controller, &C::phoneVerificationRequested, this, &SessionState::phoneVerificationRequested);
@@ -46,9 +47,15 @@ SessionState::SessionState(SessionController* controller, QObject* parent)
 
 SessionState::~SessionState() = default;
 
-bool SessionState::isLoggedIn() const { return state_ == State::LoggedIn; }
+bool SessionState::isLoggedIn() const
+{
+    return state_ == State::LoggedIn;
+}
 
-SessionState::State SessionState::state() const { return state_; }
+SessionState::State SessionState::state() const
+{
+    return state_;
+}
 
 void SessionState::endSession(const QString& reasonFromServer, bool signedIn)
 {

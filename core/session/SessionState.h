@@ -6,8 +6,7 @@
 #include <QObject>
 #include <QString>
 
-namespace core
-{
+namespace core {
 class SessionController;
 
 // Whether the user is signed in, and the session's events for the rest of the program.
@@ -17,8 +16,7 @@ class SessionState : public QObject
     Q_OBJECT
 
 public:
-    enum class State
-    {
+    enum class State {
         LoggedOut,
         LoggingIn,
         LoggedIn,

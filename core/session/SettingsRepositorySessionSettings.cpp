@@ -5,11 +5,9 @@
 
 #include <QSettings>
 
-namespace core
-{
+namespace core {
 
-namespace
-{
+namespace {
 const char lastRunVersionKey[] = "last_run_version";
 } // namespace
 
@@ -21,9 +19,18 @@ SettingsRepositorySessionSettings::SettingsRepositorySessionSettings(
 
 SettingsRepositorySessionSettings::~SettingsRepositorySessionSettings() = default;
 
-void SettingsRepositorySessionSettings::setCurrentUserId(int userId) { settings_->setCurrentUserId(userId); }
-int SettingsRepositorySessionSettings::lastLoggedUid() const { return settings_->lastLoggedUid(); }
-void SettingsRepositorySessionSettings::setLastLoggedUid(int userId) { settings_->setLastLoggedUid(userId); }
+void SettingsRepositorySessionSettings::setCurrentUserId(int userId)
+{
+    settings_->setCurrentUserId(userId);
+}
+int SettingsRepositorySessionSettings::lastLoggedUid() const
+{
+    return settings_->lastLoggedUid();
+}
+void SettingsRepositorySessionSettings::setLastLoggedUid(int userId)
+{
+    settings_->setLastLoggedUid(userId);
+}
 
 int SettingsRepositorySessionSettings::userIdForNickname(const QString& nickname) const
 {
@@ -51,9 +58,18 @@ void SettingsRepositorySessionSettings::saveAccount(const brevont::domain::UserL
     settings_->setSavedAccounts(accounts);
 }
 
-int SettingsRepositorySessionSettings::language() const { return settings_->language(); }
-int SettingsRepositorySessionSettings::userOnlineStatus() const { return settings_->userOnlineStatus(); }
-int SettingsRepositorySessionSettings::userDefaultOnlineStatus() const { return settings_->userDefaultOnlineStatus(); }
+int SettingsRepositorySessionSettings::language() const
+{
+    return settings_->language();
+}
+int SettingsRepositorySessionSettings::userOnlineStatus() const
+{
+    return settings_->userOnlineStatus();
+}
+int SettingsRepositorySessionSettings::userDefaultOnlineStatus() const
+{
+    return settings_->userDefaultOnlineStatus();
+}
 
 std::optional<bool> SettingsRepositorySessionSettings::autoPublishWebcamInRoom() const
 {

@@ -4,16 +4,11 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class SettingsRepository;
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
-namespace core
-{
+namespace core {
 
 // SessionSettings over the application's settings store. The store has no member for the last
 // program version that ran; that one value lives under "last_run_version" in the same

@@ -4,10 +4,7 @@
 
 #include <QDebug>
 
-namespace core
-{
-namespace autologin
-{
+namespace core::autologin {
 
 VersionChangeChecker::VersionChangeChecker(SessionSettings* settings, const QString& currentVersion)
 {
@@ -21,5 +18,4 @@ VersionChangeChecker::VersionChangeChecker(SessionSettings* settings, const QStr
         settings->setLastRunVersion(currentVersion);
 }
 
-} // namespace autologin
-} // namespace core
+} // namespace core::autologin

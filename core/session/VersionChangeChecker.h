@@ -2,12 +2,11 @@
 
 #include <QString>
 
-namespace core
-{
+namespace core {
 class SessionSettings;
+} // namespace core
 
-namespace autologin
-{
+namespace core::autologin {
 
 // Tells whether this is the first start after an installation or after an update. Decided once,
 // at construction, by comparing the stored version of the last run with this program's version;
@@ -25,5 +24,4 @@ private:
     bool firstRunAfterUpdate_ = false;
 };
 
-} // namespace autologin
-} // namespace core
+} // namespace core::autologin

@@ -11,8 +11,7 @@
 #include <QStringList>
 #include <QSysInfo>
 
-namespace core
-{
+namespace core {
 
 namespace {
 Q_LOGGING_CATEGORY(lcSystemInfo, "core.sysinfo")
@@ -44,14 +43,15 @@ QString SystemInfoCollector::collect()
     lines << QStringLiteral("System information:");
     lines << QStringLiteral("OS: %1 (%2 %3), kernel %4 %5, CPU %6 (build %7)")
                  .arg(QSysInfo::prettyProductName(), QSysInfo::productType(), QSysInfo::productVersion(),
-                      QSysInfo::kernelType(), QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture(),
-                      QSysInfo::buildCpuArchitecture());
+                     QSysInfo::kernelType(), QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture(),
+                     QSysInfo::buildCpuArchitecture());
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         const auto screens = QGuiApplication::screens();
         lines << QStringLiteral("Screens: %1").arg(screens.size());
         for (const QScreen* screen : screens) {
             const QRect g = screen->geometry();
-            lines << QStringLiteral("Screen \"%1\": %2x%3 at %4,%5, device pixel ratio %6, logical DPI %7, refresh %8 Hz")
+            lines << QStringLiteral(
+                "Screen \"%1\": %2x%3 at %4,%5, device pixel ratio %6, logical DPI %7, refresh %8 Hz")
                          .arg(screen->name())
                          .arg(g.width())
                          .arg(g.height())
@@ -79,8 +79,8 @@ bool isSystemInfoCollectionDue(const QDateTime& lastCollected, const QDateTime& 
 }
 
 bool collectSystemInfoIfDue(const std::function<QDateTime()>& readLastCollected,
-                            const std::function<void(const QDateTime&)>& storeLastCollected,
-                            const std::function<void()>& collect, const QDateTime& now)
+    const std::function<void(const QDateTime&)>& storeLastCollected, const std::function<void()>& collect,
+    const QDateTime& now)
 {
     if (!isSystemInfoCollectionDue(readLastCollected ? readLastCollected() : QDateTime(), now))
         return false;
@@ -91,12 +91,12 @@ bool collectSystemInfoIfDue(const std::function<QDateTime()>& readLastCollected,
     return true;
 }
 
-bool collectSystemInfoIfDue(brevont::domain::SettingsRepository& settings, SystemInfoCollector& collector,
-                            const QDateTime& now)
+bool collectSystemInfoIfDue(
+    brevont::domain::SettingsRepository& settings, SystemInfoCollector& collector, const QDateTime& now)
 {
     return collectSystemInfoIfDue([&settings] { return settings.systemInfoLastCollected(); },
-                                  [&settings](const QDateTime& time) { settings.setSystemInfoLastCollected(time); },
-                                  [&collector] { collector.collect(); }, now);
+        [&settings](const QDateTime& time) { settings.setSystemInfoLastCollected(time); },
+        [&collector] { collector.collect(); }, now);
 }
 
 } // namespace core

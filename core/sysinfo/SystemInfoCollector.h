@@ -7,10 +7,9 @@
 
 namespace brevont::domain {
 class SettingsRepository;
-}
+} // namespace brevont::domain
 
-namespace core
-{
+namespace core {
 
 // Collects what the diagnostics need to know about this machine (operating system, screens,
 // OpenGL) and logs it at info level. Runs no external program. GUI thread (screens, OpenGL).
@@ -32,10 +31,10 @@ bool isSystemInfoCollectionDue(const QDateTime& lastCollected, const QDateTime& 
 
 // When due: stores `now` first, then runs `collect`. True when it ran.
 bool collectSystemInfoIfDue(const std::function<QDateTime()>& readLastCollected,
-                            const std::function<void(const QDateTime&)>& storeLastCollected,
-                            const std::function<void()>& collect, const QDateTime& now);
+    const std::function<void(const QDateTime&)>& storeLastCollected, const std::function<void()>& collect,
+    const QDateTime& now);
 // The same over the settings store's "core/system_info_last_collected".
 bool collectSystemInfoIfDue(brevont::domain::SettingsRepository& settings, SystemInfoCollector& collector,
-                            const QDateTime& now = QDateTime::currentDateTimeUtc());
+    const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 } // namespace core

@@ -12,32 +12,32 @@ EventSpy::EventSpy(QObject* target, int eventType, Mode mode, QObject* parent)
 {
 }
 
-EventSpy::EventSpy(QObject* target, int eventType, Mode mode, std::optional<Acceptance> acceptOverride,
-                   QObject* parent)
+EventSpy::EventSpy(
+    QObject* target, int eventType, Mode mode, std::optional<Acceptance> acceptOverride, QObject* parent)
     : QObject(parent)
-    , m_target(target)
-    , m_eventType(eventType)
-    , m_mode(mode)
-    , m_acceptOverride(acceptOverride)
+    , target_(target)
+    , eventType_(eventType)
+    , mode_(mode)
+    , acceptOverride_(acceptOverride)
 {
-    if (m_target)
-        m_target->installEventFilter(this);
+    if (target_)
+        target_->installEventFilter(this);
 }
 
 EventSpy::~EventSpy()
 {
-    if (m_target)
-        m_target->removeEventFilter(this);
+    if (target_)
+        target_->removeEventFilter(this);
 }
 
 bool EventSpy::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_target || watched != m_target || event->type() != m_eventType)
+    if (!target_ || watched != target_ || event->type() != eventType_)
         return false;
-    if (m_acceptOverride)
-        event->setAccepted(*m_acceptOverride == Accept);
+    if (acceptOverride_)
+        event->setAccepted(*acceptOverride_ == Accept);
     emit received(event);
-    return m_mode == Consume;
+    return mode_ == Consume;
 }
 
 } // namespace brevont::utils

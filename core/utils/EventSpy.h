@@ -21,7 +21,7 @@ public:
     EventSpy(QObject* target, int eventType, QObject* parent = nullptr);
     EventSpy(QObject* target, int eventType, Mode mode, QObject* parent = nullptr);
     EventSpy(QObject* target, int eventType, Mode mode, std::optional<Acceptance> acceptOverride,
-             QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~EventSpy() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,10 +31,10 @@ signals:
     void received(QEvent* event);
 
 private:
-    QPointer<QObject> m_target;
-    int m_eventType;
-    Mode m_mode;
-    std::optional<Acceptance> m_acceptOverride;
+    QPointer<QObject> target_;
+    int eventType_;
+    Mode mode_;
+    std::optional<Acceptance> acceptOverride_;
 };
 
 } // namespace brevont::utils

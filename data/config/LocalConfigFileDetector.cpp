@@ -1,7 +1,7 @@
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/config/LocalConfigFileDetector_p.h"
 
-#include "core/router/ConfigSettings.h"
+#include "domain/config/ConfigSettings.h"
 
 #include <QDebug>
 #include <QFile>
@@ -67,7 +67,7 @@ std::optional<QJsonObject> readConfigFile(const QString& path, const char* sourc
 } // namespace
 
 LocalConfigFileDetector::LocalConfigFileDetector(
-    std::shared_ptr<core::ConfigSettings> settings, const QString& commandLinePath)
+    std::shared_ptr<domain::ConfigSettings> settings, const QString& commandLinePath)
     : d(std::make_unique<LocalConfigFileDetectorPrivate>())
 {
     struct Candidate

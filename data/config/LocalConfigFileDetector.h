@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/router/LocalConfigSource.h"
+#include "domain/config/LocalConfigSource.h"
 
 #include <QString>
 
 #include <memory>
 
-namespace core {
+namespace brevont::domain {
 class ConfigSettings;
-} // namespace core
+} // namespace brevont::domain
 
 namespace brevont::data {
 
@@ -20,14 +20,14 @@ class LocalConfigFileDetectorPrivate;
 // "BREVONTKV_CONFIG_FILE_PATH", the setting "developer_config_file_path". A candidate that is
 // missing, not a regular file owned by this user, larger than maxFileSize, unreadable or not a
 // JSON object is skipped with a warning. The loaded path goes first in the recently used list.
-class LocalConfigFileDetector : public core::LocalConfigSource
+class LocalConfigFileDetector : public brevont::domain::LocalConfigSource
 {
 public:
     static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
     static constexpr const char* environmentVariable = "BREVONTKV_CONFIG_FILE_PATH";
 
-    explicit LocalConfigFileDetector(
-        std::shared_ptr<core::ConfigSettings> settings, const QString& commandLinePath = QString());
+    explicit LocalConfigFileDetector(std::shared_ptr<brevont::domain::ConfigSettings> settings,
+        const QString& commandLinePath = QString());
     ~LocalConfigFileDetector() override;
 
     std::optional<QString> configFilePath() const override;

@@ -1,12 +1,12 @@
 #include "data/developer/DeveloperRepository.h"
 #include "data/developer/DeveloperRepository_p.h"
 
-#include "core/router/LocalConfigSource.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/logging/LocalWebsocketLogger.h"
+#include "domain/config/LocalConfigSource.h"
 #include "domain/settings/SettingsRepository.h"
 
 #include <QColor>
@@ -106,7 +106,7 @@ bool DeveloperRepositoryPrivate::ask(const QString& text) const
 
 DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo,
     core::SessionState* sessionState, std::shared_ptr<domain::SettingsRepository> settings,
-    std::shared_ptr<core::LocalConfigSource> localConfig,
+    std::shared_ptr<domain::LocalConfigSource> localConfig,
     std::shared_ptr<LocalWebsocketLogger> websocketLogger, Environment environment, QObject* parent)
     : DeveloperRepository(router, myUserInfo, sessionState, std::move(settings), std::move(localConfig),
         std::move(websocketLogger), nullptr, std::move(environment), parent)
@@ -115,7 +115,7 @@ DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo*
 
 DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo,
     core::SessionState* sessionState, std::shared_ptr<domain::SettingsRepository> settings,
-    std::shared_ptr<core::LocalConfigSource> localConfig,
+    std::shared_ptr<domain::LocalConfigSource> localConfig,
     std::shared_ptr<LocalWebsocketLogger> websocketLogger,
     std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment, QObject* parent)
     : QObject(parent)

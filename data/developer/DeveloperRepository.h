@@ -16,13 +16,13 @@
 class QColor;
 
 namespace core {
-class LocalConfigSource;
 class MyUserInfo;
 class Router;
 class SessionState;
 } // namespace core
 
 namespace brevont::domain {
+class LocalConfigSource;
 class SettingsRepository;
 }
 
@@ -73,7 +73,7 @@ public:
     // gets its randomize switches from the configuration in use at once.
     DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
         std::shared_ptr<brevont::domain::SettingsRepository> settings,
-        std::shared_ptr<core::LocalConfigSource> localConfig,
+        std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
         std::shared_ptr<LocalWebsocketLogger> websocketLogger,
         std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment,
         QObject* parent = nullptr);
@@ -81,7 +81,7 @@ public:
     // configuration.
     DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
         std::shared_ptr<brevont::domain::SettingsRepository> settings,
-        std::shared_ptr<core::LocalConfigSource> localConfig,
+        std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
         std::shared_ptr<LocalWebsocketLogger> websocketLogger, Environment environment,
         QObject* parent = nullptr);
     ~DeveloperRepository() override;

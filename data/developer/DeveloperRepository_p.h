@@ -14,7 +14,7 @@ public:
     core::MyUserInfo* myUserInfo;
     core::SessionState* sessionState;
     std::shared_ptr<domain::SettingsRepository> settings;
-    std::shared_ptr<core::LocalConfigSource> localConfig;
+    std::shared_ptr<domain::LocalConfigSource> localConfig;
     std::shared_ptr<LocalWebsocketLogger> websocketLogger;
     std::shared_ptr<BvlibProtocolAdjuster> adjuster;
     DeveloperRepository::Environment env;

@@ -10,22 +10,17 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // Where the server wants an upgrade page opened.
-enum class ZezBrowserType : int
-{
+enum class ZezBrowserType : int {
     Default = 0,
     NewWindow = 1,
     SystemBrowser = 2,
 };
 
 // When the client should offer a newer version.
-enum class UpgradeStrategy : int
-{
+enum class UpgradeStrategy : int {
     Recurring = 0,
     AtSignOut = 1,
 };
@@ -57,8 +52,7 @@ struct MemberBigSpenderTierChangedData
     int tier = 0;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::ZezBrowserType)
 Q_DECLARE_METATYPE(brevont::domain::UpgradeStrategy)

@@ -2,10 +2,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // Jitter-buffer tuning the server may send for audio playback; each value is passed on only
 // when the configuration names it.
@@ -20,5 +17,4 @@ struct AudioRingBufferConfig
     std::optional<int> gapMinGpm;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

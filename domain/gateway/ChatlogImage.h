@@ -7,10 +7,7 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // A picture posted in a chat: where its full image and its thumbnail live, the size it is
 // shown at, and the id the service gave it. The id and both addresses come from another
@@ -23,7 +20,6 @@ struct ChatlogImage
     QString uuid;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(std::shared_ptr<brevont::domain::ChatlogImage>)

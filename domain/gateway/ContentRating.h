@@ -2,20 +2,15 @@
 
 #include <QMetaType>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // A room's content rating.
-enum class ContentRating : int
-{
+enum class ContentRating : int {
     General = 0,
     Restricted = 1,
     Adult = 2,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::ContentRating)

@@ -4,21 +4,21 @@
 // queued and observed through the meta-object.
 
 #include "domain/RoomId.h"
-#include "domain/UserId.h"
 #include "domain/UserGeneralInfo.h"
-#include "domain/gateway/MessageIds.h"
-#include "domain/session/SessionEnums.h"
+#include "domain/UserId.h"
 #include "domain/gateway/AccountRecords.h"
-#include "domain/gateway/NoticeRecords.h"
-#include "domain/gateway/InstantMessageRecords.h"
-#include "domain/gateway/RoomJoinRecords.h"
-#include "domain/gateway/RoomMessageRecords.h"
-#include "domain/gateway/RoomVoiceRecords.h"
-#include "domain/gateway/RoomVideoRecords.h"
 #include "domain/gateway/GiftRecords.h"
-#include "domain/gateway/RoomAdminRecords.h"
-#include "domain/gateway/RoomListRecords.h"
+#include "domain/gateway/InstantMessageRecords.h"
+#include "domain/gateway/MessageIds.h"
+#include "domain/gateway/NoticeRecords.h"
 #include "domain/gateway/PrivateRoomRecords.h"
+#include "domain/gateway/RoomAdminRecords.h"
+#include "domain/gateway/RoomJoinRecords.h"
+#include "domain/gateway/RoomListRecords.h"
+#include "domain/gateway/RoomMessageRecords.h"
+#include "domain/gateway/RoomVideoRecords.h"
+#include "domain/gateway/RoomVoiceRecords.h"
+#include "domain/session/SessionEnums.h"
 
 #include <QMetaType>
 #include <QPair>
@@ -30,13 +30,8 @@
 #include <utility>
 #include <vector>
 
-namespace brevont
-{
-namespace domain
-{
-namespace metatypes
-{
-using UserIdNamePairs = QVector<QPair<brevont::domain::UserId,QString>>;
+namespace brevont::domain::metatypes {
+using UserIdNamePairs = QVector<QPair<brevont::domain::UserId, QString>>;
 using RoomInfoModels = QVector<brevont::domain::RoomInfoModel>;
 using RoomUnreadInfos = QVector<brevont::domain::RoomUnreadInfo>;
 using RecentConversations = QVector<brevont::domain::im::RecentConversation>;
@@ -49,15 +44,17 @@ using UserGeneralInfos = std::vector<brevont::domain::UserGeneralInfo>;
 using ZezButtons = std::vector<brevont::domain::ZezButton>;
 using AdminUserInfos = std::vector<brevont::domain::admin::AdminUserInfo>;
 using AdminListUserInfos = std::vector<brevont::domain::admin::UserInfo>;
-using ZulList = std::vector<std::pair<brevont::domain::UserId,QString>>;
-using LiveNotificationUsers = std::vector<std::pair<brevont::domain::UserId,bool>>;
-using UserSearchResults = std::vector<std::tuple<QString,brevont::domain::UserId,brevont::domain::UserOnlineStatus>>;
-} // namespace metatypes
+using ZulList = std::vector<std::pair<brevont::domain::UserId, QString>>;
+using LiveNotificationUsers = std::vector<std::pair<brevont::domain::UserId, bool>>;
+using UserSearchResults
+    = std::vector<std::tuple<QString, brevont::domain::UserId, brevont::domain::UserOnlineStatus>>;
+} // namespace brevont::domain::metatypes
+
+namespace brevont::domain {
 
 // Registers every type a gateway signal carries, under the name its signature spells (done once).
 void registerGatewayMetaTypes();
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::metatypes::UserIdNamePairs)
 Q_DECLARE_METATYPE(brevont::domain::metatypes::RoomInfoModels)

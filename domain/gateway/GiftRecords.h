@@ -9,17 +9,17 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // A user's or room's achievement level; compared by its number.
 class Achievement
 {
 public:
     constexpr Achievement() = default;
-    constexpr explicit Achievement(int value) : value_(value) {}
+    constexpr explicit Achievement(int value)
+        : value_(value)
+    {
+    }
 
     constexpr int value() const { return value_; }
 
@@ -35,7 +35,10 @@ class Gift
 {
 public:
     constexpr Gift() = default;
-    constexpr explicit Gift(int value) : value_(value) {}
+    constexpr explicit Gift(int value)
+        : value_(value)
+    {
+    }
 
     constexpr int value() const { return value_; }
 
@@ -86,8 +89,7 @@ struct RestrictionTypeChangeData
     bool webcamRestricted() const { return restrictionFlag2; }
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::Achievement)
 Q_DECLARE_METATYPE(brevont::domain::Gift)

@@ -13,13 +13,7 @@
 #include <memory>
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
-
-namespace im
-{
+namespace brevont::domain::im {
 
 // One entry of the server's list of recent private conversations. The numbers keep the
 // server's values; their meaning is the conversation list's business.
@@ -67,10 +61,7 @@ struct IncomingImageMessageData
     std::optional<ServerMessageId> messageId;
 };
 
-} // namespace im
-
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain::im
 
 Q_DECLARE_METATYPE(brevont::domain::im::RecentConversation)
 Q_DECLARE_METATYPE(brevont::domain::im::IncomingTextMessageData)

@@ -6,14 +6,10 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // 0 no subscription, 1..5 the paid tiers from the lowest to the highest.
-enum class SubscriptionLevel : int
-{
+enum class SubscriptionLevel : int {
     Free = 0,
     AdFree = 1,
     Plus = 2,
@@ -23,8 +19,7 @@ enum class SubscriptionLevel : int
 };
 
 // 0 none, 1 room admin, 2 room super admin, 3 and 4 service staff, 10 owner.
-enum class AdminLevel : int
-{
+enum class AdminLevel : int {
     Regular = 0,
     RoomAdmin = 1,
     RoomSuperAdmin = 2,
@@ -60,8 +55,7 @@ struct MemberData
 // The name the room's join and list records use for the same record.
 using RoomMemberData = MemberData;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::SubscriptionLevel)
 Q_DECLARE_METATYPE(brevont::domain::AdminLevel)

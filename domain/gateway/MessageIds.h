@@ -2,15 +2,11 @@
 
 #include <QtGlobal>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // The server's number of a chat message (signed 64-bit; decimal text on the wire).
 using ServerMessageId = qint64;
 // The number by which the sender tracks a message until the server confirms it.
 using ClientMessageId = quint64;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

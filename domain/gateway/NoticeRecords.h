@@ -9,10 +9,7 @@
 #include <QUrl>
 #include <QVector>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // The display rule the server attaches to a notice or a message cast.
 struct ZezMessageContext
@@ -51,8 +48,7 @@ struct MessageCastData
     bool castFlag = false;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::ZezMessageContext)
 Q_DECLARE_METATYPE(brevont::domain::ZezButton)

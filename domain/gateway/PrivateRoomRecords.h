@@ -9,13 +9,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
-
-namespace rooms
-{
+namespace brevont::domain::rooms {
 
 // What creating a private room needs; the caller numbers its own requests.
 struct CreateRequest
@@ -92,10 +86,7 @@ struct ClearRoomHistoryResponse
     std::optional<QString> errorMessage;
 };
 
-} // namespace rooms
-
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain::rooms
 
 Q_DECLARE_METATYPE(brevont::domain::rooms::CreateRequest)
 Q_DECLARE_METATYPE(brevont::domain::rooms::CreateResponse)

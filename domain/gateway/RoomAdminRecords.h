@@ -7,10 +7,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // Who may speak in a room in protected mode.
 struct RoomProtectedModeParams
@@ -45,13 +42,12 @@ struct YouWereKickedWithMessageData
     RoomId roomId;
     QString message;
 };
+} // namespace brevont::domain
 
-namespace admin
-{
+namespace brevont::domain::admin {
 
 // Role of an admin in the console's admin list.
-enum class AdminRole
-{
+enum class AdminRole {
     None = 0,
     RoomAdmin = 1,
     RoomSuperAdmin = 2,
@@ -73,10 +69,7 @@ struct UserInfo
     QString nickname;
 };
 
-} // namespace admin
-
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain::admin
 
 Q_DECLARE_METATYPE(brevont::domain::RoomProtectedModeParams)
 Q_DECLARE_METATYPE(brevont::domain::admin::AdminUserInfo)

@@ -7,13 +7,9 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
-enum class FeaturedMode : int
-{
+enum class FeaturedMode : int {
     Standard = 0,
     WebCam = 1,
     YouTube = 2,
@@ -32,8 +28,7 @@ struct YouTubeVideo
     std::optional<int> userId;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::FeaturedMode)
 Q_DECLARE_METATYPE(brevont::domain::YouTubeVideo)

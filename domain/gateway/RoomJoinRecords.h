@@ -13,16 +13,12 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // A join request the server refused.
 struct RoomJoinFailure
 {
-    enum Kind : int
-    {
+    enum Kind : int {
         Banned = 0,
         Bounced = 1,
         WrongPassword = 2,
@@ -122,8 +118,7 @@ struct RefreshRoomInfoData
     std::optional<int> micTimerDuration;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::RoomJoinFailure)
 Q_DECLARE_METATYPE(brevont::domain::RoomInvitation)

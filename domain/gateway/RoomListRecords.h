@@ -13,14 +13,10 @@
 #include <utility>
 #include <vector>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // How loudly a followed room notifies the user.
-enum class RoomNotificationLevel : int
-{
+enum class RoomNotificationLevel : int {
     None = 0,
     MentionsOnly = 1,
     All = 2,
@@ -86,8 +82,7 @@ struct RoomUpdateNotificationLevelData
     std::optional<RoomNotificationLevel> level;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::RoomNotificationLevel)
 Q_DECLARE_METATYPE(brevont::domain::RoomFollowerChangedData)

@@ -10,10 +10,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // An ordinary text line of a room.
 struct IncomingTextMessageData
@@ -68,8 +65,7 @@ struct RoomStatusMessageData
     QString text;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::IncomingTextMessageData)
 Q_DECLARE_METATYPE(brevont::domain::IncomingStickerMessageData)

@@ -8,10 +8,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // A media-server address as the server sent it.
 struct NetworkEndpoint
@@ -33,8 +30,7 @@ struct YouTubeControlData
     YouTubeVideo youTubeVideo;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::NetworkEndpoint)
 Q_DECLARE_METATYPE(brevont::domain::MemberStartedViewingYouData)

@@ -7,10 +7,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // Where the room's voice server is, for the first connection.
 struct AudioConnectIpAndPortData
@@ -88,8 +85,7 @@ struct AdminMuteMicRequestData
     QString text;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::AudioConnectIpAndPortData)
 Q_DECLARE_METATYPE(brevont::domain::AudioReconnectIpAndPortData)

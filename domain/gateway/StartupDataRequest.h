@@ -6,10 +6,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // What the chat engine needs to fetch the bootstrap document: client identity, the bootstrap
 // endpoints and the protocol lists. The gateway turns it into CliStartupData.
@@ -32,5 +29,4 @@ struct StartupDataRequest
     std::optional<QString> roomHistoryWs;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

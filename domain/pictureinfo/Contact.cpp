@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/Contact.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 Contact::~Contact() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

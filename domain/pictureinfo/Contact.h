@@ -8,10 +8,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // One entry of the contact list, as far as pictures need it.
 class Contact : public QObject
@@ -32,5 +29,4 @@ signals:
     void changed(brevont::domain::UserId userId);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/ContactSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 ContactSource::~ContactSource() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -7,10 +7,7 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 class Contact;
 
@@ -31,5 +28,4 @@ signals:
     void buddiesAdded(const QVector<qint32>& userIds);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/JoinedRoomSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 JoinedRoomSource::~JoinedRoomSource() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

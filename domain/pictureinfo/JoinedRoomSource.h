@@ -6,10 +6,7 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 class RoomMemberList;
 
@@ -29,5 +26,4 @@ signals:
     void roomJoined(brevont::domain::RoomId roomId);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/OwnUserInfoSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 OwnUserInfoSource::~OwnUserInfoSource() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -8,10 +8,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // What the picture info providers need of the signed-in user's own information.
 class OwnUserInfoSource : public QObject
@@ -34,5 +31,4 @@ signals:
     void changed();
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

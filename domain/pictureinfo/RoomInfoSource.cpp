@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/RoomInfoSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 RoomInfoSource::~RoomInfoSource() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -6,18 +6,11 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
-namespace duzi
-{
-namespace base
-{
+namespace duzi::base {
 class BaseReply;
-}
-} // namespace duzi
+} // namespace duzi::base
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // What the picture info providers need of the room directory.
 class RoomInfoSource : public QObject
@@ -29,12 +22,12 @@ public:
     ~RoomInfoSource() override;
 
     // Starts a lookup of the rooms' information; the returned reply completes once, with or without a value.
-    // While answering, the directory reports every picture name it learns through roomProfilePictureNameChanged.
+    // While answering, the directory reports every picture name it learns through
+    // roomProfilePictureNameChanged.
     virtual duzi::base::BaseReply* roomInfos(const QVector<RoomId>& ids) = 0;
 
 signals:
     void roomProfilePictureNameChanged(brevont::domain::RoomId roomId, const QString& profilePictureName);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

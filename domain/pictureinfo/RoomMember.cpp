@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/RoomMember.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 RoomMember::~RoomMember() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -3,10 +3,7 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // One member of a joined room, as far as pictures need it.
 class RoomMember
@@ -19,5 +16,4 @@ public:
     virtual QString profilePictureName() const = 0;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

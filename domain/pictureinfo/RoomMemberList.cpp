@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/RoomMemberList.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 RoomMemberList::~RoomMemberList() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -7,10 +7,7 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 class RoomMember;
 
@@ -30,5 +27,4 @@ signals:
     void membersJoined(const QVector<qint32>& userIds);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/SessionStateSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 SessionStateSource::~SessionStateSource() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -3,10 +3,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // What the picture info providers need of the session state.
 class SessionStateSource : public QObject
@@ -23,5 +20,4 @@ signals:
     void loggedOut(const QString& reasonFromServer);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

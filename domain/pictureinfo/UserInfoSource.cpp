@@ -1,11 +1,7 @@
 #include "domain/pictureinfo/UserInfoSource.h"
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 UserInfoSource::~UserInfoSource() = default;
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -5,19 +5,11 @@
 
 #include <QtCore/QVector>
 
-namespace duzi
-{
-namespace base
-{
-template <typename T>
-class Reply;
-}
-} // namespace duzi
+namespace duzi::base {
+template <typename T> class Reply;
+} // namespace duzi::base
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // What the picture info providers need of the user-info query.
 class UserInfoSource
@@ -29,5 +21,4 @@ public:
     virtual QVector<duzi::base::Reply<UserGeneralInfo>*> query(const QVector<UserId>& userIds) = 0;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

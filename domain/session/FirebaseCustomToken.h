@@ -3,10 +3,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // A federated sign-in token. It is a credential: never log its value.
 class FirebaseCustomToken
@@ -27,7 +24,6 @@ private:
     QString value_;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::FirebaseCustomToken)

@@ -3,15 +3,12 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // What every sign-in request tells the server about the client's choices.
 struct LoginPreferences
 {
-    QString language;     // two-letter UI language code, e.g. "en"
+    QString language; // two-letter UI language code, e.g. "en"
     int onlineStatus = 1; // the status to sign in with (1 online .. 4 invisible)
 
     bool operator==(const LoginPreferences& other) const
@@ -20,7 +17,6 @@ struct LoginPreferences
     }
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::LoginPreferences)

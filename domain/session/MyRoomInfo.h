@@ -7,10 +7,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // The user's own room as the server describes it.
 struct MyRoomInfo
@@ -22,8 +19,7 @@ struct MyRoomInfo
     int rating = 0; // 0 general, 1 restricted, 2 adult
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::MyRoomInfo)
 Q_DECLARE_METATYPE(std::optional<brevont::domain::MyRoomInfo>)

@@ -2,8 +2,7 @@
 
 namespace brevont::domain {
 namespace {
-template <typename T>
-void take(std::optional<T>& stored, const std::optional<T>& update)
+template <typename T> void take(std::optional<T>& stored, const std::optional<T>& update)
 {
     if (update)
         stored = update;

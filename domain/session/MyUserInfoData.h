@@ -11,10 +11,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // One own-user update from the server. A patch: a field is present exactly when the update
 // carried it; absent fields leave the receiver's stored values alone.
@@ -80,7 +77,6 @@ struct MyUserInfoData
 // Present fields of the update replace the stored ones; absent ones leave them alone.
 void mergeMyUserInfoData(MyUserInfoData& stored, const MyUserInfoData& update);
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::MyUserInfoData)

@@ -2,14 +2,10 @@
 
 #include <QMetaType>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // How the current user signed in. Any other provider counts as NicknamePassword.
-enum class LoginType : int
-{
+enum class LoginType : int {
     Google = 0,
     Facebook = 1,
     Apple = 2,
@@ -19,37 +15,32 @@ enum class LoginType : int
 };
 
 // Why a sign-in failed. Numbers not listed are free for later reasons.
-enum class LoginError : int
-{
+enum class LoginError : int {
     WrongCredentials = 0,
     InvalidToken = 3,
     ServerMessage = 13,
 };
 
 // Why the server ended a session (the gateway's values).
-enum class LogoutReason : int
-{
+enum class LogoutReason : int {
     TwoFactorTimeout = 0,
     ReauthenticationFailed = 1,
     ServerMaintenance = 2,
     ServerDisconnect = 3,
 };
 
-enum class AuthFlow : int
-{
+enum class AuthFlow : int {
     Registration = 0,
     Login = 1,
 };
 
 // Why a federated sign-in or registration failed. The sign-in UI only tells 0 from the rest.
-enum class OtlTokenForFirebaseTokenError : int
-{
+enum class OtlTokenForFirebaseTokenError : int {
     ServerCode2493 = 0, // the registration answer carried the server's error code 2493
-    Failed = 1,         // any other federated sign-in or registration failure
+    Failed = 1, // any other federated sign-in or registration failure
 };
 
-enum class UserOnlineStatus : int
-{
+enum class UserOnlineStatus : int {
     Offline = 0,
     Online = 1,
     Away = 2,
@@ -57,16 +48,14 @@ enum class UserOnlineStatus : int
     Invisible = 4,
 };
 
-enum class PrivacyLevel : int
-{
+enum class PrivacyLevel : int {
     Open = 0,
     Low = 1,
     Medium = 2,
     High = 3,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::LoginType)
 Q_DECLARE_METATYPE(brevont::domain::LoginError)

@@ -1,17 +1,12 @@
 #pragma once
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // Which chat pictures are blurred until clicked; stored as its number.
-enum class ChatlogImageBlurPolicy : int
-{
+enum class ChatlogImageBlurPolicy : int {
     All = 0,
     NonContacts = 1,
     None = 2,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -1,18 +1,13 @@
 #pragma once
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // Size of a detached video window; stored as its number.
-enum class DetachedVideoSize : int
-{
+enum class DetachedVideoSize : int {
     Small = 0,
     Medium = 1,
     Large = 2,
     Huge = 3,
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

@@ -5,16 +5,13 @@
 
 #include <cstdint>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // An emoji or sticker the user picked recently.
 struct RecentEmote
 {
     QString code;
-    uint32_t weight = 1;   // use count
+    uint32_t weight = 1; // use count
     int64_t timestamp = 0; // seconds since the epoch of the last use
 
     bool operator==(const RecentEmote& other) const
@@ -23,7 +20,6 @@ struct RecentEmote
     }
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::RecentEmote)

@@ -21,12 +21,9 @@
 
 namespace duzi::base {
 template <typename T> class Reply;
-}
+} // namespace duzi::base
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // The application's settings: one typed operation per key. Per-user keys live in the scope of
 // the current user; while none is set they read as their default and are not written.
@@ -300,7 +297,9 @@ public:
     // Remembered passwords of protected rooms, per user, in the secret store. An empty password
     // forgets the room.
     virtual duzi::base::Reply<SecretResult>* protectedRoomPassword(const RoomId& room) = 0;
-    virtual duzi::base::Reply<SecretResult>* setProtectedRoomPassword(const RoomId& room, const QString& password) = 0;
+    virtual duzi::base::Reply<SecretResult>* setProtectedRoomPassword(
+        const RoomId& room, const QString& password)
+        = 0;
 
 signals:
     void currentUserSpecified();
@@ -322,5 +321,4 @@ signals:
     void showRecentlyGiftedIndicatorOnTheVideoChanged(bool value);
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain

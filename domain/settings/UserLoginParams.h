@@ -3,10 +3,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 
 // One account saved on this machine.
 struct UserLoginParams
@@ -17,7 +14,6 @@ struct UserLoginParams
     bool rememberPassword = false;
 };
 
-} // namespace domain
-} // namespace brevont
+} // namespace brevont::domain
 
 Q_DECLARE_METATYPE(brevont::domain::UserLoginParams)

@@ -37,12 +37,8 @@ bool parsePort(const QString& text, quint16* out)
 
 QString defaultFixtures()
 {
-    // Next to the executable when installed, else the source tree this was built from.
-    const QString beside
-        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fixtures/world.json"));
-    if (QFileInfo::exists(beside))
-        return beside;
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fixtures/world.json"));
+    // The build copies the fixtures next to the executable.
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fixtures/world.json"));
 }
 
 } // namespace

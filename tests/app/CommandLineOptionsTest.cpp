@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Case {
+struct Case
+{
     const char* name;
     QStringList args;
     bool bypass;
@@ -18,20 +19,20 @@ TEST(CommandLineOptions, ParsesForwardedAndOwnCommandLines)
 {
     const QString self = QCoreApplication::applicationFilePath();
     const std::vector<Case> cases = {
-        {"empty list", {}, false, false, {}, {}},
-        {"own path first is skipped", {self, "--bypass-runguard"}, true, false, {}, {}},
-        {"no program name: first word is an argument", {"--minimized"}, false, true, {}, {}},
-        {"single-dash long option with =", {self, "-url=brevont://openroom?id=7"}, false, false,
-         QString("brevont://openroom?id=7"), {}},
-        {"double dash with separate value", {"--url", "brevont://profile?uid=3"}, false, false,
-         QString("brevont://profile?uid=3"), {}},
-        {"empty values count as absent", {"--url=", "--open-brevont-file="}, false, false, {}, {}},
-        {"configuration file", {self, "--open-brevont-file", "/tmp/a b.brevontkv"}, false, false, {},
-         QString("/tmp/a b.brevontkv")},
-        {"unknown option does not hide known ones", {"--no-such-thing", "--bypass-runguard", "--minimized"},
-         true, true, {}, {}},
-        {"restart line", {"--bypass-runguard", "--open-brevont-file", "x.brevontkv"}, true, false, {},
-         QString("x.brevontkv")},
+        { "empty list", {}, false, false, {}, {} },
+        { "own path first is skipped", { self, "--bypass-runguard" }, true, false, {}, {} },
+        { "no program name: first word is an argument", { "--minimized" }, false, true, {}, {} },
+        { "single-dash long option with =", { self, "-url=brevont://openroom?id=7" }, false, false,
+            QString("brevont://openroom?id=7"), {} },
+        { "double dash with separate value", { "--url", "brevont://profile?uid=3" }, false, false,
+            QString("brevont://profile?uid=3"), {} },
+        { "empty values count as absent", { "--url=", "--open-brevont-file=" }, false, false, {}, {} },
+        { "configuration file", { self, "--open-brevont-file", "/tmp/a b.brevontkv" }, false, false, {},
+            QString("/tmp/a b.brevontkv") },
+        { "unknown option does not hide known ones",
+            { "--no-such-thing", "--bypass-runguard", "--minimized" }, true, true, {}, {} },
+        { "restart line", { "--bypass-runguard", "--open-brevont-file", "x.brevontkv" }, true, false, {},
+            QString("x.brevontkv") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,8 +49,8 @@ TEST(CommandLineOptions, ParsesForwardedAndOwnCommandLines)
 
 TEST(CommandLineOptions, DebuggingPortIsBounded)
 {
-    EXPECT_EQ(CommandLineOptions({"--edge-remote-debugging-port=9222"}).edgeRemoteDebuggingPort(), 9222);
-    EXPECT_FALSE(CommandLineOptions({"--edge-remote-debugging-port=0"}).edgeRemoteDebuggingPort());
-    EXPECT_FALSE(CommandLineOptions({"--edge-remote-debugging-port=70000"}).edgeRemoteDebuggingPort());
-    EXPECT_FALSE(CommandLineOptions({"--edge-remote-debugging-port=x"}).edgeRemoteDebuggingPort());
+    EXPECT_EQ(CommandLineOptions({ "--edge-remote-debugging-port=9222" }).edgeRemoteDebuggingPort(), 9222);
+    EXPECT_FALSE(CommandLineOptions({ "--edge-remote-debugging-port=0" }).edgeRemoteDebuggingPort());
+    EXPECT_FALSE(CommandLineOptions({ "--edge-remote-debugging-port=70000" }).edgeRemoteDebuggingPort());
+    EXPECT_FALSE(CommandLineOptions({ "--edge-remote-debugging-port=x" }).edgeRemoteDebuggingPort());
 }

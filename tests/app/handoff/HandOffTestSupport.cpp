@@ -24,12 +24,12 @@ LogCapture::LogCapture()
         QMutexLocker lock(&logMutex);
         logLines.clear();
     }
-    m_previous = qInstallMessageHandler(&capture);
+    previous_ = qInstallMessageHandler(&capture);
 }
 
 LogCapture::~LogCapture()
 {
-    qInstallMessageHandler(m_previous);
+    qInstallMessageHandler(previous_);
 }
 
 QString LogCapture::text() const
@@ -40,7 +40,7 @@ QString LogCapture::text() const
 
 QString uniqueServerName()
 {
-    static std::atomic<int> counter{0};
+    static std::atomic<int> counter { 0 };
     return QStringLiteral("handoff-test-%1").arg(++counter);
 }
 

@@ -46,7 +46,7 @@ public:
     QString text() const;
 
 private:
-    QtMessageHandler m_previous;
+    QtMessageHandler previous_;
 };
 
 // A server name no other test uses, inside the test's private runtime folder.

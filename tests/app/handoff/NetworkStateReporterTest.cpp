@@ -15,18 +15,18 @@ TEST(NetworkStateReporter, ReportsAtStartAndAgainOnEveryChange)
 {
     QStringList reports;
     handoff::NetworkStateReporter reporter([&] { reports << QStringLiteral("connected"); },
-                                           [&] { reports << QStringLiteral("disconnected"); }, qApp);
+        [&] { reports << QStringLiteral("disconnected"); }, qApp);
     auto* manager = qobject_cast<QNetworkConfigurationManager*>(reporter.configurationManager());
     ASSERT_NE(manager, nullptr);
     const QString state = manager->isOnline() ? QStringLiteral("connected") : QStringLiteral("disconnected");
-    ASSERT_EQ(reports, QStringList{state});
+    ASSERT_EQ(reports, QStringList { state });
 
     // Two changes with the state unchanged: both are reported again.
     emit manager->configurationChanged(QNetworkConfiguration());
     emit manager->configurationChanged(QNetworkConfiguration());
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(reports, (QStringList{state, state, state}));
+    EXPECT_EQ(reports, (QStringList { state, state, state }));
 }
 
 } // namespace

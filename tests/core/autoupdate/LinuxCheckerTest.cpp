@@ -4,7 +4,6 @@
 #include "core/autoupdate/PendingUpdateStore.h"
 #include "core/autoupdate/UpdateVerifier.h"
 
-#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
@@ -20,11 +19,6 @@ using namespace autoupdatetest;
 
 namespace {
 
-QString hexSha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
 const QString kHash = hexSha256("installer");
 
 class LinuxCheckerTest : public ::testing::Test
@@ -35,7 +29,7 @@ protected:
         store.clear();
         checker = std::make_unique<LinuxChecker>(
             UpdateVerifier(VersionNumber::fromString(QStringLiteral("1.5.0.0")), releaseKey().publicDer()),
-            store, InstallFlag{[this] { return flag; }, [this](bool value) { flag = value; }});
+            store, InstallFlag { [this] { return flag; }, [this](bool value) { flag = value; } });
         checker->setFeedUrlSource([this] { return feedUrl; });
         checker->setFeedFetcher([this](const QUrl& url, FeedDone done) {
             requested.push_back(url);
@@ -59,7 +53,7 @@ protected:
     {
         const QString hash = hexSha256(bytes);
         const QByteArray signature = releaseKey().sign(version.toUtf8() + '\n' + hash.toUtf8());
-        return {path, hash, version, QString::fromLatin1(signature.toBase64())};
+        return { path, hash, version, QString::fromLatin1(signature.toBase64()) };
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes)
@@ -74,9 +68,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    PendingUpdateStore store{QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-checker")};
+    PendingUpdateStore store { QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-checker") };
     bool flag = false;
-    QUrl feedUrl{QStringLiteral("https://updates.example.com/feed.json")};
+    QUrl feedUrl { QStringLiteral("https://updates.example.com/feed.json") };
     QByteArray feed;
     bool answerAtOnce = true;
     std::vector<QUrl> requested;
@@ -107,16 +101,17 @@ TEST_F(LinuxCheckerTest, AnnouncesANewerSignedVersionOnce)
 
 TEST_F(LinuxCheckerTest, RejectedFeedsAnnounceNothing)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray body;
         bool ok;
     } cases[] = {
-        {"another key", signedFeed(otherKey(), QStringLiteral("2.0.0.0"), kHash), true},
-        {"older version", signedFeed(releaseKey(), QStringLiteral("1.0.0.0"), kHash), true},
-        {"equal version", signedFeed(releaseKey(), QStringLiteral("1.5.0.0"), kHash), true},
-        {"not JSON", QByteArray("<html>"), true},
-        {"read failed", signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash), false},
+        { "another key", signedFeed(otherKey(), QStringLiteral("2.0.0.0"), kHash), true },
+        { "older version", signedFeed(releaseKey(), QStringLiteral("1.0.0.0"), kHash), true },
+        { "equal version", signedFeed(releaseKey(), QStringLiteral("1.5.0.0"), kHash), true },
+        { "not JSON", QByteArray("<html>"), true },
+        { "read failed", signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash), false },
     };
     answerAtOnce = false;
     QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
@@ -132,15 +127,16 @@ TEST_F(LinuxCheckerTest, RejectedFeedsAnnounceNothing)
 
 TEST_F(LinuxCheckerTest, ReadsTheFeedOnlyFromAnHttpsAddress)
 {
-    const struct {
+    const struct
+    {
         const char* url;
         bool read;
     } cases[] = {
-        {"https://updates.example.com/feed.json", true},
-        {"http://updates.example.com/feed.json", false},
-        {"file:///tmp/feed.json", false},
-        {"", false},
-        {"https://", false},
+        { "https://updates.example.com/feed.json", true },
+        { "http://updates.example.com/feed.json", false },
+        { "file:///tmp/feed.json", false },
+        { "", false },
+        { "https://", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -175,17 +171,18 @@ TEST_F(LinuxCheckerTest, OnlyTheLatestCheckCounts)
 TEST_F(LinuxCheckerTest, NeverInstallsAndClearsRecordsThatDoNotMatch)
 {
     const QByteArray bytes("MZ installer");
-    const struct {
+    const struct
+    {
         const char* name;
         bool changeFileAfterwards;
         const char* version;
         bool partial;
         bool kept;
     } cases[] = {
-        {"verified record", false, "2.0.0.0", false, true},
-        {"file changed since", true, "2.0.0.0", false, false},
-        {"version already installed", false, "1.5.0.0", false, false},
-        {"incomplete record", false, "2.0.0.0", true, false},
+        { "verified record", false, "2.0.0.0", false, true },
+        { "file changed since", true, "2.0.0.0", false, false },
+        { "version already installed", false, "1.5.0.0", false, false },
+        { "incomplete record", false, "2.0.0.0", true, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

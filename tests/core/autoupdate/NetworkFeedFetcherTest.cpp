@@ -18,28 +18,32 @@ namespace {
 class OneAnswerServer : public QObject
 {
 public:
-    explicit OneAnswerServer(QByteArray response) : m_response(std::move(response))
+    explicit OneAnswerServer(QByteArray response)
+        : response_(std::move(response))
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_request += socket->readAll();
-                    if (!m_request.contains("\r\n\r\n"))
+                    request_ += socket->readAll();
+                    if (!request_.contains("\r\n\r\n"))
                         return;
-                    socket->write(m_response);
+                    socket->write(response_);
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
     }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_server.serverPort())); }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/feed.json").arg(server_.serverPort()));
+    }
 
 private:
-    QTcpServer m_server;
-    QByteArray m_response;
-    QByteArray m_request;
+    QTcpServer server_;
+    QByteArray response_;
+    QByteArray request_;
 };
 
 QByteArray response(const QByteArray& status, const QByteArray& body, bool withLength)
@@ -57,16 +61,17 @@ TEST(NetworkFeedFetcher, ReadsBoundedFeedsOnly)
     const qint64 bound = 1024;
     const QByteArray small(1000, 'a');
     const QByteArray large(200000, 'b');
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray response;
         bool ok;
     } cases[] = {
-        {"small feed", response("200 OK", small, true), true},
-        {"exactly the bound", response("200 OK", QByteArray(int(bound), 'c'), true), true},
-        {"announced too large", response("200 OK", large, true), false},
-        {"too large without a length", response("200 OK", large, false), false},
-        {"not found", response("404 Not Found", small, true), false},
+        { "small feed", response("200 OK", small, true), true },
+        { "exactly the bound", response("200 OK", QByteArray(int(bound), 'c'), true), true },
+        { "announced too large", response("200 OK", large, true), false },
+        { "too large without a length", response("200 OK", large, false), false },
+        { "not found", response("404 Not Found", small, true), false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,10 +106,11 @@ TEST(NetworkFeedFetcher, FailsOnceTheFetcherIsGone)
     fetcher.reset();
     bool called = false;
     bool ok = true;
-    fetch(QUrl(QStringLiteral("https://updates.example.com/feed.json")), [&](bool success, const QByteArray&) {
-        called = true;
-        ok = success;
-    });
+    fetch(
+        QUrl(QStringLiteral("https://updates.example.com/feed.json")), [&](bool success, const QByteArray&) {
+            called = true;
+            ok = success;
+        });
     EXPECT_TRUE(called);
     EXPECT_FALSE(ok);
 }

@@ -1,5 +1,7 @@
 #include "TestSigningKey.h"
+#include "TestSigningKey_p.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -10,12 +12,10 @@
 
 namespace autoupdatetest {
 
-struct TestSigningKey::Impl {
-    EVP_PKEY* key = nullptr;
-    ~Impl() { EVP_PKEY_free(key); }
-};
-
-TestSigningKey::TestSigningKey() : d(std::make_unique<Impl>()) {}
+TestSigningKey::TestSigningKey()
+    : d(std::make_unique<TestSigningKeyPrivate>())
+{
+}
 TestSigningKey::~TestSigningKey() = default;
 TestSigningKey::TestSigningKey(TestSigningKey&&) noexcept = default;
 TestSigningKey& TestSigningKey::operator=(TestSigningKey&&) noexcept = default;
@@ -64,10 +64,10 @@ QByteArray TestSigningKey::sign(const QByteArray& message) const
     EVP_PKEY_CTX* pctx = nullptr;
     size_t length = 0;
     QByteArray signature;
-    if (EVP_DigestSignInit(ctx, &pctx, EVP_sha256(), nullptr, d->key) == 1 &&
-        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) > 0 &&
-        EVP_DigestSignUpdate(ctx, message.constData(), size_t(message.size())) == 1 &&
-        EVP_DigestSignFinal(ctx, nullptr, &length) == 1) {
+    if (EVP_DigestSignInit(ctx, &pctx, EVP_sha256(), nullptr, d->key) == 1
+        && EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) > 0
+        && EVP_DigestSignUpdate(ctx, message.constData(), size_t(message.size())) == 1
+        && EVP_DigestSignFinal(ctx, nullptr, &length) == 1) {
         signature.resize(int(length));
         if (EVP_DigestSignFinal(ctx, reinterpret_cast<unsigned char*>(signature.data()), &length) == 1)
             signature.resize(int(length));
@@ -78,7 +78,13 @@ QByteArray TestSigningKey::sign(const QByteArray& message) const
     return signature;
 }
 
-QByteArray signedFeed(const TestSigningKey& key, const QString& version, const QString& sha256, const QString& url)
+QString hexSha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray signedFeed(
+    const TestSigningKey& key, const QString& version, const QString& sha256, const QString& url)
 {
     QJsonObject feed;
     feed.insert(QStringLiteral("version"), version);

@@ -7,6 +7,8 @@
 
 namespace autoupdatetest {
 
+class TestSigningKeyPrivate;
+
 // A key pair made by the test itself, for signing feeds the way the release tooling does.
 class TestSigningKey
 {
@@ -26,12 +28,14 @@ public:
     QByteArray sign(const QByteArray& message) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<TestSigningKeyPrivate> d;
 };
+
+// SHA-256 of bytes, lower-case hex, as feeds and records carry it.
+QString hexSha256(const QByteArray& bytes);
 
 // A feed object signed over "version\nsha256" with key.
 QByteArray signedFeed(const TestSigningKey& key, const QString& version, const QString& sha256,
-                      const QString& url = QStringLiteral("https://updates.example.com/setup.exe"));
+    const QString& url = QStringLiteral("https://updates.example.com/setup.exe"));
 
 } // namespace autoupdatetest

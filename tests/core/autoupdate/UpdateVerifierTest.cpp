@@ -4,7 +4,6 @@
 #include "core/autoupdate/PendingUpdateStore.h"
 #include "core/autoupdate/UpdateVerifier.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,11 +19,6 @@ using namespace autoupdatetest;
 namespace {
 
 const QString kCurrent = QStringLiteral("1.5.0.0");
-
-QString hexSha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
 
 const QString kInstallerHash = hexSha256("installer bytes");
 
@@ -56,7 +50,8 @@ QByteArray withChangedText(const QString& field, int position, QChar replacement
 QByteArray withSignatureBytes(const std::function<void(QByteArray&)>& change)
 {
     QJsonObject feed = object(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash));
-    QByteArray signature = QByteArray::fromBase64(feed.value(QStringLiteral("signature")).toString().toLatin1());
+    QByteArray signature
+        = QByteArray::fromBase64(feed.value(QStringLiteral("signature")).toString().toLatin1());
     change(signature);
     feed.insert(QStringLiteral("signature"), QString::fromLatin1(signature.toBase64()));
     return toJson(feed);
@@ -86,34 +81,61 @@ QByteArray padded(int totalSize)
 
 TEST(UpdateVerifier, AcceptsOnlyAnIntactFeedSignedWithTheKeyForANewerVersion)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::function<QByteArray()> feed;
         bool accepted;
     } cases[] = {
-        {"signed, newer", [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash); }, true},
-        {"newer by the last number", [] { return signedFeed(releaseKey(), QStringLiteral("1.5.0.1"), kInstallerHash); }, true},
-        {"at the size bound", [] { return padded(int(UpdateVerifier::kMaxFeedBytes)); }, true},
-        {"version changed after signing", [] { return withChangedText(QStringLiteral("version"), 0, QLatin1Char('3')); }, false},
-        {"sha256 changed after signing", [] { return withChangedText(QStringLiteral("sha256"), 10, kInstallerHash[10] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0')); }, false},
-        {"signature byte flipped", [] { return withSignatureBytes([](QByteArray& s) { s[100] = char(s[100] ^ 0x01); }); }, false},
-        {"signature with trailing garbage", [] { return withSignatureBytes([](QByteArray& s) { s.append('\0'); }); }, false},
-        {"signature truncated", [] { return withSignatureBytes([](QByteArray& s) { s.chop(1); }); }, false},
-        {"signed with another key", [] { return signedFeed(otherKey(), QStringLiteral("2.0.0.0"), kInstallerHash); }, false},
-        {"equal version", [] { return signedFeed(releaseKey(), kCurrent, kInstallerHash); }, false},
-        {"older version", [] { return signedFeed(releaseKey(), QStringLiteral("1.4.9.9"), kInstallerHash); }, false},
-        {"three-number version", [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0"), kInstallerHash); }, false},
-        {"upper-case sha256", [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash.toUpper()); }, false},
-        {"short sha256", [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash.left(63)); }, false},
-        {"plain http url", [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash, QStringLiteral("http://updates.example.com/setup.exe")); }, false},
-        {"no signature", [] { return withField(QStringLiteral("signature"), QJsonValue(QJsonValue::Undefined)); }, false},
-        {"signature not base64", [] { return withField(QStringLiteral("signature"), QStringLiteral("!!not base64!!")); }, false},
-        {"version as a number", [] { return withField(QStringLiteral("version"), 2); }, false},
-        {"no url", [] { return withField(QStringLiteral("url"), QJsonValue(QJsonValue::Undefined)); }, false},
-        {"one byte over the size bound", [] { return padded(int(UpdateVerifier::kMaxFeedBytes) + 1); }, false},
-        {"malformed JSON", [] { return QByteArray("{\"version\": \"2.0.0.0\""); }, false},
-        {"JSON array", [] { return QByteArray("[1,2,3]"); }, false},
-        {"empty", [] { return QByteArray(); }, false},
+        { "signed, newer", [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash); },
+            true },
+        { "newer by the last number",
+            [] { return signedFeed(releaseKey(), QStringLiteral("1.5.0.1"), kInstallerHash); }, true },
+        { "at the size bound", [] { return padded(int(UpdateVerifier::kMaxFeedBytes)); }, true },
+        { "version changed after signing",
+            [] { return withChangedText(QStringLiteral("version"), 0, QLatin1Char('3')); }, false },
+        { "sha256 changed after signing",
+            [] {
+                return withChangedText(QStringLiteral("sha256"), 10,
+                    kInstallerHash[10] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0'));
+            },
+            false },
+        { "signature byte flipped",
+            [] { return withSignatureBytes([](QByteArray& s) { s[100] = char(s[100] ^ 0x01); }); }, false },
+        { "signature with trailing garbage",
+            [] { return withSignatureBytes([](QByteArray& s) { s.append('\0'); }); }, false },
+        { "signature truncated", [] { return withSignatureBytes([](QByteArray& s) { s.chop(1); }); }, false },
+        { "signed with another key",
+            [] { return signedFeed(otherKey(), QStringLiteral("2.0.0.0"), kInstallerHash); }, false },
+        { "equal version", [] { return signedFeed(releaseKey(), kCurrent, kInstallerHash); }, false },
+        { "older version", [] { return signedFeed(releaseKey(), QStringLiteral("1.4.9.9"), kInstallerHash); },
+            false },
+        { "three-number version",
+            [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0"), kInstallerHash); }, false },
+        { "upper-case sha256",
+            [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash.toUpper()); },
+            false },
+        { "short sha256",
+            [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash.left(63)); },
+            false },
+        { "plain http url",
+            [] {
+                return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash,
+                    QStringLiteral("http://updates.example.com/setup.exe"));
+            },
+            false },
+        { "no signature",
+            [] { return withField(QStringLiteral("signature"), QJsonValue(QJsonValue::Undefined)); }, false },
+        { "signature not base64",
+            [] { return withField(QStringLiteral("signature"), QStringLiteral("!!not base64!!")); }, false },
+        { "version as a number", [] { return withField(QStringLiteral("version"), 2); }, false },
+        { "no url", [] { return withField(QStringLiteral("url"), QJsonValue(QJsonValue::Undefined)); },
+            false },
+        { "one byte over the size bound", [] { return padded(int(UpdateVerifier::kMaxFeedBytes) + 1); },
+            false },
+        { "malformed JSON", [] { return QByteArray("{\"version\": \"2.0.0.0\""); }, false },
+        { "JSON array", [] { return QByteArray("[1,2,3]"); }, false },
+        { "empty", [] { return QByteArray(); }, false },
     };
     const UpdateVerifier verifier = verifierFor(releaseKey());
     ASSERT_TRUE(verifier.hasValidKey());
@@ -125,7 +147,8 @@ TEST(UpdateVerifier, AcceptsOnlyAnIntactFeedSignedWithTheKeyForANewerVersion)
         EXPECT_EQ(error.isEmpty(), c.accepted);
     }
 
-    const auto offer = verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash));
+    const auto offer
+        = verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash));
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->versionText, QStringLiteral("2.0.0.0"));
     EXPECT_EQ(offer->sha256, kInstallerHash);
@@ -138,27 +161,29 @@ TEST(UpdateVerifier, LoadsOnlyAnRsaPublicKeyOfAtLeast2048Bits)
     const TestSigningKey edwards = TestSigningKey::generate(0, "ED25519");
     ASSERT_TRUE(small.isValid());
     ASSERT_TRUE(edwards.isValid());
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray key;
         bool usable;
     } cases[] = {
-        {"DER", releaseKey().publicDer(), true},
-        {"PEM", releaseKey().publicPem(), true},
-        {"built-in", builtInUpdatePublicKey(), true},
-        {"DER with trailing bytes", releaseKey().publicDer() + QByteArray("\x00", 1), false},
-        {"DER cut short", releaseKey().publicDer().chopped(1), false},
-        {"1024-bit RSA", small.publicDer(), false},
-        {"not RSA", edwards.publicDer(), false},
-        {"garbage", QByteArray("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n"), false},
-        {"empty", QByteArray(), false},
+        { "DER", releaseKey().publicDer(), true },
+        { "PEM", releaseKey().publicPem(), true },
+        { "built-in", builtInUpdatePublicKey(), true },
+        { "DER with trailing bytes", releaseKey().publicDer() + QByteArray("\x00", 1), false },
+        { "DER cut short", releaseKey().publicDer().chopped(1), false },
+        { "1024-bit RSA", small.publicDer(), false },
+        { "not RSA", edwards.publicDer(), false },
+        { "garbage", QByteArray("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n"), false },
+        { "empty", QByteArray(), false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const UpdateVerifier verifier(VersionNumber::fromString(kCurrent), c.key);
         EXPECT_EQ(verifier.hasValidKey(), c.usable);
         if (!c.usable) {
-            EXPECT_FALSE(verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash)));
+            EXPECT_FALSE(
+                verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash)));
         }
     }
     // The shipped key is not the test's: a feed signed here must not pass with it.
@@ -168,7 +193,8 @@ TEST(UpdateVerifier, LoadsOnlyAnRsaPublicKeyOfAtLeast2048Bits)
 
 TEST(UpdateVerifier, AnUnknownCurrentVersionAcceptsNothing)
 {
-    const UpdateVerifier verifier(VersionNumber::fromString(QStringLiteral("unknown")), releaseKey().publicDer());
+    const UpdateVerifier verifier(
+        VersionNumber::fromString(QStringLiteral("unknown")), releaseKey().publicDer());
     EXPECT_FALSE(verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("9.0.0.0"), kInstallerHash)));
 }
 
@@ -179,10 +205,11 @@ TEST(UpdateVerifier, HashesFilesInChunks)
     QByteArray content;
     for (int i = 0; i < 200000; ++i)
         content.append(char(i * 7));
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray bytes;
-    } cases[] = {{"empty", QByteArray()}, {"small", QByteArray("abc")}, {"several chunks", content}};
+    } cases[] = { { "empty", QByteArray() }, { "small", QByteArray("abc") }, { "several chunks", content } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name));
@@ -204,7 +231,8 @@ public: // the case table below reaches in through a reference
         path = dir.filePath(QStringLiteral("setup.exe"));
         writeInstaller(installerBytes);
         store.clear();
-        offer = verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), hexSha256(installerBytes)));
+        offer = verifier.parseFeed(
+            signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), hexSha256(installerBytes)));
         ASSERT_TRUE(offer);
     }
     void TearDown() override { store.clear(); }
@@ -220,14 +248,14 @@ public: // the case table below reaches in through a reference
 
     PendingUpdateRecord goodRecord() const
     {
-        return {path, offer->sha256, offer->versionText, QString::fromLatin1(offer->signature.toBase64())};
+        return { path, offer->sha256, offer->versionText, QString::fromLatin1(offer->signature.toBase64()) };
     }
 
     const QByteArray installerBytes = QByteArray("MZ installer payload");
     QTemporaryDir dir;
     QString path;
     UpdateVerifier verifier = verifierFor(releaseKey());
-    PendingUpdateStore store{QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-verifier")};
+    PendingUpdateStore store { QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-verifier") };
     std::optional<UpdateOffer> offer;
 };
 
@@ -260,44 +288,51 @@ TEST_F(PendingInstaller, RecordLivesInItsOwnSettingsScope)
 
 TEST_F(PendingInstaller, IsCheckedAgainRightBeforeUse)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::function<void(PendingInstaller&, PendingUpdateRecord&)> change;
         bool usable;
     } cases[] = {
-        {"unchanged", [](PendingInstaller&, PendingUpdateRecord&) {}, true},
-        {"file changed after verification",
-         [](PendingInstaller& t, PendingUpdateRecord&) { t.writeInstaller("MZ installer payloae"); }, false},
-        {"file grew after verification",
-         [](PendingInstaller& t, PendingUpdateRecord&) { t.writeInstaller(t.installerBytes + "!"); }, false},
-        {"file removed", [](PendingInstaller& t, PendingUpdateRecord&) { QFile::remove(t.path); }, false},
-        {"record hash rewritten to the new file's",
-         [](PendingInstaller& t, PendingUpdateRecord& r) {
-             t.writeInstaller("MZ evil");
-             r.hash = hexSha256("MZ evil");
-         },
-         false},
-        {"record version raised", [](PendingInstaller&, PendingUpdateRecord& r) { r.newVersion = QStringLiteral("3.0.0.0"); }, false},
-        {"record signature flipped",
-         [](PendingInstaller&, PendingUpdateRecord& r) {
-             QByteArray s = QByteArray::fromBase64(r.signature.toLatin1());
-             s[5] = char(s[5] ^ 0x80);
-             r.signature = QString::fromLatin1(s.toBase64());
-         },
-         false},
-        {"record without signature", [](PendingInstaller&, PendingUpdateRecord& r) { r.signature.clear(); }, false},
-        {"writable by others",
-         [](PendingInstaller& t, PendingUpdateRecord&) {
-             QFile::setPermissions(t.path, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteOther | QFile::ReadOther);
-         },
-         false},
-        {"symbolic link to the verified file",
-         [](PendingInstaller& t, PendingUpdateRecord&) {
-             const QString real = t.dir.filePath(QStringLiteral("real.exe"));
-             QFile::rename(t.path, real);
-             QFile::link(real, t.path);
-         },
-         false},
+        { "unchanged", [](PendingInstaller&, PendingUpdateRecord&) {}, true },
+        { "file changed after verification",
+            [](PendingInstaller& t, PendingUpdateRecord&) { t.writeInstaller("MZ installer payloae"); },
+            false },
+        { "file grew after verification",
+            [](PendingInstaller& t, PendingUpdateRecord&) { t.writeInstaller(t.installerBytes + "!"); },
+            false },
+        { "file removed", [](PendingInstaller& t, PendingUpdateRecord&) { QFile::remove(t.path); }, false },
+        { "record hash rewritten to the new file's",
+            [](PendingInstaller& t, PendingUpdateRecord& r) {
+                t.writeInstaller("MZ evil");
+                r.hash = hexSha256("MZ evil");
+            },
+            false },
+        { "record version raised",
+            [](PendingInstaller&, PendingUpdateRecord& r) { r.newVersion = QStringLiteral("3.0.0.0"); },
+            false },
+        { "record signature flipped",
+            [](PendingInstaller&, PendingUpdateRecord& r) {
+                QByteArray s = QByteArray::fromBase64(r.signature.toLatin1());
+                s[5] = char(s[5] ^ 0x80);
+                r.signature = QString::fromLatin1(s.toBase64());
+            },
+            false },
+        { "record without signature", [](PendingInstaller&, PendingUpdateRecord& r) { r.signature.clear(); },
+            false },
+        { "writable by others",
+            [](PendingInstaller& t, PendingUpdateRecord&) {
+                QFile::setPermissions(
+                    t.path, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteOther | QFile::ReadOther);
+            },
+            false },
+        { "symbolic link to the verified file",
+            [](PendingInstaller& t, PendingUpdateRecord&) {
+                const QString real = t.dir.filePath(QStringLiteral("real.exe"));
+                QFile::rename(t.path, real);
+                QFile::link(real, t.path);
+            },
+            false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,7 +346,8 @@ TEST_F(PendingInstaller, IsCheckedAgainRightBeforeUse)
     }
 
     // Once this version is installed, its old record is of no use.
-    const UpdateVerifier upgraded(VersionNumber::fromString(QStringLiteral("2.0.0.0")), releaseKey().publicDer());
+    const UpdateVerifier upgraded(
+        VersionNumber::fromString(QStringLiteral("2.0.0.0")), releaseKey().publicDer());
     QFile::remove(path);
     writeInstaller(installerBytes);
     EXPECT_FALSE(upgraded.verifyBeforeUse(path, goodRecord()));

@@ -16,8 +16,7 @@
 #include <atomic>
 #include <memory>
 
-namespace
-{
+namespace {
 
 struct Outcome
 {
@@ -79,15 +78,15 @@ TEST_P(DownloadAttempts, RetriesWhileTheAttemptNumberIsBelowThree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DownloadAttempts,
-                         ::testing::Values(AttemptCase { 3, 0, 1, true },  // every caller's case: one try
-                                           AttemptCase { 3, 1, 1, false }, // and no repetition
-                                           AttemptCase { 2, 5, 2, false },
-                                           AttemptCase { 1, 2, 3, true }));
+    ::testing::Values(AttemptCase { 3, 0, 1, true }, // every caller's case: one try
+        AttemptCase { 3, 1, 1, false }, // and no repetition
+        AttemptCase { 2, 5, 2, false }, AttemptCase { 1, 2, 3, true }));
 
 TEST(DownloadManager, UsesTheSharedAccessManager)
 {
     LocalHttpServer server;
-    server.server().Get("/a", [](const httplib::Request&, httplib::Response& r) { r.set_content("A", "text/plain"); });
+    server.server().Get(
+        "/a", [](const httplib::Request&, httplib::Response& r) { r.set_content("A", "text/plain"); });
     ASSERT_TRUE(server.start());
     auto shared = std::make_shared<QNetworkAccessManager>();
     QSignalSpy finished(shared.get(), &QNetworkAccessManager::finished);
@@ -102,7 +101,8 @@ TEST(DownloadManager, UsesTheSharedAccessManager)
 TEST(DownloadManager, ADestroyedSharedAccessManagerCountsAsAbsent)
 {
     LocalHttpServer server;
-    server.server().Get("/b", [](const httplib::Request&, httplib::Response& r) { r.set_content("B", "text/plain"); });
+    server.server().Get(
+        "/b", [](const httplib::Request&, httplib::Response& r) { r.set_content("B", "text/plain"); });
     ASSERT_TRUE(server.start());
     auto shared = std::make_shared<QNetworkAccessManager>();
     core::DownloadManager::setSharedNetworkAccessManager(shared);

@@ -18,29 +18,44 @@ const QEvent::Type NestedType = static_cast<QEvent::Type>(QEvent::User + 501);
 class TrackedEvent : public QEvent
 {
 public:
-    TrackedEvent(QEvent::Type t, bool* deleted) : QEvent(t), m_deleted(deleted) {}
-    ~TrackedEvent() override { if (m_deleted) *m_deleted = true; }
+    TrackedEvent(QEvent::Type t, bool* deleted)
+        : QEvent(t)
+        , deleted_(deleted)
+    {
+    }
+    ~TrackedEvent() override
+    {
+        if (deleted_)
+            *deleted_ = true;
+    }
+
 private:
-    bool* m_deleted;
+    bool* deleted_;
 };
 
 class Subscriber : public QObject
 {
 public:
-    Subscriber(QString name, QStringList* log) : m_name(std::move(name)), m_log(log) {}
+    Subscriber(QString name, QStringList* log)
+        : name_(std::move(name))
+        , log_(log)
+    {
+    }
     std::function<void(QEvent*)> action;
+
 protected:
     void customEvent(QEvent* e) override
     {
-        m_log->append(m_name + (e->type() == NestedType ? "*" : ""));
+        log_->append(name_ + (e->type() == NestedType ? "*" : ""));
         if (action) {
             auto a = std::move(action); // act once
             a(e);
         }
     }
+
 private:
-    QString m_name;
-    QStringList* m_log;
+    QString name_;
+    QStringList* log_;
 };
 
 class BusTest : public ::testing::Test
@@ -49,7 +64,7 @@ protected:
     void SetUp() override
     {
         Bus::init();
-        for (QString n : {"a", "b", "c", "d"}) {
+        for (QString n : { "a", "b", "c", "d" }) {
             subs[n] = std::make_unique<Subscriber>(n, &log);
             Bus::subscribe(subs[n].get());
         }
@@ -85,8 +100,8 @@ TEST(BusLifecycle, EveryOperationNeedsInit)
     expectThrows([&] { Bus::subscribe(&o); });
 }
 
-
-struct ReentrantCase {
+struct ReentrantCase
+{
     const char* name;
     // What subscriber "b" does when it receives the first event.
     std::function<void(BusTest*, QStringList*)> actionOfB;
@@ -99,7 +114,7 @@ TEST_F(BusTest, DeliversInSubscriptionOrderOnceEach)
     Bus::subscribe(sub("a")); // already there: stays in place
     bool deleted = false;
     Bus::send(new TrackedEvent(FirstType, &deleted));
-    EXPECT_EQ(log, (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(log, (QStringList { "a", "b", "c", "d" }));
     EXPECT_TRUE(deleted);
 }
 
@@ -109,22 +124,24 @@ TEST_F(BusTest, SubscriptionChangesDuringDelivery)
     auto lateSub = std::make_unique<Subscriber>("late", &log);
     late = lateSub.get();
     const std::vector<ReentrantCase> cases = {
-        {"b removes itself", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("b")); },
-         {"a", "b", "c", "d"}, {"a", "c", "d"}},
-        {"b removes an earlier one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("a")); },
-         {"a", "b", "c", "d"}, {"b", "c", "d"}},
-        {"b removes a later one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("c")); },
-         {"a", "b", "d"}, {"a", "b", "d"}},
-        {"b removes itself and the next", [](BusTest* t, QStringList*) {
-             Bus::unsubscribe(t->sub("b"));
-             Bus::unsubscribe(t->sub("c"));
-         }, {"a", "b", "d"}, {"a", "d"}},
-        {"b subscribes a newcomer", [late](BusTest*, QStringList*) { Bus::subscribe(late); },
-         {"a", "b", "c", "d"}, {"a", "b", "c", "d", "late"}},
-        {"b sends a nested event", [](BusTest*, QStringList*) { Bus::send(new QEvent(NestedType)); },
-         {"a", "b", "a*", "b*", "c*", "d*", "c", "d"}, {"a", "b", "c", "d"}},
-        {"b is destroyed without unsubscribing", [](BusTest* t, QStringList*) { t->subs["c"].reset(); },
-         {"a", "b", "d"}, {"a", "b", "d"}},
+        { "b removes itself", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("b")); },
+            { "a", "b", "c", "d" }, { "a", "c", "d" } },
+        { "b removes an earlier one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("a")); },
+            { "a", "b", "c", "d" }, { "b", "c", "d" } },
+        { "b removes a later one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("c")); },
+            { "a", "b", "d" }, { "a", "b", "d" } },
+        { "b removes itself and the next",
+            [](BusTest* t, QStringList*) {
+                Bus::unsubscribe(t->sub("b"));
+                Bus::unsubscribe(t->sub("c"));
+            },
+            { "a", "b", "d" }, { "a", "d" } },
+        { "b subscribes a newcomer", [late](BusTest*, QStringList*) { Bus::subscribe(late); },
+            { "a", "b", "c", "d" }, { "a", "b", "c", "d", "late" } },
+        { "b sends a nested event", [](BusTest*, QStringList*) { Bus::send(new QEvent(NestedType)); },
+            { "a", "b", "a*", "b*", "c*", "d*", "c", "d" }, { "a", "b", "c", "d" } },
+        { "b is destroyed without unsubscribing", [](BusTest* t, QStringList*) { t->subs["c"].reset(); },
+            { "a", "b", "d" }, { "a", "b", "d" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,5 +165,5 @@ TEST_F(BusTest, NestedSendThatUnsubscribesKeepsTheOuterDeliveryOnTrack)
     sub("c")->action = [this](QEvent*) { Bus::unsubscribe(sub("a")); };
     sub("b")->action = [](QEvent*) { Bus::send(new QEvent(NestedType)); };
     Bus::send(new QEvent(FirstType));
-    EXPECT_EQ(log, (QStringList{"a", "b", "a*", "b*", "c*", "d*", "c", "d"}));
+    EXPECT_EQ(log, (QStringList { "a", "b", "a*", "b*", "c*", "d*", "c", "d" }));
 }

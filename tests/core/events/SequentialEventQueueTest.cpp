@@ -23,7 +23,10 @@ class FakeWrapper : public QObject
     Q_OBJECT
 public:
     explicit FakeWrapper(QString name, QStringList* log)
-        : m_name(std::move(name)), m_log(log) {}
+        : name_(std::move(name))
+        , log_(log)
+    {
+    }
 
     std::function<void(const std::string&)> onDelivered;
 
@@ -34,10 +37,11 @@ public:
         auto* ve = static_cast<VeskEvent*>(e);
         const std::string msg = ve->message();
         // Deletion of the event is what frees the queue; record it where it happens.
-        connect(ve->notifier(), &QObject::destroyed, this,
-                [this, msg] { m_log->append(m_name + ":deleted:" + QString::fromStdString(msg)); },
-                Qt::DirectConnection);
-        m_log->append(m_name + ":delivered:" + QString::fromStdString(msg));
+        connect(
+            ve->notifier(), &QObject::destroyed, this,
+            [this, msg] { log_->append(name_ + ":deleted:" + QString::fromStdString(msg)); },
+            Qt::DirectConnection);
+        log_->append(name_ + ":delivered:" + QString::fromStdString(msg));
         if (onDelivered)
             onDelivered(msg);
         emit delivered(QString::fromStdString(msg));
@@ -49,8 +53,8 @@ signals:
     void delivered(const QString& msg);
 
 private:
-    QString m_name;
-    QStringList* m_log;
+    QString name_;
+    QStringList* log_;
 };
 
 // The wiring the start-up code does for each engine channel.
@@ -61,14 +65,14 @@ protected:
     {
         chat = std::make_unique<FakeWrapper>("chat", &log);
         audio = std::make_unique<FakeWrapper>("audio", &log);
-        for (FakeWrapper* w : {chat.get(), audio.get()}) {
+        for (FakeWrapper* w : { chat.get(), audio.get() }) {
             auto* q = new SequentialEventQueue;
             queues.push_back(q);
-            QObject::connect(w, &FakeWrapper::serverEventArrived, q, &SequentialEventQueue::enqueue,
-                             Qt::QueuedConnection);
-            QObject::connect(q, &SequentialEventQueue::nextEvent, qApp,
-                             [w](SequentialEvent* e) { QCoreApplication::postEvent(w, e); },
-                             Qt::QueuedConnection);
+            QObject::connect(
+                w, &FakeWrapper::serverEventArrived, q, &SequentialEventQueue::enqueue, Qt::QueuedConnection);
+            QObject::connect(
+                q, &SequentialEventQueue::nextEvent, qApp,
+                [w](SequentialEvent* e) { QCoreApplication::postEvent(w, e); }, Qt::QueuedConnection);
             q->moveToThread(&thread);
             QObject::connect(&thread, &QThread::finished, q, &QObject::deleteLater);
         }
@@ -98,8 +102,12 @@ protected:
     static std::pair<int, bool> stateOf(SequentialEventQueue* q)
     {
         std::pair<int, bool> state;
-        QMetaObject::invokeMethod(q, [&] { state = {q->pendingCount(), q->isInFlight()}; },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            q,
+            [&] {
+                state = { q->pendingCount(), q->isInFlight() };
+            },
+            Qt::BlockingQueuedConnection);
         return state;
     }
 
@@ -115,12 +123,13 @@ protected:
 TEST_F(Channels, DeliversInOrderEachAfterThePreviousWasDeleted)
 {
     QSignalSpy done(chat.get(), &FakeWrapper::delivered);
-    emitFromEngineThread({{chat.get(), "E1"}, {chat.get(), "E2"}, {chat.get(), "E3"}});
+    emitFromEngineThread({ { chat.get(), "E1" }, { chat.get(), "E2" }, { chat.get(), "E3" } });
     while (done.count() < 3)
         ASSERT_TRUE(done.wait(5000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(log, (QStringList{"chat:delivered:E1", "chat:deleted:E1", "chat:delivered:E2",
-                                "chat:deleted:E2", "chat:delivered:E3", "chat:deleted:E3"}));
+    EXPECT_EQ(log,
+        (QStringList { "chat:delivered:E1", "chat:deleted:E1", "chat:delivered:E2", "chat:deleted:E2",
+            "chat:delivered:E3", "chat:deleted:E3" }));
 }
 
 TEST_F(Channels, NestedLoopHoldsBackOnlyItsOwnChannel)
@@ -128,7 +137,7 @@ TEST_F(Channels, NestedLoopHoldsBackOnlyItsOwnChannel)
     // E1's handler runs a nested loop (a modal dialog, say). An audio event that arrives meanwhile
     // is delivered inside that loop, while E2 of the same channel stays pending.
     bool sawAudio = false;
-    std::pair<int, bool> chatStateDuringNestedLoop{-1, false};
+    std::pair<int, bool> chatStateDuringNestedLoop { -1, false };
     chat->onDelivered = [&](const std::string& msg) {
         if (msg != "E1")
             return;
@@ -144,7 +153,7 @@ TEST_F(Channels, NestedLoopHoldsBackOnlyItsOwnChannel)
         engine.join();
     };
     QSignalSpy done(chat.get(), &FakeWrapper::delivered);
-    emitFromEngineThread({{chat.get(), "E1"}, {chat.get(), "E2"}});
+    emitFromEngineThread({ { chat.get(), "E1" }, { chat.get(), "E2" } });
     while (done.count() < 2)
         ASSERT_TRUE(done.wait(5000));
     EXPECT_TRUE(sawAudio);
@@ -157,7 +166,8 @@ TEST(SequentialEventQueue, FreeQueueReleasesDuringEnqueueAndFreesPendingOnDeleti
 {
     auto* queue = new SequentialEventQueue;
     std::vector<SequentialEvent*> released;
-    QObject::connect(queue, &SequentialEventQueue::nextEvent, [&](SequentialEvent* e) { released.push_back(e); });
+    QObject::connect(
+        queue, &SequentialEventQueue::nextEvent, [&](SequentialEvent* e) { released.push_back(e); });
 
     int destroyed = 0;
     auto make = [&] {

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 QStringList& capturedLines()
 {
@@ -51,7 +50,8 @@ TEST_P(LanguageTable, CodeNameFileAndLocale)
     Capture capture;
     EXPECT_EQ(core::languageCode(c.language), QLatin1String(c.code));
     EXPECT_EQ(core::languageNativeName(c.language), QString::fromUtf8(c.nativeName));
-    EXPECT_EQ(core::languageFilePath(c.language), QStringLiteral(":/brevont/languages/") + QLatin1String(c.file));
+    EXPECT_EQ(
+        core::languageFilePath(c.language), QStringLiteral(":/brevont/languages/") + QLatin1String(c.file));
     const QLocale locale = core::localeForLanguage(c.language);
     EXPECT_EQ(locale.language(), c.localeLanguage);
     EXPECT_EQ(locale.country(), c.country);
@@ -59,18 +59,18 @@ TEST_P(LanguageTable, CodeNameFileAndLocale)
     EXPECT_TRUE(capturedLines().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LanguageTable,
-    ::testing::Values(LanguageCase { 0, "en", "English", "english_en.qm", QLocale::English, QLocale::UnitedStates },
-                      LanguageCase { 2, "ar", "العربية", "arabic_ar.qm", QLocale::Arabic, QLocale::SaudiArabia },
-                      LanguageCase { 5, "nl", "Nederlands", "dutch_nl.qm", QLocale::Dutch, QLocale::Netherlands },
-                      LanguageCase { 7, "fr", "Français", "french_fr.qm", QLocale::French, QLocale::France },
-                      LanguageCase { 8, "de", "Deutsch", "german_de.qm", QLocale::German, QLocale::Germany },
-                      LanguageCase { 11, "it", "Italiano", "italian_it.qm", QLocale::Italian, QLocale::Italy },
-                      LanguageCase { 15, "pt", "Português", "portuguese_br.qm", QLocale::Portuguese, QLocale::Brazil },
-                      LanguageCase { 16, "es", "Español", "spanish_es.qm", QLocale::Spanish, QLocale::Spain },
-                      LanguageCase { 17, "sv", "Svenska", "swedish_sv.qm", QLocale::Swedish, QLocale::Sweden },
-                      LanguageCase { 19, "vi", "Tiếng Việt", "vietnamese_vn.qm", QLocale::Vietnamese, QLocale::Vietnam }));
+INSTANTIATE_TEST_SUITE_P(Table, LanguageTable,
+    ::testing::Values(
+        LanguageCase { 0, "en", "English", "english_en.qm", QLocale::English, QLocale::UnitedStates },
+        LanguageCase { 2, "ar", "العربية", "arabic_ar.qm", QLocale::Arabic, QLocale::SaudiArabia },
+        LanguageCase { 5, "nl", "Nederlands", "dutch_nl.qm", QLocale::Dutch, QLocale::Netherlands },
+        LanguageCase { 7, "fr", "Français", "french_fr.qm", QLocale::French, QLocale::France },
+        LanguageCase { 8, "de", "Deutsch", "german_de.qm", QLocale::German, QLocale::Germany },
+        LanguageCase { 11, "it", "Italiano", "italian_it.qm", QLocale::Italian, QLocale::Italy },
+        LanguageCase { 15, "pt", "Português", "portuguese_br.qm", QLocale::Portuguese, QLocale::Brazil },
+        LanguageCase { 16, "es", "Español", "spanish_es.qm", QLocale::Spanish, QLocale::Spain },
+        LanguageCase { 17, "sv", "Svenska", "swedish_sv.qm", QLocale::Swedish, QLocale::Sweden },
+        LanguageCase { 19, "vi", "Tiếng Việt", "vietnamese_vn.qm", QLocale::Vietnamese, QLocale::Vietnam }));
 
 TEST(Languages, UnknownValuesFallBackToEnglishWithWarning)
 {

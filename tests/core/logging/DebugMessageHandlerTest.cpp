@@ -15,13 +15,17 @@ Q_LOGGING_CATEGORY(testCategory, "brevont.test")
 class RecordingSink : public brevont::data::LoggerSink
 {
 public:
-    RecordingSink(QString name, QStringList* order) : m_name(std::move(name)), m_order(order) {}
+    RecordingSink(QString name, QStringList* order)
+        : name_(std::move(name))
+        , order_(order)
+    {
+    }
     void write(QtMsgType type, const QString& line) override
     {
         lines.append(line);
         types.append(type);
-        if (m_order)
-            m_order->append(m_name);
+        if (order_)
+            order_->append(name_);
         if (logWhileWriting)
             qWarning() << "sink logging from inside write";
     }
@@ -30,23 +34,24 @@ public:
     bool logWhileWriting = false;
 
 private:
-    QString m_name;
-    QStringList* m_order;
+    QString name_;
+    QStringList* order_;
 };
 } // namespace
 
 TEST(DebugMessageHandler, LineFormat)
 {
     const QTime t(9, 5, 7, 42);
-    struct Case {
+    struct Case
+    {
         QtMsgType type;
         const char* expected;
     } cases[] = {
-        {QtDebugMsg, "[09:05:07:042] [Debug] cat --> hello"},
-        {QtWarningMsg, "[09:05:07:042] [Warning] cat --> hello"},
-        {QtCriticalMsg, "[09:05:07:042] [Critical] cat --> hello"},
-        {QtFatalMsg, "[09:05:07:042] [Fatal] cat --> hello"},
-        {QtInfoMsg, "[09:05:07:042] [Unknown] cat --> hello"},
+        { QtDebugMsg, "[09:05:07:042] [Debug] cat --> hello" },
+        { QtWarningMsg, "[09:05:07:042] [Warning] cat --> hello" },
+        { QtCriticalMsg, "[09:05:07:042] [Critical] cat --> hello" },
+        { QtFatalMsg, "[09:05:07:042] [Fatal] cat --> hello" },
+        { QtInfoMsg, "[09:05:07:042] [Unknown] cat --> hello" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(DebugMessageHandler::formatLine(c.type, "cat", "hello", t), c.expected);
@@ -66,28 +71,32 @@ TEST(DebugMessageHandler, SinksInOrderOnceEachWithoutRecursion)
         std::thread([] { qDebug("from another thread"); }).join();
     }
     qDebug("after the handler is gone"); // back to the previous handler
-    EXPECT_EQ(order, (QStringList{"first", "second", "first", "second"}));
+    EXPECT_EQ(order, (QStringList { "first", "second", "first", "second" }));
     ASSERT_EQ(first->lines.size(), 2);
-    EXPECT_TRUE(QRegularExpression(R"(^\[\d\d:\d\d:\d\d:\d{3}\] \[Warning\] brevont\.test --> from the GUI thread$)")
-                    .match(first->lines[0]).hasMatch()) << first->lines[0].toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(R"(^\[\d\d:\d\d:\d\d:\d{3}\] \[Warning\] brevont\.test --> from the GUI thread$)")
+            .match(first->lines[0])
+            .hasMatch())
+        << first->lines[0].toStdString();
     EXPECT_TRUE(first->lines[1].endsWith("[Debug] default --> from another thread"));
     EXPECT_EQ(first->lines, second->lines);
 }
 
 TEST(DebugMessageHandler, SecretsNeverReachASink)
 {
-    struct Case {
+    struct Case
+    {
         const char* message;
         const char* secret;
         const char* kept;
     } cases[] = {
-        {"GET https://x.test/page?lk=ABCDEF123&lang=en", "ABCDEF123", "lang=en"},
-        {"deep link brevont://login?token=TOK999", "TOK999", "brevont://login?token="},
-        {"request {\"nickname\":\"bob\",\"password\":\"S3cr3t\"}", "S3cr3t", "\"nickname\":\"bob\""},
-        {"otp=482913 accepted", "482913", "accepted"},
-        {"sign in with password: hunter2", "hunter2", "sign in with password"},
-        {"args --open-brevont-file x --url=brevont://ctk?uid=1&token=QQQ", "QQQ", "uid=1"},
-        {"{\"access_token\": \"eyJhbGci.x.y\"}", "eyJhbGci", "access_token"},
+        { "GET https://x.test/page?lk=ABCDEF123&lang=en", "ABCDEF123", "lang=en" },
+        { "deep link brevont://login?token=TOK999", "TOK999", "brevont://login?token=" },
+        { "request {\"nickname\":\"bob\",\"password\":\"S3cr3t\"}", "S3cr3t", "\"nickname\":\"bob\"" },
+        { "otp=482913 accepted", "482913", "accepted" },
+        { "sign in with password: hunter2", "hunter2", "sign in with password" },
+        { "args --open-brevont-file x --url=brevont://ctk?uid=1&token=QQQ", "QQQ", "uid=1" },
+        { "{\"access_token\": \"eyJhbGci.x.y\"}", "eyJhbGci", "access_token" },
     };
     auto sink = std::make_shared<RecordingSink>("s", nullptr);
     DebugMessageHandler handler;
@@ -102,5 +111,5 @@ TEST(DebugMessageHandler, SecretsNeverReachASink)
     }
     // Ordinary text is left alone.
     EXPECT_EQ(DebugMessageHandler::redactSecrets("error code 404: not found, token expired"),
-              "error code 404: not found, token expired");
+        "error code 404: not found, token expired");
 }

@@ -13,12 +13,12 @@ TEST(InstallerOptions, ParsesWordsSeparatedBySpacesCommasAndLines)
         QStringList words;
     };
     const Case cases[] = {
-        {"", {}},
-        {"client_registration", {"client_registration"}},
-        {" client_registration,disable_adult_content\r\n\tdisable_installation_web_request ,, ",
-         {"client_registration", "disable_adult_content", "disable_installation_web_request"}},
-        {"Client_Registration", {"Client_Registration"}}, // case-sensitive: not the known word
-        {"a a", {"a"}},
+        { "", {} },
+        { "client_registration", { "client_registration" } },
+        { " client_registration,disable_adult_content\r\n\tdisable_installation_web_request ,, ",
+            { "client_registration", "disable_adult_content", "disable_installation_web_request" } },
+        { "Client_Registration", { "Client_Registration" } }, // case-sensitive: not the known word
+        { "a a", { "a" } },
     };
     for (const Case& c : cases) {
         const auto options = core::InstallerOptions::parse(c.text);

@@ -1,44 +1,46 @@
 #pragma once
 
-#include "core/router/ConfigSettings.h"
-#include "core/router/LocalConfigSource.h"
-#include "tests/support/RecordingServerGateway.h"
 #include "domain/UrlProcessor.h"
+#include "domain/config/ConfigSettings.h"
+#include "domain/config/LocalConfigSource.h"
+#include "tests/support/RecordingServerGateway.h"
 
 #include <QMap>
 #include <QUrlQuery>
 
 #include <vector>
 
-namespace routertest
-{
+namespace routertest {
 
 class FakeGateway : public testsupport::RecordingServerGateway
 {
     Q_OBJECT
 
 public:
-    void startupData(const brevont::domain::StartupDataRequest& request) override { requests.push_back(request); }
+    void startupData(const brevont::domain::StartupDataRequest& request) override
+    {
+        requests.push_back(request);
+    }
     // The sign-in operations play no part in the configuration.
-    void setLoginPreferences(const brevont::domain::LoginPreferences&) override {}
-    void modeChange(brevont::domain::UserOnlineStatus, const QString&) override {}
-    void setShowGroupsImIn(bool) override {}
-    void privacyChange(brevont::domain::PrivacyLevel) override {}
-    void secretAnswer(const QString&) override {}
-    void clientControl3(const QVector<int>&) override {}
-    void initOTLSession(const QString&) override {}
-    void initSession(int, const QString&, const QString&) override {}
-    void reInitSession() override {}
-    void shutdownSession() override {}
-    void clientCapabilities(const QString&) override {}
-    void authFirebaseValidation(const QString&) override {}
-    void authFirebaseLogin(const QString&, int) override {}
-    void authFirebaseRegistration(const QString&, const QString&, const QString&, bool, bool) override {}
+    void setLoginPreferences(const brevont::domain::LoginPreferences&) override { }
+    void modeChange(brevont::domain::UserOnlineStatus, const QString&) override { }
+    void setShowGroupsImIn(bool) override { }
+    void privacyChange(brevont::domain::PrivacyLevel) override { }
+    void secretAnswer(const QString&) override { }
+    void clientControl3(const QVector<int>&) override { }
+    void initOTLSession(const QString&) override { }
+    void initSession(int, const QString&, const QString&) override { }
+    void reInitSession() override { }
+    void shutdownSession() override { }
+    void clientCapabilities(const QString&) override { }
+    void authFirebaseValidation(const QString&) override { }
+    void authFirebaseLogin(const QString&, int) override { }
+    void authFirebaseRegistration(const QString&, const QString&, const QString&, bool, bool) override { }
 
     std::vector<brevont::domain::StartupDataRequest> requests;
 };
 
-class FakeSettings : public core::ConfigSettings
+class FakeSettings : public brevont::domain::ConfigSettings
 {
 public:
     QString developerConfigFilePath() const override { return developerPath; }
@@ -62,13 +64,17 @@ public:
     QString refcValue;
 };
 
-class FakeLocalConfig : public core::LocalConfigSource
+class FakeLocalConfig : public brevont::domain::LocalConfigSource
 {
 public:
-    explicit FakeLocalConfig(QJsonObject object = {}) : object_(std::move(object)) {}
+    explicit FakeLocalConfig(QJsonObject object = {})
+        : object_(std::move(object))
+    {
+    }
     std::optional<QString> configFilePath() const override
     {
-        return object_.isEmpty() ? std::nullopt : std::optional<QString>(QStringLiteral("/tmp/dev.brevontkv"));
+        return object_.isEmpty() ? std::nullopt
+                                 : std::optional<QString>(QStringLiteral("/tmp/dev.brevontkv"));
     }
     QJsonObject contents() const override { return object_; }
     bool hasConfig() const override { return !object_.isEmpty(); }
@@ -83,11 +89,15 @@ class FakeUrlProcessor : public brevont::domain::UrlProcessor
 public:
     QUrl process(const QUrl& url) const override
     {
-        static const QMap<QString, QString> values{
-            {QStringLiteral("[LK]"), QStringLiteral("SECRETKEY")},   {QStringLiteral("[LANG]"), QStringLiteral("en")},
-            {QStringLiteral("[VER]"), QStringLiteral("130")},         {QStringLiteral("[BN]"), QStringLiteral("1.2.3.4")},
-            {QStringLiteral("[CLIENT_BUILD]"), QStringLiteral("1.2.3.4")}, {QStringLiteral("[CT]"), QStringLiteral("43")},
-            {QStringLiteral("[CLIENT_TYPE]"), QStringLiteral("43")},  {QStringLiteral("[UID]"), QStringLiteral("77")},
+        static const QMap<QString, QString> values {
+            { QStringLiteral("[LK]"), QStringLiteral("SECRETKEY") },
+            { QStringLiteral("[LANG]"), QStringLiteral("en") },
+            { QStringLiteral("[VER]"), QStringLiteral("130") },
+            { QStringLiteral("[BN]"), QStringLiteral("1.2.3.4") },
+            { QStringLiteral("[CLIENT_BUILD]"), QStringLiteral("1.2.3.4") },
+            { QStringLiteral("[CT]"), QStringLiteral("43") },
+            { QStringLiteral("[CLIENT_TYPE]"), QStringLiteral("43") },
+            { QStringLiteral("[UID]"), QStringLiteral("77") },
         };
         QUrlQuery query(url);
         QUrlQuery filled;

@@ -14,12 +14,11 @@
 
 using namespace routertest;
 
-namespace
-{
+namespace {
 
 QJsonObject json(const char* text)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
     return doc.object();
@@ -40,8 +39,8 @@ struct Harness
         env.appVersion = QStringLiteral("1.2.3.4");
         env.osName = QStringLiteral("Debian GNU/Linux 12 12");
         env.cpuArchitecture = QStringLiteral("x86_64");
-        auto router = std::make_unique<core::Router>(std::make_shared<FakeLocalConfig>(localFile), gateway, settings,
-                                                     std::make_shared<FakeUrlProcessor>(), env);
+        auto router = std::make_unique<core::Router>(std::make_shared<FakeLocalConfig>(localFile), gateway,
+            settings, std::make_shared<FakeUrlProcessor>(), env);
         router->setOwnNicknameProvider([this] { return nickname; });
         return router;
     }
@@ -60,16 +59,18 @@ TEST(MergeJsonObjects, OverlayReplacesMembersAndMergesObjectsRecursively)
         const char* expected;
     };
     const Case cases[] = {
-        {R"({"a":1,"b":2})", R"({"b":3,"c":4})", R"({"a":1,"b":3,"c":4})"},
-        {R"({"o":{"x":1,"y":{"z":1,"w":2}}})", R"({"o":{"y":{"w":3}}})", R"({"o":{"x":1,"y":{"z":1,"w":3}}})"},
-        {R"({"o":{"x":1}})", R"({"o":5})", R"({"o":5})"},       // a non-object replaces an object
-        {R"({"o":5})", R"({"o":{"x":1}})", R"({"o":{"x":1}})"}, // and the other way round
-        {R"({"a":[1,2]})", R"({"a":[3]})", R"({"a":[3]})"},     // arrays are replaced, not joined
-        {R"({"a":1})", R"({"a":null})", R"({"a":null})"},
-        {R"({})", R"({})", R"({})"},
+        { R"({"a":1,"b":2})", R"({"b":3,"c":4})", R"({"a":1,"b":3,"c":4})" },
+        { R"({"o":{"x":1,"y":{"z":1,"w":2}}})", R"({"o":{"y":{"w":3}}})",
+            R"({"o":{"x":1,"y":{"z":1,"w":3}}})" },
+        { R"({"o":{"x":1}})", R"({"o":5})", R"({"o":5})" }, // a non-object replaces an object
+        { R"({"o":5})", R"({"o":{"x":1}})", R"({"o":{"x":1}})" }, // and the other way round
+        { R"({"a":[1,2]})", R"({"a":[3]})", R"({"a":[3]})" }, // arrays are replaced, not joined
+        { R"({"a":1})", R"({"a":null})", R"({"a":null})" },
+        { R"({})", R"({})", R"({})" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::mergeJsonObjects(json(c.base), json(c.overlay)), json(c.expected)) << c.base << " + " << c.overlay;
+        EXPECT_EQ(core::mergeJsonObjects(json(c.base), json(c.overlay)), json(c.expected))
+            << c.base << " + " << c.overlay;
 }
 
 // --- merge order
@@ -83,13 +84,13 @@ TEST(Router, MergeOrderIsDefaultsServerLocalFileOverride)
         int expected;
     };
     const Case cases[] = {
-        {"defaults only", false, false, false, 5},
-        {"server", true, false, false, 6},
-        {"local file", false, true, false, 7},
-        {"server and file", true, true, false, 7},
-        {"override", false, false, true, 8},
-        {"server and override", true, false, true, 8},
-        {"all", true, true, true, 8},
+        { "defaults only", false, false, false, 5 },
+        { "server", true, false, false, 6 },
+        { "local file", false, true, false, 7 },
+        { "server and file", true, true, false, 7 },
+        { "override", false, false, true, 8 },
+        { "server and override", true, false, true, 8 },
+        { "all", true, true, true, 8 },
     };
     for (const Case& c : cases) {
         Harness setup;
@@ -109,7 +110,8 @@ TEST(Router, NestedObjectsMergeAcrossSourcesAndSnapshotShowsEachSource)
     Harness setup;
     setup.localFile = json(R"({"bootstrap":{"audio_ringbuffer":{"low_watermark":2}}})");
     auto router = setup.make();
-    emit setup.gateway->bootstrapReceived(json(R"({"audio_ringbuffer":{"buffer_size":1,"low_watermark":9}})"), false);
+    emit setup.gateway->bootstrapReceived(
+        json(R"({"audio_ringbuffer":{"buffer_size":1,"low_watermark":9}})"), false);
     router->setRuntimeOverride(json(R"({"bootstrap":{"audio_ringbuffer":{"gap_min_gpm":3}}})"));
 
     const auto ring = router->audioRingBuffer();
@@ -124,7 +126,7 @@ TEST(Router, NestedObjectsMergeAcrossSourcesAndSnapshotShowsEachSource)
     EXPECT_EQ(snapshot.localFile, setup.localFile);
     EXPECT_EQ(snapshot.runtimeOverride, json(R"({"bootstrap":{"audio_ringbuffer":{"gap_min_gpm":3}}})"));
     EXPECT_EQ(snapshot.defaults.value("bootstrap").toObject().value("max_password_len").toInt(), 25);
-    EXPECT_EQ(snapshot.result.keys(), (QStringList{"bootstrap", "client"}));
+    EXPECT_EQ(snapshot.result.keys(), (QStringList { "bootstrap", "client" }));
 }
 
 TEST(Router, ServerDocumentCannotChangeClientSectionOrServiceHosts)
@@ -163,56 +165,69 @@ TEST(Router, UrlGettersExpandPlaceholdersAndAddTheirItems)
         const char* expected;
     };
     const Case cases[] = {
-        {"service placeholder and client items", "{}", [](const core::Router& r) { return r.dailyCheckInApiUrl(); },
-         "https://service.invalid/rewards/api/wallet/streak/dailyCheckIn?lang=en&ver=130&bn=1.2.3.4&ct=43&lk=SECRETKEY"},
-        {"report default", "{}", [](const core::Router& r) { return r.reportUserUrl(); },
-         "https://service.invalid/client/desktop/api/report/profile?lang=en&bn=1.2.3.4&ct=43&ek=SECRETKEY"},
-        {"upgrade subscription items", R"({"upgrade_subscription_url":"[SERVICE_URL]/up?lang=[LANG]"})",
-         [](const core::Router& r) { return r.upgradeSubscriptionUrl("kvsysosx"); },
-         "https://service.invalid/up?lang=en&ref=kvsysosx&src=zulplus&utm_source=fromClient&utm_medium=referral"},
-        {"sign up without source", R"({"sign_up_url":"[SERVICE_URL]/s?v=[VER]"})",
-         [](const core::Router& r) { return r.signUpUrl(""); }, "https://service.invalid/s?v=130"},
-        {"sign up with source", R"({"sign_up_url":"[SERVICE_URL]/s?v=[VER]"})",
-         [](const core::Router& r) { return r.signUpUrl("menu"); }, "https://service.invalid/s?v=130&actionSource=menu"},
-        {"nickname is encoded into %1", R"({"user_fullprofile_url":"[SERVICE_URL]/u/%1"})",
-         [](const core::Router& r) { return r.userFullProfileUrl("a&b#c"); },
-         "https://service.invalid/u/a%26b%23c?utm_source=fromClient&utm_medium=referral"},
-        {"room profile public number", R"({"room_profile_url":"[SERVICE_URL]/r/%1"})",
-         [](const core::Router& r) { return r.roomProfileUrl(brevont::domain::RoomId::fromTableId(5)); },
-         "https://service.invalid/r/512001319"},
-        {"mini profile items", R"({"user_miniprofile_url":"[SERVICE_URL]/m"})",
-         [](const core::Router& r) { return r.userMiniProfileUrl(1, 2); },
-         "https://service.invalid/m?Uid=2&myUid=1&cv=606&psts=N&lk=SECRETKEY"},
-        {"create room keeps an existing LK item", R"({"create_my_room_url":"[SERVICE_URL]/c?LK=x"})",
-         [](const core::Router& r) { return r.createMyRoomUrl(); }, "https://service.invalid/c?LK=x"},
-        {"create room adds lk", R"({"create_my_room_url":"[SERVICE_URL]/c"})",
-         [](const core::Router& r) { return r.createMyRoomUrl(); }, "https://service.invalid/c?lk=SECRETKEY"},
-        {"websvc slash", R"({"websvc_url":"[SERVICE_URL]/ws"})", [](const core::Router& r) { return r.websvcUrl(); },
-         "https://service.invalid/ws/"},
-        {"webapp path", R"({"client_webapp_url":"[SERVICE_URL]/app"})",
-         [](const core::Router& r) { return r.clientWebappUrl(); }, "https://service.invalid/app/client/"},
-        {"qrc player unchanged", "{}", [](const core::Router& r) { return r.youtubePlayerUrl(); },
-         "qrc:/resources/html/yt_player.html"},
-        {"link check encodes the link", R"({"linkcheck_url":"[SERVICE_URL]/lc?url=[URL]"})",
-         [](const core::Router& r) { return r.linkCheckUrl(QUrl("http://a.example/?x=1&y=2")); },
-         "https://service.invalid/lc?url=http%3A%2F%2Fa.example%2F%3Fx%3D1%26y%3D2"},
-        {"own links are not checked", "{}",
-         [](const core::Router& r) { return r.linkCheckUrl(QUrl("BREVONT://room/1")); }, "brevont://room/1"},
-        {"props rewards nickname", R"({"props_rewards_url":"[SERVICE_URL]/p/[NICKNAME]/x"})",
-         [](const core::Router& r) { return r.propsRewardsUrl(); }, "https://service.invalid/p/alice/x"},
-        {"gift subscription ref", R"({"buy_vgift_sub":"[SERVICE_URL]/g"})",
-         [](const core::Router& r) { return r.buyGiftSubscriptionUrl("kvgiftsub"); }, "https://service.invalid/g?ref=kvgiftsub"},
-        {"gift subscription without ref", "{}", [](const core::Router& r) { return r.giftSubscriptionUrl(""); }, ""},
-        {"unknown store kind", "{}", [](const core::Router& r) { return r.storeUrl(3); }, ""},
-        {"missing key stays empty", R"({"etiquette_url":null})", [](const core::Router& r) { return r.etiquetteUrl(); }, ""},
-        {"plain url keeps placeholders", R"({"group_image_url_v2":"[SERVICE_URL]/g/[SIZE]/[IMAGE_NAME]?lk=[LK]"})",
-         [](const core::Router& r) { return r.groupImageUrlV2(); }, "https://service.invalid/g/[SIZE]/[IMAGE_NAME]?lk=[LK]"},
+        { "service placeholder and client items", "{}",
+            [](const core::Router& r) { return r.dailyCheckInApiUrl(); },
+            "https://service.invalid/rewards/api/wallet/streak/"
+            "dailyCheckIn?lang=en&ver=130&bn=1.2.3.4&ct=43&lk=SECRETKEY" },
+        { "report default", "{}", [](const core::Router& r) { return r.reportUserUrl(); },
+            "https://service.invalid/client/desktop/api/report/"
+            "profile?lang=en&bn=1.2.3.4&ct=43&ek=SECRETKEY" },
+        { "upgrade subscription items", R"({"upgrade_subscription_url":"[SERVICE_URL]/up?lang=[LANG]"})",
+            [](const core::Router& r) { return r.upgradeSubscriptionUrl("kvsysosx"); },
+            "https://service.invalid/"
+            "up?lang=en&ref=kvsysosx&src=zulplus&utm_source=fromClient&utm_medium=referral" },
+        { "sign up without source", R"({"sign_up_url":"[SERVICE_URL]/s?v=[VER]"})",
+            [](const core::Router& r) { return r.signUpUrl(""); }, "https://service.invalid/s?v=130" },
+        { "sign up with source", R"({"sign_up_url":"[SERVICE_URL]/s?v=[VER]"})",
+            [](const core::Router& r) { return r.signUpUrl("menu"); },
+            "https://service.invalid/s?v=130&actionSource=menu" },
+        { "nickname is encoded into %1", R"({"user_fullprofile_url":"[SERVICE_URL]/u/%1"})",
+            [](const core::Router& r) { return r.userFullProfileUrl("a&b#c"); },
+            "https://service.invalid/u/a%26b%23c?utm_source=fromClient&utm_medium=referral" },
+        { "room profile public number", R"({"room_profile_url":"[SERVICE_URL]/r/%1"})",
+            [](const core::Router& r) { return r.roomProfileUrl(brevont::domain::RoomId::fromTableId(5)); },
+            "https://service.invalid/r/512001319" },
+        { "mini profile items", R"({"user_miniprofile_url":"[SERVICE_URL]/m"})",
+            [](const core::Router& r) { return r.userMiniProfileUrl(1, 2); },
+            "https://service.invalid/m?Uid=2&myUid=1&cv=606&psts=N&lk=SECRETKEY" },
+        { "create room keeps an existing LK item", R"({"create_my_room_url":"[SERVICE_URL]/c?LK=x"})",
+            [](const core::Router& r) { return r.createMyRoomUrl(); }, "https://service.invalid/c?LK=x" },
+        { "create room adds lk", R"({"create_my_room_url":"[SERVICE_URL]/c"})",
+            [](const core::Router& r) { return r.createMyRoomUrl(); },
+            "https://service.invalid/c?lk=SECRETKEY" },
+        { "websvc slash", R"({"websvc_url":"[SERVICE_URL]/ws"})",
+            [](const core::Router& r) { return r.websvcUrl(); }, "https://service.invalid/ws/" },
+        { "webapp path", R"({"client_webapp_url":"[SERVICE_URL]/app"})",
+            [](const core::Router& r) { return r.clientWebappUrl(); },
+            "https://service.invalid/app/client/" },
+        { "qrc player unchanged", "{}", [](const core::Router& r) { return r.youtubePlayerUrl(); },
+            "qrc:/resources/html/yt_player.html" },
+        { "link check encodes the link", R"({"linkcheck_url":"[SERVICE_URL]/lc?url=[URL]"})",
+            [](const core::Router& r) { return r.linkCheckUrl(QUrl("http://a.example/?x=1&y=2")); },
+            "https://service.invalid/lc?url=http%3A%2F%2Fa.example%2F%3Fx%3D1%26y%3D2" },
+        { "own links are not checked", "{}",
+            [](const core::Router& r) { return r.linkCheckUrl(QUrl("BREVONT://room/1")); },
+            "brevont://room/1" },
+        { "props rewards nickname", R"({"props_rewards_url":"[SERVICE_URL]/p/[NICKNAME]/x"})",
+            [](const core::Router& r) { return r.propsRewardsUrl(); }, "https://service.invalid/p/alice/x" },
+        { "gift subscription ref", R"({"buy_vgift_sub":"[SERVICE_URL]/g"})",
+            [](const core::Router& r) { return r.buyGiftSubscriptionUrl("kvgiftsub"); },
+            "https://service.invalid/g?ref=kvgiftsub" },
+        { "gift subscription without ref", "{}",
+            [](const core::Router& r) { return r.giftSubscriptionUrl(""); }, "" },
+        { "unknown store kind", "{}", [](const core::Router& r) { return r.storeUrl(3); }, "" },
+        { "missing key stays empty", R"({"etiquette_url":null})",
+            [](const core::Router& r) { return r.etiquetteUrl(); }, "" },
+        { "plain url keeps placeholders",
+            R"({"group_image_url_v2":"[SERVICE_URL]/g/[SIZE]/[IMAGE_NAME]?lk=[LK]"})",
+            [](const core::Router& r) { return r.groupImageUrlV2(); },
+            "https://service.invalid/g/[SIZE]/[IMAGE_NAME]?lk=[LK]" },
     };
     for (const Case& c : cases) {
         Harness setup;
         auto router = setup.make();
         QJsonObject bootstrap = json(c.override_);
-        router->setRuntimeOverride(QJsonObject{{"bootstrap", bootstrap}});
+        router->setRuntimeOverride(QJsonObject { { "bootstrap", bootstrap } });
         EXPECT_EQ(c.get(*router).toString(QUrl::FullyEncoded), QString(c.expected)) << c.name;
     }
 }
@@ -231,24 +246,27 @@ TEST(Router, EveryDefaultUrlPointsAtTheServiceBase)
     Harness setup;
     auto router = setup.make();
     router->setRuntimeOverride(json(R"({"client":{"service_base_url":"http://127.0.0.1:18480/"}})"));
-    const QList<QUrl> urls{
-        router->upgradeSubscriptionUrl("r"), router->signUpUrl(""), router->editProfileUrl(), router->editMyRoomUrl(),
-        router->supportUrl(), router->reportBugUrl(), router->resetPasswordUrl(), router->mptUrl(),
-        router->userFullProfileUrl("n"), router->roomProfileUrl(brevont::domain::RoomId::fromTableId(1)),
-        router->aboutVgiftsUrl(), router->dailyCheckInPageUrl(), router->dailyCheckInApiUrl(), router->advertConfigUrl(),
-        router->supportSqsaUrl(), router->roomRatingsUrl(), router->kvOtlWebpageUrl(), router->termsOfServiceUrl(),
-        router->privacyPolicyUrl(), router->appleRedirectUrl(), router->facebookRedirectUrl(),
-        router->bigSpendersLearnMoreUrl(), router->upgradeRoomUrl("r"), router->etiquetteUrl(), router->roomHistoryUrl(),
-        router->userMiniProfileUrl(1, 2), router->createMyRoomUrl(), router->discoverUrl(), router->homeDashboardUrl(),
+    const QList<QUrl> urls { router->upgradeSubscriptionUrl("r"), router->signUpUrl(""),
+        router->editProfileUrl(), router->editMyRoomUrl(), router->supportUrl(), router->reportBugUrl(),
+        router->resetPasswordUrl(), router->mptUrl(), router->userFullProfileUrl("n"),
+        router->roomProfileUrl(brevont::domain::RoomId::fromTableId(1)), router->aboutVgiftsUrl(),
+        router->dailyCheckInPageUrl(), router->dailyCheckInApiUrl(), router->advertConfigUrl(),
+        router->supportSqsaUrl(), router->roomRatingsUrl(), router->kvOtlWebpageUrl(),
+        router->termsOfServiceUrl(), router->privacyPolicyUrl(), router->appleRedirectUrl(),
+        router->facebookRedirectUrl(), router->bigSpendersLearnMoreUrl(), router->upgradeRoomUrl("r"),
+        router->etiquetteUrl(), router->roomHistoryUrl(), router->userMiniProfileUrl(1, 2),
+        router->createMyRoomUrl(), router->discoverUrl(), router->homeDashboardUrl(),
         router->leaderboardUrl(), router->websvcUrl(), router->clientWebappUrl(), router->reportRoomUrl(),
-        router->reportUserUrl(), router->downloadTrackerUrl(), router->imageUploadUrl(), router->livesearchUrl(),
-        router->urlReputationServiceUrl(), router->propsRewardsUrl(), router->linkCheckUrl(QUrl("https://x.example")),
-        router->jsonFileVersions(), router->groupImageUrlV2(), router->privateGroupImageUrl(), router->profileImageUrlV2(),
-        router->downloadBvWebpageUrl(), router->youtubeSearchVideosApiUrl(), router->youtubeMostPopularApiUrl(),
-        router->achievementsJsonUrl(), router->flairIconUrl(), router->stickersJsonUrl(), router->giftIconUrl(),
-        router->assetsDomain(), router->bigSpendersJsonUrl(), router->buyCreditsUrl(), router->buyGiftSubscriptionUrl("r"),
+        router->reportUserUrl(), router->downloadTrackerUrl(), router->imageUploadUrl(),
+        router->livesearchUrl(), router->urlReputationServiceUrl(), router->propsRewardsUrl(),
+        router->linkCheckUrl(QUrl("https://x.example")), router->jsonFileVersions(),
+        router->groupImageUrlV2(), router->privateGroupImageUrl(), router->profileImageUrlV2(),
+        router->downloadBvWebpageUrl(), router->youtubeSearchVideosApiUrl(),
+        router->youtubeMostPopularApiUrl(), router->achievementsJsonUrl(), router->flairIconUrl(),
+        router->stickersJsonUrl(), router->giftIconUrl(), router->assetsDomain(),
+        router->bigSpendersJsonUrl(), router->buyCreditsUrl(), router->buyGiftSubscriptionUrl("r"),
         router->storeUrl(0), router->storeUrl(1), router->storeUrl(2), router->backendAppUrl(),
-        router->branchDesktopFallbackUrl(), router->bigQueryApiUrl(), QUrl(router->qosConfig().url)};
+        router->branchDesktopFallbackUrl(), router->bigQueryApiUrl(), QUrl(router->qosConfig().url) };
     for (int i = 0; i < urls.size(); ++i) {
         EXPECT_TRUE(urls[i].isValid()) << i << urls[i].toString().toStdString();
         EXPECT_EQ(urls[i].host(), "127.0.0.1") << i << urls[i].toString().toStdString();
@@ -268,22 +286,22 @@ TEST(Router, LoginKeyOnlyGoesToTheServicesOwnHosts)
         bool own;
     };
     const Case cases[] = {
-        {"https://service.invalid", "https://service.invalid/p?lk=[LK]", true},
-        {"https://service.invalid", "https://WWW.Service.invalid/p?lk=[LK]", true},
-        {"https://service.invalid", "https://service.invalid.evil.example/p?lk=[LK]", false},
-        {"https://service.invalid", "https://evilservice.invalid/p?lk=[LK]", false},
-        {"https://service.invalid", "http://service.invalid/p?lk=[LK]", false}, // never in clear text
-        {"https://service.invalid", "https://evil.example/p?a=1&lk=[LK]", false},
-        {"http://127.0.0.1:18480", "http://127.0.0.1:18480/p?lk=[LK]", true},
-        {"http://127.0.0.1:18480", "http://127.0.0.1:9999/p?lk=[LK]", false},
-        {"http://127.0.0.1:18480", "http://a.127.0.0.1:18480/p?lk=[LK]", false},
-        {"", "https://service.invalid/p?lk=[LK]", false},
+        { "https://service.invalid", "https://service.invalid/p?lk=[LK]", true },
+        { "https://service.invalid", "https://WWW.Service.invalid/p?lk=[LK]", true },
+        { "https://service.invalid", "https://service.invalid.evil.example/p?lk=[LK]", false },
+        { "https://service.invalid", "https://evilservice.invalid/p?lk=[LK]", false },
+        { "https://service.invalid", "http://service.invalid/p?lk=[LK]", false }, // never in clear text
+        { "https://service.invalid", "https://evil.example/p?a=1&lk=[LK]", false },
+        { "http://127.0.0.1:18480", "http://127.0.0.1:18480/p?lk=[LK]", true },
+        { "http://127.0.0.1:18480", "http://127.0.0.1:9999/p?lk=[LK]", false },
+        { "http://127.0.0.1:18480", "http://a.127.0.0.1:18480/p?lk=[LK]", false },
+        { "", "https://service.invalid/p?lk=[LK]", false },
     };
     for (const Case& c : cases) {
         Harness setup;
         auto router = setup.make();
-        router->setRuntimeOverride(QJsonObject{{"client", QJsonObject{{"service_base_url", c.base}}},
-                                               {"bootstrap", QJsonObject{{"discover_url", c.url}}}});
+        router->setRuntimeOverride(QJsonObject { { "client", QJsonObject { { "service_base_url", c.base } } },
+            { "bootstrap", QJsonObject { { "discover_url", c.url } } } });
         EXPECT_EQ(router->isServiceUrl(QUrl(c.url)), c.own) << c.base << " " << c.url;
         const QUrl expanded = router->discoverUrl();
         EXPECT_EQ(expanded.toString().contains("SECRETKEY"), c.own) << c.base << " " << c.url;
@@ -355,15 +373,22 @@ TEST(Router, CachedDocumentDoesNotReplaceAFreshOne)
 TEST(Router, AupIntervalIsClampedAndAnnouncedOnChange)
 {
     static_assert(qint64(core::Router::maxAupCheckIntervalMinutes) * 60000 <= std::numeric_limits<int>::max(),
-                  "the interval must fit a timer in milliseconds");
+        "the interval must fit a timer in milliseconds");
     struct Case
     {
         const char* value;
         int expected;
     };
     const Case cases[] = {
-        {"0", 5}, {"-3", 5}, {"4.9", 5}, {"1e12", 35791}, {"35792", 35791}, {"35791", 35791},
-        {"60", 60}, {"\"60\"", 1440}, {"null", 1440},
+        { "0", 5 },
+        { "-3", 5 },
+        { "4.9", 5 },
+        { "1e12", 35791 },
+        { "35792", 35791 },
+        { "35791", 35791 },
+        { "60", 60 },
+        { "\"60\"", 1440 },
+        { "null", 1440 },
     };
     for (const Case& c : cases) {
         Harness setup;
@@ -386,7 +411,8 @@ TEST(Router, StartupRequestGoesOutOnceAfterConstructionWithTheConfiguredValues)
 {
     Harness setup;
     setup.settings->advcValue = "12";
-    setup.localFile = json(R"({"client":{"bootstrap_endpoints":{"current":"b","a":["x"],"b":[" [SERVICE_URL]/one ","two",""]},
+    setup.localFile = json(
+        R"({"client":{"bootstrap_endpoints":{"current":"b","a":["x"],"b":[" [SERVICE_URL]/one ","two",""]},
                                          "server_pinger_interval_ms":5000,"enable_server_proto_logging":true},
                               "bootstrap":{"protos":["p1","p2"],"secure_protos":["s1"],"room_history_ws":"wss://h"}})");
     auto router = setup.make();
@@ -397,12 +423,12 @@ TEST(Router, StartupRequestGoesOutOnceAfterConstructionWithTheConfiguredValues)
     EXPECT_EQ(r.platform, 0);
     EXPECT_EQ(r.appVersion, "1.2.3.4");
     EXPECT_EQ(r.buildNumber, "4");
-    EXPECT_EQ(r.bootstrapEndpoints, (QStringList{"https://service.invalid/one", "two"}));
+    EXPECT_EQ(r.bootstrapEndpoints, (QStringList { "https://service.invalid/one", "two" }));
     EXPECT_EQ(r.installId, "install-1");
     EXPECT_EQ(r.buildTime, QDateTime(QDate(2025, 11, 10), QTime(6, 22, 4), Qt::UTC));
     EXPECT_TRUE(r.protoLogging);
-    EXPECT_EQ(r.protos, (QStringList{"p1", "p2"}));
-    EXPECT_EQ(r.secureProtos, (QStringList{"s1"}));
+    EXPECT_EQ(r.protos, (QStringList { "p1", "p2" }));
+    EXPECT_EQ(r.secureProtos, (QStringList { "s1" }));
     EXPECT_EQ(r.osName, "Debian GNU/Linux 12 12");
     EXPECT_EQ(r.cpuArchitecture, "x86_64");
     EXPECT_EQ(r.advc, std::optional<QString>("12"));
@@ -418,7 +444,7 @@ TEST(Router, DefaultStartupRequestHasNoOptionalMembers)
     router->initiateBootstrapDownload();
     ASSERT_EQ(setup.gateway->requests.size(), 1u);
     const auto& r = setup.gateway->requests.front();
-    EXPECT_EQ(r.bootstrapEndpoints, (QStringList{"https://service.invalid/bootstrap/client.json"}));
+    EXPECT_EQ(r.bootstrapEndpoints, (QStringList { "https://service.invalid/bootstrap/client.json" }));
     EXPECT_FALSE(r.serverPingerIntervalMs.has_value());
     EXPECT_FALSE(r.roomHistoryWs.has_value());
     EXPECT_FALSE(r.advc.has_value());
@@ -427,7 +453,7 @@ TEST(Router, DefaultStartupRequestHasNoOptionalMembers)
 
 TEST(Router, SavedOverrideIsAppliedOnlyWhileSavingIsOn)
 {
-    for (bool save : {false, true}) {
+    for (bool save : { false, true }) {
         Harness setup;
         setup.settings->saveOverride = save;
         setup.settings->savedOverride = json(R"({"client":{"room_chatlog_max_messages_count":42}})");
@@ -447,10 +473,10 @@ TEST(Router, AutoLoginIsOffWithALocalFileElseClientValueElseSetting)
         bool expected;
     };
     const Case cases[] = {
-        {"{}", false, false},
-        {"{}", true, true},
-        {R"({"client":{"autologin":true}})", false, false}, // any local file turns it off
-        {R"({"other":1})", true, false},
+        { "{}", false, false },
+        { "{}", true, true },
+        { R"({"client":{"autologin":true}})", false, false }, // any local file turns it off
+        { R"({"other":1})", true, false },
     };
     for (const Case& c : cases) {
         Harness setup;
@@ -469,15 +495,18 @@ TEST(Router, InstallerOptionsDecideRegistrationOtlPageAndAdultContent)
 {
     Harness setup;
     auto plain = setup.make();
-    plain->setRuntimeOverride(json(R"({"bootstrap":{"embedded_registration":false,"show_kv_otl_webpage":true}})"));
+    plain->setRuntimeOverride(
+        json(R"({"bootstrap":{"embedded_registration":false,"show_kv_otl_webpage":true}})"));
     EXPECT_FALSE(plain->embeddedRegistration());
     EXPECT_TRUE(plain->showKvOtlWebpage());
     EXPECT_FALSE(plain->isAdultContentDisabled());
 
     Harness withOptions;
-    withOptions.installerWords = QStringList{"client_registration", "disable_installation_web_request", "disable_adult_content"};
+    withOptions.installerWords
+        = QStringList { "client_registration", "disable_installation_web_request", "disable_adult_content" };
     auto router = withOptions.make();
-    router->setRuntimeOverride(json(R"({"bootstrap":{"embedded_registration":false,"show_kv_otl_webpage":true}})"));
+    router->setRuntimeOverride(
+        json(R"({"bootstrap":{"embedded_registration":false,"show_kv_otl_webpage":true}})"));
     EXPECT_TRUE(router->embeddedRegistrationEnabled());
     EXPECT_FALSE(router->showKvOtlWebpage());
     EXPECT_TRUE(router->isAdultContentDisabled());
@@ -504,7 +533,7 @@ TEST(Router, TypedReadsFallBackOnMissingOrWrongTypes)
     ASSERT_TRUE(router->audioRingBuffer().has_value());
     EXPECT_FALSE(router->audioRingBuffer()->bufferSize.has_value());
     EXPECT_FALSE(router->enableVideoPublisherHud());
-    EXPECT_EQ(router->videoDevicesBlacklist(), (QStringList{"cam", "2", "true"}));
+    EXPECT_EQ(router->videoDevicesBlacklist(), (QStringList { "cam", "2", "true" }));
     EXPECT_EQ(router->regNagIdleSec(), 0);
     EXPECT_EQ(router->maxPasswordLength(), 25);
     EXPECT_EQ(router->qosConfig().connectTimeout, std::optional<int>(4));
@@ -532,7 +561,7 @@ TEST(BootstrapObserver, QueuedWorkRunsOnceInOrderAndLaterWorkRunsAtOnce)
     EXPECT_TRUE(log.isEmpty());
 
     observer.setBootstrapped();
-    EXPECT_EQ(log, (QStringList{"a", "b", "nested", "c"}));
+    EXPECT_EQ(log, (QStringList { "a", "b", "nested", "c" }));
     observer.setBootstrapped();
     EXPECT_EQ(log.size(), 4);
     observer.runWhenBootstrapped([&] { log << "d"; });

@@ -7,8 +7,7 @@
 
 #include <vector>
 
-namespace sessiontest
-{
+namespace sessiontest {
 
 // Records every operation by name (in call order) with the arguments the tests look at.
 // Session-opening requests emit loginStarted first, as the real gateway does.
@@ -17,7 +16,10 @@ class FakeServerGateway : public testsupport::RecordingServerGateway
     Q_OBJECT
 
 public:
-    void startupData(const brevont::domain::StartupDataRequest&) override { calls << QStringLiteral("startupData"); }
+    void startupData(const brevont::domain::StartupDataRequest&) override
+    {
+        calls << QStringLiteral("startupData");
+    }
 
     void setLoginPreferences(const brevont::domain::LoginPreferences& preferences) override
     {
@@ -82,7 +84,8 @@ public:
         lastUserId = userId;
         emit loginStarted();
     }
-    void authFirebaseRegistration(const QString& token, const QString& nickname, const QString&, bool, bool) override
+    void authFirebaseRegistration(
+        const QString& token, const QString& nickname, const QString&, bool, bool) override
     {
         calls << QStringLiteral("authFirebaseRegistration");
         lastToken = token;

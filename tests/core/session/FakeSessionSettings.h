@@ -5,8 +5,7 @@
 #include <QMap>
 #include <QVector>
 
-namespace sessiontest
-{
+namespace sessiontest {
 
 class FakeSessionSettings : public core::SessionSettings
 {
@@ -16,7 +15,10 @@ public:
     void setLastLoggedUid(int userId) override { lastUid = userId; }
     int userIdForNickname(const QString& nickname) const override { return userIds.value(nickname, 0); }
     void setUserIdForNickname(const QString& nickname, int userId) override { userIds[nickname] = userId; }
-    void saveAccount(const brevont::domain::UserLoginParams& account) override { savedAccounts.append(account); }
+    void saveAccount(const brevont::domain::UserLoginParams& account) override
+    {
+        savedAccounts.append(account);
+    }
     int language() const override { return languageValue; }
     int userOnlineStatus() const override { return onlineStatus; }
     int userDefaultOnlineStatus() const override { return defaultOnlineStatus; }

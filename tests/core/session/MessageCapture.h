@@ -3,8 +3,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace sessiontest
-{
+namespace sessiontest {
 
 // Collects every log line written while it lives.
 class MessageCapture

@@ -18,14 +18,16 @@ using sessiontest::FakeServerGateway;
 using sessiontest::FakeSessionSettings;
 using sessiontest::MessageCapture;
 
-namespace
-{
+namespace {
 
 class RecordingQos : public core::SessionQos
 {
 public:
     void setUserId(int userId) override { calls << QStringLiteral("setUserId(%1)").arg(userId); }
-    void setNickname(const QString& nickname) override { calls << QStringLiteral("setNickname(%1)").arg(nickname); }
+    void setNickname(const QString& nickname) override
+    {
+        calls << QStringLiteral("setNickname(%1)").arg(nickname);
+    }
     QStringList calls;
 };
 
@@ -79,7 +81,7 @@ TEST_F(SessionControllerTest, PerUserSettingsAreSetBeforeLoggedInAndRememberedAc
 {
     int currentUserSeenInHandler = -1;
     QObject::connect(&controller, &SessionController::loggedIn,
-                     [&] { currentUserSeenInHandler = settings.currentUserId; });
+        [&] { currentUserSeenInHandler = settings.currentUserId; });
     QSignalSpy analytics(&controller, &SessionController::analyticsLoggedInSuccessfully);
     controller.login(QStringLiteral("alice"), QStringLiteral("pw"), true);
     emit gateway->userIdForMyNicknameReceived(42, QStringLiteral("Alice"));
@@ -112,13 +114,13 @@ TEST_F(SessionControllerTest, SecretsNeverReachTheLog)
     controller.loginWithToken(7, QStringLiteral("Token-Secret-3"));
     controller.loginWithOtlToken(QStringLiteral("Otl-Secret-4"));
     controller.registerWithFirebase(QStringLiteral("bob"), QStringLiteral("b@example.org"),
-                                    QStringLiteral("Token-Secret-5"), true, false);
+        QStringLiteral("Token-Secret-5"), true, false);
     controller.validateFirebaseToken(QStringLiteral("Token-Secret-6"));
     const QString log = capture.all();
     EXPECT_TRUE(log.contains(QStringLiteral("Sending login request as:"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("alice")));
     for (const char* secret : { "Pw-Secret-1", "Answer-Secret-2", "Token-Secret-3", "Otl-Secret-4",
-                                "Token-Secret-5", "Token-Secret-6" })
+             "Token-Secret-5", "Token-Secret-6" })
         EXPECT_FALSE(log.contains(QLatin1String(secret))) << secret;
     EXPECT_EQ(gateway->lastSecretAnswer, QStringLiteral("Answer-Secret-2"));
 }
@@ -203,19 +205,19 @@ TEST_F(SessionControllerTest, RegistrationOutcomes)
 {
     QSignalSpy success(&controller, &SessionController::analyticsRegistrationSuccess);
     QSignalSpy refused(&controller, &SessionController::loginWithFirebaseFailed);
-    controller.registerWithFirebase(QStringLiteral("bob"), QStringLiteral("b@example.org"), QStringLiteral("t"),
-                                    true, true);
+    controller.registerWithFirebase(
+        QStringLiteral("bob"), QStringLiteral("b@example.org"), QStringLiteral("t"), true, true);
     EXPECT_EQ(gateway->calls.last(), QStringLiteral("authFirebaseRegistration"));
     // A refusal arrives as the federated failure with its kind, then as registrationFailed:
     // the sign-in screen hears it once, with the kind the server gave.
     QSignalSpy counted(&controller, &SessionController::analyticsRegistrationFailed);
-    emit gateway->otlTokenForFirebaseTokenFailure(QStringLiteral("Nickname taken"),
-                                                  brevont::domain::OtlTokenForFirebaseTokenError::Failed);
+    emit gateway->otlTokenForFirebaseTokenFailure(
+        QStringLiteral("Nickname taken"), brevont::domain::OtlTokenForFirebaseTokenError::Failed);
     emit gateway->registrationFailed(QStringLiteral("Nickname taken"));
     ASSERT_EQ(refused.count(), 1);
     EXPECT_EQ(refused.at(0).at(0).toString(), QStringLiteral("Nickname taken"));
     EXPECT_EQ(refused.at(0).at(1).value<brevont::domain::OtlTokenForFirebaseTokenError>(),
-              brevont::domain::OtlTokenForFirebaseTokenError::Failed);
+        brevont::domain::OtlTokenForFirebaseTokenError::Failed);
     EXPECT_EQ(counted.count(), 1);
     EXPECT_FALSE(controller.isLoggingIn());
     emit gateway->registrationSucceeded(5, QStringLiteral("bob"));
@@ -248,8 +250,8 @@ TEST_P(MakeLoginParams, LanguageCodeAndStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MakeLoginParams,
-                         ::testing::Values(LoginParamsCase { 0, 0, 1, "en", 1 }, LoginParamsCase { 2, 1, 3, "ar", 1 },
-                                           LoginParamsCase { 19, 4, 1, "vi", 4 }, LoginParamsCase { 15, 5, 2, "pt", 2 },
-                                           LoginParamsCase { 99, -1, 3, "en", 3 }));
+    ::testing::Values(LoginParamsCase { 0, 0, 1, "en", 1 }, LoginParamsCase { 2, 1, 3, "ar", 1 },
+        LoginParamsCase { 19, 4, 1, "vi", 4 }, LoginParamsCase { 15, 5, 2, "pt", 2 },
+        LoginParamsCase { 99, -1, 3, "en", 3 }));
 
 } // namespace

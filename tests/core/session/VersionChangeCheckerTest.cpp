@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 struct VersionCase
 {
@@ -35,7 +34,7 @@ TEST_P(VersionChangeCheckerTable, DecidesOnceAndStoresTheCurrentVersion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VersionChangeCheckerTable,
-                         ::testing::Values(VersionCase { "", true, false }, VersionCase { "2.3.9", false, true },
-                                           VersionCase { "2.4.0", false, false }));
+    ::testing::Values(VersionCase { "", true, false }, VersionCase { "2.3.9", false, true },
+        VersionCase { "2.4.0", false, false }));
 
 } // namespace

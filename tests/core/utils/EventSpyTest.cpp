@@ -29,10 +29,11 @@ public:
 
 TEST(EventSpy, ObserveAndConsume)
 {
-    struct Case {
+    struct Case
+    {
         EventSpy::Mode mode;
         bool targetSeesWatched;
-    } cases[] = {{EventSpy::Observe, true}, {EventSpy::Consume, false}};
+    } cases[] = { { EventSpy::Observe, true }, { EventSpy::Consume, false } };
     for (const auto& c : cases) {
         Target target;
         EventSpy spy(&target, Watched, c.mode);

@@ -69,10 +69,10 @@ protected:
         BvlibWrapper* wrapper = BvlibWrapper::instance();
         queue = new SequentialEventQueue;
         QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue, &SequentialEventQueue::enqueue,
-                         Qt::QueuedConnection);
-        QObject::connect(queue, &SequentialEventQueue::nextEvent, qApp,
-                         [wrapper](SequentialEvent* e) { QCoreApplication::postEvent(wrapper, e); },
-                         Qt::QueuedConnection);
+            Qt::QueuedConnection);
+        QObject::connect(
+            queue, &SequentialEventQueue::nextEvent, qApp,
+            [wrapper](SequentialEvent* e) { QCoreApplication::postEvent(wrapper, e); }, Qt::QueuedConnection);
         queue->moveToThread(&worker);
         QObject::connect(&worker, &QThread::finished, queue, &QObject::deleteLater);
         worker.start();
@@ -99,8 +99,8 @@ TEST_F(EngineRoad, ANestedEventLoopInAListenerDoesNotLetTheNextMessageOfTheChann
         order.push_back("start " + std::to_string(tag));
         if (tag == 1) {
             // By the time this returns the worker has taken in both messages.
-            QMetaObject::invokeMethod(queue, [&] { pendingDuringFirst = queue->pendingCount(); },
-                                      Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                queue, [&] { pendingDuringFirst = queue->pendingCount(); }, Qt::BlockingQueuedConnection);
             QEventLoop nested;
             QTimer::singleShot(150, &nested, &QEventLoop::quit);
             nested.exec();
@@ -112,15 +112,16 @@ TEST_F(EngineRoad, ANestedEventLoopInAListenerDoesNotLetTheNextMessageOfTheChann
     std::thread engine([] {
         for (int tag : { 1, 2, 3 }) {
             const std::string m = serverMessage(Svr_UserID, tag);
-            brevont::vesk::bvlib::onBvlibEngineMessage(reinterpret_cast<const unsigned char*>(m.data()),
-                                                       static_cast<int>(m.size()));
+            brevont::vesk::bvlib::onBvlibEngineMessage(
+                reinterpret_cast<const unsigned char*>(m.data()), static_cast<int>(m.size()));
         }
     });
     engine.join();
 
     ASSERT_TRUE(waitUntil([&] { return order.size() == 6; }, 5000));
     EXPECT_EQ(pendingDuringFirst, 2);
-    EXPECT_EQ(order, (std::vector<std::string> { "start 1", "end 1", "start 2", "end 2", "start 3", "end 3" }));
+    EXPECT_EQ(
+        order, (std::vector<std::string> { "start 1", "end 1", "start 2", "end 2", "start 3", "end 3" }));
     wrapper->removeListener(&listener);
 }
 
@@ -138,8 +139,8 @@ TEST_F(EngineRoad, MessagesOfOneChannelArriveInEngineOrderDroppedOnesIncluded)
             std::string m = serverMessage(Svr_UserID, tag);
             if (tag % 10 == 0)
                 m = std::string("\x08", 1);
-            brevont::vesk::bvlib::onBvlibEngineMessage(reinterpret_cast<const unsigned char*>(m.data()),
-                                                       static_cast<int>(m.size()));
+            brevont::vesk::bvlib::onBvlibEngineMessage(
+                reinterpret_cast<const unsigned char*>(m.data()), static_cast<int>(m.size()));
         }
     });
     engine.join();

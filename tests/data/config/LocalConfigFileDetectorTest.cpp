@@ -1,5 +1,5 @@
 #include "data/config/LocalConfigFileDetector.h"
-#include "core/router/ConfigSettings.h"
+#include "domain/config/ConfigSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 
 namespace {
 
-class Settings : public core::ConfigSettings
+class Settings : public brevont::domain::ConfigSettings
 {
 public:
     QString developerConfigFilePath() const override { return developerPath; }

@@ -1,12 +1,12 @@
 // The developer repository's side of the chat-protocol adjuster: the randomize switches follow
 // the configuration in use, the simulated-failure switch lives in the adjuster only.
 
-#include "core/router/LocalConfigSource.h"
 #include "core/router/Router.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "domain/config/LocalConfigSource.h"
 
 #include "ServerEvents.pb.h"
 
@@ -20,7 +20,7 @@ using brevont::data::DeveloperRepository;
 
 namespace {
 
-struct NoLocalConfig : core::LocalConfigSource
+struct NoLocalConfig : brevont::domain::LocalConfigSource
 {
     std::optional<QString> configFilePath() const override { return std::nullopt; }
     QJsonObject contents() const override { return {}; }

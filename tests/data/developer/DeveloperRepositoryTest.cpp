@@ -1,12 +1,12 @@
 #include "UrlRecorder.h"
 
-#include "core/router/LocalConfigSource.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "domain/config/LocalConfigSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ using brevont::data::ExitAction;
 
 namespace {
 
-struct FakeLocalConfig : core::LocalConfigSource
+struct FakeLocalConfig : brevont::domain::LocalConfigSource
 {
     std::optional<QString> path;
     QJsonObject object;

@@ -2,6 +2,7 @@
 
 #include "sim/core/Recorder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,8 +22,8 @@ QString SimFixture::defaultFixturesPath()
     const QByteArray custom = qgetenv("BREVONT_SIM_FIXTURES");
     if (!custom.isEmpty())
         return QString::fromLocal8Bit(custom);
-    // This file sits in tests/support/sim/ of the source tree.
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../sim/fixtures/world.json"));
+    // The build copies the fixtures next to the executables.
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fixtures/world.json"));
 }
 
 SimOptions SimFixture::simOptions() const

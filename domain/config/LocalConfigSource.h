@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace core
-{
+namespace brevont::domain {
 
 // Where the configuration takes the developer's local configuration file from; implemented
 // by brevont::data::LocalConfigFileDetector.
@@ -23,4 +22,4 @@ public:
     virtual bool hasConfig() const = 0;
 };
 
-} // namespace core
+} // namespace brevont::domain

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-namespace core
-{
+namespace brevont::domain {
 
 // The few stored settings the configuration reads and writes. Kept apart from the full
 // settings store so the configuration can be built and tested on its own; main wraps the
@@ -31,21 +30,29 @@ public:
 
 // Forwards to any settings store with the same member names (the application's
 // brevont::domain::SettingsRepository).
-template <typename Store>
-class ConfigSettingsAdapter final : public ConfigSettings
+template <typename Store> class ConfigSettingsAdapter final : public ConfigSettings
 {
 public:
-    explicit ConfigSettingsAdapter(std::shared_ptr<Store> store) : store_(std::move(store)) {}
+    explicit ConfigSettingsAdapter(std::shared_ptr<Store> store)
+        : store_(std::move(store))
+    {
+    }
 
     QString developerConfigFilePath() const override { return store_->developerConfigFilePath(); }
-    void setDeveloperConfigFilePath(const QString& path) override { store_->setDeveloperConfigFilePath(path); }
+    void setDeveloperConfigFilePath(const QString& path) override
+    {
+        store_->setDeveloperConfigFilePath(path);
+    }
     QStringList recentlyUsedConfigFilePaths() const override { return store_->recentlyUsedConfigFilePaths(); }
     void setRecentlyUsedConfigFilePaths(const QStringList& paths) override
     {
         store_->setRecentlyUsedConfigFilePaths(paths);
     }
     bool saveConfigRuntimeOverride() const override { return store_->saveConfigRuntimeOverride(); }
-    QJsonObject configRuntimeOverrideContents() const override { return store_->configRuntimeOverrideContents(); }
+    QJsonObject configRuntimeOverrideContents() const override
+    {
+        return store_->configRuntimeOverrideContents();
+    }
     bool autoLoginEnabled() const override { return store_->autoLoginEnabled(); }
     QString installId() const override { return store_->installId(); }
     QString advc() const override { return store_->advc(); }
@@ -55,10 +62,9 @@ private:
     std::shared_ptr<Store> store_;
 };
 
-template <typename Store>
-std::shared_ptr<ConfigSettings> makeConfigSettings(std::shared_ptr<Store> store)
+template <typename Store> std::shared_ptr<ConfigSettings> makeConfigSettings(std::shared_ptr<Store> store)
 {
     return std::make_shared<ConfigSettingsAdapter<Store>>(std::move(store));
 }
 
-} // namespace core
+} // namespace brevont::domain

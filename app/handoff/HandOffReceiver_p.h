@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/handoff/HandOffReceiver.h"
+
+#include <QByteArray>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace duzi::ipc {
+class LocalServer;
+} // namespace duzi::ipc
+
+namespace handoff {
+
+class HandOffReceiverPrivate
+{
+public:
+    struct Waiting
+    {
+        QByteArray payload;
+        // Arrived before there was a window to raise.
+        bool raiseFirst = false;
+    };
+
+    explicit HandOffReceiverPrivate(HandOffReceiver* owner);
+
+    void enqueue(const QByteArray& payload, bool raiseFirst);
+    void drain();
+
+    HandOffReceiver* q;
+    std::unique_ptr<duzi::ipc::LocalServer> server;
+    std::shared_ptr<const ExternalRequestHandler> handler;
+    std::function<void()> bringToFront;
+    std::deque<Waiting> waiting;
+    bool handling = false;
+};
+
+} // namespace handoff
