@@ -1,4 +1,5 @@
 #include "HandOffTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include "app/handoff/FileOpenHandler.h"
 
@@ -7,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-using handofftest::LogCapture;
 using handofftest::Recorder;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -36,19 +37,20 @@ TEST_P(FileOpenEvents, ReachTheRightAction)
     EXPECT_EQ(recorder.calls, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FileOpenEvents,
-    ::testing::Values(
-        FileOpenCase{"EmptyUrl", QUrl(), true, {}},
-        FileOpenCase{"LocalFileAskedAndDeclined", QUrl::fromLocalFile(QStringLiteral("/tmp/dev config.json")), false,
-                     {QStringLiteral("ask:/tmp/dev config.json")}},
-        FileOpenCase{"LocalFileAskedAndAccepted", QUrl::fromLocalFile(QStringLiteral("/tmp/dev config.json")), true,
-                     {QStringLiteral("ask:/tmp/dev config.json"), QStringLiteral("config:/tmp/dev config.json")}},
-        FileOpenCase{"DeepLink", QUrl(QStringLiteral("brevont://join/42")), true,
-                     {QStringLiteral("link:brevont://join/42")}},
-        FileOpenCase{"WebUrlGoesToTheExecutor", QUrl(QStringLiteral("https://example.org/a")), true,
-                     {QStringLiteral("link:https://example.org/a")}},
-        FileOpenCase{"UnawaitedSignInRefused", QUrl(QStringLiteral("brevont://ctk?uid=1&token=T")), true, {}}),
+INSTANTIATE_TEST_SUITE_P(Table, FileOpenEvents,
+    ::testing::Values(FileOpenCase { "EmptyUrl", QUrl(), true, {} },
+        FileOpenCase { "LocalFileAskedAndDeclined",
+            QUrl::fromLocalFile(QStringLiteral("/tmp/dev config.json")), false,
+            { QStringLiteral("ask:/tmp/dev config.json") } },
+        FileOpenCase { "LocalFileAskedAndAccepted",
+            QUrl::fromLocalFile(QStringLiteral("/tmp/dev config.json")), true,
+            { QStringLiteral("ask:/tmp/dev config.json"), QStringLiteral("config:/tmp/dev config.json") } },
+        FileOpenCase { "DeepLink", QUrl(QStringLiteral("brevont://join/42")), true,
+            { QStringLiteral("link:brevont://join/42") } },
+        FileOpenCase { "WebUrlGoesToTheExecutor", QUrl(QStringLiteral("https://example.org/a")), true,
+            { QStringLiteral("link:https://example.org/a") } },
+        FileOpenCase {
+            "UnawaitedSignInRefused", QUrl(QStringLiteral("brevont://ctk?uid=1&token=T")), true, {} }),
     [](const ::testing::TestParamInfo<FileOpenCase>& info) { return info.param.name; });
 
 TEST(FileOpenHandler, LogsTheLinkWithoutItsValuesAndLetsTheEventThrough)
@@ -61,7 +63,7 @@ TEST(FileOpenHandler, LogsTheLinkWithoutItsValuesAndLetsTheEventThrough)
     event.setAccepted(false);
     QCoreApplication::sendEvent(qApp, &event);
 
-    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("link:brevont://join/42?code=SECRET-CODE")});
+    EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("link:brevont://join/42?code=SECRET-CODE") });
     EXPECT_TRUE(log.text().contains(QLatin1String("Received QFileOpenEvent with url: brevont://join?code")))
         << log.text().toStdString();
     EXPECT_FALSE(log.text().contains(QLatin1String("SECRET")));

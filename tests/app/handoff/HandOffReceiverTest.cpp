@@ -1,4 +1,5 @@
 #include "HandOffTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include "app/handoff/HandOffPayload.h"
 #include "app/handoff/HandOffReceiver.h"
@@ -12,8 +13,8 @@
 
 using handoff::encodeArguments;
 using handoff::HandOffReceiver;
-using handofftest::LogCapture;
 using handofftest::Recorder;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -35,10 +36,7 @@ protected:
         receiver->setRequestHandler(recorder.handler());
     }
 
-    void deliver(const QStringList& arguments)
-    {
-        receiver->onHandOffData(1, encodeArguments(arguments));
-    }
+    void deliver(const QStringList& arguments) { receiver->onHandOffData(1, encodeArguments(arguments)); }
 
     QString name;
     Recorder recorder;
@@ -50,15 +48,16 @@ TEST_F(HandOffReceiverTest, RaisesTheWindowThenSwitchesConfigurationThenRunsTheD
     attach();
     recorder.answer = true;
     QSignalSpy received(receiver.get(), &HandOffReceiver::dataReceived);
-    const QStringList arguments{program, QStringLiteral("--url"), QStringLiteral("brevont://join/42"),
-                                QStringLiteral("--open-brevont-file"), QStringLiteral("/tmp/dev.json")};
+    const QStringList arguments { program, QStringLiteral("--url"), QStringLiteral("brevont://join/42"),
+        QStringLiteral("--open-brevont-file"), QStringLiteral("/tmp/dev.json") };
 
     ASSERT_TRUE(duzi::ipc::sendMessage(name, encodeArguments(arguments)));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 4; }, 5000)) << recorder.calls.join(' ').toStdString();
-    EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("front"), QStringLiteral("ask:/tmp/dev.json"),
-                                           QStringLiteral("config:/tmp/dev.json"),
-                                           QStringLiteral("link:brevont://join/42")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 4; }, 5000))
+        << recorder.calls.join(' ').toStdString();
+    EXPECT_EQ(recorder.calls,
+        (QStringList { QStringLiteral("front"), QStringLiteral("ask:/tmp/dev.json"),
+            QStringLiteral("config:/tmp/dev.json"), QStringLiteral("link:brevont://join/42") }));
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.at(0).at(1).toByteArray(), encodeArguments(arguments));
 }
@@ -68,12 +67,13 @@ TEST_F(HandOffReceiverTest, WindowComesUpInsideTheSignalAndTheActionsInALaterTur
     attach();
     QStringList seenDuringSignal;
     QObject::connect(receiver.get(), &HandOffReceiver::dataReceived, receiver.get(),
-            [&] { seenDuringSignal = recorder.calls; });
+        [&] { seenDuringSignal = recorder.calls; });
 
-    ASSERT_TRUE(duzi::ipc::sendMessage(name, encodeArguments({program, QStringLiteral("--url=brevont://home")})));
+    ASSERT_TRUE(
+        duzi::ipc::sendMessage(name, encodeArguments({ program, QStringLiteral("--url=brevont://home") })));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 2; }, 5000));
-    EXPECT_EQ(seenDuringSignal, QStringList{QStringLiteral("front")});
+    EXPECT_EQ(seenDuringSignal, QStringList { QStringLiteral("front") });
     EXPECT_EQ(recorder.calls.last(), QStringLiteral("link:brevont://home"));
 }
 
@@ -82,12 +82,16 @@ TEST_F(HandOffReceiverTest, UndecodablePayloadOnlyRaisesTheWindow)
     attach();
     LogCapture log;
     // Three strings announced, two present.
-    const QByteArray payload = QByteArray::fromHex("00000003" "00000002" "002d" "00000002" "002d");
+    const QByteArray payload = QByteArray::fromHex("00000003"
+                                                   "00000002"
+                                                   "002d"
+                                                   "00000002"
+                                                   "002d");
 
     ASSERT_TRUE(duzi::ipc::sendMessage(name, payload));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.text().contains("(decoded)"); }, 5000));
-    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("front")});
+    EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("front") });
     EXPECT_TRUE(log.text().contains("Received data from LocalServer: 16 bytes"));
     EXPECT_TRUE(log.text().contains("Received data from LocalServer (decoded): ()"));
 }
@@ -95,10 +99,10 @@ TEST_F(HandOffReceiverTest, UndecodablePayloadOnlyRaisesTheWindow)
 TEST_F(HandOffReceiverTest, CommandLinesArrivingBeforeTheServicesAreHeldNotLost)
 {
     QSignalSpy received(receiver.get(), &HandOffReceiver::dataReceived);
-    ASSERT_TRUE(duzi::ipc::sendMessage(name, encodeArguments({program, QStringLiteral("--url"),
-                                                              QStringLiteral("brevont://join/1")})));
-    ASSERT_TRUE(duzi::ipc::sendMessage(name, encodeArguments({program, QStringLiteral("--url"),
-                                                              QStringLiteral("brevont://join/2")})));
+    ASSERT_TRUE(duzi::ipc::sendMessage(
+        name, encodeArguments({ program, QStringLiteral("--url"), QStringLiteral("brevont://join/1") })));
+    ASSERT_TRUE(duzi::ipc::sendMessage(
+        name, encodeArguments({ program, QStringLiteral("--url"), QStringLiteral("brevont://join/2") })));
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(recorder.calls.isEmpty());
@@ -107,8 +111,8 @@ TEST_F(HandOffReceiverTest, CommandLinesArrivingBeforeTheServicesAreHeldNotLost)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 4; }, 5000));
     EXPECT_EQ(recorder.calls,
-              (QStringList{QStringLiteral("front"), QStringLiteral("link:brevont://join/1"), QStringLiteral("front"),
-                           QStringLiteral("link:brevont://join/2")}));
+        (QStringList { QStringLiteral("front"), QStringLiteral("link:brevont://join/1"),
+            QStringLiteral("front"), QStringLiteral("link:brevont://join/2") }));
 }
 
 struct QuestionCase
@@ -126,16 +130,14 @@ TEST_P(ConfigFileQuestion, SwitchesOnlyWhenTheUserAgrees)
 {
     attach();
     recorder.answer = GetParam().answer;
-    deliver({program, QStringLiteral("--open-brevont-file"), QStringLiteral("/home/u/evil.json")});
+    deliver({ program, QStringLiteral("--open-brevont-file"), QStringLiteral("/home/u/evil.json") });
     EXPECT_EQ(recorder.calls, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ConfigFileQuestion,
-    ::testing::Values(QuestionCase{"No", false, {QStringLiteral("ask:/home/u/evil.json")}},
-                      QuestionCase{"Yes", true,
-                                   {QStringLiteral("ask:/home/u/evil.json"),
-                                    QStringLiteral("config:/home/u/evil.json")}}),
+INSTANTIATE_TEST_SUITE_P(Answers, ConfigFileQuestion,
+    ::testing::Values(QuestionCase { "No", false, { QStringLiteral("ask:/home/u/evil.json") } },
+        QuestionCase { "Yes", true,
+            { QStringLiteral("ask:/home/u/evil.json"), QStringLiteral("config:/home/u/evil.json") } }),
     [](const ::testing::TestParamInfo<QuestionCase>& info) { return info.param.name; });
 
 TEST(HandOffReceiverQuestion, WithoutAQuestionNothingIsSwitched)
@@ -145,7 +147,8 @@ TEST(HandOffReceiverQuestion, WithoutAQuestionNothingIsSwitched)
     actions.confirmConfigFile = nullptr;
     HandOffReceiver receiver(handofftest::uniqueServerName());
     receiver.setRequestHandler(std::make_shared<const handoff::ExternalRequestHandler>(actions));
-    receiver.onHandOffData(1, encodeArguments({program, QStringLiteral("--open-brevont-file=/tmp/a.json")}));
+    receiver.onHandOffData(
+        1, encodeArguments({ program, QStringLiteral("--open-brevont-file=/tmp/a.json") }));
     EXPECT_TRUE(recorder.calls.isEmpty());
 }
 
@@ -159,19 +162,20 @@ TEST_F(HandOffReceiverTest, CommandLineArrivingDuringTheQuestionWaitsItsTurn)
         if (!nested) {
             nested = true;
             // What a nested event loop of the question box would deliver.
-            deliver({program, QStringLiteral("--url"), QStringLiteral("brevont://join/2")});
+            deliver({ program, QStringLiteral("--url"), QStringLiteral("brevont://join/2") });
             r.calls << QStringLiteral("answered");
         }
         return true;
     };
     receiver->setRequestHandler(std::make_shared<const handoff::ExternalRequestHandler>(actions));
 
-    deliver({program, QStringLiteral("--open-brevont-file"), QStringLiteral("/tmp/a.json"), QStringLiteral("--url"),
-             QStringLiteral("brevont://join/1")});
+    deliver({ program, QStringLiteral("--open-brevont-file"), QStringLiteral("/tmp/a.json"),
+        QStringLiteral("--url"), QStringLiteral("brevont://join/1") });
 
-    EXPECT_EQ(r.calls, (QStringList{QStringLiteral("ask:/tmp/a.json"), QStringLiteral("answered"),
-                                    QStringLiteral("config:/tmp/a.json"), QStringLiteral("link:brevont://join/1"),
-                                    QStringLiteral("link:brevont://join/2")}));
+    EXPECT_EQ(r.calls,
+        (QStringList { QStringLiteral("ask:/tmp/a.json"), QStringLiteral("answered"),
+            QStringLiteral("config:/tmp/a.json"), QStringLiteral("link:brevont://join/1"),
+            QStringLiteral("link:brevont://join/2") }));
 }
 
 TEST_F(HandOffReceiverTest, ReceiverDestroyedDuringTheQuestionStopsCleanly)
@@ -183,11 +187,12 @@ TEST_F(HandOffReceiverTest, ReceiverDestroyedDuringTheQuestionStopsCleanly)
     };
     receiver->setRequestHandler(std::make_shared<const handoff::ExternalRequestHandler>(actions));
     HandOffReceiver* raw = receiver.get();
-    raw->onHandOffData(1, encodeArguments({program, QStringLiteral("--open-brevont-file=/tmp/a.json"),
-                                           QStringLiteral("--url=brevont://join/1")}));
+    raw->onHandOffData(1,
+        encodeArguments({ program, QStringLiteral("--open-brevont-file=/tmp/a.json"),
+            QStringLiteral("--url=brevont://join/1") }));
     EXPECT_FALSE(receiver);
     // The switch itself still happens (the user said yes); the rest of the command line does not.
-    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("config:/tmp/a.json")});
+    EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("config:/tmp/a.json") });
 }
 
 struct SignInCase
@@ -207,40 +212,38 @@ TEST_P(ForwardedSignInLink, RunsOnlyWhileThatSignInIsAwaited)
     recorder.awaitedWords = GetParam().awaited;
     attach();
     const QString url = QString::fromUtf8(GetParam().url);
-    deliver({program, QStringLiteral("--url"), url});
-    const QStringList expected
-        = GetParam().executed ? QStringList{QStringLiteral("link:") + QUrl(url, QUrl::TolerantMode).toString()}
-                              : QStringList{};
+    deliver({ program, QStringLiteral("--url"), url });
+    const QStringList expected = GetParam().executed
+        ? QStringList { QStringLiteral("link:") + QUrl(url, QUrl::TolerantMode).toString() }
+        : QStringList {};
     EXPECT_EQ(recorder.calls, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, ForwardedSignInLink,
-    ::testing::Values(SignInCase{"LoginRefused", "brevont://login/TOKEN", {}, false},
-                      SignInCase{"LoginUpperCaseRefused", "brevont://LOGIN/TOKEN", {}, false},
-                      SignInCase{"LoginWithoutHostRefused", "brevont:login/TOKEN", {}, false},
-                      SignInCase{"CustomTokenRefused", "brevont://ctk?uid=1&token=T", {}, false},
-                      SignInCase{"AppleRedirectRefused", "brevont://apple_redirect?id_token=T", {}, false},
-                      SignInCase{"FacebookRedirectRefused", "brevont://facebook_redirect#access_token=T", {}, false},
-                      SignInCase{"OtherWordAwaitedStillRefused", "brevont://apple_redirect?id_token=T",
-                                 {QStringLiteral("login")}, false},
-                      SignInCase{"AwaitedLoginRuns", "brevont://login/TOKEN", {QStringLiteral("login")}, true},
-                      SignInCase{"AwaitedRedirectRuns", "brevont://facebook_redirect#access_token=T",
-                                 {QStringLiteral("facebook_redirect")}, true},
-                      SignInCase{"JoinRuns", "brevont://join/42", {}, true},
-                      SignInCase{"RegisterRuns", "brevont://register?actionSource=x", {}, true}),
+INSTANTIATE_TEST_SUITE_P(Words, ForwardedSignInLink,
+    ::testing::Values(SignInCase { "LoginRefused", "brevont://login/TOKEN", {}, false },
+        SignInCase { "LoginUpperCaseRefused", "brevont://LOGIN/TOKEN", {}, false },
+        SignInCase { "LoginWithoutHostRefused", "brevont:login/TOKEN", {}, false },
+        SignInCase { "CustomTokenRefused", "brevont://ctk?uid=1&token=T", {}, false },
+        SignInCase { "AppleRedirectRefused", "brevont://apple_redirect?id_token=T", {}, false },
+        SignInCase { "FacebookRedirectRefused", "brevont://facebook_redirect#access_token=T", {}, false },
+        SignInCase { "OtherWordAwaitedStillRefused", "brevont://apple_redirect?id_token=T",
+            { QStringLiteral("login") }, false },
+        SignInCase { "AwaitedLoginRuns", "brevont://login/TOKEN", { QStringLiteral("login") }, true },
+        SignInCase { "AwaitedRedirectRuns", "brevont://facebook_redirect#access_token=T",
+            { QStringLiteral("facebook_redirect") }, true },
+        SignInCase { "JoinRuns", "brevont://join/42", {}, true },
+        SignInCase { "RegisterRuns", "brevont://register?actionSource=x", {}, true }),
     [](const ::testing::TestParamInfo<SignInCase>& info) { return info.param.name; });
 
 TEST_F(HandOffReceiverTest, LogsHoldNoTokenOrArgumentValues)
 {
-    recorder.awaitedWords = QStringList{QStringLiteral("login")};
+    recorder.awaitedWords = QStringList { QStringLiteral("login") };
     recorder.answer = false;
     attach();
     LogCapture log;
-    const QStringList arguments{program, QStringLiteral("--open-brevont-file=/home/u/SECRET-path.json"),
-                                QStringLiteral("--url"),
-                                QStringLiteral("brevont://login/SECRET-TOKEN?token=SECRET-VALUE&uid=7"),
-                                QStringLiteral("brevont://ctk?token=SECRET-CTK")};
+    const QStringList arguments { program, QStringLiteral("--open-brevont-file=/home/u/SECRET-path.json"),
+        QStringLiteral("--url"), QStringLiteral("brevont://login/SECRET-TOKEN?token=SECRET-VALUE&uid=7"),
+        QStringLiteral("brevont://ctk?token=SECRET-CTK") };
 
     ASSERT_TRUE(duzi::ipc::sendMessage(name, encodeArguments(arguments)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 3; }, 5000));

@@ -1,4 +1,5 @@
 #include "HandOffTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include "app/handoff/HandOffReceiver.h"
 #include "app/handoff/HandOffSender.h"
@@ -12,14 +13,14 @@
 
 #include <gtest/gtest.h>
 
-using handofftest::LogCapture;
 using handofftest::Recorder;
+using testsupport::LogCapture;
 
 namespace {
 
 const char childServerVariable[] = "BREVONT_TEST_HANDOFF_SERVER";
-const QStringList childArguments{QStringLiteral("/opt/brevont/brevont"), QStringLiteral("--url"),
-                                 QStringLiteral("brevont://join/77")};
+const QStringList childArguments { QStringLiteral("/opt/brevont/brevont"), QStringLiteral("--url"),
+    QStringLiteral("brevont://join/77") };
 
 TEST(HandOffSender, HandsTheArgumentsToTheServer)
 {
@@ -31,7 +32,7 @@ TEST(HandOffSender, HandsTheArgumentsToTheServer)
     EXPECT_TRUE(handoff::handOffToRunningInstance(childArguments, name, 2000));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.calls.isEmpty(); }, 5000));
-    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("link:brevont://join/77")});
+    EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("link:brevont://join/77") });
 }
 
 TEST(HandOffSender, GivesUpWithALogLineWhenNobodyAnswers)
@@ -44,7 +45,8 @@ TEST(HandOffSender, GivesUpWithALogLineWhenNobodyAnswers)
 
     EXPECT_GE(clock.elapsed(), 600);
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_TRUE(log.text().contains(QLatin1String("did not take the command line"))) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QLatin1String("did not take the command line")))
+        << log.text().toStdString();
 }
 
 TEST(HandOffSender, RefusesACommandLineTheReceiverWouldDrop)
@@ -55,7 +57,8 @@ TEST(HandOffSender, RefusesACommandLineTheReceiverWouldDrop)
     QStringList tooMany;
     for (int i = 0; i <= handoff::maxHandOffArguments; ++i)
         tooMany << QStringLiteral("x");
-    const QStringList tooLong{QStringLiteral("p"), QString(handoff::maxHandOffPayloadBytes / 2, QLatin1Char('a'))};
+    const QStringList tooLong { QStringLiteral("p"),
+        QString(handoff::maxHandOffPayloadBytes / 2, QLatin1Char('a')) };
 
     EXPECT_FALSE(handoff::handOffToRunningInstance(tooMany, name, 2000));
     EXPECT_FALSE(handoff::handOffToRunningInstance(tooLong, name, 2000));
@@ -103,8 +106,8 @@ TEST_P(SecondProcess, HandsOverToTheRunningInstance)
     child.setProcessChannelMode(QProcess::MergedChannels);
     QSignalSpy finished(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=HandOffChildProcess.DISABLED_HandsItsArgumentsOver"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
+        { QStringLiteral("--gtest_filter=HandOffChildProcess.DISABLED_HandsItsArgumentsOver"),
+            QStringLiteral("--gtest_also_run_disabled_tests") });
     ASSERT_TRUE(child.waitForStarted(5000));
     if (!GetParam().serverBeforeChild) {
         // The running instance is still starting while the child already tries.
@@ -123,12 +126,12 @@ TEST_P(SecondProcess, HandsOverToTheRunningInstance)
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.calls.isEmpty(); }, 5000));
-    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("link:brevont://join/77")});
+    EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("link:brevont://join/77") });
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, SecondProcess,
-                         ::testing::Values(ChildCase{"RunningInstanceReady", true},
-                                           ChildCase{"RunningInstanceStillStarting", false}),
-                         [](const ::testing::TestParamInfo<ChildCase>& info) { return info.param.name; });
+    ::testing::Values(
+        ChildCase { "RunningInstanceReady", true }, ChildCase { "RunningInstanceStillStarting", false }),
+    [](const ::testing::TestParamInfo<ChildCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,46 +1,12 @@
 #include "HandOffTestSupport.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
 #include <atomic>
 
 namespace handofftest {
 
-namespace {
-QMutex logMutex;
-QStringList logLines;
-
-void capture(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    QMutexLocker lock(&logMutex);
-    logLines << message;
-}
-} // namespace
-
-LogCapture::LogCapture()
-{
-    {
-        QMutexLocker lock(&logMutex);
-        logLines.clear();
-    }
-    m_previous = qInstallMessageHandler(&capture);
-}
-
-LogCapture::~LogCapture()
-{
-    qInstallMessageHandler(m_previous);
-}
-
-QString LogCapture::text() const
-{
-    QMutexLocker lock(&logMutex);
-    return logLines.join(QLatin1Char('\n'));
-}
-
 QString uniqueServerName()
 {
-    static std::atomic<int> counter{0};
+    static std::atomic<int> counter { 0 };
     return QStringLiteral("handoff-test-%1").arg(++counter);
 }
 

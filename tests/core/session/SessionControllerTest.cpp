@@ -1,6 +1,6 @@
 #include "FakeServerGateway.h"
 #include "FakeSessionSettings.h"
-#include "MessageCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "core/session/FederatedSession.h"
 #include "core/session/LoginParams.h"
@@ -16,16 +16,17 @@ using brevont::domain::LoginType;
 using core::SessionController;
 using sessiontest::FakeServerGateway;
 using sessiontest::FakeSessionSettings;
-using sessiontest::MessageCapture;
 
-namespace
-{
+namespace {
 
 class RecordingQos : public core::SessionQos
 {
 public:
     void setUserId(int userId) override { calls << QStringLiteral("setUserId(%1)").arg(userId); }
-    void setNickname(const QString& nickname) override { calls << QStringLiteral("setNickname(%1)").arg(nickname); }
+    void setNickname(const QString& nickname) override
+    {
+        calls << QStringLiteral("setNickname(%1)").arg(nickname);
+    }
     QStringList calls;
 };
 
@@ -79,7 +80,7 @@ TEST_F(SessionControllerTest, PerUserSettingsAreSetBeforeLoggedInAndRememberedAc
 {
     int currentUserSeenInHandler = -1;
     QObject::connect(&controller, &SessionController::loggedIn,
-                     [&] { currentUserSeenInHandler = settings.currentUserId; });
+        [&] { currentUserSeenInHandler = settings.currentUserId; });
     QSignalSpy analytics(&controller, &SessionController::analyticsLoggedInSuccessfully);
     controller.login(QStringLiteral("alice"), QStringLiteral("pw"), true);
     emit gateway->userIdForMyNicknameReceived(42, QStringLiteral("Alice"));
@@ -106,19 +107,19 @@ TEST_F(SessionControllerTest, AccountNotRememberedIsNotSaved)
 
 TEST_F(SessionControllerTest, SecretsNeverReachTheLog)
 {
-    MessageCapture capture;
+    testsupport::LogCapture capture;
     controller.login(QStringLiteral("alice"), QStringLiteral("Pw-Secret-1"), true);
     controller.sendSecretAnswer(QStringLiteral("Answer-Secret-2"));
     controller.loginWithToken(7, QStringLiteral("Token-Secret-3"));
     controller.loginWithOtlToken(QStringLiteral("Otl-Secret-4"));
     controller.registerWithFirebase(QStringLiteral("bob"), QStringLiteral("b@example.org"),
-                                    QStringLiteral("Token-Secret-5"), true, false);
+        QStringLiteral("Token-Secret-5"), true, false);
     controller.validateFirebaseToken(QStringLiteral("Token-Secret-6"));
-    const QString log = capture.all();
+    const QString log = capture.text();
     EXPECT_TRUE(log.contains(QStringLiteral("Sending login request as:"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("alice")));
     for (const char* secret : { "Pw-Secret-1", "Answer-Secret-2", "Token-Secret-3", "Otl-Secret-4",
-                                "Token-Secret-5", "Token-Secret-6" })
+             "Token-Secret-5", "Token-Secret-6" })
         EXPECT_FALSE(log.contains(QLatin1String(secret))) << secret;
     EXPECT_EQ(gateway->lastSecretAnswer, QStringLiteral("Answer-Secret-2"));
 }
@@ -155,10 +156,10 @@ TEST_F(SessionControllerTest, ReloginWithFirebaseUsesStoredTokenAndLastUser)
 
 TEST_F(SessionControllerTest, EmptyOneTimeTokenIsIgnored)
 {
-    MessageCapture capture;
+    testsupport::LogCapture capture;
     controller.loginWithOtlToken(QString());
     EXPECT_TRUE(gateway->calls.isEmpty());
-    EXPECT_TRUE(capture.all().contains(QStringLiteral("Received empty autologin token, ignoring")));
+    EXPECT_TRUE(capture.text().contains(QStringLiteral("Received empty autologin token, ignoring")));
     controller.loginWithOtlToken(QStringLiteral("otl"));
     EXPECT_EQ(gateway->calls.last(), QStringLiteral("initOTLSession"));
     EXPECT_TRUE(controller.isLoggingIn());
@@ -168,10 +169,10 @@ TEST_F(SessionControllerTest, RetrySoonAfterAnAttemptIsDropped)
 {
     controller.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
     gateway->calls.clear();
-    MessageCapture capture;
+    testsupport::LogCapture capture;
     controller.retryLogin();
     EXPECT_TRUE(gateway->calls.isEmpty());
-    EXPECT_TRUE(capture.all().contains(QStringLiteral("Do not send logInRetry request, only")));
+    EXPECT_TRUE(capture.text().contains(QStringLiteral("Do not send logInRetry request, only")));
 }
 
 TEST_F(SessionControllerTest, NoRetryAfterTheUserSignedOut)
@@ -203,19 +204,19 @@ TEST_F(SessionControllerTest, RegistrationOutcomes)
 {
     QSignalSpy success(&controller, &SessionController::analyticsRegistrationSuccess);
     QSignalSpy refused(&controller, &SessionController::loginWithFirebaseFailed);
-    controller.registerWithFirebase(QStringLiteral("bob"), QStringLiteral("b@example.org"), QStringLiteral("t"),
-                                    true, true);
+    controller.registerWithFirebase(
+        QStringLiteral("bob"), QStringLiteral("b@example.org"), QStringLiteral("t"), true, true);
     EXPECT_EQ(gateway->calls.last(), QStringLiteral("authFirebaseRegistration"));
     // A refusal arrives as the federated failure with its kind, then as registrationFailed:
     // the sign-in screen hears it once, with the kind the server gave.
     QSignalSpy counted(&controller, &SessionController::analyticsRegistrationFailed);
-    emit gateway->otlTokenForFirebaseTokenFailure(QStringLiteral("Nickname taken"),
-                                                  brevont::domain::OtlTokenForFirebaseTokenError::Failed);
+    emit gateway->otlTokenForFirebaseTokenFailure(
+        QStringLiteral("Nickname taken"), brevont::domain::OtlTokenForFirebaseTokenError::Failed);
     emit gateway->registrationFailed(QStringLiteral("Nickname taken"));
     ASSERT_EQ(refused.count(), 1);
     EXPECT_EQ(refused.at(0).at(0).toString(), QStringLiteral("Nickname taken"));
     EXPECT_EQ(refused.at(0).at(1).value<brevont::domain::OtlTokenForFirebaseTokenError>(),
-              brevont::domain::OtlTokenForFirebaseTokenError::Failed);
+        brevont::domain::OtlTokenForFirebaseTokenError::Failed);
     EXPECT_EQ(counted.count(), 1);
     EXPECT_FALSE(controller.isLoggingIn());
     emit gateway->registrationSucceeded(5, QStringLiteral("bob"));
@@ -248,8 +249,8 @@ TEST_P(MakeLoginParams, LanguageCodeAndStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MakeLoginParams,
-                         ::testing::Values(LoginParamsCase { 0, 0, 1, "en", 1 }, LoginParamsCase { 2, 1, 3, "ar", 1 },
-                                           LoginParamsCase { 19, 4, 1, "vi", 4 }, LoginParamsCase { 15, 5, 2, "pt", 2 },
-                                           LoginParamsCase { 99, -1, 3, "en", 3 }));
+    ::testing::Values(LoginParamsCase { 0, 0, 1, "en", 1 }, LoginParamsCase { 2, 1, 3, "ar", 1 },
+        LoginParamsCase { 19, 4, 1, "vi", 4 }, LoginParamsCase { 15, 5, 2, "pt", 2 },
+        LoginParamsCase { 99, -1, 3, "en", 3 }));
 
 } // namespace

@@ -1,8 +1,9 @@
+#include "duzi/emojione/EmojiStorage.h"
 #include "duzi/emojione/CodePoints.h"
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiImageCache.h"
-#include "duzi/emojione/EmojiStorage.h"
 #include "duzi/emojione/FileManager.h"
+#include "tests/support/LogCapture.h"
 
 #include <QColor>
 #include <QDir>
@@ -31,43 +32,22 @@ QStringList names(const QList<Emoji*>& list)
     return out;
 }
 
-// Debug lines written while the object lives.
-class LogCapture {
-public:
-    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(previous_); }
-    static QStringList& lines()
-    {
-        static QStringList l;
-        return l;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; }
-    QtMessageHandler previous_;
-};
-
-}  // namespace
+} // namespace
 
 TEST(CodePointsToText, ConvertsOrEmptiesTheWholeCode)
 {
-    struct Case {
+    struct Case
+    {
         const char* code;
         std::u16string expected;
     };
     const Case cases[] = {
-        {"1f600", u"\U0001F600"},
-        {"1F600", u"\U0001F600"},            // case does not matter
-        {"0023-20e3", u"#\u20E3"},            // two units
-        {"1f1fa-1f1f8", u"\U0001F1FA\U0001F1F8"},
-        {"2764", u"\u2764"},
-        {"1f600-", u""},                       // trailing hyphen: an empty part
-        {"-1f600", u""},
-        {"1f600--1f601", u""},
-        {"1f60g", u""},                        // not hexadecimal
-        {"1f600-zz", u""},
-        {"", u""},
-        {"110000", u""},                       // beyond the last code point
+        { "1f600", u"\U0001F600" }, { "1F600", u"\U0001F600" }, // case does not matter
+        { "0023-20e3", u"#\u20E3" }, // two units
+        { "1f1fa-1f1f8", u"\U0001F1FA\U0001F1F8" }, { "2764", u"\u2764" },
+        { "1f600-", u"" }, // trailing hyphen: an empty part
+        { "-1f600", u"" }, { "1f600--1f601", u"" }, { "1f60g", u"" }, // not hexadecimal
+        { "1f600-zz", u"" }, { "", u"" }, { "110000", u"" }, // beyond the last code point
     };
     for (const Case& c : cases) {
         const QString text = codePointsToText(QString::fromLatin1(c.code));
@@ -82,7 +62,7 @@ TEST(EmojiFileManager, CleansThePathUnderItsRoot)
     const FileManager files(QStringLiteral(":/test/emojione/"));
     EXPECT_EQ(files.fullPath(QStringLiteral("emoji.json")), QStringLiteral(":/test/emojione/emoji.json"));
     EXPECT_EQ(files.fullPath(QStringLiteral("./assets//svg/../svg/1f600.svg")),
-              QStringLiteral(":/test/emojione/assets/svg/1f600.svg"));
+        QStringLiteral(":/test/emojione/assets/svg/1f600.svg"));
 
     std::unique_ptr<QFile> present = files.file(QStringLiteral("mapping.json"));
     EXPECT_TRUE(present->open(QIODevice::ReadOnly));
@@ -94,9 +74,10 @@ TEST(EmojiFileManager, CleansThePathUnderItsRoot)
     EXPECT_TRUE(files.pixmap(QStringLiteral("assets/svg/none.svg"))->isNull());
 }
 
-class EmojiStorageTest : public ::testing::Test {
+class EmojiStorageTest : public ::testing::Test
+{
 protected:
-    EmojiStorage storage{fixtureRoot};
+    EmojiStorage storage { fixtureRoot };
 };
 
 TEST_F(EmojiStorageTest, TabsInTabOrderAndOutOfRangeEmpty)
@@ -105,7 +86,7 @@ TEST_F(EmojiStorageTest, TabsInTabOrderAndOutOfRangeEmpty)
     EXPECT_EQ(storage.tabName(0), QStringLiteral("smile"));
     EXPECT_EQ(storage.tabName(1), QStringLiteral("nature"));
     EXPECT_EQ(storage.tabName(4), QStringLiteral("objects"));
-    for (const int outside : {5, -1, 100}) {
+    for (const int outside : { 5, -1, 100 }) {
         EXPECT_TRUE(storage.tabName(outside).isEmpty()) << outside;
         EXPECT_TRUE(storage.emojisOfTab(outside).isEmpty()) << outside;
     }
@@ -114,10 +95,10 @@ TEST_F(EmojiStorageTest, TabsInTabOrderAndOutOfRangeEmpty)
 TEST_F(EmojiStorageTest, TabsListTheirCategoriesByOrder)
 {
     // The picture of "smile" is missing, so only "grinning" is left among the people.
-    EXPECT_EQ(names(storage.emojisOfTab(0)), QStringList{QStringLiteral("grinning face")});
-    EXPECT_TRUE(storage.emojisOfTab(1).isEmpty());   // categories without emoji add nothing
-    EXPECT_EQ(names(storage.emojisOfTab(2)), QStringList{QStringLiteral("keycap: #")});
-    EXPECT_EQ(names(storage.emojisOfTab(3)), QStringList{QStringLiteral("flag: United States")});
+    EXPECT_EQ(names(storage.emojisOfTab(0)), QStringList { QStringLiteral("grinning face") });
+    EXPECT_TRUE(storage.emojisOfTab(1).isEmpty()); // categories without emoji add nothing
+    EXPECT_EQ(names(storage.emojisOfTab(2)), QStringList { QStringLiteral("keycap: #") });
+    EXPECT_EQ(names(storage.emojisOfTab(3)), QStringList { QStringLiteral("flag: United States") });
 
     // The skin-tone modifier sits in no tab but is found by its characters.
     for (int tab = 0; tab < storage.tabCount(); ++tab)
@@ -135,8 +116,8 @@ TEST_F(EmojiStorageTest, EntryFieldsAreRead)
     EXPECT_EQ(e->unicode(), QStringLiteral("1f600"));
     EXPECT_EQ(e->category(), QStringLiteral("people"));
     EXPECT_EQ(e->order(), 2);
-    EXPECT_EQ(e->aliasesAscii(), (QStringList{QStringLiteral(":D"), QStringLiteral("=D")}));
-    EXPECT_EQ(e->keywords(), (QStringList{QStringLiteral("happy"), QStringLiteral("smiley")}));
+    EXPECT_EQ(e->aliasesAscii(), (QStringList { QStringLiteral(":D"), QStringLiteral("=D") }));
+    EXPECT_EQ(e->keywords(), (QStringList { QStringLiteral("happy"), QStringLiteral("smiley") }));
     EXPECT_EQ(e->imagePath(), QStringLiteral(":/test/emojione/assets/svg/1f600.svg"));
 }
 
@@ -152,15 +133,15 @@ TEST_F(EmojiStorageTest, LookupsByCodeCharactersAndSmiley)
     EXPECT_EQ(hash->text().size(), 2);
     EXPECT_EQ(storage.emojiByText(QStringLiteral("#\u20E3")), hash);
 
-    for (const char* bad : {"1f600-", "1f600-xyz", "", "-"})
+    for (const char* bad : { "1f600-", "1f600-xyz", "", "-" })
         EXPECT_EQ(storage.emojiByUnicode(QString::fromLatin1(bad)), nullptr) << bad;
     EXPECT_EQ(storage.emojiByText(QString()), nullptr);
-    EXPECT_EQ(storage.emojiByText(QStringLiteral("\U0001F600 ")), nullptr);   // exact match only
+    EXPECT_EQ(storage.emojiByText(QStringLiteral("\U0001F600 ")), nullptr); // exact match only
 
     EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":D")), grinning);
     EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral("=D")), grinning);
     EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":D ")), nullptr);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":d")), nullptr);   // case-sensitive
+    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":d")), nullptr); // case-sensitive
 }
 
 TEST_F(EmojiStorageTest, MissingPictureDropsTheEntryEverywhere)
@@ -170,11 +151,11 @@ TEST_F(EmojiStorageTest, MissingPictureDropsTheEntryEverywhere)
     EXPECT_FALSE(storage.allAsciiAliases().contains(QStringLiteral(":-)")));
     EXPECT_EQ(storage.allTexts().size(), 4);
 
-    LogCapture capture;
-    LogCapture::lines().clear();
+    testsupport::LogCapture capture;
     EmojiStorage again(fixtureRoot);
-    ASSERT_EQ(LogCapture::lines().size(), 1);
-    EXPECT_TRUE(LogCapture::lines().first().contains(QStringLiteral("1f604.svg"))) << qPrintable(LogCapture::lines().first());
+    const QStringList lines = capture.messages();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("1f604.svg"))) << qPrintable(lines.first());
 }
 
 TEST_F(EmojiStorageTest, TextsAndSmileysInKeyOrder)
@@ -184,7 +165,7 @@ TEST_F(EmojiStorageTest, TextsAndSmileysInKeyOrder)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(texts, sorted);
     EXPECT_EQ(texts.first(), QStringLiteral("#\u20E3"));
-    EXPECT_EQ(storage.allAsciiAliases(), (QStringList{QStringLiteral(":D"), QStringLiteral("=D")}));
+    EXPECT_EQ(storage.allAsciiAliases(), (QStringList { QStringLiteral(":D"), QStringLiteral("=D") }));
 }
 
 TEST_F(EmojiStorageTest, EmojisByTextsKeepsInputOrderOrSorts)
@@ -192,14 +173,14 @@ TEST_F(EmojiStorageTest, EmojisByTextsKeepsInputOrderOrSorts)
     const QString us = QString::fromStdU16String(u"\U0001F1FA\U0001F1F8");
     const QString grinning = QString::fromStdU16String(u"\U0001F600");
     const QString hash = QStringLiteral("#\u20E3");
-    const QVector<QString> texts{hash, QStringLiteral("no emoji"), grinning, us};
+    const QVector<QString> texts { hash, QStringLiteral("no emoji"), grinning, us };
 
     EXPECT_EQ(names(storage.emojisByTexts(texts, false)),
-              (QStringList{QStringLiteral("keycap: #"), QStringLiteral("grinning face"),
-                           QStringLiteral("flag: United States")}));
+        (QStringList { QStringLiteral("keycap: #"), QStringLiteral("grinning face"),
+            QStringLiteral("flag: United States") }));
     EXPECT_EQ(names(storage.emojisByTexts(texts, true)),
-              (QStringList{QStringLiteral("flag: United States"), QStringLiteral("grinning face"),
-                           QStringLiteral("keycap: #")}));
+        (QStringList { QStringLiteral("flag: United States"), QStringLiteral("grinning face"),
+            QStringLiteral("keycap: #") }));
     EXPECT_TRUE(storage.emojisByTexts({}, true).isEmpty());
 }
 
@@ -216,7 +197,7 @@ TEST_F(EmojiStorageTest, PixmapFollowsTheRatio)
     EXPECT_EQ(QColor(image.pixel(23, 23)), QColor(Qt::red));
 
     const QPixmap plain = e->pixmap(QSize(16, 16));
-    EXPECT_EQ(plain.size(), QSize(16, 16));   // the test application runs at ratio 1
+    EXPECT_EQ(plain.size(), QSize(16, 16)); // the test application runs at ratio 1
 }
 
 TEST_F(EmojiStorageTest, PixmapOfAMissingPictureIsTransparent)
@@ -233,22 +214,24 @@ TEST_F(EmojiStorageTest, PixmapOfAMissingPictureIsTransparent)
 
 TEST(EmojiStorageFailures, BrokenFilesLeaveTheirPartEmpty)
 {
-    struct Case {
+    struct Case
+    {
         const char* label;
-        const char* mapping;   // nullptr: file absent
+        const char* mapping; // nullptr: file absent
         const char* emoji;
         int tabs;
         int texts;
     };
     const char* goodMapping = R"({"smile": {"tab_order": 1, "emojione_categories": ["people"]}})";
-    const char* goodEmoji = R"({"a": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})";
+    const char* goodEmoji
+        = R"({"a": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})";
     const Case cases[] = {
-        {"both good", goodMapping, goodEmoji, 1, 1},
-        {"no mapping", nullptr, goodEmoji, 0, 1},
-        {"no emoji list", goodMapping, nullptr, 1, 0},
-        {"invalid json", "{\"smile\": ", "[1, 2", 0, 0},
-        {"array at top", "[]", "[{\"unicode\": \"1f600\"}]", 0, 0},
-        {"empty files", "", "", 0, 0},
+        { "both good", goodMapping, goodEmoji, 1, 1 },
+        { "no mapping", nullptr, goodEmoji, 0, 1 },
+        { "no emoji list", goodMapping, nullptr, 1, 0 },
+        { "invalid json", "{\"smile\": ", "[1, 2", 0, 0 },
+        { "array at top", "[]", "[{\"unicode\": \"1f600\"}]", 0, 0 },
+        { "empty files", "", "", 0, 0 },
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -263,7 +246,8 @@ TEST(EmojiStorageFailures, BrokenFilesLeaveTheirPartEmpty)
         };
         write(QStringLiteral("mapping.json"), c.mapping);
         write(QStringLiteral("emoji.json"), c.emoji);
-        QFile::copy(QStringLiteral(":/test/emojione/assets/svg/1f600.svg"), dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
+        QFile::copy(QStringLiteral(":/test/emojione/assets/svg/1f600.svg"),
+            dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
 
         const EmojiStorage storage(dir.path() + QLatin1Char('/'));
         EXPECT_EQ(storage.tabCount(), c.tabs) << c.label;
@@ -338,11 +322,13 @@ TEST(EmojiImageCache, SameCodeFromAnotherCatalogueIsAnotherPicture)
     QDir(dir.path()).mkpath(QStringLiteral("assets/svg"));
     QFile list(dir.filePath(QStringLiteral("emoji.json")));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(R"({"grinning": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})");
+    list.write(
+        R"({"grinning": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})");
     list.close();
     QFile picture(dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-    picture.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><rect width="36" height="36" fill="#0000FF"/></svg>)");
+    picture.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><rect width="36" height="36" fill="#0000FF"/></svg>)");
     picture.close();
 
     const EmojiStorage red(fixtureRoot);

@@ -4,8 +4,8 @@
 #include "duzi/ipc/LocalMessaging.h"
 #include "duzi/ipc/LocalServer.h"
 
-#include "LogCapture.h"
 #include "Wait.h"
+#include "tests/support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -253,7 +253,7 @@ TEST_P(MalformedFrame, IsRejectedWithoutWaitingForTheBody)
 TEST_P(MalformedFrame, DropsTheConnectionToTheServer)
 {
     const QString name = uniqueName();
-    LogCapture log;
+    testsupport::LogCapture log;
     LocalServer server(name);
     QSignalSpy received(&server, &LocalServer::dataReceived);
     QSignalSpy disconnected(&server, &LocalServer::clientDisconnected);
@@ -271,7 +271,7 @@ TEST_P(MalformedFrame, DropsTheConnectionToTheServer)
 TEST_P(MalformedFrame, DropsTheClientsConnection)
 {
     const QString name = uniqueName();
-    LogCapture log;
+    testsupport::LogCapture log;
     QLocalServer raw;
     ASSERT_TRUE(raw.listen(duzi::ipc::serverPath(name)));
     LocalClient client(name);
@@ -325,7 +325,7 @@ TEST(LocalServer, TwoFramesInOneWriteGiveTwoMessagesInOrder)
 TEST(LocalServer, NumbersClientsWithoutReusingNumbers)
 {
     const QString name = uniqueName();
-    LogCapture log;
+    testsupport::LogCapture log;
     LocalServer server(name);
     QSignalSpy connected(&server, &LocalServer::clientConnected);
     QSignalSpy disconnected(&server, &LocalServer::clientDisconnected);
@@ -419,7 +419,7 @@ TEST(LocalServer, StaleSocketFileDoesNotStopTheNextStart)
 TEST(LocalServer, SecondServerDoesNotTakeALiveServersName)
 {
     const QString name = uniqueName();
-    LogCapture log;
+    testsupport::LogCapture log;
     LocalServer first(name);
     ASSERT_TRUE(first.isListening());
     QSignalSpy firstReceived(&first, &LocalServer::dataReceived);
@@ -452,7 +452,7 @@ TEST(LocalClient, SendWhileConnectingFailsWithAWarning)
         fillers.push_back(fd);
     }
 
-    LogCapture log;
+    testsupport::LogCapture log;
     {
         LocalClient client(name);
         EXPECT_EQ(client.connectionState(), LocalClient::Connecting);
@@ -468,7 +468,7 @@ TEST(LocalClient, SendWhileConnectingFailsWithAWarning)
 
 TEST(LocalClient, WithoutServerStaysDisconnectedAndRefusesToSend)
 {
-    LogCapture log;
+    testsupport::LogCapture log;
     LocalClient client(uniqueName());
     EXPECT_EQ(client.connectionState(), LocalClient::Disconnected);
     EXPECT_FALSE(client.send("nobody"));
@@ -539,7 +539,7 @@ TEST(LocalMessaging, LargestFrameArrivesAndLargerIsRefused)
     ASSERT_TRUE(waitFor([&] { return received.count() == 1; }, 20000));
     EXPECT_EQ(received.at(0).at(1).toByteArray().size(), duzi::ipc::maxPayloadLength);
 
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(client.send(QByteArray(duzi::ipc::maxPayloadLength + 1, 'x')));
     EXPECT_FALSE(duzi::ipc::sendMessage(name, QByteArray(duzi::ipc::maxPayloadLength + 1, 'x')));
     EXPECT_FALSE(waitFor([&] { return received.count() > 1; }, 100));

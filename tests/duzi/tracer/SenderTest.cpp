@@ -2,8 +2,8 @@
 #include "duzi/ipc/LocalServer.h"
 #include "duzi/tracer/SenderPrivate.h"
 
-#include "../ipc/LogCapture.h"
 #include "../ipc/Wait.h"
+#include "tests/support/LogCapture.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -60,7 +60,7 @@ TEST_P(SenderDelivery, TracerListeningFirstGetsEveryPieceAsOneFrameInOrder)
 
 TEST(Sender, WithoutTracerDropsDataAndNeverConnectsLater)
 {
-    LogCapture log;
+    testsupport::LogCapture log;
     Sender sender(true);
     // The connection attempt has failed once the client has said so.
     ASSERT_TRUE(
