@@ -2,6 +2,8 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "tests/data/gateway/EnginePump.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestNames.h"
 #include "vesk/bvlib/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
@@ -15,8 +17,9 @@
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <set>
 #include <functional>
+#include <set>
+#include <vector>
 
 using brevont::data::BvlibGateway;
 using brevont::domain::LogoutReason;
@@ -40,25 +43,27 @@ public:
         QObject::connect(&g, &G::reconnectStarted, [add] { add("reconnectStarted"); });
         QObject::connect(&g, &G::secretAnswerDeclined, [add] { add("secretAnswerDeclined"); });
         QObject::connect(&g, &G::clientControl3Requested, [add] { add("clientControl3Requested"); });
-        QObject::connect(&g, &G::loginRelatedStatusChangesCompleted,
-                         [add] { add("loginRelatedStatusChangesCompleted"); });
+        QObject::connect(
+            &g, &G::loginRelatedStatusChangesCompleted, [add] { add("loginRelatedStatusChangesCompleted"); });
         QObject::connect(&g, &G::nicknameNotAllowedToLogin,
-                         [add](const QString& m) { add("nicknameNotAllowedToLogin(" + m + ")"); });
-        QObject::connect(&g, &G::serverMaintenance, [add](const QString& m) { add("serverMaintenance(" + m + ")"); });
+            [add](const QString& m) { add("nicknameNotAllowedToLogin(" + m + ")"); });
+        QObject::connect(
+            &g, &G::serverMaintenance, [add](const QString& m) { add("serverMaintenance(" + m + ")"); });
         QObject::connect(&g, &G::otpValidationFailedDueToMaxAttemptsReached,
-                         [add](const QString& m) { add("otpMaxAttempts(" + m + ")"); });
+            [add](const QString& m) { add("otpMaxAttempts(" + m + ")"); });
         QObject::connect(&g, &G::secretQuestionReceived,
-                         [add](const QString& q) { add("secretQuestionReceived(" + q + ")"); });
-        QObject::connect(&g, &G::userIdForMyNicknameReceived, [add](brevont::domain::UserId id, const QString& n) {
-            add(QStringLiteral("userIdForMyNicknameReceived(%1,%2)").arg(id).arg(n));
-        });
+            [add](const QString& q) { add("secretQuestionReceived(" + q + ")"); });
+        QObject::connect(
+            &g, &G::userIdForMyNicknameReceived, [add](brevont::domain::UserId id, const QString& n) {
+                add(QStringLiteral("userIdForMyNicknameReceived(%1,%2)").arg(id).arg(n));
+            });
         QObject::connect(&g, &G::logoutStarted, [add](LogoutReason r, const std::optional<QString>& text) {
             add(QStringLiteral("logoutStarted(%1,%2)").arg(int(r)).arg(text ? "'" + *text + "'" : "none"));
         });
         QObject::connect(&g, &G::analyticsConnectionStateChanged,
-                         [add](const QString& s, const QString& r, const QString& m) {
-                             add("analytics(" + s + "," + r + "," + m + ")");
-                         });
+            [add](const QString& s, const QString& r, const QString& m) {
+                add("analytics(" + s + "," + r + "," + m + ")");
+            });
         QObject::connect(&g, &G::bootstrapReceived, [add](const QJsonObject& o, bool fromCache) {
             add(QStringLiteral("bootstrapReceived(%1,%2)")
                     .arg(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)))
@@ -71,28 +76,30 @@ public:
             infos << d;
             add("myInfoChanged");
         });
-        QObject::connect(&g, &G::onlineStatusChanged,
-                         [add](brevont::domain::UserOnlineStatus s) { add(QStringLiteral("onlineStatus(%1)").arg(int(s))); });
-        QObject::connect(&g, &G::myStatusMessageChanged, [add](const QString& m) { add("statusMessage(" + m + ")"); });
-        QObject::connect(&g, &G::myRoomInfoChanged, [add](const std::optional<brevont::domain::MyRoomInfo>& r) {
-            add(r ? QStringLiteral("myRoom(%1,%2,%3,%4,%5)")
-                        .arg(r->roomId.tableId())
-                        .arg(r->name)
-                        .arg(r->value2)
-                        .arg(r->value10)
-                        .arg(r->rating)
-                  : QStringLiteral("myRoom(none)"));
+        QObject::connect(&g, &G::onlineStatusChanged, [add](brevont::domain::UserOnlineStatus s) {
+            add(QStringLiteral("onlineStatus(%1)").arg(int(s)));
         });
+        QObject::connect(
+            &g, &G::myStatusMessageChanged, [add](const QString& m) { add("statusMessage(" + m + ")"); });
+        QObject::connect(
+            &g, &G::myRoomInfoChanged, [add](const std::optional<brevont::domain::MyRoomInfo>& r) {
+                add(r ? QStringLiteral("myRoom(%1,%2,%3,%4,%5)")
+                            .arg(r->roomId.tableId())
+                            .arg(r->name)
+                            .arg(r->value2)
+                            .arg(r->value10)
+                            .arg(r->rating)
+                      : QStringLiteral("myRoom(none)"));
+            });
         QObject::connect(&g, &G::myPrivacyLevelChanged,
-                         [add](brevont::domain::PrivacyLevel l) { add(QStringLiteral("privacy(%1)").arg(int(l))); });
+            [add](brevont::domain::PrivacyLevel l) { add(QStringLiteral("privacy(%1)").arg(int(l))); });
     }
 
     QStringList lines;
     QVector<MyUserInfoData> infos;
 };
 
-template <typename M>
-std::string bytesOf(M m, SvrMsgType type)
+template <typename M> std::string bytesOf(M m, SvrMsgType type)
 {
     m.set_type(type);
     return m.SerializeAsString();
@@ -108,13 +115,14 @@ std::string connection(int status, int reason, const char* message = nullptr)
     return bytesOf(m, Svr_HLConnectionStatus);
 }
 
-struct InboundCase {
+struct InboundCase
+{
     const char* name;
     std::function<std::string()> bytes;
     QStringList expected;
 };
 
-class BvlibGatewayInbound : public ::testing::Test
+template <typename Base> class BvlibGatewayEvents : public Base
 {
 protected:
     // Feeds one event, then a marker event, and waits for the marker: everything the first
@@ -136,100 +144,106 @@ protected:
     SignalLog log { gateway };
 };
 
-TEST_F(BvlibGatewayInbound, EachStartupAndOwnStateEventEmitsExactlyItsSignals)
+using BvlibGatewayInbound = BvlibGatewayEvents<::testing::Test>;
+using BvlibGatewayStartupEvents = BvlibGatewayEvents<::testing::TestWithParam<InboundCase>>;
+
+std::vector<InboundCase> startupAndOwnStateEvents()
 {
-    const InboundCase cases[] = {
+    return {
         { "bootstrap document",
-          [] {
-              SvrBootstrapData m;
-              m.set_json("{\"a\":1}");
-              m.set_from_cache(true);
-              return bytesOf(m, Svr_BootstrapData);
-          },
-          { "bootstrapReceived({\"a\":1},1)" } },
+            [] {
+                SvrBootstrapData m;
+                m.set_json("{\"a\":1}");
+                m.set_from_cache(true);
+                return bytesOf(m, Svr_BootstrapData);
+            },
+            { "bootstrapReceived({\"a\":1},1)" } },
         { "bootstrap not an object",
-          [] {
-              SvrBootstrapData m;
-              m.set_json("[1,2");
-              return bytesOf(m, Svr_BootstrapData);
-          },
-          { "bootstrapReceived({},0)" } },
+            [] {
+                SvrBootstrapData m;
+                m.set_json("[1,2");
+                return bytesOf(m, Svr_BootstrapData);
+            },
+            { "bootstrapReceived({},0)" } },
         { "bootstrap failure",
-          [] {
-              SvrBootstrapDataFailure m;
-              m.set_http_code(503);
-              m.set_curl_code(22);
-              m.set_curl_message("HTTP error");
-              return bytesOf(m, Svr_BootstrapDataFailure);
-          },
-          { "bootstrapLoadFailureDetails(503,22,HTTP error)" } },
+            [] {
+                SvrBootstrapDataFailure m;
+                m.set_http_code(503);
+                m.set_curl_code(22);
+                m.set_curl_message("HTTP error");
+                return bytesOf(m, Svr_BootstrapDataFailure);
+            },
+            { "bootstrapLoadFailureDetails(503,22,HTTP error)" } },
         { "bootstrap failure missing a required field",
-          [] {
-              SvrBootstrapDataFailure m;
-              m.set_type(Svr_BootstrapDataFailure);
-              m.set_http_code(503);
-              return m.SerializePartialAsString();
-          },
-          {} },
+            [] {
+                SvrBootstrapDataFailure m;
+                m.set_type(Svr_BootstrapDataFailure);
+                m.set_http_code(503);
+                return m.SerializePartialAsString();
+            },
+            {} },
         { "mode change",
-          [] {
-              SvrModeChange m;
-              m.set_state(SvrBuddyState_Dnd);
-              m.set_status_message("busy");
-              return bytesOf(m, Svr_ModeChange);
-          },
-          { "onlineStatus(3)", "statusMessage(busy)" } },
+            [] {
+                SvrModeChange m;
+                m.set_state(SvrBuddyState_Dnd);
+                m.set_status_message("busy");
+                return bytesOf(m, Svr_ModeChange);
+            },
+            { "onlineStatus(3)", "statusMessage(busy)" } },
         { "mode change showing the room",
-          [] {
-              SvrModeChange m;
-              m.set_state(SvrBuddyState_Away);
-              m.set_status_message("(show room)");
-              return bytesOf(m, Svr_ModeChange);
-          },
-          { "onlineStatus(2)" } },
+            [] {
+                SvrModeChange m;
+                m.set_state(SvrBuddyState_Away);
+                m.set_status_message("(show room)");
+                return bytesOf(m, Svr_ModeChange);
+            },
+            { "onlineStatus(2)" } },
         { "privacy letter",
-          [] {
-              SvrPrivacyChange m;
-              m.set_privacy_level("T");
-              return bytesOf(m, Svr_PrivacyChange);
-          },
-          { "privacy(2)" } },
+            [] {
+                SvrPrivacyChange m;
+                m.set_privacy_level("T");
+                return bytesOf(m, Svr_PrivacyChange);
+            },
+            { "privacy(2)" } },
         { "own room",
-          [] {
-              SvrMyRoomInfo m;
-              m.set_table_id(812);
-              m.set_group_name("Lounge");
-              m.set_int_2(4);
-              m.set_int_10(9);
-              m.set_rating("A");
-              return bytesOf(m, Svr_MyRoomInfo);
-          },
-          { "myRoom(812,Lounge,4,9,2)" } },
+            [] {
+                SvrMyRoomInfo m;
+                m.set_table_id(812);
+                m.set_group_name("Lounge");
+                m.set_int_2(4);
+                m.set_int_10(9);
+                m.set_rating("A");
+                return bytesOf(m, Svr_MyRoomInfo);
+            },
+            { "myRoom(812,Lounge,4,9,2)" } },
         { "own room with an unknown rating",
-          [] {
-              SvrMyRoomInfo m;
-              m.set_table_id(5);
-              m.set_rating("X");
-              return bytesOf(m, Svr_MyRoomInfo);
-          },
-          { "myRoom(5,,0,0,0)" } },
+            [] {
+                SvrMyRoomInfo m;
+                m.set_table_id(5);
+                m.set_rating("X");
+                return bytesOf(m, Svr_MyRoomInfo);
+            },
+            { "myRoom(5,,0,0,0)" } },
         { "no own room",
-          [] {
-              SvrMyRoomInfo m;
-              m.set_group_name("gone");
-              return bytesOf(m, Svr_MyRoomInfo);
-          },
-          { "myRoom(none)" } },
+            [] {
+                SvrMyRoomInfo m;
+                m.set_group_name("gone");
+                return bytesOf(m, Svr_MyRoomInfo);
+            },
+            { "myRoom(none)" } },
         { "malformed bytes", [] { return std::string("\x08\x63\x12\xff", 4); }, {} },
     };
-    for (const InboundCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        log.lines.clear();
-        deliverAndSettle(c.bytes());
-        EXPECT_EQ(log.lines, c.expected) << log.lines.join(" | ").toStdString();
-    }
+}
+
+TEST_P(BvlibGatewayStartupEvents, EmitExactlyTheirSignals)
+{
+    deliverAndSettle(GetParam().bytes());
+    EXPECT_EQ(log.lines, GetParam().expected) << log.lines.join(" | ").toStdString();
     EXPECT_TRUE(sent.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Events, BvlibGatewayStartupEvents, ::testing::ValuesIn(startupAndOwnStateEvents()),
+    testsupport::rowNamedBy(&InboundCase::name));
 
 TEST_F(BvlibGatewayInbound, OwnUserUpdatesAreConvertedAndFollowedByStatusForFullDescriptions)
 {
@@ -281,12 +295,6 @@ TEST_F(BvlibGatewayInbound, StartupValueFollowsTheServer)
     EXPECT_EQ(gateway.startupDataValue(), 131);
 }
 
-QStringList capturedLog;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    capturedLog << message;
-}
-
 TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
 {
     auto* listener = dynamic_cast<brevont::vesk::bvlib::IMessageListener*>(
@@ -305,11 +313,14 @@ TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
 
     // ...and a direct delivery of one (a table mismatch) is logged and dropped.
     const std::string bytes = bytesOf(SvrMsg(), SvrMsgType(unhandled));
-    capturedLog.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    listener->onMessage(unhandled, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(capturedLog.contains(QStringLiteral("Unhandled message: 3"))) << capturedLog.join('|').toStdString();
+    QStringList lines;
+    {
+        testsupport::LogCapture capture;
+        listener->onMessage(
+            unhandled, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+        lines = capture.messages();
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("Unhandled message: 3"))) << lines.join('|').toStdString();
     EXPECT_TRUE(log.lines.isEmpty());
 }
 

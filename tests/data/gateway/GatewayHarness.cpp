@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gatewaytest
-{
+namespace gatewaytest {
 
 SignalRecorder::SignalRecorder(QObject* gateway)
 {
@@ -73,19 +72,6 @@ void GatewayRig::deliver(const std::string& bytes)
     ASSERT_FALSE(recorder.emissions.isEmpty());
     ASSERT_EQ(recorder.emissions.last().signal, QByteArray("loginRelatedStatusChangesCompleted"));
     recorder.emissions.removeLast();
-}
-
-std::string hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
 }
 
 std::vector<InboundRowFactory>& inboundRowFactories()

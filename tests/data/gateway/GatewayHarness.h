@@ -6,6 +6,7 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "tests/data/gateway/EnginePump.h"
+#include "tests/support/Hex.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -13,11 +14,11 @@
 #include <QVector>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-namespace gatewaytest
-{
+namespace gatewaytest {
 
 // One emitted signal: its name and its arguments (converted through their meta-types).
 struct Emission
@@ -44,12 +45,10 @@ private:
     std::vector<QMetaMethod> signals_;
 };
 
-// Bytes as upper-case hexadecimal pairs separated by blanks ("08 65 10 D2"), for byte-exact checks.
-std::string hex(const std::string& bytes);
+using testsupport::hex;
 
 // Serializes a server event after setting its type.
-template <typename M, typename T>
-std::string eventBytes(M message, T type)
+template <typename M, typename T> std::string eventBytes(M message, T type)
 {
     message.set_type(type);
     return message.SerializeAsString();
@@ -85,6 +84,11 @@ struct InboundRow
     // Runs on the fresh gateway before the event, e.g. to deliver earlier events it needs.
     std::function<void(GatewayRig&)> prepare;
 };
+
+inline void PrintTo(const InboundRow& row, std::ostream* os)
+{
+    *os << row.label.toStdString();
+}
 
 using InboundRowFactory = std::vector<InboundRow> (*)();
 
