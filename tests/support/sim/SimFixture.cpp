@@ -2,6 +2,7 @@
 
 #include "sim/core/Recorder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +13,10 @@ const char* const kConfigVar = "BREVONTKV_CONFIG_FILE_PATH";
 const char* const kEndpointVar = "BREVONTKV_SIM_ENDPOINT";
 } // namespace
 
-SimFixture::SimFixture() : service_(std::make_unique<SimService>()) {}
+SimFixture::SimFixture()
+    : service_(std::make_unique<SimService>())
+{
+}
 
 SimFixture::~SimFixture() = default;
 
@@ -21,8 +25,20 @@ QString SimFixture::defaultFixturesPath()
     const QByteArray custom = qgetenv("BREVONT_SIM_FIXTURES");
     if (!custom.isEmpty())
         return QString::fromLocal8Bit(custom);
-    // This file sits in tests/support/sim/ of the source tree.
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../sim/fixtures/world.json"));
+    const QString inTree = QStringLiteral("sim/fixtures/world.json");
+    // This file sits in tests/support/sim/ of the source tree. A compiler cache may have made its
+    // name relative to the build folder: then the test program's folder and those above it are
+    // searched (build folders live in the source tree).
+    const QFileInfo here(QStringLiteral(__FILE__));
+    const QString besideThisFile = here.dir().absoluteFilePath(QStringLiteral("../../../") + inTree);
+    if (here.isAbsolute() && QFileInfo::exists(besideThisFile))
+        return besideThisFile;
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        if (QFileInfo::exists(dir.filePath(inTree)))
+            return dir.absoluteFilePath(inTree);
+    } while (!dir.isRoot() && dir.cdUp());
+    return besideThisFile;
 }
 
 SimOptions SimFixture::simOptions() const
@@ -56,7 +72,8 @@ void SimFixture::TearDown()
 {
     service_->stop();
     const QString violations = service_->recorder().violationsText();
-    EXPECT_TRUE(violations.isEmpty()) << "the simulated service recorded violations:\n" << violations.toStdString();
+    EXPECT_TRUE(violations.isEmpty()) << "the simulated service recorded violations:\n"
+                                      << violations.toStdString();
     if (hadConfigPath_)
         qputenv(kConfigVar, savedConfigPath_);
     else
