@@ -7,6 +7,7 @@
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "tests/support/TestNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ QString readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-class DeveloperRepositoryTest : public ::testing::Test
+template <typename Base> class DeveloperRepositoryFixture : public Base
 {
 protected:
     QTemporaryDir dir;
@@ -69,7 +70,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString settingsFile = brevont::data::SettingsGatewayQt().fileName();
         QFile::remove(settingsFile);
-        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(std::make_unique<brevont::data::SettingsGatewayQt>());
+        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>());
 
         writeFile(dir.filePath("defaults.json"), R"({"bootstrap":{},"client":{}})");
         core::RouterEnvironment routerEnv;
@@ -79,9 +81,11 @@ protected:
 
         // The "program" records its arguments and working directory.
         writeFile(dir.filePath("bin/program"),
-                  "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"" + dir.filePath("run.tmp").toUtf8()
-                      + "\" && mv \"" + dir.filePath("run.tmp").toUtf8() + "\" \"" + dir.filePath("run.txt").toUtf8() + "\"\n");
-        QFile::setPermissions(dir.filePath("bin/program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \""
+                + dir.filePath("run.tmp").toUtf8() + "\" && mv \"" + dir.filePath("run.tmp").toUtf8()
+                + "\" \"" + dir.filePath("run.txt").toUtf8() + "\"\n");
+        QFile::setPermissions(
+            dir.filePath("bin/program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         env.setExitAction = [this](ExitAction action) { exitActions << action; };
         env.quit = [this] { ++quits; };
@@ -98,9 +102,11 @@ protected:
         env.openLocalFile = [this](QObject*, const QString& path) { opened << path; };
     }
 
-    std::unique_ptr<DeveloperRepository> make(std::shared_ptr<brevont::data::LocalWebsocketLogger> logger = nullptr)
+    std::unique_ptr<DeveloperRepository> make(
+        std::shared_ptr<brevont::data::LocalWebsocketLogger> logger = nullptr)
     {
-        return std::make_unique<DeveloperRepository>(router.get(), myUserInfo.get(), nullptr, settings, localConfig, std::move(logger), env);
+        return std::make_unique<DeveloperRepository>(
+            router.get(), myUserInfo.get(), nullptr, settings, localConfig, std::move(logger), env);
     }
 
     // Runs the one recorded exit action and returns what the restarted program saw:
@@ -125,6 +131,61 @@ protected:
     }
 };
 
+using DeveloperRepositoryTest = DeveloperRepositoryFixture<::testing::Test>;
+
+struct AskCase
+{
+    const char* label;
+    qint64 elapsedMs;
+    DeveloperRepository::ConfigFileOrigin origin;
+    bool asked;
+};
+
+using OpenConfigFileQuestion = DeveloperRepositoryFixture<::testing::TestWithParam<AskCase>>;
+
+// A path that is no usable configuration file.
+enum class UnusablePath {
+    None,
+    Missing,
+    Folder,
+    InUse,
+};
+
+struct UnusablePathCase
+{
+    const char* label;
+    UnusablePath path;
+};
+
+using OpenConfigFileRefusal = DeveloperRepositoryFixture<::testing::TestWithParam<UnusablePathCase>>;
+
+// A folder the cache clearing must not remove.
+enum class CacheFolder {
+    None,
+    Relative,
+    Root,
+    Home,
+    Organization,
+};
+
+struct CacheFolderCase
+{
+    const char* label;
+    CacheFolder folder;
+};
+
+using ClearCacheRefusal = DeveloperRepositoryFixture<::testing::TestWithParam<CacheFolderCase>>;
+
+struct StatusTextCase
+{
+    const char* label;
+    bool file;
+    bool overrideOn;
+    const char* text;
+};
+
+using ConfigurationStatus = DeveloperRepositoryFixture<::testing::TestWithParam<StatusTextCase>>;
+
 } // namespace
 
 TEST_F(DeveloperRepositoryTest, OpenConfigFileAskedAndAcceptedRestartsWithThePath)
@@ -133,11 +194,13 @@ TEST_F(DeveloperRepositoryTest, OpenConfigFileAskedAndAcceptedRestartsWithThePat
     now = now.addSecs(60);
     const QString path = configFile("dev/local.brevontkv");
     ASSERT_TRUE(repo->openConfigFile(path));
-    EXPECT_EQ(questions, QStringList{QStringLiteral("The app will be restarted to use local.brevontkv config.")});
+    EXPECT_EQ(questions,
+        QStringList { QStringLiteral("The app will be restarted to use local.brevontkv config.") });
     EXPECT_EQ(settings->developerConfigFilePath(), path);
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard",
-                                            "--open-brevont-file", path}));
+    EXPECT_EQ(runExitAction(),
+        QStringList(
+            { QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard", "--open-brevont-file", path }));
 }
 
 TEST_F(DeveloperRepositoryTest, OpenConfigFileDeclinedChangesNothing)
@@ -152,48 +215,64 @@ TEST_F(DeveloperRepositoryTest, OpenConfigFileDeclinedChangesNothing)
     EXPECT_EQ(quits, 0);
 }
 
-TEST_F(DeveloperRepositoryTest, OpenConfigFileAsksUnlessCreatedLessThanFiveSecondsBefore)
+TEST_P(OpenConfigFileQuestion, AskedUnlessCreatedLessThanFiveSecondsBefore)
 {
-    struct Case
-    {
-        qint64 elapsedMs;
-        DeveloperRepository::ConfigFileOrigin origin;
-        bool asked;
-    };
-    using O = DeveloperRepository::ConfigFileOrigin;
-    const Case cases[] = {
-        {0, O::DeveloperConsole, false},     {4999, O::DeveloperConsole, false}, {5000, O::DeveloperConsole, true},
-        {60000, O::DeveloperConsole, true},  {-1000, O::DeveloperConsole, true}, // clock went back
-        {0, O::External, true},              {60000, O::External, true},
-    };
+    const AskCase& c = GetParam();
     const QString path = configFile("local.brevontkv");
     const QDateTime start = now;
-    for (const Case& c : cases) {
-        now = start;
-        questions.clear();
-        exitActions.clear();
-        auto repo = make();
-        now = start.addMSecs(c.elapsedMs);
-        EXPECT_TRUE(repo->openConfigFile(path, c.origin)) << c.elapsedMs;
-        EXPECT_EQ(questions.size(), c.asked ? 1 : 0) << c.elapsedMs << " external " << (c.origin == O::External);
-        EXPECT_EQ(exitActions.size(), 1);
-    }
+    auto repo = make();
+    now = start.addMSecs(c.elapsedMs);
+    EXPECT_TRUE(repo->openConfigFile(path, c.origin));
+    EXPECT_EQ(questions.size(), c.asked ? 1 : 0);
+    EXPECT_EQ(exitActions.size(), 1);
 }
 
-TEST_F(DeveloperRepositoryTest, OpenConfigFileRefusesWhatIsNotAUsableFile)
+INSTANTIATE_TEST_SUITE_P(Ages, OpenConfigFileQuestion,
+    ::testing::Values(
+        AskCase { "console, at once", 0, DeveloperRepository::ConfigFileOrigin::DeveloperConsole, false },
+        AskCase { "console, just under five seconds", 4999,
+            DeveloperRepository::ConfigFileOrigin::DeveloperConsole, false },
+        AskCase {
+            "console, five seconds", 5000, DeveloperRepository::ConfigFileOrigin::DeveloperConsole, true },
+        AskCase { "console, a minute", 60000, DeveloperRepository::ConfigFileOrigin::DeveloperConsole, true },
+        AskCase { "console, clock went back", -1000, DeveloperRepository::ConfigFileOrigin::DeveloperConsole,
+            true },
+        AskCase { "external, at once", 0, DeveloperRepository::ConfigFileOrigin::External, true },
+        AskCase { "external, a minute", 60000, DeveloperRepository::ConfigFileOrigin::External, true }),
+    testsupport::rowNamedBy(&AskCase::label));
+
+TEST_P(OpenConfigFileRefusal, WhatIsNotAUsableFile)
 {
     localConfig->path = configFile("in-use.brevontkv");
     auto repo = make();
     now = now.addSecs(60);
     QDir(dir.path()).mkpath("folder.brevontkv");
-    const QString cases[] = {QString(), dir.filePath("missing.brevontkv"), dir.filePath("folder.brevontkv"),
-                             *localConfig->path};
-    for (const QString& path : cases)
-        EXPECT_FALSE(repo->openConfigFile(path)) << qPrintable(path);
+    QString path;
+    switch (GetParam().path) {
+    case UnusablePath::None:
+        break;
+    case UnusablePath::Missing:
+        path = dir.filePath("missing.brevontkv");
+        break;
+    case UnusablePath::Folder:
+        path = dir.filePath("folder.brevontkv");
+        break;
+    case UnusablePath::InUse:
+        path = *localConfig->path;
+        break;
+    }
+    EXPECT_FALSE(repo->openConfigFile(path)) << qPrintable(path);
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(exitActions.isEmpty());
     EXPECT_EQ(quits, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, OpenConfigFileRefusal,
+    ::testing::Values(UnusablePathCase { "no path", UnusablePath::None },
+        UnusablePathCase { "missing file", UnusablePath::Missing },
+        UnusablePathCase { "a folder", UnusablePath::Folder },
+        UnusablePathCase { "the file in use", UnusablePath::InUse }),
+    testsupport::rowNamedBy(&UnusablePathCase::label));
 
 TEST_F(DeveloperRepositoryTest, RestartWithDefaultConfigurationForgetsFileAndOverride)
 {
@@ -212,7 +291,8 @@ TEST_F(DeveloperRepositoryTest, RestartWithDefaultConfigurationForgetsFileAndOve
     EXPECT_TRUE(settings->developerConfigFilePath().isEmpty());
     EXPECT_FALSE(settings->saveConfigRuntimeOverride());
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard"}));
+    EXPECT_EQ(
+        runExitAction(), QStringList({ QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
 }
 
 TEST_F(DeveloperRepositoryTest, ClearSettingsAndRestartAsksThenLeavesTheAction)
@@ -223,60 +303,78 @@ TEST_F(DeveloperRepositoryTest, ClearSettingsAndRestartAsksThenLeavesTheAction)
     EXPECT_TRUE(exitActions.isEmpty());
     answer = true;
     EXPECT_TRUE(repo->clearSettingsAndRestart());
-    EXPECT_EQ(questions.last(), QStringLiteral("All application settings (UI settings, login info) will be removed and "
-                                               "the app will be restarted.\nAre you sure?"));
+    EXPECT_EQ(questions.last(),
+        QStringLiteral("All application settings (UI settings, login info) will be removed and "
+                       "the app will be restarted.\nAre you sure?"));
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard"}));
+    EXPECT_EQ(
+        runExitAction(), QStringList({ QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
 }
 
-TEST_F(DeveloperRepositoryTest, ClearCacheRefusesAnUnexpectedFolderWithoutAsking)
+TEST_P(ClearCacheRefusal, AnUnexpectedFolderWithoutAsking)
 {
-    const QString refused[] = {QString(), QStringLiteral("relative/Kelmar/Brevont KV"), QStringLiteral("/"),
-                               QDir::homePath(), dir.filePath("data/Kelmar")};
-    for (const QString& path : refused) {
-        env.appDataLocation = path;
-        auto repo = make();
-        EXPECT_FALSE(repo->clearCacheAndRestart()) << qPrintable(path);
+    switch (GetParam().folder) {
+    case CacheFolder::None:
+        env.appDataLocation = QString();
+        break;
+    case CacheFolder::Relative:
+        env.appDataLocation = QStringLiteral("relative/Kelmar/Brevont KV");
+        break;
+    case CacheFolder::Root:
+        env.appDataLocation = QStringLiteral("/");
+        break;
+    case CacheFolder::Home:
+        env.appDataLocation = QDir::homePath();
+        break;
+    case CacheFolder::Organization:
+        env.appDataLocation = dir.filePath("data/Kelmar");
+        break;
     }
+    auto repo = make();
+    EXPECT_FALSE(repo->clearCacheAndRestart()) << qPrintable(env.appDataLocation);
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(exitActions.isEmpty());
     EXPECT_EQ(quits, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, ClearCacheRefusal,
+    ::testing::Values(CacheFolderCase { "no folder", CacheFolder::None },
+        CacheFolderCase { "a relative path", CacheFolder::Relative },
+        CacheFolderCase { "the root", CacheFolder::Root },
+        CacheFolderCase { "the home folder", CacheFolder::Home },
+        CacheFolderCase { "the organization's folder", CacheFolder::Organization }),
+    testsupport::rowNamedBy(&CacheFolderCase::label));
 
 TEST_F(DeveloperRepositoryTest, ClearCacheRemovesTheApplicationDataThenRestarts)
 {
     writeFile(env.appDataLocation + "/cache/stickers/s.png", "x");
     auto repo = make();
     ASSERT_TRUE(repo->clearCacheAndRestart());
-    EXPECT_EQ(questions.last(), QStringLiteral("The entire cache (stickers/images/etc) will be removed and app will be "
-                                               "restarted.\nAre you sure? "));
+    EXPECT_EQ(questions.last(),
+        QStringLiteral("The entire cache (stickers/images/etc) will be removed and app will be "
+                       "restarted.\nAre you sure? "));
     EXPECT_TRUE(QFileInfo::exists(env.appDataLocation)); // only when the process ends
     EXPECT_EQ(runExitAction().value(0), QDir(dir.filePath("bin")).canonicalPath());
     EXPECT_FALSE(QFileInfo::exists(env.appDataLocation));
 }
 
-TEST_F(DeveloperRepositoryTest, ConfigurationStatusText)
+TEST_P(ConfigurationStatus, TextAndPanel)
 {
-    struct Case
-    {
-        bool file;
-        bool overrideOn;
-        const char* text;
-    };
-    const Case cases[] = {
-        {false, false, "Developer Console"},
-        {false, true, "Using custom runtime override"},
-        {true, false, "Using config file: local.brevontkv"},
-        {true, true, "Using config file: local.brevontkv\nAlso using custom runtime override"},
-    };
-    for (const Case& c : cases) {
-        localConfig->path = c.file ? std::optional<QString>(dir.filePath("x/local.brevontkv")) : std::nullopt;
-        settings->setSaveConfigRuntimeOverride(c.overrideOn);
-        auto repo = make();
-        EXPECT_EQ(repo->configurationStatusText(), QString::fromUtf8(c.text));
-        EXPECT_EQ(repo->isDebugPanelVisible(), c.file || c.overrideOn);
-    }
+    const StatusTextCase& c = GetParam();
+    localConfig->path = c.file ? std::optional<QString>(dir.filePath("x/local.brevontkv")) : std::nullopt;
+    settings->setSaveConfigRuntimeOverride(c.overrideOn);
+    auto repo = make();
+    EXPECT_EQ(repo->configurationStatusText(), QString::fromUtf8(c.text));
+    EXPECT_EQ(repo->isDebugPanelVisible(), c.file || c.overrideOn);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, ConfigurationStatus,
+    ::testing::Values(StatusTextCase { "neither", false, false, "Developer Console" },
+        StatusTextCase { "override", false, true, "Using custom runtime override" },
+        StatusTextCase { "file", true, false, "Using config file: local.brevontkv" },
+        StatusTextCase { "file and override", true, true,
+            "Using config file: local.brevontkv\nAlso using custom runtime override" }),
+    testsupport::rowNamedBy(&StatusTextCase::label));
 
 TEST_F(DeveloperRepositoryTest, OverrideWriteReachesTheRouterAndIsStoredOnlyWhenAsked)
 {
@@ -290,7 +388,8 @@ TEST_F(DeveloperRepositoryTest, OverrideWriteReachesTheRouterAndIsStoredOnlyWhen
     EXPECT_GE(changed.count(), 3);
     const QJsonObject expected = QJsonDocument::fromJson(
         R"({"client":{"incomplete_features_enabled":true,"room_chatlog_max_messages_count":250},
-            "bootstrap":{"colored_text_v1_enabled":true}})").object();
+            "bootstrap":{"colored_text_v1_enabled":true}})")
+                                     .object();
     EXPECT_EQ(router->runtimeOverride(), expected);
     EXPECT_TRUE(repo->incompleteFeaturesEnabled());
     EXPECT_EQ(repo->roomChatlogMaxMessagesCount(), 250);
@@ -300,7 +399,11 @@ TEST_F(DeveloperRepositoryTest, OverrideWriteReachesTheRouterAndIsStoredOnlyWhen
     repo->setSaveConfigRuntimeOverride(true);
     EXPECT_EQ(settings->configRuntimeOverrideContents(), expected);
     repo->setNeedToShowTableIdInRoomBrowser(true);
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().value("client").toObject().value("need_to_show_table_id_in_room_browser").toBool());
+    EXPECT_TRUE(settings->configRuntimeOverrideContents()
+                    .value("client")
+                    .toObject()
+                    .value("need_to_show_table_id_in_room_browser")
+                    .toBool());
 
     // A later run applies the saved override.
     router->setRuntimeOverride({});
@@ -315,8 +418,8 @@ TEST_F(DeveloperRepositoryTest, RecentConfigFilesWithoutDuplicatesEmptiesOrMissi
 {
     const QString a = configFile("a.brevontkv");
     const QString b = configFile("b.brevontkv");
-    settings->setRecentlyUsedConfigFilePaths({a, QString(), dir.filePath("gone.brevontkv"), b, a});
-    EXPECT_EQ(make()->recentConfigFiles(), QStringList({a, b}));
+    settings->setRecentlyUsedConfigFilePaths({ a, QString(), dir.filePath("gone.brevontkv"), b, a });
+    EXPECT_EQ(make()->recentConfigFiles(), QStringList({ a, b }));
 }
 
 TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
