@@ -3,9 +3,10 @@
 #include "core/autoupdate/LinuxChecker.h"
 #include "core/autoupdate/PendingUpdateStore.h"
 #include "core/autoupdate/UpdateVerifier.h"
+#include "tests/support/TestNames.h"
 
-#include <QCryptographicHash>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -35,7 +36,7 @@ protected:
         store.clear();
         checker = std::make_unique<LinuxChecker>(
             UpdateVerifier(VersionNumber::fromString(QStringLiteral("1.5.0.0")), releaseKey().publicDer()),
-            store, InstallFlag{[this] { return flag; }, [this](bool value) { flag = value; }});
+            store, InstallFlag { [this] { return flag; }, [this](bool value) { flag = value; } });
         checker->setFeedUrlSource([this] { return feedUrl; });
         checker->setFeedFetcher([this](const QUrl& url, FeedDone done) {
             requested.push_back(url);
@@ -59,7 +60,7 @@ protected:
     {
         const QString hash = hexSha256(bytes);
         const QByteArray signature = releaseKey().sign(version.toUtf8() + '\n' + hash.toUtf8());
-        return {path, hash, version, QString::fromLatin1(signature.toBase64())};
+        return { path, hash, version, QString::fromLatin1(signature.toBase64()) };
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes)
@@ -74,9 +75,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    PendingUpdateStore store{QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-checker")};
+    PendingUpdateStore store { QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-checker") };
     bool flag = false;
-    QUrl feedUrl{QStringLiteral("https://updates.example.com/feed.json")};
+    QUrl feedUrl { QStringLiteral("https://updates.example.com/feed.json") };
     QByteArray feed;
     bool answerAtOnce = true;
     std::vector<QUrl> requested;
@@ -105,52 +106,79 @@ TEST_F(LinuxCheckerTest, AnnouncesANewerSignedVersionOnce)
     EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.1.0.0"));
 }
 
-TEST_F(LinuxCheckerTest, RejectedFeedsAnnounceNothing)
+struct RejectedFeedCase
 {
-    const struct {
-        const char* name;
-        QByteArray body;
-        bool ok;
-    } cases[] = {
-        {"another key", signedFeed(otherKey(), QStringLiteral("2.0.0.0"), kHash), true},
-        {"older version", signedFeed(releaseKey(), QStringLiteral("1.0.0.0"), kHash), true},
-        {"equal version", signedFeed(releaseKey(), QStringLiteral("1.5.0.0"), kHash), true},
-        {"not JSON", QByteArray("<html>"), true},
-        {"read failed", signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash), false},
+    const char* name;
+    std::function<QByteArray()> body; // made when the row runs: keys are made on first use
+    bool ok;
+};
+
+class LinuxCheckerRejectedFeed : public LinuxCheckerTest,
+                                 public ::testing::WithParamInterface<RejectedFeedCase>
+{
+};
+
+std::vector<RejectedFeedCase> rejectedFeedCases()
+{
+    return {
+        { "another key", [] { return signedFeed(otherKey(), QStringLiteral("2.0.0.0"), kHash); }, true },
+        { "older version", [] { return signedFeed(releaseKey(), QStringLiteral("1.0.0.0"), kHash); }, true },
+        { "equal version", [] { return signedFeed(releaseKey(), QStringLiteral("1.5.0.0"), kHash); }, true },
+        { "not JSON", [] { return QByteArray("<html>"); }, true },
+        { "read failed", [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash); }, false },
     };
+}
+
+TEST_P(LinuxCheckerRejectedFeed, AnnouncesNothing)
+{
+    const RejectedFeedCase& c = GetParam();
     answerAtOnce = false;
     QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        checker->checkForUpdates();
-        answer(c.body, c.ok);
-        EXPECT_EQ(spy.count(), 0);
-    }
+    checker->checkForUpdates();
+    answer(c.body(), c.ok);
+    EXPECT_EQ(spy.count(), 0);
     EXPECT_FALSE(checker->availableVersion().isValid());
     EXPECT_FALSE(store.read()); // nothing is downloaded, so nothing is recorded
 }
 
-TEST_F(LinuxCheckerTest, ReadsTheFeedOnlyFromAnHttpsAddress)
+INSTANTIATE_TEST_SUITE_P(Feeds, LinuxCheckerRejectedFeed, ::testing::ValuesIn(rejectedFeedCases()),
+    testsupport::rowNamedBy(&RejectedFeedCase::name));
+
+struct FeedAddressCase
 {
-    const struct {
-        const char* url;
-        bool read;
-    } cases[] = {
-        {"https://updates.example.com/feed.json", true},
-        {"http://updates.example.com/feed.json", false},
-        {"file:///tmp/feed.json", false},
-        {"", false},
-        {"https://", false},
+    const char* url;
+    bool read;
+};
+
+class LinuxCheckerFeedAddress : public LinuxCheckerTest, public ::testing::WithParamInterface<FeedAddressCase>
+{
+};
+
+std::vector<FeedAddressCase> feedAddressCases()
+{
+    return {
+        { "https://updates.example.com/feed.json", true },
+        { "http://updates.example.com/feed.json", false },
+        { "file:///tmp/feed.json", false },
+        { "", false },
+        { "https://", false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.url);
-        requested.clear();
-        feedUrl = QUrl(QString::fromLatin1(c.url));
-        feed = QByteArray("{}");
-        checker->checkForUpdates();
-        EXPECT_EQ(requested.size(), c.read ? 1u : 0u);
-    }
 }
+
+TEST_P(LinuxCheckerFeedAddress, IsReadOnlyWhenHttps)
+{
+    const FeedAddressCase& c = GetParam();
+    requested.clear();
+    feedUrl = QUrl(QString::fromLatin1(c.url));
+    feed = QByteArray("{}");
+    checker->checkForUpdates();
+    EXPECT_EQ(requested.size(), c.read ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, LinuxCheckerFeedAddress, ::testing::ValuesIn(feedAddressCases()),
+    [](const ::testing::TestParamInfo<FeedAddressCase>& info) {
+        return testsupport::verbatimName(info.param.url);
+    });
 
 TEST_F(LinuxCheckerTest, OnlyTheLatestCheckCounts)
 {
@@ -172,47 +200,59 @@ TEST_F(LinuxCheckerTest, OnlyTheLatestCheckCounts)
     answer(signedFeed(releaseKey(), QStringLiteral("4.0.0.0"), kHash));
 }
 
-TEST_F(LinuxCheckerTest, NeverInstallsAndClearsRecordsThatDoNotMatch)
+struct PendingRecordCase
 {
-    const QByteArray bytes("MZ installer");
-    const struct {
-        const char* name;
-        bool changeFileAfterwards;
-        const char* version;
-        bool partial;
-        bool kept;
-    } cases[] = {
-        {"verified record", false, "2.0.0.0", false, true},
-        {"file changed since", true, "2.0.0.0", false, false},
-        {"version already installed", false, "1.5.0.0", false, false},
-        {"incomplete record", false, "2.0.0.0", true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        const QString path = writeFile(QStringLiteral("setup.exe"), bytes);
-        PendingUpdateRecord record = recordFor(path, bytes, QString::fromLatin1(c.version));
-        if (c.partial)
-            record.signature.clear();
-        ASSERT_TRUE(store.write(record));
-        if (c.changeFileAfterwards)
-            writeFile(QStringLiteral("setup.exe"), "MZ installes");
-        flag = true;
-        QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
+    const char* name;
+    bool changeFileAfterwards;
+    const char* version;
+    bool partial;
+    bool kept;
+};
 
-        EXPECT_EQ(checker->installPendingUpdate(), 0);
-        EXPECT_FALSE(flag); // nothing was started, so the next start does not try again
-        EXPECT_EQ(store.read().has_value(), c.kept);
-        EXPECT_TRUE(QFile::exists(path)); // a path from a writable store is never deleted
-        if (c.kept) {
-            EXPECT_TRUE(spy.wait(1000));
-            EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.0.0.0"));
-        } else {
-            QCoreApplication::processEvents();
-            EXPECT_EQ(spy.count(), 0);
-        }
+class LinuxCheckerPendingRecord : public LinuxCheckerTest,
+                                  public ::testing::WithParamInterface<PendingRecordCase>
+{
+};
+
+std::vector<PendingRecordCase> pendingRecordCases()
+{
+    return {
+        { "verified record", false, "2.0.0.0", false, true },
+        { "file changed since", true, "2.0.0.0", false, false },
+        { "version already installed", false, "1.5.0.0", false, false },
+        { "incomplete record", false, "2.0.0.0", true, false },
+    };
+}
+
+TEST_P(LinuxCheckerPendingRecord, NeverInstallsAndIsClearedUnlessItMatches)
+{
+    const PendingRecordCase& c = GetParam();
+    const QByteArray bytes("MZ installer");
+    const QString path = writeFile(QStringLiteral("setup.exe"), bytes);
+    PendingUpdateRecord record = recordFor(path, bytes, QString::fromLatin1(c.version));
+    if (c.partial)
+        record.signature.clear();
+    ASSERT_TRUE(store.write(record));
+    if (c.changeFileAfterwards)
+        writeFile(QStringLiteral("setup.exe"), "MZ installes");
+    flag = true;
+    QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
+
+    EXPECT_EQ(checker->installPendingUpdate(), 0);
+    EXPECT_FALSE(flag); // nothing was started, so the next start does not try again
+    EXPECT_EQ(store.read().has_value(), c.kept);
+    EXPECT_TRUE(QFile::exists(path)); // a path from a writable store is never deleted
+    if (c.kept) {
+        EXPECT_TRUE(spy.wait(1000));
+        EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.0.0.0"));
+    } else {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(spy.count(), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, LinuxCheckerPendingRecord, ::testing::ValuesIn(pendingRecordCases()),
+    testsupport::rowNamedBy(&PendingRecordCase::name));
 
 TEST_F(LinuxCheckerTest, NoRecordLeavesEverythingAlone)
 {

@@ -7,6 +7,7 @@
 
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
+#include "tests/support/TestNames.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -16,8 +17,7 @@
 #include <atomic>
 #include <memory>
 
-namespace
-{
+namespace {
 
 struct Outcome
 {
@@ -79,15 +79,19 @@ TEST_P(DownloadAttempts, RetriesWhileTheAttemptNumberIsBelowThree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DownloadAttempts,
-                         ::testing::Values(AttemptCase { 3, 0, 1, true },  // every caller's case: one try
-                                           AttemptCase { 3, 1, 1, false }, // and no repetition
-                                           AttemptCase { 2, 5, 2, false },
-                                           AttemptCase { 1, 2, 3, true }));
+    ::testing::Values(AttemptCase { 3, 0, 1, true }, // every caller's case: one try
+        AttemptCase { 3, 1, 1, false }, // and no repetition
+        AttemptCase { 2, 5, 2, false }, AttemptCase { 1, 2, 3, true }),
+    [](const ::testing::TestParamInfo<AttemptCase>& info) {
+        return "Attempt" + testsupport::numberName(info.param.firstAttempt) + "Failures"
+            + testsupport::numberName(info.param.failuresBeforeSuccess);
+    });
 
 TEST(DownloadManager, UsesTheSharedAccessManager)
 {
     LocalHttpServer server;
-    server.server().Get("/a", [](const httplib::Request&, httplib::Response& r) { r.set_content("A", "text/plain"); });
+    server.server().Get(
+        "/a", [](const httplib::Request&, httplib::Response& r) { r.set_content("A", "text/plain"); });
     ASSERT_TRUE(server.start());
     auto shared = std::make_shared<QNetworkAccessManager>();
     QSignalSpy finished(shared.get(), &QNetworkAccessManager::finished);
@@ -102,7 +106,8 @@ TEST(DownloadManager, UsesTheSharedAccessManager)
 TEST(DownloadManager, ADestroyedSharedAccessManagerCountsAsAbsent)
 {
     LocalHttpServer server;
-    server.server().Get("/b", [](const httplib::Request&, httplib::Response& r) { r.set_content("B", "text/plain"); });
+    server.server().Get(
+        "/b", [](const httplib::Request&, httplib::Response& r) { r.set_content("B", "text/plain"); });
     ASSERT_TRUE(server.start());
     auto shared = std::make_shared<QNetworkAccessManager>();
     core::DownloadManager::setSharedNetworkAccessManager(shared);

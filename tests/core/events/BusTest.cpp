@@ -1,4 +1,5 @@
 #include "core/events/Bus.h"
+#include "tests/support/TestNames.h"
 
 #include <QEvent>
 #include <gtest/gtest.h>
@@ -18,8 +19,17 @@ const QEvent::Type NestedType = static_cast<QEvent::Type>(QEvent::User + 501);
 class TrackedEvent : public QEvent
 {
 public:
-    TrackedEvent(QEvent::Type t, bool* deleted) : QEvent(t), m_deleted(deleted) {}
-    ~TrackedEvent() override { if (m_deleted) *m_deleted = true; }
+    TrackedEvent(QEvent::Type t, bool* deleted)
+        : QEvent(t)
+        , m_deleted(deleted)
+    {
+    }
+    ~TrackedEvent() override
+    {
+        if (m_deleted)
+            *m_deleted = true;
+    }
+
 private:
     bool* m_deleted;
 };
@@ -27,8 +37,13 @@ private:
 class Subscriber : public QObject
 {
 public:
-    Subscriber(QString name, QStringList* log) : m_name(std::move(name)), m_log(log) {}
+    Subscriber(QString name, QStringList* log)
+        : m_name(std::move(name))
+        , m_log(log)
+    {
+    }
     std::function<void(QEvent*)> action;
+
 protected:
     void customEvent(QEvent* e) override
     {
@@ -38,6 +53,7 @@ protected:
             a(e);
         }
     }
+
 private:
     QString m_name;
     QStringList* m_log;
@@ -49,7 +65,7 @@ protected:
     void SetUp() override
     {
         Bus::init();
-        for (QString n : {"a", "b", "c", "d"}) {
+        for (QString n : { "a", "b", "c", "d" }) {
             subs[n] = std::make_unique<Subscriber>(n, &log);
             Bus::subscribe(subs[n].get());
         }
@@ -85,11 +101,11 @@ TEST(BusLifecycle, EveryOperationNeedsInit)
     expectThrows([&] { Bus::subscribe(&o); });
 }
 
-
-struct ReentrantCase {
+struct ReentrantCase
+{
     const char* name;
-    // What subscriber "b" does when it receives the first event.
-    std::function<void(BusTest*, QStringList*)> actionOfB;
+    // What subscriber "b" does when it receives the first event; late is a subscriber not yet subscribed.
+    std::function<void(BusTest*, QObject* late)> actionOfB;
     QStringList expectedFirstSend;
     QStringList expectedSecondSend;
 };
@@ -99,48 +115,50 @@ TEST_F(BusTest, DeliversInSubscriptionOrderOnceEach)
     Bus::subscribe(sub("a")); // already there: stays in place
     bool deleted = false;
     Bus::send(new TrackedEvent(FirstType, &deleted));
-    EXPECT_EQ(log, (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(log, (QStringList { "a", "b", "c", "d" }));
     EXPECT_TRUE(deleted);
 }
 
-TEST_F(BusTest, SubscriptionChangesDuringDelivery)
+class BusReentrancy : public BusTest, public ::testing::WithParamInterface<ReentrantCase>
 {
-    QObject* late = nullptr;
-    auto lateSub = std::make_unique<Subscriber>("late", &log);
-    late = lateSub.get();
-    const std::vector<ReentrantCase> cases = {
-        {"b removes itself", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("b")); },
-         {"a", "b", "c", "d"}, {"a", "c", "d"}},
-        {"b removes an earlier one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("a")); },
-         {"a", "b", "c", "d"}, {"b", "c", "d"}},
-        {"b removes a later one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("c")); },
-         {"a", "b", "d"}, {"a", "b", "d"}},
-        {"b removes itself and the next", [](BusTest* t, QStringList*) {
-             Bus::unsubscribe(t->sub("b"));
-             Bus::unsubscribe(t->sub("c"));
-         }, {"a", "b", "d"}, {"a", "d"}},
-        {"b subscribes a newcomer", [late](BusTest*, QStringList*) { Bus::subscribe(late); },
-         {"a", "b", "c", "d"}, {"a", "b", "c", "d", "late"}},
-        {"b sends a nested event", [](BusTest*, QStringList*) { Bus::send(new QEvent(NestedType)); },
-         {"a", "b", "a*", "b*", "c*", "d*", "c", "d"}, {"a", "b", "c", "d"}},
-        {"b is destroyed without unsubscribing", [](BusTest* t, QStringList*) { t->subs["c"].reset(); },
-         {"a", "b", "d"}, {"a", "b", "d"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        subs.clear();
-        SetUp();
-        Bus::unsubscribe(late);
-        sub("b")->action = [this, &c](QEvent*) { c.actionOfB(this, &log); };
-        log.clear();
-        Bus::send(new QEvent(FirstType));
-        EXPECT_EQ(log, c.expectedFirstSend);
-        log.clear();
-        Bus::send(new QEvent(FirstType));
-        EXPECT_EQ(log, c.expectedSecondSend);
-    }
+};
+
+TEST_P(BusReentrancy, SubscriptionChangesDuringDelivery)
+{
+    const ReentrantCase& c = GetParam();
+    Subscriber late("late", &log);
+    sub("b")->action = [this, &c, &late](QEvent*) { c.actionOfB(this, &late); };
+    Bus::send(new QEvent(FirstType));
+    EXPECT_EQ(log, c.expectedFirstSend);
+    log.clear();
+    Bus::send(new QEvent(FirstType));
+    EXPECT_EQ(log, c.expectedSecondSend);
+    Bus::unsubscribe(&late);
 }
+
+INSTANTIATE_TEST_SUITE_P(Actions, BusReentrancy,
+    ::testing::Values(
+        ReentrantCase { "b removes itself", [](BusTest* t, QObject*) { Bus::unsubscribe(t->sub("b")); },
+            { "a", "b", "c", "d" }, { "a", "c", "d" } },
+        ReentrantCase { "b removes an earlier one",
+            [](BusTest* t, QObject*) { Bus::unsubscribe(t->sub("a")); }, { "a", "b", "c", "d" },
+            { "b", "c", "d" } },
+        ReentrantCase { "b removes a later one", [](BusTest* t, QObject*) { Bus::unsubscribe(t->sub("c")); },
+            { "a", "b", "d" }, { "a", "b", "d" } },
+        ReentrantCase { "b removes itself and the next",
+            [](BusTest* t, QObject*) {
+                Bus::unsubscribe(t->sub("b"));
+                Bus::unsubscribe(t->sub("c"));
+            },
+            { "a", "b", "d" }, { "a", "d" } },
+        ReentrantCase { "b subscribes a newcomer", [](BusTest*, QObject* late) { Bus::subscribe(late); },
+            { "a", "b", "c", "d" }, { "a", "b", "c", "d", "late" } },
+        ReentrantCase { "b sends a nested event",
+            [](BusTest*, QObject*) { Bus::send(new QEvent(NestedType)); },
+            { "a", "b", "a*", "b*", "c*", "d*", "c", "d" }, { "a", "b", "c", "d" } },
+        ReentrantCase { "b is destroyed without unsubscribing",
+            [](BusTest* t, QObject*) { t->subs["c"].reset(); }, { "a", "b", "d" }, { "a", "b", "d" } }),
+    testsupport::rowNamedBy(&ReentrantCase::name));
 
 TEST_F(BusTest, NestedSendThatUnsubscribesKeepsTheOuterDeliveryOnTrack)
 {
@@ -148,5 +166,5 @@ TEST_F(BusTest, NestedSendThatUnsubscribesKeepsTheOuterDeliveryOnTrack)
     sub("c")->action = [this](QEvent*) { Bus::unsubscribe(sub("a")); };
     sub("b")->action = [](QEvent*) { Bus::send(new QEvent(NestedType)); };
     Bus::send(new QEvent(FirstType));
-    EXPECT_EQ(log, (QStringList{"a", "b", "a*", "b*", "c*", "d*", "c", "d"}));
+    EXPECT_EQ(log, (QStringList { "a", "b", "a*", "b*", "c*", "d*", "c", "d" }));
 }

@@ -4,6 +4,7 @@
 #include "core/router/MergeJsonObjects.h"
 #include "core/router/Router.h"
 #include "domain/RoomId.h"
+#include "tests/support/TestNames.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -14,12 +15,11 @@
 
 using namespace routertest;
 
-namespace
-{
+namespace {
 
 QJsonObject json(const char* text)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
     return doc.object();
@@ -40,8 +40,8 @@ struct Harness
         env.appVersion = QStringLiteral("1.2.3.4");
         env.osName = QStringLiteral("Debian GNU/Linux 12 12");
         env.cpuArchitecture = QStringLiteral("x86_64");
-        auto router = std::make_unique<core::Router>(std::make_shared<FakeLocalConfig>(localFile), gateway, settings,
-                                                     std::make_shared<FakeUrlProcessor>(), env);
+        auto router = std::make_unique<core::Router>(std::make_shared<FakeLocalConfig>(localFile), gateway,
+            settings, std::make_shared<FakeUrlProcessor>(), env);
         router->setOwnNicknameProvider([this] { return nickname; });
         return router;
     }
@@ -51,65 +51,92 @@ struct Harness
 
 // --- mergeJsonObjects
 
-TEST(MergeJsonObjects, OverlayReplacesMembersAndMergesObjectsRecursively)
+struct JsonMergeCase
 {
-    struct Case
-    {
-        const char* base;
-        const char* overlay;
-        const char* expected;
+    const char* label;
+    const char* base;
+    const char* overlay;
+    const char* expected;
+};
+
+class JsonMerge : public ::testing::TestWithParam<JsonMergeCase>
+{
+};
+
+std::vector<JsonMergeCase> jsonMergeCases()
+{
+    return {
+        { "members replaced and added", R"({"a":1,"b":2})", R"({"b":3,"c":4})", R"({"a":1,"b":3,"c":4})" },
+        { "objects merged recursively", R"({"o":{"x":1,"y":{"z":1,"w":2}}})", R"({"o":{"y":{"w":3}}})",
+            R"({"o":{"x":1,"y":{"z":1,"w":3}}})" },
+        { "a non-object replaces an object", R"({"o":{"x":1}})", R"({"o":5})", R"({"o":5})" },
+        { "an object replaces a non-object", R"({"o":5})", R"({"o":{"x":1}})", R"({"o":{"x":1}})" },
+        { "arrays are replaced, not joined", R"({"a":[1,2]})", R"({"a":[3]})", R"({"a":[3]})" },
+        { "null replaces", R"({"a":1})", R"({"a":null})", R"({"a":null})" },
+        { "both empty", R"({})", R"({})", R"({})" },
     };
-    const Case cases[] = {
-        {R"({"a":1,"b":2})", R"({"b":3,"c":4})", R"({"a":1,"b":3,"c":4})"},
-        {R"({"o":{"x":1,"y":{"z":1,"w":2}}})", R"({"o":{"y":{"w":3}}})", R"({"o":{"x":1,"y":{"z":1,"w":3}}})"},
-        {R"({"o":{"x":1}})", R"({"o":5})", R"({"o":5})"},       // a non-object replaces an object
-        {R"({"o":5})", R"({"o":{"x":1}})", R"({"o":{"x":1}})"}, // and the other way round
-        {R"({"a":[1,2]})", R"({"a":[3]})", R"({"a":[3]})"},     // arrays are replaced, not joined
-        {R"({"a":1})", R"({"a":null})", R"({"a":null})"},
-        {R"({})", R"({})", R"({})"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(core::mergeJsonObjects(json(c.base), json(c.overlay)), json(c.expected)) << c.base << " + " << c.overlay;
 }
+
+TEST_P(JsonMerge, OverlayReplacesMembersAndMergesObjectsRecursively)
+{
+    const JsonMergeCase& c = GetParam();
+    EXPECT_EQ(core::mergeJsonObjects(json(c.base), json(c.overlay)), json(c.expected))
+        << c.base << " + " << c.overlay;
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, JsonMerge, ::testing::ValuesIn(jsonMergeCases()),
+    testsupport::rowNamedBy(&JsonMergeCase::label));
 
 // --- merge order
 
-TEST(Router, MergeOrderIsDefaultsServerLocalFileOverride)
+struct MergeOrderCase
 {
-    struct Case
-    {
-        const char* name;
-        bool server, file, override_;
-        int expected;
+    const char* name;
+    bool server, file, override_;
+    int expected;
+};
+
+class RouterMergeOrder : public ::testing::TestWithParam<MergeOrderCase>
+{
+};
+
+std::vector<MergeOrderCase> mergeOrderCases()
+{
+    return {
+        { "defaults only", false, false, false, 5 },
+        { "server", true, false, false, 6 },
+        { "local file", false, true, false, 7 },
+        { "server and file", true, true, false, 7 },
+        { "override", false, false, true, 8 },
+        { "server and override", true, false, true, 8 },
+        { "all", true, true, true, 8 },
     };
-    const Case cases[] = {
-        {"defaults only", false, false, false, 5},
-        {"server", true, false, false, 6},
-        {"local file", false, true, false, 7},
-        {"server and file", true, true, false, 7},
-        {"override", false, false, true, 8},
-        {"server and override", true, false, true, 8},
-        {"all", true, true, true, 8},
-    };
-    for (const Case& c : cases) {
-        Harness setup;
-        if (c.file)
-            setup.localFile = json(R"({"bootstrap":{"max_mentions_per_message":7}})");
-        auto router = setup.make();
-        if (c.override_)
-            router->setRuntimeOverride(json(R"({"bootstrap":{"max_mentions_per_message":8}})"));
-        if (c.server)
-            emit setup.gateway->bootstrapReceived(json(R"({"max_mentions_per_message":6})"), false);
-        EXPECT_EQ(router->maxMentionsPerMessage(), c.expected) << c.name;
-    }
 }
+
+TEST_P(RouterMergeOrder, IsDefaultsServerLocalFileOverride)
+{
+    const MergeOrderCase& c = GetParam();
+    Harness setup;
+    if (c.file)
+        setup.localFile = json(R"({"bootstrap":{"max_mentions_per_message":7}})");
+    auto router = setup.make();
+    if (c.override_)
+        router->setRuntimeOverride(json(R"({"bootstrap":{"max_mentions_per_message":8}})"));
+    if (c.server)
+        emit setup.gateway->bootstrapReceived(json(R"({"max_mentions_per_message":6})"), false);
+    EXPECT_EQ(router->maxMentionsPerMessage(), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, RouterMergeOrder, ::testing::ValuesIn(mergeOrderCases()),
+    testsupport::rowNamedBy(&MergeOrderCase::name));
 
 TEST(Router, NestedObjectsMergeAcrossSourcesAndSnapshotShowsEachSource)
 {
     Harness setup;
     setup.localFile = json(R"({"bootstrap":{"audio_ringbuffer":{"low_watermark":2}}})");
     auto router = setup.make();
-    emit setup.gateway->bootstrapReceived(json(R"({"audio_ringbuffer":{"buffer_size":1,"low_watermark":9}})"), false);
+    emit setup.gateway->bootstrapReceived(
+        json(R"({"audio_ringbuffer":{"buffer_size":1,"low_watermark":9}})"), false);
     router->setRuntimeOverride(json(R"({"bootstrap":{"audio_ringbuffer":{"gap_min_gpm":3}}})"));
 
     const auto ring = router->audioRingBuffer();
@@ -124,7 +151,7 @@ TEST(Router, NestedObjectsMergeAcrossSourcesAndSnapshotShowsEachSource)
     EXPECT_EQ(snapshot.localFile, setup.localFile);
     EXPECT_EQ(snapshot.runtimeOverride, json(R"({"bootstrap":{"audio_ringbuffer":{"gap_min_gpm":3}}})"));
     EXPECT_EQ(snapshot.defaults.value("bootstrap").toObject().value("max_password_len").toInt(), 25);
-    EXPECT_EQ(snapshot.result.keys(), (QStringList{"bootstrap", "client"}));
+    EXPECT_EQ(snapshot.result.keys(), (QStringList { "bootstrap", "client" }));
 }
 
 TEST(Router, ServerDocumentCannotChangeClientSectionOrServiceHosts)
@@ -153,69 +180,93 @@ TEST(Router, MalformedSectionOfALocalSourceKeepsTheDefaults)
 
 // --- placeholder expansion
 
-TEST(Router, UrlGettersExpandPlaceholdersAndAddTheirItems)
+struct UrlGetterCase
 {
-    struct Case
-    {
-        const char* name;
-        const char* override_; // "bootstrap" members
-        std::function<QUrl(const core::Router&)> get;
-        const char* expected;
+    const char* name;
+    const char* override_; // "bootstrap" members
+    std::function<QUrl(const core::Router&)> get;
+    const char* expected;
+};
+
+class RouterUrlGetter : public ::testing::TestWithParam<UrlGetterCase>
+{
+};
+
+std::vector<UrlGetterCase> urlGetterCases()
+{
+    return {
+        { "service placeholder and client items", "{}",
+            [](const core::Router& r) { return r.dailyCheckInApiUrl(); },
+            "https://service.invalid/rewards/api/wallet/streak/"
+            "dailyCheckIn?lang=en&ver=130&bn=1.2.3.4&ct=43&lk=SECRETKEY" },
+        { "report default", "{}", [](const core::Router& r) { return r.reportUserUrl(); },
+            "https://service.invalid/client/desktop/api/report/"
+            "profile?lang=en&bn=1.2.3.4&ct=43&ek=SECRETKEY" },
+        { "upgrade subscription items", R"({"upgrade_subscription_url":"[SERVICE_URL]/up?lang=[LANG]"})",
+            [](const core::Router& r) { return r.upgradeSubscriptionUrl("kvsysosx"); },
+            "https://service.invalid/"
+            "up?lang=en&ref=kvsysosx&src=zulplus&utm_source=fromClient&utm_medium=referral" },
+        { "sign up without source", R"({"sign_up_url":"[SERVICE_URL]/s?v=[VER]"})",
+            [](const core::Router& r) { return r.signUpUrl(""); }, "https://service.invalid/s?v=130" },
+        { "sign up with source", R"({"sign_up_url":"[SERVICE_URL]/s?v=[VER]"})",
+            [](const core::Router& r) { return r.signUpUrl("menu"); },
+            "https://service.invalid/s?v=130&actionSource=menu" },
+        { "nickname is encoded into %1", R"({"user_fullprofile_url":"[SERVICE_URL]/u/%1"})",
+            [](const core::Router& r) { return r.userFullProfileUrl("a&b#c"); },
+            "https://service.invalid/u/a%26b%23c?utm_source=fromClient&utm_medium=referral" },
+        { "room profile public number", R"({"room_profile_url":"[SERVICE_URL]/r/%1"})",
+            [](const core::Router& r) { return r.roomProfileUrl(brevont::domain::RoomId::fromTableId(5)); },
+            "https://service.invalid/r/512001319" },
+        { "mini profile items", R"({"user_miniprofile_url":"[SERVICE_URL]/m"})",
+            [](const core::Router& r) { return r.userMiniProfileUrl(1, 2); },
+            "https://service.invalid/m?Uid=2&myUid=1&cv=606&psts=N&lk=SECRETKEY" },
+        { "create room keeps an existing LK item", R"({"create_my_room_url":"[SERVICE_URL]/c?LK=x"})",
+            [](const core::Router& r) { return r.createMyRoomUrl(); }, "https://service.invalid/c?LK=x" },
+        { "create room adds lk", R"({"create_my_room_url":"[SERVICE_URL]/c"})",
+            [](const core::Router& r) { return r.createMyRoomUrl(); },
+            "https://service.invalid/c?lk=SECRETKEY" },
+        { "websvc slash", R"({"websvc_url":"[SERVICE_URL]/ws"})",
+            [](const core::Router& r) { return r.websvcUrl(); }, "https://service.invalid/ws/" },
+        { "webapp path", R"({"client_webapp_url":"[SERVICE_URL]/app"})",
+            [](const core::Router& r) { return r.clientWebappUrl(); },
+            "https://service.invalid/app/client/" },
+        { "qrc player unchanged", "{}", [](const core::Router& r) { return r.youtubePlayerUrl(); },
+            "qrc:/resources/html/yt_player.html" },
+        { "link check encodes the link", R"({"linkcheck_url":"[SERVICE_URL]/lc?url=[URL]"})",
+            [](const core::Router& r) { return r.linkCheckUrl(QUrl("http://a.example/?x=1&y=2")); },
+            "https://service.invalid/lc?url=http%3A%2F%2Fa.example%2F%3Fx%3D1%26y%3D2" },
+        { "own links are not checked", "{}",
+            [](const core::Router& r) { return r.linkCheckUrl(QUrl("BREVONT://room/1")); },
+            "brevont://room/1" },
+        { "props rewards nickname", R"({"props_rewards_url":"[SERVICE_URL]/p/[NICKNAME]/x"})",
+            [](const core::Router& r) { return r.propsRewardsUrl(); }, "https://service.invalid/p/alice/x" },
+        { "gift subscription ref", R"({"buy_vgift_sub":"[SERVICE_URL]/g"})",
+            [](const core::Router& r) { return r.buyGiftSubscriptionUrl("kvgiftsub"); },
+            "https://service.invalid/g?ref=kvgiftsub" },
+        { "gift subscription without ref", "{}",
+            [](const core::Router& r) { return r.giftSubscriptionUrl(""); }, "" },
+        { "unknown store kind", "{}", [](const core::Router& r) { return r.storeUrl(3); }, "" },
+        { "missing key stays empty", R"({"etiquette_url":null})",
+            [](const core::Router& r) { return r.etiquetteUrl(); }, "" },
+        { "plain url keeps placeholders",
+            R"({"group_image_url_v2":"[SERVICE_URL]/g/[SIZE]/[IMAGE_NAME]?lk=[LK]"})",
+            [](const core::Router& r) { return r.groupImageUrlV2(); },
+            "https://service.invalid/g/[SIZE]/[IMAGE_NAME]?lk=[LK]" },
     };
-    const Case cases[] = {
-        {"service placeholder and client items", "{}", [](const core::Router& r) { return r.dailyCheckInApiUrl(); },
-         "https://service.invalid/rewards/api/wallet/streak/dailyCheckIn?lang=en&ver=130&bn=1.2.3.4&ct=43&lk=SECRETKEY"},
-        {"report default", "{}", [](const core::Router& r) { return r.reportUserUrl(); },
-         "https://service.invalid/client/desktop/api/report/profile?lang=en&bn=1.2.3.4&ct=43&ek=SECRETKEY"},
-        {"upgrade subscription items", R"({"upgrade_subscription_url":"[SERVICE_URL]/up?lang=[LANG]"})",
-         [](const core::Router& r) { return r.upgradeSubscriptionUrl("kvsysosx"); },
-         "https://service.invalid/up?lang=en&ref=kvsysosx&src=zulplus&utm_source=fromClient&utm_medium=referral"},
-        {"sign up without source", R"({"sign_up_url":"[SERVICE_URL]/s?v=[VER]"})",
-         [](const core::Router& r) { return r.signUpUrl(""); }, "https://service.invalid/s?v=130"},
-        {"sign up with source", R"({"sign_up_url":"[SERVICE_URL]/s?v=[VER]"})",
-         [](const core::Router& r) { return r.signUpUrl("menu"); }, "https://service.invalid/s?v=130&actionSource=menu"},
-        {"nickname is encoded into %1", R"({"user_fullprofile_url":"[SERVICE_URL]/u/%1"})",
-         [](const core::Router& r) { return r.userFullProfileUrl("a&b#c"); },
-         "https://service.invalid/u/a%26b%23c?utm_source=fromClient&utm_medium=referral"},
-        {"room profile public number", R"({"room_profile_url":"[SERVICE_URL]/r/%1"})",
-         [](const core::Router& r) { return r.roomProfileUrl(brevont::domain::RoomId::fromTableId(5)); },
-         "https://service.invalid/r/512001319"},
-        {"mini profile items", R"({"user_miniprofile_url":"[SERVICE_URL]/m"})",
-         [](const core::Router& r) { return r.userMiniProfileUrl(1, 2); },
-         "https://service.invalid/m?Uid=2&myUid=1&cv=606&psts=N&lk=SECRETKEY"},
-        {"create room keeps an existing LK item", R"({"create_my_room_url":"[SERVICE_URL]/c?LK=x"})",
-         [](const core::Router& r) { return r.createMyRoomUrl(); }, "https://service.invalid/c?LK=x"},
-        {"create room adds lk", R"({"create_my_room_url":"[SERVICE_URL]/c"})",
-         [](const core::Router& r) { return r.createMyRoomUrl(); }, "https://service.invalid/c?lk=SECRETKEY"},
-        {"websvc slash", R"({"websvc_url":"[SERVICE_URL]/ws"})", [](const core::Router& r) { return r.websvcUrl(); },
-         "https://service.invalid/ws/"},
-        {"webapp path", R"({"client_webapp_url":"[SERVICE_URL]/app"})",
-         [](const core::Router& r) { return r.clientWebappUrl(); }, "https://service.invalid/app/client/"},
-        {"qrc player unchanged", "{}", [](const core::Router& r) { return r.youtubePlayerUrl(); },
-         "qrc:/resources/html/yt_player.html"},
-        {"link check encodes the link", R"({"linkcheck_url":"[SERVICE_URL]/lc?url=[URL]"})",
-         [](const core::Router& r) { return r.linkCheckUrl(QUrl("http://a.example/?x=1&y=2")); },
-         "https://service.invalid/lc?url=http%3A%2F%2Fa.example%2F%3Fx%3D1%26y%3D2"},
-        {"own links are not checked", "{}",
-         [](const core::Router& r) { return r.linkCheckUrl(QUrl("BREVONT://room/1")); }, "brevont://room/1"},
-        {"props rewards nickname", R"({"props_rewards_url":"[SERVICE_URL]/p/[NICKNAME]/x"})",
-         [](const core::Router& r) { return r.propsRewardsUrl(); }, "https://service.invalid/p/alice/x"},
-        {"gift subscription ref", R"({"buy_vgift_sub":"[SERVICE_URL]/g"})",
-         [](const core::Router& r) { return r.buyGiftSubscriptionUrl("kvgiftsub"); }, "https://service.invalid/g?ref=kvgiftsub"},
-        {"gift subscription without ref", "{}", [](const core::Router& r) { return r.giftSubscriptionUrl(""); }, ""},
-        {"unknown store kind", "{}", [](const core::Router& r) { return r.storeUrl(3); }, ""},
-        {"missing key stays empty", R"({"etiquette_url":null})", [](const core::Router& r) { return r.etiquetteUrl(); }, ""},
-        {"plain url keeps placeholders", R"({"group_image_url_v2":"[SERVICE_URL]/g/[SIZE]/[IMAGE_NAME]?lk=[LK]"})",
-         [](const core::Router& r) { return r.groupImageUrlV2(); }, "https://service.invalid/g/[SIZE]/[IMAGE_NAME]?lk=[LK]"},
-    };
-    for (const Case& c : cases) {
-        Harness setup;
-        auto router = setup.make();
-        QJsonObject bootstrap = json(c.override_);
-        router->setRuntimeOverride(QJsonObject{{"bootstrap", bootstrap}});
-        EXPECT_EQ(c.get(*router).toString(QUrl::FullyEncoded), QString(c.expected)) << c.name;
-    }
 }
+
+TEST_P(RouterUrlGetter, ExpandsPlaceholdersAndAddsItsItems)
+{
+    const UrlGetterCase& c = GetParam();
+    Harness setup;
+    auto router = setup.make();
+    QJsonObject bootstrap = json(c.override_);
+    router->setRuntimeOverride(QJsonObject { { "bootstrap", bootstrap } });
+    EXPECT_EQ(c.get(*router).toString(QUrl::FullyEncoded), QString(c.expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Getters, RouterUrlGetter, ::testing::ValuesIn(urlGetterCases()),
+    testsupport::rowNamedBy(&UrlGetterCase::name));
 
 TEST(Router, RoomHistoryUrlIsEmptyWhileSimulatingLoadErrors)
 {
@@ -231,24 +282,27 @@ TEST(Router, EveryDefaultUrlPointsAtTheServiceBase)
     Harness setup;
     auto router = setup.make();
     router->setRuntimeOverride(json(R"({"client":{"service_base_url":"http://127.0.0.1:18480/"}})"));
-    const QList<QUrl> urls{
-        router->upgradeSubscriptionUrl("r"), router->signUpUrl(""), router->editProfileUrl(), router->editMyRoomUrl(),
-        router->supportUrl(), router->reportBugUrl(), router->resetPasswordUrl(), router->mptUrl(),
-        router->userFullProfileUrl("n"), router->roomProfileUrl(brevont::domain::RoomId::fromTableId(1)),
-        router->aboutVgiftsUrl(), router->dailyCheckInPageUrl(), router->dailyCheckInApiUrl(), router->advertConfigUrl(),
-        router->supportSqsaUrl(), router->roomRatingsUrl(), router->kvOtlWebpageUrl(), router->termsOfServiceUrl(),
-        router->privacyPolicyUrl(), router->appleRedirectUrl(), router->facebookRedirectUrl(),
-        router->bigSpendersLearnMoreUrl(), router->upgradeRoomUrl("r"), router->etiquetteUrl(), router->roomHistoryUrl(),
-        router->userMiniProfileUrl(1, 2), router->createMyRoomUrl(), router->discoverUrl(), router->homeDashboardUrl(),
+    const QList<QUrl> urls { router->upgradeSubscriptionUrl("r"), router->signUpUrl(""),
+        router->editProfileUrl(), router->editMyRoomUrl(), router->supportUrl(), router->reportBugUrl(),
+        router->resetPasswordUrl(), router->mptUrl(), router->userFullProfileUrl("n"),
+        router->roomProfileUrl(brevont::domain::RoomId::fromTableId(1)), router->aboutVgiftsUrl(),
+        router->dailyCheckInPageUrl(), router->dailyCheckInApiUrl(), router->advertConfigUrl(),
+        router->supportSqsaUrl(), router->roomRatingsUrl(), router->kvOtlWebpageUrl(),
+        router->termsOfServiceUrl(), router->privacyPolicyUrl(), router->appleRedirectUrl(),
+        router->facebookRedirectUrl(), router->bigSpendersLearnMoreUrl(), router->upgradeRoomUrl("r"),
+        router->etiquetteUrl(), router->roomHistoryUrl(), router->userMiniProfileUrl(1, 2),
+        router->createMyRoomUrl(), router->discoverUrl(), router->homeDashboardUrl(),
         router->leaderboardUrl(), router->websvcUrl(), router->clientWebappUrl(), router->reportRoomUrl(),
-        router->reportUserUrl(), router->downloadTrackerUrl(), router->imageUploadUrl(), router->livesearchUrl(),
-        router->urlReputationServiceUrl(), router->propsRewardsUrl(), router->linkCheckUrl(QUrl("https://x.example")),
-        router->jsonFileVersions(), router->groupImageUrlV2(), router->privateGroupImageUrl(), router->profileImageUrlV2(),
-        router->downloadBvWebpageUrl(), router->youtubeSearchVideosApiUrl(), router->youtubeMostPopularApiUrl(),
-        router->achievementsJsonUrl(), router->flairIconUrl(), router->stickersJsonUrl(), router->giftIconUrl(),
-        router->assetsDomain(), router->bigSpendersJsonUrl(), router->buyCreditsUrl(), router->buyGiftSubscriptionUrl("r"),
+        router->reportUserUrl(), router->downloadTrackerUrl(), router->imageUploadUrl(),
+        router->livesearchUrl(), router->urlReputationServiceUrl(), router->propsRewardsUrl(),
+        router->linkCheckUrl(QUrl("https://x.example")), router->jsonFileVersions(),
+        router->groupImageUrlV2(), router->privateGroupImageUrl(), router->profileImageUrlV2(),
+        router->downloadBvWebpageUrl(), router->youtubeSearchVideosApiUrl(),
+        router->youtubeMostPopularApiUrl(), router->achievementsJsonUrl(), router->flairIconUrl(),
+        router->stickersJsonUrl(), router->giftIconUrl(), router->assetsDomain(),
+        router->bigSpendersJsonUrl(), router->buyCreditsUrl(), router->buyGiftSubscriptionUrl("r"),
         router->storeUrl(0), router->storeUrl(1), router->storeUrl(2), router->backendAppUrl(),
-        router->branchDesktopFallbackUrl(), router->bigQueryApiUrl(), QUrl(router->qosConfig().url)};
+        router->branchDesktopFallbackUrl(), router->bigQueryApiUrl(), QUrl(router->qosConfig().url) };
     for (int i = 0; i < urls.size(); ++i) {
         EXPECT_TRUE(urls[i].isValid()) << i << urls[i].toString().toStdString();
         EXPECT_EQ(urls[i].host(), "127.0.0.1") << i << urls[i].toString().toStdString();
@@ -259,40 +313,55 @@ TEST(Router, EveryDefaultUrlPointsAtTheServiceBase)
 
 // --- the login key only for the service's own hosts
 
-TEST(Router, LoginKeyOnlyGoesToTheServicesOwnHosts)
+struct LoginKeyCase
 {
-    struct Case
-    {
-        const char* base;
-        const char* url;
-        bool own;
+    const char* label;
+    const char* base;
+    const char* url;
+    bool own;
+};
+
+class RouterLoginKey : public ::testing::TestWithParam<LoginKeyCase>
+{
+};
+
+std::vector<LoginKeyCase> loginKeyCases()
+{
+    return {
+        { "own host", "https://service.invalid", "https://service.invalid/p?lk=[LK]", true },
+        { "own host in other letter case with www", "https://service.invalid",
+            "https://WWW.Service.invalid/p?lk=[LK]", true },
+        { "own host as a prefix of another", "https://service.invalid",
+            "https://service.invalid.evil.example/p?lk=[LK]", false },
+        { "own host as a suffix of another", "https://service.invalid",
+            "https://evilservice.invalid/p?lk=[LK]", false },
+        { "never in clear text", "https://service.invalid", "http://service.invalid/p?lk=[LK]", false },
+        { "another host", "https://service.invalid", "https://evil.example/p?a=1&lk=[LK]", false },
+        { "own address and port", "http://127.0.0.1:18480", "http://127.0.0.1:18480/p?lk=[LK]", true },
+        { "own address, other port", "http://127.0.0.1:18480", "http://127.0.0.1:9999/p?lk=[LK]", false },
+        { "own address as a suffix", "http://127.0.0.1:18480", "http://a.127.0.0.1:18480/p?lk=[LK]", false },
+        { "no service base", "", "https://service.invalid/p?lk=[LK]", false },
     };
-    const Case cases[] = {
-        {"https://service.invalid", "https://service.invalid/p?lk=[LK]", true},
-        {"https://service.invalid", "https://WWW.Service.invalid/p?lk=[LK]", true},
-        {"https://service.invalid", "https://service.invalid.evil.example/p?lk=[LK]", false},
-        {"https://service.invalid", "https://evilservice.invalid/p?lk=[LK]", false},
-        {"https://service.invalid", "http://service.invalid/p?lk=[LK]", false}, // never in clear text
-        {"https://service.invalid", "https://evil.example/p?a=1&lk=[LK]", false},
-        {"http://127.0.0.1:18480", "http://127.0.0.1:18480/p?lk=[LK]", true},
-        {"http://127.0.0.1:18480", "http://127.0.0.1:9999/p?lk=[LK]", false},
-        {"http://127.0.0.1:18480", "http://a.127.0.0.1:18480/p?lk=[LK]", false},
-        {"", "https://service.invalid/p?lk=[LK]", false},
-    };
-    for (const Case& c : cases) {
-        Harness setup;
-        auto router = setup.make();
-        router->setRuntimeOverride(QJsonObject{{"client", QJsonObject{{"service_base_url", c.base}}},
-                                               {"bootstrap", QJsonObject{{"discover_url", c.url}}}});
-        EXPECT_EQ(router->isServiceUrl(QUrl(c.url)), c.own) << c.base << " " << c.url;
-        const QUrl expanded = router->discoverUrl();
-        EXPECT_EQ(expanded.toString().contains("SECRETKEY"), c.own) << c.base << " " << c.url;
-        EXPECT_FALSE(expanded.toString().contains("[LK]")) << c.url;
-        if (!c.own) {
-            EXPECT_FALSE(QUrlQuery(expanded).hasQueryItem("lk")) << c.url;
-        }
+}
+
+TEST_P(RouterLoginKey, OnlyGoesToTheServicesOwnHosts)
+{
+    const LoginKeyCase& c = GetParam();
+    Harness setup;
+    auto router = setup.make();
+    router->setRuntimeOverride(QJsonObject { { "client", QJsonObject { { "service_base_url", c.base } } },
+        { "bootstrap", QJsonObject { { "discover_url", c.url } } } });
+    EXPECT_EQ(router->isServiceUrl(QUrl(c.url)), c.own) << c.base << " " << c.url;
+    const QUrl expanded = router->discoverUrl();
+    EXPECT_EQ(expanded.toString().contains("SECRETKEY"), c.own) << c.base << " " << c.url;
+    EXPECT_FALSE(expanded.toString().contains("[LK]")) << c.url;
+    if (!c.own) {
+        EXPECT_FALSE(QUrlQuery(expanded).hasQueryItem("lk")) << c.url;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Urls, RouterLoginKey, ::testing::ValuesIn(loginKeyCases()),
+    testsupport::rowNamedBy(&LoginKeyCase::label));
 
 // --- signals and the bootstrap flow
 
@@ -352,41 +421,62 @@ TEST(Router, CachedDocumentDoesNotReplaceAFreshOne)
     EXPECT_EQ(router->maxMentionsPerMessage(), 4);
 }
 
-TEST(Router, AupIntervalIsClampedAndAnnouncedOnChange)
+struct AupIntervalCase
 {
-    static_assert(qint64(core::Router::maxAupCheckIntervalMinutes) * 60000 <= std::numeric_limits<int>::max(),
-                  "the interval must fit a timer in milliseconds");
-    struct Case
-    {
-        const char* value;
-        int expected;
+    const char* value;
+    int expected;
+};
+
+class RouterAupInterval : public ::testing::TestWithParam<AupIntervalCase>
+{
+};
+
+std::vector<AupIntervalCase> aupIntervalCases()
+{
+    return {
+        { "0", 5 },
+        { "-3", 5 },
+        { "4.9", 5 },
+        { "1e12", 35791 },
+        { "35792", 35791 },
+        { "35791", 35791 },
+        { "60", 60 },
+        { "\"60\"", 1440 },
+        { "null", 1440 },
     };
-    const Case cases[] = {
-        {"0", 5}, {"-3", 5}, {"4.9", 5}, {"1e12", 35791}, {"35792", 35791}, {"35791", 35791},
-        {"60", 60}, {"\"60\"", 1440}, {"null", 1440},
-    };
-    for (const Case& c : cases) {
-        Harness setup;
-        auto router = setup.make();
-        QSignalSpy spy(router.get(), &core::Router::autoupdateIntervalMinutesChanged);
-        const QByteArray doc = QByteArray(R"({"aup_check_interval_minutes":)") + c.value + "}";
-        emit setup.gateway->bootstrapReceived(json(doc.constData()), false);
-        EXPECT_EQ(router->aupCheckIntervalMinutes(), c.expected) << c.value;
-        EXPECT_EQ(spy.count(), c.expected == 1440 ? 0 : 1) << c.value;
-        if (!spy.isEmpty()) {
-            EXPECT_EQ(spy.first().first().toInt(), c.expected) << c.value;
-        }
-        // The same value again is not announced again.
-        emit setup.gateway->bootstrapReceived(json(doc.constData()), false);
-        EXPECT_EQ(spy.count(), c.expected == 1440 ? 0 : 1) << c.value;
-    }
 }
+
+TEST_P(RouterAupInterval, IsClampedAndAnnouncedOnChange)
+{
+    const AupIntervalCase& c = GetParam();
+    static_assert(qint64(core::Router::maxAupCheckIntervalMinutes) * 60000 <= std::numeric_limits<int>::max(),
+        "the interval must fit a timer in milliseconds");
+    Harness setup;
+    auto router = setup.make();
+    QSignalSpy spy(router.get(), &core::Router::autoupdateIntervalMinutesChanged);
+    const QByteArray doc = QByteArray(R"({"aup_check_interval_minutes":)") + c.value + "}";
+    emit setup.gateway->bootstrapReceived(json(doc.constData()), false);
+    EXPECT_EQ(router->aupCheckIntervalMinutes(), c.expected) << c.value;
+    EXPECT_EQ(spy.count(), c.expected == 1440 ? 0 : 1) << c.value;
+    if (!spy.isEmpty()) {
+        EXPECT_EQ(spy.first().first().toInt(), c.expected) << c.value;
+    }
+    // The same value again is not announced again.
+    emit setup.gateway->bootstrapReceived(json(doc.constData()), false);
+    EXPECT_EQ(spy.count(), c.expected == 1440 ? 0 : 1) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RouterAupInterval, ::testing::ValuesIn(aupIntervalCases()),
+    [](const ::testing::TestParamInfo<AupIntervalCase>& info) {
+        return testsupport::verbatimName(info.param.value);
+    });
 
 TEST(Router, StartupRequestGoesOutOnceAfterConstructionWithTheConfiguredValues)
 {
     Harness setup;
     setup.settings->advcValue = "12";
-    setup.localFile = json(R"({"client":{"bootstrap_endpoints":{"current":"b","a":["x"],"b":[" [SERVICE_URL]/one ","two",""]},
+    setup.localFile = json(
+        R"({"client":{"bootstrap_endpoints":{"current":"b","a":["x"],"b":[" [SERVICE_URL]/one ","two",""]},
                                          "server_pinger_interval_ms":5000,"enable_server_proto_logging":true},
                               "bootstrap":{"protos":["p1","p2"],"secure_protos":["s1"],"room_history_ws":"wss://h"}})");
     auto router = setup.make();
@@ -397,12 +487,12 @@ TEST(Router, StartupRequestGoesOutOnceAfterConstructionWithTheConfiguredValues)
     EXPECT_EQ(r.platform, 0);
     EXPECT_EQ(r.appVersion, "1.2.3.4");
     EXPECT_EQ(r.buildNumber, "4");
-    EXPECT_EQ(r.bootstrapEndpoints, (QStringList{"https://service.invalid/one", "two"}));
+    EXPECT_EQ(r.bootstrapEndpoints, (QStringList { "https://service.invalid/one", "two" }));
     EXPECT_EQ(r.installId, "install-1");
     EXPECT_EQ(r.buildTime, QDateTime(QDate(2025, 11, 10), QTime(6, 22, 4), Qt::UTC));
     EXPECT_TRUE(r.protoLogging);
-    EXPECT_EQ(r.protos, (QStringList{"p1", "p2"}));
-    EXPECT_EQ(r.secureProtos, (QStringList{"s1"}));
+    EXPECT_EQ(r.protos, (QStringList { "p1", "p2" }));
+    EXPECT_EQ(r.secureProtos, (QStringList { "s1" }));
     EXPECT_EQ(r.osName, "Debian GNU/Linux 12 12");
     EXPECT_EQ(r.cpuArchitecture, "x86_64");
     EXPECT_EQ(r.advc, std::optional<QString>("12"));
@@ -418,7 +508,7 @@ TEST(Router, DefaultStartupRequestHasNoOptionalMembers)
     router->initiateBootstrapDownload();
     ASSERT_EQ(setup.gateway->requests.size(), 1u);
     const auto& r = setup.gateway->requests.front();
-    EXPECT_EQ(r.bootstrapEndpoints, (QStringList{"https://service.invalid/bootstrap/client.json"}));
+    EXPECT_EQ(r.bootstrapEndpoints, (QStringList { "https://service.invalid/bootstrap/client.json" }));
     EXPECT_FALSE(r.serverPingerIntervalMs.has_value());
     EXPECT_FALSE(r.roomHistoryWs.has_value());
     EXPECT_FALSE(r.advc.has_value());
@@ -427,7 +517,7 @@ TEST(Router, DefaultStartupRequestHasNoOptionalMembers)
 
 TEST(Router, SavedOverrideIsAppliedOnlyWhileSavingIsOn)
 {
-    for (bool save : {false, true}) {
+    for (bool save : { false, true }) {
         Harness setup;
         setup.settings->saveOverride = save;
         setup.settings->savedOverride = json(R"({"client":{"room_chatlog_max_messages_count":42}})");
@@ -438,27 +528,43 @@ TEST(Router, SavedOverrideIsAppliedOnlyWhileSavingIsOn)
 
 // --- other getters with rules of their own
 
-TEST(Router, AutoLoginIsOffWithALocalFileElseClientValueElseSetting)
+struct AutoLoginCase
 {
-    struct Case
-    {
-        const char* localFile;
-        bool setting;
-        bool expected;
+    const char* label;
+    const char* localFile;
+    bool setting;
+    bool expected;
+};
+
+class RouterAutoLogin : public ::testing::TestWithParam<AutoLoginCase>
+{
+};
+
+std::vector<AutoLoginCase> autoLoginCases()
+{
+    return {
+        { "empty local file, setting off", "{}", false, false },
+        { "empty local file, setting on", "{}", true, true },
+        { "any local file turns it off", R"({"client":{"autologin":true}})", false, false },
+        { "local file without client section", R"({"other":1})", true, false },
     };
-    const Case cases[] = {
-        {"{}", false, false},
-        {"{}", true, true},
-        {R"({"client":{"autologin":true}})", false, false}, // any local file turns it off
-        {R"({"other":1})", true, false},
-    };
-    for (const Case& c : cases) {
-        Harness setup;
-        setup.localFile = json(c.localFile);
-        setup.settings->autoLogin = c.setting;
-        auto router = setup.make();
-        EXPECT_EQ(router->isAutoLoginAllowed(), c.expected) << c.localFile;
-    }
+}
+
+TEST_P(RouterAutoLogin, IsOffWithALocalFileElseClientValueElseSetting)
+{
+    const AutoLoginCase& c = GetParam();
+    Harness setup;
+    setup.localFile = json(c.localFile);
+    setup.settings->autoLogin = c.setting;
+    auto router = setup.make();
+    EXPECT_EQ(router->isAutoLoginAllowed(), c.expected) << c.localFile;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, RouterAutoLogin, ::testing::ValuesIn(autoLoginCases()),
+    testsupport::rowNamedBy(&AutoLoginCase::label));
+
+TEST(Router, AutoLoginFollowsTheClientValueOfTheOverride)
+{
     Harness setup;
     auto router = setup.make();
     router->setRuntimeOverride(json(R"({"client":{"autologin":true}})"));
@@ -469,15 +575,18 @@ TEST(Router, InstallerOptionsDecideRegistrationOtlPageAndAdultContent)
 {
     Harness setup;
     auto plain = setup.make();
-    plain->setRuntimeOverride(json(R"({"bootstrap":{"embedded_registration":false,"show_kv_otl_webpage":true}})"));
+    plain->setRuntimeOverride(
+        json(R"({"bootstrap":{"embedded_registration":false,"show_kv_otl_webpage":true}})"));
     EXPECT_FALSE(plain->embeddedRegistration());
     EXPECT_TRUE(plain->showKvOtlWebpage());
     EXPECT_FALSE(plain->isAdultContentDisabled());
 
     Harness withOptions;
-    withOptions.installerWords = QStringList{"client_registration", "disable_installation_web_request", "disable_adult_content"};
+    withOptions.installerWords
+        = QStringList { "client_registration", "disable_installation_web_request", "disable_adult_content" };
     auto router = withOptions.make();
-    router->setRuntimeOverride(json(R"({"bootstrap":{"embedded_registration":false,"show_kv_otl_webpage":true}})"));
+    router->setRuntimeOverride(
+        json(R"({"bootstrap":{"embedded_registration":false,"show_kv_otl_webpage":true}})"));
     EXPECT_TRUE(router->embeddedRegistrationEnabled());
     EXPECT_FALSE(router->showKvOtlWebpage());
     EXPECT_TRUE(router->isAdultContentDisabled());
@@ -504,7 +613,7 @@ TEST(Router, TypedReadsFallBackOnMissingOrWrongTypes)
     ASSERT_TRUE(router->audioRingBuffer().has_value());
     EXPECT_FALSE(router->audioRingBuffer()->bufferSize.has_value());
     EXPECT_FALSE(router->enableVideoPublisherHud());
-    EXPECT_EQ(router->videoDevicesBlacklist(), (QStringList{"cam", "2", "true"}));
+    EXPECT_EQ(router->videoDevicesBlacklist(), (QStringList { "cam", "2", "true" }));
     EXPECT_EQ(router->regNagIdleSec(), 0);
     EXPECT_EQ(router->maxPasswordLength(), 25);
     EXPECT_EQ(router->qosConfig().connectTimeout, std::optional<int>(4));
@@ -532,7 +641,7 @@ TEST(BootstrapObserver, QueuedWorkRunsOnceInOrderAndLaterWorkRunsAtOnce)
     EXPECT_TRUE(log.isEmpty());
 
     observer.setBootstrapped();
-    EXPECT_EQ(log, (QStringList{"a", "b", "nested", "c"}));
+    EXPECT_EQ(log, (QStringList { "a", "b", "nested", "c" }));
     observer.setBootstrapped();
     EXPECT_EQ(log.size(), 4);
     observer.runWhenBootstrapped([&] { log << "d"; });

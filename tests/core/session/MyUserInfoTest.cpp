@@ -5,6 +5,7 @@
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyRoomInfo.h"
 #include "domain/session/MyUserInfoData.h"
+#include "tests/support/TestNames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +19,7 @@ using core::MyUserInfo;
 using sessiontest::FakeServerGateway;
 using sessiontest::FakeSessionSettings;
 
-namespace
-{
+namespace {
 
 class MyUserInfoTest : public ::testing::Test
 {
@@ -132,32 +132,35 @@ TEST_P(UrlWithLoginKey, OnlyTheServicesHostsGetTheKey)
     MyUserInfo info(gateway, nullptr);
     info.setServiceUrlCheck([](const QUrl& url) {
         return url.scheme() == QLatin1String("https")
-            && (url.host() == QLatin1String("svc.example") || url.host().endsWith(QLatin1String(".svc.example")));
+            && (url.host() == QLatin1String("svc.example")
+                || url.host().endsWith(QLatin1String(".svc.example")));
     });
     MyUserInfoData data;
     if (*c.key)
         data.loginKey = QString::fromUtf8(c.key);
     emit gateway->myInfoChanged(data);
     EXPECT_EQ(info.urlWithLoginKey(QUrl(QString::fromUtf8(c.url))).toString(QUrl::FullyEncoded),
-              QString::fromUtf8(c.expected))
+        QString::fromUtf8(c.expected))
         << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, UrlWithLoginKey,
-    ::testing::Values(
-        UrlCase { "placeholder filled", "https://svc.example/p?a=1&key=[LK]", "abc", "https://svc.example/p?a=1&key=abc" },
+INSTANTIATE_TEST_SUITE_P(Table, UrlWithLoginKey,
+    ::testing::Values(UrlCase { "placeholder filled", "https://svc.example/p?a=1&key=[LK]", "abc",
+                          "https://svc.example/p?a=1&key=abc" },
         UrlCase { "every placeholder", "https://www.svc.example/p?x=[LK]&y=[LK]", "abc",
-                  "https://www.svc.example/p?x=abc&y=abc" },
+            "https://www.svc.example/p?x=abc&y=abc" },
         UrlCase { "lk appended", "https://svc.example/p?a=1", "abc", "https://svc.example/p?a=1&lk=abc" },
         UrlCase { "lk added to bare url", "https://svc.example/p", "abc", "https://svc.example/p?lk=abc" },
         UrlCase { "key with delimiters stays one value", "https://svc.example/p", "k+y&1=2",
-                  "https://svc.example/p?lk=k%2By%261%3D2" },
-        UrlCase { "no key: unchanged", "https://svc.example/p?key=[LK]", "", "https://svc.example/p?key=[LK]" },
-        UrlCase { "foreign host gets nothing", "https://other.example/p?a=1", "abc", "https://other.example/p?a=1" },
+            "https://svc.example/p?lk=k%2By%261%3D2" },
+        UrlCase {
+            "no key: unchanged", "https://svc.example/p?key=[LK]", "", "https://svc.example/p?key=[LK]" },
+        UrlCase { "foreign host gets nothing", "https://other.example/p?a=1", "abc",
+            "https://other.example/p?a=1" },
         UrlCase { "foreign host loses placeholder", "https://other.example/p?a=1&key=[LK]", "abc",
-                  "https://other.example/p?a=1" },
-        UrlCase { "look-alike host", "https://svc.example.evil.test/p", "abc", "https://svc.example.evil.test/p" },
+            "https://other.example/p?a=1" },
+        UrlCase {
+            "look-alike host", "https://svc.example.evil.test/p", "abc", "https://svc.example.evil.test/p" },
         UrlCase { "plain http to the service", "http://svc.example/p", "abc", "http://svc.example/p" }),
     [](const ::testing::TestParamInfo<UrlCase>& info) { return "case" + std::to_string(info.index); });
 
@@ -169,7 +172,7 @@ TEST(MyUserInfoUrl, WithoutServiceCheckNoUrlGetsTheKey)
     data.loginKey = QStringLiteral("abc");
     emit gateway->myInfoChanged(data);
     EXPECT_EQ(info.urlWithLoginKey(QUrl(QStringLiteral("https://svc.example/p"))),
-              QUrl(QStringLiteral("https://svc.example/p")));
+        QUrl(QStringLiteral("https://svc.example/p")));
 }
 
 TEST_F(MyUserInfoTest, StatusMessagesFollowRoomBroadcast)
@@ -181,7 +184,7 @@ TEST_F(MyUserInfoTest, StatusMessagesFollowRoomBroadcast)
     info.setStatus(1);
     info.setRoomBroadcast(false);
     const std::vector<std::pair<int, QString>> expected { { 1, "hi" }, { 3, "hi" }, { 3, "<<room>>" },
-                                                          { 1, "<<room>>" }, { 1, "<<clear>>" } };
+        { 1, "<<room>>" }, { 1, "<<clear>>" } };
     EXPECT_EQ(gateway->modeChanges, expected);
     EXPECT_EQ(gateway->showGroupsImIn, std::vector<bool>({ true, false }));
 }
@@ -194,6 +197,7 @@ struct AutoAwayCase
     int expectedStatus;
     bool expectedAutoAway;
     size_t sends;
+    const char* label;
 };
 
 class AutoAway : public ::testing::TestWithParam<AutoAwayCase>
@@ -216,11 +220,12 @@ TEST_P(AutoAway, Table)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AutoAway,
-                         ::testing::Values(AutoAwayCase { 1, false, true, 2, true, 1 },  // online goes away
-                                           AutoAwayCase { 3, false, true, 3, false, 0 }, // dnd stays
-                                           AutoAwayCase { 1, true, true, 2, true, 0 },   // already away: no change
-                                           AutoAwayCase { 1, true, false, 1, false, 1 }, // back online
-                                           AutoAwayCase { 4, false, false, 4, false, 0 }));
+    ::testing::Values(AutoAwayCase { 1, false, true, 2, true, 1, "online goes away" },
+        AutoAwayCase { 3, false, true, 3, false, 0, "dnd stays" },
+        AutoAwayCase { 1, true, true, 2, true, 0, "already away: no change" },
+        AutoAwayCase { 1, true, false, 1, false, 1, "back online" },
+        AutoAwayCase { 4, false, false, 4, false, 0, "not away stays as it is" }),
+    testsupport::rowNamedBy(&AutoAwayCase::label));
 
 TEST_F(MyUserInfoTest, DerivedValues)
 {
@@ -294,7 +299,7 @@ TEST_F(MyUserInfoTest, CapabilitiesSentOncePerSignInAsCompactJsonOfElevenTrueKey
     const QJsonObject object = QJsonDocument::fromJson(text.toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError);
     const QStringList keys { "blurred_video", "fb", "2fa", "pvt_invite", "pvt_trans_invite", "chathistory",
-                             "uploadcarev2", "im_history", "mentions", "colored_text_v1", "waiting_list_reordering" };
+        "uploadcarev2", "im_history", "mentions", "colored_text_v1", "waiting_list_reordering" };
     EXPECT_EQ(object.size(), 11);
     for (const QString& key : keys)
         EXPECT_EQ(object.value(key), QJsonValue(true)) << key.toStdString();

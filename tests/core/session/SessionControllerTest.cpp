@@ -6,6 +6,7 @@
 #include "core/session/LoginParams.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
+#include "tests/support/TestNames.h"
 
 #include <QSignalSpy>
 
@@ -251,6 +252,10 @@ TEST_P(MakeLoginParams, LanguageCodeAndStatus)
 INSTANTIATE_TEST_SUITE_P(Table, MakeLoginParams,
     ::testing::Values(LoginParamsCase { 0, 0, 1, "en", 1 }, LoginParamsCase { 2, 1, 3, "ar", 1 },
         LoginParamsCase { 19, 4, 1, "vi", 4 }, LoginParamsCase { 15, 5, 2, "pt", 2 },
-        LoginParamsCase { 99, -1, 3, "en", 3 }));
+        LoginParamsCase { 99, -1, 3, "en", 3 }),
+    [](const ::testing::TestParamInfo<LoginParamsCase>& info) {
+        return "Language" + testsupport::numberName(info.param.language) + "Default"
+            + testsupport::numberName(info.param.defaultStatus);
+    });
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "FakeSessionSettings.h"
 
 #include "core/session/VersionChangeChecker.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 struct VersionCase
 {
@@ -35,7 +35,10 @@ TEST_P(VersionChangeCheckerTable, DecidesOnceAndStoresTheCurrentVersion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VersionChangeCheckerTable,
-                         ::testing::Values(VersionCase { "", true, false }, VersionCase { "2.3.9", false, true },
-                                           VersionCase { "2.4.0", false, false }));
+    ::testing::Values(VersionCase { "", true, false }, VersionCase { "2.3.9", false, true },
+        VersionCase { "2.4.0", false, false }),
+    [](const ::testing::TestParamInfo<VersionCase>& info) {
+        return "Stored" + testsupport::verbatimName(info.param.stored);
+    });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/utils/EventSpy.h"
+#include "tests/support/TestNames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,29 +28,43 @@ public:
 };
 } // namespace
 
-TEST(EventSpy, ObserveAndConsume)
+struct EventSpyModeCase
 {
-    struct Case {
-        EventSpy::Mode mode;
-        bool targetSeesWatched;
-    } cases[] = {{EventSpy::Observe, true}, {EventSpy::Consume, false}};
-    for (const auto& c : cases) {
-        Target target;
-        EventSpy spy(&target, Watched, c.mode);
-        QList<int> orderAtSignal;
-        QObject::connect(&spy, &EventSpy::received, [&](QEvent*) { orderAtSignal = target.seen; });
-        QSignalSpy received(&spy, &EventSpy::received);
+    const char* label;
+    EventSpy::Mode mode;
+    bool targetSeesWatched;
+};
 
-        QEvent watched(Watched), other(Other);
-        QCoreApplication::sendEvent(&target, &watched);
-        QCoreApplication::sendEvent(&target, &other);
+class EventSpyModes : public ::testing::TestWithParam<EventSpyModeCase>
+{
+};
 
-        EXPECT_EQ(received.count(), 1);
-        EXPECT_TRUE(orderAtSignal.isEmpty()); // receivers run before the target handles it
-        EXPECT_EQ(target.seen.contains(Watched), c.targetSeesWatched);
-        EXPECT_TRUE(target.seen.contains(Other)); // other types pass whatever the mode
-    }
+std::vector<EventSpyModeCase> eventSpyModeCases()
+{
+    return { { "observe", EventSpy::Observe, true }, { "consume", EventSpy::Consume, false } };
 }
+
+TEST_P(EventSpyModes, ObserveAndConsume)
+{
+    const EventSpyModeCase& c = GetParam();
+    Target target;
+    EventSpy spy(&target, Watched, c.mode);
+    QList<int> orderAtSignal;
+    QObject::connect(&spy, &EventSpy::received, [&](QEvent*) { orderAtSignal = target.seen; });
+    QSignalSpy received(&spy, &EventSpy::received);
+
+    QEvent watched(Watched), other(Other);
+    QCoreApplication::sendEvent(&target, &watched);
+    QCoreApplication::sendEvent(&target, &other);
+
+    EXPECT_EQ(received.count(), 1);
+    EXPECT_TRUE(orderAtSignal.isEmpty()); // receivers run before the target handles it
+    EXPECT_EQ(target.seen.contains(Watched), c.targetSeesWatched);
+    EXPECT_TRUE(target.seen.contains(Other)); // other types pass whatever the mode
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EventSpyModes, ::testing::ValuesIn(eventSpyModeCases()),
+    testsupport::rowNamedBy(&EventSpyModeCase::label));
 
 TEST(EventSpy, ConsumedAndIgnoredCloseKeepsTheWindowOpen)
 {
