@@ -231,63 +231,66 @@ TEST(ProtocolAdjuster, SwitchesOffLeaveEveryPayloadUntouchedAndUnparsed)
     }
 }
 
-TEST(ProtocolAdjuster, EachRuleSetsOnlyItsFieldsWithinRange)
+class AdjusterSubjects : public ::testing::TestWithParam<Subject>
 {
-    for (const Subject& s : subjects()) {
-        for (const int sw : { int(Achievement), int(Royal), int(Pro) }) {
-            SCOPED_TRACE(std::string(s.name) + " switch " + std::to_string(sw));
-            BvlibProtocolAdjuster adjuster;
-            setSwitches(adjuster, sw);
-            Payload payload = s.payload;
-            adjuster.adjust(s.type, payload);
+};
 
-            const std::vector<View> views = s.views(payload);
-            ASSERT_FALSE(views.empty());
-            for (const View& v : views) {
-                ASSERT_TRUE(v.hasAchievement && v.hasRoyal && v.hasTier && v.hasLabel);
-                if (sw == Achievement) {
-                    EXPECT_GE(v.achievement, 0);
-                    EXPECT_LE(v.achievement, 150);
-                } else {
-                    EXPECT_EQ(v.achievement, kSentinelAchievement);
-                }
-                if (sw == Royal) {
-                    EXPECT_GE(v.royal, 0);
-                    EXPECT_LE(v.royal, 4);
-                } else {
-                    EXPECT_EQ(v.royal, kSentinelRoyal);
-                }
-                if (sw == Pro) {
-                    EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u)
-                        << v.tier << " '" << v.label << "'";
-                } else {
-                    EXPECT_EQ(v.tier, int(kSentinelTier));
-                    EXPECT_EQ(v.label, kSentinelLabel);
-                }
-            }
-            // Every other field, the unknown one included, keeps its value.
-            const std::string restored = s.withSentinels(payload);
-            EXPECT_EQ(restored, std::string(s.payload.begin(), s.payload.end()));
-        }
-    }
-}
-
-TEST(ProtocolAdjuster, AllSwitchesOnRewriteAllThreeFieldsOfEveryTarget)
+TEST_P(AdjusterSubjects, EachRuleSetsOnlyItsFieldsWithinRange)
 {
-    for (const Subject& s : subjects()) {
-        SCOPED_TRACE(s.name);
+    const Subject& s = GetParam();
+    for (const int sw : { int(Achievement), int(Royal), int(Pro) }) {
+        SCOPED_TRACE(std::string(s.name) + " switch " + std::to_string(sw));
         BvlibProtocolAdjuster adjuster;
-        setSwitches(adjuster, AllSwitches);
+        setSwitches(adjuster, sw);
         Payload payload = s.payload;
         adjuster.adjust(s.type, payload);
-        for (const View& v : s.views(payload)) {
-            EXPECT_TRUE(v.achievement >= 0 && v.achievement <= 150) << v.achievement;
-            EXPECT_TRUE(v.royal >= 0 && v.royal <= 4) << v.royal;
-            EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
+
+        const std::vector<View> views = s.views(payload);
+        ASSERT_FALSE(views.empty());
+        for (const View& v : views) {
+            ASSERT_TRUE(v.hasAchievement && v.hasRoyal && v.hasTier && v.hasLabel);
+            if (sw == Achievement) {
+                EXPECT_GE(v.achievement, 0);
+                EXPECT_LE(v.achievement, 150);
+            } else {
+                EXPECT_EQ(v.achievement, kSentinelAchievement);
+            }
+            if (sw == Royal) {
+                EXPECT_GE(v.royal, 0);
+                EXPECT_LE(v.royal, 4);
+            } else {
+                EXPECT_EQ(v.royal, kSentinelRoyal);
+            }
+            if (sw == Pro) {
+                EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
+            } else {
+                EXPECT_EQ(v.tier, int(kSentinelTier));
+                EXPECT_EQ(v.label, kSentinelLabel);
+            }
         }
-        EXPECT_EQ(s.withSentinels(payload), std::string(s.payload.begin(), s.payload.end()));
+        // Every other field, the unknown one included, keeps its value.
+        const std::string restored = s.withSentinels(payload);
+        EXPECT_EQ(restored, std::string(s.payload.begin(), s.payload.end()));
     }
 }
+
+TEST_P(AdjusterSubjects, AllSwitchesOnRewriteAllThreeFields)
+{
+    const Subject& s = GetParam();
+    BvlibProtocolAdjuster adjuster;
+    setSwitches(adjuster, AllSwitches);
+    Payload payload = s.payload;
+    adjuster.adjust(s.type, payload);
+    for (const View& v : s.views(payload)) {
+        EXPECT_TRUE(v.achievement >= 0 && v.achievement <= 150) << v.achievement;
+        EXPECT_TRUE(v.royal >= 0 && v.royal <= 4) << v.royal;
+        EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
+    }
+    EXPECT_EQ(s.withSentinels(payload), std::string(s.payload.begin(), s.payload.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, AdjusterSubjects, ::testing::ValuesIn(subjects()), testsupport::rowNamedBy(&Subject::name));
 
 TEST(ProtocolAdjuster, ARewriteReencodesCanonicallyAndKeepsUnknownFields)
 {

@@ -1,6 +1,7 @@
 #include "CacheTestClock.h"
 
 #include "duzi/cache/DiskCache.h"
+#include "tests/support/TestNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,103 +225,145 @@ TEST_F(DiskCacheTest, EntryDeletedBehindTheCachesBackMissesAndDropsTheKey)
     EXPECT_FALSE(controller->isTracked("k"));
 }
 
-TEST_F(DiskCacheTest, DamagedEntryIsAMissNotAValue)
+struct DamagedEntryCase
 {
-    const QByteArray damaged[] = {
-        QByteArray(), // empty
-        QByteArray::fromHex("0000000a0041"), // breaks off inside the string
-        QByteArray::fromHex("00000003004100"), // odd byte length
-    };
+    const char* label;
+    QByteArray bytes;
+};
+
+class DiskCacheDamagedEntry : public DiskCacheTest, public ::testing::WithParamInterface<DamagedEntryCase>
+{
+};
+
+TEST_P(DiskCacheDamagedEntry, IsAMissNotAValue)
+{
     auto cache = open();
-    for (const QByteArray& bytes : damaged) {
-        cache->insert("k", "v", 100);
-        const QString file = files().value(0);
-        ASSERT_NO_FATAL_FAILURE(writeFile(path(file), bytes));
-        EXPECT_EQ(cache->value("k"), std::nullopt) << bytes.toHex().constData();
-        EXPECT_FALSE(cache->contains("k"));
-        EXPECT_FALSE(QFile::exists(path(file)));
-    }
+    cache->insert("k", "v", 100);
+    const QString file = files().value(0);
+    ASSERT_NO_FATAL_FAILURE(writeFile(path(file), GetParam().bytes));
+    EXPECT_EQ(cache->value("k"), std::nullopt);
+    EXPECT_FALSE(cache->contains("k"));
+    EXPECT_FALSE(QFile::exists(path(file)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, DiskCacheDamagedEntry,
+    ::testing::Values(DamagedEntryCase { "empty", QByteArray() },
+        DamagedEntryCase { "breaks off inside the string", QByteArray::fromHex("0000000a0041") },
+        DamagedEntryCase { "odd byte length", QByteArray::fromHex("00000003004100") }),
+    testsupport::rowNamedBy(&DamagedEntryCase::label));
 
 // An index that names files outside the folder (edited, foreign or damaged) must never make the cache
 // read or delete them, whether the records are fresh or stale.
-TEST_F(DiskCacheTest, IndexPathsOutsideTheFolderAreNeverReadNorDeleted)
+class DiskCacheForeignIndexPaths : public DiskCacheTest, public ::testing::WithParamInterface<bool>
 {
-    for (const bool stale : { false, true }) {
-        SCOPED_TRACE(stale ? "stale records" : "fresh records");
-        QDir(root.path()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir));
-        ASSERT_TRUE(QDir().mkpath(root.path() + "/etc"));
-        QByteArray goodValue;
-        {
-            QDataStream out(&goodValue, QIODevice::WriteOnly);
-            out.setVersion(17);
-            out << QString("good value");
-        }
-        const QString victims[]
-            = { root.path() + "/victim", root.path() + "/etc/passwd", root.path() + "/7" };
-        for (const QString& victim : victims)
-            ASSERT_NO_FATAL_FAILURE(writeFile(victim, goodValue));
-        ASSERT_NO_FATAL_FAILURE(writeFile(path("05"), goodValue));
-        ASSERT_NO_FATAL_FAILURE(writeFile(path("1"), goodValue));
+};
 
-        const quint64 storeTime = stale ? clock.now() - 100000 : clock.now();
-        const QPair<QString, QString> bad[] = {
-            { "absolute", root.path() + "/victim" },
-            { "dotdot", dir + "/../victim" },
-            { "passwd", root.path() + "/etc/passwd" },
-            { "digits-outside", root.path() + "/7" },
-            { "leading-zero", dir + "/05" },
-            { "relative", "1" },
-            { "dotdot-digits", dir + "/../users/1" },
-        };
-        QByteArray index = be32(3) + be64(5) + be32(std::size(bad) + 1);
-        index += record("good", path("1"), clock.now(), 1000);
-        for (const auto& [key, file] : bad)
-            index += record(key, file, storeTime, 1000);
-        ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), index));
-
-        {
-            auto cache = open();
-            for (const auto& [key, file] : bad) {
-                EXPECT_FALSE(cache->contains(key)) << key.toStdString();
-                EXPECT_EQ(cache->value(key), std::nullopt) << key.toStdString();
-                cache->remove(key);
-            }
-            EXPECT_EQ(cache->value("good"), QString("good value"));
-            cache->remove("good");
-        }
-        for (const QString& victim : victims)
-            EXPECT_EQ(readFile(victim), goodValue) << victim.toStdString();
-        EXPECT_EQ(readFile(path("05")), goodValue);
-        EXPECT_FALSE(QFile::exists(path("1")));
+TEST_P(DiskCacheForeignIndexPaths, AreNeverReadNorDeleted)
+{
+    const bool stale = GetParam();
+    QDir(root.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/etc"));
+    QByteArray goodValue;
+    {
+        QDataStream out(&goodValue, QIODevice::WriteOnly);
+        out.setVersion(17);
+        out << QString("good value");
     }
+    const QString victims[] = { root.path() + "/victim", root.path() + "/etc/passwd", root.path() + "/7" };
+    for (const QString& victim : victims)
+        ASSERT_NO_FATAL_FAILURE(writeFile(victim, goodValue));
+    ASSERT_NO_FATAL_FAILURE(writeFile(path("05"), goodValue));
+    ASSERT_NO_FATAL_FAILURE(writeFile(path("1"), goodValue));
+
+    const quint64 storeTime = stale ? clock.now() - 100000 : clock.now();
+    const QPair<QString, QString> bad[] = {
+        { "absolute", root.path() + "/victim" },
+        { "dotdot", dir + "/../victim" },
+        { "passwd", root.path() + "/etc/passwd" },
+        { "digits-outside", root.path() + "/7" },
+        { "leading-zero", dir + "/05" },
+        { "relative", "1" },
+        { "dotdot-digits", dir + "/../users/1" },
+    };
+    QByteArray index = be32(3) + be64(5) + be32(std::size(bad) + 1);
+    index += record("good", path("1"), clock.now(), 1000);
+    for (const auto& [key, file] : bad)
+        index += record(key, file, storeTime, 1000);
+    ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), index));
+
+    {
+        auto cache = open();
+        for (const auto& [key, file] : bad) {
+            EXPECT_FALSE(cache->contains(key)) << key.toStdString();
+            EXPECT_EQ(cache->value(key), std::nullopt) << key.toStdString();
+            cache->remove(key);
+        }
+        EXPECT_EQ(cache->value("good"), QString("good value"));
+        cache->remove("good");
+    }
+    for (const QString& victim : victims)
+        EXPECT_EQ(readFile(victim), goodValue) << victim.toStdString();
+    EXPECT_EQ(readFile(path("05")), goodValue);
+    EXPECT_FALSE(QFile::exists(path("1")));
 }
 
-TEST_F(DiskCacheTest, DamagedIndexDropsRecordsAndRemovesFilesNoRecordNames)
+INSTANTIATE_TEST_SUITE_P(Records, DiskCacheForeignIndexPaths, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Stale" : "Fresh"; });
+
+// How an index file is damaged.
+enum class IndexDamage {
+    NothingAfterTheHeader,
+    BreaksOffInsideARecord,
+    CountFarBeyondTheData,
+};
+
+class DiskCacheDamagedIndex : public DiskCacheTest, public ::testing::WithParamInterface<IndexDamage>
+{
+};
+
+TEST_P(DiskCacheDamagedIndex, DropsRecordsAndRemovesFilesNoRecordNames)
 {
     const QByteArray header = be32(3) + be64(7);
     const QByteArray oneRecord = record("a", path("1"), clock.now(), 1000);
-    const QByteArray cuts[] = {
-        header, // nothing after the header
-        header + be32(2) + oneRecord + oneRecord.left(9), // breaks off inside a record
-        header + be32(0x7FFFFFFF) + oneRecord, // count far beyond the data
-    };
-    for (const QByteArray& index : cuts) {
-        QDir(dir).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir));
-        for (const char* name : { "1", "2", "3", "3.AbC123", ".cache.XyZ789", "notes.txt" })
-            ASSERT_NO_FATAL_FAILURE(writeFile(path(name), "x"));
-        ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), index));
-
-        auto cache = open();
-        EXPECT_FALSE(cache->contains("a"));
-        EXPECT_EQ(files(), (QStringList { ".cache", "notes.txt" }));
-        // New files keep above the number the header gave.
-        cache->insert("b", "v", 100);
-        EXPECT_TRUE(QFile::exists(path("8")));
+    QByteArray index = header;
+    switch (GetParam()) {
+    case IndexDamage::NothingAfterTheHeader:
+        break;
+    case IndexDamage::BreaksOffInsideARecord:
+        index += be32(2) + oneRecord + oneRecord.left(9);
+        break;
+    case IndexDamage::CountFarBeyondTheData:
+        index += be32(0x7FFFFFFF) + oneRecord;
+        break;
     }
+    ASSERT_TRUE(QDir().mkpath(dir));
+    for (const char* name : { "1", "2", "3", "3.AbC123", ".cache.XyZ789", "notes.txt" })
+        ASSERT_NO_FATAL_FAILURE(writeFile(path(name), "x"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), index));
+
+    auto cache = open();
+    EXPECT_FALSE(cache->contains("a"));
+    EXPECT_EQ(files(), (QStringList { ".cache", "notes.txt" }));
+    // New files keep above the number the header gave.
+    cache->insert("b", "v", 100);
+    EXPECT_TRUE(QFile::exists(path("8")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DiskCacheDamagedIndex,
+    ::testing::Values(IndexDamage::NothingAfterTheHeader, IndexDamage::BreaksOffInsideARecord,
+        IndexDamage::CountFarBeyondTheData),
+    [](const ::testing::TestParamInfo<IndexDamage>& info) {
+        switch (info.param) {
+        case IndexDamage::NothingAfterTheHeader:
+            return "NothingAfterTheHeader";
+        case IndexDamage::BreaksOffInsideARecord:
+            return "BreaksOffInsideARecord";
+        case IndexDamage::CountFarBeyondTheData:
+            break;
+        }
+        return "CountFarBeyondTheData";
+    });
 
 TEST_F(DiskCacheTest, SharedAndOutOfRangeFileNumbersAreRepaired)
 {
@@ -367,29 +410,43 @@ TEST_F(DiskCacheTest, FailedWriteRecordsNothing)
     EXPECT_TRUE(QFile::exists(path("4")));
 }
 
-TEST_F(DiskCacheTest, UnsafeDirectoriesAreRefused)
+struct UnsafeDirectoryCase
 {
+    const char* label;
+    const char* directory; // nullptr: a null path
+};
+
+class DiskCacheUnsafeDirectory : public DiskCacheTest,
+                                 public ::testing::WithParamInterface<UnsafeDirectoryCase>
+{
+};
+
+TEST_P(DiskCacheUnsafeDirectory, IsRefused)
+{
+    const QString unsafe = GetParam().directory ? QString(GetParam().directory) : QString();
     const QString cwd = QDir::currentPath();
     const QString bait = root.path() + "/cwd";
     ASSERT_TRUE(QDir().mkpath(bait));
     ASSERT_TRUE(QDir::setCurrent(bait));
-    for (const QString& unsafe :
-        { QString(), QString(""), QString("."), QString("relative/sub"), QString("/") }) {
-        SCOPED_TRACE(unsafe.toStdString());
-        ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/.cache", "bait"));
-        ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/1", "bait"));
-        {
-            auto controller = QSharedPointer<ExpirationController>::create(600000, clock.clock());
-            DiskCache<QString> cache(controller, unsafe, 3);
-            EXPECT_FALSE(cache.storage()->isUsable());
-            cache.insert("k", "v", 100);
-            EXPECT_FALSE(cache.contains("k"));
-        }
-        EXPECT_EQ(readFile(bait + "/.cache"), QByteArray("bait"));
-        EXPECT_EQ(readFile(bait + "/1"), QByteArray("bait"));
-        EXPECT_EQ(QDir(bait).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/.cache", "bait"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/1", "bait"));
+    {
+        auto controller = QSharedPointer<ExpirationController>::create(600000, clock.clock());
+        DiskCache<QString> cache(controller, unsafe, 3);
+        EXPECT_FALSE(cache.storage()->isUsable());
+        cache.insert("k", "v", 100);
+        EXPECT_FALSE(cache.contains("k"));
     }
+    EXPECT_EQ(readFile(bait + "/.cache"), QByteArray("bait"));
+    EXPECT_EQ(readFile(bait + "/1"), QByteArray("bait"));
+    EXPECT_EQ(QDir(bait).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     QDir::setCurrent(cwd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Directories, DiskCacheUnsafeDirectory,
+    ::testing::Values(UnsafeDirectoryCase { "null path", nullptr }, UnsafeDirectoryCase { "empty path", "" },
+        UnsafeDirectoryCase { "current directory", "." },
+        UnsafeDirectoryCase { "relative path", "relative/sub" }, UnsafeDirectoryCase { "root", "/" }),
+    testsupport::rowNamedBy(&UnsafeDirectoryCase::label));
 
 } // namespace

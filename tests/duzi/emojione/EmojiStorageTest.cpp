@@ -4,6 +4,7 @@
 #include "duzi/emojione/EmojiImageCache.h"
 #include "duzi/emojione/FileManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestNames.h"
 
 #include <QColor>
 #include <QDir>
@@ -34,14 +35,19 @@ QStringList names(const QList<Emoji*>& list)
 
 } // namespace
 
-TEST(CodePointsToText, ConvertsOrEmptiesTheWholeCode)
+struct CodePointCase
 {
-    struct Case
-    {
-        const char* code;
-        std::u16string expected;
-    };
-    const Case cases[] = {
+    const char* code;
+    std::u16string expected;
+};
+
+class CodePointCodes : public ::testing::TestWithParam<CodePointCase>
+{
+};
+
+std::vector<CodePointCase> codePointCases()
+{
+    return {
         { "1f600", u"\U0001F600" }, { "1F600", u"\U0001F600" }, // case does not matter
         { "0023-20e3", u"#\u20E3" }, // two units
         { "1f1fa-1f1f8", u"\U0001F1FA\U0001F1F8" }, { "2764", u"\u2764" },
@@ -49,10 +55,22 @@ TEST(CodePointsToText, ConvertsOrEmptiesTheWholeCode)
         { "-1f600", u"" }, { "1f600--1f601", u"" }, { "1f60g", u"" }, // not hexadecimal
         { "1f600-zz", u"" }, { "", u"" }, { "110000", u"" }, // beyond the last code point
     };
-    for (const Case& c : cases) {
-        const QString text = codePointsToText(QString::fromLatin1(c.code));
-        EXPECT_EQ(text, QString::fromStdU16String(c.expected)) << c.code;
-    }
+}
+
+TEST_P(CodePointCodes, ConvertOrEmptyTheWholeCode)
+{
+    const CodePointCase& c = GetParam();
+    const QString text = codePointsToText(QString::fromLatin1(c.code));
+    EXPECT_EQ(text, QString::fromStdU16String(c.expected)) << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodePointCodes, ::testing::ValuesIn(codePointCases()),
+    [](const ::testing::TestParamInfo<CodePointCase>& info) {
+        return "Code" + testsupport::verbatimName(info.param.code);
+    });
+
+TEST(CodePointsToText, CodesBeyondTheBasicPlaneTakeTwoUnits)
+{
     EXPECT_EQ(codePointsToText(QStringLiteral("0023-20e3")).size(), 2);
     EXPECT_EQ(codePointsToText(QStringLiteral("1f1fa-1f1f8")).size(), 4);
 }
@@ -212,20 +230,25 @@ TEST_F(EmojiStorageTest, PixmapOfAMissingPictureIsTransparent)
     EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);
 }
 
-TEST(EmojiStorageFailures, BrokenFilesLeaveTheirPartEmpty)
+struct BrokenFilesCase
 {
-    struct Case
-    {
-        const char* label;
-        const char* mapping; // nullptr: file absent
-        const char* emoji;
-        int tabs;
-        int texts;
-    };
+    const char* label;
+    const char* mapping; // nullptr: file absent
+    const char* emoji;
+    int tabs;
+    int texts;
+};
+
+class BrokenEmojiFiles : public ::testing::TestWithParam<BrokenFilesCase>
+{
+};
+
+std::vector<BrokenFilesCase> brokenFilesCases()
+{
     const char* goodMapping = R"({"smile": {"tab_order": 1, "emojione_categories": ["people"]}})";
     const char* goodEmoji
         = R"({"a": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})";
-    const Case cases[] = {
+    return {
         { "both good", goodMapping, goodEmoji, 1, 1 },
         { "no mapping", nullptr, goodEmoji, 0, 1 },
         { "no emoji list", goodMapping, nullptr, 1, 0 },
@@ -233,32 +256,38 @@ TEST(EmojiStorageFailures, BrokenFilesLeaveTheirPartEmpty)
         { "array at top", "[]", "[{\"unicode\": \"1f600\"}]", 0, 0 },
         { "empty files", "", "", 0, 0 },
     };
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("assets/svg"));
-        auto write = [&](const QString& name, const char* content) {
-            if (!content)
-                return;
-            QFile f(dir.filePath(name));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        };
-        write(QStringLiteral("mapping.json"), c.mapping);
-        write(QStringLiteral("emoji.json"), c.emoji);
-        QFile::copy(QStringLiteral(":/test/emojione/assets/svg/1f600.svg"),
-            dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
+}
 
-        const EmojiStorage storage(dir.path() + QLatin1Char('/'));
-        EXPECT_EQ(storage.tabCount(), c.tabs) << c.label;
-        EXPECT_EQ(storage.allTexts().size(), c.texts) << c.label;
-        if (c.texts == 1) {
-            Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
-            ASSERT_NE(e, nullptr) << c.label;
-            EXPECT_EQ(e->imagePath(), dir.path() + QStringLiteral("/assets/svg/1f600.svg"));
-        }
+TEST_P(BrokenEmojiFiles, LeaveTheirPartEmpty)
+{
+    const BrokenFilesCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("assets/svg"));
+    auto write = [&](const QString& name, const char* content) {
+        if (!content)
+            return;
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    write(QStringLiteral("mapping.json"), c.mapping);
+    write(QStringLiteral("emoji.json"), c.emoji);
+    QFile::copy(QStringLiteral(":/test/emojione/assets/svg/1f600.svg"),
+        dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
+
+    const EmojiStorage storage(dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(storage.tabCount(), c.tabs) << c.label;
+    EXPECT_EQ(storage.allTexts().size(), c.texts) << c.label;
+    if (c.texts == 1) {
+        Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+        ASSERT_NE(e, nullptr) << c.label;
+        EXPECT_EQ(e->imagePath(), dir.path() + QStringLiteral("/assets/svg/1f600.svg"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenEmojiFiles, ::testing::ValuesIn(brokenFilesCases()),
+    testsupport::rowNamedBy(&BrokenFilesCase::label));
 
 TEST(EmojiStorageFailures, UnconvertibleCodeIsNeverFoundByText)
 {

@@ -1,6 +1,7 @@
 #include "duzi/network/NetworkRequest.h"
 #include "LocalHttpServer.h"
 #include "duzi/network/RequestStopwatch.h"
+#include "tests/support/TestNames.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -153,7 +154,10 @@ TEST_P(NetworkRequestStatusTest, HttpErrorStatusEndsInRequestError)
 INSTANTIATE_TEST_SUITE_P(Statuses, NetworkRequestStatusTest,
     ::testing::Values(StatusCase { 404, QNetworkReply::ContentNotFoundError },
         StatusCase { 403, QNetworkReply::ContentAccessDenied },
-        StatusCase { 500, QNetworkReply::InternalServerError }));
+        StatusCase { 500, QNetworkReply::InternalServerError }),
+    [](const ::testing::TestParamInfo<StatusCase>& info) {
+        return "Status" + testsupport::numberName(info.param.status);
+    });
 
 TEST_F(NetworkRequestTest, ConnectionRefusedHasNoStatus)
 {

@@ -4,6 +4,7 @@
 #include "duzi/parser/ParseResult.h"
 #include "duzi/parser/Parser.h"
 #include "duzi/parser/ParserFactory.h"
+#include "tests/support/TestNames.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -91,9 +92,8 @@ TEST_F(EmojiKindsTest, EmojiHtmlWithoutAKnownKeywordPositionGoesByText)
         "<img src=\"emote://emoji?codepoint=1f600\" width=\"20\" height=\"20\" >");
 
     destroyParserFactory();
-    createParserFactory(storage.get(), [](duzi::emojione::Emoji* emoji, const QSize&, bool) {
-        return "[" + emoji->unicode() + "]";
-    });
+    createParserFactory(storage.get(),
+        [](duzi::emojione::Emoji* emoji, const QSize&, bool) { return "[" + emoji->unicode() + "]"; });
     options.words[Emoji] = QStringList { QStringLiteral("zz") };
     EXPECT_EQ(parser->parse("zz " + grinning + tongue, options)->render(), "zz [1f600][1f61b]");
     auto fresh = parserFactory()->parser({ Emoji });
@@ -118,7 +118,8 @@ TEST_F(EmojiKindsTest, EmojiHtmlCacheKeepsManySmallEntriesAndBoundsLargeOnes)
     const int sizes = 3000;
     for (int round = 0; round < 2; ++round) {
         for (int w = 1; w <= sizes; ++w)
-            ASSERT_EQ(factory->emojiHtml(grinning, QSize(w, w), false), QStringLiteral("[1f600 %1 0]").arg(w));
+            ASSERT_EQ(
+                factory->emojiHtml(grinning, QSize(w, w), false), QStringLiteral("[1f600 %1 0]").arg(w));
     }
     EXPECT_EQ(calls, sizes);
 
@@ -162,31 +163,48 @@ TEST_F(EmojiKindsTest, PositionsCountUtf16UnitsAndLinksComeFirst)
     EXPECT_EQ(matches[1].kind, Link);
 }
 
-TEST_F(EmojiKindsTest, AsciiSmileys)
+struct AsciiSmileyCase
 {
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
-    const Case cases[] = {
-        { ":P", tongue },
-        { ":p", tongue },
+    const char* label;
+    QString text;
+    QString expected;
+};
+
+class AsciiSmileys : public EmojiKindsTest, public ::testing::WithParamInterface<AsciiSmileyCase>
+{
+};
+
+std::vector<AsciiSmileyCase> asciiSmileyCases()
+{
+    return {
+        { "tongue", ":P", tongue },
+        { "tongue in lower case", ":p", tongue },
         // Found through "x-p", but no alias is written "X-p".
-        { "X-p", "X-p" },
-        { "x-p X-P", tongue + " " + tongue },
+        { "a case nobody wrote", "X-p", "X-p" },
+        { "two spellings of one alias", "x-p X-P", tongue + " " + tongue },
         // Keywords are folded too, so a capital-only alias is reachable; its lower-case form is no alias.
-        { ":D", grinning },
-        { ":d", ":d" },
-        { "I <3 it", "I " + heart + " it" },
+        { "capital-only alias", ":D", grinning },
+        { "lower case of a capital-only alias", ":d", ":d" },
+        { "heart", "I <3 it", "I " + heart + " it" },
         // Escaped text no longer holds the smiley.
-        { "I &lt;3 it", "I &lt;3 it" },
+        { "escaped heart", "I &lt;3 it", "I &lt;3 it" },
     };
+}
+
+TEST_P(AsciiSmileys, RenderAsTheirEmoji)
+{
+    const AsciiSmileyCase& c = GetParam();
     auto parser = parserFactory()->parser({ AsciiEmoji });
-    for (const Case& c : cases) {
-        auto result = parser->parse(c.text);
-        EXPECT_EQ(result->render(), c.expected) << c.text.toStdString();
-    }
+    auto result = parser->parse(c.text);
+    EXPECT_EQ(result->render(), c.expected) << c.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AsciiSmileys, ::testing::ValuesIn(asciiSmileyCases()),
+    testsupport::rowNamedBy(&AsciiSmileyCase::label));
+
+TEST_F(EmojiKindsTest, FoldedAliasesAreMatchedOnce)
+{
+    auto parser = parserFactory()->parser({ AsciiEmoji });
     // ":P" and ":p" fold to one keyword; the match is still listed once.
     EXPECT_EQ(parser->parse(QStringLiteral(":P"))->matches().size(), 1u);
 }
