@@ -1,4 +1,5 @@
 #include "sim/common/RelayFrame.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -65,35 +66,46 @@ TEST(RelayFrame, DecodesFramesSplitAtEveryByte)
     EXPECT_EQ(decoder.pendingBytes(), 0u);
 }
 
-TEST(RelayFrame, MalformedHeadersFailWithoutAllocatingTheAnnouncedSize)
+struct MalformedHeaderCase
 {
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
+    const char* name;
+    std::string bytes;
+};
+
+class MalformedRelayHeader : public ::testing::TestWithParam<MalformedHeaderCase>
+{
+};
+
+std::vector<MalformedHeaderCase> malformedHeaderCases()
+{
+    return {
         { "length above the limit", header(sim::kRelayMaxPayload + 1, 0) },
         { "length 0xffffffff", header(0xffffffffu, 1) },
         { "unknown channel", header(1, 9) + "x" },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RelayFrameDecoder decoder;
-        // A good frame before the bad header is still delivered.
-        const std::string stream = sim::encodeRelayFrame(RelayChannel::Chat, "ok") + c.bytes;
-        EXPECT_FALSE(decoder.feed(stream.data(), stream.size()));
-        EXPECT_TRUE(decoder.failed());
-        EXPECT_FALSE(decoder.errorString().empty());
-        EXPECT_EQ(decoder.pendingBytes(), 0u);
-        auto frames = drain(decoder);
-        ASSERT_EQ(frames.size(), 1u);
-        EXPECT_EQ(frames[0].payload, "ok");
-        // Once failed, nothing more is accepted.
-        const std::string good = sim::encodeRelayFrame(RelayChannel::Chat, "later");
-        EXPECT_FALSE(decoder.feed(good.data(), good.size()));
-        EXPECT_TRUE(drain(decoder).empty());
-    }
 }
+
+TEST_P(MalformedRelayHeader, FailsWithoutAllocatingTheAnnouncedSize)
+{
+    const MalformedHeaderCase& c = GetParam();
+    RelayFrameDecoder decoder;
+    // A good frame before the bad header is still delivered.
+    const std::string stream = sim::encodeRelayFrame(RelayChannel::Chat, "ok") + c.bytes;
+    EXPECT_FALSE(decoder.feed(stream.data(), stream.size()));
+    EXPECT_TRUE(decoder.failed());
+    EXPECT_FALSE(decoder.errorString().empty());
+    EXPECT_EQ(decoder.pendingBytes(), 0u);
+    auto frames = drain(decoder);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].payload, "ok");
+    // Once failed, nothing more is accepted.
+    const std::string good = sim::encodeRelayFrame(RelayChannel::Chat, "later");
+    EXPECT_FALSE(decoder.feed(good.data(), good.size()));
+    EXPECT_TRUE(drain(decoder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, MalformedRelayHeader, ::testing::ValuesIn(malformedHeaderCases()),
+    testsupport::rowNamedBy(&MalformedHeaderCase::name));
 
 TEST(RelayFrame, FrameAtTheLimitIsAccepted)
 {
