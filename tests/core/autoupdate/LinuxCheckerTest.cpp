@@ -21,11 +21,6 @@ using namespace autoupdatetest;
 
 namespace {
 
-QString hexSha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
 const QString kHash = hexSha256("installer");
 
 class LinuxCheckerTest : public ::testing::Test

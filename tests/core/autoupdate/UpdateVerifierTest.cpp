@@ -22,11 +22,6 @@ namespace {
 
 const QString kCurrent = QStringLiteral("1.5.0.0");
 
-QString hexSha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
 const QString kInstallerHash = hexSha256("installer bytes");
 
 UpdateVerifier verifierFor(const TestSigningKey& key)

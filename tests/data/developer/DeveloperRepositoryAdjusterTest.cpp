@@ -28,10 +28,10 @@ struct NoLocalConfig : core::LocalConfigSource
     bool hasConfig() const override { return false; }
 };
 
-enum Switch {
-    Achievement = 1,
-    Royal = 2,
-    Pro = 4,
+enum ConfiguredSwitch {
+    ConfiguredAchievement = 1,
+    ConfiguredRoyal = 2,
+    ConfiguredPro = 4,
 };
 
 // Which randomize switches are on, read from what the adjuster does to an own-info event.
@@ -45,8 +45,9 @@ int switchesOf(BvlibProtocolAdjuster& adjuster)
     adjuster.adjust(Svr_MyInfoUpdate, payload);
     SvrMyInfoUpdate result;
     EXPECT_TRUE(result.ParseFromArray(payload.data(), static_cast<int>(payload.size())));
-    return (result.has_achievement_level() ? Achievement : 0) | (result.has_big_spender_tier() ? Royal : 0)
-        | (result.has_service_tier() ? Pro : 0);
+    return (result.has_achievement_level() ? ConfiguredAchievement : 0)
+        | (result.has_big_spender_tier() ? ConfiguredRoyal : 0)
+        | (result.has_service_tier() ? ConfiguredPro : 0);
 }
 
 QJsonObject json(const char* text)
@@ -126,22 +127,22 @@ TEST_P(RandomizeSwitchesAtConstruction, ComeFromTheClientSection)
     adjuster->setRandomizeProStatus(true);
     auto repo = make();
     EXPECT_EQ(switchesOf(*adjuster), c.switches);
-    EXPECT_EQ(repo->randomizeAchievementLevels(), bool(c.switches & Achievement));
-    EXPECT_EQ(repo->randomizeRoyalStatus(), bool(c.switches & Royal));
-    EXPECT_EQ(repo->randomizeProStatus(), bool(c.switches & Pro));
+    EXPECT_EQ(repo->randomizeAchievementLevels(), bool(c.switches & ConfiguredAchievement));
+    EXPECT_EQ(repo->randomizeRoyalStatus(), bool(c.switches & ConfiguredRoyal));
+    EXPECT_EQ(repo->randomizeProStatus(), bool(c.switches & ConfiguredPro));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, RandomizeSwitchesAtConstruction,
     ::testing::Values(ClientSectionCase { "none", R"({"bootstrap":{},"client":{}})", 0 },
         ClientSectionCase { "achievement",
-            R"({"bootstrap":{},"client":{"randomize_achievement_levels":true}})", Achievement },
+            R"({"bootstrap":{},"client":{"randomize_achievement_levels":true}})", ConfiguredAchievement },
         ClientSectionCase { "royal and pro",
             R"({"bootstrap":{},"client":{"randomize_royal_status":true,"randomize_pro_status":true}})",
-            Royal | Pro },
+            ConfiguredRoyal | ConfiguredPro },
         ClientSectionCase { "all three",
             R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true,
              "randomize_pro_status":true}})",
-            Achievement | Royal | Pro },
+            ConfiguredAchievement | ConfiguredRoyal | ConfiguredPro },
         ClientSectionCase { "all three false",
             R"({"bootstrap":{},"client":{"randomize_achievement_levels":false,"randomize_royal_status":false,
              "randomize_pro_status":false}})",
@@ -164,7 +165,7 @@ TEST_F(DeveloperRepositoryAdjusterTest, AStoredOverrideDecidesTheSwitchesAtConst
     settings->setConfigRuntimeOverrideContents(
         json(R"({"client":{"randomize_royal_status":false,"randomize_pro_status":true}})"));
     auto repo = make();
-    EXPECT_EQ(switchesOf(*adjuster), Achievement | Pro);
+    EXPECT_EQ(switchesOf(*adjuster), ConfiguredAchievement | ConfiguredPro);
 }
 
 TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdjuster)
@@ -182,15 +183,16 @@ TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdju
         const char* override;
     };
     const Step steps[] = {
-        { &DeveloperRepository::setRandomizeRoyalStatus, true, Royal,
+        { &DeveloperRepository::setRandomizeRoyalStatus, true, ConfiguredRoyal,
             R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true},"bootstrap":{"x":1}})" },
-        { &DeveloperRepository::setRandomizeAchievementLevels, true, Royal | Achievement,
+        { &DeveloperRepository::setRandomizeAchievementLevels, true, ConfiguredRoyal | ConfiguredAchievement,
             R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
              "randomize_achievement_levels":true},"bootstrap":{"x":1}})" },
-        { &DeveloperRepository::setRandomizeProStatus, true, Royal | Achievement | Pro,
+        { &DeveloperRepository::setRandomizeProStatus, true,
+            ConfiguredRoyal | ConfiguredAchievement | ConfiguredPro,
             R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
              "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})" },
-        { &DeveloperRepository::setRandomizeRoyalStatus, false, Achievement | Pro,
+        { &DeveloperRepository::setRandomizeRoyalStatus, false, ConfiguredAchievement | ConfiguredPro,
             R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":false,
              "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})" },
     };
@@ -198,9 +200,9 @@ TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdju
         (repo.get()->*step.set)(step.value);
         EXPECT_EQ(router->runtimeOverride(), json(step.override)) << step.override;
         EXPECT_EQ(switchesOf(*adjuster), step.switches) << step.override;
-        EXPECT_EQ(repo->randomizeAchievementLevels(), bool(step.switches & Achievement));
-        EXPECT_EQ(repo->randomizeRoyalStatus(), bool(step.switches & Royal));
-        EXPECT_EQ(repo->randomizeProStatus(), bool(step.switches & Pro));
+        EXPECT_EQ(repo->randomizeAchievementLevels(), bool(step.switches & ConfiguredAchievement));
+        EXPECT_EQ(repo->randomizeRoyalStatus(), bool(step.switches & ConfiguredRoyal));
+        EXPECT_EQ(repo->randomizeProStatus(), bool(step.switches & ConfiguredPro));
     }
     // Not saved across runs unless asked.
     EXPECT_TRUE(settings->configRuntimeOverrideContents().isEmpty());

@@ -7,6 +7,7 @@
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestNames.h"
 
 #include <QDir>
@@ -32,20 +33,6 @@ struct FakeLocalConfig : core::LocalConfigSource
     QJsonObject contents() const override { return object; }
     bool hasConfig() const override { return !object.isEmpty(); }
 };
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 template <typename Base> class DeveloperRepositoryFixture : public Base
 {
@@ -73,14 +60,14 @@ protected:
         settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
             std::make_unique<brevont::data::SettingsGatewayQt>());
 
-        writeFile(dir.filePath("defaults.json"), R"({"bootstrap":{},"client":{}})");
+        testsupport::writeFile(dir.filePath("defaults.json"), R"({"bootstrap":{},"client":{}})");
         core::RouterEnvironment routerEnv;
         routerEnv.defaultsPath = dir.filePath("defaults.json");
         routerEnv.appVersion = QStringLiteral("1.2.3.4");
         router = std::make_unique<core::Router>(localConfig, nullptr, nullptr, nullptr, routerEnv);
 
         // The "program" records its arguments and working directory.
-        writeFile(dir.filePath("bin/program"),
+        testsupport::writeFile(dir.filePath("bin/program"),
             "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \""
                 + dir.filePath("run.tmp").toUtf8() + "\" && mv \"" + dir.filePath("run.tmp").toUtf8()
                 + "\" \"" + dir.filePath("run.txt").toUtf8() + "\"\n");
@@ -120,13 +107,13 @@ protected:
         const QString run = dir.filePath("run.txt");
         if (!QTest::qWaitFor([&] { return QFile::exists(run); }, 10000))
             return {};
-        return readAll(run).split('\n', Qt::SkipEmptyParts);
+        return QString::fromUtf8(testsupport::fileBytes(run)).split('\n', Qt::SkipEmptyParts);
     }
 
     QString configFile(const QString& name)
     {
         const QString path = dir.filePath(name);
-        writeFile(path, R"({"client":{}})");
+        testsupport::writeFile(path, R"({"client":{}})");
         return path;
     }
 };
@@ -347,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, ClearCacheRefusal,
 
 TEST_F(DeveloperRepositoryTest, ClearCacheRemovesTheApplicationDataThenRestarts)
 {
-    writeFile(env.appDataLocation + "/cache/stickers/s.png", "x");
+    testsupport::writeFile(env.appDataLocation + "/cache/stickers/s.png", "x");
     auto repo = make();
     ASSERT_TRUE(repo->clearCacheAndRestart());
     EXPECT_EQ(questions.last(),
@@ -433,7 +420,7 @@ TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("logs.html"));
     ASSERT_TRUE(logger->isListening());
-    const QString page = readAll(path);
+    const QString page = QString::fromUtf8(testsupport::fileBytes(path));
     EXPECT_FALSE(page.contains(QStringLiteral("{LOCAL_WEBSOCKET_SERVER_PORT_NUMBER}")));
     EXPECT_TRUE(page.contains(logger->clientUrl().toString())) << qPrintable(logger->clientUrl().toString());
 
@@ -452,7 +439,7 @@ TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
 
     // Shown again: the same server, the page overwritten.
     EXPECT_EQ(repo->showLiveLogs(), path);
-    EXPECT_EQ(readAll(path), page);
+    EXPECT_EQ(QString::fromUtf8(testsupport::fileBytes(path)), page);
 }
 
 TEST_F(DeveloperRepositoryTest, OwnUserSignalsFollowTheUserInformation)

@@ -1,6 +1,7 @@
 #include "UrlRecorder.h"
 
 #include "data/developer/DeveloperSupport.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestNames.h"
 
 #include <QDir>
@@ -30,12 +31,6 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
@@ -221,7 +216,7 @@ TEST(ExitActions, RestartStartsTheProgramDetachedWithArgumentsInTheWorkingDirect
         { QStringLiteral("-c"), QStringLiteral("pwd > out.tmp && mv out.tmp out.txt") });
     action();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
-    EXPECT_EQ(readAll(out).trimmed(), QDir(dir.path()).canonicalPath());
+    EXPECT_EQ(QString::fromUtf8(testsupport::fileBytes(out)).trimmed(), QDir(dir.path()).canonicalPath());
 
     // A program that cannot start is ignored.
     makeRestartAction(dir.path(), dir.filePath(QStringLiteral("missing")), {})();

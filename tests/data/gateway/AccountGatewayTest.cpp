@@ -37,9 +37,7 @@ using brevont::domain::ZezBrowserType;
 
 namespace {
 
-using Emissions = QVector<Emission>;
-
-SvrMyInfoUpdate myInfo(bool partial)
+SvrMyInfoUpdate myInfoEvent(bool partial)
 {
     SvrMyInfoUpdate m;
     m.set_is_update(partial);
@@ -166,7 +164,7 @@ std::vector<InboundRow> accountRows()
 
     // Own-user updates: a full one also resets status and status message.
     {
-        SvrMyInfoUpdate m = myInfo(false);
+        SvrMyInfoUpdate m = myInfoEvent(false);
         m.set_uid(77);
         m.set_nickname("me");
         m.set_max_achievement_level(200);
@@ -192,7 +190,7 @@ std::vector<InboundRow> accountRows()
             } });
     }
     {
-        SvrMyInfoUpdate m = myInfo(true);
+        SvrMyInfoUpdate m = myInfoEvent(true);
         m.set_achievement_level(180);
         rows.push_back({ "partial own-user update emits only the record", Svr_MyInfoUpdate,
             eventBytes(m, Svr_MyInfoUpdate), { "myInfoChanged" }, [](const Emissions& e) {
@@ -204,7 +202,7 @@ std::vector<InboundRow> accountRows()
                 EXPECT_EQ(data.giftId, 180);
                 EXPECT_FALSE(data.achievement);
             } });
-        SvrMyInfoUpdate threshold = myInfo(true);
+        SvrMyInfoUpdate threshold = myInfoEvent(true);
         threshold.set_max_achievement_level(200);
         rows.push_back({ "a threshold from an earlier update applies to later ones", Svr_MyInfoUpdate,
             eventBytes(m, Svr_MyInfoUpdate), { "myInfoChanged" },
@@ -331,7 +329,7 @@ std::vector<InboundRow> accountRows()
     return rows;
 }
 
-RegisterInboundRows registered(&accountRows);
+RegisterInboundRows accountRowsRegistered(&accountRows);
 
 // ---- requests
 
@@ -516,11 +514,11 @@ TEST(AccountState, UnknownColourLogsOneDebugLine)
 TEST(AccountState, OwnUserRecordIsMergedButTheUpdateIsEmitted)
 {
     GatewayRig rig;
-    SvrMyInfoUpdate first = myInfo(false);
+    SvrMyInfoUpdate first = myInfoEvent(false);
     first.set_uid(5);
     first.set_nickname("anna");
     rig.deliver(eventBytes(first, Svr_MyInfoUpdate));
-    SvrMyInfoUpdate second = myInfo(true);
+    SvrMyInfoUpdate second = myInfoEvent(true);
     second.set_credits(9);
     rig.recorder.clear();
     rig.deliver(eventBytes(second, Svr_MyInfoUpdate));
@@ -541,7 +539,7 @@ TEST(AccountState, OwnUserRecordIsMergedButTheUpdateIsEmitted)
 
 // ---- the server's cache commands
 
-CliUpdateCacheData confirmation(const std::string& bytes)
+CliUpdateCacheData cacheConfirmation(const std::string& bytes)
 {
     CliUpdateCacheData m;
     EXPECT_TRUE(m.ParseFromString(bytes));
@@ -556,19 +554,19 @@ TEST(AccountCache, CommandsThroughTheGatewayAreConfirmedAfterTheEvent)
 
     rig.deliver(cacheCommand(SvrUpdateCacheData::Write, k.c_str(), "stored \xC3\xA9"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sent.size() == 1; }, 5000));
-    auto write = confirmation(rig.sent[0]);
+    auto write = cacheConfirmation(rig.sent[0]);
     EXPECT_EQ(write.operation(), Write);
     EXPECT_EQ(write.key(), k);
 
     rig.deliver(cacheCommand(SvrUpdateCacheData::Read, k.c_str(), nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sent.size() == 2; }, 5000));
-    auto read = confirmation(rig.sent[1]);
+    auto read = cacheConfirmation(rig.sent[1]);
     EXPECT_EQ(read.operation(), Read);
     EXPECT_EQ(read.data(), "stored \xC3\xA9");
 
     rig.deliver(cacheCommand(SvrUpdateCacheData::Erase, k.c_str(), nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sent.size() == 3; }, 5000));
-    EXPECT_EQ(confirmation(rig.sent[2]).operation(), Erase);
+    EXPECT_EQ(cacheConfirmation(rig.sent[2]).operation(), Erase);
     EXPECT_TRUE(rig.recorder.emissions.isEmpty());
 }
 
@@ -586,7 +584,7 @@ protected:
         const size_t before = sent.size();
         store->handle(&gateway, 2, QStringLiteral("marker"), QByteArray());
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return sent.size() > before && confirmation(sent.back()).key() == "marker"; }, 5000));
+            [&] { return sent.size() > before && cacheConfirmation(sent.back()).key() == "marker"; }, 5000));
         sent.pop_back();
     }
 
@@ -616,12 +614,12 @@ TEST_F(AccountCacheStore, WriteReadEraseRead)
             { 1, QStringLiteral("a"), QByteArray() }, { 2, QStringLiteral("a"), QByteArray() },
             { 1, QStringLiteral("a"), QByteArray() }, { 7, QStringLiteral("a"), QByteArray("ignored") } });
     ASSERT_EQ(sent.size(), 4u);
-    EXPECT_EQ(confirmation(sent[0]).operation(), Write);
-    EXPECT_EQ(confirmation(sent[1]).operation(), Write);
-    const auto read = confirmation(sent[2]);
+    EXPECT_EQ(cacheConfirmation(sent[0]).operation(), Write);
+    EXPECT_EQ(cacheConfirmation(sent[1]).operation(), Write);
+    const auto read = cacheConfirmation(sent[2]);
     EXPECT_EQ(read.operation(), Read);
     EXPECT_EQ(read.data(), "second");
-    EXPECT_EQ(confirmation(sent[3]).operation(), Erase);
+    EXPECT_EQ(cacheConfirmation(sent[3]).operation(), Erase);
     EXPECT_FALSE(store->read(QStringLiteral("a")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "tests/data/gateway/EnginePump.h"
+#include "tests/data/gateway/GatewayHarness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestNames.h"
 #include "vesk/bvlib/IMessageListener.h"
@@ -24,14 +25,16 @@
 using brevont::data::BvlibGateway;
 using brevont::domain::LogoutReason;
 using brevont::domain::MyUserInfoData;
+using gatewaytest::connectionStatusEvent;
+using gatewaytest::eventBytes;
 
 namespace {
 
 // Every sign-in signal in the order it fires, as "name(args)".
-class SignalLog
+class SignInSignalLog
 {
 public:
-    explicit SignalLog(BvlibGateway& g)
+    explicit SignInSignalLog(BvlibGateway& g)
     {
         using G = BvlibGateway;
         auto add = [this](const QString& s) { lines << s; };
@@ -99,22 +102,6 @@ public:
     QVector<MyUserInfoData> infos;
 };
 
-template <typename M> std::string bytesOf(M m, SvrMsgType type)
-{
-    m.set_type(type);
-    return m.SerializeAsString();
-}
-
-std::string connection(int status, int reason, const char* message = nullptr)
-{
-    HLConnectionStatus m;
-    m.set_status(static_cast<ConnectionStatus>(status));
-    m.set_reason(static_cast<Reason>(reason));
-    if (message)
-        m.set_message(message);
-    return bytesOf(m, Svr_HLConnectionStatus);
-}
-
 struct InboundCase
 {
     const char* name;
@@ -132,7 +119,7 @@ protected:
         QSignalSpy marker(&gateway, &BvlibGateway::loginRelatedStatusChangesCompleted);
         gatewaytest::EnginePump::engineDelivers(bytes);
         SvrMsg done;
-        gatewaytest::EnginePump::engineDelivers(bytesOf(done, Svr_LoginRelatedStatusChangesCompleted));
+        gatewaytest::EnginePump::engineDelivers(eventBytes(done, Svr_LoginRelatedStatusChangesCompleted));
         ASSERT_TRUE(marker.wait(5000));
         ASSERT_FALSE(log.lines.isEmpty());
         log.lines.removeLast();
@@ -141,7 +128,7 @@ protected:
     gatewaytest::EnginePump pump;
     QStringList sent;
     BvlibGateway gateway { [this](const std::string& b) { sent << QString::fromStdString(b); } };
-    SignalLog log { gateway };
+    SignInSignalLog log { gateway };
 };
 
 using BvlibGatewayInbound = BvlibGatewayEvents<::testing::Test>;
@@ -155,14 +142,14 @@ std::vector<InboundCase> startupAndOwnStateEvents()
                 SvrBootstrapData m;
                 m.set_json("{\"a\":1}");
                 m.set_from_cache(true);
-                return bytesOf(m, Svr_BootstrapData);
+                return eventBytes(m, Svr_BootstrapData);
             },
             { "bootstrapReceived({\"a\":1},1)" } },
         { "bootstrap not an object",
             [] {
                 SvrBootstrapData m;
                 m.set_json("[1,2");
-                return bytesOf(m, Svr_BootstrapData);
+                return eventBytes(m, Svr_BootstrapData);
             },
             { "bootstrapReceived({},0)" } },
         { "bootstrap failure",
@@ -171,7 +158,7 @@ std::vector<InboundCase> startupAndOwnStateEvents()
                 m.set_http_code(503);
                 m.set_curl_code(22);
                 m.set_curl_message("HTTP error");
-                return bytesOf(m, Svr_BootstrapDataFailure);
+                return eventBytes(m, Svr_BootstrapDataFailure);
             },
             { "bootstrapLoadFailureDetails(503,22,HTTP error)" } },
         { "bootstrap failure missing a required field",
@@ -187,7 +174,7 @@ std::vector<InboundCase> startupAndOwnStateEvents()
                 SvrModeChange m;
                 m.set_state(SvrBuddyState_Dnd);
                 m.set_status_message("busy");
-                return bytesOf(m, Svr_ModeChange);
+                return eventBytes(m, Svr_ModeChange);
             },
             { "onlineStatus(3)", "statusMessage(busy)" } },
         { "mode change showing the room",
@@ -195,14 +182,14 @@ std::vector<InboundCase> startupAndOwnStateEvents()
                 SvrModeChange m;
                 m.set_state(SvrBuddyState_Away);
                 m.set_status_message("(show room)");
-                return bytesOf(m, Svr_ModeChange);
+                return eventBytes(m, Svr_ModeChange);
             },
             { "onlineStatus(2)" } },
         { "privacy letter",
             [] {
                 SvrPrivacyChange m;
                 m.set_privacy_level("T");
-                return bytesOf(m, Svr_PrivacyChange);
+                return eventBytes(m, Svr_PrivacyChange);
             },
             { "privacy(2)" } },
         { "own room",
@@ -213,7 +200,7 @@ std::vector<InboundCase> startupAndOwnStateEvents()
                 m.set_int_2(4);
                 m.set_int_10(9);
                 m.set_rating("A");
-                return bytesOf(m, Svr_MyRoomInfo);
+                return eventBytes(m, Svr_MyRoomInfo);
             },
             { "myRoom(812,Lounge,4,9,2)" } },
         { "own room with an unknown rating",
@@ -221,14 +208,14 @@ std::vector<InboundCase> startupAndOwnStateEvents()
                 SvrMyRoomInfo m;
                 m.set_table_id(5);
                 m.set_rating("X");
-                return bytesOf(m, Svr_MyRoomInfo);
+                return eventBytes(m, Svr_MyRoomInfo);
             },
             { "myRoom(5,,0,0,0)" } },
         { "no own room",
             [] {
                 SvrMyRoomInfo m;
                 m.set_group_name("gone");
-                return bytesOf(m, Svr_MyRoomInfo);
+                return eventBytes(m, Svr_MyRoomInfo);
             },
             { "myRoom(none)" } },
         { "malformed bytes", [] { return std::string("\x08\x63\x12\xff", 4); }, {} },
@@ -257,7 +244,7 @@ TEST_F(BvlibGatewayInbound, OwnUserUpdatesAreConvertedAndFollowedByStatusForFull
     full.set_service_tier(ServiceTier_VIP);
     full.set_service_tier_name("RORAV");
     full.set_role(RoleFullRedAdmin);
-    deliverAndSettle(bytesOf(full, Svr_MyInfoUpdate));
+    deliverAndSettle(eventBytes(full, Svr_MyInfoUpdate));
     EXPECT_EQ(log.lines, QStringList({ "myInfoChanged", "onlineStatus(2)", "statusMessage()" }));
     ASSERT_EQ(log.infos.size(), 1);
     const MyUserInfoData& first = log.infos.at(0);
@@ -276,7 +263,7 @@ TEST_F(BvlibGatewayInbound, OwnUserUpdatesAreConvertedAndFollowedByStatusForFull
     SvrMyInfoUpdate partial;
     partial.set_is_update(true);
     partial.set_achievement_level(201);
-    deliverAndSettle(bytesOf(partial, Svr_MyInfoUpdate));
+    deliverAndSettle(eventBytes(partial, Svr_MyInfoUpdate));
     EXPECT_EQ(log.lines, QStringList({ "myInfoChanged" }));
     ASSERT_EQ(log.infos.size(), 2);
     EXPECT_EQ(log.infos.at(1).giftId, 201);
@@ -290,7 +277,7 @@ TEST_F(BvlibGatewayInbound, StartupValueFollowsTheServer)
     EXPECT_EQ(gateway.startupDataValue(), 130);
     SvrStartupData m;
     m.set_startup_value(131);
-    deliverAndSettle(bytesOf(m, Svr_StartupData));
+    deliverAndSettle(eventBytes(m, Svr_StartupData));
     EXPECT_TRUE(log.lines.isEmpty());
     EXPECT_EQ(gateway.startupDataValue(), 131);
 }
@@ -308,11 +295,11 @@ TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
     EXPECT_EQ(std::count(types.begin(), types.end(), unhandled), 0);
 
     // The wrapper never delivers a type that is not registered...
-    deliverAndSettle(bytesOf(SvrMsg(), SvrMsgType(unhandled)));
+    deliverAndSettle(eventBytes(SvrMsg(), SvrMsgType(unhandled)));
     EXPECT_TRUE(log.lines.isEmpty());
 
     // ...and a direct delivery of one (a table mismatch) is logged and dropped.
-    const std::string bytes = bytesOf(SvrMsg(), SvrMsgType(unhandled));
+    const std::string bytes = eventBytes(SvrMsg(), SvrMsgType(unhandled));
     QStringList lines;
     {
         testsupport::LogCapture capture;
@@ -331,7 +318,7 @@ TEST_F(BvlibGatewayInbound, DestroyedGatewayNoLongerListens)
         BvlibGateway gone { [](const std::string&) {} };
         QObject::connect(&gone, &BvlibGateway::loginSucceeded, [&seenByGone] { ++seenByGone; });
     }
-    deliverAndSettle(connection(3, 0));
+    deliverAndSettle(connectionStatusEvent(3, 0));
     EXPECT_EQ(log.lines, QStringList({ "loginSucceeded", "analytics(SUCCESS,NONE,)" }));
     EXPECT_EQ(seenByGone, 0);
 }

@@ -49,7 +49,7 @@ std::string reply(std::optional<int> uid, std::optional<bool> accepted)
     return m.SerializePartialAsString();
 }
 
-std::function<void(const QVector<Emission>&)> userIs(int userId)
+std::function<void(const QVector<Emission>&)> calledUserIs(int userId)
 {
     return [userId](const QVector<Emission>& e) { EXPECT_EQ(e[0].args[0].toInt(), userId); };
 }
@@ -76,19 +76,19 @@ std::vector<InboundRow> callRows()
         { "invitation without inviter is dropped", Svr_InviteToPrivateTransientRoomOut,
             invitation(std::nullopt, "Ann"), none, nullptr },
         { "invitation withdrawn", Svr_InviteToPrivateTransientRoomCancelOut, withdrawal(42, "not read"),
-            { "incomingCallCanceled" }, userIs(42) },
+            { "incomingCallCanceled" }, calledUserIs(42) },
         { "withdrawal without its third field is dropped", Svr_InviteToPrivateTransientRoomCancelOut,
             withdrawal(42, nullptr), none, nullptr },
         { "invitation accepted, also when never sent", Svr_InviteToPrivateTransientRoomReplyOut,
-            reply(42, true), { "outgoingCallAccepted" }, userIs(42) },
+            reply(42, true), { "outgoingCallAccepted" }, calledUserIs(42) },
         { "invitation declined", Svr_InviteToPrivateTransientRoomReplyOut, reply(44, false),
-            { "outgoingCallRejected" }, userIs(44) },
+            { "outgoingCallRejected" }, calledUserIs(44) },
         { "answer without its accepted flag is dropped", Svr_InviteToPrivateTransientRoomReplyOut,
             reply(42, std::nullopt), none, nullptr },
     };
 }
 
-RegisterInboundRows registered(&callRows);
+RegisterInboundRows callRowsRegistered(&callRows);
 
 using CallInvitationRequest = testsupport::OutboundCase<BvlibGateway>;
 using CallInvitationRequestBytes = testsupport::OutboundTest<BvlibGateway>;

@@ -33,9 +33,7 @@ using testsupport::unhex;
 
 namespace {
 
-using Emissions = QVector<Emission>;
 using Pairs = std::vector<std::pair<UserId, QString>>;
-using SearchResults = std::vector<std::tuple<QString, UserId, UserOnlineStatus>>;
 
 std::string buddies(const std::vector<std::pair<int, const char*>>& entries)
 {
@@ -65,7 +63,7 @@ std::string blockStatus(std::optional<int> uid, std::optional<int> status, const
     return eventBytes(m, Svr_BlockUIDStatus);
 }
 
-std::function<void(const Emissions&)> userIs(UserId id)
+std::function<void(const Emissions&)> contactUserIs(UserId id)
 {
     return [id](const Emissions& e) { EXPECT_EQ(e[0].args[0].value<UserId>(), id); };
 }
@@ -312,8 +310,8 @@ std::vector<InboundRow> contactRows()
     {
         SvrForgetUID m;
         m.set_uid(42);
-        rows.push_back(
-            { "contact removed", Svr_ForgetUID, eventBytes(m, Svr_ForgetUID), { "zulRemoved" }, userIs(42) });
+        rows.push_back({ "contact removed", Svr_ForgetUID, eventBytes(m, Svr_ForgetUID), { "zulRemoved" },
+            contactUserIs(42) });
     }
     {
         SvrAddBuddyByInviteCodeOut m;
@@ -324,9 +322,9 @@ std::vector<InboundRow> contactRows()
     }
 
     rows.push_back(
-        { "blocked", Svr_BlockUIDStatus, blockStatus(31, 1, "done"), { "userBlocked" }, userIs(31) });
-    rows.push_back(
-        { "unblocked", Svr_BlockUIDStatus, blockStatus(32, 0, nullptr), { "userUnblocked" }, userIs(32) });
+        { "blocked", Svr_BlockUIDStatus, blockStatus(31, 1, "done"), { "userBlocked" }, contactUserIs(31) });
+    rows.push_back({ "unblocked", Svr_BlockUIDStatus, blockStatus(32, 0, nullptr), { "userUnblocked" },
+        contactUserIs(32) });
     rows.push_back({ "unknown block state", Svr_BlockUIDStatus, blockStatus(33, 2, nullptr), {}, nullptr });
     rows.push_back({ "block status without user", Svr_BlockUIDStatus, blockStatus(std::nullopt, 1, nullptr),
         {}, nullptr });
@@ -478,7 +476,7 @@ std::vector<InboundRow> contactRows()
     return rows;
 }
 
-RegisterInboundRows registered(&contactRows);
+RegisterInboundRows contactRowsRegistered(&contactRows);
 
 // ---- requests
 

@@ -14,8 +14,10 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace gatewaytest {
@@ -47,11 +49,46 @@ private:
 
 using testsupport::hex;
 
+using Emissions = QVector<Emission>;
+// A check of what one event emitted.
+using EmissionCheck = std::function<void(const Emissions&)>;
+// Search results as the gateway emits them: nickname, user and online status.
+using SearchResults
+    = std::vector<std::tuple<QString, brevont::domain::UserId, brevont::domain::UserOnlineStatus>>;
+
+// Argument arg of the signal-th emission.
+template <typename T> T argOf(const Emissions& e, int signal, int arg)
+{
+    return e[signal].args[arg].value<T>();
+}
+
 // Serializes a server event after setting its type.
 template <typename M, typename T> std::string eventBytes(M message, T type)
 {
     message.set_type(type);
     return message.SerializeAsString();
+}
+
+// An event that may lack required fields, as a faulty server could send it: serialized without
+// the completeness check.
+template <typename M, typename T> std::string incompleteEventBytes(M message, T type)
+{
+    message.set_type(type);
+    return message.SerializePartialAsString();
+}
+
+// A connection status event with the given status and reason codes, and the message when given.
+std::string connectionStatusEvent(int status, int reason, const char* message = nullptr);
+
+// Optional values in one line of text: "'text'" or "none", "12" or "none".
+inline std::string quotedOrNone(const std::optional<QString>& value)
+{
+    return value ? "'" + value->toStdString() + "'" : "none";
+}
+
+inline std::string numberOrNone(const std::optional<int>& value)
+{
+    return value ? std::to_string(*value) : "none";
 }
 
 // A gateway on the real wrapper road with a request sink and a signal recorder.
@@ -84,6 +121,14 @@ struct InboundRow
     // Runs on the fresh gateway before the event, e.g. to deliver earlier events it needs.
     std::function<void(GatewayRig&)> prepare;
 };
+
+// One emission as text, e.g. "signal(argument,argument)".
+using EmissionText = QString (*)(const Emission&);
+
+// A row of one event and the single signal it must emit (none when signal is null), whose
+// emission describe() turns into description.
+InboundRow describedRow(const char* label, int type, std::string bytes, EmissionText describe,
+    const char* signal = nullptr, const char* description = nullptr);
 
 inline void PrintTo(const InboundRow& row, std::ostream* os)
 {

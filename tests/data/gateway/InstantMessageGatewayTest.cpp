@@ -22,26 +22,13 @@
 #include <vector>
 
 using namespace gatewaytest;
+namespace im = brevont::domain::im;
 using brevont::data::BvlibGateway;
 using brevont::domain::ChatlogImage;
 using brevont::domain::ServerMessageId;
-using brevont::domain::im::IncomingImageMessageData;
-using brevont::domain::im::IncomingStickerMessageData;
-using brevont::domain::im::IncomingTextMessageData;
-using brevont::domain::im::RecentConversation;
 using testsupport::unhex;
 
 namespace {
-
-// An event that lacks a required field: serialized without the completeness check.
-template <typename M, typename T> std::string incompleteEventBytes(M message, T type)
-{
-    message.set_type(type);
-    return message.SerializePartialAsString();
-}
-
-using Emissions = QVector<Emission>;
-using Check = std::function<void(const Emissions&)>;
 
 const qint64 kSentAt = 1700000000123;
 
@@ -56,10 +43,11 @@ SvrInstantMessage instantMessage(const std::string& body)
     return m;
 }
 
-Check textMessageIs(const QString& text, std::optional<ServerMessageId> id, std::optional<QColor> color)
+EmissionCheck textMessageIs(
+    const QString& text, std::optional<ServerMessageId> id, std::optional<QColor> color)
 {
     return [=](const Emissions& e) {
-        const auto data = e[0].args[0].value<IncomingTextMessageData>();
+        const auto data = e[0].args[0].value<im::IncomingTextMessageData>();
         EXPECT_EQ(data.senderId, 501);
         EXPECT_EQ(data.senderNickname, QStringLiteral("alice"));
         EXPECT_EQ(data.timestamp, QDateTime::fromMSecsSinceEpoch(kSentAt));
@@ -81,7 +69,7 @@ std::string resultEvent(SvrMsgType type, const std::string& result, const std::s
     return eventBytes(m, type);
 }
 
-Check imAndId(const QString& imId, ServerMessageId id)
+EmissionCheck imAndId(const QString& imId, ServerMessageId id)
 {
     return [=](const Emissions& e) {
         EXPECT_EQ(e[0].args[0].toString(), imId);
@@ -89,7 +77,7 @@ Check imAndId(const QString& imId, ServerMessageId id)
     };
 }
 
-Check onlyImId(const QString& imId)
+EmissionCheck onlyImId(const QString& imId)
 {
     return [=](const Emissions& e) { EXPECT_EQ(e[0].args[0].toString(), imId); };
 }
@@ -153,7 +141,7 @@ std::vector<InboundRow> instantMessageRows()
         m.set_timestamp("yesterday");
         rows.push_back({ "time that is not a number reads the epoch", Svr_InstantMessage,
             eventBytes(m, Svr_InstantMessage), { "instantTextMessageReceived" }, [](const Emissions& e) {
-                const auto data = e[0].args[0].value<IncomingTextMessageData>();
+                const auto data = e[0].args[0].value<im::IncomingTextMessageData>();
                 EXPECT_EQ(data.timestamp, QDateTime::fromMSecsSinceEpoch(0));
             } });
     }
@@ -162,7 +150,7 @@ std::vector<InboundRow> instantMessageRows()
     rows.push_back({ "sticker message", Svr_InstantMessage,
         eventBytes(instantMessage(" <pembed id=\"12\" name=\"smile\"/> "), Svr_InstantMessage),
         { "instantStickerMessageReceived" }, [](const Emissions& e) {
-            const auto data = e[0].args[0].value<IncomingStickerMessageData>();
+            const auto data = e[0].args[0].value<im::IncomingStickerMessageData>();
             EXPECT_EQ(data.senderId, 501);
             EXPECT_EQ(data.senderNickname, QStringLiteral("alice"));
             EXPECT_EQ(data.timestamp, QDateTime::fromMSecsSinceEpoch(kSentAt));
@@ -177,7 +165,7 @@ std::vector<InboundRow> instantMessageRows()
     rows.push_back({ "sticker without closing quote has an empty name", Svr_InstantMessage,
         eventBytes(instantMessage("<pembed id=\"12\" name=\"smile"), Svr_InstantMessage),
         { "instantStickerMessageReceived" }, [](const Emissions& e) {
-            EXPECT_EQ(e[0].args[0].value<IncomingStickerMessageData>().stickerName, QString());
+            EXPECT_EQ(e[0].args[0].value<im::IncomingStickerMessageData>().stickerName, QString());
         } });
 
     // Images.
@@ -186,7 +174,7 @@ std::vector<InboundRow> instantMessageRows()
                                   "thumbnail=\"https://img.test/small.png\" uuid=\"6f1c-22\"/>"),
             Svr_InstantMessageWData),
         { "instantImageMessageReceived" }, [](const Emissions& e) {
-            const auto data = e[0].args[0].value<IncomingImageMessageData>();
+            const auto data = e[0].args[0].value<im::IncomingImageMessageData>();
             EXPECT_EQ(data.senderId, 501);
             EXPECT_EQ(data.senderNickname, QStringLiteral("alice"));
             EXPECT_EQ(data.messageId, std::optional<ServerMessageId>(42));
@@ -199,7 +187,7 @@ std::vector<InboundRow> instantMessageRows()
     rows.push_back({ "image markup with values missing gives empty values", Svr_InstantMessage,
         eventBytes(instantMessage("<pimage uid=\"9\" src=\"https://img.test/x.png"), Svr_InstantMessage),
         { "instantImageMessageReceived" }, [](const Emissions& e) {
-            const auto data = e[0].args[0].value<IncomingImageMessageData>();
+            const auto data = e[0].args[0].value<im::IncomingImageMessageData>();
             ASSERT_TRUE(data.image);
             EXPECT_TRUE(data.image->imageUrl.isEmpty());
             EXPECT_TRUE(data.image->thumbnailUrl.isEmpty());
@@ -311,7 +299,7 @@ std::vector<InboundRow> instantMessageRows()
         second->set_string_6("n/a");
         rows.push_back({ "recent conversations", Svr_Conversations, eventBytes(m, Svr_Conversations),
             { "recentConversationsReceived" }, [](const Emissions& e) {
-                const auto list = e[0].args[0].value<QVector<RecentConversation>>();
+                const auto list = e[0].args[0].value<QVector<im::RecentConversation>>();
                 ASSERT_EQ(list.size(), 2);
                 EXPECT_EQ(list[0].imId, QStringLiteral("2147483650"));
                 EXPECT_EQ(list[0].value7, 3);
@@ -331,7 +319,7 @@ std::vector<InboundRow> instantMessageRows()
         rows.push_back({ "recent conversations, empty list", Svr_Conversations,
             eventBytes(SvrConversations(), Svr_Conversations), { "recentConversationsReceived" },
             [](const Emissions& e) {
-                EXPECT_TRUE(e[0].args[0].value<QVector<RecentConversation>>().isEmpty());
+                EXPECT_TRUE(e[0].args[0].value<QVector<im::RecentConversation>>().isEmpty());
             } });
     }
     {
@@ -476,7 +464,7 @@ std::vector<InboundRow> instantMessageRows()
     return rows;
 }
 
-RegisterInboundRows registered(&instantMessageRows);
+RegisterInboundRows instantMessageRowsRegistered(&instantMessageRows);
 
 template <typename M> std::string serialized(M m)
 {

@@ -28,14 +28,6 @@ using testsupport::unhex;
 
 namespace {
 
-// An event that lacks a required field: serialized without the completeness check.
-template <typename M, typename T> std::string incompleteEventBytes(M message, T type)
-{
-    message.set_type(type);
-    return message.SerializePartialAsString();
-}
-
-using Emissions = QVector<Emission>;
 using OptionalContext = std::optional<ZezMessageContext>;
 using Buttons = std::vector<ZezButton>;
 using LiveUsers = std::vector<std::pair<brevont::domain::UserId, bool>>;
@@ -366,7 +358,7 @@ std::vector<InboundRow> noticeRows()
     return rows;
 }
 
-RegisterInboundRows registered(&noticeRows);
+RegisterInboundRows noticeRowsRegistered(&noticeRows);
 
 using NoticeRequest = testsupport::OutboundCase<BvlibGateway>;
 using NoticeRequestBytes = testsupport::OutboundTest<BvlibGateway>;

@@ -20,28 +20,18 @@ using namespace brevont::domain::rooms;
 
 namespace {
 
-std::string optText(const std::optional<QString>& value)
-{
-    return value ? "'" + value->toStdString() + "'" : "none";
-}
-
-std::string optInt(const std::optional<int>& value)
-{
-    return value ? std::to_string(*value) : "none";
-}
-
 std::string createText(const CreateResponse& r)
 {
-    return "status=" + std::to_string(r.status) + " token=" + optText(r.joinToken)
-        + " error=" + optText(r.errorMessage) + " private=" + optInt(r.privateId);
+    return "status=" + std::to_string(r.status) + " token=" + quotedOrNone(r.joinToken)
+        + " error=" + quotedOrNone(r.errorMessage) + " private=" + numberOrNone(r.privateId);
 }
 
 std::string infoText(const RoomInfo& r)
 {
     return "'" + r.name.toStdString() + "' p" + std::to_string(r.privateId) + " token='"
-        + r.joinToken.toStdString() + "' pic=" + optText(r.profilePictureName)
-        + " members=" + optInt(r.memberCount) + " publishers=" + optInt(r.publisherCount)
-        + " nick=" + optText(r.ownerNickname) + " owner=" + optInt(r.ownerId) + (r.isLocked ? " locked" : "");
+        + r.joinToken.toStdString() + "' pic=" + quotedOrNone(r.profilePictureName) + " members="
+        + numberOrNone(r.memberCount) + " publishers=" + numberOrNone(r.publisherCount) + " nick="
+        + quotedOrNone(r.ownerNickname) + " owner=" + numberOrNone(r.ownerId) + (r.isLocked ? " locked" : "");
 }
 
 std::string creation(std::optional<int> code, const char* token, const char* error,
@@ -198,8 +188,8 @@ std::vector<InboundRow> privateRoomRows()
                 const auto r = e[0].args[0].value<RegenerateJoinTokenResponse>();
                 EXPECT_TRUE(r.success);
                 EXPECT_EQ(r.privateId, 71);
-                EXPECT_EQ(optText(r.joinToken), "'tok-new'");
-                EXPECT_EQ(optText(r.errorMessage), "none");
+                EXPECT_EQ(quotedOrNone(r.joinToken), "'tok-new'");
+                EXPECT_EQ(quotedOrNone(r.errorMessage), "none");
                 EXPECT_EQ(requestIdOf(e[0]), 12u);
             } });
     rows.push_back({ "new token: refused with an empty error text, no token",
@@ -207,8 +197,8 @@ std::vector<InboundRow> privateRoomRows()
         { "privateRoomRegenerateTokenResult" }, [](const QVector<Emission>& e) {
             const auto r = e[0].args[0].value<RegenerateJoinTokenResponse>();
             EXPECT_FALSE(r.success);
-            EXPECT_EQ(optText(r.joinToken), "''");
-            EXPECT_EQ(optText(r.errorMessage), "''");
+            EXPECT_EQ(quotedOrNone(r.joinToken), "''");
+            EXPECT_EQ(quotedOrNone(r.errorMessage), "''");
         } });
 
     // ---- delete, clear password, clear history: success only for 1
@@ -236,7 +226,7 @@ std::vector<InboundRow> privateRoomRows()
                 const auto r = e[0].args[0].value<DeleteRoomResponse>();
                 EXPECT_EQ(r.success, success);
                 EXPECT_EQ(r.privateId, 71);
-                EXPECT_EQ(optText(r.errorMessage), optText(error));
+                EXPECT_EQ(quotedOrNone(r.errorMessage), quotedOrNone(error));
                 EXPECT_EQ(requestIdOf(e[0]), 21u);
             } });
         rows.push_back({ resultLabel("clear password", c), Svr_PrivateRoomAdmin_ClearLockword,
@@ -246,7 +236,7 @@ std::vector<InboundRow> privateRoomRows()
                 const auto r = e[0].args[0].value<ClearPasswordResponse>();
                 EXPECT_EQ(r.success, success);
                 EXPECT_EQ(r.privateId, 72);
-                EXPECT_EQ(optText(r.errorMessage), optText(error));
+                EXPECT_EQ(quotedOrNone(r.errorMessage), quotedOrNone(error));
                 EXPECT_EQ(requestIdOf(e[0]), 22u);
             } });
         rows.push_back({ resultLabel("clear history", c), Svr_PrivateRoomAdmin_ClearHistory,
@@ -255,7 +245,7 @@ std::vector<InboundRow> privateRoomRows()
             { "clearPrivateRoomRoomHistoryResult" }, [error, success](const QVector<Emission>& e) {
                 const auto r = e[0].args[0].value<ClearRoomHistoryResponse>();
                 EXPECT_EQ(r.success, success);
-                EXPECT_EQ(optText(r.errorMessage), optText(error));
+                EXPECT_EQ(quotedOrNone(r.errorMessage), quotedOrNone(error));
                 EXPECT_EQ(requestIdOf(e[0]), 23u);
             } });
     }
@@ -267,7 +257,7 @@ std::vector<InboundRow> privateRoomRows()
             EXPECT_TRUE(r.success);
             EXPECT_EQ(r.privateId, 71);
             EXPECT_EQ(r.password, QStringLiteral("s3cret"));
-            EXPECT_EQ(optText(r.errorMessage), "none");
+            EXPECT_EQ(quotedOrNone(r.errorMessage), "none");
             EXPECT_EQ(requestIdOf(e[0]), 13u);
         } });
     rows.push_back(
@@ -276,7 +266,7 @@ std::vector<InboundRow> privateRoomRows()
                 const auto r = e[0].args[0].value<GetPasswordResponse>();
                 EXPECT_FALSE(r.success);
                 EXPECT_EQ(r.password, QString());
-                EXPECT_EQ(optText(r.errorMessage), "'not the owner'");
+                EXPECT_EQ(quotedOrNone(r.errorMessage), "'not the owner'");
             } });
 
     // ---- update: the status comes from field 4; field 3 is not read
@@ -305,7 +295,7 @@ std::vector<InboundRow> privateRoomRows()
     return rows;
 }
 
-RegisterInboundRows registered(&privateRoomRows);
+RegisterInboundRows privateRoomRowsRegistered(&privateRoomRows);
 
 CreateRequest createRequest(const char* name, std::optional<QString> password, uint requestId)
 {

@@ -39,18 +39,18 @@ template <typename M> M decode(const Payload& payload)
 // Field 500, varint 7: a field no message defines; a rewrite must keep it.
 const std::string kUnknownField("\xA0\x1F\x07", 3);
 
-enum Switch {
-    Achievement = 1,
-    Royal = 2,
-    Pro = 4,
-    AllSwitches = Achievement | Royal | Pro,
+enum RandomizeSwitch {
+    RandomizeAchievement = 1,
+    RandomizeRoyal = 2,
+    RandomizePro = 4,
+    AllSwitches = RandomizeAchievement | RandomizeRoyal | RandomizePro,
 };
 
 void setSwitches(BvlibProtocolAdjuster& adjuster, int switches)
 {
-    adjuster.setRandomizeAchievementLevels(switches & Achievement);
-    adjuster.setRandomizeRoyalStatus(switches & Royal);
-    adjuster.setRandomizeProStatus(switches & Pro);
+    adjuster.setRandomizeAchievementLevels(switches & RandomizeAchievement);
+    adjuster.setRandomizeRoyalStatus(switches & RandomizeRoyal);
+    adjuster.setRandomizeProStatus(switches & RandomizePro);
 }
 
 // The four rewritten fields as one target holds them.
@@ -120,7 +120,7 @@ Subject makeSubject(const char* name, SvrMsgType type, M message, Targets target
     return s;
 }
 
-GroupMember member(int uid)
+GroupMember adjustedMember(int uid)
 {
     GroupMember m;
     m.set_uid(uid);
@@ -139,7 +139,7 @@ SvrGroupMember memberList(int count)
     list.set_type(Svr_GroupMember);
     list.set_group_id(77);
     for (int i = 0; i < count; ++i)
-        *list.add_members() = member(100 + i);
+        *list.add_members() = adjustedMember(100 + i);
     list.set_list_complete(true);
     return list;
 }
@@ -158,7 +158,7 @@ std::vector<Subject> subjects()
 
     SvrGroupHasNewMember joined;
     joined.set_group_id(7);
-    *joined.mutable_member() = member(5);
+    *joined.mutable_member() = adjustedMember(5);
     joined.set_bool_4(true);
 
     SvrMyInfoUpdate mine;
@@ -238,7 +238,7 @@ class AdjusterSubjects : public ::testing::TestWithParam<Subject>
 TEST_P(AdjusterSubjects, EachRuleSetsOnlyItsFieldsWithinRange)
 {
     const Subject& s = GetParam();
-    for (const int sw : { int(Achievement), int(Royal), int(Pro) }) {
+    for (const int sw : { int(RandomizeAchievement), int(RandomizeRoyal), int(RandomizePro) }) {
         SCOPED_TRACE(std::string(s.name) + " switch " + std::to_string(sw));
         BvlibProtocolAdjuster adjuster;
         setSwitches(adjuster, sw);
@@ -249,19 +249,19 @@ TEST_P(AdjusterSubjects, EachRuleSetsOnlyItsFieldsWithinRange)
         ASSERT_FALSE(views.empty());
         for (const View& v : views) {
             ASSERT_TRUE(v.hasAchievement && v.hasRoyal && v.hasTier && v.hasLabel);
-            if (sw == Achievement) {
+            if (sw == RandomizeAchievement) {
                 EXPECT_GE(v.achievement, 0);
                 EXPECT_LE(v.achievement, 150);
             } else {
                 EXPECT_EQ(v.achievement, kSentinelAchievement);
             }
-            if (sw == Royal) {
+            if (sw == RandomizeRoyal) {
                 EXPECT_GE(v.royal, 0);
                 EXPECT_LE(v.royal, 4);
             } else {
                 EXPECT_EQ(v.royal, kSentinelRoyal);
             }
-            if (sw == Pro) {
+            if (sw == RandomizePro) {
                 EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
             } else {
                 EXPECT_EQ(v.tier, int(kSentinelTier));

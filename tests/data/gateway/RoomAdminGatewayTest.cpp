@@ -206,7 +206,7 @@ TEST(RoomAdminOutbound, UnknownQueueCodeIsLoggedAndNotSent)
 
 // ---- inbound
 
-QString argText(const QVariant& v)
+QString roomAdminArgText(const QVariant& v)
 {
     const int type = v.userType();
     if (type == qMetaTypeId<RoomId>())
@@ -257,17 +257,18 @@ QString argText(const QVariant& v)
     return QStringLiteral("unexpected argument ") + QString::fromLatin1(v.typeName());
 }
 
-QString describe(const Emission& e)
+QString roomAdminEmissionText(const Emission& e)
 {
     QStringList args;
     for (const QVariant& a : e.args)
-        args << argText(a);
+        args << roomAdminArgText(a);
     return QString::fromLatin1(e.signal) + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 // One event and the signals it must emit, each described in full and in order; the signal
 // names are read from the descriptions.
-InboundRow row(const char* label, int type, std::string bytes, std::vector<std::string> descriptions = {})
+InboundRow roomAdminRow(
+    const char* label, int type, std::string bytes, std::vector<std::string> descriptions = {})
 {
     InboundRow r;
     r.label = QString::fromLatin1(label);
@@ -278,7 +279,7 @@ InboundRow row(const char* label, int type, std::string bytes, std::vector<std::
     if (!descriptions.empty()) {
         r.check = [descriptions](const QVector<Emission>& e) {
             for (size_t i = 0; i < descriptions.size(); ++i)
-                EXPECT_EQ(describe(e[int(i)]).toStdString(), descriptions[i]);
+                EXPECT_EQ(roomAdminEmissionText(e[int(i)]).toStdString(), descriptions[i]);
         };
     }
     return r;
@@ -441,7 +442,8 @@ std::string removed(std::optional<int> uid, std::optional<std::string> kind)
 std::vector<InboundRow> roomAdminRows()
 {
     std::vector<InboundRow> rows {
-        row("console data in full, permissions in the console's order", Svr_AdminGetInfo, fullConsole(),
+        roomAdminRow("console data in full, permissions in the console's order", Svr_AdminGetInfo,
+            fullConsole(),
             {
                 "restrictionsDataReceived(g601,true,false,true)",
                 "protectedModeDataReceived(g601,{true,30,7})",
@@ -459,19 +461,20 @@ std::vector<InboundRow> roomAdminRows()
                 "isRoomHistoryEnabledReceived(g601,true)",
                 "micTimerDurationReceived(g601,90)",
             }),
-        row("console data with only its required fields still lists", Svr_AdminGetInfo,
+        roomAdminRow("console data with only its required fields still lists", Svr_AdminGetInfo,
             consoleWithProtectedMode(std::nullopt, std::nullopt, std::nullopt), withRestrictionsAnd({})),
-        row("protected mode: negative minutes and absent days read as 0", Svr_AdminGetInfo,
+        roomAdminRow("protected mode: negative minutes and absent days read as 0", Svr_AdminGetInfo,
             consoleWithProtectedMode(std::nullopt, std::nullopt, -5),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{false,0,0})" })),
-        row("protected mode: only the switch", Svr_AdminGetInfo,
+        roomAdminRow("protected mode: only the switch", Svr_AdminGetInfo,
             consoleWithProtectedMode(false, std::nullopt, std::nullopt),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{false,0,0})" })),
-        row("protected mode: days 0 and minutes 12", Svr_AdminGetInfo, consoleWithProtectedMode(true, 0, 12),
+        roomAdminRow("protected mode: days 0 and minutes 12", Svr_AdminGetInfo,
+            consoleWithProtectedMode(true, 0, 12),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{true,12,0})" })),
-        row("console data without a restriction flag emits nothing", Svr_AdminGetInfo,
+        roomAdminRow("console data without a restriction flag emits nothing", Svr_AdminGetInfo,
             consoleMissing([](SvrAdminGetInfo& m) { m.clear_webcam_restrict(); })),
-        row("console data with an admin lacking a nickname emits nothing", Svr_AdminGetInfo,
+        roomAdminRow("console data with an admin lacking a nickname emits nothing", Svr_AdminGetInfo,
             consoleMissing([](SvrAdminGetInfo& m) { m.add_admins()->set_uid(1001); })),
     };
 
@@ -489,52 +492,55 @@ std::vector<InboundRow> roomAdminRows()
         { Response_DisallowSuperAdminsToManageAdmins, "disallowSuperAdminsToManageAdminsSucceeded(t7001)" },
     };
     for (const auto& s : successes)
-        rows.push_back(row(
+        rows.push_back(roomAdminRow(
             s.signal, Svr_GroupAdminManagementResponse, managementAnswer(s.response, true), { s.signal }));
 
     const std::vector<InboundRow> more {
-        row("admin-list answer 'invalid' with success emits nothing", Svr_GroupAdminManagementResponse,
-            managementAnswer(Response_Invalid, true)),
-        row("admin-list answer with an undeclared value emits nothing", Svr_GroupAdminManagementResponse,
-            managementAnswerWithUndeclaredValue()),
-        row("admin-list failure", Svr_GroupAdminManagementResponse,
+        roomAdminRow("admin-list answer 'invalid' with success emits nothing",
+            Svr_GroupAdminManagementResponse, managementAnswer(Response_Invalid, true)),
+        roomAdminRow("admin-list answer with an undeclared value emits nothing",
+            Svr_GroupAdminManagementResponse, managementAnswerWithUndeclaredValue()),
+        roomAdminRow("admin-list failure", Svr_GroupAdminManagementResponse,
             managementAnswer(Response_AddAdmin, false, "not allowed"),
             { "adminManagementRequestFailed(t7001,'not allowed')" }),
-        row("admin-list failure of an invalid answer is reported too", Svr_GroupAdminManagementResponse,
-            managementAnswer(Response_Invalid, false, ""), { "adminManagementRequestFailed(t7001,'')" }),
-        row("history cleared", Svr_AdminClearHistory, historyCleared("123456789012", "1700000000000"),
+        roomAdminRow("admin-list failure of an invalid answer is reported too",
+            Svr_GroupAdminManagementResponse, managementAnswer(Response_Invalid, false, ""),
+            { "adminManagementRequestFailed(t7001,'')" }),
+        roomAdminRow("history cleared", Svr_AdminClearHistory,
+            historyCleared("123456789012", "1700000000000"),
             { "roomChatHistoryCleared(g602,1001,ms1700000000000,123456789012)" }),
-        row("history cleared with texts that are not numbers", Svr_AdminClearHistory,
+        roomAdminRow("history cleared with texts that are not numbers", Svr_AdminClearHistory,
             historyCleared("abc", "soon"), { "roomChatHistoryCleared(g602,1001,ms0,0)" }),
-        row("all messages of a member deleted", Svr_GroupAdminDeleteAllMessagesFromUserOut,
+        roomAdminRow("all messages of a member deleted", Svr_GroupAdminDeleteAllMessagesFromUserOut,
             messagesDeleted(1010), { "allMessagesFromUserDeleted(g603,1010,1002,'mod')" }),
-        row("deletion for user 0 emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
+        roomAdminRow("deletion for user 0 emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
             messagesDeleted(0)),
-        row("deletion for a negative user emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
+        roomAdminRow("deletion for a negative user emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
             messagesDeleted(-3)),
-        row("banned", Svr_GroupBounceUid, removed(1001, "ban"s), { "youWereBannedReceived({g604,'mod'})" }),
-        row("bounced", Svr_GroupBounceUid, removed(1001, "bounce"s),
+        roomAdminRow(
+            "banned", Svr_GroupBounceUid, removed(1001, "ban"s), { "youWereBannedReceived({g604,'mod'})" }),
+        roomAdminRow("bounced", Svr_GroupBounceUid, removed(1001, "bounce"s),
             { "youWereBouncedReceived({g604,'mod'})" }),
-        row("'Ban' is not a ban", Svr_GroupBounceUid, removed(1001, "Ban"s),
+        roomAdminRow("'Ban' is not a ban", Svr_GroupBounceUid, removed(1001, "Ban"s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("a bounce with field 2 zero is a kick", Svr_GroupBounceUid, removed(0, "bounce"s),
+        roomAdminRow("a bounce with field 2 zero is a kick", Svr_GroupBounceUid, removed(0, "bounce"s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("a ban without field 2 is a kick", Svr_GroupBounceUid, removed(std::nullopt, "ban"s),
+        roomAdminRow("a ban without field 2 is a kick", Svr_GroupBounceUid, removed(std::nullopt, "ban"s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("no kind is a kick", Svr_GroupBounceUid, removed(1001, std::nullopt),
+        roomAdminRow("no kind is a kick", Svr_GroupBounceUid, removed(1001, std::nullopt),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("an empty kind is a kick", Svr_GroupBounceUid, removed(1001, ""s),
+        roomAdminRow("an empty kind is a kick", Svr_GroupBounceUid, removed(1001, ""s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("'bounce ' with a space is a kick", Svr_GroupBounceUid, removed(-7, "bounce "s),
+        roomAdminRow("'bounce ' with a space is a kick", Svr_GroupBounceUid, removed(-7, "bounce "s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("a negative field 2 counts as non-zero", Svr_GroupBounceUid, removed(-7, "ban"s),
+        roomAdminRow("a negative field 2 counts as non-zero", Svr_GroupBounceUid, removed(-7, "ban"s),
             { "youWereBannedReceived({g604,'mod'})" }),
     };
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
 }
 
-RegisterInboundRows registered(&roomAdminRows);
+RegisterInboundRows roomAdminRowsRegistered(&roomAdminRows);
 
 TEST(RoomAdminInbound, FailedAdminListActionIsLoggedWithItsAnswerValue)
 {

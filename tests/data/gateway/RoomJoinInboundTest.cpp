@@ -79,7 +79,7 @@ SvrGroupJoin bareJoin()
     return m;
 }
 
-GroupMember member(int uid, const char* nickname)
+GroupMember joiningMember(int uid, const char* nickname)
 {
     GroupMember m;
     m.set_uid(uid);
@@ -226,10 +226,10 @@ std::vector<InboundRow> memberRows()
     {
         SvrGroupMember m;
         m.set_group_id(9001);
-        *m.add_members() = member(30, "carol");
-        *m.add_members() = member(10, "alice");
+        *m.add_members() = joiningMember(30, "carol");
+        *m.add_members() = joiningMember(10, "alice");
         GroupMember* third = m.add_members();
-        *third = member(20, "bob");
+        *third = joiningMember(20, "bob");
         third->clear_mike_owner();
         third->set_gift_id(151);
         third->set_role(RoleRoomOwner);
@@ -265,7 +265,7 @@ std::vector<InboundRow> memberRows()
         SvrGroupMember m;
         m.set_group_id(7);
         for (int i = 1; i <= 100; ++i)
-            *m.add_members() = member(1000 + i, "m");
+            *m.add_members() = joiningMember(1000 + i, "m");
         m.set_list_complete(true);
         rows.push_back({ "member list, a hundred members", 19, eventBytes(m, Svr_GroupMember),
             { "memberListReceived" }, [](const QVector<Emission>& e) {
@@ -280,10 +280,10 @@ std::vector<InboundRow> memberRows()
         SvrGroupMember m;
         m.set_group_id(9001);
         GroupMember* a = m.add_members();
-        *a = member(1, "a");
+        *a = joiningMember(1, "a");
         a->set_gift_id(180);
         GroupMember* b = m.add_members();
-        *b = member(2, "b");
+        *b = joiningMember(2, "b");
         b->set_gift_id(201);
         rows.push_back({ "member list after the limit was raised to 200", 19, eventBytes(m, Svr_GroupMember),
             { "memberListReceived" },
@@ -302,7 +302,7 @@ std::vector<InboundRow> memberRows()
     {
         SvrGroupMember m;
         m.set_group_id(9001);
-        *m.add_members() = member(1, "a");
+        *m.add_members() = joiningMember(1, "a");
         rows.push_back({ "member list, one entry broken", 19,
             withBrokenField(eventBytes(m, Svr_GroupMember), "\x1A"), {} });
     }
@@ -311,7 +311,7 @@ std::vector<InboundRow> memberRows()
         SvrGroupHasNewMember m;
         m.set_group_id(9001);
         GroupMember* joined = m.mutable_member();
-        *joined = member(55, "newbie");
+        *joined = joiningMember(55, "newbie");
         joined->set_display_name("New Bie");
         joined->set_gift_id(150);
         joined->set_service_tier(ServiceTier_Plus);
@@ -572,6 +572,6 @@ std::vector<InboundRow> roomJoinRows()
     return rows;
 }
 
-RegisterInboundRows registered(&roomJoinRows);
+RegisterInboundRows roomJoinRowsRegistered(&roomJoinRows);
 
 } // namespace

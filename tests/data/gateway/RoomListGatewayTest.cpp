@@ -27,7 +27,7 @@ using testsupport::unhex;
 namespace {
 
 // Exact form of a room id: which numbers it holds, e.g. "t5", "p7", "g3 t4".
-std::string idText(const RoomId& id)
+std::string roomIdText(const RoomId& id)
 {
     std::string out;
     auto add = [&out](const char* tag, int value) {
@@ -44,23 +44,14 @@ std::string idText(const RoomId& id)
     return out;
 }
 
-std::string optText(const std::optional<QString>& value)
-{
-    return value ? "'" + value->toStdString() + "'" : "none";
-}
-
-std::string optInt(const std::optional<int>& value)
-{
-    return value ? std::to_string(*value) : "none";
-}
-
 // The members this area fills, in one line, so that a wrong or extra member shows at once.
-std::string roomText(const RoomInfoModel& r)
+std::string roomInfoText(const RoomInfoModel& r)
 {
-    std::string out = idText(r.id) + " name='" + r.name.toStdString() + "' owner=" + optInt(r.ownerId)
-        + " nick='" + r.ownerNickname.toStdString() + "' pic=" + optText(r.profilePictureName)
-        + " rating=" + std::to_string(r.rating) + " level=" + std::to_string(r.notificationLevel)
-        + " token=" + optText(r.joinToken) + (r.isLocked ? " locked" : "");
+    std::string out = roomIdText(r.id) + " name='" + r.name.toStdString()
+        + "' owner=" + numberOrNone(r.ownerId) + " nick='" + r.ownerNickname.toStdString()
+        + "' pic=" + quotedOrNone(r.profilePictureName) + " rating=" + std::to_string(r.rating)
+        + " level=" + std::to_string(r.notificationLevel) + " token=" + quotedOrNone(r.joinToken)
+        + (r.isLocked ? " locked" : "");
     if (r.lastVisited.isValid())
         out += " visited=" + std::to_string(r.lastVisited.toMSecsSinceEpoch());
     return out;
@@ -70,7 +61,7 @@ std::vector<std::string> roomsText(const QVariant& arg)
 {
     std::vector<std::string> out;
     for (const RoomInfoModel& r : arg.value<QVector<RoomInfoModel>>())
-        out.push_back(roomText(r));
+        out.push_back(roomInfoText(r));
     return out;
 }
 
@@ -160,7 +151,7 @@ std::string administeredList(const std::vector<SvrGroupIAdmin>& list)
     return eventBytes(m, Svr_GroupsIAdminList);
 }
 
-std::string myInfo(int uid, const char* nickname)
+std::string myInfoWithRooms(int uid, const char* nickname)
 {
     SvrMyInfoUpdate m;
     m.set_is_update(false);
@@ -197,7 +188,7 @@ std::string unreadCounts(
 
 std::string unreadText(const RoomUnreadInfo& u)
 {
-    return idText(u.roomId) + " n=" + std::to_string(u.unreadCount) + (u.hasMention ? " mention" : "")
+    return roomIdText(u.roomId) + " n=" + std::to_string(u.unreadCount) + (u.hasMention ? " mention" : "")
         + (u.hasConditionalMention ? " conditional" : "");
 }
 
@@ -226,8 +217,8 @@ std::string levelAnswer(std::optional<int> tableId, const char* token,
 
 std::string levelText(const RoomUpdateNotificationLevelData& d)
 {
-    return "table=" + optInt(d.tableId) + " token=" + optText(d.joinToken) + " error="
-        + optText(d.errorMessage) + " level=" + (d.level ? std::to_string(int(*d.level)) : "none");
+    return "table=" + numberOrNone(d.tableId) + " token=" + quotedOrNone(d.joinToken) + " error="
+        + quotedOrNone(d.errorMessage) + " level=" + (d.level ? std::to_string(int(*d.level)) : "none");
 }
 
 // A favourite whose notification level is 5, a number the enumeration does not declare.
@@ -384,7 +375,7 @@ std::vector<InboundRow> roomListRows()
                 for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>())
                     expectUntouched(r);
             },
-            [](GatewayRig& rig) { rig.deliver(myInfo(1001, "me")); } });
+            [](GatewayRig& rig) { rig.deliver(myInfoWithRooms(1001, "me")); } });
     }
     rows.push_back({ "administered rooms: before the own user is known, owned rooms have no owner",
         Svr_GroupsIAdminList, administeredList({ administered(5, "Mine", "OB") }),
@@ -401,7 +392,7 @@ std::vector<InboundRow> roomListRows()
                 (std::vector<std::string> {
                     "t5 name='Mine' owner=1001 nick='' pic='' rating=0 level=0 token=none" }));
         },
-        [](GatewayRig& rig) { rig.deliver(myInfo(1001, nullptr)); } });
+        [](GatewayRig& rig) { rig.deliver(myInfoWithRooms(1001, nullptr)); } });
     rows.push_back({ "administered rooms: an empty list is still reported", Svr_GroupsIAdminList,
         administeredList({}), { "administeredRoomsReceived" },
         [](const QVector<Emission>& e) { EXPECT_TRUE(roomsText(e[0].args[0]).empty()); } });
@@ -413,8 +404,8 @@ std::vector<InboundRow> roomListRows()
                 { unread(5, false, 3, "present", nullptr), unread(71, true, 1, nullptr, "present") }),
             { "roomLastActiveChanged", "roomLastActiveChanged", "roomUnreadCountChanged" },
             [](const QVector<Emission>& e) {
-                EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "t5");
-                EXPECT_EQ(idText(e[1].args[0].value<RoomId>()), "p71");
+                EXPECT_EQ(roomIdText(e[0].args[0].value<RoomId>()), "t5");
+                EXPECT_EQ(roomIdText(e[1].args[0].value<RoomId>()), "p71");
                 for (int i = 0; i < 2; ++i) {
                     const QDateTime at = e[i].args[1].toDateTime();
                     EXPECT_EQ(at.timeSpec(), Qt::UTC);
@@ -452,14 +443,14 @@ std::vector<InboundRow> roomListRows()
         rows.push_back({ "followed room online: table and group id, name", Svr_GroupOpenedNotifyFollower,
             eventBytes(m, Svr_GroupOpenedNotifyFollower), { "followedRoomGoesOnline" },
             [](const QVector<Emission>& e) {
-                EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "g300 t5");
+                EXPECT_EQ(roomIdText(e[0].args[0].value<RoomId>()), "g300 t5");
                 EXPECT_EQ(e[0].args[1].toString(), QString::fromUtf8("Lobby \xE2\x9C\x93"));
             } });
         rows.push_back(
             { "followed room online: absent fields read as zero and empty", Svr_GroupOpenedNotifyFollower,
                 eventBytes(SvrGroupOpenedNotifyFollower(), Svr_GroupOpenedNotifyFollower),
                 { "followedRoomGoesOnline" }, [](const QVector<Emission>& e) {
-                    EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "g0 t0");
+                    EXPECT_EQ(roomIdText(e[0].args[0].value<RoomId>()), "g0 t0");
                     EXPECT_EQ(e[0].args[1].toString(), QString());
                 } });
     }
@@ -472,7 +463,7 @@ std::vector<InboundRow> roomListRows()
             Svr_UserFollowedRoom, eventBytes(m, Svr_UserFollowedRoom), { "followerChangedReceived" },
             [following](const QVector<Emission>& e) {
                 const auto d = e[0].args[0].value<RoomFollowerChangedData>();
-                EXPECT_EQ(idText(d.roomId), "g300");
+                EXPECT_EQ(roomIdText(d.roomId), "g300");
                 EXPECT_EQ(d.userId, 42);
                 EXPECT_EQ(d.isFollowing, following);
             } });
@@ -511,7 +502,7 @@ std::vector<InboundRow> roomListRows()
     return rows;
 }
 
-RegisterInboundRows registered(&roomListRows);
+RegisterInboundRows roomListRowsRegistered(&roomListRows);
 
 using RoomListRequest = testsupport::OutboundCase<BvlibGateway>;
 using RoomListRequestBytes = testsupport::OutboundTest<BvlibGateway>;
@@ -595,7 +586,7 @@ protected:
             EXPECT_EQ(e.signal, QByteArray("recentlyVisitedRoomsReceived"));
             std::vector<std::string> ids;
             for (const RoomInfoModel& r : e.args[0].value<QVector<RoomInfoModel>>())
-                ids.push_back(idText(r.id));
+                ids.push_back(roomIdText(r.id));
             out.push_back(ids);
         }
         return out;

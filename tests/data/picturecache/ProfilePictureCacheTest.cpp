@@ -1,6 +1,7 @@
 #include "data/picturecache/ProfilePictureCacheImpl.h"
 #include "duzi/cache/DiskCache.h"
 #include "duzi/cache/MemoryCache.h"
+#include "tests/support/Files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,12 +35,6 @@ QImage pixels(const QPixmap& pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class ProfilePictureCacheTest : public ::testing::Test
 {
 protected:
@@ -67,7 +62,7 @@ TEST_F(ProfilePictureCacheTest, EntryFileIsNameThenPngPicture)
     ASSERT_TRUE(QImageWriter(&buffer, "png").write(downloaded.pixmap.toImage()));
     const QByteArray name = QByteArray::fromHex("00000014")
         + QByteArray::fromHex("007500340032005f00760033002e0070006e0067"); // "u42_v3.png" in UTF-16BE
-    EXPECT_EQ(readFile(dir + "/1"), name + QByteArray::fromHex("00000001") + png);
+    EXPECT_EQ(testsupport::fileBytes(dir + "/1"), name + QByteArray::fromHex("00000001") + png);
 }
 
 TEST_F(ProfilePictureCacheTest, SameRunReadsComeFromMemory)

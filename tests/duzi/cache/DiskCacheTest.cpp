@@ -1,6 +1,7 @@
 #include "CacheTestClock.h"
 
 #include "duzi/cache/DiskCache.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestNames.h"
 
 #include <QDir>
@@ -47,19 +48,6 @@ QByteArray record(const QString& key, const QString& path, quint64 storeTime, qu
     return str(key) + str(path) + be64(storeTime) + be64(lifetime);
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
 class DiskCacheTest : public ::testing::Test
 {
 protected:
@@ -94,8 +82,8 @@ TEST_F(DiskCacheTest, FreshDirectoryWritesFileOneAndTheIndexLater)
 
     cache->storage()->setSaveDelay(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path(".cache")); }, 5000));
-    EXPECT_EQ(
-        readFile(path(".cache")), be32(3) + be64(1) + be32(1) + record("k", path("1"), clock.now(), 100));
+    EXPECT_EQ(testsupport::fileBytes(path(".cache")),
+        be32(3) + be64(1) + be32(1) + record("k", path("1"), clock.now(), 100));
 }
 
 TEST_F(DiskCacheTest, IndexBytesAreExactWithRecordsInDescendingKeyOrder)
@@ -116,14 +104,14 @@ TEST_F(DiskCacheTest, IndexBytesAreExactWithRecordsInDescendingKeyOrder)
         + record("b", path("1"), t0, 10) //
         + record("a", path("4"), t0 + 3, 40) //
         + record(QString(), path("2"), t0 + 1, 20);
-    EXPECT_EQ(readFile(path(".cache")).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(testsupport::fileBytes(path(".cache")).toHex(' '), expected.toHex(' '));
 }
 
 TEST_F(DiskCacheTest, EntryFileHoldsTheSerializedValueAlone)
 {
     auto cache = open();
     cache->insert("k", QString::fromUtf8("hé"), 100);
-    EXPECT_EQ(readFile(path("1")), QByteArray::fromHex("00000004 0068 00e9"));
+    EXPECT_EQ(testsupport::fileBytes(path("1")), QByteArray::fromHex("00000004 0068 00e9"));
 }
 
 TEST_F(DiskCacheTest, RestartKeepsValuesAndReadsRestartLifetimes)
@@ -146,7 +134,8 @@ TEST_F(DiskCacheTest, RestartKeepsValuesAndReadsRestartLifetimes)
 
     // The deletion schedules a save of its own.
     cache->storage()->setSaveDelay(10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(path(".cache")).mid(12, 4) == be32(2); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return testsupport::fileBytes(path(".cache")).mid(12, 4) == be32(2); }, 5000));
 }
 
 TEST_F(DiskCacheTest, InsertingAKeyAgainMovesItToTheNextFile)
@@ -186,10 +175,10 @@ TEST_F(DiskCacheTest, OtherVersionStartsOverDeletingOnlyCacheFiles)
         cache->insert("a", "1", 1000);
         cache->insert("b", "2", 1000);
     }
-    writeFile(path("notes.txt"), "mine");
-    writeFile(path("05"), "mine too");
+    testsupport::writeFile(path("notes.txt"), "mine");
+    testsupport::writeFile(path("05"), "mine too");
     ASSERT_TRUE(QDir(dir).mkpath("sub"));
-    writeFile(path("sub/3"), "nested");
+    testsupport::writeFile(path("sub/3"), "nested");
 
     auto cache = open(3);
     EXPECT_FALSE(cache->contains("a"));
@@ -240,7 +229,7 @@ TEST_P(DiskCacheDamagedEntry, IsAMissNotAValue)
     auto cache = open();
     cache->insert("k", "v", 100);
     const QString file = files().value(0);
-    ASSERT_NO_FATAL_FAILURE(writeFile(path(file), GetParam().bytes));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(file), GetParam().bytes));
     EXPECT_EQ(cache->value("k"), std::nullopt);
     EXPECT_FALSE(cache->contains("k"));
     EXPECT_FALSE(QFile::exists(path(file)));
@@ -272,9 +261,9 @@ TEST_P(DiskCacheForeignIndexPaths, AreNeverReadNorDeleted)
     }
     const QString victims[] = { root.path() + "/victim", root.path() + "/etc/passwd", root.path() + "/7" };
     for (const QString& victim : victims)
-        ASSERT_NO_FATAL_FAILURE(writeFile(victim, goodValue));
-    ASSERT_NO_FATAL_FAILURE(writeFile(path("05"), goodValue));
-    ASSERT_NO_FATAL_FAILURE(writeFile(path("1"), goodValue));
+        ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(victim, goodValue));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("05"), goodValue));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("1"), goodValue));
 
     const quint64 storeTime = stale ? clock.now() - 100000 : clock.now();
     const QPair<QString, QString> bad[] = {
@@ -290,7 +279,7 @@ TEST_P(DiskCacheForeignIndexPaths, AreNeverReadNorDeleted)
     index += record("good", path("1"), clock.now(), 1000);
     for (const auto& [key, file] : bad)
         index += record(key, file, storeTime, 1000);
-    ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), index));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"), index));
 
     {
         auto cache = open();
@@ -303,8 +292,8 @@ TEST_P(DiskCacheForeignIndexPaths, AreNeverReadNorDeleted)
         cache->remove("good");
     }
     for (const QString& victim : victims)
-        EXPECT_EQ(readFile(victim), goodValue) << victim.toStdString();
-    EXPECT_EQ(readFile(path("05")), goodValue);
+        EXPECT_EQ(testsupport::fileBytes(victim), goodValue) << victim.toStdString();
+    EXPECT_EQ(testsupport::fileBytes(path("05")), goodValue);
     EXPECT_FALSE(QFile::exists(path("1")));
 }
 
@@ -339,8 +328,8 @@ TEST_P(DiskCacheDamagedIndex, DropsRecordsAndRemovesFilesNoRecordNames)
     }
     ASSERT_TRUE(QDir().mkpath(dir));
     for (const char* name : { "1", "2", "3", "3.AbC123", ".cache.XyZ789", "notes.txt" })
-        ASSERT_NO_FATAL_FAILURE(writeFile(path(name), "x"));
-    ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), index));
+        ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(name), "x"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"), index));
 
     auto cache = open();
     EXPECT_FALSE(cache->contains("a"));
@@ -379,9 +368,9 @@ TEST_F(DiskCacheTest, SharedAndOutOfRangeFileNumbersAreRepaired)
         out.setVersion(17);
         out << QString("C");
     }
-    ASSERT_NO_FATAL_FAILURE(writeFile(path("1"), a));
-    ASSERT_NO_FATAL_FAILURE(writeFile(path("9"), c));
-    ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"),
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("1"), a));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("9"), c));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"),
         be32(3) + be64(2) + be32(3) + record("c", path("9"), clock.now(), 1000)
             + record("b", path("1"), clock.now(), 1000) + record("a", path("1"), clock.now(), 1000)));
     auto cache = open();
@@ -428,8 +417,8 @@ TEST_P(DiskCacheUnsafeDirectory, IsRefused)
     const QString bait = root.path() + "/cwd";
     ASSERT_TRUE(QDir().mkpath(bait));
     ASSERT_TRUE(QDir::setCurrent(bait));
-    ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/.cache", "bait"));
-    ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/1", "bait"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(bait + "/.cache", "bait"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(bait + "/1", "bait"));
     {
         auto controller = QSharedPointer<ExpirationController>::create(600000, clock.clock());
         DiskCache<QString> cache(controller, unsafe, 3);
@@ -437,8 +426,8 @@ TEST_P(DiskCacheUnsafeDirectory, IsRefused)
         cache.insert("k", "v", 100);
         EXPECT_FALSE(cache.contains("k"));
     }
-    EXPECT_EQ(readFile(bait + "/.cache"), QByteArray("bait"));
-    EXPECT_EQ(readFile(bait + "/1"), QByteArray("bait"));
+    EXPECT_EQ(testsupport::fileBytes(bait + "/.cache"), QByteArray("bait"));
+    EXPECT_EQ(testsupport::fileBytes(bait + "/1"), QByteArray("bait"));
     EXPECT_EQ(QDir(bait).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     QDir::setCurrent(cwd);
 }

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 using duzi::emojione::codePointsToText;
-using duzi::emojione::Emoji;
 using duzi::emojione::EmojiImageCache;
 using duzi::emojione::EmojiStorage;
 using duzi::emojione::FileManager;
@@ -25,10 +24,10 @@ namespace {
 
 const QString fixtureRoot = QStringLiteral(":/test/emojione/");
 
-QStringList names(const QList<Emoji*>& list)
+QStringList names(const QList<duzi::emojione::Emoji*>& list)
 {
     QStringList out;
-    for (const Emoji* e : list)
+    for (const duzi::emojione::Emoji* e : list)
         out << (e ? e->name() : QStringLiteral("<null>"));
     return out;
 }
@@ -121,14 +120,14 @@ TEST_F(EmojiStorageTest, TabsListTheirCategoriesByOrder)
     // The skin-tone modifier sits in no tab but is found by its characters.
     for (int tab = 0; tab < storage.tabCount(); ++tab)
         EXPECT_FALSE(names(storage.emojisOfTab(tab)).contains(QStringLiteral("light skin tone")));
-    Emoji* tone = storage.emojiByText(QString::fromStdU16String(u"\U0001F3FB"));
+    duzi::emojione::Emoji* tone = storage.emojiByText(QString::fromStdU16String(u"\U0001F3FB"));
     ASSERT_NE(tone, nullptr);
     EXPECT_EQ(tone->category(), QStringLiteral("modifier"));
 }
 
 TEST_F(EmojiStorageTest, EntryFieldsAreRead)
 {
-    Emoji* e = storage.emojiByText(QString::fromStdU16String(u"\U0001F600"));
+    duzi::emojione::Emoji* e = storage.emojiByText(QString::fromStdU16String(u"\U0001F600"));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->name(), QStringLiteral("grinning face"));
     EXPECT_EQ(e->unicode(), QStringLiteral("1f600"));
@@ -141,12 +140,12 @@ TEST_F(EmojiStorageTest, EntryFieldsAreRead)
 
 TEST_F(EmojiStorageTest, LookupsByCodeCharactersAndSmiley)
 {
-    Emoji* grinning = storage.emojiByText(QString::fromStdU16String(u"\U0001F600"));
+    duzi::emojione::Emoji* grinning = storage.emojiByText(QString::fromStdU16String(u"\U0001F600"));
     ASSERT_NE(grinning, nullptr);
     EXPECT_EQ(storage.emojiByUnicode(QStringLiteral("1f600")), grinning);
     EXPECT_EQ(storage.emojiByUnicode(QStringLiteral("1F600")), grinning);
 
-    Emoji* hash = storage.emojiByUnicode(QStringLiteral("0023-20e3"));
+    duzi::emojione::Emoji* hash = storage.emojiByUnicode(QStringLiteral("0023-20e3"));
     ASSERT_NE(hash, nullptr);
     EXPECT_EQ(hash->text().size(), 2);
     EXPECT_EQ(storage.emojiByText(QStringLiteral("#\u20E3")), hash);
@@ -204,7 +203,7 @@ TEST_F(EmojiStorageTest, EmojisByTextsKeepsInputOrderOrSorts)
 
 TEST_F(EmojiStorageTest, PixmapFollowsTheRatio)
 {
-    Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+    duzi::emojione::Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
     ASSERT_NE(e, nullptr);
     const QPixmap scaled = e->pixmap(QSize(20, 20), 1.25);
     EXPECT_EQ(scaled.size(), QSize(25, 25));
@@ -220,11 +219,11 @@ TEST_F(EmojiStorageTest, PixmapFollowsTheRatio)
 
 TEST_F(EmojiStorageTest, PixmapOfAMissingPictureIsTransparent)
 {
-    Emoji::Fields f;
+    duzi::emojione::Emoji::Fields f;
     f.unicode = QStringLiteral("1f604");
     f.fileName = QStringLiteral("1f604.svg");
     f.imageFolder = QStringLiteral(":/test/emojione/assets/svg/");
-    const Emoji orphan(f);
+    const duzi::emojione::Emoji orphan(f);
     const QImage image = orphan.pixmap(QSize(10, 10), 1.0).toImage();
     ASSERT_EQ(image.size(), QSize(10, 10));
     EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);
@@ -280,7 +279,7 @@ TEST_P(BrokenEmojiFiles, LeaveTheirPartEmpty)
     EXPECT_EQ(storage.tabCount(), c.tabs) << c.label;
     EXPECT_EQ(storage.allTexts().size(), c.texts) << c.label;
     if (c.texts == 1) {
-        Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+        duzi::emojione::Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
         ASSERT_NE(e, nullptr) << c.label;
         EXPECT_EQ(e->imagePath(), dir.path() + QStringLiteral("/assets/svg/1f600.svg"));
     }
@@ -311,7 +310,7 @@ TEST(EmojiStorageFailures, UnconvertibleCodeIsNeverFoundByText)
 TEST(EmojiImageCache, EncodesOncePerCodeSizeAndRatio)
 {
     const EmojiStorage storage(fixtureRoot);
-    Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+    duzi::emojione::Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
     ASSERT_NE(e, nullptr);
     EmojiImageCache cache;
 
@@ -335,7 +334,7 @@ TEST(EmojiImageCache, EncodesOncePerCodeSizeAndRatio)
 TEST(EmojiImageCache, StaysWithinItsBudget)
 {
     const EmojiStorage storage(fixtureRoot);
-    Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+    duzi::emojione::Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
     ASSERT_NE(e, nullptr);
     EmojiImageCache cache(4096);
     for (int side = 10; side < 60; ++side)

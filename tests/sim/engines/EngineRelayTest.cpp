@@ -1,6 +1,7 @@
 // The engine libraries loaded as the client loads them, against a small relay server.
 
 #include "sim/common/RelayFrame.h"
+#include "tests/sim/engines/RelayFrameBytes.h"
 #include "tests/support/TestNames.h"
 
 #include "ClientRequests.pb.h"
@@ -259,11 +260,6 @@ private:
     bool had_;
 };
 
-std::string header(std::uint32_t length, std::uint8_t channel)
-{
-    return { char(length >> 24), char(length >> 16), char(length >> 8), char(length), char(channel) };
-}
-
 std::string startupRequest()
 {
     CliStartupData request;
@@ -485,8 +481,9 @@ TEST_P(EngineRelay, MalformedFrameFromTheServiceDropsTheConnection)
         std::string bytes;
     };
     const Case cases[] = {
-        { "oversized", header(0x7fffffffu, static_cast<std::uint8_t>(desc.channel)) + "abc" },
-        { "unknown channel", header(3, 0x42) + "abc" },
+        { "oversized",
+            relaytest::relayFrameHeader(0x7fffffffu, static_cast<std::uint8_t>(desc.channel)) + "abc" },
+        { "unknown channel", relaytest::relayFrameHeader(3, 0x42) + "abc" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "sim/common/RelayFrame.h"
+#include "tests/sim/engines/RelayFrameBytes.h"
 #include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,6 @@ using sim::RelayFrame;
 using sim::RelayFrameDecoder;
 
 namespace {
-
-std::string header(std::uint32_t length, std::uint8_t channel)
-{
-    return { char(length >> 24), char(length >> 16), char(length >> 8), char(length), char(channel) };
-}
 
 std::vector<RelayFrame> drain(RelayFrameDecoder& decoder)
 {
@@ -31,9 +27,11 @@ std::vector<RelayFrame> drain(RelayFrameDecoder& decoder)
 TEST(RelayFrame, EncodesBigEndianLengthThenChannelThenPayload)
 {
     const std::string payload("\x08\x68\x00\x01", 4);
-    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Video, payload), header(4, 2) + payload);
-    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Qos, std::string(300, 'x')).substr(0, 5), header(300, 3));
-    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Chat, {}), header(0, 0));
+    EXPECT_EQ(
+        sim::encodeRelayFrame(RelayChannel::Video, payload), relaytest::relayFrameHeader(4, 2) + payload);
+    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Qos, std::string(300, 'x')).substr(0, 5),
+        relaytest::relayFrameHeader(300, 3));
+    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Chat, {}), relaytest::relayFrameHeader(0, 0));
 }
 
 TEST(RelayFrame, RefusesToEncodeAbovePayloadLimit)
@@ -79,9 +77,9 @@ class MalformedRelayHeader : public ::testing::TestWithParam<MalformedHeaderCase
 std::vector<MalformedHeaderCase> malformedHeaderCases()
 {
     return {
-        { "length above the limit", header(sim::kRelayMaxPayload + 1, 0) },
-        { "length 0xffffffff", header(0xffffffffu, 1) },
-        { "unknown channel", header(1, 9) + "x" },
+        { "length above the limit", relaytest::relayFrameHeader(sim::kRelayMaxPayload + 1, 0) },
+        { "length 0xffffffff", relaytest::relayFrameHeader(0xffffffffu, 1) },
+        { "unknown channel", relaytest::relayFrameHeader(1, 9) + "x" },
     };
 }
 
