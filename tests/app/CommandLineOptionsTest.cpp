@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+
 struct CommandLineCase
 {
     const char* name;
@@ -17,7 +18,6 @@ struct CommandLineCase
 
 // Stands for the test program's own path, known only once the application exists.
 const QString kSelf = QStringLiteral("<self>");
-} // namespace
 
 class CommandLines : public ::testing::TestWithParam<CommandLineCase>
 {
@@ -64,3 +64,5 @@ TEST(CommandLineOptions, DebuggingPortIsBounded)
     EXPECT_FALSE(CommandLineOptions({ "--edge-remote-debugging-port=70000" }).edgeRemoteDebuggingPort());
     EXPECT_FALSE(CommandLineOptions({ "--edge-remote-debugging-port=x" }).edgeRemoteDebuggingPort());
 }
+
+} // namespace

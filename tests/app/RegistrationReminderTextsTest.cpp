@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
 TEST(RegistrationReminderTexts, EightTextsPerLanguageEnglishFallback)
 {
     const QStringList english = registrationReminderTexts(QLocale::English);
@@ -9,7 +11,7 @@ TEST(RegistrationReminderTexts, EightTextsPerLanguageEnglishFallback)
     EXPECT_EQ(english[0], "Don't forget to register! You're seconds away from meeting new friends!");
     EXPECT_EQ(english[7], "Did we lose you? You're seconds away from meeting new friends!");
 
-    for (auto lang : {QLocale::Arabic, QLocale::German, QLocale::French, QLocale::Vietnamese}) {
+    for (auto lang : { QLocale::Arabic, QLocale::German, QLocale::French, QLocale::Vietnamese }) {
         const QStringList texts = registrationReminderTexts(lang);
         ASSERT_EQ(texts.size(), 8) << QLocale::languageToString(lang).toStdString();
         EXPECT_NE(texts, english);
@@ -27,3 +29,5 @@ TEST(RegistrationReminderTexts, EightTextsPerLanguageEnglishFallback)
     EXPECT_EQ(registrationReminderTexts(QLocale::Spanish), english);
     EXPECT_EQ(registrationReminderTexts(QLocale::AnyLanguage), english);
 }
+
+} // namespace

@@ -7,20 +7,22 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace {
+
 TEST(StartupHelpers, ArgumentsAreUtf8WithProgramFirst)
 {
     char prog[] = "/opt/brevont";
     char arg[] = "-url=brevont://openroom?name=\xc3\xa4";
-    char* argv[] = {prog, arg};
+    char* argv[] = { prog, arg };
     EXPECT_EQ(argumentsToStringList(2, argv),
-              (QStringList{"/opt/brevont", QString::fromUtf8("-url=brevont://openroom?name=ä")}));
+        (QStringList { "/opt/brevont", QString::fromUtf8("-url=brevont://openroom?name=ä") }));
 }
 
 TEST(StartupHelpers, FontsGiveTheFamiliesTheWidgetsAskFor)
 {
     loadApplicationFonts();
     const QStringList families = QFontDatabase().families();
-    for (const char* family : {"Roboto", "Roboto Condensed"})
+    for (const char* family : { "Roboto", "Roboto Condensed" })
         EXPECT_TRUE(families.contains(family)) << family;
     EXPECT_EQ(QApplication::font().family(), "Roboto");
     EXPECT_EQ(QApplication::font().pointSize(), 10);
@@ -34,11 +36,12 @@ TEST(StartupHelpers, RestartStartsTheProgramDetachedWithOnlyTheGivenArguments)
     const QString out = dir.filePath("args.txt");
     QFile f(script);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("#!/bin/sh\npwd > '%1.tmp'\necho \"$@\" >> '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(out).toUtf8());
+    f.write(
+        QString("#!/bin/sh\npwd > '%1.tmp'\necho \"$@\" >> '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(out).toUtf8());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    ASSERT_TRUE(restartApplication({"--bypass-runguard"}, script));
+    ASSERT_TRUE(restartApplication({ "--bypass-runguard" }, script));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out); }, 5000));
     QFile result(out);
     ASSERT_TRUE(result.open(QIODevice::ReadOnly));
@@ -58,3 +61,5 @@ TEST(StartupHelpers, AfterExitActionRunsOnceAndLastReplacementWins)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
+
+} // namespace

@@ -17,9 +17,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        for (const char* sub : {"config", "data", "cache", "runtime"})
+        for (const char* sub : { "config", "data", "cache", "runtime" })
             QDir().mkpath(home.filePath(sub));
-        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(
+            home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile config(home.filePath("local.json"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write(QString(R"({"client": {"qt_log_file": "%1"}})").arg(logPath()).toUtf8());
@@ -64,15 +65,15 @@ protected:
     QTemporaryDir home;
 };
 
-} // namespace
-
 TEST_F(ProgramRun, SecondStartHandsItsArgumentsOverAndEnds)
 {
     auto first = start({});
     ASSERT_TRUE(waitForLog("[Startup] ready")) << log().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(home.filePath("runtime")).entryList(QDir::System).join(' ').contains("BREVONT-"); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QDir(home.filePath("runtime")).entryList(QDir::System).join(' ').contains("BREVONT-"); },
+        15000));
 
-    auto second = start({"--url=brevont://openroom?id=7&token=S3CRET"});
+    auto second = start({ "--url=brevont://openroom?id=7&token=S3CRET" });
     ASSERT_TRUE(second->waitForFinished(15000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0) << second->readAll().toStdString();
@@ -92,12 +93,15 @@ TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
 {
     auto first = start({});
     ASSERT_TRUE(waitForLog("[Startup] ready"));
-    auto second = start({"--bypass-runguard"});
+    auto second = start({ "--bypass-runguard" });
     // It does not hand over: it starts fully and keeps running until told to quit.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log().count("[Startup] ready") == 2; }, 30000)) << log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log().count("[Startup] ready") == 2; }, 30000))
+        << log().toStdString();
     EXPECT_EQ(second->state(), QProcess::Running);
     quit(*second);
     EXPECT_EQ(second->exitCode(), 0);
     quit(*first);
     EXPECT_EQ(first->exitCode(), 0);
 }
+
+} // namespace

@@ -1,5 +1,5 @@
-#include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
+#include "core/autoupdate/Checker.h"
 #include "core/autoupdate/PendingUpdateStore.h"
 
 #include <QFile>
@@ -11,6 +11,8 @@
 
 using namespace core::autoupdate;
 
+namespace {
+
 TEST(CreateUpdateChecker, NeverInstallsAndDropsARecordNotSignedWithTheBuiltInKey)
 {
     QTemporaryDir dir;
@@ -21,8 +23,9 @@ TEST(CreateUpdateChecker, NeverInstallsAndDropsARecordNotSignedWithTheBuiltInKey
     file.close();
 
     const PendingUpdateStore store; // the real scope
-    ASSERT_TRUE(store.write({path, QStringLiteral("96a296d224f285c67bee93c30f8a309157f0daa35dc5b87e410b78630a09cfc7"),
-                             QStringLiteral("99.0.0.0"), QStringLiteral("AAAA")}));
+    ASSERT_TRUE(store.write(
+        { path, QStringLiteral("96a296d224f285c67bee93c30f8a309157f0daa35dc5b87e410b78630a09cfc7"),
+            QStringLiteral("99.0.0.0"), QStringLiteral("AAAA") }));
     std::unique_ptr<Checker> checker(createUpdateChecker(nullptr, QStringLiteral("1.0.0.0")));
     ASSERT_TRUE(checker);
     EXPECT_EQ(checker->installPendingUpdate(), 0);
@@ -30,3 +33,5 @@ TEST(CreateUpdateChecker, NeverInstallsAndDropsARecordNotSignedWithTheBuiltInKey
     EXPECT_TRUE(QFile::exists(path));
     store.clear();
 }
+
+} // namespace

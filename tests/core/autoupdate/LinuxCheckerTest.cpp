@@ -80,8 +80,6 @@ protected:
     std::unique_ptr<LinuxChecker> checker;
 };
 
-} // namespace
-
 TEST_F(LinuxCheckerTest, AnnouncesANewerSignedVersionOnce)
 {
     QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
@@ -268,3 +266,5 @@ TEST_F(LinuxCheckerTest, RestartToInstallRecordsTheFlagAndEndsTheLoopWithOne)
     EXPECT_EQ(QCoreApplication::exec(), 1);
     EXPECT_TRUE(flag);
 }
+
+} // namespace

@@ -55,8 +55,6 @@ QByteArray response(const QByteArray& status, const QByteArray& body, bool withL
     return r + "\r\n" + body;
 }
 
-} // namespace
-
 struct FeedResponseCase
 {
     const char* name;
@@ -127,3 +125,5 @@ TEST(NetworkFeedFetcher, FailsOnceTheFetcherIsGone)
     EXPECT_TRUE(called);
     EXPECT_FALSE(ok);
 }
+
+} // namespace

@@ -95,8 +95,6 @@ QByteArray severalReadChunks()
     return content;
 }
 
-} // namespace
-
 struct FeedCase
 {
     const char* name;
@@ -426,3 +424,5 @@ TEST_F(PendingInstaller, RecordOfAnInstalledVersionIsOfNoUse)
     writeInstaller(installerBytes);
     EXPECT_FALSE(upgraded.verifyBeforeUse(path, goodRecord()));
 }
+
+} // namespace

@@ -78,8 +78,6 @@ public:
     std::map<QString, std::unique_ptr<Subscriber>> subs;
 };
 
-} // namespace
-
 TEST(BusLifecycle, EveryOperationNeedsInit)
 {
     QObject o;
@@ -168,3 +166,5 @@ TEST_F(BusTest, NestedSendThatUnsubscribesKeepsTheOuterDeliveryOnTrack)
     Bus::send(new QEvent(FirstType));
     EXPECT_EQ(log, (QStringList { "a", "b", "a*", "b*", "c*", "d*", "c", "d" }));
 }
+
+} // namespace

@@ -11,6 +11,7 @@
 using core::DebugMessageHandler;
 
 namespace {
+
 Q_LOGGING_CATEGORY(testCategory, "brevont.test")
 
 class RecordingSink : public brevont::data::LoggerSink
@@ -38,7 +39,6 @@ private:
     QString name_;
     QStringList* order_;
 };
-} // namespace
 
 struct LineFormatCase
 {
@@ -136,3 +136,5 @@ TEST(DebugMessageHandler, OrdinaryTextIsLeftAlone)
     EXPECT_EQ(DebugMessageHandler::redactSecrets("error code 404: not found, token expired"),
         "error code 404: not found, token expired");
 }
+
+} // namespace

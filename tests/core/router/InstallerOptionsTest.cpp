@@ -35,8 +35,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, InstallerOptionWords,
         InstallerWordsCase { "a repeated word once", "a a", { "a" } }),
     testsupport::rowNamedBy(&InstallerWordsCase::label));
 
-} // namespace
-
 TEST(InstallerOptions, WordsAreCaseSensitive)
 {
     EXPECT_FALSE(core::InstallerOptions::parse("Client_Registration").contains("client_registration"));
@@ -59,3 +57,5 @@ TEST(InstallerOptions, ReadsInstallerOptFromTheDirectoryAndIgnoresOversizedFiles
     file.close();
     EXPECT_TRUE(core::InstallerOptions::readFromDirectory(dir.path()).words().isEmpty());
 }
+
+} // namespace

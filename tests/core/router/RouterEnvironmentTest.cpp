@@ -25,9 +25,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, RouterEnvironmentVersion,
         return "Version" + testsupport::verbatimName(info.param.first);
     });
 
-} // namespace
-
 TEST(RouterEnvironment, CpuArchitectureIsKnown)
 {
     EXPECT_FALSE(core::RouterEnvironment::current().cpuArchitecture.isEmpty());
 }
+
+} // namespace

@@ -47,8 +47,6 @@ struct Harness
     }
 };
 
-} // namespace
-
 // --- mergeJsonObjects
 
 struct JsonMergeCase
@@ -647,3 +645,5 @@ TEST(BootstrapObserver, QueuedWorkRunsOnceInOrderAndLaterWorkRunsAtOnce)
     observer.runWhenBootstrapped([&] { log << "d"; });
     EXPECT_EQ(log.last(), "d");
 }
+
+} // namespace

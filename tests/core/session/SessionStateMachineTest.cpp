@@ -19,8 +19,7 @@ using core::SessionState;
 using sessiontest::FakeServerGateway;
 using sessiontest::FakeSessionSettings;
 
-namespace
-{
+namespace {
 
 struct Session
 {
@@ -32,17 +31,18 @@ struct Session
 
     Session()
     {
-        QObject::connect(&state, &SessionState::loggedIn, [this](bool afterReconnect) {
-            events << QStringLiteral("loggedIn(%1)").arg(afterReconnect);
-        });
+        QObject::connect(&state, &SessionState::loggedIn,
+            [this](bool afterReconnect) { events << QStringLiteral("loggedIn(%1)").arg(afterReconnect); });
         QObject::connect(&state, &SessionState::loggedOut,
-                         [this](const QString& reason) { events << QStringLiteral("loggedOut(%1)").arg(reason); });
-        QObject::connect(&state, &SessionState::connectionLost, [this] { events << QStringLiteral("connectionLost"); });
+            [this](const QString& reason) { events << QStringLiteral("loggedOut(%1)").arg(reason); });
+        QObject::connect(
+            &state, &SessionState::connectionLost, [this] { events << QStringLiteral("connectionLost"); });
         QObject::connect(&state, &SessionState::aboutToSendLogoutRequestToTheServer,
-                         [this] { events << QStringLiteral("aboutToLogout"); });
-        QObject::connect(&state, &SessionState::loggingInFailed, [this](LoginError error, const QString& message) {
-            events << QStringLiteral("failed(%1,%2)").arg(static_cast<int>(error)).arg(message);
-        });
+            [this] { events << QStringLiteral("aboutToLogout"); });
+        QObject::connect(
+            &state, &SessionState::loggingInFailed, [this](LoginError error, const QString& message) {
+                events << QStringLiteral("failed(%1,%2)").arg(static_cast<int>(error)).arg(message);
+            });
         QObject::connect(&controller, &SessionController::loginCanceled, [this](LogoutReason reason) {
             events << QStringLiteral("canceled(%1)").arg(static_cast<int>(reason));
         });
@@ -59,15 +59,30 @@ Step userId(int uid, const QString& nickname)
 {
     return [=](Session& s) { emit s.gateway->userIdForMyNicknameReceived(uid, nickname); };
 }
-Step succeeded() { return [](Session& s) { emit s.gateway->loginSucceeded(); }; }
-Step passwordWrong() { return [](Session& s) { emit s.gateway->passwordWrong(); }; }
+Step succeeded()
+{
+    return [](Session& s) { emit s.gateway->loginSucceeded(); };
+}
+Step passwordWrong()
+{
+    return [](Session& s) { emit s.gateway->passwordWrong(); };
+}
 Step notAllowed(const QString& message)
 {
     return [=](Session& s) { emit s.gateway->nicknameNotAllowedToLogin(message); };
 }
-Step reconnect() { return [](Session& s) { emit s.gateway->reconnectStarted(); }; }
-Step loginStarted() { return [](Session& s) { emit s.gateway->loginStarted(); }; }
-Step logout() { return [](Session& s) { s.controller.logout(); }; }
+Step reconnect()
+{
+    return [](Session& s) { emit s.gateway->reconnectStarted(); };
+}
+Step loginStarted()
+{
+    return [](Session& s) { emit s.gateway->loginStarted(); };
+}
+Step logout()
+{
+    return [](Session& s) { s.controller.logout(); };
+}
 Step serverLogout(LogoutReason reason, std::optional<QString> text)
 {
     return [=](Session& s) { emit s.gateway->logoutStarted(reason, text); };
@@ -107,40 +122,41 @@ std::vector<Step> after(std::vector<Step> steps)
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SessionStateMachine,
-    ::testing::Values(
-        Case { "sign-in ok", signedIn, { "loggedIn(0)" }, SessionState::State::LoggedIn, true },
+INSTANTIATE_TEST_SUITE_P(Table, SessionStateMachine,
+    ::testing::Values(Case { "sign-in ok", signedIn, { "loggedIn(0)" }, SessionState::State::LoggedIn, true },
         Case { "wrong password", { login("alice", "bad"), passwordWrong() }, { "failed(0,)" },
-               SessionState::State::LoggedOut, false },
+            SessionState::State::LoggedOut, false },
         Case { "empty password fails at once", { login("alice", "") }, { "failed(0,)" },
-               SessionState::State::LoggedOut, false },
+            SessionState::State::LoggedOut, false },
         Case { "nickname refused with server text", { login("alice", "pw"), notAllowed("Banned until May") },
-               { "failed(13,Banned until May)" }, SessionState::State::LoggedOut, false },
+            { "failed(13,Banned until May)" }, SessionState::State::LoggedOut, false },
         Case { "connection lost", after({ reconnect() }), { "loggedIn(0)", "connectionLost" },
-               SessionState::State::Reconnecting, true },
+            SessionState::State::Reconnecting, true },
         Case { "reconnect", after({ reconnect(), loginStarted(), succeeded() }),
-               { "loggedIn(0)", "connectionLost", "loggedIn(1)" }, SessionState::State::LoggedIn, true },
+            { "loggedIn(0)", "connectionLost", "loggedIn(1)" }, SessionState::State::LoggedIn, true },
         Case { "reconnect refused ends the session", after({ reconnect(), loginStarted(), passwordWrong() }),
-               { "loggedIn(0)", "connectionLost", "failed(0,)", "loggedOut()" }, SessionState::State::LoggedOut,
-               false },
+            { "loggedIn(0)", "connectionLost", "failed(0,)", "loggedOut()" }, SessionState::State::LoggedOut,
+            false },
         Case { "sign-out", after({ logout(), serverLogout(LogoutReason::ServerDisconnect, std::nullopt) }),
-               { "loggedIn(0)", "aboutToLogout", "loggedOut()" }, SessionState::State::LoggedOut, false },
-        Case { "server-initiated logout", after({ serverLogout(LogoutReason::ServerDisconnect, QStringLiteral("Kicked")) }),
-               { "loggedIn(0)", "loggedOut(Kicked)" }, SessionState::State::LoggedOut, false },
+            { "loggedIn(0)", "aboutToLogout", "loggedOut()" }, SessionState::State::LoggedOut, false },
+        Case { "server-initiated logout",
+            after({ serverLogout(LogoutReason::ServerDisconnect, QStringLiteral("Kicked")) }),
+            { "loggedIn(0)", "loggedOut(Kicked)" }, SessionState::State::LoggedOut, false },
         Case { "maintenance logout then sign-in again",
-               after({ serverLogout(LogoutReason::ServerMaintenance, std::nullopt), loginStarted(), succeeded() }),
-               { "loggedIn(0)", "loggedOut()", "loggedIn(0)" }, SessionState::State::LoggedIn, true },
+            after(
+                { serverLogout(LogoutReason::ServerMaintenance, std::nullopt), loginStarted(), succeeded() }),
+            { "loggedIn(0)", "loggedOut()", "loggedIn(0)" }, SessionState::State::LoggedIn, true },
         Case { "sign-out while signing in is a cancel",
-               { login("alice", "pw"), logout(), serverLogout(LogoutReason::ServerDisconnect, std::nullopt) },
-               { "aboutToLogout", "canceled(3)" }, SessionState::State::LoggedOut, false }),
+            { login("alice", "pw"), logout(), serverLogout(LogoutReason::ServerDisconnect, std::nullopt) },
+            { "aboutToLogout", "canceled(3)" }, SessionState::State::LoggedOut, false }),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 TEST(SessionStateSignals, LoggedOutReceiverMayTakeNoArgument)
 {
     Session s;
     int calls = 0;
-    QObject::connect(&s.state, QOverload<const QString&>::of(&SessionState::loggedOut), [&calls] { ++calls; });
+    QObject::connect(
+        &s.state, QOverload<const QString&>::of(&SessionState::loggedOut), [&calls] { ++calls; });
     QSignalSpy spy(&s.state, &SessionState::loggedOut);
     for (const Step& step : after({ serverLogout(LogoutReason::ServerDisconnect, QStringLiteral("Bye")) }))
         step(s);

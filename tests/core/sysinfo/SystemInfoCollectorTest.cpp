@@ -10,8 +10,6 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
 
-} // namespace
-
 struct DueCase
 {
     const char* name;
@@ -90,3 +88,5 @@ TEST(SystemInfoCollector, ReportNamesTheSystemEveryScreenAndOpenGl)
                                         .arg(screen->geometry().height())));
     EXPECT_TRUE(report.contains(QStringLiteral("OpenGL: ") + core::SystemInfoCollector::openGlVersion()));
 }
+
+} // namespace

@@ -10,6 +10,7 @@
 using brevont::utils::EventSpy;
 
 namespace {
+
 const QEvent::Type Watched = static_cast<QEvent::Type>(QEvent::User + 700);
 const QEvent::Type Other = static_cast<QEvent::Type>(QEvent::User + 701);
 
@@ -26,7 +27,6 @@ public:
         return QObject::event(e);
     }
 };
-} // namespace
 
 struct EventSpyModeCase
 {
@@ -94,3 +94,5 @@ TEST(EventSpy, NullOrDestroyedTarget)
     delete spy; // must not touch the destroyed target
     SUCCEED();
 }
+
+} // namespace

@@ -88,8 +88,6 @@ struct BadConfigFileCase
 
 using BadConfigFiles = ConfigDetectorFixture<::testing::TestWithParam<BadConfigFileCase>>;
 
-} // namespace
-
 TEST_P(ConfigSearchOrder, CommandLineThenEnvironmentThenSetting)
 {
     const SearchOrderCase& c = GetParam();
@@ -196,3 +194,5 @@ TEST_F(LocalConfigFileDetectorTest, LoadedPathGoesFirstInRecentsAndCommandLineFi
     brevont::data::LocalConfigFileDetector none(settings);
     EXPECT_EQ(settings->recent, before);
 }
+
+} // namespace

@@ -115,8 +115,6 @@ struct ClientSectionCase
 
 using RandomizeSwitchesAtConstruction = DeveloperAdjusterFixture<::testing::TestWithParam<ClientSectionCase>>;
 
-} // namespace
-
 TEST_P(RandomizeSwitchesAtConstruction, ComeFromTheClientSection)
 {
     const ClientSectionCase& c = GetParam();
@@ -239,3 +237,5 @@ TEST_F(DeveloperRepositoryAdjusterTest, WithoutAnAdjusterTheSwitchesOnlyReachThe
     EXPECT_FALSE(repo.simulateMessageFailures());
     EXPECT_EQ(switchesOf(*adjuster), 0);
 }
+
+} // namespace

@@ -173,8 +173,6 @@ struct StatusTextCase
 
 using ConfigurationStatus = DeveloperRepositoryFixture<::testing::TestWithParam<StatusTextCase>>;
 
-} // namespace
-
 TEST_F(DeveloperRepositoryTest, OpenConfigFileAskedAndAcceptedRestartsWithThePath)
 {
     auto repo = make();
@@ -455,3 +453,5 @@ TEST_F(DeveloperRepositoryTest, OwnUserSignalsFollowTheUserInformation)
     EXPECT_EQ(repo->userId(), myUserInfo->uid());
     EXPECT_EQ(repo->loginKey(), myUserInfo->loginKey());
 }
+
+} // namespace

@@ -33,8 +33,6 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-} // namespace
-
 struct ConfigFilesCase
 {
     const char* name;
@@ -284,3 +282,5 @@ TEST(OpenLocalFileLater, OpensTheFileUrlAfterTheDelayUnlessTheContextIsGone)
         EXPECT_EQ(recorder.urls.size(), 1);
     }
 }
+
+} // namespace

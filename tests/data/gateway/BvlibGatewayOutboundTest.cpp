@@ -1,6 +1,7 @@
 // Each operation's request parsed back from the bytes the gateway hands to the engine.
 
 #include "data/gateway/BvlibGateway.h"
+#include "data/gateway/RequestSerializer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/OutboundBytes.h"
 #include "tests/support/TestNames.h"
@@ -196,12 +197,6 @@ TEST_F(BvlibGatewayOutbound, WithoutEngineRequestsAreDroppedQuietly)
     alone.shutdownSession();
     EXPECT_EQ(alone.startupDataValue(), 130);
 }
-
-} // namespace
-
-#include "data/gateway/RequestSerializer.h"
-
-namespace {
 
 TEST(RequestSerializer, IncompleteRequestIsRefusedWithoutItsValues)
 {

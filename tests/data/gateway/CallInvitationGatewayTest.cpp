@@ -93,8 +93,6 @@ RegisterInboundRows callRowsRegistered(&callRows);
 using CallInvitationRequest = testsupport::OutboundCase<BvlibGateway>;
 using CallInvitationRequestBytes = testsupport::OutboundTest<BvlibGateway>;
 
-} // namespace
-
 std::vector<CallInvitationRequest> callInvitationRequests()
 {
     return {
@@ -132,3 +130,5 @@ TEST(CallInvitationRequests, EventsArePassedOnWithoutPairing)
             "incomingCallCanceled", "outgoingCallAccepted", "outgoingCallRejected" }));
     EXPECT_TRUE(rig.sent.empty());
 }
+
+} // namespace

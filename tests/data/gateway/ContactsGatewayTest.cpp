@@ -31,9 +31,9 @@ using brevont::domain::UserOnlineStatus;
 using brevont::domain::ZulOnlineState;
 using testsupport::unhex;
 
-namespace {
-
 using Pairs = std::vector<std::pair<UserId, QString>>;
+
+namespace {
 
 std::string buddies(const std::vector<std::pair<int, const char*>>& entries)
 {

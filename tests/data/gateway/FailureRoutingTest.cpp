@@ -309,8 +309,6 @@ int emptySearchResults(const GatewayRig& rig)
     return count;
 }
 
-} // namespace
-
 TEST(FailureRouting, RefusedSearchReportsNoUsersAfterTwoSeconds)
 {
     GatewayRig rig;
@@ -340,3 +338,5 @@ TEST(FailureRouting, LateSearchAnswerSuppressesTheEmptyResult)
     // Whatever the answer itself emitted, the timer adds nothing.
     EXPECT_EQ(rig.recorder.emissions.size(), before);
 }
+
+} // namespace

@@ -23,12 +23,12 @@ using namespace brevont::domain;
 using brevont::data::BvlibGateway;
 using namespace std::string_literals;
 
-namespace {
-
 using GiftRequest = testsupport::OutboundCase<BvlibGateway>;
 using GiftOutbound = testsupport::OutboundTest<BvlibGateway>;
 using testsupport::boolText;
 using testsupport::roomText;
+
+namespace {
 
 std::vector<GiftRequest> giftRequests()
 {

@@ -32,8 +32,6 @@ QString joinedNames(const QList<QByteArray>& names)
     return out.join(QLatin1Char(','));
 }
 
-} // namespace
-
 class GatewayInboundRows : public ::testing::TestWithParam<InboundRow>
 {
 };
@@ -79,3 +77,5 @@ TEST(GatewayInboundTable, EveryHandledTypeHasARow)
     }
     EXPECT_TRUE(missing.isEmpty()) << "handled types without a row: " << missing.join(' ').toStdString();
 }
+
+} // namespace

@@ -475,8 +475,6 @@ using InstantMessageRequest = testsupport::OutboundCase<BvlibGateway>;
 using InstantMessageRequests = testsupport::OutboundTest<BvlibGateway>;
 using InstantMessageKnownBytes = testsupport::OutboundTest<BvlibGateway>;
 
-} // namespace
-
 TEST(InstantMessageGatewayInbound, BlankMessageIsLoggedAndDropped)
 {
     GatewayRig rig;
@@ -661,3 +659,5 @@ TEST_P(InstantMessageKnownBytes, SendsExactlyItsBytes)
 
 INSTANTIATE_TEST_SUITE_P(Requests, InstantMessageKnownBytes, ::testing::ValuesIn(instantMessageKnownBytes()),
     testsupport::rowNamedBy(&InstantMessageRequest::label));
+
+} // namespace

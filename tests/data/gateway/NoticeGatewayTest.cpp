@@ -26,11 +26,11 @@ using brevont::domain::ZezButton;
 using brevont::domain::ZezMessageContext;
 using testsupport::unhex;
 
-namespace {
-
 using OptionalContext = std::optional<ZezMessageContext>;
 using Buttons = std::vector<ZezButton>;
 using LiveUsers = std::vector<std::pair<brevont::domain::UserId, bool>>;
+
+namespace {
 
 std::string infoDialog(const std::string& message)
 {
@@ -363,8 +363,6 @@ RegisterInboundRows noticeRowsRegistered(&noticeRows);
 using NoticeRequest = testsupport::OutboundCase<BvlibGateway>;
 using NoticeRequestBytes = testsupport::OutboundTest<BvlibGateway>;
 
-} // namespace
-
 std::vector<NoticeRequest> noticeRequests()
 {
     return {
@@ -397,3 +395,5 @@ TEST_P(NoticeRequestBytes, SendsExactlyItsBytes)
 
 INSTANTIATE_TEST_SUITE_P(Requests, NoticeRequestBytes, ::testing::ValuesIn(noticeRequests()),
     testsupport::rowNamedBy(&NoticeRequest::label));
+
+} // namespace

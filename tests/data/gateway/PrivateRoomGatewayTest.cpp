@@ -309,8 +309,6 @@ CreateRequest createRequest(const char* name, std::optional<QString> password, u
 using PrivateRoomRequest = testsupport::OutboundCase<BvlibGateway>;
 using PrivateRoomRequestBytes = testsupport::OutboundTest<BvlibGateway>;
 
-} // namespace
-
 std::vector<PrivateRoomRequest> privateRoomRequests()
 {
     const QString token = QStringLiteral("tok");
@@ -428,3 +426,5 @@ TEST(PrivateRoomRequests, PasswordsNeverReachTheLog)
     for (const QString& line : log.messages())
         EXPECT_FALSE(line.contains(secret)) << line.toStdString();
 }
+
+} // namespace

@@ -20,9 +20,9 @@
 
 using brevont::data::BvlibProtocolAdjuster;
 
-namespace {
-
 using Payload = std::vector<char>;
+
+namespace {
 
 Payload toPayload(const std::string& bytes)
 {
@@ -198,8 +198,6 @@ Payload typeLast(const std::string& withoutType, SvrMsgType type)
 {
     return toPayload(withoutType + typeField(type));
 }
-
-} // namespace
 
 TEST(ProtocolAdjuster, SwitchesOffLeaveEveryPayloadUntouchedAndUnparsed)
 {
@@ -527,3 +525,5 @@ TEST(ProtocolAdjuster, SimulateMessageFailuresStartsOffAndFollowsItsSetter)
     adjuster.setSimulateMessageFailures(false);
     EXPECT_FALSE(adjuster.simulateMessageFailures());
 }
+
+} // namespace

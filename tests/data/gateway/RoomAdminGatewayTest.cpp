@@ -27,12 +27,12 @@ using namespace std::string_literals;
 using testsupport::boolText;
 using testsupport::roomText;
 
-namespace {
-
 using RoomAdminRequest = testsupport::OutboundCase<BvlibGateway>;
 using RoomAdminConsoleOutbound = testsupport::OutboundTest<BvlibGateway>;
 using RoomAdminMemberOutbound = testsupport::OutboundTest<BvlibGateway>;
 using RoomAdminListOutbound = testsupport::OutboundTest<BvlibGateway>;
+
+namespace {
 
 const RoomId room = RoomId::fromGroupId(1234); // D2 09
 const RoomId publicRoom = RoomId::fromTableId(7001); // D9 36

@@ -507,8 +507,6 @@ RegisterInboundRows roomListRowsRegistered(&roomListRows);
 using RoomListRequest = testsupport::OutboundCase<BvlibGateway>;
 using RoomListRequestBytes = testsupport::OutboundTest<BvlibGateway>;
 
-} // namespace
-
 std::vector<RoomListRequest> roomListRequests()
 {
     const RoomId table = RoomId::fromTableId(1234);
@@ -649,3 +647,5 @@ TEST_F(RecentlyVisitedRooms, AMalformedPublicHalfAsksForNothingAndKeepsTheOldLis
     rig.deliver(privateVisits({}));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5" } }));
 }
+
+} // namespace

@@ -376,6 +376,6 @@ std::vector<InboundRow> roomMessageRows()
 
 RegisterInboundRows roomMessageRowsRegistered(&roomMessageRows);
 
-} // namespace
-
 // The rows again, on their own, so that this area can be run alone.
+
+} // namespace

@@ -20,10 +20,10 @@ using namespace std::string_literals;
 
 using testsupport::hex;
 
-namespace {
-
 using RoomMessageRequest = testsupport::OutboundCase<BvlibGateway>;
 using RoomMessageRequests = testsupport::OutboundTest<BvlibGateway>;
+
+namespace {
 
 const RoomId kRoom = RoomId::fromGroupId(1234); // group id 1234 is the varint D2 09
 

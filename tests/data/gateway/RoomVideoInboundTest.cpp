@@ -157,8 +157,6 @@ std::vector<InboundRow> roomVideoRows()
 
 RegisterInboundRows roomVideoRowsRegistered(&roomVideoRows);
 
-} // namespace
-
 // The rows again, on their own, so that this area can be run alone.
 
 TEST(RoomVideoInbound, PublishingStopsWhateverThePayload)
@@ -183,3 +181,5 @@ TEST(RoomVideoInbound, PublishingStopsWhateverThePayload)
         int(malformed.size()));
     EXPECT_TRUE(rig.recorder.emissions.isEmpty());
 }
+
+} // namespace

@@ -14,10 +14,10 @@ using brevont::data::BvlibGateway;
 using brevont::domain::RoomId;
 using namespace std::string_literals;
 
-namespace {
-
 using RoomVideoRequest = testsupport::OutboundCase<BvlibGateway>;
 using RoomVideoOutbound = testsupport::OutboundTest<BvlibGateway>;
+
+namespace {
 
 std::vector<RoomVideoRequest> roomVideoRequests()
 {

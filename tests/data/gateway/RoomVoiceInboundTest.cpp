@@ -200,6 +200,6 @@ std::vector<InboundRow> roomVoiceRows()
 
 RegisterInboundRows roomVoiceRowsRegistered(&roomVoiceRows);
 
-} // namespace
-
 // The rows again, on their own, so that this area can be run alone.
+
+} // namespace

@@ -14,10 +14,10 @@ using brevont::data::BvlibGateway;
 using brevont::domain::RoomId;
 using namespace std::string_literals;
 
-namespace {
-
 using RoomVoiceRequest = testsupport::OutboundCase<BvlibGateway>;
 using RoomVoiceOutbound = testsupport::OutboundTest<BvlibGateway>;
+
+namespace {
 
 std::vector<RoomVoiceRequest> roomVoiceRequests()
 {

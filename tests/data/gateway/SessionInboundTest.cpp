@@ -443,8 +443,6 @@ brevont::vesk::bvlib::IMessageListener* listenerOf(GatewayRig& rig)
         rig.gateway.findChild<QObject*>(QStringLiteral("BvlibGatewayImpl")));
 }
 
-} // namespace
-
 TEST(SessionEvents, SequenceCompleteNeedsNoReadablePayload)
 {
     GatewayRig rig;
@@ -512,3 +510,5 @@ TEST(SessionEvents, SignInSequenceInOrder)
             "loginSucceeded", "analyticsConnectionStateChanged", "clientControl3Requested" }));
     EXPECT_EQ(rig.sent.size(), 1u);
 }
+
+} // namespace

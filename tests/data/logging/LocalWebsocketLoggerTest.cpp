@@ -10,6 +10,8 @@
 
 using brevont::data::LocalWebsocketLogger;
 
+namespace {
+
 TEST(LocalWebsocketLogger, TokenHolderGetsBacklogAndLiveLines)
 {
     LocalWebsocketLogger logger;
@@ -31,8 +33,6 @@ TEST(LocalWebsocketLogger, TokenHolderGetsBacklogAndLiveLines)
     std::thread([&] { logger.write(QtWarningMsg, "from a worker"); }).join();
     EXPECT_TRUE(QTest::qWaitFor([&] { return received.last() == "from a worker"; }, 5000));
 }
-
-namespace {
 
 // A client the logger must refuse.
 enum class RefusedClient {

@@ -10,6 +10,8 @@ using testdisplay::DisplayFixture;
 
 using DisplayScale = DisplayFixture;
 
+namespace {
+
 struct AxisScaleCase
 {
     int value;
@@ -123,3 +125,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, WheelScrollDelta,
         WheelCase { "ScaledByTheDpi", 120, { 0, 0 }, { 120, 0 }, 1.0, { 150, 0 } },
         WheelCase { "NoDeltaNoScroll", 96, { 0, 0 }, { 0, 0 }, 1.0, { 0, 0 } }),
     [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -26,8 +26,6 @@ class RobotoFonts : public DisplayFixture, public ::testing::WithParamInterface<
 {
 };
 
-} // namespace
-
 TEST_P(RobotoFonts, SetFamilyStyleAndSizeOnTheDefaultFont)
 {
     const FontCase c = GetParam();
@@ -99,3 +97,5 @@ INSTANTIATE_TEST_SUITE_P(Colors, TranslucentColor, ::testing::ValuesIn(transluce
         return std::string(info.param.gray ? "White" : "Black") + "Alpha"
             + testsupport::numberName(info.param.alpha);
     });
+
+} // namespace

@@ -36,8 +36,6 @@ QRect paintedArea(const QPixmap& pixmap, const QColor& background)
     return area;
 }
 
-} // namespace
-
 using Pixmaps = DisplayFixture;
 
 TEST_F(Pixmaps, FilledPixmapsHaveTheDeviceSizeAndRatio)
@@ -177,3 +175,5 @@ TEST_F(Pixmaps, Base64PngRoundTrips)
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
         pixmap.toImage().convertToFormat(QImage::Format_ARGB32));
 }
+
+} // namespace

@@ -32,8 +32,6 @@ QStringList names(const QList<duzi::emojione::Emoji*>& list)
     return out;
 }
 
-} // namespace
-
 struct CodePointCase
 {
     const char* code;
@@ -373,3 +371,5 @@ TEST(EmojiImageCache, SameCodeFromAnotherCatalogueIsAnotherPicture)
         cache.pngBase64(*blue.emojiByUnicode(QStringLiteral("1f600")), QSize(8, 8), 1.0).toLatin1())));
     EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::blue));
 }
+
+} // namespace

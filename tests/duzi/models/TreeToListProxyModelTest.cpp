@@ -7,6 +7,8 @@ using duzi::models::TreeToListProxyModel;
 
 using TreeToListProxyModelTest = TreeModelFixture;
 
+namespace {
+
 TEST(TreeToListProxyModelEmpty, EmptySourceAndEmptyGroup)
 {
     ModelTesterGuard guard;
@@ -187,3 +189,5 @@ TEST_F(TreeToListProxyModelTest, ResetsFollowTheSourceAndANewSourceResetsTheList
     EXPECT_EQ(reset.count(), 2);
     proxy->setSourceModel(model.get());
 }
+
+} // namespace

@@ -5,6 +5,8 @@ using duzi::models::TreeItem;
 
 using TwoLevelTreeModelTest = TreeModelFixture;
 
+namespace {
+
 TEST_F(TwoLevelTreeModelTest, IndexesCarryTheirItemsForTwoLevels)
 {
     const QModelIndex b = model->index(1, 0);
@@ -153,3 +155,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, TwoLevelTreeModelMove,
         MoveCase { "DownToTheEnd", 0, 4, { "b2", "b3", "b4", "b1" }, true },
         MoveCase { "PastTheEnd", 0, 5, { "b1", "b2", "b3", "b4" }, false }),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+} // namespace

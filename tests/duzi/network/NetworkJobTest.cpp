@@ -106,8 +106,6 @@ protected:
     std::atomic_int hits { 0 };
 };
 
-} // namespace
-
 TEST(RequestOptionsTest, DefaultsRetryTwiceASecondApartAndTimeOutAfterThirtySeconds)
 {
     const RequestOptions options;
@@ -447,3 +445,5 @@ TEST_F(NetworkJobTest, JobDroppedWhileWaitingToRetryFailsAndNeverResends)
     EXPECT_FALSE(outcome.hasValue);
     EXPECT_FALSE(QTest::qWaitFor([&] { return hits.load() > 1; }, 500));
 }
+
+} // namespace

@@ -68,8 +68,6 @@ protected:
     QNetworkAccessManager manager;
 };
 
-} // namespace
-
 TEST_F(NetworkRequestTest, BodyInManyChunksArrivesWhole)
 {
     QByteArray expected;
@@ -329,3 +327,5 @@ TEST(NetworkRequestWithoutManagerTest, SendFailsInsteadOfHanging)
     EXPECT_EQ(rec.started.count(), 0);
     EXPECT_FALSE(request.isRunning());
 }
+
+} // namespace

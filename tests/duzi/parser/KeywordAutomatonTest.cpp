@@ -279,10 +279,6 @@ TEST(KeywordAutomaton, NestedKeywordsKeepLongestAndReportAllWhenOverlapping)
     EXPECT_EQ(spans(automaton.search(u"abc abx")), (std::vector<Span> { { u"abc", 0, 2 }, { u"ab", 4, 5 } }));
 }
 
-} // namespace
-
-namespace {
-
 // The literal procedure: every occurrence in text order, then removal with a list of removed spans.
 std::vector<Span> referenceSearch(
     const std::vector<std::u16string>& keywords, const std::u16string& text, bool allowOverlaps)

@@ -1,5 +1,5 @@
-#include "duzi/svg/CachedSvgPixmap.h"
 #include "duzi/svg/SvgPixmapCache.h"
+#include "duzi/svg/CachedSvgPixmap.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -26,27 +26,28 @@ QColor centre(const QPixmap& p)
 }
 
 // Renderers that only count calls and produce pixmaps of the size a real one would.
-struct CountingCache {
+struct CountingCache
+{
     explicit CountingCache(qreal ratio, qint64 maxBytes = 64 * 1024 * 1024)
         : cache(
-              ratio,
-              [this, ratio](const QString&, const QSize& size, const QColor& fill) {
-                  ++pathRenders;
-                  QPixmap p(qRound(size.width() * ratio), qRound(size.height() * ratio));
-                  p.setDevicePixelRatio(ratio);
-                  p.fill(fill);
-                  return p;
-              },
-              [this, ratio](const QByteArray& data, int height, const QColor& fill) {
-                  ++dataRenders;
-                  // "Natural size" carried in the data: two to one.
-                  Q_UNUSED(data);
-                  QPixmap p(qRound(2 * height * ratio), qRound(height * ratio));
-                  p.setDevicePixelRatio(ratio);
-                  p.fill(fill);
-                  return p;
-              },
-              maxBytes)
+            ratio,
+            [this, ratio](const QString&, const QSize& size, const QColor& fill) {
+                ++pathRenders;
+                QPixmap p(qRound(size.width() * ratio), qRound(size.height() * ratio));
+                p.setDevicePixelRatio(ratio);
+                p.fill(fill);
+                return p;
+            },
+            [this, ratio](const QByteArray& data, int height, const QColor& fill) {
+                ++dataRenders;
+                // "Natural size" carried in the data: two to one.
+                Q_UNUSED(data);
+                QPixmap p(qRound(2 * height * ratio), qRound(height * ratio));
+                p.setDevicePixelRatio(ratio);
+                p.fill(fill);
+                return p;
+            },
+            maxBytes)
     {
     }
     int pathRenders = 0;
@@ -54,7 +55,6 @@ struct CountingCache {
     SvgPixmapCache cache;
 };
 
-}  // namespace
 
 TEST(SvgPixmapCache, SamePathAndSizeRendersOnce)
 {
@@ -74,8 +74,10 @@ TEST(SvgPixmapCache, EachSizeIsOneEntryOfItsPicture)
     EXPECT_EQ(c.cache.keyCount(), 1);
     EXPECT_EQ(c.cache.pixmapCount(), 2);
 
-    EXPECT_EQ(c.cache.pathPixmap(QStringLiteral(":/a.svg"), QSize(16, 16), Qt::transparent).size(), QSize(16, 16));
-    EXPECT_EQ(c.cache.pathPixmap(QStringLiteral(":/a.svg"), QSize(24, 24), Qt::transparent).size(), QSize(24, 24));
+    EXPECT_EQ(
+        c.cache.pathPixmap(QStringLiteral(":/a.svg"), QSize(16, 16), Qt::transparent).size(), QSize(16, 16));
+    EXPECT_EQ(
+        c.cache.pathPixmap(QStringLiteral(":/a.svg"), QSize(24, 24), Qt::transparent).size(), QSize(24, 24));
     EXPECT_EQ(c.pathRenders, 2);
 
     c.cache.pathPixmap(QStringLiteral(":/b.svg"), QSize(16, 16), Qt::transparent);
@@ -114,9 +116,10 @@ TEST(SvgPixmapCache, DataIsKeyedByContentAndHeight)
     CountingCache c(1.0);
     const QByteArray a(20000, 'a');
     QByteArray b = a;
-    b[19999] = 'b';   // documents that differ only at the end
+    b[19999] = 'b'; // documents that differ only at the end
     c.cache.dataPixmap(a, 20, Qt::transparent);
-    c.cache.dataPixmap(QByteArray(a.constData(), a.size()), 20, Qt::transparent);   // equal bytes, another buffer
+    c.cache.dataPixmap(
+        QByteArray(a.constData(), a.size()), 20, Qt::transparent); // equal bytes, another buffer
     EXPECT_EQ(c.dataRenders, 1);
     c.cache.dataPixmap(b, 20, Qt::transparent);
     EXPECT_EQ(c.dataRenders, 2);
@@ -193,3 +196,5 @@ TEST(CachedSvgPixmap, FreakAspectRatioIsBounded)
     EXPECT_EQ(p.height(), 20);
     EXPECT_LE(p.width(), 4096);
 }
+
+} // namespace

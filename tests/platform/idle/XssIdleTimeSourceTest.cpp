@@ -47,8 +47,6 @@ protected:
     QByteArray display;
 };
 
-} // namespace
-
 TEST_F(XssIdleTimeSourceXvfb, ReadsTheIdleTimeInWholeSecondsAndSeesItResetByTheServer)
 {
     XssIdleTimeSource source(display);
@@ -75,3 +73,5 @@ TEST(XssIdleTimeSource, ADisplayThatCannotBeOpenedGivesNoIdleTime)
     EXPECT_FALSE(source.isAvailable());
     EXPECT_EQ(source.idleSeconds(), std::nullopt);
 }
+
+} // namespace

@@ -13,9 +13,9 @@
 #include <map>
 #include <memory>
 
-namespace {
-
 using namespace brevont::domain;
+
+namespace {
 
 rooms::CreateRequest createRequest()
 {

@@ -17,11 +17,11 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
 #ifndef SIM_CONTRACT_ENGINE_DIR
 #error SIM_CONTRACT_ENGINE_DIR must name the folder holding the contract engines
 #endif
-
-namespace {
 
 using MessageCallback = void (*)(const unsigned char*, int);
 using InitFn = bool (*)(MessageCallback);
@@ -83,8 +83,6 @@ private:
 };
 
 const std::string kPing("\x08\x01", 2);
-
-} // namespace
 
 struct ContractExportCase
 {
@@ -233,3 +231,5 @@ TEST(ContractEngines, TwoThreadsRaceUntilDoneWithQosArgumentRecorded)
         callsFile.contents(), QByteArray("init video true\ndone video\ninit qos true\ndone qos 1500\n"));
     library.unload();
 }
+
+} // namespace

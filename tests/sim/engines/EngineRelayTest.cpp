@@ -31,14 +31,14 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
 #ifndef SIM_ENGINE_DIR
 #error SIM_ENGINE_DIR must name the folder holding the engine libraries
 #endif
 
 using sim::RelayChannel;
 using sim::RelayFrame;
-
-namespace {
 
 using MessageCallback = void (*)(const unsigned char*, int);
 using InitFn = bool (*)(MessageCallback);
@@ -327,8 +327,6 @@ protected:
     ScopedEnv initFailEnv { "BREVONTKV_SIM_INIT_FAIL" };
     RelayTestServer server;
 };
-
-} // namespace
 
 TEST(SimEngineLibraries, LoadByBareFileNameLikeTheClient)
 {
@@ -717,3 +715,5 @@ TEST(QosEngine, DumpWritesTheCrashNoteIntoTheDirectoryItWasGiven)
     ASSERT_TRUE(server.waitForClose(conn));
     EXPECT_EQ(conn.frames.back().payload, "done qos 250");
 }
+
+} // namespace

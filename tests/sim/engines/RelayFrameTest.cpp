@@ -22,8 +22,6 @@ std::vector<RelayFrame> drain(RelayFrameDecoder& decoder)
     return frames;
 }
 
-} // namespace
-
 TEST(RelayFrame, EncodesBigEndianLengthThenChannelThenPayload)
 {
     const std::string payload("\x08\x68\x00\x01", 4);
@@ -118,3 +116,5 @@ TEST(RelayFrame, FrameAtTheLimitIsAccepted)
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].payload.size(), payload.size());
 }
+
+} // namespace

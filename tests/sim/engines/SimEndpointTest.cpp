@@ -7,6 +7,8 @@
 
 using sim::engines::parseSimEndpoint;
 
+namespace {
+
 struct EndpointCase
 {
     const char* text;
@@ -84,3 +86,5 @@ TEST(SimEndpoint, InitFailListNamesChannels)
     if (!saved.isNull())
         qputenv("BREVONTKV_SIM_INIT_FAIL", saved);
 }
+
+} // namespace
