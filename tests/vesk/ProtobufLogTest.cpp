@@ -19,12 +19,12 @@ protected:
     int protobufLines() const
     {
         int n = 0;
-        for (const QString& line : log.messages())
+        for (const QString& line : log_.messages())
             n += line.startsWith(QLatin1String("protobuf: ")) ? 1 : 0;
         return n;
     }
 
-    testsupport::LogCapture log;
+    testsupport::LogCapture log_;
 };
 
 TEST_F(ProtobufLogTest, FailedParseIsReportedAsCritical)
@@ -33,7 +33,7 @@ TEST_F(ProtobufLogTest, FailedParseIsReportedAsCritical)
     SvrMsg header;
     ASSERT_FALSE(header.ParseFromString(std::string())); // lacks its required type
 
-    const auto captured = log.records();
+    const auto captured = log_.records();
     ASSERT_EQ(captured.size(), 1);
     EXPECT_EQ(captured[0].type, QtCriticalMsg);
     EXPECT_TRUE(
@@ -45,7 +45,7 @@ TEST_F(ProtobufLogTest, WarningsGoToQWarning)
 {
     brevont::vesk::installProtobufLogHandler();
     GOOGLE_LOG(WARNING) << "odd input";
-    const auto captured = log.records();
+    const auto captured = log_.records();
     ASSERT_EQ(captured.size(), 1);
     EXPECT_EQ(captured[0].type, QtWarningMsg);
     EXPECT_EQ(captured[0].message, QStringLiteral("protobuf: odd input"));
@@ -69,7 +69,7 @@ TEST_F(ProtobufLogTest, FloodIsCappedPerWindowAndCounted)
     *clock += std::chrono::seconds(10);
     header.ParseFromString(std::string());
     ASSERT_EQ(protobufLines(), 4);
-    const QString last = log.messages().last();
+    const QString last = log_.messages().last();
     EXPECT_TRUE(last.endsWith(QLatin1String("(5 earlier lines suppressed)"))) << last.toStdString();
 }
 

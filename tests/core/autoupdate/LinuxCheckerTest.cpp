@@ -28,26 +28,26 @@ class LinuxCheckerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        store.clear();
-        checker = std::make_unique<LinuxChecker>(
+        store_.clear();
+        checker_ = std::make_unique<LinuxChecker>(
             UpdateVerifier(VersionNumber::fromString(QStringLiteral("1.5.0.0")), releaseKey().publicDer()),
-            store, InstallFlag { [this] { return flag; }, [this](bool value) { flag = value; } });
-        checker->setFeedUrlSource([this] { return feedUrl; });
-        checker->setFeedFetcher([this](const QUrl& url, FeedDone done) {
-            requested.push_back(url);
-            pending.push_back(std::move(done));
-            if (answerAtOnce)
-                answer(feed);
+            store_, InstallFlag { [this] { return flag_; }, [this](bool value) { flag_ = value; } });
+        checker_->setFeedUrlSource([this] { return feedUrl_; });
+        checker_->setFeedFetcher([this](const QUrl& url, FeedDone done) {
+            requested_.push_back(url);
+            pending_.push_back(std::move(done));
+            if (answerAtOnce_)
+                answer(feed_);
         });
     }
-    void TearDown() override { store.clear(); }
+    void TearDown() override { store_.clear(); }
 
     // Answers the oldest request still open.
     void answer(const QByteArray& body, bool ok = true)
     {
-        ASSERT_FALSE(pending.empty());
-        FeedDone done = std::move(pending.front());
-        pending.erase(pending.begin());
+        ASSERT_FALSE(pending_.empty());
+        FeedDone done = std::move(pending_.front());
+        pending_.erase(pending_.begin());
         done(ok, body);
     }
 
@@ -60,7 +60,7 @@ protected:
 
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = dir.filePath(name);
+        const QString path = dir_.filePath(name);
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(bytes);
@@ -69,34 +69,34 @@ protected:
         return path;
     }
 
-    QTemporaryDir dir;
-    PendingUpdateStore store { QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-checker") };
-    bool flag = false;
-    QUrl feedUrl { QStringLiteral("https://updates.example.com/feed.json") };
-    QByteArray feed;
-    bool answerAtOnce = true;
-    std::vector<QUrl> requested;
-    std::vector<FeedDone> pending;
-    std::unique_ptr<LinuxChecker> checker;
+    QTemporaryDir dir_;
+    PendingUpdateStore store_ { QStringLiteral("BrevontTest"), QStringLiteral("autoupdate-checker") };
+    bool flag_ = false;
+    QUrl feedUrl_ { QStringLiteral("https://updates.example.com/feed.json") };
+    QByteArray feed_;
+    bool answerAtOnce_ = true;
+    std::vector<QUrl> requested_;
+    std::vector<FeedDone> pending_;
+    std::unique_ptr<LinuxChecker> checker_;
 };
 
 TEST_F(LinuxCheckerTest, AnnouncesANewerSignedVersionOnce)
 {
-    QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
-    feed = signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash);
-    checker->checkForUpdates();
-    ASSERT_EQ(requested.size(), 1u);
-    EXPECT_EQ(requested[0], feedUrl);
+    QSignalSpy spy(checker_.get(), &Checker::newVersionAvailable);
+    feed_ = signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash);
+    checker_->checkForUpdates();
+    ASSERT_EQ(requested_.size(), 1u);
+    EXPECT_EQ(requested_[0], feedUrl_);
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.0.0.0"));
+    EXPECT_EQ(checker_->availableVersion().toString(), QStringLiteral("2.0.0.0"));
 
     // The same offer at the next sign-in or timer tick does not nag again; a later release does.
-    checker->checkForUpdates();
+    checker_->checkForUpdates();
     EXPECT_EQ(spy.count(), 1);
-    feed = signedFeed(releaseKey(), QStringLiteral("2.1.0.0"), kHash);
-    checker->checkForUpdates();
+    feed_ = signedFeed(releaseKey(), QStringLiteral("2.1.0.0"), kHash);
+    checker_->checkForUpdates();
     EXPECT_EQ(spy.count(), 2);
-    EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.1.0.0"));
+    EXPECT_EQ(checker_->availableVersion().toString(), QStringLiteral("2.1.0.0"));
 }
 
 struct RejectedFeedCase
@@ -125,13 +125,13 @@ std::vector<RejectedFeedCase> rejectedFeedCases()
 TEST_P(LinuxCheckerRejectedFeed, AnnouncesNothing)
 {
     const RejectedFeedCase& c = GetParam();
-    answerAtOnce = false;
-    QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
-    checker->checkForUpdates();
+    answerAtOnce_ = false;
+    QSignalSpy spy(checker_.get(), &Checker::newVersionAvailable);
+    checker_->checkForUpdates();
     answer(c.body(), c.ok);
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_FALSE(checker->availableVersion().isValid());
-    EXPECT_FALSE(store.read()); // nothing is downloaded, so nothing is recorded
+    EXPECT_FALSE(checker_->availableVersion().isValid());
+    EXPECT_FALSE(store_.read()); // nothing is downloaded, so nothing is recorded
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, LinuxCheckerRejectedFeed, ::testing::ValuesIn(rejectedFeedCases()),
@@ -161,11 +161,11 @@ std::vector<FeedAddressCase> feedAddressCases()
 TEST_P(LinuxCheckerFeedAddress, IsReadOnlyWhenHttps)
 {
     const FeedAddressCase& c = GetParam();
-    requested.clear();
-    feedUrl = QUrl(QString::fromLatin1(c.url));
-    feed = QByteArray("{}");
-    checker->checkForUpdates();
-    EXPECT_EQ(requested.size(), c.read ? 1u : 0u);
+    requested_.clear();
+    feedUrl_ = QUrl(QString::fromLatin1(c.url));
+    feed_ = QByteArray("{}");
+    checker_->checkForUpdates();
+    EXPECT_EQ(requested_.size(), c.read ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, LinuxCheckerFeedAddress, ::testing::ValuesIn(feedAddressCases()),
@@ -175,21 +175,21 @@ INSTANTIATE_TEST_SUITE_P(Addresses, LinuxCheckerFeedAddress, ::testing::ValuesIn
 
 TEST_F(LinuxCheckerTest, OnlyTheLatestCheckCounts)
 {
-    answerAtOnce = false;
-    QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
-    checker->checkForUpdates(); // first, answered last
-    checker->checkForUpdates();
-    FeedDone first = std::move(pending[0]);
-    pending.erase(pending.begin());
+    answerAtOnce_ = false;
+    QSignalSpy spy(checker_.get(), &Checker::newVersionAvailable);
+    checker_->checkForUpdates(); // first, answered last
+    checker_->checkForUpdates();
+    FeedDone first = std::move(pending_[0]);
+    pending_.erase(pending_.begin());
     answer(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kHash));
     EXPECT_EQ(spy.count(), 1);
     first(true, signedFeed(releaseKey(), QStringLiteral("3.0.0.0"), kHash));
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.0.0.0"));
+    EXPECT_EQ(checker_->availableVersion().toString(), QStringLiteral("2.0.0.0"));
 
     // An answer arriving after the checker is gone is dropped.
-    checker->checkForUpdates();
-    checker.reset();
+    checker_->checkForUpdates();
+    checker_.reset();
     answer(signedFeed(releaseKey(), QStringLiteral("4.0.0.0"), kHash));
 }
 
@@ -225,19 +225,19 @@ TEST_P(LinuxCheckerPendingRecord, NeverInstallsAndIsClearedUnlessItMatches)
     PendingUpdateRecord record = recordFor(path, bytes, QString::fromLatin1(c.version));
     if (c.partial)
         record.signature.clear();
-    ASSERT_TRUE(store.write(record));
+    ASSERT_TRUE(store_.write(record));
     if (c.changeFileAfterwards)
         writeFile(QStringLiteral("setup.exe"), "MZ installes");
-    flag = true;
-    QSignalSpy spy(checker.get(), &Checker::newVersionAvailable);
+    flag_ = true;
+    QSignalSpy spy(checker_.get(), &Checker::newVersionAvailable);
 
-    EXPECT_EQ(checker->installPendingUpdate(), 0);
-    EXPECT_FALSE(flag); // nothing was started, so the next start does not try again
-    EXPECT_EQ(store.read().has_value(), c.kept);
+    EXPECT_EQ(checker_->installPendingUpdate(), 0);
+    EXPECT_FALSE(flag_); // nothing was started, so the next start does not try again
+    EXPECT_EQ(store_.read().has_value(), c.kept);
     EXPECT_TRUE(QFile::exists(path)); // a path from a writable store is never deleted
     if (c.kept) {
         EXPECT_TRUE(spy.wait(1000));
-        EXPECT_EQ(checker->availableVersion().toString(), QStringLiteral("2.0.0.0"));
+        EXPECT_EQ(checker_->availableVersion().toString(), QStringLiteral("2.0.0.0"));
     } else {
         QCoreApplication::processEvents();
         EXPECT_EQ(spy.count(), 0);
@@ -249,22 +249,22 @@ INSTANTIATE_TEST_SUITE_P(Records, LinuxCheckerPendingRecord, ::testing::ValuesIn
 
 TEST_F(LinuxCheckerTest, NoRecordLeavesEverythingAlone)
 {
-    flag = false;
-    EXPECT_EQ(checker->installPendingUpdate(), 0);
-    EXPECT_FALSE(flag);
-    EXPECT_FALSE(store.read());
+    flag_ = false;
+    EXPECT_EQ(checker_->installPendingUpdate(), 0);
+    EXPECT_FALSE(flag_);
+    EXPECT_FALSE(store_.read());
 }
 
 TEST_F(LinuxCheckerTest, RestartToInstallRecordsTheFlagAndEndsTheLoopWithOne)
 {
     // The application's own loop, as in main; it also clears the quit state afterwards.
-    QTimer::singleShot(0, checker.get(), [this] { checker->restartToInstall(); });
+    QTimer::singleShot(0, checker_.get(), [this] { checker_->restartToInstall(); });
     QTimer guard; // destroyed with the test, so it cannot end a later loop
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     guard.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 1);
-    EXPECT_TRUE(flag);
+    EXPECT_TRUE(flag_);
 }
 
 } // namespace

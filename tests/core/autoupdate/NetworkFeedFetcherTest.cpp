@@ -20,16 +20,16 @@ class OneAnswerServer : public QObject
 {
 public:
     explicit OneAnswerServer(QByteArray response)
-        : m_response(std::move(response))
+        : response_(std::move(response))
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_request += socket->readAll();
-                    if (!m_request.contains("\r\n\r\n"))
+                    request_ += socket->readAll();
+                    if (!request_.contains("\r\n\r\n"))
                         return;
-                    socket->write(m_response);
+                    socket->write(response_);
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -38,13 +38,13 @@ public:
     }
     QUrl url() const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_server.serverPort()));
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/feed.json").arg(server_.serverPort()));
     }
 
 private:
-    QTcpServer m_server;
-    QByteArray m_response;
-    QByteArray m_request;
+    QTcpServer server_;
+    QByteArray response_;
+    QByteArray request_;
 };
 
 QByteArray response(const QByteArray& status, const QByteArray& body, bool withLength)

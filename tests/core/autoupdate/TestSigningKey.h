@@ -7,6 +7,8 @@
 
 namespace autoupdatetest {
 
+class TestSigningKeyPrivate;
+
 // A key pair made by the test itself, for signing feeds the way the release tooling does.
 class TestSigningKey
 {
@@ -26,12 +28,11 @@ public:
     QByteArray sign(const QByteArray& message) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<TestSigningKeyPrivate> d_;
 };
 
 // A feed object signed over "version\nsha256" with key.
 QByteArray signedFeed(const TestSigningKey& key, const QString& version, const QString& sha256,
-                      const QString& url = QStringLiteral("https://updates.example.com/setup.exe"));
+    const QString& url = QStringLiteral("https://updates.example.com/setup.exe"));
 
 } // namespace autoupdatetest

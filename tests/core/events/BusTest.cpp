@@ -21,25 +21,25 @@ class TrackedEvent : public QEvent
 public:
     TrackedEvent(QEvent::Type t, bool* deleted)
         : QEvent(t)
-        , m_deleted(deleted)
+        , deleted_(deleted)
     {
     }
     ~TrackedEvent() override
     {
-        if (m_deleted)
-            *m_deleted = true;
+        if (deleted_)
+            *deleted_ = true;
     }
 
 private:
-    bool* m_deleted;
+    bool* deleted_;
 };
 
 class Subscriber : public QObject
 {
 public:
     Subscriber(QString name, QStringList* log)
-        : m_name(std::move(name))
-        , m_log(log)
+        : name_(std::move(name))
+        , log_(log)
     {
     }
     std::function<void(QEvent*)> action;
@@ -47,7 +47,7 @@ public:
 protected:
     void customEvent(QEvent* e) override
     {
-        m_log->append(m_name + (e->type() == NestedType ? "*" : ""));
+        log_->append(name_ + (e->type() == NestedType ? "*" : ""));
         if (action) {
             auto a = std::move(action); // act once
             a(e);
@@ -55,8 +55,8 @@ protected:
     }
 
 private:
-    QString m_name;
-    QStringList* m_log;
+    QString name_;
+    QStringList* log_;
 };
 
 class BusTest : public ::testing::Test

@@ -67,26 +67,26 @@ protected:
     {
         brevont::vesk::bvlib::createBvlibWrapper();
         BvlibWrapper* wrapper = BvlibWrapper::instance();
-        queue = new SequentialEventQueue;
-        QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue, &SequentialEventQueue::enqueue,
-                         Qt::QueuedConnection);
-        QObject::connect(queue, &SequentialEventQueue::nextEvent, qApp,
-                         [wrapper](SequentialEvent* e) { QCoreApplication::postEvent(wrapper, e); },
-                         Qt::QueuedConnection);
-        queue->moveToThread(&worker);
-        QObject::connect(&worker, &QThread::finished, queue, &QObject::deleteLater);
-        worker.start();
+        queue_ = new SequentialEventQueue;
+        QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue_, &SequentialEventQueue::enqueue,
+            Qt::QueuedConnection);
+        QObject::connect(
+            queue_, &SequentialEventQueue::nextEvent, qApp,
+            [wrapper](SequentialEvent* e) { QCoreApplication::postEvent(wrapper, e); }, Qt::QueuedConnection);
+        queue_->moveToThread(&worker_);
+        QObject::connect(&worker_, &QThread::finished, queue_, &QObject::deleteLater);
+        worker_.start();
     }
 
     void TearDown() override
     {
         brevont::vesk::bvlib::destroyBvlibWrapper();
-        worker.quit();
-        worker.wait();
+        worker_.quit();
+        worker_.wait();
     }
 
-    QThread worker;
-    SequentialEventQueue* queue = nullptr;
+    QThread worker_;
+    SequentialEventQueue* queue_ = nullptr;
 };
 
 TEST_F(EngineRoad, ANestedEventLoopInAListenerDoesNotLetTheNextMessageOfTheChannelIn)
@@ -99,8 +99,8 @@ TEST_F(EngineRoad, ANestedEventLoopInAListenerDoesNotLetTheNextMessageOfTheChann
         order.push_back("start " + std::to_string(tag));
         if (tag == 1) {
             // By the time this returns the worker has taken in both messages.
-            QMetaObject::invokeMethod(queue, [&] { pendingDuringFirst = queue->pendingCount(); },
-                                      Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                queue_, [&] { pendingDuringFirst = queue_->pendingCount(); }, Qt::BlockingQueuedConnection);
             QEventLoop nested;
             QTimer::singleShot(150, &nested, &QEventLoop::quit);
             nested.exec();
@@ -112,15 +112,16 @@ TEST_F(EngineRoad, ANestedEventLoopInAListenerDoesNotLetTheNextMessageOfTheChann
     std::thread engine([] {
         for (int tag : { 1, 2, 3 }) {
             const std::string m = serverMessage(Svr_UserID, tag);
-            brevont::vesk::bvlib::onBvlibEngineMessage(reinterpret_cast<const unsigned char*>(m.data()),
-                                                       static_cast<int>(m.size()));
+            brevont::vesk::bvlib::onBvlibEngineMessage(
+                reinterpret_cast<const unsigned char*>(m.data()), static_cast<int>(m.size()));
         }
     });
     engine.join();
 
     ASSERT_TRUE(waitUntil([&] { return order.size() == 6; }, 5000));
     EXPECT_EQ(pendingDuringFirst, 2);
-    EXPECT_EQ(order, (std::vector<std::string> { "start 1", "end 1", "start 2", "end 2", "start 3", "end 3" }));
+    EXPECT_EQ(
+        order, (std::vector<std::string> { "start 1", "end 1", "start 2", "end 2", "start 3", "end 3" }));
     wrapper->removeListener(&listener);
 }
 
@@ -138,8 +139,8 @@ TEST_F(EngineRoad, MessagesOfOneChannelArriveInEngineOrderDroppedOnesIncluded)
             std::string m = serverMessage(Svr_UserID, tag);
             if (tag % 10 == 0)
                 m = std::string("\x08", 1);
-            brevont::vesk::bvlib::onBvlibEngineMessage(reinterpret_cast<const unsigned char*>(m.data()),
-                                                       static_cast<int>(m.size()));
+            brevont::vesk::bvlib::onBvlibEngineMessage(
+                reinterpret_cast<const unsigned char*>(m.data()), static_cast<int>(m.size()));
         }
     });
     engine.join();

@@ -35,14 +35,14 @@ template <typename Base> class ConfigDetectorFixture : public Base
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
     }
     void TearDown() override { qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable); }
 
     QString write(const QString& name, const QByteArray& bytes)
     {
-        QFile file(dir.filePath(name));
+        QFile file(dir_.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
@@ -52,8 +52,8 @@ protected:
         return detector.contents().value("client").toObject().value("m").toString();
     }
 
-    QTemporaryDir dir;
-    std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    QTemporaryDir dir_;
+    std::shared_ptr<Settings> settings_ = std::make_shared<Settings>();
 };
 
 using LocalConfigFileDetectorTest = ConfigDetectorFixture<::testing::Test>;
@@ -100,19 +100,19 @@ TEST_P(ConfigSearchOrder, CommandLineThenEnvironmentThenSetting)
         case ConfigSource::Setting:
             return write("set.brevontkv", R"({"client":{"m":"set"}})");
         case ConfigSource::Missing:
-            return dir.filePath("missing.brevontkv");
+            return dir_.filePath("missing.brevontkv");
         case ConfigSource::None:
             break;
         }
         return QString();
     };
-    settings->developerPath = path(c.setting);
+    settings_->developerPath = path(c.setting);
     const QString env = path(c.environment);
     if (env.isEmpty())
         qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
     else
         qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, env.toUtf8());
-    brevont::data::LocalConfigFileDetector detector(settings, path(c.commandLine));
+    brevont::data::LocalConfigFileDetector detector(settings_, path(c.commandLine));
     EXPECT_EQ(marker(detector), QString(c.expected));
     EXPECT_EQ(detector.hasConfig(), *c.expected != 0);
     EXPECT_EQ(detector.configFilePath().has_value(), *c.expected != 0);
@@ -138,14 +138,14 @@ TEST_P(BadConfigFiles, AreSkipped)
     const QString good = write("good.brevontkv", R"({"client":{"m":"good"}})");
     QString path;
     if (c.folder) {
-        QDir(dir.path()).mkdir(QString::fromLatin1(c.fileName));
-        path = dir.filePath(QString::fromLatin1(c.fileName));
+        QDir(dir_.path()).mkdir(QString::fromLatin1(c.fileName));
+        path = dir_.filePath(QString::fromLatin1(c.fileName));
     } else {
         path = write(QString::fromLatin1(c.fileName), c.bytes);
     }
     qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, path.toUtf8());
-    settings->developerPath = good;
-    brevont::data::LocalConfigFileDetector detector(settings);
+    settings_->developerPath = good;
+    brevont::data::LocalConfigFileDetector detector(settings_);
     EXPECT_EQ(marker(detector), "good");
     EXPECT_EQ(detector.configFilePath(), std::optional<QString>(good));
 }
@@ -167,7 +167,7 @@ TEST_F(LocalConfigFileDetectorTest, FileOfAnotherUserIsRefused)
     const QString foreign = write("foreign.brevontkv", R"({"client":{"m":"foreign"}})");
     ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
     qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, foreign.toUtf8());
-    brevont::data::LocalConfigFileDetector detector(settings);
+    brevont::data::LocalConfigFileDetector detector(settings_);
     EXPECT_FALSE(detector.configFilePath().has_value());
     EXPECT_TRUE(detector.contents().isEmpty());
 }
@@ -175,7 +175,7 @@ TEST_F(LocalConfigFileDetectorTest, FileOfAnotherUserIsRefused)
 TEST_F(LocalConfigFileDetectorTest, EmptyObjectIsInUseButSuppliesNoConfiguration)
 {
     const QString path = write("empty.brevontkv", "{}");
-    brevont::data::LocalConfigFileDetector detector(settings, path);
+    brevont::data::LocalConfigFileDetector detector(settings_, path);
     EXPECT_EQ(detector.configFilePath(), std::optional<QString>(path));
     EXPECT_FALSE(detector.hasConfig());
 }
@@ -183,16 +183,16 @@ TEST_F(LocalConfigFileDetectorTest, EmptyObjectIsInUseButSuppliesNoConfiguration
 TEST_F(LocalConfigFileDetectorTest, LoadedPathGoesFirstInRecentsAndCommandLineFileIsKept)
 {
     const QString a = write("a.brevontkv", R"({"client":{"m":"a"}})");
-    settings->recent = QStringList { "/x/old.brevontkv", a, "", "/x/other.brevontkv", "/x/old.brevontkv" };
-    brevont::data::LocalConfigFileDetector detector(settings, a);
-    EXPECT_EQ(settings->recent, (QStringList { a, "/x/old.brevontkv", "/x/other.brevontkv" }));
-    EXPECT_EQ(settings->developerPath, a);
+    settings_->recent = QStringList { "/x/old.brevontkv", a, "", "/x/other.brevontkv", "/x/old.brevontkv" };
+    brevont::data::LocalConfigFileDetector detector(settings_, a);
+    EXPECT_EQ(settings_->recent, (QStringList { a, "/x/old.brevontkv", "/x/other.brevontkv" }));
+    EXPECT_EQ(settings_->developerPath, a);
 
     // Nothing loaded: the stored lists stay as they were.
-    settings->developerPath.clear();
-    const QStringList before = settings->recent;
-    brevont::data::LocalConfigFileDetector none(settings);
-    EXPECT_EQ(settings->recent, before);
+    settings_->developerPath.clear();
+    const QStringList before = settings_->recent;
+    brevont::data::LocalConfigFileDetector none(settings_);
+    EXPECT_EQ(settings_->recent, before);
 }
 
 } // namespace

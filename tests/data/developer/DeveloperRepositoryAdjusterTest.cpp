@@ -61,16 +61,16 @@ QJsonObject json(const char* text)
 template <typename Base> class DeveloperAdjusterFixture : public Base
 {
 protected:
-    QTemporaryDir dir;
-    std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings;
-    std::unique_ptr<core::Router> router;
-    std::shared_ptr<BvlibProtocolAdjuster> adjuster = std::make_shared<BvlibProtocolAdjuster>();
+    QTemporaryDir dir_;
+    std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings_;
+    std::unique_ptr<core::Router> router_;
+    std::shared_ptr<BvlibProtocolAdjuster> adjuster_ = std::make_shared<BvlibProtocolAdjuster>();
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         QFile::remove(brevont::data::SettingsGatewayQt().fileName());
-        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+        settings_ = std::make_shared<brevont::data::SettingsRepositoryImpl>(
             std::make_unique<brevont::data::SettingsGatewayQt>());
         useDefaults(R"({"bootstrap":{},"client":{}})");
     }
@@ -78,7 +78,7 @@ protected:
     // A fresh router whose compiled-in defaults are the given configuration.
     void useDefaults(const QByteArray& defaults)
     {
-        const QString path = dir.filePath("defaults.json");
+        const QString path = dir_.filePath("defaults.json");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(defaults);
@@ -86,7 +86,7 @@ protected:
         core::RouterEnvironment routerEnv;
         routerEnv.defaultsPath = path;
         routerEnv.appVersion = QStringLiteral("1.2.3.4");
-        router = std::make_unique<core::Router>(
+        router_ = std::make_unique<core::Router>(
             std::make_shared<NoLocalConfig>(), nullptr, nullptr, nullptr, routerEnv);
     }
 
@@ -100,7 +100,7 @@ protected:
     std::unique_ptr<DeveloperRepository> make()
     {
         return std::make_unique<DeveloperRepository>(
-            router.get(), nullptr, nullptr, settings, nullptr, nullptr, adjuster, environment());
+            router_.get(), nullptr, nullptr, settings_, nullptr, nullptr, adjuster_, environment());
     }
 };
 
@@ -120,11 +120,11 @@ TEST_P(RandomizeSwitchesAtConstruction, ComeFromTheClientSection)
     const ClientSectionCase& c = GetParam();
     useDefaults(c.defaults);
     // Every switch on before: construction must also switch off what the configuration leaves off.
-    adjuster->setRandomizeAchievementLevels(true);
-    adjuster->setRandomizeRoyalStatus(true);
-    adjuster->setRandomizeProStatus(true);
+    adjuster_->setRandomizeAchievementLevels(true);
+    adjuster_->setRandomizeRoyalStatus(true);
+    adjuster_->setRandomizeProStatus(true);
     auto repo = make();
-    EXPECT_EQ(switchesOf(*adjuster), c.switches);
+    EXPECT_EQ(switchesOf(*adjuster_), c.switches);
     EXPECT_EQ(repo->randomizeAchievementLevels(), bool(c.switches & ConfiguredAchievement));
     EXPECT_EQ(repo->randomizeRoyalStatus(), bool(c.switches & ConfiguredRoyal));
     EXPECT_EQ(repo->randomizeProStatus(), bool(c.switches & ConfiguredPro));
@@ -159,19 +159,19 @@ TEST_F(DeveloperRepositoryAdjusterTest, AStoredOverrideDecidesTheSwitchesAtConst
 {
     useDefaults(
         R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true}})");
-    settings->setSaveConfigRuntimeOverride(true);
-    settings->setConfigRuntimeOverrideContents(
+    settings_->setSaveConfigRuntimeOverride(true);
+    settings_->setConfigRuntimeOverrideContents(
         json(R"({"client":{"randomize_royal_status":false,"randomize_pro_status":true}})"));
     auto repo = make();
-    EXPECT_EQ(switchesOf(*adjuster), ConfiguredAchievement | ConfiguredPro);
+    EXPECT_EQ(switchesOf(*adjuster_), ConfiguredAchievement | ConfiguredPro);
 }
 
 TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdjuster)
 {
-    router->setRuntimeOverride(
+    router_->setRuntimeOverride(
         json(R"({"client":{"room_chatlog_max_messages_count":250},"bootstrap":{"x":1}})"));
     auto repo = make();
-    ASSERT_EQ(switchesOf(*adjuster), 0);
+    ASSERT_EQ(switchesOf(*adjuster_), 0);
 
     struct Step
     {
@@ -196,46 +196,46 @@ TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdju
     };
     for (const Step& step : steps) {
         (repo.get()->*step.set)(step.value);
-        EXPECT_EQ(router->runtimeOverride(), json(step.override)) << step.override;
-        EXPECT_EQ(switchesOf(*adjuster), step.switches) << step.override;
+        EXPECT_EQ(router_->runtimeOverride(), json(step.override)) << step.override;
+        EXPECT_EQ(switchesOf(*adjuster_), step.switches) << step.override;
         EXPECT_EQ(repo->randomizeAchievementLevels(), bool(step.switches & ConfiguredAchievement));
         EXPECT_EQ(repo->randomizeRoyalStatus(), bool(step.switches & ConfiguredRoyal));
         EXPECT_EQ(repo->randomizeProStatus(), bool(step.switches & ConfiguredPro));
     }
     // Not saved across runs unless asked.
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().isEmpty());
+    EXPECT_TRUE(settings_->configRuntimeOverrideContents().isEmpty());
 }
 
 TEST_F(DeveloperRepositoryAdjusterTest, SimulatedFailuresLiveInTheAdjusterOnly)
 {
-    settings->setSaveConfigRuntimeOverride(true);
+    settings_->setSaveConfigRuntimeOverride(true);
     auto repo = make();
     EXPECT_FALSE(repo->simulateMessageFailures());
 
     repo->setSimulateMessageFailures(true);
-    EXPECT_TRUE(adjuster->simulateMessageFailures());
+    EXPECT_TRUE(adjuster_->simulateMessageFailures());
     EXPECT_TRUE(repo->simulateMessageFailures());
-    EXPECT_TRUE(router->runtimeOverride().isEmpty());
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().isEmpty());
-    EXPECT_EQ(switchesOf(*adjuster), 0);
+    EXPECT_TRUE(router_->runtimeOverride().isEmpty());
+    EXPECT_TRUE(settings_->configRuntimeOverrideContents().isEmpty());
+    EXPECT_EQ(switchesOf(*adjuster_), 0);
 
     // The adjuster is the one source of truth.
-    adjuster->setSimulateMessageFailures(false);
+    adjuster_->setSimulateMessageFailures(false);
     EXPECT_FALSE(repo->simulateMessageFailures());
     repo->setSimulateMessageFailures(true);
     repo->setSimulateMessageFailures(false);
-    EXPECT_FALSE(adjuster->simulateMessageFailures());
+    EXPECT_FALSE(adjuster_->simulateMessageFailures());
 }
 
 TEST_F(DeveloperRepositoryAdjusterTest, WithoutAnAdjusterTheSwitchesOnlyReachTheConfiguration)
 {
-    DeveloperRepository repo(router.get(), nullptr, nullptr, settings, nullptr, nullptr, environment());
+    DeveloperRepository repo(router_.get(), nullptr, nullptr, settings_, nullptr, nullptr, environment());
     repo.setRandomizeProStatus(true);
     EXPECT_TRUE(repo.randomizeProStatus());
-    EXPECT_EQ(router->runtimeOverride(), json(R"({"client":{"randomize_pro_status":true}})"));
+    EXPECT_EQ(router_->runtimeOverride(), json(R"({"client":{"randomize_pro_status":true}})"));
     repo.setSimulateMessageFailures(true);
     EXPECT_FALSE(repo.simulateMessageFailures());
-    EXPECT_EQ(switchesOf(*adjuster), 0);
+    EXPECT_EQ(switchesOf(*adjuster_), 0);
 }
 
 } // namespace

@@ -573,30 +573,30 @@ TEST(AccountCache, CommandsThroughTheGatewayAreConfirmedAfterTheEvent)
 class AccountCacheStore : public ::testing::Test, protected testsupport::OutboundRecorder<BvlibGateway>
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
     // Runs the commands and waits for them: a final erase of a marker key is always
     // confirmed, so once it is, every earlier command has run.
     void runAll(const std::vector<std::tuple<int, QString, QByteArray>>& commands)
     {
         for (const auto& [operation, key, data] : commands)
-            store->handle(&gateway, operation, key, data);
+            store_->handle(&gateway, operation, key, data);
         const size_t before = sent.size();
-        store->handle(&gateway, 2, QStringLiteral("marker"), QByteArray());
+        store_->handle(&gateway, 2, QStringLiteral("marker"), QByteArray());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return sent.size() > before && cacheConfirmation(sent.back()).key() == "marker"; }, 5000));
         sent.pop_back();
     }
 
-    QTemporaryDir folder;
-    quint64 now = 1000000;
-    std::unique_ptr<ServerDataCache> store = std::make_unique<ServerDataCache>(
-        folder.path() + QStringLiteral("/cache/vesk/"), 10, [this] { return now; });
+    QTemporaryDir folder_;
+    quint64 now_ = 1000000;
+    std::unique_ptr<ServerDataCache> store_ = std::make_unique<ServerDataCache>(
+        folder_.path() + QStringLiteral("/cache/vesk/"), 10, [this] { return now_; });
 };
 
 TEST_F(AccountCacheStore, NothingRunsInsideTheCall)
 {
-    store->handle(&gateway, 2, QStringLiteral("k"), QByteArray());
+    store_->handle(&gateway, 2, QStringLiteral("k"), QByteArray());
     EXPECT_TRUE(sent.empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.size() == 1; }, 5000));
 }
@@ -620,7 +620,7 @@ TEST_F(AccountCacheStore, WriteReadEraseRead)
     EXPECT_EQ(read.operation(), Read);
     EXPECT_EQ(read.data(), "second");
     EXPECT_EQ(cacheConfirmation(sent[3]).operation(), Erase);
-    EXPECT_FALSE(store->read(QStringLiteral("a")));
+    EXPECT_FALSE(store_->read(QStringLiteral("a")));
 }
 
 TEST_F(AccountCacheStore, EntriesSurviveARestartAndKeysStayInsideTheFolder)
@@ -628,27 +628,27 @@ TEST_F(AccountCacheStore, EntriesSurviveARestartAndKeysStayInsideTheFolder)
     const QString hostile = QStringLiteral("../../escape/../../x");
     runAll({ { 0, hostile, QByteArray("kept") } });
     ASSERT_EQ(sent.size(), 1u);
-    store.reset(); // writes the index
-    store = std::make_unique<ServerDataCache>(
-        folder.path() + QStringLiteral("/cache/vesk/"), 10, [this] { return now; });
-    EXPECT_EQ(store->read(hostile), QByteArray("kept"));
-    const QStringList outside = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    store_.reset(); // writes the index
+    store_ = std::make_unique<ServerDataCache>(
+        folder_.path() + QStringLiteral("/cache/vesk/"), 10, [this] { return now_; });
+    EXPECT_EQ(store_->read(hostile), QByteArray("kept"));
+    const QStringList outside = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     EXPECT_EQ(outside, QStringList { "cache" });
 }
 
 TEST_F(AccountCacheStore, EntriesExpireAfterThreeDaysUnused)
 {
     const auto entryFiles
-        = [this] { return QDir(store->folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(); };
-    ASSERT_TRUE(store->write(QStringLiteral("old"), QByteArray("x")));
-    now += ServerDataCache::kLifetimeSeconds - 1;
-    ASSERT_TRUE(store->write(QStringLiteral("fresh"), QByteArray("y")));
+        = [this] { return QDir(store_->folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(); };
+    ASSERT_TRUE(store_->write(QStringLiteral("old"), QByteArray("x")));
+    now_ += ServerDataCache::kLifetimeSeconds - 1;
+    ASSERT_TRUE(store_->write(QStringLiteral("fresh"), QByteArray("y")));
     ASSERT_EQ(entryFiles(), 2);
     // Past the first entry's lifetime only: it goes, the later one stays.
-    now += 2;
+    now_ += 2;
     ASSERT_TRUE(QTest::qWaitFor([&] { return entryFiles() == 1; }, 5000));
-    EXPECT_FALSE(store->read(QStringLiteral("old")));
-    EXPECT_EQ(store->read(QStringLiteral("fresh")), QByteArray("y"));
+    EXPECT_FALSE(store_->read(QStringLiteral("old")));
+    EXPECT_EQ(store_->read(QStringLiteral("fresh")), QByteArray("y"));
 }
 
 TEST_F(AccountCacheStore, OversizedDataIsNeitherStoredNorConfirmed)
@@ -656,7 +656,7 @@ TEST_F(AccountCacheStore, OversizedDataIsNeitherStoredNorConfirmed)
     const QByteArray big(int(ServerDataCache::kMaxEntryBytes) + 1, 'z');
     runAll({ { 0, QStringLiteral("big"), big }, { 1, QStringLiteral("big"), QByteArray() } });
     EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(store->read(QStringLiteral("big")));
+    EXPECT_FALSE(store_->read(QStringLiteral("big")));
 }
 
 } // namespace

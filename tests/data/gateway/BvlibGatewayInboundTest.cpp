@@ -116,19 +116,19 @@ protected:
     // event caused has then been emitted.
     void deliverAndSettle(const std::string& bytes)
     {
-        QSignalSpy marker(&gateway, &BvlibGateway::loginRelatedStatusChangesCompleted);
+        QSignalSpy marker(&gateway_, &BvlibGateway::loginRelatedStatusChangesCompleted);
         gatewaytest::EnginePump::engineDelivers(bytes);
         SvrMsg done;
         gatewaytest::EnginePump::engineDelivers(eventBytes(done, Svr_LoginRelatedStatusChangesCompleted));
         ASSERT_TRUE(marker.wait(5000));
-        ASSERT_FALSE(log.lines.isEmpty());
-        log.lines.removeLast();
+        ASSERT_FALSE(log_.lines.isEmpty());
+        log_.lines.removeLast();
     }
 
-    gatewaytest::EnginePump pump;
-    QStringList sent;
-    BvlibGateway gateway { [this](const std::string& b) { sent << QString::fromStdString(b); } };
-    SignInSignalLog log { gateway };
+    gatewaytest::EnginePump pump_;
+    QStringList sent_;
+    BvlibGateway gateway_ { [this](const std::string& b) { sent_ << QString::fromStdString(b); } };
+    SignInSignalLog log_ { gateway_ };
 };
 
 using BvlibGatewayInbound = BvlibGatewayEvents<::testing::Test>;
@@ -225,8 +225,8 @@ std::vector<InboundCase> startupAndOwnStateEvents()
 TEST_P(BvlibGatewayStartupEvents, EmitExactlyTheirSignals)
 {
     deliverAndSettle(GetParam().bytes());
-    EXPECT_EQ(log.lines, GetParam().expected) << log.lines.join(" | ").toStdString();
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(log_.lines, GetParam().expected) << log_.lines.join(" | ").toStdString();
+    EXPECT_TRUE(sent_.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, BvlibGatewayStartupEvents, ::testing::ValuesIn(startupAndOwnStateEvents()),
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Events, BvlibGatewayStartupEvents, ::testing::ValuesIn(
 
 TEST_F(BvlibGatewayInbound, OwnUserUpdatesAreConvertedAndFollowedByStatusForFullDescriptions)
 {
-    gateway.setLoginPreferences({ QStringLiteral("en"), 2 });
+    gateway_.setLoginPreferences({ QStringLiteral("en"), 2 });
     SvrMyInfoUpdate full;
     full.set_is_update(false);
     full.set_nickname("alice");
@@ -245,9 +245,9 @@ TEST_F(BvlibGatewayInbound, OwnUserUpdatesAreConvertedAndFollowedByStatusForFull
     full.set_service_tier_name("RORAV");
     full.set_role(RoleFullRedAdmin);
     deliverAndSettle(eventBytes(full, Svr_MyInfoUpdate));
-    EXPECT_EQ(log.lines, QStringList({ "myInfoChanged", "onlineStatus(2)", "statusMessage()" }));
-    ASSERT_EQ(log.infos.size(), 1);
-    const MyUserInfoData& first = log.infos.at(0);
+    EXPECT_EQ(log_.lines, QStringList({ "myInfoChanged", "onlineStatus(2)", "statusMessage()" }));
+    ASSERT_EQ(log_.infos.size(), 1);
+    const MyUserInfoData& first = log_.infos.at(0);
     EXPECT_FALSE(first.isPartialUpdate);
     EXPECT_EQ(first.nickname, QStringLiteral("alice"));
     EXPECT_EQ(first.uid, 1001);
@@ -259,33 +259,33 @@ TEST_F(BvlibGatewayInbound, OwnUserUpdatesAreConvertedAndFollowedByStatusForFull
     EXPECT_TRUE(first.pictureName->isEmpty());
 
     // A partial update carries only its own fields, and the limit set earlier still holds.
-    log.lines.clear();
+    log_.lines.clear();
     SvrMyInfoUpdate partial;
     partial.set_is_update(true);
     partial.set_achievement_level(201);
     deliverAndSettle(eventBytes(partial, Svr_MyInfoUpdate));
-    EXPECT_EQ(log.lines, QStringList({ "myInfoChanged" }));
-    ASSERT_EQ(log.infos.size(), 2);
-    EXPECT_EQ(log.infos.at(1).giftId, 201);
-    EXPECT_FALSE(log.infos.at(1).nickname);
-    EXPECT_FALSE(log.infos.at(1).pictureName);
+    EXPECT_EQ(log_.lines, QStringList({ "myInfoChanged" }));
+    ASSERT_EQ(log_.infos.size(), 2);
+    EXPECT_EQ(log_.infos.at(1).giftId, 201);
+    EXPECT_FALSE(log_.infos.at(1).nickname);
+    EXPECT_FALSE(log_.infos.at(1).pictureName);
 }
 
 TEST_F(BvlibGatewayInbound, StartupValueFollowsTheServer)
 {
-    EXPECT_EQ(gateway.protocolVersion(), 130);
-    EXPECT_EQ(gateway.startupDataValue(), 130);
+    EXPECT_EQ(gateway_.protocolVersion(), 130);
+    EXPECT_EQ(gateway_.startupDataValue(), 130);
     SvrStartupData m;
     m.set_startup_value(131);
     deliverAndSettle(eventBytes(m, Svr_StartupData));
-    EXPECT_TRUE(log.lines.isEmpty());
-    EXPECT_EQ(gateway.startupDataValue(), 131);
+    EXPECT_TRUE(log_.lines.isEmpty());
+    EXPECT_EQ(gateway_.startupDataValue(), 131);
 }
 
 TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
 {
     auto* listener = dynamic_cast<brevont::vesk::bvlib::IMessageListener*>(
-        gateway.findChild<QObject*>(QStringLiteral("BvlibGatewayImpl")));
+        gateway_.findChild<QObject*>(QStringLiteral("BvlibGatewayImpl")));
     ASSERT_NE(listener, nullptr);
     const std::vector<int> types = listener->handledTypes();
     EXPECT_EQ(std::count(types.begin(), types.end(), int(Svr_HLConnectionStatus)), 1);
@@ -296,7 +296,7 @@ TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
 
     // The wrapper never delivers a type that is not registered...
     deliverAndSettle(eventBytes(SvrMsg(), SvrMsgType(unhandled)));
-    EXPECT_TRUE(log.lines.isEmpty());
+    EXPECT_TRUE(log_.lines.isEmpty());
 
     // ...and a direct delivery of one (a table mismatch) is logged and dropped.
     const std::string bytes = eventBytes(SvrMsg(), SvrMsgType(unhandled));
@@ -308,7 +308,7 @@ TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
         lines = capture.messages();
     }
     EXPECT_TRUE(lines.contains(QStringLiteral("Unhandled message: 3"))) << lines.join('|').toStdString();
-    EXPECT_TRUE(log.lines.isEmpty());
+    EXPECT_TRUE(log_.lines.isEmpty());
 }
 
 TEST_F(BvlibGatewayInbound, DestroyedGatewayNoLongerListens)
@@ -319,7 +319,7 @@ TEST_F(BvlibGatewayInbound, DestroyedGatewayNoLongerListens)
         QObject::connect(&gone, &BvlibGateway::loginSucceeded, [&seenByGone] { ++seenByGone; });
     }
     deliverAndSettle(connectionStatusEvent(3, 0));
-    EXPECT_EQ(log.lines, QStringList({ "loginSucceeded", "analytics(SUCCESS,NONE,)" }));
+    EXPECT_EQ(log_.lines, QStringList({ "loginSucceeded", "analytics(SUCCESS,NONE,)" }));
     EXPECT_EQ(seenByGone, 0);
 }
 

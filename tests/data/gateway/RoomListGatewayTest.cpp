@@ -580,7 +580,7 @@ protected:
     std::vector<std::vector<std::string>> reported() const
     {
         std::vector<std::vector<std::string>> out;
-        for (const Emission& e : rig.recorder.emissions) {
+        for (const Emission& e : rig_.recorder.emissions) {
             EXPECT_EQ(e.signal, QByteArray("recentlyVisitedRoomsReceived"));
             std::vector<std::string> ids;
             for (const RoomInfoModel& r : e.args[0].value<QVector<RoomInfoModel>>())
@@ -590,27 +590,28 @@ protected:
         return out;
     }
 
-    GatewayRig rig;
+    GatewayRig rig_;
 };
 
 TEST_F(RecentlyVisitedRooms, PublicHalfAsksForThePrivateHalfAtOnce)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1), publicVisit(6, "Hall", "G", std::nullopt) }));
-    EXPECT_TRUE(rig.recorder.emissions.isEmpty());
-    ASSERT_EQ(rig.sent.size(), 1u);
-    EXPECT_EQ(hex(rig.sent[0]), "08 86 01");
+    rig_.deliver(
+        publicVisits({ publicVisit(5, "Lobby", "G", 1), publicVisit(6, "Hall", "G", std::nullopt) }));
+    EXPECT_TRUE(rig_.recorder.emissions.isEmpty());
+    ASSERT_EQ(rig_.sent.size(), 1u);
+    EXPECT_EQ(hex(rig_.sent[0]), "08 86 01");
 
-    rig.deliver(privateVisits({ privateVisit(71, "Den", "tok") }));
+    rig_.deliver(privateVisits({ privateVisit(71, "Den", "tok") }));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5", "t6", "p71" } }));
-    EXPECT_EQ(rig.sent.size(), 1u); // the private half asks for nothing
+    EXPECT_EQ(rig_.sent.size(), 1u); // the private half asks for nothing
 }
 
 TEST_F(RecentlyVisitedRooms, ARepeatedPrivateHalfReplacesThePreviousPrivateRooms)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1), publicVisit(6, "Hall", "G", 2) }));
-    rig.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
-    rig.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
-    rig.deliver(privateVisits({}));
+    rig_.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1), publicVisit(6, "Hall", "G", 2) }));
+    rig_.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
+    rig_.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
+    rig_.deliver(privateVisits({}));
     EXPECT_EQ(reported(),
         (std::vector<std::vector<std::string>> {
             { "t5", "t6", "p71" }, { "t5", "t6", "p72" }, { "t5", "t6" } }));
@@ -618,33 +619,33 @@ TEST_F(RecentlyVisitedRooms, ARepeatedPrivateHalfReplacesThePreviousPrivateRooms
 
 TEST_F(RecentlyVisitedRooms, ANewPublicHalfStartsTheListAfresh)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
-    rig.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
-    rig.deliver(publicVisits({ publicVisit(9, "New", "G", 3) }));
-    rig.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
+    rig_.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
+    rig_.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
+    rig_.deliver(publicVisits({ publicVisit(9, "New", "G", 3) }));
+    rig_.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5", "p71" }, { "t9", "p72" } }));
-    EXPECT_EQ(rig.sent.size(), 2u);
+    EXPECT_EQ(rig_.sent.size(), 2u);
 }
 
 TEST_F(RecentlyVisitedRooms, ClearingTheServerListKeepsWhatTheGatewayHolds)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
-    rig.gateway.clearGroupsRecentlyVisited();
-    rig.deliver(privateVisits({}));
+    rig_.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
+    rig_.gateway.clearGroupsRecentlyVisited();
+    rig_.deliver(privateVisits({}));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5" } }));
 }
 
 TEST_F(RecentlyVisitedRooms, AMalformedPublicHalfAsksForNothingAndKeepsTheOldList)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
-    rig.sent.clear();
+    rig_.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
+    rig_.sent.clear();
     SvrGetGroupRecentlyVisited broken;
     broken.add_rooms()->set_table_id(8); // name and rating are required
     broken.set_type(Svr_GetGroupRecentlyVisited);
-    rig.deliver(broken.SerializePartialAsString());
-    EXPECT_TRUE(rig.sent.empty());
-    EXPECT_TRUE(rig.recorder.emissions.isEmpty());
-    rig.deliver(privateVisits({}));
+    rig_.deliver(broken.SerializePartialAsString());
+    EXPECT_TRUE(rig_.sent.empty());
+    EXPECT_TRUE(rig_.recorder.emissions.isEmpty());
+    rig_.deliver(privateVisits({}));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5" } }));
 }
 

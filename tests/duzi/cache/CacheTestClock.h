@@ -15,15 +15,15 @@ class FakeClock
 public:
     duzi::cache::ExpirationController::Clock clock() const
     {
-        auto time = m_time;
+        auto time = time_;
         return [time] { return *time; };
     }
-    quint64 now() const { return *m_time; }
-    void advance(quint64 seconds) { *m_time += seconds; }
-    void set(quint64 time) { *m_time = time; }
+    quint64 now() const { return *time_; }
+    void advance(quint64 seconds) { *time_ += seconds; }
+    void set(quint64 time) { *time_ = time; }
 
 private:
-    std::shared_ptr<quint64> m_time = std::make_shared<quint64>(1700000000);
+    std::shared_ptr<quint64> time_ = std::make_shared<quint64>(1700000000);
 };
 
 // Moves the clock and returns once a controller check has run at the new time. A marker key, due only

@@ -51,52 +51,52 @@ QByteArray record(const QString& key, const QString& path, quint64 storeTime, qu
 class DiskCacheTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(root.isValid()); }
+    void SetUp() override { ASSERT_TRUE(root_.isValid()); }
 
     std::unique_ptr<DiskCache<QString>> open(int version = 3, int checkIntervalMs = 600000)
     {
-        controller = QSharedPointer<ExpirationController>::create(checkIntervalMs, clock.clock());
-        return std::make_unique<DiskCache<QString>>(controller, dir, version);
+        controller_ = QSharedPointer<ExpirationController>::create(checkIntervalMs, clock_.clock());
+        return std::make_unique<DiskCache<QString>>(controller_, dir_, version);
     }
 
     QStringList files() const
     {
-        return QDir(dir).entryList(
+        return QDir(dir_).entryList(
             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    QString path(const QString& name) const { return dir + "/" + name; }
+    QString path(const QString& name) const { return dir_ + "/" + name; }
 
-    QTemporaryDir root;
-    const QString dir = root.path() + "/pictures/users";
-    FakeClock clock;
-    QSharedPointer<ExpirationController> controller;
+    QTemporaryDir root_;
+    const QString dir_ = root_.path() + "/pictures/users";
+    FakeClock clock_;
+    QSharedPointer<ExpirationController> controller_;
 };
 
 TEST_F(DiskCacheTest, FreshDirectoryWritesFileOneAndTheIndexLater)
 {
     auto cache = open();
-    EXPECT_TRUE(QDir(dir).exists());
+    EXPECT_TRUE(QDir(dir_).exists());
     cache->insert("k", "v", 100);
     EXPECT_EQ(files(), QStringList { "1" });
 
     cache->storage()->setSaveDelay(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path(".cache")); }, 5000));
     EXPECT_EQ(testsupport::fileBytes(path(".cache")),
-        be32(3) + be64(1) + be32(1) + record("k", path("1"), clock.now(), 100));
+        be32(3) + be64(1) + be32(1) + record("k", path("1"), clock_.now(), 100));
 }
 
 TEST_F(DiskCacheTest, IndexBytesAreExactWithRecordsInDescendingKeyOrder)
 {
-    const quint64 t0 = clock.now();
+    const quint64 t0 = clock_.now();
     {
         auto cache = open();
         cache->insert("b", "1", 10);
-        clock.advance(1);
+        clock_.advance(1);
         cache->insert(QString(), "2", 20);
-        clock.advance(1);
+        clock_.advance(1);
         cache->insert(QString::fromUtf8("é€"), "3", 30);
-        clock.advance(1);
+        clock_.advance(1);
         cache->insert("a", "4", 40);
     }
     const QByteArray expected = be32(3) + be64(4) + be32(4) //
@@ -121,10 +121,10 @@ TEST_F(DiskCacheTest, RestartKeepsValuesAndReadsRestartLifetimes)
         cache->insert("read", "r", 10);
         cache->insert("unread", "u", 10);
         cache->insert("long", "l", 1000);
-        clock.advance(8);
+        clock_.advance(8);
         EXPECT_EQ(cache->value("read"), QString("r"));
     }
-    clock.advance(3);
+    clock_.advance(3);
     auto cache = open();
     // "unread" passed its lifetime while nothing ran: gone during construction, file and record.
     EXPECT_FALSE(cache->contains("unread"));
@@ -152,9 +152,9 @@ TEST_F(DiskCacheTest, UnusedKeyIsDeletedAtTheFirstCheckAfterItsLifetime)
     auto cache = open(3, 5);
     cache->insert("unused", "u", 10);
     cache->insert("used", "v", 10);
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 9));
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 9));
     EXPECT_EQ(cache->value("used"), QString("v"));
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 1));
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 1));
     EXPECT_FALSE(cache->contains("unused"));
     EXPECT_TRUE(cache->contains("used"));
     EXPECT_EQ(files(), QStringList { "2" });
@@ -177,7 +177,7 @@ TEST_F(DiskCacheTest, OtherVersionStartsOverDeletingOnlyCacheFiles)
     }
     testsupport::writeFile(path("notes.txt"), "mine");
     testsupport::writeFile(path("05"), "mine too");
-    ASSERT_TRUE(QDir(dir).mkpath("sub"));
+    ASSERT_TRUE(QDir(dir_).mkpath("sub"));
     testsupport::writeFile(path("sub/3"), "nested");
 
     auto cache = open(3);
@@ -197,7 +197,7 @@ TEST_F(DiskCacheTest, StoreTimeInTheFutureCountsAsExpired)
         auto cache = open();
         cache->insert("k", "v", 100000);
     }
-    clock.set(clock.now() - 3600); // the clock was set back
+    clock_.set(clock_.now() - 3600); // the clock was set back
     auto cache = open();
     EXPECT_FALSE(cache->contains("k"));
     EXPECT_EQ(files(), QStringList { ".cache" });
@@ -211,7 +211,7 @@ TEST_F(DiskCacheTest, EntryDeletedBehindTheCachesBackMissesAndDropsTheKey)
     EXPECT_TRUE(cache->contains("k"));
     EXPECT_EQ(cache->value("k"), std::nullopt);
     EXPECT_FALSE(cache->contains("k"));
-    EXPECT_FALSE(controller->isTracked("k"));
+    EXPECT_FALSE(controller_->isTracked("k"));
 }
 
 struct DamagedEntryCase
@@ -250,33 +250,33 @@ class DiskCacheForeignIndexPaths : public DiskCacheTest, public ::testing::WithP
 TEST_P(DiskCacheForeignIndexPaths, AreNeverReadNorDeleted)
 {
     const bool stale = GetParam();
-    QDir(root.path()).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(dir));
-    ASSERT_TRUE(QDir().mkpath(root.path() + "/etc"));
+    QDir(root_.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir_));
+    ASSERT_TRUE(QDir().mkpath(root_.path() + "/etc"));
     QByteArray goodValue;
     {
         QDataStream out(&goodValue, QIODevice::WriteOnly);
         out.setVersion(17);
         out << QString("good value");
     }
-    const QString victims[] = { root.path() + "/victim", root.path() + "/etc/passwd", root.path() + "/7" };
+    const QString victims[] = { root_.path() + "/victim", root_.path() + "/etc/passwd", root_.path() + "/7" };
     for (const QString& victim : victims)
         ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(victim, goodValue));
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("05"), goodValue));
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("1"), goodValue));
 
-    const quint64 storeTime = stale ? clock.now() - 100000 : clock.now();
+    const quint64 storeTime = stale ? clock_.now() - 100000 : clock_.now();
     const QPair<QString, QString> bad[] = {
-        { "absolute", root.path() + "/victim" },
-        { "dotdot", dir + "/../victim" },
-        { "passwd", root.path() + "/etc/passwd" },
-        { "digits-outside", root.path() + "/7" },
-        { "leading-zero", dir + "/05" },
+        { "absolute", root_.path() + "/victim" },
+        { "dotdot", dir_ + "/../victim" },
+        { "passwd", root_.path() + "/etc/passwd" },
+        { "digits-outside", root_.path() + "/7" },
+        { "leading-zero", dir_ + "/05" },
         { "relative", "1" },
-        { "dotdot-digits", dir + "/../users/1" },
+        { "dotdot-digits", dir_ + "/../users/1" },
     };
     QByteArray index = be32(3) + be64(5) + be32(std::size(bad) + 1);
-    index += record("good", path("1"), clock.now(), 1000);
+    index += record("good", path("1"), clock_.now(), 1000);
     for (const auto& [key, file] : bad)
         index += record(key, file, storeTime, 1000);
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"), index));
@@ -314,7 +314,7 @@ class DiskCacheDamagedIndex : public DiskCacheTest, public ::testing::WithParamI
 TEST_P(DiskCacheDamagedIndex, DropsRecordsAndRemovesFilesNoRecordNames)
 {
     const QByteArray header = be32(3) + be64(7);
-    const QByteArray oneRecord = record("a", path("1"), clock.now(), 1000);
+    const QByteArray oneRecord = record("a", path("1"), clock_.now(), 1000);
     QByteArray index = header;
     switch (GetParam()) {
     case IndexDamage::NothingAfterTheHeader:
@@ -326,7 +326,7 @@ TEST_P(DiskCacheDamagedIndex, DropsRecordsAndRemovesFilesNoRecordNames)
         index += be32(0x7FFFFFFF) + oneRecord;
         break;
     }
-    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(QDir().mkpath(dir_));
     for (const char* name : { "1", "2", "3", "3.AbC123", ".cache.XyZ789", "notes.txt" })
         ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(name), "x"));
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"), index));
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, DiskCacheDamagedIndex,
 
 TEST_F(DiskCacheTest, SharedAndOutOfRangeFileNumbersAreRepaired)
 {
-    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(QDir().mkpath(dir_));
     QByteArray a, c;
     {
         QDataStream out(&a, QIODevice::WriteOnly);
@@ -371,8 +371,8 @@ TEST_F(DiskCacheTest, SharedAndOutOfRangeFileNumbersAreRepaired)
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("1"), a));
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("9"), c));
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"),
-        be32(3) + be64(2) + be32(3) + record("c", path("9"), clock.now(), 1000)
-            + record("b", path("1"), clock.now(), 1000) + record("a", path("1"), clock.now(), 1000)));
+        be32(3) + be64(2) + be32(3) + record("c", path("9"), clock_.now(), 1000)
+            + record("b", path("1"), clock_.now(), 1000) + record("a", path("1"), clock_.now(), 1000)));
     auto cache = open();
     EXPECT_FALSE(cache->contains("b"));
     cache->remove("b");
@@ -386,12 +386,12 @@ TEST_F(DiskCacheTest, FailedWriteRecordsNothing)
 {
     auto cache = open();
     cache->insert("k", "old", 100);
-    ASSERT_TRUE(QDir(dir).mkdir("2")); // the next entry file cannot be written
+    ASSERT_TRUE(QDir(dir_).mkdir("2")); // the next entry file cannot be written
     cache->insert("k", "new", 100);
     EXPECT_FALSE(cache->contains("k"));
     EXPECT_EQ(cache->value("k"), std::nullopt); // never the value the caller replaced
     EXPECT_FALSE(QFile::exists(path("1")));
-    ASSERT_TRUE(QDir(dir).mkdir("3"));
+    ASSERT_TRUE(QDir(dir_).mkdir("3"));
     cache->insert("other", "o", 100);
     EXPECT_FALSE(cache->contains("other"));
     cache->insert("k", "newer", 100);
@@ -414,13 +414,13 @@ TEST_P(DiskCacheUnsafeDirectory, IsRefused)
 {
     const QString unsafe = GetParam().directory ? QString(GetParam().directory) : QString();
     const QString cwd = QDir::currentPath();
-    const QString bait = root.path() + "/cwd";
+    const QString bait = root_.path() + "/cwd";
     ASSERT_TRUE(QDir().mkpath(bait));
     ASSERT_TRUE(QDir::setCurrent(bait));
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(bait + "/.cache", "bait"));
     ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(bait + "/1", "bait"));
     {
-        auto controller = QSharedPointer<ExpirationController>::create(600000, clock.clock());
+        auto controller = QSharedPointer<ExpirationController>::create(600000, clock_.clock());
         DiskCache<QString> cache(controller, unsafe, 3);
         EXPECT_FALSE(cache.storage()->isUsable());
         cache.insert("k", "v", 100);

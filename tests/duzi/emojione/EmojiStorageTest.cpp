@@ -92,40 +92,40 @@ TEST(EmojiFileManager, CleansThePathUnderItsRoot)
 class EmojiStorageTest : public ::testing::Test
 {
 protected:
-    EmojiStorage storage { fixtureRoot };
+    EmojiStorage storage_ { fixtureRoot };
 };
 
 TEST_F(EmojiStorageTest, TabsInTabOrderAndOutOfRangeEmpty)
 {
-    ASSERT_EQ(storage.tabCount(), 5);
-    EXPECT_EQ(storage.tabName(0), QStringLiteral("smile"));
-    EXPECT_EQ(storage.tabName(1), QStringLiteral("nature"));
-    EXPECT_EQ(storage.tabName(4), QStringLiteral("objects"));
+    ASSERT_EQ(storage_.tabCount(), 5);
+    EXPECT_EQ(storage_.tabName(0), QStringLiteral("smile"));
+    EXPECT_EQ(storage_.tabName(1), QStringLiteral("nature"));
+    EXPECT_EQ(storage_.tabName(4), QStringLiteral("objects"));
     for (const int outside : { 5, -1, 100 }) {
-        EXPECT_TRUE(storage.tabName(outside).isEmpty()) << outside;
-        EXPECT_TRUE(storage.emojisOfTab(outside).isEmpty()) << outside;
+        EXPECT_TRUE(storage_.tabName(outside).isEmpty()) << outside;
+        EXPECT_TRUE(storage_.emojisOfTab(outside).isEmpty()) << outside;
     }
 }
 
 TEST_F(EmojiStorageTest, TabsListTheirCategoriesByOrder)
 {
     // The picture of "smile" is missing, so only "grinning" is left among the people.
-    EXPECT_EQ(names(storage.emojisOfTab(0)), QStringList { QStringLiteral("grinning face") });
-    EXPECT_TRUE(storage.emojisOfTab(1).isEmpty()); // categories without emoji add nothing
-    EXPECT_EQ(names(storage.emojisOfTab(2)), QStringList { QStringLiteral("keycap: #") });
-    EXPECT_EQ(names(storage.emojisOfTab(3)), QStringList { QStringLiteral("flag: United States") });
+    EXPECT_EQ(names(storage_.emojisOfTab(0)), QStringList { QStringLiteral("grinning face") });
+    EXPECT_TRUE(storage_.emojisOfTab(1).isEmpty()); // categories without emoji add nothing
+    EXPECT_EQ(names(storage_.emojisOfTab(2)), QStringList { QStringLiteral("keycap: #") });
+    EXPECT_EQ(names(storage_.emojisOfTab(3)), QStringList { QStringLiteral("flag: United States") });
 
     // The skin-tone modifier sits in no tab but is found by its characters.
-    for (int tab = 0; tab < storage.tabCount(); ++tab)
-        EXPECT_FALSE(names(storage.emojisOfTab(tab)).contains(QStringLiteral("light skin tone")));
-    duzi::emojione::Emoji* tone = storage.emojiByText(QString::fromStdU16String(u"\U0001F3FB"));
+    for (int tab = 0; tab < storage_.tabCount(); ++tab)
+        EXPECT_FALSE(names(storage_.emojisOfTab(tab)).contains(QStringLiteral("light skin tone")));
+    duzi::emojione::Emoji* tone = storage_.emojiByText(QString::fromStdU16String(u"\U0001F3FB"));
     ASSERT_NE(tone, nullptr);
     EXPECT_EQ(tone->category(), QStringLiteral("modifier"));
 }
 
 TEST_F(EmojiStorageTest, EntryFieldsAreRead)
 {
-    duzi::emojione::Emoji* e = storage.emojiByText(QString::fromStdU16String(u"\U0001F600"));
+    duzi::emojione::Emoji* e = storage_.emojiByText(QString::fromStdU16String(u"\U0001F600"));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->name(), QStringLiteral("grinning face"));
     EXPECT_EQ(e->unicode(), QStringLiteral("1f600"));
@@ -138,33 +138,33 @@ TEST_F(EmojiStorageTest, EntryFieldsAreRead)
 
 TEST_F(EmojiStorageTest, LookupsByCodeCharactersAndSmiley)
 {
-    duzi::emojione::Emoji* grinning = storage.emojiByText(QString::fromStdU16String(u"\U0001F600"));
+    duzi::emojione::Emoji* grinning = storage_.emojiByText(QString::fromStdU16String(u"\U0001F600"));
     ASSERT_NE(grinning, nullptr);
-    EXPECT_EQ(storage.emojiByUnicode(QStringLiteral("1f600")), grinning);
-    EXPECT_EQ(storage.emojiByUnicode(QStringLiteral("1F600")), grinning);
+    EXPECT_EQ(storage_.emojiByUnicode(QStringLiteral("1f600")), grinning);
+    EXPECT_EQ(storage_.emojiByUnicode(QStringLiteral("1F600")), grinning);
 
-    duzi::emojione::Emoji* hash = storage.emojiByUnicode(QStringLiteral("0023-20e3"));
+    duzi::emojione::Emoji* hash = storage_.emojiByUnicode(QStringLiteral("0023-20e3"));
     ASSERT_NE(hash, nullptr);
     EXPECT_EQ(hash->text().size(), 2);
-    EXPECT_EQ(storage.emojiByText(QStringLiteral("#\u20E3")), hash);
+    EXPECT_EQ(storage_.emojiByText(QStringLiteral("#\u20E3")), hash);
 
     for (const char* bad : { "1f600-", "1f600-xyz", "", "-" })
-        EXPECT_EQ(storage.emojiByUnicode(QString::fromLatin1(bad)), nullptr) << bad;
-    EXPECT_EQ(storage.emojiByText(QString()), nullptr);
-    EXPECT_EQ(storage.emojiByText(QStringLiteral("\U0001F600 ")), nullptr); // exact match only
+        EXPECT_EQ(storage_.emojiByUnicode(QString::fromLatin1(bad)), nullptr) << bad;
+    EXPECT_EQ(storage_.emojiByText(QString()), nullptr);
+    EXPECT_EQ(storage_.emojiByText(QStringLiteral("\U0001F600 ")), nullptr); // exact match only
 
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":D")), grinning);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral("=D")), grinning);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":D ")), nullptr);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":d")), nullptr); // case-sensitive
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral(":D")), grinning);
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral("=D")), grinning);
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral(":D ")), nullptr);
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral(":d")), nullptr); // case-sensitive
 }
 
 TEST_F(EmojiStorageTest, MissingPictureDropsTheEntryEverywhere)
 {
-    EXPECT_EQ(storage.emojiByUnicode(QStringLiteral("1f604")), nullptr);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":)")), nullptr);
-    EXPECT_FALSE(storage.allAsciiAliases().contains(QStringLiteral(":-)")));
-    EXPECT_EQ(storage.allTexts().size(), 4);
+    EXPECT_EQ(storage_.emojiByUnicode(QStringLiteral("1f604")), nullptr);
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral(":)")), nullptr);
+    EXPECT_FALSE(storage_.allAsciiAliases().contains(QStringLiteral(":-)")));
+    EXPECT_EQ(storage_.allTexts().size(), 4);
 
     testsupport::LogCapture capture;
     EmojiStorage again(fixtureRoot);
@@ -175,12 +175,12 @@ TEST_F(EmojiStorageTest, MissingPictureDropsTheEntryEverywhere)
 
 TEST_F(EmojiStorageTest, TextsAndSmileysInKeyOrder)
 {
-    const QStringList texts = storage.allTexts();
+    const QStringList texts = storage_.allTexts();
     QStringList sorted = texts;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(texts, sorted);
     EXPECT_EQ(texts.first(), QStringLiteral("#\u20E3"));
-    EXPECT_EQ(storage.allAsciiAliases(), (QStringList { QStringLiteral(":D"), QStringLiteral("=D") }));
+    EXPECT_EQ(storage_.allAsciiAliases(), (QStringList { QStringLiteral(":D"), QStringLiteral("=D") }));
 }
 
 TEST_F(EmojiStorageTest, EmojisByTextsKeepsInputOrderOrSorts)
@@ -190,18 +190,18 @@ TEST_F(EmojiStorageTest, EmojisByTextsKeepsInputOrderOrSorts)
     const QString hash = QStringLiteral("#\u20E3");
     const QVector<QString> texts { hash, QStringLiteral("no emoji"), grinning, us };
 
-    EXPECT_EQ(names(storage.emojisByTexts(texts, false)),
+    EXPECT_EQ(names(storage_.emojisByTexts(texts, false)),
         (QStringList { QStringLiteral("keycap: #"), QStringLiteral("grinning face"),
             QStringLiteral("flag: United States") }));
-    EXPECT_EQ(names(storage.emojisByTexts(texts, true)),
+    EXPECT_EQ(names(storage_.emojisByTexts(texts, true)),
         (QStringList { QStringLiteral("flag: United States"), QStringLiteral("grinning face"),
             QStringLiteral("keycap: #") }));
-    EXPECT_TRUE(storage.emojisByTexts({}, true).isEmpty());
+    EXPECT_TRUE(storage_.emojisByTexts({}, true).isEmpty());
 }
 
 TEST_F(EmojiStorageTest, PixmapFollowsTheRatio)
 {
-    duzi::emojione::Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+    duzi::emojione::Emoji* e = storage_.emojiByUnicode(QStringLiteral("1f600"));
     ASSERT_NE(e, nullptr);
     const QPixmap scaled = e->pixmap(QSize(20, 20), 1.25);
     EXPECT_EQ(scaled.size(), QSize(25, 25));

@@ -52,22 +52,22 @@ class FeedDevice : public QIODevice
 {
 public:
     FeedDevice() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
-    void feed(const QByteArray& bytes) { m_pending += bytes; }
+    void feed(const QByteArray& bytes) { pending_ += bytes; }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_pending.size() + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override { return pending_.size() + QIODevice::bytesAvailable(); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        const qint64 n = qMin<qint64>(maxSize, m_pending.size());
-        std::memcpy(data, m_pending.constData(), size_t(n));
-        m_pending.remove(0, int(n));
+        const qint64 n = qMin<qint64>(maxSize, pending_.size());
+        std::memcpy(data, pending_.constData(), size_t(n));
+        pending_.remove(0, int(n));
         return n;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QByteArray m_pending;
+    QByteArray pending_;
 };
 
 QList<QByteArray> drain(FrameReader& reader, QIODevice& device, bool* invalid = nullptr)
@@ -566,9 +566,9 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "needs root to run a peer as another user";
         // A folder anyone may enter, so that only the peer check stands between the two accounts.
-        ASSERT_TRUE(m_dir.isValid());
-        QFile::setPermissions(m_dir.path(), QFile::Permissions(0x7777));
-        m_path = m_dir.path() + QStringLiteral("/socket");
+        ASSERT_TRUE(dir_.isValid());
+        QFile::setPermissions(dir_.path(), QFile::Permissions(0x7777));
+        path_ = dir_.path() + QStringLiteral("/socket");
     }
 
     // Waits for the child while the event loop runs; its exit code, or -1.
@@ -583,18 +583,18 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    QTemporaryDir m_dir { QStringLiteral("/tmp/ipc-peer-XXXXXX") };
-    QString m_path;
+    QTemporaryDir dir_ { QStringLiteral("/tmp/ipc-peer-XXXXXX") };
+    QString path_;
 };
 
 TEST_F(ForeignPeer, ServerRefusesAConnectionFromAnotherUser)
 {
-    LocalServer server(m_path);
+    LocalServer server(path_);
     ASSERT_TRUE(server.isListening());
-    ::chmod(QFile::encodeName(m_path).constData(), 0777);
+    ::chmod(QFile::encodeName(path_).constData(), 0777);
     QSignalSpy connected(&server, &LocalServer::clientConnected);
     QSignalSpy received(&server, &LocalServer::dataReceived);
-    const sockaddr_un address = unixAddress(m_path);
+    const sockaddr_un address = unixAddress(path_);
     const QByteArray frame = duzi::ipc::makeFrame("--url brevont://login?token=x");
 
     const pid_t pid = ::fork();
@@ -621,7 +621,7 @@ TEST_F(ForeignPeer, ServerRefusesAConnectionFromAnotherUser)
 
 TEST_F(ForeignPeer, NothingIsSentToAServerOfAnotherUser)
 {
-    const sockaddr_un address = unixAddress(m_path);
+    const sockaddr_un address = unixAddress(path_);
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::setgid(otherUser) != 0 || ::setuid(otherUser) != 0)
@@ -652,11 +652,11 @@ TEST_F(ForeignPeer, NothingIsSentToAServerOfAnotherUser)
         ::_exit(total == 0 ? 0 : 14);
     }
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(m_path); }));
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(path_); }));
 
-    EXPECT_FALSE(duzi::ipc::probeServer(m_path));
-    EXPECT_FALSE(duzi::ipc::sendMessage(m_path, "--url brevont://login?token=secret"));
-    LocalClient client(m_path);
+    EXPECT_FALSE(duzi::ipc::probeServer(path_));
+    EXPECT_FALSE(duzi::ipc::sendMessage(path_, "--url brevont://login?token=secret"));
+    LocalClient client(path_);
     EXPECT_TRUE(waitFor([&] { return client.connectionState() == LocalClient::Disconnected; }));
     EXPECT_FALSE(client.send("a log line"));
     EXPECT_EQ(waitForChild(pid), 0);

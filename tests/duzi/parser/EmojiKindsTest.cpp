@@ -26,17 +26,17 @@ class EmojiKindsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        storage = std::make_unique<EmojiStorage>(QStringLiteral(":/test/parser/emoji/"));
-        ASSERT_NE(storage->emojiByText(grinning), nullptr) << "fixture not loaded";
-        createParserFactory(storage.get(), emojiImageHtml);
+        storage_ = std::make_unique<EmojiStorage>(QStringLiteral(":/test/parser/emoji/"));
+        ASSERT_NE(storage_->emojiByText(grinning), nullptr) << "fixture not loaded";
+        createParserFactory(storage_.get(), emojiImageHtml);
     }
     void TearDown() override
     {
         destroyParserFactory();
-        storage.reset();
+        storage_.reset();
     }
 
-    std::unique_ptr<EmojiStorage> storage;
+    std::unique_ptr<EmojiStorage> storage_;
 };
 
 TEST_F(EmojiKindsTest, EmojiRendersAsInlineImageOrUrl)
@@ -64,7 +64,7 @@ TEST_F(EmojiKindsTest, EmojiHtmlIsRenderedOncePerEmojiSizeAndFlag)
     int calls = 0;
     destroyParserFactory();
     createParserFactory(
-        storage.get(), [&calls](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
+        storage_.get(), [&calls](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
             ++calls;
             return QStringLiteral("[%1 %2 %3]").arg(emoji->unicode()).arg(size.width()).arg(inlineImage);
         });
@@ -92,7 +92,7 @@ TEST_F(EmojiKindsTest, EmojiHtmlWithoutAKnownKeywordPositionGoesByText)
         "<img src=\"emote://emoji?codepoint=1f600\" width=\"20\" height=\"20\" >");
 
     destroyParserFactory();
-    createParserFactory(storage.get(),
+    createParserFactory(storage_.get(),
         [](duzi::emojione::Emoji* emoji, const QSize&, bool) { return "[" + emoji->unicode() + "]"; });
     options.words[Emoji] = QStringList { QStringLiteral("zz") };
     EXPECT_EQ(parser->parse("zz " + grinning + tongue, options)->render(), "zz [1f600][1f61b]");
@@ -107,7 +107,7 @@ TEST_F(EmojiKindsTest, EmojiHtmlCacheKeepsManySmallEntriesAndBoundsLargeOnes)
     int calls = 0;
     int bigUnits = 0;
     destroyParserFactory();
-    createParserFactory(storage.get(),
+    createParserFactory(storage_.get(),
         [&calls, &bigUnits](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
             ++calls;
             if (bigUnits > 0)
@@ -133,7 +133,7 @@ TEST_F(EmojiKindsTest, EmojiHtmlCacheKeepsManySmallEntriesAndBoundsLargeOnes)
 
 TEST_F(EmojiKindsTest, EmojiImageHtmlWithoutSize)
 {
-    auto* emoji = storage->emojiByText(heart);
+    auto* emoji = storage_->emojiByText(heart);
     ASSERT_NE(emoji, nullptr);
     EXPECT_EQ(emojiImageHtml(emoji, QSize(-1, -1), false), "<img src=\"emote://emoji?codepoint=2764\">");
     EXPECT_TRUE(emojiImageHtml(emoji, QSize(-1, -1), true).startsWith("<img src=\"data:image/png;base64,i"));

@@ -318,14 +318,14 @@ class EngineRelay : public ::testing::TestWithParam<EngineDesc>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.listening());
-        endpointEnv.set(server.endpoint());
-        initFailEnv.unset();
+        ASSERT_TRUE(server_.listening());
+        endpointEnv_.set(server_.endpoint());
+        initFailEnv_.unset();
     }
 
-    ScopedEnv endpointEnv { "BREVONTKV_SIM_ENDPOINT" };
-    ScopedEnv initFailEnv { "BREVONTKV_SIM_INIT_FAIL" };
-    RelayTestServer server;
+    ScopedEnv endpointEnv_ { "BREVONTKV_SIM_ENDPOINT" };
+    ScopedEnv initFailEnv_ { "BREVONTKV_SIM_INIT_FAIL" };
+    RelayTestServer server_;
 };
 
 TEST(SimEngineLibraries, LoadByBareFileNameLikeTheClient)
@@ -406,9 +406,9 @@ TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
     EXPECT_TRUE(engine.send(std::string("\x08\x02"
                                         "second",
         8)));
-    ASSERT_TRUE(server.waitForConnection());
-    auto& conn = server.connection(0);
-    ASSERT_TRUE(server.waitForFrames(conn, 3));
+    ASSERT_TRUE(server_.waitForConnection());
+    auto& conn = server_.connection(0);
+    ASSERT_TRUE(server_.waitForFrames(conn, 3));
     EXPECT_EQ(conn.frames[0].channel, desc.channel);
     EXPECT_TRUE(conn.frames[0].payload.empty()) << "the hello comes first";
     EXPECT_EQ(conn.frames[1].channel, desc.channel);
@@ -426,7 +426,7 @@ TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
     std::string burst = sim::encodeRelayFrame(other, "not for you") + sim::encodeRelayFrame(desc.channel, "");
     for (int i = 0; i < 200; ++i)
         burst += sim::encodeRelayFrame(desc.channel, "event " + std::to_string(i));
-    server.sendRaw(conn, burst);
+    server_.sendRaw(conn, burst);
     ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 200; }, kWaitMs));
     const auto messages = r.snapshot();
     ASSERT_EQ(messages.size(), 200u);
@@ -440,7 +440,7 @@ TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
     engine.stop(1234);
     // done returned: the service saw the done note and the close.
     EXPECT_FALSE(engine.send(std::string("\x08\x03", 2)));
-    ASSERT_TRUE(server.waitForClose(conn));
+    ASSERT_TRUE(server_.waitForClose(conn));
     ASSERT_GE(conn.frames.size(), 4u);
     EXPECT_EQ(conn.frames.back().channel, RelayChannel::Control);
     EXPECT_EQ(conn.frames.back().payload,
@@ -455,19 +455,19 @@ TEST_P(EngineRelay, NoCallbackAfterDoneWhileTheServiceKeepsSending)
     Engine engine(desc);
     ASSERT_TRUE(engine.resolved());
     ASSERT_TRUE(engine.init());
-    ASSERT_TRUE(server.waitForConnection());
-    auto& conn = server.connection(0);
+    ASSERT_TRUE(server_.waitForConnection());
+    auto& conn = server_.connection(0);
     std::string flood;
     for (int i = 0; i < 20000; ++i)
         flood += sim::encodeRelayFrame(desc.channel, "frame " + std::to_string(i));
-    server.sendRaw(conn, flood);
+    server_.sendRaw(conn, flood);
     ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 1; }, kWaitMs));
     engine.stop();
     const std::size_t atDone = r.count();
     QTest::qWait(50); // anything still in flight would show up now
     EXPECT_EQ(r.count(), atDone);
     EXPECT_EQ(r.afterDone, 0);
-    EXPECT_TRUE(server.waitForClose(conn));
+    EXPECT_TRUE(server_.waitForClose(conn));
 }
 
 TEST_P(EngineRelay, MalformedFrameFromTheServiceDropsTheConnection)
@@ -486,7 +486,7 @@ TEST_P(EngineRelay, MalformedFrameFromTheServiceDropsTheConnection)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RelayTestServer local;
-        endpointEnv.set(local.endpoint());
+        endpointEnv_.set(local.endpoint());
         Received& r = receivedFor(desc);
         Engine engine(desc);
         ASSERT_TRUE(engine.init());
