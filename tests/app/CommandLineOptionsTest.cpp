@@ -16,6 +16,11 @@ struct CommandLineCase
     std::optional<QString> file;
 };
 
+void PrintTo(const CommandLineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // Stands for the test program's own path, known only once the application exists.
 const QString kSelf = QStringLiteral("<self>");
 

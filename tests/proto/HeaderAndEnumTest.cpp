@@ -45,6 +45,11 @@ struct HeaderCase
     std::vector<int> accepted;
 };
 
+void PrintTo(const HeaderCase& c, std::ostream* os)
+{
+    *os << c.header;
+}
+
 class HeaderTypes : public ::testing::TestWithParam<HeaderCase>
 {
 };
@@ -145,6 +150,11 @@ struct ClosedEnumCase
     bool parses; // full parse
     std::function<bool(const MessageLite&)> check; // the field reads absent with its default
 };
+
+void PrintTo(const ClosedEnumCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ClosedEnumFields : public ::testing::TestWithParam<ClosedEnumCase>
 {

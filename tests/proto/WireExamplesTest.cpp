@@ -576,6 +576,11 @@ struct PackedCase
     const char* packed;
 };
 
+void PrintTo(const PackedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PackedRepeatedInts : public ::testing::TestWithParam<PackedCase>
 {
 };

@@ -111,6 +111,11 @@ struct CrashCase
     int engineDumps;
 };
 
+void PrintTo(const CrashCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class QosCrash : public ::testing::TestWithParam<CrashCase>
 {
 };
@@ -206,6 +211,11 @@ struct CrashDumpCase
     const char* line;
 };
 
+void PrintTo(const CrashDumpCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class QosCrashDump : public ::testing::TestWithParam<CrashDumpCase>
 {
 };
@@ -248,6 +258,11 @@ struct DoneArgumentCase
     std::function<void(QosWrapper*)> configure;
     const char* doneLine;
 };
+
+void PrintTo(const DoneArgumentCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class QosDoneArgument : public QosWrapperTest, public ::testing::WithParamInterface<DoneArgumentCase>
 {
@@ -301,6 +316,11 @@ struct FailedLoadCase
     bool loads;
     QStringList calls;
 };
+
+void PrintTo(const FailedLoadCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class QosFailedLoad : public QosWrapperTest, public ::testing::WithParamInterface<FailedLoadCase>
 {

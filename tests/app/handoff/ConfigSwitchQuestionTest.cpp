@@ -16,6 +16,11 @@ struct AnswerCase
     bool expected;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ConfigSwitchQuestion : public ::testing::TestWithParam<AnswerCase>
 {
 };
@@ -47,8 +52,8 @@ TEST_P(ConfigSwitchQuestion, NamesTheFileAsPlainTextAndReturnsTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ConfigSwitchQuestion,
-                         ::testing::Values(AnswerCase{"Ok", QMessageBox::Ok, true},
-                                           AnswerCase{"Cancel", QMessageBox::Cancel, false}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+    ::testing::Values(
+        AnswerCase { "Ok", QMessageBox::Ok, true }, AnswerCase { "Cancel", QMessageBox::Cancel, false }),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 } // namespace

@@ -21,6 +21,11 @@ struct FileOpenCase
     QStringList expected;
 };
 
+void PrintTo(const FileOpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FileOpenEvents : public ::testing::TestWithParam<FileOpenCase>
 {
 };

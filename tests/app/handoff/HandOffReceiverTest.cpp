@@ -122,6 +122,11 @@ struct QuestionCase
     QStringList expected;
 };
 
+void PrintTo(const QuestionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ConfigFileQuestion : public HandOffReceiverTest, public ::testing::WithParamInterface<QuestionCase>
 {
 };
@@ -202,6 +207,11 @@ struct SignInCase
     QStringList awaited;
     bool executed;
 };
+
+void PrintTo(const SignInCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ForwardedSignInLink : public HandOffReceiverTest, public ::testing::WithParamInterface<SignInCase>
 {

@@ -81,6 +81,11 @@ struct ChildCase
     bool serverBeforeChild;
 };
 
+void PrintTo(const ChildCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SecondProcess : public ::testing::TestWithParam<ChildCase>
 {
 };

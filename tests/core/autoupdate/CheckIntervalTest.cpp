@@ -19,6 +19,11 @@ struct CheckIntervalCase
     bool logged;
 };
 
+void PrintTo(const CheckIntervalCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class ServerCheckInterval : public ::testing::TestWithParam<CheckIntervalCase>
 {
 };

@@ -106,6 +106,11 @@ struct RejectedFeedCase
     bool ok;
 };
 
+void PrintTo(const RejectedFeedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LinuxCheckerRejectedFeed : public LinuxCheckerTest,
                                  public ::testing::WithParamInterface<RejectedFeedCase>
 {
@@ -201,6 +206,11 @@ struct PendingRecordCase
     bool partial;
     bool kept;
 };
+
+void PrintTo(const PendingRecordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LinuxCheckerPendingRecord : public LinuxCheckerTest,
                                   public ::testing::WithParamInterface<PendingRecordCase>

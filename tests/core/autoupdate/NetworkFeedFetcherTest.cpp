@@ -62,6 +62,11 @@ struct FeedResponseCase
     bool ok;
 };
 
+void PrintTo(const FeedResponseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class NetworkFeedResponse : public ::testing::TestWithParam<FeedResponseCase>
 {
 };

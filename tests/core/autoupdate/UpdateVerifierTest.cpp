@@ -102,6 +102,11 @@ struct FeedCase
     bool accepted;
 };
 
+void PrintTo(const FeedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UpdateFeed : public ::testing::TestWithParam<FeedCase>
 {
 };
@@ -193,6 +198,11 @@ struct KeyCase
     bool usable;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UpdateKey : public ::testing::TestWithParam<KeyCase>
 {
 };
@@ -246,6 +256,11 @@ struct HashCase
     const char* name;
     QByteArray bytes;
 };
+
+void PrintTo(const HashCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FileHash : public ::testing::TestWithParam<HashCase>
 {
@@ -348,6 +363,11 @@ struct InstallerChangeCase
     std::function<void(PendingInstaller&, PendingUpdateRecord&)> change;
     bool usable;
 };
+
+void PrintTo(const InstallerChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PendingInstallerChange : public PendingInstaller,
                                public ::testing::WithParamInterface<InstallerChangeCase>

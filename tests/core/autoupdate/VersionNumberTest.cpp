@@ -13,6 +13,11 @@ struct VersionTextCase
     bool valid;
 };
 
+void PrintTo(const VersionTextCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
 class VersionText : public ::testing::TestWithParam<VersionTextCase>
 {
 };

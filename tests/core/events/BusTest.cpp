@@ -108,6 +108,11 @@ struct ReentrantCase
     QStringList expectedSecondSend;
 };
 
+void PrintTo(const ReentrantCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 TEST_F(BusTest, DeliversInSubscriptionOrderOnceEach)
 {
     Bus::subscribe(sub("a")); // already there: stays in place

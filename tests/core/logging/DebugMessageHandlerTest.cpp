@@ -47,6 +47,11 @@ struct LineFormatCase
     const char* expected;
 };
 
+void PrintTo(const LineFormatCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class DebugLineFormat : public ::testing::TestWithParam<LineFormatCase>
 {
 };
@@ -97,6 +102,11 @@ struct SecretCase
     const char* secret;
     const char* kept;
 };
+
+void PrintTo(const SecretCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class SecretsNeverReachASink : public ::testing::TestWithParam<SecretCase>
 {

@@ -15,6 +15,11 @@ struct InstallerWordsCase
     QStringList words;
 };
 
+void PrintTo(const InstallerWordsCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class InstallerOptionWords : public ::testing::TestWithParam<InstallerWordsCase>
 {
 };

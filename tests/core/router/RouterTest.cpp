@@ -57,6 +57,11 @@ struct JsonMergeCase
     const char* expected;
 };
 
+void PrintTo(const JsonMergeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class JsonMerge : public ::testing::TestWithParam<JsonMergeCase>
 {
 };
@@ -93,6 +98,11 @@ struct MergeOrderCase
     bool server, file, override_;
     int expected;
 };
+
+void PrintTo(const MergeOrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RouterMergeOrder : public ::testing::TestWithParam<MergeOrderCase>
 {
@@ -185,6 +195,11 @@ struct UrlGetterCase
     std::function<QUrl(const core::Router&)> get;
     const char* expected;
 };
+
+void PrintTo(const UrlGetterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RouterUrlGetter : public ::testing::TestWithParam<UrlGetterCase>
 {
@@ -319,6 +334,11 @@ struct LoginKeyCase
     bool own;
 };
 
+void PrintTo(const LoginKeyCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class RouterLoginKey : public ::testing::TestWithParam<LoginKeyCase>
 {
 };
@@ -424,6 +444,11 @@ struct AupIntervalCase
     const char* value;
     int expected;
 };
+
+void PrintTo(const AupIntervalCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
 
 class RouterAupInterval : public ::testing::TestWithParam<AupIntervalCase>
 {
@@ -533,6 +558,11 @@ struct AutoLoginCase
     bool setting;
     bool expected;
 };
+
+void PrintTo(const AutoLoginCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class RouterAutoLogin : public ::testing::TestWithParam<AutoLoginCase>
 {

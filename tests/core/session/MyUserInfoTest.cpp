@@ -121,6 +121,11 @@ struct UrlCase
     const char* expected;
 };
 
+void PrintTo(const UrlCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UrlWithLoginKey : public ::testing::TestWithParam<UrlCase>
 {
 };
@@ -199,6 +204,11 @@ struct AutoAwayCase
     size_t sends;
     const char* label;
 };
+
+void PrintTo(const AutoAwayCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class AutoAway : public ::testing::TestWithParam<AutoAwayCase>
 {

@@ -17,6 +17,11 @@ struct DueCase
     bool runs;
 };
 
+void PrintTo(const DueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SystemInfoDue : public ::testing::TestWithParam<DueCase>
 {
 };

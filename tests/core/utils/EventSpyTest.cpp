@@ -35,6 +35,11 @@ struct EventSpyModeCase
     bool targetSeesWatched;
 };
 
+void PrintTo(const EventSpyModeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class EventSpyModes : public ::testing::TestWithParam<EventSpyModeCase>
 {
 };

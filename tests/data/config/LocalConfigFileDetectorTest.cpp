@@ -76,6 +76,11 @@ struct SearchOrderCase
     const char* expected;
 };
 
+void PrintTo(const SearchOrderCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 using ConfigSearchOrder = ConfigDetectorFixture<::testing::TestWithParam<SearchOrderCase>>;
 
 struct BadConfigFileCase
@@ -85,6 +90,11 @@ struct BadConfigFileCase
     QByteArray bytes;
     bool folder;
 };
+
+void PrintTo(const BadConfigFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 using BadConfigFiles = ConfigDetectorFixture<::testing::TestWithParam<BadConfigFileCase>>;
 

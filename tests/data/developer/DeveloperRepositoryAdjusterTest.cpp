@@ -113,6 +113,11 @@ struct ClientSectionCase
     int switches;
 };
 
+void PrintTo(const ClientSectionCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 using RandomizeSwitchesAtConstruction = DeveloperAdjusterFixture<::testing::TestWithParam<ClientSectionCase>>;
 
 TEST_P(RandomizeSwitchesAtConstruction, ComeFromTheClientSection)

@@ -128,6 +128,11 @@ struct AskCase
     bool asked;
 };
 
+void PrintTo(const AskCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 using OpenConfigFileQuestion = DeveloperRepositoryFixture<::testing::TestWithParam<AskCase>>;
 
 // A path that is no usable configuration file.
@@ -143,6 +148,11 @@ struct UnusablePathCase
     const char* label;
     UnusablePath path;
 };
+
+void PrintTo(const UnusablePathCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 using OpenConfigFileRefusal = DeveloperRepositoryFixture<::testing::TestWithParam<UnusablePathCase>>;
 
@@ -161,6 +171,11 @@ struct CacheFolderCase
     CacheFolder folder;
 };
 
+void PrintTo(const CacheFolderCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 using ClearCacheRefusal = DeveloperRepositoryFixture<::testing::TestWithParam<CacheFolderCase>>;
 
 struct StatusTextCase
@@ -170,6 +185,11 @@ struct StatusTextCase
     bool overrideOn;
     const char* text;
 };
+
+void PrintTo(const StatusTextCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 using ConfigurationStatus = DeveloperRepositoryFixture<::testing::TestWithParam<StatusTextCase>>;
 

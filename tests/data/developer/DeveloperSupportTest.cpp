@@ -41,6 +41,11 @@ struct ConfigFilesCase
     QStringList expected;
 };
 
+void PrintTo(const ConfigFilesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FindConfigFilesRows : public ::testing::TestWithParam<ConfigFilesCase>
 {
 };
@@ -121,6 +126,11 @@ struct AppDataFolderCase
     const char* app;
     bool removable;
 };
+
+void PrintTo(const AppDataFolderCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class AppDataFolder : public ::testing::TestWithParam<AppDataFolderCase>
 {
@@ -226,6 +236,11 @@ struct StickerOptionCase
     const char* configuration;
     bool expectCall;
 };
+
+void PrintTo(const StickerOptionCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class StickerReactionRows : public ::testing::TestWithParam<StickerOptionCase>
 {

@@ -457,6 +457,11 @@ struct ColourCase
     QColor expected;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class ColourLegendLookup : public ::testing::TestWithParam<ColourCase>
 {
 };

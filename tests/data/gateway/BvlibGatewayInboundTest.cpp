@@ -109,6 +109,11 @@ struct InboundCase
     QStringList expected;
 };
 
+void PrintTo(const InboundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 template <typename Base> class BvlibGatewayEvents : public Base
 {
 protected:

@@ -46,6 +46,11 @@ struct ModeCodeCase
     CliBuddyState mode;
 };
 
+void PrintTo(const ModeCodeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class BvlibGatewayModeCodes : public ::testing::TestWithParam<ModeCodeCase>,
                               protected testsupport::OutboundRecorder<BvlibGateway>
 {
@@ -74,6 +79,11 @@ struct PrivacyCodeCase
     PrivacyLevel level;
     const char* letter;
 };
+
+void PrintTo(const PrivacyCodeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class BvlibGatewayPrivacyCodes : public ::testing::TestWithParam<PrivacyCodeCase>,
                                  protected testsupport::OutboundRecorder<BvlibGateway>
@@ -148,6 +158,11 @@ struct PlatformCase
     int platform;
     int clientType;
 };
+
+void PrintTo(const PlatformCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class BvlibGatewayClientTypes : public ::testing::TestWithParam<PlatformCase>,
                                 protected testsupport::OutboundRecorder<BvlibGateway>

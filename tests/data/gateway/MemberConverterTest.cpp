@@ -103,6 +103,11 @@ struct MemberCase
     std::function<void(const MemberData&)> check;
 };
 
+void PrintTo(const MemberCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class MemberConverterRows : public ::testing::TestWithParam<MemberCase>
 {
 };

@@ -100,6 +100,11 @@ struct Subject
     std::function<std::string(const Payload&)> withSentinels;
 };
 
+void PrintTo(const Subject& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 template <typename M, typename Targets>
 Subject makeSubject(const char* name, SvrMsgType type, M message, Targets targets)
 {
@@ -363,6 +368,11 @@ struct UnparsablePayloadCase
     Payload bytes;
 };
 
+void PrintTo(const UnparsablePayloadCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class UnparsablePayloads : public ::testing::TestWithParam<UnparsablePayloadCase>
 {
 };
@@ -461,6 +471,11 @@ struct BadgeCase
     int level;
     QString label;
 };
+
+void PrintTo(const BadgeCase& c, std::ostream* os)
+{
+    *os << c.label.toStdString();
+}
 
 class ProStatusBadges : public ::testing::TestWithParam<BadgeCase>
 {

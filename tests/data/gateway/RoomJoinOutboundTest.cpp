@@ -61,6 +61,11 @@ struct JoinChoiceCase
     int expectedNumber;
 };
 
+void PrintTo(const JoinChoiceCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 using RoomJoinChoice = RoomJoinRequests<::testing::TestWithParam<JoinChoiceCase>>;
 
 TEST_P(RoomJoinChoice, PicksTheRequestByTheRoomsNumbers)
@@ -141,6 +146,11 @@ struct RoomNumberCase
     int table;
     int group;
 };
+
+void PrintTo(const RoomNumberCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 using RoomNumberRequests = RoomJoinRequests<::testing::TestWithParam<RoomNumberCase>>;
 

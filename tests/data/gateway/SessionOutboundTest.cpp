@@ -35,6 +35,11 @@ struct SessionRequestCase
     bool startsSignIn;
 };
 
+void PrintTo(const SessionRequestCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class SessionRequests : public ::testing::Test, protected testsupport::OutboundRecorder<BvlibGateway>
 {
 };
@@ -133,6 +138,11 @@ struct AuthStatusCase
     int onlineStatus;
     CliInitStatus sent;
 };
+
+void PrintTo(const AuthStatusCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class SessionAuthParameters : public ::testing::TestWithParam<AuthStatusCase>,
                               protected testsupport::OutboundRecorder<BvlibGateway>

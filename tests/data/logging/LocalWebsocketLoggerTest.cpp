@@ -47,6 +47,11 @@ struct RefusedClientCase
     RefusedClient client;
 };
 
+void PrintTo(const RefusedClientCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LocalWebsocketLoggerRefusal : public ::testing::TestWithParam<RefusedClientCase>
 {
 };

@@ -58,6 +58,11 @@ struct KeyCase
     QVariant stored; // what get() returns after set()
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const std::vector<KeyCase>& keyCases()
 {
     static const std::vector<KeyCase> cases {

@@ -220,6 +220,11 @@ struct DamagedEntryCase
     QByteArray bytes;
 };
 
+void PrintTo(const DamagedEntryCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class DiskCacheDamagedEntry : public DiskCacheTest, public ::testing::WithParamInterface<DamagedEntryCase>
 {
 };
@@ -404,6 +409,11 @@ struct UnsafeDirectoryCase
     const char* label;
     const char* directory; // nullptr: a null path
 };
+
+void PrintTo(const UnsafeDirectoryCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class DiskCacheUnsafeDirectory : public DiskCacheTest,
                                  public ::testing::WithParamInterface<UnsafeDirectoryCase>

@@ -103,6 +103,11 @@ struct WheelCase
     QPoint expected;
 };
 
+void PrintTo(const WheelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class WheelScrollDelta : public DisplayFixture, public ::testing::WithParamInterface<WheelCase>
 {
 };

@@ -22,6 +22,11 @@ struct FontCase
     QString styleName;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RobotoFonts : public DisplayFixture, public ::testing::WithParamInterface<FontCase>
 {
 };

@@ -236,6 +236,11 @@ struct BrokenFilesCase
     int texts;
 };
 
+void PrintTo(const BrokenFilesCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class BrokenEmojiFiles : public ::testing::TestWithParam<BrokenFilesCase>
 {
 };

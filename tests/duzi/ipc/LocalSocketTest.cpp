@@ -108,6 +108,11 @@ struct FrameCase
     const char* hex;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FrameBytes : public ::testing::TestWithParam<FrameCase>
 {
 };
@@ -211,6 +216,11 @@ struct BadFrame
     const char* name;
     QByteArray bytes;
 };
+
+void PrintTo(const BadFrame& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const BadFrame badFrames[] = {
     { "LengthMaxInt", QByteArray::fromHex("7fffffff") },

@@ -124,6 +124,11 @@ struct MoveCase
     bool announced;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TwoLevelTreeModelMove : public TreeModelFixture, public ::testing::WithParamInterface<MoveCase>
 {
 };

@@ -174,6 +174,11 @@ struct RetryCase
     bool expectedSuccess;
 };
 
+void PrintTo(const RetryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class NetworkJobRetryTest : public NetworkJobTest, public ::testing::WithParamInterface<RetryCase>
 {
 };

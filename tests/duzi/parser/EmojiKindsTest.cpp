@@ -170,6 +170,11 @@ struct AsciiSmileyCase
     QString expected;
 };
 
+void PrintTo(const AsciiSmileyCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class AsciiSmileys : public EmojiKindsTest, public ::testing::WithParamInterface<AsciiSmileyCase>
 {
 };

@@ -44,6 +44,11 @@ struct SearchCase
     std::vector<Span> expected;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class KeywordAutomatonSearch : public ::testing::TestWithParam<SearchCase>
 {
 };

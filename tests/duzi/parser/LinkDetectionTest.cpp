@@ -39,6 +39,11 @@ struct LinkCase
     QStringList expected;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FindLinksCases : public ::testing::TestWithParam<LinkCase>
 {
 };

@@ -95,6 +95,11 @@ struct LinkRangeCase
     QString expected;
 };
 
+void PrintTo(const LinkRangeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class ParserLinkRanges : public ParserTest, public ::testing::WithParamInterface<LinkRangeCase>
 {
 };
@@ -230,6 +235,11 @@ struct TypographyCase
     QString expected;
 };
 
+void PrintTo(const TypographyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TypographyTable : public ::testing::TestWithParam<TypographyCase>
 {
 protected:
@@ -298,6 +308,11 @@ struct UncoveredCase
     UncoveredSpans spans;
     UncoveredSegs expected;
 };
+
+void PrintTo(const UncoveredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UncoveredSegmentRows : public ::testing::TestWithParam<UncoveredCase>
 {

@@ -18,6 +18,11 @@ struct AnchorCase
     QString expected;
 };
 
+void PrintTo(const AnchorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LinkAnchorTable : public ::testing::TestWithParam<AnchorCase>
 {
 };
@@ -67,6 +72,11 @@ struct HighlightCase
     QVector<QVariant> arguments;
     QString expected;
 };
+
+void PrintTo(const HighlightCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class HighlightTemplate : public ::testing::TestWithParam<HighlightCase>
 {

@@ -32,6 +32,11 @@ struct WideCase
     std::vector<char16_t> expected; // including the terminating NUL
 };
 
+void PrintTo(const WideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Utf8ToWide : public ::testing::TestWithParam<WideCase>
 {
 };
@@ -76,6 +81,11 @@ struct UuidTextCase
     std::function<QString(const QString& fresh)> text; // from a fresh UUID made for the row
     bool expected;
 };
+
+void PrintTo(const UuidTextCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class UuidText : public ::testing::TestWithParam<UuidTextCase>
 {

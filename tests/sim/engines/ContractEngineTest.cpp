@@ -91,6 +91,11 @@ struct ContractExportCase
     bool hasQosDump;
 };
 
+void PrintTo(const ContractExportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ContractEngineExports : public ::testing::TestWithParam<ContractExportCase>
 {
 };

@@ -104,6 +104,11 @@ struct EngineDesc
     MessageCallback callback;
 };
 
+void PrintTo(const EngineDesc& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const EngineDesc kEngines[] = {
     { "bvlib_protobuf.dll", "bvlib", "chat", RelayChannel::Chat, &recordMessage<0> },
     { "zulxmedia_protobuf.dll", "audio", "audio", RelayChannel::Audio, &recordMessage<1> },
@@ -357,6 +362,11 @@ struct LibraryExportCase
     std::vector<const char*> entryPoints;
 };
 
+void PrintTo(const LibraryExportCase& c, std::ostream* os)
+{
+    *os << c.library;
+}
+
 class SimEngineLibraryExports : public ::testing::TestWithParam<LibraryExportCase>
 {
 };
@@ -515,6 +525,11 @@ struct OfflineEndpointCase
     QByteArray endpoint; // empty: variable unset
 };
 
+void PrintTo(const OfflineEndpointCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class OfflineChatEngine : public ::testing::TestWithParam<OfflineEndpointCase>
 {
 };
@@ -557,6 +572,11 @@ struct ServiceLostCase
     std::vector<ConnectionStatus> before; // statuses the service reported before going away
     bool expectDisconnected;
 };
+
+void PrintTo(const ServiceLostCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ChatServiceLost : public ::testing::TestWithParam<ServiceLostCase>
 {
@@ -620,6 +640,11 @@ struct InitFailCase
     const char* value;
     bool expected[4]; // chat, audio, video, qos
 };
+
+void PrintTo(const InitFailCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
 
 class SimEngineInitFail : public ::testing::TestWithParam<InitFailCase>
 {

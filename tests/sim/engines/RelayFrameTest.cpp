@@ -68,6 +68,11 @@ struct MalformedHeaderCase
     std::string bytes;
 };
 
+void PrintTo(const MalformedHeaderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MalformedRelayHeader : public ::testing::TestWithParam<MalformedHeaderCase>
 {
 };

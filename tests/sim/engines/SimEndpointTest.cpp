@@ -17,6 +17,11 @@ struct EndpointCase
     int port;
 };
 
+void PrintTo(const EndpointCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
 class SimEndpointTexts : public ::testing::TestWithParam<EndpointCase>
 {
 };
