@@ -480,12 +480,6 @@ RegisterInboundRows contactRowsRegistered(&contactRows);
 
 // ---- requests
 
-struct Captured
-{
-    std::vector<std::string> sent;
-    BvlibGateway gateway { [this](const std::string& b) { sent.push_back(b); } };
-};
-
 using ContactsRequest = testsupport::OutboundCase<BvlibGateway>;
 using ContactsRequestBytes = testsupport::OutboundTest<BvlibGateway>;
 
@@ -524,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, ContactsRequestBytes, ::testing::ValuesIn(con
 
 TEST(ContactsOutbound, FieldsParseBack)
 {
-    Captured c;
+    testsupport::OutboundRecorder<BvlibGateway> c;
     c.gateway.searchForUser(QString::fromUtf8("J\xC3\xBCrgen"));
     CliSearchForUser search;
     ASSERT_TRUE(search.ParseFromString(c.sent.at(0)));

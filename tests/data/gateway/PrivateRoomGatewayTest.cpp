@@ -364,13 +364,12 @@ INSTANTIATE_TEST_SUITE_P(Requests, PrivateRoomRequestBytes, ::testing::ValuesIn(
 
 TEST(PrivateRoomRequests, NamesAndTokensGoOutAsUtf8)
 {
-    std::vector<std::string> sent;
-    BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-    gateway.privateRoomAdminUpdate(QString::fromUtf8("t\xC3\xB6k"), QString::fromUtf8("H\xC3\xBCtte"),
+    testsupport::OutboundRecorder<BvlibGateway> out;
+    out.gateway.privateRoomAdminUpdate(QString::fromUtf8("t\xC3\xB6k"), QString::fromUtf8("H\xC3\xBCtte"),
         QString::fromUtf8("p\xC3\xA4ss"), 3);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(out.sent.size(), 1u);
     CliPrivateRoomAdmin_Update m;
-    ASSERT_TRUE(m.ParseFromString(sent[0]));
+    ASSERT_TRUE(m.ParseFromString(out.sent[0]));
     EXPECT_EQ(m.join_token(), "t\xC3\xB6k");
     EXPECT_EQ(m.name(), "H\xC3\xBCtte");
     EXPECT_EQ(m.lockword(), "p\xC3\xA4ss");

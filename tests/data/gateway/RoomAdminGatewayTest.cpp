@@ -188,20 +188,19 @@ INSTANTIATE_TEST_SUITE_P(Requests, RoomAdminListOutbound, ::testing::ValuesIn(ro
 
 TEST(RoomAdminOutbound, UnknownQueueCodeIsLoggedAndNotSent)
 {
-    std::vector<std::string> sent;
-    BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
+    testsupport::OutboundRecorder<BvlibGateway> out;
     for (int code : { 4, -1, 100 }) {
         SCOPED_TRACE(code);
         testsupport::LogCapture log(QStringLiteral("data.gateway.debug=true"));
-        gateway.updateWaitingListPosition(room, 1001, code);
-        EXPECT_TRUE(sent.empty());
+        out.gateway.updateWaitingListPosition(room, 1001, code);
+        EXPECT_TRUE(out.sent.empty());
         EXPECT_EQ(
             log.messages(), QStringList { QStringLiteral("updateWaitingListPosition: unknown action") });
     }
     // The table stays usable after misses.
-    gateway.updateWaitingListPosition(room, 1001, 2);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(hex(sent[0]), hex("\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20\x0A"s));
+    out.gateway.updateWaitingListPosition(room, 1001, 2);
+    ASSERT_EQ(out.sent.size(), 1u);
+    EXPECT_EQ(hex(out.sent[0]), hex("\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20\x0A"s));
 }
 
 // ---- inbound

@@ -564,12 +564,11 @@ INSTANTIATE_TEST_SUITE_P(Requests, RoomListRequestBytes, ::testing::ValuesIn(roo
 
 TEST(RoomListRequests, JoinTokensGoOutAsUtf8)
 {
-    std::vector<std::string> sent;
-    BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-    gateway.groupFavoriteAddByJoinToken(QString::fromUtf8("t\xC3\xB6k"));
-    ASSERT_EQ(sent.size(), 1u);
+    testsupport::OutboundRecorder<BvlibGateway> out;
+    out.gateway.groupFavoriteAddByJoinToken(QString::fromUtf8("t\xC3\xB6k"));
+    ASSERT_EQ(out.sent.size(), 1u);
     CliGroupFavoriteAdd m;
-    ASSERT_TRUE(m.ParseFromString(sent[0]));
+    ASSERT_TRUE(m.ParseFromString(out.sent[0]));
     EXPECT_EQ(m.join_token(), "t\xC3\xB6k");
     EXPECT_FALSE(m.has_table_id());
 }
