@@ -22,6 +22,10 @@ std::string numberName(long long value);
 // "_" and its hexadecimal byte ("Rorav+" -> "Rorav_2B"), the empty text as "Empty".
 std::string verbatimName(const std::string& text);
 
+// Rows are made when the tests are registered, before the test main creates the application and
+// once in every test process: a row needing the application, or costly to make (keys), holds a
+// function that makes it when the row runs.
+//
 // Name generator for INSTANTIATE_TEST_SUITE_P that names each row after one of its fields:
 // INSTANTIATE_TEST_SUITE_P(Rows, Suite, ValuesIn(rows), testsupport::rowNamedBy(&Row::label)).
 template <typename Row, typename Label> auto rowNamedBy(Label Row::*label)
