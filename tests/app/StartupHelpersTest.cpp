@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace {
+
 TEST(StartupHelpers, ArgumentsAreUtf8WithProgramFirst)
 {
     char prog[] = "/opt/brevont";
@@ -59,3 +61,5 @@ TEST(StartupHelpers, AfterExitActionRunsOnceAndLastReplacementWins)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
+
+} // namespace

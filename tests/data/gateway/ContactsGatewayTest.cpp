@@ -2,6 +2,9 @@
 // what each request carries.
 
 #include "tests/data/gateway/GatewayHarness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/OutboundBytes.h"
+#include "tests/support/TestNames.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -9,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <optional>
@@ -27,12 +29,11 @@ using brevont::domain::UserGeneralInfo;
 using brevont::domain::UserId;
 using brevont::domain::UserOnlineStatus;
 using brevont::domain::ZulOnlineState;
+using testsupport::unhex;
+
+using Pairs = std::vector<std::pair<UserId, QString>>;
 
 namespace {
-
-using Emissions = QVector<Emission>;
-using Pairs = std::vector<std::pair<UserId, QString>>;
-using SearchResults = std::vector<std::tuple<QString, UserId, UserOnlineStatus>>;
 
 std::string buddies(const std::vector<std::pair<int, const char*>>& entries)
 {
@@ -62,7 +63,7 @@ std::string blockStatus(std::optional<int> uid, std::optional<int> status, const
     return eventBytes(m, Svr_BlockUIDStatus);
 }
 
-std::function<void(const Emissions&)> userIs(UserId id)
+std::function<void(const Emissions&)> contactUserIs(UserId id)
 {
     return [id](const Emissions& e) { EXPECT_EQ(e[0].args[0].value<UserId>(), id); };
 }
@@ -309,8 +310,8 @@ std::vector<InboundRow> contactRows()
     {
         SvrForgetUID m;
         m.set_uid(42);
-        rows.push_back(
-            { "contact removed", Svr_ForgetUID, eventBytes(m, Svr_ForgetUID), { "zulRemoved" }, userIs(42) });
+        rows.push_back({ "contact removed", Svr_ForgetUID, eventBytes(m, Svr_ForgetUID), { "zulRemoved" },
+            contactUserIs(42) });
     }
     {
         SvrAddBuddyByInviteCodeOut m;
@@ -321,9 +322,9 @@ std::vector<InboundRow> contactRows()
     }
 
     rows.push_back(
-        { "blocked", Svr_BlockUIDStatus, blockStatus(31, 1, "done"), { "userBlocked" }, userIs(31) });
-    rows.push_back(
-        { "unblocked", Svr_BlockUIDStatus, blockStatus(32, 0, nullptr), { "userUnblocked" }, userIs(32) });
+        { "blocked", Svr_BlockUIDStatus, blockStatus(31, 1, "done"), { "userBlocked" }, contactUserIs(31) });
+    rows.push_back({ "unblocked", Svr_BlockUIDStatus, blockStatus(32, 0, nullptr), { "userUnblocked" },
+        contactUserIs(32) });
     rows.push_back({ "unknown block state", Svr_BlockUIDStatus, blockStatus(33, 2, nullptr), {}, nullptr });
     rows.push_back({ "block status without user", Svr_BlockUIDStatus, blockStatus(std::nullopt, 1, nullptr),
         {}, nullptr });
@@ -475,58 +476,49 @@ std::vector<InboundRow> contactRows()
     return rows;
 }
 
-RegisterInboundRows registered(&contactRows);
+RegisterInboundRows contactRowsRegistered(&contactRows);
 
 // ---- requests
 
-struct Captured
-{
-    std::vector<std::string> sent;
-    BvlibGateway gateway { [this](const std::string& b) { sent.push_back(b); } };
-};
+using ContactsRequest = testsupport::OutboundCase<BvlibGateway>;
+using ContactsRequestBytes = testsupport::OutboundTest<BvlibGateway>;
 
-std::string hexLower(const std::string& bytes)
+std::vector<ContactsRequest> contactsRequests()
 {
-    return QByteArray::fromStdString(bytes).toHex(' ').toStdString();
-}
-
-TEST(ContactsOutbound, RequestsByteForByte)
-{
-    const struct
-    {
-        const char* name;
-        std::function<void(BvlibGateway&)> call;
-        const char* expected;
-    } cases[] = {
-        { "watch", [](BvlibGateway& g) { g.watchUID(12345); }, "08 5c 10 b9 60" },
+    return {
+        { "watch", [](BvlibGateway& g) { g.watchUID(12345); }, unhex("08 5c 10 b9 60") },
         { "general info",
             [](BvlibGateway& g) {
                 g.getMultiUsersGeneralInfo({ 10, 20, 30 });
             },
-            "08 70 10 0a 10 14 10 1e" },
-        { "general info for nobody", [](BvlibGateway& g) { g.getMultiUsersGeneralInfo({}); }, "08 70" },
-        { "search for the empty text", [](BvlibGateway& g) { g.searchForUser(QString()); }, "08 49 12 00" },
-        { "forget", [](BvlibGateway& g) { g.forgetUID(5); }, "08 1b 10 05" },
-        { "block", [](BvlibGateway& g) { g.adminBlockUID(6); }, "08 13 10 06" },
-        { "unblock", [](BvlibGateway& g) { g.removeBlock(7); }, "08 5d 10 07" },
-        { "privacy check", [](BvlibGateway& g) { g.privacyCheck(8); }, "08 76 10 08" },
-        { "privacy check of user 0", [](BvlibGateway& g) { g.privacyCheck(0); }, "08 76 10 00" },
+            unhex("08 70 10 0a 10 14 10 1e") },
+        { "general info for nobody", [](BvlibGateway& g) { g.getMultiUsersGeneralInfo({}); },
+            unhex("08 70") },
+        { "search for the empty text", [](BvlibGateway& g) { g.searchForUser(QString()); },
+            unhex("08 49 12 00") },
+        { "forget", [](BvlibGateway& g) { g.forgetUID(5); }, unhex("08 1b 10 05") },
+        { "block", [](BvlibGateway& g) { g.adminBlockUID(6); }, unhex("08 13 10 06") },
+        { "unblock", [](BvlibGateway& g) { g.removeBlock(7); }, unhex("08 5d 10 07") },
+        { "privacy check", [](BvlibGateway& g) { g.privacyCheck(8); }, unhex("08 76 10 08") },
+        { "privacy check of user 0", [](BvlibGateway& g) { g.privacyCheck(0); }, unhex("08 76 10 00") },
         { "forget user -1", [](BvlibGateway& g) { g.forgetUID(-1); },
-            "08 1b 10 ff ff ff ff ff ff ff ff ff 01" },
+            unhex("08 1b 10 ff ff ff ff ff ff ff ff ff 01") },
         { "invite code", [](BvlibGateway& g) { g.addBuddyByInviteCode(QStringLiteral("AB1")); },
-            "08 92 01 12 03 41 42 31" },
+            unhex("08 92 01 12 03 41 42 31") },
     };
-    for (const auto& c : cases) {
-        Captured captured;
-        c.call(captured.gateway);
-        ASSERT_EQ(captured.sent.size(), 1u) << c.name;
-        EXPECT_EQ(hexLower(captured.sent[0]), c.expected) << c.name;
-    }
 }
+
+TEST_P(ContactsRequestBytes, SendsExactlyItsBytes)
+{
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, ContactsRequestBytes, ::testing::ValuesIn(contactsRequests()),
+    testsupport::rowNamedBy(&ContactsRequest::label));
 
 TEST(ContactsOutbound, FieldsParseBack)
 {
-    Captured c;
+    testsupport::OutboundRecorder<BvlibGateway> c;
     c.gateway.searchForUser(QString::fromUtf8("J\xC3\xBCrgen"));
     CliSearchForUser search;
     ASSERT_TRUE(search.ParseFromString(c.sent.at(0)));
@@ -570,30 +562,17 @@ TEST(ContactsOutbound, OperationsEmitNothing)
     EXPECT_TRUE(rig.recorder.emissions.isEmpty());
 }
 
-QStringList capturedLog;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    capturedLog << message;
-}
-
 TEST(ContactsLog, BlockEventsLogWhatTheyDrop)
 {
-    capturedLog.clear();
     GatewayRig rig;
-    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    QLoggingCategory::setFilterRules(QStringLiteral("data.gateway.debug=true"));
+    testsupport::LogCapture log(QStringLiteral("data.gateway.debug=true"));
     rig.deliver(blockStatus(std::nullopt, 1, nullptr));
     rig.deliver(blockStatus(31, 1, "by request"));
     rig.deliver(blockedList({ { std::nullopt, 2 } }));
-    QLoggingCategory::setFilterRules(QString());
-    qInstallMessageHandler(previous);
-    const auto has = [](const QString& text) {
-        return std::any_of(
-            capturedLog.begin(), capturedLog.end(), [&](const QString& l) { return l.contains(text); });
-    };
-    EXPECT_TRUE(has(QStringLiteral("Block UID status message don't contain UID or Status")));
-    EXPECT_TRUE(has(QStringLiteral("by request")));
-    EXPECT_TRUE(has(QStringLiteral("Item from incoming of blocked list don't contain UID or Nickname.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Block UID status message don't contain UID or Status")));
+    EXPECT_TRUE(log.contains(QStringLiteral("by request")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Item from incoming of blocked list don't contain UID or Nickname.")));
 }
 
 } // namespace

@@ -20,14 +20,6 @@ using brevont::domain::ZezMessageContext;
 
 namespace {
 
-using Check = std::function<void(const QVector<Emission>&)>;
-using SearchResults = std::vector<std::tuple<QString, UserId, brevont::domain::UserOnlineStatus>>;
-
-template <typename T> T argOf(const QVector<Emission>& e, int signal, int arg)
-{
-    return e[signal].args[arg].value<T>();
-}
-
 struct Failure
 {
     std::optional<int> request;
@@ -71,14 +63,14 @@ void expectNotice(const QVector<Emission>& e, int i, const char* text)
     EXPECT_FALSE(argOf<std::optional<ZezMessageContext>>(e, i, 2).has_value());
 }
 
-Check textArg(int signal, const char* text)
+EmissionCheck textArg(int signal, const char* text)
 {
     return [signal, text](const QVector<Emission>& e) {
         EXPECT_EQ(argOf<QString>(e, signal, 0), QString::fromUtf8(text));
     };
 }
 
-Check noticeThen(const char* text, Check more = {})
+EmissionCheck noticeThen(const char* text, EmissionCheck more = {})
 {
     return [text, more](const QVector<Emission>& e) {
         expectNotice(e, 0, text);
@@ -87,8 +79,8 @@ Check noticeThen(const char* text, Check more = {})
     };
 }
 
-InboundRow row(const char* label, const Failure& f, QList<QByteArray> expected, Check check = {},
-    std::function<void(GatewayRig&)> prepare = {})
+InboundRow failureRow(const char* label, const Failure& f, QList<QByteArray> expected,
+    EmissionCheck check = {}, std::function<void(GatewayRig&)> prepare = {})
 {
     InboundRow r;
     r.label = QStringLiteral("failure, ") + QLatin1String(label);
@@ -100,7 +92,7 @@ InboundRow row(const char* label, const Failure& f, QList<QByteArray> expected, 
     return r;
 }
 
-Check joinFailure(
+EmissionCheck joinFailure(
     std::optional<int> table, std::optional<int> group, int kind, const char* message, const char* code)
 {
     return [=](const QVector<Emission>& e) {
@@ -116,7 +108,7 @@ Check joinFailure(
     };
 }
 
-std::vector<InboundRow> joinRows()
+std::vector<InboundRow> joinFailureRows()
 {
     std::vector<InboundRow> rows;
     const struct
@@ -174,26 +166,26 @@ std::vector<InboundRow> joinRows()
 
 std::vector<InboundRow> failureRows()
 {
-    std::vector<InboundRow> rows = joinRows();
+    std::vector<InboundRow> rows = joinFailureRows();
     const auto pendingUpload = [](const char* id) {
         return [id](GatewayRig& rig) { rig.gateway.webFileTransferV2(UserId(5), QString::fromUtf8(id), 1); };
     };
 
     // Video publishing
-    rows.push_back(row("video publishing, shown", { Cli_StartVideoPublishing, "No camera slot", true },
+    rows.push_back(failureRow("video publishing, shown", { Cli_StartVideoPublishing, "No camera slot", true },
         { "zezMessageReceived", "videoPublishingFailed" }, noticeThen("No camera slot")));
-    rows.push_back(row("video publishing, not shown", { Cli_StartVideoPublishing, "No camera slot", false },
-        { "videoPublishingFailed" }));
-    rows.push_back(row("video publishing, shown without text", { Cli_StartVideoPublishing, "", true },
+    rows.push_back(failureRow("video publishing, not shown",
+        { Cli_StartVideoPublishing, "No camera slot", false }, { "videoPublishingFailed" }));
+    rows.push_back(failureRow("video publishing, shown without text", { Cli_StartVideoPublishing, "", true },
         { "videoPublishingFailed" }));
 
     // User search: the empty result follows later (see the timer tests below).
-    rows.push_back(row("user search", { Cli_SearchForUser, "Try later", true }, {}));
+    rows.push_back(failureRow("user search", { Cli_SearchForUser, "Try later", true }, {}));
 
     // Image upload
-    rows.push_back(row("image upload, none pending", { Cli_WebFileTransferV2, "Too big", true },
+    rows.push_back(failureRow("image upload, none pending", { Cli_WebFileTransferV2, "Too big", true },
         { "zezMessageReceived" }, noticeThen("Too big")));
-    rows.push_back(row("image upload, pending", { Cli_WebFileTransferV2, "Too big", true },
+    rows.push_back(failureRow("image upload, pending", { Cli_WebFileTransferV2, "Too big", true },
         { "zezMessageReceived", "imageSendError" },
         noticeThen("Too big",
             [](const QVector<Emission>& e) {
@@ -201,26 +193,26 @@ std::vector<InboundRow> failureRows()
                 EXPECT_EQ(argOf<QString>(e, 1, 1), QStringLiteral("Too big"));
             }),
         pendingUpload("upload-1")));
-    rows.push_back(row(
+    rows.push_back(failureRow(
         "image upload, pending, not shown", { Cli_WebFileTransferV2, "Too big", false }, { "imageSendError" },
         [](const QVector<Emission>& e) {
             EXPECT_EQ(argOf<QString>(e, 0, 0), QStringLiteral("upload-2"));
             EXPECT_EQ(argOf<QString>(e, 0, 1), QStringLiteral("Too big"));
         },
         pendingUpload("upload-2")));
-    rows.push_back(row("image upload, pending id empty", { Cli_WebFileTransferV2, "Too big", true },
+    rows.push_back(failureRow("image upload, pending id empty", { Cli_WebFileTransferV2, "Too big", true },
         { "zezMessageReceived" }, noticeThen("Too big"), pendingUpload("")));
 
     // Two-step and one-time code: no notice, whatever the show flag says
-    rows.push_back(row("two-step change confirmation", { Cli_Auth2faUpdateStatus, "Bad code", true },
+    rows.push_back(failureRow("two-step change confirmation", { Cli_Auth2faUpdateStatus, "Bad code", true },
         { "otpValidationFailed" }, textArg(0, "")));
-    rows.push_back(row("two-step challenge", { Cli_Challenge2FA, "Bad code", true },
+    rows.push_back(failureRow("two-step challenge", { Cli_Challenge2FA, "Bad code", true },
         { "otpValidationFailed" }, textArg(0, "Bad code")));
-    rows.push_back(row("one-time code request", { Cli_InitiateCustomAuth, "Unknown address", true },
+    rows.push_back(failureRow("one-time code request", { Cli_InitiateCustomAuth, "Unknown address", true },
         { "otpRequestFailed" }, textArg(0, "Unknown address")));
-    rows.push_back(row("one-time code request without text", { Cli_InitiateCustomAuth },
+    rows.push_back(failureRow("one-time code request without text", { Cli_InitiateCustomAuth },
         { "otpRequestFailed" }, textArg(0, "")));
-    rows.push_back(row("one-time code validation", { Cli_ValidateCustomAuth, "Bad code", true },
+    rows.push_back(failureRow("one-time code validation", { Cli_ValidateCustomAuth, "Bad code", true },
         { "otpValidationFailed" }, textArg(0, "")));
 
     // Call invitation
@@ -243,28 +235,28 @@ std::vector<InboundRow> failureRows()
         f.details = c.details.empty() ? nullptr : c.details.c_str();
         const UserId invited = c.invited;
         rows.push_back(
-            row(c.label, f, { "failedToInitiateOutgoingCall" }, [invited](const QVector<Emission>& e) {
+            failureRow(c.label, f, { "failedToInitiateOutgoingCall" }, [invited](const QVector<Emission>& e) {
                 EXPECT_EQ(argOf<UserId>(e, 0, 0), invited);
                 EXPECT_EQ(argOf<QString>(e, 0, 1), QStringLiteral("User is busy"));
             }));
     }
 
     // Clearing a room's history
-    rows.push_back(row("clear history, shown", { Cli_AdminClearHistory, "Not allowed", true },
+    rows.push_back(failureRow("clear history, shown", { Cli_AdminClearHistory, "Not allowed", true },
         { "zezMessageReceived", "clearChatHistoryFailed" }, noticeThen("Not allowed")));
-    rows.push_back(row("clear history, not shown", { Cli_AdminClearHistory, "Not allowed", false },
+    rows.push_back(failureRow("clear history, not shown", { Cli_AdminClearHistory, "Not allowed", false },
         { "clearChatHistoryFailed" }));
 
     // Any other request: the default notice only
-    rows.push_back(row("other request, shown", { Cli_GroupMessage, "Slow down", true },
+    rows.push_back(failureRow("other request, shown", { Cli_GroupMessage, "Slow down", true },
         { "zezMessageReceived" }, noticeThen("Slow down")));
-    rows.push_back(row("other request, not shown", { Cli_GroupMessage, "Slow down", false }, {}));
-    rows.push_back(row("other request, shown without text", { Cli_GroupMessage, "", true }, {}));
-    rows.push_back(row("no request type", { std::nullopt, "Something failed", true },
+    rows.push_back(failureRow("other request, not shown", { Cli_GroupMessage, "Slow down", false }, {}));
+    rows.push_back(failureRow("other request, shown without text", { Cli_GroupMessage, "", true }, {}));
+    rows.push_back(failureRow("no request type", { std::nullopt, "Something failed", true },
         { "zezMessageReceived" }, noticeThen("Something failed")));
 
     // E-mail verification comes first, then the request's own reaction
-    const auto verification = [](const char* url, Check more = {}) {
+    const auto verification = [](const char* url, EmissionCheck more = {}) {
         return [url, more](const QVector<Emission>& e) {
             EXPECT_EQ(argOf<QUrl>(e, 0, 0), QUrl(QString::fromUtf8(url)));
             if (more)
@@ -273,25 +265,25 @@ std::vector<InboundRow> failureRows()
     };
     Failure unverified { Cli_StartVideoPublishing, "Verify first", true, "email_unverified",
         "https://a.test/v?x=1" };
-    rows.push_back(row("e-mail unverified", unverified,
+    rows.push_back(failureRow("e-mail unverified", unverified,
         { "zezEmailVerificationRequired", "zezMessageReceived", "videoPublishingFailed" },
         verification(
             "https://a.test/v?x=1", [](const QVector<Emission>& e) { expectNotice(e, 1, "Verify first"); })));
     Failure shouted = unverified;
     shouted.code = "EMAIL_UNVERIFIED";
     shouted.show = false;
-    rows.push_back(row("e-mail unverified in capitals", shouted,
+    rows.push_back(failureRow("e-mail unverified in capitals", shouted,
         { "zezEmailVerificationRequired", "videoPublishingFailed" }, verification("https://a.test/v?x=1")));
     Failure emptyLink { Cli_GroupMessage, nullptr, false, "Email_Unverified", "" };
-    rows.push_back(row("e-mail unverified with an empty link", emptyLink, { "zezEmailVerificationRequired" },
-        verification("")));
+    rows.push_back(failureRow("e-mail unverified with an empty link", emptyLink,
+        { "zezEmailVerificationRequired" }, verification("")));
     Failure noLink { Cli_StartVideoPublishing, nullptr, false, "email_unverified" };
-    rows.push_back(row("e-mail unverified without a link", noLink, { "videoPublishingFailed" }));
+    rows.push_back(failureRow("e-mail unverified without a link", noLink, { "videoPublishingFailed" }));
     Failure otherCode { Cli_GroupMessage, nullptr, false, "email_unverified_later", "https://a.test/" };
-    rows.push_back(row("other code with a link", otherCode, {}));
+    rows.push_back(failureRow("other code with a link", otherCode, {}));
     Failure joinUnverified { Cli_GroupJoinByTableID, "Verify first", true, "email_unverified",
         "https://a.test/j" };
-    rows.push_back(row("e-mail unverified on a join", joinUnverified,
+    rows.push_back(failureRow("e-mail unverified on a join", joinUnverified,
         { "zezEmailVerificationRequired", "failedToJoinRoom" },
         verification("https://a.test/j", [](const QVector<Emission>& e) {
             EXPECT_EQ(argOf<RoomJoinFailure>(e, 1, 0).kind, RoomJoinFailure::Other);
@@ -299,7 +291,7 @@ std::vector<InboundRow> failureRows()
     return rows;
 }
 
-const RegisterInboundRows registered(&failureRows);
+const RegisterInboundRows failureRowsRegistered(&failureRows);
 
 // The search-failure timer of a gateway, once one has been started.
 QTimer* searchFailureTimer(GatewayRig& rig)
@@ -316,8 +308,6 @@ int emptySearchResults(const GatewayRig& rig)
     }
     return count;
 }
-
-} // namespace
 
 TEST(FailureRouting, RefusedSearchReportsNoUsersAfterTwoSeconds)
 {
@@ -348,3 +338,5 @@ TEST(FailureRouting, LateSearchAnswerSuppressesTheEmptyResult)
     // Whatever the answer itself emitted, the timer adds nothing.
     EXPECT_EQ(rig.recorder.emissions.size(), before);
 }
+
+} // namespace

@@ -2,6 +2,9 @@
 // matching operations, and the log lines and state they leave behind.
 
 #include "tests/data/gateway/GatewayHarness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/OutboundBytes.h"
+#include "tests/support/TestNames.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -10,7 +13,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QUrl>
 
 #include <functional>
@@ -20,24 +22,13 @@
 #include <vector>
 
 using namespace gatewaytest;
+namespace im = brevont::domain::im;
+using brevont::data::BvlibGateway;
 using brevont::domain::ChatlogImage;
 using brevont::domain::ServerMessageId;
-using brevont::domain::im::IncomingImageMessageData;
-using brevont::domain::im::IncomingStickerMessageData;
-using brevont::domain::im::IncomingTextMessageData;
-using brevont::domain::im::RecentConversation;
+using testsupport::unhex;
 
 namespace {
-
-// An event that lacks a required field: serialized without the completeness check.
-template <typename M, typename T> std::string incompleteEventBytes(M message, T type)
-{
-    message.set_type(type);
-    return message.SerializePartialAsString();
-}
-
-using Emissions = QVector<Emission>;
-using Check = std::function<void(const Emissions&)>;
 
 const qint64 kSentAt = 1700000000123;
 
@@ -52,10 +43,11 @@ SvrInstantMessage instantMessage(const std::string& body)
     return m;
 }
 
-Check textMessageIs(const QString& text, std::optional<ServerMessageId> id, std::optional<QColor> color)
+EmissionCheck textMessageIs(
+    const QString& text, std::optional<ServerMessageId> id, std::optional<QColor> color)
 {
     return [=](const Emissions& e) {
-        const auto data = e[0].args[0].value<IncomingTextMessageData>();
+        const auto data = e[0].args[0].value<im::IncomingTextMessageData>();
         EXPECT_EQ(data.senderId, 501);
         EXPECT_EQ(data.senderNickname, QStringLiteral("alice"));
         EXPECT_EQ(data.timestamp, QDateTime::fromMSecsSinceEpoch(kSentAt));
@@ -77,7 +69,7 @@ std::string resultEvent(SvrMsgType type, const std::string& result, const std::s
     return eventBytes(m, type);
 }
 
-Check imAndId(const QString& imId, ServerMessageId id)
+EmissionCheck imAndId(const QString& imId, ServerMessageId id)
 {
     return [=](const Emissions& e) {
         EXPECT_EQ(e[0].args[0].toString(), imId);
@@ -85,7 +77,7 @@ Check imAndId(const QString& imId, ServerMessageId id)
     };
 }
 
-Check onlyImId(const QString& imId)
+EmissionCheck onlyImId(const QString& imId)
 {
     return [=](const Emissions& e) { EXPECT_EQ(e[0].args[0].toString(), imId); };
 }
@@ -149,7 +141,7 @@ std::vector<InboundRow> instantMessageRows()
         m.set_timestamp("yesterday");
         rows.push_back({ "time that is not a number reads the epoch", Svr_InstantMessage,
             eventBytes(m, Svr_InstantMessage), { "instantTextMessageReceived" }, [](const Emissions& e) {
-                const auto data = e[0].args[0].value<IncomingTextMessageData>();
+                const auto data = e[0].args[0].value<im::IncomingTextMessageData>();
                 EXPECT_EQ(data.timestamp, QDateTime::fromMSecsSinceEpoch(0));
             } });
     }
@@ -158,7 +150,7 @@ std::vector<InboundRow> instantMessageRows()
     rows.push_back({ "sticker message", Svr_InstantMessage,
         eventBytes(instantMessage(" <pembed id=\"12\" name=\"smile\"/> "), Svr_InstantMessage),
         { "instantStickerMessageReceived" }, [](const Emissions& e) {
-            const auto data = e[0].args[0].value<IncomingStickerMessageData>();
+            const auto data = e[0].args[0].value<im::IncomingStickerMessageData>();
             EXPECT_EQ(data.senderId, 501);
             EXPECT_EQ(data.senderNickname, QStringLiteral("alice"));
             EXPECT_EQ(data.timestamp, QDateTime::fromMSecsSinceEpoch(kSentAt));
@@ -173,7 +165,7 @@ std::vector<InboundRow> instantMessageRows()
     rows.push_back({ "sticker without closing quote has an empty name", Svr_InstantMessage,
         eventBytes(instantMessage("<pembed id=\"12\" name=\"smile"), Svr_InstantMessage),
         { "instantStickerMessageReceived" }, [](const Emissions& e) {
-            EXPECT_EQ(e[0].args[0].value<IncomingStickerMessageData>().stickerName, QString());
+            EXPECT_EQ(e[0].args[0].value<im::IncomingStickerMessageData>().stickerName, QString());
         } });
 
     // Images.
@@ -182,7 +174,7 @@ std::vector<InboundRow> instantMessageRows()
                                   "thumbnail=\"https://img.test/small.png\" uuid=\"6f1c-22\"/>"),
             Svr_InstantMessageWData),
         { "instantImageMessageReceived" }, [](const Emissions& e) {
-            const auto data = e[0].args[0].value<IncomingImageMessageData>();
+            const auto data = e[0].args[0].value<im::IncomingImageMessageData>();
             EXPECT_EQ(data.senderId, 501);
             EXPECT_EQ(data.senderNickname, QStringLiteral("alice"));
             EXPECT_EQ(data.messageId, std::optional<ServerMessageId>(42));
@@ -195,7 +187,7 @@ std::vector<InboundRow> instantMessageRows()
     rows.push_back({ "image markup with values missing gives empty values", Svr_InstantMessage,
         eventBytes(instantMessage("<pimage uid=\"9\" src=\"https://img.test/x.png"), Svr_InstantMessage),
         { "instantImageMessageReceived" }, [](const Emissions& e) {
-            const auto data = e[0].args[0].value<IncomingImageMessageData>();
+            const auto data = e[0].args[0].value<im::IncomingImageMessageData>();
             ASSERT_TRUE(data.image);
             EXPECT_TRUE(data.image->imageUrl.isEmpty());
             EXPECT_TRUE(data.image->thumbnailUrl.isEmpty());
@@ -307,7 +299,7 @@ std::vector<InboundRow> instantMessageRows()
         second->set_string_6("n/a");
         rows.push_back({ "recent conversations", Svr_Conversations, eventBytes(m, Svr_Conversations),
             { "recentConversationsReceived" }, [](const Emissions& e) {
-                const auto list = e[0].args[0].value<QVector<RecentConversation>>();
+                const auto list = e[0].args[0].value<QVector<im::RecentConversation>>();
                 ASSERT_EQ(list.size(), 2);
                 EXPECT_EQ(list[0].imId, QStringLiteral("2147483650"));
                 EXPECT_EQ(list[0].value7, 3);
@@ -327,7 +319,7 @@ std::vector<InboundRow> instantMessageRows()
         rows.push_back({ "recent conversations, empty list", Svr_Conversations,
             eventBytes(SvrConversations(), Svr_Conversations), { "recentConversationsReceived" },
             [](const Emissions& e) {
-                EXPECT_TRUE(e[0].args[0].value<QVector<RecentConversation>>().isEmpty());
+                EXPECT_TRUE(e[0].args[0].value<QVector<im::RecentConversation>>().isEmpty());
             } });
     }
     {
@@ -472,62 +464,38 @@ std::vector<InboundRow> instantMessageRows()
     return rows;
 }
 
-RegisterInboundRows registered(&instantMessageRows);
-
-QStringList capturedLog;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    capturedLog << message;
-}
-
-// Debug lines of the gateway, captured while a scope lives.
-class GatewayDebugLog
-{
-public:
-    GatewayDebugLog()
-    {
-        capturedLog.clear();
-        previous_ = qInstallMessageHandler(captureLog);
-        QLoggingCategory::setFilterRules(QStringLiteral("data.gateway.debug=true"));
-    }
-    ~GatewayDebugLog()
-    {
-        QLoggingCategory::setFilterRules(QString());
-        qInstallMessageHandler(previous_);
-    }
-
-private:
-    QtMessageHandler previous_ = nullptr;
-};
+RegisterInboundRows instantMessageRowsRegistered(&instantMessageRows);
 
 template <typename M> std::string serialized(M m)
 {
     return m.SerializeAsString();
 }
 
-} // namespace
+using InstantMessageRequest = testsupport::OutboundCase<BvlibGateway>;
+using InstantMessageRequests = testsupport::OutboundTest<BvlibGateway>;
+using InstantMessageKnownBytes = testsupport::OutboundTest<BvlibGateway>;
 
 TEST(InstantMessageGatewayInbound, BlankMessageIsLoggedAndDropped)
 {
     GatewayRig rig;
-    GatewayDebugLog log;
+    testsupport::LogCapture log(QStringLiteral("data.gateway.debug=true"));
     rig.deliver(eventBytes(instantMessage(" \t "), Svr_InstantMessage));
     EXPECT_TRUE(rig.recorder.emissions.isEmpty());
-    EXPECT_TRUE(capturedLog.contains(QStringLiteral("Received empty message from UID: 501. Ignoring..")))
-        << capturedLog.join('\n').toStdString();
+    EXPECT_TRUE(log.messages().contains(QStringLiteral("Received empty message from UID: 501. Ignoring..")))
+        << log.text().toStdString();
 }
 
 TEST(InstantMessageGatewayInbound, ReportedMessageIsLoggedWithItsIds)
 {
     GatewayRig rig;
-    GatewayDebugLog log;
+    testsupport::LogCapture log(QStringLiteral("data.gateway.debug=true"));
     SvrImMessageReported m;
     m.set_im_id("4294967301");
     m.set_message_id("88");
     rig.deliver(eventBytes(m, Svr_ImMessageReported));
     ASSERT_EQ(rig.recorder.names(), QStringList { QStringLiteral("imMessageReported") });
-    const QStringList lines = capturedLog.filter(QStringLiteral("onImMessageReported"));
-    ASSERT_EQ(lines.size(), 1) << capturedLog.join('\n').toStdString();
+    const QStringList lines = log.messages().filter(QStringLiteral("onImMessageReported"));
+    ASSERT_EQ(lines.size(), 1) << log.text().toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("4294967301")));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("88")));
 }
@@ -552,9 +520,8 @@ TEST(InstantMessageGatewayInbound, UploadFailureNamesTheLatestPendingUpload)
     EXPECT_EQ(named, QStringList { QStringLiteral("sig-second") });
 }
 
-TEST(InstantMessageGatewayOutbound, EachOperationSendsItsRequest)
+std::vector<InstantMessageRequest> instantMessageRequests()
 {
-    using G = brevont::data::BvlibGateway;
     auto instant = [](int target, const char* body, const char* clientId, const char* color) {
         CliInstantMessage m;
         m.set_type(Cli_InstantMessage);
@@ -601,91 +568,96 @@ TEST(InstantMessageGatewayOutbound, EachOperationSendsItsRequest)
     CliImDeleteAllConversations deleteAll;
     deleteAll.set_type(Cli_ImDeleteAllConversations);
 
-    struct Case
-    {
-        const char* label;
-        std::function<void(G&)> call;
-        std::string expected;
-    };
-    const std::vector<Case> cases {
+    return {
         { "text with red and client id",
-            [](G& g) { g.sendInstantTextMessage(77, QStringLiteral("héllo"), QColor(Qt::red), 4000000000u); },
+            [](BvlibGateway& g) {
+                g.sendInstantTextMessage(77, QStringLiteral("héllo"), QColor(Qt::red), 4000000000u);
+            },
             instant(77, "h\xC3\xA9llo", "4000000000", "#FF0000") },
         { "text with a mixed colour",
-            [](G& g) { g.sendInstantTextMessage(77, QStringLiteral("x"), QColor(0xab, 0x0c, 0xde), 5u); },
+            [](BvlibGateway& g) {
+                g.sendInstantTextMessage(77, QStringLiteral("x"), QColor(0xab, 0x0c, 0xde), 5u);
+            },
             instant(77, "x", "5", "#AB0CDE") },
         { "text without colour",
-            [](G& g) { g.sendInstantTextMessage(77, QStringLiteral("x"), std::nullopt, 5u); },
+            [](BvlibGateway& g) { g.sendInstantTextMessage(77, QStringLiteral("x"), std::nullopt, 5u); },
             instant(77, "x", "5", nullptr) },
         { "text without client id",
-            [](G& g) { g.sendInstantTextMessage(77, QStringLiteral("x"), QColor(Qt::blue), std::nullopt); },
+            [](BvlibGateway& g) {
+                g.sendInstantTextMessage(77, QStringLiteral("x"), QColor(Qt::blue), std::nullopt);
+            },
             instant(77, "x", nullptr, "#0000FF") },
         { "empty text is still sent",
-            [](G& g) { g.sendInstantTextMessage(77, QString(), std::nullopt, std::nullopt); },
+            [](BvlibGateway& g) { g.sendInstantTextMessage(77, QString(), std::nullopt, std::nullopt); },
             instant(77, "", nullptr, nullptr) },
         { "sticker",
-            [](G& g) { g.sendInstantStickerMessage(77, QStringLiteral("12"), QStringLiteral("smile"), 9u); },
+            [](BvlibGateway& g) {
+                g.sendInstantStickerMessage(77, QStringLiteral("12"), QStringLiteral("smile"), 9u);
+            },
             instant(77, "<pembed id=\"12\" name=\"smile\"/>", "9", nullptr) },
-        { "image upload", [](G& g) { g.webFileTransferV2(77, QStringLiteral("sig=abc/123"), 4000000000u); },
+        { "image upload",
+            [](BvlibGateway& g) { g.webFileTransferV2(77, QStringLiteral("sig=abc/123"), 4000000000u); },
             serialized(upload) },
-        { "edit", [](G& g) { g.editIm(QStringLiteral("4294967301"), 88, QStringLiteral("new words")); },
+        { "edit",
+            [](BvlibGateway& g) { g.editIm(QStringLiteral("4294967301"), 88, QStringLiteral("new words")); },
             edit("4294967301", "88", "new words") },
         { "edit with a negative id keeps its sign",
-            [](G& g) { g.editIm(QStringLiteral("1"), -5, QStringLiteral("t")); }, edit("1", "-5", "t") },
-        { "delete", [](G& g) { g.deleteIm(QStringLiteral("4294967301"), 9007199254740993LL); },
+            [](BvlibGateway& g) { g.editIm(QStringLiteral("1"), -5, QStringLiteral("t")); },
+            edit("1", "-5", "t") },
+        { "delete", [](BvlibGateway& g) { g.deleteIm(QStringLiteral("4294967301"), 9007199254740993LL); },
             remove("4294967301", "9007199254740993") },
-        { "delete with a negative id keeps its sign", [](G& g) { g.deleteIm(QStringLiteral("1"), -5); },
-            remove("1", "-5") },
-        { "delete conversation", [](G& g) { g.imDeleteConversation(QStringLiteral("4294967301")); },
+        { "delete with a negative id keeps its sign",
+            [](BvlibGateway& g) { g.deleteIm(QStringLiteral("1"), -5); }, remove("1", "-5") },
+        { "delete conversation",
+            [](BvlibGateway& g) { g.imDeleteConversation(QStringLiteral("4294967301")); },
             serialized(deleteConversation) },
-        { "delete all conversations", [](G& g) { g.imDeleteAllConversations(); }, serialized(deleteAll) },
-        { "clear for me", [](G& g) { g.imClearHistoryForMe(QStringLiteral("4294967301")); },
+        { "delete all conversations", [](BvlibGateway& g) { g.imDeleteAllConversations(); },
+            serialized(deleteAll) },
+        { "clear for me", [](BvlibGateway& g) { g.imClearHistoryForMe(QStringLiteral("4294967301")); },
             control(Action_Clean_for_me, "4294967301") },
-        { "clear for both", [](G& g) { g.imClearHistoryForBoth(QStringLiteral("4294967301")); },
+        { "clear for both", [](BvlibGateway& g) { g.imClearHistoryForBoth(QStringLiteral("4294967301")); },
             control(Action_Clean_for_all, "4294967301") },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<std::string> sent;
-        G gateway([&sent](const std::string& b) { sent.push_back(b); });
-        c.call(gateway);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]), hex(c.expected));
-    }
 }
 
-TEST(InstantMessageGatewayOutbound, KnownRequestsByteForByte)
+TEST_P(InstantMessageRequests, SendsExactlyItsBytes)
 {
-    using G = brevont::data::BvlibGateway;
-    struct Case
-    {
-        const char* label;
-        std::function<void(G&)> call;
-        QByteArray expectedHex;
-    };
-    const std::vector<Case> cases {
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, InstantMessageRequests, ::testing::ValuesIn(instantMessageRequests()),
+    testsupport::rowNamedBy(&InstantMessageRequest::label));
+
+std::vector<InstantMessageRequest> instantMessageKnownBytes()
+{
+    return {
         // type 3, uid 7, text "<pembed id="12" name="smile"/>", client id "9"
         { "sticker",
-            [](G& g) { g.sendInstantStickerMessage(7, QStringLiteral("12"), QStringLiteral("smile"), 9u); },
-            "08 03 10 07 1A 1E " + QByteArray("<pembed id=\"12\" name=\"smile\"/>").toHex(' ').toUpper()
-                + " 22 01 39" },
+            [](BvlibGateway& g) {
+                g.sendInstantStickerMessage(7, QStringLiteral("12"), QStringLiteral("smile"), 9u);
+            },
+            unhex("08 03 10 07 1A 1E") + "<pembed id=\"12\" name=\"smile\"/>" + unhex("22 01 39") },
         { "red text",
-            [](G& g) { g.sendInstantTextMessage(7, QStringLiteral("a"), QColor(255, 0, 0), std::nullopt); },
-            "08 03 10 07 1A 01 61 2A 07 23 46 46 30 30 30 30" },
-        { "delete all", [](G& g) { g.imDeleteAllConversations(); }, "08 C7 01" },
-        { "clear for me", [](G& g) { g.imClearHistoryForMe(QStringLiteral("5")); },
-            "08 C6 01 10 01 1A 01 35" },
-        { "clear for both", [](G& g) { g.imClearHistoryForBoth(QStringLiteral("5")); },
-            "08 C6 01 10 00 1A 01 35" },
-        { "delete with -5", [](G& g) { g.deleteIm(QStringLiteral("5"), -5); },
-            "08 C3 01 12 01 35 1A 02 2D 35" },
+            [](BvlibGateway& g) {
+                g.sendInstantTextMessage(7, QStringLiteral("a"), QColor(255, 0, 0), std::nullopt);
+            },
+            unhex("08 03 10 07 1A 01 61 2A 07 23 46 46 30 30 30 30") },
+        { "delete all", [](BvlibGateway& g) { g.imDeleteAllConversations(); }, unhex("08 C7 01") },
+        { "clear for me", [](BvlibGateway& g) { g.imClearHistoryForMe(QStringLiteral("5")); },
+            unhex("08 C6 01 10 01 1A 01 35") },
+        { "clear for both", [](BvlibGateway& g) { g.imClearHistoryForBoth(QStringLiteral("5")); },
+            unhex("08 C6 01 10 00 1A 01 35") },
+        { "delete with -5", [](BvlibGateway& g) { g.deleteIm(QStringLiteral("5"), -5); },
+            unhex("08 C3 01 12 01 35 1A 02 2D 35") },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<std::string> sent;
-        G gateway([&sent](const std::string& b) { sent.push_back(b); });
-        c.call(gateway);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]), c.expectedHex.toStdString());
-    }
 }
+
+TEST_P(InstantMessageKnownBytes, SendsExactlyItsBytes)
+{
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, InstantMessageKnownBytes, ::testing::ValuesIn(instantMessageKnownBytes()),
+    testsupport::rowNamedBy(&InstantMessageRequest::label));
+
+} // namespace

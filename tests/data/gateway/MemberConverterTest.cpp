@@ -2,6 +2,7 @@
 
 #include "data/gateway/converters/MemberConverters.h"
 #include "data/gateway/converters/RoomFeatureConverters.h"
+#include "tests/support/TestNames.h"
 
 #include "ChatShared.pb.h"
 #include "ServerEvents.pb.h"
@@ -94,15 +95,26 @@ TEST(MemberConverter, AnEmptyEntryGivesTheDefaultsAndIsRestricted)
     EXPECT_EQ(d.bigSpenderTier, 0);
 }
 
-TEST(MemberConverter, SingleRules)
+struct MemberCase
 {
-    const struct
-    {
-        const char* label;
-        std::function<void(GroupMember&)> fill;
-        int limit;
-        std::function<void(const MemberData&)> check;
-    } cases[] = {
+    const char* label;
+    std::function<void(GroupMember&)> fill;
+    int limit;
+    std::function<void(const MemberData&)> check;
+};
+
+void PrintTo(const MemberCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class MemberConverterRows : public ::testing::TestWithParam<MemberCase>
+{
+};
+
+std::vector<MemberCase> memberCases()
+{
+    return {
         { "speaking right granted", [](GroupMember& m) { m.set_mike_owner(1); }, 150,
             [](const MemberData& d) { EXPECT_FALSE(d.isRestricted); } },
         { "speaking right 0 explicitly", [](GroupMember& m) { m.set_mike_owner(0); }, 150,
@@ -163,13 +175,18 @@ TEST(MemberConverter, SingleRules)
         { "negative stamp is kept", [](GroupMember& m) { m.set_mike_request_stamp(-5); }, 150,
             [](const MemberData& d) { EXPECT_EQ(d.micRequestTime, -5); } },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        GroupMember m;
-        c.fill(m);
-        c.check(toMemberData(m, c.limit));
-    }
 }
+
+TEST_P(MemberConverterRows, SingleRules)
+{
+    const MemberCase& c = GetParam();
+    GroupMember m;
+    c.fill(m);
+    c.check(toMemberData(m, c.limit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MemberConverterRows, ::testing::ValuesIn(memberCases()),
+    testsupport::rowNamedBy(&MemberCase::label));
 
 TEST(YouTubeVideoConverter, OptionalsFollowPresence)
 {
@@ -221,13 +238,19 @@ TEST(YouTubeVideoConverter, OptionalsFollowPresence)
     EXPECT_EQ(np.paused, true);
 }
 
-TEST(FeaturedModeConverter, ServerCodes)
+struct FeaturedModeCase
 {
-    const struct
-    {
-        int code;
-        FeaturedMode mode;
-    } cases[] = {
+    int code;
+    FeaturedMode mode;
+};
+
+class FeaturedModeCodes : public ::testing::TestWithParam<FeaturedModeCase>
+{
+};
+
+std::vector<FeaturedModeCase> featuredModeCases()
+{
+    return {
         { 1, FeaturedMode::Standard },
         { 2, FeaturedMode::WebCam },
         { 3, FeaturedMode::Standard },
@@ -236,8 +259,17 @@ TEST(FeaturedModeConverter, ServerCodes)
         { 5, FeaturedMode::Standard },
         { -1, FeaturedMode::Standard },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(toFeaturedMode(c.code), c.mode) << c.code;
 }
+
+TEST_P(FeaturedModeCodes, ServerCodes)
+{
+    const FeaturedModeCase& c = GetParam();
+    EXPECT_EQ(toFeaturedMode(c.code), c.mode) << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FeaturedModeCodes, ::testing::ValuesIn(featuredModeCases()),
+    [](const ::testing::TestParamInfo<FeaturedModeCase>& info) {
+        return "Code" + testsupport::numberName(info.param.code);
+    });
 
 } // namespace

@@ -2,6 +2,8 @@
 // inbound rows for the table test, and the requests of the matching operations.
 
 #include "tests/data/gateway/GatewayHarness.h"
+#include "tests/support/OutboundBytes.h"
+#include "tests/support/TestNames.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -17,24 +19,18 @@
 #include <vector>
 
 using namespace gatewaytest;
+using brevont::data::BvlibGateway;
 using brevont::domain::MessageCastData;
 using brevont::domain::RoomId;
 using brevont::domain::ZezButton;
 using brevont::domain::ZezMessageContext;
+using testsupport::unhex;
 
-namespace {
-
-// An event that lacks a required field: serialized without the completeness check.
-template <typename M, typename T> std::string incompleteEventBytes(M message, T type)
-{
-    message.set_type(type);
-    return message.SerializePartialAsString();
-}
-
-using Emissions = QVector<Emission>;
 using OptionalContext = std::optional<ZezMessageContext>;
 using Buttons = std::vector<ZezButton>;
 using LiveUsers = std::vector<std::pair<brevont::domain::UserId, bool>>;
+
+namespace {
 
 std::string infoDialog(const std::string& message)
 {
@@ -362,43 +358,42 @@ std::vector<InboundRow> noticeRows()
     return rows;
 }
 
-RegisterInboundRows registered(&noticeRows);
+RegisterInboundRows noticeRowsRegistered(&noticeRows);
 
-struct OutboundCase
+using NoticeRequest = testsupport::OutboundCase<BvlibGateway>;
+using NoticeRequestBytes = testsupport::OutboundTest<BvlibGateway>;
+
+std::vector<NoticeRequest> noticeRequests()
 {
-    const char* label;
-    std::function<void(brevont::data::BvlibGateway&)> call;
-    QByteArray expectedHex;
-};
+    return {
+        { "getLiveNotifications", [](BvlibGateway& g) { g.getLiveNotifications(); }, unhex("08 7A") },
+        { "master switch on/off", [](BvlibGateway& g) { g.updateMasterLiveNotificationsSwitch(true, false); },
+            unhex("08 7C 10 01 18 00") },
+        { "master switch off/on", [](BvlibGateway& g) { g.updateMasterLiveNotificationsSwitch(false, true); },
+            unhex("08 7C 10 00 18 01") },
+        { "one user on", [](BvlibGateway& g) { g.updateLiveNotification(1234, true); },
+            unhex("08 7B 10 D2 09 18 01") },
+        { "one user off", [](BvlibGateway& g) { g.updateLiveNotification(5, false); },
+            unhex("08 7B 10 05 18 00") },
+        { "all users on", [](BvlibGateway& g) { g.updateAllLiveNotifications(true); },
+            unhex("08 7B 10 FF FF FF FF FF FF FF FF FF 01 18 01") },
+        { "all users off", [](BvlibGateway& g) { g.updateAllLiveNotifications(false); },
+            unhex("08 7B 10 FF FF FF FF FF FF FF FF FF 01 18 00") },
+        { "get mention mute", [](BvlibGateway& g) { g.getMentionsGlobalNotificationsMute(); },
+            unhex("08 CA 01") },
+        { "set mention mute 3", [](BvlibGateway& g) { g.setMentionsGlobalNotificationsMute(3); },
+            unhex("08 CB 01 10 03") },
+        { "set mention mute 0 is still sent",
+            [](BvlibGateway& g) { g.setMentionsGlobalNotificationsMute(0); }, unhex("08 CB 01 10 00") },
+    };
+}
+
+TEST_P(NoticeRequestBytes, SendsExactlyItsBytes)
+{
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, NoticeRequestBytes, ::testing::ValuesIn(noticeRequests()),
+    testsupport::rowNamedBy(&NoticeRequest::label));
 
 } // namespace
-
-TEST(NoticeGatewayOutbound, EachOperationSendsItsRequestByteForByte)
-{
-    using G = brevont::data::BvlibGateway;
-    const std::vector<OutboundCase> cases {
-        { "getLiveNotifications", [](G& g) { g.getLiveNotifications(); }, "08 7A" },
-        { "master switch on/off", [](G& g) { g.updateMasterLiveNotificationsSwitch(true, false); },
-            "08 7C 10 01 18 00" },
-        { "master switch off/on", [](G& g) { g.updateMasterLiveNotificationsSwitch(false, true); },
-            "08 7C 10 00 18 01" },
-        { "one user on", [](G& g) { g.updateLiveNotification(1234, true); }, "08 7B 10 D2 09 18 01" },
-        { "one user off", [](G& g) { g.updateLiveNotification(5, false); }, "08 7B 10 05 18 00" },
-        { "all users on", [](G& g) { g.updateAllLiveNotifications(true); },
-            "08 7B 10 FF FF FF FF FF FF FF FF FF 01 18 01" },
-        { "all users off", [](G& g) { g.updateAllLiveNotifications(false); },
-            "08 7B 10 FF FF FF FF FF FF FF FF FF 01 18 00" },
-        { "get mention mute", [](G& g) { g.getMentionsGlobalNotificationsMute(); }, "08 CA 01" },
-        { "set mention mute 3", [](G& g) { g.setMentionsGlobalNotificationsMute(3); }, "08 CB 01 10 03" },
-        { "set mention mute 0 is still sent", [](G& g) { g.setMentionsGlobalNotificationsMute(0); },
-            "08 CB 01 10 00" },
-    };
-    for (const OutboundCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<std::string> sent;
-        G gateway([&sent](const std::string& b) { sent.push_back(b); });
-        c.call(gateway);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]), c.expectedHex.toStdString());
-    }
-}

@@ -3,6 +3,7 @@
 
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gateway/converters/ProtocolCodes.h"
+#include "tests/support/TestNames.h"
 
 #include "ServerEvents.pb.h"
 
@@ -19,9 +20,9 @@
 
 using brevont::data::BvlibProtocolAdjuster;
 
-namespace {
-
 using Payload = std::vector<char>;
+
+namespace {
 
 Payload toPayload(const std::string& bytes)
 {
@@ -38,18 +39,18 @@ template <typename M> M decode(const Payload& payload)
 // Field 500, varint 7: a field no message defines; a rewrite must keep it.
 const std::string kUnknownField("\xA0\x1F\x07", 3);
 
-enum Switch {
-    Achievement = 1,
-    Royal = 2,
-    Pro = 4,
-    AllSwitches = Achievement | Royal | Pro,
+enum RandomizeSwitch {
+    RandomizeAchievement = 1,
+    RandomizeRoyal = 2,
+    RandomizePro = 4,
+    AllSwitches = RandomizeAchievement | RandomizeRoyal | RandomizePro,
 };
 
 void setSwitches(BvlibProtocolAdjuster& adjuster, int switches)
 {
-    adjuster.setRandomizeAchievementLevels(switches & Achievement);
-    adjuster.setRandomizeRoyalStatus(switches & Royal);
-    adjuster.setRandomizeProStatus(switches & Pro);
+    adjuster.setRandomizeAchievementLevels(switches & RandomizeAchievement);
+    adjuster.setRandomizeRoyalStatus(switches & RandomizeRoyal);
+    adjuster.setRandomizeProStatus(switches & RandomizePro);
 }
 
 // The four rewritten fields as one target holds them.
@@ -99,6 +100,11 @@ struct Subject
     std::function<std::string(const Payload&)> withSentinels;
 };
 
+void PrintTo(const Subject& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 template <typename M, typename Targets>
 Subject makeSubject(const char* name, SvrMsgType type, M message, Targets targets)
 {
@@ -119,7 +125,7 @@ Subject makeSubject(const char* name, SvrMsgType type, M message, Targets target
     return s;
 }
 
-GroupMember member(int uid)
+GroupMember adjustedMember(int uid)
 {
     GroupMember m;
     m.set_uid(uid);
@@ -138,7 +144,7 @@ SvrGroupMember memberList(int count)
     list.set_type(Svr_GroupMember);
     list.set_group_id(77);
     for (int i = 0; i < count; ++i)
-        *list.add_members() = member(100 + i);
+        *list.add_members() = adjustedMember(100 + i);
     list.set_list_complete(true);
     return list;
 }
@@ -157,7 +163,7 @@ std::vector<Subject> subjects()
 
     SvrGroupHasNewMember joined;
     joined.set_group_id(7);
-    *joined.mutable_member() = member(5);
+    *joined.mutable_member() = adjustedMember(5);
     joined.set_bool_4(true);
 
     SvrMyInfoUpdate mine;
@@ -198,8 +204,6 @@ Payload typeLast(const std::string& withoutType, SvrMsgType type)
     return toPayload(withoutType + typeField(type));
 }
 
-} // namespace
-
 TEST(ProtocolAdjuster, SwitchesOffLeaveEveryPayloadUntouchedAndUnparsed)
 {
     // Out-of-order fields would be reordered by any parse and re-encode.
@@ -230,63 +234,66 @@ TEST(ProtocolAdjuster, SwitchesOffLeaveEveryPayloadUntouchedAndUnparsed)
     }
 }
 
-TEST(ProtocolAdjuster, EachRuleSetsOnlyItsFieldsWithinRange)
+class AdjusterSubjects : public ::testing::TestWithParam<Subject>
 {
-    for (const Subject& s : subjects()) {
-        for (const int sw : { int(Achievement), int(Royal), int(Pro) }) {
-            SCOPED_TRACE(std::string(s.name) + " switch " + std::to_string(sw));
-            BvlibProtocolAdjuster adjuster;
-            setSwitches(adjuster, sw);
-            Payload payload = s.payload;
-            adjuster.adjust(s.type, payload);
+};
 
-            const std::vector<View> views = s.views(payload);
-            ASSERT_FALSE(views.empty());
-            for (const View& v : views) {
-                ASSERT_TRUE(v.hasAchievement && v.hasRoyal && v.hasTier && v.hasLabel);
-                if (sw == Achievement) {
-                    EXPECT_GE(v.achievement, 0);
-                    EXPECT_LE(v.achievement, 150);
-                } else {
-                    EXPECT_EQ(v.achievement, kSentinelAchievement);
-                }
-                if (sw == Royal) {
-                    EXPECT_GE(v.royal, 0);
-                    EXPECT_LE(v.royal, 4);
-                } else {
-                    EXPECT_EQ(v.royal, kSentinelRoyal);
-                }
-                if (sw == Pro) {
-                    EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u)
-                        << v.tier << " '" << v.label << "'";
-                } else {
-                    EXPECT_EQ(v.tier, int(kSentinelTier));
-                    EXPECT_EQ(v.label, kSentinelLabel);
-                }
-            }
-            // Every other field, the unknown one included, keeps its value.
-            const std::string restored = s.withSentinels(payload);
-            EXPECT_EQ(restored, std::string(s.payload.begin(), s.payload.end()));
-        }
-    }
-}
-
-TEST(ProtocolAdjuster, AllSwitchesOnRewriteAllThreeFieldsOfEveryTarget)
+TEST_P(AdjusterSubjects, EachRuleSetsOnlyItsFieldsWithinRange)
 {
-    for (const Subject& s : subjects()) {
-        SCOPED_TRACE(s.name);
+    const Subject& s = GetParam();
+    for (const int sw : { int(RandomizeAchievement), int(RandomizeRoyal), int(RandomizePro) }) {
+        SCOPED_TRACE(std::string(s.name) + " switch " + std::to_string(sw));
         BvlibProtocolAdjuster adjuster;
-        setSwitches(adjuster, AllSwitches);
+        setSwitches(adjuster, sw);
         Payload payload = s.payload;
         adjuster.adjust(s.type, payload);
-        for (const View& v : s.views(payload)) {
-            EXPECT_TRUE(v.achievement >= 0 && v.achievement <= 150) << v.achievement;
-            EXPECT_TRUE(v.royal >= 0 && v.royal <= 4) << v.royal;
-            EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
+
+        const std::vector<View> views = s.views(payload);
+        ASSERT_FALSE(views.empty());
+        for (const View& v : views) {
+            ASSERT_TRUE(v.hasAchievement && v.hasRoyal && v.hasTier && v.hasLabel);
+            if (sw == RandomizeAchievement) {
+                EXPECT_GE(v.achievement, 0);
+                EXPECT_LE(v.achievement, 150);
+            } else {
+                EXPECT_EQ(v.achievement, kSentinelAchievement);
+            }
+            if (sw == RandomizeRoyal) {
+                EXPECT_GE(v.royal, 0);
+                EXPECT_LE(v.royal, 4);
+            } else {
+                EXPECT_EQ(v.royal, kSentinelRoyal);
+            }
+            if (sw == RandomizePro) {
+                EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
+            } else {
+                EXPECT_EQ(v.tier, int(kSentinelTier));
+                EXPECT_EQ(v.label, kSentinelLabel);
+            }
         }
-        EXPECT_EQ(s.withSentinels(payload), std::string(s.payload.begin(), s.payload.end()));
+        // Every other field, the unknown one included, keeps its value.
+        const std::string restored = s.withSentinels(payload);
+        EXPECT_EQ(restored, std::string(s.payload.begin(), s.payload.end()));
     }
 }
+
+TEST_P(AdjusterSubjects, AllSwitchesOnRewriteAllThreeFields)
+{
+    const Subject& s = GetParam();
+    BvlibProtocolAdjuster adjuster;
+    setSwitches(adjuster, AllSwitches);
+    Payload payload = s.payload;
+    adjuster.adjust(s.type, payload);
+    for (const View& v : s.views(payload)) {
+        EXPECT_TRUE(v.achievement >= 0 && v.achievement <= 150) << v.achievement;
+        EXPECT_TRUE(v.royal >= 0 && v.royal <= 4) << v.royal;
+        EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
+    }
+    EXPECT_EQ(s.withSentinels(payload), std::string(s.payload.begin(), s.payload.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, AdjusterSubjects, ::testing::ValuesIn(subjects()), testsupport::rowNamedBy(&Subject::name));
 
 TEST(ProtocolAdjuster, ARewriteReencodesCanonicallyAndKeepsUnknownFields)
 {
@@ -354,7 +361,23 @@ TEST(ProtocolAdjuster, ListWithoutMembersKeepsItsContent)
     EXPECT_EQ(payload, bytes);
 }
 
-TEST(ProtocolAdjuster, PayloadsThatDoNotParseStayUntouched)
+struct UnparsablePayloadCase
+{
+    const char* label;
+    int type;
+    Payload bytes;
+};
+
+void PrintTo(const UnparsablePayloadCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class UnparsablePayloads : public ::testing::TestWithParam<UnparsablePayloadCase>
+{
+};
+
+std::vector<UnparsablePayloadCase> unparsablePayloads()
 {
     SvrGroupHasNewMember noMember;
     noMember.set_type(Svr_GroupHasNewMember);
@@ -362,14 +385,7 @@ TEST(ProtocolAdjuster, PayloadsThatDoNotParseStayUntouched)
     SvrMyInfoUpdate noType;
     noType.set_uid(9);
     const std::string full = memberList(3).SerializeAsString();
-
-    struct Case
-    {
-        const char* label;
-        int type;
-        Payload bytes;
-    };
-    const std::vector<Case> cases = {
+    return {
         // Required member missing: rewriting would invent a member that never joined.
         { "new member without its member", Svr_GroupHasNewMember,
             toPayload(noMember.SerializePartialAsString()) },
@@ -378,17 +394,23 @@ TEST(ProtocolAdjuster, PayloadsThatDoNotParseStayUntouched)
         { "garbage", Svr_UIDStateChange, toPayload("\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff") },
         { "member longer than the payload", Svr_GroupMember,
             toPayload(std::string("\x08\x13\x1a\x10\x08\x01", 6)) },
-        { "empty", Svr_GroupHasNewMember, Payload() },
-        { "empty", Svr_UIDStateChange, Payload() },
+        { "empty new member", Svr_GroupHasNewMember, Payload() },
+        { "empty state change", Svr_UIDStateChange, Payload() },
     };
+}
+
+TEST_P(UnparsablePayloads, PayloadsThatDoNotParseStayUntouched)
+{
+    const UnparsablePayloadCase& c = GetParam();
     BvlibProtocolAdjuster adjuster;
     setSwitches(adjuster, AllSwitches);
-    for (const Case& c : cases) {
-        Payload payload = c.bytes;
-        adjuster.adjust(c.type, payload);
-        EXPECT_EQ(payload, c.bytes) << c.label;
-    }
+    Payload payload = c.bytes;
+    adjuster.adjust(c.type, payload);
+    EXPECT_EQ(payload, c.bytes) << c.label;
 }
+
+INSTANTIATE_TEST_SUITE_P(Payloads, UnparsablePayloads, ::testing::ValuesIn(unparsablePayloads()),
+    testsupport::rowNamedBy(&UnparsablePayloadCase::label));
 
 TEST(ProtocolAdjuster, NewMemberWithAnEmptyMemberGetsOnlyTheDrawnField)
 {
@@ -443,16 +465,25 @@ TEST(ProtocolAdjuster, ASwitchTurnedOffActsFromTheNextEvent)
     EXPECT_EQ(second, bytes);
 }
 
-TEST(ProtocolAdjuster, BadgeGivesTheWireFormOfEachProStatusIndex)
+struct BadgeCase
 {
-    using brevont::data::SubscriptionLevel;
-    struct Case
-    {
-        int index;
-        int level;
-        QString label;
-    };
-    const Case cases[] = {
+    int index;
+    int level;
+    QString label;
+};
+
+void PrintTo(const BadgeCase& c, std::ostream* os)
+{
+    *os << c.label.toStdString();
+}
+
+class ProStatusBadges : public ::testing::TestWithParam<BadgeCase>
+{
+};
+
+std::vector<BadgeCase> badgeCases()
+{
+    return {
         { 0, 2, QString() },
         { 1, 6, QString() },
         { 2, 3, QString() },
@@ -462,16 +493,24 @@ TEST(ProtocolAdjuster, BadgeGivesTheWireFormOfEachProStatusIndex)
         { -1, 0, QString() },
         { 6, 0, QString() },
     };
-    for (const Case& c : cases) {
-        const auto [level, label] = brevont::data::badge(c.index);
-        EXPECT_EQ(level, c.level) << c.index;
-        EXPECT_EQ(label, c.label) << c.index;
-        // Reading the wire form back gives the index again.
-        if (c.index >= 0 && c.index <= 5) {
-            EXPECT_EQ(int(brevont::data::toSubscriptionLevel(level, label)), c.index);
-        }
+}
+
+TEST_P(ProStatusBadges, BadgeGivesTheWireFormOfEachProStatusIndex)
+{
+    const BadgeCase& c = GetParam();
+    const auto [level, label] = brevont::data::badge(c.index);
+    EXPECT_EQ(level, c.level) << c.index;
+    EXPECT_EQ(label, c.label) << c.index;
+    // Reading the wire form back gives the index again.
+    if (c.index >= 0 && c.index <= 5) {
+        EXPECT_EQ(int(brevont::data::toSubscriptionLevel(level, label)), c.index);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Indexes, ProStatusBadges, ::testing::ValuesIn(badgeCases()),
+    [](const ::testing::TestParamInfo<BadgeCase>& info) {
+        return "Index" + testsupport::numberName(info.param.index);
+    });
 
 TEST(ProtocolAdjuster, UniformTakesTheBoundsInEitherOrder)
 {
@@ -501,3 +540,5 @@ TEST(ProtocolAdjuster, SimulateMessageFailuresStartsOffAndFollowsItsSetter)
     adjuster.setSimulateMessageFailures(false);
     EXPECT_FALSE(adjuster.simulateMessageFailures());
 }
+
+} // namespace

@@ -3,13 +3,16 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "tests/data/gateway/GatewayHarness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/OutboundBytes.h"
+#include "tests/support/RoomText.h"
+#include "tests/support/TestNames.h"
 
 #include "ServerEvents.pb.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QStringList>
 
 #include <functional>
@@ -21,62 +24,24 @@ using namespace gatewaytest;
 using namespace brevont::domain;
 using brevont::data::BvlibGateway;
 using namespace std::string_literals;
+using testsupport::boolText;
+using testsupport::roomText;
+
+using RoomAdminRequest = testsupport::OutboundCase<BvlibGateway>;
+using RoomAdminConsoleOutbound = testsupport::OutboundTest<BvlibGateway>;
+using RoomAdminMemberOutbound = testsupport::OutboundTest<BvlibGateway>;
+using RoomAdminListOutbound = testsupport::OutboundTest<BvlibGateway>;
 
 namespace {
-
-QStringList capturedLog;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    capturedLog << message;
-}
-
-// Collects the log lines written while it lives, debug lines included.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        capturedLog.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("data.gateway.debug=true"));
-        previous_ = qInstallMessageHandler(captureLog);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(previous_);
-        QLoggingCategory::setFilterRules(QString());
-    }
-
-private:
-    QtMessageHandler previous_ = nullptr;
-};
-
-struct OutboundCase
-{
-    const char* label;
-    std::function<void(BvlibGateway&)> call;
-    std::string expected;
-};
-
-void expectBytes(const std::vector<OutboundCase>& cases)
-{
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<std::string> sent;
-        BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-        c.call(gateway);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]), hex(c.expected));
-    }
-}
 
 const RoomId room = RoomId::fromGroupId(1234); // D2 09
 const RoomId publicRoom = RoomId::fromTableId(7001); // D9 36
 const std::string minusOne = "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01"s;
 const std::string minusTen = "\xF6\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01"s;
 
-TEST(RoomAdminOutbound, ConsoleRequestsSendExactlyTheirBytes)
+std::vector<RoomAdminRequest> roomAdminConsoleRequests()
 {
-    expectBytes({
+    return {
         { "console data", [](BvlibGateway& g) { g.adminGetGroupInfo(room); }, "\x08\x0E\x10\xD2\x09"s },
         { "console data for a room without a group id",
             [](BvlibGateway& g) { g.adminGetGroupInfo(publicRoom); }, "\x08\x0E\x10\x00"s },
@@ -132,12 +97,20 @@ TEST(RoomAdminOutbound, ConsoleRequestsSendExactlyTheirBytes)
             "\x08\xC2\x01\x10\xD2\x09\x1A\x03h\xC3\xA9"s },
         { "remove every raised hand", [](BvlibGateway& g) { g.groupVoiceRemoveHands(room); },
             "\x08\x3C\x10\xD2\x09"s },
-    });
+    };
 }
 
-TEST(RoomAdminOutbound, MemberRequestsSendExactlyTheirBytes)
+TEST_P(RoomAdminConsoleOutbound, SendsExactlyItsBytes)
 {
-    expectBytes({
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RoomAdminConsoleOutbound, ::testing::ValuesIn(roomAdminConsoleRequests()),
+    testsupport::rowNamedBy(&RoomAdminRequest::label));
+
+std::vector<RoomAdminRequest> roomAdminMemberRequests()
+{
+    return {
         { "take the microphone", [](BvlibGateway& g) { g.groupVoiceRemoveMikeOwner(room, 1001); },
             "\x08\x3D\x10\xD2\x09\x18\xE9\x07"s },
         { "give the microphone", [](BvlibGateway& g) { g.groupVoiceNewMikeOwner(room, 1001); },
@@ -171,12 +144,20 @@ TEST(RoomAdminOutbound, MemberRequestsSendExactlyTheirBytes)
         { "queue code 3 moves to the bottom",
             [](BvlibGateway& g) { g.updateWaitingListPosition(room, 1001, 3); },
             "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20"s + minusTen },
-    });
+    };
 }
 
-TEST(RoomAdminOutbound, AdminListRequestsNameTheRoomByTableId)
+TEST_P(RoomAdminMemberOutbound, SendsExactlyItsBytes)
 {
-    expectBytes({
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RoomAdminMemberOutbound, ::testing::ValuesIn(roomAdminMemberRequests()),
+    testsupport::rowNamedBy(&RoomAdminRequest::label));
+
+std::vector<RoomAdminRequest> roomAdminListRequests()
+{
+    return {
         { "add an admin", [](BvlibGateway& g) { g.addAdmin(publicRoom, 1001); },
             "\x08\x6F\x10\x01\x18\xD9\x36\x20\xE9\x07"s },
         { "add an admin in a room without a table id", [](BvlibGateway& g) { g.addAdmin(room, 1001); },
@@ -194,57 +175,51 @@ TEST(RoomAdminOutbound, AdminListRequestsNameTheRoomByTableId)
             "\x08\x6F\x10\x06\x18\xD9\x36"s },
         { "disallow it", [](BvlibGateway& g) { g.setSuperAdminsCanManageAdmins(publicRoom, false); },
             "\x08\x6F\x10\x07\x18\xD9\x36"s },
-    });
+    };
 }
+
+TEST_P(RoomAdminListOutbound, SendsExactlyItsBytes)
+{
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RoomAdminListOutbound, ::testing::ValuesIn(roomAdminListRequests()),
+    testsupport::rowNamedBy(&RoomAdminRequest::label));
 
 TEST(RoomAdminOutbound, UnknownQueueCodeIsLoggedAndNotSent)
 {
-    std::vector<std::string> sent;
-    BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
+    testsupport::OutboundRecorder<BvlibGateway> out;
     for (int code : { 4, -1, 100 }) {
         SCOPED_TRACE(code);
-        LogCapture log;
-        gateway.updateWaitingListPosition(room, 1001, code);
-        EXPECT_TRUE(sent.empty());
-        EXPECT_EQ(capturedLog, QStringList { QStringLiteral("updateWaitingListPosition: unknown action") });
+        testsupport::LogCapture log(QStringLiteral("data.gateway.debug=true"));
+        out.gateway.updateWaitingListPosition(room, 1001, code);
+        EXPECT_TRUE(out.sent.empty());
+        EXPECT_EQ(
+            log.messages(), QStringList { QStringLiteral("updateWaitingListPosition: unknown action") });
     }
     // The table stays usable after misses.
-    gateway.updateWaitingListPosition(room, 1001, 2);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(hex(sent[0]), hex("\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20\x0A"s));
+    out.gateway.updateWaitingListPosition(room, 1001, 2);
+    ASSERT_EQ(out.sent.size(), 1u);
+    EXPECT_EQ(hex(out.sent[0]), hex("\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20\x0A"s));
 }
 
 // ---- inbound
 
-QString roomText(const RoomId& r)
-{
-    QStringList parts;
-    if (r.hasTableId())
-        parts << QStringLiteral("t%1").arg(r.tableId());
-    if (r.hasGroupId())
-        parts << QStringLiteral("g%1").arg(r.groupId());
-    if (r.hasPrivateId())
-        parts << QStringLiteral("p%1").arg(r.privateId());
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char('+'));
-}
-
-QString flag(bool b)
-{
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString argText(const QVariant& v)
+QString roomAdminArgText(const QVariant& v)
 {
     const int type = v.userType();
     if (type == qMetaTypeId<RoomId>())
         return roomText(v.value<RoomId>());
     if (type == qMetaTypeId<std::optional<bool>>()) {
         const auto b = v.value<std::optional<bool>>();
-        return b ? flag(*b) : QStringLiteral("none");
+        return b ? boolText(*b) : QStringLiteral("none");
     }
     if (type == qMetaTypeId<RoomProtectedModeParams>()) {
         const auto p = v.value<RoomProtectedModeParams>();
-        return QStringLiteral("{%1,%2,%3}").arg(flag(p.enabled)).arg(p.minutesInRoom).arg(p.accountAgeDays);
+        return QStringLiteral("{%1,%2,%3}")
+            .arg(boolText(p.enabled))
+            .arg(p.minutesInRoom)
+            .arg(p.accountAgeDays);
     }
     if (type == qMetaTypeId<std::vector<admin::AdminUserInfo>>()) {
         QStringList items;
@@ -281,17 +256,18 @@ QString argText(const QVariant& v)
     return QStringLiteral("unexpected argument ") + QString::fromLatin1(v.typeName());
 }
 
-QString describe(const Emission& e)
+QString roomAdminEmissionText(const Emission& e)
 {
     QStringList args;
     for (const QVariant& a : e.args)
-        args << argText(a);
+        args << roomAdminArgText(a);
     return QString::fromLatin1(e.signal) + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 // One event and the signals it must emit, each described in full and in order; the signal
 // names are read from the descriptions.
-InboundRow row(const char* label, int type, std::string bytes, std::vector<std::string> descriptions = {})
+InboundRow roomAdminRow(
+    const char* label, int type, std::string bytes, std::vector<std::string> descriptions = {})
 {
     InboundRow r;
     r.label = QString::fromLatin1(label);
@@ -302,7 +278,7 @@ InboundRow row(const char* label, int type, std::string bytes, std::vector<std::
     if (!descriptions.empty()) {
         r.check = [descriptions](const QVector<Emission>& e) {
             for (size_t i = 0; i < descriptions.size(); ++i)
-                EXPECT_EQ(describe(e[int(i)]).toStdString(), descriptions[i]);
+                EXPECT_EQ(roomAdminEmissionText(e[int(i)]).toStdString(), descriptions[i]);
         };
     }
     return r;
@@ -465,7 +441,8 @@ std::string removed(std::optional<int> uid, std::optional<std::string> kind)
 std::vector<InboundRow> roomAdminRows()
 {
     std::vector<InboundRow> rows {
-        row("console data in full, permissions in the console's order", Svr_AdminGetInfo, fullConsole(),
+        roomAdminRow("console data in full, permissions in the console's order", Svr_AdminGetInfo,
+            fullConsole(),
             {
                 "restrictionsDataReceived(g601,true,false,true)",
                 "protectedModeDataReceived(g601,{true,30,7})",
@@ -483,19 +460,20 @@ std::vector<InboundRow> roomAdminRows()
                 "isRoomHistoryEnabledReceived(g601,true)",
                 "micTimerDurationReceived(g601,90)",
             }),
-        row("console data with only its required fields still lists", Svr_AdminGetInfo,
+        roomAdminRow("console data with only its required fields still lists", Svr_AdminGetInfo,
             consoleWithProtectedMode(std::nullopt, std::nullopt, std::nullopt), withRestrictionsAnd({})),
-        row("protected mode: negative minutes and absent days read as 0", Svr_AdminGetInfo,
+        roomAdminRow("protected mode: negative minutes and absent days read as 0", Svr_AdminGetInfo,
             consoleWithProtectedMode(std::nullopt, std::nullopt, -5),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{false,0,0})" })),
-        row("protected mode: only the switch", Svr_AdminGetInfo,
+        roomAdminRow("protected mode: only the switch", Svr_AdminGetInfo,
             consoleWithProtectedMode(false, std::nullopt, std::nullopt),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{false,0,0})" })),
-        row("protected mode: days 0 and minutes 12", Svr_AdminGetInfo, consoleWithProtectedMode(true, 0, 12),
+        roomAdminRow("protected mode: days 0 and minutes 12", Svr_AdminGetInfo,
+            consoleWithProtectedMode(true, 0, 12),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{true,12,0})" })),
-        row("console data without a restriction flag emits nothing", Svr_AdminGetInfo,
+        roomAdminRow("console data without a restriction flag emits nothing", Svr_AdminGetInfo,
             consoleMissing([](SvrAdminGetInfo& m) { m.clear_webcam_restrict(); })),
-        row("console data with an admin lacking a nickname emits nothing", Svr_AdminGetInfo,
+        roomAdminRow("console data with an admin lacking a nickname emits nothing", Svr_AdminGetInfo,
             consoleMissing([](SvrAdminGetInfo& m) { m.add_admins()->set_uid(1001); })),
     };
 
@@ -513,60 +491,63 @@ std::vector<InboundRow> roomAdminRows()
         { Response_DisallowSuperAdminsToManageAdmins, "disallowSuperAdminsToManageAdminsSucceeded(t7001)" },
     };
     for (const auto& s : successes)
-        rows.push_back(row(
+        rows.push_back(roomAdminRow(
             s.signal, Svr_GroupAdminManagementResponse, managementAnswer(s.response, true), { s.signal }));
 
     const std::vector<InboundRow> more {
-        row("admin-list answer 'invalid' with success emits nothing", Svr_GroupAdminManagementResponse,
-            managementAnswer(Response_Invalid, true)),
-        row("admin-list answer with an undeclared value emits nothing", Svr_GroupAdminManagementResponse,
-            managementAnswerWithUndeclaredValue()),
-        row("admin-list failure", Svr_GroupAdminManagementResponse,
+        roomAdminRow("admin-list answer 'invalid' with success emits nothing",
+            Svr_GroupAdminManagementResponse, managementAnswer(Response_Invalid, true)),
+        roomAdminRow("admin-list answer with an undeclared value emits nothing",
+            Svr_GroupAdminManagementResponse, managementAnswerWithUndeclaredValue()),
+        roomAdminRow("admin-list failure", Svr_GroupAdminManagementResponse,
             managementAnswer(Response_AddAdmin, false, "not allowed"),
             { "adminManagementRequestFailed(t7001,'not allowed')" }),
-        row("admin-list failure of an invalid answer is reported too", Svr_GroupAdminManagementResponse,
-            managementAnswer(Response_Invalid, false, ""), { "adminManagementRequestFailed(t7001,'')" }),
-        row("history cleared", Svr_AdminClearHistory, historyCleared("123456789012", "1700000000000"),
+        roomAdminRow("admin-list failure of an invalid answer is reported too",
+            Svr_GroupAdminManagementResponse, managementAnswer(Response_Invalid, false, ""),
+            { "adminManagementRequestFailed(t7001,'')" }),
+        roomAdminRow("history cleared", Svr_AdminClearHistory,
+            historyCleared("123456789012", "1700000000000"),
             { "roomChatHistoryCleared(g602,1001,ms1700000000000,123456789012)" }),
-        row("history cleared with texts that are not numbers", Svr_AdminClearHistory,
+        roomAdminRow("history cleared with texts that are not numbers", Svr_AdminClearHistory,
             historyCleared("abc", "soon"), { "roomChatHistoryCleared(g602,1001,ms0,0)" }),
-        row("all messages of a member deleted", Svr_GroupAdminDeleteAllMessagesFromUserOut,
+        roomAdminRow("all messages of a member deleted", Svr_GroupAdminDeleteAllMessagesFromUserOut,
             messagesDeleted(1010), { "allMessagesFromUserDeleted(g603,1010,1002,'mod')" }),
-        row("deletion for user 0 emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
+        roomAdminRow("deletion for user 0 emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
             messagesDeleted(0)),
-        row("deletion for a negative user emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
+        roomAdminRow("deletion for a negative user emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
             messagesDeleted(-3)),
-        row("banned", Svr_GroupBounceUid, removed(1001, "ban"s), { "youWereBannedReceived({g604,'mod'})" }),
-        row("bounced", Svr_GroupBounceUid, removed(1001, "bounce"s),
+        roomAdminRow(
+            "banned", Svr_GroupBounceUid, removed(1001, "ban"s), { "youWereBannedReceived({g604,'mod'})" }),
+        roomAdminRow("bounced", Svr_GroupBounceUid, removed(1001, "bounce"s),
             { "youWereBouncedReceived({g604,'mod'})" }),
-        row("'Ban' is not a ban", Svr_GroupBounceUid, removed(1001, "Ban"s),
+        roomAdminRow("'Ban' is not a ban", Svr_GroupBounceUid, removed(1001, "Ban"s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("a bounce with field 2 zero is a kick", Svr_GroupBounceUid, removed(0, "bounce"s),
+        roomAdminRow("a bounce with field 2 zero is a kick", Svr_GroupBounceUid, removed(0, "bounce"s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("a ban without field 2 is a kick", Svr_GroupBounceUid, removed(std::nullopt, "ban"s),
+        roomAdminRow("a ban without field 2 is a kick", Svr_GroupBounceUid, removed(std::nullopt, "ban"s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("no kind is a kick", Svr_GroupBounceUid, removed(1001, std::nullopt),
+        roomAdminRow("no kind is a kick", Svr_GroupBounceUid, removed(1001, std::nullopt),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("an empty kind is a kick", Svr_GroupBounceUid, removed(1001, ""s),
+        roomAdminRow("an empty kind is a kick", Svr_GroupBounceUid, removed(1001, ""s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("'bounce ' with a space is a kick", Svr_GroupBounceUid, removed(-7, "bounce "s),
+        roomAdminRow("'bounce ' with a space is a kick", Svr_GroupBounceUid, removed(-7, "bounce "s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
-        row("a negative field 2 counts as non-zero", Svr_GroupBounceUid, removed(-7, "ban"s),
+        roomAdminRow("a negative field 2 counts as non-zero", Svr_GroupBounceUid, removed(-7, "ban"s),
             { "youWereBannedReceived({g604,'mod'})" }),
     };
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
 }
 
-RegisterInboundRows registered(&roomAdminRows);
+RegisterInboundRows roomAdminRowsRegistered(&roomAdminRows);
 
 TEST(RoomAdminInbound, FailedAdminListActionIsLoggedWithItsAnswerValue)
 {
     GatewayRig rig;
-    LogCapture log;
+    testsupport::LogCapture log(QStringLiteral("data.gateway.debug=true"));
     rig.deliver(managementAnswer(Response_RemoveAdmin, false, "no rights"));
-    EXPECT_TRUE(capturedLog.contains(QStringLiteral("AdminManagement command(4) failed: no rights")))
-        << capturedLog.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(log.messages().contains(QStringLiteral("AdminManagement command(4) failed: no rights")))
+        << log.messages().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

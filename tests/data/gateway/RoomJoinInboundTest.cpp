@@ -4,6 +4,7 @@
 #include "tests/data/gateway/GatewayHarness.h"
 
 #include "domain/gateway/RoomJoinRecords.h"
+#include "tests/support/RoomText.h"
 
 #include "ServerEvents.pb.h"
 
@@ -15,24 +16,10 @@
 #include <string>
 
 using namespace gatewaytest;
+using testsupport::roomText;
 using namespace brevont::domain;
 
 namespace {
-
-// A room id as "t<table>+g<group>+p<private>(+transient)"; "none" when it holds nothing.
-std::string roomText(const RoomId& r)
-{
-    QStringList parts;
-    if (r.hasTableId())
-        parts << QStringLiteral("t%1").arg(r.tableId());
-    if (r.hasGroupId())
-        parts << QStringLiteral("g%1").arg(r.groupId());
-    if (r.hasPrivateId())
-        parts << QStringLiteral("p%1").arg(r.privateId());
-    if (r.isTransientPrivate())
-        parts << QStringLiteral("transient");
-    return parts.isEmpty() ? std::string("none") : parts.join(QLatin1Char('+')).toStdString();
-}
 
 template <typename T> T arg(const QVector<Emission>& e)
 {
@@ -92,7 +79,7 @@ SvrGroupJoin bareJoin()
     return m;
 }
 
-GroupMember member(int uid, const char* nickname)
+GroupMember joiningMember(int uid, const char* nickname)
 {
     GroupMember m;
     m.set_uid(uid);
@@ -107,7 +94,7 @@ std::vector<InboundRow> joinRows()
     rows.push_back({ "join answer, public room, every field", 17, eventBytes(fullJoin(), Svr_GroupJoin),
         { "joined" }, [](const QVector<Emission>& e) {
             const auto d = arg<RoomJoinData>(e);
-            EXPECT_EQ(roomText(d.roomId), "t812+g9001");
+            EXPECT_EQ(roomText(d.roomId).toStdString(), "t812+g9001");
             EXPECT_EQ(d.answerField4, 4);
             EXPECT_EQ(d.answerField5, 5);
             EXPECT_TRUE(d.answerFlag6);
@@ -141,7 +128,7 @@ std::vector<InboundRow> joinRows()
         [](const QVector<Emission>& e) {
             const auto d = arg<RoomJoinData>(e);
             // Not a private room: the table id is taken even when absent.
-            EXPECT_EQ(roomText(d.roomId), "t0+g9001");
+            EXPECT_EQ(roomText(d.roomId).toStdString(), "t0+g9001");
             EXPECT_EQ(d.audioParameterA, 0);
             EXPECT_EQ(d.audioChannelCount, 1);
             EXPECT_EQ(d.audioParameterB, 0);
@@ -156,9 +143,10 @@ std::vector<InboundRow> joinRows()
             EXPECT_FALSE(d.presenterName);
             EXPECT_FALSE(d.youTubeVideo);
         } });
-    rows.push_back(
-        { "join answer without a group", 17, eventBytes(SvrGroupJoin(), Svr_GroupJoin), { "joined" },
-            [](const QVector<Emission>& e) { EXPECT_EQ(roomText(arg<RoomJoinData>(e).roomId), "t0+g0"); } });
+    rows.push_back({ "join answer without a group", 17, eventBytes(SvrGroupJoin(), Svr_GroupJoin),
+        { "joined" }, [](const QVector<Emission>& e) {
+            EXPECT_EQ(roomText(arg<RoomJoinData>(e).roomId).toStdString(), "t0+g0");
+        } });
 
     const struct
     {
@@ -181,7 +169,7 @@ std::vector<InboundRow> joinRows()
         const std::string expected = k.room;
         rows.push_back({ k.label, 17, eventBytes(m, Svr_GroupJoin), { "joined" },
             [expected](const QVector<Emission>& e) {
-                EXPECT_EQ(roomText(arg<RoomJoinData>(e).roomId), expected);
+                EXPECT_EQ(roomText(arg<RoomJoinData>(e).roomId).toStdString(), expected);
             } });
     }
 
@@ -238,17 +226,17 @@ std::vector<InboundRow> memberRows()
     {
         SvrGroupMember m;
         m.set_group_id(9001);
-        *m.add_members() = member(30, "carol");
-        *m.add_members() = member(10, "alice");
+        *m.add_members() = joiningMember(30, "carol");
+        *m.add_members() = joiningMember(10, "alice");
         GroupMember* third = m.add_members();
-        *third = member(20, "bob");
+        *third = joiningMember(20, "bob");
         third->clear_mike_owner();
         third->set_gift_id(151);
         third->set_role(RoleRoomOwner);
         rows.push_back({ "member list, three in order", 19, eventBytes(m, Svr_GroupMember),
             { "memberListReceived" }, [](const QVector<Emission>& e) {
                 const auto d = arg<MemberListData>(e);
-                EXPECT_EQ(roomText(d.roomId), "g9001");
+                EXPECT_EQ(roomText(d.roomId).toStdString(), "g9001");
                 ASSERT_EQ(d.members.size(), 3);
                 EXPECT_EQ(d.members[0].uid, 30);
                 EXPECT_EQ(d.members[0].nickname, "carol");
@@ -268,7 +256,7 @@ std::vector<InboundRow> memberRows()
         rows.push_back({ "member list, empty and complete", 19, eventBytes(m, Svr_GroupMember),
             { "memberListReceived" }, [](const QVector<Emission>& e) {
                 const auto d = arg<MemberListData>(e);
-                EXPECT_EQ(roomText(d.roomId), "g9001");
+                EXPECT_EQ(roomText(d.roomId).toStdString(), "g9001");
                 EXPECT_TRUE(d.members.isEmpty());
                 EXPECT_TRUE(d.listCompleted);
             } });
@@ -277,7 +265,7 @@ std::vector<InboundRow> memberRows()
         SvrGroupMember m;
         m.set_group_id(7);
         for (int i = 1; i <= 100; ++i)
-            *m.add_members() = member(1000 + i, "m");
+            *m.add_members() = joiningMember(1000 + i, "m");
         m.set_list_complete(true);
         rows.push_back({ "member list, a hundred members", 19, eventBytes(m, Svr_GroupMember),
             { "memberListReceived" }, [](const QVector<Emission>& e) {
@@ -292,10 +280,10 @@ std::vector<InboundRow> memberRows()
         SvrGroupMember m;
         m.set_group_id(9001);
         GroupMember* a = m.add_members();
-        *a = member(1, "a");
+        *a = joiningMember(1, "a");
         a->set_gift_id(180);
         GroupMember* b = m.add_members();
-        *b = member(2, "b");
+        *b = joiningMember(2, "b");
         b->set_gift_id(201);
         rows.push_back({ "member list after the limit was raised to 200", 19, eventBytes(m, Svr_GroupMember),
             { "memberListReceived" },
@@ -314,7 +302,7 @@ std::vector<InboundRow> memberRows()
     {
         SvrGroupMember m;
         m.set_group_id(9001);
-        *m.add_members() = member(1, "a");
+        *m.add_members() = joiningMember(1, "a");
         rows.push_back({ "member list, one entry broken", 19,
             withBrokenField(eventBytes(m, Svr_GroupMember), "\x1A"), {} });
     }
@@ -323,7 +311,7 @@ std::vector<InboundRow> memberRows()
         SvrGroupHasNewMember m;
         m.set_group_id(9001);
         GroupMember* joined = m.mutable_member();
-        *joined = member(55, "newbie");
+        *joined = joiningMember(55, "newbie");
         joined->set_display_name("New Bie");
         joined->set_gift_id(150);
         joined->set_service_tier(ServiceTier_Plus);
@@ -331,7 +319,7 @@ std::vector<InboundRow> memberRows()
         rows.push_back({ "new member", 22, eventBytes(m, Svr_GroupHasNewMember), { "memberJoinedReceived" },
             [](const QVector<Emission>& e) {
                 const auto d = arg<MemberJoinedData>(e);
-                EXPECT_EQ(roomText(d.roomId), "g9001");
+                EXPECT_EQ(roomText(d.roomId).toStdString(), "g9001");
                 EXPECT_EQ(d.member.uid, 55);
                 EXPECT_EQ(d.member.nickname, "newbie");
                 EXPECT_EQ(d.member.displayName, "New Bie");
@@ -354,14 +342,14 @@ std::vector<InboundRow> memberRows()
         rows.push_back({ "member left", 20, eventBytes(m, Svr_GroupLostMember), { "memberLeftReceived" },
             [](const QVector<Emission>& e) {
                 const auto d = arg<MemberLeftData>(e);
-                EXPECT_EQ(roomText(d.roomId), "g9001");
+                EXPECT_EQ(roomText(d.roomId).toStdString(), "g9001");
                 EXPECT_EQ(d.userId, 55);
             } });
         rows.push_back(
             { "member left, nothing set", 20, eventBytes(SvrGroupLostMember(), Svr_GroupLostMember),
                 { "memberLeftReceived" }, [](const QVector<Emission>& e) {
                     const auto d = arg<MemberLeftData>(e);
-                    EXPECT_EQ(roomText(d.roomId), "g0");
+                    EXPECT_EQ(roomText(d.roomId).toStdString(), "g0");
                     EXPECT_EQ(d.userId, 0);
                 } });
     }
@@ -376,7 +364,7 @@ std::vector<InboundRow> passwordRows()
         m.set_group_id(9001);
         rows.push_back({ "public room locked", 59, eventBytes(m, Svr_GroupIsLocked),
             { "publicRoomPasswordRequired" }, [](const QVector<Emission>& e) {
-                EXPECT_EQ(roomText(arg<PublicRoomPasswordRequiredData>(e).roomId), "g9001");
+                EXPECT_EQ(roomText(arg<PublicRoomPasswordRequiredData>(e).roomId).toStdString(), "g9001");
             } });
     }
     {
@@ -387,7 +375,7 @@ std::vector<InboundRow> passwordRows()
         rows.push_back({ "private room locked", 137, eventBytes(m, Svr_GroupJoinPrivateRequiresLockword),
             { "privateRoomPasswordRequired" }, [](const QVector<Emission>& e) {
                 const auto d = arg<PrivateRoomPasswordRequiredData>(e);
-                EXPECT_EQ(roomText(d.roomId), "p55");
+                EXPECT_EQ(roomText(d.roomId).toStdString(), "p55");
                 EXPECT_EQ(d.serverText, "needs a password");
             } });
         m.clear_private_id();
@@ -395,7 +383,7 @@ std::vector<InboundRow> passwordRows()
             { "private room locked, no private id", 137, eventBytes(m, Svr_GroupJoinPrivateRequiresLockword),
                 { "privateRoomPasswordRequired" }, [](const QVector<Emission>& e) {
                     const auto d = arg<PrivateRoomPasswordRequiredData>(e);
-                    EXPECT_EQ(roomText(d.roomId), "none");
+                    EXPECT_EQ(roomText(d.roomId).toStdString(), "none");
                     EXPECT_TRUE(d.roomId.isEmpty());
                     EXPECT_EQ(d.serverText, "needs a password");
                 } });
@@ -431,7 +419,7 @@ std::vector<InboundRow> invitationRows()
                 const auto d = arg<RoomInvitation>(e);
                 EXPECT_EQ(d.inviterName, "inviter");
                 EXPECT_EQ(d.inviterId, 4242);
-                EXPECT_EQ(roomText(d.room.id), "t812+g9001");
+                EXPECT_EQ(roomText(d.room.id).toStdString(), "t812+g9001");
                 EXPECT_EQ(d.room.name, "Lounge");
                 EXPECT_EQ(d.room.rating, 2);
                 EXPECT_EQ(d.room.memberCount, 12);
@@ -460,7 +448,7 @@ std::vector<InboundRow> invitationRows()
                     const auto d = arg<RoomInvitation>(e);
                     EXPECT_EQ(d.room.rating, expected);
                     // Both numbers are set even when the event lacks the table id.
-                    EXPECT_EQ(roomText(d.room.id), "t0+g1");
+                    EXPECT_EQ(roomText(d.room.id).toStdString(), "t0+g1");
                 } });
     }
     {
@@ -482,7 +470,7 @@ std::vector<InboundRow> invitationRows()
                 const auto d = arg<RoomInvitation>(e);
                 EXPECT_EQ(d.inviterName, "inviter");
                 EXPECT_EQ(d.inviterId, 4242);
-                EXPECT_EQ(roomText(d.room.id), "g5005+transient");
+                EXPECT_EQ(roomText(d.room.id).toStdString(), "g5005+transient");
                 EXPECT_EQ(d.room.name, "Secret");
                 EXPECT_EQ(d.room.ownerNickname, "owner");
                 EXPECT_EQ(d.room.memberCount, 2);
@@ -499,7 +487,7 @@ std::vector<InboundRow> invitationRows()
             eventBytes(m, Svr_PrivateGroupAskToJoin), { "roomInvitationReceived" },
             [](const QVector<Emission>& e) {
                 const auto d = arg<RoomInvitation>(e);
-                EXPECT_EQ(roomText(d.room.id), "none");
+                EXPECT_EQ(roomText(d.room.id).toStdString(), "none");
                 EXPECT_FALSE(d.room.id.isTransientPrivate());
                 EXPECT_FALSE(d.room.joinToken);
             } });
@@ -526,7 +514,7 @@ std::vector<InboundRow> refreshRows()
         rows.push_back({ "room refresh, every field", 135, eventBytes(m, Svr_RefreshGroupInfo),
             { "refreshRoomInfoDataReceived" }, [](const QVector<Emission>& e) {
                 const auto d = arg<RefreshRoomInfoData>(e);
-                EXPECT_EQ(roomText(d.roomId), "g9001");
+                EXPECT_EQ(roomText(d.roomId).toStdString(), "g9001");
                 EXPECT_EQ(d.text5, QStringLiteral("five"));
                 EXPECT_EQ(d.text8, QStringLiteral("eight"));
                 EXPECT_EQ(d.profilePictureName, QStringLiteral("pic.png"));
@@ -542,7 +530,7 @@ std::vector<InboundRow> refreshRows()
         rows.push_back({ "room refresh, nothing changed", 135, eventBytes(m, Svr_RefreshGroupInfo),
             { "refreshRoomInfoDataReceived" }, [](const QVector<Emission>& e) {
                 const auto d = arg<RefreshRoomInfoData>(e);
-                EXPECT_EQ(roomText(d.roomId), "g9001");
+                EXPECT_EQ(roomText(d.roomId).toStdString(), "g9001");
                 EXPECT_FALSE(d.text5);
                 EXPECT_FALSE(d.text8);
                 EXPECT_FALSE(d.profilePictureName);
@@ -584,6 +572,6 @@ std::vector<InboundRow> roomJoinRows()
     return rows;
 }
 
-RegisterInboundRows registered(&roomJoinRows);
+RegisterInboundRows roomJoinRowsRegistered(&roomJoinRows);
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "tests/data/gateway/GatewayHarness.h"
 
 #include "domain/gateway/RoomListRecords.h"
+#include "tests/support/OutboundBytes.h"
+#include "tests/support/TestNames.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -20,11 +22,12 @@ using brevont::domain::RoomInfoModel;
 using brevont::domain::RoomNotificationLevel;
 using brevont::domain::RoomUnreadInfo;
 using brevont::domain::RoomUpdateNotificationLevelData;
+using testsupport::unhex;
 
 namespace {
 
 // Exact form of a room id: which numbers it holds, e.g. "t5", "p7", "g3 t4".
-std::string idText(const RoomId& id)
+std::string roomIdText(const RoomId& id)
 {
     std::string out;
     auto add = [&out](const char* tag, int value) {
@@ -41,23 +44,14 @@ std::string idText(const RoomId& id)
     return out;
 }
 
-std::string optText(const std::optional<QString>& value)
-{
-    return value ? "'" + value->toStdString() + "'" : "none";
-}
-
-std::string optInt(const std::optional<int>& value)
-{
-    return value ? std::to_string(*value) : "none";
-}
-
 // The members this area fills, in one line, so that a wrong or extra member shows at once.
-std::string roomText(const RoomInfoModel& r)
+std::string roomInfoText(const RoomInfoModel& r)
 {
-    std::string out = idText(r.id) + " name='" + r.name.toStdString() + "' owner=" + optInt(r.ownerId)
-        + " nick='" + r.ownerNickname.toStdString() + "' pic=" + optText(r.profilePictureName)
-        + " rating=" + std::to_string(r.rating) + " level=" + std::to_string(r.notificationLevel)
-        + " token=" + optText(r.joinToken) + (r.isLocked ? " locked" : "");
+    std::string out = roomIdText(r.id) + " name='" + r.name.toStdString()
+        + "' owner=" + numberOrNone(r.ownerId) + " nick='" + r.ownerNickname.toStdString()
+        + "' pic=" + quotedOrNone(r.profilePictureName) + " rating=" + std::to_string(r.rating)
+        + " level=" + std::to_string(r.notificationLevel) + " token=" + quotedOrNone(r.joinToken)
+        + (r.isLocked ? " locked" : "");
     if (r.lastVisited.isValid())
         out += " visited=" + std::to_string(r.lastVisited.toMSecsSinceEpoch());
     return out;
@@ -67,7 +61,7 @@ std::vector<std::string> roomsText(const QVariant& arg)
 {
     std::vector<std::string> out;
     for (const RoomInfoModel& r : arg.value<QVector<RoomInfoModel>>())
-        out.push_back(roomText(r));
+        out.push_back(roomInfoText(r));
     return out;
 }
 
@@ -157,7 +151,7 @@ std::string administeredList(const std::vector<SvrGroupIAdmin>& list)
     return eventBytes(m, Svr_GroupsIAdminList);
 }
 
-std::string myInfo(int uid, const char* nickname)
+std::string myInfoWithRooms(int uid, const char* nickname)
 {
     SvrMyInfoUpdate m;
     m.set_is_update(false);
@@ -194,7 +188,7 @@ std::string unreadCounts(
 
 std::string unreadText(const RoomUnreadInfo& u)
 {
-    return idText(u.roomId) + " n=" + std::to_string(u.unreadCount) + (u.hasMention ? " mention" : "")
+    return roomIdText(u.roomId) + " n=" + std::to_string(u.unreadCount) + (u.hasMention ? " mention" : "")
         + (u.hasConditionalMention ? " conditional" : "");
 }
 
@@ -223,8 +217,8 @@ std::string levelAnswer(std::optional<int> tableId, const char* token,
 
 std::string levelText(const RoomUpdateNotificationLevelData& d)
 {
-    return "table=" + optInt(d.tableId) + " token=" + optText(d.joinToken) + " error="
-        + optText(d.errorMessage) + " level=" + (d.level ? std::to_string(int(*d.level)) : "none");
+    return "table=" + numberOrNone(d.tableId) + " token=" + quotedOrNone(d.joinToken) + " error="
+        + quotedOrNone(d.errorMessage) + " level=" + (d.level ? std::to_string(int(*d.level)) : "none");
 }
 
 // A favourite whose notification level is 5, a number the enumeration does not declare.
@@ -381,7 +375,7 @@ std::vector<InboundRow> roomListRows()
                 for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>())
                     expectUntouched(r);
             },
-            [](GatewayRig& rig) { rig.deliver(myInfo(1001, "me")); } });
+            [](GatewayRig& rig) { rig.deliver(myInfoWithRooms(1001, "me")); } });
     }
     rows.push_back({ "administered rooms: before the own user is known, owned rooms have no owner",
         Svr_GroupsIAdminList, administeredList({ administered(5, "Mine", "OB") }),
@@ -398,7 +392,7 @@ std::vector<InboundRow> roomListRows()
                 (std::vector<std::string> {
                     "t5 name='Mine' owner=1001 nick='' pic='' rating=0 level=0 token=none" }));
         },
-        [](GatewayRig& rig) { rig.deliver(myInfo(1001, nullptr)); } });
+        [](GatewayRig& rig) { rig.deliver(myInfoWithRooms(1001, nullptr)); } });
     rows.push_back({ "administered rooms: an empty list is still reported", Svr_GroupsIAdminList,
         administeredList({}), { "administeredRoomsReceived" },
         [](const QVector<Emission>& e) { EXPECT_TRUE(roomsText(e[0].args[0]).empty()); } });
@@ -410,8 +404,8 @@ std::vector<InboundRow> roomListRows()
                 { unread(5, false, 3, "present", nullptr), unread(71, true, 1, nullptr, "present") }),
             { "roomLastActiveChanged", "roomLastActiveChanged", "roomUnreadCountChanged" },
             [](const QVector<Emission>& e) {
-                EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "t5");
-                EXPECT_EQ(idText(e[1].args[0].value<RoomId>()), "p71");
+                EXPECT_EQ(roomIdText(e[0].args[0].value<RoomId>()), "t5");
+                EXPECT_EQ(roomIdText(e[1].args[0].value<RoomId>()), "p71");
                 for (int i = 0; i < 2; ++i) {
                     const QDateTime at = e[i].args[1].toDateTime();
                     EXPECT_EQ(at.timeSpec(), Qt::UTC);
@@ -449,14 +443,14 @@ std::vector<InboundRow> roomListRows()
         rows.push_back({ "followed room online: table and group id, name", Svr_GroupOpenedNotifyFollower,
             eventBytes(m, Svr_GroupOpenedNotifyFollower), { "followedRoomGoesOnline" },
             [](const QVector<Emission>& e) {
-                EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "g300 t5");
+                EXPECT_EQ(roomIdText(e[0].args[0].value<RoomId>()), "g300 t5");
                 EXPECT_EQ(e[0].args[1].toString(), QString::fromUtf8("Lobby \xE2\x9C\x93"));
             } });
         rows.push_back(
             { "followed room online: absent fields read as zero and empty", Svr_GroupOpenedNotifyFollower,
                 eventBytes(SvrGroupOpenedNotifyFollower(), Svr_GroupOpenedNotifyFollower),
                 { "followedRoomGoesOnline" }, [](const QVector<Emission>& e) {
-                    EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "g0 t0");
+                    EXPECT_EQ(roomIdText(e[0].args[0].value<RoomId>()), "g0 t0");
                     EXPECT_EQ(e[0].args[1].toString(), QString());
                 } });
     }
@@ -469,7 +463,7 @@ std::vector<InboundRow> roomListRows()
             Svr_UserFollowedRoom, eventBytes(m, Svr_UserFollowedRoom), { "followerChangedReceived" },
             [following](const QVector<Emission>& e) {
                 const auto d = e[0].args[0].value<RoomFollowerChangedData>();
-                EXPECT_EQ(idText(d.roomId), "g300");
+                EXPECT_EQ(roomIdText(d.roomId), "g300");
                 EXPECT_EQ(d.userId, 42);
                 EXPECT_EQ(d.isFollowing, following);
             } });
@@ -508,78 +502,73 @@ std::vector<InboundRow> roomListRows()
     return rows;
 }
 
-RegisterInboundRows registered(&roomListRows);
+RegisterInboundRows roomListRowsRegistered(&roomListRows);
 
-struct OutboundCase
-{
-    const char* label;
-    std::function<void(BvlibGateway&)> call;
-    const char* expected;
-};
+using RoomListRequest = testsupport::OutboundCase<BvlibGateway>;
+using RoomListRequestBytes = testsupport::OutboundTest<BvlibGateway>;
 
-} // namespace
-
-TEST(RoomListRequests, EachOperationSendsItsBytes)
+std::vector<RoomListRequest> roomListRequests()
 {
     const RoomId table = RoomId::fromTableId(1234);
     RoomId groupOnly = RoomId::fromGroupId(77);
-    const std::vector<OutboundCase> cases {
+    return {
         { "follow by token", [](BvlibGateway& g) { g.groupFavoriteAddByJoinToken(QStringLiteral("tok")); },
-            "08 60 1A 03 74 6F 6B 20 00" },
-        { "follow by room", [table](BvlibGateway& g) { g.groupFavoriteAdd(table); }, "08 60 10 D2 09 20 00" },
+            unhex("08 60 1A 03 74 6F 6B 20 00") },
+        { "follow by room", [table](BvlibGateway& g) { g.groupFavoriteAdd(table); },
+            unhex("08 60 10 D2 09 20 00") },
         { "follow a room without table id", [groupOnly](BvlibGateway& g) { g.groupFavoriteAdd(groupOnly); },
-            "08 60 10 00 20 00" },
+            unhex("08 60 10 00 20 00") },
         { "unfollow by token",
             [](BvlibGateway& g) { g.groupFavoriteRemoveByJoinToken(QStringLiteral("tok")); },
-            "08 61 1A 03 74 6F 6B" },
+            unhex("08 61 1A 03 74 6F 6B") },
         { "unfollow by room", [](BvlibGateway& g) { g.groupFavoriteRemove(RoomId::fromTableId(5)); },
-            "08 61 10 05" },
+            unhex("08 61 10 05") },
         { "level mentions only",
             [](BvlibGateway& g) {
                 g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::MentionsOnly);
             },
-            "08 C9 01 10 05 20 00" },
+            unhex("08 C9 01 10 05 20 00") },
         { "level all",
             [](BvlibGateway& g) {
                 g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::All);
             },
-            "08 C9 01 10 05 20 14" },
+            unhex("08 C9 01 10 05 20 14") },
         { "level none",
             [](BvlibGateway& g) {
                 g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::None);
             },
-            "08 C9 01 10 05 20 0A" },
+            unhex("08 C9 01 10 05 20 0A") },
         { "level out of range",
             [](BvlibGateway& g) {
                 g.groupUpdateNotificationLevel(RoomId::fromTableId(5), static_cast<RoomNotificationLevel>(7));
             },
-            "08 C9 01 10 05 20 0A" },
+            unhex("08 C9 01 10 05 20 0A") },
         { "level by token",
             [](BvlibGateway& g) {
                 g.groupUpdateNotificationLevelByJoinToken(QStringLiteral("tok"), RoomNotificationLevel::All);
             },
-            "08 C9 01 1A 03 74 6F 6B 20 14" },
-        { "recently visited", [](BvlibGateway& g) { g.getRoomsRecentlyVisited(); }, "08 66" },
-        { "clear recently visited", [](BvlibGateway& g) { g.clearGroupsRecentlyVisited(); }, "08 9B 01" },
+            unhex("08 C9 01 1A 03 74 6F 6B 20 14") },
+        { "recently visited", [](BvlibGateway& g) { g.getRoomsRecentlyVisited(); }, unhex("08 66") },
+        { "clear recently visited", [](BvlibGateway& g) { g.clearGroupsRecentlyVisited(); },
+            unhex("08 9B 01") },
     };
-    for (const OutboundCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<std::string> sent;
-        BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-        c.call(gateway);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]), c.expected);
-    }
 }
+
+TEST_P(RoomListRequestBytes, SendsExactlyItsBytes)
+{
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RoomListRequestBytes, ::testing::ValuesIn(roomListRequests()),
+    testsupport::rowNamedBy(&RoomListRequest::label));
 
 TEST(RoomListRequests, JoinTokensGoOutAsUtf8)
 {
-    std::vector<std::string> sent;
-    BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-    gateway.groupFavoriteAddByJoinToken(QString::fromUtf8("t\xC3\xB6k"));
-    ASSERT_EQ(sent.size(), 1u);
+    testsupport::OutboundRecorder<BvlibGateway> out;
+    out.gateway.groupFavoriteAddByJoinToken(QString::fromUtf8("t\xC3\xB6k"));
+    ASSERT_EQ(out.sent.size(), 1u);
     CliGroupFavoriteAdd m;
-    ASSERT_TRUE(m.ParseFromString(sent[0]));
+    ASSERT_TRUE(m.ParseFromString(out.sent[0]));
     EXPECT_EQ(m.join_token(), "t\xC3\xB6k");
     EXPECT_FALSE(m.has_table_id());
 }
@@ -590,37 +579,38 @@ protected:
     std::vector<std::vector<std::string>> reported() const
     {
         std::vector<std::vector<std::string>> out;
-        for (const Emission& e : rig.recorder.emissions) {
+        for (const Emission& e : rig_.recorder.emissions) {
             EXPECT_EQ(e.signal, QByteArray("recentlyVisitedRoomsReceived"));
             std::vector<std::string> ids;
             for (const RoomInfoModel& r : e.args[0].value<QVector<RoomInfoModel>>())
-                ids.push_back(idText(r.id));
+                ids.push_back(roomIdText(r.id));
             out.push_back(ids);
         }
         return out;
     }
 
-    GatewayRig rig;
+    GatewayRig rig_;
 };
 
 TEST_F(RecentlyVisitedRooms, PublicHalfAsksForThePrivateHalfAtOnce)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1), publicVisit(6, "Hall", "G", std::nullopt) }));
-    EXPECT_TRUE(rig.recorder.emissions.isEmpty());
-    ASSERT_EQ(rig.sent.size(), 1u);
-    EXPECT_EQ(hex(rig.sent[0]), "08 86 01");
+    rig_.deliver(
+        publicVisits({ publicVisit(5, "Lobby", "G", 1), publicVisit(6, "Hall", "G", std::nullopt) }));
+    EXPECT_TRUE(rig_.recorder.emissions.isEmpty());
+    ASSERT_EQ(rig_.sent.size(), 1u);
+    EXPECT_EQ(hex(rig_.sent[0]), "08 86 01");
 
-    rig.deliver(privateVisits({ privateVisit(71, "Den", "tok") }));
+    rig_.deliver(privateVisits({ privateVisit(71, "Den", "tok") }));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5", "t6", "p71" } }));
-    EXPECT_EQ(rig.sent.size(), 1u); // the private half asks for nothing
+    EXPECT_EQ(rig_.sent.size(), 1u); // the private half asks for nothing
 }
 
 TEST_F(RecentlyVisitedRooms, ARepeatedPrivateHalfReplacesThePreviousPrivateRooms)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1), publicVisit(6, "Hall", "G", 2) }));
-    rig.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
-    rig.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
-    rig.deliver(privateVisits({}));
+    rig_.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1), publicVisit(6, "Hall", "G", 2) }));
+    rig_.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
+    rig_.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
+    rig_.deliver(privateVisits({}));
     EXPECT_EQ(reported(),
         (std::vector<std::vector<std::string>> {
             { "t5", "t6", "p71" }, { "t5", "t6", "p72" }, { "t5", "t6" } }));
@@ -628,32 +618,34 @@ TEST_F(RecentlyVisitedRooms, ARepeatedPrivateHalfReplacesThePreviousPrivateRooms
 
 TEST_F(RecentlyVisitedRooms, ANewPublicHalfStartsTheListAfresh)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
-    rig.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
-    rig.deliver(publicVisits({ publicVisit(9, "New", "G", 3) }));
-    rig.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
+    rig_.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
+    rig_.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
+    rig_.deliver(publicVisits({ publicVisit(9, "New", "G", 3) }));
+    rig_.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5", "p71" }, { "t9", "p72" } }));
-    EXPECT_EQ(rig.sent.size(), 2u);
+    EXPECT_EQ(rig_.sent.size(), 2u);
 }
 
 TEST_F(RecentlyVisitedRooms, ClearingTheServerListKeepsWhatTheGatewayHolds)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
-    rig.gateway.clearGroupsRecentlyVisited();
-    rig.deliver(privateVisits({}));
+    rig_.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
+    rig_.gateway.clearGroupsRecentlyVisited();
+    rig_.deliver(privateVisits({}));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5" } }));
 }
 
 TEST_F(RecentlyVisitedRooms, AMalformedPublicHalfAsksForNothingAndKeepsTheOldList)
 {
-    rig.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
-    rig.sent.clear();
+    rig_.deliver(publicVisits({ publicVisit(5, "Lobby", "G", 1) }));
+    rig_.sent.clear();
     SvrGetGroupRecentlyVisited broken;
     broken.add_rooms()->set_table_id(8); // name and rating are required
     broken.set_type(Svr_GetGroupRecentlyVisited);
-    rig.deliver(broken.SerializePartialAsString());
-    EXPECT_TRUE(rig.sent.empty());
-    EXPECT_TRUE(rig.recorder.emissions.isEmpty());
-    rig.deliver(privateVisits({}));
+    rig_.deliver(broken.SerializePartialAsString());
+    EXPECT_TRUE(rig_.sent.empty());
+    EXPECT_TRUE(rig_.recorder.emissions.isEmpty());
+    rig_.deliver(privateVisits({}));
     EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> { { "t5" } }));
 }
+
+} // namespace

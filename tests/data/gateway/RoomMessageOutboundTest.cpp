@@ -1,7 +1,8 @@
 // The bytes of the room text requests, compared byte for byte.
 
 #include "data/gateway/BvlibGateway.h"
-#include "tests/data/gateway/GatewayHarness.h"
+#include "tests/support/OutboundBytes.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,19 @@ using brevont::data::BvlibGateway;
 using brevont::domain::RoomId;
 using namespace std::string_literals;
 
-using gatewaytest::hex;
+using testsupport::hex;
+
+using RoomMessageRequest = testsupport::OutboundCase<BvlibGateway>;
+using RoomMessageRequests = testsupport::OutboundTest<BvlibGateway>;
 
 namespace {
 
-struct Case
-{
-    const char* label;
-    std::function<void(BvlibGateway&)> call;
-    std::string expected;
-};
-
 const RoomId kRoom = RoomId::fromGroupId(1234); // group id 1234 is the varint D2 09
 
-TEST(RoomMessageOutbound, EachOperationSendsExactlyItsBytes)
+std::vector<RoomMessageRequest> roomMessageRequests()
 {
     const std::string sticker = "<pembed id=\"12\" name=\"wave\"/>";
-    const std::vector<Case> cases {
+    return {
         { "status message", [](BvlibGateway& g) { g.groupStaticMessage(kRoom, QStringLiteral("Topic")); },
             "\x08\x3A\x10\xD2\x09\x1A\x05Topic"s },
         { "status message of a room without a group id",
@@ -88,21 +85,21 @@ TEST(RoomMessageOutbound, EachOperationSendsExactlyItsBytes)
             "\x08\xBE\x01\x10\x00\x1A\x13"s
             "9223372036854775807" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<std::string> sent;
-        BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-        c.call(gateway);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]), hex(c.expected));
-    }
 }
+
+TEST_P(RoomMessageRequests, SendsExactlyItsBytes)
+{
+    testsupport::expectSendsExactly(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RoomMessageRequests, ::testing::ValuesIn(roomMessageRequests()),
+    testsupport::rowNamedBy(&RoomMessageRequest::label));
 
 TEST(RoomMessageOutbound, StickerMarkupCarriesTheTextsAsGiven)
 {
-    std::vector<std::string> sent;
-    BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-    gateway.groupStickerMessage(kRoom, QStringLiteral("a b"), QString::fromUtf8("\xC3\xA9t\xC3\xA9"), 9);
+    const std::vector<std::string> sent = testsupport::bytesSentBy<BvlibGateway>([](BvlibGateway& g) {
+        g.groupStickerMessage(kRoom, QStringLiteral("a b"), QString::fromUtf8("\xC3\xA9t\xC3\xA9"), 9);
+    });
     ASSERT_EQ(sent.size(), 1u);
     const std::string markup = "<pembed id=\"a b\" name=\"\xC3\xA9t\xC3\xA9\"/>";
     EXPECT_NE(sent[0].find(markup), std::string::npos) << hex(sent[0]);

@@ -3,6 +3,7 @@
 
 #include "tests/data/gateway/GatewayHarness.h"
 
+#include "tests/support/RoomText.h"
 #include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
@@ -15,21 +16,10 @@
 #include <string>
 
 using namespace gatewaytest;
+using testsupport::roomText;
 using namespace brevont::domain;
 
 namespace {
-
-QString roomText(const RoomId& r)
-{
-    QStringList parts;
-    if (r.hasTableId())
-        parts << QStringLiteral("t%1").arg(r.tableId());
-    if (r.hasGroupId())
-        parts << QStringLiteral("g%1").arg(r.groupId());
-    if (r.hasPrivateId())
-        parts << QStringLiteral("p%1").arg(r.privateId());
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char('+'));
-}
 
 template <typename T> QString orDash(const std::optional<T>& v)
 {
@@ -38,7 +28,7 @@ template <typename T> QString orDash(const std::optional<T>& v)
     return QVariant::fromValue(*v).toString();
 }
 
-QString describe(const Emission& e)
+QString roomVideoEmissionText(const Emission& e)
 {
     QStringList out;
     for (const QVariant& v : e.args) {
@@ -62,27 +52,10 @@ QString describe(const Emission& e)
     return QString::fromLatin1(e.signal) + QLatin1Char('(') + out.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-InboundRow row(const char* label, int type, std::string bytes, const char* signal, const char* description)
+InboundRow roomVideoRow(
+    const char* label, int type, std::string bytes, const char* signal, const char* description)
 {
-    InboundRow r;
-    r.label = QString::fromLatin1(label);
-    r.type = type;
-    r.bytes = std::move(bytes);
-    if (signal) {
-        r.expected = { QByteArray(signal) };
-        const QString want = QString::fromUtf8(description);
-        r.check = [want](const QVector<Emission>& e) {
-            EXPECT_EQ(describe(e[0]).toStdString(), want.toStdString());
-        };
-    }
-    return r;
-}
-
-// An event that may lack required fields, as a faulty server could send it.
-template <typename M> std::string incompleteEventBytes(M message, SvrMsgType type)
-{
-    message.set_type(type);
-    return message.SerializePartialAsString();
+    return describedRow(label, type, std::move(bytes), &roomVideoEmissionText, signal, description);
 }
 
 std::string viewingStart(std::optional<int> viewingMode)
@@ -133,19 +106,19 @@ std::vector<InboundRow> roomVideoRows()
         { "viewing starts: no mode", std::nullopt, "videoViewingStarted(g12,34,media.example:x:1935,false)" },
     };
     for (const auto& m : modes)
-        rows.push_back(
-            row(m.label, Svr_VideoReceiveStart, viewingStart(m.mode), "videoViewingStarted", m.expected));
+        rows.push_back(roomVideoRow(
+            m.label, Svr_VideoReceiveStart, viewingStart(m.mode), "videoViewingStarted", m.expected));
 
     SvrVideoReceivePublisherMoved moved;
     moved.set_uid(34);
     moved.set_int_3(99);
     moved.set_endpoint_host("10.1.1.1");
     moved.set_endpoint_port(8443);
-    rows.push_back(row("viewed stream moved", Svr_VideoReceivePublisherMoved,
+    rows.push_back(roomVideoRow("viewed stream moved", Svr_VideoReceivePublisherMoved,
         eventBytes(moved, Svr_VideoReceivePublisherMoved), "videoMovedToAnotherEndpoint",
         "videoMovedToAnotherEndpoint(34,10.1.1.1:8443)"));
     SvrVideoReceivePublisherMoved bareMoved;
-    rows.push_back(row("viewed stream moved without fields", Svr_VideoReceivePublisherMoved,
+    rows.push_back(roomVideoRow("viewed stream moved without fields", Svr_VideoReceivePublisherMoved,
         eventBytes(bareMoved, Svr_VideoReceivePublisherMoved), "videoMovedToAnotherEndpoint",
         "videoMovedToAnotherEndpoint(0,:0)"));
 
@@ -154,36 +127,35 @@ std::vector<InboundRow> roomVideoRows()
     publish.set_uid(56);
     publish.set_endpoint_host("pub.host");
     publish.set_endpoint_port(-1);
-    rows.push_back(row("publishing starts", Svr_VideoPublishStart, eventBytes(publish, Svr_VideoPublishStart),
-        "videoPublishingStarted", "videoPublishingStarted(g12,56,pub.host:-1)"));
+    rows.push_back(
+        roomVideoRow("publishing starts", Svr_VideoPublishStart, eventBytes(publish, Svr_VideoPublishStart),
+            "videoPublishingStarted", "videoPublishingStarted(g12,56,pub.host:-1)"));
 
     SvrMsg stop;
-    rows.push_back(row("publishing stops", Svr_VideoPublishStop, eventBytes(stop, Svr_VideoPublishStop),
-        "videoPublishingStopped", "videoPublishingStopped()"));
+    rows.push_back(roomVideoRow("publishing stops", Svr_VideoPublishStop,
+        eventBytes(stop, Svr_VideoPublishStop), "videoPublishingStopped", "videoPublishingStopped()"));
 
-    rows.push_back(row("shared video with every field", Svr_YouTubeControl, youTube(true, true),
+    rows.push_back(roomVideoRow("shared video with every field", Svr_YouTubeControl, youTube(true, true),
         "youTubeControlDataReceived", "youTubeControlDataReceived(g12,abc,Song,1.5,true,4,77)"));
-    rows.push_back(row("shared video with only its id", Svr_YouTubeControl, youTube(true, false),
+    rows.push_back(roomVideoRow("shared video with only its id", Svr_YouTubeControl, youTube(true, false),
         "youTubeControlDataReceived", "youTubeControlDataReceived(g12,abc,-,-,-,-,-)"));
-    rows.push_back(row(
+    rows.push_back(roomVideoRow(
         "shared-video event without its video", Svr_YouTubeControl, youTube(false, false), nullptr, nullptr));
 
     SvrUserStartedViewingYou viewer;
     viewer.set_uid(77);
     viewer.set_int_3(1);
-    rows.push_back(row("a member views the own camera", Svr_UserStartedViewingYou,
+    rows.push_back(roomVideoRow("a member views the own camera", Svr_UserStartedViewingYou,
         eventBytes(viewer, Svr_UserStartedViewingYou), "memberStartedViewingYouReceived",
         "memberStartedViewingYouReceived(77)"));
     SvrUserStartedViewingYou incompleteViewer;
     incompleteViewer.set_uid(77);
-    rows.push_back(row("viewer event missing a required field", Svr_UserStartedViewingYou,
+    rows.push_back(roomVideoRow("viewer event missing a required field", Svr_UserStartedViewingYou,
         incompleteEventBytes(incompleteViewer, Svr_UserStartedViewingYou), nullptr, nullptr));
     return rows;
 }
 
-RegisterInboundRows registered(&roomVideoRows);
-
-} // namespace
+RegisterInboundRows roomVideoRowsRegistered(&roomVideoRows);
 
 // The rows again, on their own, so that this area can be run alone.
 
@@ -209,3 +181,5 @@ TEST(RoomVideoInbound, PublishingStopsWhateverThePayload)
         int(malformed.size()));
     EXPECT_TRUE(rig.recorder.emissions.isEmpty());
 }
+
+} // namespace

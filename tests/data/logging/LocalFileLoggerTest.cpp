@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
 TEST(LocalFileLogger, AppendsLinesToAnOwnerOnlyFile)
 {
     QTemporaryDir dir;
@@ -27,3 +29,5 @@ TEST(LocalFileLogger, AppendsLinesToAnOwnerOnlyFile)
     EXPECT_FALSE(broken.isOpen());
     broken.write(QtDebugMsg, "dropped"); // no crash
 }
+
+} // namespace

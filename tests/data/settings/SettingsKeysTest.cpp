@@ -2,6 +2,7 @@
 
 #include "data/settings/SettingsKeys.h"
 #include "data/settings/SettingsMigration.h"
+#include "tests/support/TestNames.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -56,6 +57,11 @@ struct KeyCase
     std::function<void(SettingsRepository&)> set; // null: no setter
     QVariant stored; // what get() returns after set()
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const std::vector<KeyCase>& keyCases()
 {
@@ -498,24 +504,45 @@ const std::vector<KeyCase>& keyCases()
     return cases;
 }
 
-class SettingsKeysTest : public ::testing::Test
+// Every test starts and ends without a settings file.
+template <typename Base> class SettingsFileFixture : public Base
 {
 protected:
     void SetUp() override { removeSettingsFile(); }
     void TearDown() override { removeSettingsFile(); }
 };
 
-TEST_F(SettingsKeysTest, CatalogueMatchesTheStoreTable)
+using SettingsKeysTest = SettingsFileFixture<::testing::Test>;
+using SettingsCatalogueKey = SettingsFileFixture<::testing::TestWithParam<KeyCase>>;
+
+TEST_P(SettingsCatalogueKey, MatchesTheStoreTable)
+{
+    const KeyCase& c = GetParam();
+    const SettingsKeyInfo& info = settingsKeyInfo(c.id);
+    EXPECT_EQ(info.key, QString::fromLatin1(c.key));
+    EXPECT_EQ(info.area, c.area);
+    EXPECT_FALSE(info.isGroup);
+}
+
+TEST_P(SettingsCatalogueKey, ReadsItsDefaultOnAFreshStore)
+{
+    const KeyCase& c = GetParam();
+    auto repo = makeRepository();
+    repo->setCurrentUserId(7);
+    const QVariant expected = c.id == SettingsKey::SettingsRevisionNumber
+        ? QVariant(SettingsMigration::kCurrentRevision)
+        : c.defaultValue;
+    EXPECT_TRUE(sameVariant(c.get(*repo), expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SettingsCatalogueKey, ::testing::ValuesIn(keyCases()),
+    testsupport::rowNamedBy(&KeyCase::name));
+
+TEST_F(SettingsKeysTest, EveryPlainKeyOfTheStoreTableIsInTheCatalogue)
 {
     QSet<int> covered;
-    for (const KeyCase& c : keyCases()) {
-        SCOPED_TRACE(c.name);
-        const SettingsKeyInfo& info = settingsKeyInfo(c.id);
-        EXPECT_EQ(info.key, QString::fromLatin1(c.key));
-        EXPECT_EQ(info.area, c.area);
-        EXPECT_FALSE(info.isGroup);
+    for (const KeyCase& c : keyCases())
         covered.insert(static_cast<int>(c.id));
-    }
     QSet<QString> physical;
     for (const SettingsKeyInfo& info : settingsKeyTable()) {
         // Every plain key has a getter under test; groups are covered by their own tests.
@@ -524,19 +551,6 @@ TEST_F(SettingsKeysTest, CatalogueMatchesTheStoreTable)
         const QString key = settingsPhysicalKey(info.area, info.key, 1);
         EXPECT_FALSE(physical.contains(key)) << "duplicate " << key.toStdString();
         physical.insert(key);
-    }
-}
-
-TEST_F(SettingsKeysTest, EveryKeyReadsItsDefaultOnAFreshStore)
-{
-    auto repo = makeRepository();
-    repo->setCurrentUserId(7);
-    for (const KeyCase& c : keyCases()) {
-        SCOPED_TRACE(c.name);
-        const QVariant expected = c.id == SettingsKey::SettingsRevisionNumber
-            ? QVariant(SettingsMigration::kCurrentRevision)
-            : c.defaultValue;
-        EXPECT_TRUE(sameVariant(c.get(*repo), expected));
     }
 }
 

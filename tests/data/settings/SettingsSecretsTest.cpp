@@ -2,6 +2,7 @@
 
 #include "data/settings/PasswordStore.h"
 #include "data/settings/SecretAccounts.h"
+#include "tests/support/LogCapture.h"
 
 #include <QUuid>
 
@@ -142,22 +143,12 @@ TEST(SettingsFileTest, FileIsPrivateToItsOwner)
     removeSettingsFile();
 }
 
-QString* capturedLog = nullptr;
-
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (capturedLog)
-        capturedLog->append(message + QLatin1Char('\n'));
-}
-
 // Without any secret service nothing secret is written anywhere and the caller is told. The bus
 // address is replaced in a fresh child process, before anything there talks to a bus.
 int checkWithoutSecretService()
 {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brevont-test-bus");
-    static QString log;
-    capturedLog = &log;
-    qInstallMessageHandler(captureLog);
+    testsupport::LogCapture capture;
     removeSettingsFile();
     auto repo = makeRepository();
     const QString password = QStringLiteral("no-service-secret");
@@ -177,8 +168,7 @@ int checkWithoutSecretService()
     if (settingsFileBytes().contains(password.toUtf8()))
         return 7;
     // The failure is logged, the secret is not.
-    qInstallMessageHandler(nullptr);
-    if (log.contains(password) || !log.contains(QStringLiteral("account:carl")))
+    if (capture.contains(password) || !capture.contains(QStringLiteral("account:carl")))
         return 8;
     return 0;
 }

@@ -2,43 +2,20 @@
 // service parses each one with the schema and records a violation for anything it cannot
 // accept (missing required field, undeclared type, malformed bytes).
 
-#include "core/session/FederatedSession.h"
-#include "core/session/SessionController.h"
-#include "core/session/SessionQos.h"
-#include "core/session/SessionState.h"
+#include "EndToEndFixture.h"
+
 #include "data/gateway/BvlibGateway.h"
-#include "testkit/EnginePump.h"
-#include "tests/core/session/FakeSessionSettings.h"
-#include "tests/support/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QSignalSpy>
 
 #include <map>
 #include <memory>
 
-namespace {
-
 using namespace brevont::domain;
 
-constexpr int kWaitMs = 15000;
-
-class NoQos : public core::SessionQos
-{
-public:
-    void setUserId(int) override { }
-    void setNickname(const QString&) override { }
-};
-
-class NoFederation : public core::FederatedSession
-{
-public:
-    LoginType loginType() const override { return LoginType::NicknamePassword; }
-    QString token() const override { return QString(); }
-};
+namespace {
 
 rooms::CreateRequest createRequest()
 {
@@ -49,56 +26,21 @@ rooms::CreateRequest createRequest()
     return r;
 }
 
-class GatewayRequestsEndToEnd : public sim::testing::SimFixture
+class GatewayRequestsEndToEnd : public e2etest::EndToEndClient
 {
 protected:
     void SetUp() override
     {
-        SimFixture::SetUp();
+        EndToEndClient::SetUp();
         if (HasFatalFailure())
             return;
-        pump = std::make_unique<testkit::EnginePump>();
-        gateway = std::make_shared<brevont::data::BvlibGateway>();
-        const QString engine = QDir(QCoreApplication::applicationDirPath()).filePath("bvlib_protobuf.dll");
-        ASSERT_TRUE(brevont::vesk::bvlib::BvlibWrapper::instance()->loadEngine(engine));
-        settings = std::make_shared<sessiontest::FakeSessionSettings>();
-        controller = std::make_unique<core::SessionController>(
-            settings.get(), &qos, gateway, std::make_shared<NoFederation>());
-        state = std::make_unique<core::SessionState>(controller.get());
-        QSignalSpy bootstrap(gateway.get(), &ServerGateway::bootstrapReceived);
-        StartupDataRequest request;
-        request.appVersion = QStringLiteral("1.0.0");
-        request.buildNumber = QStringLiteral("1");
-        request.installId = QStringLiteral("e2e-install");
-        request.bootstrapEndpoints = QStringList { QStringLiteral("https://bootstrap.invalid/") };
-        request.buildTime = QDateTime::currentDateTime();
-        gateway->startupData(request);
-        ASSERT_TRUE(bootstrap.wait(kWaitMs));
-        QSignalSpy loggedIn(state.get(), &core::SessionState::loggedIn);
-        controller->login(QStringLiteral("alice"), QStringLiteral("secret"), false);
-        ASSERT_TRUE(loggedIn.wait(kWaitMs));
+        signInAsAlice();
     }
-
-    void TearDown() override
-    {
-        state.reset();
-        controller.reset();
-        gateway.reset();
-        pump.reset();
-        SimFixture::TearDown();
-    }
-
-    std::unique_ptr<testkit::EnginePump> pump;
-    std::shared_ptr<brevont::data::BvlibGateway> gateway;
-    std::shared_ptr<sessiontest::FakeSessionSettings> settings;
-    NoQos qos;
-    std::unique_ptr<core::SessionController> controller;
-    std::unique_ptr<core::SessionState> state;
 };
 
 TEST_F(GatewayRequestsEndToEnd, EveryOperationSendsARequestTheServiceAccepts)
 {
-    brevont::data::BvlibGateway& g = *gateway;
+    brevont::data::BvlibGateway& g = *gateway_;
     // Sign-in sends some of these types itself: count only what the calls below add.
     std::map<int, int> before;
     for (const auto& r : sim().recorder().requests())
