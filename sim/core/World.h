@@ -9,20 +9,23 @@
 namespace sim {
 
 // A salted SHA-256 of a secret: the fixture never holds a password itself.
-struct SaltedHash {
-    QByteArray salt;   // raw bytes
+struct SaltedHash
+{
+    QByteArray salt; // raw bytes
     QByteArray sha256; // raw bytes; empty = no secret (nothing matches)
     bool matches(const QString& secret) const;
     bool isSet() const { return !sha256.isEmpty(); }
 };
 
-struct BotBehaviour {
-    QString imReply;       // "%1" = the text received
+struct BotBehaviour
+{
+    QString imReply; // "%1" = the text received
     QStringList roomLines; // said in turn in the rooms the bot sits in
-    int sayEveryMs = 0;    // 0 = silent
+    int sayEveryMs = 0; // 0 = silent
 };
 
-struct WorldUser {
+struct WorldUser
+{
     int uid = 0;
     QString nickname;
     QString email;
@@ -39,19 +42,22 @@ struct WorldUser {
     BotBehaviour bot;
 };
 
-struct WorldSubcategory {
+struct WorldSubcategory
+{
     int id = 0;
     QString name;
 };
 
-struct WorldCategory {
+struct WorldCategory
+{
     int id = 0;
     QString name;
     bool adult = false;
     QVector<WorldSubcategory> subcategories;
 };
 
-struct WorldLine {
+struct WorldLine
+{
     qint64 id = 0;
     int uid = 0;
     QString text;
@@ -59,7 +65,8 @@ struct WorldLine {
     QString color;
 };
 
-struct WorldRoom {
+struct WorldRoom
+{
     int tableId = 0;
     int groupId = 0;
     QString name;
@@ -74,11 +81,12 @@ struct WorldRoom {
     QString imageName;
     SaltedHash lockword;
     QVector<int> residents; // always present (bots, regulars)
-    QVector<int> talkers;   // who talks at start (reported by the audio side, not the chat side)
+    QVector<int> talkers; // who talks at start (reported by the audio side, not the chat side)
     QVector<WorldLine> history;
 };
 
-struct WorldConversation {
+struct WorldConversation
+{
     int low = 0; // smaller uid
     int high = 0;
     QVector<WorldLine> messages;
@@ -86,9 +94,12 @@ struct WorldConversation {
     int unreadHigh = 0;
 };
 
+class WorldPrivate;
+
 // The fixture: users, contacts, rooms, history, bots. Loaded once; the live parts (history
 // lines, message ids) are guarded so the relay and HTTP threads may share it.
-class World {
+class World
+{
 public:
     World();
     ~World();
@@ -125,8 +136,7 @@ public:
     static SaltedHash makeHash(const QString& secret, const QByteArray& salt);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<WorldPrivate> d;
 };
 
 } // namespace sim

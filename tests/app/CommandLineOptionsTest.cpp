@@ -1,10 +1,12 @@
 #include "app/CommandLineOptions.h"
+#include "tests/support/TestNames.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
-struct Case
+
+struct CommandLineCase
 {
     const char* name;
     QStringList args;
@@ -13,39 +15,52 @@ struct Case
     std::optional<QString> url;
     std::optional<QString> file;
 };
-} // namespace
 
-TEST(CommandLineOptions, ParsesForwardedAndOwnCommandLines)
+void PrintTo(const CommandLineCase& c, std::ostream* os)
 {
-    const QString self = QCoreApplication::applicationFilePath();
-    const std::vector<Case> cases = {
+    *os << c.name;
+}
+
+// Stands for the test program's own path, known only once the application exists.
+const QString kSelf = QStringLiteral("<self>");
+
+class CommandLines : public ::testing::TestWithParam<CommandLineCase>
+{
+};
+
+TEST_P(CommandLines, ParsesForwardedAndOwnCommandLines)
+{
+    const CommandLineCase& c = GetParam();
+    QStringList args = c.args;
+    args.replaceInStrings(kSelf, QCoreApplication::applicationFilePath());
+    CommandLineOptions o(args);
+    EXPECT_EQ(o.bypassRunGuard(), c.bypass);
+    EXPECT_EQ(o.minimized(), c.minimized);
+    EXPECT_EQ(o.url().has_value(), c.url.has_value());
+    if (c.url && o.url()) {
+        EXPECT_EQ(o.url()->toString(), *c.url);
+    }
+    EXPECT_EQ(o.openBrevontFile(), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLines,
+    ::testing::ValuesIn(std::vector<CommandLineCase> {
         { "empty list", {}, false, false, {}, {} },
-        { "own path first is skipped", { self, "--bypass-runguard" }, true, false, {}, {} },
+        { "own path first is skipped", { kSelf, "--bypass-runguard" }, true, false, {}, {} },
         { "no program name: first word is an argument", { "--minimized" }, false, true, {}, {} },
-        { "single-dash long option with =", { self, "-url=brevont://openroom?id=7" }, false, false,
+        { "single-dash long option with =", { kSelf, "-url=brevont://openroom?id=7" }, false, false,
             QString("brevont://openroom?id=7"), {} },
         { "double dash with separate value", { "--url", "brevont://profile?uid=3" }, false, false,
             QString("brevont://profile?uid=3"), {} },
         { "empty values count as absent", { "--url=", "--open-brevont-file=" }, false, false, {}, {} },
-        { "configuration file", { self, "--open-brevont-file", "/tmp/a b.brevontkv" }, false, false, {},
+        { "configuration file", { kSelf, "--open-brevont-file", "/tmp/a b.brevontkv" }, false, false, {},
             QString("/tmp/a b.brevontkv") },
         { "unknown option does not hide known ones",
             { "--no-such-thing", "--bypass-runguard", "--minimized" }, true, true, {}, {} },
         { "restart line", { "--bypass-runguard", "--open-brevont-file", "x.brevontkv" }, true, false, {},
             QString("x.brevontkv") },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CommandLineOptions o(c.args);
-        EXPECT_EQ(o.bypassRunGuard(), c.bypass);
-        EXPECT_EQ(o.minimized(), c.minimized);
-        EXPECT_EQ(o.url().has_value(), c.url.has_value());
-        if (c.url && o.url()) {
-            EXPECT_EQ(o.url()->toString(), *c.url);
-        }
-        EXPECT_EQ(o.openBrevontFile(), c.file);
-    }
-}
+    }),
+    testsupport::rowNamedBy(&CommandLineCase::name));
 
 TEST(CommandLineOptions, DebuggingPortIsBounded)
 {
@@ -54,3 +69,5 @@ TEST(CommandLineOptions, DebuggingPortIsBounded)
     EXPECT_FALSE(CommandLineOptions({ "--edge-remote-debugging-port=70000" }).edgeRemoteDebuggingPort());
     EXPECT_FALSE(CommandLineOptions({ "--edge-remote-debugging-port=x" }).edgeRemoteDebuggingPort());
 }
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
 TEST(RegistrationReminderTexts, EightTextsPerLanguageEnglishFallback)
 {
     const QStringList english = registrationReminderTexts(QLocale::English);
@@ -27,3 +29,5 @@ TEST(RegistrationReminderTexts, EightTextsPerLanguageEnglishFallback)
     EXPECT_EQ(registrationReminderTexts(QLocale::Spanish), english);
     EXPECT_EQ(registrationReminderTexts(QLocale::AnyLanguage), english);
 }
+
+} // namespace

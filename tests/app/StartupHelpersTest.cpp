@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace {
+
 TEST(StartupHelpers, ArgumentsAreUtf8WithProgramFirst)
 {
     char prog[] = "/opt/brevont";
@@ -80,3 +82,5 @@ TEST(StartupHelpers, AfterExitActionRunsOnceAndLastReplacementWins)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
+
+} // namespace

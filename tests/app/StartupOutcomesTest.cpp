@@ -16,17 +16,17 @@ class ProgramRun : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(home_.isValid());
         for (const char* sub : { "config", "data", "cache", "runtime" })
-            QDir().mkpath(home.filePath(sub));
+            QDir().mkpath(home_.filePath(sub));
         QFile::setPermissions(
-            home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile config(home.filePath("local.json"));
+            home_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile config(home_.filePath("local.json"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write(QString(R"({"client": {"qt_log_file": "%1"}})").arg(logPath()).toUtf8());
     }
 
-    QString logPath() const { return home.filePath("client.log"); }
+    QString logPath() const { return home_.filePath("client.log"); }
     QString log() const
     {
         QFile f(logPath());
@@ -37,12 +37,12 @@ protected:
     {
         auto p = std::make_unique<QProcess>();
         auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        env.insert("XDG_DATA_HOME", home_.filePath("data"));
+        env.insert("XDG_CACHE_HOME", home_.filePath("cache"));
+        env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("BREVONTKV_CONFIG_FILE_PATH", home.filePath("local.json"));
+        env.insert("BREVONTKV_CONFIG_FILE_PATH", home_.filePath("local.json"));
         env.remove("BREVONT_TRACER");
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
@@ -62,17 +62,17 @@ protected:
         ASSERT_TRUE(p.waitForFinished(15000));
     }
 
-    QTemporaryDir home;
+    QTemporaryDir home_;
 };
-
-} // namespace
 
 TEST_F(ProgramRun, SecondStartHandsItsArgumentsOverAndEnds)
 {
     auto first = start({});
     ASSERT_TRUE(waitForLog("[Startup] ready")) << log().toStdString();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QDir(home.filePath("runtime")).entryList(QDir::System).join(' ').contains("BREVONT-"); },
+        [&] {
+            return QDir(home_.filePath("runtime")).entryList(QDir::System).join(' ').contains("BREVONT-");
+        },
         15000));
 
     auto second = start({ "--url=brevont://openroom?id=7&token=S3CRET" });
@@ -105,3 +105,5 @@ TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
     quit(*first);
     EXPECT_EQ(first->exitCode(), 0);
 }
+
+} // namespace

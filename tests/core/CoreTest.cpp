@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace {
+
 TEST(Core, LifecycleAndSingleFill)
 {
     EXPECT_EQ(core::Core::instance(), nullptr);
@@ -27,3 +29,5 @@ TEST(Core, LifecycleAndSingleFill)
     EXPECT_FALSE(core::Core::instance()->isPublished());
     core::Core::destroy();
 }
+
+} // namespace

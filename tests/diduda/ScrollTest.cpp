@@ -29,7 +29,7 @@ std::unique_ptr<Scroll> makeVerticalBar(int height = 200)
 }
 
 // Mouse input through the widget's window, so presses, drags and releases take the real path.
-void pressAt(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+void pressScrollAt(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
     QWidget* window = widget->window();
     QTest::mousePress(window->windowHandle(), button, {}, widget->mapTo(window, pos));
@@ -41,7 +41,7 @@ void moveTo(QWidget* widget, QPoint pos)
     QTest::mouseMove(window->windowHandle(), widget->mapTo(window, pos));
 }
 
-void releaseAt(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+void releaseScrollAt(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
     QWidget* window = widget->window();
     QTest::mouseRelease(window->windowHandle(), button, {}, widget->mapTo(window, pos));
@@ -164,10 +164,10 @@ TEST(Scroll, DraggingMovesThePosition)
         bar->setRange(0, 100, 500);
         bar->setPosition(drag.startPosition);
         QSignalSpy spy(bar.get(), &Scroll::positionChanged);
-        pressAt(bar.get(), QPoint(8, drag.pressY));
+        pressScrollAt(bar.get(), QPoint(8, drag.pressY));
         for (int y : drag.moveYs)
             moveTo(bar.get(), QPoint(8, y));
-        releaseAt(bar.get(), QPoint(8, drag.moveYs.empty() ? drag.pressY : drag.moveYs.back()));
+        releaseScrollAt(bar.get(), QPoint(8, drag.moveYs.empty() ? drag.pressY : drag.moveYs.back()));
         EXPECT_EQ(emitted(spy), drag.signalLog);
 
         // After the release moves do nothing.
@@ -182,9 +182,9 @@ TEST(Scroll, RightButtonDoesNotDrag)
     bar->show();
     bar->setRange(0, 100, 500);
     QSignalSpy spy(bar.get(), &Scroll::positionChanged);
-    pressAt(bar.get(), QPoint(8, 150), Qt::RightButton);
+    pressScrollAt(bar.get(), QPoint(8, 150), Qt::RightButton);
     moveTo(bar.get(), QPoint(8, 170));
-    releaseAt(bar.get(), QPoint(8, 170), Qt::RightButton);
+    releaseScrollAt(bar.get(), QPoint(8, 170), Qt::RightButton);
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(bar->position(), 0);
 }
@@ -199,9 +199,9 @@ TEST(Scroll, HandleAsLongAsTheTrackKeepsAFinitePosition)
         bar->setRange(0, 10, 500);
         bar->setPosition(200);
         QSignalSpy spy(bar.get(), &Scroll::positionChanged);
-        pressAt(bar.get(), QPoint(8, height - 2));
+        pressScrollAt(bar.get(), QPoint(8, height - 2));
         moveTo(bar.get(), QPoint(8, 1));
-        releaseAt(bar.get(), QPoint(8, 1));
+        releaseScrollAt(bar.get(), QPoint(8, 1));
         EXPECT_TRUE(std::isfinite(Scroll::Impl::get(bar.get())->position));
         EXPECT_EQ(bar->position(), 200);
         EXPECT_EQ(spy.count(), 0);

@@ -2,6 +2,7 @@
 // fields fail the full parse, header views keep the rest, registries match the type enums.
 #include "tests/proto/MessageCatalog.h"
 #include "tests/proto/TypeRegistries.h"
+#include "tests/support/Hex.h"
 
 #include "AudioCommands.pb.h"
 #include "AudioEvents.pb.h"
@@ -14,26 +15,18 @@
 #include "VideoEvents.pb.h"
 
 #include <QByteArray>
-#include <google/protobuf/stubs/logging.h>
 #include <functional>
+#include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
 
 using google::protobuf::MessageLite;
+using testsupport::hex;
+using testsupport::unhex;
 
 namespace {
-
-std::string hex(const std::string& bytes)
-{
-    return QByteArray::fromStdString(bytes).toHex(' ').toUpper().toStdString();
-}
-
-std::string unhex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text)).toStdString();
-}
 
 std::string completeBytes(const MessageCase& c)
 {
@@ -53,20 +46,23 @@ struct HeaderView
     int (*type)(const MessageLite&);
 };
 
-template <typename H>
-HeaderView headerView()
+template <typename H> HeaderView headerView()
 {
-    return {[] { return std::unique_ptr<MessageLite>(new H); },
-            [](const MessageLite& m) { return static_cast<const H&>(m).has_type(); },
-            [](const MessageLite& m) { return static_cast<int>(static_cast<const H&>(m).type()); }};
+    return { [] { return std::unique_ptr<MessageLite>(new H); },
+        [](const MessageLite& m) { return static_cast<const H&>(m).has_type(); },
+        [](const MessageLite& m) { return static_cast<int>(static_cast<const H&>(m).type()); } };
 }
 
 const std::map<std::string, HeaderView>& headers()
 {
     static const std::map<std::string, HeaderView> views = {
-        {"SvrMsg", headerView<SvrMsg>()},     {"CliMsg", headerView<CliMsg>()},     {"AudioMsg", headerView<AudioMsg>()},
-        {"AudioEvt", headerView<AudioEvt>()}, {"VideoMsg", headerView<VideoMsg>()}, {"VideoEvt", headerView<VideoEvt>()},
-        {"QosMsg", headerView<QosMsg>()},
+        { "SvrMsg", headerView<SvrMsg>() },
+        { "CliMsg", headerView<CliMsg>() },
+        { "AudioMsg", headerView<AudioMsg>() },
+        { "AudioEvt", headerView<AudioEvt>() },
+        { "VideoMsg", headerView<VideoMsg>() },
+        { "VideoEvt", headerView<VideoEvt>() },
+        { "QosMsg", headerView<QosMsg>() },
     };
     return views;
 }
@@ -80,8 +76,15 @@ TEST(Schema, CatalogCoversEveryMessageOnce)
         ++perFile[c.schemaFile];
     }
     const std::map<std::string, int> expected = {
-        {"ChatShared", 1},     {"ServerEvents", 193}, {"ClientRequests", 127}, {"AudioCommands", 26}, {"AudioEvents", 22},
-        {"VideoCommands", 23}, {"VideoEvents", 19},   {"QosMessages", 8},      {"QosLogMessage", 1},
+        { "ChatShared", 1 },
+        { "ServerEvents", 193 },
+        { "ClientRequests", 127 },
+        { "AudioCommands", 26 },
+        { "AudioEvents", 22 },
+        { "VideoCommands", 23 },
+        { "VideoEvents", 19 },
+        { "QosMessages", 8 },
+        { "QosLogMessage", 1 },
     };
     EXPECT_EQ(perFile, expected);
 }
@@ -189,33 +192,34 @@ struct EnumFunctions
     const std::string& (*name)(int);
 };
 
-template <typename E, bool (*Valid)(int), const std::string& (*Name)(E)>
-EnumFunctions enumFunctions()
+template <typename E, bool (*Valid)(int), const std::string& (*Name)(E)> EnumFunctions enumFunctions()
 {
-    return {Valid, [](int v) -> const std::string& { return Name(static_cast<E>(v)); }};
+    return { Valid, [](int v) -> const std::string& { return Name(static_cast<E>(v)); } };
 }
 
 TEST(Schema, TypeRegistriesMatchTheEnumsOneForOne)
 {
     google::protobuf::LogSilencer quiet; // these parses are meant to fail
     const std::map<std::string, EnumFunctions> enumsByName = {
-        {"SvrMsgType", enumFunctions<SvrMsgType, SvrMsgType_IsValid, SvrMsgType_Name>()},
-        {"CliMsgType", enumFunctions<CliMsgType, CliMsgType_IsValid, CliMsgType_Name>()},
-        {"AudioMsgType", enumFunctions<AudioMsgType, AudioMsgType_IsValid, AudioMsgType_Name>()},
-        {"AudioEvtType", enumFunctions<AudioEvtType, AudioEvtType_IsValid, AudioEvtType_Name>()},
-        {"VideoMsgType", enumFunctions<VideoMsgType, VideoMsgType_IsValid, VideoMsgType_Name>()},
-        {"VideoEvtType", enumFunctions<VideoEvtType, VideoEvtType_IsValid, VideoEvtType_Name>()},
-        {"QosMsgType", enumFunctions<QosMsgType, QosMsgType_IsValid, QosMsgType_Name>()},
+        { "SvrMsgType", enumFunctions<SvrMsgType, SvrMsgType_IsValid, SvrMsgType_Name>() },
+        { "CliMsgType", enumFunctions<CliMsgType, CliMsgType_IsValid, CliMsgType_Name>() },
+        { "AudioMsgType", enumFunctions<AudioMsgType, AudioMsgType_IsValid, AudioMsgType_Name>() },
+        { "AudioEvtType", enumFunctions<AudioEvtType, AudioEvtType_IsValid, AudioEvtType_Name>() },
+        { "VideoMsgType", enumFunctions<VideoMsgType, VideoMsgType_IsValid, VideoMsgType_Name>() },
+        { "VideoEvtType", enumFunctions<VideoEvtType, VideoEvtType_IsValid, VideoEvtType_Name>() },
+        { "QosMsgType", enumFunctions<QosMsgType, QosMsgType_IsValid, QosMsgType_Name>() },
     };
     // The first value of each type enum, the default of every type field of its channel.
-    const std::map<std::string, int> firstValue = {{"SvrMsgType", 1},   {"CliMsgType", 1},   {"AudioMsgType", 1}, {"AudioEvtType", 1},
-                                                   {"VideoMsgType", 1}, {"VideoEvtType", 1}, {"QosMsgType", 1}};
+    const std::map<std::string, int> firstValue
+        = { { "SvrMsgType", 1 }, { "CliMsgType", 1 }, { "AudioMsgType", 1 }, { "AudioEvtType", 1 },
+              { "VideoMsgType", 1 }, { "VideoEvtType", 1 }, { "QosMsgType", 1 } };
     std::map<std::string, const MessageCase*> byName;
     for (const MessageCase& c : messageCatalog())
         byName[c.typeName] = &c;
 
-    const std::map<std::string, size_t> expectedSizes = {{"SvrMsgType", 160}, {"CliMsgType", 128}, {"AudioMsgType", 25}, {"AudioEvtType", 23},
-                                                         {"VideoMsgType", 22}, {"VideoEvtType", 19}, {"QosMsgType", 11}};
+    const std::map<std::string, size_t> expectedSizes
+        = { { "SvrMsgType", 160 }, { "CliMsgType", 128 }, { "AudioMsgType", 25 }, { "AudioEvtType", 23 },
+              { "VideoMsgType", 22 }, { "VideoEvtType", 19 }, { "QosMsgType", 11 } };
     ASSERT_EQ(typeRegistries().size(), enumsByName.size());
     for (const Registry& r : typeRegistries()) {
         SCOPED_TRACE(r.enumName);
@@ -255,12 +259,14 @@ TEST(Schema, TypeRegistriesMatchTheEnumsOneForOne)
             EXPECT_EQ(hex(again), hex(typeOnly));
             // The type field defaults to the enum's first value, never to the message's own number;
             // the log record's plain number defaults to 0.
-            EXPECT_EQ(c.typeOf(*c.make()), std::string(c.typeName) == "QosLogMessage" ? 0 : firstValue.at(r.enumName));
+            EXPECT_EQ(c.typeOf(*c.make()),
+                std::string(c.typeName) == "QosLogMessage" ? 0 : firstValue.at(r.enumName));
             if (c.header && std::string(c.typeName) != "QosLogMessage") {
                 auto header = headers().at(c.header).make();
                 ASSERT_TRUE(header->ParsePartialFromString(again));
                 EXPECT_EQ(headers().at(c.header).type(*header), row.number);
-                EXPECT_EQ(headers().at(c.header).type(*headers().at(c.header).make()), firstValue.at(r.enumName));
+                EXPECT_EQ(
+                    headers().at(c.header).type(*headers().at(c.header).make()), firstValue.at(r.enumName));
             }
         }
         // Nothing valid outside the table.

@@ -20,9 +20,15 @@ void useTemporaryHome()
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/brevont-test-XXXXXX"));
     homeDir = &dir;
     const QString root = dir.path();
-    const struct { const char* var; const char* sub; } folders[] = {
-        {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
-        {"XDG_CACHE_HOME", "cache"}, {"XDG_RUNTIME_DIR", "runtime"},
+    const struct
+    {
+        const char* var;
+        const char* sub;
+    } folders[] = {
+        { "XDG_CONFIG_HOME", "config" },
+        { "XDG_DATA_HOME", "data" },
+        { "XDG_CACHE_HOME", "cache" },
+        { "XDG_RUNTIME_DIR", "runtime" },
     };
     for (const auto& f : folders) {
         const QString path = root + QLatin1Char('/') + QLatin1String(f.sub);

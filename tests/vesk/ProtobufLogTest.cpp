@@ -1,4 +1,5 @@
 #include "vesk/ProtobufLog.h"
+#include "tests/support/LogCapture.h"
 
 #include "ServerEvents.pb.h"
 
@@ -10,45 +11,20 @@
 
 namespace {
 
-struct Captured
-{
-    QtMsgType type;
-    QString text;
-};
-
-std::vector<Captured>* g_captured = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (g_captured)
-        g_captured->push_back({type, text});
-}
-
 class ProtobufLogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        g_captured = &captured;
-        previous = qInstallMessageHandler(capture);
-    }
-    void TearDown() override
-    {
-        brevont::vesk::removeProtobufLogHandler();
-        qInstallMessageHandler(previous);
-        g_captured = nullptr;
-    }
+    void TearDown() override { brevont::vesk::removeProtobufLogHandler(); }
 
     int protobufLines() const
     {
         int n = 0;
-        for (const Captured& c : captured)
-            n += c.text.startsWith(QLatin1String("protobuf: ")) ? 1 : 0;
+        for (const QString& line : log_.messages())
+            n += line.startsWith(QLatin1String("protobuf: ")) ? 1 : 0;
         return n;
     }
 
-    std::vector<Captured> captured;
-    QtMessageHandler previous = nullptr;
+    testsupport::LogCapture log_;
 };
 
 TEST_F(ProtobufLogTest, FailedParseIsReportedAsCritical)
@@ -57,24 +33,28 @@ TEST_F(ProtobufLogTest, FailedParseIsReportedAsCritical)
     SvrMsg header;
     ASSERT_FALSE(header.ParseFromString(std::string())); // lacks its required type
 
-    ASSERT_EQ(captured.size(), 1u);
+    const auto captured = log_.records();
+    ASSERT_EQ(captured.size(), 1);
     EXPECT_EQ(captured[0].type, QtCriticalMsg);
-    EXPECT_TRUE(captured[0].text.startsWith(QLatin1String("protobuf: Can't parse message of type \"SvrMsg\"")))
-        << captured[0].text.toStdString();
+    EXPECT_TRUE(
+        captured[0].message.startsWith(QLatin1String("protobuf: Can't parse message of type \"SvrMsg\"")))
+        << captured[0].message.toStdString();
 }
 
 TEST_F(ProtobufLogTest, WarningsGoToQWarning)
 {
     brevont::vesk::installProtobufLogHandler();
     GOOGLE_LOG(WARNING) << "odd input";
-    ASSERT_EQ(captured.size(), 1u);
+    const auto captured = log_.records();
+    ASSERT_EQ(captured.size(), 1);
     EXPECT_EQ(captured[0].type, QtWarningMsg);
-    EXPECT_EQ(captured[0].text, QStringLiteral("protobuf: odd input"));
+    EXPECT_EQ(captured[0].message, QStringLiteral("protobuf: odd input"));
 }
 
 TEST_F(ProtobufLogTest, FloodIsCappedPerWindowAndCounted)
 {
-    auto clock = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::time_point{});
+    auto clock
+        = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::time_point {});
     brevont::vesk::ProtobufLogLimits limits;
     limits.linesPerWindow = 3;
     limits.window = std::chrono::seconds(10);
@@ -89,7 +69,8 @@ TEST_F(ProtobufLogTest, FloodIsCappedPerWindowAndCounted)
     *clock += std::chrono::seconds(10);
     header.ParseFromString(std::string());
     ASSERT_EQ(protobufLines(), 4);
-    EXPECT_TRUE(captured.back().text.endsWith(QLatin1String("(5 earlier lines suppressed)"))) << captured.back().text.toStdString();
+    const QString last = log_.messages().last();
+    EXPECT_TRUE(last.endsWith(QLatin1String("(5 earlier lines suppressed)"))) << last.toStdString();
 }
 
 TEST_F(ProtobufLogTest, RemovingRestoresTheRuntimeHandler)

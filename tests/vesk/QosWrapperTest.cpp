@@ -2,6 +2,7 @@
 // die of its signal, after the engine's dump ran (or did not) as expected.
 #include "EngineTestSupport.h"
 
+#include "tests/support/TestNames.h"
 #include "vesk/qos/CrashHooks.h"
 #include "vesk/qos/QosWrapper.h"
 
@@ -110,58 +111,139 @@ struct CrashCase
     int engineDumps;
 };
 
-TEST(QosCrashHooks, EveryCrashEndsTheProcessByItsSignalAfterAtMostOneDump)
+void PrintTo(const CrashCase& c, std::ostream* os)
 {
-    const CrashCase cases[] = {
-        { "raised SIGSEGV", [] { loadQos("echo"); std::raise(SIGSEGV); }, SIGSEGV, 1 },
-        { "real null write", [] { loadQos("echo"); segfault(); }, SIGSEGV, 1 },
-        { "SIGFPE", [] { loadQos("echo"); std::raise(SIGFPE); }, SIGFPE, 1 },
-        { "SIGBUS", [] { loadQos("echo"); std::raise(SIGBUS); }, SIGBUS, 1 },
-        { "abort", [] { loadQos("echo"); std::abort(); }, SIGABRT, 1 },
-        // terminate dumps, then aborts; the abort hook must not dump a second time.
-        { "uncaught exception", [] { loadQos("echo"); std::terminate(); }, SIGABRT, 1 },
-        { "not loaded", [] { brevont::vesk::qos::createQosWrapper(); std::raise(SIGSEGV); }, SIGSEGV, 0 },
-        { "init refused", [] { loadQos("init_false"); std::raise(SIGSEGV); }, SIGSEGV, 0 },
-        { "engine without dump", [] { loadQos("no_qos_dump"); segfault(); }, SIGSEGV, 0 },
-        { "after destroy", [] { loadQos("echo"); brevont::vesk::qos::destroyQosWrapper(); segfault(); }, SIGSEGV, 0 },
-        // SIGTERM asks the program to quit; it is no crash and keeps its own meaning.
-        { "SIGTERM", [] { loadQos("echo"); std::raise(SIGTERM); }, SIGTERM, 0 },
-    };
-    for (const CrashCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const ChildOutcome out = runInChild(c.body);
-        EXPECT_TRUE(out.signalled) << "exit code " << out.exitCode << "\n" << out.stderrText;
-        EXPECT_EQ(out.signal, c.signal) << out.stderrText;
-        EXPECT_EQ(countOf(out.stderrText, engineDump), c.engineDumps) << out.stderrText;
-    }
+    *os << c.what;
 }
 
-TEST(QosCrashHooks, TheDumpReceivesTheSignalNumberOrZeroForTerminate)
+class QosCrash : public ::testing::TestWithParam<CrashCase>
 {
-    struct Case
-    {
-        const char* what;
-        std::function<void()> crash;
-        int signal;
-        const char* line;
-    };
-    const Case cases[] = {
+};
+
+TEST_P(QosCrash, EndsTheProcessByItsSignalAfterAtMostOneDump)
+{
+    const CrashCase& c = GetParam();
+    const ChildOutcome out = runInChild(c.body);
+    EXPECT_TRUE(out.signalled) << "exit code " << out.exitCode << "\n" << out.stderrText;
+    EXPECT_EQ(out.signal, c.signal) << out.stderrText;
+    EXPECT_EQ(countOf(out.stderrText, engineDump), c.engineDumps) << out.stderrText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, QosCrash,
+    ::testing::ValuesIn(std::vector<CrashCase> {
+        { "raised SIGSEGV",
+            [] {
+                loadQos("echo");
+                std::raise(SIGSEGV);
+            },
+            SIGSEGV, 1 },
+        { "real null write",
+            [] {
+                loadQos("echo");
+                segfault();
+            },
+            SIGSEGV, 1 },
+        { "SIGFPE",
+            [] {
+                loadQos("echo");
+                std::raise(SIGFPE);
+            },
+            SIGFPE, 1 },
+        { "SIGBUS",
+            [] {
+                loadQos("echo");
+                std::raise(SIGBUS);
+            },
+            SIGBUS, 1 },
+        { "abort",
+            [] {
+                loadQos("echo");
+                std::abort();
+            },
+            SIGABRT, 1 },
+        // terminate dumps, then aborts; the abort hook must not dump a second time.
+        { "uncaught exception",
+            [] {
+                loadQos("echo");
+                std::terminate();
+            },
+            SIGABRT, 1 },
+        { "not loaded",
+            [] {
+                brevont::vesk::qos::createQosWrapper();
+                std::raise(SIGSEGV);
+            },
+            SIGSEGV, 0 },
+        { "init refused",
+            [] {
+                loadQos("init_false");
+                std::raise(SIGSEGV);
+            },
+            SIGSEGV, 0 },
+        { "engine without dump",
+            [] {
+                loadQos("no_qos_dump");
+                segfault();
+            },
+            SIGSEGV, 0 },
+        { "after destroy",
+            [] {
+                loadQos("echo");
+                brevont::vesk::qos::destroyQosWrapper();
+                segfault();
+            },
+            SIGSEGV, 0 },
+        // SIGTERM asks the program to quit; it is no crash and keeps its own meaning.
+        { "SIGTERM",
+            [] {
+                loadQos("echo");
+                std::raise(SIGTERM);
+            },
+            SIGTERM, 0 },
+    }),
+    testsupport::rowNamedBy(&CrashCase::what));
+
+struct CrashDumpCase
+{
+    const char* what;
+    std::function<void()> crash;
+    int signal;
+    const char* line;
+};
+
+void PrintTo(const CrashDumpCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class QosCrashDump : public ::testing::TestWithParam<CrashDumpCase>
+{
+};
+
+std::vector<CrashDumpCase> crashDumpCases()
+{
+    return {
         { "SIGSEGV", [] { segfault(); }, SIGSEGV, "dump argument 11" },
         { "SIGILL", [] { std::raise(SIGILL); }, SIGILL, "dump argument 04" },
         { "terminate", [] { std::terminate(); }, SIGABRT, "dump argument 00" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const ChildOutcome out = runInChild([&] {
-            loadQos("echo");
-            brevont::vesk::qos::setCrashDumpFunction(&recordingDump);
-            c.crash();
-        });
-        EXPECT_EQ(out.signal, c.signal) << out.stderrText;
-        EXPECT_EQ(countOf(out.stderrText, c.line), 1) << out.stderrText;
-        EXPECT_EQ(countOf(out.stderrText, "dump argument"), 1) << out.stderrText;
-    }
 }
+
+TEST_P(QosCrashDump, ReceivesTheSignalNumberOrZeroForTerminate)
+{
+    const CrashDumpCase& c = GetParam();
+    const ChildOutcome out = runInChild([&] {
+        loadQos("echo");
+        brevont::vesk::qos::setCrashDumpFunction(&recordingDump);
+        c.crash();
+    });
+    EXPECT_EQ(out.signal, c.signal) << out.stderrText;
+    EXPECT_EQ(countOf(out.stderrText, c.line), 1) << out.stderrText;
+    EXPECT_EQ(countOf(out.stderrText, "dump argument"), 1) << out.stderrText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, QosCrashDump, ::testing::ValuesIn(crashDumpCases()),
+    testsupport::rowNamedBy(&CrashDumpCase::what));
 
 class QosWrapperTest : public ::testing::Test
 {
@@ -170,79 +252,116 @@ protected:
     void TearDown() override { brevont::vesk::qos::destroyQosWrapper(); }
 };
 
-TEST_F(QosWrapperTest, LoadSendAndDoneArgument)
+struct DoneArgumentCase
 {
-    struct Case
-    {
-        const char* what;
-        std::function<void(QosWrapper*)> configure;
-        const char* doneLine;
-    };
-    const Case cases[] = {
-        { "default", [](QosWrapper*) {}, "done qos 1000" },
-        { "set", [](QosWrapper* w) { w->setDoneArgument(250); }, "done qos 250" },
-        { "set twice", [](QosWrapper* w) { w->setDoneTimeout(5); w->setDoneArgument(7000); }, "done qos 7000" },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const ChildOutcome out = runInChild([&] {
-            CallsFile calls;
-            brevont::vesk::qos::createQosWrapper();
-            QosWrapper* w = QosWrapper::instance();
-            bool ok = !w->sendMessage("\x08\x01");
-            ok = w->loadEngine(contractEngine("echo")) && ok;
-            ok = !w->loadEngine(contractEngine("echo")) && ok;
-            ok = w->sendMessage("\x08\x01") && ok;
-            c.configure(w);
-            brevont::vesk::qos::destroyQosWrapper();
-            ok = QosWrapper::instance() == nullptr && ok;
-            const QStringList lines = calls.lines();
-            ok = lines == QStringList({ QStringLiteral("init qos true"), QLatin1String(c.doneLine) }) && ok;
-            if (!ok)
-                std::fputs("unexpected calls or results\n", stderr);
-            ::_exit(ok ? 0 : 1);
-        });
-        EXPECT_FALSE(out.signalled);
-        EXPECT_EQ(out.exitCode, 0) << out.stderrText;
-    }
+    const char* what;
+    std::function<void(QosWrapper*)> configure;
+    const char* doneLine;
+};
+
+void PrintTo(const DoneArgumentCase& c, std::ostream* os)
+{
+    *os << c.what;
 }
 
-TEST_F(QosWrapperTest, FailedLoadsSendNothingAndAreNeverToldDone)
+class QosDoneArgument : public QosWrapperTest, public ::testing::WithParamInterface<DoneArgumentCase>
 {
-    struct Case
-    {
-        const char* what;
-        QString file;
-        bool loads;
-        QStringList calls;
+};
+
+std::vector<DoneArgumentCase> doneArgumentCases()
+{
+    return {
+        { "default", [](QosWrapper*) {}, "done qos 1000" },
+        { "set", [](QosWrapper* w) { w->setDoneArgument(250); }, "done qos 250" },
+        { "set twice",
+            [](QosWrapper* w) {
+                w->setDoneTimeout(5);
+                w->setDoneArgument(7000);
+            },
+            "done qos 7000" },
     };
-    const Case cases[] = {
-        { "missing file", QDir::temp().filePath(QStringLiteral("no-such-qos.dll")), false, {} },
-        { "init refuses", contractEngine("init_false"), false, { QStringLiteral("init qos false") } },
-        { "message entry point missing", contractEngine("no_message"), false, {} },
-        { "dump missing is fine", contractEngine("no_qos_dump"), true,
-          { QStringLiteral("init qos true"), QStringLiteral("done qos 1000") } },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // Run in a child: a successful load installs process-wide hooks.
-        const ChildOutcome out = runInChild([&] {
-            CallsFile calls;
-            brevont::vesk::qos::createQosWrapper();
-            QosWrapper* w = QosWrapper::instance();
-            bool ok = w->loadEngine(c.file) == c.loads;
-            ok = w->sendMessage("\x08\x01") == c.loads && ok;
-            brevont::vesk::qos::destroyQosWrapper();
-            QStringList qosLines;
-            for (const QString& line : calls.lines()) {
-                if (line.contains(QLatin1String(" qos")))
-                    qosLines << line;
-            }
-            ok = qosLines == c.calls && ok;
-            ::_exit(ok ? 0 : 1);
-        });
-        EXPECT_EQ(out.exitCode, 0) << out.stderrText;
-    }
 }
+
+TEST_P(QosDoneArgument, LoadSendAndDoneArgument)
+{
+    const DoneArgumentCase& c = GetParam();
+    const ChildOutcome out = runInChild([&] {
+        CallsFile calls;
+        brevont::vesk::qos::createQosWrapper();
+        QosWrapper* w = QosWrapper::instance();
+        bool ok = !w->sendMessage("\x08\x01");
+        ok = w->loadEngine(contractEngine("echo")) && ok;
+        ok = !w->loadEngine(contractEngine("echo")) && ok;
+        ok = w->sendMessage("\x08\x01") && ok;
+        c.configure(w);
+        brevont::vesk::qos::destroyQosWrapper();
+        ok = QosWrapper::instance() == nullptr && ok;
+        const QStringList lines = calls.lines();
+        ok = lines == QStringList({ QStringLiteral("init qos true"), QLatin1String(c.doneLine) }) && ok;
+        if (!ok)
+            std::fputs("unexpected calls or results\n", stderr);
+        ::_exit(ok ? 0 : 1);
+    });
+    EXPECT_FALSE(out.signalled);
+    EXPECT_EQ(out.exitCode, 0) << out.stderrText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, QosDoneArgument, ::testing::ValuesIn(doneArgumentCases()),
+    testsupport::rowNamedBy(&DoneArgumentCase::what));
+
+struct FailedLoadCase
+{
+    const char* what;
+    const char* engine; // a contract engine, or nullptr for a file that does not exist
+    bool loads;
+    QStringList calls;
+};
+
+void PrintTo(const FailedLoadCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class QosFailedLoad : public QosWrapperTest, public ::testing::WithParamInterface<FailedLoadCase>
+{
+};
+
+std::vector<FailedLoadCase> failedLoadCases()
+{
+    return {
+        { "missing file", nullptr, false, {} },
+        { "init refuses", "init_false", false, { QStringLiteral("init qos false") } },
+        { "message entry point missing", "no_message", false, {} },
+        { "dump missing is fine", "no_qos_dump", true,
+            { QStringLiteral("init qos true"), QStringLiteral("done qos 1000") } },
+    };
+}
+
+TEST_P(QosFailedLoad, SendsNothingAndIsNeverToldDone)
+{
+    const FailedLoadCase& c = GetParam();
+    // Run in a child: a successful load installs process-wide hooks.
+    const ChildOutcome out = runInChild([&] {
+        CallsFile calls;
+        brevont::vesk::qos::createQosWrapper();
+        QosWrapper* w = QosWrapper::instance();
+        const QString file
+            = c.engine ? contractEngine(c.engine) : QDir::temp().filePath(QStringLiteral("no-such-qos.dll"));
+        bool ok = w->loadEngine(file) == c.loads;
+        ok = w->sendMessage("\x08\x01") == c.loads && ok;
+        brevont::vesk::qos::destroyQosWrapper();
+        QStringList qosLines;
+        for (const QString& line : calls.lines()) {
+            if (line.contains(QLatin1String(" qos")))
+                qosLines << line;
+        }
+        ok = qosLines == c.calls && ok;
+        ::_exit(ok ? 0 : 1);
+    });
+    EXPECT_EQ(out.exitCode, 0) << out.stderrText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, QosFailedLoad, ::testing::ValuesIn(failedLoadCases()),
+    testsupport::rowNamedBy(&FailedLoadCase::what));
 
 } // namespace

@@ -24,7 +24,9 @@ class FrameListener : public IVideoDataListener
 {
 public:
     FrameListener(std::string name, std::vector<std::string>* log, std::mutex* logMutex)
-        : m_name(std::move(name)), m_log(log), m_logMutex(logMutex)
+        : name_(std::move(name))
+        , log_(log)
+        , logMutex_(logMutex)
     {
     }
 
@@ -32,8 +34,8 @@ public:
     {
         thread = std::this_thread::get_id();
         {
-            std::lock_guard<std::mutex> lock(*m_logMutex);
-            m_log->push_back(m_name + ":" + std::string(reinterpret_cast<const char*>(data), size));
+            std::lock_guard<std::mutex> lock(*logMutex_);
+            log_->push_back(name_ + ":" + std::string(reinterpret_cast<const char*>(data), size));
         }
         ++calls;
         if (whileHandling)
@@ -45,9 +47,9 @@ public:
     std::thread::id thread;
 
 private:
-    std::string m_name;
-    std::vector<std::string>* m_log;
-    std::mutex* m_logMutex;
+    std::string name_;
+    std::vector<std::string>* log_;
+    std::mutex* logMutex_;
 };
 
 class VideoFramePath : public ::testing::Test
@@ -56,90 +58,95 @@ protected:
     void SetUp() override
     {
         brevont::vesk::video::createZulxvideoWrapper();
-        wrapper = ZulxvideoWrapper::instance();
-        QObject::connect(wrapper, &ZulxvideoWrapper::serverEventArrived, [this](VeskEvent*) { ++events; });
-        QObject::connect(wrapper, &ZulxvideoWrapper::serverEventArrived, qApp,
-                         [w = wrapper](VeskEvent* e) { QCoreApplication::postEvent(w, e); }, Qt::QueuedConnection);
+        wrapper_ = ZulxvideoWrapper::instance();
+        QObject::connect(wrapper_, &ZulxvideoWrapper::serverEventArrived, [this](VeskEvent*) { ++events_; });
+        QObject::connect(
+            wrapper_, &ZulxvideoWrapper::serverEventArrived, qApp,
+            [w = wrapper_](VeskEvent* e) { QCoreApplication::postEvent(w, e); }, Qt::QueuedConnection);
     }
     void TearDown() override { brevont::vesk::video::destroyZulxvideoWrapper(); }
 
     static std::string frame(const std::string& pixels)
     {
-        return VideoChannel::message(VIEWER_NEXT_FRAME, false) + "\x1a" + char(pixels.size()) + pixels; // field 3
+        return VideoChannel::message(VIEWER_NEXT_FRAME, false) + "\x1a" + char(pixels.size())
+            + pixels; // field 3
     }
 
-    ZulxvideoWrapper* wrapper = nullptr;
-    std::atomic<int> events { 0 };
-    std::mutex frameLogMutex;
-    std::vector<std::string> frameLog;
-    std::vector<Delivery> messageLog;
+    ZulxvideoWrapper* wrapper_ = nullptr;
+    std::atomic<int> events_ { 0 };
+    std::mutex frameLogMutex_;
+    std::vector<std::string> frameLog_;
+    std::vector<Delivery> messageLog_;
 };
 
 TEST_F(VideoFramePath, FramesGoToEveryFrameListenerOnTheEngineThreadWithoutAnEvent)
 {
-    FrameListener first("first", &frameLog, &frameLogMutex);
-    FrameListener second("second", &frameLog, &frameLogMutex);
-    RecordingListener<brevont::vesk::video::IMessageListener> listener("msg", { VIEWER_NEXT_FRAME }, &messageLog);
-    wrapper->addVideoDataListener(&first);
-    wrapper->addFrameListener(&second);
-    wrapper->addListener(&listener);
-    ASSERT_TRUE(wrapper->loadEngine(contractEngine("echo")));
+    FrameListener first("first", &frameLog_, &frameLogMutex_);
+    FrameListener second("second", &frameLog_, &frameLogMutex_);
+    RecordingListener<brevont::vesk::video::IMessageListener> listener(
+        "msg", { VIEWER_NEXT_FRAME }, &messageLog_);
+    wrapper_->addVideoDataListener(&first);
+    wrapper_->addFrameListener(&second);
+    wrapper_->addListener(&listener);
+    ASSERT_TRUE(wrapper_->loadEngine(contractEngine("echo")));
 
     const std::string f = frame("YYYYUV");
-    ASSERT_TRUE(wrapper->sendMessage(f));
+    ASSERT_TRUE(wrapper_->sendMessage(f));
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.calls.load() == 1; }, 5000));
     {
-        std::lock_guard<std::mutex> lock(frameLogMutex);
-        EXPECT_EQ(frameLog, (std::vector<std::string> { "first:" + f, "second:" + f }));
+        std::lock_guard<std::mutex> lock(frameLogMutex_);
+        EXPECT_EQ(frameLog_, (std::vector<std::string> { "first:" + f, "second:" + f }));
     }
     EXPECT_NE(first.thread, std::this_thread::get_id());
     QCoreApplication::processEvents();
-    EXPECT_EQ(events.load(), 0);
-    EXPECT_TRUE(messageLog.empty());
+    EXPECT_EQ(events_.load(), 0);
+    EXPECT_TRUE(messageLog_.empty());
 
-    wrapper->removeVideoDataListener(&first);
-    wrapper->removeVideoDataListener(&second);
-    wrapper->removeListener(&listener);
+    wrapper_->removeVideoDataListener(&first);
+    wrapper_->removeVideoDataListener(&second);
+    wrapper_->removeListener(&listener);
 }
 
 TEST_F(VideoFramePath, NotificationsNobodyActsOnAreDroppedOnTheEngineThread)
 {
-    const int dropped[] = { VIEWER_BUFFERING, VIEWER_NEXT_FRAME_MARKER, VIEWER_PLAYING, PUBLISHER_AUTHENTICATED };
+    const int dropped[]
+        = { VIEWER_BUFFERING, VIEWER_NEXT_FRAME_MARKER, VIEWER_PLAYING, PUBLISHER_AUTHENTICATED };
     std::vector<int> wanted(std::begin(dropped), std::end(dropped));
     wanted.push_back(VIEWER_LOST_VIDEO);
-    RecordingListener<brevont::vesk::video::IMessageListener> listener("msg", wanted, &messageLog);
-    wrapper->addListener(&listener);
+    RecordingListener<brevont::vesk::video::IMessageListener> listener("msg", wanted, &messageLog_);
+    wrapper_->addListener(&listener);
 
     std::thread engine([&] {
         for (int type : dropped)
             callEngineCallback(&brevont::vesk::video::onVideoEngineMessage, VideoChannel::message(type));
-        callEngineCallback(&brevont::vesk::video::onVideoEngineMessage, VideoChannel::message(VIEWER_LOST_VIDEO));
+        callEngineCallback(
+            &brevont::vesk::video::onVideoEngineMessage, VideoChannel::message(VIEWER_LOST_VIDEO));
     });
     engine.join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messageLog.empty(); }, 5000));
-    EXPECT_EQ(events.load(), 1);
-    ASSERT_EQ(messageLog.size(), 1u);
-    EXPECT_EQ(messageLog[0].type, VIEWER_LOST_VIDEO);
-    wrapper->removeListener(&listener);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messageLog_.empty(); }, 5000));
+    EXPECT_EQ(events_.load(), 1);
+    ASSERT_EQ(messageLog_.size(), 1u);
+    EXPECT_EQ(messageLog_[0].type, VIEWER_LOST_VIDEO);
+    wrapper_->removeListener(&listener);
 }
 
 TEST_F(VideoFramePath, AFrameListenerAddedTwiceIsCalledTwiceAndRemovedAtOnce)
 {
-    FrameListener listener("l", &frameLog, &frameLogMutex);
-    wrapper->addVideoDataListener(&listener);
-    wrapper->addVideoDataListener(&listener);
+    FrameListener listener("l", &frameLog_, &frameLogMutex_);
+    wrapper_->addVideoDataListener(&listener);
+    wrapper_->addVideoDataListener(&listener);
     const std::string f = frame("px");
     callEngineCallback(&brevont::vesk::video::onVideoEngineMessage, f);
     EXPECT_EQ(listener.calls.load(), 2);
 
-    wrapper->removeVideoDataListener(&listener);
+    wrapper_->removeVideoDataListener(&listener);
     callEngineCallback(&brevont::vesk::video::onVideoEngineMessage, f);
     EXPECT_EQ(listener.calls.load(), 2);
 }
 
 TEST_F(VideoFramePath, RemovalWaitsForTheFrameBeingHandedOut)
 {
-    FrameListener listener("l", &frameLog, &frameLogMutex);
+    FrameListener listener("l", &frameLog_, &frameLogMutex_);
     std::promise<void> entered;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
@@ -149,13 +156,13 @@ TEST_F(VideoFramePath, RemovalWaitsForTheFrameBeingHandedOut)
         released.wait();
         left = true;
     };
-    wrapper->addVideoDataListener(&listener);
+    wrapper_->addVideoDataListener(&listener);
 
     std::thread engine([&] { callEngineCallback(&brevont::vesk::video::onVideoEngineMessage, frame("px")); });
     entered.get_future().wait();
 
     auto removal = std::async(std::launch::async, [&] {
-        wrapper->removeVideoDataListener(&listener);
+        wrapper_->removeVideoDataListener(&listener);
         return left.load();
     });
     // The frame is still being handed out, so removal must not finish yet.
@@ -170,32 +177,32 @@ TEST_F(VideoFramePath, RemovalWaitsForTheFrameBeingHandedOut)
 
 TEST_F(VideoFramePath, NoFrameReachesARemovedListenerWhileTwoEngineThreadsSend)
 {
-    FrameListener removed("removed", &frameLog, &frameLogMutex);
-    FrameListener kept("kept", &frameLog, &frameLogMutex);
+    FrameListener removed("removed", &frameLog_, &frameLogMutex_);
+    FrameListener kept("kept", &frameLog_, &frameLogMutex_);
     std::atomic<bool> isRemoved { false };
     std::atomic<int> lateCalls { 0 };
     removed.whileHandling = [&] {
         if (isRemoved)
             ++lateCalls;
     };
-    wrapper->addVideoDataListener(&removed);
-    wrapper->addVideoDataListener(&kept);
-    ASSERT_TRUE(wrapper->loadEngine(contractEngine("two_threads")));
-    ASSERT_TRUE(wrapper->sendMessage(frame("px")));
+    wrapper_->addVideoDataListener(&removed);
+    wrapper_->addVideoDataListener(&kept);
+    ASSERT_TRUE(wrapper_->loadEngine(contractEngine("two_threads")));
+    ASSERT_TRUE(wrapper_->sendMessage(frame("px")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return removed.calls.load() > 200; }, 5000));
 
-    wrapper->removeVideoDataListener(&removed);
+    wrapper_->removeVideoDataListener(&removed);
     isRemoved = true;
     const int keptBefore = kept.calls.load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return kept.calls.load() > keptBefore + 200; }, 5000));
     EXPECT_EQ(lateCalls.load(), 0);
     {
-        std::lock_guard<std::mutex> lock(frameLogMutex);
-        frameLog.clear();
-        frameLog.shrink_to_fit();
+        std::lock_guard<std::mutex> lock(frameLogMutex_);
+        frameLog_.clear();
+        frameLog_.shrink_to_fit();
     }
     brevont::vesk::video::destroyZulxvideoWrapper(); // done joins the engine threads
-    wrapper = nullptr;
+    wrapper_ = nullptr;
 }
 
 } // namespace

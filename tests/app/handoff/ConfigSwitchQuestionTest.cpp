@@ -16,6 +16,11 @@ struct AnswerCase
     bool expected;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ConfigSwitchQuestion : public ::testing::TestWithParam<AnswerCase>
 {
 };

@@ -1,4 +1,5 @@
 #include "HandOffTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include "app/handoff/FileOpenHandler.h"
 
@@ -7,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-using handofftest::LogCapture;
 using handofftest::Recorder;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -19,6 +20,11 @@ struct FileOpenCase
     bool answer;
     QStringList expected;
 };
+
+void PrintTo(const FileOpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FileOpenEvents : public ::testing::TestWithParam<FileOpenCase>
 {

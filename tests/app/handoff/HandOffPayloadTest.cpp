@@ -55,6 +55,11 @@ struct DecodeCase
     QStringList expected;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DecodeArguments : public ::testing::TestWithParam<DecodeCase>
 {
 };

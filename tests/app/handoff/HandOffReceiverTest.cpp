@@ -1,4 +1,5 @@
 #include "HandOffTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include "app/handoff/HandOffPayload.h"
 #include "app/handoff/HandOffReceiver.h"
@@ -12,8 +13,8 @@
 
 using handoff::encodeArguments;
 using handoff::HandOffReceiver;
-using handofftest::LogCapture;
 using handofftest::Recorder;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -24,37 +25,37 @@ class HandOffReceiverTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        name = handofftest::uniqueServerName();
-        receiver = std::make_unique<HandOffReceiver>(name);
-        ASSERT_TRUE(receiver->isListening());
+        name_ = handofftest::uniqueServerName();
+        receiver_ = std::make_unique<HandOffReceiver>(name_);
+        ASSERT_TRUE(receiver_->isListening());
     }
 
     void attach()
     {
-        receiver->setBringToFront([this] { recorder.calls << QStringLiteral("front"); });
-        receiver->setRequestHandler(recorder.handler());
+        receiver_->setBringToFront([this] { recorder_.calls << QStringLiteral("front"); });
+        receiver_->setRequestHandler(recorder_.handler());
     }
 
-    void deliver(const QStringList& arguments) { receiver->onHandOffData(1, encodeArguments(arguments)); }
+    void deliver(const QStringList& arguments) { receiver_->onHandOffData(1, encodeArguments(arguments)); }
 
-    QString name;
-    Recorder recorder;
-    std::unique_ptr<HandOffReceiver> receiver;
+    QString name_;
+    Recorder recorder_;
+    std::unique_ptr<HandOffReceiver> receiver_;
 };
 
 TEST_F(HandOffReceiverTest, RaisesTheWindowThenSwitchesConfigurationThenRunsTheDeepLink)
 {
     attach();
-    recorder.answer = true;
-    QSignalSpy received(receiver.get(), &HandOffReceiver::dataReceived);
+    recorder_.answer = true;
+    QSignalSpy received(receiver_.get(), &HandOffReceiver::dataReceived);
     const QStringList arguments { program, QStringLiteral("--url"), QStringLiteral("brevont://join/42"),
         QStringLiteral("--open-brevont-file"), QStringLiteral("/tmp/dev.json") };
 
-    ASSERT_TRUE(duzi::ipc::sendMessage(name, encodeArguments(arguments)));
+    ASSERT_TRUE(duzi::ipc::sendMessage(name_, encodeArguments(arguments)));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 4; }, 5000))
-        << recorder.calls.join(' ').toStdString();
-    EXPECT_EQ(recorder.calls,
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder_.calls.size() >= 4; }, 5000))
+        << recorder_.calls.join(' ').toStdString();
+    EXPECT_EQ(recorder_.calls,
         (QStringList { QStringLiteral("front"), QStringLiteral("ask:/tmp/dev.json"),
             QStringLiteral("config:/tmp/dev.json"), QStringLiteral("link:brevont://join/42") }));
     ASSERT_EQ(received.count(), 1);
@@ -65,15 +66,15 @@ TEST_F(HandOffReceiverTest, WindowComesUpInsideTheSignalAndTheActionsInALaterTur
 {
     attach();
     QStringList seenDuringSignal;
-    QObject::connect(receiver.get(), &HandOffReceiver::dataReceived, receiver.get(),
-        [&] { seenDuringSignal = recorder.calls; });
+    QObject::connect(receiver_.get(), &HandOffReceiver::dataReceived, receiver_.get(),
+        [&] { seenDuringSignal = recorder_.calls; });
 
     ASSERT_TRUE(
-        duzi::ipc::sendMessage(name, encodeArguments({ program, QStringLiteral("--url=brevont://home") })));
+        duzi::ipc::sendMessage(name_, encodeArguments({ program, QStringLiteral("--url=brevont://home") })));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder_.calls.size() >= 2; }, 5000));
     EXPECT_EQ(seenDuringSignal, QStringList { QStringLiteral("front") });
-    EXPECT_EQ(recorder.calls.last(), QStringLiteral("link:brevont://home"));
+    EXPECT_EQ(recorder_.calls.last(), QStringLiteral("link:brevont://home"));
 }
 
 TEST_F(HandOffReceiverTest, UndecodablePayloadOnlyRaisesTheWindow)
@@ -87,29 +88,29 @@ TEST_F(HandOffReceiverTest, UndecodablePayloadOnlyRaisesTheWindow)
                                                    "00000002"
                                                    "002d");
 
-    ASSERT_TRUE(duzi::ipc::sendMessage(name, payload));
+    ASSERT_TRUE(duzi::ipc::sendMessage(name_, payload));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.text().contains("(decoded)"); }, 5000));
-    EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("front") });
+    EXPECT_EQ(recorder_.calls, QStringList { QStringLiteral("front") });
     EXPECT_TRUE(log.text().contains("Received data from LocalServer: 16 bytes"));
     EXPECT_TRUE(log.text().contains("Received data from LocalServer (decoded): ()"));
 }
 
 TEST_F(HandOffReceiverTest, CommandLinesArrivingBeforeTheServicesAreHeldNotLost)
 {
-    QSignalSpy received(receiver.get(), &HandOffReceiver::dataReceived);
+    QSignalSpy received(receiver_.get(), &HandOffReceiver::dataReceived);
     ASSERT_TRUE(duzi::ipc::sendMessage(
-        name, encodeArguments({ program, QStringLiteral("--url"), QStringLiteral("brevont://join/1") })));
+        name_, encodeArguments({ program, QStringLiteral("--url"), QStringLiteral("brevont://join/1") })));
     ASSERT_TRUE(duzi::ipc::sendMessage(
-        name, encodeArguments({ program, QStringLiteral("--url"), QStringLiteral("brevont://join/2") })));
+        name_, encodeArguments({ program, QStringLiteral("--url"), QStringLiteral("brevont://join/2") })));
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(recorder.calls.isEmpty());
+    EXPECT_TRUE(recorder_.calls.isEmpty());
 
     attach();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 4; }, 5000));
-    EXPECT_EQ(recorder.calls,
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder_.calls.size() >= 4; }, 5000));
+    EXPECT_EQ(recorder_.calls,
         (QStringList { QStringLiteral("front"), QStringLiteral("link:brevont://join/1"),
             QStringLiteral("front"), QStringLiteral("link:brevont://join/2") }));
 }
@@ -121,6 +122,11 @@ struct QuestionCase
     QStringList expected;
 };
 
+void PrintTo(const QuestionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ConfigFileQuestion : public HandOffReceiverTest, public ::testing::WithParamInterface<QuestionCase>
 {
 };
@@ -128,9 +134,9 @@ class ConfigFileQuestion : public HandOffReceiverTest, public ::testing::WithPar
 TEST_P(ConfigFileQuestion, SwitchesOnlyWhenTheUserAgrees)
 {
     attach();
-    recorder.answer = GetParam().answer;
+    recorder_.answer = GetParam().answer;
     deliver({ program, QStringLiteral("--open-brevont-file"), QStringLiteral("/home/u/evil.json") });
-    EXPECT_EQ(recorder.calls, GetParam().expected);
+    EXPECT_EQ(recorder_.calls, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConfigFileQuestion,
@@ -153,7 +159,7 @@ TEST(HandOffReceiverQuestion, WithoutAQuestionNothingIsSwitched)
 
 TEST_F(HandOffReceiverTest, CommandLineArrivingDuringTheQuestionWaitsItsTurn)
 {
-    Recorder& r = recorder;
+    Recorder& r = recorder_;
     auto actions = r.actions();
     bool nested = false;
     actions.confirmConfigFile = [&](const QString& path) {
@@ -166,7 +172,7 @@ TEST_F(HandOffReceiverTest, CommandLineArrivingDuringTheQuestionWaitsItsTurn)
         }
         return true;
     };
-    receiver->setRequestHandler(std::make_shared<const handoff::ExternalRequestHandler>(actions));
+    receiver_->setRequestHandler(std::make_shared<const handoff::ExternalRequestHandler>(actions));
 
     deliver({ program, QStringLiteral("--open-brevont-file"), QStringLiteral("/tmp/a.json"),
         QStringLiteral("--url"), QStringLiteral("brevont://join/1") });
@@ -179,19 +185,19 @@ TEST_F(HandOffReceiverTest, CommandLineArrivingDuringTheQuestionWaitsItsTurn)
 
 TEST_F(HandOffReceiverTest, ReceiverDestroyedDuringTheQuestionStopsCleanly)
 {
-    auto actions = recorder.actions();
+    auto actions = recorder_.actions();
     actions.confirmConfigFile = [this](const QString&) {
-        receiver.reset();
+        receiver_.reset();
         return true;
     };
-    receiver->setRequestHandler(std::make_shared<const handoff::ExternalRequestHandler>(actions));
-    HandOffReceiver* raw = receiver.get();
+    receiver_->setRequestHandler(std::make_shared<const handoff::ExternalRequestHandler>(actions));
+    HandOffReceiver* raw = receiver_.get();
     raw->onHandOffData(1,
         encodeArguments({ program, QStringLiteral("--open-brevont-file=/tmp/a.json"),
             QStringLiteral("--url=brevont://join/1") }));
-    EXPECT_FALSE(receiver);
+    EXPECT_FALSE(receiver_);
     // The switch itself still happens (the user said yes); the rest of the command line does not.
-    EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("config:/tmp/a.json") });
+    EXPECT_EQ(recorder_.calls, QStringList { QStringLiteral("config:/tmp/a.json") });
 }
 
 struct SignInCase
@@ -202,20 +208,25 @@ struct SignInCase
     bool executed;
 };
 
+void PrintTo(const SignInCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ForwardedSignInLink : public HandOffReceiverTest, public ::testing::WithParamInterface<SignInCase>
 {
 };
 
 TEST_P(ForwardedSignInLink, RunsOnlyWhileThatSignInIsAwaited)
 {
-    recorder.awaitedWords = GetParam().awaited;
+    recorder_.awaitedWords = GetParam().awaited;
     attach();
     const QString url = QString::fromUtf8(GetParam().url);
     deliver({ program, QStringLiteral("--url"), url });
     const QStringList expected = GetParam().executed
         ? QStringList { QStringLiteral("link:") + QUrl(url, QUrl::TolerantMode).toString() }
         : QStringList {};
-    EXPECT_EQ(recorder.calls, expected);
+    EXPECT_EQ(recorder_.calls, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, ForwardedSignInLink,
@@ -236,16 +247,16 @@ INSTANTIATE_TEST_SUITE_P(Words, ForwardedSignInLink,
 
 TEST_F(HandOffReceiverTest, LogsHoldNoTokenOrArgumentValues)
 {
-    recorder.awaitedWords = QStringList { QStringLiteral("login") };
-    recorder.answer = false;
+    recorder_.awaitedWords = QStringList { QStringLiteral("login") };
+    recorder_.answer = false;
     attach();
     LogCapture log;
     const QStringList arguments { program, QStringLiteral("--open-brevont-file=/home/u/SECRET-path.json"),
         QStringLiteral("--url"), QStringLiteral("brevont://login/SECRET-TOKEN?token=SECRET-VALUE&uid=7"),
         QStringLiteral("brevont://ctk?token=SECRET-CTK") };
 
-    ASSERT_TRUE(duzi::ipc::sendMessage(name, encodeArguments(arguments)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.calls.size() >= 3; }, 5000));
+    ASSERT_TRUE(duzi::ipc::sendMessage(name_, encodeArguments(arguments)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder_.calls.size() >= 3; }, 5000));
 
     const QString text = log.text();
     EXPECT_FALSE(text.contains(QLatin1String("SECRET"))) << text.toStdString();
@@ -254,7 +265,7 @@ TEST_F(HandOffReceiverTest, LogsHoldNoTokenOrArgumentValues)
         "\"--url\", \"brevont://login?token&uid\", \"brevont://ctk?token\")")))
         << text.toStdString();
     // The token did reach the executor, which needs it.
-    EXPECT_TRUE(recorder.calls.last().contains(QLatin1String("SECRET-VALUE")));
+    EXPECT_TRUE(recorder_.calls.last().contains(QLatin1String("SECRET-VALUE")));
 }
 
 } // namespace

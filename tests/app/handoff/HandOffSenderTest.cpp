@@ -1,4 +1,5 @@
 #include "HandOffTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include "app/handoff/HandOffReceiver.h"
 #include "app/handoff/HandOffSender.h"
@@ -12,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-using handofftest::LogCapture;
 using handofftest::Recorder;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -79,6 +80,11 @@ struct ChildCase
     const char* name;
     bool serverBeforeChild;
 };
+
+void PrintTo(const ChildCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SecondProcess : public ::testing::TestWithParam<ChildCase>
 {

@@ -37,18 +37,6 @@ struct Recorder
     }
 };
 
-// Collects every Qt message while alive.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    QString text() const;
-
-private:
-    QtMessageHandler previous_;
-};
-
 // A server name no other test uses, inside the test's private runtime folder.
 QString uniqueServerName();
 

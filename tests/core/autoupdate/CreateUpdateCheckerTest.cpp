@@ -11,6 +11,8 @@
 
 using namespace core::autoupdate;
 
+namespace {
+
 TEST(CreateUpdateChecker, NeverInstallsAndDropsARecordNotSignedWithTheBuiltInKey)
 {
     QTemporaryDir dir;
@@ -31,3 +33,5 @@ TEST(CreateUpdateChecker, NeverInstallsAndDropsARecordNotSignedWithTheBuiltInKey
     EXPECT_TRUE(QFile::exists(path));
     store.clear();
 }
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "core/autoupdate/NetworkFeedFetcher.h"
+#include "tests/support/TestNames.h"
 
 #include <QHostAddress>
 #include <QSignalSpy>
@@ -54,50 +55,65 @@ QByteArray response(const QByteArray& status, const QByteArray& body, bool withL
     return r + "\r\n" + body;
 }
 
-} // namespace
+struct FeedResponseCase
+{
+    const char* name;
+    QByteArray response;
+    bool ok;
+};
 
-TEST(NetworkFeedFetcher, ReadsBoundedFeedsOnly)
+void PrintTo(const FeedResponseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NetworkFeedResponse : public ::testing::TestWithParam<FeedResponseCase>
+{
+};
+
+std::vector<FeedResponseCase> feedResponseCases()
 {
     const qint64 bound = 1024;
     const QByteArray small(1000, 'a');
     const QByteArray large(200000, 'b');
-    const struct
-    {
-        const char* name;
-        QByteArray response;
-        bool ok;
-    } cases[] = {
+    return {
         { "small feed", response("200 OK", small, true), true },
         { "exactly the bound", response("200 OK", QByteArray(int(bound), 'c'), true), true },
         { "announced too large", response("200 OK", large, true), false },
         { "too large without a length", response("200 OK", large, false), false },
         { "not found", response("404 Not Found", small, true), false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        OneAnswerServer server(c.response);
-        NetworkFeedFetcher fetcher(bound);
-        int calls = 0;
-        bool ok = false;
-        QByteArray body;
-        QObject done;
-        QSignalSpy spy(&done, &QObject::objectNameChanged);
-        fetcher.fetcher()(server.url(), [&](bool success, const QByteArray& bytes) {
-            ++calls;
-            ok = success;
-            body = bytes;
-            done.setObjectName(QStringLiteral("done"));
-        });
-        ASSERT_TRUE(spy.wait(10000));
-        EXPECT_EQ(ok, c.ok);
-        EXPECT_EQ(calls, 1);
-        if (c.ok) {
-            EXPECT_EQ(body, c.response.mid(c.response.indexOf("\r\n\r\n") + 4));
-        } else {
-            EXPECT_TRUE(body.isEmpty());
-        }
+}
+
+TEST_P(NetworkFeedResponse, IsReadOnlyWhenBounded)
+{
+    const FeedResponseCase& c = GetParam();
+    const qint64 bound = 1024;
+    OneAnswerServer server(c.response);
+    NetworkFeedFetcher fetcher(bound);
+    int calls = 0;
+    bool ok = false;
+    QByteArray body;
+    QObject done;
+    QSignalSpy spy(&done, &QObject::objectNameChanged);
+    fetcher.fetcher()(server.url(), [&](bool success, const QByteArray& bytes) {
+        ++calls;
+        ok = success;
+        body = bytes;
+        done.setObjectName(QStringLiteral("done"));
+    });
+    ASSERT_TRUE(spy.wait(10000));
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(calls, 1);
+    if (c.ok) {
+        EXPECT_EQ(body, c.response.mid(c.response.indexOf("\r\n\r\n") + 4));
+    } else {
+        EXPECT_TRUE(body.isEmpty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Responses, NetworkFeedResponse, ::testing::ValuesIn(feedResponseCases()),
+    testsupport::rowNamedBy(&FeedResponseCase::name));
 
 TEST(NetworkFeedFetcher, FailsOnceTheFetcherIsGone)
 {
@@ -114,3 +130,5 @@ TEST(NetworkFeedFetcher, FailsOnceTheFetcherIsGone)
     EXPECT_TRUE(called);
     EXPECT_FALSE(ok);
 }
+
+} // namespace

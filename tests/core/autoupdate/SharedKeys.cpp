@@ -1,5 +1,7 @@
 #include "SharedKeys.h"
 
+#include <QCryptographicHash>
+
 namespace autoupdatetest {
 
 const TestSigningKey& releaseKey()
@@ -12,6 +14,11 @@ const TestSigningKey& otherKey()
 {
     static const TestSigningKey key = TestSigningKey::generate(2048);
     return key;
+}
+
+QString hexSha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace autoupdatetest

@@ -1,7 +1,6 @@
 #include "TestSigningKey.h"
 #include "TestSigningKey_p.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -13,7 +12,7 @@
 namespace autoupdatetest {
 
 TestSigningKey::TestSigningKey()
-    : d(std::make_unique<TestSigningKeyPrivate>())
+    : d_(std::make_unique<TestSigningKeyPrivate>())
 {
 }
 TestSigningKey::~TestSigningKey() = default;
@@ -26,20 +25,20 @@ TestSigningKey TestSigningKey::generate(int bits, const char* type)
     const bool rsa = QByteArray(type) == "RSA";
     EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(rsa ? EVP_PKEY_RSA : EVP_PKEY_ED25519, nullptr);
     if (ctx && EVP_PKEY_keygen_init(ctx) == 1 && (!rsa || EVP_PKEY_CTX_set_rsa_keygen_bits(ctx, bits) == 1))
-        EVP_PKEY_keygen(ctx, &result.d->key);
+        EVP_PKEY_keygen(ctx, &result.d_->key);
     EVP_PKEY_CTX_free(ctx);
     return result;
 }
 
 bool TestSigningKey::isValid() const
 {
-    return d && d->key;
+    return d_ && d_->key;
 }
 
 QByteArray TestSigningKey::publicDer() const
 {
     unsigned char* out = nullptr;
-    const int length = i2d_PUBKEY(d->key, &out);
+    const int length = i2d_PUBKEY(d_->key, &out);
     if (length <= 0)
         return {};
     QByteArray result(reinterpret_cast<const char*>(out), length);
@@ -50,7 +49,7 @@ QByteArray TestSigningKey::publicDer() const
 QByteArray TestSigningKey::publicPem() const
 {
     BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_PUBKEY(bio, d->key);
+    PEM_write_bio_PUBKEY(bio, d_->key);
     char* data = nullptr;
     const long length = BIO_get_mem_data(bio, &data);
     QByteArray result(data, int(length));
@@ -64,7 +63,7 @@ QByteArray TestSigningKey::sign(const QByteArray& message) const
     EVP_PKEY_CTX* pctx = nullptr;
     size_t length = 0;
     QByteArray signature;
-    if (EVP_DigestSignInit(ctx, &pctx, EVP_sha256(), nullptr, d->key) == 1
+    if (EVP_DigestSignInit(ctx, &pctx, EVP_sha256(), nullptr, d_->key) == 1
         && EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) > 0
         && EVP_DigestSignUpdate(ctx, message.constData(), size_t(message.size())) == 1
         && EVP_DigestSignFinal(ctx, nullptr, &length) == 1) {
@@ -76,11 +75,6 @@ QByteArray TestSigningKey::sign(const QByteArray& message) const
     }
     EVP_MD_CTX_free(ctx);
     return signature;
-}
-
-QString hexSha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 QByteArray signedFeed(

@@ -28,11 +28,8 @@ public:
     QByteArray sign(const QByteArray& message) const;
 
 private:
-    std::unique_ptr<TestSigningKeyPrivate> d;
+    std::unique_ptr<TestSigningKeyPrivate> d_;
 };
-
-// SHA-256 of bytes, lower-case hex, as feeds and records carry it.
-QString hexSha256(const QByteArray& bytes);
 
 // A feed object signed over "version\nsha256" with key.
 QByteArray signedFeed(const TestSigningKey& key, const QString& version, const QString& sha256,

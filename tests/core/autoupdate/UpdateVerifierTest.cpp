@@ -3,7 +3,9 @@
 #include "core/autoupdate/BuiltInUpdateKey.h"
 #include "core/autoupdate/PendingUpdateStore.h"
 #include "core/autoupdate/UpdateVerifier.h"
+#include "tests/support/TestNames.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,16 +79,41 @@ QByteArray padded(int totalSize)
     return json;
 }
 
-} // namespace
-
-TEST(UpdateVerifier, AcceptsOnlyAnIntactFeedSignedWithTheKeyForANewerVersion)
+// The public key of a freshly made key pair, which must have been made.
+QByteArray validPublicDer(const TestSigningKey& key)
 {
-    const struct
-    {
-        const char* name;
-        std::function<QByteArray()> feed;
-        bool accepted;
-    } cases[] = {
+    EXPECT_TRUE(key.isValid());
+    return key.publicDer();
+}
+
+// Larger than one read chunk and not a multiple of it.
+QByteArray severalReadChunks()
+{
+    QByteArray content;
+    for (int i = 0; i < 200000; ++i)
+        content.append(char(i * 7));
+    return content;
+}
+
+struct FeedCase
+{
+    const char* name;
+    std::function<QByteArray()> feed;
+    bool accepted;
+};
+
+void PrintTo(const FeedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UpdateFeed : public ::testing::TestWithParam<FeedCase>
+{
+};
+
+std::vector<FeedCase> feedCases()
+{
+    return {
         { "signed, newer", [] { return signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash); },
             true },
         { "newer by the last number",
@@ -137,16 +164,25 @@ TEST(UpdateVerifier, AcceptsOnlyAnIntactFeedSignedWithTheKeyForANewerVersion)
         { "JSON array", [] { return QByteArray("[1,2,3]"); }, false },
         { "empty", [] { return QByteArray(); }, false },
     };
+}
+
+TEST_P(UpdateFeed, IsAcceptedOnlyIntactSignedAndNewer)
+{
+    const FeedCase& c = GetParam();
     const UpdateVerifier verifier = verifierFor(releaseKey());
     ASSERT_TRUE(verifier.hasValidKey());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QString error;
-        const auto offer = verifier.parseFeed(c.feed(), &error);
-        EXPECT_EQ(offer.has_value(), c.accepted) << error.toStdString();
-        EXPECT_EQ(error.isEmpty(), c.accepted);
-    }
+    QString error;
+    const auto offer = verifier.parseFeed(c.feed(), &error);
+    EXPECT_EQ(offer.has_value(), c.accepted) << error.toStdString();
+    EXPECT_EQ(error.isEmpty(), c.accepted);
+}
 
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, UpdateFeed, ::testing::ValuesIn(feedCases()), testsupport::rowNamedBy(&FeedCase::name));
+
+TEST(UpdateVerifier, AcceptedFeedGivesVersionHashAndAddress)
+{
+    const UpdateVerifier verifier = verifierFor(releaseKey());
     const auto offer
         = verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash));
     ASSERT_TRUE(offer);
@@ -155,37 +191,54 @@ TEST(UpdateVerifier, AcceptsOnlyAnIntactFeedSignedWithTheKeyForANewerVersion)
     EXPECT_EQ(offer->url, QUrl(QStringLiteral("https://updates.example.com/setup.exe")));
 }
 
-TEST(UpdateVerifier, LoadsOnlyAnRsaPublicKeyOfAtLeast2048Bits)
+struct KeyCase
 {
-    const TestSigningKey small = TestSigningKey::generate(1024);
-    const TestSigningKey edwards = TestSigningKey::generate(0, "ED25519");
-    ASSERT_TRUE(small.isValid());
-    ASSERT_TRUE(edwards.isValid());
-    const struct
-    {
-        const char* name;
-        QByteArray key;
-        bool usable;
-    } cases[] = {
-        { "DER", releaseKey().publicDer(), true },
-        { "PEM", releaseKey().publicPem(), true },
-        { "built-in", builtInUpdatePublicKey(), true },
-        { "DER with trailing bytes", releaseKey().publicDer() + QByteArray("\x00", 1), false },
-        { "DER cut short", releaseKey().publicDer().chopped(1), false },
-        { "1024-bit RSA", small.publicDer(), false },
-        { "not RSA", edwards.publicDer(), false },
-        { "garbage", QByteArray("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n"), false },
-        { "empty", QByteArray(), false },
+    const char* name;
+    std::function<QByteArray()> key; // made when the row runs: keys are made on first use
+    bool usable;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UpdateKey : public ::testing::TestWithParam<KeyCase>
+{
+};
+
+std::vector<KeyCase> keyCases()
+{
+    return {
+        { "DER", [] { return releaseKey().publicDer(); }, true },
+        { "PEM", [] { return releaseKey().publicPem(); }, true },
+        { "built-in", [] { return builtInUpdatePublicKey(); }, true },
+        { "DER with trailing bytes", [] { return releaseKey().publicDer() + QByteArray("\x00", 1); }, false },
+        { "DER cut short", [] { return releaseKey().publicDer().chopped(1); }, false },
+        { "1024-bit RSA", [] { return validPublicDer(TestSigningKey::generate(1024)); }, false },
+        { "not RSA", [] { return validPublicDer(TestSigningKey::generate(0, "ED25519")); }, false },
+        { "garbage",
+            [] { return QByteArray("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n"); },
+            false },
+        { "empty", [] { return QByteArray(); }, false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const UpdateVerifier verifier(VersionNumber::fromString(kCurrent), c.key);
-        EXPECT_EQ(verifier.hasValidKey(), c.usable);
-        if (!c.usable) {
-            EXPECT_FALSE(
-                verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash)));
-        }
+}
+
+TEST_P(UpdateKey, IsLoadedOnlyWhenRsaOfAtLeast2048Bits)
+{
+    const KeyCase& c = GetParam();
+    const UpdateVerifier verifier(VersionNumber::fromString(kCurrent), c.key());
+    EXPECT_EQ(verifier.hasValidKey(), c.usable);
+    if (!c.usable) {
+        EXPECT_FALSE(verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash)));
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UpdateKey, ::testing::ValuesIn(keyCases()), testsupport::rowNamedBy(&KeyCase::name));
+
+TEST(UpdateVerifier, FeedsSignedHereFailWithTheShippedKey)
+{
     // The shipped key is not the test's: a feed signed here must not pass with it.
     const UpdateVerifier builtIn(VersionNumber::fromString(kCurrent), builtInUpdatePublicKey());
     EXPECT_FALSE(builtIn.parseFeed(signedFeed(releaseKey(), QStringLiteral("2.0.0.0"), kInstallerHash)));
@@ -198,27 +251,45 @@ TEST(UpdateVerifier, AnUnknownCurrentVersionAcceptsNothing)
     EXPECT_FALSE(verifier.parseFeed(signedFeed(releaseKey(), QStringLiteral("9.0.0.0"), kInstallerHash)));
 }
 
-TEST(UpdateVerifier, HashesFilesInChunks)
+struct HashCase
+{
+    const char* name;
+    QByteArray bytes;
+};
+
+void PrintTo(const HashCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FileHash : public ::testing::TestWithParam<HashCase>
+{
+};
+
+std::vector<HashCase> hashCases()
+{
+    return { { "empty", QByteArray() }, { "small", QByteArray("abc") },
+        { "several chunks", severalReadChunks() } };
+}
+
+TEST_P(FileHash, IsTheSha256OfTheWholeFile)
+{
+    const HashCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.bytes);
+    file.close();
+    EXPECT_EQ(UpdateVerifier::sha256OfFile(path), hexSha256(c.bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileHash, ::testing::ValuesIn(hashCases()), testsupport::rowNamedBy(&HashCase::name));
+
+TEST(UpdateVerifier, MissingFileHasNoHash)
 {
     QTemporaryDir dir;
-    // Larger than one read chunk and not a multiple of it.
-    QByteArray content;
-    for (int i = 0; i < 200000; ++i)
-        content.append(char(i * 7));
-    const struct
-    {
-        const char* name;
-        QByteArray bytes;
-    } cases[] = { { "empty", QByteArray() }, { "small", QByteArray("abc") }, { "several chunks", content } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString path = dir.filePath(QString::fromLatin1(c.name));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
-        EXPECT_EQ(UpdateVerifier::sha256OfFile(path), hexSha256(c.bytes));
-    }
     EXPECT_TRUE(UpdateVerifier::sha256OfFile(dir.filePath(QStringLiteral("missing"))).isEmpty());
 }
 
@@ -286,14 +357,26 @@ TEST_F(PendingInstaller, RecordLivesInItsOwnSettingsScope)
     EXPECT_FALSE(defaultStore.read());
 }
 
-TEST_F(PendingInstaller, IsCheckedAgainRightBeforeUse)
+struct InstallerChangeCase
 {
-    const struct
-    {
-        const char* name;
-        std::function<void(PendingInstaller&, PendingUpdateRecord&)> change;
-        bool usable;
-    } cases[] = {
+    const char* name;
+    std::function<void(PendingInstaller&, PendingUpdateRecord&)> change;
+    bool usable;
+};
+
+void PrintTo(const InstallerChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PendingInstallerChange : public PendingInstaller,
+                               public ::testing::WithParamInterface<InstallerChangeCase>
+{
+};
+
+std::vector<InstallerChangeCase> installerChangeCases()
+{
+    return {
         { "unchanged", [](PendingInstaller&, PendingUpdateRecord&) {}, true },
         { "file changed after verification",
             [](PendingInstaller& t, PendingUpdateRecord&) { t.writeInstaller("MZ installer payloae"); },
@@ -334,16 +417,25 @@ TEST_F(PendingInstaller, IsCheckedAgainRightBeforeUse)
             },
             false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(path);
-        writeInstaller(installerBytes);
-        PendingUpdateRecord record = goodRecord();
-        ASSERT_TRUE(verifier.verifyBeforeUse(path, record));
-        c.change(*this, record);
-        QString error;
-        EXPECT_EQ(verifier.verifyBeforeUse(path, record, &error), c.usable) << error.toStdString();
-    }
+}
+
+TEST_P(PendingInstallerChange, IsCaughtRightBeforeUse)
+{
+    const InstallerChangeCase& c = GetParam();
+    QFile::remove(path);
+    writeInstaller(installerBytes);
+    PendingUpdateRecord record = goodRecord();
+    ASSERT_TRUE(verifier.verifyBeforeUse(path, record));
+    c.change(*this, record);
+    QString error;
+    EXPECT_EQ(verifier.verifyBeforeUse(path, record, &error), c.usable) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PendingInstallerChange, ::testing::ValuesIn(installerChangeCases()),
+    testsupport::rowNamedBy(&InstallerChangeCase::name));
+
+TEST_F(PendingInstaller, RecordOfAnInstalledVersionIsOfNoUse)
+{
 
     // Once this version is installed, its old record is of no use.
     const UpdateVerifier upgraded(
@@ -352,3 +444,5 @@ TEST_F(PendingInstaller, IsCheckedAgainRightBeforeUse)
     writeInstaller(installerBytes);
     EXPECT_FALSE(upgraded.verifyBeforeUse(path, goodRecord()));
 }
+
+} // namespace

@@ -1,16 +1,30 @@
 #include "core/autoupdate/VersionNumber.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
 using core::autoupdate::VersionNumber;
 
-TEST(VersionNumber, ParsesOnlyFourNumbersInRange)
+namespace {
+
+struct VersionTextCase
 {
-    const struct
-    {
-        const char* text;
-        bool valid;
-    } cases[] = {
+    const char* text;
+    bool valid;
+};
+
+void PrintTo(const VersionTextCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+class VersionText : public ::testing::TestWithParam<VersionTextCase>
+{
+};
+
+std::vector<VersionTextCase> versionTextCases()
+{
+    return {
         { "1.2.3.4", true },
         { "0.0.0.0", true },
         { "65535.65535.65535.65535", true },
@@ -27,24 +41,37 @@ TEST(VersionNumber, ParsesOnlyFourNumbersInRange)
         { "000001.2.3.4", false },
         { "1.2.3.٣", false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const VersionNumber v = VersionNumber::fromString(QString::fromUtf8(c.text));
-        EXPECT_EQ(v.isValid(), c.valid);
-        if (c.valid) {
-            EXPECT_EQ(v.toString(), QString::fromUtf8(c.text));
-        }
+}
+
+TEST_P(VersionText, ParsesOnlyFourNumbersInRange)
+{
+    const VersionTextCase& c = GetParam();
+    const VersionNumber v = VersionNumber::fromString(QString::fromUtf8(c.text));
+    EXPECT_EQ(v.isValid(), c.valid);
+    if (c.valid) {
+        EXPECT_EQ(v.toString(), QString::fromUtf8(c.text));
     }
 }
 
-TEST(VersionNumber, ComparesNumericallyPartByPart)
+INSTANTIATE_TEST_SUITE_P(Texts, VersionText, ::testing::ValuesIn(versionTextCases()),
+    [](const ::testing::TestParamInfo<VersionTextCase>& info) {
+        return testsupport::verbatimName(info.param.text);
+    });
+
+struct VersionPairCase
 {
-    const struct
-    {
-        const char* a;
-        const char* b;
-        bool aNewer;
-    } cases[] = {
+    const char* a;
+    const char* b;
+    bool aNewer;
+};
+
+class VersionComparison : public ::testing::TestWithParam<VersionPairCase>
+{
+};
+
+std::vector<VersionPairCase> versionPairCases()
+{
+    return {
         { "1.10.0.0", "1.9.0.0", true }, // numbers, not text
         { "2.0.0.0", "1.99.99.99", true },
         { "1.0.0.1", "1.0.0.0", true },
@@ -53,10 +80,19 @@ TEST(VersionNumber, ComparesNumericallyPartByPart)
         { "9.0.0.0", "bad", false }, // nothing is newer than an unknown version
         { "bad", "0.0.0.0", false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
-        EXPECT_EQ(VersionNumber::fromString(QLatin1String(c.a))
-                      .isNewerThan(VersionNumber::fromString(QLatin1String(c.b))),
-            c.aNewer);
-    }
 }
+
+TEST_P(VersionComparison, IsNumericalPartByPart)
+{
+    const VersionPairCase& c = GetParam();
+    EXPECT_EQ(VersionNumber::fromString(QLatin1String(c.a))
+                  .isNewerThan(VersionNumber::fromString(QLatin1String(c.b))),
+        c.aNewer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, VersionComparison, ::testing::ValuesIn(versionPairCases()),
+    [](const ::testing::TestParamInfo<VersionPairCase>& info) {
+        return testsupport::verbatimName(info.param.a) + "_vs_" + testsupport::verbatimName(info.param.b);
+    });
+
+} // namespace

@@ -7,6 +7,7 @@
 
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
+#include "tests/support/TestNames.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -80,7 +81,11 @@ TEST_P(DownloadAttempts, RetriesWhileTheAttemptNumberIsBelowThree)
 INSTANTIATE_TEST_SUITE_P(Table, DownloadAttempts,
     ::testing::Values(AttemptCase { 3, 0, 1, true }, // every caller's case: one try
         AttemptCase { 3, 1, 1, false }, // and no repetition
-        AttemptCase { 2, 5, 2, false }, AttemptCase { 1, 2, 3, true }));
+        AttemptCase { 2, 5, 2, false }, AttemptCase { 1, 2, 3, true }),
+    [](const ::testing::TestParamInfo<AttemptCase>& info) {
+        return "Attempt" + testsupport::numberName(info.param.firstAttempt) + "Failures"
+            + testsupport::numberName(info.param.failuresBeforeSuccess);
+    });
 
 TEST(DownloadManager, UsesTheSharedAccessManager)
 {

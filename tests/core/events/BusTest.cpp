@@ -1,4 +1,5 @@
 #include "core/events/Bus.h"
+#include "tests/support/TestNames.h"
 
 #include <QEvent>
 #include <gtest/gtest.h>
@@ -77,8 +78,6 @@ public:
     std::map<QString, std::unique_ptr<Subscriber>> subs;
 };
 
-} // namespace
-
 TEST(BusLifecycle, EveryOperationNeedsInit)
 {
     QObject o;
@@ -103,11 +102,16 @@ TEST(BusLifecycle, EveryOperationNeedsInit)
 struct ReentrantCase
 {
     const char* name;
-    // What subscriber "b" does when it receives the first event.
-    std::function<void(BusTest*, QStringList*)> actionOfB;
+    // What subscriber "b" does when it receives the first event; late is a subscriber not yet subscribed.
+    std::function<void(BusTest*, QObject* late)> actionOfB;
     QStringList expectedFirstSend;
     QStringList expectedSecondSend;
 };
+
+void PrintTo(const ReentrantCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 TEST_F(BusTest, DeliversInSubscriptionOrderOnceEach)
 {
@@ -118,46 +122,46 @@ TEST_F(BusTest, DeliversInSubscriptionOrderOnceEach)
     EXPECT_TRUE(deleted);
 }
 
-TEST_F(BusTest, SubscriptionChangesDuringDelivery)
+class BusReentrancy : public BusTest, public ::testing::WithParamInterface<ReentrantCase>
 {
-    QObject* late = nullptr;
-    auto lateSub = std::make_unique<Subscriber>("late", &log);
-    late = lateSub.get();
-    const std::vector<ReentrantCase> cases = {
-        { "b removes itself", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("b")); },
+};
+
+TEST_P(BusReentrancy, SubscriptionChangesDuringDelivery)
+{
+    const ReentrantCase& c = GetParam();
+    Subscriber late("late", &log);
+    sub("b")->action = [this, &c, &late](QEvent*) { c.actionOfB(this, &late); };
+    Bus::send(new QEvent(FirstType));
+    EXPECT_EQ(log, c.expectedFirstSend);
+    log.clear();
+    Bus::send(new QEvent(FirstType));
+    EXPECT_EQ(log, c.expectedSecondSend);
+    Bus::unsubscribe(&late);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, BusReentrancy,
+    ::testing::Values(
+        ReentrantCase { "b removes itself", [](BusTest* t, QObject*) { Bus::unsubscribe(t->sub("b")); },
             { "a", "b", "c", "d" }, { "a", "c", "d" } },
-        { "b removes an earlier one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("a")); },
-            { "a", "b", "c", "d" }, { "b", "c", "d" } },
-        { "b removes a later one", [](BusTest* t, QStringList*) { Bus::unsubscribe(t->sub("c")); },
+        ReentrantCase { "b removes an earlier one",
+            [](BusTest* t, QObject*) { Bus::unsubscribe(t->sub("a")); }, { "a", "b", "c", "d" },
+            { "b", "c", "d" } },
+        ReentrantCase { "b removes a later one", [](BusTest* t, QObject*) { Bus::unsubscribe(t->sub("c")); },
             { "a", "b", "d" }, { "a", "b", "d" } },
-        { "b removes itself and the next",
-            [](BusTest* t, QStringList*) {
+        ReentrantCase { "b removes itself and the next",
+            [](BusTest* t, QObject*) {
                 Bus::unsubscribe(t->sub("b"));
                 Bus::unsubscribe(t->sub("c"));
             },
             { "a", "b", "d" }, { "a", "d" } },
-        { "b subscribes a newcomer", [late](BusTest*, QStringList*) { Bus::subscribe(late); },
+        ReentrantCase { "b subscribes a newcomer", [](BusTest*, QObject* late) { Bus::subscribe(late); },
             { "a", "b", "c", "d" }, { "a", "b", "c", "d", "late" } },
-        { "b sends a nested event", [](BusTest*, QStringList*) { Bus::send(new QEvent(NestedType)); },
+        ReentrantCase { "b sends a nested event",
+            [](BusTest*, QObject*) { Bus::send(new QEvent(NestedType)); },
             { "a", "b", "a*", "b*", "c*", "d*", "c", "d" }, { "a", "b", "c", "d" } },
-        { "b is destroyed without unsubscribing", [](BusTest* t, QStringList*) { t->subs["c"].reset(); },
-            { "a", "b", "d" }, { "a", "b", "d" } },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        subs.clear();
-        SetUp();
-        Bus::unsubscribe(late);
-        sub("b")->action = [this, &c](QEvent*) { c.actionOfB(this, &log); };
-        log.clear();
-        Bus::send(new QEvent(FirstType));
-        EXPECT_EQ(log, c.expectedFirstSend);
-        log.clear();
-        Bus::send(new QEvent(FirstType));
-        EXPECT_EQ(log, c.expectedSecondSend);
-    }
-}
+        ReentrantCase { "b is destroyed without unsubscribing",
+            [](BusTest* t, QObject*) { t->subs["c"].reset(); }, { "a", "b", "d" }, { "a", "b", "d" } }),
+    testsupport::rowNamedBy(&ReentrantCase::name));
 
 TEST_F(BusTest, NestedSendThatUnsubscribesKeepsTheOuterDeliveryOnTrack)
 {
@@ -167,3 +171,5 @@ TEST_F(BusTest, NestedSendThatUnsubscribesKeepsTheOuterDeliveryOnTrack)
     Bus::send(new QEvent(FirstType));
     EXPECT_EQ(log, (QStringList { "a", "b", "a*", "b*", "c*", "d*", "c", "d" }));
 }
+
+} // namespace

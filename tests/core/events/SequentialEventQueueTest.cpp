@@ -63,28 +63,28 @@ class Channels : public ::testing::Test
 protected:
     void SetUp() override
     {
-        chat = std::make_unique<FakeWrapper>("chat", &log);
-        audio = std::make_unique<FakeWrapper>("audio", &log);
-        for (FakeWrapper* w : { chat.get(), audio.get() }) {
+        chat_ = std::make_unique<FakeWrapper>("chat", &log_);
+        audio_ = std::make_unique<FakeWrapper>("audio", &log_);
+        for (FakeWrapper* w : { chat_.get(), audio_.get() }) {
             auto* q = new SequentialEventQueue;
-            queues.push_back(q);
+            queues_.push_back(q);
             QObject::connect(
                 w, &FakeWrapper::serverEventArrived, q, &SequentialEventQueue::enqueue, Qt::QueuedConnection);
             QObject::connect(
                 q, &SequentialEventQueue::nextEvent, qApp,
                 [w](SequentialEvent* e) { QCoreApplication::postEvent(w, e); }, Qt::QueuedConnection);
-            q->moveToThread(&thread);
-            QObject::connect(&thread, &QThread::finished, q, &QObject::deleteLater);
+            q->moveToThread(&thread_);
+            QObject::connect(&thread_, &QThread::finished, q, &QObject::deleteLater);
         }
-        thread.start();
+        thread_.start();
     }
 
     void TearDown() override
     {
         // Let everything in flight land before the receivers go.
         QCoreApplication::processEvents();
-        thread.quit();
-        thread.wait();
+        thread_.quit();
+        thread_.wait();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -111,23 +111,23 @@ protected:
         return state;
     }
 
-    QStringList log;
-    std::vector<SequentialEventQueue*> queues; // chat, audio
-    QThread thread;
-    std::unique_ptr<FakeWrapper> chat;
-    std::unique_ptr<FakeWrapper> audio;
+    QStringList log_;
+    std::vector<SequentialEventQueue*> queues_; // chat, audio
+    QThread thread_;
+    std::unique_ptr<FakeWrapper> chat_;
+    std::unique_ptr<FakeWrapper> audio_;
 };
 
 } // namespace
 
 TEST_F(Channels, DeliversInOrderEachAfterThePreviousWasDeleted)
 {
-    QSignalSpy done(chat.get(), &FakeWrapper::delivered);
-    emitFromEngineThread({ { chat.get(), "E1" }, { chat.get(), "E2" }, { chat.get(), "E3" } });
+    QSignalSpy done(chat_.get(), &FakeWrapper::delivered);
+    emitFromEngineThread({ { chat_.get(), "E1" }, { chat_.get(), "E2" }, { chat_.get(), "E3" } });
     while (done.count() < 3)
         ASSERT_TRUE(done.wait(5000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(log,
+    EXPECT_EQ(log_,
         (QStringList { "chat:delivered:E1", "chat:deleted:E1", "chat:delivered:E2", "chat:deleted:E2",
             "chat:delivered:E3", "chat:deleted:E3" }));
 }
@@ -138,28 +138,28 @@ TEST_F(Channels, NestedLoopHoldsBackOnlyItsOwnChannel)
     // is delivered inside that loop, while E2 of the same channel stays pending.
     bool sawAudio = false;
     std::pair<int, bool> chatStateDuringNestedLoop { -1, false };
-    chat->onDelivered = [&](const std::string& msg) {
+    chat_->onDelivered = [&](const std::string& msg) {
         if (msg != "E1")
             return;
         QEventLoop loop;
-        QObject::connect(audio.get(), &FakeWrapper::delivered, &loop, [&] {
+        QObject::connect(audio_.get(), &FakeWrapper::delivered, &loop, [&] {
             sawAudio = true;
-            chatStateDuringNestedLoop = stateOf(queues[0]);
+            chatStateDuringNestedLoop = stateOf(queues_[0]);
             loop.quit();
         });
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        std::thread engine([&] { emit audio->serverEventArrived(new VeskEvent("A1")); });
+        std::thread engine([&] { emit audio_->serverEventArrived(new VeskEvent("A1")); });
         loop.exec();
         engine.join();
     };
-    QSignalSpy done(chat.get(), &FakeWrapper::delivered);
-    emitFromEngineThread({ { chat.get(), "E1" }, { chat.get(), "E2" } });
+    QSignalSpy done(chat_.get(), &FakeWrapper::delivered);
+    emitFromEngineThread({ { chat_.get(), "E1" }, { chat_.get(), "E2" } });
     while (done.count() < 2)
         ASSERT_TRUE(done.wait(5000));
     EXPECT_TRUE(sawAudio);
     EXPECT_EQ(chatStateDuringNestedLoop, std::make_pair(1, true));
-    EXPECT_LT(log.indexOf("audio:delivered:A1"), log.indexOf("chat:deleted:E1"));
-    EXPECT_LT(log.indexOf("chat:deleted:E1"), log.indexOf("chat:delivered:E2"));
+    EXPECT_LT(log_.indexOf("audio:delivered:A1"), log_.indexOf("chat:deleted:E1"));
+    EXPECT_LT(log_.indexOf("chat:deleted:E1"), log_.indexOf("chat:delivered:E2"));
 }
 
 TEST(SequentialEventQueue, FreeQueueReleasesDuringEnqueueAndFreesPendingOnDeletion)

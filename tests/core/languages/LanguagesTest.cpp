@@ -1,34 +1,17 @@
 #include "core/languages/Languages.h"
 #include "core/languages/QTranslatorFacade.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestNames.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
-
-QStringList& capturedLines()
-{
-    static QStringList lines;
-    return lines;
-}
-
-// Collects log lines while it lives.
-class Capture
-{
-public:
-    Capture()
-    {
-        capturedLines().clear();
-        previous_ = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& message) { capturedLines() << message; });
-    }
-    ~Capture() { qInstallMessageHandler(previous_); }
-
-private:
-    QtMessageHandler previous_;
-};
 
 struct LanguageCase
 {
@@ -47,7 +30,7 @@ class LanguageTable : public ::testing::TestWithParam<LanguageCase>
 TEST_P(LanguageTable, CodeNameFileAndLocale)
 {
     const LanguageCase& c = GetParam();
-    Capture capture;
+    testsupport::LogCapture capture;
     EXPECT_EQ(core::languageCode(c.language), QLatin1String(c.code));
     EXPECT_EQ(core::languageNativeName(c.language), QString::fromUtf8(c.nativeName));
     EXPECT_EQ(
@@ -56,7 +39,7 @@ TEST_P(LanguageTable, CodeNameFileAndLocale)
     EXPECT_EQ(locale.language(), c.localeLanguage);
     EXPECT_EQ(locale.country(), c.country);
     EXPECT_EQ(core::toSupportedLanguage(c.language), c.language);
-    EXPECT_TRUE(capturedLines().isEmpty());
+    EXPECT_TRUE(capture.isEmpty()) << capture.text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LanguageTable,
@@ -70,20 +53,28 @@ INSTANTIATE_TEST_SUITE_P(Table, LanguageTable,
         LanguageCase { 15, "pt", "Português", "portuguese_br.qm", QLocale::Portuguese, QLocale::Brazil },
         LanguageCase { 16, "es", "Español", "spanish_es.qm", QLocale::Spanish, QLocale::Spain },
         LanguageCase { 17, "sv", "Svenska", "swedish_sv.qm", QLocale::Swedish, QLocale::Sweden },
-        LanguageCase { 19, "vi", "Tiếng Việt", "vietnamese_vn.qm", QLocale::Vietnamese, QLocale::Vietnam }));
+        LanguageCase { 19, "vi", "Tiếng Việt", "vietnamese_vn.qm", QLocale::Vietnamese, QLocale::Vietnam }),
+    testsupport::rowNamedBy(&LanguageCase::code));
 
-TEST(Languages, UnknownValuesFallBackToEnglishWithWarning)
+class UnknownLanguage : public ::testing::TestWithParam<int>
 {
-    for (int value : { -1, 1, 3, 20, 1000 }) {
-        Capture capture;
-        EXPECT_EQ(core::toSupportedLanguage(value), 0);
-        EXPECT_EQ(core::languageCode(value), QStringLiteral("en"));
-        EXPECT_EQ(core::languageNativeName(value), QStringLiteral("English"));
-        EXPECT_EQ(core::languageFilePath(value), QStringLiteral(":/brevont/languages/english_en.qm"));
-        EXPECT_EQ(capturedLines().count(QStringLiteral("Unexpected language type reached default case.")), 3)
-            << value;
-    }
+};
+
+TEST_P(UnknownLanguage, FallsBackToEnglishWithWarning)
+{
+    const int value = GetParam();
+    testsupport::LogCapture capture;
+    EXPECT_EQ(core::toSupportedLanguage(value), 0);
+    EXPECT_EQ(core::languageCode(value), QStringLiteral("en"));
+    EXPECT_EQ(core::languageNativeName(value), QStringLiteral("English"));
+    EXPECT_EQ(core::languageFilePath(value), QStringLiteral(":/brevont/languages/english_en.qm"));
+    EXPECT_EQ(capture.messages().count(QStringLiteral("Unexpected language type reached default case.")), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, UnknownLanguage, ::testing::Values(-1, 1, 3, 20, 1000),
+    [](const ::testing::TestParamInfo<int>& info) {
+        return (info.param < 0 ? "Minus" : "") + std::to_string(std::abs(info.param));
+    });
 
 TEST(Languages, DisplayOrderAndCurrentLanguage)
 {
@@ -104,7 +95,7 @@ TEST(QTranslatorFacade, LoadsInstallsAndRemovesTheCatalogue)
     EXPECT_TRUE(QTranslatorFacade::isInstalled());
     EXPECT_EQ(translated(), QStringLiteral("Anmelden"));
 
-    Capture capture;
+    testsupport::LogCapture capture;
     EXPECT_FALSE(QTranslatorFacade::load(QStringLiteral(":/languagestest/missing.qm")));
     EXPECT_EQ(translated(), QStringLiteral("Sign in")); // a failed load leaves no stale catalogue
 

@@ -1,4 +1,5 @@
 #include "core/logging/DebugMessageHandler.h"
+#include "tests/support/TestNames.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 using core::DebugMessageHandler;
 
 namespace {
+
 Q_LOGGING_CATEGORY(testCategory, "brevont.test")
 
 class RecordingSink : public brevont::data::LoggerSink
@@ -37,25 +39,36 @@ private:
     QString name_;
     QStringList* order_;
 };
-} // namespace
 
-TEST(DebugMessageHandler, LineFormat)
+struct LineFormatCase
+{
+    const char* label;
+    QtMsgType type;
+    const char* expected;
+};
+
+void PrintTo(const LineFormatCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class DebugLineFormat : public ::testing::TestWithParam<LineFormatCase>
+{
+};
+
+TEST_P(DebugLineFormat, TimeTypeCategoryAndText)
 {
     const QTime t(9, 5, 7, 42);
-    struct Case
-    {
-        QtMsgType type;
-        const char* expected;
-    } cases[] = {
-        { QtDebugMsg, "[09:05:07:042] [Debug] cat --> hello" },
-        { QtWarningMsg, "[09:05:07:042] [Warning] cat --> hello" },
-        { QtCriticalMsg, "[09:05:07:042] [Critical] cat --> hello" },
-        { QtFatalMsg, "[09:05:07:042] [Fatal] cat --> hello" },
-        { QtInfoMsg, "[09:05:07:042] [Unknown] cat --> hello" },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DebugMessageHandler::formatLine(c.type, "cat", "hello", t), c.expected);
+    EXPECT_EQ(DebugMessageHandler::formatLine(GetParam().type, "cat", "hello", t), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, DebugLineFormat,
+    ::testing::Values(LineFormatCase { "debug", QtDebugMsg, "[09:05:07:042] [Debug] cat --> hello" },
+        LineFormatCase { "warning", QtWarningMsg, "[09:05:07:042] [Warning] cat --> hello" },
+        LineFormatCase { "critical", QtCriticalMsg, "[09:05:07:042] [Critical] cat --> hello" },
+        LineFormatCase { "fatal", QtFatalMsg, "[09:05:07:042] [Fatal] cat --> hello" },
+        LineFormatCase { "info", QtInfoMsg, "[09:05:07:042] [Unknown] cat --> hello" }),
+    testsupport::rowNamedBy(&LineFormatCase::label));
 
 TEST(DebugMessageHandler, SinksInOrderOnceEachWithoutRecursion)
 {
@@ -82,34 +95,56 @@ TEST(DebugMessageHandler, SinksInOrderOnceEachWithoutRecursion)
     EXPECT_EQ(first->lines, second->lines);
 }
 
-TEST(DebugMessageHandler, SecretsNeverReachASink)
+struct SecretCase
 {
-    struct Case
-    {
-        const char* message;
-        const char* secret;
-        const char* kept;
-    } cases[] = {
-        { "GET https://x.test/page?lk=ABCDEF123&lang=en", "ABCDEF123", "lang=en" },
-        { "deep link brevont://login?token=TOK999", "TOK999", "brevont://login?token=" },
-        { "request {\"nickname\":\"bob\",\"password\":\"S3cr3t\"}", "S3cr3t", "\"nickname\":\"bob\"" },
-        { "otp=482913 accepted", "482913", "accepted" },
-        { "sign in with password: hunter2", "hunter2", "sign in with password" },
-        { "args --open-brevont-file x --url=brevont://ctk?uid=1&token=QQQ", "QQQ", "uid=1" },
-        { "{\"access_token\": \"eyJhbGci.x.y\"}", "eyJhbGci", "access_token" },
-    };
+    const char* label;
+    const char* message;
+    const char* secret;
+    const char* kept;
+};
+
+void PrintTo(const SecretCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class SecretsNeverReachASink : public ::testing::TestWithParam<SecretCase>
+{
+};
+
+TEST_P(SecretsNeverReachASink, OnlyTheirSurroundingsAreWritten)
+{
+    const SecretCase& c = GetParam();
     auto sink = std::make_shared<RecordingSink>("s", nullptr);
     DebugMessageHandler handler;
     handler.setDebuggerOutputEnabled(false);
     handler.addSink(sink);
-    for (const auto& c : cases)
-        qDebug("%s", c.message);
-    ASSERT_EQ(sink->lines.size(), int(std::size(cases)));
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_FALSE(sink->lines[int(i)].contains(cases[i].secret)) << sink->lines[int(i)].toStdString();
-        EXPECT_TRUE(sink->lines[int(i)].contains(cases[i].kept)) << sink->lines[int(i)].toStdString();
-    }
-    // Ordinary text is left alone.
+    qDebug("%s", c.message);
+    ASSERT_EQ(sink->lines.size(), 1);
+    EXPECT_FALSE(sink->lines[0].contains(c.secret)) << sink->lines[0].toStdString();
+    EXPECT_TRUE(sink->lines[0].contains(c.kept)) << sink->lines[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, SecretsNeverReachASink,
+    ::testing::Values(SecretCase { "login key in a query", "GET https://x.test/page?lk=ABCDEF123&lang=en",
+                          "ABCDEF123", "lang=en" },
+        SecretCase { "token of a deep link", "deep link brevont://login?token=TOK999", "TOK999",
+            "brevont://login?token=" },
+        SecretCase { "password in JSON", "request {\"nickname\":\"bob\",\"password\":\"S3cr3t\"}", "S3cr3t",
+            "\"nickname\":\"bob\"" },
+        SecretCase { "one-time code", "otp=482913 accepted", "482913", "accepted" },
+        SecretCase {
+            "password after a colon", "sign in with password: hunter2", "hunter2", "sign in with password" },
+        SecretCase { "token in forwarded arguments",
+            "args --open-brevont-file x --url=brevont://ctk?uid=1&token=QQQ", "QQQ", "uid=1" },
+        SecretCase {
+            "access token in JSON", "{\"access_token\": \"eyJhbGci.x.y\"}", "eyJhbGci", "access_token" }),
+    testsupport::rowNamedBy(&SecretCase::label));
+
+TEST(DebugMessageHandler, OrdinaryTextIsLeftAlone)
+{
     EXPECT_EQ(DebugMessageHandler::redactSecrets("error code 404: not found, token expired"),
         "error code 404: not found, token expired");
 }
+
+} // namespace

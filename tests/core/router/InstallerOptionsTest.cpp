@@ -1,29 +1,47 @@
 #include "core/router/InstallerOptions.h"
+#include "tests/support/TestNames.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(InstallerOptions, ParsesWordsSeparatedBySpacesCommasAndLines)
+namespace {
+
+struct InstallerWordsCase
 {
-    struct Case
-    {
-        QByteArray text;
-        QStringList words;
-    };
-    const Case cases[] = {
-        { "", {} },
-        { "client_registration", { "client_registration" } },
-        { " client_registration,disable_adult_content\r\n\tdisable_installation_web_request ,, ",
+    const char* label;
+    QByteArray text;
+    QStringList words;
+};
+
+void PrintTo(const InstallerWordsCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class InstallerOptionWords : public ::testing::TestWithParam<InstallerWordsCase>
+{
+};
+
+TEST_P(InstallerOptionWords, AreSeparatedBySpacesCommasAndLines)
+{
+    EXPECT_EQ(core::InstallerOptions::parse(GetParam().text).words(), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, InstallerOptionWords,
+    ::testing::Values(InstallerWordsCase { "empty", "", {} },
+        InstallerWordsCase { "one word", "client_registration", { "client_registration" } },
+        InstallerWordsCase { "blanks, commas and lines",
+            " client_registration,disable_adult_content\r\n\tdisable_installation_web_request ,, ",
             { "client_registration", "disable_adult_content", "disable_installation_web_request" } },
-        { "Client_Registration", { "Client_Registration" } }, // case-sensitive: not the known word
-        { "a a", { "a" } },
-    };
-    for (const Case& c : cases) {
-        const auto options = core::InstallerOptions::parse(c.text);
-        EXPECT_EQ(options.words(), c.words) << c.text.constData();
-    }
+        // case-sensitive: not the known word
+        InstallerWordsCase { "letter case kept", "Client_Registration", { "Client_Registration" } },
+        InstallerWordsCase { "a repeated word once", "a a", { "a" } }),
+    testsupport::rowNamedBy(&InstallerWordsCase::label));
+
+TEST(InstallerOptions, WordsAreCaseSensitive)
+{
     EXPECT_FALSE(core::InstallerOptions::parse("Client_Registration").contains("client_registration"));
 }
 
@@ -44,3 +62,5 @@ TEST(InstallerOptions, ReadsInstallerOptFromTheDirectoryAndIgnoresOversizedFiles
     file.close();
     EXPECT_TRUE(core::InstallerOptions::readFromDirectory(dir.path()).words().isEmpty());
 }
+
+} // namespace

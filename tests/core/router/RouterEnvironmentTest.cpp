@@ -1,17 +1,33 @@
 #include "core/router/RouterEnvironment.h"
+#include "tests/support/TestNames.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-TEST(RouterEnvironment, VersionIsAlwaysFourNumbers)
+namespace {
+
+class RouterEnvironmentVersion : public ::testing::TestWithParam<std::pair<const char*, const char*>>
+{
+};
+
+TEST_P(RouterEnvironmentVersion, IsAlwaysFourNumbers)
 {
     const QString saved = QCoreApplication::applicationVersion();
-    const std::pair<const char*, const char*> cases[]
-        = { { "", "0.0.0.0" }, { "1.2", "1.2.0.0" }, { "1.2.3.4", "1.2.3.4" }, { "1.2.3.4.5", "1.2.3.4" } };
-    for (const auto& c : cases) {
-        QCoreApplication::setApplicationVersion(c.first);
-        EXPECT_EQ(core::RouterEnvironment::current().appVersion, QString(c.second)) << c.first;
-    }
+    QCoreApplication::setApplicationVersion(GetParam().first);
+    EXPECT_EQ(core::RouterEnvironment::current().appVersion, QString(GetParam().second));
     QCoreApplication::setApplicationVersion(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, RouterEnvironmentVersion,
+    ::testing::Values(std::pair { "", "0.0.0.0" }, std::pair { "1.2", "1.2.0.0" },
+        std::pair { "1.2.3.4", "1.2.3.4" }, std::pair { "1.2.3.4.5", "1.2.3.4" }),
+    [](const ::testing::TestParamInfo<std::pair<const char*, const char*>>& info) {
+        return "Version" + testsupport::verbatimName(info.param.first);
+    });
+
+TEST(RouterEnvironment, CpuArchitectureIsKnown)
+{
     EXPECT_FALSE(core::RouterEnvironment::current().cpuArchitecture.isEmpty());
 }
+
+} // namespace

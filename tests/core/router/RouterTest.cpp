@@ -4,6 +4,7 @@
 #include "core/router/MergeJsonObjects.h"
 #include "core/router/Router.h"
 #include "domain/RoomId.h"
+#include "tests/support/TestNames.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -46,44 +47,70 @@ struct Harness
     }
 };
 
-} // namespace
-
 // --- mergeJsonObjects
 
-TEST(MergeJsonObjects, OverlayReplacesMembersAndMergesObjectsRecursively)
+struct JsonMergeCase
 {
-    struct Case
-    {
-        const char* base;
-        const char* overlay;
-        const char* expected;
-    };
-    const Case cases[] = {
-        { R"({"a":1,"b":2})", R"({"b":3,"c":4})", R"({"a":1,"b":3,"c":4})" },
-        { R"({"o":{"x":1,"y":{"z":1,"w":2}}})", R"({"o":{"y":{"w":3}}})",
-            R"({"o":{"x":1,"y":{"z":1,"w":3}}})" },
-        { R"({"o":{"x":1}})", R"({"o":5})", R"({"o":5})" }, // a non-object replaces an object
-        { R"({"o":5})", R"({"o":{"x":1}})", R"({"o":{"x":1}})" }, // and the other way round
-        { R"({"a":[1,2]})", R"({"a":[3]})", R"({"a":[3]})" }, // arrays are replaced, not joined
-        { R"({"a":1})", R"({"a":null})", R"({"a":null})" },
-        { R"({})", R"({})", R"({})" },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(core::mergeJsonObjects(json(c.base), json(c.overlay)), json(c.expected))
-            << c.base << " + " << c.overlay;
+    const char* label;
+    const char* base;
+    const char* overlay;
+    const char* expected;
+};
+
+void PrintTo(const JsonMergeCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
+
+class JsonMerge : public ::testing::TestWithParam<JsonMergeCase>
+{
+};
+
+std::vector<JsonMergeCase> jsonMergeCases()
+{
+    return {
+        { "members replaced and added", R"({"a":1,"b":2})", R"({"b":3,"c":4})", R"({"a":1,"b":3,"c":4})" },
+        { "objects merged recursively", R"({"o":{"x":1,"y":{"z":1,"w":2}}})", R"({"o":{"y":{"w":3}}})",
+            R"({"o":{"x":1,"y":{"z":1,"w":3}}})" },
+        { "a non-object replaces an object", R"({"o":{"x":1}})", R"({"o":5})", R"({"o":5})" },
+        { "an object replaces a non-object", R"({"o":5})", R"({"o":{"x":1}})", R"({"o":{"x":1}})" },
+        { "arrays are replaced, not joined", R"({"a":[1,2]})", R"({"a":[3]})", R"({"a":[3]})" },
+        { "null replaces", R"({"a":1})", R"({"a":null})", R"({"a":null})" },
+        { "both empty", R"({})", R"({})", R"({})" },
+    };
+}
+
+TEST_P(JsonMerge, OverlayReplacesMembersAndMergesObjectsRecursively)
+{
+    const JsonMergeCase& c = GetParam();
+    EXPECT_EQ(core::mergeJsonObjects(json(c.base), json(c.overlay)), json(c.expected))
+        << c.base << " + " << c.overlay;
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, JsonMerge, ::testing::ValuesIn(jsonMergeCases()),
+    testsupport::rowNamedBy(&JsonMergeCase::label));
 
 // --- merge order
 
-TEST(Router, MergeOrderIsDefaultsServerLocalFileOverride)
+struct MergeOrderCase
 {
-    struct Case
-    {
-        const char* name;
-        bool server, file, override_;
-        int expected;
-    };
-    const Case cases[] = {
+    const char* name;
+    bool server, file, override_;
+    int expected;
+};
+
+void PrintTo(const MergeOrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RouterMergeOrder : public ::testing::TestWithParam<MergeOrderCase>
+{
+};
+
+std::vector<MergeOrderCase> mergeOrderCases()
+{
+    return {
         { "defaults only", false, false, false, 5 },
         { "server", true, false, false, 6 },
         { "local file", false, true, false, 7 },
@@ -92,18 +119,24 @@ TEST(Router, MergeOrderIsDefaultsServerLocalFileOverride)
         { "server and override", true, false, true, 8 },
         { "all", true, true, true, 8 },
     };
-    for (const Case& c : cases) {
-        Harness setup;
-        if (c.file)
-            setup.localFile = json(R"({"bootstrap":{"max_mentions_per_message":7}})");
-        auto router = setup.make();
-        if (c.override_)
-            router->setRuntimeOverride(json(R"({"bootstrap":{"max_mentions_per_message":8}})"));
-        if (c.server)
-            emit setup.gateway->bootstrapReceived(json(R"({"max_mentions_per_message":6})"), false);
-        EXPECT_EQ(router->maxMentionsPerMessage(), c.expected) << c.name;
-    }
 }
+
+TEST_P(RouterMergeOrder, IsDefaultsServerLocalFileOverride)
+{
+    const MergeOrderCase& c = GetParam();
+    Harness setup;
+    if (c.file)
+        setup.localFile = json(R"({"bootstrap":{"max_mentions_per_message":7}})");
+    auto router = setup.make();
+    if (c.override_)
+        router->setRuntimeOverride(json(R"({"bootstrap":{"max_mentions_per_message":8}})"));
+    if (c.server)
+        emit setup.gateway->bootstrapReceived(json(R"({"max_mentions_per_message":6})"), false);
+    EXPECT_EQ(router->maxMentionsPerMessage(), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, RouterMergeOrder, ::testing::ValuesIn(mergeOrderCases()),
+    testsupport::rowNamedBy(&MergeOrderCase::name));
 
 TEST(Router, NestedObjectsMergeAcrossSourcesAndSnapshotShowsEachSource)
 {
@@ -155,16 +188,26 @@ TEST(Router, MalformedSectionOfALocalSourceKeepsTheDefaults)
 
 // --- placeholder expansion
 
-TEST(Router, UrlGettersExpandPlaceholdersAndAddTheirItems)
+struct UrlGetterCase
 {
-    struct Case
-    {
-        const char* name;
-        const char* override_; // "bootstrap" members
-        std::function<QUrl(const core::Router&)> get;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const char* name;
+    const char* override_; // "bootstrap" members
+    std::function<QUrl(const core::Router&)> get;
+    const char* expected;
+};
+
+void PrintTo(const UrlGetterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RouterUrlGetter : public ::testing::TestWithParam<UrlGetterCase>
+{
+};
+
+std::vector<UrlGetterCase> urlGetterCases()
+{
+    return {
         { "service placeholder and client items", "{}",
             [](const core::Router& r) { return r.dailyCheckInApiUrl(); },
             "https://service.invalid/rewards/api/wallet/streak/"
@@ -223,14 +266,20 @@ TEST(Router, UrlGettersExpandPlaceholdersAndAddTheirItems)
             [](const core::Router& r) { return r.groupImageUrlV2(); },
             "https://service.invalid/g/[SIZE]/[IMAGE_NAME]?lk=[LK]" },
     };
-    for (const Case& c : cases) {
-        Harness setup;
-        auto router = setup.make();
-        QJsonObject bootstrap = json(c.override_);
-        router->setRuntimeOverride(QJsonObject { { "bootstrap", bootstrap } });
-        EXPECT_EQ(c.get(*router).toString(QUrl::FullyEncoded), QString(c.expected)) << c.name;
-    }
 }
+
+TEST_P(RouterUrlGetter, ExpandsPlaceholdersAndAddsItsItems)
+{
+    const UrlGetterCase& c = GetParam();
+    Harness setup;
+    auto router = setup.make();
+    QJsonObject bootstrap = json(c.override_);
+    router->setRuntimeOverride(QJsonObject { { "bootstrap", bootstrap } });
+    EXPECT_EQ(c.get(*router).toString(QUrl::FullyEncoded), QString(c.expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Getters, RouterUrlGetter, ::testing::ValuesIn(urlGetterCases()),
+    testsupport::rowNamedBy(&UrlGetterCase::name));
 
 TEST(Router, RoomHistoryUrlIsEmptyWhileSimulatingLoadErrors)
 {
@@ -277,40 +326,60 @@ TEST(Router, EveryDefaultUrlPointsAtTheServiceBase)
 
 // --- the login key only for the service's own hosts
 
-TEST(Router, LoginKeyOnlyGoesToTheServicesOwnHosts)
+struct LoginKeyCase
 {
-    struct Case
-    {
-        const char* base;
-        const char* url;
-        bool own;
+    const char* label;
+    const char* base;
+    const char* url;
+    bool own;
+};
+
+void PrintTo(const LoginKeyCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class RouterLoginKey : public ::testing::TestWithParam<LoginKeyCase>
+{
+};
+
+std::vector<LoginKeyCase> loginKeyCases()
+{
+    return {
+        { "own host", "https://service.invalid", "https://service.invalid/p?lk=[LK]", true },
+        { "own host in other letter case with www", "https://service.invalid",
+            "https://WWW.Service.invalid/p?lk=[LK]", true },
+        { "own host as a prefix of another", "https://service.invalid",
+            "https://service.invalid.evil.example/p?lk=[LK]", false },
+        { "own host as a suffix of another", "https://service.invalid",
+            "https://evilservice.invalid/p?lk=[LK]", false },
+        { "never in clear text", "https://service.invalid", "http://service.invalid/p?lk=[LK]", false },
+        { "another host", "https://service.invalid", "https://evil.example/p?a=1&lk=[LK]", false },
+        { "own address and port", "http://127.0.0.1:18480", "http://127.0.0.1:18480/p?lk=[LK]", true },
+        { "own address, other port", "http://127.0.0.1:18480", "http://127.0.0.1:9999/p?lk=[LK]", false },
+        { "own address as a suffix", "http://127.0.0.1:18480", "http://a.127.0.0.1:18480/p?lk=[LK]", false },
+        { "no service base", "", "https://service.invalid/p?lk=[LK]", false },
     };
-    const Case cases[] = {
-        { "https://service.invalid", "https://service.invalid/p?lk=[LK]", true },
-        { "https://service.invalid", "https://WWW.Service.invalid/p?lk=[LK]", true },
-        { "https://service.invalid", "https://service.invalid.evil.example/p?lk=[LK]", false },
-        { "https://service.invalid", "https://evilservice.invalid/p?lk=[LK]", false },
-        { "https://service.invalid", "http://service.invalid/p?lk=[LK]", false }, // never in clear text
-        { "https://service.invalid", "https://evil.example/p?a=1&lk=[LK]", false },
-        { "http://127.0.0.1:18480", "http://127.0.0.1:18480/p?lk=[LK]", true },
-        { "http://127.0.0.1:18480", "http://127.0.0.1:9999/p?lk=[LK]", false },
-        { "http://127.0.0.1:18480", "http://a.127.0.0.1:18480/p?lk=[LK]", false },
-        { "", "https://service.invalid/p?lk=[LK]", false },
-    };
-    for (const Case& c : cases) {
-        Harness setup;
-        auto router = setup.make();
-        router->setRuntimeOverride(QJsonObject { { "client", QJsonObject { { "service_base_url", c.base } } },
-            { "bootstrap", QJsonObject { { "discover_url", c.url } } } });
-        EXPECT_EQ(router->isServiceUrl(QUrl(c.url)), c.own) << c.base << " " << c.url;
-        const QUrl expanded = router->discoverUrl();
-        EXPECT_EQ(expanded.toString().contains("SECRETKEY"), c.own) << c.base << " " << c.url;
-        EXPECT_FALSE(expanded.toString().contains("[LK]")) << c.url;
-        if (!c.own) {
-            EXPECT_FALSE(QUrlQuery(expanded).hasQueryItem("lk")) << c.url;
-        }
+}
+
+TEST_P(RouterLoginKey, OnlyGoesToTheServicesOwnHosts)
+{
+    const LoginKeyCase& c = GetParam();
+    Harness setup;
+    auto router = setup.make();
+    router->setRuntimeOverride(QJsonObject { { "client", QJsonObject { { "service_base_url", c.base } } },
+        { "bootstrap", QJsonObject { { "discover_url", c.url } } } });
+    EXPECT_EQ(router->isServiceUrl(QUrl(c.url)), c.own) << c.base << " " << c.url;
+    const QUrl expanded = router->discoverUrl();
+    EXPECT_EQ(expanded.toString().contains("SECRETKEY"), c.own) << c.base << " " << c.url;
+    EXPECT_FALSE(expanded.toString().contains("[LK]")) << c.url;
+    if (!c.own) {
+        EXPECT_FALSE(QUrlQuery(expanded).hasQueryItem("lk")) << c.url;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Urls, RouterLoginKey, ::testing::ValuesIn(loginKeyCases()),
+    testsupport::rowNamedBy(&LoginKeyCase::label));
 
 // --- signals and the bootstrap flow
 
@@ -370,16 +439,24 @@ TEST(Router, CachedDocumentDoesNotReplaceAFreshOne)
     EXPECT_EQ(router->maxMentionsPerMessage(), 4);
 }
 
-TEST(Router, AupIntervalIsClampedAndAnnouncedOnChange)
+struct AupIntervalCase
 {
-    static_assert(qint64(core::Router::maxAupCheckIntervalMinutes) * 60000 <= std::numeric_limits<int>::max(),
-        "the interval must fit a timer in milliseconds");
-    struct Case
-    {
-        const char* value;
-        int expected;
-    };
-    const Case cases[] = {
+    const char* value;
+    int expected;
+};
+
+void PrintTo(const AupIntervalCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
+
+class RouterAupInterval : public ::testing::TestWithParam<AupIntervalCase>
+{
+};
+
+std::vector<AupIntervalCase> aupIntervalCases()
+{
+    return {
         { "0", 5 },
         { "-3", 5 },
         { "4.9", 5 },
@@ -390,22 +467,32 @@ TEST(Router, AupIntervalIsClampedAndAnnouncedOnChange)
         { "\"60\"", 1440 },
         { "null", 1440 },
     };
-    for (const Case& c : cases) {
-        Harness setup;
-        auto router = setup.make();
-        QSignalSpy spy(router.get(), &core::Router::autoupdateIntervalMinutesChanged);
-        const QByteArray doc = QByteArray(R"({"aup_check_interval_minutes":)") + c.value + "}";
-        emit setup.gateway->bootstrapReceived(json(doc.constData()), false);
-        EXPECT_EQ(router->aupCheckIntervalMinutes(), c.expected) << c.value;
-        EXPECT_EQ(spy.count(), c.expected == 1440 ? 0 : 1) << c.value;
-        if (!spy.isEmpty()) {
-            EXPECT_EQ(spy.first().first().toInt(), c.expected) << c.value;
-        }
-        // The same value again is not announced again.
-        emit setup.gateway->bootstrapReceived(json(doc.constData()), false);
-        EXPECT_EQ(spy.count(), c.expected == 1440 ? 0 : 1) << c.value;
-    }
 }
+
+TEST_P(RouterAupInterval, IsClampedAndAnnouncedOnChange)
+{
+    const AupIntervalCase& c = GetParam();
+    static_assert(qint64(core::Router::maxAupCheckIntervalMinutes) * 60000 <= std::numeric_limits<int>::max(),
+        "the interval must fit a timer in milliseconds");
+    Harness setup;
+    auto router = setup.make();
+    QSignalSpy spy(router.get(), &core::Router::autoupdateIntervalMinutesChanged);
+    const QByteArray doc = QByteArray(R"({"aup_check_interval_minutes":)") + c.value + "}";
+    emit setup.gateway->bootstrapReceived(json(doc.constData()), false);
+    EXPECT_EQ(router->aupCheckIntervalMinutes(), c.expected) << c.value;
+    EXPECT_EQ(spy.count(), c.expected == 1440 ? 0 : 1) << c.value;
+    if (!spy.isEmpty()) {
+        EXPECT_EQ(spy.first().first().toInt(), c.expected) << c.value;
+    }
+    // The same value again is not announced again.
+    emit setup.gateway->bootstrapReceived(json(doc.constData()), false);
+    EXPECT_EQ(spy.count(), c.expected == 1440 ? 0 : 1) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RouterAupInterval, ::testing::ValuesIn(aupIntervalCases()),
+    [](const ::testing::TestParamInfo<AupIntervalCase>& info) {
+        return testsupport::verbatimName(info.param.value);
+    });
 
 TEST(Router, StartupRequestGoesOutOnceAfterConstructionWithTheConfiguredValues)
 {
@@ -464,27 +551,48 @@ TEST(Router, SavedOverrideIsAppliedOnlyWhileSavingIsOn)
 
 // --- other getters with rules of their own
 
-TEST(Router, AutoLoginIsOffWithALocalFileElseClientValueElseSetting)
+struct AutoLoginCase
 {
-    struct Case
-    {
-        const char* localFile;
-        bool setting;
-        bool expected;
+    const char* label;
+    const char* localFile;
+    bool setting;
+    bool expected;
+};
+
+void PrintTo(const AutoLoginCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class RouterAutoLogin : public ::testing::TestWithParam<AutoLoginCase>
+{
+};
+
+std::vector<AutoLoginCase> autoLoginCases()
+{
+    return {
+        { "empty local file, setting off", "{}", false, false },
+        { "empty local file, setting on", "{}", true, true },
+        { "any local file turns it off", R"({"client":{"autologin":true}})", false, false },
+        { "local file without client section", R"({"other":1})", true, false },
     };
-    const Case cases[] = {
-        { "{}", false, false },
-        { "{}", true, true },
-        { R"({"client":{"autologin":true}})", false, false }, // any local file turns it off
-        { R"({"other":1})", true, false },
-    };
-    for (const Case& c : cases) {
-        Harness setup;
-        setup.localFile = json(c.localFile);
-        setup.settings->autoLogin = c.setting;
-        auto router = setup.make();
-        EXPECT_EQ(router->isAutoLoginAllowed(), c.expected) << c.localFile;
-    }
+}
+
+TEST_P(RouterAutoLogin, IsOffWithALocalFileElseClientValueElseSetting)
+{
+    const AutoLoginCase& c = GetParam();
+    Harness setup;
+    setup.localFile = json(c.localFile);
+    setup.settings->autoLogin = c.setting;
+    auto router = setup.make();
+    EXPECT_EQ(router->isAutoLoginAllowed(), c.expected) << c.localFile;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, RouterAutoLogin, ::testing::ValuesIn(autoLoginCases()),
+    testsupport::rowNamedBy(&AutoLoginCase::label));
+
+TEST(Router, AutoLoginFollowsTheClientValueOfTheOverride)
+{
     Harness setup;
     auto router = setup.make();
     router->setRuntimeOverride(json(R"({"client":{"autologin":true}})"));
@@ -567,3 +675,5 @@ TEST(BootstrapObserver, QueuedWorkRunsOnceInOrderAndLaterWorkRunsAtOnce)
     observer.runWhenBootstrapped([&] { log << "d"; });
     EXPECT_EQ(log.last(), "d");
 }
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyRoomInfo.h"
 #include "domain/session/MyUserInfoData.h"
+#include "tests/support/TestNames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,16 +24,16 @@ namespace {
 class MyUserInfoTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<FakeServerGateway> gateway = std::make_shared<FakeServerGateway>();
-    std::shared_ptr<FakeSessionSettings> settings = std::make_shared<FakeSessionSettings>();
-    MyUserInfo info { gateway, settings };
-    QStringList events;
+    std::shared_ptr<FakeServerGateway> gateway_ = std::make_shared<FakeServerGateway>();
+    std::shared_ptr<FakeSessionSettings> settings_ = std::make_shared<FakeSessionSettings>();
+    MyUserInfo info_ { gateway_, settings_ };
+    QStringList events_;
 
     void SetUp() override
     {
-        QObject::connect(&info, &MyUserInfo::loaded, [this] { events << QStringLiteral("loaded"); });
-        QObject::connect(&info, &MyUserInfo::reloaded, [this] { events << QStringLiteral("reloaded"); });
-        QObject::connect(&info, &MyUserInfo::changed, [this] { events << QStringLiteral("changed"); });
+        QObject::connect(&info_, &MyUserInfo::loaded, [this] { events_ << QStringLiteral("loaded"); });
+        QObject::connect(&info_, &MyUserInfo::reloaded, [this] { events_ << QStringLiteral("reloaded"); });
+        QObject::connect(&info_, &MyUserInfo::changed, [this] { events_ << QStringLiteral("changed"); });
     }
 
     static MyUserInfoData full()
@@ -55,60 +56,60 @@ protected:
 
 TEST_F(MyUserInfoTest, FirstUpdateLoadsLaterOnesReloadAndMergeKeepsAbsentFields)
 {
-    emit gateway->myInfoChanged(full());
-    EXPECT_TRUE(info.isLoaded());
-    EXPECT_EQ(events, QStringList({ "loaded", "changed" }));
-    EXPECT_EQ(info.uid(), 42);
-    EXPECT_EQ(info.nickname(), QStringLiteral("Alice"));
-    EXPECT_TRUE(info.isServiceStaff());
-    EXPECT_TRUE(info.isFreeTierVideoLimited());
-    EXPECT_TRUE(info.adsEnabled());
-    EXPECT_TRUE(info.roomDirectoryFlag());
-    EXPECT_EQ(info.myRoomId().tableId(), 1234);
+    emit gateway_->myInfoChanged(full());
+    EXPECT_TRUE(info_.isLoaded());
+    EXPECT_EQ(events_, QStringList({ "loaded", "changed" }));
+    EXPECT_EQ(info_.uid(), 42);
+    EXPECT_EQ(info_.nickname(), QStringLiteral("Alice"));
+    EXPECT_TRUE(info_.isServiceStaff());
+    EXPECT_TRUE(info_.isFreeTierVideoLimited());
+    EXPECT_TRUE(info_.adsEnabled());
+    EXPECT_TRUE(info_.roomDirectoryFlag());
+    EXPECT_EQ(info_.myRoomId().tableId(), 1234);
 
-    events.clear();
+    events_.clear();
     MyUserInfoData patch;
     patch.isPartialUpdate = true;
     patch.credits = 500;
     patch.subscriptionLevel = 3;
     patch.pictureName = QString(); // present and empty: the picture was removed
-    emit gateway->myInfoChanged(patch);
-    EXPECT_EQ(events, QStringList({ "reloaded", "changed" }));
-    EXPECT_EQ(info.nickname(), QStringLiteral("Alice"));
-    EXPECT_EQ(info.credits(), 500);
-    EXPECT_EQ(info.serviceTier(), 3);
-    EXPECT_FALSE(info.isFreeTierVideoLimited());
-    ASSERT_TRUE(info.profilePictureName().has_value());
-    EXPECT_TRUE(info.profilePictureName()->isEmpty());
+    emit gateway_->myInfoChanged(patch);
+    EXPECT_EQ(events_, QStringList({ "reloaded", "changed" }));
+    EXPECT_EQ(info_.nickname(), QStringLiteral("Alice"));
+    EXPECT_EQ(info_.credits(), 500);
+    EXPECT_EQ(info_.serviceTier(), 3);
+    EXPECT_FALSE(info_.isFreeTierVideoLimited());
+    ASSERT_TRUE(info_.profilePictureName().has_value());
+    EXPECT_TRUE(info_.profilePictureName()->isEmpty());
 }
 
 TEST_F(MyUserInfoTest, ResetForgetsTheUserAndTheNextRecordLoadsAgain)
 {
-    emit gateway->myInfoChanged(full());
-    emit gateway->myStatusMessageChanged(QStringLiteral("busy"));
-    events.clear();
-    info.reset();
-    EXPECT_EQ(events, QStringList({ "changed" }));
-    EXPECT_FALSE(info.isLoaded());
-    EXPECT_EQ(info.uid(), 0);
-    EXPECT_TRUE(info.nickname().isEmpty());
-    EXPECT_TRUE(info.loginKey().isEmpty());
-    EXPECT_TRUE(info.statusMessage().isEmpty());
-    EXPECT_FALSE(info.profilePictureName().has_value());
-    EXPECT_TRUE(info.myRoomId().isEmpty());
-    events.clear();
-    emit gateway->myInfoChanged(full());
-    EXPECT_EQ(events, QStringList({ "loaded", "changed" }));
+    emit gateway_->myInfoChanged(full());
+    emit gateway_->myStatusMessageChanged(QStringLiteral("busy"));
+    events_.clear();
+    info_.reset();
+    EXPECT_EQ(events_, QStringList({ "changed" }));
+    EXPECT_FALSE(info_.isLoaded());
+    EXPECT_EQ(info_.uid(), 0);
+    EXPECT_TRUE(info_.nickname().isEmpty());
+    EXPECT_TRUE(info_.loginKey().isEmpty());
+    EXPECT_TRUE(info_.statusMessage().isEmpty());
+    EXPECT_FALSE(info_.profilePictureName().has_value());
+    EXPECT_TRUE(info_.myRoomId().isEmpty());
+    events_.clear();
+    emit gateway_->myInfoChanged(full());
+    EXPECT_EQ(events_, QStringList({ "loaded", "changed" }));
 }
 
 TEST_F(MyUserInfoTest, RoomFlagSignalsFollowEveryUpdateCarryingThem)
 {
-    QSignalSpy adult(&info, &MyUserInfo::adultRoomsAllowedChanged);
+    QSignalSpy adult(&info_, &MyUserInfo::adultRoomsAllowedChanged);
     MyUserInfoData data;
     data.adultRoomsAllowed = true;
-    emit gateway->myInfoChanged(data);
-    emit gateway->myInfoChanged(data); // unchanged, still reported
-    emit gateway->myInfoChanged(MyUserInfoData());
+    emit gateway_->myInfoChanged(data);
+    emit gateway_->myInfoChanged(data); // unchanged, still reported
+    emit gateway_->myInfoChanged(MyUserInfoData());
     EXPECT_EQ(adult.count(), 2);
 }
 
@@ -119,6 +120,11 @@ struct UrlCase
     const char* key; // login key in the record; empty for none
     const char* expected;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UrlWithLoginKey : public ::testing::TestWithParam<UrlCase>
 {
@@ -176,16 +182,16 @@ TEST(MyUserInfoUrl, WithoutServiceCheckNoUrlGetsTheKey)
 
 TEST_F(MyUserInfoTest, StatusMessagesFollowRoomBroadcast)
 {
-    emit gateway->onlineStatusChanged(brevont::domain::UserOnlineStatus::Online);
-    info.setStatusMessage(QStringLiteral("hi"));
-    info.setStatus(3);
-    info.setRoomBroadcast(true);
-    info.setStatus(1);
-    info.setRoomBroadcast(false);
+    emit gateway_->onlineStatusChanged(brevont::domain::UserOnlineStatus::Online);
+    info_.setStatusMessage(QStringLiteral("hi"));
+    info_.setStatus(3);
+    info_.setRoomBroadcast(true);
+    info_.setStatus(1);
+    info_.setRoomBroadcast(false);
     const std::vector<std::pair<int, QString>> expected { { 1, "hi" }, { 3, "hi" }, { 3, "<<room>>" },
         { 1, "<<room>>" }, { 1, "<<clear>>" } };
-    EXPECT_EQ(gateway->modeChanges, expected);
-    EXPECT_EQ(gateway->showGroupsImIn, std::vector<bool>({ true, false }));
+    EXPECT_EQ(gateway_->modeChanges, expected);
+    EXPECT_EQ(gateway_->showGroupsImIn, std::vector<bool>({ true, false }));
 }
 
 struct AutoAwayCase
@@ -196,7 +202,13 @@ struct AutoAwayCase
     int expectedStatus;
     bool expectedAutoAway;
     size_t sends;
+    const char* label;
 };
+
+void PrintTo(const AutoAwayCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class AutoAway : public ::testing::TestWithParam<AutoAwayCase>
 {
@@ -218,78 +230,79 @@ TEST_P(AutoAway, Table)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AutoAway,
-    ::testing::Values(AutoAwayCase { 1, false, true, 2, true, 1 }, // online goes away
-        AutoAwayCase { 3, false, true, 3, false, 0 }, // dnd stays
-        AutoAwayCase { 1, true, true, 2, true, 0 }, // already away: no change
-        AutoAwayCase { 1, true, false, 1, false, 1 }, // back online
-        AutoAwayCase { 4, false, false, 4, false, 0 }));
+    ::testing::Values(AutoAwayCase { 1, false, true, 2, true, 1, "online goes away" },
+        AutoAwayCase { 3, false, true, 3, false, 0, "dnd stays" },
+        AutoAwayCase { 1, true, true, 2, true, 0, "already away: no change" },
+        AutoAwayCase { 1, true, false, 1, false, 1, "back online" },
+        AutoAwayCase { 4, false, false, 4, false, 0, "not away stays as it is" }),
+    testsupport::rowNamedBy(&AutoAwayCase::label));
 
 TEST_F(MyUserInfoTest, DerivedValues)
 {
     MyUserInfoData data;
     data.userAgent = QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) Chat/1");
     data.autoPublishWebcamDefault = true;
-    emit gateway->myInfoChanged(data);
-    EXPECT_EQ(info.userAgent(), QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; Win64; x64) Chat/1"));
-    EXPECT_TRUE(info.autoPublishWebcamInRoom());
-    EXPECT_TRUE(info.autoPublishWebcamUndecided());
-    settings->autoPublish = false;
-    EXPECT_FALSE(info.autoPublishWebcamInRoom());
-    EXPECT_FALSE(info.autoPublishWebcamUndecided());
-    EXPECT_EQ(info.restrictedVideoBlurDelaySec(), 0);
-    EXPECT_EQ(info.restrictedVideoStopDelaySec(), -1);
+    emit gateway_->myInfoChanged(data);
+    EXPECT_EQ(info_.userAgent(), QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; Win64; x64) Chat/1"));
+    EXPECT_TRUE(info_.autoPublishWebcamInRoom());
+    EXPECT_TRUE(info_.autoPublishWebcamUndecided());
+    settings_->autoPublish = false;
+    EXPECT_FALSE(info_.autoPublishWebcamInRoom());
+    EXPECT_FALSE(info_.autoPublishWebcamUndecided());
+    EXPECT_EQ(info_.restrictedVideoBlurDelaySec(), 0);
+    EXPECT_EQ(info_.restrictedVideoStopDelaySec(), -1);
 }
 
 TEST_F(MyUserInfoTest, StickerPackOverrideWinsAndAlwaysReloads)
 {
-    emit gateway->myInfoChanged(full());
-    QSignalSpy reloaded(&info, &MyUserInfo::reloaded);
-    info.setStickerPackIds({ "dev" });
-    EXPECT_EQ(info.stickerPackIds(), QStringList({ "dev" }));
-    info.setStickerPackIds({ "dev" });
+    emit gateway_->myInfoChanged(full());
+    QSignalSpy reloaded(&info_, &MyUserInfo::reloaded);
+    info_.setStickerPackIds({ "dev" });
+    EXPECT_EQ(info_.stickerPackIds(), QStringList({ "dev" }));
+    info_.setStickerPackIds({ "dev" });
     EXPECT_EQ(reloaded.count(), 2);
-    info.setStickerPackIds({});
-    EXPECT_EQ(info.stickerPackIds(), QStringList({ "a", "b" }));
+    info_.setStickerPackIds({});
+    EXPECT_EQ(info_.stickerPackIds(), QStringList({ "a", "b" }));
 }
 
 TEST_F(MyUserInfoTest, OwnRoomCreatedAndDeleted)
 {
     QStringList roomEvents;
-    QObject::connect(&info, &MyUserInfo::myRoomCreated, [&] {
-        roomEvents << QStringLiteral("created %1 %2").arg(info.myRoomId().tableId()).arg(info.myRoomName());
+    QObject::connect(&info_, &MyUserInfo::myRoomCreated, [&] {
+        roomEvents << QStringLiteral("created %1 %2").arg(info_.myRoomId().tableId()).arg(info_.myRoomName());
     });
-    QObject::connect(&info, &MyUserInfo::myRoomDeleted, [&](const brevont::domain::RoomId& id) {
-        roomEvents << QStringLiteral("deleted %1 %2").arg(id.tableId()).arg(info.myRoomId().isEmpty());
+    QObject::connect(&info_, &MyUserInfo::myRoomDeleted, [&](const brevont::domain::RoomId& id) {
+        roomEvents << QStringLiteral("deleted %1 %2").arg(id.tableId()).arg(info_.myRoomId().isEmpty());
     });
     brevont::domain::MyRoomInfo room;
     room.roomId = brevont::domain::RoomId::fromTableId(77);
     room.name = QStringLiteral("Lounge");
-    emit gateway->myRoomInfoChanged(room);
-    emit gateway->myRoomInfoChanged(room); // same room again: a refresh, not a creation
-    emit gateway->myRoomInfoChanged(std::nullopt);
-    emit gateway->myRoomInfoChanged(std::nullopt); // no room before: nothing to delete
+    emit gateway_->myRoomInfoChanged(room);
+    emit gateway_->myRoomInfoChanged(room); // same room again: a refresh, not a creation
+    emit gateway_->myRoomInfoChanged(std::nullopt);
+    emit gateway_->myRoomInfoChanged(std::nullopt); // no room before: nothing to delete
     EXPECT_EQ(roomEvents, QStringList({ "created 77 Lounge", "deleted 77 1" }));
-    EXPECT_TRUE(info.myRoomName().isEmpty());
+    EXPECT_TRUE(info_.myRoomName().isEmpty());
 }
 
 TEST_F(MyUserInfoTest, PrivacyFollowsTheServerAnswer)
 {
-    info.setPrivacyLevel(brevont::domain::PrivacyLevel::High);
-    ASSERT_EQ(gateway->privacyChanges.size(), 1u);
-    EXPECT_EQ(info.privacyLevel(), brevont::domain::PrivacyLevel::Open);
-    emit gateway->myPrivacyLevelChanged(brevont::domain::PrivacyLevel::High);
-    EXPECT_EQ(info.privacyLevel(), brevont::domain::PrivacyLevel::High);
+    info_.setPrivacyLevel(brevont::domain::PrivacyLevel::High);
+    ASSERT_EQ(gateway_->privacyChanges.size(), 1u);
+    EXPECT_EQ(info_.privacyLevel(), brevont::domain::PrivacyLevel::Open);
+    emit gateway_->myPrivacyLevelChanged(brevont::domain::PrivacyLevel::High);
+    EXPECT_EQ(info_.privacyLevel(), brevont::domain::PrivacyLevel::High);
 }
 
 TEST_F(MyUserInfoTest, CapabilitiesSentOncePerSignInAsCompactJsonOfElevenTrueKeys)
 {
-    core::ClientCapabilitiesSender sender(&info, gateway);
-    EXPECT_TRUE(gateway->sentCapabilities.isEmpty());
-    emit gateway->myInfoChanged(full());
-    emit gateway->myInfoChanged(full()); // a refresh does not repeat it
-    ASSERT_EQ(gateway->sentCapabilities.size(), 1);
+    core::ClientCapabilitiesSender sender(&info_, gateway_);
+    EXPECT_TRUE(gateway_->sentCapabilities.isEmpty());
+    emit gateway_->myInfoChanged(full());
+    emit gateway_->myInfoChanged(full()); // a refresh does not repeat it
+    ASSERT_EQ(gateway_->sentCapabilities.size(), 1);
 
-    const QString text = gateway->sentCapabilities.first();
+    const QString text = gateway_->sentCapabilities.first();
     EXPECT_FALSE(text.contains(QLatin1Char(' ')));
     EXPECT_FALSE(text.contains(QLatin1Char('\n')));
     QJsonParseError error;
@@ -301,16 +314,16 @@ TEST_F(MyUserInfoTest, CapabilitiesSentOncePerSignInAsCompactJsonOfElevenTrueKey
     for (const QString& key : keys)
         EXPECT_EQ(object.value(key), QJsonValue(true)) << key.toStdString();
 
-    info.reset();
-    emit gateway->myInfoChanged(full()); // the next sign-in
-    EXPECT_EQ(gateway->sentCapabilities.size(), 2);
+    info_.reset();
+    emit gateway_->myInfoChanged(full()); // the next sign-in
+    EXPECT_EQ(gateway_->sentCapabilities.size(), 2);
 }
 
 TEST_F(MyUserInfoTest, CapabilitiesSentAtOnceWhenAlreadyLoaded)
 {
-    emit gateway->myInfoChanged(full());
-    core::ClientCapabilitiesSender sender(&info, gateway);
-    EXPECT_EQ(gateway->sentCapabilities.size(), 1);
+    emit gateway_->myInfoChanged(full());
+    core::ClientCapabilitiesSender sender(&info_, gateway_);
+    EXPECT_EQ(gateway_->sentCapabilities.size(), 1);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "FakeServerGateway.h"
 #include "FakeSessionSettings.h"
-#include "MessageCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "core/session/FederatedSession.h"
 #include "core/session/LoginParams.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
+#include "tests/support/TestNames.h"
 
 #include <QSignalSpy>
 
@@ -16,7 +17,6 @@ using brevont::domain::LoginType;
 using core::SessionController;
 using sessiontest::FakeServerGateway;
 using sessiontest::FakeSessionSettings;
-using sessiontest::MessageCapture;
 
 namespace {
 
@@ -42,35 +42,35 @@ public:
 class SessionControllerTest : public ::testing::Test
 {
 protected:
-    FakeSessionSettings settings;
-    RecordingQos qos;
-    std::shared_ptr<FakeServerGateway> gateway = std::make_shared<FakeServerGateway>();
-    std::shared_ptr<StoredFederatedSession> federated = std::make_shared<StoredFederatedSession>();
-    SessionController controller { &settings, &qos, gateway, federated };
+    FakeSessionSettings settings_;
+    RecordingQos qos_;
+    std::shared_ptr<FakeServerGateway> gateway_ = std::make_shared<FakeServerGateway>();
+    std::shared_ptr<StoredFederatedSession> federated_ = std::make_shared<StoredFederatedSession>();
+    SessionController controller_ { &settings_, &qos_, gateway_, federated_ };
 };
 
 TEST_F(SessionControllerTest, SignInSetsPreferencesFirstAndReportsToQosInOrder)
 {
-    settings.languageValue = 8;
-    settings.defaultOnlineStatus = 4;
-    settings.userIds[QStringLiteral("alice")] = 42;
-    controller.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
-    EXPECT_EQ(gateway->calls, QStringList({ "setLoginPreferences", "initSession" }));
-    EXPECT_EQ(gateway->loginPreferences.language, QStringLiteral("de"));
-    EXPECT_EQ(gateway->loginPreferences.onlineStatus, 4);
-    EXPECT_EQ(gateway->lastUserId, 42);
-    EXPECT_EQ(gateway->lastNickname, QStringLiteral("alice"));
-    EXPECT_EQ(gateway->lastCredential, QStringLiteral("pw"));
-    EXPECT_EQ(qos.calls, QStringList({ "setUserId(42)", "setNickname(alice)" }));
-    EXPECT_EQ(controller.loginType(), LoginType::NicknamePassword);
+    settings_.languageValue = 8;
+    settings_.defaultOnlineStatus = 4;
+    settings_.userIds[QStringLiteral("alice")] = 42;
+    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
+    EXPECT_EQ(gateway_->calls, QStringList({ "setLoginPreferences", "initSession" }));
+    EXPECT_EQ(gateway_->loginPreferences.language, QStringLiteral("de"));
+    EXPECT_EQ(gateway_->loginPreferences.onlineStatus, 4);
+    EXPECT_EQ(gateway_->lastUserId, 42);
+    EXPECT_EQ(gateway_->lastNickname, QStringLiteral("alice"));
+    EXPECT_EQ(gateway_->lastCredential, QStringLiteral("pw"));
+    EXPECT_EQ(qos_.calls, QStringList({ "setUserId(42)", "setNickname(alice)" }));
+    EXPECT_EQ(controller_.loginType(), LoginType::NicknamePassword);
 }
 
 TEST_F(SessionControllerTest, EmptyCredentialsFailWithoutRequest)
 {
-    QSignalSpy failed(&controller, &SessionController::loggingInFailed);
-    QSignalSpy analytics(&controller, &SessionController::analyticsLoginFailed);
-    controller.login(QString(), QStringLiteral("pw"), true);
-    EXPECT_TRUE(gateway->calls.isEmpty());
+    QSignalSpy failed(&controller_, &SessionController::loggingInFailed);
+    QSignalSpy analytics(&controller_, &SessionController::analyticsLoginFailed);
+    controller_.login(QString(), QStringLiteral("pw"), true);
+    EXPECT_TRUE(gateway_->calls.isEmpty());
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.at(0).at(0).value<LoginError>(), LoginError::WrongCredentials);
     EXPECT_EQ(failed.at(0).at(1).toString(), QString());
@@ -80,116 +80,116 @@ TEST_F(SessionControllerTest, EmptyCredentialsFailWithoutRequest)
 TEST_F(SessionControllerTest, PerUserSettingsAreSetBeforeLoggedInAndRememberedAccountSaved)
 {
     int currentUserSeenInHandler = -1;
-    QObject::connect(&controller, &SessionController::loggedIn,
-        [&] { currentUserSeenInHandler = settings.currentUserId; });
-    QSignalSpy analytics(&controller, &SessionController::analyticsLoggedInSuccessfully);
-    controller.login(QStringLiteral("alice"), QStringLiteral("pw"), true);
-    emit gateway->userIdForMyNicknameReceived(42, QStringLiteral("Alice"));
-    emit gateway->loginSucceeded();
+    QObject::connect(&controller_, &SessionController::loggedIn,
+        [&] { currentUserSeenInHandler = settings_.currentUserId; });
+    QSignalSpy analytics(&controller_, &SessionController::analyticsLoggedInSuccessfully);
+    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), true);
+    emit gateway_->userIdForMyNicknameReceived(42, QStringLiteral("Alice"));
+    emit gateway_->loginSucceeded();
     EXPECT_EQ(currentUserSeenInHandler, 42);
-    EXPECT_EQ(settings.lastUid, 42);
-    EXPECT_EQ(settings.userIds.value(QStringLiteral("Alice")), 42);
-    ASSERT_EQ(settings.savedAccounts.size(), 1);
-    EXPECT_EQ(settings.savedAccounts[0].nickname, QStringLiteral("alice"));
-    EXPECT_EQ(settings.savedAccounts[0].password, QStringLiteral("pw"));
-    EXPECT_EQ(controller.loggedInNickname(), QStringLiteral("Alice"));
-    EXPECT_EQ(controller.loggedInUserId(), 42);
+    EXPECT_EQ(settings_.lastUid, 42);
+    EXPECT_EQ(settings_.userIds.value(QStringLiteral("Alice")), 42);
+    ASSERT_EQ(settings_.savedAccounts.size(), 1);
+    EXPECT_EQ(settings_.savedAccounts[0].nickname, QStringLiteral("alice"));
+    EXPECT_EQ(settings_.savedAccounts[0].password, QStringLiteral("pw"));
+    EXPECT_EQ(controller_.loggedInNickname(), QStringLiteral("Alice"));
+    EXPECT_EQ(controller_.loggedInUserId(), 42);
     ASSERT_EQ(analytics.count(), 1);
     EXPECT_EQ(analytics.at(0).at(2).value<LoginType>(), LoginType::NicknamePassword);
 }
 
 TEST_F(SessionControllerTest, AccountNotRememberedIsNotSaved)
 {
-    controller.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
-    emit gateway->userIdForMyNicknameReceived(42, QStringLiteral("alice"));
-    emit gateway->loginSucceeded();
-    EXPECT_TRUE(settings.savedAccounts.isEmpty());
+    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
+    emit gateway_->userIdForMyNicknameReceived(42, QStringLiteral("alice"));
+    emit gateway_->loginSucceeded();
+    EXPECT_TRUE(settings_.savedAccounts.isEmpty());
 }
 
 TEST_F(SessionControllerTest, SecretsNeverReachTheLog)
 {
-    MessageCapture capture;
-    controller.login(QStringLiteral("alice"), QStringLiteral("Pw-Secret-1"), true);
-    controller.sendSecretAnswer(QStringLiteral("Answer-Secret-2"));
-    controller.loginWithToken(7, QStringLiteral("Token-Secret-3"));
-    controller.loginWithOtlToken(QStringLiteral("Otl-Secret-4"));
-    controller.registerWithFirebase(QStringLiteral("bob"), QStringLiteral("b@example.org"),
+    testsupport::LogCapture capture;
+    controller_.login(QStringLiteral("alice"), QStringLiteral("Pw-Secret-1"), true);
+    controller_.sendSecretAnswer(QStringLiteral("Answer-Secret-2"));
+    controller_.loginWithToken(7, QStringLiteral("Token-Secret-3"));
+    controller_.loginWithOtlToken(QStringLiteral("Otl-Secret-4"));
+    controller_.registerWithFirebase(QStringLiteral("bob"), QStringLiteral("b@example.org"),
         QStringLiteral("Token-Secret-5"), true, false);
-    controller.validateFirebaseToken(QStringLiteral("Token-Secret-6"));
-    const QString log = capture.all();
+    controller_.validateFirebaseToken(QStringLiteral("Token-Secret-6"));
+    const QString log = capture.text();
     EXPECT_TRUE(log.contains(QStringLiteral("Sending login request as:"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("alice")));
     for (const char* secret : { "Pw-Secret-1", "Answer-Secret-2", "Token-Secret-3", "Otl-Secret-4",
              "Token-Secret-5", "Token-Secret-6" })
         EXPECT_FALSE(log.contains(QLatin1String(secret))) << secret;
-    EXPECT_EQ(gateway->lastSecretAnswer, QStringLiteral("Answer-Secret-2"));
+    EXPECT_EQ(gateway_->lastSecretAnswer, QStringLiteral("Answer-Secret-2"));
 }
 
 TEST_F(SessionControllerTest, FederatedSignInUsesTheSessionsLoginType)
 {
-    controller.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
-    gateway->calls.clear();
-    controller.loginWithToken(9, QStringLiteral("tok"));
-    EXPECT_EQ(gateway->calls, QStringList({ "setLoginPreferences", "authFirebaseLogin" }));
-    EXPECT_EQ(gateway->lastToken, QStringLiteral("tok"));
-    EXPECT_EQ(gateway->lastUserId, 9);
-    EXPECT_EQ(controller.loginType(), LoginType::Apple);
+    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
+    gateway_->calls.clear();
+    controller_.loginWithToken(9, QStringLiteral("tok"));
+    EXPECT_EQ(gateway_->calls, QStringList({ "setLoginPreferences", "authFirebaseLogin" }));
+    EXPECT_EQ(gateway_->lastToken, QStringLiteral("tok"));
+    EXPECT_EQ(gateway_->lastUserId, 9);
+    EXPECT_EQ(controller_.loginType(), LoginType::Apple);
     // Credentials of the earlier sign-in are forgotten.
-    QSignalSpy failed(&controller, &SessionController::loggingInFailed);
-    controller.reloginWithCurrentUserCredentials();
+    QSignalSpy failed(&controller_, &SessionController::loggingInFailed);
+    controller_.reloginWithCurrentUserCredentials();
     EXPECT_EQ(failed.count(), 1);
 }
 
 TEST_F(SessionControllerTest, ReloginWithFirebaseUsesStoredTokenAndLastUser)
 {
-    settings.lastUid = 77;
-    federated->storedToken = QStringLiteral("stored");
-    controller.reloginWithFirebase();
-    EXPECT_EQ(gateway->lastToken, QStringLiteral("stored"));
-    EXPECT_EQ(gateway->lastUserId, 77);
+    settings_.lastUid = 77;
+    federated_->storedToken = QStringLiteral("stored");
+    controller_.reloginWithFirebase();
+    EXPECT_EQ(gateway_->lastToken, QStringLiteral("stored"));
+    EXPECT_EQ(gateway_->lastUserId, 77);
 
-    federated->storedToken.clear();
-    QSignalSpy failed(&controller, &SessionController::loggingInFailed);
-    controller.reloginWithFirebase();
+    federated_->storedToken.clear();
+    QSignalSpy failed(&controller_, &SessionController::loggingInFailed);
+    controller_.reloginWithFirebase();
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.at(0).at(0).value<LoginError>(), LoginError::InvalidToken);
 }
 
 TEST_F(SessionControllerTest, EmptyOneTimeTokenIsIgnored)
 {
-    MessageCapture capture;
-    controller.loginWithOtlToken(QString());
-    EXPECT_TRUE(gateway->calls.isEmpty());
-    EXPECT_TRUE(capture.all().contains(QStringLiteral("Received empty autologin token, ignoring")));
-    controller.loginWithOtlToken(QStringLiteral("otl"));
-    EXPECT_EQ(gateway->calls.last(), QStringLiteral("initOTLSession"));
-    EXPECT_TRUE(controller.isLoggingIn());
+    testsupport::LogCapture capture;
+    controller_.loginWithOtlToken(QString());
+    EXPECT_TRUE(gateway_->calls.isEmpty());
+    EXPECT_TRUE(capture.text().contains(QStringLiteral("Received empty autologin token, ignoring")));
+    controller_.loginWithOtlToken(QStringLiteral("otl"));
+    EXPECT_EQ(gateway_->calls.last(), QStringLiteral("initOTLSession"));
+    EXPECT_TRUE(controller_.isLoggingIn());
 }
 
 TEST_F(SessionControllerTest, RetrySoonAfterAnAttemptIsDropped)
 {
-    controller.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
-    gateway->calls.clear();
-    MessageCapture capture;
-    controller.retryLogin();
-    EXPECT_TRUE(gateway->calls.isEmpty());
-    EXPECT_TRUE(capture.all().contains(QStringLiteral("Do not send logInRetry request, only")));
+    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
+    gateway_->calls.clear();
+    testsupport::LogCapture capture;
+    controller_.retryLogin();
+    EXPECT_TRUE(gateway_->calls.isEmpty());
+    EXPECT_TRUE(capture.text().contains(QStringLiteral("Do not send logInRetry request, only")));
 }
 
 TEST_F(SessionControllerTest, NoRetryAfterTheUserSignedOut)
 {
-    controller.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
-    controller.logout();
-    gateway->calls.clear();
-    controller.retryLogin();
-    EXPECT_TRUE(gateway->calls.isEmpty());
+    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
+    controller_.logout();
+    gateway_->calls.clear();
+    controller_.retryLogin();
+    EXPECT_TRUE(gateway_->calls.isEmpty());
 }
 
 TEST_F(SessionControllerTest, SecretQuestionThenDeclinedAnswer)
 {
-    QSignalSpy question(&controller, &SessionController::secretQuestion);
-    emit gateway->secretQuestionReceived(QStringLiteral("First pet?"));
-    emit gateway->secretAnswerDeclined();
+    QSignalSpy question(&controller_, &SessionController::secretQuestion);
+    emit gateway_->secretQuestionReceived(QStringLiteral("First pet?"));
+    emit gateway_->secretAnswerDeclined();
     ASSERT_EQ(question.count(), 2);
     EXPECT_EQ(question.at(0), QVariantList({ QStringLiteral("First pet?"), false }));
     EXPECT_EQ(question.at(1), QVariantList({ QStringLiteral("First pet?"), true }));
@@ -197,30 +197,30 @@ TEST_F(SessionControllerTest, SecretQuestionThenDeclinedAnswer)
 
 TEST_F(SessionControllerTest, ControlListRequestIsAnswered)
 {
-    emit gateway->clientControl3Requested();
-    EXPECT_EQ(gateway->calls, QStringList({ "clientControl3" }));
+    emit gateway_->clientControl3Requested();
+    EXPECT_EQ(gateway_->calls, QStringList({ "clientControl3" }));
 }
 
 TEST_F(SessionControllerTest, RegistrationOutcomes)
 {
-    QSignalSpy success(&controller, &SessionController::analyticsRegistrationSuccess);
-    QSignalSpy refused(&controller, &SessionController::loginWithFirebaseFailed);
-    controller.registerWithFirebase(
+    QSignalSpy success(&controller_, &SessionController::analyticsRegistrationSuccess);
+    QSignalSpy refused(&controller_, &SessionController::loginWithFirebaseFailed);
+    controller_.registerWithFirebase(
         QStringLiteral("bob"), QStringLiteral("b@example.org"), QStringLiteral("t"), true, true);
-    EXPECT_EQ(gateway->calls.last(), QStringLiteral("authFirebaseRegistration"));
+    EXPECT_EQ(gateway_->calls.last(), QStringLiteral("authFirebaseRegistration"));
     // A refusal arrives as the federated failure with its kind, then as registrationFailed:
     // the sign-in screen hears it once, with the kind the server gave.
-    QSignalSpy counted(&controller, &SessionController::analyticsRegistrationFailed);
-    emit gateway->otlTokenForFirebaseTokenFailure(
+    QSignalSpy counted(&controller_, &SessionController::analyticsRegistrationFailed);
+    emit gateway_->otlTokenForFirebaseTokenFailure(
         QStringLiteral("Nickname taken"), brevont::domain::OtlTokenForFirebaseTokenError::Failed);
-    emit gateway->registrationFailed(QStringLiteral("Nickname taken"));
+    emit gateway_->registrationFailed(QStringLiteral("Nickname taken"));
     ASSERT_EQ(refused.count(), 1);
     EXPECT_EQ(refused.at(0).at(0).toString(), QStringLiteral("Nickname taken"));
     EXPECT_EQ(refused.at(0).at(1).value<brevont::domain::OtlTokenForFirebaseTokenError>(),
         brevont::domain::OtlTokenForFirebaseTokenError::Failed);
     EXPECT_EQ(counted.count(), 1);
-    EXPECT_FALSE(controller.isLoggingIn());
-    emit gateway->registrationSucceeded(5, QStringLiteral("bob"));
+    EXPECT_FALSE(controller_.isLoggingIn());
+    emit gateway_->registrationSucceeded(5, QStringLiteral("bob"));
     EXPECT_EQ(success.count(), 1);
 }
 
@@ -252,6 +252,10 @@ TEST_P(MakeLoginParams, LanguageCodeAndStatus)
 INSTANTIATE_TEST_SUITE_P(Table, MakeLoginParams,
     ::testing::Values(LoginParamsCase { 0, 0, 1, "en", 1 }, LoginParamsCase { 2, 1, 3, "ar", 1 },
         LoginParamsCase { 19, 4, 1, "vi", 4 }, LoginParamsCase { 15, 5, 2, "pt", 2 },
-        LoginParamsCase { 99, -1, 3, "en", 3 }));
+        LoginParamsCase { 99, -1, 3, "en", 3 }),
+    [](const ::testing::TestParamInfo<LoginParamsCase>& info) {
+        return "Language" + testsupport::numberName(info.param.language) + "Default"
+            + testsupport::numberName(info.param.defaultStatus);
+    });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FakeSessionSettings.h"
 
 #include "core/session/VersionChangeChecker.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ TEST_P(VersionChangeCheckerTable, DecidesOnceAndStoresTheCurrentVersion)
 
 INSTANTIATE_TEST_SUITE_P(Table, VersionChangeCheckerTable,
     ::testing::Values(VersionCase { "", true, false }, VersionCase { "2.3.9", false, true },
-        VersionCase { "2.4.0", false, false }));
+        VersionCase { "2.4.0", false, false }),
+    [](const ::testing::TestParamInfo<VersionCase>& info) {
+        return "Stored" + testsupport::verbatimName(info.param.stored);
+    });
 
 } // namespace

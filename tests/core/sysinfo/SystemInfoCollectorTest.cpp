@@ -1,4 +1,5 @@
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "tests/support/TestNames.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,17 +10,25 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
 
-} // namespace
-
-TEST(SystemInfoDueRule, StoresNowAndRunsOnlyWhenTwoWholeDaysHavePassed)
+struct DueCase
 {
-    struct Case
-    {
-        const char* name;
-        QDateTime stored;
-        bool runs;
-    };
-    const Case cases[] = {
+    const char* name;
+    QDateTime stored;
+    bool runs;
+};
+
+void PrintTo(const DueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SystemInfoDue : public ::testing::TestWithParam<DueCase>
+{
+};
+
+std::vector<DueCase> dueCases()
+{
+    return {
         { "never collected", QDateTime(), true },
         { "ten days ago", kNow.addDays(-10), true },
         { "exactly two days ago", kNow.addSecs(-2 * 24 * 3600), true },
@@ -31,21 +40,27 @@ TEST(SystemInfoDueRule, StoresNowAndRunsOnlyWhenTwoWholeDaysHavePassed)
         { "far in the future", kNow.addYears(5), false },
         { "other time zone, three days ago", kNow.addDays(-3).toOffsetFromUtc(5 * 3600), true },
     };
-    for (const Case& c : cases) {
-        QDateTime stored = c.stored;
-        int runs = 0;
-        const bool ran = core::collectSystemInfoIfDue([&] { return stored; },
-            [&](const QDateTime& t) {
-                EXPECT_EQ(runs, 0) << "stored after running";
-                stored = t;
-            },
-            [&] { ++runs; }, kNow);
-        EXPECT_EQ(ran, c.runs) << c.name;
-        EXPECT_EQ(runs, c.runs ? 1 : 0) << c.name;
-        EXPECT_EQ(stored, c.runs ? kNow : c.stored) << c.name;
-        EXPECT_EQ(core::isSystemInfoCollectionDue(c.stored, kNow), c.runs) << c.name;
-    }
 }
+
+TEST_P(SystemInfoDue, StoresNowAndRunsOnlyWhenTwoWholeDaysHavePassed)
+{
+    const DueCase& c = GetParam();
+    QDateTime stored = c.stored;
+    int runs = 0;
+    const bool ran = core::collectSystemInfoIfDue([&] { return stored; },
+        [&](const QDateTime& t) {
+            EXPECT_EQ(runs, 0) << "stored after running";
+            stored = t;
+        },
+        [&] { ++runs; }, kNow);
+    EXPECT_EQ(ran, c.runs) << c.name;
+    EXPECT_EQ(runs, c.runs ? 1 : 0) << c.name;
+    EXPECT_EQ(stored, c.runs ? kNow : c.stored) << c.name;
+    EXPECT_EQ(core::isSystemInfoCollectionDue(c.stored, kNow), c.runs) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredTimes, SystemInfoDue, ::testing::ValuesIn(dueCases()), testsupport::rowNamedBy(&DueCase::name));
 
 TEST(SystemInfoDueRule, ASecondCallRightAfterDoesNothing)
 {
@@ -78,3 +93,5 @@ TEST(SystemInfoCollector, ReportNamesTheSystemEveryScreenAndOpenGl)
                                         .arg(screen->geometry().height())));
     EXPECT_TRUE(report.contains(QStringLiteral("OpenGL: ") + core::SystemInfoCollector::openGlVersion()));
 }
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "core/utils/EventSpy.h"
+#include "tests/support/TestNames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 using brevont::utils::EventSpy;
 
 namespace {
+
 const QEvent::Type Watched = static_cast<QEvent::Type>(QEvent::User + 700);
 const QEvent::Type Other = static_cast<QEvent::Type>(QEvent::User + 701);
 
@@ -25,32 +27,49 @@ public:
         return QObject::event(e);
     }
 };
-} // namespace
 
-TEST(EventSpy, ObserveAndConsume)
+struct EventSpyModeCase
 {
-    struct Case
-    {
-        EventSpy::Mode mode;
-        bool targetSeesWatched;
-    } cases[] = { { EventSpy::Observe, true }, { EventSpy::Consume, false } };
-    for (const auto& c : cases) {
-        Target target;
-        EventSpy spy(&target, Watched, c.mode);
-        QList<int> orderAtSignal;
-        QObject::connect(&spy, &EventSpy::received, [&](QEvent*) { orderAtSignal = target.seen; });
-        QSignalSpy received(&spy, &EventSpy::received);
+    const char* label;
+    EventSpy::Mode mode;
+    bool targetSeesWatched;
+};
 
-        QEvent watched(Watched), other(Other);
-        QCoreApplication::sendEvent(&target, &watched);
-        QCoreApplication::sendEvent(&target, &other);
-
-        EXPECT_EQ(received.count(), 1);
-        EXPECT_TRUE(orderAtSignal.isEmpty()); // receivers run before the target handles it
-        EXPECT_EQ(target.seen.contains(Watched), c.targetSeesWatched);
-        EXPECT_TRUE(target.seen.contains(Other)); // other types pass whatever the mode
-    }
+void PrintTo(const EventSpyModeCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
+
+class EventSpyModes : public ::testing::TestWithParam<EventSpyModeCase>
+{
+};
+
+std::vector<EventSpyModeCase> eventSpyModeCases()
+{
+    return { { "observe", EventSpy::Observe, true }, { "consume", EventSpy::Consume, false } };
+}
+
+TEST_P(EventSpyModes, ObserveAndConsume)
+{
+    const EventSpyModeCase& c = GetParam();
+    Target target;
+    EventSpy spy(&target, Watched, c.mode);
+    QList<int> orderAtSignal;
+    QObject::connect(&spy, &EventSpy::received, [&](QEvent*) { orderAtSignal = target.seen; });
+    QSignalSpy received(&spy, &EventSpy::received);
+
+    QEvent watched(Watched), other(Other);
+    QCoreApplication::sendEvent(&target, &watched);
+    QCoreApplication::sendEvent(&target, &other);
+
+    EXPECT_EQ(received.count(), 1);
+    EXPECT_TRUE(orderAtSignal.isEmpty()); // receivers run before the target handles it
+    EXPECT_EQ(target.seen.contains(Watched), c.targetSeesWatched);
+    EXPECT_TRUE(target.seen.contains(Other)); // other types pass whatever the mode
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EventSpyModes, ::testing::ValuesIn(eventSpyModeCases()),
+    testsupport::rowNamedBy(&EventSpyModeCase::label));
 
 TEST(EventSpy, ConsumedAndIgnoredCloseKeepsTheWindowOpen)
 {
@@ -80,3 +99,5 @@ TEST(EventSpy, NullOrDestroyedTarget)
     delete spy; // must not touch the destroyed target
     SUCCEED();
 }
+
+} // namespace

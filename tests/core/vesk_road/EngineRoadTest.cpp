@@ -4,7 +4,7 @@
 #include "vesk/SequentialEvent.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/bvlib/BvlibWrapper.h"
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 
@@ -67,26 +67,26 @@ protected:
     {
         brevont::vesk::bvlib::createBvlibWrapper();
         BvlibWrapper* wrapper = BvlibWrapper::instance();
-        queue = new SequentialEventQueue;
-        QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue, &SequentialEventQueue::enqueue,
+        queue_ = new SequentialEventQueue;
+        QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue_, &SequentialEventQueue::enqueue,
             Qt::QueuedConnection);
         QObject::connect(
-            queue, &SequentialEventQueue::nextEvent, qApp,
+            queue_, &SequentialEventQueue::nextEvent, qApp,
             [wrapper](SequentialEvent* e) { QCoreApplication::postEvent(wrapper, e); }, Qt::QueuedConnection);
-        queue->moveToThread(&worker);
-        QObject::connect(&worker, &QThread::finished, queue, &QObject::deleteLater);
-        worker.start();
+        queue_->moveToThread(&worker_);
+        QObject::connect(&worker_, &QThread::finished, queue_, &QObject::deleteLater);
+        worker_.start();
     }
 
     void TearDown() override
     {
         brevont::vesk::bvlib::destroyBvlibWrapper();
-        worker.quit();
-        worker.wait();
+        worker_.quit();
+        worker_.wait();
     }
 
-    QThread worker;
-    SequentialEventQueue* queue = nullptr;
+    QThread worker_;
+    SequentialEventQueue* queue_ = nullptr;
 };
 
 TEST_F(EngineRoad, ANestedEventLoopInAListenerDoesNotLetTheNextMessageOfTheChannelIn)
@@ -100,7 +100,7 @@ TEST_F(EngineRoad, ANestedEventLoopInAListenerDoesNotLetTheNextMessageOfTheChann
         if (tag == 1) {
             // By the time this returns the worker has taken in both messages.
             QMetaObject::invokeMethod(
-                queue, [&] { pendingDuringFirst = queue->pendingCount(); }, Qt::BlockingQueuedConnection);
+                queue_, [&] { pendingDuringFirst = queue_->pendingCount(); }, Qt::BlockingQueuedConnection);
             QEventLoop nested;
             QTimer::singleShot(150, &nested, &QEventLoop::quit);
             nested.exec();

@@ -1,5 +1,6 @@
 #include "data/config/LocalConfigFileDetector.h"
 #include "domain/config/ConfigSettings.h"
+#include "tests/support/TestNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,7 @@
 
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 class Settings : public brevont::domain::ConfigSettings
 {
@@ -30,19 +30,19 @@ public:
     QStringList recent;
 };
 
-class LocalConfigFileDetectorTest : public ::testing::Test
+template <typename Base> class ConfigDetectorFixture : public Base
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
     }
     void TearDown() override { qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable); }
 
     QString write(const QString& name, const QByteArray& bytes)
     {
-        QFile file(dir.filePath(name));
+        QFile file(dir_.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
@@ -52,65 +52,123 @@ protected:
         return detector.contents().value("client").toObject().value("m").toString();
     }
 
-    QTemporaryDir dir;
-    std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    QTemporaryDir dir_;
+    std::shared_ptr<Settings> settings_ = std::make_shared<Settings>();
 };
 
-} // namespace
+using LocalConfigFileDetectorTest = ConfigDetectorFixture<::testing::Test>;
 
-TEST_F(LocalConfigFileDetectorTest, SearchOrderCommandLineThenEnvironmentThenSetting)
+// Which file a search place names.
+enum class ConfigSource {
+    None,
+    CommandLine,
+    Environment,
+    Setting,
+    Missing,
+};
+
+struct SearchOrderCase
 {
-    const QString cmd = write("cmd.brevontkv", R"({"client":{"m":"cmd"}})");
-    const QString env = write("env.brevontkv", R"({"client":{"m":"env"}})");
-    const QString set = write("set.brevontkv", R"({"client":{"m":"set"}})");
-    const QString missing = dir.filePath("missing.brevontkv");
+    const char* label;
+    ConfigSource commandLine;
+    ConfigSource environment;
+    ConfigSource setting;
+    const char* expected;
+};
 
-    struct Case
-    {
-        QString cmd, env, setting;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {cmd, env, set, "cmd"}, {{}, env, set, "env"},   {{}, {}, set, "set"},
-        {missing, env, set, "env"}, {{}, missing, set, "set"}, {{}, {}, {}, ""},
-    };
-    for (const Case& c : cases) {
-        settings->developerPath = c.setting;
-        if (c.env.isEmpty())
-            qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
-        else
-            qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, c.env.toUtf8());
-        brevont::data::LocalConfigFileDetector detector(settings, c.cmd);
-        EXPECT_EQ(marker(detector), QString(c.expected)) << c.expected;
-        EXPECT_EQ(detector.hasConfig(), *c.expected != 0);
-        EXPECT_EQ(detector.configFilePath().has_value(), *c.expected != 0);
-    }
+void PrintTo(const SearchOrderCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
 
-TEST_F(LocalConfigFileDetectorTest, BadFilesAreSkipped)
+using ConfigSearchOrder = ConfigDetectorFixture<::testing::TestWithParam<SearchOrderCase>>;
+
+struct BadConfigFileCase
 {
+    const char* name;
+    const char* fileName;
+    QByteArray bytes;
+    bool folder;
+};
+
+void PrintTo(const BadConfigFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using BadConfigFiles = ConfigDetectorFixture<::testing::TestWithParam<BadConfigFileCase>>;
+
+TEST_P(ConfigSearchOrder, CommandLineThenEnvironmentThenSetting)
+{
+    const SearchOrderCase& c = GetParam();
+    const auto path = [this](ConfigSource source) {
+        switch (source) {
+        case ConfigSource::CommandLine:
+            return write("cmd.brevontkv", R"({"client":{"m":"cmd"}})");
+        case ConfigSource::Environment:
+            return write("env.brevontkv", R"({"client":{"m":"env"}})");
+        case ConfigSource::Setting:
+            return write("set.brevontkv", R"({"client":{"m":"set"}})");
+        case ConfigSource::Missing:
+            return dir_.filePath("missing.brevontkv");
+        case ConfigSource::None:
+            break;
+        }
+        return QString();
+    };
+    settings_->developerPath = path(c.setting);
+    const QString env = path(c.environment);
+    if (env.isEmpty())
+        qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
+    else
+        qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, env.toUtf8());
+    brevont::data::LocalConfigFileDetector detector(settings_, path(c.commandLine));
+    EXPECT_EQ(marker(detector), QString(c.expected));
+    EXPECT_EQ(detector.hasConfig(), *c.expected != 0);
+    EXPECT_EQ(detector.configFilePath().has_value(), *c.expected != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ConfigSearchOrder,
+    ::testing::Values(SearchOrderCase { "all three: command line", ConfigSource::CommandLine,
+                          ConfigSource::Environment, ConfigSource::Setting, "cmd" },
+        SearchOrderCase { "environment before setting", ConfigSource::None, ConfigSource::Environment,
+            ConfigSource::Setting, "env" },
+        SearchOrderCase {
+            "setting alone", ConfigSource::None, ConfigSource::None, ConfigSource::Setting, "set" },
+        SearchOrderCase { "missing command-line file", ConfigSource::Missing, ConfigSource::Environment,
+            ConfigSource::Setting, "env" },
+        SearchOrderCase { "missing environment file", ConfigSource::None, ConfigSource::Missing,
+            ConfigSource::Setting, "set" },
+        SearchOrderCase { "none", ConfigSource::None, ConfigSource::None, ConfigSource::None, "" }),
+    testsupport::rowNamedBy(&SearchOrderCase::label));
+
+TEST_P(BadConfigFiles, AreSkipped)
+{
+    const BadConfigFileCase& c = GetParam();
     const QString good = write("good.brevontkv", R"({"client":{"m":"good"}})");
-    QDir(dir.path()).mkdir("folder.brevontkv");
-    struct Case
-    {
-        const char* name;
-        QString path;
-    };
-    const Case cases[] = {
-        {"not json", write("bad.brevontkv", "{not json")},
-        {"array", write("array.brevontkv", "[1,2]")},
-        {"empty file", write("empty.brevontkv", "")},
-        {"directory", dir.filePath("folder.brevontkv")},
-        {"too large", write("big.brevontkv", "{\"a\":\"" + QByteArray(brevont::data::LocalConfigFileDetector::maxFileSize, 'x') + "\"}")},
-    };
-    for (const Case& c : cases) {
-        qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, c.path.toUtf8());
-        settings->developerPath = good;
-        brevont::data::LocalConfigFileDetector detector(settings);
-        EXPECT_EQ(marker(detector), "good") << c.name;
-        EXPECT_EQ(detector.configFilePath(), std::optional<QString>(good)) << c.name;
+    QString path;
+    if (c.folder) {
+        QDir(dir_.path()).mkdir(QString::fromLatin1(c.fileName));
+        path = dir_.filePath(QString::fromLatin1(c.fileName));
+    } else {
+        path = write(QString::fromLatin1(c.fileName), c.bytes);
     }
+    qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, path.toUtf8());
+    settings_->developerPath = good;
+    brevont::data::LocalConfigFileDetector detector(settings_);
+    EXPECT_EQ(marker(detector), "good");
+    EXPECT_EQ(detector.configFilePath(), std::optional<QString>(good));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BadConfigFiles,
+    ::testing::Values(BadConfigFileCase { "not json", "bad.brevontkv", "{not json", false },
+        BadConfigFileCase { "array", "array.brevontkv", "[1,2]", false },
+        BadConfigFileCase { "empty file", "empty.brevontkv", "", false },
+        BadConfigFileCase { "directory", "folder.brevontkv", QByteArray(), true },
+        BadConfigFileCase { "too large", "big.brevontkv",
+            "{\"a\":\"" + QByteArray(brevont::data::LocalConfigFileDetector::maxFileSize, 'x') + "\"}",
+            false }),
+    testsupport::rowNamedBy(&BadConfigFileCase::name));
 
 TEST_F(LocalConfigFileDetectorTest, FileOfAnotherUserIsRefused)
 {
@@ -119,7 +177,7 @@ TEST_F(LocalConfigFileDetectorTest, FileOfAnotherUserIsRefused)
     const QString foreign = write("foreign.brevontkv", R"({"client":{"m":"foreign"}})");
     ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
     qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, foreign.toUtf8());
-    brevont::data::LocalConfigFileDetector detector(settings);
+    brevont::data::LocalConfigFileDetector detector(settings_);
     EXPECT_FALSE(detector.configFilePath().has_value());
     EXPECT_TRUE(detector.contents().isEmpty());
 }
@@ -127,7 +185,7 @@ TEST_F(LocalConfigFileDetectorTest, FileOfAnotherUserIsRefused)
 TEST_F(LocalConfigFileDetectorTest, EmptyObjectIsInUseButSuppliesNoConfiguration)
 {
     const QString path = write("empty.brevontkv", "{}");
-    brevont::data::LocalConfigFileDetector detector(settings, path);
+    brevont::data::LocalConfigFileDetector detector(settings_, path);
     EXPECT_EQ(detector.configFilePath(), std::optional<QString>(path));
     EXPECT_FALSE(detector.hasConfig());
 }
@@ -135,14 +193,16 @@ TEST_F(LocalConfigFileDetectorTest, EmptyObjectIsInUseButSuppliesNoConfiguration
 TEST_F(LocalConfigFileDetectorTest, LoadedPathGoesFirstInRecentsAndCommandLineFileIsKept)
 {
     const QString a = write("a.brevontkv", R"({"client":{"m":"a"}})");
-    settings->recent = QStringList{"/x/old.brevontkv", a, "", "/x/other.brevontkv", "/x/old.brevontkv"};
-    brevont::data::LocalConfigFileDetector detector(settings, a);
-    EXPECT_EQ(settings->recent, (QStringList{a, "/x/old.brevontkv", "/x/other.brevontkv"}));
-    EXPECT_EQ(settings->developerPath, a);
+    settings_->recent = QStringList { "/x/old.brevontkv", a, "", "/x/other.brevontkv", "/x/old.brevontkv" };
+    brevont::data::LocalConfigFileDetector detector(settings_, a);
+    EXPECT_EQ(settings_->recent, (QStringList { a, "/x/old.brevontkv", "/x/other.brevontkv" }));
+    EXPECT_EQ(settings_->developerPath, a);
 
     // Nothing loaded: the stored lists stay as they were.
-    settings->developerPath.clear();
-    const QStringList before = settings->recent;
-    brevont::data::LocalConfigFileDetector none(settings);
-    EXPECT_EQ(settings->recent, before);
+    settings_->developerPath.clear();
+    const QStringList before = settings_->recent;
+    brevont::data::LocalConfigFileDetector none(settings_);
+    EXPECT_EQ(settings_->recent, before);
 }
+
+} // namespace

@@ -1,12 +1,13 @@
 // The developer repository's side of the chat-protocol adjuster: the randomize switches follow
 // the configuration in use, the simulated-failure switch lives in the adjuster only.
 
+#include "domain/config/LocalConfigSource.h"
 #include "core/router/Router.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
-#include "domain/config/LocalConfigSource.h"
+#include "tests/support/TestNames.h"
 
 #include "ServerEvents.pb.h"
 
@@ -27,11 +28,10 @@ struct NoLocalConfig : brevont::domain::LocalConfigSource
     bool hasConfig() const override { return false; }
 };
 
-enum Switch
-{
-    Achievement = 1,
-    Royal = 2,
-    Pro = 4,
+enum ConfiguredSwitch {
+    ConfiguredAchievement = 1,
+    ConfiguredRoyal = 2,
+    ConfiguredPro = 4,
 };
 
 // Which randomize switches are on, read from what the adjuster does to an own-info event.
@@ -45,8 +45,9 @@ int switchesOf(BvlibProtocolAdjuster& adjuster)
     adjuster.adjust(Svr_MyInfoUpdate, payload);
     SvrMyInfoUpdate result;
     EXPECT_TRUE(result.ParseFromArray(payload.data(), static_cast<int>(payload.size())));
-    return (result.has_achievement_level() ? Achievement : 0) | (result.has_big_spender_tier() ? Royal : 0)
-        | (result.has_service_tier() ? Pro : 0);
+    return (result.has_achievement_level() ? ConfiguredAchievement : 0)
+        | (result.has_big_spender_tier() ? ConfiguredRoyal : 0)
+        | (result.has_service_tier() ? ConfiguredPro : 0);
 }
 
 QJsonObject json(const char* text)
@@ -57,26 +58,27 @@ QJsonObject json(const char* text)
     return object;
 }
 
-class DeveloperRepositoryAdjusterTest : public ::testing::Test
+template <typename Base> class DeveloperAdjusterFixture : public Base
 {
 protected:
-    QTemporaryDir dir;
-    std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings;
-    std::unique_ptr<core::Router> router;
-    std::shared_ptr<BvlibProtocolAdjuster> adjuster = std::make_shared<BvlibProtocolAdjuster>();
+    QTemporaryDir dir_;
+    std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings_;
+    std::unique_ptr<core::Router> router_;
+    std::shared_ptr<BvlibProtocolAdjuster> adjuster_ = std::make_shared<BvlibProtocolAdjuster>();
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         QFile::remove(brevont::data::SettingsGatewayQt().fileName());
-        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(std::make_unique<brevont::data::SettingsGatewayQt>());
+        settings_ = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>());
         useDefaults(R"({"bootstrap":{},"client":{}})");
     }
 
     // A fresh router whose compiled-in defaults are the given configuration.
     void useDefaults(const QByteArray& defaults)
     {
-        const QString path = dir.filePath("defaults.json");
+        const QString path = dir_.filePath("defaults.json");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(defaults);
@@ -84,7 +86,8 @@ protected:
         core::RouterEnvironment routerEnv;
         routerEnv.defaultsPath = path;
         routerEnv.appVersion = QStringLiteral("1.2.3.4");
-        router = std::make_unique<core::Router>(std::make_shared<NoLocalConfig>(), nullptr, nullptr, nullptr, routerEnv);
+        router_ = std::make_unique<core::Router>(
+            std::make_shared<NoLocalConfig>(), nullptr, nullptr, nullptr, routerEnv);
     }
 
     DeveloperRepository::Environment environment() const
@@ -96,65 +99,84 @@ protected:
 
     std::unique_ptr<DeveloperRepository> make()
     {
-        return std::make_unique<DeveloperRepository>(router.get(), nullptr, nullptr, settings, nullptr, nullptr, adjuster,
-                                                     environment());
+        return std::make_unique<DeveloperRepository>(
+            router_.get(), nullptr, nullptr, settings_, nullptr, nullptr, adjuster_, environment());
     }
 };
 
-} // namespace
+using DeveloperRepositoryAdjusterTest = DeveloperAdjusterFixture<::testing::Test>;
 
-TEST_F(DeveloperRepositoryAdjusterTest, ConstructionTakesTheRandomizeSwitchesFromTheClientSection)
+struct ClientSectionCase
 {
-    struct Case
-    {
-        const char* defaults;
-        int switches;
-    };
-    const Case cases[] = {
-        {R"({"bootstrap":{},"client":{}})", 0},
-        {R"({"bootstrap":{},"client":{"randomize_achievement_levels":true}})", Achievement},
-        {R"({"bootstrap":{},"client":{"randomize_royal_status":true,"randomize_pro_status":true}})", Royal | Pro},
-        {R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true,
-             "randomize_pro_status":true}})",
-         Achievement | Royal | Pro},
-        {R"({"bootstrap":{},"client":{"randomize_achievement_levels":false,"randomize_royal_status":false,
-             "randomize_pro_status":false}})",
-         0},
-        // Values that are no booleans count as false.
-        {R"({"bootstrap":{},"client":{"randomize_achievement_levels":"true","randomize_royal_status":1,
-             "randomize_pro_status":null}})",
-         0},
-        // Only the client section counts.
-        {R"({"bootstrap":{"randomize_achievement_levels":true},"client":{}})", 0},
-    };
-    for (const Case& c : cases) {
-        useDefaults(c.defaults);
-        // Every switch on before: construction must also switch off what the configuration leaves off.
-        adjuster->setRandomizeAchievementLevels(true);
-        adjuster->setRandomizeRoyalStatus(true);
-        adjuster->setRandomizeProStatus(true);
-        auto repo = make();
-        EXPECT_EQ(switchesOf(*adjuster), c.switches) << c.defaults;
-        EXPECT_EQ(repo->randomizeAchievementLevels(), bool(c.switches & Achievement)) << c.defaults;
-        EXPECT_EQ(repo->randomizeRoyalStatus(), bool(c.switches & Royal)) << c.defaults;
-        EXPECT_EQ(repo->randomizeProStatus(), bool(c.switches & Pro)) << c.defaults;
-    }
+    const char* label;
+    const char* defaults;
+    int switches;
+};
+
+void PrintTo(const ClientSectionCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
+
+using RandomizeSwitchesAtConstruction = DeveloperAdjusterFixture<::testing::TestWithParam<ClientSectionCase>>;
+
+TEST_P(RandomizeSwitchesAtConstruction, ComeFromTheClientSection)
+{
+    const ClientSectionCase& c = GetParam();
+    useDefaults(c.defaults);
+    // Every switch on before: construction must also switch off what the configuration leaves off.
+    adjuster_->setRandomizeAchievementLevels(true);
+    adjuster_->setRandomizeRoyalStatus(true);
+    adjuster_->setRandomizeProStatus(true);
+    auto repo = make();
+    EXPECT_EQ(switchesOf(*adjuster_), c.switches);
+    EXPECT_EQ(repo->randomizeAchievementLevels(), bool(c.switches & ConfiguredAchievement));
+    EXPECT_EQ(repo->randomizeRoyalStatus(), bool(c.switches & ConfiguredRoyal));
+    EXPECT_EQ(repo->randomizeProStatus(), bool(c.switches & ConfiguredPro));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, RandomizeSwitchesAtConstruction,
+    ::testing::Values(ClientSectionCase { "none", R"({"bootstrap":{},"client":{}})", 0 },
+        ClientSectionCase { "achievement",
+            R"({"bootstrap":{},"client":{"randomize_achievement_levels":true}})", ConfiguredAchievement },
+        ClientSectionCase { "royal and pro",
+            R"({"bootstrap":{},"client":{"randomize_royal_status":true,"randomize_pro_status":true}})",
+            ConfiguredRoyal | ConfiguredPro },
+        ClientSectionCase { "all three",
+            R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true,
+             "randomize_pro_status":true}})",
+            ConfiguredAchievement | ConfiguredRoyal | ConfiguredPro },
+        ClientSectionCase { "all three false",
+            R"({"bootstrap":{},"client":{"randomize_achievement_levels":false,"randomize_royal_status":false,
+             "randomize_pro_status":false}})",
+            0 },
+        // Values that are no booleans count as false.
+        ClientSectionCase { "values that are no booleans",
+            R"({"bootstrap":{},"client":{"randomize_achievement_levels":"true","randomize_royal_status":1,
+             "randomize_pro_status":null}})",
+            0 },
+        // Only the client section counts.
+        ClientSectionCase { "bootstrap section only",
+            R"({"bootstrap":{"randomize_achievement_levels":true},"client":{}})", 0 }),
+    testsupport::rowNamedBy(&ClientSectionCase::label));
 
 TEST_F(DeveloperRepositoryAdjusterTest, AStoredOverrideDecidesTheSwitchesAtConstruction)
 {
-    useDefaults(R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true}})");
-    settings->setSaveConfigRuntimeOverride(true);
-    settings->setConfigRuntimeOverrideContents(json(R"({"client":{"randomize_royal_status":false,"randomize_pro_status":true}})"));
+    useDefaults(
+        R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true}})");
+    settings_->setSaveConfigRuntimeOverride(true);
+    settings_->setConfigRuntimeOverrideContents(
+        json(R"({"client":{"randomize_royal_status":false,"randomize_pro_status":true}})"));
     auto repo = make();
-    EXPECT_EQ(switchesOf(*adjuster), Achievement | Pro);
+    EXPECT_EQ(switchesOf(*adjuster_), ConfiguredAchievement | ConfiguredPro);
 }
 
 TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdjuster)
 {
-    router->setRuntimeOverride(json(R"({"client":{"room_chatlog_max_messages_count":250},"bootstrap":{"x":1}})"));
+    router_->setRuntimeOverride(
+        json(R"({"client":{"room_chatlog_max_messages_count":250},"bootstrap":{"x":1}})"));
     auto repo = make();
-    ASSERT_EQ(switchesOf(*adjuster), 0);
+    ASSERT_EQ(switchesOf(*adjuster_), 0);
 
     struct Step
     {
@@ -164,58 +186,61 @@ TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdju
         const char* override;
     };
     const Step steps[] = {
-        {&DeveloperRepository::setRandomizeRoyalStatus, true, Royal,
-         R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true},"bootstrap":{"x":1}})"},
-        {&DeveloperRepository::setRandomizeAchievementLevels, true, Royal | Achievement,
-         R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
-             "randomize_achievement_levels":true},"bootstrap":{"x":1}})"},
-        {&DeveloperRepository::setRandomizeProStatus, true, Royal | Achievement | Pro,
-         R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
-             "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})"},
-        {&DeveloperRepository::setRandomizeRoyalStatus, false, Achievement | Pro,
-         R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":false,
-             "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})"},
+        { &DeveloperRepository::setRandomizeRoyalStatus, true, ConfiguredRoyal,
+            R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true},"bootstrap":{"x":1}})" },
+        { &DeveloperRepository::setRandomizeAchievementLevels, true, ConfiguredRoyal | ConfiguredAchievement,
+            R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
+             "randomize_achievement_levels":true},"bootstrap":{"x":1}})" },
+        { &DeveloperRepository::setRandomizeProStatus, true,
+            ConfiguredRoyal | ConfiguredAchievement | ConfiguredPro,
+            R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
+             "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})" },
+        { &DeveloperRepository::setRandomizeRoyalStatus, false, ConfiguredAchievement | ConfiguredPro,
+            R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":false,
+             "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})" },
     };
     for (const Step& step : steps) {
         (repo.get()->*step.set)(step.value);
-        EXPECT_EQ(router->runtimeOverride(), json(step.override)) << step.override;
-        EXPECT_EQ(switchesOf(*adjuster), step.switches) << step.override;
-        EXPECT_EQ(repo->randomizeAchievementLevels(), bool(step.switches & Achievement));
-        EXPECT_EQ(repo->randomizeRoyalStatus(), bool(step.switches & Royal));
-        EXPECT_EQ(repo->randomizeProStatus(), bool(step.switches & Pro));
+        EXPECT_EQ(router_->runtimeOverride(), json(step.override)) << step.override;
+        EXPECT_EQ(switchesOf(*adjuster_), step.switches) << step.override;
+        EXPECT_EQ(repo->randomizeAchievementLevels(), bool(step.switches & ConfiguredAchievement));
+        EXPECT_EQ(repo->randomizeRoyalStatus(), bool(step.switches & ConfiguredRoyal));
+        EXPECT_EQ(repo->randomizeProStatus(), bool(step.switches & ConfiguredPro));
     }
     // Not saved across runs unless asked.
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().isEmpty());
+    EXPECT_TRUE(settings_->configRuntimeOverrideContents().isEmpty());
 }
 
 TEST_F(DeveloperRepositoryAdjusterTest, SimulatedFailuresLiveInTheAdjusterOnly)
 {
-    settings->setSaveConfigRuntimeOverride(true);
+    settings_->setSaveConfigRuntimeOverride(true);
     auto repo = make();
     EXPECT_FALSE(repo->simulateMessageFailures());
 
     repo->setSimulateMessageFailures(true);
-    EXPECT_TRUE(adjuster->simulateMessageFailures());
+    EXPECT_TRUE(adjuster_->simulateMessageFailures());
     EXPECT_TRUE(repo->simulateMessageFailures());
-    EXPECT_TRUE(router->runtimeOverride().isEmpty());
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().isEmpty());
-    EXPECT_EQ(switchesOf(*adjuster), 0);
+    EXPECT_TRUE(router_->runtimeOverride().isEmpty());
+    EXPECT_TRUE(settings_->configRuntimeOverrideContents().isEmpty());
+    EXPECT_EQ(switchesOf(*adjuster_), 0);
 
     // The adjuster is the one source of truth.
-    adjuster->setSimulateMessageFailures(false);
+    adjuster_->setSimulateMessageFailures(false);
     EXPECT_FALSE(repo->simulateMessageFailures());
     repo->setSimulateMessageFailures(true);
     repo->setSimulateMessageFailures(false);
-    EXPECT_FALSE(adjuster->simulateMessageFailures());
+    EXPECT_FALSE(adjuster_->simulateMessageFailures());
 }
 
 TEST_F(DeveloperRepositoryAdjusterTest, WithoutAnAdjusterTheSwitchesOnlyReachTheConfiguration)
 {
-    DeveloperRepository repo(router.get(), nullptr, nullptr, settings, nullptr, nullptr, environment());
+    DeveloperRepository repo(router_.get(), nullptr, nullptr, settings_, nullptr, nullptr, environment());
     repo.setRandomizeProStatus(true);
     EXPECT_TRUE(repo.randomizeProStatus());
-    EXPECT_EQ(router->runtimeOverride(), json(R"({"client":{"randomize_pro_status":true}})"));
+    EXPECT_EQ(router_->runtimeOverride(), json(R"({"client":{"randomize_pro_status":true}})"));
     repo.setSimulateMessageFailures(true);
     EXPECT_FALSE(repo.simulateMessageFailures());
-    EXPECT_EQ(switchesOf(*adjuster), 0);
+    EXPECT_EQ(switchesOf(*adjuster_), 0);
 }
+
+} // namespace

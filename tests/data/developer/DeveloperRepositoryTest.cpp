@@ -1,12 +1,14 @@
 #include "UrlRecorder.h"
 
+#include "domain/config/LocalConfigSource.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
-#include "domain/config/LocalConfigSource.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,251 +34,352 @@ struct FakeLocalConfig : brevont::domain::LocalConfigSource
     bool hasConfig() const override { return !object.isEmpty(); }
 };
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-class DeveloperRepositoryTest : public ::testing::Test
+template <typename Base> class DeveloperRepositoryFixture : public Base
 {
 protected:
-    QTemporaryDir dir;
-    std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings;
-    std::shared_ptr<FakeLocalConfig> localConfig = std::make_shared<FakeLocalConfig>();
-    std::unique_ptr<core::Router> router;
-    std::unique_ptr<core::MyUserInfo> myUserInfo = std::make_unique<core::MyUserInfo>(nullptr, nullptr);
+    QTemporaryDir dir_;
+    std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings_;
+    std::shared_ptr<FakeLocalConfig> localConfig_ = std::make_shared<FakeLocalConfig>();
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> myUserInfo_ = std::make_unique<core::MyUserInfo>(nullptr, nullptr);
 
     // What the repository did to the process.
-    QList<ExitAction> exitActions;
-    int quits = 0;
-    QStringList questions;
-    bool answer = true;
-    QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
-    QStringList opened;
-    DeveloperRepository::Environment env;
+    QList<ExitAction> exitActions_;
+    int quits_ = 0;
+    QStringList questions_;
+    bool answer_ = true;
+    QDateTime now_ = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    QStringList opened_;
+    DeveloperRepository::Environment env_;
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         const QString settingsFile = brevont::data::SettingsGatewayQt().fileName();
         QFile::remove(settingsFile);
-        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(std::make_unique<brevont::data::SettingsGatewayQt>());
+        settings_ = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>());
 
-        writeFile(dir.filePath("defaults.json"), R"({"bootstrap":{},"client":{}})");
+        testsupport::writeFile(dir_.filePath("defaults.json"), R"({"bootstrap":{},"client":{}})");
         core::RouterEnvironment routerEnv;
-        routerEnv.defaultsPath = dir.filePath("defaults.json");
+        routerEnv.defaultsPath = dir_.filePath("defaults.json");
         routerEnv.appVersion = QStringLiteral("1.2.3.4");
-        router = std::make_unique<core::Router>(localConfig, nullptr, nullptr, nullptr, routerEnv);
+        router_ = std::make_unique<core::Router>(localConfig_, nullptr, nullptr, nullptr, routerEnv);
 
         // The "program" records its arguments and working directory.
-        writeFile(dir.filePath("bin/program"),
-                  "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"" + dir.filePath("run.tmp").toUtf8()
-                      + "\" && mv \"" + dir.filePath("run.tmp").toUtf8() + "\" \"" + dir.filePath("run.txt").toUtf8() + "\"\n");
-        QFile::setPermissions(dir.filePath("bin/program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        testsupport::writeFile(dir_.filePath("bin/program"),
+            "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \""
+                + dir_.filePath("run.tmp").toUtf8() + "\" && mv \"" + dir_.filePath("run.tmp").toUtf8()
+                + "\" \"" + dir_.filePath("run.txt").toUtf8() + "\"\n");
+        QFile::setPermissions(
+            dir_.filePath("bin/program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        env.setExitAction = [this](ExitAction action) { exitActions << action; };
-        env.quit = [this] { ++quits; };
-        env.ask = [this](const QString& text) {
-            questions << text;
-            return answer;
+        env_.setExitAction = [this](ExitAction action) { exitActions_ << action; };
+        env_.quit = [this] { ++quits_; };
+        env_.ask = [this](const QString& text) {
+            questions_ << text;
+            return answer_;
         };
-        env.now = [this] { return now; };
-        env.applicationDirPath = dir.filePath("bin");
-        env.applicationFilePath = dir.filePath("bin/program");
-        env.appDataLocation = dir.filePath("data/Kelmar/Brevont KV");
-        env.organizationName = QStringLiteral("Kelmar");
-        env.applicationName = QStringLiteral("Brevont KV");
-        env.openLocalFile = [this](QObject*, const QString& path) { opened << path; };
+        env_.now = [this] { return now_; };
+        env_.applicationDirPath = dir_.filePath("bin");
+        env_.applicationFilePath = dir_.filePath("bin/program");
+        env_.appDataLocation = dir_.filePath("data/Kelmar/Brevont KV");
+        env_.organizationName = QStringLiteral("Kelmar");
+        env_.applicationName = QStringLiteral("Brevont KV");
+        env_.openLocalFile = [this](QObject*, const QString& path) { opened_ << path; };
     }
 
-    std::unique_ptr<DeveloperRepository> make(std::shared_ptr<brevont::data::LocalWebsocketLogger> logger = nullptr)
+    std::unique_ptr<DeveloperRepository> make(
+        std::shared_ptr<brevont::data::LocalWebsocketLogger> logger = nullptr)
     {
-        return std::make_unique<DeveloperRepository>(router.get(), myUserInfo.get(), nullptr, settings, localConfig, std::move(logger), env);
+        return std::make_unique<DeveloperRepository>(
+            router_.get(), myUserInfo_.get(), nullptr, settings_, localConfig_, std::move(logger), env_);
     }
 
     // Runs the one recorded exit action and returns what the restarted program saw:
     // its working directory, then its arguments.
     QStringList runExitAction()
     {
-        EXPECT_EQ(exitActions.size(), 1);
-        if (exitActions.isEmpty())
+        EXPECT_EQ(exitActions_.size(), 1);
+        if (exitActions_.isEmpty())
             return {};
-        exitActions.takeLast()();
-        const QString run = dir.filePath("run.txt");
+        exitActions_.takeLast()();
+        const QString run = dir_.filePath("run.txt");
         if (!QTest::qWaitFor([&] { return QFile::exists(run); }, 10000))
             return {};
-        return readAll(run).split('\n', Qt::SkipEmptyParts);
+        return QString::fromUtf8(testsupport::fileBytes(run)).split('\n', Qt::SkipEmptyParts);
     }
 
     QString configFile(const QString& name)
     {
-        const QString path = dir.filePath(name);
-        writeFile(path, R"({"client":{}})");
+        const QString path = dir_.filePath(name);
+        testsupport::writeFile(path, R"({"client":{}})");
         return path;
     }
 };
 
-} // namespace
+using DeveloperRepositoryTest = DeveloperRepositoryFixture<::testing::Test>;
+
+struct AskCase
+{
+    const char* label;
+    qint64 elapsedMs;
+    DeveloperRepository::ConfigFileOrigin origin;
+    bool asked;
+};
+
+void PrintTo(const AskCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+using OpenConfigFileQuestion = DeveloperRepositoryFixture<::testing::TestWithParam<AskCase>>;
+
+// A path that is no usable configuration file.
+enum class UnusablePath {
+    None,
+    Missing,
+    Folder,
+    InUse,
+};
+
+struct UnusablePathCase
+{
+    const char* label;
+    UnusablePath path;
+};
+
+void PrintTo(const UnusablePathCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+using OpenConfigFileRefusal = DeveloperRepositoryFixture<::testing::TestWithParam<UnusablePathCase>>;
+
+// A folder the cache clearing must not remove.
+enum class CacheFolder {
+    None,
+    Relative,
+    Root,
+    Home,
+    Organization,
+};
+
+struct CacheFolderCase
+{
+    const char* label;
+    CacheFolder folder;
+};
+
+void PrintTo(const CacheFolderCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+using ClearCacheRefusal = DeveloperRepositoryFixture<::testing::TestWithParam<CacheFolderCase>>;
+
+struct StatusTextCase
+{
+    const char* label;
+    bool file;
+    bool overrideOn;
+    const char* text;
+};
+
+void PrintTo(const StatusTextCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+using ConfigurationStatus = DeveloperRepositoryFixture<::testing::TestWithParam<StatusTextCase>>;
 
 TEST_F(DeveloperRepositoryTest, OpenConfigFileAskedAndAcceptedRestartsWithThePath)
 {
     auto repo = make();
-    now = now.addSecs(60);
+    now_ = now_.addSecs(60);
     const QString path = configFile("dev/local.brevontkv");
     ASSERT_TRUE(repo->openConfigFile(path));
-    EXPECT_EQ(questions, QStringList{QStringLiteral("The app will be restarted to use local.brevontkv config.")});
-    EXPECT_EQ(settings->developerConfigFilePath(), path);
-    EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard",
-                                            "--open-brevont-file", path}));
+    EXPECT_EQ(questions_,
+        QStringList { QStringLiteral("The app will be restarted to use local.brevontkv config.") });
+    EXPECT_EQ(settings_->developerConfigFilePath(), path);
+    EXPECT_EQ(quits_, 1);
+    EXPECT_EQ(runExitAction(),
+        QStringList({ QDir(dir_.filePath("bin")).canonicalPath(), "--bypass-runguard", "--open-brevont-file",
+            path }));
 }
 
 TEST_F(DeveloperRepositoryTest, OpenConfigFileDeclinedChangesNothing)
 {
     auto repo = make();
-    now = now.addSecs(60);
-    answer = false;
+    now_ = now_.addSecs(60);
+    answer_ = false;
     EXPECT_FALSE(repo->restartWithConfigFile(configFile("local.brevontkv")));
-    EXPECT_EQ(questions.size(), 1);
-    EXPECT_TRUE(settings->developerConfigFilePath().isEmpty());
-    EXPECT_TRUE(exitActions.isEmpty());
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(questions_.size(), 1);
+    EXPECT_TRUE(settings_->developerConfigFilePath().isEmpty());
+    EXPECT_TRUE(exitActions_.isEmpty());
+    EXPECT_EQ(quits_, 0);
 }
 
-TEST_F(DeveloperRepositoryTest, OpenConfigFileAsksUnlessCreatedLessThanFiveSecondsBefore)
+TEST_P(OpenConfigFileQuestion, AskedUnlessCreatedLessThanFiveSecondsBefore)
 {
-    struct Case
-    {
-        qint64 elapsedMs;
-        DeveloperRepository::ConfigFileOrigin origin;
-        bool asked;
-    };
-    using O = DeveloperRepository::ConfigFileOrigin;
-    const Case cases[] = {
-        {0, O::DeveloperConsole, false},     {4999, O::DeveloperConsole, false}, {5000, O::DeveloperConsole, true},
-        {60000, O::DeveloperConsole, true},  {-1000, O::DeveloperConsole, true}, // clock went back
-        {0, O::External, true},              {60000, O::External, true},
-    };
+    const AskCase& c = GetParam();
     const QString path = configFile("local.brevontkv");
-    const QDateTime start = now;
-    for (const Case& c : cases) {
-        now = start;
-        questions.clear();
-        exitActions.clear();
-        auto repo = make();
-        now = start.addMSecs(c.elapsedMs);
-        EXPECT_TRUE(repo->openConfigFile(path, c.origin)) << c.elapsedMs;
-        EXPECT_EQ(questions.size(), c.asked ? 1 : 0) << c.elapsedMs << " external " << (c.origin == O::External);
-        EXPECT_EQ(exitActions.size(), 1);
-    }
+    const QDateTime start = now_;
+    auto repo = make();
+    now_ = start.addMSecs(c.elapsedMs);
+    EXPECT_TRUE(repo->openConfigFile(path, c.origin));
+    EXPECT_EQ(questions_.size(), c.asked ? 1 : 0);
+    EXPECT_EQ(exitActions_.size(), 1);
 }
 
-TEST_F(DeveloperRepositoryTest, OpenConfigFileRefusesWhatIsNotAUsableFile)
+INSTANTIATE_TEST_SUITE_P(Ages, OpenConfigFileQuestion,
+    ::testing::Values(
+        AskCase { "console, at once", 0, DeveloperRepository::ConfigFileOrigin::DeveloperConsole, false },
+        AskCase { "console, just under five seconds", 4999,
+            DeveloperRepository::ConfigFileOrigin::DeveloperConsole, false },
+        AskCase {
+            "console, five seconds", 5000, DeveloperRepository::ConfigFileOrigin::DeveloperConsole, true },
+        AskCase { "console, a minute", 60000, DeveloperRepository::ConfigFileOrigin::DeveloperConsole, true },
+        AskCase { "console, clock went back", -1000, DeveloperRepository::ConfigFileOrigin::DeveloperConsole,
+            true },
+        AskCase { "external, at once", 0, DeveloperRepository::ConfigFileOrigin::External, true },
+        AskCase { "external, a minute", 60000, DeveloperRepository::ConfigFileOrigin::External, true }),
+    testsupport::rowNamedBy(&AskCase::label));
+
+TEST_P(OpenConfigFileRefusal, WhatIsNotAUsableFile)
 {
-    localConfig->path = configFile("in-use.brevontkv");
+    localConfig_->path = configFile("in-use.brevontkv");
     auto repo = make();
-    now = now.addSecs(60);
-    QDir(dir.path()).mkpath("folder.brevontkv");
-    const QString cases[] = {QString(), dir.filePath("missing.brevontkv"), dir.filePath("folder.brevontkv"),
-                             *localConfig->path};
-    for (const QString& path : cases)
-        EXPECT_FALSE(repo->openConfigFile(path)) << qPrintable(path);
-    EXPECT_TRUE(questions.isEmpty());
-    EXPECT_TRUE(exitActions.isEmpty());
-    EXPECT_EQ(quits, 0);
+    now_ = now_.addSecs(60);
+    QDir(dir_.path()).mkpath("folder.brevontkv");
+    QString path;
+    switch (GetParam().path) {
+    case UnusablePath::None:
+        break;
+    case UnusablePath::Missing:
+        path = dir_.filePath("missing.brevontkv");
+        break;
+    case UnusablePath::Folder:
+        path = dir_.filePath("folder.brevontkv");
+        break;
+    case UnusablePath::InUse:
+        path = *localConfig_->path;
+        break;
+    }
+    EXPECT_FALSE(repo->openConfigFile(path)) << qPrintable(path);
+    EXPECT_TRUE(questions_.isEmpty());
+    EXPECT_TRUE(exitActions_.isEmpty());
+    EXPECT_EQ(quits_, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, OpenConfigFileRefusal,
+    ::testing::Values(UnusablePathCase { "no path", UnusablePath::None },
+        UnusablePathCase { "missing file", UnusablePath::Missing },
+        UnusablePathCase { "a folder", UnusablePath::Folder },
+        UnusablePathCase { "the file in use", UnusablePath::InUse }),
+    testsupport::rowNamedBy(&UnusablePathCase::label));
 
 TEST_F(DeveloperRepositoryTest, RestartWithDefaultConfigurationForgetsFileAndOverride)
 {
-    settings->setDeveloperConfigFilePath(configFile("local.brevontkv"));
-    settings->setSaveConfigRuntimeOverride(true);
+    settings_->setDeveloperConfigFilePath(configFile("local.brevontkv"));
+    settings_->setSaveConfigRuntimeOverride(true);
     auto repo = make();
 
-    answer = false;
+    answer_ = false;
     EXPECT_FALSE(repo->restartWithDefaultConfiguration());
-    EXPECT_TRUE(settings->saveConfigRuntimeOverride());
-    EXPECT_TRUE(exitActions.isEmpty());
+    EXPECT_TRUE(settings_->saveConfigRuntimeOverride());
+    EXPECT_TRUE(exitActions_.isEmpty());
 
-    answer = true;
+    answer_ = true;
     EXPECT_TRUE(repo->restartWithDefaultConfiguration());
-    EXPECT_EQ(questions.last(), QStringLiteral("The app will be restarted with default configuration."));
-    EXPECT_TRUE(settings->developerConfigFilePath().isEmpty());
-    EXPECT_FALSE(settings->saveConfigRuntimeOverride());
-    EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard"}));
+    EXPECT_EQ(questions_.last(), QStringLiteral("The app will be restarted with default configuration."));
+    EXPECT_TRUE(settings_->developerConfigFilePath().isEmpty());
+    EXPECT_FALSE(settings_->saveConfigRuntimeOverride());
+    EXPECT_EQ(quits_, 1);
+    EXPECT_EQ(
+        runExitAction(), QStringList({ QDir(dir_.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
 }
 
 TEST_F(DeveloperRepositoryTest, ClearSettingsAndRestartAsksThenLeavesTheAction)
 {
     auto repo = make();
-    answer = false;
+    answer_ = false;
     EXPECT_FALSE(repo->resetSettingsAndRestart());
-    EXPECT_TRUE(exitActions.isEmpty());
-    answer = true;
+    EXPECT_TRUE(exitActions_.isEmpty());
+    answer_ = true;
     EXPECT_TRUE(repo->clearSettingsAndRestart());
-    EXPECT_EQ(questions.last(), QStringLiteral("All application settings (UI settings, login info) will be removed and "
-                                               "the app will be restarted.\nAre you sure?"));
-    EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard"}));
+    EXPECT_EQ(questions_.last(),
+        QStringLiteral("All application settings (UI settings, login info) will be removed and "
+                       "the app will be restarted.\nAre you sure?"));
+    EXPECT_EQ(quits_, 1);
+    EXPECT_EQ(
+        runExitAction(), QStringList({ QDir(dir_.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
 }
 
-TEST_F(DeveloperRepositoryTest, ClearCacheRefusesAnUnexpectedFolderWithoutAsking)
+TEST_P(ClearCacheRefusal, AnUnexpectedFolderWithoutAsking)
 {
-    const QString refused[] = {QString(), QStringLiteral("relative/Kelmar/Brevont KV"), QStringLiteral("/"),
-                               QDir::homePath(), dir.filePath("data/Kelmar")};
-    for (const QString& path : refused) {
-        env.appDataLocation = path;
-        auto repo = make();
-        EXPECT_FALSE(repo->clearCacheAndRestart()) << qPrintable(path);
+    switch (GetParam().folder) {
+    case CacheFolder::None:
+        env_.appDataLocation = QString();
+        break;
+    case CacheFolder::Relative:
+        env_.appDataLocation = QStringLiteral("relative/Kelmar/Brevont KV");
+        break;
+    case CacheFolder::Root:
+        env_.appDataLocation = QStringLiteral("/");
+        break;
+    case CacheFolder::Home:
+        env_.appDataLocation = QDir::homePath();
+        break;
+    case CacheFolder::Organization:
+        env_.appDataLocation = dir_.filePath("data/Kelmar");
+        break;
     }
-    EXPECT_TRUE(questions.isEmpty());
-    EXPECT_TRUE(exitActions.isEmpty());
-    EXPECT_EQ(quits, 0);
+    auto repo = make();
+    EXPECT_FALSE(repo->clearCacheAndRestart()) << qPrintable(env_.appDataLocation);
+    EXPECT_TRUE(questions_.isEmpty());
+    EXPECT_TRUE(exitActions_.isEmpty());
+    EXPECT_EQ(quits_, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, ClearCacheRefusal,
+    ::testing::Values(CacheFolderCase { "no folder", CacheFolder::None },
+        CacheFolderCase { "a relative path", CacheFolder::Relative },
+        CacheFolderCase { "the root", CacheFolder::Root },
+        CacheFolderCase { "the home folder", CacheFolder::Home },
+        CacheFolderCase { "the organization's folder", CacheFolder::Organization }),
+    testsupport::rowNamedBy(&CacheFolderCase::label));
 
 TEST_F(DeveloperRepositoryTest, ClearCacheRemovesTheApplicationDataThenRestarts)
 {
-    writeFile(env.appDataLocation + "/cache/stickers/s.png", "x");
+    testsupport::writeFile(env_.appDataLocation + "/cache/stickers/s.png", "x");
     auto repo = make();
     ASSERT_TRUE(repo->clearCacheAndRestart());
-    EXPECT_EQ(questions.last(), QStringLiteral("The entire cache (stickers/images/etc) will be removed and app will be "
-                                               "restarted.\nAre you sure? "));
-    EXPECT_TRUE(QFileInfo::exists(env.appDataLocation)); // only when the process ends
-    EXPECT_EQ(runExitAction().value(0), QDir(dir.filePath("bin")).canonicalPath());
-    EXPECT_FALSE(QFileInfo::exists(env.appDataLocation));
+    EXPECT_EQ(questions_.last(),
+        QStringLiteral("The entire cache (stickers/images/etc) will be removed and app will be "
+                       "restarted.\nAre you sure? "));
+    EXPECT_TRUE(QFileInfo::exists(env_.appDataLocation)); // only when the process ends
+    EXPECT_EQ(runExitAction().value(0), QDir(dir_.filePath("bin")).canonicalPath());
+    EXPECT_FALSE(QFileInfo::exists(env_.appDataLocation));
 }
 
-TEST_F(DeveloperRepositoryTest, ConfigurationStatusText)
+TEST_P(ConfigurationStatus, TextAndPanel)
 {
-    struct Case
-    {
-        bool file;
-        bool overrideOn;
-        const char* text;
-    };
-    const Case cases[] = {
-        {false, false, "Developer Console"},
-        {false, true, "Using custom runtime override"},
-        {true, false, "Using config file: local.brevontkv"},
-        {true, true, "Using config file: local.brevontkv\nAlso using custom runtime override"},
-    };
-    for (const Case& c : cases) {
-        localConfig->path = c.file ? std::optional<QString>(dir.filePath("x/local.brevontkv")) : std::nullopt;
-        settings->setSaveConfigRuntimeOverride(c.overrideOn);
-        auto repo = make();
-        EXPECT_EQ(repo->configurationStatusText(), QString::fromUtf8(c.text));
-        EXPECT_EQ(repo->isDebugPanelVisible(), c.file || c.overrideOn);
-    }
+    const StatusTextCase& c = GetParam();
+    localConfig_->path = c.file ? std::optional<QString>(dir_.filePath("x/local.brevontkv")) : std::nullopt;
+    settings_->setSaveConfigRuntimeOverride(c.overrideOn);
+    auto repo = make();
+    EXPECT_EQ(repo->configurationStatusText(), QString::fromUtf8(c.text));
+    EXPECT_EQ(repo->isDebugPanelVisible(), c.file || c.overrideOn);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, ConfigurationStatus,
+    ::testing::Values(StatusTextCase { "neither", false, false, "Developer Console" },
+        StatusTextCase { "override", false, true, "Using custom runtime override" },
+        StatusTextCase { "file", true, false, "Using config file: local.brevontkv" },
+        StatusTextCase { "file and override", true, true,
+            "Using config file: local.brevontkv\nAlso using custom runtime override" }),
+    testsupport::rowNamedBy(&StatusTextCase::label));
 
 TEST_F(DeveloperRepositoryTest, OverrideWriteReachesTheRouterAndIsStoredOnlyWhenAsked)
 {
@@ -290,39 +393,44 @@ TEST_F(DeveloperRepositoryTest, OverrideWriteReachesTheRouterAndIsStoredOnlyWhen
     EXPECT_GE(changed.count(), 3);
     const QJsonObject expected = QJsonDocument::fromJson(
         R"({"client":{"incomplete_features_enabled":true,"room_chatlog_max_messages_count":250},
-            "bootstrap":{"colored_text_v1_enabled":true}})").object();
-    EXPECT_EQ(router->runtimeOverride(), expected);
+            "bootstrap":{"colored_text_v1_enabled":true}})")
+                                     .object();
+    EXPECT_EQ(router_->runtimeOverride(), expected);
     EXPECT_TRUE(repo->incompleteFeaturesEnabled());
     EXPECT_EQ(repo->roomChatlogMaxMessagesCount(), 250);
     EXPECT_TRUE(repo->coloredTextV1Enabled());
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().isEmpty());
+    EXPECT_TRUE(settings_->configRuntimeOverrideContents().isEmpty());
 
     repo->setSaveConfigRuntimeOverride(true);
-    EXPECT_EQ(settings->configRuntimeOverrideContents(), expected);
+    EXPECT_EQ(settings_->configRuntimeOverrideContents(), expected);
     repo->setNeedToShowTableIdInRoomBrowser(true);
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().value("client").toObject().value("need_to_show_table_id_in_room_browser").toBool());
+    EXPECT_TRUE(settings_->configRuntimeOverrideContents()
+                    .value("client")
+                    .toObject()
+                    .value("need_to_show_table_id_in_room_browser")
+                    .toBool());
 
     // A later run applies the saved override.
-    router->setRuntimeOverride({});
+    router_->setRuntimeOverride({});
     auto again = make();
     EXPECT_TRUE(again->needToShowTableIdInRoomBrowser());
 
     repo->setSaveConfigRuntimeOverride(false);
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().isEmpty());
+    EXPECT_TRUE(settings_->configRuntimeOverrideContents().isEmpty());
 }
 
 TEST_F(DeveloperRepositoryTest, RecentConfigFilesWithoutDuplicatesEmptiesOrMissingFiles)
 {
     const QString a = configFile("a.brevontkv");
     const QString b = configFile("b.brevontkv");
-    settings->setRecentlyUsedConfigFilePaths({a, QString(), dir.filePath("gone.brevontkv"), b, a});
-    EXPECT_EQ(make()->recentConfigFiles(), QStringList({a, b}));
+    settings_->setRecentlyUsedConfigFilePaths({ a, QString(), dir_.filePath("gone.brevontkv"), b, a });
+    EXPECT_EQ(make()->recentConfigFiles(), QStringList({ a, b }));
 }
 
 TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
 {
     auto logger = std::make_shared<brevont::data::LocalWebsocketLogger>();
-    env.openLocalFile = {}; // the real 0 ms single shot
+    env_.openLocalFile = {}; // the real 0 ms single shot
     developertest::UrlRecorder recorder(QStringLiteral("file"));
     auto repo = make(logger);
 
@@ -330,7 +438,7 @@ TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("logs.html"));
     ASSERT_TRUE(logger->isListening());
-    const QString page = readAll(path);
+    const QString page = QString::fromUtf8(testsupport::fileBytes(path));
     EXPECT_FALSE(page.contains(QStringLiteral("{LOCAL_WEBSOCKET_SERVER_PORT_NUMBER}")));
     EXPECT_TRUE(page.contains(logger->clientUrl().toString())) << qPrintable(logger->clientUrl().toString());
 
@@ -349,7 +457,7 @@ TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
 
     // Shown again: the same server, the page overwritten.
     EXPECT_EQ(repo->showLiveLogs(), path);
-    EXPECT_EQ(readAll(path), page);
+    EXPECT_EQ(QString::fromUtf8(testsupport::fileBytes(path)), page);
 }
 
 TEST_F(DeveloperRepositoryTest, OwnUserSignalsFollowTheUserInformation)
@@ -358,10 +466,12 @@ TEST_F(DeveloperRepositoryTest, OwnUserSignalsFollowTheUserInformation)
     QSignalSpy userId(repo.get(), &DeveloperRepository::userIdChanged);
     QSignalSpy loginKey(repo.get(), &DeveloperRepository::loginKeyChanged);
     QSignalSpy userAgent(repo.get(), &DeveloperRepository::userAgentChanged);
-    myUserInfo->reset();
+    myUserInfo_->reset();
     EXPECT_EQ(userId.count(), 1);
     EXPECT_EQ(loginKey.count(), 1);
     EXPECT_EQ(userAgent.count(), 1);
-    EXPECT_EQ(repo->userId(), myUserInfo->uid());
-    EXPECT_EQ(repo->loginKey(), myUserInfo->loginKey());
+    EXPECT_EQ(repo->userId(), myUserInfo_->uid());
+    EXPECT_EQ(repo->loginKey(), myUserInfo_->loginKey());
 }
+
+} // namespace

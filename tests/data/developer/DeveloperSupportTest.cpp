@@ -1,6 +1,8 @@
 #include "UrlRecorder.h"
 
 #include "data/developer/DeveloperSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,45 +33,56 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-QString readAll(const QString& path)
+struct ConfigFilesCase
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const char* name;
+    QStringList files; // created under the root
+    QStringList folders; // created under the root
+    QStringList expected;
+};
+
+void PrintTo(const ConfigFilesCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
 
-} // namespace
-
-TEST(FindConfigFiles, FilesAtAnyDepthButNoFoldersOrOtherNames)
+class FindConfigFilesRows : public ::testing::TestWithParam<ConfigFilesCase>
 {
-    struct Case
-    {
-        const char* name;
-        QStringList files;   // created under the root
-        QStringList folders; // created under the root
-        QStringList expected;
+};
+
+std::vector<ConfigFilesCase> configFilesCases()
+{
+    return {
+        { "empty folder", {}, {}, {} },
+        { "no matching names", { "a.json", "b.brevontkv.bak", "brevontkv" }, {}, {} },
+        { "top level", { "a.brevontkv" }, {}, { "a.brevontkv" } },
+        { "subfolders", { "x/b.brevontkv", "x/y/z/c.brevontkv", "x/y/note.txt" }, {},
+            { "x/b.brevontkv", "x/y/z/c.brevontkv" } },
+        { "a folder named like a file is not returned, its content is", { "dir.brevontkv/inner.brevontkv" },
+            { "empty.brevontkv" }, { "dir.brevontkv/inner.brevontkv" } },
     };
-    const Case cases[] = {
-        {"empty folder", {}, {}, {}},
-        {"no matching names", {"a.json", "b.brevontkv.bak", "brevontkv"}, {}, {}},
-        {"top level", {"a.brevontkv"}, {}, {"a.brevontkv"}},
-        {"subfolders", {"x/b.brevontkv", "x/y/z/c.brevontkv", "x/y/note.txt"}, {}, {"x/b.brevontkv", "x/y/z/c.brevontkv"}},
-        {"a folder named like a file is not returned, its content is",
-         {"dir.brevontkv/inner.brevontkv"},
-         {"empty.brevontkv"},
-         {"dir.brevontkv/inner.brevontkv"}},
-    };
-    for (const Case& c : cases) {
-        QTemporaryDir root;
-        ASSERT_TRUE(root.isValid());
-        for (const QString& f : c.files)
-            touch(root.filePath(f));
-        for (const QString& f : c.folders)
-            QDir(root.path()).mkpath(f);
-        QStringList expected;
-        for (const QString& f : c.expected)
-            expected << QDir::toNativeSeparators(root.filePath(f));
-        EXPECT_EQ(sorted(findConfigFiles(root.path())), sorted(expected)) << c.name;
-    }
+}
+
+TEST_P(FindConfigFilesRows, FilesAtAnyDepthButNoFoldersOrOtherNames)
+{
+    const ConfigFilesCase& c = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const QString& f : c.files)
+        touch(root.filePath(f));
+    for (const QString& f : c.folders)
+        QDir(root.path()).mkpath(f);
+    QStringList expected;
+    for (const QString& f : c.expected)
+        expected << QDir::toNativeSeparators(root.filePath(f));
+    EXPECT_EQ(sorted(findConfigFiles(root.path())), sorted(expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, FindConfigFilesRows, ::testing::ValuesIn(configFilesCases()),
+    testsupport::rowNamedBy(&ConfigFilesCase::name));
+
+TEST(FindConfigFiles, MissingOrUnnamedRootFindsNothing)
+{
     EXPECT_TRUE(findConfigFiles(QStringLiteral("/nonexistent/folder/for/this/test")).isEmpty());
     EXPECT_TRUE(findConfigFiles(QString()).isEmpty());
 }
@@ -100,42 +113,63 @@ TEST(FindConfigFiles, CandidatesAreDesktopThenDownloads)
         touch(inDownloads);
         touch(inDesktop);
         EXPECT_EQ(configFileCandidates(),
-                  QStringList({QDir::toNativeSeparators(inDesktop), QDir::toNativeSeparators(inDownloads)}));
+            QStringList({ QDir::toNativeSeparators(inDesktop), QDir::toNativeSeparators(inDownloads) }));
     }
     QFile::remove(userDirs);
 }
 
-TEST(AppDataFolder, OnlyTheApplicationsOwnFolderMayBeRemoved)
+struct AppDataFolderCase
 {
-    const QString home = QDir::homePath();
-    struct Case
-    {
-        QString path;
-        QString org;
-        QString app;
-        bool removable;
-    };
-    const Case cases[] = {
-        {home + "/.local/share/Kelmar/Brevont KV", "Kelmar", "Brevont KV", true},
-        {home + "/.local/share/Kelmar/Brevont KV/", "Kelmar", "Brevont KV", true},
-        {home + "/.local/share/Brevont KV", "", "Brevont KV", true},
-        {"", "Kelmar", "Brevont KV", false},
-        {"   ", "Kelmar", "Brevont KV", false},
-        {"relative/Kelmar/Brevont KV", "Kelmar", "Brevont KV", false},
-        {"/", "Kelmar", "Brevont KV", false},
-        {home, "Kelmar", "Brevont KV", false},
-        {home + "/", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/Kelmar", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/Other/Brevont KV", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/Kelmar/Brevont KV/..", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/XKelmar/Brevont KV", "Kelmar", "Brevont KV", false},
-        {"/Kelmar/Brevont KV", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/Kelmar/Brevont KV", "Kelmar", "", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isRemovableAppDataFolder(c.path, c.org, c.app), c.removable) << qPrintable(c.path);
+    const char* label;
+    const char* path; // "~" stands for the home folder
+    const char* org;
+    const char* app;
+    bool removable;
+};
+
+void PrintTo(const AppDataFolderCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
+
+class AppDataFolder : public ::testing::TestWithParam<AppDataFolderCase>
+{
+};
+
+TEST_P(AppDataFolder, OnlyTheApplicationsOwnFolderMayBeRemoved)
+{
+    const AppDataFolderCase& c = GetParam();
+    QString path = QString::fromUtf8(c.path);
+    if (path.startsWith(QLatin1Char('~')))
+        path.replace(0, 1, QDir::homePath());
+    EXPECT_EQ(isRemovableAppDataFolder(path, QString::fromUtf8(c.org), QString::fromUtf8(c.app)), c.removable)
+        << qPrintable(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, AppDataFolder,
+    ::testing::Values(
+        AppDataFolderCase { "own folder", "~/.local/share/Kelmar/Brevont KV", "Kelmar", "Brevont KV", true },
+        AppDataFolderCase {
+            "own folder with a slash", "~/.local/share/Kelmar/Brevont KV/", "Kelmar", "Brevont KV", true },
+        AppDataFolderCase {
+            "own folder without organization", "~/.local/share/Brevont KV", "", "Brevont KV", true },
+        AppDataFolderCase { "empty", "", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "blanks", "   ", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "relative", "relative/Kelmar/Brevont KV", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "root", "/", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "home", "~", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "home with a slash", "~/", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "data folder", "~/.local/share", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "organization folder", "~/.local/share/Kelmar", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase {
+            "other organization", "~/.local/share/Other/Brevont KV", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase {
+            "own folder and up", "~/.local/share/Kelmar/Brevont KV/..", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase {
+            "organization as a suffix", "~/.local/share/XKelmar/Brevont KV", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "organization at the root", "/Kelmar/Brevont KV", "Kelmar", "Brevont KV", false },
+        AppDataFolderCase { "no application name", "~/.local/share/Kelmar/Brevont KV", "Kelmar", "", false }),
+    testsupport::rowNamedBy(&AppDataFolderCase::label));
 
 TEST(ExitActions, ClearCacheRemovesOnlyASafeFolderAndAlwaysRestarts)
 {
@@ -147,11 +181,13 @@ TEST(ExitActions, ClearCacheRemovesOnlyASafeFolderAndAlwaysRestarts)
     touch(unsafe + QStringLiteral("/keep.txt"));
 
     int restarts = 0;
-    makeClearCacheAndRestartAction(unsafe, QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), [&] { ++restarts; })();
+    makeClearCacheAndRestartAction(
+        unsafe, QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), [&] { ++restarts; })();
     EXPECT_TRUE(QFile::exists(unsafe + QStringLiteral("/keep.txt")));
     EXPECT_EQ(restarts, 1);
 
-    makeClearCacheAndRestartAction(safe, QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), [&] { ++restarts; })();
+    makeClearCacheAndRestartAction(
+        safe, QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), [&] { ++restarts; })();
     EXPECT_FALSE(QFileInfo::exists(safe));
     EXPECT_EQ(restarts, 2);
 }
@@ -185,41 +221,59 @@ TEST(ExitActions, RestartStartsTheProgramDetachedWithArgumentsInTheWorkingDirect
     ASSERT_TRUE(dir.isValid());
     const QString out = dir.filePath(QStringLiteral("out.txt"));
     const ExitAction action = makeRestartAction(dir.path(), QStringLiteral("/bin/sh"),
-                                                {QStringLiteral("-c"), QStringLiteral("pwd > out.tmp && mv out.tmp out.txt")});
+        { QStringLiteral("-c"), QStringLiteral("pwd > out.tmp && mv out.tmp out.txt") });
     action();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
-    EXPECT_EQ(readAll(out).trimmed(), QDir(dir.path()).canonicalPath());
+    EXPECT_EQ(QString::fromUtf8(testsupport::fileBytes(out)).trimmed(), QDir(dir.path()).canonicalPath());
 
     // A program that cannot start is ignored.
     makeRestartAction(dir.path(), dir.filePath(QStringLiteral("missing")), {})();
 }
 
-TEST(StickerReaction, EveryPackOnlyWhenTheClientOptionIsOn)
+struct StickerOptionCase
 {
-    struct Case
-    {
-        const char* configuration;
-        bool expectCall;
-    };
-    const Case cases[] = {
-        {R"({"client":{"show_all_the_stickers":true}})", true},
-        {R"({"client":{"show_all_the_stickers":false}})", false},
-        {R"({"client":{}})", false},
-        {R"({})", false},
-        {R"({"bootstrap":{"show_all_the_stickers":true},"client":{}})", false},
-        {R"({"client":{"show_all_the_stickers":"true"}})", false},
-    };
-    const QStringList packs{QStringLiteral("p1"), QStringLiteral("p2")};
-    for (const Case& c : cases) {
-        const QJsonObject configuration = QJsonDocument::fromJson(c.configuration).object();
-        QList<QStringList> calls;
-        applyShowAllTheStickers(configuration, packs, [&](const QStringList& ids) { calls << ids; });
-        applyShowAllTheStickers(configuration, packs, [&](const QStringList& ids) { calls << ids; });
-        // Every report sets the full list again.
-        const QList<QStringList> expected = c.expectCall ? QList<QStringList>({packs, packs}) : QList<QStringList>();
-        EXPECT_EQ(calls, expected) << c.configuration;
-    }
+    const char* label;
+    const char* configuration;
+    bool expectCall;
+};
+
+void PrintTo(const StickerOptionCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
+
+class StickerReactionRows : public ::testing::TestWithParam<StickerOptionCase>
+{
+};
+
+std::vector<StickerOptionCase> stickerOptionCases()
+{
+    return {
+        { "on", R"({"client":{"show_all_the_stickers":true}})", true },
+        { "off", R"({"client":{"show_all_the_stickers":false}})", false },
+        { "absent", R"({"client":{}})", false },
+        { "no client section", R"({})", false },
+        { "bootstrap section only", R"({"bootstrap":{"show_all_the_stickers":true},"client":{}})", false },
+        { "text true", R"({"client":{"show_all_the_stickers":"true"}})", false },
+    };
+}
+
+TEST_P(StickerReactionRows, EveryPackOnlyWhenTheClientOptionIsOn)
+{
+    const StickerOptionCase& c = GetParam();
+    const QStringList packs { QStringLiteral("p1"), QStringLiteral("p2") };
+    const QJsonObject configuration = QJsonDocument::fromJson(c.configuration).object();
+    QList<QStringList> calls;
+    applyShowAllTheStickers(configuration, packs, [&](const QStringList& ids) { calls << ids; });
+    applyShowAllTheStickers(configuration, packs, [&](const QStringList& ids) { calls << ids; });
+    // Every report sets the full list again.
+    const QList<QStringList> expected
+        = c.expectCall ? QList<QStringList>({ packs, packs }) : QList<QStringList>();
+    EXPECT_EQ(calls, expected) << c.configuration;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, StickerReactionRows, ::testing::ValuesIn(stickerOptionCases()),
+    testsupport::rowNamedBy(&StickerOptionCase::label));
 
 TEST(OpenLocalFileLater, OpensTheFileUrlAfterTheDelayUnlessTheContextIsGone)
 {
@@ -243,3 +297,5 @@ TEST(OpenLocalFileLater, OpensTheFileUrlAfterTheDelayUnlessTheContextIsGone)
         EXPECT_EQ(recorder.urls.size(), 1);
     }
 }
+
+} // namespace

@@ -1,12 +1,15 @@
 // Each operation's request parsed back from the bytes the gateway hands to the engine.
 
 #include "data/gateway/BvlibGateway.h"
+#include "data/gateway/RequestSerializer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/OutboundBytes.h"
+#include "tests/support/TestNames.h"
 
 #include "ClientRequests.pb.h"
 
 #include <gtest/gtest.h>
 
-#include <QLoggingCategory>
 #include <QSignalSpy>
 
 #include <vector>
@@ -17,26 +20,8 @@ using brevont::domain::UserOnlineStatus;
 
 namespace {
 
-QStringList capturedLog;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
+class BvlibGatewayOutbound : public ::testing::Test, protected testsupport::OutboundRecorder<BvlibGateway>
 {
-    capturedLog << message;
-}
-
-class BvlibGatewayOutbound : public ::testing::Test
-{
-protected:
-    template <typename M>
-    M only()
-    {
-        EXPECT_EQ(sent.size(), 1u);
-        M m;
-        EXPECT_TRUE(!sent.empty() && m.ParseFromString(sent.back())) << "not a complete request";
-        return m;
-    }
-
-    std::vector<std::string> sent;
-    BvlibGateway gateway { [this](const std::string& b) { sent.push_back(b); } };
 };
 
 TEST_F(BvlibGatewayOutbound, ClientStateRequests)
@@ -54,35 +39,72 @@ TEST_F(BvlibGatewayOutbound, ClientStateRequests)
     EXPECT_TRUE(only<CliSetShowGroupsImIn>().show());
 }
 
-TEST_F(BvlibGatewayOutbound, ModeAndPrivacyCodes)
+struct ModeCodeCase
 {
-    const struct {
-        UserOnlineStatus status;
-        CliBuddyState mode;
-    } modes[] = { { UserOnlineStatus::Offline, CliBuddyState_Offline }, { UserOnlineStatus::Online, CliBuddyState_Online },
-                  { UserOnlineStatus::Away, CliBuddyState_Away },       { UserOnlineStatus::Dnd, CliBuddyState_Dnd },
-                  { UserOnlineStatus::Invisible, CliBuddyState_Invisible },
-                  { static_cast<UserOnlineStatus>(9), CliBuddyState_Online } };
-    for (const auto& c : modes) {
-        sent.clear();
-        gateway.modeChange(c.status, QStringLiteral("hi"));
-        const auto m = only<CliModeChange>();
-        EXPECT_EQ(m.mode(), c.mode) << int(c.status);
-        EXPECT_EQ(m.status_message(), "hi");
-    }
-    const struct {
-        PrivacyLevel level;
-        const char* letter;
-    } levels[] = { { PrivacyLevel::Open, "A" }, { PrivacyLevel::Low, "B" }, { PrivacyLevel::Medium, "T" },
-                   { PrivacyLevel::High, "P" }, { static_cast<PrivacyLevel>(5), "P" } };
-    for (const auto& c : levels) {
-        sent.clear();
-        gateway.privacyChange(c.level);
-        EXPECT_EQ(only<CliPrivacyChange>().privacy(), c.letter);
-    }
+    const char* label;
+    UserOnlineStatus status;
+    CliBuddyState mode;
+};
+
+void PrintTo(const ModeCodeCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
 
-TEST_F(BvlibGatewayOutbound, StartupDataFillsRequestAndDeviceBlock)
+class BvlibGatewayModeCodes : public ::testing::TestWithParam<ModeCodeCase>,
+                              protected testsupport::OutboundRecorder<BvlibGateway>
+{
+};
+
+TEST_P(BvlibGatewayModeCodes, StatusGoesOutAsItsCode)
+{
+    gateway.modeChange(GetParam().status, QStringLiteral("hi"));
+    const auto m = only<CliModeChange>();
+    EXPECT_EQ(m.mode(), GetParam().mode);
+    EXPECT_EQ(m.status_message(), "hi");
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, BvlibGatewayModeCodes,
+    ::testing::Values(ModeCodeCase { "offline", UserOnlineStatus::Offline, CliBuddyState_Offline },
+        ModeCodeCase { "online", UserOnlineStatus::Online, CliBuddyState_Online },
+        ModeCodeCase { "away", UserOnlineStatus::Away, CliBuddyState_Away },
+        ModeCodeCase { "dnd", UserOnlineStatus::Dnd, CliBuddyState_Dnd },
+        ModeCodeCase { "invisible", UserOnlineStatus::Invisible, CliBuddyState_Invisible },
+        ModeCodeCase { "unknown is online", static_cast<UserOnlineStatus>(9), CliBuddyState_Online }),
+    testsupport::rowNamedBy(&ModeCodeCase::label));
+
+struct PrivacyCodeCase
+{
+    const char* label;
+    PrivacyLevel level;
+    const char* letter;
+};
+
+void PrintTo(const PrivacyCodeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class BvlibGatewayPrivacyCodes : public ::testing::TestWithParam<PrivacyCodeCase>,
+                                 protected testsupport::OutboundRecorder<BvlibGateway>
+{
+};
+
+TEST_P(BvlibGatewayPrivacyCodes, LevelGoesOutAsItsLetter)
+{
+    gateway.privacyChange(GetParam().level);
+    EXPECT_EQ(only<CliPrivacyChange>().privacy(), GetParam().letter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BvlibGatewayPrivacyCodes,
+    ::testing::Values(PrivacyCodeCase { "open", PrivacyLevel::Open, "A" },
+        PrivacyCodeCase { "low", PrivacyLevel::Low, "B" },
+        PrivacyCodeCase { "medium", PrivacyLevel::Medium, "T" },
+        PrivacyCodeCase { "high", PrivacyLevel::High, "P" },
+        PrivacyCodeCase { "unknown is high", static_cast<PrivacyLevel>(5), "P" }),
+    testsupport::rowNamedBy(&PrivacyCodeCase::label));
+
+brevont::domain::StartupDataRequest fullStartupRequest()
 {
     brevont::domain::StartupDataRequest r;
     r.platform = 0;
@@ -98,8 +120,13 @@ TEST_F(BvlibGatewayOutbound, StartupDataFillsRequestAndDeviceBlock)
     r.cpuArchitecture = QStringLiteral("x86_64");
     r.refc = QStringLiteral("77");
     r.serverPingerIntervalMs = 15000;
+    return r;
+}
+
+TEST_F(BvlibGatewayOutbound, StartupDataFillsRequestAndDeviceBlock)
+{
     QSignalSpy loadStarted(&gateway, &BvlibGateway::bootstrapLoadStarted);
-    gateway.startupData(r);
+    gateway.startupData(fullStartupRequest());
     EXPECT_EQ(loadStarted.count(), 1);
     const auto m = only<CliStartupData>();
     EXPECT_EQ(m.type(), Cli_StartupData);
@@ -123,35 +150,56 @@ TEST_F(BvlibGatewayOutbound, StartupDataFillsRequestAndDeviceBlock)
     EXPECT_EQ(device.cpu_architecture(), "x86_64");
     EXPECT_EQ(device.refc(), 77);
     EXPECT_FALSE(device.has_advc());
-
-    for (const auto& [platform, clientType] : std::vector<std::pair<int, int>> { { 1, 44 }, { 2, 2 }, { 3, 42 }, { 4, 41 }, { 7, 0 } }) {
-        sent.clear();
-        r.platform = platform;
-        gateway.startupData(r);
-        EXPECT_EQ(only<CliStartupData>().device_info().client_type(), clientType) << platform;
-    }
 }
+
+struct PlatformCase
+{
+    const char* label;
+    int platform;
+    int clientType;
+};
+
+void PrintTo(const PlatformCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class BvlibGatewayClientTypes : public ::testing::TestWithParam<PlatformCase>,
+                                protected testsupport::OutboundRecorder<BvlibGateway>
+{
+};
+
+TEST_P(BvlibGatewayClientTypes, PlatformGoesOutAsItsClientType)
+{
+    brevont::domain::StartupDataRequest r = fullStartupRequest();
+    r.platform = GetParam().platform;
+    gateway.startupData(r);
+    EXPECT_EQ(only<CliStartupData>().device_info().client_type(), GetParam().clientType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, BvlibGatewayClientTypes,
+    ::testing::Values(PlatformCase { "platform 1", 1, 44 }, PlatformCase { "platform 2", 2, 2 },
+        PlatformCase { "platform 3", 3, 42 }, PlatformCase { "platform 4", 4, 41 },
+        PlatformCase { "unknown platform 7", 7, 0 }),
+    testsupport::rowNamedBy(&PlatformCase::label));
 
 TEST_F(BvlibGatewayOutbound, SecretsNeverReachTheLog)
 {
-    capturedLog.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    QLoggingCategory::setFilterRules(QStringLiteral("data.gateway.debug=true"));
+    testsupport::LogCapture log(QStringLiteral("data.gateway.debug=true"));
     gateway.initSession(1, QStringLiteral("alice"), QStringLiteral("pw-9f8e7d"));
     gateway.initOTLSession(QStringLiteral("otl-5a4b3c"));
     gateway.secretAnswer(QStringLiteral("answer-1q2w"));
     gateway.authFirebaseLogin(QStringLiteral("idt-0o9i8u"), 1);
     gateway.authFirebaseValidation(QStringLiteral("idt-1p2o3i"));
-    gateway.authFirebaseRegistration(QStringLiteral("idt-4u5y6t"), QStringLiteral("n"), QStringLiteral("e"), true, true);
+    gateway.authFirebaseRegistration(
+        QStringLiteral("idt-4u5y6t"), QStringLiteral("n"), QStringLiteral("e"), true, true);
     gateway.challenge2FA(QStringLiteral("code-7r8e"), true);
     gateway.validateCustomAuth(QStringLiteral("code-9w0q"));
     gateway.auth2faUpdateStatus(QStringLiteral("code-1z2x"));
-    QLoggingCategory::setFilterRules(QString());
-    qInstallMessageHandler(previous);
     EXPECT_EQ(sent.size(), 9u);
-    for (const QString& line : capturedLog) {
+    for (const QString& line : log.messages()) {
         for (const char* secret : { "pw-9f8e7d", "otl-5a4b3c", "answer-1q2w", "idt-0o9i8u", "idt-1p2o3i",
-                                    "idt-4u5y6t", "code-7r8e", "code-9w0q", "code-1z2x" })
+                 "idt-4u5y6t", "code-7r8e", "code-9w0q", "code-1z2x" })
             EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
     }
 }
@@ -165,27 +213,24 @@ TEST_F(BvlibGatewayOutbound, WithoutEngineRequestsAreDroppedQuietly)
     EXPECT_EQ(alone.startupDataValue(), 130);
 }
 
-} // namespace
-
-#include "data/gateway/RequestSerializer.h"
-
-namespace {
-
 TEST(RequestSerializer, IncompleteRequestIsRefusedWithoutItsValues)
 {
     CliInitSession incomplete; // auth_params missing
     incomplete.set_type(Cli_InitSession);
     incomplete.set_password("pw-zz11");
     std::string out = "stale";
-    capturedLog.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    const bool ok = brevont::data::serializeRequest(incomplete, Cli_InitSession, out);
-    qInstallMessageHandler(previous);
+    bool ok = true;
+    QStringList lines;
+    {
+        testsupport::LogCapture log;
+        ok = brevont::data::serializeRequest(incomplete, Cli_InitSession, out);
+        lines = log.messages();
+    }
     EXPECT_FALSE(ok);
     EXPECT_TRUE(out.empty());
-    ASSERT_EQ(capturedLog.size(), 1);
-    EXPECT_EQ(capturedLog.at(0), QStringLiteral("Request not sent, incomplete: 1"));
-    EXPECT_FALSE(capturedLog.at(0).contains("pw-zz11"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0), QStringLiteral("Request not sent, incomplete: 1"));
+    EXPECT_FALSE(lines.at(0).contains("pw-zz11"));
 
     incomplete.mutable_auth_params();
     ASSERT_TRUE(brevont::data::serializeRequest(incomplete, Cli_InitSession, out));

@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gatewaytest
-{
+namespace gatewaytest {
 
 SignalRecorder::SignalRecorder(QObject* gateway)
 {
@@ -66,26 +65,38 @@ GatewayRig::~GatewayRig() = default;
 void GatewayRig::deliver(const std::string& bytes)
 {
     QSignalSpy marker(&gateway, &brevont::data::BvlibGateway::loginRelatedStatusChangesCompleted);
-    EnginePump::engineDelivers(bytes);
+    testkit::EnginePump::engineDelivers(bytes);
     SvrMsg done;
-    EnginePump::engineDelivers(eventBytes(done, Svr_LoginRelatedStatusChangesCompleted));
+    testkit::EnginePump::engineDelivers(eventBytes(done, Svr_LoginRelatedStatusChangesCompleted));
     ASSERT_TRUE(marker.wait(5000)) << "the marker event never arrived";
     ASSERT_FALSE(recorder.emissions.isEmpty());
     ASSERT_EQ(recorder.emissions.last().signal, QByteArray("loginRelatedStatusChangesCompleted"));
     recorder.emissions.removeLast();
 }
 
-std::string hex(const std::string& bytes)
+std::string connectionStatusEvent(int status, int reason, const char* message)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
+    HLConnectionStatus m;
+    m.set_status(static_cast<ConnectionStatus>(status));
+    m.set_reason(static_cast<Reason>(reason));
+    if (message)
+        m.set_message(message);
+    return eventBytes(m, Svr_HLConnectionStatus);
+}
+
+InboundRow describedRow(const char* label, int type, std::string bytes, EmissionText describe,
+    const char* signal, const char* description)
+{
+    InboundRow r;
+    r.label = QString::fromLatin1(label);
+    r.type = type;
+    r.bytes = std::move(bytes);
+    if (signal) {
+        r.expected = { QByteArray(signal) };
+        const std::string want = QString::fromUtf8(description).toStdString();
+        r.check = [want, describe](const Emissions& e) { EXPECT_EQ(describe(e[0]).toStdString(), want); };
     }
-    return out;
+    return r;
 }
 
 std::vector<InboundRowFactory>& inboundRowFactories()

@@ -5,7 +5,8 @@
 // captured as the bytes that would reach the engine.
 
 #include "data/gateway/BvlibGateway.h"
-#include "tests/data/gateway/EnginePump.h"
+#include "testkit/EnginePump.h"
+#include "tests/support/Hex.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -13,11 +14,13 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
-namespace gatewaytest
-{
+namespace gatewaytest {
 
 // One emitted signal: its name and its arguments (converted through their meta-types).
 struct Emission
@@ -44,15 +47,48 @@ private:
     std::vector<QMetaMethod> signals_;
 };
 
-// Bytes as upper-case hexadecimal pairs separated by blanks ("08 65 10 D2"), for byte-exact checks.
-std::string hex(const std::string& bytes);
+using testsupport::hex;
+
+using Emissions = QVector<Emission>;
+// A check of what one event emitted.
+using EmissionCheck = std::function<void(const Emissions&)>;
+// Search results as the gateway emits them: nickname, user and online status.
+using SearchResults
+    = std::vector<std::tuple<QString, brevont::domain::UserId, brevont::domain::UserOnlineStatus>>;
+
+// Argument arg of the signal-th emission.
+template <typename T> T argOf(const Emissions& e, int signal, int arg)
+{
+    return e[signal].args[arg].value<T>();
+}
 
 // Serializes a server event after setting its type.
-template <typename M, typename T>
-std::string eventBytes(M message, T type)
+template <typename M, typename T> std::string eventBytes(M message, T type)
 {
     message.set_type(type);
     return message.SerializeAsString();
+}
+
+// An event that may lack required fields, as a faulty server could send it: serialized without
+// the completeness check.
+template <typename M, typename T> std::string incompleteEventBytes(M message, T type)
+{
+    message.set_type(type);
+    return message.SerializePartialAsString();
+}
+
+// A connection status event with the given status and reason codes, and the message when given.
+std::string connectionStatusEvent(int status, int reason, const char* message = nullptr);
+
+// Optional values in one line of text: "'text'" or "none", "12" or "none".
+inline std::string quotedOrNone(const std::optional<QString>& value)
+{
+    return value ? "'" + value->toStdString() + "'" : "none";
+}
+
+inline std::string numberOrNone(const std::optional<int>& value)
+{
+    return value ? std::to_string(*value) : "none";
 }
 
 // A gateway on the real wrapper road with a request sink and a signal recorder.
@@ -67,7 +103,7 @@ public:
     // signal is removed from the record).
     void deliver(const std::string& bytes);
 
-    EnginePump pump;
+    testkit::EnginePump pump;
     std::vector<std::string> sent;
     brevont::data::BvlibGateway gateway;
     SignalRecorder recorder;
@@ -85,6 +121,19 @@ struct InboundRow
     // Runs on the fresh gateway before the event, e.g. to deliver earlier events it needs.
     std::function<void(GatewayRig&)> prepare;
 };
+
+// One emission as text, e.g. "signal(argument,argument)".
+using EmissionText = QString (*)(const Emission&);
+
+// A row of one event and the single signal it must emit (none when signal is null), whose
+// emission describe() turns into description.
+InboundRow describedRow(const char* label, int type, std::string bytes, EmissionText describe,
+    const char* signal = nullptr, const char* description = nullptr);
+
+inline void PrintTo(const InboundRow& row, std::ostream* os)
+{
+    *os << row.label.toStdString();
+}
 
 using InboundRowFactory = std::vector<InboundRow> (*)();
 

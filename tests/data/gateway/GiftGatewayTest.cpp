@@ -3,6 +3,9 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "tests/data/gateway/GatewayHarness.h"
+#include "tests/support/OutboundBytes.h"
+#include "tests/support/RoomText.h"
+#include "tests/support/TestNames.h"
 
 #include "ServerEvents.pb.h"
 
@@ -20,74 +23,56 @@ using namespace brevont::domain;
 using brevont::data::BvlibGateway;
 using namespace std::string_literals;
 
-namespace
-{
+using GiftRequest = testsupport::OutboundCase<BvlibGateway>;
+using GiftOutbound = testsupport::OutboundTest<BvlibGateway>;
+using testsupport::boolText;
+using testsupport::roomText;
 
-TEST(GiftOutbound, EachOperationSendsExactlyItsBytes)
+namespace {
+
+std::vector<GiftRequest> giftRequests()
 {
     const RoomId room = RoomId::fromGroupId(1234); // D2 09
     const std::string minusOne = "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01"s;
     const std::string minus99 = "\x9D\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01"s;
-    const struct
-    {
-        const char* label;
-        std::function<void(BvlibGateway&)> call;
-        std::string expected;
-    } cases[] = {
-        { "to a user: no room as -1 in ten bytes", [](BvlibGateway& g) { g.sendVgift(1001, 12, QStringLiteral("hi")); },
-          "\x08\x4A\x10"s + minusOne + "\x18\xE9\x07\x20\x0C\x2A\x02hi"s },
+    return {
+        { "to a user: no room as -1 in ten bytes",
+            [](BvlibGateway& g) { g.sendVgift(1001, 12, QStringLiteral("hi")); },
+            "\x08\x4A\x10"s + minusOne + "\x18\xE9\x07\x20\x0C\x2A\x02hi"s },
         { "to a user with an empty text still writes the text",
-          [](BvlibGateway& g) { g.sendVgift(1001, 12, QString()); },
-          "\x08\x4A\x10"s + minusOne + "\x18\xE9\x07\x20\x0C\x2A\x00"s },
+            [](BvlibGateway& g) { g.sendVgift(1001, 12, QString()); },
+            "\x08\x4A\x10"s + minusOne + "\x18\xE9\x07\x20\x0C\x2A\x00"s },
         { "to the room: receiver -99 in ten bytes",
-          [&](BvlibGateway& g) { g.sendVgiftToRoom(room, 12, QStringLiteral("hi")); },
-          "\x08\x4A\x10\xD2\x09\x18"s + minus99 + "\x20\x0C\x2A\x02hi"s },
+            [=](BvlibGateway& g) { g.sendVgiftToRoom(room, 12, QStringLiteral("hi")); },
+            "\x08\x4A\x10\xD2\x09\x18"s + minus99 + "\x20\x0C\x2A\x02hi"s },
         { "to the room of a room id without a group id",
-          [](BvlibGateway& g) { g.sendVgiftToRoom(RoomId::fromTableId(7), 0, QString()); },
-          "\x08\x4A\x10\x00\x18"s + minus99 + "\x20\x00\x2A\x00"s },
+            [](BvlibGateway& g) { g.sendVgiftToRoom(RoomId::fromTableId(7), 0, QString()); },
+            "\x08\x4A\x10\x00\x18"s + minus99 + "\x20\x00\x2A\x00"s },
         { "to a member in the room",
-          [&](BvlibGateway& g) { g.sendVgiftToUserInRoom(room, 1001, 12, QStringLiteral("\u00e9")); },
-          "\x08\x4A\x10\xD2\x09\x18\xE9\x07\x20\x0C\x2A\x02\xC3\xA9"s },
+            [=](BvlibGateway& g) { g.sendVgiftToUserInRoom(room, 1001, 12, QStringLiteral("\u00e9")); },
+            "\x08\x4A\x10\xD2\x09\x18\xE9\x07\x20\x0C\x2A\x02\xC3\xA9"s },
         { "remove an icon: gift 2, user 3, room 4",
-          [](BvlibGateway& g) { g.removeVgiftIcon(1234, 1001, 12); },
-          "\x08\x78\x10\x0C\x18\xE9\x07\x20\xD2\x09"s },
-        { "remove an icon with zeros writes every field",
-          [](BvlibGateway& g) { g.removeVgiftIcon(0, 0, 0); }, "\x08\x78\x10\x00\x18\x00\x20\x00"s },
+            [](BvlibGateway& g) { g.removeVgiftIcon(1234, 1001, 12); },
+            "\x08\x78\x10\x0C\x18\xE9\x07\x20\xD2\x09"s },
+        { "remove an icon with zeros writes every field", [](BvlibGateway& g) { g.removeVgiftIcon(0, 0, 0); },
+            "\x08\x78\x10\x00\x18\x00\x20\x00"s },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<std::string> sent;
-        BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-        c.call(gateway);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(hex(sent[0]), hex(c.expected));
-    }
 }
 
-QString roomText(const RoomId& r)
+TEST_P(GiftOutbound, SendsExactlyItsBytes)
 {
-    QStringList parts;
-    if (r.hasTableId())
-        parts << QStringLiteral("t%1").arg(r.tableId());
-    if (r.hasGroupId())
-        parts << QStringLiteral("g%1").arg(r.groupId());
-    if (r.hasPrivateId())
-        parts << QStringLiteral("p%1").arg(r.privateId());
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char('+'));
+    testsupport::expectSendsExactly(GetParam());
 }
 
-template <typename T>
-QString optionalText(const std::optional<T>& v)
+INSTANTIATE_TEST_SUITE_P(Requests, GiftOutbound, ::testing::ValuesIn(giftRequests()),
+    testsupport::rowNamedBy(&GiftRequest::label));
+
+template <typename T> QString optionalText(const std::optional<T>& v)
 {
     return v ? QVariant::fromValue(*v).toString() : QStringLiteral("none");
 }
 
-QString flag(bool b)
-{
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString argText(const QVariant& v)
+QString giftArgText(const QVariant& v)
 {
     const int type = v.userType();
     if (type == qMetaTypeId<RoomId>())
@@ -111,7 +96,8 @@ QString argText(const QVariant& v)
     }
     if (type == qMetaTypeId<RestrictionTypeChangeData>()) {
         const auto d = v.value<RestrictionTypeChangeData>();
-        return QStringLiteral("{%1,%2,%3}").arg(roomText(d.roomId), flag(d.restrictionFlag4), flag(d.restrictionFlag2));
+        return QStringLiteral("{%1,%2,%3}")
+            .arg(roomText(d.roomId), boolText(d.restrictionFlag4), boolText(d.restrictionFlag2));
     }
     if (type == QMetaType::QString)
         return QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
@@ -120,28 +106,19 @@ QString argText(const QVariant& v)
     return QStringLiteral("unexpected argument ") + QString::fromLatin1(v.typeName());
 }
 
-QString describe(const Emission& e)
+QString giftEmissionText(const Emission& e)
 {
     QStringList args;
     for (const QVariant& a : e.args)
-        args << argText(a);
+        args << giftArgText(a);
     return QString::fromLatin1(e.signal) + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 // One event and the single signal it must emit (none when signal is null), described in full.
-InboundRow row(const char* label, int type, std::string bytes, const char* signal = nullptr,
-               const char* description = nullptr)
+InboundRow giftRow(const char* label, int type, std::string bytes, const char* signal = nullptr,
+    const char* description = nullptr)
 {
-    InboundRow r;
-    r.label = QString::fromLatin1(label);
-    r.type = type;
-    r.bytes = std::move(bytes);
-    if (signal) {
-        r.expected = { QByteArray(signal) };
-        const std::string want = description;
-        r.check = [want](const QVector<Emission>& e) { EXPECT_EQ(describe(e[0]).toStdString(), want); };
-    }
-    return r;
+    return describedRow(label, type, std::move(bytes), &giftEmissionText, signal, description);
 }
 
 std::string giftToUser(bool withCredits, int credits, const char* messageId)
@@ -195,7 +172,7 @@ std::string giftToMember(bool withCredits)
     return eventBytes(m, Svr_SendVgiftGroupNotify);
 }
 
-std::string confirmation(bool withCredits)
+std::string giftConfirmation(bool withCredits)
 {
     SvrSendVgiftConfirmation m;
     m.set_receiver_uid(1005);
@@ -223,7 +200,8 @@ std::string vgiftStatus(bool hasGift, bool withUid = true)
     return m.SerializePartialAsString();
 }
 
-std::string featured(std::optional<int> source, std::optional<int> hostId, std::optional<std::string> hostName)
+std::string featured(
+    std::optional<int> source, std::optional<int> hostId, std::optional<std::string> hostName)
 {
     SvrGroupFeaturedContent m;
     m.set_group_id(506);
@@ -271,53 +249,61 @@ std::vector<InboundRow> giftRows()
     featuredWithoutRoom.set_featured_content_mode(WebCam);
 
     return {
-        row("gift to the user", Svr_SendVgift, giftToUser(true, 7, "9000000000123"), "giftReceived",
+        giftRow("gift to the user", Svr_SendVgift, giftToUser(true, 7, "9000000000123"), "giftReceived",
             "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,7,9000000000123)"),
-        row("gift to the user without credits and with a non-numeric id", Svr_SendVgift, giftToUser(false, 0, "abc"),
-            "giftReceived", "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,none,0)"),
-        row("gift to the user with credits 0 present", Svr_SendVgift, giftToUser(true, 0, ""), "giftReceived",
-            "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,0,0)"),
-        row("gift to the room takes the room from field 3", Svr_SendVgiftToRoom, giftToRoom(), "giftToRoomReceived",
-            "giftToRoomReceived(g502,14,'Cake',1002,'carol','for all',250,77)"),
-        row("gift to a member of the room", Svr_SendVgiftGroupNotify, giftToMember(true), "giftToUserInRoomReceived",
+        giftRow("gift to the user without credits and with a non-numeric id", Svr_SendVgift,
+            giftToUser(false, 0, "abc"), "giftReceived",
+            "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,none,0)"),
+        giftRow("gift to the user with credits 0 present", Svr_SendVgift, giftToUser(true, 0, ""),
+            "giftReceived", "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,0,0)"),
+        giftRow("gift to the room takes the room from field 3", Svr_SendVgiftToRoom, giftToRoom(),
+            "giftToRoomReceived", "giftToRoomReceived(g502,14,'Cake',1002,'carol','for all',250,77)"),
+        giftRow("gift to a member of the room", Svr_SendVgiftGroupNotify, giftToMember(true),
+            "giftToUserInRoomReceived",
             "giftToUserInRoomReceived(g503,1004,'erin',15,'Star',1003,'dave',-5,-42)"),
-        row("gift to a member without credits", Svr_SendVgiftGroupNotify, giftToMember(false),
-            "giftToUserInRoomReceived", "giftToUserInRoomReceived(g503,1004,'erin',15,'Star',1003,'dave',none,-42)"),
-        row("gift confirmation", Svr_SendVgiftConfirmation, confirmation(true), "giftConfirmationReceived",
-            "giftConfirmationReceived(1005,16,40,9000000000123)"),
-        row("gift confirmation without credits", Svr_SendVgiftConfirmation, confirmation(false),
+        giftRow("gift to a member without credits", Svr_SendVgiftGroupNotify, giftToMember(false),
+            "giftToUserInRoomReceived",
+            "giftToUserInRoomReceived(g503,1004,'erin',15,'Star',1003,'dave',none,-42)"),
+        giftRow("gift confirmation", Svr_SendVgiftConfirmation, giftConfirmation(true),
+            "giftConfirmationReceived", "giftConfirmationReceived(1005,16,40,9000000000123)"),
+        giftRow("gift confirmation without credits", Svr_SendVgiftConfirmation, giftConfirmation(false),
             "giftConfirmationReceived", "giftConfirmationReceived(1005,16,none,9000000000123)"),
-        row("member shows a gift", Svr_VgiftStatusChange, vgiftStatus(true), "memberVgiftStatusChangedReceived",
-            "memberVgiftStatusChangedReceived({g505,1006,12})"),
-        row("member's gift flag false hides the gift id", Svr_VgiftStatusChange, vgiftStatus(false),
+        giftRow("member shows a gift", Svr_VgiftStatusChange, vgiftStatus(true),
+            "memberVgiftStatusChangedReceived", "memberVgiftStatusChangedReceived({g505,1006,12})"),
+        giftRow("member's gift flag false hides the gift id", Svr_VgiftStatusChange, vgiftStatus(false),
             "memberVgiftStatusChangedReceived", "memberVgiftStatusChangedReceived({g505,1006,0})"),
-        row("member gift status without its user emits nothing", Svr_VgiftStatusChange, vgiftStatus(true, false)),
-        row("room achievement level", Svr_GroupAchievementLevelChange, eventBytes(level, Svr_GroupAchievementLevelChange),
-            "achievementLevelChangedReceived", "achievementLevelChangedReceived({g508,7})"),
-        row("room achievement level without the level emits nothing", Svr_GroupAchievementLevelChange,
+        giftRow("member gift status without its user emits nothing", Svr_VgiftStatusChange,
+            vgiftStatus(true, false)),
+        giftRow("room achievement level", Svr_GroupAchievementLevelChange,
+            eventBytes(level, Svr_GroupAchievementLevelChange), "achievementLevelChangedReceived",
+            "achievementLevelChangedReceived({g508,7})"),
+        giftRow("room achievement level without the level emits nothing", Svr_GroupAchievementLevelChange,
             levelWithoutValue.SerializePartialAsString()),
-        row("webcam presentation with presenter 0 and an empty name", Svr_GroupFeaturedContent,
+        giftRow("webcam presentation with presenter 0 and an empty name", Svr_GroupFeaturedContent,
             featured(2, 0, std::string()), "featuredModeChangedReceived",
             "featuredModeChangedReceived({g506,1,none,none})"),
-        row("YouTube with its presenter", Svr_GroupFeaturedContent, featured(4, 77, "frank"),
+        giftRow("YouTube with its presenter", Svr_GroupFeaturedContent, featured(4, 77, "frank"),
             "featuredModeChangedReceived", "featuredModeChangedReceived({g506,2,77,frank})"),
-        row("current talker counts as standard", Svr_GroupFeaturedContent, featured(3, -4, std::nullopt),
+        giftRow("current talker counts as standard", Svr_GroupFeaturedContent, featured(3, -4, std::nullopt),
             "featuredModeChangedReceived", "featuredModeChangedReceived({g506,0,none,none})"),
-        row("absent mode reads as standard", Svr_GroupFeaturedContent, featured(std::nullopt, std::nullopt, "gina"),
-            "featuredModeChangedReceived", "featuredModeChangedReceived({g506,0,none,gina})"),
-        row("featured content without its room emits nothing", Svr_GroupFeaturedContent,
+        giftRow("absent mode reads as standard", Svr_GroupFeaturedContent,
+            featured(std::nullopt, std::nullopt, "gina"), "featuredModeChangedReceived",
+            "featuredModeChangedReceived({g506,0,none,gina})"),
+        giftRow("featured content without its room emits nothing", Svr_GroupFeaturedContent,
             featuredWithoutRoom.SerializePartialAsString()),
-        row("red-dot text on, video off", Svr_ReddotSettingsChange, reddot(true, false),
+        giftRow("red-dot text on, video off", Svr_ReddotSettingsChange, reddot(true, false),
             "restrictionTypeChangeDataReceived", "restrictionTypeChangeDataReceived({g507,true,false})"),
-        row("red-dot video on, text absent", Svr_ReddotSettingsChange, reddot(std::nullopt, true),
+        giftRow("red-dot video on, text absent", Svr_ReddotSettingsChange, reddot(std::nullopt, true),
             "restrictionTypeChangeDataReceived", "restrictionTypeChangeDataReceived({g507,false,true})"),
-        row("image upload answer", Svr_WebFileTransferV2Out, imageAnswer("up-1"), "imageSent",
+        giftRow("image upload answer", Svr_WebFileTransferV2Out, imageAnswer("up-1"), "imageSent",
             "imageSent('up-1','https://img.example/full.jpg','https://img.example/thumb.jpg')"),
-        row("image upload answer without an upload id emits nothing", Svr_WebFileTransferV2Out, imageAnswer(nullptr)),
-        row("image upload answer with an empty upload id emits nothing", Svr_WebFileTransferV2Out, imageAnswer("")),
+        giftRow("image upload answer without an upload id emits nothing", Svr_WebFileTransferV2Out,
+            imageAnswer(nullptr)),
+        giftRow("image upload answer with an empty upload id emits nothing", Svr_WebFileTransferV2Out,
+            imageAnswer("")),
     };
 }
 
-RegisterInboundRows registered(&giftRows);
+RegisterInboundRows giftRowsRegistered(&giftRows);
 
 } // namespace

@@ -2,8 +2,9 @@
 // areas, each on a fresh gateway, with every signal of the gateway watched.
 
 #include "tests/data/gateway/GatewayHarness.h"
+#include "tests/support/TestNames.h"
 
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,9 @@
 
 using namespace gatewaytest;
 
-namespace
-{
+namespace {
 
-std::vector<InboundRow> allRows()
+std::vector<InboundRow> allInboundRows()
 {
     std::vector<InboundRow> rows;
     for (InboundRowFactory factory : inboundRowFactories()) {
@@ -24,7 +24,7 @@ std::vector<InboundRow> allRows()
     return rows;
 }
 
-QString joined(const QList<QByteArray>& names)
+QString joinedNames(const QList<QByteArray>& names)
 {
     QStringList out;
     for (const QByteArray& n : names)
@@ -32,30 +32,34 @@ QString joined(const QList<QByteArray>& names)
     return out.join(QLatin1Char(','));
 }
 
-} // namespace
-
-TEST(GatewayInboundTable, EveryRowEmitsExactlyItsSignals)
+class GatewayInboundRows : public ::testing::TestWithParam<InboundRow>
 {
-    const std::vector<InboundRow> rows = allRows();
-    for (const InboundRow& row : rows) {
-        SCOPED_TRACE(row.label.toStdString());
-        GatewayRig rig;
-        if (row.prepare)
-            row.prepare(rig);
-        rig.recorder.clear();
-        rig.deliver(row.bytes);
-        QList<QByteArray> got;
-        for (const Emission& e : rig.recorder.emissions) {
-            got << e.signal;
-            EXPECT_TRUE(e.unregisteredTypes.isEmpty())
-                << e.signal.constData() << " carries types without a meta-type: "
-                << joined(e.unregisteredTypes).toStdString();
-        }
-        EXPECT_EQ(joined(got).toStdString(), joined(row.expected).toStdString());
-        if (row.check && got == row.expected)
-            row.check(rig.recorder.emissions);
+};
+
+TEST_P(GatewayInboundRows, EmitExactlyTheirSignals)
+{
+    const InboundRow& row = GetParam();
+    GatewayRig rig;
+    if (row.prepare)
+        row.prepare(rig);
+    rig.recorder.clear();
+    rig.deliver(row.bytes);
+    QList<QByteArray> got;
+    for (const Emission& e : rig.recorder.emissions) {
+        got << e.signal;
+        EXPECT_TRUE(e.unregisteredTypes.isEmpty())
+            << e.signal.constData()
+            << " carries types without a meta-type: " << joinedNames(e.unregisteredTypes).toStdString();
     }
+    EXPECT_EQ(joinedNames(got).toStdString(), joinedNames(row.expected).toStdString());
+    if (row.check && got == row.expected)
+        row.check(rig.recorder.emissions);
 }
+
+// Rows are registered by the area files' static objects, all of which exist before the
+// parameters are generated.
+INSTANTIATE_TEST_SUITE_P(Rows, GatewayInboundRows, ::testing::ValuesIn(allInboundRows()),
+    testsupport::rowNamedBy(&InboundRow::label));
 
 TEST(GatewayInboundTable, EveryHandledTypeHasARow)
 {
@@ -64,7 +68,7 @@ TEST(GatewayInboundTable, EveryHandledTypeHasARow)
         rig.gateway.findChild<QObject*>(QStringLiteral("BvlibGatewayImpl")));
     ASSERT_NE(listener, nullptr);
     std::set<int> covered;
-    for (const InboundRow& row : allRows())
+    for (const InboundRow& row : allInboundRows())
         covered.insert(row.type);
     QStringList missing;
     for (int type : listener->handledTypes()) {
@@ -73,3 +77,5 @@ TEST(GatewayInboundTable, EveryHandledTypeHasARow)
     }
     EXPECT_TRUE(missing.isEmpty()) << "handled types without a row: " << missing.join(' ').toStdString();
 }
+
+} // namespace

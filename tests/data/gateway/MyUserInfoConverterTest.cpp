@@ -1,12 +1,13 @@
 #include "data/gateway/converters/MyUserInfoConverter.h"
 #include "data/gateway/converters/ProtocolCodes.h"
+#include "tests/support/TestNames.h"
 
 #include "ServerEvents.pb.h"
 
 #include <gtest/gtest.h>
 
-using brevont::domain::mergeMyUserInfoData;
 using brevont::data::toMyUserInfoData;
+using brevont::domain::mergeMyUserInfoData;
 using brevont::domain::MyUserInfoData;
 
 namespace {
@@ -46,22 +47,39 @@ TEST(MyUserInfoConverter, PictureRules)
     EXPECT_TRUE(stored.isPartialUpdate);
 }
 
-TEST(MyUserInfoConverter, AchievementOrGiftByLimit)
+struct AchievementLimitCase
 {
-    const struct {
-        int value;
-        int limit;
-        bool isGift;
-    } cases[] = { { 150, 150, false }, { 151, 150, true }, { 0, 150, false }, { -4, 150, false }, { 151, 200, false } };
-    for (const auto& c : cases) {
-        SvrMyInfoUpdate m = partial();
-        m.set_achievement_level(c.value);
-        const MyUserInfoData d = toMyUserInfoData(m, c.limit);
-        EXPECT_EQ(bool(d.giftId), c.isGift) << c.value << "/" << c.limit;
-        EXPECT_EQ(bool(d.achievement), !c.isGift) << c.value << "/" << c.limit;
-        EXPECT_EQ(c.isGift ? *d.giftId : *d.achievement, c.value);
-    }
+    int value;
+    int limit;
+    bool isGift;
+};
+
+class AchievementOrGift : public ::testing::TestWithParam<AchievementLimitCase>
+{
+};
+
+std::vector<AchievementLimitCase> achievementLimitCases()
+{
+    return { { 150, 150, false }, { 151, 150, true }, { 0, 150, false }, { -4, 150, false },
+        { 151, 200, false } };
 }
+
+TEST_P(AchievementOrGift, AchievementOrGiftByLimit)
+{
+    const AchievementLimitCase& c = GetParam();
+    SvrMyInfoUpdate m = partial();
+    m.set_achievement_level(c.value);
+    const MyUserInfoData d = toMyUserInfoData(m, c.limit);
+    EXPECT_EQ(bool(d.giftId), c.isGift) << c.value << "/" << c.limit;
+    EXPECT_EQ(bool(d.achievement), !c.isGift) << c.value << "/" << c.limit;
+    EXPECT_EQ(c.isGift ? *d.giftId : *d.achievement, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AchievementOrGift, ::testing::ValuesIn(achievementLimitCases()),
+    [](const ::testing::TestParamInfo<AchievementLimitCase>& info) {
+        return "Value" + testsupport::numberName(info.param.value) + "Limit"
+            + testsupport::numberName(info.param.limit);
+    });
 
 TEST(MyUserInfoConverter, FieldConversions)
 {
@@ -178,7 +196,8 @@ TEST(MyUserInfoConverter, InvitationLimitsAndCarriedValues)
 
 TEST(MyUserInfoConverter, ExtremeServerNumbersDoNotOverflow)
 {
-    const struct {
+    const struct
+    {
         int seconds;
         int expectedMs;
     } periods[] = { { 2147483, 2147483000 }, { 2147484, 2147483647 }, { -2147484, -2147483647 - 1 } };

@@ -3,6 +3,7 @@
 
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gateway/converters/ProtocolCodes.h"
+#include "tests/support/TestNames.h"
 
 #include "ServerEvents.pb.h"
 
@@ -19,18 +20,16 @@
 
 using brevont::data::BvlibProtocolAdjuster;
 
-namespace
-{
-
 using Payload = std::vector<char>;
+
+namespace {
 
 Payload toPayload(const std::string& bytes)
 {
     return Payload(bytes.begin(), bytes.end());
 }
 
-template <typename M>
-M decode(const Payload& payload)
+template <typename M> M decode(const Payload& payload)
 {
     M message;
     EXPECT_TRUE(message.ParseFromArray(payload.data(), static_cast<int>(payload.size())));
@@ -40,19 +39,18 @@ M decode(const Payload& payload)
 // Field 500, varint 7: a field no message defines; a rewrite must keep it.
 const std::string kUnknownField("\xA0\x1F\x07", 3);
 
-enum Switch
-{
-    Achievement = 1,
-    Royal = 2,
-    Pro = 4,
-    AllSwitches = Achievement | Royal | Pro,
+enum RandomizeSwitch {
+    RandomizeAchievement = 1,
+    RandomizeRoyal = 2,
+    RandomizePro = 4,
+    AllSwitches = RandomizeAchievement | RandomizeRoyal | RandomizePro,
 };
 
 void setSwitches(BvlibProtocolAdjuster& adjuster, int switches)
 {
-    adjuster.setRandomizeAchievementLevels(switches & Achievement);
-    adjuster.setRandomizeRoyalStatus(switches & Royal);
-    adjuster.setRandomizeProStatus(switches & Pro);
+    adjuster.setRandomizeAchievementLevels(switches & RandomizeAchievement);
+    adjuster.setRandomizeRoyalStatus(switches & RandomizeRoyal);
+    adjuster.setRandomizeProStatus(switches & RandomizePro);
 }
 
 // The four rewritten fields as one target holds them.
@@ -68,11 +66,10 @@ struct View
     std::string label;
 };
 
-template <typename T>
-View viewOf(const T& t)
+template <typename T> View viewOf(const T& t)
 {
-    return {t.has_achievement_level(), t.achievement_level(), t.has_big_spender_tier(), t.big_spender_tier(),
-            t.has_service_tier(),      int(t.service_tier()), t.has_service_tier_name(), t.service_tier_name()};
+    return { t.has_achievement_level(), t.achievement_level(), t.has_big_spender_tier(), t.big_spender_tier(),
+        t.has_service_tier(), int(t.service_tier()), t.has_service_tier_name(), t.service_tier_name() };
 }
 
 // Values no draw can give, so a rewrite always shows.
@@ -81,8 +78,7 @@ const int kSentinelRoyal = 99;
 const ServiceTier kSentinelTier = ServiceTier_Extreme;
 const std::string kSentinelLabel = "Sentinel";
 
-template <typename T>
-void fillSentinels(T& t)
+template <typename T> void fillSentinels(T& t)
 {
     t.set_achievement_level(kSentinelAchievement);
     t.set_big_spender_tier(kSentinelRoyal);
@@ -90,7 +86,8 @@ void fillSentinels(T& t)
     t.set_service_tier_name(kSentinelLabel);
 }
 
-const std::set<std::pair<int, std::string>> kProStatuses = {{2, ""}, {6, ""}, {3, ""}, {4, ""}, {5, ""}, {5, "Rorav"}};
+const std::set<std::pair<int, std::string>> kProStatuses
+    = { { 2, "" }, { 6, "" }, { 3, "" }, { 4, "" }, { 5, "" }, { 5, "Rorav" } };
 
 // One rewritten event type: an event with sentinel values in every target, the targets read
 // back, and the bytes the event would have with the targets reset to the sentinels.
@@ -103,12 +100,17 @@ struct Subject
     std::function<std::string(const Payload&)> withSentinels;
 };
 
+void PrintTo(const Subject& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 template <typename M, typename Targets>
 Subject makeSubject(const char* name, SvrMsgType type, M message, Targets targets)
 {
     message.set_type(type);
     targets(message, [](auto& t) { fillSentinels(t); });
-    Subject s{name, type, toPayload(message.SerializeAsString() + kUnknownField), {}, {}};
+    Subject s { name, type, toPayload(message.SerializeAsString() + kUnknownField), {}, {} };
     s.views = [targets](const Payload& p) {
         M m = decode<M>(p);
         std::vector<View> views;
@@ -123,7 +125,7 @@ Subject makeSubject(const char* name, SvrMsgType type, M message, Targets target
     return s;
 }
 
-GroupMember member(int uid)
+GroupMember adjustedMember(int uid)
 {
     GroupMember m;
     m.set_uid(uid);
@@ -142,7 +144,7 @@ SvrGroupMember memberList(int count)
     list.set_type(Svr_GroupMember);
     list.set_group_id(77);
     for (int i = 0; i < count; ++i)
-        *list.add_members() = member(100 + i);
+        *list.add_members() = adjustedMember(100 + i);
     list.set_list_complete(true);
     return list;
 }
@@ -161,7 +163,7 @@ std::vector<Subject> subjects()
 
     SvrGroupHasNewMember joined;
     joined.set_group_id(7);
-    *joined.mutable_member() = member(5);
+    *joined.mutable_member() = adjustedMember(5);
     joined.set_bool_4(true);
 
     SvrMyInfoUpdate mine;
@@ -174,12 +176,12 @@ std::vector<Subject> subjects()
     return {
         makeSubject("state change", Svr_UIDStateChange, state, itself),
         makeSubject("member list", Svr_GroupMember, memberList(3),
-                    [](SvrGroupMember& m, auto set) {
-                        for (GroupMember& x : *m.mutable_members())
-                            set(x);
-                    }),
+            [](SvrGroupMember& m, auto set) {
+                for (GroupMember& x : *m.mutable_members())
+                    set(x);
+            }),
         makeSubject("new member", Svr_GroupHasNewMember, joined,
-                    [](SvrGroupHasNewMember& m, auto set) { set(*m.mutable_member()); }),
+            [](SvrGroupHasNewMember& m, auto set) { set(*m.mutable_member()); }),
         makeSubject("my info", Svr_MyInfoUpdate, mine, itself),
     };
 }
@@ -202,29 +204,28 @@ Payload typeLast(const std::string& withoutType, SvrMsgType type)
     return toPayload(withoutType + typeField(type));
 }
 
-} // namespace
-
 TEST(ProtocolAdjuster, SwitchesOffLeaveEveryPayloadUntouchedAndUnparsed)
 {
     // Out-of-order fields would be reordered by any parse and re-encode.
     std::vector<std::pair<int, Payload>> cases;
     for (const Subject& s : subjects()) {
-        cases.push_back({s.type, s.payload});
+        cases.push_back({ s.type, s.payload });
         const size_t typeLength = typeField(s.type).size();
         const std::string body(s.payload.begin() + typeLength, s.payload.end());
-        cases.push_back({s.type, typeLast(body, static_cast<SvrMsgType>(s.type))});
+        cases.push_back({ s.type, typeLast(body, static_cast<SvrMsgType>(s.type)) });
     }
-    cases.push_back({Svr_GroupIM, toPayload(std::string("\x08\x10\x12\x03"
-                                                        "abc",
-                                                        7))});
-    cases.push_back({Svr_GroupMember, toPayload("\xff\xff garbage")});
-    cases.push_back({9999, toPayload(memberList(2).SerializeAsString())});
+    cases.push_back({ Svr_GroupIM,
+        toPayload(std::string("\x08\x10\x12\x03"
+                              "abc",
+            7)) });
+    cases.push_back({ Svr_GroupMember, toPayload("\xff\xff garbage") });
+    cases.push_back({ 9999, toPayload(memberList(2).SerializeAsString()) });
 
     BvlibProtocolAdjuster fresh;
     BvlibProtocolAdjuster switchedBackOff;
     setSwitches(switchedBackOff, AllSwitches);
     setSwitches(switchedBackOff, 0);
-    for (BvlibProtocolAdjuster* adjuster : {&fresh, &switchedBackOff}) {
+    for (BvlibProtocolAdjuster* adjuster : { &fresh, &switchedBackOff }) {
         for (const auto& [type, bytes] : cases) {
             Payload payload = bytes;
             adjuster->adjust(type, payload);
@@ -233,62 +234,66 @@ TEST(ProtocolAdjuster, SwitchesOffLeaveEveryPayloadUntouchedAndUnparsed)
     }
 }
 
-TEST(ProtocolAdjuster, EachRuleSetsOnlyItsFieldsWithinRange)
+class AdjusterSubjects : public ::testing::TestWithParam<Subject>
 {
-    for (const Subject& s : subjects()) {
-        for (const int sw : {int(Achievement), int(Royal), int(Pro)}) {
-            SCOPED_TRACE(std::string(s.name) + " switch " + std::to_string(sw));
-            BvlibProtocolAdjuster adjuster;
-            setSwitches(adjuster, sw);
-            Payload payload = s.payload;
-            adjuster.adjust(s.type, payload);
+};
 
-            const std::vector<View> views = s.views(payload);
-            ASSERT_FALSE(views.empty());
-            for (const View& v : views) {
-                ASSERT_TRUE(v.hasAchievement && v.hasRoyal && v.hasTier && v.hasLabel);
-                if (sw == Achievement) {
-                    EXPECT_GE(v.achievement, 0);
-                    EXPECT_LE(v.achievement, 150);
-                } else {
-                    EXPECT_EQ(v.achievement, kSentinelAchievement);
-                }
-                if (sw == Royal) {
-                    EXPECT_GE(v.royal, 0);
-                    EXPECT_LE(v.royal, 4);
-                } else {
-                    EXPECT_EQ(v.royal, kSentinelRoyal);
-                }
-                if (sw == Pro) {
-                    EXPECT_EQ(kProStatuses.count({v.tier, v.label}), 1u) << v.tier << " '" << v.label << "'";
-                } else {
-                    EXPECT_EQ(v.tier, int(kSentinelTier));
-                    EXPECT_EQ(v.label, kSentinelLabel);
-                }
-            }
-            // Every other field, the unknown one included, keeps its value.
-            const std::string restored = s.withSentinels(payload);
-            EXPECT_EQ(restored, std::string(s.payload.begin(), s.payload.end()));
-        }
-    }
-}
-
-TEST(ProtocolAdjuster, AllSwitchesOnRewriteAllThreeFieldsOfEveryTarget)
+TEST_P(AdjusterSubjects, EachRuleSetsOnlyItsFieldsWithinRange)
 {
-    for (const Subject& s : subjects()) {
-        SCOPED_TRACE(s.name);
+    const Subject& s = GetParam();
+    for (const int sw : { int(RandomizeAchievement), int(RandomizeRoyal), int(RandomizePro) }) {
+        SCOPED_TRACE(std::string(s.name) + " switch " + std::to_string(sw));
         BvlibProtocolAdjuster adjuster;
-        setSwitches(adjuster, AllSwitches);
+        setSwitches(adjuster, sw);
         Payload payload = s.payload;
         adjuster.adjust(s.type, payload);
-        for (const View& v : s.views(payload)) {
-            EXPECT_TRUE(v.achievement >= 0 && v.achievement <= 150) << v.achievement;
-            EXPECT_TRUE(v.royal >= 0 && v.royal <= 4) << v.royal;
-            EXPECT_EQ(kProStatuses.count({v.tier, v.label}), 1u) << v.tier << " '" << v.label << "'";
+
+        const std::vector<View> views = s.views(payload);
+        ASSERT_FALSE(views.empty());
+        for (const View& v : views) {
+            ASSERT_TRUE(v.hasAchievement && v.hasRoyal && v.hasTier && v.hasLabel);
+            if (sw == RandomizeAchievement) {
+                EXPECT_GE(v.achievement, 0);
+                EXPECT_LE(v.achievement, 150);
+            } else {
+                EXPECT_EQ(v.achievement, kSentinelAchievement);
+            }
+            if (sw == RandomizeRoyal) {
+                EXPECT_GE(v.royal, 0);
+                EXPECT_LE(v.royal, 4);
+            } else {
+                EXPECT_EQ(v.royal, kSentinelRoyal);
+            }
+            if (sw == RandomizePro) {
+                EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
+            } else {
+                EXPECT_EQ(v.tier, int(kSentinelTier));
+                EXPECT_EQ(v.label, kSentinelLabel);
+            }
         }
-        EXPECT_EQ(s.withSentinels(payload), std::string(s.payload.begin(), s.payload.end()));
+        // Every other field, the unknown one included, keeps its value.
+        const std::string restored = s.withSentinels(payload);
+        EXPECT_EQ(restored, std::string(s.payload.begin(), s.payload.end()));
     }
 }
+
+TEST_P(AdjusterSubjects, AllSwitchesOnRewriteAllThreeFields)
+{
+    const Subject& s = GetParam();
+    BvlibProtocolAdjuster adjuster;
+    setSwitches(adjuster, AllSwitches);
+    Payload payload = s.payload;
+    adjuster.adjust(s.type, payload);
+    for (const View& v : s.views(payload)) {
+        EXPECT_TRUE(v.achievement >= 0 && v.achievement <= 150) << v.achievement;
+        EXPECT_TRUE(v.royal >= 0 && v.royal <= 4) << v.royal;
+        EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
+    }
+    EXPECT_EQ(s.withSentinels(payload), std::string(s.payload.begin(), s.payload.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, AdjusterSubjects, ::testing::ValuesIn(subjects()), testsupport::rowNamedBy(&Subject::name));
 
 TEST(ProtocolAdjuster, ARewriteReencodesCanonicallyAndKeepsUnknownFields)
 {
@@ -331,7 +336,7 @@ TEST(ProtocolAdjuster, DrawsReachBothBoundsAndNothingOutside)
         for (const GroupMember& m : result.members()) {
             ++achievements[m.achievement_level()];
             ++royals[m.big_spender_tier()];
-            pros.insert({int(m.service_tier()), m.service_tier_name()});
+            pros.insert({ int(m.service_tier()), m.service_tier_name() });
             inThisEvent.insert(m.achievement_level());
         }
         // Each member gets a draw of its own.
@@ -356,7 +361,23 @@ TEST(ProtocolAdjuster, ListWithoutMembersKeepsItsContent)
     EXPECT_EQ(payload, bytes);
 }
 
-TEST(ProtocolAdjuster, PayloadsThatDoNotParseStayUntouched)
+struct UnparsablePayloadCase
+{
+    const char* label;
+    int type;
+    Payload bytes;
+};
+
+void PrintTo(const UnparsablePayloadCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class UnparsablePayloads : public ::testing::TestWithParam<UnparsablePayloadCase>
+{
+};
+
+std::vector<UnparsablePayloadCase> unparsablePayloads()
 {
     SvrGroupHasNewMember noMember;
     noMember.set_type(Svr_GroupHasNewMember);
@@ -364,31 +385,32 @@ TEST(ProtocolAdjuster, PayloadsThatDoNotParseStayUntouched)
     SvrMyInfoUpdate noType;
     noType.set_uid(9);
     const std::string full = memberList(3).SerializeAsString();
-
-    struct Case
-    {
-        const char* label;
-        int type;
-        Payload bytes;
-    };
-    const std::vector<Case> cases = {
+    return {
         // Required member missing: rewriting would invent a member that never joined.
-        {"new member without its member", Svr_GroupHasNewMember, toPayload(noMember.SerializePartialAsString())},
-        {"required type missing", Svr_MyInfoUpdate, toPayload(noType.SerializePartialAsString())},
-        {"truncated list", Svr_GroupMember, toPayload(full.substr(0, full.size() / 2))},
-        {"garbage", Svr_UIDStateChange, toPayload("\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff")},
-        {"member longer than the payload", Svr_GroupMember, toPayload(std::string("\x08\x13\x1a\x10\x08\x01", 6))},
-        {"empty", Svr_GroupHasNewMember, Payload()},
-        {"empty", Svr_UIDStateChange, Payload()},
+        { "new member without its member", Svr_GroupHasNewMember,
+            toPayload(noMember.SerializePartialAsString()) },
+        { "required type missing", Svr_MyInfoUpdate, toPayload(noType.SerializePartialAsString()) },
+        { "truncated list", Svr_GroupMember, toPayload(full.substr(0, full.size() / 2)) },
+        { "garbage", Svr_UIDStateChange, toPayload("\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff") },
+        { "member longer than the payload", Svr_GroupMember,
+            toPayload(std::string("\x08\x13\x1a\x10\x08\x01", 6)) },
+        { "empty new member", Svr_GroupHasNewMember, Payload() },
+        { "empty state change", Svr_UIDStateChange, Payload() },
     };
+}
+
+TEST_P(UnparsablePayloads, PayloadsThatDoNotParseStayUntouched)
+{
+    const UnparsablePayloadCase& c = GetParam();
     BvlibProtocolAdjuster adjuster;
     setSwitches(adjuster, AllSwitches);
-    for (const Case& c : cases) {
-        Payload payload = c.bytes;
-        adjuster.adjust(c.type, payload);
-        EXPECT_EQ(payload, c.bytes) << c.label;
-    }
+    Payload payload = c.bytes;
+    adjuster.adjust(c.type, payload);
+    EXPECT_EQ(payload, c.bytes) << c.label;
 }
+
+INSTANTIATE_TEST_SUITE_P(Payloads, UnparsablePayloads, ::testing::ValuesIn(unparsablePayloads()),
+    testsupport::rowNamedBy(&UnparsablePayloadCase::label));
 
 TEST(ProtocolAdjuster, NewMemberWithAnEmptyMemberGetsOnlyTheDrawnField)
 {
@@ -415,7 +437,7 @@ TEST(ProtocolAdjuster, OtherTypesStayUntouchedWithEverySwitchOn)
     const Payload list = toPayload(memberList(2).SerializeAsString());
     BvlibProtocolAdjuster adjuster;
     setSwitches(adjuster, AllSwitches);
-    for (const int type : {int(Svr_UserID), int(Svr_GroupIM), int(Svr_GroupJoin), 0, -19, 9999}) {
+    for (const int type : { int(Svr_UserID), int(Svr_GroupIM), int(Svr_GroupJoin), 0, -19, 9999 }) {
         Payload payload = list;
         adjuster.adjust(type, payload);
         EXPECT_EQ(payload, list) << type;
@@ -443,29 +465,52 @@ TEST(ProtocolAdjuster, ASwitchTurnedOffActsFromTheNextEvent)
     EXPECT_EQ(second, bytes);
 }
 
-TEST(ProtocolAdjuster, BadgeGivesTheWireFormOfEachProStatusIndex)
+struct BadgeCase
 {
-    using brevont::data::SubscriptionLevel;
-    struct Case
-    {
-        int index;
-        int level;
-        QString label;
+    int index;
+    int level;
+    QString label;
+};
+
+void PrintTo(const BadgeCase& c, std::ostream* os)
+{
+    *os << c.label.toStdString();
+}
+
+class ProStatusBadges : public ::testing::TestWithParam<BadgeCase>
+{
+};
+
+std::vector<BadgeCase> badgeCases()
+{
+    return {
+        { 0, 2, QString() },
+        { 1, 6, QString() },
+        { 2, 3, QString() },
+        { 3, 4, QString() },
+        { 4, 5, QString() },
+        { 5, 5, "Rorav" },
+        { -1, 0, QString() },
+        { 6, 0, QString() },
     };
-    const Case cases[] = {
-        {0, 2, QString()}, {1, 6, QString()}, {2, 3, QString()},           {3, 4, QString()},
-        {4, 5, QString()}, {5, 5, "Rorav"},   {-1, 0, QString()},          {6, 0, QString()},
-    };
-    for (const Case& c : cases) {
-        const auto [level, label] = brevont::data::badge(c.index);
-        EXPECT_EQ(level, c.level) << c.index;
-        EXPECT_EQ(label, c.label) << c.index;
-        // Reading the wire form back gives the index again.
-        if (c.index >= 0 && c.index <= 5) {
-            EXPECT_EQ(int(brevont::data::toSubscriptionLevel(level, label)), c.index);
-        }
+}
+
+TEST_P(ProStatusBadges, BadgeGivesTheWireFormOfEachProStatusIndex)
+{
+    const BadgeCase& c = GetParam();
+    const auto [level, label] = brevont::data::badge(c.index);
+    EXPECT_EQ(level, c.level) << c.index;
+    EXPECT_EQ(label, c.label) << c.index;
+    // Reading the wire form back gives the index again.
+    if (c.index >= 0 && c.index <= 5) {
+        EXPECT_EQ(int(brevont::data::toSubscriptionLevel(level, label)), c.index);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Indexes, ProStatusBadges, ::testing::ValuesIn(badgeCases()),
+    [](const ::testing::TestParamInfo<BadgeCase>& info) {
+        return "Index" + testsupport::numberName(info.param.index);
+    });
 
 TEST(ProtocolAdjuster, UniformTakesTheBoundsInEitherOrder)
 {
@@ -480,7 +525,7 @@ TEST(ProtocolAdjuster, UniformTakesTheBoundsInEitherOrder)
         seen.insert(forward);
         seen.insert(backward);
     }
-    EXPECT_EQ(seen, (std::set<int>{-1, 0, 1, 2}));
+    EXPECT_EQ(seen, (std::set<int> { -1, 0, 1, 2 }));
 }
 
 TEST(ProtocolAdjuster, SimulateMessageFailuresStartsOffAndFollowsItsSetter)
@@ -495,3 +540,5 @@ TEST(ProtocolAdjuster, SimulateMessageFailuresStartsOffAndFollowsItsSetter)
     adjuster.setSimulateMessageFailures(false);
     EXPECT_FALSE(adjuster.simulateMessageFailures());
 }
+
+} // namespace

@@ -1,9 +1,11 @@
 // Server codes to domain values and back, each table with its default.
 
 #include "data/gateway/converters/ProtocolCodes.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -14,123 +16,224 @@ using brevont::domain::PrivacyLevel;
 using brevont::domain::RoomNotificationLevel;
 using brevont::domain::UserOnlineStatus;
 
-namespace
-{
+namespace {
 
-TEST(ProtocolCodesMapping, OnlineStatusFromBuddyState)
+// A name generator for rows whose first member is a server number.
+template <typename Row> std::string codeRowName(const ::testing::TestParamInfo<Row>& info)
 {
-    const std::pair<int, UserOnlineStatus> cases[] = {
-        { 1, UserOnlineStatus::Offline }, { 2, UserOnlineStatus::Offline }, { 3, UserOnlineStatus::Online },
-        { 4, UserOnlineStatus::Dnd },     { 5, UserOnlineStatus::Away },    { 6, UserOnlineStatus::Dnd },
-        { 7, UserOnlineStatus::Invisible }, { 8, UserOnlineStatus::Offline }, { 0, UserOnlineStatus::Offline },
-        { -3, UserOnlineStatus::Offline },
-    };
-    for (const auto& [code, status] : cases)
-        EXPECT_EQ(toUserOnlineStatus(code), status) << code;
+    return "Code" + testsupport::numberName(std::get<0>(info.param));
 }
 
-TEST(ProtocolCodesMapping, OnlineStatusFromWebCode)
+// A name generator for rows whose first member is a server text.
+template <typename Row> std::string letterRowName(const ::testing::TestParamInfo<Row>& info)
 {
-    const std::pair<int, UserOnlineStatus> cases[] = {
-        { 30, UserOnlineStatus::Online }, { 50, UserOnlineStatus::Dnd },       { 90, UserOnlineStatus::Dnd },
-        { 70, UserOnlineStatus::Away },   { 80, UserOnlineStatus::Away },      { 120, UserOnlineStatus::Away },
-        { 110, UserOnlineStatus::Invisible }, { 0, UserOnlineStatus::Offline }, { 31, UserOnlineStatus::Offline },
-        { 3, UserOnlineStatus::Offline },
-    };
-    for (const auto& [code, status] : cases)
-        EXPECT_EQ(onlineStatusFromWebCode(code), status) << code;
+    return "Text" + testsupport::verbatimName(std::get<0>(info.param));
 }
 
-TEST(ProtocolCodesMapping, OnlineStatusToServer)
+class OnlineStatusFromBuddyState : public ::testing::TestWithParam<std::pair<int, UserOnlineStatus>>
 {
-    const std::tuple<int, int, int> cases[] = {
-        // status, mode-change state, sign-in state
-        { 0, 2, 1 }, { 1, 3, 1 }, { 2, 5, 2 }, { 3, 6, 3 }, { 4, 7, 4 }, { 9, 3, 1 }, { -1, 3, 1 },
-    };
-    for (const auto& [status, mode, init] : cases) {
-        EXPECT_EQ(toServerBuddyState(static_cast<UserOnlineStatus>(status)), mode) << status;
-        EXPECT_EQ(toServerInitStatus(status), init) << status;
-    }
+};
+
+TEST_P(OnlineStatusFromBuddyState, MapsTheCode)
+{
+    EXPECT_EQ(toUserOnlineStatus(GetParam().first), GetParam().second);
 }
 
-TEST(ProtocolCodesMapping, PrivacyLettersBothWays)
+INSTANTIATE_TEST_SUITE_P(Codes, OnlineStatusFromBuddyState,
+    ::testing::Values(std::pair { 1, UserOnlineStatus::Offline }, std::pair { 2, UserOnlineStatus::Offline },
+        std::pair { 3, UserOnlineStatus::Online }, std::pair { 4, UserOnlineStatus::Dnd },
+        std::pair { 5, UserOnlineStatus::Away }, std::pair { 6, UserOnlineStatus::Dnd },
+        std::pair { 7, UserOnlineStatus::Invisible }, std::pair { 8, UserOnlineStatus::Offline },
+        std::pair { 0, UserOnlineStatus::Offline }, std::pair { -3, UserOnlineStatus::Offline }),
+    (codeRowName<std::pair<int, UserOnlineStatus>>));
+
+class OnlineStatusFromWebCode : public ::testing::TestWithParam<std::pair<int, UserOnlineStatus>>
 {
-    const std::pair<const char*, int> letters[] = { { "A", 0 }, { "B", 1 }, { "T", 2 }, { "P", 3 },
-                                                    { "a", 3 }, { "", 3 },  { "AB", 3 }, { "X", 3 } };
-    for (const auto& [letter, level] : letters)
-        EXPECT_EQ(int(toPrivacyLevel(QLatin1String(letter))), level) << letter;
-    const std::pair<int, const char*> back[] = { { 0, "A" }, { 1, "B" }, { 2, "T" }, { 3, "P" }, { 5, "P" }, { -1, "P" } };
-    for (const auto& [level, letter] : back)
-        EXPECT_EQ(toServerPrivacyCode(static_cast<PrivacyLevel>(level)), QLatin1String(letter)) << level;
+};
+
+TEST_P(OnlineStatusFromWebCode, MapsTheCode)
+{
+    EXPECT_EQ(onlineStatusFromWebCode(GetParam().first), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, OnlineStatusFromWebCode,
+    ::testing::Values(std::pair { 30, UserOnlineStatus::Online }, std::pair { 50, UserOnlineStatus::Dnd },
+        std::pair { 90, UserOnlineStatus::Dnd }, std::pair { 70, UserOnlineStatus::Away },
+        std::pair { 80, UserOnlineStatus::Away }, std::pair { 120, UserOnlineStatus::Away },
+        std::pair { 110, UserOnlineStatus::Invisible }, std::pair { 0, UserOnlineStatus::Offline },
+        std::pair { 31, UserOnlineStatus::Offline }, std::pair { 3, UserOnlineStatus::Offline }),
+    (codeRowName<std::pair<int, UserOnlineStatus>>));
+
+// status, mode-change state, sign-in state
+class OnlineStatusToServer : public ::testing::TestWithParam<std::tuple<int, int, int>>
+{
+};
+
+TEST_P(OnlineStatusToServer, GivesBothServerStates)
+{
+    const auto [status, mode, init] = GetParam();
+    EXPECT_EQ(toServerBuddyState(static_cast<UserOnlineStatus>(status)), mode);
+    EXPECT_EQ(toServerInitStatus(status), init);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, OnlineStatusToServer,
+    ::testing::Values(std::tuple { 0, 2, 1 }, std::tuple { 1, 3, 1 }, std::tuple { 2, 5, 2 },
+        std::tuple { 3, 6, 3 }, std::tuple { 4, 7, 4 }, std::tuple { 9, 3, 1 }, std::tuple { -1, 3, 1 }),
+    (codeRowName<std::tuple<int, int, int>>));
+
+class PrivacyLevelFromLetter : public ::testing::TestWithParam<std::pair<const char*, int>>
+{
+};
+
+TEST_P(PrivacyLevelFromLetter, MapsTheLetter)
+{
+    EXPECT_EQ(int(toPrivacyLevel(QLatin1String(GetParam().first))), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, PrivacyLevelFromLetter,
+    ::testing::Values(std::pair { "A", 0 }, std::pair { "B", 1 }, std::pair { "T", 2 }, std::pair { "P", 3 },
+        std::pair { "a", 3 }, std::pair { "", 3 }, std::pair { "AB", 3 }, std::pair { "X", 3 }),
+    (letterRowName<std::pair<const char*, int>>));
+
+class PrivacyLetterToServer : public ::testing::TestWithParam<std::pair<int, const char*>>
+{
+};
+
+TEST_P(PrivacyLetterToServer, MapsTheLevel)
+{
+    EXPECT_EQ(
+        toServerPrivacyCode(static_cast<PrivacyLevel>(GetParam().first)), QLatin1String(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PrivacyLetterToServer,
+    ::testing::Values(std::pair { 0, "A" }, std::pair { 1, "B" }, std::pair { 2, "T" }, std::pair { 3, "P" },
+        std::pair { 5, "P" }, std::pair { -1, "P" }),
+    (codeRowName<std::pair<int, const char*>>));
+
+TEST(ProtocolCodesMapping, UnknownPrivacyLetterGoesBackAsP)
+{
     // Lower case "a" is unknown: it goes back as "P".
     EXPECT_EQ(toServerPrivacyCode(toPrivacyLevel(QStringLiteral("a"))), QStringLiteral("P"));
 }
 
-TEST(ProtocolCodesMapping, SubscriptionTiersBothWays)
+class SubscriptionTierFromServer
+    : public ::testing::TestWithParam<std::tuple<int, const char*, SubscriptionLevel>>
 {
-    const std::tuple<int, const char*, SubscriptionLevel> in[] = {
-        { 2, "", SubscriptionLevel::Free },         { 2, "Rorav", SubscriptionLevel::Free },
-        { 3, "", SubscriptionLevel::Plus },         { 4, "", SubscriptionLevel::Extreme },
-        { 5, "", SubscriptionLevel::Vip },          { 5, "RORAV", SubscriptionLevel::Rorav },
-        { 5, "rorav", SubscriptionLevel::Rorav },   { 5, "Rorav+", SubscriptionLevel::Vip },
-        { 6, "", SubscriptionLevel::AdFree },       { 0, "", SubscriptionLevel::Free },
-        { 9, "Rorav", SubscriptionLevel::Free },
-    };
-    for (const auto& [code, name, level] : in)
-        EXPECT_EQ(toSubscriptionLevel(code, QLatin1String(name)), level) << code << name;
+};
 
-    const std::tuple<SubscriptionLevel, int, const char*> out[] = {
-        { SubscriptionLevel::Free, 2, "" },    { SubscriptionLevel::AdFree, 6, "" }, { SubscriptionLevel::Plus, 3, "" },
-        { SubscriptionLevel::Extreme, 4, "" }, { SubscriptionLevel::Vip, 5, "" },    { SubscriptionLevel::Rorav, 5, "Rorav" },
-        { static_cast<SubscriptionLevel>(17), 0, "" },
-    };
-    for (const auto& [level, code, name] : out) {
-        const ServerSubscriptionTier tier = toServerSubscriptionTier(level);
-        EXPECT_EQ(tier.tierCode, code) << int(level);
-        EXPECT_EQ(tier.tierName, QLatin1String(name)) << int(level);
-    }
-    // Every level survives the round trip.
+TEST_P(SubscriptionTierFromServer, MapsCodeAndName)
+{
+    const auto [code, name, level] = GetParam();
+    EXPECT_EQ(toSubscriptionLevel(code, QLatin1String(name)), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, SubscriptionTierFromServer,
+    ::testing::Values(std::tuple { 2, "", SubscriptionLevel::Free },
+        std::tuple { 2, "Rorav", SubscriptionLevel::Free }, std::tuple { 3, "", SubscriptionLevel::Plus },
+        std::tuple { 4, "", SubscriptionLevel::Extreme }, std::tuple { 5, "", SubscriptionLevel::Vip },
+        std::tuple { 5, "RORAV", SubscriptionLevel::Rorav },
+        std::tuple { 5, "rorav", SubscriptionLevel::Rorav },
+        std::tuple { 5, "Rorav+", SubscriptionLevel::Vip }, std::tuple { 6, "", SubscriptionLevel::AdFree },
+        std::tuple { 0, "", SubscriptionLevel::Free }, std::tuple { 9, "Rorav", SubscriptionLevel::Free }),
+    [](const ::testing::TestParamInfo<std::tuple<int, const char*, SubscriptionLevel>>& info) {
+        return "Code" + testsupport::numberName(std::get<0>(info.param)) + "Name"
+            + testsupport::verbatimName(std::get<1>(info.param));
+    });
+
+class SubscriptionTierToServer
+    : public ::testing::TestWithParam<std::tuple<SubscriptionLevel, int, const char*>>
+{
+};
+
+TEST_P(SubscriptionTierToServer, GivesCodeAndName)
+{
+    const auto [level, code, name] = GetParam();
+    const ServerSubscriptionTier tier = toServerSubscriptionTier(level);
+    EXPECT_EQ(tier.tierCode, code);
+    EXPECT_EQ(tier.tierName, QLatin1String(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SubscriptionTierToServer,
+    ::testing::Values(std::tuple { SubscriptionLevel::Free, 2, "" },
+        std::tuple { SubscriptionLevel::AdFree, 6, "" }, std::tuple { SubscriptionLevel::Plus, 3, "" },
+        std::tuple { SubscriptionLevel::Extreme, 4, "" }, std::tuple { SubscriptionLevel::Vip, 5, "" },
+        std::tuple { SubscriptionLevel::Rorav, 5, "Rorav" },
+        std::tuple { static_cast<SubscriptionLevel>(17), 0, "" }),
+    [](const ::testing::TestParamInfo<std::tuple<SubscriptionLevel, int, const char*>>& info) {
+        return "Level" + testsupport::numberName(int(std::get<0>(info.param)));
+    });
+
+TEST(ProtocolCodesMapping, EverySubscriptionLevelSurvivesTheRoundTrip)
+{
     for (int level = 0; level <= 5; ++level) {
         const ServerSubscriptionTier tier = toServerSubscriptionTier(static_cast<SubscriptionLevel>(level));
         EXPECT_EQ(int(toSubscriptionLevel(tier.tierCode, tier.tierName)), level);
     }
 }
 
-TEST(ProtocolCodesMapping, AdminLevelFromRole)
+class AdminLevelFromRole : public ::testing::TestWithParam<std::pair<int, AdminLevel>>
 {
-    const std::pair<int, AdminLevel> cases[] = {
-        { 0, AdminLevel::Regular },         { 1, AdminLevel::RoomAdmin },     { 2, AdminLevel::ZulhelpRedAdmin },
-        { 3, AdminLevel::FullRedAdmin },    { 4, AdminLevel::RoomSuperAdmin }, { 5, AdminLevel::Regular },
-        { 10, AdminLevel::RoomOwner },      { 11, AdminLevel::Regular },       { -1, AdminLevel::Regular },
-    };
-    for (const auto& [code, level] : cases)
-        EXPECT_EQ(toAdminLevel(code), level) << code;
+};
+
+TEST_P(AdminLevelFromRole, MapsTheRole)
+{
+    EXPECT_EQ(toAdminLevel(GetParam().first), GetParam().second);
 }
 
-TEST(ProtocolCodesMapping, NotificationLevelsBothWays)
+INSTANTIATE_TEST_SUITE_P(Roles, AdminLevelFromRole,
+    ::testing::Values(std::pair { 0, AdminLevel::Regular }, std::pair { 1, AdminLevel::RoomAdmin },
+        std::pair { 2, AdminLevel::ZulhelpRedAdmin }, std::pair { 3, AdminLevel::FullRedAdmin },
+        std::pair { 4, AdminLevel::RoomSuperAdmin }, std::pair { 5, AdminLevel::Regular },
+        std::pair { 10, AdminLevel::RoomOwner }, std::pair { 11, AdminLevel::Regular },
+        std::pair { -1, AdminLevel::Regular }),
+    (codeRowName<std::pair<int, AdminLevel>>));
+
+class NotificationLevelFromServer : public ::testing::TestWithParam<std::pair<int, RoomNotificationLevel>>
 {
-    const std::pair<int, RoomNotificationLevel> in[] = {
-        { 0, RoomNotificationLevel::MentionsOnly }, { 10, RoomNotificationLevel::None },
-        { 20, RoomNotificationLevel::All },         { 1, RoomNotificationLevel::None },
-        { -5, RoomNotificationLevel::None },
-    };
-    for (const auto& [code, level] : in)
-        EXPECT_EQ(toRoomNotificationLevel(code), level) << code;
-    const std::pair<int, int> out[] = { { 0, 10 }, { 1, 0 }, { 2, 20 }, { 7, 10 } };
-    for (const auto& [level, code] : out)
-        EXPECT_EQ(toServerNotificationLevel(static_cast<RoomNotificationLevel>(level)), code) << level;
+};
+
+TEST_P(NotificationLevelFromServer, MapsTheCode)
+{
+    EXPECT_EQ(toRoomNotificationLevel(GetParam().first), GetParam().second);
 }
 
-TEST(ProtocolCodesMapping, ContentRatingLetters)
+INSTANTIATE_TEST_SUITE_P(Codes, NotificationLevelFromServer,
+    ::testing::Values(std::pair { 0, RoomNotificationLevel::MentionsOnly },
+        std::pair { 10, RoomNotificationLevel::None }, std::pair { 20, RoomNotificationLevel::All },
+        std::pair { 1, RoomNotificationLevel::None }, std::pair { -5, RoomNotificationLevel::None }),
+    (codeRowName<std::pair<int, RoomNotificationLevel>>));
+
+class NotificationLevelToServer : public ::testing::TestWithParam<std::pair<int, int>>
 {
-    const std::pair<const char*, ContentRating> cases[] = {
-        { "G", ContentRating::General }, { "R", ContentRating::Restricted }, { "A", ContentRating::Adult },
-        { "a", ContentRating::General }, { "r", ContentRating::General },    { "", ContentRating::General },
-        { "AR", ContentRating::General },
-    };
-    for (const auto& [letter, rating] : cases)
-        EXPECT_EQ(toContentRating(QLatin1String(letter)), rating) << letter;
+};
+
+TEST_P(NotificationLevelToServer, MapsTheLevel)
+{
+    EXPECT_EQ(
+        toServerNotificationLevel(static_cast<RoomNotificationLevel>(GetParam().first)), GetParam().second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, NotificationLevelToServer,
+    ::testing::Values(std::pair { 0, 10 }, std::pair { 1, 0 }, std::pair { 2, 20 }, std::pair { 7, 10 }),
+    [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+        return "Level" + testsupport::numberName(info.param.first);
+    });
+
+class ContentRatingFromLetter : public ::testing::TestWithParam<std::pair<const char*, ContentRating>>
+{
+};
+
+TEST_P(ContentRatingFromLetter, MapsTheLetter)
+{
+    EXPECT_EQ(toContentRating(QLatin1String(GetParam().first)), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, ContentRatingFromLetter,
+    ::testing::Values(std::pair { "G", ContentRating::General }, std::pair { "R", ContentRating::Restricted },
+        std::pair { "A", ContentRating::Adult }, std::pair { "a", ContentRating::General },
+        std::pair { "r", ContentRating::General }, std::pair { "", ContentRating::General },
+        std::pair { "AR", ContentRating::General }),
+    (letterRowName<std::pair<const char*, ContentRating>>));
 
 TEST(ProtocolCodesMapping, AuthFlowWords)
 {

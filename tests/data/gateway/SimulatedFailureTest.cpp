@@ -2,6 +2,7 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
+#include "tests/support/OutboundBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,22 @@ using brevont::data::BvlibGateway;
 using brevont::data::BvlibProtocolAdjuster;
 using brevont::domain::RoomId;
 
-namespace
-{
+namespace {
 
 constexpr qint64 kDelayMs = 1000;
 // Timers may fire a little early on a coarse clock; a failure that fires at once is what this catches.
 constexpr qint64 kEarliestMs = kDelayMs - 50;
 
-class SimulatedFailures : public ::testing::Test
+class SimulatedFailures : public ::testing::Test, protected testsupport::OutboundRecorder<BvlibGateway>
 {
 protected:
     SimulatedFailures()
     {
-        adjuster->setSimulateMessageFailures(true);
-        gateway.setProtocolAdjuster(adjuster);
+        adjuster_->setSimulateMessageFailures(true);
+        gateway.setProtocolAdjuster(adjuster_);
     }
 
-    std::vector<std::string> sent;
-    std::shared_ptr<BvlibProtocolAdjuster> adjuster = std::make_shared<BvlibProtocolAdjuster>();
-    BvlibGateway gateway { [this](const std::string& b) { sent.push_back(b); } };
+    std::shared_ptr<BvlibProtocolAdjuster> adjuster_ = std::make_shared<BvlibProtocolAdjuster>();
 };
 
 TEST_F(SimulatedFailures, EachOperationFailsAboutASecondLaterWithItsOwnIdsAndText)
@@ -86,7 +84,7 @@ TEST_F(SimulatedFailures, SwitchingOffKeepsPendingFailuresAndSendsTheNextCall)
     gateway.groupMessage(RoomId::fromGroupId(1), QStringLiteral("a"), std::nullopt, 1);
     gateway.groupMessage(RoomId::fromGroupId(1), QStringLiteral("b"), std::nullopt, 2);
     gateway.groupMessage(RoomId::fromGroupId(1), QStringLiteral("c"), std::nullopt, 3);
-    adjuster->setSimulateMessageFailures(false);
+    adjuster_->setSimulateMessageFailures(false);
 
     // Only operations called while the switch is off reach the engine.
     gateway.groupMessage(RoomId::fromGroupId(1), QStringLiteral("d"), std::nullopt, 4);
@@ -95,11 +93,11 @@ TEST_F(SimulatedFailures, SwitchingOffKeepsPendingFailuresAndSendsTheNextCall)
     gateway.groupStickerMessage(RoomId::fromGroupId(1), QStringLiteral("7"), QStringLiteral("s"), 7);
     EXPECT_EQ(sent.size(), 4u);
 
-    while (unconfirmed.count() < 3 && unconfirmed.wait(5000)) {
-    }
+    while (unconfirmed.count() < 3 && unconfirmed.wait(5000)) { }
     ASSERT_EQ(unconfirmed.count(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(unconfirmed[i][1].value<brevont::domain::ClientMessageId>(), quint64(i + 1)) << "in call order";
+        EXPECT_EQ(unconfirmed[i][1].value<brevont::domain::ClientMessageId>(), quint64(i + 1))
+            << "in call order";
     EXPECT_EQ(sent.size(), 4u);
 }
 
@@ -114,12 +112,12 @@ TEST_F(SimulatedFailures, OtherOperationsAreNotAffected)
 
 TEST(SimulatedFailuresSwitch, WithoutAnAdjusterOperationsSendNormally)
 {
-    std::vector<std::string> sent;
-    BvlibGateway gateway([&sent](const std::string& b) { sent.push_back(b); });
-    gateway.groupMessage(RoomId::fromGroupId(1), QStringLiteral("a"), std::nullopt, 1);
-    gateway.groupStickerMessage(RoomId::fromGroupId(1), QStringLiteral("2"), QStringLiteral("s"), 2);
-    gateway.editRoomMessage(RoomId::fromGroupId(1), 3, QStringLiteral("e"));
-    gateway.deleteRoomMessage(RoomId::fromGroupId(1), 4);
+    const std::vector<std::string> sent = testsupport::bytesSentBy<BvlibGateway>([](BvlibGateway& gateway) {
+        gateway.groupMessage(RoomId::fromGroupId(1), QStringLiteral("a"), std::nullopt, 1);
+        gateway.groupStickerMessage(RoomId::fromGroupId(1), QStringLiteral("2"), QStringLiteral("s"), 2);
+        gateway.editRoomMessage(RoomId::fromGroupId(1), 3, QStringLiteral("e"));
+        gateway.deleteRoomMessage(RoomId::fromGroupId(1), 4);
+    });
     EXPECT_EQ(sent.size(), 4u);
 }
 

@@ -1,4 +1,5 @@
 #include "data/logging/LocalWebsocketLogger.h"
+#include "tests/support/TestNames.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,6 +9,8 @@
 #include <thread>
 
 using brevont::data::LocalWebsocketLogger;
+
+namespace {
 
 TEST(LocalWebsocketLogger, TokenHolderGetsBacklogAndLiveLines)
 {
@@ -19,7 +22,8 @@ TEST(LocalWebsocketLogger, TokenHolderGetsBacklogAndLiveLines)
 
     QWebSocket client;
     QStringList received;
-    QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString& m) { received.append(m); });
+    QObject::connect(
+        &client, &QWebSocket::textMessageReceived, [&](const QString& m) { received.append(m); });
     QSignalSpy connected(&client, &QWebSocket::connected);
     client.open(logger.clientUrl());
     ASSERT_TRUE(connected.wait(5000));
@@ -30,30 +34,62 @@ TEST(LocalWebsocketLogger, TokenHolderGetsBacklogAndLiveLines)
     EXPECT_TRUE(QTest::qWaitFor([&] { return received.last() == "from a worker"; }, 5000));
 }
 
-TEST(LocalWebsocketLogger, RefusesClientsWithoutTokenOrFromWebSites)
+// A client the logger must refuse.
+enum class RefusedClient {
+    NoToken,
+    WrongToken,
+    WebSiteOrigin,
+};
+
+struct RefusedClientCase
+{
+    const char* name;
+    RefusedClient client;
+};
+
+void PrintTo(const RefusedClientCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LocalWebsocketLoggerRefusal : public ::testing::TestWithParam<RefusedClientCase>
+{
+};
+
+TEST_P(LocalWebsocketLoggerRefusal, ClientGetsNothing)
 {
     LocalWebsocketLogger logger;
     ASSERT_TRUE(logger.start());
     logger.write(QtDebugMsg, "secret-ish line");
 
-    struct Case {
-        const char* name;
-        QUrl url;
-        QString origin;
-    } cases[] = {
-        {"no token", QUrl(QString("ws://127.0.0.1:%1/").arg(logger.port())), QString()},
-        {"wrong token", QUrl(QString("ws://127.0.0.1:%1/?token=nope").arg(logger.port())), QString()},
-        {"web site origin", logger.clientUrl(), QString("https://evil.test")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWebSocket client(c.origin);
-        QStringList received;
-        QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString& m) { received.append(m); });
-        QSignalSpy disconnected(&client, &QWebSocket::disconnected);
-        client.open(c.url);
-        ASSERT_TRUE(disconnected.wait(5000));
-        EXPECT_TRUE(received.isEmpty());
-        EXPECT_EQ(logger.clientCount(), 0);
+    QUrl url = logger.clientUrl();
+    QString origin;
+    switch (GetParam().client) {
+    case RefusedClient::NoToken:
+        url = QUrl(QString("ws://127.0.0.1:%1/").arg(logger.port()));
+        break;
+    case RefusedClient::WrongToken:
+        url = QUrl(QString("ws://127.0.0.1:%1/?token=nope").arg(logger.port()));
+        break;
+    case RefusedClient::WebSiteOrigin:
+        origin = QString("https://evil.test");
+        break;
     }
+    QWebSocket client(origin);
+    QStringList received;
+    QObject::connect(
+        &client, &QWebSocket::textMessageReceived, [&](const QString& m) { received.append(m); });
+    QSignalSpy disconnected(&client, &QWebSocket::disconnected);
+    client.open(url);
+    ASSERT_TRUE(disconnected.wait(5000));
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(logger.clientCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Clients, LocalWebsocketLoggerRefusal,
+    ::testing::Values(RefusedClientCase { "no token", RefusedClient::NoToken },
+        RefusedClientCase { "wrong token", RefusedClient::WrongToken },
+        RefusedClientCase { "web site origin", RefusedClient::WebSiteOrigin }),
+    testsupport::rowNamedBy(&RefusedClientCase::name));
+
+} // namespace

@@ -10,6 +10,8 @@
 
 using brevont::data::TracerLogger;
 
+namespace {
+
 TEST(TracerLogger, EachLineIsOneFrameOnlyWhenEnabled)
 {
     duzi::ipc::LocalServer tracer(QString::fromLatin1(duzi::tracer::tracerServerName));
@@ -30,3 +32,5 @@ TEST(TracerLogger, EachLineIsOneFrameOnlyWhenEnabled)
         received.at(0).at(1).toByteArray(), QByteArray("[10:00:00:000] [Debug] default --> h\xc3\xa4llo"));
     EXPECT_EQ(received.at(1).at(1).toByteArray(), QByteArray("second"));
 }
+
+} // namespace

@@ -37,25 +37,26 @@ protected:
     {
         removeSettingsFile();
         const QString id = QUuid::createUuid().toString(QUuid::Id128).left(10);
-        nickname = QStringLiteral("mig-") + id;
-        accountPassword = QStringLiteral("acc-pw-") + id;
-        forgottenPassword = QStringLiteral("forgot-pw-") + id;
-        roomPassword = QStringLiteral("room-pw-") + id;
-        room = RoomId::fromTableId(QUuid::createUuid().data1 & 0x7fffffff);
+        nickname_ = QStringLiteral("mig-") + id;
+        accountPassword_ = QStringLiteral("acc-pw-") + id;
+        forgottenPassword_ = QStringLiteral("forgot-pw-") + id;
+        roomPassword_ = QStringLiteral("room-pw-") + id;
+        room_ = RoomId::fromTableId(QUuid::createUuid().data1 & 0x7fffffff);
 
         // A file as an older release left it: passwords in the clear.
         auto file = fileReader();
         if (GetParam().stored)
             file->setValue(QStringLiteral("settings_revision_number"), *GetParam().stored);
         file->setValue(QStringLiteral("core/users/creds/size"), 2);
-        file->setValue(QStringLiteral("core/users/creds/1/nickname"), nickname);
-        file->setValue(QStringLiteral("core/users/creds/1/password"), accountPassword);
+        file->setValue(QStringLiteral("core/users/creds/1/nickname"), nickname_);
+        file->setValue(QStringLiteral("core/users/creds/1/password"), accountPassword_);
         file->setValue(QStringLiteral("core/users/creds/1/remember_password"), true);
         file->setValue(QStringLiteral("core/users/creds/2/nickname"), QStringLiteral("other"));
-        file->setValue(QStringLiteral("core/users/creds/2/password"), forgottenPassword);
+        file->setValue(QStringLiteral("core/users/creds/2/password"), forgottenPassword_);
         file->setValue(QStringLiteral("core/users/creds/2/remember_password"), false);
-        file->setValue(QStringLiteral("user_settings/7/protected_rooms/passwords/") + brevont::data::roomIdText(room),
-                       roomPassword);
+        file->setValue(
+            QStringLiteral("user_settings/7/protected_rooms/passwords/") + brevont::data::roomIdText(room_),
+            roomPassword_);
         file->setValue(QStringLiteral("user_settings/7/chatlog_font_size_px"), 19);
         file->sync();
     }
@@ -64,12 +65,12 @@ protected:
     bool fileHoldsASecret() const
     {
         const QByteArray bytes = settingsFileBytes();
-        return bytes.contains(accountPassword.toUtf8()) || bytes.contains(forgottenPassword.toUtf8())
-            || bytes.contains(roomPassword.toUtf8());
+        return bytes.contains(accountPassword_.toUtf8()) || bytes.contains(forgottenPassword_.toUtf8())
+            || bytes.contains(roomPassword_.toUtf8());
     }
 
-    QString nickname, accountPassword, forgottenPassword, roomPassword;
-    RoomId room;
+    QString nickname_, accountPassword_, forgottenPassword_, roomPassword_;
+    RoomId room_;
 };
 
 TEST_P(SettingsMigrationTest, StepsRunFromTheStoredRevision)
@@ -86,7 +87,7 @@ TEST_P(SettingsMigrationTest, StepsRunFromTheStoredRevision)
     repo->setCurrentUserId(7);
     EXPECT_EQ(repo->chatlogFontSizePx(), 19);
     ASSERT_EQ(repo->savedAccounts().size(), 2);
-    EXPECT_EQ(repo->savedAccounts().at(0).nickname, nickname);
+    EXPECT_EQ(repo->savedAccounts().at(0).nickname, nickname_);
     EXPECT_TRUE(repo->savedAccounts().at(0).rememberPassword);
 
     if (!c.migrates) {
@@ -95,28 +96,29 @@ TEST_P(SettingsMigrationTest, StepsRunFromTheStoredRevision)
         return;
     }
     EXPECT_FALSE(fileHoldsASecret());
-    auto account = waitFor(repo->savedAccountPassword(nickname));
+    auto account = waitFor(repo->savedAccountPassword(nickname_));
     ASSERT_EQ(account ? account->status : SecretStatus::Unavailable, SecretStatus::Ok);
-    EXPECT_EQ(account->secret, accountPassword);
+    EXPECT_EQ(account->secret, accountPassword_);
     // A password the user had not asked to remember is dropped, not moved.
-    auto forgotten = waitFor(PasswordStore().read(brevont::data::savedAccountSecretName(QStringLiteral("other"))));
+    auto forgotten
+        = waitFor(PasswordStore().read(brevont::data::savedAccountSecretName(QStringLiteral("other"))));
     ASSERT_TRUE(forgotten.has_value());
-    EXPECT_NE(forgotten->secret, forgottenPassword);
-    auto roomSecret = waitFor(repo->protectedRoomPassword(room));
+    EXPECT_NE(forgotten->secret, forgottenPassword_);
+    auto roomSecret = waitFor(repo->protectedRoomPassword(room_));
     ASSERT_EQ(roomSecret ? roomSecret->status : SecretStatus::Unavailable, SecretStatus::Ok);
-    EXPECT_EQ(roomSecret->secret, roomPassword);
+    EXPECT_EQ(roomSecret->secret, roomPassword_);
 
-    waitFor(repo->setProtectedRoomPassword(room, QString()));
+    waitFor(repo->setProtectedRoomPassword(room_, QString()));
     waitFor(repo->removeSavedAccounts());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRevision, SettingsMigrationTest,
-    ::testing::Values(RevisionCase {"Unversioned", std::nullopt, SettingsMigration::kCurrentRevision, true},
-                      RevisionCase {"Revision0", 0, SettingsMigration::kCurrentRevision, true},
-                      RevisionCase {"Current", SettingsMigration::kCurrentRevision, SettingsMigration::kCurrentRevision, false},
-                      RevisionCase {"Newer", SettingsMigration::kCurrentRevision + 4, SettingsMigration::kCurrentRevision + 4,
-                                    false}),
+INSTANTIATE_TEST_SUITE_P(EveryRevision, SettingsMigrationTest,
+    ::testing::Values(RevisionCase { "Unversioned", std::nullopt, SettingsMigration::kCurrentRevision, true },
+        RevisionCase { "Revision0", 0, SettingsMigration::kCurrentRevision, true },
+        RevisionCase {
+            "Current", SettingsMigration::kCurrentRevision, SettingsMigration::kCurrentRevision, false },
+        RevisionCase { "Newer", SettingsMigration::kCurrentRevision + 4,
+            SettingsMigration::kCurrentRevision + 4, false }),
     [](const ::testing::TestParamInfo<RevisionCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsMigrationStepTest, StepZeroCanRunTwice)
@@ -140,7 +142,8 @@ TEST(SettingsMigrationStepTest, StepZeroCanRunTwice)
     const QByteArray once = settingsFileBytes();
     ASSERT_TRUE(migration.runStep(0));
     EXPECT_EQ(settingsFileBytes(), once);
-    EXPECT_FALSE(migration.runStep(SettingsMigration::kCurrentRevision)); // no step beyond the current revision
+    EXPECT_FALSE(
+        migration.runStep(SettingsMigration::kCurrentRevision)); // no step beyond the current revision
     auto read = waitFor(store.read(brevont::data::savedAccountSecretName(nick)));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->secret, QStringLiteral("first"));

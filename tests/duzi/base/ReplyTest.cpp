@@ -20,8 +20,6 @@ bool waitForDeletion(QObject* reply)
     return QTest::qWaitFor([&] { return guard.isNull(); }, 1000);
 }
 
-} // namespace
-
 TEST(ReplyTest, ValueSetBeforeSubscribeIsDeliveredOnceOnALaterTurn)
 {
     auto* reply = new Reply<QString>;
@@ -220,3 +218,5 @@ TEST(ReplyTest, FinishLaterFromWorkerDeliversOnReplyThread)
     EXPECT_EQ(seen, 42);
     EXPECT_TRUE(waitForDeletion(reply));
 }
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "CacheTestClock.h"
 
 #include "duzi/cache/DiskCache.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,68 +48,55 @@ QByteArray record(const QString& key, const QString& path, quint64 storeTime, qu
     return str(key) + str(path) + be64(storeTime) + be64(lifetime);
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
 class DiskCacheTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(root.isValid()); }
+    void SetUp() override { ASSERT_TRUE(root_.isValid()); }
 
     std::unique_ptr<DiskCache<QString>> open(int version = 3, int checkIntervalMs = 600000)
     {
-        controller = QSharedPointer<ExpirationController>::create(checkIntervalMs, clock.clock());
-        return std::make_unique<DiskCache<QString>>(controller, dir, version);
+        controller_ = QSharedPointer<ExpirationController>::create(checkIntervalMs, clock_.clock());
+        return std::make_unique<DiskCache<QString>>(controller_, dir_, version);
     }
 
     QStringList files() const
     {
-        return QDir(dir).entryList(
+        return QDir(dir_).entryList(
             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    QString path(const QString& name) const { return dir + "/" + name; }
+    QString path(const QString& name) const { return dir_ + "/" + name; }
 
-    QTemporaryDir root;
-    const QString dir = root.path() + "/pictures/users";
-    FakeClock clock;
-    QSharedPointer<ExpirationController> controller;
+    QTemporaryDir root_;
+    const QString dir_ = root_.path() + "/pictures/users";
+    FakeClock clock_;
+    QSharedPointer<ExpirationController> controller_;
 };
 
 TEST_F(DiskCacheTest, FreshDirectoryWritesFileOneAndTheIndexLater)
 {
     auto cache = open();
-    EXPECT_TRUE(QDir(dir).exists());
+    EXPECT_TRUE(QDir(dir_).exists());
     cache->insert("k", "v", 100);
     EXPECT_EQ(files(), QStringList { "1" });
 
     cache->storage()->setSaveDelay(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path(".cache")); }, 5000));
-    EXPECT_EQ(
-        readFile(path(".cache")), be32(3) + be64(1) + be32(1) + record("k", path("1"), clock.now(), 100));
+    EXPECT_EQ(testsupport::fileBytes(path(".cache")),
+        be32(3) + be64(1) + be32(1) + record("k", path("1"), clock_.now(), 100));
 }
 
 TEST_F(DiskCacheTest, IndexBytesAreExactWithRecordsInDescendingKeyOrder)
 {
-    const quint64 t0 = clock.now();
+    const quint64 t0 = clock_.now();
     {
         auto cache = open();
         cache->insert("b", "1", 10);
-        clock.advance(1);
+        clock_.advance(1);
         cache->insert(QString(), "2", 20);
-        clock.advance(1);
+        clock_.advance(1);
         cache->insert(QString::fromUtf8("é€"), "3", 30);
-        clock.advance(1);
+        clock_.advance(1);
         cache->insert("a", "4", 40);
     }
     const QByteArray expected = be32(3) + be64(4) + be32(4) //
@@ -115,14 +104,14 @@ TEST_F(DiskCacheTest, IndexBytesAreExactWithRecordsInDescendingKeyOrder)
         + record("b", path("1"), t0, 10) //
         + record("a", path("4"), t0 + 3, 40) //
         + record(QString(), path("2"), t0 + 1, 20);
-    EXPECT_EQ(readFile(path(".cache")).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(testsupport::fileBytes(path(".cache")).toHex(' '), expected.toHex(' '));
 }
 
 TEST_F(DiskCacheTest, EntryFileHoldsTheSerializedValueAlone)
 {
     auto cache = open();
     cache->insert("k", QString::fromUtf8("hé"), 100);
-    EXPECT_EQ(readFile(path("1")), QByteArray::fromHex("00000004 0068 00e9"));
+    EXPECT_EQ(testsupport::fileBytes(path("1")), QByteArray::fromHex("00000004 0068 00e9"));
 }
 
 TEST_F(DiskCacheTest, RestartKeepsValuesAndReadsRestartLifetimes)
@@ -132,10 +121,10 @@ TEST_F(DiskCacheTest, RestartKeepsValuesAndReadsRestartLifetimes)
         cache->insert("read", "r", 10);
         cache->insert("unread", "u", 10);
         cache->insert("long", "l", 1000);
-        clock.advance(8);
+        clock_.advance(8);
         EXPECT_EQ(cache->value("read"), QString("r"));
     }
-    clock.advance(3);
+    clock_.advance(3);
     auto cache = open();
     // "unread" passed its lifetime while nothing ran: gone during construction, file and record.
     EXPECT_FALSE(cache->contains("unread"));
@@ -145,7 +134,8 @@ TEST_F(DiskCacheTest, RestartKeepsValuesAndReadsRestartLifetimes)
 
     // The deletion schedules a save of its own.
     cache->storage()->setSaveDelay(10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(path(".cache")).mid(12, 4) == be32(2); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return testsupport::fileBytes(path(".cache")).mid(12, 4) == be32(2); }, 5000));
 }
 
 TEST_F(DiskCacheTest, InsertingAKeyAgainMovesItToTheNextFile)
@@ -162,9 +152,9 @@ TEST_F(DiskCacheTest, UnusedKeyIsDeletedAtTheFirstCheckAfterItsLifetime)
     auto cache = open(3, 5);
     cache->insert("unused", "u", 10);
     cache->insert("used", "v", 10);
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 9));
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 9));
     EXPECT_EQ(cache->value("used"), QString("v"));
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 1));
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 1));
     EXPECT_FALSE(cache->contains("unused"));
     EXPECT_TRUE(cache->contains("used"));
     EXPECT_EQ(files(), QStringList { "2" });
@@ -185,10 +175,10 @@ TEST_F(DiskCacheTest, OtherVersionStartsOverDeletingOnlyCacheFiles)
         cache->insert("a", "1", 1000);
         cache->insert("b", "2", 1000);
     }
-    writeFile(path("notes.txt"), "mine");
-    writeFile(path("05"), "mine too");
-    ASSERT_TRUE(QDir(dir).mkpath("sub"));
-    writeFile(path("sub/3"), "nested");
+    testsupport::writeFile(path("notes.txt"), "mine");
+    testsupport::writeFile(path("05"), "mine too");
+    ASSERT_TRUE(QDir(dir_).mkpath("sub"));
+    testsupport::writeFile(path("sub/3"), "nested");
 
     auto cache = open(3);
     EXPECT_FALSE(cache->contains("a"));
@@ -207,7 +197,7 @@ TEST_F(DiskCacheTest, StoreTimeInTheFutureCountsAsExpired)
         auto cache = open();
         cache->insert("k", "v", 100000);
     }
-    clock.set(clock.now() - 3600); // the clock was set back
+    clock_.set(clock_.now() - 3600); // the clock was set back
     auto cache = open();
     EXPECT_FALSE(cache->contains("k"));
     EXPECT_EQ(files(), QStringList { ".cache" });
@@ -221,110 +211,157 @@ TEST_F(DiskCacheTest, EntryDeletedBehindTheCachesBackMissesAndDropsTheKey)
     EXPECT_TRUE(cache->contains("k"));
     EXPECT_EQ(cache->value("k"), std::nullopt);
     EXPECT_FALSE(cache->contains("k"));
-    EXPECT_FALSE(controller->isTracked("k"));
+    EXPECT_FALSE(controller_->isTracked("k"));
 }
 
-TEST_F(DiskCacheTest, DamagedEntryIsAMissNotAValue)
+struct DamagedEntryCase
 {
-    const QByteArray damaged[] = {
-        QByteArray(), // empty
-        QByteArray::fromHex("0000000a0041"), // breaks off inside the string
-        QByteArray::fromHex("00000003004100"), // odd byte length
-    };
-    auto cache = open();
-    for (const QByteArray& bytes : damaged) {
-        cache->insert("k", "v", 100);
-        const QString file = files().value(0);
-        ASSERT_NO_FATAL_FAILURE(writeFile(path(file), bytes));
-        EXPECT_EQ(cache->value("k"), std::nullopt) << bytes.toHex().constData();
-        EXPECT_FALSE(cache->contains("k"));
-        EXPECT_FALSE(QFile::exists(path(file)));
-    }
+    const char* label;
+    QByteArray bytes;
+};
+
+void PrintTo(const DamagedEntryCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
+
+class DiskCacheDamagedEntry : public DiskCacheTest, public ::testing::WithParamInterface<DamagedEntryCase>
+{
+};
+
+TEST_P(DiskCacheDamagedEntry, IsAMissNotAValue)
+{
+    auto cache = open();
+    cache->insert("k", "v", 100);
+    const QString file = files().value(0);
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(file), GetParam().bytes));
+    EXPECT_EQ(cache->value("k"), std::nullopt);
+    EXPECT_FALSE(cache->contains("k"));
+    EXPECT_FALSE(QFile::exists(path(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DiskCacheDamagedEntry,
+    ::testing::Values(DamagedEntryCase { "empty", QByteArray() },
+        DamagedEntryCase { "breaks off inside the string", QByteArray::fromHex("0000000a0041") },
+        DamagedEntryCase { "odd byte length", QByteArray::fromHex("00000003004100") }),
+    testsupport::rowNamedBy(&DamagedEntryCase::label));
 
 // An index that names files outside the folder (edited, foreign or damaged) must never make the cache
 // read or delete them, whether the records are fresh or stale.
-TEST_F(DiskCacheTest, IndexPathsOutsideTheFolderAreNeverReadNorDeleted)
+class DiskCacheForeignIndexPaths : public DiskCacheTest, public ::testing::WithParamInterface<bool>
 {
-    for (const bool stale : { false, true }) {
-        SCOPED_TRACE(stale ? "stale records" : "fresh records");
-        QDir(root.path()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir));
-        ASSERT_TRUE(QDir().mkpath(root.path() + "/etc"));
-        QByteArray goodValue;
-        {
-            QDataStream out(&goodValue, QIODevice::WriteOnly);
-            out.setVersion(17);
-            out << QString("good value");
-        }
-        const QString victims[]
-            = { root.path() + "/victim", root.path() + "/etc/passwd", root.path() + "/7" };
-        for (const QString& victim : victims)
-            ASSERT_NO_FATAL_FAILURE(writeFile(victim, goodValue));
-        ASSERT_NO_FATAL_FAILURE(writeFile(path("05"), goodValue));
-        ASSERT_NO_FATAL_FAILURE(writeFile(path("1"), goodValue));
+};
 
-        const quint64 storeTime = stale ? clock.now() - 100000 : clock.now();
-        const QPair<QString, QString> bad[] = {
-            { "absolute", root.path() + "/victim" },
-            { "dotdot", dir + "/../victim" },
-            { "passwd", root.path() + "/etc/passwd" },
-            { "digits-outside", root.path() + "/7" },
-            { "leading-zero", dir + "/05" },
-            { "relative", "1" },
-            { "dotdot-digits", dir + "/../users/1" },
-        };
-        QByteArray index = be32(3) + be64(5) + be32(std::size(bad) + 1);
-        index += record("good", path("1"), clock.now(), 1000);
-        for (const auto& [key, file] : bad)
-            index += record(key, file, storeTime, 1000);
-        ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), index));
-
-        {
-            auto cache = open();
-            for (const auto& [key, file] : bad) {
-                EXPECT_FALSE(cache->contains(key)) << key.toStdString();
-                EXPECT_EQ(cache->value(key), std::nullopt) << key.toStdString();
-                cache->remove(key);
-            }
-            EXPECT_EQ(cache->value("good"), QString("good value"));
-            cache->remove("good");
-        }
-        for (const QString& victim : victims)
-            EXPECT_EQ(readFile(victim), goodValue) << victim.toStdString();
-        EXPECT_EQ(readFile(path("05")), goodValue);
-        EXPECT_FALSE(QFile::exists(path("1")));
+TEST_P(DiskCacheForeignIndexPaths, AreNeverReadNorDeleted)
+{
+    const bool stale = GetParam();
+    QDir(root_.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir_));
+    ASSERT_TRUE(QDir().mkpath(root_.path() + "/etc"));
+    QByteArray goodValue;
+    {
+        QDataStream out(&goodValue, QIODevice::WriteOnly);
+        out.setVersion(17);
+        out << QString("good value");
     }
+    const QString victims[] = { root_.path() + "/victim", root_.path() + "/etc/passwd", root_.path() + "/7" };
+    for (const QString& victim : victims)
+        ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(victim, goodValue));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("05"), goodValue));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("1"), goodValue));
+
+    const quint64 storeTime = stale ? clock_.now() - 100000 : clock_.now();
+    const QPair<QString, QString> bad[] = {
+        { "absolute", root_.path() + "/victim" },
+        { "dotdot", dir_ + "/../victim" },
+        { "passwd", root_.path() + "/etc/passwd" },
+        { "digits-outside", root_.path() + "/7" },
+        { "leading-zero", dir_ + "/05" },
+        { "relative", "1" },
+        { "dotdot-digits", dir_ + "/../users/1" },
+    };
+    QByteArray index = be32(3) + be64(5) + be32(std::size(bad) + 1);
+    index += record("good", path("1"), clock_.now(), 1000);
+    for (const auto& [key, file] : bad)
+        index += record(key, file, storeTime, 1000);
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"), index));
+
+    {
+        auto cache = open();
+        for (const auto& [key, file] : bad) {
+            EXPECT_FALSE(cache->contains(key)) << key.toStdString();
+            EXPECT_EQ(cache->value(key), std::nullopt) << key.toStdString();
+            cache->remove(key);
+        }
+        EXPECT_EQ(cache->value("good"), QString("good value"));
+        cache->remove("good");
+    }
+    for (const QString& victim : victims)
+        EXPECT_EQ(testsupport::fileBytes(victim), goodValue) << victim.toStdString();
+    EXPECT_EQ(testsupport::fileBytes(path("05")), goodValue);
+    EXPECT_FALSE(QFile::exists(path("1")));
 }
 
-TEST_F(DiskCacheTest, DamagedIndexDropsRecordsAndRemovesFilesNoRecordNames)
+INSTANTIATE_TEST_SUITE_P(Records, DiskCacheForeignIndexPaths, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Stale" : "Fresh"; });
+
+// How an index file is damaged.
+enum class IndexDamage {
+    NothingAfterTheHeader,
+    BreaksOffInsideARecord,
+    CountFarBeyondTheData,
+};
+
+class DiskCacheDamagedIndex : public DiskCacheTest, public ::testing::WithParamInterface<IndexDamage>
+{
+};
+
+TEST_P(DiskCacheDamagedIndex, DropsRecordsAndRemovesFilesNoRecordNames)
 {
     const QByteArray header = be32(3) + be64(7);
-    const QByteArray oneRecord = record("a", path("1"), clock.now(), 1000);
-    const QByteArray cuts[] = {
-        header, // nothing after the header
-        header + be32(2) + oneRecord + oneRecord.left(9), // breaks off inside a record
-        header + be32(0x7FFFFFFF) + oneRecord, // count far beyond the data
-    };
-    for (const QByteArray& index : cuts) {
-        QDir(dir).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir));
-        for (const char* name : { "1", "2", "3", "3.AbC123", ".cache.XyZ789", "notes.txt" })
-            ASSERT_NO_FATAL_FAILURE(writeFile(path(name), "x"));
-        ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"), index));
-
-        auto cache = open();
-        EXPECT_FALSE(cache->contains("a"));
-        EXPECT_EQ(files(), (QStringList { ".cache", "notes.txt" }));
-        // New files keep above the number the header gave.
-        cache->insert("b", "v", 100);
-        EXPECT_TRUE(QFile::exists(path("8")));
+    const QByteArray oneRecord = record("a", path("1"), clock_.now(), 1000);
+    QByteArray index = header;
+    switch (GetParam()) {
+    case IndexDamage::NothingAfterTheHeader:
+        break;
+    case IndexDamage::BreaksOffInsideARecord:
+        index += be32(2) + oneRecord + oneRecord.left(9);
+        break;
+    case IndexDamage::CountFarBeyondTheData:
+        index += be32(0x7FFFFFFF) + oneRecord;
+        break;
     }
+    ASSERT_TRUE(QDir().mkpath(dir_));
+    for (const char* name : { "1", "2", "3", "3.AbC123", ".cache.XyZ789", "notes.txt" })
+        ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(name), "x"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"), index));
+
+    auto cache = open();
+    EXPECT_FALSE(cache->contains("a"));
+    EXPECT_EQ(files(), (QStringList { ".cache", "notes.txt" }));
+    // New files keep above the number the header gave.
+    cache->insert("b", "v", 100);
+    EXPECT_TRUE(QFile::exists(path("8")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DiskCacheDamagedIndex,
+    ::testing::Values(IndexDamage::NothingAfterTheHeader, IndexDamage::BreaksOffInsideARecord,
+        IndexDamage::CountFarBeyondTheData),
+    [](const ::testing::TestParamInfo<IndexDamage>& info) {
+        switch (info.param) {
+        case IndexDamage::NothingAfterTheHeader:
+            return "NothingAfterTheHeader";
+        case IndexDamage::BreaksOffInsideARecord:
+            return "BreaksOffInsideARecord";
+        case IndexDamage::CountFarBeyondTheData:
+            break;
+        }
+        return "CountFarBeyondTheData";
+    });
 
 TEST_F(DiskCacheTest, SharedAndOutOfRangeFileNumbersAreRepaired)
 {
-    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(QDir().mkpath(dir_));
     QByteArray a, c;
     {
         QDataStream out(&a, QIODevice::WriteOnly);
@@ -336,11 +373,11 @@ TEST_F(DiskCacheTest, SharedAndOutOfRangeFileNumbersAreRepaired)
         out.setVersion(17);
         out << QString("C");
     }
-    ASSERT_NO_FATAL_FAILURE(writeFile(path("1"), a));
-    ASSERT_NO_FATAL_FAILURE(writeFile(path("9"), c));
-    ASSERT_NO_FATAL_FAILURE(writeFile(path(".cache"),
-        be32(3) + be64(2) + be32(3) + record("c", path("9"), clock.now(), 1000)
-            + record("b", path("1"), clock.now(), 1000) + record("a", path("1"), clock.now(), 1000)));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("1"), a));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path("9"), c));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"),
+        be32(3) + be64(2) + be32(3) + record("c", path("9"), clock_.now(), 1000)
+            + record("b", path("1"), clock_.now(), 1000) + record("a", path("1"), clock_.now(), 1000)));
     auto cache = open();
     EXPECT_FALSE(cache->contains("b"));
     cache->remove("b");
@@ -354,12 +391,12 @@ TEST_F(DiskCacheTest, FailedWriteRecordsNothing)
 {
     auto cache = open();
     cache->insert("k", "old", 100);
-    ASSERT_TRUE(QDir(dir).mkdir("2")); // the next entry file cannot be written
+    ASSERT_TRUE(QDir(dir_).mkdir("2")); // the next entry file cannot be written
     cache->insert("k", "new", 100);
     EXPECT_FALSE(cache->contains("k"));
     EXPECT_EQ(cache->value("k"), std::nullopt); // never the value the caller replaced
     EXPECT_FALSE(QFile::exists(path("1")));
-    ASSERT_TRUE(QDir(dir).mkdir("3"));
+    ASSERT_TRUE(QDir(dir_).mkdir("3"));
     cache->insert("other", "o", 100);
     EXPECT_FALSE(cache->contains("other"));
     cache->insert("k", "newer", 100);
@@ -367,29 +404,48 @@ TEST_F(DiskCacheTest, FailedWriteRecordsNothing)
     EXPECT_TRUE(QFile::exists(path("4")));
 }
 
-TEST_F(DiskCacheTest, UnsafeDirectoriesAreRefused)
+struct UnsafeDirectoryCase
 {
+    const char* label;
+    const char* directory; // nullptr: a null path
+};
+
+void PrintTo(const UnsafeDirectoryCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class DiskCacheUnsafeDirectory : public DiskCacheTest,
+                                 public ::testing::WithParamInterface<UnsafeDirectoryCase>
+{
+};
+
+TEST_P(DiskCacheUnsafeDirectory, IsRefused)
+{
+    const QString unsafe = GetParam().directory ? QString(GetParam().directory) : QString();
     const QString cwd = QDir::currentPath();
-    const QString bait = root.path() + "/cwd";
+    const QString bait = root_.path() + "/cwd";
     ASSERT_TRUE(QDir().mkpath(bait));
     ASSERT_TRUE(QDir::setCurrent(bait));
-    for (const QString& unsafe :
-        { QString(), QString(""), QString("."), QString("relative/sub"), QString("/") }) {
-        SCOPED_TRACE(unsafe.toStdString());
-        ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/.cache", "bait"));
-        ASSERT_NO_FATAL_FAILURE(writeFile(bait + "/1", "bait"));
-        {
-            auto controller = QSharedPointer<ExpirationController>::create(600000, clock.clock());
-            DiskCache<QString> cache(controller, unsafe, 3);
-            EXPECT_FALSE(cache.storage()->isUsable());
-            cache.insert("k", "v", 100);
-            EXPECT_FALSE(cache.contains("k"));
-        }
-        EXPECT_EQ(readFile(bait + "/.cache"), QByteArray("bait"));
-        EXPECT_EQ(readFile(bait + "/1"), QByteArray("bait"));
-        EXPECT_EQ(QDir(bait).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(bait + "/.cache", "bait"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(bait + "/1", "bait"));
+    {
+        auto controller = QSharedPointer<ExpirationController>::create(600000, clock_.clock());
+        DiskCache<QString> cache(controller, unsafe, 3);
+        EXPECT_FALSE(cache.storage()->isUsable());
+        cache.insert("k", "v", 100);
+        EXPECT_FALSE(cache.contains("k"));
     }
+    EXPECT_EQ(testsupport::fileBytes(bait + "/.cache"), QByteArray("bait"));
+    EXPECT_EQ(testsupport::fileBytes(bait + "/1"), QByteArray("bait"));
+    EXPECT_EQ(QDir(bait).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     QDir::setCurrent(cwd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Directories, DiskCacheUnsafeDirectory,
+    ::testing::Values(UnsafeDirectoryCase { "null path", nullptr }, UnsafeDirectoryCase { "empty path", "" },
+        UnsafeDirectoryCase { "current directory", "." },
+        UnsafeDirectoryCase { "relative path", "relative/sub" }, UnsafeDirectoryCase { "root", "/" }),
+    testsupport::rowNamedBy(&UnsafeDirectoryCase::label));
 
 } // namespace

@@ -20,10 +20,10 @@ namespace {
 class MemoryCacheTest : public ::testing::Test
 {
 protected:
-    FakeClock clock;
-    QSharedPointer<ExpirationController> controller
-        = QSharedPointer<ExpirationController>::create(5, clock.clock());
-    MemoryCache<QString> cache { controller, nullptr };
+    FakeClock clock_;
+    QSharedPointer<ExpirationController> controller_
+        = QSharedPointer<ExpirationController>::create(5, clock_.clock());
+    MemoryCache<QString> cache_ { controller_, nullptr };
 };
 
 TEST(MemoryCacheEviction, LeastRecentlyUsedGoesFirstAndContainsIsNoUse)
@@ -59,63 +59,63 @@ TEST(MemoryCacheEviction, DefaultBoundIsOneHundred)
 
 TEST_F(MemoryCacheTest, UnusedEntryExpiresAndReadsRestartItsLifetime)
 {
-    cache.insert("read", "r", 10);
-    cache.insert("unread", "u", 10);
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 8));
-    EXPECT_EQ(cache.value("read"), QString("r"));
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 2));
-    EXPECT_FALSE(cache.contains("unread"));
-    EXPECT_TRUE(cache.contains("read"));
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 7));
-    EXPECT_TRUE(cache.contains("read"));
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 1));
-    EXPECT_FALSE(cache.contains("read"));
-    EXPECT_EQ(controller->trackedCount(), 0);
+    cache_.insert("read", "r", 10);
+    cache_.insert("unread", "u", 10);
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 8));
+    EXPECT_EQ(cache_.value("read"), QString("r"));
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 2));
+    EXPECT_FALSE(cache_.contains("unread"));
+    EXPECT_TRUE(cache_.contains("read"));
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 7));
+    EXPECT_TRUE(cache_.contains("read"));
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 1));
+    EXPECT_FALSE(cache_.contains("read"));
+    EXPECT_EQ(controller_->trackedCount(), 0);
 }
 
 TEST_F(MemoryCacheTest, InsertingAHeldKeyReplacesValueAndRestartsLifetime)
 {
-    cache.insert("k", "old", 10);
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 8));
-    cache.insert("k", "new", 10);
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 8));
-    EXPECT_TRUE(cache.contains("k"));
+    cache_.insert("k", "old", 10);
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 8));
+    cache_.insert("k", "new", 10);
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 8));
+    EXPECT_TRUE(cache_.contains("k"));
     // contains() did not restart anything; without a read the key goes at its lifetime.
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 2));
-    EXPECT_EQ(cache.value("k"), std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 2));
+    EXPECT_EQ(cache_.value("k"), std::nullopt);
 }
 
 TEST_F(MemoryCacheTest, ZeroLifetimeLeavesNothingBehind)
 {
-    cache.insert("k", "v", 0);
-    EXPECT_FALSE(cache.contains("k"));
-    EXPECT_FALSE(controller->isTracked("k"));
+    cache_.insert("k", "v", 0);
+    EXPECT_FALSE(cache_.contains("k"));
+    EXPECT_FALSE(controller_->isTracked("k"));
 }
 
 TEST_F(MemoryCacheTest, EntryDroppedWhenFullStaysTrackedAndItsLateExpiryRemovesNothing)
 {
-    cache.setMaxCost(2);
-    cache.insert("a", "va", 10);
-    cache.insert("b", "vb", 100);
-    cache.insert("c", "vc", 100);
-    EXPECT_FALSE(cache.contains("a"));
-    EXPECT_TRUE(controller->isTracked("a"));
-    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller, clock, 20));
-    EXPECT_FALSE(controller->isTracked("a"));
-    EXPECT_EQ(cache.value("b"), QString("vb"));
-    EXPECT_EQ(cache.value("c"), QString("vc"));
+    cache_.setMaxCost(2);
+    cache_.insert("a", "va", 10);
+    cache_.insert("b", "vb", 100);
+    cache_.insert("c", "vc", 100);
+    EXPECT_FALSE(cache_.contains("a"));
+    EXPECT_TRUE(controller_->isTracked("a"));
+    ASSERT_NO_FATAL_FAILURE(advanceAndCheck(*controller_, clock_, 20));
+    EXPECT_FALSE(controller_->isTracked("a"));
+    EXPECT_EQ(cache_.value("b"), QString("vb"));
+    EXPECT_EQ(cache_.value("c"), QString("vc"));
 }
 
 TEST_F(MemoryCacheTest, RemoveDropsValueAndTracking)
 {
-    QSignalSpy spy(controller.data(), &ExpirationController::expired);
-    cache.insert("k", "v", 10);
-    cache.insert("other", "o", 100);
-    cache.remove("absent");
-    cache.remove("k");
-    EXPECT_FALSE(cache.contains("k"));
-    EXPECT_FALSE(controller->isTracked("k"));
-    EXPECT_EQ(cache.value("other"), QString("o"));
+    QSignalSpy spy(controller_.data(), &ExpirationController::expired);
+    cache_.insert("k", "v", 10);
+    cache_.insert("other", "o", 100);
+    cache_.remove("absent");
+    cache_.remove("k");
+    EXPECT_FALSE(cache_.contains("k"));
+    EXPECT_FALSE(controller_->isTracked("k"));
+    EXPECT_EQ(cache_.value("other"), QString("o"));
     EXPECT_EQ(spy.count(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "DisplayFixture.h"
+#include "tests/support/TestNames.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,21 +10,36 @@ using testdisplay::DisplayFixture;
 
 using DisplayScale = DisplayFixture;
 
-TEST_F(DisplayScale, ScalesIntegersByTheAxisDpiTruncatingTowardZero)
+namespace {
+
+struct AxisScaleCase
+{
+    int value;
+    int x; // at 120
+    int y; // at 144
+};
+
+class DisplayAxisScale : public DisplayFixture, public ::testing::WithParamInterface<AxisScaleCase>
+{
+};
+
+TEST_P(DisplayAxisScale, ScalesIntegersByTheAxisDpiTruncatingTowardZero)
 {
     useMetrics(120, 144);
-    struct Case
-    {
-        int value;
-        int x; // at 120
-        int y; // at 144
-    };
-    for (const Case& c : { Case { 10, 12, 15 }, Case { 7, 8, 10 }, Case { -5, -6, -7 }, Case { 0, 0, 0 },
-             Case { 1, 1, 1 }, Case { -1, -1, -1 } }) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(dpiScaledX(c.value), c.x);
-        EXPECT_EQ(dpiScaledY(c.value), c.y);
-    }
+    EXPECT_EQ(dpiScaledX(GetParam().value), GetParam().x);
+    EXPECT_EQ(dpiScaledY(GetParam().value), GetParam().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DisplayAxisScale,
+    ::testing::Values(AxisScaleCase { 10, 12, 15 }, AxisScaleCase { 7, 8, 10 }, AxisScaleCase { -5, -6, -7 },
+        AxisScaleCase { 0, 0, 0 }, AxisScaleCase { 1, 1, 1 }, AxisScaleCase { -1, -1, -1 }),
+    [](const ::testing::TestParamInfo<AxisScaleCase>& info) {
+        return "Value" + testsupport::numberName(info.param.value);
+    });
+
+TEST_F(DisplayScale, ScalesFractionsPointsRectsMarginsAndSizesByTheAxisDpi)
+{
+    useMetrics(120, 144);
     EXPECT_DOUBLE_EQ(dpiScaledXF(7.0), 8.75);
     EXPECT_DOUBLE_EQ(dpiScaledYF(7.0), 10.5);
     EXPECT_DOUBLE_EQ(dpiScaleFactorX(), 1.25);
@@ -87,6 +103,11 @@ struct WheelCase
     QPoint expected;
 };
 
+void PrintTo(const WheelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class WheelScrollDelta : public DisplayFixture, public ::testing::WithParamInterface<WheelCase>
 {
 };
@@ -109,3 +130,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, WheelScrollDelta,
         WheelCase { "ScaledByTheDpi", 120, { 0, 0 }, { 120, 0 }, 1.0, { 150, 0 } },
         WheelCase { "NoDeltaNoScroll", 96, { 0, 0 }, { 0, 0 }, 1.0, { 0, 0 } }),
     [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+
+} // namespace

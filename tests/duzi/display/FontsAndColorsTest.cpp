@@ -2,6 +2,7 @@
 
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
+#include "tests/support/TestNames.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,11 +22,14 @@ struct FontCase
     QString styleName;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RobotoFonts : public DisplayFixture, public ::testing::WithParamInterface<FontCase>
 {
 };
-
-} // namespace
 
 TEST_P(RobotoFonts, SetFamilyStyleAndSizeOnTheDefaultFont)
 {
@@ -66,21 +70,37 @@ TEST(RobotoFontBases, SetOnlyFamilyAndStyle)
     EXPECT_EQ(robotoBoldFont().styleName(), "Bold");
 }
 
-TEST(TranslucentColors, CarryTheAlphaOfTheirName)
+struct TranslucentCase
 {
-    const struct
-    {
-        QColor (*make)();
-        int gray;
-        int alpha;
-    } cases[] = { { blackAlpha18, 0, 18 }, { blackAlpha26, 0, 26 }, { blackAlpha39, 0, 39 },
+    QColor (*make)();
+    int gray;
+    int alpha;
+};
+
+class TranslucentColor : public ::testing::TestWithParam<TranslucentCase>
+{
+};
+
+std::vector<TranslucentCase> translucentCases()
+{
+    return { { blackAlpha18, 0, 18 }, { blackAlpha26, 0, 26 }, { blackAlpha39, 0, 39 },
         { blackAlpha51, 0, 51 }, { blackAlpha64, 0, 64 }, { blackAlpha76, 0, 76 }, { blackAlpha102, 0, 102 },
         { blackAlpha127, 0, 127 }, { blackAlpha140, 0, 140 }, { blackAlpha153, 0, 153 },
         { blackAlpha166, 0, 166 }, { blackAlpha180, 0, 180 }, { blackAlpha192, 0, 192 },
         { blackAlpha204, 0, 204 }, { blackAlpha230, 0, 230 }, { whiteAlpha165, 255, 165 },
         { whiteAlpha178, 255, 178 }, { whiteAlpha230, 255, 230 } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.alpha);
-        EXPECT_EQ(c.make(), QColor(c.gray, c.gray, c.gray, c.alpha));
-    }
 }
+
+TEST_P(TranslucentColor, CarriesTheAlphaOfItsName)
+{
+    const TranslucentCase& c = GetParam();
+    EXPECT_EQ(c.make(), QColor(c.gray, c.gray, c.gray, c.alpha));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colors, TranslucentColor, ::testing::ValuesIn(translucentCases()),
+    [](const ::testing::TestParamInfo<TranslucentCase>& info) {
+        return std::string(info.param.gray ? "White" : "Black") + "Alpha"
+            + testsupport::numberName(info.param.alpha);
+    });
+
+} // namespace

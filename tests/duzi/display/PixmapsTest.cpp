@@ -36,8 +36,6 @@ QRect paintedArea(const QPixmap& pixmap, const QColor& background)
     return area;
 }
 
-} // namespace
-
 using Pixmaps = DisplayFixture;
 
 TEST_F(Pixmaps, FilledPixmapsHaveTheDeviceSizeAndRatio)
@@ -57,19 +55,24 @@ TEST_F(Pixmaps, SvgIsRenderedOverTheFill)
     EXPECT_EQ(pixel(pixmap, 0, 0), QColor(Qt::red));
 }
 
-TEST_F(Pixmaps, ByHeightKeepsTheSvgProportions)
+class PixmapsByHeight : public DisplayFixture, public ::testing::WithParamInterface<double>
 {
-    for (double ratio : { 1.0, 1.5 }) {
-        SCOPED_TRACE(ratio);
-        useMetrics(96, 96, ratio);
-        const QPixmap fromFile = renderSvgPixmapByHeight(kWideSvgPath, 24, Qt::transparent);
-        EXPECT_EQ(logicalSize(fromFile), QSize(48, 24));
-        EXPECT_DOUBLE_EQ(fromFile.devicePixelRatio(), ratio);
-        const QPixmap fromData = renderSvgDataPixmapByHeight(kWideSvg, 24, Qt::transparent);
-        EXPECT_EQ(logicalSize(fromData), QSize(48, 24));
-        EXPECT_EQ(pixel(fromData, 20, 10), QColor(Qt::blue));
-    }
+};
+
+TEST_P(PixmapsByHeight, KeepTheSvgProportions)
+{
+    const double ratio = GetParam();
+    useMetrics(96, 96, ratio);
+    const QPixmap fromFile = renderSvgPixmapByHeight(kWideSvgPath, 24, Qt::transparent);
+    EXPECT_EQ(logicalSize(fromFile), QSize(48, 24));
+    EXPECT_DOUBLE_EQ(fromFile.devicePixelRatio(), ratio);
+    const QPixmap fromData = renderSvgDataPixmapByHeight(kWideSvg, 24, Qt::transparent);
+    EXPECT_EQ(logicalSize(fromData), QSize(48, 24));
+    EXPECT_EQ(pixel(fromData, 20, 10), QColor(Qt::blue));
 }
+
+INSTANTIATE_TEST_SUITE_P(PixelRatios, PixmapsByHeight, ::testing::Values(1.0, 1.5),
+    [](const ::testing::TestParamInfo<double>& info) { return info.param == 1.0 ? "Ratio1" : "Ratio1_5"; });
 
 TEST_F(Pixmaps, AnSvgThatCannotBeLoadedLeavesASquareOfTheFill)
 {
@@ -172,3 +175,5 @@ TEST_F(Pixmaps, Base64PngRoundTrips)
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
         pixmap.toImage().convertToFormat(QImage::Format_ARGB32));
 }
+
+} // namespace

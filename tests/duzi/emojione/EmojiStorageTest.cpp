@@ -3,6 +3,8 @@
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiImageCache.h"
 #include "duzi/emojione/FileManager.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestNames.h"
 
 #include <QColor>
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <gtest/gtest.h>
 
 using duzi::emojione::codePointsToText;
-using duzi::emojione::Emoji;
 using duzi::emojione::EmojiImageCache;
 using duzi::emojione::EmojiStorage;
 using duzi::emojione::FileManager;
@@ -23,41 +24,27 @@ namespace {
 
 const QString fixtureRoot = QStringLiteral(":/test/emojione/");
 
-QStringList names(const QList<Emoji*>& list)
+QStringList names(const QList<duzi::emojione::Emoji*>& list)
 {
     QStringList out;
-    for (const Emoji* e : list)
+    for (const duzi::emojione::Emoji* e : list)
         out << (e ? e->name() : QStringLiteral("<null>"));
     return out;
 }
 
-// Debug lines written while the object lives.
-class LogCapture
+struct CodePointCase
 {
-public:
-    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(previous_); }
-    static QStringList& lines()
-    {
-        static QStringList l;
-        return l;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; }
-    QtMessageHandler previous_;
+    const char* code;
+    std::u16string expected;
 };
 
-} // namespace
-
-TEST(CodePointsToText, ConvertsOrEmptiesTheWholeCode)
+class CodePointCodes : public ::testing::TestWithParam<CodePointCase>
 {
-    struct Case
-    {
-        const char* code;
-        std::u16string expected;
-    };
-    const Case cases[] = {
+};
+
+std::vector<CodePointCase> codePointCases()
+{
+    return {
         { "1f600", u"\U0001F600" }, { "1F600", u"\U0001F600" }, // case does not matter
         { "0023-20e3", u"#\u20E3" }, // two units
         { "1f1fa-1f1f8", u"\U0001F1FA\U0001F1F8" }, { "2764", u"\u2764" },
@@ -65,10 +52,22 @@ TEST(CodePointsToText, ConvertsOrEmptiesTheWholeCode)
         { "-1f600", u"" }, { "1f600--1f601", u"" }, { "1f60g", u"" }, // not hexadecimal
         { "1f600-zz", u"" }, { "", u"" }, { "110000", u"" }, // beyond the last code point
     };
-    for (const Case& c : cases) {
-        const QString text = codePointsToText(QString::fromLatin1(c.code));
-        EXPECT_EQ(text, QString::fromStdU16String(c.expected)) << c.code;
-    }
+}
+
+TEST_P(CodePointCodes, ConvertOrEmptyTheWholeCode)
+{
+    const CodePointCase& c = GetParam();
+    const QString text = codePointsToText(QString::fromLatin1(c.code));
+    EXPECT_EQ(text, QString::fromStdU16String(c.expected)) << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodePointCodes, ::testing::ValuesIn(codePointCases()),
+    [](const ::testing::TestParamInfo<CodePointCase>& info) {
+        return "Code" + testsupport::verbatimName(info.param.code);
+    });
+
+TEST(CodePointsToText, CodesBeyondTheBasicPlaneTakeTwoUnits)
+{
     EXPECT_EQ(codePointsToText(QStringLiteral("0023-20e3")).size(), 2);
     EXPECT_EQ(codePointsToText(QStringLiteral("1f1fa-1f1f8")).size(), 4);
 }
@@ -93,40 +92,40 @@ TEST(EmojiFileManager, CleansThePathUnderItsRoot)
 class EmojiStorageTest : public ::testing::Test
 {
 protected:
-    EmojiStorage storage { fixtureRoot };
+    EmojiStorage storage_ { fixtureRoot };
 };
 
 TEST_F(EmojiStorageTest, TabsInTabOrderAndOutOfRangeEmpty)
 {
-    ASSERT_EQ(storage.tabCount(), 5);
-    EXPECT_EQ(storage.tabName(0), QStringLiteral("smile"));
-    EXPECT_EQ(storage.tabName(1), QStringLiteral("nature"));
-    EXPECT_EQ(storage.tabName(4), QStringLiteral("objects"));
+    ASSERT_EQ(storage_.tabCount(), 5);
+    EXPECT_EQ(storage_.tabName(0), QStringLiteral("smile"));
+    EXPECT_EQ(storage_.tabName(1), QStringLiteral("nature"));
+    EXPECT_EQ(storage_.tabName(4), QStringLiteral("objects"));
     for (const int outside : { 5, -1, 100 }) {
-        EXPECT_TRUE(storage.tabName(outside).isEmpty()) << outside;
-        EXPECT_TRUE(storage.emojisOfTab(outside).isEmpty()) << outside;
+        EXPECT_TRUE(storage_.tabName(outside).isEmpty()) << outside;
+        EXPECT_TRUE(storage_.emojisOfTab(outside).isEmpty()) << outside;
     }
 }
 
 TEST_F(EmojiStorageTest, TabsListTheirCategoriesByOrder)
 {
     // The picture of "smile" is missing, so only "grinning" is left among the people.
-    EXPECT_EQ(names(storage.emojisOfTab(0)), QStringList { QStringLiteral("grinning face") });
-    EXPECT_TRUE(storage.emojisOfTab(1).isEmpty()); // categories without emoji add nothing
-    EXPECT_EQ(names(storage.emojisOfTab(2)), QStringList { QStringLiteral("keycap: #") });
-    EXPECT_EQ(names(storage.emojisOfTab(3)), QStringList { QStringLiteral("flag: United States") });
+    EXPECT_EQ(names(storage_.emojisOfTab(0)), QStringList { QStringLiteral("grinning face") });
+    EXPECT_TRUE(storage_.emojisOfTab(1).isEmpty()); // categories without emoji add nothing
+    EXPECT_EQ(names(storage_.emojisOfTab(2)), QStringList { QStringLiteral("keycap: #") });
+    EXPECT_EQ(names(storage_.emojisOfTab(3)), QStringList { QStringLiteral("flag: United States") });
 
     // The skin-tone modifier sits in no tab but is found by its characters.
-    for (int tab = 0; tab < storage.tabCount(); ++tab)
-        EXPECT_FALSE(names(storage.emojisOfTab(tab)).contains(QStringLiteral("light skin tone")));
-    Emoji* tone = storage.emojiByText(QString::fromStdU16String(u"\U0001F3FB"));
+    for (int tab = 0; tab < storage_.tabCount(); ++tab)
+        EXPECT_FALSE(names(storage_.emojisOfTab(tab)).contains(QStringLiteral("light skin tone")));
+    duzi::emojione::Emoji* tone = storage_.emojiByText(QString::fromStdU16String(u"\U0001F3FB"));
     ASSERT_NE(tone, nullptr);
     EXPECT_EQ(tone->category(), QStringLiteral("modifier"));
 }
 
 TEST_F(EmojiStorageTest, EntryFieldsAreRead)
 {
-    Emoji* e = storage.emojiByText(QString::fromStdU16String(u"\U0001F600"));
+    duzi::emojione::Emoji* e = storage_.emojiByText(QString::fromStdU16String(u"\U0001F600"));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->name(), QStringLiteral("grinning face"));
     EXPECT_EQ(e->unicode(), QStringLiteral("1f600"));
@@ -139,50 +138,49 @@ TEST_F(EmojiStorageTest, EntryFieldsAreRead)
 
 TEST_F(EmojiStorageTest, LookupsByCodeCharactersAndSmiley)
 {
-    Emoji* grinning = storage.emojiByText(QString::fromStdU16String(u"\U0001F600"));
+    duzi::emojione::Emoji* grinning = storage_.emojiByText(QString::fromStdU16String(u"\U0001F600"));
     ASSERT_NE(grinning, nullptr);
-    EXPECT_EQ(storage.emojiByUnicode(QStringLiteral("1f600")), grinning);
-    EXPECT_EQ(storage.emojiByUnicode(QStringLiteral("1F600")), grinning);
+    EXPECT_EQ(storage_.emojiByUnicode(QStringLiteral("1f600")), grinning);
+    EXPECT_EQ(storage_.emojiByUnicode(QStringLiteral("1F600")), grinning);
 
-    Emoji* hash = storage.emojiByUnicode(QStringLiteral("0023-20e3"));
+    duzi::emojione::Emoji* hash = storage_.emojiByUnicode(QStringLiteral("0023-20e3"));
     ASSERT_NE(hash, nullptr);
     EXPECT_EQ(hash->text().size(), 2);
-    EXPECT_EQ(storage.emojiByText(QStringLiteral("#\u20E3")), hash);
+    EXPECT_EQ(storage_.emojiByText(QStringLiteral("#\u20E3")), hash);
 
     for (const char* bad : { "1f600-", "1f600-xyz", "", "-" })
-        EXPECT_EQ(storage.emojiByUnicode(QString::fromLatin1(bad)), nullptr) << bad;
-    EXPECT_EQ(storage.emojiByText(QString()), nullptr);
-    EXPECT_EQ(storage.emojiByText(QStringLiteral("\U0001F600 ")), nullptr); // exact match only
+        EXPECT_EQ(storage_.emojiByUnicode(QString::fromLatin1(bad)), nullptr) << bad;
+    EXPECT_EQ(storage_.emojiByText(QString()), nullptr);
+    EXPECT_EQ(storage_.emojiByText(QStringLiteral("\U0001F600 ")), nullptr); // exact match only
 
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":D")), grinning);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral("=D")), grinning);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":D ")), nullptr);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":d")), nullptr); // case-sensitive
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral(":D")), grinning);
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral("=D")), grinning);
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral(":D ")), nullptr);
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral(":d")), nullptr); // case-sensitive
 }
 
 TEST_F(EmojiStorageTest, MissingPictureDropsTheEntryEverywhere)
 {
-    EXPECT_EQ(storage.emojiByUnicode(QStringLiteral("1f604")), nullptr);
-    EXPECT_EQ(storage.emojiByAsciiAlias(QStringLiteral(":)")), nullptr);
-    EXPECT_FALSE(storage.allAsciiAliases().contains(QStringLiteral(":-)")));
-    EXPECT_EQ(storage.allTexts().size(), 4);
+    EXPECT_EQ(storage_.emojiByUnicode(QStringLiteral("1f604")), nullptr);
+    EXPECT_EQ(storage_.emojiByAsciiAlias(QStringLiteral(":)")), nullptr);
+    EXPECT_FALSE(storage_.allAsciiAliases().contains(QStringLiteral(":-)")));
+    EXPECT_EQ(storage_.allTexts().size(), 4);
 
-    LogCapture capture;
-    LogCapture::lines().clear();
+    testsupport::LogCapture capture;
     EmojiStorage again(fixtureRoot);
-    ASSERT_EQ(LogCapture::lines().size(), 1);
-    EXPECT_TRUE(LogCapture::lines().first().contains(QStringLiteral("1f604.svg")))
-        << qPrintable(LogCapture::lines().first());
+    const QStringList lines = capture.messages();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("1f604.svg"))) << qPrintable(lines.first());
 }
 
 TEST_F(EmojiStorageTest, TextsAndSmileysInKeyOrder)
 {
-    const QStringList texts = storage.allTexts();
+    const QStringList texts = storage_.allTexts();
     QStringList sorted = texts;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(texts, sorted);
     EXPECT_EQ(texts.first(), QStringLiteral("#\u20E3"));
-    EXPECT_EQ(storage.allAsciiAliases(), (QStringList { QStringLiteral(":D"), QStringLiteral("=D") }));
+    EXPECT_EQ(storage_.allAsciiAliases(), (QStringList { QStringLiteral(":D"), QStringLiteral("=D") }));
 }
 
 TEST_F(EmojiStorageTest, EmojisByTextsKeepsInputOrderOrSorts)
@@ -192,18 +190,18 @@ TEST_F(EmojiStorageTest, EmojisByTextsKeepsInputOrderOrSorts)
     const QString hash = QStringLiteral("#\u20E3");
     const QVector<QString> texts { hash, QStringLiteral("no emoji"), grinning, us };
 
-    EXPECT_EQ(names(storage.emojisByTexts(texts, false)),
+    EXPECT_EQ(names(storage_.emojisByTexts(texts, false)),
         (QStringList { QStringLiteral("keycap: #"), QStringLiteral("grinning face"),
             QStringLiteral("flag: United States") }));
-    EXPECT_EQ(names(storage.emojisByTexts(texts, true)),
+    EXPECT_EQ(names(storage_.emojisByTexts(texts, true)),
         (QStringList { QStringLiteral("flag: United States"), QStringLiteral("grinning face"),
             QStringLiteral("keycap: #") }));
-    EXPECT_TRUE(storage.emojisByTexts({}, true).isEmpty());
+    EXPECT_TRUE(storage_.emojisByTexts({}, true).isEmpty());
 }
 
 TEST_F(EmojiStorageTest, PixmapFollowsTheRatio)
 {
-    Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+    duzi::emojione::Emoji* e = storage_.emojiByUnicode(QStringLiteral("1f600"));
     ASSERT_NE(e, nullptr);
     const QPixmap scaled = e->pixmap(QSize(20, 20), 1.25);
     EXPECT_EQ(scaled.size(), QSize(25, 25));
@@ -219,30 +217,40 @@ TEST_F(EmojiStorageTest, PixmapFollowsTheRatio)
 
 TEST_F(EmojiStorageTest, PixmapOfAMissingPictureIsTransparent)
 {
-    Emoji::Fields f;
+    duzi::emojione::Emoji::Fields f;
     f.unicode = QStringLiteral("1f604");
     f.fileName = QStringLiteral("1f604.svg");
     f.imageFolder = QStringLiteral(":/test/emojione/assets/svg/");
-    const Emoji orphan(f);
+    const duzi::emojione::Emoji orphan(f);
     const QImage image = orphan.pixmap(QSize(10, 10), 1.0).toImage();
     ASSERT_EQ(image.size(), QSize(10, 10));
     EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);
 }
 
-TEST(EmojiStorageFailures, BrokenFilesLeaveTheirPartEmpty)
+struct BrokenFilesCase
 {
-    struct Case
-    {
-        const char* label;
-        const char* mapping; // nullptr: file absent
-        const char* emoji;
-        int tabs;
-        int texts;
-    };
+    const char* label;
+    const char* mapping; // nullptr: file absent
+    const char* emoji;
+    int tabs;
+    int texts;
+};
+
+void PrintTo(const BrokenFilesCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class BrokenEmojiFiles : public ::testing::TestWithParam<BrokenFilesCase>
+{
+};
+
+std::vector<BrokenFilesCase> brokenFilesCases()
+{
     const char* goodMapping = R"({"smile": {"tab_order": 1, "emojione_categories": ["people"]}})";
     const char* goodEmoji
         = R"({"a": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})";
-    const Case cases[] = {
+    return {
         { "both good", goodMapping, goodEmoji, 1, 1 },
         { "no mapping", nullptr, goodEmoji, 0, 1 },
         { "no emoji list", goodMapping, nullptr, 1, 0 },
@@ -250,32 +258,38 @@ TEST(EmojiStorageFailures, BrokenFilesLeaveTheirPartEmpty)
         { "array at top", "[]", "[{\"unicode\": \"1f600\"}]", 0, 0 },
         { "empty files", "", "", 0, 0 },
     };
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("assets/svg"));
-        auto write = [&](const QString& name, const char* content) {
-            if (!content)
-                return;
-            QFile f(dir.filePath(name));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        };
-        write(QStringLiteral("mapping.json"), c.mapping);
-        write(QStringLiteral("emoji.json"), c.emoji);
-        QFile::copy(QStringLiteral(":/test/emojione/assets/svg/1f600.svg"),
-            dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
+}
 
-        const EmojiStorage storage(dir.path() + QLatin1Char('/'));
-        EXPECT_EQ(storage.tabCount(), c.tabs) << c.label;
-        EXPECT_EQ(storage.allTexts().size(), c.texts) << c.label;
-        if (c.texts == 1) {
-            Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
-            ASSERT_NE(e, nullptr) << c.label;
-            EXPECT_EQ(e->imagePath(), dir.path() + QStringLiteral("/assets/svg/1f600.svg"));
-        }
+TEST_P(BrokenEmojiFiles, LeaveTheirPartEmpty)
+{
+    const BrokenFilesCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("assets/svg"));
+    auto write = [&](const QString& name, const char* content) {
+        if (!content)
+            return;
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    write(QStringLiteral("mapping.json"), c.mapping);
+    write(QStringLiteral("emoji.json"), c.emoji);
+    QFile::copy(QStringLiteral(":/test/emojione/assets/svg/1f600.svg"),
+        dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
+
+    const EmojiStorage storage(dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(storage.tabCount(), c.tabs) << c.label;
+    EXPECT_EQ(storage.allTexts().size(), c.texts) << c.label;
+    if (c.texts == 1) {
+        duzi::emojione::Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+        ASSERT_NE(e, nullptr) << c.label;
+        EXPECT_EQ(e->imagePath(), dir.path() + QStringLiteral("/assets/svg/1f600.svg"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenEmojiFiles, ::testing::ValuesIn(brokenFilesCases()),
+    testsupport::rowNamedBy(&BrokenFilesCase::label));
 
 TEST(EmojiStorageFailures, UnconvertibleCodeIsNeverFoundByText)
 {
@@ -299,7 +313,7 @@ TEST(EmojiStorageFailures, UnconvertibleCodeIsNeverFoundByText)
 TEST(EmojiImageCache, EncodesOncePerCodeSizeAndRatio)
 {
     const EmojiStorage storage(fixtureRoot);
-    Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+    duzi::emojione::Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
     ASSERT_NE(e, nullptr);
     EmojiImageCache cache;
 
@@ -323,7 +337,7 @@ TEST(EmojiImageCache, EncodesOncePerCodeSizeAndRatio)
 TEST(EmojiImageCache, StaysWithinItsBudget)
 {
     const EmojiStorage storage(fixtureRoot);
-    Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
+    duzi::emojione::Emoji* e = storage.emojiByUnicode(QStringLiteral("1f600"));
     ASSERT_NE(e, nullptr);
     EmojiImageCache cache(4096);
     for (int side = 10; side < 60; ++side)
@@ -339,13 +353,13 @@ TEST(EmojiImageCache, SameCodeFromAnotherCatalogueIsAnotherPicture)
     QDir(dir.path()).mkpath(QStringLiteral("assets/svg"));
     QFile list(dir.filePath(QStringLiteral("emoji.json")));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(R"({"grinning": {"unicode": "1f600", "name": "grinning face", )"
-               R"("category": "people", "emoji_order": "1"}})");
+    list.write(
+        R"({"grinning": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})");
     list.close();
     QFile picture(dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-    picture.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36">)"
-                  R"(<rect width="36" height="36" fill="#0000FF"/></svg>)");
+    picture.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><rect width="36" height="36" fill="#0000FF"/></svg>)");
     picture.close();
 
     const EmojiStorage red(fixtureRoot);
@@ -362,3 +376,5 @@ TEST(EmojiImageCache, SameCodeFromAnotherCatalogueIsAnotherPicture)
         cache.pngBase64(*blue.emojiByUnicode(QStringLiteral("1f600")), QSize(8, 8), 1.0).toLatin1())));
     EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::blue));
 }
+
+} // namespace

@@ -56,8 +56,6 @@ QList<bool> states(const QSignalSpy& spy)
     return result;
 }
 
-} // namespace
-
 TEST_F(IdleMonitorTest, IdleOnlyWhenStrictlyPastTheThresholdAndActiveAgainOnInput)
 {
     FakeIdleTime fake;
@@ -167,3 +165,5 @@ TEST_F(IdleMonitorTest, MonitorsWithoutASourceOfTheirOwnUseTheDefaultSource)
     EXPECT_TRUE(m.isIdle());
     EXPECT_GT(fake.calls, 0);
 }
+
+} // namespace

@@ -4,8 +4,7 @@
 #include "duzi/ipc/LocalMessaging.h"
 #include "duzi/ipc/LocalServer.h"
 
-#include "LogCapture.h"
-#include "Wait.h"
+#include "tests/support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +14,7 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -108,6 +108,11 @@ struct FrameCase
     const char* hex;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FrameBytes : public ::testing::TestWithParam<FrameCase>
 {
 };
@@ -159,9 +164,9 @@ TEST_P(FrameBytes, TravelsByteExactInBothDirections)
     LocalClient client(rawName);
     ASSERT_TRUE(raw.waitForNewConnection(2000));
     std::unique_ptr<QLocalSocket> peer(raw.nextPendingConnection());
-    ASSERT_TRUE(waitFor([&] { return client.connectionState() == LocalClient::Connected; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.connectionState() == LocalClient::Connected; }));
     ASSERT_TRUE(client.send(c.payload));
-    ASSERT_TRUE(waitFor([&] { return peer->bytesAvailable() >= wire.size(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesAvailable() >= wire.size(); }));
     EXPECT_EQ(peer->readAll().toHex(), wire.toHex());
 
     // Plain socket -> LocalServer: the payload delivered.
@@ -172,7 +177,7 @@ TEST_P(FrameBytes, TravelsByteExactInBothDirections)
     sender.connectToServer(duzi::ipc::serverPath(name));
     ASSERT_TRUE(sender.waitForConnected(1000));
     sender.write(wire);
-    ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }));
     const QByteArray payload = received.at(0).at(1).toByteArray();
     EXPECT_EQ(payload, c.payload);
     EXPECT_EQ(payload.isNull(), c.payload.isNull());
@@ -211,6 +216,11 @@ struct BadFrame
     const char* name;
     QByteArray bytes;
 };
+
+void PrintTo(const BadFrame& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const BadFrame badFrames[] = {
     { "LengthMaxInt", QByteArray::fromHex("7fffffff") },
@@ -253,7 +263,7 @@ TEST_P(MalformedFrame, IsRejectedWithoutWaitingForTheBody)
 TEST_P(MalformedFrame, DropsTheConnectionToTheServer)
 {
     const QString name = uniqueName();
-    LogCapture log;
+    testsupport::LogCapture log;
     LocalServer server(name);
     QSignalSpy received(&server, &LocalServer::dataReceived);
     QSignalSpy disconnected(&server, &LocalServer::clientDisconnected);
@@ -262,8 +272,8 @@ TEST_P(MalformedFrame, DropsTheConnectionToTheServer)
     ASSERT_TRUE(peer.waitForConnected(1000));
     // A sound frame behind the broken one must not be read as if the stream were in step.
     peer.write(GetParam().bytes + duzi::ipc::makeFrame("after"));
-    ASSERT_TRUE(waitFor([&] { return disconnected.count() == 1; }));
-    EXPECT_TRUE(waitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }));
     EXPECT_EQ(received.count(), 0);
     EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("malformed frame")));
 }
@@ -271,7 +281,7 @@ TEST_P(MalformedFrame, DropsTheConnectionToTheServer)
 TEST_P(MalformedFrame, DropsTheClientsConnection)
 {
     const QString name = uniqueName();
-    LogCapture log;
+    testsupport::LogCapture log;
     QLocalServer raw;
     ASSERT_TRUE(raw.listen(duzi::ipc::serverPath(name)));
     LocalClient client(name);
@@ -280,7 +290,7 @@ TEST_P(MalformedFrame, DropsTheClientsConnection)
     std::unique_ptr<QLocalSocket> peer(raw.nextPendingConnection());
     peer->write(GetParam().bytes + duzi::ipc::makeFrame("after"));
     peer->flush();
-    ASSERT_TRUE(waitFor([&] { return client.connectionState() == LocalClient::Disconnected; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.connectionState() == LocalClient::Disconnected; }));
     EXPECT_EQ(received.count(), 0);
     EXPECT_FALSE(client.send("more"));
 }
@@ -299,8 +309,8 @@ TEST(LocalServer, FrameWrittenOneByteAtATimeGivesOneMessage)
         peer.flush();
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(waitFor([&] { return received.count() >= 1; }));
-    EXPECT_FALSE(waitFor([&] { return received.count() > 1; }, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() >= 1; }));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return received.count() > 1; }, 100));
     EXPECT_EQ(received.at(0).at(1).toByteArray(), QByteArray("piecemeal"));
 }
 
@@ -313,7 +323,7 @@ TEST(LocalServer, TwoFramesInOneWriteGiveTwoMessagesInOrder)
     peer.connectToServer(duzi::ipc::serverPath(name));
     ASSERT_TRUE(peer.waitForConnected(1000));
     peer.write(duzi::ipc::makeFrame("one") + duzi::ipc::makeFrame("two"));
-    ASSERT_TRUE(waitFor([&] { return received.count() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }));
     EXPECT_EQ(received.at(0).at(1).toByteArray(), QByteArray("one"));
     EXPECT_EQ(received.at(1).at(1).toByteArray(), QByteArray("two"));
     EXPECT_EQ(received.at(0).at(0).toUInt(), received.at(1).at(0).toUInt());
@@ -325,7 +335,7 @@ TEST(LocalServer, TwoFramesInOneWriteGiveTwoMessagesInOrder)
 TEST(LocalServer, NumbersClientsWithoutReusingNumbers)
 {
     const QString name = uniqueName();
-    LogCapture log;
+    testsupport::LogCapture log;
     LocalServer server(name);
     QSignalSpy connected(&server, &LocalServer::clientConnected);
     QSignalSpy disconnected(&server, &LocalServer::clientDisconnected);
@@ -333,16 +343,16 @@ TEST(LocalServer, NumbersClientsWithoutReusingNumbers)
     std::vector<std::unique_ptr<LocalClient>> clients;
     for (int i = 1; i <= 3; ++i) {
         clients.push_back(std::make_unique<LocalClient>(name));
-        ASSERT_TRUE(waitFor([&] { return connected.count() == i; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return connected.count() == i; }));
         EXPECT_EQ(connected.last().at(0).toUInt(), uint(i));
     }
     clients[1].reset();
-    ASSERT_TRUE(waitFor([&] { return disconnected.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1; }));
     EXPECT_EQ(disconnected.at(0).at(0).toUInt(), 2u);
     EXPECT_TRUE(log.contains(QtDebugMsg, QStringLiteral("Disconnected client # 2")));
 
     clients.push_back(std::make_unique<LocalClient>(name));
-    ASSERT_TRUE(waitFor([&] { return connected.count() == 4; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.count() == 4; }));
     EXPECT_EQ(connected.last().at(0).toUInt(), 4u);
     EXPECT_TRUE(log.contains(QtDebugMsg, QStringLiteral("Client # 4 connected")));
 
@@ -361,15 +371,15 @@ TEST(LocalServer, ExchangesMessagesWithEachClient)
     LocalClient second(name);
     QSignalSpy firstReceived(&first, &LocalClient::dataReceived);
     QSignalSpy secondReceived(&second, &LocalClient::dataReceived);
-    ASSERT_TRUE(waitFor([&] { return connected.count() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.count() == 2; }));
 
     EXPECT_TRUE(second.send("from second"));
-    ASSERT_TRUE(waitFor([&] { return serverReceived.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serverReceived.count() == 1; }));
     EXPECT_EQ(serverReceived.at(0).at(0).toUInt(), 2u);
     EXPECT_EQ(serverReceived.at(0).at(1).toByteArray(), QByteArray("from second"));
 
     EXPECT_TRUE(server.send(1, "to first"));
-    ASSERT_TRUE(waitFor([&] { return firstReceived.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstReceived.count() == 1; }));
     EXPECT_EQ(firstReceived.at(0).at(0).toByteArray(), QByteArray("to first"));
     EXPECT_EQ(secondReceived.count(), 0);
 }
@@ -410,7 +420,7 @@ TEST(LocalServer, StaleSocketFileDoesNotStopTheNextStart)
     // sendMessage blocks; the server needs the event loop, so send from another thread.
     std::unique_ptr<QThread> sender(QThread::create([&] { duzi::ipc::sendMessage(name, payload); }));
     sender->start();
-    EXPECT_TRUE(waitFor([&] { return received.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }));
     sender->wait();
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.at(0).at(1).toByteArray(), payload);
@@ -419,7 +429,7 @@ TEST(LocalServer, StaleSocketFileDoesNotStopTheNextStart)
 TEST(LocalServer, SecondServerDoesNotTakeALiveServersName)
 {
     const QString name = uniqueName();
-    LogCapture log;
+    testsupport::LogCapture log;
     LocalServer first(name);
     ASSERT_TRUE(first.isListening());
     QSignalSpy firstReceived(&first, &LocalServer::dataReceived);
@@ -428,9 +438,9 @@ TEST(LocalServer, SecondServerDoesNotTakeALiveServersName)
     EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Server could not start at \"%1\"").arg(name)));
 
     LocalClient client(name);
-    ASSERT_TRUE(waitFor([&] { return client.connectionState() == LocalClient::Connected; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.connectionState() == LocalClient::Connected; }));
     ASSERT_TRUE(client.send("still here"));
-    EXPECT_TRUE(waitFor([&] { return firstReceived.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstReceived.count() == 1; }));
 }
 
 TEST(LocalClient, SendWhileConnectingFailsWithAWarning)
@@ -452,7 +462,7 @@ TEST(LocalClient, SendWhileConnectingFailsWithAWarning)
         fillers.push_back(fd);
     }
 
-    LogCapture log;
+    testsupport::LogCapture log;
     {
         LocalClient client(name);
         EXPECT_EQ(client.connectionState(), LocalClient::Connecting);
@@ -468,7 +478,7 @@ TEST(LocalClient, SendWhileConnectingFailsWithAWarning)
 
 TEST(LocalClient, WithoutServerStaysDisconnectedAndRefusesToSend)
 {
-    LogCapture log;
+    testsupport::LogCapture log;
     LocalClient client(uniqueName());
     EXPECT_EQ(client.connectionState(), LocalClient::Disconnected);
     EXPECT_FALSE(client.send("nobody"));
@@ -489,9 +499,9 @@ TEST(LocalClient, LosesAHalfReceivedMessageWhenTheServerGoes)
     std::unique_ptr<QLocalSocket> peer(raw.nextPendingConnection());
     peer->write(duzi::ipc::makeFrame("whole") + duzi::ipc::makeFrame("cut off").left(7));
     peer->flush();
-    ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }));
     peer->disconnectFromServer();
-    ASSERT_TRUE(waitFor([&] { return client.connectionState() == LocalClient::Disconnected; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.connectionState() == LocalClient::Disconnected; }));
     EXPECT_EQ(received.count(), 1);
 }
 
@@ -507,10 +517,10 @@ TEST(LocalMessaging, SendMessageAndProbeReachALiveServer)
         sent = duzi::ipc::sendMessage(name, "--url brevont://openroom");
     }));
     sender->start();
-    ASSERT_TRUE(waitFor([&] { return sender->isFinished(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender->isFinished(); }, 10000));
     EXPECT_TRUE(probed);
     EXPECT_TRUE(sent);
-    ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }));
     EXPECT_EQ(received.at(0).at(1).toByteArray(), QByteArray("--url brevont://openroom"));
 }
 
@@ -532,17 +542,17 @@ TEST(LocalMessaging, LargestFrameArrivesAndLargerIsRefused)
     LocalServer server(name);
     QSignalSpy received(&server, &LocalServer::dataReceived);
     LocalClient client(name);
-    ASSERT_TRUE(waitFor([&] { return client.connectionState() == LocalClient::Connected; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.connectionState() == LocalClient::Connected; }));
 
     // The read buffer limit must still leave room for the largest frame.
     ASSERT_TRUE(client.send(QByteArray(duzi::ipc::maxPayloadLength, 'x')));
-    ASSERT_TRUE(waitFor([&] { return received.count() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 20000));
     EXPECT_EQ(received.at(0).at(1).toByteArray().size(), duzi::ipc::maxPayloadLength);
 
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(client.send(QByteArray(duzi::ipc::maxPayloadLength + 1, 'x')));
     EXPECT_FALSE(duzi::ipc::sendMessage(name, QByteArray(duzi::ipc::maxPayloadLength + 1, 'x')));
-    EXPECT_FALSE(waitFor([&] { return received.count() > 1; }, 100));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return received.count() > 1; }, 100));
 }
 
 TEST(LocalIpc, ClassNames)
@@ -575,7 +585,7 @@ protected:
     int waitForChild(pid_t pid)
     {
         int status = 0;
-        if (!waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 15000)) {
+        if (!QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 15000)) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             return -1;
@@ -652,12 +662,12 @@ TEST_F(ForeignPeer, NothingIsSentToAServerOfAnotherUser)
         ::_exit(total == 0 ? 0 : 14);
     }
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(path_); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path_); }));
 
     EXPECT_FALSE(duzi::ipc::probeServer(path_));
     EXPECT_FALSE(duzi::ipc::sendMessage(path_, "--url brevont://login?token=secret"));
     LocalClient client(path_);
-    EXPECT_TRUE(waitFor([&] { return client.connectionState() == LocalClient::Disconnected; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client.connectionState() == LocalClient::Disconnected; }));
     EXPECT_FALSE(client.send("a log line"));
     EXPECT_EQ(waitForChild(pid), 0);
 }

@@ -1,6 +1,6 @@
 #include "duzi/ipc/SingleInstanceGuard.h"
 
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -64,7 +64,7 @@ TEST(SingleInstanceGuard, BrokenIpcDoesNotKeepTheProgramFromStarting)
     // by root), the shared segment and the lock cannot be used at all.
     const QByteArray savedTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", "/proc");
-    LogCapture log;
+    testsupport::LogCapture log;
     bool claimed = false;
     {
         SingleInstanceGuard guard(uniqueKey("broken"));
@@ -180,7 +180,7 @@ TEST(SingleInstanceGuard, SegmentOfAnotherUserUnderOurNameDoesNotBlock)
     ::close(ready[0]);
 
     if (squatterReady) {
-        LogCapture log;
+        testsupport::LogCapture log;
         {
             SingleInstanceGuard guard(key);
             EXPECT_TRUE(guard.tryClaim());

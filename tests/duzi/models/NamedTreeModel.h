@@ -2,6 +2,7 @@
 
 #include "duzi/models/TreeItem.h"
 #include "duzi/models/TwoLevelTreeModel.h"
+#include "tests/support/LogCapture.h"
 
 #include <QAbstractItemModelTester>
 #include <QStringList>
@@ -125,22 +126,20 @@ inline QStringList rowsOf(const QAbstractItemModel& model)
     return rows;
 }
 
-// Turns every complaint of QAbstractItemModelTester into a test failure.
+// Turns every complaint of QAbstractItemModelTester made while it lives into a test failure.
 class ModelTesterGuard
 {
 public:
-    ModelTesterGuard() { previous_ = qInstallMessageHandler(&ModelTesterGuard::handler); }
-    ~ModelTesterGuard() { qInstallMessageHandler(previous_); }
+    ~ModelTesterGuard()
+    {
+        for (const testsupport::LogCapture::Record& r : log_.records()) {
+            if (r.category == "qt.modeltest" && r.type != QtDebugMsg)
+                ADD_FAILURE() << "model tester: " << r.message.toStdString();
+        }
+    }
 
 private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (context.category && QByteArray(context.category) == "qt.modeltest" && type != QtDebugMsg)
-            ADD_FAILURE() << "model tester: " << message.toStdString();
-        else if (previous_)
-            previous_(type, context, message);
-    }
-    static inline QtMessageHandler previous_ = nullptr;
+    testsupport::LogCapture log_;
 };
 
 } // namespace testmodels

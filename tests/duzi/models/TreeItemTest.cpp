@@ -3,6 +3,8 @@
 using duzi::models::TreeItem;
 using testmodels::NamedItem;
 
+namespace {
+
 TEST(TreeItem, RowReflectsHowTheParentListsTheItem)
 {
     TreeItem parent;
@@ -46,3 +48,5 @@ TEST(TreeItem, RemoveChildKeepsTheItemAndDestroyingAParentDestroysItsChildren)
     delete a;
     EXPECT_EQ(destroyed, 3);
 }
+
+} // namespace

@@ -15,31 +15,31 @@ class TreeModelFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        model = std::make_unique<NamedTreeModel>();
-        proxy = std::make_unique<duzi::models::TreeToListProxyModel>(model.get());
-        model->appendItems({ group("A", { "a1", "a2" }), group("B", { "b1" }) });
-        modelTester = std::make_unique<QAbstractItemModelTester>(
-            model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
-        proxyTester = std::make_unique<QAbstractItemModelTester>(
-            proxy.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        model_ = std::make_unique<NamedTreeModel>();
+        proxy_ = std::make_unique<duzi::models::TreeToListProxyModel>(model_.get());
+        model_->appendItems({ group("A", { "a1", "a2" }), group("B", { "b1" }) });
+        modelTester_ = std::make_unique<QAbstractItemModelTester>(
+            model_.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        proxyTester_ = std::make_unique<QAbstractItemModelTester>(
+            proxy_.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
     }
 
     void TearDown() override
     {
-        proxyTester.reset();
-        modelTester.reset();
-        proxy.reset();
-        model.reset();
+        proxyTester_.reset();
+        modelTester_.reset();
+        proxy_.reset();
+        model_.reset();
     }
 
-    NamedItem* A() const { return model->groupAt(0); }
-    NamedItem* B() const { return model->groupAt(1); }
+    NamedItem* A() const { return model_->groupAt(0); }
+    NamedItem* B() const { return model_->groupAt(1); }
 
-    ModelTesterGuard guard;
-    std::unique_ptr<NamedTreeModel> model;
-    std::unique_ptr<duzi::models::TreeToListProxyModel> proxy;
-    std::unique_ptr<QAbstractItemModelTester> modelTester;
-    std::unique_ptr<QAbstractItemModelTester> proxyTester;
+    ModelTesterGuard guard_;
+    std::unique_ptr<NamedTreeModel> model_;
+    std::unique_ptr<duzi::models::TreeToListProxyModel> proxy_;
+    std::unique_ptr<QAbstractItemModelTester> modelTester_;
+    std::unique_ptr<QAbstractItemModelTester> proxyTester_;
 };
 
 inline QList<int> rangeOf(const QList<QVariant>& signalArguments)

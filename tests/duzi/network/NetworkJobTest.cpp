@@ -65,20 +65,20 @@ protected:
 class NetworkJobTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { manager.setProxy(QNetworkProxy::NoProxy); }
+    void SetUp() override { manager_.setProxy(QNetworkProxy::NoProxy); }
 
     void watch(const QSharedPointer<INetworkJob>& job)
     {
         ASSERT_TRUE(job->reply());
-        job->reply()->subscribe(&context, [this](Reply<QIODevice*>* r) {
-            outcome.done = true;
-            outcome.hasValue = r->hasValue();
-            outcome.value = r->value();
+        job->reply()->subscribe(&context_, [this](Reply<QIODevice*>* r) {
+            outcome_.done = true;
+            outcome_.hasValue = r->hasValue();
+            outcome_.value = r->value();
         });
     }
     bool waitDone(int ms = 5000)
     {
-        return QTest::qWaitFor([this] { return outcome.done; }, ms);
+        return QTest::qWaitFor([this] { return outcome_.done; }, ms);
     }
 
     // Retries fast and records what it was asked.
@@ -88,25 +88,23 @@ protected:
         options.outputDevice = device;
         options.retryPolicy
             = [this, delay, maxSends](const ErrorInfo& e, unsigned short attempt, unsigned int) {
-                  policyCalls.push_back({ e.networkError, attempt });
-                  if (onPolicy)
-                      onPolicy();
+                  policyCalls_.push_back({ e.networkError, attempt });
+                  if (onPolicy_)
+                      onPolicy_();
                   return attempt < maxSends ? delay : 0u;
               };
         return options;
     }
 
-    LocalHttpServer http;
-    QNetworkAccessManager manager;
-    NetworkManager network { &manager };
-    QObject context;
-    Outcome outcome;
-    std::vector<PolicyCall> policyCalls;
-    std::function<void()> onPolicy;
-    std::atomic_int hits { 0 };
+    LocalHttpServer http_;
+    QNetworkAccessManager manager_;
+    NetworkManager network_ { &manager_ };
+    QObject context_;
+    Outcome outcome_;
+    std::vector<PolicyCall> policyCalls_;
+    std::function<void()> onPolicy_;
+    std::atomic_int hits_ { 0 };
 };
-
-} // namespace
 
 TEST(RequestOptionsTest, DefaultsRetryTwiceASecondApartAndTimeOutAfterThirtySeconds)
 {
@@ -122,22 +120,22 @@ TEST(RequestOptionsTest, DefaultsRetryTwiceASecondApartAndTimeOutAfterThirtySeco
 
 TEST_F(NetworkJobTest, GetStreamsBodyIntoOutputDevice)
 {
-    http.server().Get("/file", [](const httplib::Request&, httplib::Response& res) {
+    http_.server().Get("/file", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(100000, 'x'), "application/octet-stream");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer buffer;
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
     RequestOptions options;
     options.outputDevice = &buffer;
-    auto job = network.get(http.url("/file"), options);
+    auto job = network_.get(http_.url("/file"), options);
     QSignalSpy progress(job.data(), &INetworkJob::progressChanged);
     watch(job);
     ASSERT_TRUE(waitDone());
 
-    EXPECT_TRUE(outcome.hasValue);
-    EXPECT_EQ(outcome.value, &buffer);
+    EXPECT_TRUE(outcome_.hasValue);
+    EXPECT_EQ(outcome_.value, &buffer);
     EXPECT_EQ(buffer.data(), QByteArray(100000, 'x'));
     EXPECT_FALSE(progress.isEmpty());
     EXPECT_FALSE(job->isRunning());
@@ -147,22 +145,22 @@ TEST_F(NetworkJobTest, GetStreamsBodyIntoOutputDevice)
 TEST_F(NetworkJobTest, PostDeliversBodyToServer)
 {
     std::string received;
-    http.server().Post("/upload", [&](const httplib::Request& req, httplib::Response& res) {
+    http_.server().Post("/upload", [&](const httplib::Request& req, httplib::Response& res) {
         received = req.body;
         res.set_content("stored", "application/octet-stream");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     RequestOptions options;
     options.outputDevice = &buffer;
-    QNetworkRequest request(http.url("/upload"));
+    QNetworkRequest request(http_.url("/upload"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
-    auto job = network.post(request, QByteArray("payload"), options);
+    auto job = network_.post(request, QByteArray("payload"), options);
     watch(job);
     ASSERT_TRUE(waitDone());
-    EXPECT_TRUE(outcome.hasValue);
+    EXPECT_TRUE(outcome_.hasValue);
     EXPECT_EQ(received, "payload");
     EXPECT_EQ(buffer.data(), QByteArray("stored"));
 }
@@ -176,6 +174,11 @@ struct RetryCase
     bool expectedSuccess;
 };
 
+void PrintTo(const RetryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class NetworkJobRetryTest : public NetworkJobTest, public ::testing::WithParamInterface<RetryCase>
 {
 };
@@ -183,27 +186,27 @@ class NetworkJobRetryTest : public NetworkJobTest, public ::testing::WithParamIn
 TEST_P(NetworkJobRetryTest, PolicyDecidesTheNumberOfSends)
 {
     const RetryCase c = GetParam();
-    http.server().Get("/retry", [&](const httplib::Request&, httplib::Response& res) {
-        if (++hits <= c.failures) {
+    http_.server().Get("/retry", [&](const httplib::Request&, httplib::Response& res) {
+        if (++hits_ <= c.failures) {
             res.status = 500;
             return;
         }
         res.set_content("ok", "application/octet-stream");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    auto job = network.get(http.url("/retry"), recordingOptions(&buffer, 20, c.maxSends));
+    auto job = network_.get(http_.url("/retry"), recordingOptions(&buffer, 20, c.maxSends));
     watch(job);
     ASSERT_TRUE(waitDone());
 
-    EXPECT_EQ(hits.load(), c.expectedSends);
-    EXPECT_EQ(outcome.hasValue, c.expectedSuccess);
-    ASSERT_EQ(policyCalls.size(), static_cast<size_t>(std::min(c.failures, c.expectedSends)));
-    for (size_t i = 0; i < policyCalls.size(); ++i) {
-        EXPECT_EQ(policyCalls[i].attempt, i + 1);
-        EXPECT_EQ(policyCalls[i].networkError, QNetworkReply::InternalServerError);
+    EXPECT_EQ(hits_.load(), c.expectedSends);
+    EXPECT_EQ(outcome_.hasValue, c.expectedSuccess);
+    ASSERT_EQ(policyCalls_.size(), static_cast<size_t>(std::min(c.failures, c.expectedSends)));
+    for (size_t i = 0; i < policyCalls_.size(); ++i) {
+        EXPECT_EQ(policyCalls_[i].attempt, i + 1);
+        EXPECT_EQ(policyCalls_[i].networkError, QNetworkReply::InternalServerError);
     }
     if (c.expectedSuccess) {
         EXPECT_EQ(buffer.data(), QByteArray("ok"));
@@ -239,21 +242,21 @@ class NetworkJobPartialBodyTest : public NetworkJobTest, public ::testing::WithP
 
 TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
 {
-    http.server().Get("/partial", [&](const httplib::Request&, httplib::Response& res) {
-        if (++hits == 1) {
+    http_.server().Get("/partial", [&](const httplib::Request&, httplib::Response& res) {
+        if (++hits_ == 1) {
             res.set_content_provider(
                 1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
                     sink.write("GARBAGE-FIRST-ATTEMPT", 21);
                     // Long enough for a loaded client to store these bytes: a connection that
                     // closes before any byte arrived may be resent by the HTTP stack itself.
-                    http.pause(1000ms);
+                    http_.pause(1000ms);
                     return false; // connection dropped mid-body
                 });
             return;
         }
         res.set_content("second body", "application/octet-stream");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -273,14 +276,14 @@ TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
     ASSERT_TRUE(device->open(QIODevice::WriteOnly));
 
     qint64 sizeSeenByPolicy = -1;
-    onPolicy = [&] { sizeSeenByPolicy = device->size(); };
-    auto job = network.get(http.url("/partial"), recordingOptions(device.get()));
+    onPolicy_ = [&] { sizeSeenByPolicy = device->size(); };
+    auto job = network_.get(http_.url("/partial"), recordingOptions(device.get()));
     watch(job);
     ASSERT_TRUE(waitDone());
 
     EXPECT_GT(sizeSeenByPolicy, 0) << "the first attempt must have written bytes";
-    EXPECT_EQ(hits.load(), 2);
-    ASSERT_TRUE(outcome.hasValue);
+    EXPECT_EQ(hits_.load(), 2);
+    ASSERT_TRUE(outcome_.hasValue);
 
     QByteArray stored;
     if (auto* buffer = qobject_cast<QBuffer*>(device.get())) {
@@ -305,145 +308,147 @@ TEST_F(NetworkJobTest, PartialBodyOnADeviceThatCannotRewindIsNotRetried)
 {
     SequentialSink sink;
     sink.open(QIODevice::WriteOnly);
-    http.server().Get("/partial", [&](const httplib::Request&, httplib::Response& res) {
-        ++hits;
+    http_.server().Get("/partial", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits_;
         res.set_content_provider(
             1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& out) {
                 out.write("GARBAGE", 7);
                 // Break the connection only once the client has stored part of the body: a
                 // connection closed before any byte arrived may be resent by the HTTP stack.
                 for (int i = 0; i < 500 && !sink.written; ++i)
-                    http.pause(10ms);
+                    http_.pause(10ms);
                 return false;
             });
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
-    auto job = network.get(http.url("/partial"), recordingOptions(&sink));
+    auto job = network_.get(http_.url("/partial"), recordingOptions(&sink));
     watch(job);
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(outcome.hasValue);
-    EXPECT_EQ(hits.load(), 1);
-    EXPECT_EQ(policyCalls.size(), 1u);
+    EXPECT_FALSE(outcome_.hasValue);
+    EXPECT_EQ(hits_.load(), 1);
+    EXPECT_EQ(policyCalls_.size(), 1u);
 }
 
 TEST_F(NetworkJobTest, DeviceRefusingWritesFailsTheJob)
 {
-    http.server().Get("/file", [&](const httplib::Request&, httplib::Response& res) {
-        ++hits;
+    http_.server().Get("/file", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits_;
         res.set_content("body", "application/octet-stream");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);
-    auto job = network.get(http.url("/file"), recordingOptions(&readOnly));
+    auto job = network_.get(http_.url("/file"), recordingOptions(&readOnly));
     watch(job);
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(outcome.hasValue);
-    EXPECT_EQ(hits.load(), 1);
-    EXPECT_TRUE(policyCalls.empty());
+    EXPECT_FALSE(outcome_.hasValue);
+    EXPECT_EQ(hits_.load(), 1);
+    EXPECT_TRUE(policyCalls_.empty());
 }
 
 TEST_F(NetworkJobTest, StallTimeOutIsNeverRetried)
 {
-    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) {
-        ++hits;
-        http.waitUntilReleased();
+    http_.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) {
+        ++hits_;
+        http_.waitUntilReleased();
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     RequestOptions options = recordingOptions(&buffer);
     options.timeoutMs = 150;
-    auto job = network.get(http.url("/stall"), options);
+    auto job = network_.get(http_.url("/stall"), options);
     watch(job);
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(outcome.hasValue);
-    EXPECT_TRUE(policyCalls.empty());
-    EXPECT_EQ(hits.load(), 1);
+    EXPECT_FALSE(outcome_.hasValue);
+    EXPECT_TRUE(policyCalls_.empty());
+    EXPECT_EQ(hits_.load(), 1);
 }
 
 TEST_F(NetworkJobTest, AbortWhileSendingFailsWithoutRetry)
 {
-    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) {
-        ++hits;
-        http.waitUntilReleased();
+    http_.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) {
+        ++hits_;
+        http_.waitUntilReleased();
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    auto job = network.get(http.url("/stall"), recordingOptions(&buffer));
+    auto job = network_.get(http_.url("/stall"), recordingOptions(&buffer));
     watch(job);
     EXPECT_TRUE(job->isRunning());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hits.load() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hits_.load() == 1; }, 2000));
     job->abort();
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(outcome.hasValue);
-    EXPECT_TRUE(policyCalls.empty());
+    EXPECT_FALSE(outcome_.hasValue);
+    EXPECT_TRUE(policyCalls_.empty());
 }
 
 TEST_F(NetworkJobTest, AbortWhileWaitingToRetryCancelsTheResend)
 {
-    http.server().Get("/fail", [&](const httplib::Request&, httplib::Response& res) {
-        ++hits;
+    http_.server().Get("/fail", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits_;
         res.status = 500;
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    auto job = network.get(http.url("/fail"), recordingOptions(&buffer, 400));
+    auto job = network_.get(http_.url("/fail"), recordingOptions(&buffer, 400));
     watch(job);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return policyCalls.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return policyCalls_.size() == 1; }, 2000));
     EXPECT_FALSE(job->isRunning()) << "no exchange runs while waiting to retry";
-    EXPECT_FALSE(outcome.done);
+    EXPECT_FALSE(outcome_.done);
 
     job->abort();
     ASSERT_TRUE(waitDone(1000));
-    EXPECT_FALSE(outcome.hasValue);
-    EXPECT_FALSE(QTest::qWaitFor([&] { return hits.load() > 1; }, 600))
+    EXPECT_FALSE(outcome_.hasValue);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return hits_.load() > 1; }, 600))
         << "the pending re-send was cancelled";
 }
 
 TEST_F(NetworkJobTest, DroppedJobCompletesItsReplyAsFailure)
 {
-    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) {
-        ++hits;
-        http.waitUntilReleased();
+    http_.server().Get("/stall", [&](const httplib::Request&, httplib::Response&) {
+        ++hits_;
+        http_.waitUntilReleased();
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    auto job = network.get(http.url("/stall"), recordingOptions(&buffer));
+    auto job = network_.get(http_.url("/stall"), recordingOptions(&buffer));
     watch(job);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hits.load() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hits_.load() == 1; }, 2000));
     job.reset();
     ASSERT_TRUE(waitDone());
-    EXPECT_FALSE(outcome.hasValue);
-    EXPECT_TRUE(policyCalls.empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.findChildren<QNetworkReply*>().isEmpty(); }, 2000))
+    EXPECT_FALSE(outcome_.hasValue);
+    EXPECT_TRUE(policyCalls_.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager_.findChildren<QNetworkReply*>().isEmpty(); }, 2000))
         << "the transfer is stopped, not left running";
 }
 
 TEST_F(NetworkJobTest, JobDroppedWhileWaitingToRetryFailsAndNeverResends)
 {
-    http.server().Get("/fail", [&](const httplib::Request&, httplib::Response& res) {
-        ++hits;
+    http_.server().Get("/fail", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits_;
         res.status = 500;
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    auto job = network.get(http.url("/fail"), recordingOptions(&buffer, 300));
+    auto job = network_.get(http_.url("/fail"), recordingOptions(&buffer, 300));
     watch(job);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return policyCalls.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return policyCalls_.size() == 1; }, 2000));
     job.reset();
     ASSERT_TRUE(waitDone(1000));
-    EXPECT_FALSE(outcome.hasValue);
-    EXPECT_FALSE(QTest::qWaitFor([&] { return hits.load() > 1; }, 500));
+    EXPECT_FALSE(outcome_.hasValue);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return hits_.load() > 1; }, 500));
 }
+
+} // namespace

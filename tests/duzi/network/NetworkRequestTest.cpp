@@ -1,6 +1,7 @@
 #include "duzi/network/NetworkRequest.h"
 #include "LocalHttpServer.h"
 #include "duzi/network/RequestStopwatch.h"
+#include "tests/support/TestNames.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -55,36 +56,34 @@ struct Recorder
 class NetworkRequestTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { manager.setProxy(QNetworkProxy::NoProxy); }
+    void SetUp() override { manager_.setProxy(QNetworkProxy::NoProxy); }
 
     std::unique_ptr<NetworkRequest> makeRequest(
         const QString& path, int operation = get, const QByteArray& body = {})
     {
-        return std::make_unique<NetworkRequest>(&manager, QNetworkRequest(http.url(path)), operation, body);
+        return std::make_unique<NetworkRequest>(&manager_, QNetworkRequest(http_.url(path)), operation, body);
     }
 
-    LocalHttpServer http;
-    QNetworkAccessManager manager;
+    LocalHttpServer http_;
+    QNetworkAccessManager manager_;
 };
-
-} // namespace
 
 TEST_F(NetworkRequestTest, BodyInManyChunksArrivesWhole)
 {
     QByteArray expected;
     for (int i = 0; i < 12; ++i)
         expected += QByteArray(700, char('a' + i));
-    http.server().Get("/chunks", [&](const httplib::Request&, httplib::Response& res) {
+    http_.server().Get("/chunks", [&](const httplib::Request&, httplib::Response& res) {
         res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
             for (int i = 0; i < 12; ++i) {
                 sink.write(expected.constData() + i * 700, 700);
-                http.pause(15ms);
+                http_.pause(15ms);
             }
             sink.done();
             return true;
         });
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     auto request = makeRequest("/chunks");
     Recorder rec(request.get());
@@ -103,10 +102,10 @@ TEST_F(NetworkRequestTest, BodyInManyChunksArrivesWhole)
 
 TEST_F(NetworkRequestTest, PostSendsBodyAndReportsUpload)
 {
-    http.server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+    http_.server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content(req.body, "application/octet-stream");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     const QByteArray payload(5000, 'p');
     auto request = makeRequest("/echo", post, payload);
@@ -131,11 +130,11 @@ class NetworkRequestStatusTest : public NetworkRequestTest, public ::testing::Wi
 TEST_P(NetworkRequestStatusTest, HttpErrorStatusEndsInRequestError)
 {
     const StatusCase c = GetParam();
-    http.server().Get("/status", [&](const httplib::Request&, httplib::Response& res) {
+    http_.server().Get("/status", [&](const httplib::Request&, httplib::Response& res) {
         res.status = c.status;
         res.set_content("nope", "text/plain");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     auto request = makeRequest("/status");
     Recorder rec(request.get());
@@ -146,14 +145,17 @@ TEST_P(NetworkRequestStatusTest, HttpErrorStatusEndsInRequestError)
     const ErrorInfo info = rec.error();
     EXPECT_EQ(info.httpStatus, c.status);
     EXPECT_EQ(info.networkError, c.error);
-    EXPECT_EQ(info.url, http.url("/status"));
+    EXPECT_EQ(info.url, http_.url("/status"));
     EXPECT_TRUE(info.sslErrors.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, NetworkRequestStatusTest,
     ::testing::Values(StatusCase { 404, QNetworkReply::ContentNotFoundError },
         StatusCase { 403, QNetworkReply::ContentAccessDenied },
-        StatusCase { 500, QNetworkReply::InternalServerError }));
+        StatusCase { 500, QNetworkReply::InternalServerError }),
+    [](const ::testing::TestParamInfo<StatusCase>& info) {
+        return "Status" + testsupport::numberName(info.param.status);
+    });
 
 TEST_F(NetworkRequestTest, ConnectionRefusedHasNoStatus)
 {
@@ -163,7 +165,7 @@ TEST_F(NetworkRequestTest, ConnectionRefusedHasNoStatus)
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort()));
     probe.close();
 
-    NetworkRequest request(&manager, QNetworkRequest(url), get);
+    NetworkRequest request(&manager_, QNetworkRequest(url), get);
     Recorder rec(&request);
     request.send();
     ASSERT_TRUE(rec.waitForEnd());
@@ -174,11 +176,11 @@ TEST_F(NetworkRequestTest, ConnectionRefusedHasNoStatus)
 
 TEST_F(NetworkRequestTest, SilentServerIsAbortedAfterTheTimeout)
 {
-    http.server().Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
-        http.waitUntilReleased();
+    http_.server().Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
+        http_.waitUntilReleased();
         res.set_content("late", "text/plain");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     auto request = makeRequest("/stall");
     RequestStopwatch stopwatch(request.get(), 200);
@@ -195,18 +197,18 @@ TEST_F(NetworkRequestTest, SilentServerIsAbortedAfterTheTimeout)
 
 TEST_F(NetworkRequestTest, TrickleFasterThanTheTimeoutNeverAborts)
 {
-    http.server().Get("/trickle", [&](const httplib::Request&, httplib::Response& res) {
+    http_.server().Get("/trickle", [&](const httplib::Request&, httplib::Response& res) {
         // Not a text type: the server would otherwise compress and hold the ticks back.
         res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
             for (int i = 0; i < 16; ++i) {
                 sink.write("tick", 4);
-                http.pause(40ms);
+                http_.pause(40ms);
             }
             sink.done();
             return true;
         });
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     // The whole download lasts about twice the time-out. (The network stack reports download
     // progress at most every 100 ms, so the ticks show up as progress about every 120 ms.)
@@ -224,9 +226,9 @@ TEST_F(NetworkRequestTest, TrickleFasterThanTheTimeoutNeverAborts)
 
 TEST_F(NetworkRequestTest, AbortEndsWithCancelAndIdleAbortIsIgnored)
 {
-    http.server().Get(
-        "/stall", [&](const httplib::Request&, httplib::Response&) { http.waitUntilReleased(); });
-    ASSERT_TRUE(http.start());
+    http_.server().Get(
+        "/stall", [&](const httplib::Request&, httplib::Response&) { http_.waitUntilReleased(); });
+    ASSERT_TRUE(http_.start());
 
     auto request = makeRequest("/stall");
     Recorder rec(request.get());
@@ -244,15 +246,15 @@ TEST_F(NetworkRequestTest, AbortEndsWithCancelAndIdleAbortIsIgnored)
 TEST_F(NetworkRequestTest, SendAgainAfterErrorStartsAFreshExchange)
 {
     std::atomic_int hits { 0 };
-    http.server().Get("/flaky", [&](const httplib::Request&, httplib::Response& res) {
+    http_.server().Get("/flaky", [&](const httplib::Request&, httplib::Response& res) {
         if (++hits == 1) {
-            http.pause(250ms);
+            http_.pause(250ms);
             res.status = 500;
             return;
         }
         res.set_content("fine", "text/plain");
     });
-    ASSERT_TRUE(http.start());
+    ASSERT_TRUE(http_.start());
 
     auto request = makeRequest("/flaky");
     Recorder rec(request.get());
@@ -272,15 +274,15 @@ TEST_F(NetworkRequestTest, SendAgainAfterErrorStartsAFreshExchange)
 
 TEST_F(NetworkRequestTest, DestroyingARunningRequestStopsTheTransfer)
 {
-    http.server().Get(
-        "/stall", [&](const httplib::Request&, httplib::Response&) { http.waitUntilReleased(); });
-    ASSERT_TRUE(http.start());
+    http_.server().Get(
+        "/stall", [&](const httplib::Request&, httplib::Response&) { http_.waitUntilReleased(); });
+    ASSERT_TRUE(http_.start());
 
     auto request = makeRequest("/stall");
     request->send();
-    ASSERT_EQ(manager.findChildren<QNetworkReply*>().size(), 1);
+    ASSERT_EQ(manager_.findChildren<QNetworkReply*>().size(), 1);
     request.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.findChildren<QNetworkReply*>().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager_.findChildren<QNetworkReply*>().isEmpty(); }, 2000));
 }
 
 TEST_F(NetworkRequestTest, SelfSignedCertificateIsRefused)
@@ -300,7 +302,7 @@ TEST_F(NetworkRequestTest, SelfSignedCertificateIsRefused)
     });
     ASSERT_TRUE(https.start());
 
-    NetworkRequest request(&manager, QNetworkRequest(https.url("/secret")), get);
+    NetworkRequest request(&manager_, QNetworkRequest(https.url("/secret")), get);
     Recorder rec(&request);
     request.send();
     ASSERT_TRUE(rec.waitForEnd());
@@ -325,3 +327,5 @@ TEST(NetworkRequestWithoutManagerTest, SendFailsInsteadOfHanging)
     EXPECT_EQ(rec.started.count(), 0);
     EXPECT_FALSE(request.isRunning());
 }
+
+} // namespace

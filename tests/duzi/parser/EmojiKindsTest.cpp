@@ -4,6 +4,7 @@
 #include "duzi/parser/ParseResult.h"
 #include "duzi/parser/Parser.h"
 #include "duzi/parser/ParserFactory.h"
+#include "tests/support/TestNames.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -25,17 +26,17 @@ class EmojiKindsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        storage = std::make_unique<EmojiStorage>(QStringLiteral(":/test/parser/emoji/"));
-        ASSERT_NE(storage->emojiByText(grinning), nullptr) << "fixture not loaded";
-        createParserFactory(storage.get(), emojiImageHtml);
+        storage_ = std::make_unique<EmojiStorage>(QStringLiteral(":/test/parser/emoji/"));
+        ASSERT_NE(storage_->emojiByText(grinning), nullptr) << "fixture not loaded";
+        createParserFactory(storage_.get(), emojiImageHtml);
     }
     void TearDown() override
     {
         destroyParserFactory();
-        storage.reset();
+        storage_.reset();
     }
 
-    std::unique_ptr<EmojiStorage> storage;
+    std::unique_ptr<EmojiStorage> storage_;
 };
 
 TEST_F(EmojiKindsTest, EmojiRendersAsInlineImageOrUrl)
@@ -63,7 +64,7 @@ TEST_F(EmojiKindsTest, EmojiHtmlIsRenderedOncePerEmojiSizeAndFlag)
     int calls = 0;
     destroyParserFactory();
     createParserFactory(
-        storage.get(), [&calls](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
+        storage_.get(), [&calls](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
             ++calls;
             return QStringLiteral("[%1 %2 %3]").arg(emoji->unicode()).arg(size.width()).arg(inlineImage);
         });
@@ -91,7 +92,7 @@ TEST_F(EmojiKindsTest, EmojiHtmlWithoutAKnownKeywordPositionGoesByText)
         "<img src=\"emote://emoji?codepoint=1f600\" width=\"20\" height=\"20\" >");
 
     destroyParserFactory();
-    createParserFactory(storage.get(),
+    createParserFactory(storage_.get(),
         [](duzi::emojione::Emoji* emoji, const QSize&, bool) { return "[" + emoji->unicode() + "]"; });
     options.words[Emoji] = QStringList { QStringLiteral("zz") };
     EXPECT_EQ(parser->parse("zz " + grinning + tongue, options)->render(), "zz [1f600][1f61b]");
@@ -106,7 +107,7 @@ TEST_F(EmojiKindsTest, EmojiHtmlCacheKeepsManySmallEntriesAndBoundsLargeOnes)
     int calls = 0;
     int bigUnits = 0;
     destroyParserFactory();
-    createParserFactory(storage.get(),
+    createParserFactory(storage_.get(),
         [&calls, &bigUnits](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
             ++calls;
             if (bigUnits > 0)
@@ -132,7 +133,7 @@ TEST_F(EmojiKindsTest, EmojiHtmlCacheKeepsManySmallEntriesAndBoundsLargeOnes)
 
 TEST_F(EmojiKindsTest, EmojiImageHtmlWithoutSize)
 {
-    auto* emoji = storage->emojiByText(heart);
+    auto* emoji = storage_->emojiByText(heart);
     ASSERT_NE(emoji, nullptr);
     EXPECT_EQ(emojiImageHtml(emoji, QSize(-1, -1), false), "<img src=\"emote://emoji?codepoint=2764\">");
     EXPECT_TRUE(emojiImageHtml(emoji, QSize(-1, -1), true).startsWith("<img src=\"data:image/png;base64,i"));
@@ -162,31 +163,53 @@ TEST_F(EmojiKindsTest, PositionsCountUtf16UnitsAndLinksComeFirst)
     EXPECT_EQ(matches[1].kind, Link);
 }
 
-TEST_F(EmojiKindsTest, AsciiSmileys)
+struct AsciiSmileyCase
 {
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
-    const Case cases[] = {
-        { ":P", tongue },
-        { ":p", tongue },
+    const char* label;
+    QString text;
+    QString expected;
+};
+
+void PrintTo(const AsciiSmileyCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class AsciiSmileys : public EmojiKindsTest, public ::testing::WithParamInterface<AsciiSmileyCase>
+{
+};
+
+std::vector<AsciiSmileyCase> asciiSmileyCases()
+{
+    return {
+        { "tongue", ":P", tongue },
+        { "tongue in lower case", ":p", tongue },
         // Found through "x-p", but no alias is written "X-p".
-        { "X-p", "X-p" },
-        { "x-p X-P", tongue + " " + tongue },
+        { "a case nobody wrote", "X-p", "X-p" },
+        { "two spellings of one alias", "x-p X-P", tongue + " " + tongue },
         // Keywords are folded too, so a capital-only alias is reachable; its lower-case form is no alias.
-        { ":D", grinning },
-        { ":d", ":d" },
-        { "I <3 it", "I " + heart + " it" },
+        { "capital-only alias", ":D", grinning },
+        { "lower case of a capital-only alias", ":d", ":d" },
+        { "heart", "I <3 it", "I " + heart + " it" },
         // Escaped text no longer holds the smiley.
-        { "I &lt;3 it", "I &lt;3 it" },
+        { "escaped heart", "I &lt;3 it", "I &lt;3 it" },
     };
+}
+
+TEST_P(AsciiSmileys, RenderAsTheirEmoji)
+{
+    const AsciiSmileyCase& c = GetParam();
     auto parser = parserFactory()->parser({ AsciiEmoji });
-    for (const Case& c : cases) {
-        auto result = parser->parse(c.text);
-        EXPECT_EQ(result->render(), c.expected) << c.text.toStdString();
-    }
+    auto result = parser->parse(c.text);
+    EXPECT_EQ(result->render(), c.expected) << c.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AsciiSmileys, ::testing::ValuesIn(asciiSmileyCases()),
+    testsupport::rowNamedBy(&AsciiSmileyCase::label));
+
+TEST_F(EmojiKindsTest, FoldedAliasesAreMatchedOnce)
+{
+    auto parser = parserFactory()->parser({ AsciiEmoji });
     // ":P" and ":p" fold to one keyword; the match is still listed once.
     EXPECT_EQ(parser->parse(QStringLiteral(":P"))->matches().size(), 1u);
 }

@@ -1,4 +1,7 @@
 #include "duzi/parser/KeywordAutomaton.h"
+#include "tests/support/TestNames.h"
+
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,12 @@ using duzi::parser::isWordSeparator;
 using duzi::parser::KeywordAutomaton;
 
 namespace {
+
+// A UTF-16 text as part of a test name.
+std::string utf16Name(const std::u16string& text)
+{
+    return testsupport::verbatimName(QString::fromStdU16String(text).toStdString());
+}
 
 using Span = std::tuple<std::u16string, unsigned, unsigned>;
 
@@ -34,6 +43,11 @@ struct SearchCase
     bool allowOverlaps;
     std::vector<Span> expected;
 };
+
+void PrintTo(const SearchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class KeywordAutomatonSearch : public ::testing::TestWithParam<SearchCase>
 {
@@ -106,15 +120,20 @@ TEST(KeywordAutomaton, EmptyKeywordIsIgnoredAndTakesNoNumber)
 
 // Folding applies to the text and, by our choice, to the keywords too, so a keyword with capitals
 // ("AB", ":D") is still found; the hit reports the keyword as inserted.
-TEST(KeywordAutomaton, CaseFoldingAppliesToTextAndKeywords)
+struct CaseFoldingCase
 {
-    struct Case
-    {
-        std::u16string keyword;
-        std::u16string text;
-        bool found;
-    };
-    const Case cases[] = {
+    std::u16string keyword;
+    std::u16string text;
+    bool found;
+};
+
+class KeywordCaseFolding : public ::testing::TestWithParam<CaseFoldingCase>
+{
+};
+
+std::vector<CaseFoldingCase> caseFoldingCases()
+{
+    return {
         { u"ab", u"AB", true },
         { u"ab", u"Ab", true },
         { u"AB", u"ab", true },
@@ -122,16 +141,28 @@ TEST(KeywordAutomaton, CaseFoldingAppliesToTextAndKeywords)
         { u"\u00C4b", u"\u00E4b", false }, // only A-Z fold
         { u"ab", u"ac", false },
     };
-    for (const Case& c : cases) {
-        KeywordAutomaton automaton;
-        automaton.insert(c.keyword, 0);
-        automaton.setCaseInsensitive(true);
-        const auto hits = automaton.search(c.text);
-        EXPECT_EQ(hits.size(), c.found ? 1u : 0u) << std::string(c.keyword.begin(), c.keyword.end());
-        if (!hits.empty()) {
-            EXPECT_EQ(hits[0].keyword, c.keyword);
-        }
+}
+
+TEST_P(KeywordCaseFolding, AppliesToTextAndKeywords)
+{
+    const CaseFoldingCase& c = GetParam();
+    KeywordAutomaton automaton;
+    automaton.insert(c.keyword, 0);
+    automaton.setCaseInsensitive(true);
+    const auto hits = automaton.search(c.text);
+    EXPECT_EQ(hits.size(), c.found ? 1u : 0u) << std::string(c.keyword.begin(), c.keyword.end());
+    if (!hits.empty()) {
+        EXPECT_EQ(hits[0].keyword, c.keyword);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, KeywordCaseFolding, ::testing::ValuesIn(caseFoldingCases()),
+    [](const ::testing::TestParamInfo<CaseFoldingCase>& info) {
+        return utf16Name(info.param.keyword) + "_In_" + utf16Name(info.param.text);
+    });
+
+TEST(KeywordAutomaton, SwitchingCaseFoldingAfterASearchRecompiles)
+{
 
     KeywordAutomaton exact;
     exact.insert(u"ab", 0);
@@ -140,14 +171,19 @@ TEST(KeywordAutomaton, CaseFoldingAppliesToTextAndKeywords)
     EXPECT_EQ(exact.search(u"AB").size(), 1u);
 }
 
-TEST(KeywordAutomaton, WholeWordsWithWordSeparators)
+struct WholeWordCase
 {
-    struct Case
-    {
-        std::u16string text;
-        std::vector<unsigned> starts;
-    };
-    const Case cases[] = {
+    std::u16string text;
+    std::vector<unsigned> starts;
+};
+
+class KeywordWholeWords : public ::testing::TestWithParam<WholeWordCase>
+{
+};
+
+std::vector<WholeWordCase> wholeWordCases()
+{
+    return {
         { u"a cat, a dog", { 2 } },
         { u"cat", { 0 } },
         { u"cat at start", { 0 } },
@@ -158,16 +194,30 @@ TEST(KeywordAutomaton, WholeWordsWithWordSeparators)
         { u"(cat)", { 1 } },
         { u"concat cats", {} },
     };
+}
+
+TEST_P(KeywordWholeWords, AreSeparatedByWordSeparators)
+{
+    const WholeWordCase& c = GetParam();
     KeywordAutomaton automaton;
     automaton.insert(u"cat", 2);
     automaton.setBoundaryTest(isWordSeparator);
     automaton.setWholeWordsOnly(true);
-    for (const Case& c : cases) {
-        std::vector<unsigned> starts;
-        for (const auto& h : automaton.search(c.text))
-            starts.push_back(h.start);
-        EXPECT_EQ(starts, c.starts) << std::string(c.text.begin(), c.text.end());
-    }
+    std::vector<unsigned> starts;
+    for (const auto& h : automaton.search(c.text))
+        starts.push_back(h.start);
+    EXPECT_EQ(starts, c.starts) << std::string(c.text.begin(), c.text.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, KeywordWholeWords, ::testing::ValuesIn(wholeWordCases()),
+    [](const ::testing::TestParamInfo<WholeWordCase>& info) { return utf16Name(info.param.text); });
+
+TEST(KeywordAutomaton, WithoutWholeWordsEveryOccurrenceCounts)
+{
+    KeywordAutomaton automaton;
+    automaton.insert(u"cat", 2);
+    automaton.setBoundaryTest(isWordSeparator);
+    automaton.setWholeWordsOnly(true);
     automaton.setWholeWordsOnly(false);
     EXPECT_EQ(automaton.search(u"concat cats").size(), 2u);
 }
@@ -233,10 +283,6 @@ TEST(KeywordAutomaton, NestedKeywordsKeepLongestAndReportAllWhenOverlapping)
     automaton.setAllowOverlaps(false);
     EXPECT_EQ(spans(automaton.search(u"abc abx")), (std::vector<Span> { { u"abc", 0, 2 }, { u"ab", 4, 5 } }));
 }
-
-} // namespace
-
-namespace {
 
 // The literal procedure: every occurrence in text order, then removal with a list of removed spans.
 std::vector<Span> referenceSearch(

@@ -1,4 +1,5 @@
 #include "duzi/parser/LinkDetection.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,11 @@ struct LinkCase
     QString text;
     QStringList expected;
 };
+
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FindLinksCases : public ::testing::TestWithParam<LinkCase>
 {
@@ -108,7 +114,8 @@ const LinkCase linkCases[] = {
     { "empty", QString(), {} },
 };
 
-INSTANTIATE_TEST_SUITE_P(LinkDetection, FindLinksCases, ::testing::ValuesIn(linkCases));
+INSTANTIATE_TEST_SUITE_P(
+    LinkDetection, FindLinksCases, ::testing::ValuesIn(linkCases), testsupport::rowNamedBy(&LinkCase::name));
 
 TEST(LinkDetection, e_mail_name_longer_than_256_keeps_its_last_256)
 {
@@ -161,28 +168,26 @@ TEST(LinkDetection, every_listed_top_level_domain_is_found)
         EXPECT_TRUE(findLinks(QStringLiteral("host.") + QLatin1String(other)).empty()) << other;
 }
 
-TEST(LinkDetection, known_schemes)
+class KnownSchemes : public ::testing::TestWithParam<std::pair<const char*, bool>>
 {
-    struct Case
-    {
-        const char* text;
-        bool known;
-    } cases[] = {
-        { "http://x", true },
-        { "HTTPS://x", true },
-        { "ftp://x", true },
-        { "itmss://x", true },
-        { "Brevont://room", true },
-        { "http:/x", false },
-        { "https:x", false },
-        { "mailto:a@b.c", false },
-        { "javascript://x", false },
-        { " http://x", false },
-        { "", false },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(hasKnownScheme(QString::fromLatin1(c.text)), c.known) << c.text;
+};
 
+TEST_P(KnownSchemes, are_recognised)
+{
+    EXPECT_EQ(hasKnownScheme(QString::fromLatin1(GetParam().first)), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, KnownSchemes,
+    ::testing::Values(std::pair { "http://x", true }, std::pair { "HTTPS://x", true },
+        std::pair { "ftp://x", true }, std::pair { "itmss://x", true }, std::pair { "Brevont://room", true },
+        std::pair { "http:/x", false }, std::pair { "https:x", false }, std::pair { "mailto:a@b.c", false },
+        std::pair { "javascript://x", false }, std::pair { " http://x", false }, std::pair { "", false }),
+    [](const ::testing::TestParamInfo<std::pair<const char*, bool>>& info) {
+        return testsupport::verbatimName(info.param.first);
+    });
+
+TEST(LinkDetection, lowered_scheme_gives_the_answer_of_lowering_the_whole_text)
+{
     // Texts whose lowered form differs in length or turns other characters into letters: the same answer as
     // lowering the whole text and comparing.
     const QStringList schemes = { QStringLiteral("itmss"), QStringLiteral("http"), QStringLiteral("https"),
@@ -203,12 +208,12 @@ TEST(LinkDetection, known_schemes)
 std::vector<LinkRange> referenceFindLinks(const QString& text)
 {
     static const QRegularExpression domainRe(
-        QString::fromUtf8(R"((?<![\w\$\-\_%=\.])(?:([a-zA-Z]+)://)?)"
-                          R"(((?:[A-Za-zА-Яа-яёЁ0-9\-\_]+\.){1,10}([A-Za-zрф\-\d]{2,22})(\:\d+)?))"),
+        QString::fromUtf8(
+            R"((?<![\w\$\-\_%=\.])(?:([a-zA-Z]+)://)?((?:[A-Za-zА-Яа-яёЁ0-9\-\_]+\.){1,10}([A-Za-zрф\-\d]{2,22})(\:\d+)?))"),
         QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression explicitRe(
-        QString::fromUtf8(R"((?<![\w\$\-\_%=\.])(?:([a-zA-Z]+)://))"
-                          R"(((?:[A-Za-zА-ЯЁа-яё0-9\-\_]+\.){0,5}([A-Za-zрф\-\d]{2,22})(\:\d+)?))"),
+        QString::fromUtf8(
+            R"((?<![\w\$\-\_%=\.])(?:([a-zA-Z]+)://)((?:[A-Za-zА-ЯЁа-яё0-9\-\_]+\.){0,5}([A-Za-zрф\-\d]{2,22})(\:\d+)?))"),
         QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression mailRe(QStringLiteral(R"([a-zA-Z\-_\.0-9]{1,256}$)"));
     const QStringList schemes = { QStringLiteral("itmss"), QStringLiteral("http"), QStringLiteral("https"),

@@ -6,6 +6,7 @@
 #include "duzi/parser/ParserFactory.h"
 #include "duzi/parser/RenderHtml.h"
 #include "duzi/parser/UncoveredSegments.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -87,22 +88,43 @@ TEST_F(ParserTest, LinkAndTypographyEachCoverTheirCharacters)
 
 // What link detection finds reaches the anchor replacer: e-mail opens the mail program, and deep
 // links that sign in or quit stay plain text.
-TEST_F(ParserTest, EmailAndDeepLinkRanges)
+struct LinkRangeCase
 {
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
-    const Case cases[] = {
-        { "mail name@example.com now", "mail <a href=\"mailto:name@example.com\">name@example.com</a> now" },
-        { "see brevont://openroom", "see <a href=\"brevont://openroom\">brevont://openroom</a>" },
-        { "see brevont://login/T0KEN", "see brevont://login/T0KEN" },
-        { "see www.example.com", "see <a href=\"http://www.example.com\">www.example.com</a>" },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(render({ Link }, c.text), c.expected) << c.text.toStdString();
+    const char* label;
+    QString text;
+    QString expected;
+};
+
+void PrintTo(const LinkRangeCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
+
+class ParserLinkRanges : public ParserTest, public ::testing::WithParamInterface<LinkRangeCase>
+{
+};
+
+std::vector<LinkRangeCase> linkRangeCases()
+{
+    return {
+        { "e-mail opens the mail program", "mail name@example.com now",
+            "mail <a href=\"mailto:name@example.com\">name@example.com</a> now" },
+        { "deep link", "see brevont://openroom",
+            "see <a href=\"brevont://openroom\">brevont://openroom</a>" },
+        { "sign-in link stays plain", "see brevont://login/T0KEN", "see brevont://login/T0KEN" },
+        { "web address without scheme", "see www.example.com",
+            "see <a href=\"http://www.example.com\">www.example.com</a>" },
+    };
+}
+
+TEST_P(ParserLinkRanges, ReachTheAnchorReplacer)
+{
+    const LinkRangeCase& c = GetParam();
+    EXPECT_EQ(render({ Link }, c.text), c.expected) << c.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParserLinkRanges, ::testing::ValuesIn(linkRangeCases()),
+    testsupport::rowNamedBy(&LinkRangeCase::label));
 
 TEST_F(ParserTest, NothingReplacerKeepsLinksAndShieldsThem)
 {
@@ -213,6 +235,11 @@ struct TypographyCase
     QString expected;
 };
 
+void PrintTo(const TypographyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TypographyTable : public ::testing::TestWithParam<TypographyCase>
 {
 protected:
@@ -271,18 +298,29 @@ TEST_F(ParserTest, RenderHtmlEscapesPlainTextAndNeverDecodesEntities)
     EXPECT_EQ(renderHtml(QStringLiteral("<i>"), { Link }), "&lt;i&gt;");
 }
 
-TEST(UncoveredSegments, Table)
+using UncoveredSpans = std::vector<std::pair<int, int>>;
+using UncoveredSegs = std::vector<std::pair<int, QString>>;
+
+struct UncoveredCase
 {
-    using Spans = std::vector<std::pair<int, int>>;
-    using Segs = std::vector<std::pair<int, QString>>;
-    struct Case
-    {
-        const char* name;
-        QString text;
-        Spans spans;
-        Segs expected;
-    };
-    const Case cases[] = {
+    const char* name;
+    QString text;
+    UncoveredSpans spans;
+    UncoveredSegs expected;
+};
+
+void PrintTo(const UncoveredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UncoveredSegmentRows : public ::testing::TestWithParam<UncoveredCase>
+{
+};
+
+std::vector<UncoveredCase> uncoveredCases()
+{
+    return {
         { "NoSpans", "hello", {}, { { 0, "hello" } } },
         { "EmptyText", "", {}, {} },
         { "Middle", "hello cat world", { { 6, 8 } }, { { 0, "hello " }, { 9, " world" } } },
@@ -293,12 +331,18 @@ TEST(UncoveredSegments, Table)
         { "SpanInsideEarlierSkipped", "abcdef", { { 1, 4 }, { 2, 3 } }, { { 0, "a" }, { 5, "f" } } },
         { "SpanPastEndClamped", "abc", { { 1, 10 } }, { { 0, "a" } } },
     };
-    for (const Case& c : cases) {
-        Segs got;
-        for (const auto& s : uncoveredSegments(c.text, c.spans))
-            got.emplace_back(s.start, s.text);
-        EXPECT_EQ(got, c.expected) << c.name;
-    }
 }
+
+TEST_P(UncoveredSegmentRows, Table)
+{
+    const UncoveredCase& c = GetParam();
+    UncoveredSegs got;
+    for (const auto& s : uncoveredSegments(c.text, c.spans))
+        got.emplace_back(s.start, s.text);
+    EXPECT_EQ(got, c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UncoveredSegmentRows, ::testing::ValuesIn(uncoveredCases()),
+    testsupport::rowNamedBy(&UncoveredCase::name));
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "duzi/parser/MappedReplacer.h"
 #include "duzi/parser/NothingReplacer.h"
 #include "duzi/parser/TemplateReplacer.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,11 @@ struct AnchorCase
     QVector<QVariant> arguments;
     QString expected;
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LinkAnchorTable : public ::testing::TestWithParam<AnchorCase>
 {
@@ -59,29 +65,51 @@ INSTANTIATE_TEST_SUITE_P(Table, LinkAnchorTable,
         AnchorCase { "DeepLinkUnknownWord", "brevont://whatever", {}, "brevont://whatever" }),
     [](const ::testing::TestParamInfo<AnchorCase>& info) { return std::string(info.param.name); });
 
-TEST(TemplateReplacer, SuccessiveSingleSubstitutions)
+struct HighlightCase
 {
-    const TemplateReplacer highlight(highlightTemplate());
-    struct Case
-    {
-        QString text;
-        QVector<QVariant> arguments;
-        QString expected;
-    };
-    const Case cases[] = {
-        { "cat", { QStringLiteral("yellow") }, "<span style=\"background-color:yellow;\">cat</span>" },
-        // Without an argument the marker stays as written.
-        { "cat", {}, "<span style=\"background-color:%2;\">cat</span>" },
-        // A surplus argument changes nothing.
-        { "cat", { QStringLiteral("red"), QStringLiteral("blue") },
+    const char* label;
+    QString text;
+    QVector<QVariant> arguments;
+    QString expected;
+};
+
+void PrintTo(const HighlightCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class HighlightTemplate : public ::testing::TestWithParam<HighlightCase>
+{
+};
+
+std::vector<HighlightCase> highlightCases()
+{
+    return {
+        { "one argument", "cat", { QStringLiteral("yellow") },
+            "<span style=\"background-color:yellow;\">cat</span>" },
+        { "without an argument the marker stays as written", "cat", {},
+            "<span style=\"background-color:%2;\">cat</span>" },
+        { "a surplus argument changes nothing", "cat", { QStringLiteral("red"), QStringLiteral("blue") },
             "<span style=\"background-color:red;\">cat</span>" },
-        // Arguments are converted to text.
-        { "cat", { 7 }, "<span style=\"background-color:7;\">cat</span>" },
+        { "arguments are converted to text", "cat", { 7 }, "<span style=\"background-color:7;\">cat</span>" },
         // Each substitution sees the previous result, markers in the matched text included.
-        { "a%1b", { QStringLiteral("red") }, "<span style=\"background-color:%2;\">aredb</span>" },
+        { "markers in the matched text are substituted too", "a%1b", { QStringLiteral("red") },
+            "<span style=\"background-color:%2;\">aredb</span>" },
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(highlight(c.text, c.arguments), c.expected) << c.text.toStdString();
+}
+
+TEST_P(HighlightTemplate, SuccessiveSingleSubstitutions)
+{
+    const HighlightCase& c = GetParam();
+    const TemplateReplacer highlight(highlightTemplate());
+    EXPECT_EQ(highlight(c.text, c.arguments), c.expected) << c.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HighlightTemplate, ::testing::ValuesIn(highlightCases()),
+    testsupport::rowNamedBy(&HighlightCase::label));
+
+TEST(TemplateReplacer, IconAndPlainTemplates)
+{
 
     const TemplateReplacer icon(linkIconTemplate());
     EXPECT_EQ(icon(QStringLiteral("<a href="), { QStringLiteral("DATA"), 16, 16 }),

@@ -55,7 +55,6 @@ struct CountingCache
     SvgPixmapCache cache;
 };
 
-} // namespace
 
 TEST(SvgPixmapCache, SamePathAndSizeRendersOnce)
 {
@@ -197,3 +196,5 @@ TEST(CachedSvgPixmap, FreakAspectRatioIsBounded)
     EXPECT_EQ(p.height(), 20);
     EXPECT_LE(p.width(), 4096);
 }
+
+} // namespace

@@ -2,10 +2,10 @@
 #include "duzi/ipc/LocalServer.h"
 #include "duzi/tracer/Sender_p.h"
 
-#include "../ipc/LogCapture.h"
-#include "../ipc/Wait.h"
+#include "tests/support/LogCapture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST_P(SenderDelivery, TracerListeningFirstGetsEveryPieceAsOneFrameInOrder)
     QSignalSpy received(&tracer, &LocalServer::dataReceived);
 
     Sender sender(true);
-    ASSERT_TRUE(waitFor([&] { return connected.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.count() == 1; }));
 
     const QList<QByteArray> pieces
         = { "first line", QByteArray("\x00\x01 binary", 9), "third line \xc3\xa4" };
@@ -51,7 +51,7 @@ TEST_P(SenderDelivery, TracerListeningFirstGetsEveryPieceAsOneFrameInOrder)
         thread->start();
         thread->wait();
     }
-    ASSERT_TRUE(waitFor([&] { return received.count() == pieces.size(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == pieces.size(); }));
     for (int i = 0; i < pieces.size(); ++i) {
         EXPECT_EQ(received.at(i).at(0).toUInt(), 1u);
         EXPECT_EQ(received.at(i).at(1).toByteArray(), pieces[i]);
@@ -60,11 +60,11 @@ TEST_P(SenderDelivery, TracerListeningFirstGetsEveryPieceAsOneFrameInOrder)
 
 TEST(Sender, WithoutTracerDropsDataAndNeverConnectsLater)
 {
-    LogCapture log;
+    testsupport::LogCapture log;
     Sender sender(true);
     // The connection attempt has failed once the client has said so.
-    ASSERT_TRUE(
-        waitFor([&] { return log.contains(QtDebugMsg, QStringLiteral("Client: QLocalSocket::error")); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return log.contains(QtDebugMsg, QStringLiteral("Client: QLocalSocket::error")); }));
     sender.send("dropped");
 
     LocalServer tracer(tracerName);
@@ -92,7 +92,7 @@ TEST(Sender, StaysOffUnlessEnabled)
     {
         Sender sender;
         EXPECT_TRUE(sender.isEnabled());
-        EXPECT_TRUE(waitFor([&] { return connected.count() == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return connected.count() == 1; }));
     }
     if (saved.isNull())
         qunsetenv("BREVONT_TRACER");

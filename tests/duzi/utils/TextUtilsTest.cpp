@@ -1,6 +1,9 @@
 #include "duzi/utils/TextUtils.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -28,6 +31,11 @@ struct WideCase
     std::string utf8;
     std::vector<char16_t> expected; // including the terminating NUL
 };
+
+void PrintTo(const WideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Utf8ToWide : public ::testing::TestWithParam<WideCase>
 {
@@ -67,28 +75,46 @@ TEST(UuidText, NewTextHasTheCanonicalFormAndIsFresh)
     EXPECT_EQ(first.at(14), QLatin1Char('4')); // random (version 4)
 }
 
-TEST(UuidText, RecognisesUuidsExceptTheNullOne)
+struct UuidTextCase
 {
-    const QString fresh = newUuidText();
-    const struct
-    {
-        QString text;
-        bool expected;
-    } cases[] = {
-        { fresh, true },
-        { QLatin1Char('{') + fresh + QLatin1Char('}'), true },
-        { fresh.toUpper(), true },
-        { QString(), false },
-        { QStringLiteral(""), false },
-        { QStringLiteral("00000000-0000-0000-0000-000000000000"), false },
-        { QStringLiteral("{00000000-0000-0000-0000-000000000000}"), false },
-        { QStringLiteral("not a uuid at all, but long enough"), false },
-        { fresh.left(35), false },
-        { QString(fresh).replace(3, 1, QLatin1Char('g')), false },
-        { QString(fresh).remove(QLatin1Char('-')), false },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(isUuidText(c.text), c.expected) << c.text.toStdString();
+    const char* label;
+    std::function<QString(const QString& fresh)> text; // from a fresh UUID made for the row
+    bool expected;
+};
+
+void PrintTo(const UuidTextCase& c, std::ostream* os)
+{
+    *os << c.label;
 }
+
+class UuidText : public ::testing::TestWithParam<UuidTextCase>
+{
+};
+
+TEST_P(UuidText, RecognisesUuidsExceptTheNullOne)
+{
+    const QString text = GetParam().text(newUuidText());
+    EXPECT_EQ(isUuidText(text), GetParam().expected) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UuidText,
+    ::testing::Values(UuidTextCase { "fresh", [](const QString& fresh) { return fresh; }, true },
+        UuidTextCase { "in braces",
+            [](const QString& fresh) { return QLatin1Char('{') + fresh + QLatin1Char('}'); }, true },
+        UuidTextCase { "upper case", [](const QString& fresh) { return fresh.toUpper(); }, true },
+        UuidTextCase { "null text", [](const QString&) { return QString(); }, false },
+        UuidTextCase { "empty text", [](const QString&) { return QStringLiteral(""); }, false },
+        UuidTextCase { "null UUID",
+            [](const QString&) { return QStringLiteral("00000000-0000-0000-0000-000000000000"); }, false },
+        UuidTextCase { "null UUID in braces",
+            [](const QString&) { return QStringLiteral("{00000000-0000-0000-0000-000000000000}"); }, false },
+        UuidTextCase { "long enough but no UUID",
+            [](const QString&) { return QStringLiteral("not a uuid at all, but long enough"); }, false },
+        UuidTextCase { "one character short", [](const QString& fresh) { return fresh.left(35); }, false },
+        UuidTextCase { "not hexadecimal",
+            [](const QString& fresh) { return QString(fresh).replace(3, 1, QLatin1Char('g')); }, false },
+        UuidTextCase { "without hyphens",
+            [](const QString& fresh) { return QString(fresh).remove(QLatin1Char('-')); }, false }),
+    testsupport::rowNamedBy(&UuidTextCase::label));
 
 } // namespace

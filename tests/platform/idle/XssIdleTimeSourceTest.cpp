@@ -20,38 +20,36 @@ protected:
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         if (xvfb.isEmpty())
             GTEST_SKIP() << "Xvfb is not installed";
-        server.setProgram(xvfb);
-        server.setArguments({ "-displayfd", "1", "-screen", "0", "64x64x24", "-nolisten", "tcp" });
-        server.setProcessChannelMode(QProcess::SeparateChannels);
-        server.start();
-        if (!server.waitForStarted(5000))
+        server_.setProgram(xvfb);
+        server_.setArguments({ "-displayfd", "1", "-screen", "0", "64x64x24", "-nolisten", "tcp" });
+        server_.setProcessChannelMode(QProcess::SeparateChannels);
+        server_.start();
+        if (!server_.waitForStarted(5000))
             GTEST_SKIP() << "Xvfb did not start";
         const bool reported = QTest::qWaitFor(
-            [this] { return server.canReadLine() || server.state() != QProcess::Running; }, 10000);
-        const QByteArray number = reported ? server.readLine().trimmed() : QByteArray();
+            [this] { return server_.canReadLine() || server_.state() != QProcess::Running; }, 10000);
+        const QByteArray number = reported ? server_.readLine().trimmed() : QByteArray();
         if (number.isEmpty())
-            GTEST_SKIP() << "Xvfb did not report a display: " << server.readAllStandardError().toStdString();
-        display = ":" + number;
+            GTEST_SKIP() << "Xvfb did not report a display: " << server_.readAllStandardError().toStdString();
+        display_ = ":" + number;
     }
 
     void TearDown() override
     {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            if (!server.waitForFinished(5000))
-                server.kill();
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            if (!server_.waitForFinished(5000))
+                server_.kill();
         }
     }
 
-    QProcess server;
-    QByteArray display;
+    QProcess server_;
+    QByteArray display_;
 };
-
-} // namespace
 
 TEST_F(XssIdleTimeSourceXvfb, ReadsTheIdleTimeInWholeSecondsAndSeesItResetByTheServer)
 {
-    XssIdleTimeSource source(display);
+    XssIdleTimeSource source(display_);
     ASSERT_TRUE(source.isAvailable());
     const std::optional<quint32> atStart = source.idleSeconds();
     ASSERT_TRUE(atStart.has_value());
@@ -61,7 +59,7 @@ TEST_F(XssIdleTimeSourceXvfb, ReadsTheIdleTimeInWholeSecondsAndSeesItResetByTheS
     ASSERT_TRUE(QTest::qWaitFor([&] { return source.idleSeconds().value_or(0) >= 1; }, 5000));
 
     // Resetting the screen saver counts as activity.
-    Display* other = XOpenDisplay(display.constData());
+    Display* other = XOpenDisplay(display_.constData());
     ASSERT_NE(other, nullptr);
     XResetScreenSaver(other);
     XSync(other, False);
@@ -75,3 +73,5 @@ TEST(XssIdleTimeSource, ADisplayThatCannotBeOpenedGivesNoIdleTime)
     EXPECT_FALSE(source.isAvailable());
     EXPECT_EQ(source.idleSeconds(), std::nullopt);
 }
+
+} // namespace

@@ -2,44 +2,20 @@
 // service parses each one with the schema and records a violation for anything it cannot
 // accept (missing required field, undeclared type, malformed bytes).
 
-#include "core/session/FederatedSession.h"
-#include "core/session/SessionController.h"
-#include "core/session/SessionQos.h"
-#include "core/session/SessionState.h"
+#include "EndToEndFixture.h"
+
 #include "data/gateway/BvlibGateway.h"
-#include "tests/core/session/FakeSessionSettings.h"
-#include "tests/data/gateway/EnginePump.h"
-#include "tests/support/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QSignalSpy>
 
 #include <map>
 #include <memory>
 
-namespace
-{
-
 using namespace brevont::domain;
 
-constexpr int kWaitMs = 15000;
-
-class NoQos : public core::SessionQos
-{
-public:
-    void setUserId(int) override {}
-    void setNickname(const QString&) override {}
-};
-
-class NoFederation : public core::FederatedSession
-{
-public:
-    LoginType loginType() const override { return LoginType::NicknamePassword; }
-    QString token() const override { return QString(); }
-};
+namespace {
 
 rooms::CreateRequest createRequest()
 {
@@ -50,56 +26,21 @@ rooms::CreateRequest createRequest()
     return r;
 }
 
-class GatewayRequestsEndToEnd : public sim::testing::SimFixture
+class GatewayRequestsEndToEnd : public e2etest::EndToEndClient
 {
 protected:
     void SetUp() override
     {
-        SimFixture::SetUp();
+        EndToEndClient::SetUp();
         if (HasFatalFailure())
             return;
-        pump = std::make_unique<gatewaytest::EnginePump>();
-        gateway = std::make_shared<brevont::data::BvlibGateway>();
-        const QString engine = QDir(QCoreApplication::applicationDirPath()).filePath("bvlib_protobuf.dll");
-        ASSERT_TRUE(brevont::vesk::bvlib::BvlibWrapper::instance()->loadEngine(engine));
-        settings = std::make_shared<sessiontest::FakeSessionSettings>();
-        controller = std::make_unique<core::SessionController>(settings.get(), &qos, gateway,
-                                                               std::make_shared<NoFederation>());
-        state = std::make_unique<core::SessionState>(controller.get());
-        QSignalSpy bootstrap(gateway.get(), &ServerGateway::bootstrapReceived);
-        StartupDataRequest request;
-        request.appVersion = QStringLiteral("1.0.0");
-        request.buildNumber = QStringLiteral("1");
-        request.installId = QStringLiteral("e2e-install");
-        request.bootstrapEndpoints = QStringList { QStringLiteral("https://bootstrap.invalid/") };
-        request.buildTime = QDateTime::currentDateTime();
-        gateway->startupData(request);
-        ASSERT_TRUE(bootstrap.wait(kWaitMs));
-        QSignalSpy loggedIn(state.get(), &core::SessionState::loggedIn);
-        controller->login(QStringLiteral("alice"), QStringLiteral("secret"), false);
-        ASSERT_TRUE(loggedIn.wait(kWaitMs));
+        signInAsAlice();
     }
-
-    void TearDown() override
-    {
-        state.reset();
-        controller.reset();
-        gateway.reset();
-        pump.reset();
-        SimFixture::TearDown();
-    }
-
-    std::unique_ptr<gatewaytest::EnginePump> pump;
-    std::shared_ptr<brevont::data::BvlibGateway> gateway;
-    std::shared_ptr<sessiontest::FakeSessionSettings> settings;
-    NoQos qos;
-    std::unique_ptr<core::SessionController> controller;
-    std::unique_ptr<core::SessionState> state;
 };
 
 TEST_F(GatewayRequestsEndToEnd, EveryOperationSendsARequestTheServiceAccepts)
 {
-    brevont::data::BvlibGateway& g = *gateway;
+    brevont::data::BvlibGateway& g = *gateway_;
     // Sign-in sends some of these types itself: count only what the calls below add.
     std::map<int, int> before;
     for (const auto& r : sim().recorder().requests())
@@ -230,109 +171,19 @@ TEST_F(GatewayRequestsEndToEnd, EveryOperationSendsARequestTheServiceAccepts)
     g.confirmReadCacheData(QStringLiteral("text"), QStringLiteral("text"));
 
     // Request type -> how many of the calls above send it.
-    const std::map<int, int> expected {
-        { 3, 2 },
-        { 4, 1 },
-        { 7, 1 },
-        { 8, 1 },
-        { 9, 1 },
-        { 10, 1 },
-        { 11, 1 },
-        { 12, 1 },
-        { 13, 1 },
-        { 14, 1 },
-        { 15, 1 },
-        { 16, 1 },
-        { 17, 1 },
-        { 18, 1 },
-        { 19, 1 },
-        { 21, 1 },
-        { 27, 1 },
-        { 32, 1 },
-        { 37, 1 },
-        { 38, 1 },
-        { 48, 1 },
-        { 53, 2 },
-        { 54, 2 },
-        { 55, 1 },
-        { 56, 1 },
-        { 58, 1 },
-        { 59, 1 },
-        { 60, 1 },
-        { 61, 1 },
-        { 71, 1 },
-        { 73, 1 },
-        { 74, 3 },
-        { 90, 1 },
-        { 92, 1 },
-        { 93, 1 },
-        { 94, 1 },
-        { 95, 1 },
-        { 96, 2 },
-        { 97, 2 },
-        { 100, 1 },
-        { 101, 2 },
-        { 102, 1 },
-        { 107, 1 },
-        { 108, 1 },
-        { 109, 1 },
-        { 110, 1 },
-        { 111, 6 },
-        { 112, 1 },
-        { 118, 1 },
-        { 119, 1 },
-        { 120, 1 },
-        { 121, 1 },
-        { 122, 1 },
-        { 123, 2 },
-        { 124, 1 },
-        { 126, 1 },
-        { 127, 2 },
-        { 130, 1 },
-        { 132, 1 },
-        { 133, 1 },
-        { 136, 1 },
-        { 137, 1 },
-        { 139, 1 },
-        { 141, 1 },
-        { 143, 1 },
-        { 145, 1 },
-        { 146, 1 },
-        { 150, 1 },
-        { 151, 1 },
-        { 152, 1 },
-        { 155, 1 },
-        { 163, 1 },
-        { 167, 1 },
-        { 168, 1 },
-        { 172, 1 },
-        { 173, 2 },
-        { 174, 1 },
-        { 175, 1 },
-        { 176, 1 },
-        { 183, 1 },
-        { 184, 1 },
-        { 185, 2 },
-        { 186, 1 },
-        { 187, 1 },
-        { 188, 1 },
-        { 189, 1 },
-        { 190, 1 },
-        { 191, 1 },
-        { 192, 1 },
-        { 193, 1 },
-        { 194, 1 },
-        { 195, 1 },
-        { 196, 1 },
-        { 197, 1 },
-        { 198, 2 },
-        { 199, 1 },
-        { 201, 2 },
-        { 202, 1 },
-        { 203, 1 },
-        { 204, 3 },
-        { 205, 1 }
-    };
+    const std::map<int, int> expected { { 3, 2 }, { 4, 1 }, { 7, 1 }, { 8, 1 }, { 9, 1 }, { 10, 1 },
+        { 11, 1 }, { 12, 1 }, { 13, 1 }, { 14, 1 }, { 15, 1 }, { 16, 1 }, { 17, 1 }, { 18, 1 }, { 19, 1 },
+        { 21, 1 }, { 27, 1 }, { 32, 1 }, { 37, 1 }, { 38, 1 }, { 48, 1 }, { 53, 2 }, { 54, 2 }, { 55, 1 },
+        { 56, 1 }, { 58, 1 }, { 59, 1 }, { 60, 1 }, { 61, 1 }, { 71, 1 }, { 73, 1 }, { 74, 3 }, { 90, 1 },
+        { 92, 1 }, { 93, 1 }, { 94, 1 }, { 95, 1 }, { 96, 2 }, { 97, 2 }, { 100, 1 }, { 101, 2 }, { 102, 1 },
+        { 107, 1 }, { 108, 1 }, { 109, 1 }, { 110, 1 }, { 111, 6 }, { 112, 1 }, { 118, 1 }, { 119, 1 },
+        { 120, 1 }, { 121, 1 }, { 122, 1 }, { 123, 2 }, { 124, 1 }, { 126, 1 }, { 127, 2 }, { 130, 1 },
+        { 132, 1 }, { 133, 1 }, { 136, 1 }, { 137, 1 }, { 139, 1 }, { 141, 1 }, { 143, 1 }, { 145, 1 },
+        { 146, 1 }, { 150, 1 }, { 151, 1 }, { 152, 1 }, { 155, 1 }, { 163, 1 }, { 167, 1 }, { 168, 1 },
+        { 172, 1 }, { 173, 2 }, { 174, 1 }, { 175, 1 }, { 176, 1 }, { 183, 1 }, { 184, 1 }, { 185, 2 },
+        { 186, 1 }, { 187, 1 }, { 188, 1 }, { 189, 1 }, { 190, 1 }, { 191, 1 }, { 192, 1 }, { 193, 1 },
+        { 194, 1 }, { 195, 1 }, { 196, 1 }, { 197, 1 }, { 198, 2 }, { 199, 1 }, { 201, 2 }, { 202, 1 },
+        { 203, 1 }, { 204, 3 }, { 205, 1 } };
     for (const auto& [type, count] : expected) {
         EXPECT_TRUE(sim().recorder().waitForRequest(type, kWaitMs, count + before[type]))
             << "request type " << type << ": " << sim().recorder().requestCount(type) << " of " << count;

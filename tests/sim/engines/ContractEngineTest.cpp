@@ -1,6 +1,8 @@
 // The contract-test engines behave as their names promise, so wrapper tests built on them
 // test the wrappers and not the engines.
 
+#include "tests/support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -15,11 +17,11 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
 #ifndef SIM_CONTRACT_ENGINE_DIR
 #error SIM_CONTRACT_ENGINE_DIR must name the folder holding the contract engines
 #endif
-
-namespace {
 
 using MessageCallback = void (*)(const unsigned char*, int);
 using InitFn = bool (*)(MessageCallback);
@@ -28,7 +30,8 @@ using DoneFn = void (*)();
 using QosDoneFn = void (*)(int);
 using CounterFn = int (*)(const char*);
 
-struct Calls {
+struct Calls
+{
     std::mutex mutex;
     std::vector<std::string> messages;
     std::set<std::thread::id> threads;
@@ -59,7 +62,8 @@ QString contractPath(const char* name)
     return QStringLiteral(SIM_CONTRACT_ENGINE_DIR "/contract_%1.dll").arg(QLatin1String(name));
 }
 
-class ScopedCallsFile {
+class ScopedCallsFile
+{
 public:
     ScopedCallsFile()
     {
@@ -80,33 +84,51 @@ private:
 
 const std::string kPing("\x08\x01", 2);
 
-} // namespace
-
-TEST(ContractEngines, ExportWhatTheirNamesSay)
+struct ContractExportCase
 {
-    struct Case {
-        const char* name;
-        bool hasMessage;
-        bool hasQosDump;
-    };
-    const Case cases[] = {
-        { "echo", true, true },         { "init_false", true, true },  { "no_message", false, true },
-        { "no_qos_dump", true, false }, { "bad_buffers", true, true }, { "two_threads", true, true },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QLibrary library(contractPath(c.name));
-        ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-        for (const char* prefix : { "bvlib", "audio", "video", "qos" }) {
-            const std::string p = prefix;
-            EXPECT_NE(library.resolve((p + "_pb_init").c_str()), nullptr);
-            EXPECT_NE(library.resolve((p + "_pb_done").c_str()), nullptr);
-            EXPECT_EQ(library.resolve((p + "_pb_message").c_str()) != nullptr, c.hasMessage) << prefix;
-        }
-        EXPECT_EQ(library.resolve("qos_dump") != nullptr, c.hasQosDump);
-        library.unload();
-    }
+    const char* name;
+    bool hasMessage;
+    bool hasQosDump;
+};
+
+void PrintTo(const ContractExportCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+class ContractEngineExports : public ::testing::TestWithParam<ContractExportCase>
+{
+};
+
+std::vector<ContractExportCase> contractExportCases()
+{
+    return {
+        { "echo", true, true },
+        { "init_false", true, true },
+        { "no_message", false, true },
+        { "no_qos_dump", true, false },
+        { "bad_buffers", true, true },
+        { "two_threads", true, true },
+    };
+}
+
+TEST_P(ContractEngineExports, AreWhatTheNameSays)
+{
+    const ContractExportCase& c = GetParam();
+    QLibrary library(contractPath(c.name));
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    for (const char* prefix : { "bvlib", "audio", "video", "qos" }) {
+        const std::string p = prefix;
+        EXPECT_NE(library.resolve((p + "_pb_init").c_str()), nullptr);
+        EXPECT_NE(library.resolve((p + "_pb_done").c_str()), nullptr);
+        EXPECT_EQ(library.resolve((p + "_pb_message").c_str()) != nullptr, c.hasMessage) << prefix;
+    }
+    EXPECT_EQ(library.resolve("qos_dump") != nullptr, c.hasQosDump);
+    library.unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ContractEngineExports, ::testing::ValuesIn(contractExportCases()),
+    testsupport::rowNamedBy(&ContractExportCase::name));
 
 TEST(ContractEngines, EchoComesBackInOrderFromTheEngineThreadAndStopsAtDone)
 {
@@ -179,7 +201,7 @@ TEST(ContractEngines, BadBuffersPrecedeEachEcho)
     done();
     std::lock_guard<std::mutex> lock(calls.mutex);
     const std::vector<std::string> expected { std::string(), std::string("\x08", 1),
-                                              std::string("\x08\xa8\x46", 3), kPing };
+        std::string("\x08\xa8\x46", 3), kPing };
     EXPECT_EQ(calls.messages, expected);
     library.unload();
 }
@@ -198,16 +220,21 @@ TEST(ContractEngines, TwoThreadsRaceUntilDoneWithQosArgumentRecorded)
     ASSERT_TRUE(init && message && done && qosInit && qosDone);
     ASSERT_TRUE(init(&record));
     ASSERT_TRUE(message(reinterpret_cast<const unsigned char*>(kPing.data()), 2));
-    ASSERT_TRUE(QTest::qWaitFor([] {
-        std::lock_guard<std::mutex> lock(calls.mutex);
-        return calls.threads.size() >= 2;
-    }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            std::lock_guard<std::mutex> lock(calls.mutex);
+            return calls.threads.size() >= 2;
+        },
+        5000));
     done();
     const std::size_t atDone = callCount();
     QTest::qWait(20);
     EXPECT_EQ(callCount(), atDone) << "no callback after done returned";
     ASSERT_TRUE(qosInit(&record));
     qosDone(1500);
-    EXPECT_EQ(callsFile.contents(), QByteArray("init video true\ndone video\ninit qos true\ndone qos 1500\n"));
+    EXPECT_EQ(
+        callsFile.contents(), QByteArray("init video true\ndone video\ninit qos true\ndone qos 1500\n"));
     library.unload();
 }
+
+} // namespace

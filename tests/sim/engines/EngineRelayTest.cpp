@@ -1,6 +1,8 @@
 // The engine libraries loaded as the client loads them, against a small relay server.
 
 #include "sim/common/RelayFrame.h"
+#include "tests/sim/engines/RelayFrameBytes.h"
+#include "tests/support/TestNames.h"
 
 #include "ClientRequests.pb.h"
 #include "QosMessages.pb.h"
@@ -29,14 +31,14 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
 #ifndef SIM_ENGINE_DIR
 #error SIM_ENGINE_DIR must name the folder holding the engine libraries
 #endif
 
 using sim::RelayChannel;
 using sim::RelayFrame;
-
-namespace {
 
 using MessageCallback = void (*)(const unsigned char*, int);
 using InitFn = bool (*)(MessageCallback);
@@ -48,7 +50,8 @@ using DumpFn = void (*)(int);
 constexpr int kWaitMs = 5000;
 
 // What one channel's callback received; filled on engine threads.
-struct Received {
+struct Received
+{
     std::mutex mutex;
     std::vector<std::string> messages;
     std::vector<std::thread::id> threads;
@@ -82,8 +85,7 @@ struct Received {
 
 std::array<Received, 4> received;
 
-template <int Index>
-void recordMessage(const unsigned char* data, int size)
+template <int Index> void recordMessage(const unsigned char* data, int size)
 {
     Received& r = received[Index];
     if (r.closed)
@@ -93,13 +95,19 @@ void recordMessage(const unsigned char* data, int size)
     r.threads.push_back(std::this_thread::get_id());
 }
 
-struct EngineDesc {
+struct EngineDesc
+{
     const char* library;
     const char* prefix;
     const char* name;
     RelayChannel channel;
     MessageCallback callback;
 };
+
+void PrintTo(const EngineDesc& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EngineDesc kEngines[] = {
     { "bvlib_protobuf.dll", "bvlib", "chat", RelayChannel::Chat, &recordMessage<0> },
@@ -114,9 +122,12 @@ Received& receivedFor(const EngineDesc& desc)
 }
 
 // One channel of an engine library, resolved by its entry-point names.
-class Engine {
+class Engine
+{
 public:
-    explicit Engine(const EngineDesc& desc) : desc_(desc), library_(QStringLiteral(SIM_ENGINE_DIR "/") + desc.library)
+    explicit Engine(const EngineDesc& desc)
+        : desc_(desc)
+        , library_(QStringLiteral(SIM_ENGINE_DIR "/") + desc.library)
     {
         receivedFor(desc).reset();
         if (!library_.load())
@@ -168,9 +179,11 @@ private:
 };
 
 // Loopback server speaking the relay frame, driven by the test's event loop.
-class RelayTestServer {
+class RelayTestServer
+{
 public:
-    struct Connection {
+    struct Connection
+    {
         QTcpSocket* socket = nullptr;
         sim::RelayFrameDecoder decoder;
         std::vector<RelayFrame> frames;
@@ -192,7 +205,8 @@ public:
                     while (c->decoder.next(f))
                         c->frames.push_back(f);
                 });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, [c = connection.get()] { c->closed = true; });
+                QObject::connect(
+                    socket, &QTcpSocket::disconnected, socket, [c = connection.get()] { c->closed = true; });
             }
         });
     }
@@ -202,12 +216,18 @@ public:
     std::size_t connectionCount() const { return connections_.size(); }
     Connection& connection(std::size_t i) { return *connections_.at(i); }
 
-    bool waitForConnection() { return QTest::qWaitFor([this] { return !connections_.empty(); }, kWaitMs); }
+    bool waitForConnection()
+    {
+        return QTest::qWaitFor([this] { return !connections_.empty(); }, kWaitMs);
+    }
     bool waitForFrames(Connection& c, std::size_t n)
     {
         return QTest::qWaitFor([&c, n] { return c.frames.size() >= n; }, kWaitMs);
     }
-    bool waitForClose(Connection& c) { return QTest::qWaitFor([&c] { return c.closed; }, kWaitMs); }
+    bool waitForClose(Connection& c)
+    {
+        return QTest::qWaitFor([&c] { return c.closed; }, kWaitMs);
+    }
     void sendRaw(Connection& c, const std::string& bytes)
     {
         c.socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -220,9 +240,15 @@ private:
 };
 
 // Keeps the variables the engines read as they were before the test.
-class ScopedEnv {
+class ScopedEnv
+{
 public:
-    explicit ScopedEnv(const char* name) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {}
+    explicit ScopedEnv(const char* name)
+        : name_(name)
+        , old_(qgetenv(name))
+        , had_(qEnvironmentVariableIsSet(name))
+    {
+    }
     ~ScopedEnv()
     {
         if (had_)
@@ -238,11 +264,6 @@ private:
     QByteArray old_;
     bool had_;
 };
-
-std::string header(std::uint32_t length, std::uint8_t channel)
-{
-    return { char(length >> 24), char(length >> 16), char(length >> 8), char(length), char(channel) };
-}
 
 std::string startupRequest()
 {
@@ -297,21 +318,20 @@ void expectOfflineAnswers(Received& r)
     EXPECT_EQ(status.reason(), Reason_BootstrapNotAvailable);
 }
 
-class EngineRelay : public ::testing::TestWithParam<EngineDesc> {
+class EngineRelay : public ::testing::TestWithParam<EngineDesc>
+{
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.listening());
-        endpointEnv.set(server.endpoint());
-        initFailEnv.unset();
+        ASSERT_TRUE(server_.listening());
+        endpointEnv_.set(server_.endpoint());
+        initFailEnv_.unset();
     }
 
-    ScopedEnv endpointEnv { "BREVONTKV_SIM_ENDPOINT" };
-    ScopedEnv initFailEnv { "BREVONTKV_SIM_INIT_FAIL" };
-    RelayTestServer server;
+    ScopedEnv endpointEnv_ { "BREVONTKV_SIM_ENDPOINT" };
+    ScopedEnv initFailEnv_ { "BREVONTKV_SIM_INIT_FAIL" };
+    RelayTestServer server_;
 };
-
-} // namespace
 
 TEST(SimEngineLibraries, LoadByBareFileNameLikeTheClient)
 {
@@ -328,36 +348,57 @@ TEST(SimEngineLibraries, LoadByBareFileNameLikeTheClient)
         QLibrary library;
         library.setFileName(QString::fromLatin1(name));
         ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-        EXPECT_NE(library.resolve(name[0] == 'z' ? "video_pb_init" : name[0] == 'q' ? "qos_pb_init" : "bvlib_pb_init"),
-                  nullptr);
+        EXPECT_NE(library.resolve(name[0] == 'z' ? "video_pb_init"
+                          : name[0] == 'q'       ? "qos_pb_init"
+                                                 : "bvlib_pb_init"),
+            nullptr);
     }
 #endif
 }
 
-TEST(SimEngineLibraries, ExportEveryEntryPointAndNothingElse)
+struct LibraryExportCase
 {
-    struct Case {
-        const char* library;
-        std::vector<const char*> entryPoints;
-    };
-    const Case cases[] = {
+    const char* library;
+    std::vector<const char*> entryPoints;
+};
+
+void PrintTo(const LibraryExportCase& c, std::ostream* os)
+{
+    *os << c.library;
+}
+
+class SimEngineLibraryExports : public ::testing::TestWithParam<LibraryExportCase>
+{
+};
+
+std::vector<LibraryExportCase> libraryExportCases()
+{
+    return {
         { "bvlib_protobuf.dll", { "bvlib_pb_init", "bvlib_pb_message", "bvlib_pb_done" } },
         { "zulxmedia_protobuf.dll",
-          { "audio_pb_init", "audio_pb_message", "audio_pb_done", "video_pb_init", "video_pb_message", "video_pb_done" } },
+            { "audio_pb_init", "audio_pb_message", "audio_pb_done", "video_pb_init", "video_pb_message",
+                "video_pb_done" } },
         { "qos_protobuf.dll", { "qos_pb_init", "qos_pb_message", "qos_pb_done", "qos_dump" } },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.library);
-        QLibrary library(QStringLiteral(SIM_ENGINE_DIR "/") + c.library);
-        ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-        EXPECT_EQ(QFileInfo(library.fileName()).fileName(), QString::fromLatin1(c.library));
-        for (const char* name : c.entryPoints)
-            EXPECT_NE(library.resolve(name), nullptr) << name;
-        // Relay internals and the generated message classes stay private to the library.
-        EXPECT_EQ(library.resolve("_ZN3sim17RelayFrameDecoder4feedEPKcm"), nullptr);
-        EXPECT_EQ(library.resolve("_ZN3sim16encodeRelayFrameENS_12RelayChannelERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"), nullptr);
-    }
 }
+
+TEST_P(SimEngineLibraryExports, AreEveryEntryPointAndNothingElse)
+{
+    const LibraryExportCase& c = GetParam();
+    QLibrary library(QStringLiteral(SIM_ENGINE_DIR "/") + c.library);
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    EXPECT_EQ(QFileInfo(library.fileName()).fileName(), QString::fromLatin1(c.library));
+    for (const char* name : c.entryPoints)
+        EXPECT_NE(library.resolve(name), nullptr) << name;
+    // Relay internals and the generated message classes stay private to the library.
+    EXPECT_EQ(library.resolve("_ZN3sim17RelayFrameDecoder4feedEPKcm"), nullptr);
+    EXPECT_EQ(library.resolve("_ZN3sim16encodeRelayFrameENS_12RelayChannelERKNSt7__cxx1112basic_"
+                              "stringIcSt11char_traitsIcESaIcEEE"),
+        nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, SimEngineLibraryExports, ::testing::ValuesIn(libraryExportCases()),
+    testsupport::rowNamedBy(&LibraryExportCase::library));
 
 TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
 {
@@ -369,23 +410,33 @@ TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
     EXPECT_FALSE(engine.init()) << "a second init must be refused";
 
     // Sent before the connection is up: queued, not lost.
-    EXPECT_TRUE(engine.send(std::string("\x08\x01" "first", 7)));
-    EXPECT_TRUE(engine.send(std::string("\x08\x02" "second", 8)));
-    ASSERT_TRUE(server.waitForConnection());
-    auto& conn = server.connection(0);
-    ASSERT_TRUE(server.waitForFrames(conn, 3));
+    EXPECT_TRUE(engine.send(std::string("\x08\x01"
+                                        "first",
+        7)));
+    EXPECT_TRUE(engine.send(std::string("\x08\x02"
+                                        "second",
+        8)));
+    ASSERT_TRUE(server_.waitForConnection());
+    auto& conn = server_.connection(0);
+    ASSERT_TRUE(server_.waitForFrames(conn, 3));
     EXPECT_EQ(conn.frames[0].channel, desc.channel);
     EXPECT_TRUE(conn.frames[0].payload.empty()) << "the hello comes first";
     EXPECT_EQ(conn.frames[1].channel, desc.channel);
-    EXPECT_EQ(conn.frames[1].payload, std::string("\x08\x01" "first", 7));
-    EXPECT_EQ(conn.frames[2].payload, std::string("\x08\x02" "second", 8));
+    EXPECT_EQ(conn.frames[1].payload,
+        std::string("\x08\x01"
+                    "first",
+            7));
+    EXPECT_EQ(conn.frames[2].payload,
+        std::string("\x08\x02"
+                    "second",
+            8));
 
     // From the service: strays of other channels and empty frames are not messages.
     const RelayChannel other = desc.channel == RelayChannel::Chat ? RelayChannel::Video : RelayChannel::Chat;
     std::string burst = sim::encodeRelayFrame(other, "not for you") + sim::encodeRelayFrame(desc.channel, "");
     for (int i = 0; i < 200; ++i)
         burst += sim::encodeRelayFrame(desc.channel, "event " + std::to_string(i));
-    server.sendRaw(conn, burst);
+    server_.sendRaw(conn, burst);
     ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 200; }, kWaitMs));
     const auto messages = r.snapshot();
     ASSERT_EQ(messages.size(), 200u);
@@ -399,11 +450,11 @@ TEST_P(EngineRelay, RelaysBothWaysInOrderOnOneEngineThread)
     engine.stop(1234);
     // done returned: the service saw the done note and the close.
     EXPECT_FALSE(engine.send(std::string("\x08\x03", 2)));
-    ASSERT_TRUE(server.waitForClose(conn));
+    ASSERT_TRUE(server_.waitForClose(conn));
     ASSERT_GE(conn.frames.size(), 4u);
     EXPECT_EQ(conn.frames.back().channel, RelayChannel::Control);
     EXPECT_EQ(conn.frames.back().payload,
-              desc.channel == RelayChannel::Qos ? std::string("done qos 1234") : std::string("done ") + desc.name);
+        desc.channel == RelayChannel::Qos ? std::string("done qos 1234") : std::string("done ") + desc.name);
     EXPECT_EQ(r.afterDone, 0);
 }
 
@@ -414,36 +465,38 @@ TEST_P(EngineRelay, NoCallbackAfterDoneWhileTheServiceKeepsSending)
     Engine engine(desc);
     ASSERT_TRUE(engine.resolved());
     ASSERT_TRUE(engine.init());
-    ASSERT_TRUE(server.waitForConnection());
-    auto& conn = server.connection(0);
+    ASSERT_TRUE(server_.waitForConnection());
+    auto& conn = server_.connection(0);
     std::string flood;
     for (int i = 0; i < 20000; ++i)
         flood += sim::encodeRelayFrame(desc.channel, "frame " + std::to_string(i));
-    server.sendRaw(conn, flood);
+    server_.sendRaw(conn, flood);
     ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 1; }, kWaitMs));
     engine.stop();
     const std::size_t atDone = r.count();
     QTest::qWait(50); // anything still in flight would show up now
     EXPECT_EQ(r.count(), atDone);
     EXPECT_EQ(r.afterDone, 0);
-    EXPECT_TRUE(server.waitForClose(conn));
+    EXPECT_TRUE(server_.waitForClose(conn));
 }
 
 TEST_P(EngineRelay, MalformedFrameFromTheServiceDropsTheConnection)
 {
     const EngineDesc desc = GetParam();
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::string bytes;
     };
     const Case cases[] = {
-        { "oversized", header(0x7fffffffu, static_cast<std::uint8_t>(desc.channel)) + "abc" },
-        { "unknown channel", header(3, 0x42) + "abc" },
+        { "oversized",
+            relaytest::relayFrameHeader(0x7fffffffu, static_cast<std::uint8_t>(desc.channel)) + "abc" },
+        { "unknown channel", relaytest::relayFrameHeader(3, 0x42) + "abc" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RelayTestServer local;
-        endpointEnv.set(local.endpoint());
+        endpointEnv_.set(local.endpoint());
         Received& r = receivedFor(desc);
         Engine engine(desc);
         ASSERT_TRUE(engine.init());
@@ -464,120 +517,169 @@ TEST_P(EngineRelay, MalformedFrameFromTheServiceDropsTheConnection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, EngineRelay, ::testing::ValuesIn(kEngines),
-                         [](const ::testing::TestParamInfo<EngineDesc>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EngineDesc>& info) { return std::string(info.param.name); });
 
-TEST(ChatEngineWithoutService, AnswersStartupWithBootstrapFailureAndSessionsWithFailed)
+struct OfflineEndpointCase
 {
-    ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
-    ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
-    initFailEnv.unset();
-    struct Case {
-        const char* name;
-        QByteArray endpoint; // empty: variable unset
-    };
-    const Case cases[] = {
+    const char* name;
+    QByteArray endpoint; // empty: variable unset
+};
+
+void PrintTo(const OfflineEndpointCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OfflineChatEngine : public ::testing::TestWithParam<OfflineEndpointCase>
+{
+};
+
+std::vector<OfflineEndpointCase> offlineEndpointCases()
+{
+    return {
         { "no variable", QByteArray() },
-        { "connection refused", "127.0.0.1:" + QByteArray::number(closedPort()) },
+        { "connection refused", "127.0.0.1:<closed port>" },
         { "not loopback", "192.0.2.1:18481" },
         { "garbage", "nowhere" },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.endpoint.isEmpty())
-            endpointEnv.unset();
-        else
-            endpointEnv.set(c.endpoint);
-        Engine engine(kEngines[0]);
-        ASSERT_TRUE(engine.init()) << "the client's offline path needs a running engine";
-        EXPECT_TRUE(engine.send(startupRequest()));
-        EXPECT_TRUE(engine.send(headerOnly(Cli_GroupMessage))); // nobody answers this one
-        EXPECT_TRUE(engine.send(initSessionRequest()));
-        expectOfflineAnswers(received[0]);
-        engine.stop();
-    }
 }
 
-TEST(ChatEngineWithoutService, ServiceLostMidSessionSignsTheSessionOut)
+TEST_P(OfflineChatEngine, AnswersStartupWithBootstrapFailureAndSessionsWithFailed)
 {
+    const OfflineEndpointCase& c = GetParam();
     ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
     ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
     initFailEnv.unset();
-    struct Case {
-        const char* name;
-        std::vector<ConnectionStatus> before; // statuses the service reported before going away
-        bool expectDisconnected;
-    };
-    const Case cases[] = {
+    if (c.endpoint.isEmpty())
+        endpointEnv.unset();
+    else
+        endpointEnv.set(QByteArray(c.endpoint).replace("<closed port>", QByteArray::number(closedPort())));
+    Engine engine(kEngines[0]);
+    ASSERT_TRUE(engine.init()) << "the client's offline path needs a running engine";
+    EXPECT_TRUE(engine.send(startupRequest()));
+    EXPECT_TRUE(engine.send(headerOnly(Cli_GroupMessage))); // nobody answers this one
+    EXPECT_TRUE(engine.send(initSessionRequest()));
+    expectOfflineAnswers(received[0]);
+    engine.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endpoints, OfflineChatEngine, ::testing::ValuesIn(offlineEndpointCases()),
+    testsupport::rowNamedBy(&OfflineEndpointCase::name));
+
+struct ServiceLostCase
+{
+    const char* name;
+    std::vector<ConnectionStatus> before; // statuses the service reported before going away
+    bool expectDisconnected;
+};
+
+void PrintTo(const ServiceLostCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ChatServiceLost : public ::testing::TestWithParam<ServiceLostCase>
+{
+};
+
+std::vector<ServiceLostCase> serviceLostCases()
+{
+    return {
         { "signed in", { ConnectionStatus_Started, ConnectionStatus_Succeeded }, true },
         { "never signed in", { ConnectionStatus_Started }, false },
         { "sign-in failed", { ConnectionStatus_Succeeded, ConnectionStatus_Disconnected }, false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RelayTestServer server;
-        endpointEnv.set(server.endpoint());
-        Received& r = received[0];
-        Engine engine(kEngines[0]);
-        ASSERT_TRUE(engine.init());
-        ASSERT_TRUE(server.waitForConnection());
-        auto& conn = server.connection(0);
-        std::string events;
-        for (auto status : c.before) {
-            HLConnectionStatus event;
-            event.set_type(Svr_HLConnectionStatus);
-            event.set_status(status);
-            events += sim::encodeRelayFrame(RelayChannel::Chat, event.SerializeAsString());
-        }
-        server.sendRaw(conn, events);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return r.count() >= c.before.size(); }, kWaitMs));
-        conn.socket->abort();
-        // The next request is answered offline; a signed-in session first learns it was dropped.
-        EXPECT_TRUE(engine.send(startupRequest()));
-        const std::size_t expected = c.before.size() + (c.expectDisconnected ? 2 : 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return r.count() >= expected; }, kWaitMs));
-        const auto messages = r.snapshot();
-        ASSERT_EQ(messages.size(), expected);
-        if (c.expectDisconnected) {
-            HLConnectionStatus dropped;
-            ASSERT_TRUE(dropped.ParseFromString(messages[c.before.size()]));
-            EXPECT_EQ(dropped.status(), ConnectionStatus_Disconnected);
-            EXPECT_EQ(dropped.reason(), Reason_Unhandled);
-            EXPECT_FALSE(dropped.message().empty());
-        }
-        SvrBootstrapDataFailure failure;
-        EXPECT_TRUE(failure.ParseFromString(messages.back()));
-        engine.stop();
-    }
 }
 
-TEST(SimEngineInit, InitFailVariableRefusesTheNamedChannels)
+TEST_P(ChatServiceLost, MidSessionSignsTheSessionOut)
 {
+    const ServiceLostCase& c = GetParam();
     ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
     ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
-    endpointEnv.unset();
-    struct Case {
-        const char* value;
-        bool expected[4]; // chat, audio, video, qos
-    };
-    const Case cases[] = {
+    initFailEnv.unset();
+    RelayTestServer server;
+    endpointEnv.set(server.endpoint());
+    Received& r = received[0];
+    Engine engine(kEngines[0]);
+    ASSERT_TRUE(engine.init());
+    ASSERT_TRUE(server.waitForConnection());
+    auto& conn = server.connection(0);
+    std::string events;
+    for (auto status : c.before) {
+        HLConnectionStatus event;
+        event.set_type(Svr_HLConnectionStatus);
+        event.set_status(status);
+        events += sim::encodeRelayFrame(RelayChannel::Chat, event.SerializeAsString());
+    }
+    server.sendRaw(conn, events);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.count() >= c.before.size(); }, kWaitMs));
+    conn.socket->abort();
+    // The next request is answered offline; a signed-in session first learns it was dropped.
+    EXPECT_TRUE(engine.send(startupRequest()));
+    const std::size_t expected = c.before.size() + (c.expectDisconnected ? 2 : 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.count() >= expected; }, kWaitMs));
+    const auto messages = r.snapshot();
+    ASSERT_EQ(messages.size(), expected);
+    if (c.expectDisconnected) {
+        HLConnectionStatus dropped;
+        ASSERT_TRUE(dropped.ParseFromString(messages[c.before.size()]));
+        EXPECT_EQ(dropped.status(), ConnectionStatus_Disconnected);
+        EXPECT_EQ(dropped.reason(), Reason_Unhandled);
+        EXPECT_FALSE(dropped.message().empty());
+    }
+    SvrBootstrapDataFailure failure;
+    EXPECT_TRUE(failure.ParseFromString(messages.back()));
+    engine.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ChatServiceLost, ::testing::ValuesIn(serviceLostCases()),
+    testsupport::rowNamedBy(&ServiceLostCase::name));
+
+struct InitFailCase
+{
+    const char* value;
+    bool expected[4]; // chat, audio, video, qos
+};
+
+void PrintTo(const InitFailCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
+
+class SimEngineInitFail : public ::testing::TestWithParam<InitFailCase>
+{
+};
+
+std::vector<InitFailCase> initFailCases()
+{
+    return {
         { "chat,video", { false, true, false, true } },
         { "AUDIO, qos", { true, false, true, false } },
         { "chat,audio,video,qos", { false, false, false, false } },
         { "", { true, true, true, true } },
         { "nothing", { true, true, true, true } },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        initFailEnv.set(c.value);
-        for (std::size_t i = 0; i < 4; ++i) {
-            SCOPED_TRACE(kEngines[i].name);
-            Engine engine(kEngines[i]);
-            EXPECT_EQ(engine.init(), c.expected[i]);
-            // A refused engine accepts nothing.
-            EXPECT_EQ(engine.send(headerOnly(1)), c.expected[i]);
-        }
+}
+
+TEST_P(SimEngineInitFail, RefusesTheNamedChannels)
+{
+    const InitFailCase& c = GetParam();
+    ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
+    ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
+    endpointEnv.unset();
+    initFailEnv.set(c.value);
+    for (std::size_t i = 0; i < 4; ++i) {
+        Engine engine(kEngines[i]);
+        EXPECT_EQ(engine.init(), c.expected[i]);
+        // A refused engine accepts nothing.
+        EXPECT_EQ(engine.send(headerOnly(1)), c.expected[i]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, SimEngineInitFail, ::testing::ValuesIn(initFailCases()),
+    [](const ::testing::TestParamInfo<InitFailCase>& info) {
+        return testsupport::verbatimName(info.param.value);
+    });
 
 TEST(SimEngineInit, RefusesNullCallbackAndRestartsAfterDone)
 {
@@ -638,3 +740,5 @@ TEST(QosEngine, DumpWritesTheCrashNoteIntoTheDirectoryItWasGiven)
     ASSERT_TRUE(server.waitForClose(conn));
     EXPECT_EQ(conn.frames.back().payload, "done qos 250");
 }
+
+} // namespace

@@ -1,4 +1,6 @@
 #include "sim/common/RelayFrame.h"
+#include "tests/sim/engines/RelayFrameBytes.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +13,6 @@ using sim::RelayFrameDecoder;
 
 namespace {
 
-std::string header(std::uint32_t length, std::uint8_t channel)
-{
-    return { char(length >> 24), char(length >> 16), char(length >> 8), char(length), char(channel) };
-}
-
 std::vector<RelayFrame> drain(RelayFrameDecoder& decoder)
 {
     std::vector<RelayFrame> frames;
@@ -25,14 +22,14 @@ std::vector<RelayFrame> drain(RelayFrameDecoder& decoder)
     return frames;
 }
 
-} // namespace
-
 TEST(RelayFrame, EncodesBigEndianLengthThenChannelThenPayload)
 {
     const std::string payload("\x08\x68\x00\x01", 4);
-    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Video, payload), header(4, 2) + payload);
-    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Qos, std::string(300, 'x')).substr(0, 5), header(300, 3));
-    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Chat, {}), header(0, 0));
+    EXPECT_EQ(
+        sim::encodeRelayFrame(RelayChannel::Video, payload), relaytest::relayFrameHeader(4, 2) + payload);
+    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Qos, std::string(300, 'x')).substr(0, 5),
+        relaytest::relayFrameHeader(300, 3));
+    EXPECT_EQ(sim::encodeRelayFrame(RelayChannel::Chat, {}), relaytest::relayFrameHeader(0, 0));
 }
 
 TEST(RelayFrame, RefusesToEncodeAbovePayloadLimit)
@@ -65,35 +62,51 @@ TEST(RelayFrame, DecodesFramesSplitAtEveryByte)
     EXPECT_EQ(decoder.pendingBytes(), 0u);
 }
 
-TEST(RelayFrame, MalformedHeadersFailWithoutAllocatingTheAnnouncedSize)
+struct MalformedHeaderCase
 {
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        { "length above the limit", header(sim::kRelayMaxPayload + 1, 0) },
-        { "length 0xffffffff", header(0xffffffffu, 1) },
-        { "unknown channel", header(1, 9) + "x" },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RelayFrameDecoder decoder;
-        // A good frame before the bad header is still delivered.
-        const std::string stream = sim::encodeRelayFrame(RelayChannel::Chat, "ok") + c.bytes;
-        EXPECT_FALSE(decoder.feed(stream.data(), stream.size()));
-        EXPECT_TRUE(decoder.failed());
-        EXPECT_FALSE(decoder.errorString().empty());
-        EXPECT_EQ(decoder.pendingBytes(), 0u);
-        auto frames = drain(decoder);
-        ASSERT_EQ(frames.size(), 1u);
-        EXPECT_EQ(frames[0].payload, "ok");
-        // Once failed, nothing more is accepted.
-        const std::string good = sim::encodeRelayFrame(RelayChannel::Chat, "later");
-        EXPECT_FALSE(decoder.feed(good.data(), good.size()));
-        EXPECT_TRUE(drain(decoder).empty());
-    }
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const MalformedHeaderCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+class MalformedRelayHeader : public ::testing::TestWithParam<MalformedHeaderCase>
+{
+};
+
+std::vector<MalformedHeaderCase> malformedHeaderCases()
+{
+    return {
+        { "length above the limit", relaytest::relayFrameHeader(sim::kRelayMaxPayload + 1, 0) },
+        { "length 0xffffffff", relaytest::relayFrameHeader(0xffffffffu, 1) },
+        { "unknown channel", relaytest::relayFrameHeader(1, 9) + "x" },
+    };
+}
+
+TEST_P(MalformedRelayHeader, FailsWithoutAllocatingTheAnnouncedSize)
+{
+    const MalformedHeaderCase& c = GetParam();
+    RelayFrameDecoder decoder;
+    // A good frame before the bad header is still delivered.
+    const std::string stream = sim::encodeRelayFrame(RelayChannel::Chat, "ok") + c.bytes;
+    EXPECT_FALSE(decoder.feed(stream.data(), stream.size()));
+    EXPECT_TRUE(decoder.failed());
+    EXPECT_FALSE(decoder.errorString().empty());
+    EXPECT_EQ(decoder.pendingBytes(), 0u);
+    auto frames = drain(decoder);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].payload, "ok");
+    // Once failed, nothing more is accepted.
+    const std::string good = sim::encodeRelayFrame(RelayChannel::Chat, "later");
+    EXPECT_FALSE(decoder.feed(good.data(), good.size()));
+    EXPECT_TRUE(drain(decoder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, MalformedRelayHeader, ::testing::ValuesIn(malformedHeaderCases()),
+    testsupport::rowNamedBy(&MalformedHeaderCase::name));
 
 TEST(RelayFrame, FrameAtTheLimitIsAccepted)
 {
@@ -108,3 +121,5 @@ TEST(RelayFrame, FrameAtTheLimitIsAccepted)
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].payload.size(), payload.size());
 }
+
+} // namespace

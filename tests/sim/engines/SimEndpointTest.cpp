@@ -1,4 +1,5 @@
 #include "sim/engines/relay/SimEndpoint.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +7,28 @@
 
 using sim::engines::parseSimEndpoint;
 
-TEST(SimEndpoint, AcceptsOnlyLoopbackHostsWithAValidPort)
+namespace {
+
+struct EndpointCase
 {
-    struct Case {
-        const char* text;
-        bool valid;
-        const char* address;
-        int port;
-    };
-    const Case cases[] = {
+    const char* text;
+    bool valid;
+    const char* address;
+    int port;
+};
+
+void PrintTo(const EndpointCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+class SimEndpointTexts : public ::testing::TestWithParam<EndpointCase>
+{
+};
+
+std::vector<EndpointCase> endpointCases()
+{
+    return {
         { "127.0.0.1:18481", true, "127.0.0.1", 18481 },
         { "127.5.6.7:1", true, "127.5.6.7", 1 },
         { "localhost:65535", true, "127.0.0.1", 65535 },
@@ -35,18 +49,25 @@ TEST(SimEndpoint, AcceptsOnlyLoopbackHostsWithAValidPort)
         { "::1:80", false, "", 0 },
         { "[::1]80", false, "", 0 },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const auto ep = parseSimEndpoint(c.text);
-        EXPECT_EQ(ep.valid, c.valid);
-        if (c.valid) {
-            EXPECT_EQ(ep.address, c.address);
-            EXPECT_EQ(ep.port, c.port);
-        } else {
-            EXPECT_FALSE(ep.error.empty());
-        }
+}
+
+TEST_P(SimEndpointTexts, AcceptOnlyLoopbackHostsWithAValidPort)
+{
+    const EndpointCase& c = GetParam();
+    const auto ep = parseSimEndpoint(c.text);
+    EXPECT_EQ(ep.valid, c.valid);
+    if (c.valid) {
+        EXPECT_EQ(ep.address, c.address);
+        EXPECT_EQ(ep.port, c.port);
+    } else {
+        EXPECT_FALSE(ep.error.empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, SimEndpointTexts, ::testing::ValuesIn(endpointCases()),
+    [](const ::testing::TestParamInfo<EndpointCase>& info) {
+        return testsupport::verbatimName(info.param.text);
+    });
 
 TEST(SimEndpoint, UnsetVariableIsSilentlyOffline)
 {
@@ -70,3 +91,5 @@ TEST(SimEndpoint, InitFailListNamesChannels)
     if (!saved.isNull())
         qputenv("BREVONTKV_SIM_INIT_FAIL", saved);
 }
+
+} // namespace

@@ -13,7 +13,10 @@ const char* const kConfigVar = "BREVONTKV_CONFIG_FILE_PATH";
 const char* const kEndpointVar = "BREVONTKV_SIM_ENDPOINT";
 } // namespace
 
-SimFixture::SimFixture() : service_(std::make_unique<SimService>()) {}
+SimFixture::SimFixture()
+    : service_(std::make_unique<SimService>())
+{
+}
 
 SimFixture::~SimFixture() = default;
 
@@ -57,7 +60,8 @@ void SimFixture::TearDown()
 {
     service_->stop();
     const QString violations = service_->recorder().violationsText();
-    EXPECT_TRUE(violations.isEmpty()) << "the simulated service recorded violations:\n" << violations.toStdString();
+    EXPECT_TRUE(violations.isEmpty()) << "the simulated service recorded violations:\n"
+                                      << violations.toStdString();
     if (hadConfigPath_)
         qputenv(kConfigVar, savedConfigPath_);
     else

@@ -1,4 +1,4 @@
-#include "data/pictureinfo/RoomProfilePictureInfoProviderImplPrivate.h"
+#include "data/pictureinfo/RoomProfilePictureInfoProviderImpl_p.h"
 
 #include "data/pictureinfo/RoomProfilePictureInfoProviderImpl.h"
 #include "domain/pictureinfo/RoomInfoSource.h"
@@ -10,18 +10,23 @@
 
 #include <random>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 const QStringList roomDefaultImagePalette = {
-    QStringLiteral("#B8D075"), QStringLiteral("#E2D573"), QStringLiteral("#D1A876"), QStringLiteral("#B26C49"),
-    QStringLiteral("#CF9AC6"), QStringLiteral("#9E70B0"), QStringLiteral("#7696CD"), QStringLiteral("#456BA5"),
-    QStringLiteral("#ACDBCF"), QStringLiteral("#6DBCAD"), QStringLiteral("#9ACEA3"), QStringLiteral("#64B770"),
+    QStringLiteral("#B8D075"),
+    QStringLiteral("#E2D573"),
+    QStringLiteral("#D1A876"),
+    QStringLiteral("#B26C49"),
+    QStringLiteral("#CF9AC6"),
+    QStringLiteral("#9E70B0"),
+    QStringLiteral("#7696CD"),
+    QStringLiteral("#456BA5"),
+    QStringLiteral("#ACDBCF"),
+    QStringLiteral("#6DBCAD"),
+    QStringLiteral("#9ACEA3"),
+    QStringLiteral("#64B770"),
     QStringLiteral("#F28888"),
 };
 
@@ -52,12 +57,13 @@ RoomProfilePictureInfoProviderImplPrivate::RoomProfilePictureInfoProviderImplPri
     // Listeners on other threads receive the room id through queued connections.
     qRegisterMetaType<brevont::domain::RoomId>();
     connect(roomBrowser, &brevont::domain::RoomInfoSource::roomProfilePictureNameChanged, this,
-            &RoomProfilePictureInfoProviderImplPrivate::onRoomProfilePictureNameChanged);
+        &RoomProfilePictureInfoProviderImplPrivate::onRoomProfilePictureNameChanged);
     connect(this->sessionState.get(), &brevont::domain::SessionStateSource::loggedOut, this,
-            &RoomProfilePictureInfoProviderImplPrivate::onLoggedOut);
+        &RoomProfilePictureInfoProviderImplPrivate::onLoggedOut);
 }
 
-std::optional<QString> RoomProfilePictureInfoProviderImplPrivate::roomKey(const brevont::domain::RoomId& roomId)
+std::optional<QString> RoomProfilePictureInfoProviderImplPrivate::roomKey(
+    const brevont::domain::RoomId& roomId)
 {
     if (roomId.hasPrivateId())
         return QLatin1Char('p') + QString::number(roomId.privateId());
@@ -74,9 +80,8 @@ void RoomProfilePictureInfoProviderImplPrivate::requestImageName(const brevont::
     if (!key || pending.contains(*key))
         return;
     pending.insert(*key);
-    duzi::base::BaseReply* reply = roomBrowser->roomInfos({roomId});
-    if (!reply)
-    {
+    duzi::base::BaseReply* reply = roomBrowser->roomInfos({ roomId });
+    if (!reply) {
         pending.remove(*key);
         return;
     }
@@ -91,27 +96,23 @@ QColor RoomProfilePictureInfoProviderImplPrivate::defaultImageColor(const brevon
 {
     const QString key = roomKey(roomId).value_or(transientColourKey);
     auto it = colours.find(key);
-    if (it == colours.end())
-    {
+    if (it == colours.end()) {
         const int index = randomInt(0, roomDefaultImagePalette.size() - 1);
         it = colours.insert(key, QColor(roomDefaultImagePalette.at(index)));
     }
     return *it;
 }
 
-void RoomProfilePictureInfoProviderImplPrivate::onRoomProfilePictureNameChanged(brevont::domain::RoomId roomId,
-                                                                                const QString& profilePictureName)
+void RoomProfilePictureInfoProviderImplPrivate::onRoomProfilePictureNameChanged(
+    brevont::domain::RoomId roomId, const QString& profilePictureName)
 {
     const auto key = roomKey(roomId);
     if (!key)
         return;
     const auto it = names.find(*key);
-    if (it == names.end())
-    {
+    if (it == names.end()) {
         names.insert(*key, profilePictureName);
-    }
-    else
-    {
+    } else {
         if (*it == profilePictureName)
             return;
         *it = profilePictureName;
@@ -127,5 +128,4 @@ void RoomProfilePictureInfoProviderImplPrivate::onLoggedOut()
     ++session;
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

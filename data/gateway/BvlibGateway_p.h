@@ -4,12 +4,13 @@
 
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
-#include "data/gateway/ServerDataCache.h"
 #include "data/gateway/ColorLegend.h"
 #include "data/gateway/RequestSerializer.h"
+#include "data/gateway/ServerDataCache.h"
 #include "data/gateway/converters/ProtocolCodes.h"
+#include "data/gateway/converters/WireText.h"
 
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -27,10 +28,7 @@ class CliAuthParams;
 
 Q_DECLARE_LOGGING_CATEGORY(lcGateway)
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 class BvlibGateway::Impl : public vesk::bvlib::IMessageListener, public QObject
 {
@@ -48,8 +46,7 @@ public:
     QDateTime lastArrivalOf(int type) const;
 
     // Serializes and sends one request; an incomplete request is logged by type and dropped.
-    template <typename M>
-    void send(const M& request)
+    template <typename M> void send(const M& request)
     {
         std::string bytes;
         if (!serializeRequest(request, int(request.type()), bytes))
@@ -59,8 +56,7 @@ public:
     void sendBytes(const std::string& bytes);
 
     // The whole-message parse: false on malformed bytes or a missing required field.
-    template <typename M>
-    static bool parse(M& message, const Payload& payload)
+    template <typename M> static bool parse(M& message, const Payload& payload)
     {
         return message.ParseFromArray(payload.data(), static_cast<int>(payload.size()));
     }
@@ -234,16 +230,4 @@ public:
     QHash<int, EventHandler> handlers;
 };
 
-// Text helpers for the protobuf strings (UTF-8 on the wire).
-inline std::string utf8(const QString& s)
-{
-    return s.toStdString();
-}
-
-inline QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

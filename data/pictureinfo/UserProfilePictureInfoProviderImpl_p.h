@@ -13,19 +13,15 @@
 #include <memory>
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class ContactSource;
 class JoinedRoomSource;
 class OwnUserInfoSource;
 class SessionStateSource;
 class UserInfoSource;
-} // namespace domain
+} // namespace brevont::domain
 
-namespace data
-{
+namespace brevont::data {
 
 class UserProfilePictureInfoProviderImpl;
 
@@ -41,18 +37,17 @@ public:
     };
 
     UserProfilePictureInfoProviderImplPrivate(UserProfilePictureInfoProviderImpl* q,
-                                              std::shared_ptr<brevont::domain::OwnUserInfoSource> myUserInfo,
-                                              brevont::domain::ContactSource* contactManager,
-                                              brevont::domain::JoinedRoomSource* roomManager,
-                                              std::shared_ptr<brevont::domain::UserInfoSource> userInfoQuery,
-                                              std::shared_ptr<brevont::domain::SessionStateSource> sessionState);
+        std::shared_ptr<brevont::domain::OwnUserInfoSource> myUserInfo,
+        brevont::domain::ContactSource* contactManager, brevont::domain::JoinedRoomSource* roomManager,
+        std::shared_ptr<brevont::domain::UserInfoSource> userInfoQuery,
+        std::shared_ptr<brevont::domain::SessionStateSource> sessionState);
 
     static bool isLookedUp(brevont::domain::UserId userId);
 
     void requestImageName(brevont::domain::UserId userId);
     void storeOwnEntry();
-    void updateUserPictureInfo(brevont::domain::UserId userId, const std::optional<QString>& imageName,
-                               const QColor& color);
+    void updateUserPictureInfo(
+        brevont::domain::UserId userId, const std::optional<QString>& imageName, const QColor& color);
     // Stores a new entry and announces both values.
     void insertAndAnnounce(brevont::domain::UserId userId, const QString& imageName, const QColor& color);
 
@@ -75,5 +70,4 @@ public:
     quint64 session = 0;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

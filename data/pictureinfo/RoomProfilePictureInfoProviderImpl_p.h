@@ -11,16 +11,12 @@
 #include <memory>
 #include <optional>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class RoomInfoSource;
 class SessionStateSource;
-} // namespace domain
+} // namespace brevont::domain
 
-namespace data
-{
+namespace brevont::data {
 
 class RoomProfilePictureInfoProviderImpl;
 
@@ -30,8 +26,8 @@ class RoomProfilePictureInfoProviderImplPrivate : public QObject
 
 public:
     RoomProfilePictureInfoProviderImplPrivate(RoomProfilePictureInfoProviderImpl* q,
-                                              brevont::domain::RoomInfoSource* roomBrowser,
-                                              std::shared_ptr<brevont::domain::SessionStateSource> sessionState);
+        brevont::domain::RoomInfoSource* roomBrowser,
+        std::shared_ptr<brevont::domain::SessionStateSource> sessionState);
 
     // Public and private rooms are numbered independently, so each has its own key space. A transient private
     // room without a private id has no identity of its own and gets no key.
@@ -53,5 +49,4 @@ public:
     quint64 session = 0;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

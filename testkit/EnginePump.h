@@ -1,7 +1,8 @@
 #pragma once
 
-// Wires the engine wrapper's events to the GUI thread the way the application does: one
-// sequential queue on a worker thread, each released event posted back to the wrapper.
+// Wires the chat engine wrapper's events to the GUI thread the way the application does: one
+// sequential queue on a worker thread, each released event posted back to the wrapper. Shared by
+// the gateway and end-to-end tests and the inbound-road benchmark.
 
 #include "core/events/SequentialEventQueue.h"
 #include "vesk/SequentialEvent.h"
@@ -14,7 +15,7 @@
 #include <memory>
 #include <string>
 
-namespace gatewaytest {
+namespace testkit {
 
 class EnginePump
 {
@@ -28,13 +29,14 @@ public:
         auto* queue = new core::events::SequentialEventQueue;
         queue_ = queue;
         QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue,
-                         &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
+            &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
         // The wrapper as context: a release still queued when it goes is dropped with it.
-        QObject::connect(queue, &core::events::SequentialEventQueue::nextEvent, wrapper,
-                         [wrapper](brevont::vesk::SequentialEvent* e) {
-                             QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
-                         },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            queue, &core::events::SequentialEventQueue::nextEvent, wrapper,
+            [wrapper](brevont::vesk::SequentialEvent* e) {
+                QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
+            },
+            Qt::QueuedConnection);
         queue->moveToThread(&thread_);
         thread_.start();
     }
@@ -50,8 +52,8 @@ public:
     // What the engine library would hand over for one server event.
     static void engineDelivers(const std::string& bytes)
     {
-        brevont::vesk::bvlib::onBvlibEngineMessage(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                   static_cast<int>(bytes.size()));
+        brevont::vesk::bvlib::onBvlibEngineMessage(
+            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     }
 
 private:
@@ -59,4 +61,4 @@ private:
     QObject* queue_ = nullptr;
 };
 
-} // namespace gatewaytest
+} // namespace testkit

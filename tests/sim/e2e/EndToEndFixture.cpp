@@ -1,0 +1,87 @@
+#include "EndToEndFixture.h"
+
+#include "core/session/FederatedSession.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionQos.h"
+#include "core/session/SessionState.h"
+#include "data/gateway/BvlibGateway.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "testkit/EnginePump.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QSignalSpy>
+
+namespace e2etest {
+
+namespace {
+
+class QosOfNobody : public core::SessionQos
+{
+public:
+    void setUserId(int) override { }
+    void setNickname(const QString&) override { }
+};
+
+class NicknameSignInOnly : public core::FederatedSession
+{
+public:
+    brevont::domain::LoginType loginType() const override
+    {
+        return brevont::domain::LoginType::NicknamePassword;
+    }
+    QString token() const override { return QString(); }
+};
+
+} // namespace
+
+EndToEndClient::EndToEndClient() = default;
+
+EndToEndClient::~EndToEndClient() = default;
+
+void EndToEndClient::SetUp()
+{
+    SimFixture::SetUp();
+    if (HasFatalFailure())
+        return;
+    pump_ = std::make_unique<testkit::EnginePump>();
+    gateway_ = std::make_shared<brevont::data::BvlibGateway>();
+    // By full path: the test program need not find the library next to itself by rpath.
+    const QString engine = QDir(QCoreApplication::applicationDirPath()).filePath("bvlib_protobuf.dll");
+    ASSERT_TRUE(brevont::vesk::bvlib::BvlibWrapper::instance()->loadEngine(engine)) << engine.toStdString();
+
+    settings_ = std::make_shared<sessiontest::FakeSessionSettings>();
+    qos_ = std::make_unique<QosOfNobody>();
+    controller_ = std::make_unique<core::SessionController>(
+        settings_.get(), qos_.get(), gateway_, std::make_shared<NicknameSignInOnly>());
+    state_ = std::make_unique<core::SessionState>(controller_.get());
+
+    QSignalSpy bootstrap(gateway_.get(), &brevont::domain::ServerGateway::bootstrapReceived);
+    brevont::domain::StartupDataRequest request;
+    request.appVersion = QStringLiteral("1.0.0");
+    request.buildNumber = QStringLiteral("1");
+    request.installId = QStringLiteral("e2e-install");
+    request.bootstrapEndpoints = QStringList { QStringLiteral("https://bootstrap.invalid/") };
+    request.buildTime = QDateTime::currentDateTime();
+    gateway_->startupData(request);
+    ASSERT_TRUE(bootstrap.wait(kWaitMs));
+}
+
+void EndToEndClient::TearDown()
+{
+    state_.reset();
+    controller_.reset();
+    gateway_.reset();
+    pump_.reset();
+    SimFixture::TearDown();
+}
+
+void EndToEndClient::signInAsAlice()
+{
+    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    controller_->login(QStringLiteral("alice"), QStringLiteral("secret"), false);
+    ASSERT_TRUE(loggedIn.wait(kWaitMs));
+}
+
+} // namespace e2etest

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tests/support/sim/SimFixture.h"
+
+#include <memory>
+
+namespace brevont::data {
+class BvlibGateway;
+} // namespace brevont::data
+
+namespace core {
+class SessionController;
+class SessionQos;
+class SessionState;
+} // namespace core
+
+namespace testkit {
+class EnginePump;
+} // namespace testkit
+
+namespace sessiontest {
+class FakeSessionSettings;
+} // namespace sessiontest
+
+namespace e2etest {
+
+// The simulated service in-process, the real chat engine behind the engine wrapper, and the
+// gateway and session objects wired as the application wires them. After SetUp the service has
+// answered the start-up request (it accepts sign-ins only after it).
+class EndToEndClient : public sim::testing::SimFixture
+{
+protected:
+    static constexpr int kWaitMs = 15000;
+
+    EndToEndClient();
+    ~EndToEndClient() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Signs in as alice of the fixture world and waits until the session says so.
+    void signInAsAlice();
+
+    std::unique_ptr<testkit::EnginePump> pump_;
+    std::shared_ptr<brevont::data::BvlibGateway> gateway_;
+    std::shared_ptr<sessiontest::FakeSessionSettings> settings_;
+    std::unique_ptr<core::SessionQos> qos_;
+    std::unique_ptr<core::SessionController> controller_;
+    std::unique_ptr<core::SessionState> state_;
+};
+
+} // namespace e2etest
