@@ -62,14 +62,14 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-struct FactoryCase
+struct AccessibleFactoryCase
 {
     const char* name;
     std::function<QWidget*()> make;
     QAccessible::Role role;
 };
 
-class AccessibleFactoryClasses : public ::testing::TestWithParam<FactoryCase>
+class AccessibleFactoryClasses : public ::testing::TestWithParam<AccessibleFactoryCase>
 {
 };
 
@@ -83,23 +83,26 @@ TEST_P(AccessibleFactoryClasses, AnswerWithTheLibrarysInterface)
 
 INSTANTIATE_TEST_SUITE_P(Table, AccessibleFactoryClasses,
     ::testing::Values(
-        FactoryCase { "BaseButton", [] { return new diduda::BaseButton(); }, QAccessible::Button },
-        FactoryCase { "FlatButton", [] { return new diduda::FlatButton(QStringLiteral("Join")); },
+        AccessibleFactoryCase { "BaseButton", [] { return new diduda::BaseButton(); }, QAccessible::Button },
+        AccessibleFactoryCase { "FlatButton", [] { return new diduda::FlatButton(QStringLiteral("Join")); },
             QAccessible::Button },
-        FactoryCase { "IconedButtonEndsAtBaseButton",
+        AccessibleFactoryCase { "IconedButtonEndsAtBaseButton",
             [] { return new diduda::IconedButton(QStringLiteral(":/assets/win/close_button")); },
             QAccessible::Button },
-        FactoryCase { "CheckBox", [] { return new diduda::CheckBox(); }, QAccessible::CheckBox },
-        FactoryCase { "RadioButton", [] { return new diduda::RadioButton(); }, QAccessible::CheckBox },
-        FactoryCase { "ClickableLabel", [] { return new diduda::ClickableLabel(); }, QAccessible::Button },
-        FactoryCase { "ComboBox", [] { return new diduda::ComboBox(); }, QAccessible::ComboBox },
-        FactoryCase { "ComboBoxItem",
+        AccessibleFactoryCase { "CheckBox", [] { return new diduda::CheckBox(); }, QAccessible::CheckBox },
+        AccessibleFactoryCase {
+            "RadioButton", [] { return new diduda::RadioButton(); }, QAccessible::CheckBox },
+        AccessibleFactoryCase {
+            "ClickableLabel", [] { return new diduda::ClickableLabel(); }, QAccessible::Button },
+        AccessibleFactoryCase { "ComboBox", [] { return new diduda::ComboBox(); }, QAccessible::ComboBox },
+        AccessibleFactoryCase { "ComboBoxItem",
             [] { return new diduda::ComboBoxItem(0, QStringLiteral("a"), QVariant(), QPixmap(), nullptr); },
             QAccessible::Button },
-        FactoryCase { "ComboBoxLastItem",
+        AccessibleFactoryCase { "ComboBoxLastItem",
             [] { return new diduda::ComboBoxLastItem(0, QStringLiteral("a"), QVariant(), nullptr); },
             QAccessible::Button },
-        FactoryCase { "LineEdit", [] { return new diduda::LineEdit(); }, QAccessible::EditableText }),
+        AccessibleFactoryCase {
+            "LineEdit", [] { return new diduda::LineEdit(); }, QAccessible::EditableText }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AccessibleFactory, AnswersNothingForOtherClassesAndObjects)
@@ -217,86 +220,86 @@ class AccessibleLineEditTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        edit.setText(QStringLiteral("hello world"));
-        iface = accessibleOf(&edit);
-        ASSERT_TRUE(iface);
-        text = iface->textInterface();
-        editable = iface->editableTextInterface();
-        ASSERT_TRUE(text);
-        ASSERT_TRUE(editable);
+        edit_.setText(QStringLiteral("hello world"));
+        iface_ = accessibleOf(&edit_);
+        ASSERT_TRUE(iface_);
+        text_ = iface_->textInterface();
+        editable_ = iface_->editableTextInterface();
+        ASSERT_TRUE(text_);
+        ASSERT_TRUE(editable_);
     }
 
-    diduda::LineEdit edit;
-    QAccessibleInterface* iface = nullptr;
-    QAccessibleTextInterface* text = nullptr;
-    QAccessibleEditableTextInterface* editable = nullptr;
+    diduda::LineEdit edit_;
+    QAccessibleInterface* iface_ = nullptr;
+    QAccessibleTextInterface* text_ = nullptr;
+    QAccessibleEditableTextInterface* editable_ = nullptr;
 };
 
 TEST_F(AccessibleLineEditTest, PasswordIsReportedAndMasked)
 {
-    EXPECT_TRUE(iface->state().editable);
-    EXPECT_TRUE(iface->state().selectableText);
-    EXPECT_FALSE(iface->state().passwordEdit);
-    edit.setEchoMode(QLineEdit::Password);
-    EXPECT_TRUE(iface->state().passwordEdit);
-    EXPECT_EQ(iface->text(QAccessible::Value), edit.displayText());
-    EXPECT_NE(iface->text(QAccessible::Value), QStringLiteral("hello world"));
-    EXPECT_EQ(text->text(0, 3), edit.displayText().left(3));
-    edit.setReadOnly(true);
-    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_TRUE(iface_->state().editable);
+    EXPECT_TRUE(iface_->state().selectableText);
+    EXPECT_FALSE(iface_->state().passwordEdit);
+    edit_.setEchoMode(QLineEdit::Password);
+    EXPECT_TRUE(iface_->state().passwordEdit);
+    EXPECT_EQ(iface_->text(QAccessible::Value), edit_.displayText());
+    EXPECT_NE(iface_->text(QAccessible::Value), QStringLiteral("hello world"));
+    EXPECT_EQ(text_->text(0, 3), edit_.displayText().left(3));
+    edit_.setReadOnly(true);
+    EXPECT_TRUE(iface_->state().readOnly);
 }
 
 TEST_F(AccessibleLineEditTest, EditsReportTheWholeTextAsTyped)
 {
-    QSignalSpy edited(&edit, &QLineEdit::textEdited);
-    editable->insertText(5, QStringLiteral(","));
-    editable->deleteText(0, 1);
-    editable->replaceText(0, 4, QStringLiteral("J"));
-    iface->setText(QAccessible::Value, QStringLiteral("set"));
+    QSignalSpy edited(&edit_, &QLineEdit::textEdited);
+    editable_->insertText(5, QStringLiteral(","));
+    editable_->deleteText(0, 1);
+    editable_->replaceText(0, 4, QStringLiteral("J"));
+    iface_->setText(QAccessible::Value, QStringLiteral("set"));
     ASSERT_EQ(edited.count(), 4);
     EXPECT_EQ(edited.at(0).at(0).toString(), QStringLiteral("hello, world"));
     EXPECT_EQ(edited.at(1).at(0).toString(), QStringLiteral("ello, world"));
     EXPECT_EQ(edited.at(2).at(0).toString(), QStringLiteral("J, world"));
     EXPECT_EQ(edited.at(3).at(0).toString(), QStringLiteral("set"));
-    EXPECT_EQ(edit.text(), QStringLiteral("set"));
+    EXPECT_EQ(edit_.text(), QStringLiteral("set"));
 }
 
 TEST_F(AccessibleLineEditTest, OffsetMinusTwoIsTheCursorAndRangesAreChecked)
 {
-    edit.setCursorPosition(6);
+    edit_.setCursorPosition(6);
     int start = -1;
     int end = -1;
-    EXPECT_EQ(text->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("w"));
+    EXPECT_EQ(text_->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("w"));
     EXPECT_EQ(start, 6);
-    EXPECT_EQ(text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("world"));
-    EXPECT_EQ(text->text(4, 2), QString());
-    EXPECT_EQ(text->characterCount(), 11);
-    EXPECT_EQ(text->characterRect(3), QRect());
+    EXPECT_EQ(text_->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("world"));
+    EXPECT_EQ(text_->text(4, 2), QString());
+    EXPECT_EQ(text_->characterCount(), 11);
+    EXPECT_EQ(text_->characterRect(3), QRect());
 
-    text->setSelection(0, 2, 5);
-    text->selection(0, &start, &end);
-    EXPECT_EQ(edit.selectedText(), QStringLiteral("llo"));
+    text_->setSelection(0, 2, 5);
+    text_->selection(0, &start, &end);
+    EXPECT_EQ(edit_.selectedText(), QStringLiteral("llo"));
     EXPECT_EQ(start, 2);
     EXPECT_EQ(end, 5);
-    text->selection(1, &start, &end);
+    text_->selection(1, &start, &end);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 0);
-    text->removeSelection(0);
-    EXPECT_FALSE(edit.hasSelectedText());
+    text_->removeSelection(0);
+    EXPECT_FALSE(edit_.hasSelectedText());
 
-    text->scrollToSubstring(1, 4);
-    EXPECT_EQ(edit.cursorPosition(), 1);
-    EXPECT_EQ(text->attributes(3, &start, &end), QString());
+    text_->scrollToSubstring(1, 4);
+    EXPECT_EQ(edit_.cursorPosition(), 1);
+    EXPECT_EQ(text_->attributes(3, &start, &end), QString());
     EXPECT_EQ(start, 3);
     EXPECT_EQ(end, 3);
 }
 
 TEST_F(AccessibleLineEditTest, DescriptionFallsBackToThePlaceholder)
 {
-    edit.setPlaceholderText(QStringLiteral("Nickname"));
-    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("Nickname"));
-    edit.setAccessibleDescription(QStringLiteral("Your nickname"));
-    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("Your nickname"));
+    edit_.setPlaceholderText(QStringLiteral("Nickname"));
+    EXPECT_EQ(iface_->text(QAccessible::Description), QStringLiteral("Nickname"));
+    edit_.setAccessibleDescription(QStringLiteral("Your nickname"));
+    EXPECT_EQ(iface_->text(QAccessible::Description), QStringLiteral("Your nickname"));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ QVector<int> columnAlphas(const QImage& image)
     return alphas;
 }
 
-struct FadeCase
+struct TextRendererFadeCase
 {
     const char* name;
     Qt::Alignment alignment;
@@ -59,7 +59,7 @@ double bothEndsFadeMask(double x, int width)
     return qMin(endFadeMask(x, width), startFadeMask(x, width));
 }
 
-class TextRendererFades : public ::testing::TestWithParam<FadeCase>
+class TextRendererFades : public ::testing::TestWithParam<TextRendererFadeCase>
 {
 };
 
@@ -67,7 +67,7 @@ class TextRendererFades : public ::testing::TestWithParam<FadeCase>
 // shape and only loses opacity toward the cut edge(s).
 TEST_P(TextRendererFades, CutTextFadesOverTwentyPixels)
 {
-    const FadeCase& fade = GetParam();
+    const TextRendererFadeCase& fade = GetParam();
     const QString text = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
     TextRenderer whole;
     whole.setText(text);
@@ -101,10 +101,10 @@ TEST_P(TextRendererFades, CutTextFadesOverTwentyPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextRendererFades,
-    ::testing::Values(FadeCase { "LeftFadesAtTheEnd", Qt::AlignLeft, 80, endFadeMask },
-        FadeCase { "RightFadesAtTheStart", Qt::AlignRight, 80, startFadeMask },
-        FadeCase { "CentredFadesAtBothEnds", Qt::AlignHCenter, 80, bothEndsFadeMask },
-        FadeCase { "NarrowerThanTheFadeKeepsALowerOpacity", Qt::AlignLeft, 12, endFadeMask }),
+    ::testing::Values(TextRendererFadeCase { "LeftFadesAtTheEnd", Qt::AlignLeft, 80, endFadeMask },
+        TextRendererFadeCase { "RightFadesAtTheStart", Qt::AlignRight, 80, startFadeMask },
+        TextRendererFadeCase { "CentredFadesAtBothEnds", Qt::AlignHCenter, 80, bothEndsFadeMask },
+        TextRendererFadeCase { "NarrowerThanTheFadeKeepsALowerOpacity", Qt::AlignLeft, 12, endFadeMask }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextRendererTest, TextThatFitsIsNotFaded)

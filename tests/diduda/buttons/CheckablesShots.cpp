@@ -19,12 +19,12 @@ class CheckablesShots : public ::testing::Test
 protected:
     QWidget* settled(testdiduda::GalleryPage& page)
     {
-        clock.advance(1000);
-        clock.advance(1000);
+        clock_.advance(1000);
+        clock_.advance(1000);
         return page.settle();
     }
 
-    testdiduda::ManualAnimationClock clock;
+    testdiduda::ManualAnimationClock clock_;
 };
 
 // The control shown in `mode`, checked or not; disabled for real so the text greys too.

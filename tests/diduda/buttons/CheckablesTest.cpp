@@ -49,7 +49,7 @@ QColor overBackground(const QColor& color, const QColor& background)
         color.greenF() * a + background.greenF() * (1 - a), color.blueF() * a + background.blueF() * (1 - a));
 }
 
-void expectNearColor(const QColor& actual, const QColor& expected, int tolerance = 2)
+void expectNearCheckableColor(const QColor& actual, const QColor& expected, int tolerance = 2)
 {
     EXPECT_NEAR(actual.red(), expected.red(), tolerance) << actual.name(QColor::HexArgb).toStdString();
     EXPECT_NEAR(actual.green(), expected.green(), tolerance) << actual.name(QColor::HexArgb).toStdString();
@@ -75,7 +75,7 @@ struct KnobCase
 class SwitcherKnob : public ::testing::TestWithParam<KnobCase>
 {
 protected:
-    testdiduda::ManualAnimationClock clock;
+    testdiduda::ManualAnimationClock clock_;
 };
 
 // A 20 x 12 switcher: knob radius 4.75 around x 6 when off and x 14 when on.
@@ -86,7 +86,7 @@ TEST_P(SwitcherKnob, SitsWhereTheVariantPutsIt)
     for (const KnobStep& step : GetParam().steps) {
         switcher.setState(ButtonState(step.variant, step.mode), step.durationMs);
         if (step.advanceMs)
-            clock.advance(step.advanceMs);
+            clock_.advance(step.advanceMs);
     }
     EXPECT_NEAR(knobCentre(&switcher), GetParam().expectedCentre, 0.6);
 }
@@ -111,7 +111,7 @@ TEST(SwitcherPaint, TrackTakesTheStateColours)
     switcher.setFixedSize(20, 12);
     QImage off = switcher.grab().toImage();
     const QColor background = off.pixelColor(0, 0); // outside the rounded track
-    expectNearColor(off.pixelColor(17, 6), overBackground(QColor(0, 0, 0, 51), background));
+    expectNearCheckableColor(off.pixelColor(17, 6), overBackground(QColor(0, 0, 0, 51), background));
 
     switcher.setState(ButtonState(1, VisualState::Normal), 200);
     clock.advance(250);
@@ -161,7 +161,7 @@ class CheckBoxTest : public ::testing::Test
 protected:
     diduda::PlainText* labelOf(QWidget* control) { return control->findChild<diduda::PlainText*>(); }
 
-    testdiduda::ManualAnimationClock clock;
+    testdiduda::ManualAnimationClock clock_;
 };
 
 TEST_F(CheckBoxTest, ClickChecksAndFadesTextAndKnobTogether)
@@ -180,10 +180,10 @@ TEST_F(CheckBoxTest, ClickChecksAndFadesTextAndKnobTogether)
     QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(box.variant(), 1);
-    clock.advance(100);
-    expectNearColor(labelOf(&box)->textColor(), QColor(127, 0, 0));
+    clock_.advance(100);
+    expectNearCheckableColor(labelOf(&box)->textColor(), QColor(127, 0, 0));
     EXPECT_NEAR(knobCentre(switcher), 10, 0.6);
-    clock.advance(100);
+    clock_.advance(100);
     EXPECT_EQ(labelOf(&box)->textColor(), QColor(Qt::red));
     EXPECT_NEAR(knobCentre(switcher), 14, 0.6);
 }
@@ -197,10 +197,10 @@ TEST_F(CheckBoxTest, TextColorOverwritesOnlyTheCheckedAndUncheckedColours)
     box.setTextColor(Qt::blue);
     EXPECT_EQ(labelOf(&box)->textColor(), QColor(Qt::blue));
     box.setVariant(2);
-    clock.advance(250);
+    clock_.advance(250);
     EXPECT_EQ(labelOf(&box)->textColor(), QColor(Qt::green));
     box.setVariant(1);
-    clock.advance(250);
+    clock_.advance(250);
     EXPECT_EQ(labelOf(&box)->textColor(), QColor(Qt::blue));
 }
 
@@ -220,8 +220,8 @@ TEST_F(CheckBoxTest, CheckmarkSwitchesAtOnceWhileTheTextStillFades)
 
     box.click();
     EXPECT_EQ(image->state(), ButtonState(1, VisualState::Normal));
-    clock.advance(100);
-    expectNearColor(labelOf(&box)->textColor(), QColor(127, 0, 0));
+    clock_.advance(100);
+    expectNearCheckableColor(labelOf(&box)->textColor(), QColor(127, 0, 0));
     // The checked picture: a black box with a white tick.
     mark->resize(mark->sizeHint());
     const QImage picture = mark->grab().toImage();
@@ -273,8 +273,8 @@ TEST_F(RadioButtonTest, NewTextColourShowsAtOnceAndTheNextHoverFadesFromTheOldOn
     EXPECT_EQ(labelOf(&radio)->textColor(), QColor(Qt::red));
 
     radio.setState(ButtonState(0, VisualState::Hover));
-    clock.advance(100);
-    expectNearColor(labelOf(&radio)->textColor(), QColor(127, 0, 0, 229));
+    clock_.advance(100);
+    expectNearCheckableColor(labelOf(&radio)->textColor(), QColor(127, 0, 0, 229));
 }
 
 TEST_F(RadioButtonTest, PointTakesTheCheckedColourAndTheGroupKeepsOneChecked)
@@ -286,7 +286,7 @@ TEST_F(RadioButtonTest, PointTakesTheCheckedColourAndTheGroupKeepsOneChecked)
     group.addButton(&second);
     first.click();
     second.click();
-    clock.advance(250);
+    clock_.advance(250);
     EXPECT_FALSE(first.isChecked());
     EXPECT_EQ(first.variant(), 0);
     EXPECT_EQ(second.variant(), 1);

@@ -23,11 +23,11 @@ protected:
 
     void settle()
     {
-        clock.advance(1000);
-        clock.advance(1000);
+        clock_.advance(1000);
+        clock_.advance(1000);
     }
 
-    testdiduda::ManualAnimationClock clock;
+    testdiduda::ManualAnimationClock clock_;
 };
 
 diduda::ComboBox* shotComboBox(const QStringList& texts, int current)

@@ -103,7 +103,7 @@ TEST_P(ComboBoxIndexes, KeepTheCurrentEntryAndReportInOrder)
     EXPECT_FALSE(box->grab().isNull());
 }
 
-void press(ComboBox& box, Qt::Key key)
+void comboKeyPress(ComboBox& box, Qt::Key key)
 {
     QTest::keyClick(&box, key);
 }
@@ -146,17 +146,17 @@ INSTANTIATE_TEST_SUITE_P(Table, ComboBoxIndexes,
         ComboScript { "EmptyBoxIgnoresEverything", 0, -1,
             [](ComboBox& b) {
                 b.setCurrentIndex(0);
-                press(b, Qt::Key_Down);
+                comboKeyPress(b, Qt::Key_Down);
                 b.showPopup();
             },
             {}, -1, {} },
-        ComboScript { "UpWithoutCurrentTakesTheFirst", 3, -1, [](ComboBox& b) { press(b, Qt::Key_Up); },
+        ComboScript { "UpWithoutCurrentTakesTheFirst", 3, -1, [](ComboBox& b) { comboKeyPress(b, Qt::Key_Up); },
             { "current(0)", "activated(0)" }, 0, { "a", "b", "c" } },
-        ComboScript { "DownStepsAndActivates", 3, 0, [](ComboBox& b) { press(b, Qt::Key_Down); },
+        ComboScript { "DownStepsAndActivates", 3, 0, [](ComboBox& b) { comboKeyPress(b, Qt::Key_Down); },
             { "current(1)", "activated(1)" }, 1, { "a", "b", "c" } },
-        ComboScript { "DownOnTheLastIsSilent", 3, 2, [](ComboBox& b) { press(b, Qt::Key_Down); }, {}, 2,
+        ComboScript { "DownOnTheLastIsSilent", 3, 2, [](ComboBox& b) { comboKeyPress(b, Qt::Key_Down); }, {}, 2,
             { "a", "b", "c" } },
-        ComboScript { "UpOnTheFirstIsSilent", 3, 0, [](ComboBox& b) { press(b, Qt::Key_Up); }, {}, 0,
+        ComboScript { "UpOnTheFirstIsSilent", 3, 0, [](ComboBox& b) { comboKeyPress(b, Qt::Key_Up); }, {}, 0,
             { "a", "b", "c" } },
         ComboScript { "ClearReportsMinusOne", 3, 1, [](ComboBox& b) { b.clear(); }, { "current(-1)" }, -1, {} },
         ComboScript { "AddAfterLastItemGoesAfterIt", 1, 0,
@@ -172,178 +172,178 @@ class ComboBoxTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        host.resize(400, 300);
-        box = new ComboBox(&host);
-        box->setGeometry(20, 20, 150, 28);
+        host_.resize(400, 300);
+        box_ = new ComboBox(&host_);
+        box_->setGeometry(20, 20, 150, 28);
     }
 
     void addLetters(int n)
     {
         for (int i = 0; i < n; ++i)
-            box->addItem(QString(QChar('a' + i)), i);
+            box_->addItem(QString(QChar('a' + i)), i);
     }
 
-    QWidget host;
-    ComboBox* box = nullptr;
-    QStringList log;
+    QWidget host_;
+    ComboBox* box_ = nullptr;
+    QStringList log_;
 };
 
 TEST_F(ComboBoxTest, LookupsOutsideTheItemsAnswerEmpty)
 {
     addLetters(2);
-    box->addItem(QStringLiteral("b"), 7);
-    EXPECT_EQ(box->itemText(2), QStringLiteral("b"));
-    EXPECT_EQ(box->itemText(5), QString());
-    EXPECT_EQ(box->itemText(-1), QString());
-    EXPECT_FALSE(box->itemData(-1).isValid());
-    EXPECT_EQ(box->findText(QStringLiteral("b")), 1);
-    EXPECT_EQ(box->findText(QStringLiteral("B")), -1);
-    EXPECT_EQ(box->findData(7), 2);
-    EXPECT_EQ(box->findData(42), -1);
-    EXPECT_EQ(box->currentText(), QString());
+    box_->addItem(QStringLiteral("b"), 7);
+    EXPECT_EQ(box_->itemText(2), QStringLiteral("b"));
+    EXPECT_EQ(box_->itemText(5), QString());
+    EXPECT_EQ(box_->itemText(-1), QString());
+    EXPECT_FALSE(box_->itemData(-1).isValid());
+    EXPECT_EQ(box_->findText(QStringLiteral("b")), 1);
+    EXPECT_EQ(box_->findText(QStringLiteral("B")), -1);
+    EXPECT_EQ(box_->findData(7), 2);
+    EXPECT_EQ(box_->findData(42), -1);
+    EXPECT_EQ(box_->currentText(), QString());
 }
 
 TEST_F(ComboBoxTest, LastItemNeverOutlivesItsRow)
 {
     addLetters(2);
-    box->setLastItem(QStringLiteral("Add account"), 99);
-    ASSERT_TRUE(box->hasLastItem());
-    EXPECT_TRUE(box->isLastItem(2));
-    EXPECT_FALSE(box->isLastItem(0));
-    EXPECT_EQ(box->count(), 3);
-    box->setCurrentIndex(2);
+    box_->setLastItem(QStringLiteral("Add account"), 99);
+    ASSERT_TRUE(box_->hasLastItem());
+    EXPECT_TRUE(box_->isLastItem(2));
+    EXPECT_FALSE(box_->isLastItem(0));
+    EXPECT_EQ(box_->count(), 3);
+    box_->setCurrentIndex(2);
 
-    box->removeItem(2);
-    EXPECT_FALSE(box->hasLastItem());
-    EXPECT_EQ(box->currentIndex(), -1);
-    EXPECT_FALSE(box->grab().isNull());
+    box_->removeItem(2);
+    EXPECT_FALSE(box_->hasLastItem());
+    EXPECT_EQ(box_->currentIndex(), -1);
+    EXPECT_FALSE(box_->grab().isNull());
 
-    box->setLastItem(QStringLiteral("Add account"));
-    box->removeLastItem();
-    EXPECT_FALSE(box->hasLastItem());
-    EXPECT_EQ(comboTexts(*box), QStringList({ "a", "b" }));
-    box->removeLastItem(); // nothing left to remove
-    EXPECT_EQ(box->count(), 2);
+    box_->setLastItem(QStringLiteral("Add account"));
+    box_->removeLastItem();
+    EXPECT_FALSE(box_->hasLastItem());
+    EXPECT_EQ(comboTexts(*box_), QStringList({ "a", "b" }));
+    box_->removeLastItem(); // nothing left to remove
+    EXPECT_EQ(box_->count(), 2);
 
-    box->setLastItem(QStringLiteral("x"));
-    box->clearItems();
-    EXPECT_FALSE(box->hasLastItem());
-    EXPECT_EQ(box->count(), 0);
+    box_->setLastItem(QStringLiteral("x"));
+    box_->clearItems();
+    EXPECT_FALSE(box_->hasLastItem());
+    EXPECT_EQ(box_->count(), 0);
 }
 
 TEST_F(ComboBoxTest, PressingARowSelectsHidesThenActivates)
 {
     addLetters(3);
-    box->setCurrentIndex(0);
-    logComboSignals(*box, log);
-    host.show();
-    box->showPopup();
-    ASSERT_TRUE(box->isPopupVisible());
+    box_->setCurrentIndex(0);
+    logComboSignals(*box_, log_);
+    host_.show();
+    box_->showPopup();
+    ASSERT_TRUE(box_->isPopupVisible());
 
-    QTest::mouseClick(rowOf(*box, 2), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(log, QStringList({ "popup", "current(2)", "activated(2)" }));
-    EXPECT_FALSE(box->isPopupVisible());
+    QTest::mouseClick(rowOf(*box_, 2), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(log_, QStringList({ "popup", "current(2)", "activated(2)" }));
+    EXPECT_FALSE(box_->isPopupVisible());
 
-    log.clear();
-    box->showPopup();
-    rowOf(*box, 2)->activate();
-    EXPECT_EQ(log, QStringList({ "popup", "activated(2)" }));
+    log_.clear();
+    box_->showPopup();
+    rowOf(*box_, 2)->activate();
+    EXPECT_EQ(log_, QStringList({ "popup", "activated(2)" }));
 }
 
 TEST_F(ComboBoxTest, ARowDeletingTheBoxFromActivatedIsSurvived)
 {
     addLetters(2);
-    QPointer<ComboBox> guard(box);
-    QObject::connect(box, &ComboBox::currentIndexChanged, [&] { delete box; });
-    host.show();
-    box->showPopup();
-    rowOf(*box, 1)->activate();
+    QPointer<ComboBox> guard(box_);
+    QObject::connect(box_, &ComboBox::currentIndexChanged, [&] { delete box_; });
+    host_.show();
+    box_->showPopup();
+    rowOf(*box_, 1)->activate();
     EXPECT_TRUE(guard.isNull());
 }
 
 TEST_F(ComboBoxTest, KeysOpenAndCloseThePopupAndHoverHighlightsOneRow)
 {
     addLetters(3);
-    box->setCurrentIndex(1);
-    host.show();
+    box_->setCurrentIndex(1);
+    host_.show();
     for (Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }) {
-        QTest::keyClick(box, key);
-        EXPECT_TRUE(box->isPopupVisible()) << key;
-        EXPECT_EQ(listOf(*box)->selectedIndexes(), QVector<int>({ 1 }));
-        QTest::keyClick(box, Qt::Key_Escape);
-        EXPECT_FALSE(box->isPopupVisible()) << key;
+        QTest::keyClick(box_, key);
+        EXPECT_TRUE(box_->isPopupVisible()) << key;
+        EXPECT_EQ(listOf(*box_)->selectedIndexes(), QVector<int>({ 1 }));
+        QTest::keyClick(box_, Qt::Key_Escape);
+        EXPECT_FALSE(box_->isPopupVisible()) << key;
     }
 
-    box->showPopup();
+    box_->showPopup();
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(rowOf(*box, 2), &enter);
-    EXPECT_EQ(listOf(*box)->selectedIndexes(), QVector<int>({ 2 }));
-    EXPECT_TRUE(rowOf(*box, 2)->isHighlighted());
-    EXPECT_FALSE(rowOf(*box, 1)->isHighlighted());
-    box->highlightItem(9);
-    EXPECT_TRUE(listOf(*box)->selectedIndexes().isEmpty());
+    QApplication::sendEvent(rowOf(*box_, 2), &enter);
+    EXPECT_EQ(listOf(*box_)->selectedIndexes(), QVector<int>({ 2 }));
+    EXPECT_TRUE(rowOf(*box_, 2)->isHighlighted());
+    EXPECT_FALSE(rowOf(*box_, 1)->isHighlighted());
+    box_->highlightItem(9);
+    EXPECT_TRUE(listOf(*box_)->selectedIndexes().isEmpty());
 
-    box->setEnabled(false);
-    EXPECT_FALSE(box->isPopupVisible());
-    box->setEnabled(true);
-    box->showPopup();
-    box->hide();
-    EXPECT_FALSE(box->isPopupVisible());
+    box_->setEnabled(false);
+    EXPECT_FALSE(box_->isPopupVisible());
+    box_->setEnabled(true);
+    box_->showPopup();
+    box_->hide();
+    EXPECT_FALSE(box_->isPopupVisible());
 }
 
 TEST_F(ComboBoxTest, ClickOnTheBoxTogglesThePopup)
 {
     addLetters(2);
-    host.show();
-    logComboSignals(*box, log);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_TRUE(box->isPopupVisible());
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_FALSE(box->isPopupVisible());
+    host_.show();
+    logComboSignals(*box_, log_);
+    QTest::mouseClick(box_, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(box_->isPopupVisible());
+    QTest::mouseClick(box_, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_FALSE(box_->isPopupVisible());
     // A release outside the box leaves the pop-up as it is.
-    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 200));
-    EXPECT_FALSE(box->isPopupVisible());
-    EXPECT_EQ(log, QStringList({ "popup" }));
+    QTest::mousePress(box_, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(box_, Qt::LeftButton, Qt::NoModifier, QPoint(10, 200));
+    EXPECT_FALSE(box_->isPopupVisible());
+    EXPECT_EQ(log_, QStringList({ "popup" }));
 }
 
 TEST_F(ComboBoxTest, ClickOnTheBoxWhileOpenClosesThePopupForGood)
 {
     addLetters(2);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    box->showPopup();
-    ASSERT_EQ(QApplication::activePopupWidget(), popupOf(*box)->frame());
-    // Through the window, as the pointer does: the open pop-up takes the press and closes.
-    const QPoint onBox = box->geometry().center();
-    QTest::mousePress(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
-    EXPECT_FALSE(box->isPopupVisible());
-    QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
-    EXPECT_FALSE(box->isPopupVisible());
+    host_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+    box_->showPopup();
+    ASSERT_EQ(QApplication::activePopupWidget(), popupOf(*box_)->frame());
+    // Through the window, as the pointer does: the open pop-up takes the comboKeyPress and closes.
+    const QPoint onBox = box_->geometry().center();
+    QTest::mousePress(host_.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
+    EXPECT_FALSE(box_->isPopupVisible());
+    QTest::mouseRelease(host_.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
+    EXPECT_FALSE(box_->isPopupVisible());
     // The next click opens it again.
-    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
-    EXPECT_TRUE(box->isPopupVisible());
+    QTest::mouseClick(host_.windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
+    EXPECT_TRUE(box_->isPopupVisible());
 }
 
 TEST_F(ComboBoxTest, PopupOpensBelowTheBoxAtLeastAsWideAsIt)
 {
-    box->addItem(QStringLiteral("short"));
-    box->addItem(QStringLiteral("An entry far wider than the box that holds the list of entries"));
-    box->showPopup();
-    const QWidget* window = popupOf(*box)->frame();
-    const QPoint anchor = box->mapToGlobal(QPoint(0, box->height() - 1 + 4));
+    box_->addItem(QStringLiteral("short"));
+    box_->addItem(QStringLiteral("An entry far wider than the box that holds the list of entries"));
+    box_->showPopup();
+    const QWidget* window = popupOf(*box_)->frame();
+    const QPoint anchor = box_->mapToGlobal(QPoint(0, box_->height() - 1 + 4));
     // The list's top-left lands on the anchor; the window reaches 10 pixels further for the shadow.
-    EXPECT_EQ(listOf(*box)->mapToGlobal(QPoint(0, 0)), anchor);
+    EXPECT_EQ(listOf(*box_)->mapToGlobal(QPoint(0, 0)), anchor);
     EXPECT_EQ(window->geometry().topLeft(), anchor - QPoint(10, 10));
-    const QSize content = popupOf(*box)->contentSize();
-    EXPECT_EQ(content.width(), box->itemSizeHint(1).width());
-    EXPECT_GT(content.width(), box->width());
-    EXPECT_EQ(content.height(), box->itemSizeHint(0).height() + box->itemSizeHint(1).height());
+    const QSize content = popupOf(*box_)->contentSize();
+    EXPECT_EQ(content.width(), box_->itemSizeHint(1).width());
+    EXPECT_GT(content.width(), box_->width());
+    EXPECT_EQ(content.height(), box_->itemSizeHint(0).height() + box_->itemSizeHint(1).height());
 
-    box->clear();
-    box->addItem(QStringLiteral("x"));
-    box->showPopup();
-    EXPECT_EQ(popupOf(*box)->contentSize().width(), box->width());
+    box_->clear();
+    box_->addItem(QStringLiteral("x"));
+    box_->showPopup();
+    EXPECT_EQ(popupOf(*box_)->contentSize().width(), box_->width());
 }
 
 TEST(ComboBoxPopupWindow, WithoutACompositorKeepsOnlyItsBorder)
@@ -375,58 +375,58 @@ TEST(ComboBoxPopupWindow, WithoutACompositorKeepsOnlyItsBorder)
 TEST_F(ComboBoxTest, ManyItemsOpenATallestPopupOf300PixelsThatScrolls)
 {
     addLetters(20);
-    const int rowHeight = box->itemSizeHint(0).height();
+    const int rowHeight = box_->itemSizeHint(0).height();
     ASSERT_GT(20 * rowHeight, 300);
-    box->setCurrentIndex(19);
-    box->showPopup();
-    EXPECT_EQ(popupOf(*box)->contentSize().height(), 300);
-    box->scrollToItem(19);
-    const QWidget* last = rowOf(*box, 19);
-    EXPECT_LE(last->geometry().bottom(), listOf(*box)->height());
+    box_->setCurrentIndex(19);
+    box_->showPopup();
+    EXPECT_EQ(popupOf(*box_)->contentSize().height(), 300);
+    box_->scrollToItem(19);
+    const QWidget* last = rowOf(*box_, 19);
+    EXPECT_LE(last->geometry().bottom(), listOf(*box_)->height());
     EXPECT_GE(last->geometry().top(), 0);
 }
 
 TEST_F(ComboBoxTest, PopupLimitedToTheWindowEndsFourPixelsAboveItsBottom)
 {
     const QRect available = QApplication::primaryScreen()->availableGeometry();
-    host.setGeometry(available.x() + 50, available.y() + 50, 300, 200);
-    box->move(20, 150);
+    host_.setGeometry(available.x() + 50, available.y() + 50, 300, 200);
+    box_->move(20, 150);
     addLetters(8);
-    box->setPopupLimitedToWindow(true);
-    box->showPopup();
-    const QRect list(listOf(*box)->mapToGlobal(QPoint(0, 0)), popupOf(*box)->contentSize());
-    EXPECT_EQ(list.y() + list.height(), host.geometry().bottom() - 4);
+    box_->setPopupLimitedToWindow(true);
+    box_->showPopup();
+    const QRect list(listOf(*box_)->mapToGlobal(QPoint(0, 0)), popupOf(*box_)->contentSize());
+    EXPECT_EQ(list.y() + list.height(), host_.geometry().bottom() - 4);
 
-    box->setPopupLimitedToWindow(false);
-    box->hidePopup();
-    box->showPopup();
-    EXPECT_EQ(popupOf(*box)->contentSize().height(), 8 * box->itemSizeHint(0).height());
+    box_->setPopupLimitedToWindow(false);
+    box_->hidePopup();
+    box_->showPopup();
+    EXPECT_EQ(popupOf(*box_)->contentSize().height(), 8 * box_->itemSizeHint(0).height());
 }
 
 TEST_F(ComboBoxTest, EditableBoxReportsTypingAndStepsShowTheEntry)
 {
     addLetters(3);
-    box->setEditable(true);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    box->setFocus();
-    ASSERT_TRUE(box->lineEdit()->hasFocus());
-    logComboSignals(*box, log);
+    box_->setEditable(true);
+    host_.show();
+    QApplication::setActiveWindow(&host_);
+    box_->setFocus();
+    ASSERT_TRUE(box_->lineEdit()->hasFocus());
+    logComboSignals(*box_, log_);
 
-    QTest::keyClicks(box->lineEdit(), QStringLiteral("ab"));
-    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-    EXPECT_EQ(log, QStringList({ "edited(a,inserted)", "edited(ab,inserted)", "edited(a,removed)" }));
-    EXPECT_EQ(box->currentText(), QStringLiteral("a"));
+    QTest::keyClicks(box_->lineEdit(), QStringLiteral("ab"));
+    QTest::keyClick(box_->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(log_, QStringList({ "edited(a,inserted)", "edited(ab,inserted)", "edited(a,removed)" }));
+    EXPECT_EQ(box_->currentText(), QStringLiteral("a"));
 
-    log.clear();
-    box->setCurrentIndex(2);
-    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("c"));
-    EXPECT_EQ(box->currentText(), QStringLiteral("c"));
+    log_.clear();
+    box_->setCurrentIndex(2);
+    EXPECT_EQ(box_->lineEdit()->text(), QStringLiteral("c"));
+    EXPECT_EQ(box_->currentText(), QStringLiteral("c"));
 
-    box->setCompletionText(QStringLiteral("calendar"));
-    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("calendar"));
-    EXPECT_EQ(box->lineEdit()->selectionStart(), 1);
-    EXPECT_EQ(box->lineEdit()->selectedText(), QStringLiteral("alendar"));
+    box_->setCompletionText(QStringLiteral("calendar"));
+    EXPECT_EQ(box_->lineEdit()->text(), QStringLiteral("calendar"));
+    EXPECT_EQ(box_->lineEdit()->selectionStart(), 1);
+    EXPECT_EQ(box_->lineEdit()->selectedText(), QStringLiteral("alendar"));
 }
 
 // Counts the entries the box paints into its own face.
@@ -436,10 +436,10 @@ public:
     using ComboBox::ComboBox;
     void paintItem(int index, bool highlighted, QPainter* painter, const QRect& rect) override
     {
-        painted << index;
+        painted_ << index;
         ComboBox::paintItem(index, highlighted, painter, rect);
     }
-    QVector<int> painted;
+    QVector<int> painted_;
 };
 
 TEST(ComboBoxFace, EditableBoxPaintsNoCurrentEntry)
@@ -449,11 +449,11 @@ TEST(ComboBoxFace, EditableBoxPaintsNoCurrentEntry)
     box.addItem(QStringLiteral("a"));
     box.setCurrentIndex(0);
     box.grab();
-    EXPECT_EQ(box.painted, QVector<int>({ 0 }));
-    box.painted.clear();
+    EXPECT_EQ(box.painted_, QVector<int>({ 0 }));
+    box.painted_.clear();
     box.setEditable(true);
     box.grab();
-    EXPECT_TRUE(box.painted.isEmpty());
+    EXPECT_TRUE(box.painted_.isEmpty());
 }
 
 TEST(ComboBoxFace, AnimationDurationBelowZeroRestoresTheDefault)
@@ -477,7 +477,7 @@ TEST(ComboBoxFace, ArrowSitsNinePixelsFromTheRightJustAboveTheMiddle)
     EXPECT_EQ(box.textRect(), QRect(0, 0, 150 - 18, 28));
 }
 
-QColor pixelAt(const QImage& image, int x, int y)
+QColor comboPixelAt(const QImage& image, int x, int y)
 {
     return image.pixelColor(x, y);
 }
@@ -487,19 +487,19 @@ TEST(ComboBoxFace, FramePaintsTheFieldColoursForItsState)
     ComboBox box;
     box.resize(150, 28);
     const QImage face = box.grab().toImage();
-    EXPECT_EQ(pixelAt(face, 75, 14), QColor(QStringLiteral("#F8F8F8")));
+    EXPECT_EQ(comboPixelAt(face, 75, 14), QColor(QStringLiteral("#F8F8F8")));
     // The one-pixel frame line runs along the outermost pixels.
     box.setBorderColors(diduda::StateColors(Qt::green), diduda::StateColors(Qt::blue));
     const QImage framed = box.grab().toImage();
     for (const QPoint& p : { QPoint(75, 0), QPoint(75, 27), QPoint(0, 14), QPoint(149, 14) })
-        EXPECT_EQ(pixelAt(framed, p.x(), p.y()), QColor(Qt::green)) << p.x() << "," << p.y();
-    EXPECT_EQ(pixelAt(framed, 75, 1), QColor(QStringLiteral("#F8F8F8")));
+        EXPECT_EQ(comboPixelAt(framed, p.x(), p.y()), QColor(Qt::green)) << p.x() << "," << p.y();
+    EXPECT_EQ(comboPixelAt(framed, 75, 1), QColor(QStringLiteral("#F8F8F8")));
 
     box.setBackgroundColors(diduda::StateColors(Qt::red), diduda::StateColors(Qt::blue));
     box.setFrameVisible(false);
     const QImage plain = box.grab().toImage();
-    EXPECT_EQ(pixelAt(plain, 75, 14), QColor(Qt::red));
-    EXPECT_EQ(pixelAt(plain, 75, 0), QColor(Qt::red));
+    EXPECT_EQ(comboPixelAt(plain, 75, 14), QColor(Qt::red));
+    EXPECT_EQ(comboPixelAt(plain, 75, 0), QColor(Qt::red));
 }
 
 TEST(ComboBoxRows, SquareHighlightAndLastRowBand)

@@ -39,39 +39,39 @@ protected:
         QPalette palette = content->palette();
         palette.setColor(QPalette::Window, Qt::white);
         content->setPalette(palette);
-        window.setWidget(content);
-        window.setBorderColor(QColor(QStringLiteral("#1895d2")));
-        window.setMenu(&menu);
-        window.setTitlePixmap(shotTitlePicture(), 8);
-        menu.addAction(QStringLiteral("Settings"));
-        window.setGeometry(100, 100, 480, 320);
+        window_.setWidget(content);
+        window_.setBorderColor(QColor(QStringLiteral("#1895d2")));
+        window_.setMenu(&menu_);
+        window_.setTitlePixmap(shotTitlePicture(), 8);
+        menu_.addAction(QStringLiteral("Settings"));
+        window_.setGeometry(100, 100, 480, 320);
     }
 
     void settle()
     {
-        clock.advance(1000);
-        clock.advance(1000);
+        clock_.advance(1000);
+        clock_.advance(1000);
     }
 
-    testdiduda::ManualAnimationClock clock;
-    QMenu menu;
-    diduda::WindowContainer window;
+    testdiduda::ManualAnimationClock clock_;
+    QMenu menu_;
+    diduda::WindowContainer window_;
 };
 
 TEST_F(WindowContainerShots, RestoredAndMaximised)
 {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     settle();
-    testsupport::saveShot(&window, QStringLiteral("window-container"));
+    testsupport::saveShot(&window_, QStringLiteral("window-container"));
 
-    window.onMaximized();
-    window.layout()->activate();
+    window_.onMaximized();
+    window_.layout()->activate();
     settle();
-    testsupport::saveShot(&window, QStringLiteral("window-container-maximised-header"));
-    window.onRestored();
+    testsupport::saveShot(&window_, QStringLiteral("window-container-maximised-header"));
+    window_.onRestored();
 
-    diduda::WindowContainer child(&window);
+    diduda::WindowContainer child(&window_);
     child.setWidget(new QLabel(QStringLiteral("a window with a parent: close only")));
     child.setGeometry(150, 150, 300, 200);
     child.show();
@@ -84,8 +84,8 @@ TEST_F(WindowContainerShots, OnScreen)
 {
     if (!testsupport::screenShotsAvailable())
         GTEST_SKIP() << "needs an X server (./dev shots)";
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     settle();
     testsupport::saveScreenShot(QStringLiteral("window-container-on-screen"));
 }

@@ -21,7 +21,7 @@ using diduda::WindowHit;
 
 namespace {
 
-struct HitCase
+struct WindowHitCase
 {
     const char* name;
     QPoint point;
@@ -38,43 +38,45 @@ bool hitTestCloseButtonAt(const QPoint& point)
     return QRect(350, 1, 49, 34).contains(point);
 }
 
-class WindowHitTable : public ::testing::TestWithParam<HitCase>
+class WindowHitTable : public ::testing::TestWithParam<WindowHitCase>
 {
 };
 
 TEST_P(WindowHitTable, GivesTheNativeAnswer)
 {
-    const HitCase& c = GetParam();
+    const WindowHitCase& c = GetParam();
     EXPECT_EQ(diduda::hitTest(c.point, QSize(400, 300), QMargins(6, 6, 6, 6), c.canResizeHorizontally,
                   c.canResizeVertically, c.maximized, c.headerHeight, hitTestCloseButtonAt),
         c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowHitTable,
-    ::testing::Values(HitCase { "TopLeftCorner", { 0, 0 }, true, true, false, 34, WindowHit::TopLeft },
-        HitCase { "TopRightCorner", { 399, 5 }, true, true, false, 34, WindowHit::TopRight },
-        HitCase { "BottomLeftCorner", { 5, 294 }, true, true, false, 34, WindowHit::BottomLeft },
-        HitCase { "BottomRightCorner", { 399, 299 }, true, true, false, 34, WindowHit::BottomRight },
-        HitCase { "LeftEdge", { 5, 150 }, true, true, false, 34, WindowHit::Left },
-        HitCase { "RightEdgeStartsAtSixFromTheEnd", { 394, 150 }, true, true, false, 34, WindowHit::Right },
-        HitCase { "InsideTheRightEdge", { 393, 150 }, true, true, false, 34, WindowHit::Client },
-        HitCase { "TopEdgeBeatsTheCaption", { 200, 5 }, true, true, false, 34, WindowHit::Top },
-        HitCase { "BottomEdge", { 200, 294 }, true, true, false, 34, WindowHit::Bottom },
-        HitCase { "EmptyHeaderIsTheCaption", { 200, 20 }, true, true, false, 34, WindowHit::Caption },
-        HitCase { "LastHeaderRowIsTheCaption", { 200, 34 }, true, true, false, 34, WindowHit::Caption },
-        HitCase { "BelowTheHeaderIsClient", { 200, 35 }, true, true, false, 34, WindowHit::Client },
-        HitCase { "CloseButtonIsClient", { 380, 20 }, true, true, false, 34, WindowHit::Client },
-        HitCase { "CloseButtonBeatsTheEdges", { 398, 2 }, true, true, false, 34, WindowHit::Client },
-        HitCase { "FixedWidthHasNoLeft", { 2, 150 }, false, true, false, 34, WindowHit::Client },
-        HitCase { "FixedWidthHasNoRight", { 398, 150 }, false, true, false, 34, WindowHit::Client },
-        HitCase { "FixedWidthKeepsTop", { 2, 2 }, false, true, false, 34, WindowHit::Top },
-        HitCase { "FixedHeightHasNoBottom", { 200, 298 }, true, false, false, 34, WindowHit::Client },
-        HitCase { "FixedHeightCornerIsSideOnly", { 2, 298 }, true, false, false, 34, WindowHit::Left },
-        HitCase { "MaximisedCornerIsCaption", { 0, 0 }, true, true, true, 34, WindowHit::Caption },
-        HitCase { "MaximisedEdgeIsClient", { 2, 150 }, true, true, true, 34, WindowHit::Client },
-        HitCase { "MaximisedCloseButtonIsClient", { 380, 20 }, true, true, true, 34, WindowHit::Client },
-        HitCase { "NoHeaderNoCaption", { 200, 20 }, true, true, false, -1, WindowHit::Client },
-        HitCase { "NoHeaderNoControls", { 380, 20 }, true, true, false, -1, WindowHit::Client }),
+    ::testing::Values(WindowHitCase { "TopLeftCorner", { 0, 0 }, true, true, false, 34, WindowHit::TopLeft },
+        WindowHitCase { "TopRightCorner", { 399, 5 }, true, true, false, 34, WindowHit::TopRight },
+        WindowHitCase { "BottomLeftCorner", { 5, 294 }, true, true, false, 34, WindowHit::BottomLeft },
+        WindowHitCase { "BottomRightCorner", { 399, 299 }, true, true, false, 34, WindowHit::BottomRight },
+        WindowHitCase { "LeftEdge", { 5, 150 }, true, true, false, 34, WindowHit::Left },
+        WindowHitCase {
+            "RightEdgeStartsAtSixFromTheEnd", { 394, 150 }, true, true, false, 34, WindowHit::Right },
+        WindowHitCase { "InsideTheRightEdge", { 393, 150 }, true, true, false, 34, WindowHit::Client },
+        WindowHitCase { "TopEdgeBeatsTheCaption", { 200, 5 }, true, true, false, 34, WindowHit::Top },
+        WindowHitCase { "BottomEdge", { 200, 294 }, true, true, false, 34, WindowHit::Bottom },
+        WindowHitCase { "EmptyHeaderIsTheCaption", { 200, 20 }, true, true, false, 34, WindowHit::Caption },
+        WindowHitCase { "LastHeaderRowIsTheCaption", { 200, 34 }, true, true, false, 34, WindowHit::Caption },
+        WindowHitCase { "BelowTheHeaderIsClient", { 200, 35 }, true, true, false, 34, WindowHit::Client },
+        WindowHitCase { "CloseButtonIsClient", { 380, 20 }, true, true, false, 34, WindowHit::Client },
+        WindowHitCase { "CloseButtonBeatsTheEdges", { 398, 2 }, true, true, false, 34, WindowHit::Client },
+        WindowHitCase { "FixedWidthHasNoLeft", { 2, 150 }, false, true, false, 34, WindowHit::Client },
+        WindowHitCase { "FixedWidthHasNoRight", { 398, 150 }, false, true, false, 34, WindowHit::Client },
+        WindowHitCase { "FixedWidthKeepsTop", { 2, 2 }, false, true, false, 34, WindowHit::Top },
+        WindowHitCase { "FixedHeightHasNoBottom", { 200, 298 }, true, false, false, 34, WindowHit::Client },
+        WindowHitCase { "FixedHeightCornerIsSideOnly", { 2, 298 }, true, false, false, 34, WindowHit::Left },
+        WindowHitCase { "MaximisedCornerIsCaption", { 0, 0 }, true, true, true, 34, WindowHit::Caption },
+        WindowHitCase { "MaximisedEdgeIsClient", { 2, 150 }, true, true, true, 34, WindowHit::Client },
+        WindowHitCase {
+            "MaximisedCloseButtonIsClient", { 380, 20 }, true, true, true, 34, WindowHit::Client },
+        WindowHitCase { "NoHeaderNoCaption", { 200, 20 }, true, true, false, -1, WindowHit::Client },
+        WindowHitCase { "NoHeaderNoControls", { 380, 20 }, true, true, false, -1, WindowHit::Client }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowHitTest, ABorderWiderThanTheWindowGivesNoEdge)
@@ -101,60 +103,60 @@ class WindowContainerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window.setWidget(new QLabel(QStringLiteral("content")));
-        window.setMinimumSize(200, 150);
-        window.setGeometry(100, 100, 400, 300);
+        window_.setWidget(new QLabel(QStringLiteral("content")));
+        window_.setMinimumSize(200, 150);
+        window_.setGeometry(100, 100, 400, 300);
     }
 
     void showWindow()
     {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.layout()->activate();
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        window_.layout()->activate();
     }
 
-    diduda::WindowContainer window;
+    diduda::WindowContainer window_;
 };
 
 TEST_F(WindowContainerTest, HeaderIsABlueBarWithTheWindowButtonsAtTheTopRight)
 {
-    window.setBorderColor(Qt::red);
+    window_.setBorderColor(Qt::red);
     showWindow();
-    EXPECT_EQ(window.headerHeight(), 34);
-    const QList<diduda::IconedButton*> buttons = visibleHeaderButtons(window);
+    EXPECT_EQ(window_.headerHeight(), 34);
+    const QList<diduda::IconedButton*> buttons = visibleHeaderButtons(window_);
     ASSERT_EQ(buttons.size(), 3); // minimise, maximise, close
     for (diduda::IconedButton* button : buttons)
         EXPECT_EQ(button->size(), QSize(46, 34));
-    EXPECT_EQ(buttons.last()->mapTo(&window, QPoint(45, 0)), QPoint(398, 1));
+    EXPECT_EQ(buttons.last()->mapTo(&window_, QPoint(45, 0)), QPoint(398, 1));
 
-    const QImage picture = window.grab().toImage();
+    const QImage picture = window_.grab().toImage();
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(picture.pixelColor(399, 299), QColor(Qt::red));
     EXPECT_EQ(picture.pixelColor(100, 1), QColor(QStringLiteral("#1895d2")));
     EXPECT_EQ(picture.pixelColor(100, 34), QColor(QStringLiteral("#1895d2")));
     EXPECT_NE(picture.pixelColor(100, 35), QColor(QStringLiteral("#1895d2")));
-    EXPECT_EQ(window.borderMargins(), QMargins(1, 1, 1, 1));
+    EXPECT_EQ(window_.borderMargins(), QMargins(1, 1, 1, 1));
 }
 
 TEST_F(WindowContainerTest, MaximisingSwapsTheButtonsAndDropsTheBorder)
 {
-    window.setBorderColor(Qt::red);
+    window_.setBorderColor(Qt::red);
     showWindow();
-    window.showMaximized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
-    EXPECT_EQ(window.borderMargins(), QMargins());
-    EXPECT_EQ(window.layout()->contentsMargins(), QMargins());
-    QList<diduda::IconedButton*> buttons = visibleHeaderButtons(window);
+    window_.showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.isMaximized(); }));
+    EXPECT_EQ(window_.borderMargins(), QMargins());
+    EXPECT_EQ(window_.layout()->contentsMargins(), QMargins());
+    QList<diduda::IconedButton*> buttons = visibleHeaderButtons(window_);
     ASSERT_EQ(buttons.size(), 3);
     QSignalSpy restored(buttons.at(1), &diduda::BaseButton::clicked);
-    EXPECT_NE(window.grab().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_NE(window_.grab().toImage().pixelColor(0, 0), QColor(Qt::red));
 
     // The middle button is now the restore button.
     QTest::mouseClick(buttons.at(1), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_.isMaximized(); }));
     EXPECT_EQ(restored.count(), 1);
-    EXPECT_EQ(window.borderMargins(), QMargins(1, 1, 1, 1));
-    EXPECT_EQ(window.layout()->contentsMargins(), QMargins(1, 1, 1, 1));
+    EXPECT_EQ(window_.borderMargins(), QMargins(1, 1, 1, 1));
+    EXPECT_EQ(window_.layout()->contentsMargins(), QMargins(1, 1, 1, 1));
 }
 
 TEST(WindowContainerChild, OffersOnlyClosing)
@@ -176,51 +178,51 @@ TEST(WindowContainerChild, OffersOnlyClosing)
 TEST_F(WindowContainerTest, CaptionDragMovesTheWindowByHandWithoutAWindowManager)
 {
     showWindow();
-    QWindow* handle = window.windowHandle();
+    QWindow* handle = window_.windowHandle();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
     QTest::mouseMove(handle, QPoint(230, 60));
     // The pointer stays where it was; the window moved under it.
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
-    EXPECT_EQ(window.geometry(), QRect(130, 140, 400, 300));
+    EXPECT_EQ(window_.geometry(), QRect(130, 140, 400, 300));
 }
 
 TEST_F(WindowContainerTest, EdgeDragResizesWithinTheLimits)
 {
     showWindow();
-    QWindow* handle = window.windowHandle();
+    QWindow* handle = window_.windowHandle();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(398, 150));
     QTest::mouseMove(handle, QPoint(448, 150));
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(448, 150));
-    EXPECT_EQ(window.geometry(), QRect(100, 100, 450, 300));
+    EXPECT_EQ(window_.geometry(), QRect(100, 100, 450, 300));
 
     // The top-left corner stops at the minimum size, the bottom-right corner staying put.
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     QTest::mouseMove(handle, QPoint(400, 280));
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(400, 280));
-    EXPECT_EQ(window.geometry(), QRect(350, 250, 200, 150));
+    EXPECT_EQ(window_.geometry(), QRect(350, 250, 200, 150));
 }
 
 TEST_F(WindowContainerTest, HeaderControlsAreHitInTheHeadersOwnCoordinates)
 {
     showWindow();
     // Window row 34 is the close button's last row (the header starts below the 1-pixel border).
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(380, 34));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(380, 34));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_.isVisible(); }));
 }
 
 TEST_F(WindowContainerTest, DoubleClickOnTheCaptionTogglesMaximised)
 {
     showWindow();
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }));
+    QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.isMaximized(); }));
+    QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_.isMaximized(); }));
 }
 
 TEST_F(WindowContainerTest, EdgesShowResizeCursors)
 {
     showWindow();
-    QWindow* handle = window.windowHandle();
+    QWindow* handle = window_.windowHandle();
     const struct
     {
         QPoint point;
@@ -230,7 +232,7 @@ TEST_F(WindowContainerTest, EdgesShowResizeCursors)
         { { 200, 150 }, Qt::ArrowCursor } };
     for (const auto& row : rows) {
         QTest::mouseMove(handle, row.point);
-        EXPECT_EQ(window.cursor().shape(), row.shape) << row.point.x() << "," << row.point.y();
+        EXPECT_EQ(window_.cursor().shape(), row.shape) << row.point.x() << "," << row.point.y();
     }
 }
 
