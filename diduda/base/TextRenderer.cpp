@@ -45,6 +45,15 @@ QPoint rendererPlacement(const QRect& rect, const QSize& size, int alignment)
     return QPoint(x, y);
 }
 
+// The pixmap's size in logical pixels; a null pixmap has none (and no usable ratio).
+QSize logicalPixmapSize(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return QSize(0, 0);
+    return QSize(qRound(pixmap.width() / pixmap.devicePixelRatioF()),
+        qRound(pixmap.height() / pixmap.devicePixelRatioF()));
+}
+
 void applyFadeMask(QPainter& painter, int length, int across, bool vertical, bool fadeStart, bool fadeEnd)
 {
     const QGradientStops stops = fadeMaskStops(length, fadeStart, fadeEnd);
@@ -63,8 +72,7 @@ void TextRendererPrivate::render(int width, int height, int ratio)
     const QSize full = rendererTextSize(*this, width);
     const int c = qMin(full.width(), width);
     const int d = qMin(full.height(), height);
-    const QSize logical(qRound(pixmap.width() / pixmap.devicePixelRatioF()),
-        qRound(pixmap.height() / pixmap.devicePixelRatioF()));
+    const QSize logical = logicalPixmapSize(pixmap);
     // A screen of another pixel ratio needs new pixels even at the same logical size.
     const bool resized = logical != QSize(c, d) || (!pixmap.isNull() && pixmap.devicePixelRatio() != ratio);
     if (!dirty && !resized)
@@ -216,8 +224,7 @@ void TextRenderer::paint(QPainter* painter, const QRect& rect)
         return;
     const int ratio = qMax(1, painter->device()->devicePixelRatio());
     d->render(rect.width(), rect.height(), ratio);
-    const QSize logical(qRound(d->pixmap.width() / d->pixmap.devicePixelRatioF()),
-        qRound(d->pixmap.height() / d->pixmap.devicePixelRatioF()));
+    const QSize logical = logicalPixmapSize(d->pixmap);
     painter->drawPixmap(rendererPlacement(rect, logical, d->alignment), d->pixmap);
 }
 
