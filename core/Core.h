@@ -15,6 +15,12 @@ class MyUserInfo;
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
+namespace core::gifts {
+class FlairManager;
+} // namespace core::gifts
+namespace core::rooms {
+class SystemMessagesFilter;
+} // namespace core::rooms
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
@@ -36,6 +42,8 @@ public:
         std::shared_ptr<SessionController> sessionController;
         std::shared_ptr<SessionState> sessionState;
         std::shared_ptr<MyUserInfo> myUserInfo;
+        std::shared_ptr<gifts::FlairManager> flairManager;
+        std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -60,6 +68,11 @@ public:
     SessionController* sessionController() const { return services_.sessionController.get(); }
     SessionState* sessionState() const { return services_.sessionState.get(); }
     MyUserInfo* myUserInfo() const { return services_.myUserInfo.get(); }
+    gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
+    rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
+    {
+        return services_.roomSystemMessagesFilter.get();
+    }
 
 private:
     Core() = default;
