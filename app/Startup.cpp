@@ -16,6 +16,7 @@
 #include "core/gifts/FlairManager.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/rooms/SystemMessagesFilter.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
 #include "core/session/ClientCapabilitiesSender.h"
 #include "core/session/MyUserInfo.h"
@@ -209,6 +210,7 @@ int runBrevont(int argc, char* argv[])
     services.emojiFileManager = emojiStorage.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
+    services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     core::Core::instance()->publish(std::move(services));
 
     // 26

@@ -21,6 +21,9 @@ class FlairManager;
 namespace core::rooms {
 class SystemMessagesFilter;
 } // namespace core::rooms
+namespace core::rooms::unlisted {
+class PrivateRoomsApi;
+} // namespace core::rooms::unlisted
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
@@ -44,6 +47,7 @@ public:
         std::shared_ptr<MyUserInfo> myUserInfo;
         std::shared_ptr<gifts::FlairManager> flairManager;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
+        std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -73,6 +77,7 @@ public:
     {
         return services_.roomSystemMessagesFilter.get();
     }
+    rooms::unlisted::PrivateRoomsApi* privateRoomsApi() const { return services_.privateRoomsApi.get(); }
 
 private:
     Core() = default;
