@@ -1,5 +1,6 @@
 #include "sim/core/ChatServer.h"
 
+#include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RequestTypes.h"
 #include "sim/core/World.h"
@@ -282,10 +283,26 @@ struct ChatServer::Impl {
             return emitEvent(c, none, Svr_GetPrivateGroupRecentlyVisited);
         }
         default:
+            if (isPrivateRoomRequest(type))
+                return onPrivateRoomRequest(c, s, type, m);
             // Recorded and ignored, as a service that has nothing to say about it.
             record(c, type, QString());
             return;
         }
+    }
+
+    void onPrivateRoomRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m)
+    {
+        if (!s.signedIn) {
+            record(c, type, QStringLiteral("before sign-in"));
+            return;
+        }
+        QString summary;
+        const std::vector<std::string> answers
+            = answerPrivateRoomRequest(world.privateRooms(), s.uid, s.nickname, type, m, &summary);
+        record(c, type, summary);
+        for (const std::string& bytes : answers)
+            deliver(c, bytes);
     }
 
     void onStartup(int c, Session& s, const CliStartupData& r)

@@ -1,5 +1,7 @@
 #include "sim/core/World.h"
 
+#include "sim/core/PrivateRooms.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -34,9 +36,11 @@ struct World::Impl {
     QVector<WorldCategory> categories;
     QVector<WorldConversation> conversations;
     qint64 lastMessageId = 1000;
+    PrivateRooms privateRooms;
 
     void clear()
     {
+        privateRooms.clear();
         users.clear();
         rooms.clear();
         categories.clear();
@@ -47,6 +51,11 @@ struct World::Impl {
 
 World::World() : d(std::make_unique<Impl>()) {}
 World::~World() = default;
+
+PrivateRooms& World::privateRooms()
+{
+    return d->privateRooms;
+}
 
 SaltedHash World::makeHash(const QString& secret, const QByteArray& salt)
 {

@@ -8,21 +8,26 @@
 
 namespace sim {
 
+class PrivateRooms;
+
 // A salted SHA-256 of a secret: the fixture never holds a password itself.
-struct SaltedHash {
-    QByteArray salt;   // raw bytes
+struct SaltedHash
+{
+    QByteArray salt; // raw bytes
     QByteArray sha256; // raw bytes; empty = no secret (nothing matches)
     bool matches(const QString& secret) const;
     bool isSet() const { return !sha256.isEmpty(); }
 };
 
-struct BotBehaviour {
-    QString imReply;       // "%1" = the text received
+struct BotBehaviour
+{
+    QString imReply; // "%1" = the text received
     QStringList roomLines; // said in turn in the rooms the bot sits in
-    int sayEveryMs = 0;    // 0 = silent
+    int sayEveryMs = 0; // 0 = silent
 };
 
-struct WorldUser {
+struct WorldUser
+{
     int uid = 0;
     QString nickname;
     QString email;
@@ -39,19 +44,22 @@ struct WorldUser {
     BotBehaviour bot;
 };
 
-struct WorldSubcategory {
+struct WorldSubcategory
+{
     int id = 0;
     QString name;
 };
 
-struct WorldCategory {
+struct WorldCategory
+{
     int id = 0;
     QString name;
     bool adult = false;
     QVector<WorldSubcategory> subcategories;
 };
 
-struct WorldLine {
+struct WorldLine
+{
     qint64 id = 0;
     int uid = 0;
     QString text;
@@ -59,7 +67,8 @@ struct WorldLine {
     QString color;
 };
 
-struct WorldRoom {
+struct WorldRoom
+{
     int tableId = 0;
     int groupId = 0;
     QString name;
@@ -74,11 +83,12 @@ struct WorldRoom {
     QString imageName;
     SaltedHash lockword;
     QVector<int> residents; // always present (bots, regulars)
-    QVector<int> talkers;   // who talks at start (reported by the audio side, not the chat side)
+    QVector<int> talkers; // who talks at start (reported by the audio side, not the chat side)
     QVector<WorldLine> history;
 };
 
-struct WorldConversation {
+struct WorldConversation
+{
     int low = 0; // smaller uid
     int high = 0;
     QVector<WorldLine> messages;
@@ -88,7 +98,8 @@ struct WorldConversation {
 
 // The fixture: users, contacts, rooms, history, bots. Loaded once; the live parts (history
 // lines, message ids) are guarded so the relay and HTTP threads may share it.
-class World {
+class World
+{
 public:
     World();
     ~World();
@@ -119,6 +130,9 @@ public:
     // Stores a room line (for the history road); returns its id.
     qint64 addRoomLine(int groupId, int uid, const QString& text, const QString& color);
     qint64 addImLine(int from, int to, const QString& text, const QString& color);
+
+    // Private rooms created while the service runs (emptied by a new load).
+    PrivateRooms& privateRooms();
 
     // Chat-history key of a conversation: smaller uid * 2^32 + larger uid.
     static quint64 conversationKey(int a, int b);
