@@ -24,6 +24,7 @@
 #include "core/session/SessionState.h"
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "core/web/WebServices.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -211,6 +212,7 @@ int runBrevont(int argc, char* argv[])
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
+    services.webServices = std::make_shared<core::web::WebServices>(myUserInfo.get(), router.get(), gateway);
     core::Core::instance()->publish(std::move(services));
 
     // 26

@@ -24,6 +24,9 @@ class SystemMessagesFilter;
 namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
+namespace core::web {
+class WebServices;
+} // namespace core::web
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
@@ -48,6 +51,7 @@ public:
         std::shared_ptr<gifts::FlairManager> flairManager;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
+        std::shared_ptr<web::WebServices> webServices;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -78,6 +82,7 @@ public:
         return services_.roomSystemMessagesFilter.get();
     }
     rooms::unlisted::PrivateRoomsApi* privateRoomsApi() const { return services_.privateRoomsApi.get(); }
+    web::WebServices* webServices() const { return services_.webServices.get(); }
 
 private:
     Core() = default;
