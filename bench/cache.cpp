@@ -88,8 +88,8 @@ const QVector<ProfilePictureDiskCacheEntry>& avatars()
 void BM_DiskCacheInsertAvatar(benchmark::State& state)
 {
     QTemporaryDir dir;
-    DiskCache<ProfilePictureDiskCacheEntry> cache(QSharedPointer<ExpirationController>::create(600000),
-                                                  dir.path() + "/c", 3);
+    DiskCache<ProfilePictureDiskCacheEntry> cache(
+        QSharedPointer<ExpirationController>::create(600000), dir.path() + "/c", 3);
     int i = 0;
     for (auto _ : state) {
         const auto& e = avatars().at(i % 200);
@@ -102,8 +102,8 @@ BENCHMARK(BM_DiskCacheInsertAvatar)->Unit(benchmark::kMicrosecond);
 void BM_DiskCacheReadAvatar(benchmark::State& state)
 {
     QTemporaryDir dir;
-    DiskCache<ProfilePictureDiskCacheEntry> cache(QSharedPointer<ExpirationController>::create(600000),
-                                                  dir.path() + "/c", 3);
+    DiskCache<ProfilePictureDiskCacheEntry> cache(
+        QSharedPointer<ExpirationController>::create(600000), dir.path() + "/c", 3);
     for (int i = 0; i < 200; ++i)
         cache.insert(QString::number(i), avatars().at(i), 259200);
     int i = 0;
@@ -205,8 +205,8 @@ BENCHMARK(BM_IndexSave10k)->Unit(benchmark::kMillisecond);
 void BM_IndexLoad10k(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto cache = std::make_unique<DiskCache<QString>>(QSharedPointer<ExpirationController>::create(600000),
-                                                          bigIndex().path(), 3);
+        auto cache = std::make_unique<DiskCache<QString>>(
+            QSharedPointer<ExpirationController>::create(600000), bigIndex().path(), 3);
         benchmark::DoNotOptimize(cache->contains("room-1"));
         state.PauseTiming(); // the destructor saves; not part of a load
         cache.reset();

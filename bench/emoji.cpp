@@ -1,7 +1,8 @@
 // Inline emoji pictures: rendering + PNG + Base64 per emoji, cold against the per-(code, size,
 // ratio) cache, with a cached pixmap copy as the floor. Also the catalogue's start-up load against
-// a bare parse of the same JSON, and hits of the SVG pixmap cache on downloaded documents. Before the benchmarks, the compiled-in catalogue is checked for
-// consistency (every tab's count equals its categories' totals, every picture loads).
+// a bare parse of the same JSON, and hits of the SVG pixmap cache on downloaded documents. Before the
+// benchmarks, the compiled-in catalogue is checked for consistency (every tab's count equals its categories'
+// totals, every picture loads).
 
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiImageCache.h"
@@ -122,8 +123,9 @@ const QVector<QByteArray>& svgDocuments()
         for (int i = 0; i < 200; ++i) {
             QByteArray doc = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">";
             while (doc.size() < 20000)
-                doc += "<rect x=\"1\" y=\"1\" width=\"3\" height=\"3\" fill=\"#" + QByteArray::number(0x100000 + i, 16) + "\"/>";
-            doc += "<!-- " + QByteArray::number(i) + " --></svg>";   // documents differ only at the end
+                doc += "<rect x=\"1\" y=\"1\" width=\"3\" height=\"3\" fill=\"#"
+                    + QByteArray::number(0x100000 + i, 16) + "\"/>";
+            doc += "<!-- " + QByteArray::number(i) + " --></svg>"; // documents differ only at the end
             out << doc;
         }
         return out;
@@ -174,11 +176,11 @@ bool checkCatalogue()
         }
     }
     const std::map<QString, QStringList> tabCategories = {
-        {QStringLiteral("smile"), {QStringLiteral("people"), QStringLiteral("foods")}},
-        {QStringLiteral("nature"), {QStringLiteral("nature"), QStringLiteral("activity")}},
-        {QStringLiteral("symbols"), {QStringLiteral("symbols")}},
-        {QStringLiteral("travel"), {QStringLiteral("travel"), QStringLiteral("flags")}},
-        {QStringLiteral("objects"), {QStringLiteral("objects")}},
+        { QStringLiteral("smile"), { QStringLiteral("people"), QStringLiteral("foods") } },
+        { QStringLiteral("nature"), { QStringLiteral("nature"), QStringLiteral("activity") } },
+        { QStringLiteral("symbols"), { QStringLiteral("symbols") } },
+        { QStringLiteral("travel"), { QStringLiteral("travel"), QStringLiteral("flags") } },
+        { QStringLiteral("objects"), { QStringLiteral("objects") } },
     };
     bool ok = storage.tabCount() == 5 && unreadable == 0;
     int inTabs = 0;
@@ -192,26 +194,28 @@ bool checkCatalogue()
         for (const Emoji* e : emojis)
             orders.insert(e->order());
         const bool sorted = std::is_sorted(emojis.begin(), emojis.end(),
-                                           [](const Emoji* a, const Emoji* b) { return a->order() < b->order(); });
-        std::printf("tab %d %-8s %4d emoji (categories total %4d)%s\n", t, qPrintable(name), int(emojis.size()), expected,
-                    sorted && int(orders.size()) == emojis.size() ? "" : " NOT SORTED");
+            [](const Emoji* a, const Emoji* b) { return a->order() < b->order(); });
+        std::printf("tab %d %-8s %4d emoji (categories total %4d)%s\n", t, qPrintable(name),
+            int(emojis.size()), expected, sorted && int(orders.size()) == emojis.size() ? "" : " NOT SORTED");
         ok = ok && emojis.size() == expected && sorted;
         inTabs += emojis.size();
     }
     const int total = storage.allTexts().size();
-    std::printf("%d emoji, %d in tabs, %d modifiers, %d ASCII smileys\n", total, inTabs, perCategory["modifier"],
-                int(storage.allAsciiAliases().size()));
+    std::printf("%d emoji, %d in tabs, %d modifiers, %d ASCII smileys\n", total, inTabs,
+        perCategory["modifier"], int(storage.allAsciiAliases().size()));
     ok = ok && inTabs + perCategory["modifier"] == total && perCategory["modifier"] == 5;
     const Emoji* first = storage.emojisOfTab(0).value(0);
     ok = ok && first && first->name() == QLatin1String("grinning face") && first->order() == 1;
     const Emoji* smile = storage.emojiByAsciiAlias(QStringLiteral(":)"));
-    ok = ok && smile && smile == storage.emojiByAsciiAlias(QStringLiteral(":-)")) && smile->unicode() == QLatin1String("1f604");
-    ok = ok && storage.emojiByUnicode(QStringLiteral("0023-20e3")) && storage.emojiByUnicode(QStringLiteral("1f1fa-1f1f8"));
+    ok = ok && smile && smile == storage.emojiByAsciiAlias(QStringLiteral(":-)"))
+        && smile->unicode() == QLatin1String("1f604");
+    ok = ok && storage.emojiByUnicode(QStringLiteral("0023-20e3"))
+        && storage.emojiByUnicode(QStringLiteral("1f1fa-1f1f8"));
     std::printf("catalogue check: %s\n", ok ? "ok" : "FAILED");
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -8,8 +8,8 @@
 // own work per event (header parse, handler, conversion, signal).
 
 #include "data/gateway/BvlibGateway.h"
-#include "tests/data/gateway/EnginePump.h"
-#include "vesk/bvlib/IMessageListener.h"
+#include "testkit/EnginePump.h"
+#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 
@@ -35,7 +35,8 @@ std::string chatLine()
     line.set_type(Svr_GroupIM);
     line.set_group_id(1834562);
     line.set_uid(48211937);
-    line.set_text("did anyone catch the match last night? that second goal was unreal, still can't believe it");
+    line.set_text(
+        "did anyone catch the match last night? that second goal was unreal, still can't believe it");
     return line.SerializeAsString();
 }
 
@@ -76,7 +77,8 @@ const std::string& eventBytes(int which)
 
 void label(benchmark::State& state, int which)
 {
-    state.SetLabel((which == 0 ? "chat line " : "100 members ") + std::to_string(eventBytes(which).size()) + " B");
+    state.SetLabel(
+        (which == 0 ? "chat line " : "100 members ") + std::to_string(eventBytes(which).size()) + " B");
 }
 
 // Counts the gateway signal an event ends in.
@@ -136,7 +138,7 @@ void dispatchBench(benchmark::State& state, bool withHeader)
 {
     const int which = int(state.range(0));
     const std::string& bytes = eventBytes(which);
-    gatewaytest::EnginePump pump;
+    testkit::EnginePump pump;
     BvlibGateway gateway([](const std::string&) {});
     Arrivals arrivals;
     arrivals.connect(gateway, which);
@@ -149,7 +151,7 @@ void dispatchBench(benchmark::State& state, bool withHeader)
     }
     const int type = which == 0 ? Svr_GroupIM : Svr_GroupMember;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    brevont::vesk::VeskEvent event{std::string(bytes)};
+    brevont::vesk::VeskEvent event { std::string(bytes) };
     for (auto _ : state) {
         if (withHeader)
             QCoreApplication::sendEvent(wrapper, &event);
@@ -180,7 +182,7 @@ void BM_Road(benchmark::State& state)
 {
     const int which = int(state.range(0));
     const std::string& bytes = eventBytes(which);
-    gatewaytest::EnginePump pump;
+    testkit::EnginePump pump;
     BvlibGateway gateway([](const std::string&) {});
     Arrivals arrivals;
     arrivals.connect(gateway, which);
@@ -188,7 +190,7 @@ void BM_Road(benchmark::State& state)
         const int target = arrivals.count + kEventsPerBatch;
         std::thread engine([&bytes] {
             for (int i = 0; i < kEventsPerBatch; ++i)
-                gatewaytest::EnginePump::engineDelivers(bytes);
+                testkit::EnginePump::engineDelivers(bytes);
         });
         const bool arrived = arrivals.waitFor(target);
         engine.join();
@@ -218,12 +220,13 @@ void BM_QueuedSignal(benchmark::State& state)
     BytesSender sender;
     QObject receiver;
     Arrivals arrivals;
-    QObject::connect(&sender, &BytesSender::bytesArrived, &receiver,
-                     [&arrivals](const QByteArray& b) {
-                         benchmark::DoNotOptimize(b.size());
-                         ++arrivals.count;
-                     },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &sender, &BytesSender::bytesArrived, &receiver,
+        [&arrivals](const QByteArray& b) {
+            benchmark::DoNotOptimize(b.size());
+            ++arrivals.count;
+        },
+        Qt::QueuedConnection);
     for (auto _ : state) {
         const int target = arrivals.count + kEventsPerBatch;
         std::thread engine([&sender, &bytes] {

@@ -12,11 +12,9 @@
 #include <map>
 #include <string>
 
-namespace
-{
+namespace {
 
-enum Input
-{
+enum Input {
     // "a@b.co@" repeated: every "@" ends one address and starts the next.
     DenseAt,
     // A long name that fails, then many "@domain" candidates whose domain is not listed: the text in front of
@@ -30,8 +28,7 @@ QString buildLine(Input input, int size)
 {
     QString text;
     text.reserve(size + 32);
-    switch (input)
-    {
+    switch (input) {
     case DenseAt:
         while (text.size() < size)
             text += QStringLiteral("a@b.co@");
@@ -64,8 +61,7 @@ void runDetection(benchmark::State& state, Input input, bool baseline)
     if (baseline)
         text = withoutAtAndDots(text);
     size_t found = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         const auto ranges = duzi::parser::findLinks(text);
         found = ranges.size();
         benchmark::DoNotOptimize(found);
@@ -76,16 +72,13 @@ void runDetection(benchmark::State& state, Input input, bool baseline)
 
 void registerAll()
 {
-    const std::pair<const char*, Input> inputs[] = {
-        {"dense_at", DenseAt}, {"failing_names", FailingNames}, {"address_list", AddressList}};
-    for (const auto& [name, input] : inputs)
-    {
-        for (bool baseline : {false, true})
-        {
+    const std::pair<const char*, Input> inputs[]
+        = { { "dense_at", DenseAt }, { "failing_names", FailingNames }, { "address_list", AddressList } };
+    for (const auto& [name, input] : inputs) {
+        for (bool baseline : { false, true }) {
             const std::string title = std::string(baseline ? "baseline_no_at_no_dots/" : "links/") + name;
-            benchmark::RegisterBenchmark(title.c_str(), [input = input, baseline](benchmark::State& state) {
-                runDetection(state, input, baseline);
-            })
+            benchmark::RegisterBenchmark(title.c_str(),
+                [input = input, baseline](benchmark::State& state) { runDetection(state, input, baseline); })
                 ->Arg(1024)
                 ->Arg(4096)
                 ->Arg(16384)
@@ -101,8 +94,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
+        for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration)
                 continue;
             const std::string name = run.benchmark_name();
@@ -114,8 +106,7 @@ public:
     void printRatios() const
     {
         std::printf("\n%-40s %12s %12s %12s %10s\n", "input", "1k (us)", "4k (us)", "16k (us)", "16k/1k");
-        for (const auto& [name, bySize] : times_)
-        {
+        for (const auto& [name, bySize] : times_) {
             auto at = [&](const char* size) {
                 const auto it = bySize.find(size);
                 return it == bySize.end() ? 0.0 : it->second;
@@ -123,7 +114,7 @@ public:
             const double small = at("1024");
             const double large = at("16384");
             std::printf("%-40s %12.1f %12.1f %12.1f %10.2f\n", name.c_str(), small, at("4096"), large,
-                        small > 0 ? large / small : 0.0);
+                small > 0 ? large / small : 0.0);
         }
         std::printf("target: 16k/1k at most 20 (linear growth is 16)\n");
     }

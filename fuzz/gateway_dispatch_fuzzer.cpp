@@ -6,9 +6,9 @@
 // (in ascending order) by its remainder, so every input reaches some handler.
 
 #include "data/gateway/BvlibGateway.h"
+#include "vesk/IMessageListener.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/bvlib/BvlibWrapper.h"
-#include "vesk/bvlib/IMessageListener.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -21,8 +21,7 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
 struct Target
 {
@@ -38,7 +37,7 @@ Target& target()
         static QTemporaryDir home;
         if (!home.isValid())
             std::abort();
-        for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        for (const char* variable : { "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME" })
             qputenv(variable, home.path().toUtf8());
         // Millions of inputs: the handlers' log lines would only slow the run down.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -47,7 +46,7 @@ Target& target()
         // Qt needs an application object for timers, posted events and meta-types.
         static int argc = 1;
         static char name[] = "gateway_dispatch_fuzzer";
-        static char* argv[] = {name, nullptr};
+        static char* argv[] = { name, nullptr };
         new QCoreApplication(argc, argv);
 
         brevont::vesk::bvlib::createBvlibWrapper();

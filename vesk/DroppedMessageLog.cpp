@@ -12,15 +12,15 @@ constexpr long long laterEvery = 1000;
 }
 
 DroppedMessageLog::DroppedMessageLog(const char* channel)
-    : m_channel(channel)
+    : channel_(channel)
 {
 }
 
 void DroppedMessageLog::report(const char* reason, long long size)
 {
-    const long long n = m_count.fetch_add(1, std::memory_order_relaxed) + 1;
+    const long long n = count_.fetch_add(1, std::memory_order_relaxed) + 1;
     if (n <= linesInFull || n % laterEvery == 0)
-        qWarning().nospace() << "[" << m_channel << "] dropped an engine message (" << reason << ", " << size
+        qWarning().nospace() << "[" << channel_ << "] dropped an engine message (" << reason << ", " << size
                              << " bytes; " << n << " dropped so far)";
 }
 

@@ -13,11 +13,11 @@ public:
     explicit DroppedMessageLog(const char* channel);
 
     void report(const char* reason, long long size);
-    long long count() const { return m_count.load(std::memory_order_relaxed); }
+    long long count() const { return count_.load(std::memory_order_relaxed); }
 
 private:
-    const char* m_channel;
-    std::atomic<long long> m_count { 0 };
+    const char* channel_;
+    std::atomic<long long> count_ { 0 };
 };
 
 // Whether a buffer handed over by an engine may be read: no null pointer with bytes, no

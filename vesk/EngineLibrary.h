@@ -42,16 +42,16 @@ public:
     // more.
     void stop();
 
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return loaded_; }
 
 private:
-    const char* m_channel;
-    EntryPointNames m_names;
-    QLibrary m_library;
-    InitFunction m_init = nullptr;
-    MessageFunction m_message = nullptr;
-    DoneFunction m_done = nullptr;
-    bool m_loaded = false;
+    const char* channel_;
+    EntryPointNames names_;
+    QLibrary library_;
+    InitFunction init_ = nullptr;
+    MessageFunction message_ = nullptr;
+    DoneFunction done_ = nullptr;
+    bool loaded_ = false;
 };
 
 } // namespace brevont::vesk

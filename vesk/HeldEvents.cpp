@@ -6,16 +6,16 @@ namespace brevont::vesk {
 
 HeldEvents::~HeldEvents()
 {
-    for (VeskEvent* e : m_held)
+    for (VeskEvent* e : held_)
         delete e;
 }
 
 void HeldEvents::pass(VeskEvent* e, const Emit& emitEvent)
 {
-    if (!m_open.load(std::memory_order_acquire)) {
-        QMutexLocker lock(&m_mutex);
-        if (!m_open.load(std::memory_order_relaxed)) {
-            m_held.push_back(e);
+    if (!open_.load(std::memory_order_acquire)) {
+        QMutexLocker lock(&mutex_);
+        if (!open_.load(std::memory_order_relaxed)) {
+            held_.push_back(e);
             return;
         }
     }
@@ -24,16 +24,16 @@ void HeldEvents::pass(VeskEvent* e, const Emit& emitEvent)
 
 void HeldEvents::release(const Emit& emitEvent)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_open.load(std::memory_order_relaxed))
+    QMutexLocker lock(&mutex_);
+    if (open_.load(std::memory_order_relaxed))
         return;
     // Emitted under the lock: an engine thread reporting meanwhile waits, so it cannot overtake.
-    while (!m_held.empty()) {
-        VeskEvent* e = m_held.front();
-        m_held.pop_front();
+    while (!held_.empty()) {
+        VeskEvent* e = held_.front();
+        held_.pop_front();
         emitEvent(e);
     }
-    m_open.store(true, std::memory_order_release);
+    open_.store(true, std::memory_order_release);
 }
 
 } // namespace brevont::vesk

@@ -31,9 +31,9 @@ public:
     void release(const Emit& emitEvent);
 
 private:
-    QMutex m_mutex;
-    std::atomic<bool> m_open { false };
-    std::deque<VeskEvent*> m_held;
+    QMutex mutex_;
+    std::atomic<bool> open_ { false };
+    std::deque<VeskEvent*> held_;
 };
 
 } // namespace brevont::vesk

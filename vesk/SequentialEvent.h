@@ -13,10 +13,10 @@ public:
     explicit SequentialEvent(QEvent::Type type);
     ~SequentialEvent() override;
 
-    QObject* notifier() { return &m_notifier; }
+    QObject* notifier() { return &notifier_; }
 
 private:
-    QObject m_notifier;
+    QObject notifier_;
 };
 
 } // namespace brevont::vesk

@@ -4,7 +4,7 @@ namespace brevont::vesk {
 
 VeskEvent::VeskEvent(std::string&& message)
     : SequentialEvent(Type)
-    , m_message(std::move(message))
+    , message_(std::move(message))
 {
 }
 

@@ -15,10 +15,10 @@ public:
     explicit VeskEvent(std::string&& message);
     ~VeskEvent() override;
 
-    const std::string& message() const { return m_message; }
+    const std::string& message() const { return message_; }
 
 private:
-    std::string m_message;
+    std::string message_;
 };
 
 } // namespace brevont::vesk

@@ -1,4 +1,5 @@
 #include "data/config/LocalConfigFileDetector.h"
+#include "data/config/LocalConfigFileDetector_p.h"
 
 #include "domain/config/ConfigSettings.h"
 
@@ -12,12 +13,8 @@
 #include <unistd.h>
 #endif
 
-namespace brevont
-{
-namespace data
-{
-namespace
-{
+namespace brevont::data {
+namespace {
 
 Q_LOGGING_CATEGORY(lcConfigFile, "data.config")
 
@@ -36,7 +33,8 @@ std::optional<QJsonObject> readConfigFile(const QString& path, const char* sourc
 #ifdef Q_OS_UNIX
     // Someone else's file could point every address at a server of their choosing.
     if (info.ownerId() != uint(::geteuid())) {
-        qCWarning(lcConfigFile) << "Configuration file from" << source << "is not owned by this user:" << path;
+        qCWarning(lcConfigFile) << "Configuration file from" << source
+                                << "is not owned by this user:" << path;
         return std::nullopt;
     }
 #endif
@@ -46,7 +44,8 @@ std::optional<QJsonObject> readConfigFile(const QString& path, const char* sourc
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcConfigFile) << "Cannot read configuration file from" << source << path << file.errorString();
+        qCWarning(lcConfigFile) << "Cannot read configuration file from" << source << path
+                                << file.errorString();
         return std::nullopt;
     }
     // The size may have changed since it was checked.
@@ -55,7 +54,7 @@ std::optional<QJsonObject> readConfigFile(const QString& path, const char* sourc
         qCWarning(lcConfigFile) << "Configuration file from" << source << "is too large:" << path;
         return std::nullopt;
     }
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         qCWarning(lcConfigFile) << "Configuration file from" << source << "is not a JSON object:" << path
@@ -67,15 +66,9 @@ std::optional<QJsonObject> readConfigFile(const QString& path, const char* sourc
 
 } // namespace
 
-struct LocalConfigFileDetector::Impl
-{
-    std::optional<QString> path;
-    QJsonObject contents;
-};
-
 LocalConfigFileDetector::LocalConfigFileDetector(
     std::shared_ptr<domain::ConfigSettings> settings, const QString& commandLinePath)
-    : d(std::make_unique<Impl>())
+    : d(std::make_unique<LocalConfigFileDetectorPrivate>())
 {
     struct Candidate
     {
@@ -83,9 +76,9 @@ LocalConfigFileDetector::LocalConfigFileDetector(
         const char* source;
     };
     const Candidate candidates[] = {
-        {commandLinePath, "the command line"},
-        {qEnvironmentVariable(environmentVariable), environmentVariable},
-        {settings ? settings->developerConfigFilePath() : QString(), "developer_config_file_path"},
+        { commandLinePath, "the command line" },
+        { qEnvironmentVariable(environmentVariable), environmentVariable },
+        { settings ? settings->developerConfigFilePath() : QString(), "developer_config_file_path" },
     };
     for (const Candidate& candidate : candidates) {
         const QString path = candidate.path.trimmed();
@@ -103,11 +96,12 @@ LocalConfigFileDetector::LocalConfigFileDetector(
         return;
 
     // A file chosen on the command line stays in use after the next plain start.
-    if (!commandLinePath.trimmed().isEmpty() && QFileInfo(commandLinePath.trimmed()).absoluteFilePath() == *d->path
+    if (!commandLinePath.trimmed().isEmpty()
+        && QFileInfo(commandLinePath.trimmed()).absoluteFilePath() == *d->path
         && settings->developerConfigFilePath() != *d->path)
         settings->setDeveloperConfigFilePath(*d->path);
 
-    QStringList recent{*d->path};
+    QStringList recent { *d->path };
     for (const QString& entry : settings->recentlyUsedConfigFilePaths()) {
         if (!entry.isEmpty() && !recent.contains(entry))
             recent << entry;
@@ -132,5 +126,4 @@ bool LocalConfigFileDetector::hasConfig() const
     return !d->contents.isEmpty();
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -8,12 +8,11 @@
 
 namespace brevont::domain {
 class ConfigSettings;
-}
+} // namespace brevont::domain
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
+
+class LocalConfigFileDetectorPrivate;
 
 // Finds and loads the developer's local configuration file, once, at construction.
 // Candidates, first usable one wins: the file named on the command line ("--open-brevont-file",
@@ -36,9 +35,7 @@ public:
     bool hasConfig() const override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<LocalConfigFileDetectorPrivate> d;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,4 +1,5 @@
 #include "data/developer/DeveloperRepository.h"
+#include "data/developer/DeveloperRepository_p.h"
 
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -42,13 +43,15 @@ bool isUsableConfigFile(const QFileInfo& info)
 }
 } // namespace
 
-DeveloperRepository::Environment DeveloperRepository::Environment::current(std::function<void(ExitAction)> setExitAction)
+DeveloperRepository::Environment DeveloperRepository::Environment::current(
+    std::function<void(ExitAction)> setExitAction)
 {
     Environment env;
     env.setExitAction = std::move(setExitAction);
     env.quit = [] { QCoreApplication::quit(); };
     env.ask = [](const QString& text) {
-        return QMessageBox::question(nullptr, kTitle, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        return QMessageBox::question(
+                   nullptr, kTitle, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
             == QMessageBox::Ok;
     };
     env.applicationDirPath = QCoreApplication::applicationDirPath();
@@ -59,57 +62,47 @@ DeveloperRepository::Environment DeveloperRepository::Environment::current(std::
     return env;
 }
 
-struct DeveloperRepository::Impl
+QJsonObject DeveloperRepositoryPrivate::result() const
 {
-    DeveloperRepository* q;
-    core::Router* router;
-    core::MyUserInfo* myUserInfo;
-    core::SessionState* sessionState;
-    std::shared_ptr<domain::SettingsRepository> settings;
-    std::shared_ptr<domain::LocalConfigSource> localConfig;
-    std::shared_ptr<LocalWebsocketLogger> websocketLogger;
-    std::shared_ptr<BvlibProtocolAdjuster> adjuster;
-    Environment env;
-    QDateTime createdAt;
-    QTemporaryDir tempDir;
-    bool debugPanelVisible = false;
+    return router->resultConfiguration();
+}
 
-    QJsonObject result() const { return router->resultConfiguration(); }
+QJsonValue DeveloperRepositoryPrivate::resultValue(const QString& section, const QString& key) const
+{
+    return result().value(section).toObject().value(key);
+}
 
-    QJsonValue resultValue(const QString& section, const QString& key) const
-    {
-        return result().value(section).toObject().value(key);
-    }
+void DeveloperRepositoryPrivate::storeRuntimeOverride()
+{
+    settings->setConfigRuntimeOverrideContents(
+        settings->saveConfigRuntimeOverride() ? router->runtimeOverride() : QJsonObject());
+}
 
-    void storeRuntimeOverride()
-    {
-        settings->setConfigRuntimeOverrideContents(settings->saveConfigRuntimeOverride() ? router->runtimeOverride()
-                                                                                         : QJsonObject());
-    }
+void DeveloperRepositoryPrivate::applyRuntimeOverride(const QJsonObject& contents)
+{
+    router->setRuntimeOverride(contents);
+    storeRuntimeOverride();
+    if (!sessionState || !sessionState->isLoggedIn())
+        router->initiateBootstrapDownload();
+}
 
-    void applyRuntimeOverride(const QJsonObject& contents)
-    {
-        router->setRuntimeOverride(contents);
-        storeRuntimeOverride();
-        if (!sessionState || !sessionState->isLoggedIn())
-            router->initiateBootstrapDownload();
-    }
+ExitAction DeveloperRepositoryPrivate::restart(const QStringList& arguments) const
+{
+    return makeRestartAction(env.applicationDirPath, env.applicationFilePath, arguments);
+}
 
-    ExitAction restart(const QStringList& arguments) const
-    {
-        return makeRestartAction(env.applicationDirPath, env.applicationFilePath, arguments);
-    }
+void DeveloperRepositoryPrivate::leave(ExitAction action)
+{
+    if (env.setExitAction)
+        env.setExitAction(std::move(action));
+    if (env.quit)
+        env.quit();
+}
 
-    void leave(ExitAction action)
-    {
-        if (env.setExitAction)
-            env.setExitAction(std::move(action));
-        if (env.quit)
-            env.quit();
-    }
-
-    bool ask(const QString& text) const { return env.ask && env.ask(text); }
-};
+bool DeveloperRepositoryPrivate::ask(const QString& text) const
+{
+    return env.ask && env.ask(text);
+}
 
 DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo,
     core::SessionState* sessionState, std::shared_ptr<domain::SettingsRepository> settings,
@@ -126,14 +119,16 @@ DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo*
     std::shared_ptr<LocalWebsocketLogger> websocketLogger,
     std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment, QObject* parent)
     : QObject(parent)
-    , d(new Impl { this, router, myUserInfo, sessionState, std::move(settings), std::move(localConfig),
-          std::move(websocketLogger), std::move(protocolAdjuster), std::move(environment), {}, {}, false })
+    , d(new DeveloperRepositoryPrivate { this, router, myUserInfo, sessionState, std::move(settings),
+          std::move(localConfig), std::move(websocketLogger), std::move(protocolAdjuster),
+          std::move(environment), {}, {}, false })
 {
     Q_ASSERT(d->router && d->settings);
     if (!d->env.now)
         d->env.now = [] { return QDateTime::currentDateTimeUtc(); };
     if (!d->env.openLocalFile)
-        d->env.openLocalFile = [](QObject* context, const QString& path) { openLocalFileLater(context, path, 0); };
+        d->env.openLocalFile
+            = [](QObject* context, const QString& path) { openLocalFileLater(context, path, 0); };
     d->createdAt = d->env.now();
 
     if (d->settings->saveConfigRuntimeOverride())
@@ -220,7 +215,8 @@ QString DeveloperRepository::configurationStatusText() const
     return overrideOn ? QStringLiteral("Using custom runtime override") : QStringLiteral("Developer Console");
 }
 
-void DeveloperRepository::writeRuntimeOverride(const QString& section, const QString& key, const QJsonValue& value)
+void DeveloperRepository::writeRuntimeOverride(
+    const QString& section, const QString& key, const QJsonValue& value)
 {
     QJsonObject contents = d->router->runtimeOverride();
     QJsonObject part = contents.value(section).toObject();
@@ -245,37 +241,59 @@ void DeveloperRepository::setSaveConfigRuntimeOverride(bool save)
     d->storeRuntimeOverride();
 }
 
-#define BREVONT_OVERRIDE_BOOL(getter, setter, section, key)                                                            \
-    bool DeveloperRepository::getter() const { return d->resultValue(QStringLiteral(section), QStringLiteral(key)).toBool(false); } \
-    void DeveloperRepository::setter(bool value) { writeRuntimeOverride(QStringLiteral(section), QStringLiteral(key), value); }
-#define BREVONT_OVERRIDE_INT(getter, setter, section, key)                                                             \
-    int DeveloperRepository::getter() const { return d->resultValue(QStringLiteral(section), QStringLiteral(key)).toInt(0); } \
-    void DeveloperRepository::setter(int value) { writeRuntimeOverride(QStringLiteral(section), QStringLiteral(key), value); }
-
-BREVONT_OVERRIDE_BOOL(useMinutesInMentionsGlobalNotificationsMute, setUseMinutesInMentionsGlobalNotificationsMute,
-                      "client", "use_minutes_in_mentions_global_notifications_mute")
-BREVONT_OVERRIDE_BOOL(simulateMessagesLoadError, setSimulateMessagesLoadError, "client", "is_simulate_messages_load_error")
-BREVONT_OVERRIDE_BOOL(incompleteFeaturesEnabled, setIncompleteFeaturesEnabled, "client", "incomplete_features_enabled")
-BREVONT_OVERRIDE_BOOL(serverProtoLoggingEnabled, setServerProtoLoggingEnabled, "client", "enable_server_proto_logging")
-BREVONT_OVERRIDE_BOOL(coloredTextV1Enabled, setColoredTextV1Enabled, "bootstrap", "colored_text_v1_enabled")
-BREVONT_OVERRIDE_INT(roomChatlogMaxMessagesCount, setRoomChatlogMaxMessagesCount, "client", "room_chatlog_max_messages_count")
-BREVONT_OVERRIDE_INT(aupCheckIntervalMinutes, setAupCheckIntervalMinutes, "bootstrap", "aup_check_interval_minutes")
-BREVONT_OVERRIDE_BOOL(needToShowTableIdInRoomBrowser, setNeedToShowTableIdInRoomBrowser, "client",
-                      "need_to_show_table_id_in_room_browser")
-BREVONT_OVERRIDE_BOOL(roomMemberContextMenuServiceToolsEnabled, setRoomMemberContextMenuServiceToolsEnabled, "client",
-                      "room_member_context_menu_service_tools_enabled")
-
-// A configuration switch that the chat-protocol adjuster follows: written first, then applied.
-#define BREVONT_ADJUSTER_BOOL(getter, setter, key)                                                                    \
-    bool DeveloperRepository::getter() const { return d->resultValue(QStringLiteral("client"), QStringLiteral(key)).toBool(false); } \
-    void DeveloperRepository::setter(bool value)                                                                       \
-    {                                                                                                                  \
-        writeRuntimeOverride(QStringLiteral("client"), QStringLiteral(key), value);                                    \
-        if (d->adjuster)                                                                                               \
-            d->adjuster->setter(value);                                                                                \
+#define BREVONT_OVERRIDE_BOOL(getter, setter, section, key)                                                  \
+    bool DeveloperRepository::getter() const                                                                 \
+    {                                                                                                        \
+        return d->resultValue(QStringLiteral(section), QStringLiteral(key)).toBool(false);                   \
+    }                                                                                                        \
+    void DeveloperRepository::setter(bool value)                                                             \
+    {                                                                                                        \
+        writeRuntimeOverride(QStringLiteral(section), QStringLiteral(key), value);                           \
+    }
+#define BREVONT_OVERRIDE_INT(getter, setter, section, key)                                                   \
+    int DeveloperRepository::getter() const                                                                  \
+    {                                                                                                        \
+        return d->resultValue(QStringLiteral(section), QStringLiteral(key)).toInt(0);                        \
+    }                                                                                                        \
+    void DeveloperRepository::setter(int value)                                                              \
+    {                                                                                                        \
+        writeRuntimeOverride(QStringLiteral(section), QStringLiteral(key), value);                           \
     }
 
-BREVONT_ADJUSTER_BOOL(randomizeAchievementLevels, setRandomizeAchievementLevels, "randomize_achievement_levels")
+BREVONT_OVERRIDE_BOOL(useMinutesInMentionsGlobalNotificationsMute,
+    setUseMinutesInMentionsGlobalNotificationsMute, "client",
+    "use_minutes_in_mentions_global_notifications_mute")
+BREVONT_OVERRIDE_BOOL(
+    simulateMessagesLoadError, setSimulateMessagesLoadError, "client", "is_simulate_messages_load_error")
+BREVONT_OVERRIDE_BOOL(
+    incompleteFeaturesEnabled, setIncompleteFeaturesEnabled, "client", "incomplete_features_enabled")
+BREVONT_OVERRIDE_BOOL(
+    serverProtoLoggingEnabled, setServerProtoLoggingEnabled, "client", "enable_server_proto_logging")
+BREVONT_OVERRIDE_BOOL(coloredTextV1Enabled, setColoredTextV1Enabled, "bootstrap", "colored_text_v1_enabled")
+BREVONT_OVERRIDE_INT(
+    roomChatlogMaxMessagesCount, setRoomChatlogMaxMessagesCount, "client", "room_chatlog_max_messages_count")
+BREVONT_OVERRIDE_INT(
+    aupCheckIntervalMinutes, setAupCheckIntervalMinutes, "bootstrap", "aup_check_interval_minutes")
+BREVONT_OVERRIDE_BOOL(needToShowTableIdInRoomBrowser, setNeedToShowTableIdInRoomBrowser, "client",
+    "need_to_show_table_id_in_room_browser")
+BREVONT_OVERRIDE_BOOL(roomMemberContextMenuServiceToolsEnabled, setRoomMemberContextMenuServiceToolsEnabled,
+    "client", "room_member_context_menu_service_tools_enabled")
+
+// A configuration switch that the chat-protocol adjuster follows: written first, then applied.
+#define BREVONT_ADJUSTER_BOOL(getter, setter, key)                                                           \
+    bool DeveloperRepository::getter() const                                                                 \
+    {                                                                                                        \
+        return d->resultValue(QStringLiteral("client"), QStringLiteral(key)).toBool(false);                  \
+    }                                                                                                        \
+    void DeveloperRepository::setter(bool value)                                                             \
+    {                                                                                                        \
+        writeRuntimeOverride(QStringLiteral("client"), QStringLiteral(key), value);                          \
+        if (d->adjuster)                                                                                     \
+            d->adjuster->setter(value);                                                                      \
+    }
+
+BREVONT_ADJUSTER_BOOL(
+    randomizeAchievementLevels, setRandomizeAchievementLevels, "randomize_achievement_levels")
 BREVONT_ADJUSTER_BOOL(randomizeRoyalStatus, setRandomizeRoyalStatus, "randomize_royal_status")
 BREVONT_ADJUSTER_BOOL(randomizeProStatus, setRandomizeProStatus, "randomize_pro_status")
 
@@ -316,7 +334,8 @@ bool DeveloperRepository::openConfigFile(const QString& path, ConfigFileOrigin o
     }
     // An absolute path cannot be read as an option by the restarted program.
     const QString absolute = QDir::toNativeSeparators(info.absoluteFilePath());
-    if (const auto inUse = configFilePath(); inUse && QFileInfo(*inUse).absoluteFilePath() == info.absoluteFilePath())
+    if (const auto inUse = configFilePath();
+        inUse && QFileInfo(*inUse).absoluteFilePath() == info.absoluteFilePath())
         return false;
 
     const bool justCreated = d->createdAt.msecsTo(d->env.now()) < 5000 && d->createdAt <= d->env.now();
@@ -325,7 +344,8 @@ bool DeveloperRepository::openConfigFile(const QString& path, ConfigFileOrigin o
             return false;
     }
     d->settings->setDeveloperConfigFilePath(absolute);
-    d->leave(d->restart({QStringLiteral("--bypass-runguard"), QStringLiteral("--open-brevont-file"), absolute}));
+    d->leave(
+        d->restart({ QStringLiteral("--bypass-runguard"), QStringLiteral("--open-brevont-file"), absolute }));
     return true;
 }
 
@@ -336,32 +356,34 @@ bool DeveloperRepository::restartWithDefaultConfiguration()
     d->settings->setDeveloperConfigFilePath(QString());
     d->settings->setSaveConfigRuntimeOverride(false);
     d->storeRuntimeOverride();
-    d->leave(d->restart({QStringLiteral("--bypass-runguard")}));
+    d->leave(d->restart({ QStringLiteral("--bypass-runguard") }));
     return true;
 }
 
 bool DeveloperRepository::clearSettingsAndRestart()
 {
-    if (!d->ask(QStringLiteral("All application settings (UI settings, login info) will be removed and the app will "
-                               "be restarted.\nAre you sure?")))
+    if (!d->ask(QStringLiteral(
+            "All application settings (UI settings, login info) will be removed and the app will "
+            "be restarted.\nAre you sure?")))
         return false;
     d->leave(makeClearSettingsAndRestartAction(d->env.organizationName, d->env.applicationName,
-                                               d->restart({QStringLiteral("--bypass-runguard")})));
+        d->restart({ QStringLiteral("--bypass-runguard") })));
     return true;
 }
 
 bool DeveloperRepository::clearCacheAndRestart()
 {
     if (!isRemovableAppDataFolder(d->env.appDataLocation, d->env.organizationName, d->env.applicationName)) {
-        qCWarning(lcDeveloperRepository) << "Refusing to clear the cache: unexpected application-data folder"
-                                         << d->env.appDataLocation;
+        qCWarning(lcDeveloperRepository)
+            << "Refusing to clear the cache: unexpected application-data folder" << d->env.appDataLocation;
         return false;
     }
-    if (!d->ask(QStringLiteral("The entire cache (stickers/images/etc) will be removed and app will be restarted.\nAre "
-                               "you sure? ")))
+    if (!d->ask(QStringLiteral(
+            "The entire cache (stickers/images/etc) will be removed and app will be restarted.\nAre "
+            "you sure? ")))
         return false;
-    d->leave(makeClearCacheAndRestartAction(d->env.appDataLocation, d->env.organizationName, d->env.applicationName,
-                                            d->restart({QStringLiteral("--bypass-runguard")})));
+    d->leave(makeClearCacheAndRestartAction(d->env.appDataLocation, d->env.organizationName,
+        d->env.applicationName, d->restart({ QStringLiteral("--bypass-runguard") })));
     return true;
 }
 
@@ -386,7 +408,8 @@ QString DeveloperRepository::showLiveLogs()
     }
     QString page = QString::fromUtf8(templateFile.readAll());
     // The server accepts only clients that present the per-run token.
-    page.replace(kPortPlaceholder, QStringLiteral("%1/?token=%2").arg(d->websocketLogger->port()).arg(d->websocketLogger->token()));
+    page.replace(kPortPlaceholder,
+        QStringLiteral("%1/?token=%2").arg(d->websocketLogger->port()).arg(d->websocketLogger->token()));
 
     const QString path = d->tempDir.filePath(QStringLiteral("logs.html"));
     QFile out(path);

@@ -31,6 +31,8 @@ namespace brevont::data {
 class BvlibProtocolAdjuster;
 class LocalWebsocketLogger;
 
+class DeveloperRepositoryPrivate;
+
 // The developer options of the client: views of the configuration sources, the runtime
 // override, and the commands that restart the program with another configuration.
 // GUI thread only.
@@ -40,10 +42,9 @@ class DeveloperRepository : public QObject
 
 public:
     // Where a configuration file handed to openConfigFile comes from.
-    enum class ConfigFileOrigin
-    {
+    enum class ConfigFileOrigin {
         DeveloperConsole, // chosen in the console by the user
-        External,         // a second instance, a file-open event: always asked
+        External, // a second instance, a file-open event: always asked
     };
 
     // What the repository needs from the process; main fills it, tests record through it.
@@ -76,7 +77,8 @@ public:
         std::shared_ptr<LocalWebsocketLogger> websocketLogger,
         std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment,
         QObject* parent = nullptr);
-    // Without a chat-protocol adjuster: the randomize and simulate switches then only reach the configuration.
+    // Without a chat-protocol adjuster: the randomize and simulate switches then only reach the
+    // configuration.
     DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo, core::SessionState* sessionState,
         std::shared_ptr<brevont::domain::SettingsRepository> settings,
         std::shared_ptr<brevont::domain::LocalConfigSource> localConfig,
@@ -134,11 +136,15 @@ public:
     QStringList recentConfigFiles() const;
     QStringList foundConfigFiles() const { return configFileCandidates(); }
     QStringList configFileCandidates() const { return brevont::data::configFileCandidates(); }
-    static QStringList findConfigFiles(const QString& folder) { return brevont::data::findConfigFiles(folder); }
+    static QStringList findConfigFiles(const QString& folder)
+    {
+        return brevont::data::findConfigFiles(folder);
+    }
 
     // --- commands that restart the program; true when the restart was arranged
     bool openConfigFile(const QString& path, ConfigFileOrigin origin = ConfigFileOrigin::DeveloperConsole);
-    bool restartWithConfigFile(const QString& path, ConfigFileOrigin origin = ConfigFileOrigin::DeveloperConsole)
+    bool restartWithConfigFile(
+        const QString& path, ConfigFileOrigin origin = ConfigFileOrigin::DeveloperConsole)
     {
         return openConfigFile(path, origin);
     }
@@ -175,8 +181,7 @@ signals:
     void debugPanelVisibilityChanged(bool visible);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<DeveloperRepositoryPrivate> d;
 };
 
 } // namespace brevont::data

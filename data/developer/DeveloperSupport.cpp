@@ -18,15 +18,16 @@ namespace {
 Q_LOGGING_CATEGORY(lcDeveloper, "data.developer")
 }
 
-ExitAction makeRestartAction(const QString& workingDirectory, const QString& program, const QStringList& arguments)
+ExitAction makeRestartAction(
+    const QString& workingDirectory, const QString& program, const QStringList& arguments)
 {
     return [workingDirectory, program, arguments] {
         QProcess::startDetached(program, arguments, workingDirectory);
     };
 }
 
-ExitAction makeClearSettingsAndRestartAction(const QString& organizationName, const QString& applicationName,
-                                             ExitAction restart)
+ExitAction makeClearSettingsAndRestartAction(
+    const QString& organizationName, const QString& applicationName, ExitAction restart)
 {
     return [organizationName, applicationName, restart = std::move(restart)] {
         QSettings settings(organizationName, applicationName);
@@ -38,7 +39,7 @@ ExitAction makeClearSettingsAndRestartAction(const QString& organizationName, co
 }
 
 ExitAction makeClearCacheAndRestartAction(const QString& appDataFolder, const QString& organizationName,
-                                          const QString& applicationName, ExitAction restart)
+    const QString& applicationName, ExitAction restart)
 {
     return [appDataFolder, organizationName, applicationName, restart = std::move(restart)] {
         if (isRemovableAppDataFolder(appDataFolder, organizationName, applicationName))
@@ -50,7 +51,8 @@ ExitAction makeClearCacheAndRestartAction(const QString& appDataFolder, const QS
     };
 }
 
-bool isRemovableAppDataFolder(const QString& path, const QString& organizationName, const QString& applicationName)
+bool isRemovableAppDataFolder(
+    const QString& path, const QString& organizationName, const QString& applicationName)
 {
     if (path.trimmed().isEmpty() || applicationName.isEmpty() || !QDir::isAbsolutePath(path))
         return false;
@@ -72,7 +74,7 @@ QStringList findConfigFiles(const QString& folder)
     QStringList found;
     if (folder.isEmpty())
         return found;
-    QDirIterator it(folder, {QStringLiteral("*.brevontkv")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, { QStringLiteral("*.brevontkv") }, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         found << QDir::toNativeSeparators(it.next());
     return found;
@@ -81,16 +83,19 @@ QStringList findConfigFiles(const QString& folder)
 QStringList configFileCandidates()
 {
     return findConfigFiles(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
-         + findConfigFiles(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+        + findConfigFiles(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
 bool showAllTheStickersEnabled(const QJsonObject& resultConfiguration)
 {
-    return resultConfiguration.value(QStringLiteral("client")).toObject().value(QStringLiteral("show_all_the_stickers")).toBool(false);
+    return resultConfiguration.value(QStringLiteral("client"))
+        .toObject()
+        .value(QStringLiteral("show_all_the_stickers"))
+        .toBool(false);
 }
 
 void applyShowAllTheStickers(const QJsonObject& resultConfiguration, const QStringList& allPackIds,
-                             const std::function<void(const QStringList&)>& setStickerPackIds)
+    const std::function<void(const QStringList&)>& setStickerPackIds)
 {
     if (showAllTheStickersEnabled(resultConfiguration) && setStickerPackIds)
         setStickerPackIds(allPackIds);

@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "vesk/bvlib/BvlibWrapper.h"
 
@@ -7,10 +7,7 @@
 
 Q_LOGGING_CATEGORY(lcGateway, "data.gateway")
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 BvlibGateway::Impl::Impl(BvlibGateway* gateway, RequestSink requestSink)
     : QObject(gateway)
@@ -237,5 +234,4 @@ void BvlibGateway::setProtocolAdjuster(std::shared_ptr<BvlibProtocolAdjuster> ad
     d->adjuster = std::move(adjuster);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

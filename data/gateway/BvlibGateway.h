@@ -6,10 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 class BvlibProtocolAdjuster;
 
@@ -41,7 +38,8 @@ public:
     QColor colorLegendColor(const QString& colorName) const override;
     void searchForUser(const QString& searchText) override;
     void getMultiUsersGeneralInfo(const std::vector<domain::UserId>& userIds) override;
-    void askToJoinGroupMulti(const domain::RoomId& roomId, const std::vector<domain::UserId>& userIds, const QString& text) override;
+    void askToJoinGroupMulti(const domain::RoomId& roomId, const std::vector<domain::UserId>& userIds,
+        const QString& text) override;
     void secretAnswer(const QString& answer) override;
     void clientControl3(const QVector<int>& controls) override;
     void initOTLSession(const QString& token) override;
@@ -54,7 +52,8 @@ public:
     void clientCapabilities(const QString& capabilities) override;
     void clientStatCounter(const QString& counter) override;
     void getLiveNotifications() override;
-    void updateMasterLiveNotificationsSwitch(bool sendNotificationsEnabled, bool receiveNotificationsEnabled) override;
+    void updateMasterLiveNotificationsSwitch(
+        bool sendNotificationsEnabled, bool receiveNotificationsEnabled) override;
     void updateLiveNotification(domain::UserId userId, bool enabled) override;
     void updateAllLiveNotifications(bool enabled) override;
     void startVideoViewing(const domain::RoomId& roomId, domain::UserId userId) override;
@@ -65,9 +64,11 @@ public:
     void videoH264Viewed(bool isFreeUser) override;
     void adminGetGroupInfo(const domain::RoomId& roomId) override;
     void adminCloseGroup(const domain::RoomId& roomId) override;
-    void youTubeControl(const domain::RoomId& roomId, int valueB, const QString& videoId, const QString& title, bool flag, std::optional<double> position) override;
+    void youTubeControl(const domain::RoomId& roomId, int valueB, const QString& videoId,
+        const QString& title, bool flag, std::optional<double> position) override;
     void groupStaticMessage(const domain::RoomId& roomId, const QString& text) override;
-    void adminProtectedMode(const domain::RoomId& roomId, const domain::RoomProtectedModeParams& params) override;
+    void adminProtectedMode(
+        const domain::RoomId& roomId, const domain::RoomProtectedModeParams& params) override;
     void adminFeaturedContentMode(const domain::RoomId& roomId, const int& mode) override;
     void adminFeaturedHostUID(const domain::RoomId& roomId, domain::UserId userId) override;
     void adminMicTimerDuration(const domain::RoomId& roomId, int seconds) override;
@@ -93,11 +94,16 @@ public:
     void promoteSuperadmin(const domain::RoomId& roomId, domain::UserId userId) override;
     void demoteSuperadmin(const domain::RoomId& roomId, domain::UserId userId) override;
     void setSuperAdminsCanManageAdmins(const domain::RoomId& roomId, bool allow) override;
-    void groupMessage(const domain::RoomId& roomId, const QString& text, const std::optional<QColor>& color, domain::ClientMessageId clientMessageId) override;
-    void sendInstantTextMessage(domain::UserId userId, const QString& text, const std::optional<QColor>& color, std::optional<domain::ClientMessageId> clientMessageId) override;
-    void groupStickerMessage(const domain::RoomId& roomId, const QString& stickerId, const QString& stickerName, domain::ClientMessageId clientMessageId) override;
-    void sendInstantStickerMessage(domain::UserId userId, const QString& stickerId, const QString& stickerName, domain::ClientMessageId clientMessageId) override;
-    void webFileTransferV2(domain::UserId recipient, const QString& uploadSignature, domain::ClientMessageId clientMessageId) override;
+    void groupMessage(const domain::RoomId& roomId, const QString& text, const std::optional<QColor>& color,
+        domain::ClientMessageId clientMessageId) override;
+    void sendInstantTextMessage(domain::UserId userId, const QString& text,
+        const std::optional<QColor>& color, std::optional<domain::ClientMessageId> clientMessageId) override;
+    void groupStickerMessage(const domain::RoomId& roomId, const QString& stickerId,
+        const QString& stickerName, domain::ClientMessageId clientMessageId) override;
+    void sendInstantStickerMessage(domain::UserId userId, const QString& stickerId,
+        const QString& stickerName, domain::ClientMessageId clientMessageId) override;
+    void webFileTransferV2(domain::UserId recipient, const QString& uploadSignature,
+        domain::ClientMessageId clientMessageId) override;
     void editIm(const QString& imId, domain::ServerMessageId messageId, const QString& newText) override;
     void deleteIm(const QString& imId, domain::ServerMessageId messageId) override;
     void imDeleteConversation(const QString& imId) override;
@@ -115,7 +121,8 @@ public:
     void validateCustomAuth(const QString& code) override;
     void authFirebaseValidation(const QString& identityToken) override;
     void authFirebaseLogin(const QString& identityToken, int userId) override;
-    void authFirebaseRegistration(const QString& identityToken, const QString& nickname, const QString& email, bool termsAccepted, bool marketingOptIn) override;
+    void authFirebaseRegistration(const QString& identityToken, const QString& nickname, const QString& email,
+        bool termsAccepted, bool marketingOptIn) override;
     void auth2faInitUpdate(const QString& phone, bool enable) override;
     void auth2faUpdateStatus(const QString& code) override;
     void groupJoinByTableID(const domain::RoomId& roomId, const QString& password, bool invisible) override;
@@ -123,9 +130,11 @@ public:
     void joinPrivateGroup(const QString& joinToken, const QString& password) override;
     void groupRemove(const domain::RoomId& roomId) override;
     void groupReconnectTcp(const domain::RoomId& roomId) override;
-    void groupUserWhisper(const domain::RoomId& roomId, domain::UserId targetUserId, const QString& text) override;
+    void groupUserWhisper(
+        const domain::RoomId& roomId, domain::UserId targetUserId, const QString& text) override;
     void groupAdminWhisper(const domain::RoomId& roomId, const QString& text) override;
-    void editRoomMessage(const domain::RoomId& roomId, domain::ServerMessageId messageId, const QString& newText) override;
+    void editRoomMessage(
+        const domain::RoomId& roomId, domain::ServerMessageId messageId, const QString& newText) override;
     void deleteRoomMessage(const domain::RoomId& roomId, domain::ServerMessageId messageId) override;
     void groupAdminDeleteAllMessagesFromUser(const domain::RoomId& roomId, domain::UserId userId) override;
     void reportInappropriate(const domain::RoomId& roomId, domain::ServerMessageId messageId) override;
@@ -142,8 +151,10 @@ public:
     void groupFavoriteAdd(const domain::RoomId& roomId) override;
     void groupFavoriteRemoveByJoinToken(const QString& joinToken) override;
     void groupFavoriteRemove(const domain::RoomId& roomId) override;
-    void groupUpdateNotificationLevelByJoinToken(const QString& joinToken, domain::RoomNotificationLevel level) override;
-    void groupUpdateNotificationLevel(const domain::RoomId& roomId, domain::RoomNotificationLevel level) override;
+    void groupUpdateNotificationLevelByJoinToken(
+        const QString& joinToken, domain::RoomNotificationLevel level) override;
+    void groupUpdateNotificationLevel(
+        const domain::RoomId& roomId, domain::RoomNotificationLevel level) override;
     void getRoomsRecentlyVisited() override;
     void clearGroupsRecentlyVisited() override;
     void createPrivateGroup(domain::rooms::CreateRequest request) override;
@@ -152,13 +163,15 @@ public:
     void privateRoomAdminDeleteRoom(const QString& joinToken, uint requestId) override;
     void privateRoomAdminGetLockword(const QString& joinToken, uint requestId) override;
     void privateRoomAdminClearLockword(const QString& joinToken, uint requestId) override;
-    void privateRoomAdminUpdate(const QString& joinToken, const QString& name, const QString& lockword, uint requestId) override;
+    void privateRoomAdminUpdate(
+        const QString& joinToken, const QString& name, const QString& lockword, uint requestId) override;
     void privateRoomAdminClearHistory(const QString& joinToken, uint requestId) override;
     void getMentionsGlobalNotificationsMute() override;
     void setMentionsGlobalNotificationsMute(uint level) override;
     void sendVgift(domain::UserId receiverUserId, int giftId, const QString& text) override;
     void sendVgiftToRoom(const domain::RoomId& roomId, int giftId, const QString& text) override;
-    void sendVgiftToUserInRoom(const domain::RoomId& roomId, domain::UserId receiverUserId, int giftId, const QString& text) override;
+    void sendVgiftToUserInRoom(const domain::RoomId& roomId, domain::UserId receiverUserId, int giftId,
+        const QString& text) override;
     void removeVgiftIcon(int groupId, int userId, int giftId) override;
     void confirmWriteCacheData(const QString& key) override;
     void confirmEraseCacheData(const QString& key) override;
@@ -169,10 +182,9 @@ public:
 
 private:
     void sendRoomLine(const domain::RoomId& roomId, const QString& text, const std::optional<QColor>& color,
-                      domain::ClientMessageId clientMessageId);
+        domain::ClientMessageId clientMessageId);
 
     std::unique_ptr<Impl> d;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,4 +1,5 @@
 #include "data/gateway/BvlibProtocolAdjuster.h"
+#include "data/gateway/BvlibProtocolAdjuster_p.h"
 
 #include "ServerEvents.pb.h"
 
@@ -7,31 +8,26 @@
 #include <random>
 #include <unordered_map>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
-using Payload = std::vector<char>;
-using Range = std::pair<int, int>;
+using Payload = BvlibProtocolAdjusterPrivate::Payload;
+using Range = BvlibProtocolAdjusterPrivate::Range;
 
 // Parses the payload into a fresh message on construction and encodes the message back over
 // the payload on destruction. A payload that does not parse as the message (malformed bytes
 // or a missing required field) is left exactly as it came: the handler then drops it as
 // usual instead of reading an event the server never sent. The partial parse plus the check
 // is the whole parse without protobuf's own log line for every such payload.
-template <typename Message>
-class PayloadEditor
+template <typename Message> class PayloadEditor
 {
 public:
     explicit PayloadEditor(Payload& payload)
         : payload_(payload)
         , parsed_(payload.size() <= static_cast<size_t>(INT_MAX)
-                  && message_.ParsePartialFromArray(payload.data(), static_cast<int>(payload.size()))
-                  && message_.IsInitialized())
+              && message_.ParsePartialFromArray(payload.data(), static_cast<int>(payload.size()))
+              && message_.IsInitialized())
     {
     }
 
@@ -60,20 +56,17 @@ private:
 };
 
 // The messages whose fields are rewritten all name them alike; only the owner differs.
-template <typename Target>
-void setAchievementLevel(Target& target, const Range& range)
+template <typename Target> void setAchievementLevel(Target& target, const Range& range)
 {
     target.set_achievement_level(uniform(range.first, range.second));
 }
 
-template <typename Target>
-void setRoyalStatus(Target& target, const Range& range)
+template <typename Target> void setRoyalStatus(Target& target, const Range& range)
 {
     target.set_big_spender_tier(uniform(range.first, range.second));
 }
 
-template <typename Target>
-void setProStatus(Target& target, const Range& range)
+template <typename Target> void setProStatus(Target& target, const Range& range)
 {
     const std::pair<int, QString> status = badge(uniform(range.first, range.second));
     if (!ServiceTier_IsValid(status.first))
@@ -83,27 +76,23 @@ void setProStatus(Target& target, const Range& range)
 }
 
 // Where each event keeps the fields: the event itself, or its member(s).
-template <typename Setter>
-void forEachTarget(SvrUIDStateChange& message, Setter set)
+template <typename Setter> void forEachTarget(SvrUIDStateChange& message, Setter set)
 {
     set(message);
 }
 
-template <typename Setter>
-void forEachTarget(SvrMyInfoUpdate& message, Setter set)
+template <typename Setter> void forEachTarget(SvrMyInfoUpdate& message, Setter set)
 {
     set(message);
 }
 
-template <typename Setter>
-void forEachTarget(SvrGroupMember& message, Setter set)
+template <typename Setter> void forEachTarget(SvrGroupMember& message, Setter set)
 {
     for (GroupMember& member : *message.mutable_members())
         set(member);
 }
 
-template <typename Setter>
-void forEachTarget(SvrGroupHasNewMember& message, Setter set)
+template <typename Setter> void forEachTarget(SvrGroupHasNewMember& message, Setter set)
 {
     set(*message.mutable_member());
 }
@@ -123,68 +112,49 @@ std::pair<int, QString> badge(int index)
 {
     switch (index) {
     case 0:
-        return {ServiceTier_Free, QString()};
+        return { ServiceTier_Free, QString() };
     case 1:
-        return {ServiceTier_AdFree, QString()};
+        return { ServiceTier_AdFree, QString() };
     case 2:
-        return {ServiceTier_Plus, QString()};
+        return { ServiceTier_Plus, QString() };
     case 3:
-        return {ServiceTier_Extreme, QString()};
+        return { ServiceTier_Extreme, QString() };
     case 4:
-        return {ServiceTier_VIP, QString()};
+        return { ServiceTier_VIP, QString() };
     case 5:
-        return {ServiceTier_VIP, QStringLiteral("Rorav")};
+        return { ServiceTier_VIP, QStringLiteral("Rorav") };
     default:
-        return {0, QString()};
+        return { 0, QString() };
     }
 }
 
-struct BvlibProtocolAdjuster::Private
+template <typename Message> void BvlibProtocolAdjusterPrivate::registerRules(int type)
 {
-    struct RewriteRule
-    {
-        const bool* enabled;
-        std::function<void(Payload&)> rewrite;
-    };
+    std::vector<RewriteRule>& list = rules[type];
+    list.push_back({ &randomizeAchievementLevels, [this](Payload& payload) {
+                        rewrite<Message>(payload,
+                            [this](auto& target) { setAchievementLevel(target, achievementLevelRange); });
+                    } });
+    list.push_back({ &randomizeRoyalStatus, [this](Payload& payload) {
+                        rewrite<Message>(
+                            payload, [this](auto& target) { setRoyalStatus(target, royalStatusRange); });
+                    } });
+    list.push_back({ &randomizeProStatus, [this](Payload& payload) {
+                        rewrite<Message>(
+                            payload, [this](auto& target) { setProStatus(target, proStatusIndexRange); });
+                    } });
+}
 
-    std::unordered_map<int, std::vector<RewriteRule>> rules;
-    bool randomizeAchievementLevels = false;
-    bool randomizeRoyalStatus = false;
-    bool randomizeProStatus = false;
-    const Range achievementLevelRange{0, 150};
-    const Range royalStatusRange{0, 4};
-    const Range proStatusIndexRange{0, 5};
-
-    template <typename Message>
-    void registerRules(SvrMsgType type)
-    {
-        std::vector<RewriteRule>& list = rules[type];
-        list.push_back({&randomizeAchievementLevels, [this](Payload& payload) {
-                            rewrite<Message>(payload, [this](auto& target) {
-                                setAchievementLevel(target, achievementLevelRange);
-                            });
-                        }});
-        list.push_back({&randomizeRoyalStatus, [this](Payload& payload) {
-                            rewrite<Message>(payload,
-                                             [this](auto& target) { setRoyalStatus(target, royalStatusRange); });
-                        }});
-        list.push_back({&randomizeProStatus, [this](Payload& payload) {
-                            rewrite<Message>(payload,
-                                             [this](auto& target) { setProStatus(target, proStatusIndexRange); });
-                        }});
-    }
-
-    template <typename Message, typename Setter>
-    static void rewrite(Payload& payload, Setter set)
-    {
-        PayloadEditor<Message> editor(payload);
-        if (editor.parsed())
-            forEachTarget(editor.message(), set);
-    }
-};
+template <typename Message, typename Setter>
+void BvlibProtocolAdjusterPrivate::rewrite(Payload& payload, Setter set)
+{
+    PayloadEditor<Message> editor(payload);
+    if (editor.parsed())
+        forEachTarget(editor.message(), set);
+}
 
 BvlibProtocolAdjuster::BvlibProtocolAdjuster()
-    : d(std::make_unique<Private>())
+    : d(std::make_unique<BvlibProtocolAdjusterPrivate>())
 {
     d->registerRules<SvrUIDStateChange>(Svr_UIDStateChange);
     d->registerRules<SvrGroupMember>(Svr_GroupMember);
@@ -199,7 +169,7 @@ void BvlibProtocolAdjuster::adjust(int type, std::vector<char>& payload)
     const auto it = d->rules.find(type);
     if (it == d->rules.end())
         return;
-    for (const Private::RewriteRule& rule : it->second) {
+    for (const BvlibProtocolAdjusterPrivate::RewriteRule& rule : it->second) {
         if (*rule.enabled)
             rule.rewrite(payload);
     }
@@ -230,5 +200,4 @@ bool BvlibProtocolAdjuster::simulateMessageFailures() const
     return simulateMessageFailures_;
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

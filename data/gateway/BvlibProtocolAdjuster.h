@@ -6,10 +6,9 @@
 #include <utility>
 #include <vector>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
+
+class BvlibProtocolAdjusterPrivate;
 
 // Developer tool: rewrites chosen inbound server events before the gateway reads them, and
 // holds the switch that makes room-message sends, edits and deletes fail on purpose.
@@ -30,8 +29,7 @@ public:
     bool simulateMessageFailures() const;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    std::unique_ptr<BvlibProtocolAdjusterPrivate> d;
     bool simulateMessageFailures_ = false;
 };
 
@@ -43,5 +41,4 @@ int uniform(int low, int high);
 // the tier level and its label. An unknown index gives level 0 and no label.
 std::pair<int, QString> badge(int index);
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -5,10 +5,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcGateway)
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 void ColorLegend::replace(QVector<Entry> newEntries)
 {
@@ -32,5 +29,4 @@ QColor ColorLegend::color(const QString& name) const
     return QColor(Qt::black);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -4,10 +4,7 @@
 #include <QString>
 #include <QVector>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // The server's colour legend: named colours the chat protocol refers to by name.
 class ColorLegend
@@ -30,5 +27,4 @@ public:
     QVector<Entry> entries;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

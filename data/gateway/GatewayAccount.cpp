@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "data/gateway/converters/MyUserInfoConverter.h"
 
@@ -9,10 +9,7 @@
 #include <QSize>
 #include <QUrl>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 int BvlibGateway::startupDataValue() const
 {
@@ -25,7 +22,8 @@ void BvlibGateway::startupData(const domain::StartupDataRequest& request)
     CliStartupData m;
     m.set_type(Cli_StartupData);
     CliDeviceInfo* device = m.mutable_device_info();
-    device->set_client_type(request.platform >= 0 && request.platform < 5 ? kClientTypes[request.platform] : 0);
+    device->set_client_type(
+        request.platform >= 0 && request.platform < 5 ? kClientTypes[request.platform] : 0);
     device->set_client_version(utf8(request.appVersion));
     for (const QString& endpoint : request.bootstrapEndpoints)
         m.add_bootstrap_endpoints(utf8(endpoint));
@@ -192,7 +190,8 @@ void BvlibGateway::Impl::onVersionCheck(const Payload& payload)
     SvrVersionCheck m;
     if (!parse(m, payload))
         return;
-    const auto strategy = m.strategy() == 2 ? domain::UpgradeStrategy::AtSignOut : domain::UpgradeStrategy::Recurring;
+    const auto strategy
+        = m.strategy() == 2 ? domain::UpgradeStrategy::AtSignOut : domain::UpgradeStrategy::Recurring;
     emit owner->zezVersionCheck(text(m.message()), strategy);
 }
 
@@ -257,8 +256,8 @@ void BvlibGateway::Impl::onUpdateNag(const Payload& payload)
         else if (m.browser_type() == SrvBrowserType_ForceDefaultBrowser)
             browser = domain::ZezBrowserType::SystemBrowser;
     }
-    emit owner->zezUpgradeSubscriptionNag(QUrl(text(m.url()), QUrl::TolerantMode), QSize(m.width(), m.height()),
-                                          browser);
+    emit owner->zezUpgradeSubscriptionNag(
+        QUrl(text(m.url()), QUrl::TolerantMode), QSize(m.width(), m.height()), browser);
 }
 
 void BvlibGateway::Impl::onBootstrapDataFailure(const Payload& payload)
@@ -277,5 +276,4 @@ void BvlibGateway::Impl::onUpdateCacheData(const Payload& payload)
     cacheStore->handle(owner, int(m.operation()), text(m.key()), QByteArray::fromStdString(m.data()));
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,15 +1,11 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 CliInviteToPrivateTransientRoomReply inviteReply(domain::UserId inviterId, bool accept)
 {
@@ -77,5 +73,4 @@ void BvlibGateway::Impl::onInviteToPrivateTransientRoomCancelOut(const Payload& 
     emit owner->incomingCallCanceled(m.uid());
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

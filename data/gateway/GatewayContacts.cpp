@@ -1,17 +1,13 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
 #include <QDateTime>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 // Service accounts that are never listed as contacts or watched.
 constexpr domain::UserId kSystemUserId = 11;
@@ -36,8 +32,7 @@ int platformOf(int clientType)
 }
 
 // The requests that name one other user.
-template <typename Request>
-Request targetRequest(CliMsgType type, domain::UserId userId)
+template <typename Request> Request targetRequest(CliMsgType type, domain::UserId userId)
 {
     Request m;
     m.set_type(type);
@@ -120,7 +115,8 @@ void BvlibGateway::Impl::onSearchForUID(const Payload& payload)
     std::vector<std::tuple<QString, domain::UserId, domain::UserOnlineStatus>> result;
     result.reserve(size_t(m.results_size()));
     for (const SvrSearchForUIDResponse& entry : m.results())
-        result.emplace_back(text(entry.nickname()).toLower(), entry.uid(), toUserOnlineStatus(int(entry.state())));
+        result.emplace_back(
+            text(entry.nickname()).toLower(), entry.uid(), toUserOnlineStatus(int(entry.state())));
     emit owner->searchForUsersResultReceived(result);
 }
 
@@ -183,7 +179,8 @@ void BvlibGateway::Impl::onBlockUIDStatus(const Payload& payload)
         return;
     }
     if (m.has_message())
-        qCDebug(lcGateway) << "blocked UID(" << m.uid() << ") state(" << m.status() << ") message:" << text(m.message());
+        qCDebug(lcGateway) << "blocked UID(" << m.uid() << ") state(" << m.status()
+                           << ") message:" << text(m.message());
     if (m.status() == 1)
         emit owner->userBlocked(m.uid());
     else if (m.status() == 0)
@@ -274,5 +271,4 @@ void BvlibGateway::Impl::onBigSpenderLevelChange(const Payload& payload)
     emit owner->memberBigSpenderTierChangedReceived(data);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

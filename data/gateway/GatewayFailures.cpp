@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -12,13 +12,9 @@
 #include <functional>
 #include <unordered_map>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 // How long a refused user search waits for a late search answer before it reports no users.
 constexpr int kSearchFailureGraceMs = 2000;
@@ -83,47 +79,47 @@ void BvlibGateway::Impl::onEventFailed(const Payload& payload)
         { Cli_GroupJoinAsAdminByTableID, joinFailed },
         { Cli_JoinPrivateGroup, joinFailed },
         { Cli_StartVideoPublishing,
-          [&] {
-              defaultNotice();
-              emit owner->videoPublishingFailed();
-          } },
+            [&] {
+                defaultNotice();
+                emit owner->videoPublishingFailed();
+            } },
         { Cli_SearchForUser,
-          [&] {
-              // A search answer may still be on its way; report no users only when none came.
-              // An answer that came after this failure counts too, so that a timer firing
-              // late cannot wipe out results the user already has.
-              const QDateTime failedAt = QDateTime::currentDateTime();
-              auto* timer = new QTimer(owner);
-              timer->setObjectName(QStringLiteral("searchFailureTimer"));
-              timer->setSingleShot(true);
-              QObject::connect(timer, &QTimer::timeout, owner, [this, timer, failedAt] {
-                  timer->deleteLater();
-                  const QDateTime answered = lastArrivalOf(Svr_SearchForUID);
-                  if (answered.isValid()
-                      && (answered >= failedAt
-                          || answered.msecsTo(QDateTime::currentDateTime()) < kSearchFailureGraceMs))
-                      return;
-                  emit owner->searchForUsersResultReceived({});
-              });
-              timer->start(kSearchFailureGraceMs);
-          } },
+            [&] {
+                // A search answer may still be on its way; report no users only when none came.
+                // An answer that came after this failure counts too, so that a timer firing
+                // late cannot wipe out results the user already has.
+                const QDateTime failedAt = QDateTime::currentDateTime();
+                auto* timer = new QTimer(owner);
+                timer->setObjectName(QStringLiteral("searchFailureTimer"));
+                timer->setSingleShot(true);
+                QObject::connect(timer, &QTimer::timeout, owner, [this, timer, failedAt] {
+                    timer->deleteLater();
+                    const QDateTime answered = lastArrivalOf(Svr_SearchForUID);
+                    if (answered.isValid()
+                        && (answered >= failedAt
+                            || answered.msecsTo(QDateTime::currentDateTime()) < kSearchFailureGraceMs))
+                        return;
+                    emit owner->searchForUsersResultReceived({});
+                });
+                timer->start(kSearchFailureGraceMs);
+            } },
         { Cli_WebFileTransferV2,
-          [&] {
-              defaultNotice();
-              if (pendingImageUploadId && !pendingImageUploadId->isEmpty())
-                  emit owner->imageSendError(*pendingImageUploadId, error);
-          } },
+            [&] {
+                defaultNotice();
+                if (pendingImageUploadId && !pendingImageUploadId->isEmpty())
+                    emit owner->imageSendError(*pendingImageUploadId, error);
+            } },
         { Cli_Auth2faUpdateStatus, [&] { emit owner->otpValidationFailed(QString()); } },
         { Cli_Challenge2FA, [&] { emit owner->otpValidationFailed(error); } },
         { Cli_InitiateCustomAuth, [&] { emit owner->otpRequestFailed(error); } },
         { Cli_ValidateCustomAuth, [&] { emit owner->otpValidationFailed(QString()); } },
         { Cli_InviteToPrivateTransientRoom,
-          [&] { emit owner->failedToInitiateOutgoingCall(invitedUserOf(m), error); } },
+            [&] { emit owner->failedToInitiateOutgoingCall(invitedUserOf(m), error); } },
         { Cli_AdminClearHistory,
-          [&] {
-              defaultNotice();
-              emit owner->clearChatHistoryFailed();
-          } },
+            [&] {
+                defaultNotice();
+                emit owner->clearChatHistoryFailed();
+            } },
     };
 
     const auto reaction = reactions.find(m.request_type());
@@ -133,5 +129,4 @@ void BvlibGateway::Impl::onEventFailed(const Payload& payload)
         defaultNotice();
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

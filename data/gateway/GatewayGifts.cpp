@@ -1,16 +1,12 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 #include "data/gateway/converters/RoomFeatureConverters.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 // Markers of the gift request: no room, and the whole room as the receiver.
 constexpr int kNoRoom = -1;
@@ -24,8 +20,7 @@ domain::ServerMessageId messageIdOf(const std::string& decimal)
     return ok ? value : 0;
 }
 
-template <typename M>
-std::optional<qint32> creditsOf(const M& event)
+template <typename M> std::optional<qint32> creditsOf(const M& event)
 {
     if (!event.has_vgift_credits())
         return std::nullopt;
@@ -55,7 +50,8 @@ void BvlibGateway::sendVgiftToRoom(const domain::RoomId& roomId, int giftId, con
     sendGift(*d, roomId.groupId(), kWholeRoom, giftId, text);
 }
 
-void BvlibGateway::sendVgiftToUserInRoom(const domain::RoomId& roomId, domain::UserId receiverUserId, int giftId, const QString& text)
+void BvlibGateway::sendVgiftToUserInRoom(
+    const domain::RoomId& roomId, domain::UserId receiverUserId, int giftId, const QString& text)
 {
     sendGift(*d, roomId.groupId(), receiverUserId, giftId, text);
 }
@@ -75,9 +71,9 @@ void BvlibGateway::Impl::onSendVgiftToRoom(const Payload& payload)
     SvrSendVgiftToRoom m;
     if (!parse(m, payload))
         return;
-    emit owner->giftToRoomReceived(domain::RoomId::fromGroupId(m.group_id()), m.vgift_id(), text(m.vgift_name()),
-                                   m.sender_uid(), text(m.sender_nickname()), text(m.message_text()), creditsOf(m),
-                                   messageIdOf(m.message_id()));
+    emit owner->giftToRoomReceived(domain::RoomId::fromGroupId(m.group_id()), m.vgift_id(),
+        text(m.vgift_name()), m.sender_uid(), text(m.sender_nickname()), text(m.message_text()), creditsOf(m),
+        messageIdOf(m.message_id()));
 }
 
 void BvlibGateway::Impl::onSendVgiftGroupNotify(const Payload& payload)
@@ -86,9 +82,8 @@ void BvlibGateway::Impl::onSendVgiftGroupNotify(const Payload& payload)
     if (!parse(m, payload))
         return;
     emit owner->giftToUserInRoomReceived(domain::RoomId::fromGroupId(m.group_id()), m.receiver_uid(),
-                                         text(m.receiver_nickname()), m.vgift_id(), text(m.vgift_name()),
-                                         m.sender_uid(), text(m.sender_nickname()), creditsOf(m),
-                                         messageIdOf(m.message_id()));
+        text(m.receiver_nickname()), m.vgift_id(), text(m.vgift_name()), m.sender_uid(),
+        text(m.sender_nickname()), creditsOf(m), messageIdOf(m.message_id()));
 }
 
 void BvlibGateway::Impl::onSendVgift(const Payload& payload)
@@ -97,8 +92,8 @@ void BvlibGateway::Impl::onSendVgift(const Payload& payload)
     if (!parse(m, payload))
         return;
     emit owner->giftReceived(domain::RoomId::fromGroupId(m.group_id()), m.vgift_id(), text(m.vgift_name()),
-                             m.sender_uid(), text(m.sender_nickname()), text(m.message_text()), m.duration(),
-                             creditsOf(m), messageIdOf(m.message_id()));
+        m.sender_uid(), text(m.sender_nickname()), text(m.message_text()), m.duration(), creditsOf(m),
+        messageIdOf(m.message_id()));
 }
 
 void BvlibGateway::Impl::onGroupFeaturedContent(const Payload& payload)
@@ -133,7 +128,8 @@ void BvlibGateway::Impl::onSendVgiftConfirmation(const Payload& payload)
     SvrSendVgiftConfirmation m;
     if (!parse(m, payload))
         return;
-    emit owner->giftConfirmationReceived(m.receiver_uid(), m.vgift_id(), creditsOf(m), messageIdOf(m.message_id()));
+    emit owner->giftConfirmationReceived(
+        m.receiver_uid(), m.vgift_id(), creditsOf(m), messageIdOf(m.message_id()));
 }
 
 void BvlibGateway::Impl::onGroupAchievementLevelChange(const Payload& payload)
@@ -170,5 +166,4 @@ void BvlibGateway::Impl::onReddotSettingsChange(const Payload& payload)
     emit owner->restrictionTypeChangeDataReceived(data);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

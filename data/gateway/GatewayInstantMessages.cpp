@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -11,13 +11,9 @@
 #include <memory>
 #include <optional>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 const QString kAccepted = QStringLiteral("accepted");
 
@@ -80,7 +76,8 @@ QString hexColor(const QColor& color)
 
 } // namespace
 
-void BvlibGateway::sendInstantTextMessage(domain::UserId userId, const QString& text, const std::optional<QColor>& color, std::optional<domain::ClientMessageId> clientMessageId)
+void BvlibGateway::sendInstantTextMessage(domain::UserId userId, const QString& text,
+    const std::optional<QColor>& color, std::optional<domain::ClientMessageId> clientMessageId)
 {
     CliInstantMessage m;
     m.set_type(Cli_InstantMessage);
@@ -93,7 +90,8 @@ void BvlibGateway::sendInstantTextMessage(domain::UserId userId, const QString& 
     d->send(m);
 }
 
-void BvlibGateway::sendInstantStickerMessage(domain::UserId userId, const QString& stickerId, const QString& stickerName, domain::ClientMessageId clientMessageId)
+void BvlibGateway::sendInstantStickerMessage(domain::UserId userId, const QString& stickerId,
+    const QString& stickerName, domain::ClientMessageId clientMessageId)
 {
     CliInstantMessage m;
     m.set_type(Cli_InstantMessage);
@@ -103,7 +101,8 @@ void BvlibGateway::sendInstantStickerMessage(domain::UserId userId, const QStrin
     d->send(m);
 }
 
-void BvlibGateway::webFileTransferV2(domain::UserId recipient, const QString& uploadSignature, domain::ClientMessageId clientMessageId)
+void BvlibGateway::webFileTransferV2(
+    domain::UserId recipient, const QString& uploadSignature, domain::ClientMessageId clientMessageId)
 {
     // A refused upload comes back as a failure event that names no upload; it is matched to
     // the latest one.
@@ -180,7 +179,8 @@ void BvlibGateway::Impl::onInstantMessage(const Payload& payload)
     const QDateTime timestamp = fromMilliseconds(m.timestamp());
     const QString message = text(m.text()).trimmed();
     if (message.isEmpty()) {
-        qCDebug(lcGateway).nospace().noquote() << "Received empty message from UID: " << senderId << ". Ignoring..";
+        qCDebug(lcGateway).nospace().noquote()
+            << "Received empty message from UID: " << senderId << ". Ignoring..";
         return;
     }
     std::optional<domain::ServerMessageId> messageId;
@@ -315,8 +315,8 @@ void BvlibGateway::Impl::onImHistoryAction(const Payload& payload)
         return;
     if (m.action() != Action_Clean_for_all)
         return;
-    emit owner->imChatHistoryClearedForBoth(text(m.im_id()), m.uid(), signedId(m.message_id()),
-                                            fromMilliseconds(m.timestamp()));
+    emit owner->imChatHistoryClearedForBoth(
+        text(m.im_id()), m.uid(), signedId(m.message_id()), fromMilliseconds(m.timestamp()));
 }
 
 void BvlibGateway::Impl::onConversationsClear(const Payload& payload)
@@ -382,8 +382,8 @@ void BvlibGateway::Impl::onImUrlMetadataUpdated(const Payload& payload)
     SvrImUrlMetadataUpdated m;
     if (!parse(m, payload))
         return;
-    emit owner->instantMessageUrlMetadataUpdated(text(m.im_id()), signedId(m.message_id()),
-                                                 text(m.metadata_json()));
+    emit owner->instantMessageUrlMetadataUpdated(
+        text(m.im_id()), signedId(m.message_id()), text(m.metadata_json()));
 }
 
 void BvlibGateway::Impl::onImMessageReported(const Payload& payload)
@@ -406,5 +406,4 @@ void BvlibGateway::Impl::onOneToOneCallMissed(const Payload& payload)
     emit owner->oneToOneCallMissed(m.sender_uid(), m.receiver_uid(), signedId(m.message_id()), timestamp);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -11,13 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 // Search and join-throttle notices the client reports in its own way.
 bool isSuppressedNotice(const QString& message)
@@ -67,7 +63,8 @@ void BvlibGateway::getLiveNotifications()
     d->send(m);
 }
 
-void BvlibGateway::updateMasterLiveNotificationsSwitch(bool sendNotificationsEnabled, bool receiveNotificationsEnabled)
+void BvlibGateway::updateMasterLiveNotificationsSwitch(
+    bool sendNotificationsEnabled, bool receiveNotificationsEnabled)
 {
     CliUpdateMasterLiveNotificationsSwitch m;
     m.set_type(Cli_UpdateMasterLiveNotificationsSwitch);
@@ -136,7 +133,8 @@ void BvlibGateway::Impl::onInfoDialogWUrl(const Payload& payload)
         buttons[size_t(i)].url = tolerantUrl(m.button_urls(i));
     const int kinds = std::min(m.button_targets_size(), int(buttons.size()));
     for (int i = 0; i < kinds; ++i)
-        buttons[size_t(i)].isEmbed = text(m.button_targets(i)).compare(QLatin1String("embed"), Qt::CaseInsensitive) == 0;
+        buttons[size_t(i)].isEmbed
+            = text(m.button_targets(i)).compare(QLatin1String("embed"), Qt::CaseInsensitive) == 0;
     const bool isLogoutRequested = text(m.action()).contains(QLatin1String("logoff"), Qt::CaseSensitive);
     emit owner->zezMessageWithButtonsReceived(text(m.text()), buttons, isLogoutRequested);
 }
@@ -217,8 +215,8 @@ void BvlibGateway::Impl::onUserYouAreFollowingWentLive(const Payload& payload)
     SvrUserYouAreFollowingWentLive m;
     if (!parse(m, payload))
         return;
-    emit owner->followingUserWentLive(m.uid(), text(m.nickname()), domain::RoomId::fromTableId(m.table_id()),
-                                      text(m.group_name()));
+    emit owner->followingUserWentLive(
+        m.uid(), text(m.nickname()), domain::RoomId::fromTableId(m.table_id()), text(m.group_name()));
 }
 
 void BvlibGateway::Impl::onMentionsGlobalNotificationsMute(const Payload& payload)
@@ -229,5 +227,4 @@ void BvlibGateway::Impl::onMentionsGlobalNotificationsMute(const Payload& payloa
     emit owner->mentionsGlobalNotificationsSettingsReceived(static_cast<uint>(m.mute_setting()));
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,15 +1,11 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 int creationStatus(int resultCode)
 {
@@ -57,29 +53,25 @@ int updateStatus(int resultCode)
 
 // The admin answers share their layout: result in 3, private id in 5, request id in 6,
 // error text in 7.
-template <typename M>
-bool succeeded(const M& m)
+template <typename M> bool succeeded(const M& m)
 {
     return m.result() == 1;
 }
 
-template <typename M>
-std::optional<QString> errorOf(const M& m)
+template <typename M> std::optional<QString> errorOf(const M& m)
 {
     if (m.has_error_text())
         return text(m.error_text());
     return std::nullopt;
 }
 
-template <typename M>
-uint requestIdOf(const M& m)
+template <typename M> uint requestIdOf(const M& m)
 {
     return static_cast<uint>(m.request_id());
 }
 
 // The request ids are the caller's unsigned numbers carried in a signed wire field.
-template <typename M>
-void setRequest(M& m, const QString& joinToken, uint requestId)
+template <typename M> void setRequest(M& m, const QString& joinToken, uint requestId)
 {
     m.set_join_token(utf8(joinToken));
     m.set_request_id(static_cast<qint32>(requestId));
@@ -139,7 +131,8 @@ void BvlibGateway::privateRoomAdminClearLockword(const QString& joinToken, uint 
     d->send(m);
 }
 
-void BvlibGateway::privateRoomAdminUpdate(const QString& joinToken, const QString& name, const QString& lockword, uint requestId)
+void BvlibGateway::privateRoomAdminUpdate(
+    const QString& joinToken, const QString& name, const QString& lockword, uint requestId)
 {
     CliPrivateRoomAdmin_Update m;
     m.set_type(Cli_PrivateRoomAdmin_Update);
@@ -276,5 +269,4 @@ void BvlibGateway::Impl::onPrivateRoomAdminClearHistory(const Payload& payload)
     emit owner->clearPrivateRoomRoomHistoryResult(result, requestIdOf(m));
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -6,17 +6,12 @@
 #include <algorithm>
 #include <map>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 // Every room-addressed admin request: its type and the room's group id.
-template <typename M>
-M roomRequest(CliMsgType type, const domain::RoomId& roomId)
+template <typename M> M roomRequest(CliMsgType type, const domain::RoomId& roomId)
 {
     M m;
     m.set_type(type);
@@ -26,7 +21,8 @@ M roomRequest(CliMsgType type, const domain::RoomId& roomId)
 
 // Requests that name one member of the room.
 template <typename M>
-void sendMemberRequest(BvlibGateway::Impl& d, CliMsgType type, const domain::RoomId& roomId, domain::UserId userId)
+void sendMemberRequest(
+    BvlibGateway::Impl& d, CliMsgType type, const domain::RoomId& roomId, domain::UserId userId)
 {
     auto m = roomRequest<M>(type, roomId);
     m.set_target_uid(userId);
@@ -35,8 +31,8 @@ void sendMemberRequest(BvlibGateway::Impl& d, CliMsgType type, const domain::Roo
 
 // The admin-list family: rooms are named by table id here, and the member is left out for
 // the room-wide switch.
-void sendAdminManagement(BvlibGateway::Impl& d, const domain::RoomId& roomId, std::optional<domain::UserId> userId,
-                         AdminManagementAction action)
+void sendAdminManagement(BvlibGateway::Impl& d, const domain::RoomId& roomId,
+    std::optional<domain::UserId> userId, AdminManagementAction action)
 {
     CliGroupAdminManagementRequest m;
     m.set_type(Cli_GroupAdminManagementRequest);
@@ -94,7 +90,8 @@ void BvlibGateway::adminCloseGroup(const domain::RoomId& roomId)
     d->send(roomRequest<CliAdminCloseGroup>(Cli_AdminCloseGroup, roomId));
 }
 
-void BvlibGateway::adminProtectedMode(const domain::RoomId& roomId, const domain::RoomProtectedModeParams& params)
+void BvlibGateway::adminProtectedMode(
+    const domain::RoomId& roomId, const domain::RoomProtectedModeParams& params)
 {
     auto m = roomRequest<CliAdminAdjustGroupControls>(Cli_AdminAdjustGroupControls, roomId);
     auto* settings = m.mutable_protected_mode();
@@ -256,7 +253,7 @@ void BvlibGateway::demoteSuperadmin(const domain::RoomId& roomId, domain::UserId
 void BvlibGateway::setSuperAdminsCanManageAdmins(const domain::RoomId& roomId, bool allow)
 {
     sendAdminManagement(*d, roomId, std::nullopt,
-                        allow ? Request_AllowSuperAdminsToManageAdmins : Request_DisallowSuperAdminsToManageAdmins);
+        allow ? Request_AllowSuperAdminsToManageAdmins : Request_DisallowSuperAdminsToManageAdmins);
 }
 
 void BvlibGateway::groupAdminWhisper(const domain::RoomId& roomId, const QString& text)
@@ -268,8 +265,8 @@ void BvlibGateway::groupAdminWhisper(const domain::RoomId& roomId, const QString
 
 void BvlibGateway::groupAdminDeleteAllMessagesFromUser(const domain::RoomId& roomId, domain::UserId userId)
 {
-    sendMemberRequest<CliGroupAdminDeleteAllMessagesFromUser>(*d, Cli_GroupAdminDeleteAllMessagesFromUser, roomId,
-                                                              userId);
+    sendMemberRequest<CliGroupAdminDeleteAllMessagesFromUser>(
+        *d, Cli_GroupAdminDeleteAllMessagesFromUser, roomId, userId);
 }
 
 void BvlibGateway::adminClearHistory(const domain::RoomId& roomId)
@@ -310,12 +307,13 @@ void BvlibGateway::Impl::onAdminGetInfo(const Payload& payload)
     if (!parse(m, payload))
         return;
     const auto roomId = domain::RoomId::fromGroupId(m.group_id());
-    auto flagOf = [](bool present, bool value) { return present ? std::optional<bool>(value) : std::nullopt; };
+    auto flagOf
+        = [](bool present, bool value) { return present ? std::optional<bool>(value) : std::nullopt; };
 
     if (m.has_auto_restrict() || m.has_webcam_restrict() || m.has_text_restrict()) {
         emit owner->restrictionsDataReceived(roomId, flagOf(m.has_auto_restrict(), m.auto_restrict()),
-                                             flagOf(m.has_webcam_restrict(), m.webcam_restrict()),
-                                             flagOf(m.has_text_restrict(), m.text_restrict()));
+            flagOf(m.has_webcam_restrict(), m.webcam_restrict()),
+            flagOf(m.has_text_restrict(), m.text_restrict()));
     }
 
     if (m.has_protected_mode() || m.has_protected_mode_limit_12() || m.has_protected_mode_limit_13()) {
@@ -399,8 +397,7 @@ void BvlibGateway::Impl::onAdminClearHistory(const Payload& payload)
     if (!parse(m, payload))
         return;
     emit owner->roomChatHistoryCleared(domain::RoomId::fromGroupId(m.group_id()), m.uid(),
-                                       QDateTime::fromMSecsSinceEpoch(decimalOf(m.timestamp())),
-                                       decimalOf(m.message_id()));
+        QDateTime::fromMSecsSinceEpoch(decimalOf(m.timestamp())), decimalOf(m.message_id()));
 }
 
 void BvlibGateway::Impl::onGroupAdminDeleteAllMessagesFromUserOut(const Payload& payload)
@@ -410,9 +407,8 @@ void BvlibGateway::Impl::onGroupAdminDeleteAllMessagesFromUserOut(const Payload&
         return;
     if (m.uid() <= 0)
         return;
-    emit owner->allMessagesFromUserDeleted(domain::RoomId::fromGroupId(m.group_id()), m.uid(), m.admin_uid(),
-                                           text(m.admin_nickname()));
+    emit owner->allMessagesFromUserDeleted(
+        domain::RoomId::fromGroupId(m.group_id()), m.uid(), m.admin_uid(), text(m.admin_nickname()));
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

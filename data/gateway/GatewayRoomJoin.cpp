@@ -1,17 +1,13 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 #include "data/gateway/converters/MemberConverters.h"
 #include "data/gateway/converters/RoomFeatureConverters.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 // The room the server's join answer names.
 domain::RoomId joinedRoomId(const SvrGroupJoin& m)
@@ -69,7 +65,8 @@ domain::RoomJoinData toRoomJoinData(const SvrGroupJoin& m)
 
 } // namespace
 
-void BvlibGateway::askToJoinGroupMulti(const domain::RoomId& roomId, const std::vector<domain::UserId>& userIds, const QString& text)
+void BvlibGateway::askToJoinGroupMulti(
+    const domain::RoomId& roomId, const std::vector<domain::UserId>& userIds, const QString& text)
 {
     CliAskToJoinGroupMulti m;
     m.set_type(Cli_AskToJoinGroupMulti);
@@ -269,5 +266,4 @@ void BvlibGateway::Impl::onPrivateGroupAskToJoin(const Payload& payload)
     emit owner->roomInvitationReceived(invitation);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

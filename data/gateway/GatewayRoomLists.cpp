@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 #include "data/gateway/converters/ProtocolCodes.h"
 
 #include "ClientRequests.pb.h"
@@ -6,13 +6,9 @@
 
 #include <algorithm>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 QDateTime visitTime(bool present, qint64 msecsSinceEpoch)
 {
@@ -55,7 +51,8 @@ void BvlibGateway::groupFavoriteRemove(const domain::RoomId& roomId)
     d->send(m);
 }
 
-void BvlibGateway::groupUpdateNotificationLevelByJoinToken(const QString& joinToken, domain::RoomNotificationLevel level)
+void BvlibGateway::groupUpdateNotificationLevelByJoinToken(
+    const QString& joinToken, domain::RoomNotificationLevel level)
 {
     CliGroupUpdateNotificationLevel m;
     m.set_type(Cli_GroupUpdateNotificationLevel);
@@ -64,7 +61,8 @@ void BvlibGateway::groupUpdateNotificationLevelByJoinToken(const QString& joinTo
     d->send(m);
 }
 
-void BvlibGateway::groupUpdateNotificationLevel(const domain::RoomId& roomId, domain::RoomNotificationLevel level)
+void BvlibGateway::groupUpdateNotificationLevel(
+    const domain::RoomId& roomId, domain::RoomNotificationLevel level)
 {
     CliGroupUpdateNotificationLevel m;
     m.set_type(Cli_GroupUpdateNotificationLevel);
@@ -142,9 +140,10 @@ void BvlibGateway::Impl::onGetPrivateGroupRecentlyVisited(const Payload& payload
     // Only the latest private list counts: a repeated private answer replaces the private
     // rooms of the previous one instead of listing them twice. Public rooms never carry a
     // join token, private ones always do.
-    recentlyVisitedRooms.erase(std::remove_if(recentlyVisitedRooms.begin(), recentlyVisitedRooms.end(),
-                                              [](const domain::RoomInfoModel& room) { return room.joinToken.has_value(); }),
-                               recentlyVisitedRooms.end());
+    recentlyVisitedRooms.erase(
+        std::remove_if(recentlyVisitedRooms.begin(), recentlyVisitedRooms.end(),
+            [](const domain::RoomInfoModel& room) { return room.joinToken.has_value(); }),
+        recentlyVisitedRooms.end());
     recentlyVisitedRooms.reserve(recentlyVisitedRooms.size() + m.rooms_size());
     for (const SvrPrivateGroupRecentlyVisited& visited : m.rooms()) {
         domain::RoomInfoModel room;
@@ -256,5 +255,4 @@ void BvlibGateway::Impl::onGroupUpdateNotificationLevel(const Payload& payload)
     emit owner->roomUpdateNotificationLevelDataRecieved(data);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -12,18 +12,14 @@
 #include <system_error>
 #include <utility>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 using domain::ClientMessageId;
 using domain::RoomId;
 using domain::ServerMessageId;
 using domain::UserId;
 
-namespace
-{
+namespace {
 
 // A simulated failure arrives this long after the operation that it fails.
 constexpr int kSimulatedFailureDelayMs = 1000;
@@ -33,12 +29,12 @@ constexpr UserId kWelcomeSender = -2;
 
 bool isServerSender(UserId senderId)
 {
-    return senderId <= 0 || senderId == 1 || senderId == 2 || senderId == 10 || senderId == 11 || senderId == 28;
+    return senderId <= 0 || senderId == 1 || senderId == 2 || senderId == 10 || senderId == 11
+        || senderId == 28;
 }
 
 // Decimal text to a number; anything but a whole decimal number in range gives 0.
-template <typename T>
-T decimalOrZero(const std::string& digits)
+template <typename T> T decimalOrZero(const std::string& digits)
 {
     T value = 0;
     const char* const end = digits.data() + digits.size();
@@ -83,10 +79,11 @@ struct FramedWhisper
 FramedWhisper framedWhisperOf(const QString& message)
 {
     FramedWhisper whisper;
-    if (message.startsWith(QLatin1String("***** Private Whisper from:")) && message.endsWith(QLatin1String("*** End"))) {
+    if (message.startsWith(QLatin1String("***** Private Whisper from:"))
+        && message.endsWith(QLatin1String("*** End"))) {
         whisper.framed = true;
     } else if (message.startsWith(QLatin1String("@@@ Whisper to Admins from:"))
-               && message.endsWith(QLatin1String("@@@ End Admin Whisper"))) {
+        && message.endsWith(QLatin1String("@@@ End Admin Whisper"))) {
         whisper.framed = true;
         whisper.toAdmins = true;
     } else {
@@ -121,31 +118,33 @@ void emitRoomLine(BvlibGateway* owner, RoomLine&& line)
 {
     if (isServerSender(line.senderId)) {
         if (line.senderId == kWelcomeSender) {
-            const domain::IncomingWelcomeMessageData data { line.roomId, std::move(line.text), line.messageId };
+            const domain::IncomingWelcomeMessageData data { line.roomId, std::move(line.text),
+                line.messageId };
             emit owner->welcomeMessageReceived(data);
         } else {
-            const domain::IncomingSystemMessageData data { line.roomId, std::move(line.text), line.messageId };
+            const domain::IncomingSystemMessageData data { line.roomId, std::move(line.text),
+                line.messageId };
             emit owner->systemMessageReceived(data);
         }
         return;
     }
     if (line.text.startsWith(QLatin1String("<pembed id="))) {
         const domain::IncomingStickerMessageData data { line.roomId, line.senderId, stickerNameOf(line.text),
-                                                        line.messageId };
+            line.messageId };
         emit owner->stickerMessageReceived(data);
         return;
     }
     if (line.readsWhisperFrames) {
         FramedWhisper whisper = framedWhisperOf(line.text);
         if (whisper.framed) {
-            const domain::IncomingWhisperMessageData data { line.roomId, line.senderId, std::move(whisper.text),
-                                                            whisper.toAdmins };
+            const domain::IncomingWhisperMessageData data { line.roomId, line.senderId,
+                std::move(whisper.text), whisper.toAdmins };
             emit owner->whisperMessageReceived(data);
             return;
         }
     }
     domain::IncomingTextMessageData data { line.roomId, line.senderId, std::move(line.text), std::nullopt,
-                                           line.messageId };
+        line.messageId };
     if (line.colorName) {
         const QColor color(QLatin1String(line.colorName->data(), int(line.colorName->size())));
         if (color.isValid())
@@ -173,20 +172,22 @@ void BvlibGateway::groupStaticMessage(const domain::RoomId& roomId, const QStrin
     d->send(request);
 }
 
-void BvlibGateway::groupMessage(const domain::RoomId& roomId, const QString& text, const std::optional<QColor>& color, domain::ClientMessageId clientMessageId)
+void BvlibGateway::groupMessage(const domain::RoomId& roomId, const QString& text,
+    const std::optional<QColor>& color, domain::ClientMessageId clientMessageId)
 {
     sendRoomLine(roomId, text, color, clientMessageId);
 }
 
-void BvlibGateway::groupStickerMessage(const domain::RoomId& roomId, const QString& stickerId, const QString& stickerName, domain::ClientMessageId clientMessageId)
+void BvlibGateway::groupStickerMessage(const domain::RoomId& roomId, const QString& stickerId,
+    const QString& stickerName, domain::ClientMessageId clientMessageId)
 {
-    sendRoomLine(roomId, QStringLiteral("<pembed id=\"%1\" name=\"%2\"/>").arg(stickerId, stickerName), std::nullopt,
-                 clientMessageId);
+    sendRoomLine(roomId, QStringLiteral("<pembed id=\"%1\" name=\"%2\"/>").arg(stickerId, stickerName),
+        std::nullopt, clientMessageId);
 }
 
 // Both room-message sends: one CliGroupMessage, or the simulated failure when it is switched on.
-void BvlibGateway::sendRoomLine(const domain::RoomId& roomId, const QString& text, const std::optional<QColor>& color,
-                                domain::ClientMessageId clientMessageId)
+void BvlibGateway::sendRoomLine(const domain::RoomId& roomId, const QString& text,
+    const std::optional<QColor>& color, domain::ClientMessageId clientMessageId)
 {
     if (d->simulateMessageFailures()) {
         QTimer::singleShot(kSimulatedFailureDelayMs, this, [this, roomId, clientMessageId] {
@@ -204,7 +205,8 @@ void BvlibGateway::sendRoomLine(const domain::RoomId& roomId, const QString& tex
     d->send(request);
 }
 
-void BvlibGateway::groupUserWhisper(const domain::RoomId& roomId, domain::UserId targetUserId, const QString& text)
+void BvlibGateway::groupUserWhisper(
+    const domain::RoomId& roomId, domain::UserId targetUserId, const QString& text)
 {
     CliGroupUserWhisper request;
     request.set_type(Cli_GroupUserWhisper);
@@ -214,7 +216,8 @@ void BvlibGateway::groupUserWhisper(const domain::RoomId& roomId, domain::UserId
     d->send(request);
 }
 
-void BvlibGateway::editRoomMessage(const domain::RoomId& roomId, domain::ServerMessageId messageId, const QString& newText)
+void BvlibGateway::editRoomMessage(
+    const domain::RoomId& roomId, domain::ServerMessageId messageId, const QString& newText)
 {
     if (d->simulateMessageFailures()) {
         QTimer::singleShot(kSimulatedFailureDelayMs, this, [this, roomId, messageId] {
@@ -234,7 +237,8 @@ void BvlibGateway::deleteRoomMessage(const domain::RoomId& roomId, domain::Serve
 {
     if (d->simulateMessageFailures()) {
         QTimer::singleShot(kSimulatedFailureDelayMs, this, [this, roomId, messageId] {
-            emit deleteRoomMessageFailed(roomId, messageId, QStringLiteral("Simulated message delete error."));
+            emit deleteRoomMessageFailed(
+                roomId, messageId, QStringLiteral("Simulated message delete error."));
         });
         return;
     }
@@ -289,7 +293,8 @@ void BvlibGateway::Impl::onGroupStaticMessage(const Payload& payload)
     SvrGroupStaticMessage message;
     if (!parse(message, payload))
         return;
-    const domain::RoomStatusMessageData data { RoomId::fromGroupId(message.group_id()), text(message.text()) };
+    const domain::RoomStatusMessageData data { RoomId::fromGroupId(message.group_id()),
+        text(message.text()) };
     emit owner->statusMessageReceived(data);
 }
 
@@ -342,7 +347,8 @@ void BvlibGateway::Impl::onGroupMsgConfirm(const Payload& payload)
     // Read back with the width it was sent with, so that every sent number can be matched.
     const ClientMessageId clientMessageId = decimalOrZero<ClientMessageId>(message.client_message_id());
     if (message.success())
-        emit owner->messageConfirmed(roomId, clientMessageId, decimalOrZero<ServerMessageId>(message.message_id()));
+        emit owner->messageConfirmed(
+            roomId, clientMessageId, decimalOrZero<ServerMessageId>(message.message_id()));
     else
         emit owner->messageUnconfirmed(roomId, clientMessageId, text(message.error_text()));
 }
@@ -353,8 +359,7 @@ void BvlibGateway::Impl::onGroupWhisper(const Payload& payload)
     if (!parse(message, payload))
         return;
     const domain::IncomingWhisperMessageData data { RoomId::fromGroupId(message.group_id()), message.uid(),
-                                                    text(message.text()).trimmed(),
-                                                    message.target() == SvrGroupWhisper::ToAllAdmins };
+        text(message.text()).trimmed(), message.target() == SvrGroupWhisper::ToAllAdmins };
     emit owner->whisperMessageReceived(data);
 }
 
@@ -371,8 +376,8 @@ void BvlibGateway::Impl::onGroupMention(const Payload& payload)
     std::optional<QString> joinToken;
     if (message.has_join_token() && !message.join_token().empty())
         joinToken = text(message.join_token());
-    emit owner->roomMentionRecieved(roomId, joinToken, message.uid(), text(message.nickname()), text(message.text()),
-                                    decimalOrZero<ServerMessageId>(message.message_id()));
+    emit owner->roomMentionRecieved(roomId, joinToken, message.uid(), text(message.nickname()),
+        text(message.text()), decimalOrZero<ServerMessageId>(message.message_id()));
 }
 
 void BvlibGateway::Impl::onRoomUrlMetadataUpdated(const Payload& payload)
@@ -381,8 +386,7 @@ void BvlibGateway::Impl::onRoomUrlMetadataUpdated(const Payload& payload)
     if (!parse(message, payload))
         return;
     emit owner->roomMessageUrlMetadataUpdated(roomOfReference(message.room_id()),
-                                              decimalOrZero<ServerMessageId>(message.message_id()),
-                                              text(message.metadata_json()));
+        decimalOrZero<ServerMessageId>(message.message_id()), text(message.metadata_json()));
 }
 
 void BvlibGateway::Impl::onRoomMessageReported(const Payload& payload)
@@ -392,10 +396,9 @@ void BvlibGateway::Impl::onRoomMessageReported(const Payload& payload)
         return;
     const RoomId roomId = roomOfReference(message.room_id());
     const auto messageId = static_cast<ServerMessageId>(decimalOrZero<quint64>(message.message_id()));
-    qCDebug(lcGateway) << "onRoomMessageReported" << (roomId.hasPrivateId() ? roomId.privateId() : roomId.tableId())
-                       << messageId;
+    qCDebug(lcGateway) << "onRoomMessageReported"
+                       << (roomId.hasPrivateId() ? roomId.privateId() : roomId.tableId()) << messageId;
     emit owner->roomMessageReported(roomId, messageId);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

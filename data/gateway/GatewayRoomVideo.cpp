@@ -1,19 +1,15 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 #include "data/gateway/converters/RoomFeatureConverters.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 using domain::NetworkEndpoint;
 using domain::RoomId;
 
-namespace
-{
+namespace {
 
 // What the client always asks for when it publishes its camera.
 constexpr int kPublishParam3 = 5;
@@ -72,7 +68,8 @@ void BvlibGateway::videoH264Viewed(bool isFreeUser)
     d->send(request);
 }
 
-void BvlibGateway::youTubeControl(const domain::RoomId& roomId, int valueB, const QString& videoId, const QString& title, bool flag, std::optional<double> position)
+void BvlibGateway::youTubeControl(const domain::RoomId& roomId, int valueB, const QString& videoId,
+    const QString& title, bool flag, std::optional<double> position)
 {
     CliYouTubeControl request;
     request.set_type(Cli_YouTubeControl);
@@ -95,7 +92,8 @@ void BvlibGateway::Impl::onVideoReceiveStart(const Payload& payload)
     const NetworkEndpoint endpoint { text(message.endpoint_host()), message.endpoint_port() };
     // Odd positive viewing modes are unlimited; the remainder of a negative number is never 1.
     const bool isUnlimited = message.viewing_mode() % 2 == 1;
-    emit owner->videoViewingStarted(RoomId::fromGroupId(message.group_id()), message.uid(), endpoint, isUnlimited);
+    emit owner->videoViewingStarted(
+        RoomId::fromGroupId(message.group_id()), message.uid(), endpoint, isUnlimited);
 }
 
 void BvlibGateway::Impl::onVideoPublishStart(const Payload& payload)
@@ -137,9 +135,9 @@ void BvlibGateway::Impl::onYouTubeControl(const Payload& payload)
     SvrYouTubeControl message;
     if (!parse(message, payload))
         return;
-    const domain::YouTubeControlData data { RoomId::fromGroupId(message.group_id()), toYouTubeVideo(message.video()) };
+    const domain::YouTubeControlData data { RoomId::fromGroupId(message.group_id()),
+        toYouTubeVideo(message.video()) };
     emit owner->youTubeControlDataReceived(data);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,12 +1,9 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 using domain::RoomId;
 
@@ -43,7 +40,7 @@ void BvlibGateway::Impl::onGroupPublisherChanged(const Payload& payload)
     if (!parse(message, payload))
         return;
     const domain::RoomPublisherChangedData data { RoomId::fromGroupId(message.group_id()), message.uid(),
-                                                  message.publishing(), message.publishes_h264() };
+        message.publishing(), message.publishes_h264() };
     emit owner->publisherChangedReceived(data);
 }
 
@@ -53,7 +50,7 @@ void BvlibGateway::Impl::onGroupVoiceIpPort(const Payload& payload)
     if (!parse(message, payload))
         return;
     const domain::AudioConnectIpAndPortData data { RoomId::fromGroupId(message.group_id()),
-                                                   text(message.endpoint_host()), message.endpoint_port() };
+        text(message.endpoint_host()), message.endpoint_port() };
     emit owner->audioConnectIpAndPortReceived(data);
 }
 
@@ -72,7 +69,7 @@ void BvlibGateway::Impl::onMoveGroupToNewGvs(const Payload& payload)
     if (!parse(message, payload))
         return;
     const domain::AudioReconnectIpAndPortData data { RoomId::fromGroupId(message.group_id()),
-                                                     text(message.endpoint_host()), message.endpoint_port() };
+        text(message.endpoint_host()), message.endpoint_port() };
     emit owner->audioReconnectIpAndPortReceived(data);
 }
 
@@ -92,7 +89,7 @@ void BvlibGateway::Impl::onGroupVoiceMikeRequest(const Payload& payload)
     if (!parse(message, payload))
         return;
     const domain::MemberMicRequestData data { RoomId::fromGroupId(message.group_id()), message.uid(),
-                                              message.mike_request_stamp() };
+        message.mike_request_stamp() };
     emit owner->memberMicRequestReceived(data);
 }
 
@@ -103,7 +100,7 @@ void BvlibGateway::Impl::onGroupNewMembersGetsMike(const Payload& payload)
         return;
     // 0 (or nothing) means new members stay silent: the room is restricted.
     const domain::RoomMassRestrictData data { RoomId::fromGroupId(message.group_id()), message.uid(),
-                                              message.gets_mike() == 0 };
+        message.gets_mike() == 0 };
     emit owner->massRestrictReceived(data);
 }
 
@@ -122,7 +119,7 @@ void BvlibGateway::Impl::onGroupMuteStateChangeOut(const Payload& payload)
     if (!parse(message, payload))
         return;
     const domain::MemberMuteStateChangedData data { RoomId::fromGroupId(message.group_id()), message.uid(),
-                                                    message.muted() };
+        message.muted() };
     emit owner->memberMuteStateChangedReceived(data);
 }
 
@@ -132,9 +129,8 @@ void BvlibGateway::Impl::onGroupVoiceAdminMuteRequestOut(const Payload& payload)
     if (!parse(message, payload))
         return;
     const domain::AdminMuteMicRequestData data { RoomId::fromGroupId(message.group_id()),
-                                                 text(message.admin_nickname()) };
+        text(message.admin_nickname()) };
     emit owner->adminMuteMicRequestReceived(data);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

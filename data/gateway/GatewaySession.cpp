@@ -1,4 +1,4 @@
-#include "data/gateway/BvlibGatewayImpl.h"
+#include "data/gateway/BvlibGateway_p.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -8,13 +8,9 @@
 
 #include <cstdint>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 CliInitiateCustomAuth customAuthRequest(const char* channel, const QString& address, int purpose)
 {
@@ -35,8 +31,8 @@ int connectionReason(const HLConnectionStatus& m)
         return int(m.reason());
     namespace wire = google::protobuf::internal;
     const std::string& unknown = m.unknown_fields();
-    google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(unknown.data()),
-                                                 int(unknown.size()));
+    google::protobuf::io::CodedInputStream input(
+        reinterpret_cast<const std::uint8_t*>(unknown.data()), int(unknown.size()));
     int reason = 0;
     for (std::uint32_t tag = input.ReadTag(); tag != 0; tag = input.ReadTag()) {
         if (tag == wire::WireFormatLite::MakeTag(3, wire::WireFormatLite::WIRETYPE_VARINT)) {
@@ -174,7 +170,8 @@ void BvlibGateway::authFirebaseLogin(const QString& identityToken, int userId)
     d->send(m);
 }
 
-void BvlibGateway::authFirebaseRegistration(const QString& identityToken, const QString& nickname, const QString& email, bool termsAccepted, bool marketingOptIn)
+void BvlibGateway::authFirebaseRegistration(const QString& identityToken, const QString& nickname,
+    const QString& email, bool termsAccepted, bool marketingOptIn)
 {
     emit loginStarted();
     CliAuthFirebaseRegistration m;
@@ -327,7 +324,8 @@ void BvlibGateway::Impl::onAuthFirebaseLoginOut(const Payload& payload)
     // With a token the engine carries the sign-in on; only a refusal is reported here.
     if (m.has_otl_token() || !m.has_error_text())
         return;
-    emit owner->otlTokenForFirebaseTokenFailure(text(m.error_text()), domain::OtlTokenForFirebaseTokenError::Failed);
+    emit owner->otlTokenForFirebaseTokenFailure(
+        text(m.error_text()), domain::OtlTokenForFirebaseTokenError::Failed);
 }
 
 void BvlibGateway::Impl::onAuthFirebaseRegistrationOut(const Payload& payload)
@@ -408,5 +406,4 @@ void BvlibGateway::Impl::onAuth2faInitUpdateOut(const Payload& payload)
     emit owner->twoFactorAuthenticationStatusUpdateFailed(text(m.error_text()));
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

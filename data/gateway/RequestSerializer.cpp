@@ -6,10 +6,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcGateway)
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 bool serializeRequest(const google::protobuf::MessageLite& request, int type, std::string& out)
 {
@@ -27,5 +24,4 @@ bool serializeRequest(const google::protobuf::MessageLite& request, int type, st
     return true;
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -12,13 +12,9 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcGateway)
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 constexpr int kStorageVersion = 1;
 constexpr int kExpiryCheckMs = 60 * 1000;
@@ -30,12 +26,14 @@ ServerDataCache::ServerDataCache()
 {
 }
 
-ServerDataCache::ServerDataCache(const QString& folder, int expiryCheckMs,
-                               duzi::cache::ExpirationController::Clock clock)
+ServerDataCache::ServerDataCache(
+    const QString& folder, int expiryCheckMs, duzi::cache::ExpirationController::Clock clock)
 {
     QDir().mkpath(folder);
-    auto controller = QSharedPointer<duzi::cache::ExpirationController>::create(expiryCheckMs, std::move(clock));
-    storage_ = std::make_unique<duzi::cache::DiskCacheStorage>(std::move(controller), folder, kStorageVersion);
+    auto controller
+        = QSharedPointer<duzi::cache::ExpirationController>::create(expiryCheckMs, std::move(clock));
+    storage_
+        = std::make_unique<duzi::cache::DiskCacheStorage>(std::move(controller), folder, kStorageVersion);
     if (!storage_->isUsable())
         qCWarning(lcGateway) << "server data cache unusable:" << folder;
 }
@@ -83,7 +81,8 @@ void ServerDataCache::remove(const QString& key)
     storage_->remove(key);
 }
 
-void ServerDataCache::handle(domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data)
+void ServerDataCache::handle(
+    domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data)
 {
     QPointer<domain::ServerGateway> target(gateway);
     QTimer::singleShot(0, &context_, [this, target, operation, key, data] {
@@ -92,7 +91,8 @@ void ServerDataCache::handle(domain::ServerGateway* gateway, int operation, cons
     });
 }
 
-void ServerDataCache::run(domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data)
+void ServerDataCache::run(
+    domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data)
 {
     const std::optional<QByteArray> cached = read(key);
     qCDebug(lcGateway) << "operator ()" << key << operation << "data size: " << data.size()
@@ -117,5 +117,4 @@ void ServerDataCache::run(domain::ServerGateway* gateway, int operation, const Q
     }
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -9,20 +9,15 @@
 #include <memory>
 #include <optional>
 
-namespace duzi::cache
-{
+namespace duzi::cache {
 class DiskCacheStorage;
-}
+} // namespace duzi::cache
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class ServerGateway;
-}
+} // namespace brevont::domain
 
-namespace data
-{
+namespace brevont::data {
 
 // Keeps the small records the server asks the client to cache between sessions, in a disk
 // cache whose entries expire when unused for three days.
@@ -61,5 +56,4 @@ private:
     QObject context_;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -14,12 +14,12 @@ public:
     explicit LocalFileLogger(const QString& path);
     ~LocalFileLogger() override;
 
-    bool isOpen() const { return m_file.isOpen(); }
+    bool isOpen() const { return file_.isOpen(); }
     void write(QtMsgType type, const QString& line) override;
 
 private:
-    QMutex m_mutex;
-    QFile m_file;
+    QMutex mutex_;
+    QFile file_;
 };
 
 } // namespace brevont::data

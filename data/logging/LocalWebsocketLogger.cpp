@@ -1,4 +1,5 @@
 #include "data/logging/LocalWebsocketLogger.h"
+#include "data/logging/LocalWebsocketLogger_p.h"
 
 #include <QHostAddress>
 #include <QPointer>
@@ -13,65 +14,58 @@
 
 namespace brevont::data {
 
-struct LocalWebsocketLogger::Impl {
-    LocalWebsocketLogger* q;
-    QWebSocketServer server{QStringLiteral("Brevont logs"), QWebSocketServer::NonSecureMode};
-    QString token;
-    std::deque<QString> backlog;
-    QList<QPointer<QWebSocket>> clients;
+LocalWebsocketLoggerPrivate::LocalWebsocketLoggerPrivate(LocalWebsocketLogger* owner)
+    : q(owner)
+{
+    const quint64 a = QRandomGenerator::system()->generate64();
+    const quint64 b = QRandomGenerator::system()->generate64();
+    token = QString::number(a, 16).rightJustified(16, QLatin1Char('0'))
+        + QString::number(b, 16).rightJustified(16, QLatin1Char('0'));
+}
 
-    explicit Impl(LocalWebsocketLogger* owner) : q(owner)
-    {
-        const quint64 a = QRandomGenerator::system()->generate64();
-        const quint64 b = QRandomGenerator::system()->generate64();
-        token = QString::number(a, 16).rightJustified(16, QLatin1Char('0'))
-            + QString::number(b, 16).rightJustified(16, QLatin1Char('0'));
+void LocalWebsocketLoggerPrivate::deliver(const QString& line)
+{
+    backlog.push_back(line);
+    while (backlog.size() > size_t(LocalWebsocketLogger::backlogLines))
+        backlog.pop_front();
+    for (const auto& c : qAsConst(clients)) {
+        if (c)
+            c->sendTextMessage(line);
     }
+}
 
-    void deliver(const QString& line)
-    {
-        backlog.push_back(line);
-        while (backlog.size() > size_t(backlogLines))
-            backlog.pop_front();
-        for (const auto& c : qAsConst(clients)) {
-            if (c)
-                c->sendTextMessage(line);
+void LocalWebsocketLoggerPrivate::accept()
+{
+    while (QWebSocket* socket = server.nextPendingConnection()) {
+        const QString presented = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token"));
+        if (presented != token) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("token required"));
+            socket->deleteLater();
+            continue;
         }
-    }
-
-    void accept()
-    {
-        while (QWebSocket* socket = server.nextPendingConnection()) {
-            const QString presented = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token"));
-            if (presented != token) {
-                socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("token required"));
-                socket->deleteLater();
-                continue;
-            }
-            clients.append(socket);
-            QObject::connect(socket, &QWebSocket::disconnected, q, [this, socket] {
-                clients.removeAll(socket);
-                socket->deleteLater();
-                emit q->clientCountChanged(q->clientCount());
-            });
-            for (const QString& line : backlog)
-                socket->sendTextMessage(line);
+        clients.append(socket);
+        QObject::connect(socket, &QWebSocket::disconnected, q, [this, socket] {
+            clients.removeAll(socket);
+            socket->deleteLater();
             emit q->clientCountChanged(q->clientCount());
-        }
+        });
+        for (const QString& line : backlog)
+            socket->sendTextMessage(line);
+        emit q->clientCountChanged(q->clientCount());
     }
-};
+}
 
 LocalWebsocketLogger::LocalWebsocketLogger(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<LocalWebsocketLoggerPrivate>(this))
 {
     // The console page is a local file; a page of any web site must not read the logs.
     connect(&d->server, &QWebSocketServer::originAuthenticationRequired, this,
-            [](QWebSocketCorsAuthenticator* auth) {
-                const QString origin = auth->origin().toLower();
-                auth->setAllowed(!(origin.startsWith(QLatin1String("http://"))
-                                   || origin.startsWith(QLatin1String("https://"))));
-            });
+        [](QWebSocketCorsAuthenticator* auth) {
+            const QString origin = auth->origin().toLower();
+            auth->setAllowed(!(
+                origin.startsWith(QLatin1String("http://")) || origin.startsWith(QLatin1String("https://"))));
+        });
     connect(&d->server, &QWebSocketServer::newConnection, this, [this] { d->accept(); });
 }
 
@@ -95,11 +89,20 @@ bool LocalWebsocketLogger::start()
     return d->server.listen(QHostAddress::LocalHost, 0);
 }
 
-bool LocalWebsocketLogger::isListening() const { return d->server.isListening(); }
+bool LocalWebsocketLogger::isListening() const
+{
+    return d->server.isListening();
+}
 
-quint16 LocalWebsocketLogger::port() const { return d->server.serverPort(); }
+quint16 LocalWebsocketLogger::port() const
+{
+    return d->server.serverPort();
+}
 
-QString LocalWebsocketLogger::token() const { return d->token; }
+QString LocalWebsocketLogger::token() const
+{
+    return d->token;
+}
 
 QUrl LocalWebsocketLogger::clientUrl() const
 {
@@ -120,7 +123,8 @@ void LocalWebsocketLogger::write(QtMsgType, const QString& line)
         d->deliver(line);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, line] { d->deliver(line); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, line] { d->deliver(line); }, Qt::QueuedConnection);
 }
 
 } // namespace brevont::data

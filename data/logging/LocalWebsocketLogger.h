@@ -9,6 +9,8 @@
 
 namespace brevont::data {
 
+class LocalWebsocketLoggerPrivate;
+
 // Offers the log lines to the developer console's page over a WebSocket on loopback. A client
 // must present the per-run token in its URL ("?token=..."); pages of web sites are refused.
 // The server is started on demand, not by the constructor.
@@ -38,8 +40,7 @@ signals:
     void clientCountChanged(int count);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<LocalWebsocketLoggerPrivate> d;
 };
 
 } // namespace brevont::data

@@ -5,12 +5,12 @@
 namespace brevont::data {
 
 TracerLogger::TracerLogger()
-    : m_sender(std::make_unique<duzi::tracer::Sender>())
+    : sender_(std::make_unique<duzi::tracer::Sender>())
 {
 }
 
 TracerLogger::TracerLogger(std::unique_ptr<duzi::tracer::Sender> sender)
-    : m_sender(std::move(sender))
+    : sender_(std::move(sender))
 {
 }
 
@@ -18,8 +18,8 @@ TracerLogger::~TracerLogger() = default;
 
 void TracerLogger::write(QtMsgType, const QString& line)
 {
-    if (m_sender && m_sender->isEnabled())
-        m_sender->send(line.toUtf8());
+    if (sender_ && sender_->isEnabled())
+        sender_->send(line.toUtf8());
 }
 
 } // namespace brevont::data

@@ -21,7 +21,7 @@ public:
     void write(QtMsgType type, const QString& line) override;
 
 private:
-    std::unique_ptr<duzi::tracer::Sender> m_sender;
+    std::unique_ptr<duzi::tracer::Sender> sender_;
 };
 
 } // namespace brevont::data

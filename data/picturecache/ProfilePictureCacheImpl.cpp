@@ -1,4 +1,5 @@
 #include "data/picturecache/ProfilePictureCacheImpl.h"
+#include "data/picturecache/ProfilePictureCacheImpl_p.h"
 
 #include "duzi/cache/DiskCache.h"
 #include "duzi/cache/MemoryCache.h"
@@ -15,20 +16,6 @@ const int diskIndexVersion = 3;
 const int checkIntervalMs = 600000;
 
 } // namespace
-
-class ProfilePictureCacheImplPrivate : public QObject
-{
-public:
-    ProfilePictureCacheImplPrivate(QSharedPointer<duzi::cache::ICache<ProfilePictureCacheEntry>> memory,
-        QSharedPointer<duzi::cache::ICache<ProfilePictureDiskCacheEntry>> disk)
-        : memory(std::move(memory))
-        , disk(std::move(disk))
-    {
-    }
-
-    QSharedPointer<duzi::cache::ICache<ProfilePictureCacheEntry>> memory;
-    QSharedPointer<duzi::cache::ICache<ProfilePictureDiskCacheEntry>> disk;
-};
 
 ProfilePictureCacheImpl::ProfilePictureCacheImpl(
     QSharedPointer<duzi::cache::ICache<ProfilePictureCacheEntry>> memory,

@@ -1,11 +1,7 @@
 #include "data/pictureinfo/RoomProfilePictureInfoProvider.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 RoomProfilePictureInfoProvider::~RoomProfilePictureInfoProvider() = default;
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

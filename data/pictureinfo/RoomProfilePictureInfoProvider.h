@@ -8,10 +8,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // Image name and placeholder colour of room pictures, kept in memory until sign-out.
 class RoomProfilePictureInfoProvider : public QObject
@@ -33,5 +30,4 @@ signals:
     void imageNameChanged(brevont::domain::RoomId roomId);
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,15 +1,14 @@
 #include "data/pictureinfo/RoomProfilePictureInfoProviderImpl.h"
 
-#include "data/pictureinfo/RoomProfilePictureInfoProviderImplPrivate.h"
+#include "data/pictureinfo/RoomProfilePictureInfoProviderImpl_p.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 RoomProfilePictureInfoProviderImpl::RoomProfilePictureInfoProviderImpl(
-    brevont::domain::RoomInfoSource* roomBrowser, std::shared_ptr<brevont::domain::SessionStateSource> sessionState)
-    : d(std::make_unique<RoomProfilePictureInfoProviderImplPrivate>(this, roomBrowser, std::move(sessionState)))
+    brevont::domain::RoomInfoSource* roomBrowser,
+    std::shared_ptr<brevont::domain::SessionStateSource> sessionState)
+    : d(std::make_unique<RoomProfilePictureInfoProviderImplPrivate>(
+        this, roomBrowser, std::move(sessionState)))
 {
 }
 
@@ -20,7 +19,8 @@ void RoomProfilePictureInfoProviderImpl::requestImageName(const brevont::domain:
     d->requestImageName(roomId);
 }
 
-std::optional<QString> RoomProfilePictureInfoProviderImpl::imageName(const brevont::domain::RoomId& roomId) const
+std::optional<QString> RoomProfilePictureInfoProviderImpl::imageName(
+    const brevont::domain::RoomId& roomId) const
 {
     const auto key = RoomProfilePictureInfoProviderImplPrivate::roomKey(roomId);
     if (!key)
@@ -36,5 +36,4 @@ QColor RoomProfilePictureInfoProviderImpl::defaultImageColor(const brevont::doma
     return d->defaultImageColor(roomId);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -4,16 +4,12 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class RoomInfoSource;
 class SessionStateSource;
-} // namespace domain
+} // namespace brevont::domain
 
-namespace data
-{
+namespace brevont::data {
 
 class RoomProfilePictureInfoProviderImplPrivate;
 
@@ -24,7 +20,7 @@ class RoomProfilePictureInfoProviderImpl : public RoomProfilePictureInfoProvider
 public:
     // The room browser is not owned and must outlive the provider.
     RoomProfilePictureInfoProviderImpl(brevont::domain::RoomInfoSource* roomBrowser,
-                                       std::shared_ptr<brevont::domain::SessionStateSource> sessionState);
+        std::shared_ptr<brevont::domain::SessionStateSource> sessionState);
     ~RoomProfilePictureInfoProviderImpl() override;
 
     void requestImageName(const brevont::domain::RoomId& roomId) override;
@@ -36,5 +32,4 @@ private:
     std::unique_ptr<RoomProfilePictureInfoProviderImplPrivate> d;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

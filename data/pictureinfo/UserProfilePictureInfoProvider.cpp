@@ -1,11 +1,7 @@
 #include "data/pictureinfo/UserProfilePictureInfoProvider.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 UserProfilePictureInfoProvider::~UserProfilePictureInfoProvider() = default;
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -8,10 +8,7 @@
 
 #include <optional>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // Image name and placeholder colour of user pictures, kept in memory until sign-out.
 class UserProfilePictureInfoProvider : public QObject
@@ -33,5 +30,4 @@ signals:
     void defaultImageColorChanged(brevont::domain::UserId userId);
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

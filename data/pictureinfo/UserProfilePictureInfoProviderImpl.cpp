@@ -1,24 +1,20 @@
 #include "data/pictureinfo/UserProfilePictureInfoProviderImpl.h"
 
-#include "data/pictureinfo/UserProfilePictureInfoProviderImplPrivate.h"
+#include "data/pictureinfo/UserProfilePictureInfoProviderImpl_p.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 const QColor fallbackDefaultImageColor(QStringLiteral("#afd7e8"));
 }
 
 UserProfilePictureInfoProviderImpl::UserProfilePictureInfoProviderImpl(
-    std::shared_ptr<brevont::domain::OwnUserInfoSource> myUserInfo, brevont::domain::ContactSource* contactManager,
-    brevont::domain::JoinedRoomSource* roomManager, std::shared_ptr<brevont::domain::UserInfoSource> userInfoQuery,
+    std::shared_ptr<brevont::domain::OwnUserInfoSource> myUserInfo,
+    brevont::domain::ContactSource* contactManager, brevont::domain::JoinedRoomSource* roomManager,
+    std::shared_ptr<brevont::domain::UserInfoSource> userInfoQuery,
     std::shared_ptr<brevont::domain::SessionStateSource> sessionState)
-    : d(std::make_unique<UserProfilePictureInfoProviderImplPrivate>(this, std::move(myUserInfo), contactManager,
-                                                                    roomManager, std::move(userInfoQuery),
-                                                                    std::move(sessionState)))
+    : d(std::make_unique<UserProfilePictureInfoProviderImplPrivate>(this, std::move(myUserInfo),
+        contactManager, roomManager, std::move(userInfoQuery), std::move(sessionState)))
 {
 }
 
@@ -43,5 +39,4 @@ QColor UserProfilePictureInfoProviderImpl::defaultImageColor(brevont::domain::Us
     return it == d->entries.cend() ? fallbackDefaultImageColor : it->defaultImageColor;
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

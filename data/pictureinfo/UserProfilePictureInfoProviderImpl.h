@@ -4,19 +4,15 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace domain
-{
+namespace brevont::domain {
 class ContactSource;
 class JoinedRoomSource;
 class OwnUserInfoSource;
 class SessionStateSource;
 class UserInfoSource;
-} // namespace domain
+} // namespace brevont::domain
 
-namespace data
-{
+namespace brevont::data {
 
 class UserProfilePictureInfoProviderImplPrivate;
 
@@ -27,10 +23,9 @@ class UserProfilePictureInfoProviderImpl : public UserProfilePictureInfoProvider
 public:
     // The contact manager and the room manager are not owned and must outlive the provider.
     UserProfilePictureInfoProviderImpl(std::shared_ptr<brevont::domain::OwnUserInfoSource> myUserInfo,
-                                       brevont::domain::ContactSource* contactManager,
-                                       brevont::domain::JoinedRoomSource* roomManager,
-                                       std::shared_ptr<brevont::domain::UserInfoSource> userInfoQuery,
-                                       std::shared_ptr<brevont::domain::SessionStateSource> sessionState);
+        brevont::domain::ContactSource* contactManager, brevont::domain::JoinedRoomSource* roomManager,
+        std::shared_ptr<brevont::domain::UserInfoSource> userInfoQuery,
+        std::shared_ptr<brevont::domain::SessionStateSource> sessionState);
     ~UserProfilePictureInfoProviderImpl() override;
 
     void requestImageName(brevont::domain::UserId userId) override;
@@ -42,5 +37,4 @@ private:
     std::unique_ptr<UserProfilePictureInfoProviderImplPrivate> d;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

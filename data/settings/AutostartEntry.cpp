@@ -9,13 +9,9 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 // Exec quoting of the desktop entry format: the path in double quotes with ", `, $ and \ escaped,
 // then every backslash doubled because the value itself is an escaped string.
@@ -35,7 +31,7 @@ QString quotedExec(const QString& path)
 } // namespace
 
 AutostartEntry::AutostartEntry(const QString& programPath)
-    : m_programPath(programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath)
+    : programPath_(programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath)
 {
 }
 
@@ -47,7 +43,7 @@ QString AutostartEntry::filePath() const
 
 QString AutostartEntry::execLine() const
 {
-    return QStringLiteral("Exec=") + quotedExec(m_programPath);
+    return QStringLiteral("Exec=") + quotedExec(programPath_);
 }
 
 bool AutostartEntry::isEnabled() const
@@ -90,5 +86,4 @@ bool AutostartEntry::setEnabled(bool enabled)
     return true;
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -2,10 +2,7 @@
 
 #include <QString>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // The desktop session's autostart entry of this program ($XDG_CONFIG_HOME/autostart).
 class AutostartEntry
@@ -23,8 +20,7 @@ public:
     QString execLine() const;
 
 private:
-    QString m_programPath;
+    QString programPath_;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -6,17 +6,13 @@
 
 #include <qt5keychain/keychain.h>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 using domain::SecretResult;
 using domain::SecretStatus;
 using SecretReply = duzi::base::Reply<SecretResult>;
 
-namespace
-{
+namespace {
 
 SecretStatus statusOf(QKeychain::Error error)
 {
@@ -46,21 +42,23 @@ SecretReply* run(QKeychain::Job* job, const QString& account, const char* what, 
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(account);
-    QObject::connect(job, &QKeychain::Job::finished, reply, [reply, account, what, notFoundIsOk](QKeychain::Job* done) {
-        SecretResult result;
-        result.status = statusOf(done->error());
-        if (notFoundIsOk && result.status == SecretStatus::NotFound)
-            result.status = SecretStatus::Ok;
-        if (result.status == SecretStatus::Ok) {
-            if (auto* readJob = qobject_cast<QKeychain::ReadPasswordJob*>(done))
-                result.secret = readJob->textData();
-        } else if (result.status != SecretStatus::NotFound) {
-            // The account name is not secret; the secret itself is never logged.
-            qWarning().noquote() << "PasswordStore:" << what << "failed for" << account << "-" << done->errorString();
-        }
-        reply->setValue(result);
-        reply->finishLater();
-    });
+    QObject::connect(
+        job, &QKeychain::Job::finished, reply, [reply, account, what, notFoundIsOk](QKeychain::Job* done) {
+            SecretResult result;
+            result.status = statusOf(done->error());
+            if (notFoundIsOk && result.status == SecretStatus::NotFound)
+                result.status = SecretStatus::Ok;
+            if (result.status == SecretStatus::Ok) {
+                if (auto* readJob = qobject_cast<QKeychain::ReadPasswordJob*>(done))
+                    result.secret = readJob->textData();
+            } else if (result.status != SecretStatus::NotFound) {
+                // The account name is not secret; the secret itself is never logged.
+                qWarning().noquote() << "PasswordStore:" << what << "failed for" << account << "-"
+                                     << done->errorString();
+            }
+            reply->setValue(result);
+            reply->finishLater();
+        });
     job->start();
     return reply;
 }
@@ -69,7 +67,7 @@ SecretReply* run(QKeychain::Job* job, const QString& account, const char* what, 
 
 PasswordStore::PasswordStore(const QString& serviceName, QObject* parent)
     : QObject(parent)
-    , m_serviceName(serviceName)
+    , serviceName_(serviceName)
 {
 }
 
@@ -77,20 +75,19 @@ PasswordStore::~PasswordStore() = default;
 
 SecretReply* PasswordStore::read(const QString& account)
 {
-    return run(new QKeychain::ReadPasswordJob(m_serviceName), account, "reading", false);
+    return run(new QKeychain::ReadPasswordJob(serviceName_), account, "reading", false);
 }
 
 SecretReply* PasswordStore::write(const QString& account, const QString& secret)
 {
-    auto* job = new QKeychain::WritePasswordJob(m_serviceName);
+    auto* job = new QKeychain::WritePasswordJob(serviceName_);
     job->setTextData(secret);
     return run(job, account, "storing", false);
 }
 
 SecretReply* PasswordStore::remove(const QString& account)
 {
-    return run(new QKeychain::DeletePasswordJob(m_serviceName), account, "removing", true);
+    return run(new QKeychain::DeletePasswordJob(serviceName_), account, "removing", true);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

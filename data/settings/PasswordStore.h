@@ -7,12 +7,9 @@
 
 namespace duzi::base {
 template <typename T> class Reply;
-}
+} // namespace duzi::base
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // The system secret store (Secret Service over D-Bus). Every operation is asynchronous and
 // answers on the calling thread's event loop; nothing is ever written in the clear when the
@@ -22,7 +19,8 @@ class PasswordStore : public QObject
     Q_OBJECT
 
 public:
-    explicit PasswordStore(const QString& serviceName = QStringLiteral("Brevont KV"), QObject* parent = nullptr);
+    explicit PasswordStore(
+        const QString& serviceName = QStringLiteral("Brevont KV"), QObject* parent = nullptr);
     ~PasswordStore() override;
 
     duzi::base::Reply<domain::SecretResult>* read(const QString& account);
@@ -30,11 +28,10 @@ public:
     // NotFound counts as success for a removal.
     duzi::base::Reply<domain::SecretResult>* remove(const QString& account);
 
-    QString serviceName() const { return m_serviceName; }
+    QString serviceName() const { return serviceName_; }
 
 private:
-    QString m_serviceName;
+    QString serviceName_;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,9 +1,6 @@
 #include "data/settings/SecretAccounts.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 QString savedAccountSecretName(const QString& nickname)
 {
@@ -22,9 +19,8 @@ QString roomIdText(const domain::RoomId& room)
     };
     return QStringLiteral("Id (tableId:%1; groupId:%2; privateId:%3; isTransientPrivate:%4)")
         .arg(number(room.hasTableId(), room.tableId()), number(room.hasGroupId(), room.groupId()),
-             number(room.hasPrivateId(), room.privateId()),
-             room.isTransientPrivate() ? QStringLiteral("true") : QStringLiteral("false"));
+            number(room.hasPrivateId(), room.privateId()),
+            room.isTransientPrivate() ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -4,10 +4,7 @@
 
 #include <QString>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // Names under which the settings keep secrets in the system secret store.
 
@@ -18,5 +15,4 @@ QString roomPasswordSecretName(int userId, const QString& roomText);
 // "Id (tableId:%1; groupId:%2; privateId:%3; isTransientPrivate:%4)", absent numbers "nullopt".
 QString roomIdText(const domain::RoomId& room);
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,4 +1,5 @@
 #include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsGatewayQt_p.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,13 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
+namespace {
 
 // The file may hold account names and ids: nobody but its owner reads it. Created before the
 // first write so that it never exists with wider rights.
@@ -34,7 +31,9 @@ void makeUserOnly(const QString& path)
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd >= 0)
         ::close(fd);
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(native.constData(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0
         && ::chmod(native.constData(), S_IRUSR | S_IWUSR) != 0) {
         qWarning().noquote() << "Settings: cannot make the settings file private:" << path;
@@ -50,18 +49,13 @@ QString withoutTrailingSlash(QString group)
 
 } // namespace
 
-struct SettingsGatewayQt::Impl
+SettingsGatewayQtPrivate::SettingsGatewayQtPrivate(const QString& organization, const QString& application)
+    : settings(QSettings::NativeFormat, QSettings::UserScope, organization, application)
 {
-    Impl(const QString& organization, const QString& application)
-        : settings(QSettings::NativeFormat, QSettings::UserScope, organization, application)
-    {
-        // Only this user's own file counts, not organisation-wide or system-wide defaults.
-        settings.setFallbacksEnabled(false);
-        makeUserOnly(settings.fileName());
-    }
-
-    QSettings settings;
-};
+    // Only this user's own file counts, not organisation-wide or system-wide defaults.
+    settings.setFallbacksEnabled(false);
+    makeUserOnly(settings.fileName());
+}
 
 SettingsGatewayQt::SettingsGatewayQt()
     : SettingsGatewayQt(QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"))
@@ -69,7 +63,7 @@ SettingsGatewayQt::SettingsGatewayQt()
 }
 
 SettingsGatewayQt::SettingsGatewayQt(const QString& organization, const QString& application)
-    : d(std::make_unique<Impl>(organization, application))
+    : d(std::make_unique<SettingsGatewayQtPrivate>(organization, application))
 {
 }
 
@@ -130,5 +124,4 @@ QString SettingsGatewayQt::fileName() const
     return d->settings.fileName();
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -6,10 +6,9 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
+
+class SettingsGatewayQtPrivate;
 
 // The per-user settings file (organisation "Kelmar", application "Brevont KV", native format).
 // The file is created readable by its owner only and kept so after every write.
@@ -36,9 +35,7 @@ public:
     QString fileName() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<SettingsGatewayQtPrivate> d;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -4,61 +4,137 @@
 #include <QVariant>
 #include <QVector>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // Where a key lives in the settings file.
-enum class SettingsArea
-{
-    Root,   // no prefix
+enum class SettingsArea {
+    Root, // no prefix
     Common, // "common_settings/"
-    User,   // "user_settings/<current user id>/"
+    User, // "user_settings/<current user id>/"
 };
 
-enum class SettingsKey
-{
+enum class SettingsKey {
     // Accounts and identity
-    LastLoggedUid, SavedAccounts, StoredUserIds, LoginCounts, AutoLoginEnabled, AutoLoginType,
-    Advc, Refc, InstallId, TrackingUuid, Dcvr, AppsFlyerInitCount, DeveloperConfigFilePath,
-    SaveConfigRuntimeOverride, ConfigRuntimeOverrideContents, RecentlyUsedConfigFilePaths,
-    InstalledFromAup, QtWebEngineProfileCacheVersion, ReadStickerPacksCount, SystemInfoLastCollected,
-    SettingsRevisionNumber, UserOnlineStatus,
+    LastLoggedUid,
+    SavedAccounts,
+    StoredUserIds,
+    LoginCounts,
+    AutoLoginEnabled,
+    AutoLoginType,
+    Advc,
+    Refc,
+    InstallId,
+    TrackingUuid,
+    Dcvr,
+    AppsFlyerInitCount,
+    DeveloperConfigFilePath,
+    SaveConfigRuntimeOverride,
+    ConfigRuntimeOverrideContents,
+    RecentlyUsedConfigFilePaths,
+    InstalledFromAup,
+    QtWebEngineProfileCacheVersion,
+    ReadStickerPacksCount,
+    SystemInfoLastCollected,
+    SettingsRevisionNumber,
+    UserOnlineStatus,
     // Application and window
-    Language, UserDefaultOnlineStatus, StartingPage, MultiWindowMode, MultiWindowModeDefaultUsed,
-    CompactMode, CompactModeDefaultUsed, MainWindowGeometry, RoomBrowserWidgetGeometry,
-    HomePageWidgetGeometry, LeaderboardPageWidgetGeometry, DetachedRoomGeometry, DetachedImGeometry,
-    SettingsWidgetGeometry, PropsDashboardWasOpened, VideoBarMinimized, RoomVideoHowToShowed,
-    RoomLeftSplitterRightWidgetWidthForVideoCentricLayout, RoomRightSplitterRightWidgetWidth,
+    Language,
+    UserDefaultOnlineStatus,
+    StartingPage,
+    MultiWindowMode,
+    MultiWindowModeDefaultUsed,
+    CompactMode,
+    CompactModeDefaultUsed,
+    MainWindowGeometry,
+    RoomBrowserWidgetGeometry,
+    HomePageWidgetGeometry,
+    LeaderboardPageWidgetGeometry,
+    DetachedRoomGeometry,
+    DetachedImGeometry,
+    SettingsWidgetGeometry,
+    PropsDashboardWasOpened,
+    VideoBarMinimized,
+    RoomVideoHowToShowed,
+    RoomLeftSplitterRightWidgetWidthForVideoCentricLayout,
+    RoomRightSplitterRightWidgetWidth,
     RoomLeftSplitterSeparatorPosFromLeftForPresentationMode,
     RoomRightSplitterSeparatorPosFromRightForPresentationMode,
     RoomChatlogSplitterSeparatorPosFromBottomForPresentationMode,
-    CoachAllRoomsTab, CoachSearchRooms, CoachHomeButton, CoachActiveRoomsNode, CoachTalkingNow,
-    CoachRoomToggleAudioButton, CoachRoomToggleVideoButton, CoachFollowRoomButton, CoachRoomMemberList,
-    CoachRoomChatlog, CoachWaitingList, CoachMicButton, CoachRoomMenuButton, CoachRoomTitleInActiveRooms,
-    CoachRearrangeVideoByDnd, CoachImAddZulButton, CoachRecentsNode, CoachImProfilePicture,
+    CoachAllRoomsTab,
+    CoachSearchRooms,
+    CoachHomeButton,
+    CoachActiveRoomsNode,
+    CoachTalkingNow,
+    CoachRoomToggleAudioButton,
+    CoachRoomToggleVideoButton,
+    CoachFollowRoomButton,
+    CoachRoomMemberList,
+    CoachRoomChatlog,
+    CoachWaitingList,
+    CoachMicButton,
+    CoachRoomMenuButton,
+    CoachRoomTitleInActiveRooms,
+    CoachRearrangeVideoByDnd,
+    CoachImAddZulButton,
+    CoachRecentsNode,
+    CoachImProfilePicture,
     CoachImSendGiftButton,
-    MuteSpeakerOnRoomJoinEnabled, MutedSpeakerOnRoomJoinNotificationAllowed, StartAppDefaultChanged,
+    MuteSpeakerOnRoomJoinEnabled,
+    MutedSpeakerOnRoomJoinNotificationAllowed,
+    StartAppDefaultChanged,
     // Per-user preferences
-    MicHotkey, SetStatusAwayAfterInactivity, DetachedVideoWindowSize, AutoPublishWebcamInRoom,
-    AutoOpenVideosInChatRoom, AutoOpenedVideosInChatRoomCount, ZulPriorityForAutoOpenedVideo,
-    NotifyWhenMuted, RoomSystemMessagesFilter, WordsToHighlightInRoom, DoubleClickToDetachIm,
-    OnlineSortingMode, OfflineZulsIsVisible, RecentFilter, ChatlogAvatarsVisible, ChatlogFontSizePx,
-    ChatlogMessageGroupsSpacing, ChatlogBlurPolicy, ShowIncomingMessagesInBlack, MyTextColor,
-    ShowCrownPoints, ShowRecentGifts, PrivateRoomsJoinWithVideo, PrivateRoomsMuteMic,
-    PrivateRoomsAlwaysShowVideoPreview, NotificationZulComesOnline, NotificationSendIm,
-    NotificationSendFile, NotificationHighlightedWordUsed, PlaySoundIm, PlaySoundReceiveIm,
-    PlaySoundZulComesOnline, PlaySoundZulGoesOffline, PlaySoundHighlightedWord,
-    StopAllSoundsWhenInChatRoom, RoomMicButtonMode, JoinAsInvisible, ChatlogImageDir,
-    SelectedAudioInputDevice, SelectedAudioOutputDevice, SelectedVideoCaptureDevice,
-    IgnoredUsers, UsersICanIm, NotificationRules, RecentEmote, ProtectedRoomPasswords,
+    MicHotkey,
+    SetStatusAwayAfterInactivity,
+    DetachedVideoWindowSize,
+    AutoPublishWebcamInRoom,
+    AutoOpenVideosInChatRoom,
+    AutoOpenedVideosInChatRoomCount,
+    ZulPriorityForAutoOpenedVideo,
+    NotifyWhenMuted,
+    RoomSystemMessagesFilter,
+    WordsToHighlightInRoom,
+    DoubleClickToDetachIm,
+    OnlineSortingMode,
+    OfflineZulsIsVisible,
+    RecentFilter,
+    ChatlogAvatarsVisible,
+    ChatlogFontSizePx,
+    ChatlogMessageGroupsSpacing,
+    ChatlogBlurPolicy,
+    ShowIncomingMessagesInBlack,
+    MyTextColor,
+    ShowCrownPoints,
+    ShowRecentGifts,
+    PrivateRoomsJoinWithVideo,
+    PrivateRoomsMuteMic,
+    PrivateRoomsAlwaysShowVideoPreview,
+    NotificationZulComesOnline,
+    NotificationSendIm,
+    NotificationSendFile,
+    NotificationHighlightedWordUsed,
+    PlaySoundIm,
+    PlaySoundReceiveIm,
+    PlaySoundZulComesOnline,
+    PlaySoundZulGoesOffline,
+    PlaySoundHighlightedWord,
+    StopAllSoundsWhenInChatRoom,
+    RoomMicButtonMode,
+    JoinAsInvisible,
+    ChatlogImageDir,
+    SelectedAudioInputDevice,
+    SelectedAudioOutputDevice,
+    SelectedVideoCaptureDevice,
+    IgnoredUsers,
+    UsersICanIm,
+    NotificationRules,
+    RecentEmote,
+    ProtectedRoomPasswords,
 };
 
 struct SettingsKeyInfo
 {
     SettingsKey id;
-    QString key;          // logical key; groups end with '/'
+    QString key; // logical key; groups end with '/'
     SettingsArea area;
     QVariant defaultValue; // invalid for optional values and groups
     bool isGroup = false;
@@ -71,5 +147,4 @@ const SettingsKeyInfo& settingsKeyInfo(SettingsKey id);
 // Physical key: area prefix (with the user id for the user area) plus the logical key.
 QString settingsPhysicalKey(SettingsArea area, const QString& key, int userId);
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

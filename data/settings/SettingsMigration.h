@@ -1,9 +1,6 @@
 #pragma once
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 class PasswordStore;
 class SettingsGatewayQt;
@@ -27,9 +24,8 @@ private:
     // Passwords kept in the settings file move to the secret store and leave the file.
     void migrate_0_to_1();
 
-    SettingsGatewayQt& m_settings;
-    PasswordStore& m_passwords;
+    SettingsGatewayQt& settings_;
+    PasswordStore& passwords_;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,4 +1,5 @@
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "data/settings/SettingsRepositoryImpl_p.h"
 
 #include "data/settings/AutostartEntry.h"
 #include "data/settings/PasswordStore.h"
@@ -14,10 +15,7 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 using domain::RecentEmote;
 using domain::SecretResult;
@@ -26,8 +24,7 @@ using domain::UserLoginParams;
 using K = SettingsKey;
 using SecretReply = duzi::base::Reply<SecretResult>;
 
-namespace
-{
+namespace {
 
 SecretReply* finishedReply(SecretStatus status)
 {
@@ -83,128 +80,129 @@ const QString kCredsSize = QStringLiteral("size");
 
 } // namespace
 
-struct SettingsRepositoryImpl::Impl
+SettingsRepositoryImplPrivate::SettingsRepositoryImplPrivate(std::unique_ptr<SettingsGatewayQt> g)
+    : gateway(std::move(g))
 {
-    explicit Impl(std::unique_ptr<SettingsGatewayQt> g)
-        : gateway(std::move(g))
-    {
+}
+
+bool SettingsRepositoryImplPrivate::hasUser() const
+{
+    return userId >= 0;
+}
+
+bool SettingsRepositoryImplPrivate::available(K id) const
+{
+    return settingsKeyInfo(id).area != SettingsArea::User || hasUser();
+}
+
+QString SettingsRepositoryImplPrivate::key(K id) const
+{
+    const SettingsKeyInfo& info = settingsKeyInfo(id);
+    return settingsPhysicalKey(info.area, info.key, userId);
+}
+
+QVariant SettingsRepositoryImplPrivate::read(K id) const
+{
+    const SettingsKeyInfo& info = settingsKeyInfo(id);
+    if (!available(id))
+        return info.defaultValue;
+    return gateway->value(key(id), info.defaultValue);
+}
+
+bool SettingsRepositoryImplPrivate::has(K id) const
+{
+    return available(id) && gateway->contains(key(id));
+}
+
+bool SettingsRepositoryImplPrivate::write(K id, const QVariant& value)
+{
+    if (!available(id))
+        return false;
+    gateway->setValue(key(id), value);
+    gateway->sync();
+    return true;
+}
+
+bool SettingsRepositoryImplPrivate::remove(K id)
+{
+    if (!available(id))
+        return false;
+    gateway->remove(key(id));
+    gateway->sync();
+    return true;
+}
+
+std::optional<bool> SettingsRepositoryImplPrivate::optionalBool(K id) const
+{
+    if (!has(id))
+        return std::nullopt;
+    return read(id).toBool();
+}
+
+QVector<UserLoginParams> SettingsRepositoryImplPrivate::accounts() const
+{
+    const QString group = settingsKeyInfo(K::SavedAccounts).key;
+    const int size = gateway->value(group + kCredsSize, 0).toInt();
+    // The stored size is not trusted beyond the entries really present.
+    const int entries = qMin(size, gateway->childGroups(group).size());
+    QVector<UserLoginParams> list;
+    for (int i = 1; i <= entries; ++i) {
+        const QString entry = group + QString::number(i) + QLatin1Char('/');
+        UserLoginParams account;
+        account.nickname = gateway->value(entry + QStringLiteral("nickname")).toString();
+        account.rememberPassword
+            = gateway->value(entry + QStringLiteral("remember_password"), false).toBool();
+        if (!account.nickname.isEmpty())
+            list.append(account);
     }
+    return list;
+}
 
-    bool hasUser() const { return userId >= 0; }
-
-    bool available(K id) const { return settingsKeyInfo(id).area != SettingsArea::User || hasUser(); }
-
-    QString key(K id) const
-    {
-        const SettingsKeyInfo& info = settingsKeyInfo(id);
-        return settingsPhysicalKey(info.area, info.key, userId);
-    }
-
-    QVariant read(K id) const
-    {
-        const SettingsKeyInfo& info = settingsKeyInfo(id);
-        if (!available(id))
-            return info.defaultValue;
-        return gateway->value(key(id), info.defaultValue);
-    }
-
-    bool has(K id) const { return available(id) && gateway->contains(key(id)); }
-
-    bool write(K id, const QVariant& value)
-    {
-        if (!available(id))
-            return false;
-        gateway->setValue(key(id), value);
-        gateway->sync();
-        return true;
-    }
-
-    bool remove(K id)
-    {
-        if (!available(id))
-            return false;
-        gateway->remove(key(id));
-        gateway->sync();
-        return true;
-    }
-
-    std::optional<bool> optionalBool(K id) const
-    {
-        if (!has(id))
-            return std::nullopt;
-        return read(id).toBool();
-    }
-
-    QVector<UserLoginParams> accounts() const
-    {
-        const QString group = settingsKeyInfo(K::SavedAccounts).key;
-        const int size = gateway->value(group + kCredsSize, 0).toInt();
-        // The stored size is not trusted beyond the entries really present.
-        const int entries = qMin(size, gateway->childGroups(group).size());
-        QVector<UserLoginParams> list;
-        for (int i = 1; i <= entries; ++i) {
-            const QString entry = group + QString::number(i) + QLatin1Char('/');
-            UserLoginParams account;
-            account.nickname = gateway->value(entry + QStringLiteral("nickname")).toString();
-            account.rememberPassword = gateway->value(entry + QStringLiteral("remember_password"), false).toBool();
-            if (!account.nickname.isEmpty())
-                list.append(account);
-        }
+QVector<RecentEmote> SettingsRepositoryImplPrivate::emotes(const QString& array) const
+{
+    QVector<RecentEmote> list;
+    if (!hasUser())
         return list;
+    const QString group = key(K::RecentEmote) + array + QLatin1Char('/');
+    const int size = gateway->value(group + QStringLiteral("size"), 0).toInt();
+    const int entries = qMin(size, gateway->childGroups(group).size());
+    for (int i = 1; i <= entries; ++i) {
+        const QString entry = group + QString::number(i) + QLatin1Char('/');
+        RecentEmote emote;
+        emote.code = gateway->value(entry + QStringLiteral("code")).toString();
+        emote.weight = gateway->value(entry + QStringLiteral("weight"), 1u).toUInt();
+        emote.timestamp = gateway->value(entry + QStringLiteral("timestamp"), 0).toLongLong();
+        list.append(emote);
     }
+    return list;
+}
 
-    QVector<RecentEmote> emotes(const QString& array) const
-    {
-        QVector<RecentEmote> list;
-        if (!hasUser())
-            return list;
-        const QString group = key(K::RecentEmote) + array + QLatin1Char('/');
-        const int size = gateway->value(group + QStringLiteral("size"), 0).toInt();
-        const int entries = qMin(size, gateway->childGroups(group).size());
-        for (int i = 1; i <= entries; ++i) {
-            const QString entry = group + QString::number(i) + QLatin1Char('/');
-            RecentEmote emote;
-            emote.code = gateway->value(entry + QStringLiteral("code")).toString();
-            emote.weight = gateway->value(entry + QStringLiteral("weight"), 1u).toUInt();
-            emote.timestamp = gateway->value(entry + QStringLiteral("timestamp"), 0).toLongLong();
-            list.append(emote);
-        }
-        return list;
+void SettingsRepositoryImplPrivate::setEmotes(const QString& array, const QVector<RecentEmote>& list)
+{
+    if (!hasUser())
+        return;
+    const QString group = key(K::RecentEmote) + array + QLatin1Char('/');
+    gateway->remove(group);
+    gateway->setValue(group + QStringLiteral("size"), list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        const QString entry = group + QString::number(i + 1) + QLatin1Char('/');
+        gateway->setValue(entry + QStringLiteral("code"), list.at(i).code);
+        gateway->setValue(entry + QStringLiteral("weight"), list.at(i).weight);
+        gateway->setValue(entry + QStringLiteral("timestamp"), static_cast<qlonglong>(list.at(i).timestamp));
     }
+    gateway->sync();
+}
 
-    void setEmotes(const QString& array, const QVector<RecentEmote>& list)
-    {
-        if (!hasUser())
-            return;
-        const QString group = key(K::RecentEmote) + array + QLatin1Char('/');
-        gateway->remove(group);
-        gateway->setValue(group + QStringLiteral("size"), list.size());
-        for (int i = 0; i < list.size(); ++i) {
-            const QString entry = group + QString::number(i + 1) + QLatin1Char('/');
-            gateway->setValue(entry + QStringLiteral("code"), list.at(i).code);
-            gateway->setValue(entry + QStringLiteral("weight"), list.at(i).weight);
-            gateway->setValue(entry + QStringLiteral("timestamp"), static_cast<qlonglong>(list.at(i).timestamp));
-        }
-        gateway->sync();
-    }
-
-    SettingsGatewayQt& h264()
-    {
-        if (!h264Gateway)
-            h264Gateway = std::make_unique<SettingsGatewayQt>(QStringLiteral("Kelmar"), QStringLiteral("h264"));
-        return *h264Gateway;
-    }
-
-    std::unique_ptr<SettingsGatewayQt> gateway;
-    std::unique_ptr<SettingsGatewayQt> h264Gateway;
-    PasswordStore passwords;
-    AutostartEntry autostart;
-    int userId = -1;
-};
+SettingsGatewayQt& SettingsRepositoryImplPrivate::h264()
+{
+    if (!h264Gateway)
+        h264Gateway = std::make_unique<SettingsGatewayQt>(QStringLiteral("Kelmar"), QStringLiteral("h264"));
+    return *h264Gateway;
+}
 
 SettingsRepositoryImpl::SettingsRepositoryImpl(std::unique_ptr<SettingsGatewayQt> gateway, QObject* parent)
     : domain::SettingsRepository(parent)
-    , d(std::make_unique<Impl>(std::move(gateway)))
+    , d(std::make_unique<SettingsRepositoryImplPrivate>(std::move(gateway)))
 {
     SettingsMigration(*d->gateway, d->passwords).run();
 }
@@ -213,25 +211,34 @@ SettingsRepositoryImpl::~SettingsRepositoryImpl() = default;
 
 // ---- Simple typed keys ----------------------------------------------------------------------
 
-#define BREVONT_GETTER(Type, getter, conv, id)                                                    \
-    Type SettingsRepositoryImpl::getter() const { return d->read(K::id).conv(); }
-#define BREVONT_SETTER(Type, setter, id)                                                          \
-    void SettingsRepositoryImpl::setter(Type value) { d->write(K::id, value); }
-#define BREVONT_PAIR(Type, getter, setter, conv, id)                                              \
-    BREVONT_GETTER(Type, getter, conv, id)                                                        \
+#define BREVONT_GETTER(Type, getter, conv, id)                                                               \
+    Type SettingsRepositoryImpl::getter() const                                                              \
+    {                                                                                                        \
+        return d->read(K::id).conv();                                                                        \
+    }
+#define BREVONT_SETTER(Type, setter, id)                                                                     \
+    void SettingsRepositoryImpl::setter(Type value)                                                          \
+    {                                                                                                        \
+        d->write(K::id, value);                                                                              \
+    }
+#define BREVONT_PAIR(Type, getter, setter, conv, id)                                                         \
+    BREVONT_GETTER(Type, getter, conv, id)                                                                   \
     BREVONT_SETTER(Type, setter, id)
 #define BREVONT_BOOL(getter, setter, id) BREVONT_PAIR(bool, getter, setter, toBool, id)
 #define BREVONT_INT(getter, setter, id) BREVONT_PAIR(int, getter, setter, toInt, id)
-#define BREVONT_BYTES(getter, setter, id)                                                         \
-    BREVONT_GETTER(QByteArray, getter, toByteArray, id)                                           \
+#define BREVONT_BYTES(getter, setter, id)                                                                    \
+    BREVONT_GETTER(QByteArray, getter, toByteArray, id)                                                      \
     BREVONT_SETTER(const QByteArray&, setter, id)
-#define BREVONT_TEXT(getter, setter, id)                                                          \
-    BREVONT_GETTER(QString, getter, toString, id)                                                 \
+#define BREVONT_TEXT(getter, setter, id)                                                                     \
+    BREVONT_GETTER(QString, getter, toString, id)                                                            \
     BREVONT_SETTER(const QString&, setter, id)
 // Flags that only ever become true.
-#define BREVONT_FLAG(getter, setter, id)                                                          \
-    BREVONT_GETTER(bool, getter, toBool, id)                                                      \
-    void SettingsRepositoryImpl::setter() { d->write(K::id, true); }
+#define BREVONT_FLAG(getter, setter, id)                                                                     \
+    BREVONT_GETTER(bool, getter, toBool, id)                                                                 \
+    void SettingsRepositoryImpl::setter()                                                                    \
+    {                                                                                                        \
+        d->write(K::id, true);                                                                               \
+    }
 
 BREVONT_INT(lastLoggedUid, setLastLoggedUid, LastLoggedUid)
 BREVONT_BOOL(autoLoginEnabled, setAutoLoginEnabled, AutoLoginEnabled)
@@ -268,34 +275,39 @@ BREVONT_BYTES(settingsWidgetGeometry, setSettingsWidgetGeometry, SettingsWidgetG
 BREVONT_GETTER(bool, propsDashboardWasOpened, toBool, PropsDashboardWasOpened)
 BREVONT_FLAG(roomVideoHowToShowed, setRoomVideoHowToShowed, RoomVideoHowToShowed)
 BREVONT_INT(roomLeftSplitterRightWidgetWidthForVideoCentricLayout,
-            setRoomLeftSplitterRightWidgetWidthForVideoCentricLayout,
-            RoomLeftSplitterRightWidgetWidthForVideoCentricLayout)
-BREVONT_INT(roomRightSplitterRightWidgetWidth, setRoomRightSplitterRightWidgetWidth, RoomRightSplitterRightWidgetWidth)
+    setRoomLeftSplitterRightWidgetWidthForVideoCentricLayout,
+    RoomLeftSplitterRightWidgetWidthForVideoCentricLayout)
+BREVONT_INT(roomRightSplitterRightWidgetWidth, setRoomRightSplitterRightWidgetWidth,
+    RoomRightSplitterRightWidgetWidth)
 BREVONT_INT(roomLeftSplitterSeparatorPosFromLeftForPresentationMode,
-            setRoomLeftSplitterSeparatorPosFromLeftForPresentationMode,
-            RoomLeftSplitterSeparatorPosFromLeftForPresentationMode)
+    setRoomLeftSplitterSeparatorPosFromLeftForPresentationMode,
+    RoomLeftSplitterSeparatorPosFromLeftForPresentationMode)
 BREVONT_INT(roomRightSplitterSeparatorPosFromRightForPresentationMode,
-            setRoomRightSplitterSeparatorPosFromRightForPresentationMode,
-            RoomRightSplitterSeparatorPosFromRightForPresentationMode)
+    setRoomRightSplitterSeparatorPosFromRightForPresentationMode,
+    RoomRightSplitterSeparatorPosFromRightForPresentationMode)
 BREVONT_INT(roomChatlogSplitterSeparatorPosFromBottomForPresentationMode,
-            setRoomChatlogSplitterSeparatorPosFromBottomForPresentationMode,
-            RoomChatlogSplitterSeparatorPosFromBottomForPresentationMode)
+    setRoomChatlogSplitterSeparatorPosFromBottomForPresentationMode,
+    RoomChatlogSplitterSeparatorPosFromBottomForPresentationMode)
 
 BREVONT_FLAG(readCoachPopupsAllRoomsTab, setReadCoachPopupsAllRoomsTab, CoachAllRoomsTab)
 BREVONT_FLAG(readCoachPopupsSearchRooms, setReadCoachPopupsSearchRooms, CoachSearchRooms)
 BREVONT_FLAG(readCoachPopupsHomeButton, setReadCoachPopupsHomeButton, CoachHomeButton)
 BREVONT_FLAG(readCoachPopupsActiveRoomsNode, setReadCoachPopupsActiveRoomsNode, CoachActiveRoomsNode)
 BREVONT_FLAG(readCoachPopupsTalkingNow, setReadCoachPopupsTalkingNow, CoachTalkingNow)
-BREVONT_FLAG(readCoachPopupsRoomToggleAudioButton, setReadCoachPopupsRoomToggleAudioButton, CoachRoomToggleAudioButton)
-BREVONT_FLAG(readCoachPopupsRoomToggleVideoButton, setReadCoachPopupsRoomToggleVideoButton, CoachRoomToggleVideoButton)
+BREVONT_FLAG(
+    readCoachPopupsRoomToggleAudioButton, setReadCoachPopupsRoomToggleAudioButton, CoachRoomToggleAudioButton)
+BREVONT_FLAG(
+    readCoachPopupsRoomToggleVideoButton, setReadCoachPopupsRoomToggleVideoButton, CoachRoomToggleVideoButton)
 BREVONT_FLAG(readCoachPopupsFollowRoomButton, setReadCoachPopupsFollowRoomButton, CoachFollowRoomButton)
 BREVONT_FLAG(readCoachPopupsRoomMemberList, setReadCoachPopupsRoomMemberList, CoachRoomMemberList)
 BREVONT_FLAG(readCoachPopupsRoomChatlog, setReadCoachPopupsRoomChatlog, CoachRoomChatlog)
 BREVONT_FLAG(readCoachPopupsWaitingList, setReadCoachPopupsWaitingList, CoachWaitingList)
 BREVONT_FLAG(readCoachPopupsMicButton, setReadCoachPopupsMicButton, CoachMicButton)
 BREVONT_FLAG(readCoachPopupsRoomMenuButton, setReadCoachPopupsRoomMenuButton, CoachRoomMenuButton)
-BREVONT_FLAG(readCoachPopupsRoomTitleInActiveRooms, setReadCoachPopupsRoomTitleInActiveRooms, CoachRoomTitleInActiveRooms)
-BREVONT_FLAG(readCoachPopupsRearrangeVideoByDnd, setReadCoachPopupsRearrangeVideoByDnd, CoachRearrangeVideoByDnd)
+BREVONT_FLAG(readCoachPopupsRoomTitleInActiveRooms, setReadCoachPopupsRoomTitleInActiveRooms,
+    CoachRoomTitleInActiveRooms)
+BREVONT_FLAG(
+    readCoachPopupsRearrangeVideoByDnd, setReadCoachPopupsRearrangeVideoByDnd, CoachRearrangeVideoByDnd)
 BREVONT_FLAG(readCoachPopupsImAddZulButton, setReadCoachPopupsImAddZulButton, CoachImAddZulButton)
 BREVONT_FLAG(readCoachPopupsRecentsNode, setReadCoachPopupsRecentsNode, CoachRecentsNode)
 BREVONT_FLAG(readCoachPopupsImProfilePicture, setReadCoachPopupsImProfilePicture, CoachImProfilePicture)
@@ -303,7 +315,7 @@ BREVONT_FLAG(readCoachPopupsImSendGiftButton, setReadCoachPopupsImSendGiftButton
 
 BREVONT_BOOL(muteSpeakerOnRoomJoinEnabled, setMuteSpeakerOnRoomJoinEnabled, MuteSpeakerOnRoomJoinEnabled)
 BREVONT_BOOL(mutedSpeakerOnRoomJoinNotificationAllowed, setMutedSpeakerOnRoomJoinNotificationAllowed,
-             MutedSpeakerOnRoomJoinNotificationAllowed)
+    MutedSpeakerOnRoomJoinNotificationAllowed)
 BREVONT_FLAG(startAppDefaultChanged, setStartAppDefaultChanged, StartAppDefaultChanged)
 
 BREVONT_INT(micHotkey, setMicHotkey, MicHotkey)
@@ -311,7 +323,8 @@ BREVONT_BOOL(setStatusAwayAfterInactivity, setSetStatusAwayAfterInactivity, SetS
 BREVONT_INT(detachedVideoWindowSize, setDetachedVideoWindowSize, DetachedVideoWindowSize)
 BREVONT_SETTER(bool, setAutoPublishWebcamInRoom, AutoPublishWebcamInRoom)
 BREVONT_BOOL(autoOpenVideosInChatRoom, setAutoOpenVideosInChatRoom, AutoOpenVideosInChatRoom)
-BREVONT_INT(autoOpenedVideosInChatRoomCount, setAutoOpenedVideosInChatRoomCount, AutoOpenedVideosInChatRoomCount)
+BREVONT_INT(
+    autoOpenedVideosInChatRoomCount, setAutoOpenedVideosInChatRoomCount, AutoOpenedVideosInChatRoomCount)
 BREVONT_BOOL(zulPriorityForAutoOpenedVideo, setZulPriorityForAutoOpenedVideo, ZulPriorityForAutoOpenedVideo)
 BREVONT_BOOL(notifyWhenMuted, setNotifyWhenMuted, NotifyWhenMuted)
 BREVONT_INT(roomSystemMessagesFilter, setRoomSystemMessagesFilter, RoomSystemMessagesFilter)
@@ -333,7 +346,8 @@ BREVONT_GETTER(bool, privateRoomsAlwaysShowVideoPreview, toBool, PrivateRoomsAlw
 BREVONT_BOOL(notificationZulComesOnline, setNotificationZulComesOnline, NotificationZulComesOnline)
 BREVONT_BOOL(notificationSendIm, setNotificationSendIm, NotificationSendIm)
 BREVONT_BOOL(notificationSendFile, setNotificationSendFile, NotificationSendFile)
-BREVONT_BOOL(notificationHighlightedWordUsed, setNotificationHighlightedWordUsed, NotificationHighlightedWordUsed)
+BREVONT_BOOL(
+    notificationHighlightedWordUsed, setNotificationHighlightedWordUsed, NotificationHighlightedWordUsed)
 BREVONT_BOOL(playSoundIm, setPlaySoundIm, PlaySoundIm)
 BREVONT_BOOL(playSoundReceiveIm, setPlaySoundReceiveIm, PlaySoundReceiveIm)
 BREVONT_BOOL(playSoundZulComesOnline, setPlaySoundZulComesOnline, PlaySoundZulComesOnline)
@@ -384,7 +398,8 @@ QVector<UserLoginParams> SettingsRepositoryImpl::savedAccounts() const
     return d->accounts();
 }
 
-duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setSavedAccounts(const QVector<UserLoginParams>& accounts)
+duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setSavedAccounts(
+    const QVector<UserLoginParams>& accounts)
 {
     const QVector<UserLoginParams> before = d->accounts();
     const QString group = settingsKeyInfo(K::SavedAccounts).key;
@@ -497,7 +512,7 @@ QJsonObject SettingsRepositoryImpl::configRuntimeOverrideContents() const
 void SettingsRepositoryImpl::setConfigRuntimeOverrideContents(const QJsonObject& contents)
 {
     d->write(K::ConfigRuntimeOverrideContents,
-             QString::fromUtf8(QJsonDocument(contents).toJson(QJsonDocument::Compact)));
+        QString::fromUtf8(QJsonDocument(contents).toJson(QJsonDocument::Compact)));
 }
 
 // ---- Application and window ---------------------------------------------------------------
@@ -654,7 +669,8 @@ std::optional<QColor> SettingsRepositoryImpl::myOutgoingTextColor() const
 
 void SettingsRepositoryImpl::setMyOutgoingTextColor(const std::optional<QColor>& color)
 {
-    const bool stored = color ? d->write(K::MyTextColor, color->name(QColor::HexArgb)) : d->remove(K::MyTextColor);
+    const bool stored
+        = color ? d->write(K::MyTextColor, color->name(QColor::HexArgb)) : d->remove(K::MyTextColor);
     if (stored)
         emit myOutgoingTextColorChanged();
 }
@@ -689,7 +705,8 @@ void SettingsRepositoryImpl::setPrivateRoomsMuteMic(bool enabled)
 
 void SettingsRepositoryImpl::setPrivateRoomsAlwaysShowVideoPreview(bool enabled)
 {
-    if (!d->available(K::PrivateRoomsAlwaysShowVideoPreview) || privateRoomsAlwaysShowVideoPreview() == enabled)
+    if (!d->available(K::PrivateRoomsAlwaysShowVideoPreview)
+        || privateRoomsAlwaysShowVideoPreview() == enabled)
         return;
     d->write(K::PrivateRoomsAlwaysShowVideoPreview, enabled);
     emit privateRoomsAlwaysShowVideoPreviewChanged(enabled);
@@ -814,8 +831,8 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::protectedRoomPassword(c
     return d->passwords.read(roomPasswordSecretName(d->userId, roomIdText(room)));
 }
 
-duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setProtectedRoomPassword(const domain::RoomId& room,
-                                                                                   const QString& password)
+duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setProtectedRoomPassword(
+    const domain::RoomId& room, const QString& password)
 {
     if (!d->hasUser())
         return finishedReply(SecretStatus::NoCurrentUser);
@@ -825,5 +842,4 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setProtectedRoomPasswor
     return d->passwords.write(name, password);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -4,13 +4,12 @@
 
 #include <memory>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 class PasswordStore;
 class SettingsGatewayQt;
+
+class SettingsRepositoryImplPrivate;
 
 // The settings store over the settings file, with secrets in the system secret store. Migrates
 // an older file on construction. GUI thread only.
@@ -28,7 +27,8 @@ public:
     int lastLoggedUid() const override;
     void setLastLoggedUid(int userId) override;
     QVector<domain::UserLoginParams> savedAccounts() const override;
-    duzi::base::Reply<domain::SecretResult>* setSavedAccounts(const QVector<domain::UserLoginParams>& accounts) override;
+    duzi::base::Reply<domain::SecretResult>* setSavedAccounts(
+        const QVector<domain::UserLoginParams>& accounts) override;
     duzi::base::Reply<domain::SecretResult>* removeSavedAccounts() override;
     duzi::base::Reply<domain::SecretResult>* savedAccountPassword(const QString& nickname) override;
     int userIdForNickname(const QString& nickname) const override;
@@ -257,12 +257,11 @@ public:
     QVector<domain::RecentEmote> recentStickers() const override;
     void setRecentStickers(const QVector<domain::RecentEmote>& stickers) override;
     duzi::base::Reply<domain::SecretResult>* protectedRoomPassword(const domain::RoomId& room) override;
-    duzi::base::Reply<domain::SecretResult>* setProtectedRoomPassword(const domain::RoomId& room, const QString& password) override;
+    duzi::base::Reply<domain::SecretResult>* setProtectedRoomPassword(
+        const domain::RoomId& room, const QString& password) override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<SettingsRepositoryImplPrivate> d;
 };
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

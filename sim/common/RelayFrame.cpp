@@ -12,11 +12,16 @@ bool isValidRelayChannel(std::uint8_t value)
 const char* relayChannelName(RelayChannel channel)
 {
     switch (channel) {
-    case RelayChannel::Chat: return "chat";
-    case RelayChannel::Audio: return "audio";
-    case RelayChannel::Video: return "video";
-    case RelayChannel::Qos: return "qos";
-    case RelayChannel::Control: return "control";
+    case RelayChannel::Chat:
+        return "chat";
+    case RelayChannel::Audio:
+        return "audio";
+    case RelayChannel::Video:
+        return "video";
+    case RelayChannel::Qos:
+        return "qos";
+    case RelayChannel::Control:
+        return "control";
     }
     return "unknown";
 }

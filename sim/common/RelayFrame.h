@@ -34,7 +34,8 @@ constexpr std::uint32_t kRelayMaxPayload = 16u * 1024u * 1024u;
 bool isValidRelayChannel(std::uint8_t value);
 const char* relayChannelName(RelayChannel channel);
 
-struct RelayFrame {
+struct RelayFrame
+{
     RelayChannel channel = RelayChannel::Chat;
     std::string payload;
 };
@@ -49,7 +50,8 @@ std::string encodeRelayFrame(RelayChannel channel, const std::string& payload);
 // Never allocates more than what was actually received; a header announcing more than
 // kRelayMaxPayload or naming an unknown channel puts the decoder into the failed state,
 // after which it accepts nothing (the connection should be closed).
-class RelayFrameDecoder {
+class RelayFrameDecoder
+{
 public:
     // Returns false once the stream is malformed.
     bool feed(const char* data, std::size_t size);

@@ -1,4 +1,5 @@
 #include "sim/core/ChatServer.h"
+#include "sim/core/ChatServer_p.h"
 
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
@@ -31,929 +32,924 @@ QString nicknameNotFoundText()
     return QStringLiteral("The nickname you entered does not exist.");
 }
 
-struct Session {
-    bool started = false;
-    bool signedIn = false;
-    bool closed = false;
-    int uid = 0;
-    QString nickname;
-    QSet<int> rooms; // group ids
-};
-
 } // namespace
 
-struct ChatServer::Impl {
-    World& world;
-    Recorder& recorder;
-    SendFn send;
-    QString bootstrapJson = QStringLiteral("{}");
-    int delayMs = 0;
-    QObject context; // owns the timers, on the server's thread
-    std::map<int, Session> sessions;
-    QHash<int, int> botLineIndex;
-    // Per user: table ids joined during this run, most recent first, with the time.
-    QHash<int, QVector<QPair<int, qint64>>> visited;
-    QVector<QTimer*> botTimers;
+ChatServerPrivate::ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s)
+    : world(w)
+    , recorder(r)
+    , send(std::move(s))
+{
+}
 
-    Impl(World& w, Recorder& r, SendFn s) : world(w), recorder(r), send(std::move(s)) {}
-
-    // ---- output --------------------------------------------------------------------------
-
-    void deliver(int connection, std::string bytes)
-    {
-        if (delayMs <= 0) {
+void ChatServerPrivate::deliver(int connection, std::string bytes)
+{
+    if (delayMs <= 0) {
+        send(connection, bytes);
+        return;
+    }
+    QTimer::singleShot(delayMs, &context, [this, connection, bytes = std::move(bytes)] {
+        if (sessions.count(connection))
             send(connection, bytes);
-            return;
-        }
-        QTimer::singleShot(delayMs, &context, [this, connection, bytes = std::move(bytes)] {
-            if (sessions.count(connection))
-                send(connection, bytes);
-        });
+    });
+}
+
+void ChatServerPrivate::emitBare(int connection, SvrMsgType type)
+{
+    SvrMsg m;
+    emitEvent(connection, m, type);
+}
+
+void ChatServerPrivate::status(int connection, ConnectionStatus s, Reason reason, const QString& message)
+{
+    HLConnectionStatus e;
+    e.set_status(s);
+    if (reason != Reason_Ok || s == ConnectionStatus_ReconnectingStarted)
+        e.set_reason(reason);
+    if (!message.isEmpty())
+        e.set_message(message.toStdString());
+    emitEvent(connection, e, Svr_HLConnectionStatus);
+}
+
+QVector<int> ChatServerPrivate::connectionsOf(int uid) const
+{
+    QVector<int> out;
+    for (const auto& [id, s] : sessions) {
+        if (s.signedIn && s.uid == uid)
+            out.push_back(id);
     }
+    return out;
+}
 
-    template <typename M>
-    void emitEvent(int connection, M& event, SvrMsgType type)
-    {
-        event.set_type(type);
-        // An event missing a required field would be dropped by the client without a trace:
-        // that is our bug, never something to send.
-        if (!event.IsInitialized()) {
-            qWarning("sim: event type %d is missing required fields; not sent", int(type));
-            return;
-        }
-        deliver(connection, event.SerializeAsString());
+bool ChatServerPrivate::isOnline(int uid) const
+{
+    WorldUser u;
+    if (world.user(uid, &u) && u.isBot)
+        return true;
+    return !connectionsOf(uid).isEmpty();
+}
+
+QVector<int> ChatServerPrivate::roomConnections(int groupId) const
+{
+    QVector<int> out;
+    for (const auto& [id, s] : sessions) {
+        if (s.signedIn && s.rooms.contains(groupId))
+            out.push_back(id);
     }
+    return out;
+}
 
-    void emitBare(int connection, SvrMsgType type)
-    {
-        SvrMsg m;
-        emitEvent(connection, m, type);
+QVector<int> ChatServerPrivate::roomMembers(const WorldRoom& room) const
+{
+    QVector<int> uids = room.residents;
+    for (int c : roomConnections(room.groupId)) {
+        const int uid = sessions.at(c).uid;
+        if (!uids.contains(uid))
+            uids.push_back(uid);
     }
+    return uids;
+}
 
-    void status(int connection, ConnectionStatus s, Reason reason = Reason_Ok, const QString& message = QString())
-    {
-        HLConnectionStatus e;
-        e.set_status(s);
-        if (reason != Reason_Ok || s == ConnectionStatus_ReconnectingStarted)
-            e.set_reason(reason);
-        if (!message.isEmpty())
-            e.set_message(message.toStdString());
-        emitEvent(connection, e, Svr_HLConnectionStatus);
+void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& room) const
+{
+    WorldUser u;
+    world.user(uid, &u);
+    m->set_uid(uid);
+    m->set_nickname(u.nickname.toStdString());
+    // Absent means the member may not take the microphone.
+    m->set_mike_owner(1);
+    if (!u.nameColor.isEmpty())
+        m->set_name_color(u.nameColor.toStdString());
+    m->set_achievement_level(u.achievementLevel);
+    if (ServiceTier_IsValid(u.serviceTier))
+        m->set_service_tier(static_cast<ServiceTier>(u.serviceTier));
+    if (uid == room.ownerUid)
+        m->set_role(RoleRoomOwner);
+    else if (room.admins.contains(uid))
+        m->set_role(RoleRoomAdmin);
+    else if (u.isBot)
+        m->set_role(RoleBotServer);
+    else
+        m->set_role(RoleRegularUser);
+}
+
+void ChatServerPrivate::record(int connection, int type, const QString& summary)
+{
+    const char* name = requestTypeName(type);
+    recorder.record({ connection, 0, type, name ? QString::fromLatin1(name) : QString(), summary });
+}
+
+void ChatServerPrivate::violation(ViolationKind kind, int connection, int type, const QString& detail)
+{
+    recorder.addViolation({ kind, connection, type, detail });
+}
+
+void ChatServerPrivate::handle(int connection, const std::string& payload)
+{
+    auto it = sessions.find(connection);
+    if (it == sessions.end())
+        it = sessions.emplace(connection, Session {}).first;
+    Session& session = it->second;
+
+    // An empty payload is the relay's hello, never a message.
+    if (payload.empty())
+        return;
+    if (session.closed) {
+        recorder.record(
+            { connection, 0, 0, QString(), QStringLiteral("%1 bytes after done").arg(payload.size()) });
+        violation(ViolationKind::AfterDone, connection, 0, QStringLiteral("request after the engine's done"));
+        return;
     }
-
-    QVector<int> connectionsOf(int uid) const
-    {
-        QVector<int> out;
-        for (const auto& [id, s] : sessions) {
-            if (s.signedIn && s.uid == uid)
-                out.push_back(id);
-        }
-        return out;
+    // Partial parse plus IsInitialized() is ParseFromString's check without the runtime's
+    // log line: a partial parse that succeeds on an uninitialized message means a required
+    // field is missing.
+    CliMsg header;
+    if (!header.ParsePartialFromString(payload) || !header.IsInitialized()) {
+        // Unreadable bytes, or a type the schema does not declare (which a closed enum
+        // leaves unset): dropped, as the service drops what it cannot read.
+        const bool readable = header.ParsePartialFromString(payload);
+        recorder.record(
+            { connection, 0, 0, QString(), QStringLiteral("%1 unreadable bytes").arg(payload.size()) });
+        violation(readable ? ViolationKind::UnknownRequestType : ViolationKind::MalformedMessage, connection,
+            0,
+            readable ? QStringLiteral("no declared request type in %1 bytes").arg(payload.size())
+                     : QStringLiteral("%1 bytes that are not a request").arg(payload.size()));
+        return;
     }
-
-    bool isOnline(int uid) const
-    {
-        WorldUser u;
-        if (world.user(uid, &u) && u.isBot)
-            return true;
-        return !connectionsOf(uid).isEmpty();
+    const int type = header.type();
+    std::unique_ptr<google::protobuf::MessageLite> message = newRequestMessage(type);
+    if (!message || type == Cli_UnknownMesssage) {
+        record(connection, type, QStringLiteral("unknown type"));
+        violation(
+            ViolationKind::UnknownRequestType, connection, type, QStringLiteral("request type %1").arg(type));
+        return;
     }
-
-    // Connections of signed-in users present in a room.
-    QVector<int> roomConnections(int groupId) const
-    {
-        QVector<int> out;
-        for (const auto& [id, s] : sessions) {
-            if (s.signedIn && s.rooms.contains(groupId))
-                out.push_back(id);
-        }
-        return out;
+    const bool parsed = message->ParsePartialFromString(payload);
+    if (!parsed || !message->IsInitialized()) {
+        record(connection, type, QStringLiteral("invalid"));
+        violation(parsed ? ViolationKind::MissingRequiredField : ViolationKind::MalformedMessage, connection,
+            type,
+            parsed ? QStringLiteral("%1 without a required field")
+                         .arg(QString::fromLatin1(requestTypeName(type)))
+                   : QStringLiteral("%1 does not parse").arg(QString::fromLatin1(requestTypeName(type))));
+        return;
     }
-
-    // Everyone present: the fixture's residents, then the signed-in users (each once).
-    QVector<int> roomMembers(const WorldRoom& room) const
-    {
-        QVector<int> uids = room.residents;
-        for (int c : roomConnections(room.groupId)) {
-            const int uid = sessions.at(c).uid;
-            if (!uids.contains(uid))
-                uids.push_back(uid);
-        }
-        return uids;
+    if (type != Cli_StartupData && !session.started) {
+        record(connection, type, QStringLiteral("before start-up"));
+        violation(ViolationKind::BeforeStartup, connection, type,
+            QStringLiteral("%1 before CliStartupData").arg(QString::fromLatin1(requestTypeName(type))));
+        // Without start-up data the engine has no bootstrap: sign-in attempts fail that way.
+        if (type == Cli_InitSession || type == Cli_InitOTLSession || type == Cli_ReInitSession)
+            status(connection, ConnectionStatus_Failed, Reason_BootstrapNotAvailable);
+        return;
     }
+    dispatch(connection, session, type, *message);
+}
 
-    void fillMember(GroupMember* m, int uid, const WorldRoom& room) const
-    {
-        WorldUser u;
-        world.user(uid, &u);
-        m->set_uid(uid);
-        m->set_nickname(u.nickname.toStdString());
-        // Absent means the member may not take the microphone.
-        m->set_mike_owner(1);
-        if (!u.nameColor.isEmpty())
-            m->set_name_color(u.nameColor.toStdString());
-        m->set_achievement_level(u.achievementLevel);
-        if (ServiceTier_IsValid(u.serviceTier))
-            m->set_service_tier(static_cast<ServiceTier>(u.serviceTier));
-        if (uid == room.ownerUid)
-            m->set_role(RoleRoomOwner);
-        else if (room.admins.contains(uid))
-            m->set_role(RoleRoomAdmin);
-        else if (u.isBot)
-            m->set_role(RoleBotServer);
-        else
-            m->set_role(RoleRegularUser);
+void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::protobuf::MessageLite& m)
+{
+    switch (type) {
+    case Cli_StartupData:
+        return onStartup(c, s, static_cast<const CliStartupData&>(m));
+    case Cli_InitSession:
+        return onInitSession(c, s, static_cast<const CliInitSession&>(m));
+    case Cli_ReInitSession:
+        return onReInitSession(c, s);
+    case Cli_ShutdownSession:
+        return onShutdown(c, s);
+    case Cli_GetMyRoomInfo:
+        return onMyRoomInfo(c, s);
+    case Cli_GetMultiUsersGeneralInfo:
+        return onMultiUsers(c, static_cast<const CliGetMultiUsersGeneralInfo&>(m));
+    case Cli_GroupJoinByTableID: {
+        const auto& r = static_cast<const CliGroupJoinByTableID&>(m);
+        record(c, type, QStringLiteral("table %1").arg(r.table_id()));
+        WorldRoom room;
+        const bool found = world.roomByTable(r.table_id(), &room);
+        return onJoin(
+            c, s, type, found, room, r.table_id(), 0, r.has_password(), QString::fromStdString(r.password()));
     }
-
-    void record(int connection, int type, const QString& summary)
-    {
-        const char* name = requestTypeName(type);
-        recorder.record({connection, 0, type, name ? QString::fromLatin1(name) : QString(), summary});
+    case Cli_JoinGroup: {
+        const auto& r = static_cast<const CliJoinGroup&>(m);
+        record(c, type, QStringLiteral("group %1").arg(r.group_id()));
+        WorldRoom room;
+        const bool found = world.roomByGroup(r.group_id(), &room);
+        return onJoin(
+            c, s, type, found, room, 0, r.group_id(), r.has_password(), QString::fromStdString(r.password()));
     }
-
-    void violation(ViolationKind kind, int connection, int type, const QString& detail)
-    {
-        recorder.addViolation({kind, connection, type, detail});
+    case Cli_GroupJoinAsAdminByTableID: {
+        const auto& r = static_cast<const CliGroupJoinAsAdminByTableID&>(m);
+        record(c, type, QStringLiteral("table %1 as admin").arg(r.table_id()));
+        WorldRoom room;
+        const bool found = world.roomByTable(r.table_id(), &room);
+        return onJoin(c, s, type, found, room, r.table_id(), 0, false, QString());
     }
-
-    // ---- requests ------------------------------------------------------------------------
-
-    void handle(int connection, const std::string& payload)
-    {
-        auto it = sessions.find(connection);
-        if (it == sessions.end())
-            it = sessions.emplace(connection, Session{}).first;
-        Session& session = it->second;
-
-        // An empty payload is the relay's hello, never a message.
-        if (payload.empty())
-            return;
-        if (session.closed) {
-            recorder.record({connection, 0, 0, QString(), QStringLiteral("%1 bytes after done").arg(payload.size())});
-            violation(ViolationKind::AfterDone, connection, 0, QStringLiteral("request after the engine's done"));
-            return;
-        }
-        // Partial parse plus IsInitialized() is ParseFromString's check without the runtime's
-        // log line: a partial parse that succeeds on an uninitialized message means a required
-        // field is missing.
-        CliMsg header;
-        if (!header.ParsePartialFromString(payload) || !header.IsInitialized()) {
-            // Unreadable bytes, or a type the schema does not declare (which a closed enum
-            // leaves unset): dropped, as the service drops what it cannot read.
-            const bool readable = header.ParsePartialFromString(payload);
-            recorder.record({connection, 0, 0, QString(), QStringLiteral("%1 unreadable bytes").arg(payload.size())});
-            violation(readable ? ViolationKind::UnknownRequestType : ViolationKind::MalformedMessage, connection, 0,
-                readable ? QStringLiteral("no declared request type in %1 bytes").arg(payload.size())
-                         : QStringLiteral("%1 bytes that are not a request").arg(payload.size()));
-            return;
-        }
-        const int type = header.type();
-        std::unique_ptr<google::protobuf::MessageLite> message = newRequestMessage(type);
-        if (!message || type == Cli_UnknownMesssage) {
-            record(connection, type, QStringLiteral("unknown type"));
-            violation(ViolationKind::UnknownRequestType, connection, type, QStringLiteral("request type %1").arg(type));
-            return;
-        }
-        const bool parsed = message->ParsePartialFromString(payload);
-        if (!parsed || !message->IsInitialized()) {
-            record(connection, type, QStringLiteral("invalid"));
-            violation(parsed ? ViolationKind::MissingRequiredField : ViolationKind::MalformedMessage, connection, type,
-                parsed ? QStringLiteral("%1 without a required field").arg(QString::fromLatin1(requestTypeName(type)))
-                       : QStringLiteral("%1 does not parse").arg(QString::fromLatin1(requestTypeName(type))));
-            return;
-        }
-        if (type != Cli_StartupData && !session.started) {
-            record(connection, type, QStringLiteral("before start-up"));
-            violation(ViolationKind::BeforeStartup, connection, type,
-                QStringLiteral("%1 before CliStartupData").arg(QString::fromLatin1(requestTypeName(type))));
-            // Without start-up data the engine has no bootstrap: sign-in attempts fail that way.
-            if (type == Cli_InitSession || type == Cli_InitOTLSession || type == Cli_ReInitSession)
-                status(connection, ConnectionStatus_Failed, Reason_BootstrapNotAvailable);
-            return;
-        }
-        dispatch(connection, session, type, *message);
+    case Cli_GroupRemove:
+        return onLeave(c, s, static_cast<const CliGroupRemove&>(m));
+    case Cli_GroupMessage:
+        return onRoomMessage(c, s, static_cast<const CliGroupMessage&>(m));
+    case Cli_GroupVoiceMikeRequest:
+        return onMikeRequest(c, s, static_cast<const CliGroupVoiceMikeRequest&>(m));
+    case Cli_GroupVoiceCancelMikeRequest:
+        return onMikeCancel(c, s, static_cast<const CliGroupVoiceCancelMikeRequest&>(m));
+    case Cli_GroupMuteStateChange:
+        return onMute(c, s, static_cast<const CliGroupMuteStateChange&>(m));
+    case Cli_PrivacyCheck:
+        return onPrivacyCheck(c, static_cast<const CliPrivacyCheck&>(m));
+    case Cli_InstantMessage:
+        return onInstantMessage(c, s, static_cast<const CliInstantMessage&>(m));
+    case Cli_SearchForUser:
+        return onSearch(c, static_cast<const CliSearchForUser&>(m));
+    case Cli_WatchUID:
+        return onWatch(c, s, static_cast<const CliWatchUID&>(m));
+    case Cli_ForgetUID:
+        return onForget(c, s, static_cast<const CliForgetUID&>(m));
+    case Cli_GetRoomsRecentlyVisited:
+        return onRecentlyVisited(c, s);
+    case Cli_GetPrivateRoomsRecentlyVisited: {
+        // No private rooms yet: an empty list, so the client's merge completes.
+        record(c, type, QString());
+        SvrGetPrivateGroupRecentlyVisited none;
+        return emitEvent(c, none, Svr_GetPrivateGroupRecentlyVisited);
     }
-
-    void dispatch(int c, Session& s, int type, const google::protobuf::MessageLite& m)
-    {
-        switch (type) {
-        case Cli_StartupData: return onStartup(c, s, static_cast<const CliStartupData&>(m));
-        case Cli_InitSession: return onInitSession(c, s, static_cast<const CliInitSession&>(m));
-        case Cli_ReInitSession: return onReInitSession(c, s);
-        case Cli_ShutdownSession: return onShutdown(c, s);
-        case Cli_GetMyRoomInfo: return onMyRoomInfo(c, s);
-        case Cli_GetMultiUsersGeneralInfo: return onMultiUsers(c, static_cast<const CliGetMultiUsersGeneralInfo&>(m));
-        case Cli_GroupJoinByTableID: {
-            const auto& r = static_cast<const CliGroupJoinByTableID&>(m);
-            record(c, type, QStringLiteral("table %1").arg(r.table_id()));
-            WorldRoom room;
-            const bool found = world.roomByTable(r.table_id(), &room);
-            return onJoin(c, s, type, found, room, r.table_id(), 0, r.has_password(), QString::fromStdString(r.password()));
-        }
-        case Cli_JoinGroup: {
-            const auto& r = static_cast<const CliJoinGroup&>(m);
-            record(c, type, QStringLiteral("group %1").arg(r.group_id()));
-            WorldRoom room;
-            const bool found = world.roomByGroup(r.group_id(), &room);
-            return onJoin(c, s, type, found, room, 0, r.group_id(), r.has_password(), QString::fromStdString(r.password()));
-        }
-        case Cli_GroupJoinAsAdminByTableID: {
-            const auto& r = static_cast<const CliGroupJoinAsAdminByTableID&>(m);
-            record(c, type, QStringLiteral("table %1 as admin").arg(r.table_id()));
-            WorldRoom room;
-            const bool found = world.roomByTable(r.table_id(), &room);
-            return onJoin(c, s, type, found, room, r.table_id(), 0, false, QString());
-        }
-        case Cli_GroupRemove: return onLeave(c, s, static_cast<const CliGroupRemove&>(m));
-        case Cli_GroupMessage: return onRoomMessage(c, s, static_cast<const CliGroupMessage&>(m));
-        case Cli_GroupVoiceMikeRequest: return onMikeRequest(c, s, static_cast<const CliGroupVoiceMikeRequest&>(m));
-        case Cli_GroupVoiceCancelMikeRequest:
-            return onMikeCancel(c, s, static_cast<const CliGroupVoiceCancelMikeRequest&>(m));
-        case Cli_GroupMuteStateChange: return onMute(c, s, static_cast<const CliGroupMuteStateChange&>(m));
-        case Cli_PrivacyCheck: return onPrivacyCheck(c, static_cast<const CliPrivacyCheck&>(m));
-        case Cli_InstantMessage: return onInstantMessage(c, s, static_cast<const CliInstantMessage&>(m));
-        case Cli_SearchForUser: return onSearch(c, static_cast<const CliSearchForUser&>(m));
-        case Cli_WatchUID: return onWatch(c, s, static_cast<const CliWatchUID&>(m));
-        case Cli_ForgetUID: return onForget(c, s, static_cast<const CliForgetUID&>(m));
-        case Cli_GetRoomsRecentlyVisited: return onRecentlyVisited(c, s);
-        case Cli_GetPrivateRoomsRecentlyVisited: {
-            // No private rooms yet: an empty list, so the client's merge completes.
-            record(c, type, QString());
-            SvrGetPrivateGroupRecentlyVisited none;
-            return emitEvent(c, none, Svr_GetPrivateGroupRecentlyVisited);
-        }
-        default:
-            if (isPrivateRoomRequest(type))
-                return onPrivateRoomRequest(c, s, type, m);
-            // Recorded and ignored, as a service that has nothing to say about it.
-            record(c, type, QString());
-            return;
-        }
+    default:
+        if (isPrivateRoomRequest(type))
+            return onPrivateRoomRequest(c, s, type, m);
+        // Recorded and ignored, as a service that has nothing to say about it.
+        record(c, type, QString());
+        return;
     }
+}
 
-    void onPrivateRoomRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m)
-    {
-        if (!s.signedIn) {
-            record(c, type, QStringLiteral("before sign-in"));
-            return;
-        }
-        QString summary;
-        const std::vector<std::string> answers
-            = answerPrivateRoomRequest(world.privateRooms(), s.uid, s.nickname, type, m, &summary);
-        record(c, type, summary);
-        for (const std::string& bytes : answers)
-            deliver(c, bytes);
+void ChatServerPrivate::onPrivateRoomRequest(
+    int c, Session& s, int type, const google::protobuf::MessageLite& m)
+{
+    if (!s.signedIn) {
+        record(c, type, QStringLiteral("before sign-in"));
+        return;
     }
+    QString summary;
+    const std::vector<std::string> answers
+        = answerPrivateRoomRequest(world.privateRooms(), s.uid, s.nickname, type, m, &summary);
+    record(c, type, summary);
+    for (const std::string& bytes : answers)
+        deliver(c, bytes);
+}
 
-    void onStartup(int c, Session& s, const CliStartupData& r)
-    {
-        record(c, Cli_StartupData, QStringLiteral("%1 bootstrap endpoints").arg(r.bootstrap_endpoints_size()));
-        // Present but empty is fine: a client that no installer gave an install id sends "".
-        if (!r.device_info().has_device_uuid())
-            violation(ViolationKind::BadStartupData, c, Cli_StartupData, QStringLiteral("device_info without device_uuid"));
-        if (r.bootstrap_endpoints_size() == 0)
-            violation(ViolationKind::BadStartupData, c, Cli_StartupData, QStringLiteral("no bootstrap_endpoints"));
-        s.started = true;
-        SvrBootstrapData boot;
-        boot.set_json(bootstrapJson.toStdString());
-        boot.set_from_cache(false);
-        emitEvent(c, boot, Svr_BootstrapData);
-        SvrStartupData startup;
-        startup.set_startup_value(kStartupValue);
-        emitEvent(c, startup, Svr_StartupData);
+void ChatServerPrivate::onStartup(int c, Session& s, const CliStartupData& r)
+{
+    record(c, Cli_StartupData, QStringLiteral("%1 bootstrap endpoints").arg(r.bootstrap_endpoints_size()));
+    // Present but empty is fine: a client that no installer gave an install id sends "".
+    if (!r.device_info().has_device_uuid())
+        violation(ViolationKind::BadStartupData, c, Cli_StartupData,
+            QStringLiteral("device_info without device_uuid"));
+    if (r.bootstrap_endpoints_size() == 0)
+        violation(
+            ViolationKind::BadStartupData, c, Cli_StartupData, QStringLiteral("no bootstrap_endpoints"));
+    s.started = true;
+    SvrBootstrapData boot;
+    boot.set_json(bootstrapJson.toStdString());
+    boot.set_from_cache(false);
+    emitEvent(c, boot, Svr_BootstrapData);
+    SvrStartupData startup;
+    startup.set_startup_value(kStartupValue);
+    emitEvent(c, startup, Svr_StartupData);
+}
+
+void ChatServerPrivate::onInitSession(int c, Session& s, const CliInitSession& r)
+{
+    const QString nickname = QString::fromStdString(r.nickname());
+    // The password never reaches the record.
+    record(c, Cli_InitSession, QStringLiteral("nickname \"%1\" uid %2").arg(nickname).arg(r.uid()));
+    WorldUser user;
+    bool found = !nickname.isEmpty() ? world.userByNickname(nickname, &user) : false;
+    if (!found && nickname.isEmpty() && r.uid() > 0)
+        found = world.user(r.uid(), &user);
+    if (!found) {
+        status(c, ConnectionStatus_Started);
+        status(c, ConnectionStatus_Failed, Reason_NicknameNotFound, nicknameNotFoundText());
+        return;
     }
+    // Bots have no password, so nothing matches theirs.
+    if (!user.password.matches(QString::fromStdString(r.password()))) {
+        status(c, ConnectionStatus_Started);
+        status(c, ConnectionStatus_Failed, Reason_PasswordIncorrect);
+        return;
+    }
+    if (s.signedIn)
+        signOut(c, s, false);
+    signIn(c, s, user);
+}
 
-    void onInitSession(int c, Session& s, const CliInitSession& r)
-    {
-        const QString nickname = QString::fromStdString(r.nickname());
-        // The password never reaches the record.
-        record(c, Cli_InitSession, QStringLiteral("nickname \"%1\" uid %2").arg(nickname).arg(r.uid()));
-        WorldUser user;
-        bool found = !nickname.isEmpty() ? world.userByNickname(nickname, &user) : false;
-        if (!found && nickname.isEmpty() && r.uid() > 0)
-            found = world.user(r.uid(), &user);
-        if (!found) {
-            status(c, ConnectionStatus_Started);
-            status(c, ConnectionStatus_Failed, Reason_NicknameNotFound, nicknameNotFoundText());
-            return;
-        }
-        // Bots have no password, so nothing matches theirs.
-        if (!user.password.matches(QString::fromStdString(r.password()))) {
-            status(c, ConnectionStatus_Started);
-            status(c, ConnectionStatus_Failed, Reason_PasswordIncorrect);
-            return;
-        }
+void ChatServerPrivate::onReInitSession(int c, Session& s)
+{
+    record(c, Cli_ReInitSession, QString());
+    WorldUser user;
+    if (s.uid > 0 && world.user(s.uid, &user)) {
         if (s.signedIn)
             signOut(c, s, false);
         signIn(c, s, user);
-    }
-
-    void onReInitSession(int c, Session& s)
-    {
-        record(c, Cli_ReInitSession, QString());
-        WorldUser user;
-        if (s.uid > 0 && world.user(s.uid, &user)) {
-            if (s.signedIn)
-                signOut(c, s, false);
-            signIn(c, s, user);
-        } else {
-            status(c, ConnectionStatus_Started);
-            status(c, ConnectionStatus_Failed, Reason_ReAuthWrong);
-        }
-    }
-
-    // The sign-in answers, in the order the client relies on: user id, started, succeeded, own
-    // information (before anything that needs the own id), contacts, lists, then 12 and 111.
-    void signIn(int c, Session& s, const WorldUser& user)
-    {
-        s.signedIn = true;
-        s.uid = user.uid;
-        s.nickname = user.nickname;
-        SvrUserId id;
-        id.set_uid(user.uid);
-        id.set_nickname(user.nickname.toStdString());
-        emitEvent(c, id, Svr_UserID);
+    } else {
         status(c, ConnectionStatus_Started);
-        status(c, ConnectionStatus_Succeeded);
+        status(c, ConnectionStatus_Failed, Reason_ReAuthWrong);
+    }
+}
 
-        WorldRoom ownRoom;
-        const bool hasRoom = user.ownRoomTableId > 0 && world.roomByTable(user.ownRoomTableId, &ownRoom);
-        SvrMyInfoUpdate info;
-        info.set_is_update(false);
-        info.set_uid(user.uid);
-        info.set_nickname(user.nickname.toStdString());
-        info.set_login_key(user.loginKey.toStdString());
-        if (ServiceTier_IsValid(user.serviceTier))
-            info.set_service_tier(static_cast<ServiceTier>(user.serviceTier));
-        info.set_privacy_level("A");
-        info.set_max_achievement_level(10);
-        info.set_achievement_level(user.achievementLevel);
-        info.set_adult_rooms_allowed(true);
-        if (!user.nameColor.isEmpty())
-            info.set_name_color(user.nameColor.toStdString());
-        if (hasRoom) {
-            info.set_my_group_id(ownRoom.groupId);
-            info.set_my_room_name(ownRoom.name.toStdString());
-        }
-        emitEvent(c, info, Svr_MyInfoUpdate);
+void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
+{
+    s.signedIn = true;
+    s.uid = user.uid;
+    s.nickname = user.nickname;
+    SvrUserId id;
+    id.set_uid(user.uid);
+    id.set_nickname(user.nickname.toStdString());
+    emitEvent(c, id, Svr_UserID);
+    status(c, ConnectionStatus_Started);
+    status(c, ConnectionStatus_Succeeded);
 
-        SvrModeChange mode;
-        mode.set_state(SvrBuddyState_Online);
-        mode.set_status_message(user.statusMessage.toStdString());
-        emitEvent(c, mode, Svr_ModeChange);
+    WorldRoom ownRoom;
+    const bool hasRoom = user.ownRoomTableId > 0 && world.roomByTable(user.ownRoomTableId, &ownRoom);
+    SvrMyInfoUpdate info;
+    info.set_is_update(false);
+    info.set_uid(user.uid);
+    info.set_nickname(user.nickname.toStdString());
+    info.set_login_key(user.loginKey.toStdString());
+    if (ServiceTier_IsValid(user.serviceTier))
+        info.set_service_tier(static_cast<ServiceTier>(user.serviceTier));
+    info.set_privacy_level("A");
+    info.set_max_achievement_level(10);
+    info.set_achievement_level(user.achievementLevel);
+    info.set_adult_rooms_allowed(true);
+    if (!user.nameColor.isEmpty())
+        info.set_name_color(user.nameColor.toStdString());
+    if (hasRoom) {
+        info.set_my_group_id(ownRoom.groupId);
+        info.set_my_room_name(ownRoom.name.toStdString());
+    }
+    emitEvent(c, info, Svr_MyInfoUpdate);
 
-        SvrColorLegend legend;
-        const char* const colours[][2] = {{"1", "(216,27,96,255)"}, {"2", "(30,136,229,255)"}, {"3", "(67,160,71,255)"}};
-        for (const auto& colour : colours) {
-            SvrColorLegendItem* item = legend.add_items();
-            item->set_color_code(colour[0]);
-            item->set_display_color(colour[1]);
-        }
-        emitEvent(c, legend, Svr_ColorLegend);
+    SvrModeChange mode;
+    mode.set_state(SvrBuddyState_Online);
+    mode.set_status_message(user.statusMessage.toStdString());
+    emitEvent(c, mode, Svr_ModeChange);
 
-        SvrBuddyList buddies;
-        for (int uid : user.buddies) {
-            WorldUser b;
-            if (!world.user(uid, &b))
-                continue;
-            SvrBuddy* entry = buddies.add_buddies();
-            entry->set_uid(b.uid);
-            entry->set_nickname(b.nickname.toStdString());
-        }
-        emitEvent(c, buddies, Svr_BuddyList);
-        for (int uid : user.buddies) {
-            WorldUser b;
-            if (world.user(uid, &b))
-                emitEvent(c, *stateOf(b).get(), Svr_UIDStateChange);
-        }
+    SvrColorLegend legend;
+    const char* const colours[][2]
+        = { { "1", "(216,27,96,255)" }, { "2", "(30,136,229,255)" }, { "3", "(67,160,71,255)" } };
+    for (const auto& colour : colours) {
+        SvrColorLegendItem* item = legend.add_items();
+        item->set_color_code(colour[0]);
+        item->set_display_color(colour[1]);
+    }
+    emitEvent(c, legend, Svr_ColorLegend);
 
-        SvrListBlockedUIDs blocked;
-        for (int uid : user.blocked) {
-            WorldUser b;
-            if (!world.user(uid, &b))
-                continue;
-            SvrListBlockedUIDsResponse* entry = blocked.add_blocked_users();
-            entry->set_nickname(b.nickname.toStdString());
-            entry->set_uid(b.uid);
-        }
-        emitEvent(c, blocked, Svr_ListBlockedUIDs);
-
-        // Sent even when empty: deep links wait for it.
-        SvrGroupsIAdminList admin;
-        for (const WorldRoom& room : world.rooms()) {
-            if (room.ownerUid != user.uid && !room.admins.contains(user.uid))
-                continue;
-            SvrGroupIAdmin* entry = admin.add_groups();
-            entry->set_id(room.tableId);
-            entry->set_group_name(room.name.toStdString());
-            entry->set_admin_kind(room.ownerUid == user.uid ? "owner" : "admin");
-            if (!room.imageName.isEmpty())
-                entry->set_image_name(room.imageName.toStdString());
-        }
-        emitEvent(c, admin, Svr_GroupsIAdminList);
-
-        SvrConversations conversations;
-        for (const WorldConversation& conv : world.conversationsOf(user.uid)) {
-            SvrIm* im = conversations.add_conversations();
-            im->set_im_id(std::to_string(World::conversationKey(conv.low, conv.high)));
-            if (!conv.messages.isEmpty())
-                im->set_timestamp(std::to_string(conv.messages.last().timestampMs));
-            im->set_unread_count(static_cast<quint32>(conv.low == user.uid ? conv.unreadLow : conv.unreadHigh));
-        }
-        emitEvent(c, conversations, Svr_Conversations);
-
-        SvrGroupFavoritesList favourites;
-        emitEvent(c, favourites, Svr_GroupFavoritesList);
-
-        emitBare(c, Svr_LoginSeqComplete);
-        emitBare(c, Svr_LoginRelatedStatusChangesCompleted);
-
-        announcePresence(user.uid, c);
+    SvrBuddyList buddies;
+    for (int uid : user.buddies) {
+        WorldUser b;
+        if (!world.user(uid, &b))
+            continue;
+        SvrBuddy* entry = buddies.add_buddies();
+        entry->set_uid(b.uid);
+        entry->set_nickname(b.nickname.toStdString());
+    }
+    emitEvent(c, buddies, Svr_BuddyList);
+    for (int uid : user.buddies) {
+        WorldUser b;
+        if (world.user(uid, &b))
+            emitEvent(c, *stateOf(b).get(), Svr_UIDStateChange);
     }
 
-    std::unique_ptr<SvrUIDStateChange> stateOf(const WorldUser& u) const
-    {
-        auto e = std::make_unique<SvrUIDStateChange>();
-        e->set_uid(u.uid);
-        e->set_state(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
-        if (!u.nameColor.isEmpty())
-            e->set_name_color(u.nameColor.toStdString());
-        if (!u.statusMessage.isEmpty())
-            e->set_display_name(u.statusMessage.toStdString());
-        e->set_achievement_level(u.achievementLevel);
-        return e;
+    SvrListBlockedUIDs blocked;
+    for (int uid : user.blocked) {
+        WorldUser b;
+        if (!world.user(uid, &b))
+            continue;
+        SvrListBlockedUIDsResponse* entry = blocked.add_blocked_users();
+        entry->set_nickname(b.nickname.toStdString());
+        entry->set_uid(b.uid);
     }
+    emitEvent(c, blocked, Svr_ListBlockedUIDs);
 
-    // Tells the signed-in users who list `uid` as a contact about its state, except `except`.
-    void announcePresence(int uid, int except)
-    {
+    // Sent even when empty: deep links wait for it.
+    SvrGroupsIAdminList admin;
+    for (const WorldRoom& room : world.rooms()) {
+        if (room.ownerUid != user.uid && !room.admins.contains(user.uid))
+            continue;
+        SvrGroupIAdmin* entry = admin.add_groups();
+        entry->set_id(room.tableId);
+        entry->set_group_name(room.name.toStdString());
+        entry->set_admin_kind(room.ownerUid == user.uid ? "owner" : "admin");
+        if (!room.imageName.isEmpty())
+            entry->set_image_name(room.imageName.toStdString());
+    }
+    emitEvent(c, admin, Svr_GroupsIAdminList);
+
+    SvrConversations conversations;
+    for (const WorldConversation& conv : world.conversationsOf(user.uid)) {
+        SvrIm* im = conversations.add_conversations();
+        im->set_im_id(std::to_string(World::conversationKey(conv.low, conv.high)));
+        if (!conv.messages.isEmpty())
+            im->set_timestamp(std::to_string(conv.messages.last().timestampMs));
+        im->set_unread_count(static_cast<quint32>(conv.low == user.uid ? conv.unreadLow : conv.unreadHigh));
+    }
+    emitEvent(c, conversations, Svr_Conversations);
+
+    SvrGroupFavoritesList favourites;
+    emitEvent(c, favourites, Svr_GroupFavoritesList);
+
+    emitBare(c, Svr_LoginSeqComplete);
+    emitBare(c, Svr_LoginRelatedStatusChangesCompleted);
+
+    announcePresence(user.uid, c);
+}
+
+std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u) const
+{
+    auto e = std::make_unique<SvrUIDStateChange>();
+    e->set_uid(u.uid);
+    e->set_state(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
+    if (!u.nameColor.isEmpty())
+        e->set_name_color(u.nameColor.toStdString());
+    if (!u.statusMessage.isEmpty())
+        e->set_display_name(u.statusMessage.toStdString());
+    e->set_achievement_level(u.achievementLevel);
+    return e;
+}
+
+void ChatServerPrivate::announcePresence(int uid, int except)
+{
+    WorldUser u;
+    if (!world.user(uid, &u))
+        return;
+    for (const auto& [id, s] : sessions) {
+        if (id == except || !s.signedIn || s.uid == uid)
+            continue;
+        WorldUser watcher;
+        if (world.user(s.uid, &watcher) && watcher.buddies.contains(uid)) {
+            auto e = stateOf(u);
+            emitEvent(id, *e, Svr_UIDStateChange);
+        }
+    }
+}
+
+void ChatServerPrivate::signOut(int c, Session& s, bool tellClient)
+{
+    const QList<int> rooms = s.rooms.values();
+    for (int groupId : rooms)
+        leaveRoom(c, s, groupId);
+    const int uid = s.uid;
+    s.signedIn = false;
+    if (tellClient)
+        status(c, ConnectionStatus_Disconnected);
+    if (uid > 0 && !isOnline(uid))
+        announcePresence(uid, c);
+}
+
+void ChatServerPrivate::onShutdown(int c, Session& s)
+{
+    record(c, Cli_ShutdownSession, QString());
+    signOut(c, s, true);
+}
+
+void ChatServerPrivate::onMyRoomInfo(int c, const Session& s)
+{
+    record(c, Cli_GetMyRoomInfo, QString());
+    SvrMyRoomInfo info;
+    WorldUser user;
+    WorldRoom room;
+    if (s.signedIn && world.user(s.uid, &user) && user.ownRoomTableId > 0
+        && world.roomByTable(user.ownRoomTableId, &room)) {
+        info.set_table_id(room.tableId);
+        info.set_group_name(room.name.toStdString());
+        info.set_rating(room.rating.toStdString());
+    } else {
+        info.set_table_id(0);
+    }
+    emitEvent(c, info, Svr_MyRoomInfo);
+}
+
+void ChatServerPrivate::onMultiUsers(int c, const CliGetMultiUsersGeneralInfo& r)
+{
+    record(c, Cli_GetMultiUsersGeneralInfo, QStringLiteral("%1 users").arg(r.uids_size()));
+    SvrMultiUsersGeneralInfo out;
+    for (int uid : r.uids()) {
         WorldUser u;
         if (!world.user(uid, &u))
-            return;
-        for (const auto& [id, s] : sessions) {
-            if (id == except || !s.signedIn || s.uid == uid)
-                continue;
-            WorldUser watcher;
-            if (world.user(s.uid, &watcher) && watcher.buddies.contains(uid)) {
-                auto e = stateOf(u);
-                emitEvent(id, *e, Svr_UIDStateChange);
-            }
-        }
+            continue;
+        SvrUserGeneralInfo* info = out.add_users();
+        info->set_type(Svr_MultiUsersGeneralInfo);
+        info->set_uid(u.uid);
+        info->set_nickname(u.nickname.toStdString());
+        info->set_achievement_level(u.achievementLevel);
+        if (!u.nameColor.isEmpty())
+            info->set_name_color(u.nameColor.toStdString());
+        info->set_status_code(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
     }
+    emitEvent(c, out, Svr_MultiUsersGeneralInfo);
+}
 
-    void signOut(int c, Session& s, bool tellClient)
-    {
-        const QList<int> rooms = s.rooms.values();
-        for (int groupId : rooms)
-            leaveRoom(c, s, groupId);
-        const int uid = s.uid;
-        s.signedIn = false;
-        if (tellClient)
-            status(c, ConnectionStatus_Disconnected);
-        if (uid > 0 && !isOnline(uid))
-            announcePresence(uid, c);
+void ChatServerPrivate::joinFailed(
+    int c, int requestType, int groupId, int tableId, const QString& text, const char* code)
+{
+    SvrEventFailed failed;
+    failed.set_request_type(requestType);
+    failed.set_text(text.toStdString());
+    if (code)
+        failed.set_code(code);
+    failed.set_show_text(true);
+    SvrGroupEventFailed* group = failed.mutable_group_failed();
+    group->set_group_id(groupId);
+    group->set_table_id(tableId);
+    emitEvent(c, failed, Svr_EventFailed);
+}
+
+void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const WorldRoom& room, int tableId,
+    int groupId, bool hasPassword, const QString& password)
+{
+    if (!s.signedIn) {
+        joinFailed(c, type, groupId, tableId, QStringLiteral("You are not signed in."), nullptr);
+        return;
     }
-
-    void onShutdown(int c, Session& s)
-    {
-        record(c, Cli_ShutdownSession, QString());
-        signOut(c, s, true);
+    if (!found) {
+        joinFailed(c, type, groupId, tableId, QStringLiteral("This room does not exist."), nullptr);
+        return;
     }
-
-    void onMyRoomInfo(int c, const Session& s)
-    {
-        record(c, Cli_GetMyRoomInfo, QString());
-        SvrMyRoomInfo info;
-        WorldUser user;
-        WorldRoom room;
-        if (s.signedIn && world.user(s.uid, &user) && user.ownRoomTableId > 0
-            && world.roomByTable(user.ownRoomTableId, &room)) {
-            info.set_table_id(room.tableId);
-            info.set_group_name(room.name.toStdString());
-            info.set_rating(room.rating.toStdString());
-        } else {
-            info.set_table_id(0);
-        }
-        emitEvent(c, info, Svr_MyRoomInfo);
-    }
-
-    void onMultiUsers(int c, const CliGetMultiUsersGeneralInfo& r)
-    {
-        record(c, Cli_GetMultiUsersGeneralInfo, QStringLiteral("%1 users").arg(r.uids_size()));
-        SvrMultiUsersGeneralInfo out;
-        for (int uid : r.uids()) {
-            WorldUser u;
-            if (!world.user(uid, &u))
-                continue;
-            SvrUserGeneralInfo* info = out.add_users();
-            info->set_type(Svr_MultiUsersGeneralInfo);
-            info->set_uid(u.uid);
-            info->set_nickname(u.nickname.toStdString());
-            info->set_achievement_level(u.achievementLevel);
-            if (!u.nameColor.isEmpty())
-                info->set_name_color(u.nameColor.toStdString());
-            info->set_status_code(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
-        }
-        emitEvent(c, out, Svr_MultiUsersGeneralInfo);
-    }
-
-    void joinFailed(int c, int requestType, int groupId, int tableId, const QString& text, const char* code)
-    {
-        SvrEventFailed failed;
-        failed.set_request_type(requestType);
-        failed.set_text(text.toStdString());
-        if (code)
-            failed.set_code(code);
-        failed.set_show_text(true);
-        SvrGroupEventFailed* group = failed.mutable_group_failed();
-        group->set_group_id(groupId);
-        group->set_table_id(tableId);
-        emitEvent(c, failed, Svr_EventFailed);
-    }
-
-    void onJoin(int c, Session& s, int type, bool found, const WorldRoom& room, int tableId, int groupId,
-        bool hasPassword, const QString& password)
-    {
-        if (!s.signedIn) {
-            joinFailed(c, type, groupId, tableId, QStringLiteral("You are not signed in."), nullptr);
+    const bool privileged = room.ownerUid == s.uid || room.admins.contains(s.uid);
+    if (room.lockword.isSet() && !privileged) {
+        if (!hasPassword || password.isEmpty()) {
+            SvrGroupIsLocked locked;
+            locked.set_group_id(room.groupId);
+            emitEvent(c, locked, Svr_GroupIsLocked);
             return;
         }
-        if (!found) {
-            joinFailed(c, type, groupId, tableId, QStringLiteral("This room does not exist."), nullptr);
+        if (!room.lockword.matches(password)) {
+            joinFailed(c, type, room.groupId, room.tableId,
+                QStringLiteral("The room password is not correct."), "password_incorrect");
             return;
         }
-        const bool privileged = room.ownerUid == s.uid || room.admins.contains(s.uid);
-        if (room.lockword.isSet() && !privileged) {
-            if (!hasPassword || password.isEmpty()) {
-                SvrGroupIsLocked locked;
-                locked.set_group_id(room.groupId);
-                emitEvent(c, locked, Svr_GroupIsLocked);
-                return;
-            }
-            if (!room.lockword.matches(password)) {
-                joinFailed(c, type, room.groupId, room.tableId, QStringLiteral("The room password is not correct."),
-                    "password_incorrect");
-                return;
-            }
-        }
-        if (s.rooms.contains(room.groupId))
-            leaveRoom(c, s, room.groupId);
+    }
+    if (s.rooms.contains(room.groupId))
+        leaveRoom(c, s, room.groupId);
 
-        SvrGroupVoiceIpPort voice;
-        voice.set_group_id(room.groupId);
-        voice.set_endpoint_host(kVoiceHost);
-        voice.set_endpoint_port(30000 + room.groupId);
-        emitEvent(c, voice, Svr_GroupVoiceIpPort);
+    SvrGroupVoiceIpPort voice;
+    voice.set_group_id(room.groupId);
+    voice.set_endpoint_host(kVoiceHost);
+    voice.set_endpoint_port(30000 + room.groupId);
+    emitEvent(c, voice, Svr_GroupVoiceIpPort);
 
-        WorldUser owner;
-        world.user(room.ownerUid, &owner);
-        SvrGroupJoin join;
-        join.set_group_id(room.groupId);
-        join.set_table_id(room.tableId);
-        join.set_category_id(room.category);
-        join.set_subcategory_id(room.subcategory);
-        join.set_group_name(room.name.toStdString());
-        join.set_rating(room.rating.toStdString());
-        join.set_is_admin(privileged);
-        join.set_owner_nickname(owner.nickname.toStdString());
-        join.set_owner_uid(room.ownerUid);
-        join.set_audio_channel_count(room.audioChannels);
-        if (!room.imageName.isEmpty())
-            join.set_image_name(room.imageName.toStdString());
-        join.set_group_class(0);
-        join.set_int_38(0);
-        join.set_role(room.ownerUid == s.uid ? RoleRoomOwner
-                                             : (room.admins.contains(s.uid) ? RoleRoomAdmin : RoleRegularUser));
-        join.set_mic_timer_seconds(room.micTimerSeconds);
-        emitEvent(c, join, Svr_GroupJoin);
+    WorldUser owner;
+    world.user(room.ownerUid, &owner);
+    SvrGroupJoin join;
+    join.set_group_id(room.groupId);
+    join.set_table_id(room.tableId);
+    join.set_category_id(room.category);
+    join.set_subcategory_id(room.subcategory);
+    join.set_group_name(room.name.toStdString());
+    join.set_rating(room.rating.toStdString());
+    join.set_is_admin(privileged);
+    join.set_owner_nickname(owner.nickname.toStdString());
+    join.set_owner_uid(room.ownerUid);
+    join.set_audio_channel_count(room.audioChannels);
+    if (!room.imageName.isEmpty())
+        join.set_image_name(room.imageName.toStdString());
+    join.set_group_class(0);
+    join.set_int_38(0);
+    join.set_role(room.ownerUid == s.uid ? RoleRoomOwner
+                                         : (room.admins.contains(s.uid) ? RoleRoomAdmin : RoleRegularUser));
+    join.set_mic_timer_seconds(room.micTimerSeconds);
+    emitEvent(c, join, Svr_GroupJoin);
 
-        s.rooms.insert(room.groupId);
-        QVector<QPair<int, qint64>>& mine = visited[s.uid];
-        mine.erase(std::remove_if(mine.begin(), mine.end(), [&](const QPair<int, qint64>& v) { return v.first == room.tableId; }),
-            mine.end());
-        mine.prepend({room.tableId, QDateTime::currentMSecsSinceEpoch()});
-        SvrGroupMember members;
-        members.set_group_id(room.groupId);
-        for (int uid : roomMembers(room))
-            fillMember(members.add_members(), uid, room);
-        members.set_list_complete(true);
-        emitEvent(c, members, Svr_GroupMember);
+    s.rooms.insert(room.groupId);
+    QVector<QPair<int, qint64>>& mine = visited[s.uid];
+    mine.erase(std::remove_if(mine.begin(), mine.end(),
+                   [&](const QPair<int, qint64>& v) { return v.first == room.tableId; }),
+        mine.end());
+    mine.prepend({ room.tableId, QDateTime::currentMSecsSinceEpoch() });
+    SvrGroupMember members;
+    members.set_group_id(room.groupId);
+    for (int uid : roomMembers(room))
+        fillMember(members.add_members(), uid, room);
+    members.set_list_complete(true);
+    emitEvent(c, members, Svr_GroupMember);
 
-        // Who is talking is the audio engine's news (WorldRoom::talkers), not the chat service's.
+    // Who is talking is the audio engine's news (WorldRoom::talkers), not the chat service's.
 
-        if (!room.topic.isEmpty()) {
-            SvrGroupStaticMessage topic;
-            topic.set_group_id(room.groupId);
-            topic.set_text(room.topic.toStdString());
-            emitEvent(c, topic, Svr_GroupStaticMessage);
-        }
+    if (!room.topic.isEmpty()) {
+        SvrGroupStaticMessage topic;
+        topic.set_group_id(room.groupId);
+        topic.set_text(room.topic.toStdString());
+        emitEvent(c, topic, Svr_GroupStaticMessage);
+    }
 
-        // The others see the newcomer once (a second session of the same user adds nobody).
-        bool alreadyThere = room.residents.contains(s.uid);
+    // The others see the newcomer once (a second session of the same user adds nobody).
+    bool alreadyThere = room.residents.contains(s.uid);
+    for (int other : roomConnections(room.groupId)) {
+        if (other != c && sessions.at(other).uid == s.uid)
+            alreadyThere = true;
+    }
+    if (!alreadyThere) {
         for (int other : roomConnections(room.groupId)) {
-            if (other != c && sessions.at(other).uid == s.uid)
-                alreadyThere = true;
-        }
-        if (!alreadyThere) {
-            for (int other : roomConnections(room.groupId)) {
-                if (other == c)
-                    continue;
-                SvrGroupHasNewMember joined;
-                joined.set_group_id(room.groupId);
-                fillMember(joined.mutable_member(), s.uid, room);
-                emitEvent(other, joined, Svr_GroupHasNewMember);
-            }
-        }
-    }
-
-    void leaveRoom(int c, Session& s, int groupId)
-    {
-        s.rooms.remove(groupId);
-        WorldRoom room;
-        if (!world.roomByGroup(groupId, &room) || room.residents.contains(s.uid))
-            return;
-        for (int other : roomConnections(groupId)) {
-            if (sessions.at(other).uid == s.uid)
-                return; // still there through another session
-        }
-        for (int other : roomConnections(groupId)) {
             if (other == c)
                 continue;
-            SvrGroupLostMember lost;
-            lost.set_group_id(groupId);
-            lost.set_uid(s.uid);
-            emitEvent(other, lost, Svr_GroupLostMember);
+            SvrGroupHasNewMember joined;
+            joined.set_group_id(room.groupId);
+            fillMember(joined.mutable_member(), s.uid, room);
+            emitEvent(other, joined, Svr_GroupHasNewMember);
         }
     }
+}
 
-    void onLeave(int c, Session& s, const CliGroupRemove& r)
-    {
-        record(c, Cli_GroupRemove, QStringLiteral("group %1").arg(r.group_id()));
-        if (s.rooms.contains(r.group_id()))
-            leaveRoom(c, s, r.group_id());
+void ChatServerPrivate::leaveRoom(int c, Session& s, int groupId)
+{
+    s.rooms.remove(groupId);
+    WorldRoom room;
+    if (!world.roomByGroup(groupId, &room) || room.residents.contains(s.uid))
+        return;
+    for (int other : roomConnections(groupId)) {
+        if (sessions.at(other).uid == s.uid)
+            return; // still there through another session
     }
+    for (int other : roomConnections(groupId)) {
+        if (other == c)
+            continue;
+        SvrGroupLostMember lost;
+        lost.set_group_id(groupId);
+        lost.set_uid(s.uid);
+        emitEvent(other, lost, Svr_GroupLostMember);
+    }
+}
 
-    void onRoomMessage(int c, Session& s, const CliGroupMessage& r)
-    {
-        record(c, Cli_GroupMessage, QStringLiteral("group %1 client id %2")
-                                        .arg(r.group_id())
-                                        .arg(QString::fromStdString(r.client_message_id())));
-        SvrGroupMsgConfirm confirm;
-        confirm.set_group_id(r.group_id());
-        confirm.set_client_message_id(r.client_message_id());
-        const QString text = QString::fromStdString(r.text());
-        if (!s.signedIn || !s.rooms.contains(r.group_id())) {
-            confirm.set_message_id("0");
-            confirm.set_success(false);
-            confirm.set_error_text("You are not in this room.");
-            emitEvent(c, confirm, Svr_GroupMsgConfirm);
-            return;
-        }
-        if (text.trimmed().isEmpty()) {
-            confirm.set_message_id("0");
-            confirm.set_success(false);
-            confirm.set_error_text("The message is empty.");
-            emitEvent(c, confirm, Svr_GroupMsgConfirm);
-            return;
-        }
-        const QString color = QString::fromStdString(r.font_color());
-        const qint64 id = world.addRoomLine(r.group_id(), s.uid, text, color);
-        confirm.set_message_id(std::to_string(id));
-        confirm.set_success(true);
+void ChatServerPrivate::onLeave(int c, Session& s, const CliGroupRemove& r)
+{
+    record(c, Cli_GroupRemove, QStringLiteral("group %1").arg(r.group_id()));
+    if (s.rooms.contains(r.group_id()))
+        leaveRoom(c, s, r.group_id());
+}
+
+void ChatServerPrivate::onRoomMessage(int c, Session& s, const CliGroupMessage& r)
+{
+    record(c, Cli_GroupMessage,
+        QStringLiteral("group %1 client id %2")
+            .arg(r.group_id())
+            .arg(QString::fromStdString(r.client_message_id())));
+    SvrGroupMsgConfirm confirm;
+    confirm.set_group_id(r.group_id());
+    confirm.set_client_message_id(r.client_message_id());
+    const QString text = QString::fromStdString(r.text());
+    if (!s.signedIn || !s.rooms.contains(r.group_id())) {
+        confirm.set_message_id("0");
+        confirm.set_success(false);
+        confirm.set_error_text("You are not in this room.");
         emitEvent(c, confirm, Svr_GroupMsgConfirm);
-        // The sender's own line is already in its chat log as pending: no echo to it.
-        broadcastLine(r.group_id(), s.uid, text, color, id, c);
+        return;
     }
-
-    void broadcastLine(int groupId, int uid, const QString& text, const QString& color, qint64 id, int except)
-    {
-        for (int other : roomConnections(groupId)) {
-            if (other == except)
-                continue;
-            SvrGroupMsgJsonOut line;
-            line.set_group_id(groupId);
-            line.set_uid(uid);
-            line.set_text(text.toStdString());
-            line.set_message_id(std::to_string(id));
-            if (!color.isEmpty())
-                line.set_text_color(color.toStdString());
-            emitEvent(other, line, Svr_GroupMsgJsonOut);
-        }
+    if (text.trimmed().isEmpty()) {
+        confirm.set_message_id("0");
+        confirm.set_success(false);
+        confirm.set_error_text("The message is empty.");
+        emitEvent(c, confirm, Svr_GroupMsgConfirm);
+        return;
     }
+    const QString color = QString::fromStdString(r.font_color());
+    const qint64 id = world.addRoomLine(r.group_id(), s.uid, text, color);
+    confirm.set_message_id(std::to_string(id));
+    confirm.set_success(true);
+    emitEvent(c, confirm, Svr_GroupMsgConfirm);
+    // The sender's own line is already in its chat log as pending: no echo to it.
+    broadcastLine(r.group_id(), s.uid, text, color, id, c);
+}
 
-    bool requireRoom(const Session& s, int groupId) const { return s.signedIn && s.rooms.contains(groupId); }
-
-    void onMikeRequest(int c, Session& s, const CliGroupVoiceMikeRequest& r)
-    {
-        record(c, Cli_GroupVoiceMikeRequest, QStringLiteral("group %1").arg(r.group_id()));
-        if (!requireRoom(s, r.group_id()))
-            return;
-        const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
-        for (int other : roomConnections(r.group_id())) {
-            SvrGroupVoiceMikeRequest e;
-            e.set_uid(s.uid);
-            e.set_group_id(r.group_id());
-            e.set_mike_request_stamp(stamp);
-            emitEvent(other, e, Svr_GroupVoiceMikeRequest);
-        }
+void ChatServerPrivate::broadcastLine(
+    int groupId, int uid, const QString& text, const QString& color, qint64 id, int except)
+{
+    for (int other : roomConnections(groupId)) {
+        if (other == except)
+            continue;
+        SvrGroupMsgJsonOut line;
+        line.set_group_id(groupId);
+        line.set_uid(uid);
+        line.set_text(text.toStdString());
+        line.set_message_id(std::to_string(id));
+        if (!color.isEmpty())
+            line.set_text_color(color.toStdString());
+        emitEvent(other, line, Svr_GroupMsgJsonOut);
     }
+}
 
-    void onMikeCancel(int c, Session& s, const CliGroupVoiceCancelMikeRequest& r)
-    {
-        record(c, Cli_GroupVoiceCancelMikeRequest,
-            QStringLiteral("group %1 target %2").arg(r.group_id()).arg(r.target_uid()));
-        if (!requireRoom(s, r.group_id()))
-            return;
-        // Target 0 means the sender's own request.
-        const int target = r.target_uid() > 0 ? r.target_uid() : s.uid;
-        for (int other : roomConnections(r.group_id())) {
-            SvrGroupVoiceCancelMikeRequest e;
-            e.set_uid(target);
-            e.set_group_id(r.group_id());
-            emitEvent(other, e, Svr_GroupVoiceCancelMikeRequest);
-        }
+bool ChatServerPrivate::requireRoom(const Session& s, int groupId) const
+{
+    return s.signedIn && s.rooms.contains(groupId);
+}
+
+void ChatServerPrivate::onMikeRequest(int c, Session& s, const CliGroupVoiceMikeRequest& r)
+{
+    record(c, Cli_GroupVoiceMikeRequest, QStringLiteral("group %1").arg(r.group_id()));
+    if (!requireRoom(s, r.group_id()))
+        return;
+    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    for (int other : roomConnections(r.group_id())) {
+        SvrGroupVoiceMikeRequest e;
+        e.set_uid(s.uid);
+        e.set_group_id(r.group_id());
+        e.set_mike_request_stamp(stamp);
+        emitEvent(other, e, Svr_GroupVoiceMikeRequest);
     }
+}
 
-    void onMute(int c, Session& s, const CliGroupMuteStateChange& r)
-    {
-        record(c, Cli_GroupMuteStateChange, QStringLiteral("group %1 muted %2").arg(r.group_id()).arg(r.muted()));
-        if (!requireRoom(s, r.group_id()))
-            return;
-        for (int other : roomConnections(r.group_id())) {
-            SvrGroupMuteStateChangeOut e;
-            e.set_group_id(r.group_id());
-            e.set_uid(s.uid);
-            e.set_muted(r.muted());
-            emitEvent(other, e, Svr_GroupMuteStateChangeOut);
-        }
+void ChatServerPrivate::onMikeCancel(int c, Session& s, const CliGroupVoiceCancelMikeRequest& r)
+{
+    record(c, Cli_GroupVoiceCancelMikeRequest,
+        QStringLiteral("group %1 target %2").arg(r.group_id()).arg(r.target_uid()));
+    if (!requireRoom(s, r.group_id()))
+        return;
+    // Target 0 means the sender's own request.
+    const int target = r.target_uid() > 0 ? r.target_uid() : s.uid;
+    for (int other : roomConnections(r.group_id())) {
+        SvrGroupVoiceCancelMikeRequest e;
+        e.set_uid(target);
+        e.set_group_id(r.group_id());
+        emitEvent(other, e, Svr_GroupVoiceCancelMikeRequest);
     }
+}
 
-    void onPrivacyCheck(int c, const CliPrivacyCheck& r)
-    {
-        record(c, Cli_PrivacyCheck, QStringLiteral("target %1").arg(r.target_uid()));
-        SvrPrivacyCheckOut out;
-        out.set_uid(r.target_uid());
-        out.set_privacy_enabled(false);
-        emitEvent(c, out, Svr_PrivacyCheckOut);
+void ChatServerPrivate::onMute(int c, Session& s, const CliGroupMuteStateChange& r)
+{
+    record(c, Cli_GroupMuteStateChange, QStringLiteral("group %1 muted %2").arg(r.group_id()).arg(r.muted()));
+    if (!requireRoom(s, r.group_id()))
+        return;
+    for (int other : roomConnections(r.group_id())) {
+        SvrGroupMuteStateChangeOut e;
+        e.set_group_id(r.group_id());
+        e.set_uid(s.uid);
+        e.set_muted(r.muted());
+        emitEvent(other, e, Svr_GroupMuteStateChangeOut);
     }
+}
 
-    void sendIm(int to, int from, const QString& text, const QString& color, qint64 id)
-    {
-        WorldUser sender;
-        world.user(from, &sender);
-        for (int target : connectionsOf(to)) {
-            SvrInstantMessage im;
-            im.set_uid(from);
-            im.set_nickname(sender.nickname.toStdString());
-            im.set_text(text.toStdString());
-            im.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
-            im.set_message_id(std::to_string(id));
-            if (!color.isEmpty())
-                im.set_text_color(color.toStdString());
-            emitEvent(target, im, Svr_InstantMessage);
-        }
+void ChatServerPrivate::onPrivacyCheck(int c, const CliPrivacyCheck& r)
+{
+    record(c, Cli_PrivacyCheck, QStringLiteral("target %1").arg(r.target_uid()));
+    SvrPrivacyCheckOut out;
+    out.set_uid(r.target_uid());
+    out.set_privacy_enabled(false);
+    emitEvent(c, out, Svr_PrivacyCheckOut);
+}
+
+void ChatServerPrivate::sendIm(int to, int from, const QString& text, const QString& color, qint64 id)
+{
+    WorldUser sender;
+    world.user(from, &sender);
+    for (int target : connectionsOf(to)) {
+        SvrInstantMessage im;
+        im.set_uid(from);
+        im.set_nickname(sender.nickname.toStdString());
+        im.set_text(text.toStdString());
+        im.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+        im.set_message_id(std::to_string(id));
+        if (!color.isEmpty())
+            im.set_text_color(color.toStdString());
+        emitEvent(target, im, Svr_InstantMessage);
     }
+}
 
-    void onInstantMessage(int c, Session& s, const CliInstantMessage& r)
-    {
-        record(c, Cli_InstantMessage, QStringLiteral("to %1 client id %2")
-                                          .arg(r.target_uid())
-                                          .arg(QString::fromStdString(r.client_message_id())));
-        SvrInstantMessageConfirm confirm;
-        confirm.set_uid(r.target_uid());
-        bool numeric = false;
-        const int clientId = QString::fromStdString(r.client_message_id()).toInt(&numeric);
-        confirm.set_client_message_id(numeric ? clientId : 0);
-        const QString text = QString::fromStdString(r.text());
-        WorldUser target;
-        QString error;
-        if (!s.signedIn)
-            error = QStringLiteral("You are not signed in.");
-        else if (!world.user(r.target_uid(), &target) || target.uid == s.uid)
-            error = QStringLiteral("This user does not exist.");
-        else if (target.blocked.contains(s.uid))
-            error = QStringLiteral("This user does not accept your messages.");
-        else if (text.trimmed().isEmpty())
-            error = QStringLiteral("The message is empty.");
-        if (!error.isEmpty()) {
-            confirm.set_message_id("0");
-            confirm.set_success(false);
-            confirm.set_error_text(error.toStdString());
-            emitEvent(c, confirm, Svr_InstantMessageConfirm);
-            return;
-        }
-        const QString color = QString::fromStdString(r.font_color());
-        const qint64 id = world.addImLine(s.uid, target.uid, text, color);
-        confirm.set_message_id(std::to_string(id));
-        confirm.set_success(true);
+void ChatServerPrivate::onInstantMessage(int c, Session& s, const CliInstantMessage& r)
+{
+    record(c, Cli_InstantMessage,
+        QStringLiteral("to %1 client id %2")
+            .arg(r.target_uid())
+            .arg(QString::fromStdString(r.client_message_id())));
+    SvrInstantMessageConfirm confirm;
+    confirm.set_uid(r.target_uid());
+    bool numeric = false;
+    const int clientId = QString::fromStdString(r.client_message_id()).toInt(&numeric);
+    confirm.set_client_message_id(numeric ? clientId : 0);
+    const QString text = QString::fromStdString(r.text());
+    WorldUser target;
+    QString error;
+    if (!s.signedIn)
+        error = QStringLiteral("You are not signed in.");
+    else if (!world.user(r.target_uid(), &target) || target.uid == s.uid)
+        error = QStringLiteral("This user does not exist.");
+    else if (target.blocked.contains(s.uid))
+        error = QStringLiteral("This user does not accept your messages.");
+    else if (text.trimmed().isEmpty())
+        error = QStringLiteral("The message is empty.");
+    if (!error.isEmpty()) {
+        confirm.set_message_id("0");
+        confirm.set_success(false);
+        confirm.set_error_text(error.toStdString());
         emitEvent(c, confirm, Svr_InstantMessageConfirm);
-        sendIm(target.uid, s.uid, text, color, id);
-        if (target.isBot && !target.bot.imReply.isEmpty()) {
-            const QString reply = target.bot.imReply.contains(QLatin1String("%1")) ? target.bot.imReply.arg(text)
-                                                                                   : target.bot.imReply;
-            const int from = target.uid;
-            const int to = s.uid;
-            // A person takes a moment to answer; the reply always follows the confirmation.
-            QTimer::singleShot(std::max(delayMs, 0) + 1, &context, [this, from, to, reply] {
-                const qint64 replyId = world.addImLine(from, to, reply, QString());
-                sendIm(to, from, reply, QString(), replyId);
-            });
-        }
+        return;
     }
-
-    void onSearch(int c, const CliSearchForUser& r)
-    {
-        const QString text = QString::fromStdString(r.nickname()).trimmed();
-        record(c, Cli_SearchForUser, QStringLiteral("\"%1\"").arg(text));
-        SvrSearchForUID out;
-        if (!text.isEmpty()) {
-            for (const WorldUser& u : world.users()) {
-                if (!u.nickname.contains(text, Qt::CaseInsensitive))
-                    continue;
-                SvrSearchForUIDResponse* hit = out.add_results();
-                hit->set_nickname(u.nickname.toStdString());
-                hit->set_state(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
-                hit->set_uid(u.uid);
-            }
-        }
-        emitEvent(c, out, Svr_SearchForUID);
+    const QString color = QString::fromStdString(r.font_color());
+    const qint64 id = world.addImLine(s.uid, target.uid, text, color);
+    confirm.set_message_id(std::to_string(id));
+    confirm.set_success(true);
+    emitEvent(c, confirm, Svr_InstantMessageConfirm);
+    sendIm(target.uid, s.uid, text, color, id);
+    if (target.isBot && !target.bot.imReply.isEmpty()) {
+        const QString reply = target.bot.imReply.contains(QLatin1String("%1")) ? target.bot.imReply.arg(text)
+                                                                               : target.bot.imReply;
+        const int from = target.uid;
+        const int to = s.uid;
+        // A person takes a moment to answer; the reply always follows the confirmation.
+        QTimer::singleShot(std::max(delayMs, 0) + 1, &context, [this, from, to, reply] {
+            const qint64 replyId = world.addImLine(from, to, reply, QString());
+            sendIm(to, from, reply, QString(), replyId);
+        });
     }
+}
 
-    // Every session of the same user sees its contact list change.
-    void onWatch(int c, const Session& s, const CliWatchUID& r)
-    {
-        record(c, Cli_WatchUID, QStringLiteral("target %1").arg(r.target_uid()));
-        WorldUser buddy;
-        if (!s.signedIn || !world.user(r.target_uid(), &buddy) || !world.addBuddy(s.uid, buddy.uid))
-            return;
-        for (int own : connectionsOf(s.uid)) {
-            SvrBuddyList list;
-            SvrBuddy* entry = list.add_buddies();
-            entry->set_uid(buddy.uid);
-            entry->set_nickname(buddy.nickname.toStdString());
-            emitEvent(own, list, Svr_BuddyList);
-            emitEvent(own, *stateOf(buddy), Svr_UIDStateChange);
-        }
-    }
-
-    void onForget(int c, const Session& s, const CliForgetUID& r)
-    {
-        record(c, Cli_ForgetUID, QStringLiteral("target %1").arg(r.target_uid()));
-        if (!s.signedIn || !world.removeBuddy(s.uid, r.target_uid()))
-            return;
-        for (int own : connectionsOf(s.uid)) {
-            SvrForgetUID forgot;
-            forgot.set_uid(r.target_uid());
-            emitEvent(own, forgot, Svr_ForgetUID);
-        }
-    }
-
-    void onRecentlyVisited(int c, const Session& s)
-    {
-        record(c, Cli_GetRoomsRecentlyVisited, QString());
-        SvrGetGroupRecentlyVisited out;
-        for (const auto& [tableId, at] : visited.value(s.uid)) {
-            WorldRoom room;
-            if (!world.roomByTable(tableId, &room))
+void ChatServerPrivate::onSearch(int c, const CliSearchForUser& r)
+{
+    const QString text = QString::fromStdString(r.nickname()).trimmed();
+    record(c, Cli_SearchForUser, QStringLiteral("\"%1\"").arg(text));
+    SvrSearchForUID out;
+    if (!text.isEmpty()) {
+        for (const WorldUser& u : world.users()) {
+            if (!u.nickname.contains(text, Qt::CaseInsensitive))
                 continue;
-            SvrGroupRecentlyVisited* entry = out.add_rooms();
-            entry->set_table_id(room.tableId);
-            entry->set_group_name(room.name.toStdString());
-            entry->set_rating(room.rating.toStdString());
-            entry->set_visited_at(at);
+            SvrSearchForUIDResponse* hit = out.add_results();
+            hit->set_nickname(u.nickname.toStdString());
+            hit->set_state(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
+            hit->set_uid(u.uid);
         }
-        emitEvent(c, out, Svr_GetGroupRecentlyVisited);
     }
+    emitEvent(c, out, Svr_SearchForUID);
+}
 
-    void reconnect(int uid)
-    {
-        for (int c : connectionsOf(uid)) {
-            status(c, ConnectionStatus_ReconnectingStarted, Reason_Ok);
-            status(c, ConnectionStatus_Succeeded);
-            emitBare(c, Svr_LoginSeqComplete);
-            emitBare(c, Svr_LoginRelatedStatusChangesCompleted);
-        }
+void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)
+{
+    record(c, Cli_WatchUID, QStringLiteral("target %1").arg(r.target_uid()));
+    WorldUser buddy;
+    if (!s.signedIn || !world.user(r.target_uid(), &buddy) || !world.addBuddy(s.uid, buddy.uid))
+        return;
+    for (int own : connectionsOf(s.uid)) {
+        SvrBuddyList list;
+        SvrBuddy* entry = list.add_buddies();
+        entry->set_uid(buddy.uid);
+        entry->set_nickname(buddy.nickname.toStdString());
+        emitEvent(own, list, Svr_BuddyList);
+        emitEvent(own, *stateOf(buddy), Svr_UIDStateChange);
     }
+}
 
-    void botTick(int botUid)
-    {
-        WorldUser bot;
-        if (!world.user(botUid, &bot) || bot.bot.roomLines.isEmpty())
-            return;
-        int& index = botLineIndex[botUid];
-        const QString line = bot.bot.roomLines.at(index % bot.bot.roomLines.size());
-        ++index;
-        for (const WorldRoom& room : world.rooms()) {
-            if (!room.residents.contains(botUid) || roomConnections(room.groupId).isEmpty())
-                continue;
-            const qint64 id = world.addRoomLine(room.groupId, botUid, line, bot.nameColor);
-            broadcastLine(room.groupId, botUid, line, bot.nameColor, id, -1);
-        }
+void ChatServerPrivate::onForget(int c, const Session& s, const CliForgetUID& r)
+{
+    record(c, Cli_ForgetUID, QStringLiteral("target %1").arg(r.target_uid()));
+    if (!s.signedIn || !world.removeBuddy(s.uid, r.target_uid()))
+        return;
+    for (int own : connectionsOf(s.uid)) {
+        SvrForgetUID forgot;
+        forgot.set_uid(r.target_uid());
+        emitEvent(own, forgot, Svr_ForgetUID);
     }
-};
+}
+
+void ChatServerPrivate::onRecentlyVisited(int c, const Session& s)
+{
+    record(c, Cli_GetRoomsRecentlyVisited, QString());
+    SvrGetGroupRecentlyVisited out;
+    for (const auto& [tableId, at] : visited.value(s.uid)) {
+        WorldRoom room;
+        if (!world.roomByTable(tableId, &room))
+            continue;
+        SvrGroupRecentlyVisited* entry = out.add_rooms();
+        entry->set_table_id(room.tableId);
+        entry->set_group_name(room.name.toStdString());
+        entry->set_rating(room.rating.toStdString());
+        entry->set_visited_at(at);
+    }
+    emitEvent(c, out, Svr_GetGroupRecentlyVisited);
+}
+
+void ChatServerPrivate::reconnect(int uid)
+{
+    for (int c : connectionsOf(uid)) {
+        status(c, ConnectionStatus_ReconnectingStarted, Reason_Ok);
+        status(c, ConnectionStatus_Succeeded);
+        emitBare(c, Svr_LoginSeqComplete);
+        emitBare(c, Svr_LoginRelatedStatusChangesCompleted);
+    }
+}
+
+void ChatServerPrivate::botTick(int botUid)
+{
+    WorldUser bot;
+    if (!world.user(botUid, &bot) || bot.bot.roomLines.isEmpty())
+        return;
+    int& index = botLineIndex[botUid];
+    const QString line = bot.bot.roomLines.at(index % bot.bot.roomLines.size());
+    ++index;
+    for (const WorldRoom& room : world.rooms()) {
+        if (!room.residents.contains(botUid) || roomConnections(room.groupId).isEmpty())
+            continue;
+        const qint64 id = world.addRoomLine(room.groupId, botUid, line, bot.nameColor);
+        broadcastLine(room.groupId, botUid, line, bot.nameColor, id, -1);
+    }
+}
 
 ChatServer::ChatServer(World& world, Recorder& recorder, SendFn send)
-    : d(std::make_unique<Impl>(world, recorder, std::move(send)))
+    : d(std::make_unique<ChatServerPrivate>(world, recorder, std::move(send)))
 {
 }
 
@@ -989,7 +985,7 @@ void ChatServer::setBotChatterEnabled(bool enabled)
 
 void ChatServer::connectionOpened(int connection)
 {
-    d->sessions.emplace(connection, Session{});
+    d->sessions.emplace(connection, ChatServerPrivate::Session {});
 }
 
 void ChatServer::connectionClosed(int connection)

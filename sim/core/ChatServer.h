@@ -11,12 +11,15 @@ namespace sim {
 class Recorder;
 class World;
 
+class ChatServerPrivate;
+
 // The simulated chat service: one session per relay connection of the chat channel. Answers
 // each client request with the server events a real service sends, in the order the client
 // relies on, and records every request and every contract violation.
 // Not thread-safe: create it and call it on one thread (the relay thread), which must run an
 // event loop when a reply delay or bots are used.
-class ChatServer {
+class ChatServer
+{
 public:
     // Hands one serialized server event to connection `connection`.
     using SendFn = std::function<void(int connection, const std::string& payload)>;
@@ -48,8 +51,7 @@ public:
     int signedInSessions() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<ChatServerPrivate> d;
 };
 
 } // namespace sim

@@ -12,12 +12,35 @@ namespace {
 
 // Page keys served by the one page template (/pages/<key>).
 const char* const kPageKeys[] = {
-    "home_dashboard_url", "leaderboard_url", "props_rewards_url", "discover_url", "user_miniprofile_url",
-    "create_my_room_url", "daily_check_in_page_url", "vgifts", "get_sticker_self", "received_vgift_info",
-    "buy_credits_url", "buy_vgift_sub", "upgrade_subscription_url", "upgrade_room_url", "sign_up_url",
-    "support_url", "support_sqsa_url", "reset_password_url", "terms_of_service_url", "edit_profile_url",
-    "edit_my_room_url", "report_bug_url", "mpt_url", "room_ratings_url", "etiquette_url", "about_vgifts_url",
-    "download_bv_webpage_url", "kv_otl_webpage", "branch_desktop_fallback_url",
+    "home_dashboard_url",
+    "leaderboard_url",
+    "props_rewards_url",
+    "discover_url",
+    "user_miniprofile_url",
+    "create_my_room_url",
+    "daily_check_in_page_url",
+    "vgifts",
+    "get_sticker_self",
+    "received_vgift_info",
+    "buy_credits_url",
+    "buy_vgift_sub",
+    "upgrade_subscription_url",
+    "upgrade_room_url",
+    "sign_up_url",
+    "support_url",
+    "support_sqsa_url",
+    "reset_password_url",
+    "terms_of_service_url",
+    "edit_profile_url",
+    "edit_my_room_url",
+    "report_bug_url",
+    "mpt_url",
+    "room_ratings_url",
+    "etiquette_url",
+    "about_vgifts_url",
+    "download_bv_webpage_url",
+    "kv_otl_webpage",
+    "branch_desktop_fallback_url",
 };
 
 bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
@@ -49,8 +72,12 @@ QJsonObject bootstrapDocument(const QString& base)
     b.insert(QStringLiteral("report_user_url"),
         base + QStringLiteral("/client/desktop/api/report/profile?lang=[LANG]&bn=[BN]&ct=[CT]&ek=[LK]"));
     b.insert(QStringLiteral("daily_check_in_api_url"),
-        base + QStringLiteral("/rewards/api/wallet/streak/dailyCheckIn?lang=[LANG]&ver=[VER]&bn=[CLIENT_BUILD]&ct=[CLIENT_TYPE]&lk=[LK]"));
-    b.insert(QStringLiteral("download_tracker_url"), base + QStringLiteral("/reg/ControllerServlet?RequestId=Register.DLTracker"));
+        base
+            + QStringLiteral(
+                "/rewards/api/wallet/streak/"
+                "dailyCheckIn?lang=[LANG]&ver=[VER]&bn=[CLIENT_BUILD]&ct=[CLIENT_TYPE]&lk=[LK]"));
+    b.insert(QStringLiteral("download_tracker_url"),
+        base + QStringLiteral("/reg/ControllerServlet?RequestId=Register.DLTracker"));
     b.insert(QStringLiteral("json_file_versions"), base + QStringLiteral("/manifests/versions.json"));
     b.insert(QStringLiteral("achievements_json_url"), base + QStringLiteral("/manifests/achievements.json"));
     b.insert(QStringLiteral("stickers_json_url"), base + QStringLiteral("/manifests/stickers.json"));
@@ -58,9 +85,12 @@ QJsonObject bootstrapDocument(const QString& base)
     b.insert(QStringLiteral("gift_icon_url"), base + QStringLiteral("/manifests/gifts.json"));
     b.insert(QStringLiteral("big_spenders_json_url"), base + QStringLiteral("/f/files/adornments.json"));
     b.insert(QStringLiteral("assets_domain"), base + QStringLiteral("/assets/"));
-    b.insert(QStringLiteral("group_image_url_v2"), base + QStringLiteral("/pictures/group/size[SIZE]/[IMAGE_NAME]"));
-    b.insert(QStringLiteral("private_group_image_url"), base + QStringLiteral("/pictures/private/size[SIZE]/[IMAGE_NAME]"));
-    b.insert(QStringLiteral("profile_image_url_v2"), base + QStringLiteral("/pictures/user/size[SIZE]/[IMAGE_NAME]"));
+    b.insert(QStringLiteral("group_image_url_v2"),
+        base + QStringLiteral("/pictures/group/size[SIZE]/[IMAGE_NAME]"));
+    b.insert(QStringLiteral("private_group_image_url"),
+        base + QStringLiteral("/pictures/private/size[SIZE]/[IMAGE_NAME]"));
+    b.insert(QStringLiteral("profile_image_url_v2"),
+        base + QStringLiteral("/pictures/user/size[SIZE]/[IMAGE_NAME]"));
     b.insert(QStringLiteral("youtube_search_videos_api_url"),
         base + QStringLiteral("/client/youtube/v3/search?lang=[LANG]&ver=[VER]&bn=[BN]&ct=[CT]&lk=[LK]"));
     b.insert(QStringLiteral("youtube_most_popular_api_url"),
@@ -79,11 +109,13 @@ QJsonObject bootstrapDocument(const QString& base)
     }
     b.insert(QStringLiteral("user_fullprofile_url"),
         base + QStringLiteral("/pages/user_fullprofile_url?nickname=%1&lk=[LK]&lang=[LANG]"));
-    b.insert(QStringLiteral("room_profile_url"), base + QStringLiteral("/pages/room_profile_url?room=%1&lk=[LK]&lang=[LANG]"));
+    b.insert(QStringLiteral("room_profile_url"),
+        base + QStringLiteral("/pages/room_profile_url?room=%1&lk=[LK]&lang=[LANG]"));
     b.insert(QStringLiteral("privacy_policy_url"), base + QStringLiteral("/pages/privacy_policy_url"));
-    b.insert(QStringLiteral("big_spenders_learn_more_url"), base + QStringLiteral("/pages/big_spenders_learn_more_url"));
-    b.insert(QStringLiteral("protos"), QJsonArray{QStringLiteral("sim")});
-    b.insert(QStringLiteral("secure_protos"), QJsonArray{});
+    b.insert(QStringLiteral("big_spenders_learn_more_url"),
+        base + QStringLiteral("/pages/big_spenders_learn_more_url"));
+    b.insert(QStringLiteral("protos"), QJsonArray { QStringLiteral("sim") });
+    b.insert(QStringLiteral("secure_protos"), QJsonArray {});
     b.insert(QStringLiteral("room_history_ws"), QString());
     b.insert(QStringLiteral("aup_check_interval_minutes"), 1440);
     b.insert(QStringLiteral("idle_monitor_timeout_in_seconds"), 600);
@@ -92,7 +124,7 @@ QJsonObject bootstrapDocument(const QString& base)
     b.insert(QStringLiteral("colored_text_v1_enabled"), true);
     b.insert(QStringLiteral("av_connect_retry"), 3);
     b.insert(QStringLiteral("qos_level"), 30);
-    b.insert(QStringLiteral("video_devices_blacklist"), QJsonArray{});
+    b.insert(QStringLiteral("video_devices_blacklist"), QJsonArray {});
     return b;
 }
 
@@ -101,16 +133,19 @@ QJsonObject clientConfiguration(const QString& base, const QString& logFile)
     QJsonObject client;
     client.insert(QStringLiteral("service_base_url"), base);
     client.insert(QStringLiteral("bootstrap_endpoints"),
-        QJsonObject{{QStringLiteral("current"), QStringLiteral("sim")},
-            {QStringLiteral("sim"), QJsonArray{base + QStringLiteral("/sim/bootstrap")}}});
+        QJsonObject { { QStringLiteral("current"), QStringLiteral("sim") },
+            { QStringLiteral("sim"), QJsonArray { base + QStringLiteral("/sim/bootstrap") } } });
     client.insert(QStringLiteral("qt_log_file"), logFile);
     client.insert(QStringLiteral("autologin"), false);
-    client.insert(QStringLiteral("oauth_apple_authorize_url"), base + QStringLiteral("/oauth/apple/authorize"));
-    client.insert(QStringLiteral("oauth_facebook_dialog_url"), base + QStringLiteral("/oauth/facebook/dialog"));
+    client.insert(
+        QStringLiteral("oauth_apple_authorize_url"), base + QStringLiteral("/oauth/apple/authorize"));
+    client.insert(
+        QStringLiteral("oauth_facebook_dialog_url"), base + QStringLiteral("/oauth/facebook/dialog"));
     client.insert(QStringLiteral("youtube_thumbnail_host"), base);
     client.insert(QStringLiteral("attribution_events_host"), base);
     client.insert(QStringLiteral("attribution_onelink_api_host"), base);
-    return QJsonObject{{QStringLiteral("bootstrap"), bootstrapDocument(base)}, {QStringLiteral("client"), client}};
+    return QJsonObject { { QStringLiteral("bootstrap"), bootstrapDocument(base) },
+        { QStringLiteral("client"), client } };
 }
 
 bool writeClientConfiguration(const QString& file, const QString& baseUrl, quint16 relayPort, QString* error)
@@ -121,7 +156,8 @@ bool writeClientConfiguration(const QString& file, const QString& baseUrl, quint
         return false;
     }
     const QString logFile = QDir(info.absolutePath()).filePath(QStringLiteral("client.log"));
-    const QByteArray config = QJsonDocument(clientConfiguration(baseUrl, logFile)).toJson(QJsonDocument::Indented);
+    const QByteArray config
+        = QJsonDocument(clientConfiguration(baseUrl, logFile)).toJson(QJsonDocument::Indented);
     const QByteArray env = "BREVONTKV_SIM_ENDPOINT=127.0.0.1:" + QByteArray::number(relayPort) + "\n";
     return saveFile(file, config, error) && saveFile(file + QStringLiteral(".env"), env, error);
 }

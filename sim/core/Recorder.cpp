@@ -1,4 +1,5 @@
 #include "sim/core/Recorder.h"
+#include "sim/core/Recorder_p.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,25 +11,28 @@ namespace sim {
 const char* violationKindName(ViolationKind kind)
 {
     switch (kind) {
-    case ViolationKind::MalformedFrame: return "malformed frame";
-    case ViolationKind::MalformedMessage: return "malformed message";
-    case ViolationKind::UnknownRequestType: return "unknown request type";
-    case ViolationKind::MissingRequiredField: return "missing required field";
-    case ViolationKind::BeforeStartup: return "request before start-up";
-    case ViolationKind::AfterDone: return "request after done";
-    case ViolationKind::BadStartupData: return "incomplete start-up data";
+    case ViolationKind::MalformedFrame:
+        return "malformed frame";
+    case ViolationKind::MalformedMessage:
+        return "malformed message";
+    case ViolationKind::UnknownRequestType:
+        return "unknown request type";
+    case ViolationKind::MissingRequiredField:
+        return "missing required field";
+    case ViolationKind::BeforeStartup:
+        return "request before start-up";
+    case ViolationKind::AfterDone:
+        return "request after done";
+    case ViolationKind::BadStartupData:
+        return "incomplete start-up data";
     }
     return "violation";
 }
 
-struct Recorder::Impl {
-    mutable std::mutex mutex;
-    mutable std::condition_variable changed;
-    QVector<RecordedRequest> requests;
-    QVector<Violation> violations;
-};
-
-Recorder::Recorder() : d(std::make_unique<Impl>()) {}
+Recorder::Recorder()
+    : d(std::make_unique<RecorderPrivate>())
+{
+}
 Recorder::~Recorder() = default;
 
 void Recorder::record(const RecordedRequest& request)
@@ -80,24 +84,25 @@ int Recorder::requestCount(int type) const
 bool Recorder::waitForRequest(int type, int timeoutMs, int count) const
 {
     std::unique_lock<std::mutex> lock(d->mutex);
-    return d->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-        [&] { return countOf(d->requests, type) >= count; });
+    return d->changed.wait_for(
+        lock, std::chrono::milliseconds(timeoutMs), [&] { return countOf(d->requests, type) >= count; });
 }
 
 bool Recorder::waitForHttpRequests(int count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(d->mutex);
     return d->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        return std::count_if(d->requests.begin(), d->requests.end(), [](const RecordedRequest& r) { return r.channel < 0; })
-            >= count;
+        return std::count_if(d->requests.begin(), d->requests.end(), [](const RecordedRequest& r) {
+            return r.channel < 0;
+        }) >= count;
     });
 }
 
 bool Recorder::waitForViolations(int count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(d->mutex);
-    return d->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-        [&] { return d->violations.size() >= count; });
+    return d->changed.wait_for(
+        lock, std::chrono::milliseconds(timeoutMs), [&] { return d->violations.size() >= count; });
 }
 
 void Recorder::clear()

@@ -8,36 +8,41 @@
 namespace sim {
 
 // What a client sent, as the simulated service understood it.
-struct RecordedRequest {
-    int connection = 0;  // relay connection id (0 for HTTP)
-    int channel = 0;     // relay channel (0 chat, 1 audio, 2 video, 3 QoS); -1 for HTTP
-    int type = 0;        // request type; 0 when it could not be read
-    QString name;        // message class, or "METHOD /path" for HTTP
+struct RecordedRequest
+{
+    int connection = 0; // relay connection id (0 for HTTP)
+    int channel = 0; // relay channel (0 chat, 1 audio, 2 video, 3 QoS); -1 for HTTP
+    int type = 0; // request type; 0 when it could not be read
+    QString name; // message class, or "METHOD /path" for HTTP
     QString summary;
 };
 
 enum class ViolationKind {
-    MalformedFrame,       // relay framing broken: the connection is closed
-    MalformedMessage,     // payload is not a request at all (no readable type)
-    UnknownRequestType,   // type the schema does not declare
+    MalformedFrame, // relay framing broken: the connection is closed
+    MalformedMessage, // payload is not a request at all (no readable type)
+    UnknownRequestType, // type the schema does not declare
     MissingRequiredField, // the client sent an uninitialized request
-    BeforeStartup,        // chat request before CliStartupData on that connection
-    AfterDone,            // anything after the session was closed
-    BadStartupData,       // CliStartupData without a device uuid or bootstrap endpoints
+    BeforeStartup, // chat request before CliStartupData on that connection
+    AfterDone, // anything after the session was closed
+    BadStartupData, // CliStartupData without a device uuid or bootstrap endpoints
 };
 
 const char* violationKindName(ViolationKind kind);
 
-struct Violation {
+struct Violation
+{
     ViolationKind kind = ViolationKind::MalformedMessage;
     int connection = 0;
     int type = 0;
     QString detail;
 };
 
+class RecorderPrivate;
+
 // Every request and every contract violation. Thread-safe: the relay thread, the HTTP
 // threads and the test thread all use it.
-class Recorder {
+class Recorder
+{
 public:
     Recorder();
     ~Recorder();
@@ -65,8 +70,7 @@ public:
     QString violationsText() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<RecorderPrivate> d;
 };
 
 } // namespace sim

@@ -1,4 +1,5 @@
 #include "sim/core/RelayServer.h"
+#include "sim/core/RelayServer_p.h"
 
 #include "sim/common/RelayFrame.h"
 #include "sim/core/ChatServer.h"
@@ -15,112 +16,101 @@
 
 namespace sim {
 
-namespace {
+RelayServerPrivate::RelayServerPrivate(ChatServer& c, Recorder& r)
+    : chat(c)
+    , recorder(r)
+{
+}
 
-struct Connection {
-    QPointer<QTcpSocket> socket;
-    RelayFrameDecoder decoder;
-    int channel = -1; // from the hello (or the first frame)
-    bool done = false;
-};
-
-} // namespace
-
-struct RelayServer::Impl {
-    ChatServer& chat;
-    Recorder& recorder;
-    QTcpServer server;
-    std::map<int, std::unique_ptr<Connection>> connections;
-    int nextId = 1;
-
-    Impl(ChatServer& c, Recorder& r) : chat(c), recorder(r) {}
-
-    void accept()
-    {
-        while (QTcpSocket* socket = server.nextPendingConnection()) {
-            const int id = nextId++;
-            auto conn = std::make_unique<Connection>();
-            conn->socket = socket;
-            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            connections.emplace(id, std::move(conn));
-            chat.connectionOpened(id);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, id] { read(id); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, id] { drop(id); });
-        }
+void RelayServerPrivate::accept()
+{
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
+        const int id = nextId++;
+        auto conn = std::make_unique<RelayConnection>();
+        conn->socket = socket;
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connections.emplace(id, std::move(conn));
+        chat.connectionOpened(id);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, id] { read(id); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, id] { drop(id); });
     }
+}
 
-    void drop(int id)
-    {
-        auto it = connections.find(id);
-        if (it == connections.end())
-            return;
-        if (it->second->socket) {
-            QObject::disconnect(it->second->socket, nullptr, nullptr, nullptr);
-            it->second->socket->deleteLater();
-        }
-        connections.erase(it);
-        chat.connectionClosed(id);
+void RelayServerPrivate::drop(int id)
+{
+    auto it = connections.find(id);
+    if (it == connections.end())
+        return;
+    if (it->second->socket) {
+        QObject::disconnect(it->second->socket, nullptr, nullptr, nullptr);
+        it->second->socket->deleteLater();
     }
+    connections.erase(it);
+    chat.connectionClosed(id);
+}
 
-    void read(int id)
-    {
-        auto it = connections.find(id);
-        if (it == connections.end() || !it->second->socket)
-            return;
-        Connection& conn = *it->second;
-        const QByteArray bytes = conn.socket->readAll();
-        if (!conn.decoder.feed(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
-            recorder.addViolation({ViolationKind::MalformedFrame, id, 0,
-                QStringLiteral("relay framing broken: %1").arg(QString::fromStdString(conn.decoder.errorString()))});
-            // The stream cannot be resynchronised: close this connection, keep serving the others.
-            conn.socket->abort();
-            drop(id);
-            return;
-        }
-        RelayFrame frame;
-        while (connections.count(id) && conn.decoder.next(frame))
-            dispatch(id, conn, frame);
+void RelayServerPrivate::read(int id)
+{
+    auto it = connections.find(id);
+    if (it == connections.end() || !it->second->socket)
+        return;
+    RelayConnection& conn = *it->second;
+    const QByteArray bytes = conn.socket->readAll();
+    if (!conn.decoder.feed(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+        recorder.addViolation({ ViolationKind::MalformedFrame, id, 0,
+            QStringLiteral("relay framing broken: %1")
+                .arg(QString::fromStdString(conn.decoder.errorString())) });
+        // The stream cannot be resynchronised: close this connection, keep serving the others.
+        conn.socket->abort();
+        drop(id);
+        return;
     }
+    RelayFrame frame;
+    while (connections.count(id) && conn.decoder.next(frame))
+        dispatch(id, conn, frame);
+}
 
-    void dispatch(int id, Connection& conn, const RelayFrame& frame)
-    {
-        const int channel = static_cast<int>(frame.channel);
-        if (frame.channel == RelayChannel::Control) {
-            const QString line = QString::fromLatin1(frame.payload.data(), static_cast<int>(frame.payload.size()));
-            recorder.record({id, channel, 0, QStringLiteral("control"), line});
-            if (line.startsWith(QLatin1String("done"))) {
-                conn.done = true;
-                chat.markDone(id);
-            }
-            return;
+void RelayServerPrivate::dispatch(int id, RelayConnection& conn, const RelayFrame& frame)
+{
+    const int channel = static_cast<int>(frame.channel);
+    if (frame.channel == RelayChannel::Control) {
+        const QString line
+            = QString::fromLatin1(frame.payload.data(), static_cast<int>(frame.payload.size()));
+        recorder.record({ id, channel, 0, QStringLiteral("control"), line });
+        if (line.startsWith(QLatin1String("done"))) {
+            conn.done = true;
+            chat.markDone(id);
         }
-        if (conn.channel < 0) {
-            conn.channel = channel;
-        } else if (conn.channel != channel && !frame.payload.empty()) {
-            recorder.addViolation({ViolationKind::MalformedFrame, id, 0,
-                QStringLiteral("%1 frame on a %2 connection")
-                    .arg(QString::fromLatin1(relayChannelName(frame.channel)))
-                    .arg(QString::fromLatin1(relayChannelName(static_cast<RelayChannel>(conn.channel))))});
-            return;
-        }
-        if (frame.channel == RelayChannel::Chat) {
-            chat.handleRequest(id, frame.payload);
-            return;
-        }
-        if (frame.payload.empty())
-            return; // hello
-        if (conn.done) {
-            recorder.addViolation({ViolationKind::AfterDone, id, 0,
-                QStringLiteral("%1 message after done").arg(QString::fromLatin1(relayChannelName(frame.channel)))});
-            return;
-        }
-        // Audio, video and QoS are recorded here until their simulated engines answer.
-        recorder.record({id, channel, 0, QString::fromLatin1(relayChannelName(frame.channel)),
-            QStringLiteral("%1 bytes").arg(frame.payload.size())});
+        return;
     }
-};
+    if (conn.channel < 0) {
+        conn.channel = channel;
+    } else if (conn.channel != channel && !frame.payload.empty()) {
+        recorder.addViolation({ ViolationKind::MalformedFrame, id, 0,
+            QStringLiteral("%1 frame on a %2 connection")
+                .arg(QString::fromLatin1(relayChannelName(frame.channel)))
+                .arg(QString::fromLatin1(relayChannelName(static_cast<RelayChannel>(conn.channel)))) });
+        return;
+    }
+    if (frame.channel == RelayChannel::Chat) {
+        chat.handleRequest(id, frame.payload);
+        return;
+    }
+    if (frame.payload.empty())
+        return; // hello
+    if (conn.done) {
+        recorder.addViolation({ ViolationKind::AfterDone, id, 0,
+            QStringLiteral("%1 message after done")
+                .arg(QString::fromLatin1(relayChannelName(frame.channel))) });
+        return;
+    }
+    // Audio, video and QoS are recorded here until their simulated engines answer.
+    recorder.record({ id, channel, 0, QString::fromLatin1(relayChannelName(frame.channel)),
+        QStringLiteral("%1 bytes").arg(frame.payload.size()) });
+}
 
-RelayServer::RelayServer(ChatServer& chat, Recorder& recorder) : d(std::make_unique<Impl>(chat, recorder))
+RelayServer::RelayServer(ChatServer& chat, Recorder& recorder)
+    : d(std::make_unique<RelayServerPrivate>(chat, recorder))
 {
     QObject::connect(&d->server, &QTcpServer::newConnection, &d->server, [this] { d->accept(); });
 }

@@ -9,11 +9,14 @@ namespace sim {
 class ChatServer;
 class Recorder;
 
+class RelayServerPrivate;
+
 // Accepts the engine relays' connections on 127.0.0.1 and cuts their byte streams into
 // frames: chat frames go to the chat server, everything is recorded, broken framing is a
 // violation and closes that connection (the rest keep running).
 // Lives on, and must be used from, one thread with an event loop.
-class RelayServer {
+class RelayServer
+{
 public:
     RelayServer(ChatServer& chat, Recorder& recorder);
     ~RelayServer();
@@ -32,8 +35,7 @@ public:
     int connectionCount() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<RelayServerPrivate> d;
 };
 
 } // namespace sim

@@ -1,8 +1,7 @@
 #include "sim/core/RestServer.h"
+#include "sim/core/RestServer_p.h"
 
 #include "sim/core/Recorder.h"
-
-#include <httplib.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,54 +13,50 @@
 
 namespace sim {
 
-struct RestServer::Impl {
-    Recorder& recorder;
-    httplib::Server server;
-    std::thread thread;
-    std::mutex mutex; // guards bootstrap: handlers run on the server's threads
-    std::string bootstrap = "{}";
-    int port = 0;
+RestServerPrivate::RestServerPrivate(Recorder& r)
+    : recorder(r)
+{
+}
 
-    explicit Impl(Recorder& r) : recorder(r) {}
+void RestServerPrivate::json(httplib::Response& res, const QJsonDocument& doc)
+{
+    res.set_content(doc.toJson(QJsonDocument::Compact).toStdString(), "application/json");
+}
 
-    static void json(httplib::Response& res, const QJsonDocument& doc)
-    {
-        res.set_content(doc.toJson(QJsonDocument::Compact).toStdString(), "application/json");
-    }
+void RestServerPrivate::routes()
+{
+    server.Get("/sim/bootstrap", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(mutex);
+        res.set_content(bootstrap, "application/json");
+    });
+    server.Get("/sim/violations", [this](const httplib::Request&, httplib::Response& res) {
+        QJsonArray list;
+        for (const Violation& v : recorder.violations()) {
+            list.append(
+                QJsonObject { { QStringLiteral("kind"), QString::fromLatin1(violationKindName(v.kind)) },
+                    { QStringLiteral("connection"), v.connection }, { QStringLiteral("type"), v.type },
+                    { QStringLiteral("detail"), v.detail } });
+        }
+        json(res, QJsonDocument(list));
+    });
+    server.Get("/sim/recorded", [this](const httplib::Request&, httplib::Response& res) {
+        QJsonArray list;
+        for (const RecordedRequest& r : recorder.requests()) {
+            list.append(QJsonObject { { QStringLiteral("connection"), r.connection },
+                { QStringLiteral("channel"), r.channel }, { QStringLiteral("type"), r.type },
+                { QStringLiteral("name"), r.name }, { QStringLiteral("summary"), r.summary } });
+        }
+        json(res, QJsonDocument(list));
+    });
+    // Every HTTP request is recorded, answered or not.
+    server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        recorder.record({ 0, -1, 0, QString::fromStdString(req.method + " " + req.path),
+            QStringLiteral("status %1").arg(res.status) });
+    });
+}
 
-    void routes()
-    {
-        server.Get("/sim/bootstrap", [this](const httplib::Request&, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex);
-            res.set_content(bootstrap, "application/json");
-        });
-        server.Get("/sim/violations", [this](const httplib::Request&, httplib::Response& res) {
-            QJsonArray list;
-            for (const Violation& v : recorder.violations()) {
-                list.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(violationKindName(v.kind))},
-                    {QStringLiteral("connection"), v.connection}, {QStringLiteral("type"), v.type},
-                    {QStringLiteral("detail"), v.detail}});
-            }
-            json(res, QJsonDocument(list));
-        });
-        server.Get("/sim/recorded", [this](const httplib::Request&, httplib::Response& res) {
-            QJsonArray list;
-            for (const RecordedRequest& r : recorder.requests()) {
-                list.append(QJsonObject{{QStringLiteral("connection"), r.connection},
-                    {QStringLiteral("channel"), r.channel}, {QStringLiteral("type"), r.type},
-                    {QStringLiteral("name"), r.name}, {QStringLiteral("summary"), r.summary}});
-            }
-            json(res, QJsonDocument(list));
-        });
-        // Every HTTP request is recorded, answered or not.
-        server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-            recorder.record({0, -1, 0, QString::fromStdString(req.method + " " + req.path),
-                QStringLiteral("status %1").arg(res.status)});
-        });
-    }
-};
-
-RestServer::RestServer(Recorder& recorder) : d(std::make_unique<Impl>(recorder))
+RestServer::RestServer(Recorder& recorder)
+    : d(std::make_unique<RestServerPrivate>(recorder))
 {
     d->routes();
 }

@@ -8,10 +8,13 @@ namespace sim {
 
 class Recorder;
 
+class RestServerPrivate;
+
 // The REST side of the simulated service: cpp-httplib on 127.0.0.1, served from its own
 // threads. Routes so far: GET /sim/bootstrap (the bootstrap document), GET /sim/violations and
 // GET /sim/recorded (what the recorder holds, as JSON).
-class RestServer {
+class RestServer
+{
 public:
     explicit RestServer(Recorder& recorder);
     ~RestServer();
@@ -26,8 +29,7 @@ public:
     void stop();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<RestServerPrivate> d;
 };
 
 } // namespace sim

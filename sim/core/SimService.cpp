@@ -1,4 +1,5 @@
 #include "sim/core/SimService.h"
+#include "sim/core/SimService_p.h"
 
 #include "sim/common/RelayFrame.h"
 
@@ -14,53 +15,31 @@
 
 namespace sim {
 
-struct SimService::Impl {
-    World world;
-    Recorder recorder;
-    std::unique_ptr<RestServer> rest;
-    std::unique_ptr<QThread> thread;
-    QObject* context = nullptr; // lives on `thread`
-    std::unique_ptr<ChatServer> chat;
-    std::unique_ptr<RelayServer> relay;
-    quint16 relayPort = 0;
-    quint16 httpPort = 0;
-    bool running = false;
-
-    // Runs `fn` on the relay thread and waits for it.
-    template <typename Fn>
-    void onRelayThread(Fn fn)
-    {
-        if (!context)
-            return;
-        if (QThread::currentThread() == thread.get())
-            fn();
-        else
-            QMetaObject::invokeMethod(context, fn, Qt::BlockingQueuedConnection);
+void SimServicePrivate::shutDown()
+{
+    if (rest)
+        rest->stop();
+    rest.reset();
+    if (thread) {
+        onRelayThread([this] {
+            relay.reset(); // first: it calls into the chat server
+            chat.reset();
+        });
+        thread->quit();
+        thread->wait();
+        delete context;
+        context = nullptr;
+        thread.reset();
     }
+    running = false;
+    relayPort = 0;
+    httpPort = 0;
+}
 
-    void shutDown()
-    {
-        if (rest)
-            rest->stop();
-        rest.reset();
-        if (thread) {
-            onRelayThread([this] {
-                relay.reset(); // first: it calls into the chat server
-                chat.reset();
-            });
-            thread->quit();
-            thread->wait();
-            delete context;
-            context = nullptr;
-            thread.reset();
-        }
-        running = false;
-        relayPort = 0;
-        httpPort = 0;
-    }
-};
-
-SimService::SimService() : d(std::make_unique<Impl>()) {}
+SimService::SimService()
+    : d(std::make_unique<SimServicePrivate>())
+{
+}
 
 SimService::~SimService()
 {
@@ -86,8 +65,8 @@ bool SimService::start(const SimOptions& options, QString* error)
         return false;
     }
     d->httpPort = d->rest->port();
-    const QString bootstrap = QString::fromUtf8(
-        QJsonDocument(bootstrapDocument(baseUrl())).toJson(QJsonDocument::Compact));
+    const QString bootstrap
+        = QString::fromUtf8(QJsonDocument(bootstrapDocument(baseUrl())).toJson(QJsonDocument::Compact));
     d->rest->setBootstrapJson(bootstrap);
 
     d->thread = std::make_unique<QThread>();
@@ -98,12 +77,11 @@ bool SimService::start(const SimOptions& options, QString* error)
     bool listening = false;
     QString relayError;
     d->onRelayThread([&] {
-        d->chat = std::make_unique<ChatServer>(
-            d->world, d->recorder,
-            [this](int c, const std::string& payload) {
-                if (d->relay)
-                    d->relay->sendChat(c, payload);
-            });
+        d->chat
+            = std::make_unique<ChatServer>(d->world, d->recorder, [this](int c, const std::string& payload) {
+                  if (d->relay)
+                      d->relay->sendChat(c, payload);
+              });
         d->chat->setBootstrapJson(bootstrap);
         d->chat->setReplyDelayMs(options.replyDelayMs);
         d->chat->setBotChatterEnabled(options.botChatter);
@@ -183,7 +161,8 @@ void SimService::simulateReconnect(int uid)
 int SimService::dropChatConnections()
 {
     int n = 0;
-    d->onRelayThread([&] { n = d->relay ? d->relay->closeChannel(static_cast<int>(RelayChannel::Chat)) : 0; });
+    d->onRelayThread(
+        [&] { n = d->relay ? d->relay->closeChannel(static_cast<int>(RelayChannel::Chat)) : 0; });
     return n;
 }
 

@@ -9,18 +9,22 @@ namespace sim {
 class Recorder;
 class World;
 
-struct SimOptions {
-    QString fixturesPath;     // world.json
-    quint16 httpPort = 0;     // 0 = any free port
-    quint16 relayPort = 0;    // 0 = any free port
-    int replyDelayMs = 0;     // every chat answer goes out this much later
-    bool botChatter = false;  // bots talk in their rooms at the fixture's pace
+struct SimOptions
+{
+    QString fixturesPath; // world.json
+    quint16 httpPort = 0; // 0 = any free port
+    quint16 relayPort = 0; // 0 = any free port
+    int replyDelayMs = 0; // every chat answer goes out this much later
+    bool botChatter = false; // bots talk in their rooms at the fixture's pace
 };
+
+class SimServicePrivate;
 
 // The whole simulated service: the world, the chat server behind the relay port, the REST
 // server, and the recorder. The relay runs on a thread of its own and HTTP on cpp-httplib's
 // threads, so starting it in a test or a GUI process never blocks that thread's event loop.
-class SimService {
+class SimService
+{
 public:
     SimService();
     ~SimService(); // stops
@@ -53,8 +57,7 @@ public:
     int relayConnectionCount() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<SimServicePrivate> d;
 };
 
 } // namespace sim

@@ -1,6 +1,5 @@
 #include "sim/core/World.h"
-
-#include "sim/core/PrivateRooms.h"
+#include "sim/core/World_p.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -29,27 +28,20 @@ bool SaltedHash::matches(const QString& secret) const
     return diff == 0;
 }
 
-struct World::Impl {
-    mutable std::mutex mutex;
-    QVector<WorldUser> users;
-    QVector<WorldRoom> rooms;
-    QVector<WorldCategory> categories;
-    QVector<WorldConversation> conversations;
-    qint64 lastMessageId = 1000;
-    PrivateRooms privateRooms;
+void WorldPrivate::clear()
+{
+    privateRooms.clear();
+    users.clear();
+    rooms.clear();
+    categories.clear();
+    conversations.clear();
+    lastMessageId = 1000;
+}
 
-    void clear()
-    {
-        privateRooms.clear();
-        users.clear();
-        rooms.clear();
-        categories.clear();
-        conversations.clear();
-        lastMessageId = 1000;
-    }
-};
-
-World::World() : d(std::make_unique<Impl>()) {}
+World::World()
+    : d(std::make_unique<WorldPrivate>())
+{
+}
 World::~World() = default;
 
 PrivateRooms& World::privateRooms()
@@ -62,7 +54,7 @@ SaltedHash World::makeHash(const QString& secret, const QByteArray& salt)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(salt);
     hash.addData(secret.toUtf8());
-    return SaltedHash{salt, hash.result()};
+    return SaltedHash { salt, hash.result() };
 }
 
 quint64 World::conversationKey(int a, int b)
@@ -93,7 +85,7 @@ bool readHash(const QJsonValue& value, SaltedHash* out, QString* error, const QS
         *error = where + QLatin1String(": a secret needs a hex \"salt\" and a 64-digit hex \"sha256\"");
         return false;
     }
-    *out = SaltedHash{salt, digest};
+    *out = SaltedHash { salt, digest };
     return true;
 }
 
@@ -136,7 +128,7 @@ bool World::load(const QString& path, QString* error)
 
 bool World::loadFromJson(const QByteArray& json, QString* error)
 {
-    QJsonParseError parseError{};
+    QJsonParseError parseError {};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     std::lock_guard<std::mutex> lock(d->mutex);
     d->clear();
@@ -147,7 +139,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         return false;
     }
     const QJsonObject root = doc.object();
-    Impl loaded;
+    WorldPrivate loaded;
 
     for (const QJsonValue& v : root.value(QLatin1String("users")).toArray()) {
         const QJsonObject o = v.toObject();
@@ -155,10 +147,12 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.uid = o.value(QLatin1String("uid")).toInt();
         u.nickname = o.value(QLatin1String("nickname")).toString();
         // Ids the protocol reserves would be misread by the client.
-        static const int reserved[] = {1, 2, 10, 11, 28};
+        static const int reserved[] = { 1, 2, 10, 11, 28 };
         if (u.uid <= 0 || std::find(std::begin(reserved), std::end(reserved), u.uid) != std::end(reserved)
             || u.nickname.isEmpty()) {
-            *error = QStringLiteral("user %1 \"%2\": needs a non-reserved uid and a nickname").arg(u.uid).arg(u.nickname);
+            *error = QStringLiteral("user %1 \"%2\": needs a non-reserved uid and a nickname")
+                         .arg(u.uid)
+                         .arg(u.nickname);
             return false;
         }
         for (const WorldUser& other : loaded.users) {
@@ -198,7 +192,8 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         c.adult = o.value(QLatin1String("adult")).toBool();
         for (const QJsonValue& s : o.value(QLatin1String("subcategories")).toArray()) {
             const QJsonObject so = s.toObject();
-            c.subcategories.push_back({so.value(QLatin1String("id")).toInt(), so.value(QLatin1String("name")).toString()});
+            c.subcategories.push_back(
+                { so.value(QLatin1String("id")).toInt(), so.value(QLatin1String("name")).toString() });
         }
         loaded.categories.push_back(c);
     }
@@ -336,7 +331,8 @@ bool World::roomByGroup(int groupId, WorldRoom* out) const
 bool World::addBuddy(int uid, int buddy)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    const bool exists = std::any_of(d->users.begin(), d->users.end(), [&](const WorldUser& u) { return u.uid == buddy; });
+    const bool exists
+        = std::any_of(d->users.begin(), d->users.end(), [&](const WorldUser& u) { return u.uid == buddy; });
     for (WorldUser& u : d->users) {
         if (u.uid == uid && exists && buddy != uid && !u.buddies.contains(buddy)) {
             u.buddies.push_back(buddy);
@@ -368,7 +364,7 @@ qint64 World::addRoomLine(int groupId, int uid, const QString& text, const QStri
     const qint64 id = ++d->lastMessageId;
     for (WorldRoom& r : d->rooms) {
         if (r.groupId == groupId) {
-            r.history.push_back({id, uid, text, QDateTime::currentMSecsSinceEpoch(), color});
+            r.history.push_back({ id, uid, text, QDateTime::currentMSecsSinceEpoch(), color });
             break;
         }
     }
@@ -379,7 +375,7 @@ qint64 World::addImLine(int from, int to, const QString& text, const QString& co
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     const qint64 id = ++d->lastMessageId;
-    const WorldLine line{id, from, text, QDateTime::currentMSecsSinceEpoch(), color};
+    const WorldLine line { id, from, text, QDateTime::currentMSecsSinceEpoch(), color };
     const int low = std::min(from, to);
     const int high = std::max(from, to);
     for (WorldConversation& c : d->conversations) {

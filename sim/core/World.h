@@ -96,6 +96,8 @@ struct WorldConversation
     int unreadHigh = 0;
 };
 
+class WorldPrivate;
+
 // The fixture: users, contacts, rooms, history, bots. Loaded once; the live parts (history
 // lines, message ids) are guarded so the relay and HTTP threads may share it.
 class World
@@ -139,8 +141,7 @@ public:
     static SaltedHash makeHash(const QString& secret, const QByteArray& salt);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<WorldPrivate> d;
 };
 
 } // namespace sim

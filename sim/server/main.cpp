@@ -16,7 +16,7 @@
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
+int signalPipe[2] = { -1, -1 };
 
 void onSignal(int)
 {
@@ -49,28 +49,31 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("brevont-sim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulated service for running the client on this machine."));
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated service for running the client on this machine."));
     parser.addHelpOption();
-    const QCommandLineOption fixtures(QStringLiteral("fixtures"), QStringLiteral("World fixture file."), QStringLiteral("FILE"),
-        defaultFixtures());
-    const QCommandLineOption httpPort(QStringLiteral("http-port"), QStringLiteral("HTTP port (0 = any)."), QStringLiteral("N"),
-        QStringLiteral("18480"));
-    const QCommandLineOption relayPort(QStringLiteral("relay-port"), QStringLiteral("Engine relay port (0 = any)."),
-        QStringLiteral("N"), QStringLiteral("18481"));
+    const QCommandLineOption fixtures(QStringLiteral("fixtures"), QStringLiteral("World fixture file."),
+        QStringLiteral("FILE"), defaultFixtures());
+    const QCommandLineOption httpPort(QStringLiteral("http-port"), QStringLiteral("HTTP port (0 = any)."),
+        QStringLiteral("N"), QStringLiteral("18480"));
+    const QCommandLineOption relayPort(QStringLiteral("relay-port"),
+        QStringLiteral("Engine relay port (0 = any)."), QStringLiteral("N"), QStringLiteral("18481"));
     const QCommandLineOption writeConfig(QStringLiteral("write-config"),
-        QStringLiteral("Write the client's configuration file (and FILE.env) once listening."), QStringLiteral("FILE"));
+        QStringLiteral("Write the client's configuration file (and FILE.env) once listening."),
+        QStringLiteral("FILE"));
     const QCommandLineOption delay(QStringLiteral("delay-ms"), QStringLiteral("Reply delay in milliseconds."),
         QStringLiteral("N"), QStringLiteral("150"));
-    const QCommandLineOption quiet(QStringLiteral("quiet-bots"), QStringLiteral("Bots do not talk in rooms."));
-    parser.addOptions({fixtures, httpPort, relayPort, writeConfig, delay, quiet});
+    const QCommandLineOption quiet(
+        QStringLiteral("quiet-bots"), QStringLiteral("Bots do not talk in rooms."));
+    parser.addOptions({ fixtures, httpPort, relayPort, writeConfig, delay, quiet });
     parser.process(app);
 
     sim::SimOptions options;
     options.fixturesPath = parser.value(fixtures);
     bool delayOk = false;
     options.replyDelayMs = parser.value(delay).toInt(&delayOk);
-    if (!parsePort(parser.value(httpPort), &options.httpPort) || !parsePort(parser.value(relayPort), &options.relayPort)
-        || !delayOk || options.replyDelayMs < 0) {
+    if (!parsePort(parser.value(httpPort), &options.httpPort)
+        || !parsePort(parser.value(relayPort), &options.relayPort) || !delayOk || options.replyDelayMs < 0) {
         std::fprintf(stderr, "brevont-sim: ports must be 0..65535 and the delay a number of milliseconds\n");
         return 2;
     }
@@ -82,7 +85,9 @@ int main(int argc, char** argv)
     }
     QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
-    struct sigaction sa {};
+    struct sigaction sa
+    {
+    };
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;

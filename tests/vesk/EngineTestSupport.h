@@ -1,11 +1,9 @@
 #pragma once
 
+#include "vesk/IMessageListener.h"
 #include "vesk/VeskEvent.h"
-#include "vesk/audio/IMessageListener.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 #include "vesk/bvlib/BvlibWrapper.h"
-#include "vesk/bvlib/IMessageListener.h"
-#include "vesk/video/IMessageListener.h"
 #include "vesk/video/ZulxvideoWrapper.h"
 
 #include "AudioEvents.pb.h"
@@ -36,29 +34,28 @@ class CallsFile
 {
 public:
     CallsFile()
-        : m_path(m_dir.filePath(QStringLiteral("calls.txt")))
+        : path_(dir_.filePath(QStringLiteral("calls.txt")))
     {
-        qputenv("BREVONTKV_CONTRACT_CALLS_FILE", m_path.toLocal8Bit());
+        qputenv("BREVONTKV_CONTRACT_CALLS_FILE", path_.toLocal8Bit());
     }
     ~CallsFile() { qunsetenv("BREVONTKV_CONTRACT_CALLS_FILE"); }
 
     QStringList lines() const
     {
-        QFile f(m_path);
+        QFile f(path_);
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_path;
+    QTemporaryDir dir_;
+    QString path_;
 };
 
 // A header message of the given type, optionally followed by an int field 2 as a concrete
 // message would carry.
-template <typename Header, typename TypeEnum>
-std::string headerMessage(int type, bool withPayload = true)
+template <typename Header, typename TypeEnum> std::string headerMessage(int type, bool withPayload = true)
 {
     Header h;
     h.set_type(static_cast<TypeEnum>(type));
@@ -73,28 +70,32 @@ struct Delivery
     std::string listener;
     int type;
     std::string bytes;
-    bool operator==(const Delivery& o) const { return listener == o.listener && type == o.type && bytes == o.bytes; }
+    bool operator==(const Delivery& o) const
+    {
+        return listener == o.listener && type == o.type && bytes == o.bytes;
+    }
 };
 
 // A listener of any channel that records what it receives into a shared log.
-template <typename Interface>
-class RecordingListener : public Interface
+template <typename Interface> class RecordingListener : public Interface
 {
 public:
     RecordingListener(std::string name, std::vector<int> types, std::vector<Delivery>* log)
-        : m_name(std::move(name)), m_types(std::move(types)), m_log(log)
+        : name_(std::move(name))
+        , types_(std::move(types))
+        , log_(log)
     {
     }
 
     std::vector<int> handledTypes() override
     {
         ++typesAsked;
-        return m_types;
+        return types_;
     }
 
     void onMessage(int type, const unsigned char* data, int size) override
     {
-        m_log->push_back({ m_name, type, std::string(reinterpret_cast<const char*>(data), size) });
+        log_->push_back({ name_, type, std::string(reinterpret_cast<const char*>(data), size) });
         if (whileHandling)
             whileHandling(type);
     }
@@ -103,9 +104,9 @@ public:
     int typesAsked = 0;
 
 private:
-    std::string m_name;
-    std::vector<int> m_types;
-    std::vector<Delivery>* m_log;
+    std::string name_;
+    std::vector<int> types_;
+    std::vector<Delivery>* log_;
 };
 
 // The three queued channels with everything a channel-generic test needs.
@@ -118,8 +119,14 @@ struct ChatChannel
     static constexpr int typeB = Svr_ConnStatus;
     static void create() { brevont::vesk::bvlib::createBvlibWrapper(); }
     static void destroy() { brevont::vesk::bvlib::destroyBvlibWrapper(); }
-    static void engineCallback(const unsigned char* d, int n) { brevont::vesk::bvlib::onBvlibEngineMessage(d, n); }
-    static std::string message(int type, bool payload = true) { return headerMessage<SvrMsg, SvrMsgType>(type, payload); }
+    static void engineCallback(const unsigned char* d, int n)
+    {
+        brevont::vesk::bvlib::onBvlibEngineMessage(d, n);
+    }
+    static std::string message(int type, bool payload = true)
+    {
+        return headerMessage<SvrMsg, SvrMsgType>(type, payload);
+    }
 };
 
 struct AudioChannel
@@ -131,7 +138,10 @@ struct AudioChannel
     static constexpr int typeB = AudioEvtType_OnDisconnected;
     static void create() { brevont::vesk::audio::createZulxaudioWrapper(); }
     static void destroy() { brevont::vesk::audio::destroyZulxaudioWrapper(); }
-    static void engineCallback(const unsigned char* d, int n) { brevont::vesk::audio::onAudioEngineMessage(d, n); }
+    static void engineCallback(const unsigned char* d, int n)
+    {
+        brevont::vesk::audio::onAudioEngineMessage(d, n);
+    }
     static std::string message(int type, bool payload = true)
     {
         return headerMessage<AudioEvt, AudioEvtType>(type, payload);
@@ -147,8 +157,14 @@ struct VideoChannel
     static constexpr int typeB = VIEWER_LOST_VIDEO;
     static void create() { brevont::vesk::video::createZulxvideoWrapper(); }
     static void destroy() { brevont::vesk::video::destroyZulxvideoWrapper(); }
-    static void engineCallback(const unsigned char* d, int n) { brevont::vesk::video::onVideoEngineMessage(d, n); }
-    static std::string message(int type, bool payload = true) { return headerMessage<VideoEvt, VideoEvtType>(type, payload); }
+    static void engineCallback(const unsigned char* d, int n)
+    {
+        brevont::vesk::video::onVideoEngineMessage(d, n);
+    }
+    static std::string message(int type, bool payload = true)
+    {
+        return headerMessage<VideoEvt, VideoEvtType>(type, payload);
+    }
 };
 
 inline void callEngineCallback(void (*callback)(const unsigned char*, int), const std::string& bytes)

@@ -16,8 +16,7 @@ using brevont::vesk::VeskEvent;
 
 namespace {
 
-template <typename Channel>
-class EngineWrapper : public ::testing::Test
+template <typename Channel> class EngineWrapper : public ::testing::Test
 {
 protected:
     using Wrapper = typename Channel::Wrapper;
@@ -36,8 +35,9 @@ protected:
     void wire()
     {
         Wrapper* w = wrapper;
-        QObject::connect(w, &Wrapper::serverEventArrived, qApp,
-                         [w](VeskEvent* e) { QCoreApplication::postEvent(w, e); }, Qt::QueuedConnection);
+        QObject::connect(
+            w, &Wrapper::serverEventArrived, qApp, [w](VeskEvent* e) { QCoreApplication::postEvent(w, e); },
+            Qt::QueuedConnection);
     }
 
     bool deliver(const std::string& bytes)
@@ -46,7 +46,10 @@ protected:
         return QCoreApplication::sendEvent(wrapper, &e);
     }
 
-    bool waitForDeliveries(size_t n) { return QTest::qWaitFor([&] { return log.size() >= n; }, 5000); }
+    bool waitForDeliveries(size_t n)
+    {
+        return QTest::qWaitFor([&] { return log.size() >= n; }, 5000);
+    }
 
     QStringList channelLines(const CallsFile& calls) const
     {
@@ -145,7 +148,8 @@ TYPED_TEST(EngineWrapper, DestructionTellsTheEngineDoneOnceAndLaterCallbacksFind
     EXPECT_EQ(TypeParam::Wrapper::instance(), nullptr);
     const QString channel = QLatin1String(TypeParam::name);
     EXPECT_EQ(this->channelLines(calls),
-              (QStringList { QStringLiteral("init %1 true").arg(channel), QStringLiteral("done %1").arg(channel) }));
+        (QStringList {
+            QStringLiteral("init %1 true").arg(channel), QStringLiteral("done %1").arg(channel) }));
 
     // A stray callback after the end must not touch the deleted wrapper.
     callEngineCallback(&TypeParam::engineCallback, TypeParam::message(TypeParam::typeA));
@@ -173,7 +177,11 @@ TYPED_TEST(EngineWrapper, ListenersAreCalledInRegistrationOrderOncePerFiling)
     EXPECT_TRUE(this->deliver(ma));
     EXPECT_TRUE(this->deliver(mb));
     const std::vector<Delivery> expected {
-        { "first", a, ma }, { "both", a, ma }, { "twice", a, ma }, { "twice", a, ma }, { "both", b, mb },
+        { "first", a, ma },
+        { "both", a, ma },
+        { "twice", a, ma },
+        { "twice", a, ma },
+        { "both", b, mb },
     };
     EXPECT_EQ(this->log, expected);
 
@@ -183,7 +191,8 @@ TYPED_TEST(EngineWrapper, ListenersAreCalledInRegistrationOrderOncePerFiling)
     this->wrapper->removeListener(&both); // not registered any more: no change
     EXPECT_TRUE(this->deliver(mb));
     EXPECT_TRUE(this->deliver(ma));
-    EXPECT_EQ(this->log, (std::vector<Delivery> { { "first", a, ma }, { "twice", a, ma }, { "twice", a, ma } }));
+    EXPECT_EQ(
+        this->log, (std::vector<Delivery> { { "first", a, ma }, { "twice", a, ma }, { "twice", a, ma } }));
     this->wrapper->removeListener(&first);
     this->wrapper->removeListener(&twice);
 }
@@ -198,9 +207,12 @@ TYPED_TEST(EngineWrapper, MessagesThatAreNoCompleteHeaderReachNobody)
     };
     const Case cases[] = {
         { "empty", std::string() },
-        { "truncated payload", valid + std::string("\x12\x05" "ab", 4) },
-        { "tag without value", std::string("\x08", 1) },
-        { "type missing", std::string("\x10\x2a", 2) },
+        { "truncated payload",
+            valid
+                + std::string("\x12\x05"
+                              "ab",
+                    4) },
+        { "tag without value", std::string("\x08", 1) }, { "type missing", std::string("\x10\x2a", 2) },
         { "type the schema does not define", std::string("\x08\xa8\x46", 3) }, // 9000
     };
     typename TestFixture::Listener listener("a", { TypeParam::typeA, 9000, 0 }, &this->log);
@@ -219,7 +231,8 @@ TYPED_TEST(EngineWrapper, ListenersMayChangeTheRegistryDuringADelivery)
 {
     const int a = TypeParam::typeA;
     typename TestFixture::Listener changer("changer", { a }, &this->log);
-    auto removed = std::make_unique<typename TestFixture::Listener>("removed", std::vector<int> { a }, &this->log);
+    auto removed
+        = std::make_unique<typename TestFixture::Listener>("removed", std::vector<int> { a }, &this->log);
     typename TestFixture::Listener added("added", { a }, &this->log);
     this->wrapper->addListener(&changer);
     this->wrapper->addListener(removed.get());
@@ -250,7 +263,8 @@ TYPED_TEST(EngineWrapper, OtherEventsAreLeftToQObject)
 
     // Queued calls and deferred deletion still work on the wrapper.
     bool ran = false;
-    QMetaObject::invokeMethod(this->wrapper, [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this->wrapper, [&] { ran = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
 }
 
@@ -260,7 +274,8 @@ TYPED_TEST(EngineWrapper, EventsReportedBeforeTheWiringAreHeldAndKeepTheirOrder)
     this->wrapper->addListener(&listener);
     std::vector<std::string> sent;
     for (int i = 0; i < 50; ++i)
-        sent.push_back(TypeParam::message(i % 2 == 0 ? TypeParam::typeA : TypeParam::typeB) + "\x18" + std::string(1, char(i))); // field 3 = i
+        sent.push_back(TypeParam::message(i % 2 == 0 ? TypeParam::typeA : TypeParam::typeB) + "\x18"
+            + std::string(1, char(i))); // field 3 = i
     std::thread engine([&] {
         for (const std::string& m : sent)
             callEngineCallback(&TypeParam::engineCallback, m);
@@ -313,7 +328,8 @@ TYPED_TEST(EngineWrapper, BrokenEngineBuffersReachNoListener)
     EXPECT_TRUE(this->wrapper->sendMessage(m));
     ASSERT_TRUE(this->waitForDeliveries(2));
     QCoreApplication::processEvents();
-    EXPECT_EQ(this->log, (std::vector<Delivery> { { "a", TypeParam::typeA, m }, { "a", TypeParam::typeA, m } }));
+    EXPECT_EQ(
+        this->log, (std::vector<Delivery> { { "a", TypeParam::typeA, m }, { "a", TypeParam::typeA, m } }));
     // The video wrapper reads the header on the engine thread already and makes no event.
     const int perMessage = std::is_same_v<TypeParam, VideoChannel> ? 1 : 4;
     EXPECT_EQ(arrived.load(), 2 * perMessage);
@@ -350,19 +366,23 @@ TEST(MediaWrapperSend, SerializesCompleteCommandsOnlyAndNeedsALoadedEngine)
     RecordingListener<brevont::vesk::video::IMessageListener> videoListener("video", { 3 }, &log);
     audio->addListener(&audioListener);
     video->addListener(&videoListener);
-    QObject::connect(audio, &brevont::vesk::audio::ZulxaudioWrapper::serverEventArrived, qApp,
-                     [audio](VeskEvent* e) { QCoreApplication::postEvent(audio, e); }, Qt::QueuedConnection);
-    QObject::connect(video, &brevont::vesk::video::ZulxvideoWrapper::serverEventArrived, qApp,
-                     [video](VeskEvent* e) { QCoreApplication::postEvent(video, e); }, Qt::QueuedConnection);
+    QObject::connect(
+        audio, &brevont::vesk::audio::ZulxaudioWrapper::serverEventArrived, qApp,
+        [audio](VeskEvent* e) { QCoreApplication::postEvent(audio, e); }, Qt::QueuedConnection);
+    QObject::connect(
+        video, &brevont::vesk::video::ZulxvideoWrapper::serverEventArrived, qApp,
+        [video](VeskEvent* e) { QCoreApplication::postEvent(video, e); }, Qt::QueuedConnection);
 
     EXPECT_FALSE(audio->send(AudioMsg {}));
     EXPECT_TRUE(audio->send(audioCommand));
     videoCommand.set_type(VIEWER_SET_DIMENSIONS); // echoed as event type 3
     EXPECT_TRUE(video->send(videoCommand));
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() >= 2; }, 5000));
-    std::sort(log.begin(), log.end(), [](const Delivery& a, const Delivery& b) { return a.listener < b.listener; });
-    EXPECT_EQ(log, (std::vector<Delivery> { { "audio", 3, audioCommand.SerializeAsString() },
-                                            { "video", 3, videoCommand.SerializeAsString() } }));
+    std::sort(
+        log.begin(), log.end(), [](const Delivery& a, const Delivery& b) { return a.listener < b.listener; });
+    EXPECT_EQ(log,
+        (std::vector<Delivery> { { "audio", 3, audioCommand.SerializeAsString() },
+            { "video", 3, videoCommand.SerializeAsString() } }));
 
     audio->removeListener(&audioListener);
     video->removeListener(&videoListener);

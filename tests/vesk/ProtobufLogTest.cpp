@@ -21,7 +21,7 @@ std::vector<Captured>* g_captured = nullptr;
 void capture(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     if (g_captured)
-        g_captured->push_back({type, text});
+        g_captured->push_back({ type, text });
 }
 
 class ProtobufLogTest : public ::testing::Test
@@ -59,7 +59,8 @@ TEST_F(ProtobufLogTest, FailedParseIsReportedAsCritical)
 
     ASSERT_EQ(captured.size(), 1u);
     EXPECT_EQ(captured[0].type, QtCriticalMsg);
-    EXPECT_TRUE(captured[0].text.startsWith(QLatin1String("protobuf: Can't parse message of type \"SvrMsg\"")))
+    EXPECT_TRUE(
+        captured[0].text.startsWith(QLatin1String("protobuf: Can't parse message of type \"SvrMsg\"")))
         << captured[0].text.toStdString();
 }
 
@@ -74,7 +75,8 @@ TEST_F(ProtobufLogTest, WarningsGoToQWarning)
 
 TEST_F(ProtobufLogTest, FloodIsCappedPerWindowAndCounted)
 {
-    auto clock = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::time_point{});
+    auto clock
+        = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::time_point {});
     brevont::vesk::ProtobufLogLimits limits;
     limits.linesPerWindow = 3;
     limits.window = std::chrono::seconds(10);
@@ -89,7 +91,8 @@ TEST_F(ProtobufLogTest, FloodIsCappedPerWindowAndCounted)
     *clock += std::chrono::seconds(10);
     header.ParseFromString(std::string());
     ASSERT_EQ(protobufLines(), 4);
-    EXPECT_TRUE(captured.back().text.endsWith(QLatin1String("(5 earlier lines suppressed)"))) << captured.back().text.toStdString();
+    EXPECT_TRUE(captured.back().text.endsWith(QLatin1String("(5 earlier lines suppressed)")))
+        << captured.back().text.toStdString();
 }
 
 TEST_F(ProtobufLogTest, RemovingRestoresTheRuntimeHandler)

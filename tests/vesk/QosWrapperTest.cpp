@@ -113,19 +113,75 @@ struct CrashCase
 TEST(QosCrashHooks, EveryCrashEndsTheProcessByItsSignalAfterAtMostOneDump)
 {
     const CrashCase cases[] = {
-        { "raised SIGSEGV", [] { loadQos("echo"); std::raise(SIGSEGV); }, SIGSEGV, 1 },
-        { "real null write", [] { loadQos("echo"); segfault(); }, SIGSEGV, 1 },
-        { "SIGFPE", [] { loadQos("echo"); std::raise(SIGFPE); }, SIGFPE, 1 },
-        { "SIGBUS", [] { loadQos("echo"); std::raise(SIGBUS); }, SIGBUS, 1 },
-        { "abort", [] { loadQos("echo"); std::abort(); }, SIGABRT, 1 },
+        { "raised SIGSEGV",
+            [] {
+                loadQos("echo");
+                std::raise(SIGSEGV);
+            },
+            SIGSEGV, 1 },
+        { "real null write",
+            [] {
+                loadQos("echo");
+                segfault();
+            },
+            SIGSEGV, 1 },
+        { "SIGFPE",
+            [] {
+                loadQos("echo");
+                std::raise(SIGFPE);
+            },
+            SIGFPE, 1 },
+        { "SIGBUS",
+            [] {
+                loadQos("echo");
+                std::raise(SIGBUS);
+            },
+            SIGBUS, 1 },
+        { "abort",
+            [] {
+                loadQos("echo");
+                std::abort();
+            },
+            SIGABRT, 1 },
         // terminate dumps, then aborts; the abort hook must not dump a second time.
-        { "uncaught exception", [] { loadQos("echo"); std::terminate(); }, SIGABRT, 1 },
-        { "not loaded", [] { brevont::vesk::qos::createQosWrapper(); std::raise(SIGSEGV); }, SIGSEGV, 0 },
-        { "init refused", [] { loadQos("init_false"); std::raise(SIGSEGV); }, SIGSEGV, 0 },
-        { "engine without dump", [] { loadQos("no_qos_dump"); segfault(); }, SIGSEGV, 0 },
-        { "after destroy", [] { loadQos("echo"); brevont::vesk::qos::destroyQosWrapper(); segfault(); }, SIGSEGV, 0 },
+        { "uncaught exception",
+            [] {
+                loadQos("echo");
+                std::terminate();
+            },
+            SIGABRT, 1 },
+        { "not loaded",
+            [] {
+                brevont::vesk::qos::createQosWrapper();
+                std::raise(SIGSEGV);
+            },
+            SIGSEGV, 0 },
+        { "init refused",
+            [] {
+                loadQos("init_false");
+                std::raise(SIGSEGV);
+            },
+            SIGSEGV, 0 },
+        { "engine without dump",
+            [] {
+                loadQos("no_qos_dump");
+                segfault();
+            },
+            SIGSEGV, 0 },
+        { "after destroy",
+            [] {
+                loadQos("echo");
+                brevont::vesk::qos::destroyQosWrapper();
+                segfault();
+            },
+            SIGSEGV, 0 },
         // SIGTERM asks the program to quit; it is no crash and keeps its own meaning.
-        { "SIGTERM", [] { loadQos("echo"); std::raise(SIGTERM); }, SIGTERM, 0 },
+        { "SIGTERM",
+            [] {
+                loadQos("echo");
+                std::raise(SIGTERM);
+            },
+            SIGTERM, 0 },
     };
     for (const CrashCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +237,12 @@ TEST_F(QosWrapperTest, LoadSendAndDoneArgument)
     const Case cases[] = {
         { "default", [](QosWrapper*) {}, "done qos 1000" },
         { "set", [](QosWrapper* w) { w->setDoneArgument(250); }, "done qos 250" },
-        { "set twice", [](QosWrapper* w) { w->setDoneTimeout(5); w->setDoneArgument(7000); }, "done qos 7000" },
+        { "set twice",
+            [](QosWrapper* w) {
+                w->setDoneTimeout(5);
+                w->setDoneArgument(7000);
+            },
+            "done qos 7000" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +282,7 @@ TEST_F(QosWrapperTest, FailedLoadsSendNothingAndAreNeverToldDone)
         { "init refuses", contractEngine("init_false"), false, { QStringLiteral("init qos false") } },
         { "message entry point missing", contractEngine("no_message"), false, {} },
         { "dump missing is fine", contractEngine("no_qos_dump"), true,
-          { QStringLiteral("init qos true"), QStringLiteral("done qos 1000") } },
+            { QStringLiteral("init qos true"), QStringLiteral("done qos 1000") } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,7 +24,9 @@ class FrameListener : public IVideoDataListener
 {
 public:
     FrameListener(std::string name, std::vector<std::string>* log, std::mutex* logMutex)
-        : m_name(std::move(name)), m_log(log), m_logMutex(logMutex)
+        : name_(std::move(name))
+        , log_(log)
+        , logMutex_(logMutex)
     {
     }
 
@@ -32,8 +34,8 @@ public:
     {
         thread = std::this_thread::get_id();
         {
-            std::lock_guard<std::mutex> lock(*m_logMutex);
-            m_log->push_back(m_name + ":" + std::string(reinterpret_cast<const char*>(data), size));
+            std::lock_guard<std::mutex> lock(*logMutex_);
+            log_->push_back(name_ + ":" + std::string(reinterpret_cast<const char*>(data), size));
         }
         ++calls;
         if (whileHandling)
@@ -45,9 +47,9 @@ public:
     std::thread::id thread;
 
 private:
-    std::string m_name;
-    std::vector<std::string>* m_log;
-    std::mutex* m_logMutex;
+    std::string name_;
+    std::vector<std::string>* log_;
+    std::mutex* logMutex_;
 };
 
 class VideoFramePath : public ::testing::Test
@@ -58,14 +60,16 @@ protected:
         brevont::vesk::video::createZulxvideoWrapper();
         wrapper = ZulxvideoWrapper::instance();
         QObject::connect(wrapper, &ZulxvideoWrapper::serverEventArrived, [this](VeskEvent*) { ++events; });
-        QObject::connect(wrapper, &ZulxvideoWrapper::serverEventArrived, qApp,
-                         [w = wrapper](VeskEvent* e) { QCoreApplication::postEvent(w, e); }, Qt::QueuedConnection);
+        QObject::connect(
+            wrapper, &ZulxvideoWrapper::serverEventArrived, qApp,
+            [w = wrapper](VeskEvent* e) { QCoreApplication::postEvent(w, e); }, Qt::QueuedConnection);
     }
     void TearDown() override { brevont::vesk::video::destroyZulxvideoWrapper(); }
 
     static std::string frame(const std::string& pixels)
     {
-        return VideoChannel::message(VIEWER_NEXT_FRAME, false) + "\x1a" + char(pixels.size()) + pixels; // field 3
+        return VideoChannel::message(VIEWER_NEXT_FRAME, false) + "\x1a" + char(pixels.size())
+            + pixels; // field 3
     }
 
     ZulxvideoWrapper* wrapper = nullptr;
@@ -79,7 +83,8 @@ TEST_F(VideoFramePath, FramesGoToEveryFrameListenerOnTheEngineThreadWithoutAnEve
 {
     FrameListener first("first", &frameLog, &frameLogMutex);
     FrameListener second("second", &frameLog, &frameLogMutex);
-    RecordingListener<brevont::vesk::video::IMessageListener> listener("msg", { VIEWER_NEXT_FRAME }, &messageLog);
+    RecordingListener<brevont::vesk::video::IMessageListener> listener(
+        "msg", { VIEWER_NEXT_FRAME }, &messageLog);
     wrapper->addVideoDataListener(&first);
     wrapper->addFrameListener(&second);
     wrapper->addListener(&listener);
@@ -104,7 +109,8 @@ TEST_F(VideoFramePath, FramesGoToEveryFrameListenerOnTheEngineThreadWithoutAnEve
 
 TEST_F(VideoFramePath, NotificationsNobodyActsOnAreDroppedOnTheEngineThread)
 {
-    const int dropped[] = { VIEWER_BUFFERING, VIEWER_NEXT_FRAME_MARKER, VIEWER_PLAYING, PUBLISHER_AUTHENTICATED };
+    const int dropped[]
+        = { VIEWER_BUFFERING, VIEWER_NEXT_FRAME_MARKER, VIEWER_PLAYING, PUBLISHER_AUTHENTICATED };
     std::vector<int> wanted(std::begin(dropped), std::end(dropped));
     wanted.push_back(VIEWER_LOST_VIDEO);
     RecordingListener<brevont::vesk::video::IMessageListener> listener("msg", wanted, &messageLog);
@@ -113,7 +119,8 @@ TEST_F(VideoFramePath, NotificationsNobodyActsOnAreDroppedOnTheEngineThread)
     std::thread engine([&] {
         for (int type : dropped)
             callEngineCallback(&brevont::vesk::video::onVideoEngineMessage, VideoChannel::message(type));
-        callEngineCallback(&brevont::vesk::video::onVideoEngineMessage, VideoChannel::message(VIEWER_LOST_VIDEO));
+        callEngineCallback(
+            &brevont::vesk::video::onVideoEngineMessage, VideoChannel::message(VIEWER_LOST_VIDEO));
     });
     engine.join();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messageLog.empty(); }, 5000));

@@ -1,50 +1,39 @@
 #include "vesk/audio/ZulxaudioWrapper.h"
 
-#include "vesk/DroppedMessageLog.h"
-#include "vesk/EngineEventDelivery.h"
-#include "vesk/EngineLibrary.h"
-#include "vesk/HeldEvents.h"
-#include "vesk/ListenerRegistry.h"
-#include "vesk/VeskEvent.h"
-#include "vesk/audio/IMessageListener.h"
+#include "vesk/ProcessWideInstance.h"
+#include "vesk/audio/ZulxaudioWrapper_p.h"
 
 #include "AudioEvents.pb.h"
 
 #include <QMetaMethod>
 
-#include <atomic>
-
 namespace brevont::vesk::audio {
 
 namespace {
-std::atomic<ZulxaudioWrapper*> theWrapper { nullptr };
+ProcessWideInstance<ZulxaudioWrapper> theWrapper;
 }
 
-class ZulxaudioWrapperPrivate
+ZulxaudioWrapperPrivate::ZulxaudioWrapperPrivate(ZulxaudioWrapper* q)
+    : channel("ZulxaudioWrapper", { "audio_pb_init", "audio_pb_message", "audio_pb_done" },
+        [q](VeskEvent* e) { emit q->serverEventArrived(e); })
 {
-public:
-    EngineLibrary engine { "ZulxaudioWrapper", { "audio_pb_init", "audio_pb_message", "audio_pb_done" } };
-    ListenerRegistry<IMessageListener> listeners;
-    HeldEvents held;
-    DroppedMessageLog dropped { "ZulxaudioWrapper" };
-};
+}
 
 ZulxaudioWrapper::ZulxaudioWrapper()
-    : d(std::make_unique<ZulxaudioWrapperPrivate>())
+    : d(std::make_unique<ZulxaudioWrapperPrivate>(this))
 {
 }
 
 ZulxaudioWrapper::~ZulxaudioWrapper()
 {
     // Callbacks that come while the engine stops find no wrapper and are dropped.
-    ZulxaudioWrapper* self = this;
-    theWrapper.compare_exchange_strong(self, nullptr);
-    d->engine.stop();
+    theWrapper.forget(this);
+    d->channel.stop();
 }
 
 ZulxaudioWrapper* ZulxaudioWrapper::instance()
 {
-    return theWrapper.load(std::memory_order_acquire);
+    return theWrapper.get();
 }
 
 bool ZulxaudioWrapper::loadEngine()
@@ -54,73 +43,58 @@ bool ZulxaudioWrapper::loadEngine()
 
 bool ZulxaudioWrapper::loadEngine(const QString& libraryFile)
 {
-    return d->engine.load(libraryFile, &onAudioEngineMessage);
+    return d->channel.load(libraryFile, &onAudioEngineMessage);
 }
 
 bool ZulxaudioWrapper::sendMessage(const std::string& message)
 {
-    return d->engine.send(message);
+    return d->channel.send(message);
 }
 
 bool ZulxaudioWrapper::send(const google::protobuf::MessageLite& message)
 {
-    // A command without its required fields would be garbage to the engine.
-    std::string bytes;
-    if (!message.IsInitialized() || !message.SerializeToString(&bytes))
-        return false;
-    return sendMessage(bytes);
+    return d->channel.sendSerialized(message);
 }
 
 void ZulxaudioWrapper::addListener(IMessageListener* listener)
 {
-    d->listeners.add(listener);
+    d->channel.addListener(listener);
 }
 
 void ZulxaudioWrapper::removeListener(IMessageListener* listener)
 {
-    d->listeners.remove(listener);
+    d->channel.removeListener(listener);
 }
 
 bool ZulxaudioWrapper::event(QEvent* e)
 {
-    if (e->type() != VeskEvent::Type) {
-        // Other custom events are not ours; queued calls and deferred deletion still need QObject.
-        if (e->type() >= QEvent::User)
-            return false;
-        return QObject::event(e);
-    }
-    return deliverEngineEvent<AudioEvt>(e, d->listeners, d->dropped);
+    if (e->type() == VeskEvent::Type)
+        return d->channel.deliver<AudioEvt>(e);
+    // Other custom events are not ours; queued calls and deferred deletion still need QObject.
+    return e->type() < QEvent::User && QObject::event(e);
 }
 
 void ZulxaudioWrapper::connectNotify(const QMetaMethod& signal)
 {
     if (signal == QMetaMethod::fromSignal(&ZulxaudioWrapper::serverEventArrived))
-        d->held.release([this](VeskEvent* e) { emit serverEventArrived(e); });
+        d->channel.release();
 }
 
 void createZulxaudioWrapper()
 {
-    if (theWrapper.load() != nullptr)
-        return;
-    theWrapper.store(new ZulxaudioWrapper, std::memory_order_release);
+    if (theWrapper.get() == nullptr)
+        theWrapper.set(new ZulxaudioWrapper);
 }
 
 void destroyZulxaudioWrapper()
 {
-    delete theWrapper.load(std::memory_order_acquire);
-    theWrapper.store(nullptr, std::memory_order_release);
+    theWrapper.destroy();
 }
 
 void onAudioEngineMessage(const unsigned char* data, int size)
 {
-    ZulxaudioWrapper* wrapper = theWrapper.load(std::memory_order_acquire);
-    if (wrapper == nullptr)
-        return;
-    if (!acceptEngineBuffer(data, size, wrapper->d->dropped))
-        return;
-    auto* e = new VeskEvent(size > 0 ? std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size))
-                                     : std::string());
-    wrapper->d->held.pass(e, [wrapper](VeskEvent* ev) { emit wrapper->serverEventArrived(ev); });
+    if (ZulxaudioWrapper* wrapper = theWrapper.get())
+        wrapper->d->channel.pass(data, size);
 }
 
 } // namespace brevont::vesk::audio

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/IMessageListener.h"
+
 #include <QObject>
 
 #include <memory>
@@ -15,7 +17,6 @@ class VeskEvent;
 
 namespace brevont::vesk::audio {
 
-class IMessageListener;
 class ZulxaudioWrapperPrivate;
 
 // The audio side of the media engine: loads its library, passes audio commands in, and turns what the

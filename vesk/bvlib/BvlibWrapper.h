@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/IMessageListener.h"
+
 #include <QObject>
 
 #include <memory>
@@ -11,7 +13,6 @@ class VeskEvent;
 
 namespace brevont::vesk::bvlib {
 
-class IMessageListener;
 class BvlibWrapperPrivate;
 
 // The chat-protocol engine: loads its library, passes client requests in, and turns what the

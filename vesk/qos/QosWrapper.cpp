@@ -1,60 +1,44 @@
 #include "vesk/qos/QosWrapper.h"
 
-#include "vesk/EngineMessage.h"
-#include "vesk/qos/CrashHooks.h"
+#include "vesk/ProcessWideInstance.h"
+#include "vesk/qos/QosWrapper_p.h"
 
 #include <QDebug>
-#include <QLibrary>
 
-#include <atomic>
 #include <limits>
 
 namespace brevont::vesk::qos {
 
 namespace {
-std::atomic<QosWrapper*> theWrapper { nullptr };
-std::atomic<QosWrapperPrivate*> thePrivate { nullptr };
-constexpr int defaultDoneArgument = 1000;
+ProcessWideInstance<QosWrapper> theWrapper;
+ProcessWideInstance<QosWrapperPrivate> thePrivate;
 }
 
-class QosWrapperPrivate
+QosWrapperPrivate::QosWrapperPrivate()
 {
-public:
-    using InitFunction = bool (*)(MessageCallback callback);
-    using MessageFunction = bool (*)(const unsigned char* data, int size);
-    using DoneFunction = void (*)(int argument);
+    thePrivate.set(this);
+}
 
-    QosWrapperPrivate() { thePrivate.store(this, std::memory_order_release); }
-    ~QosWrapperPrivate()
-    {
-        stop();
-        QosWrapperPrivate* self = this;
-        thePrivate.compare_exchange_strong(self, nullptr);
-    }
+QosWrapperPrivate::~QosWrapperPrivate()
+{
+    stop();
+    thePrivate.forget(this);
+}
 
-    void stop()
-    {
-        if (!loaded)
-            return;
-        // From here on a crash is passed on without a dump: the engine is going away.
-        setCrashDumpFunction(nullptr);
-        done(doneArgument);
-        library.unload();
-        init = nullptr;
-        message = nullptr;
-        done = nullptr;
-        dump = nullptr;
-        loaded = false;
-    }
-
-    QLibrary library;
-    InitFunction init = nullptr;
-    DoneFunction done = nullptr;
-    MessageFunction message = nullptr;
-    CrashDumpFunction dump = nullptr;
-    bool loaded = false;
-    int doneArgument = defaultDoneArgument;
-};
+void QosWrapperPrivate::stop()
+{
+    if (!loaded)
+        return;
+    // From here on a crash is passed on without a dump: the engine is going away.
+    setCrashDumpFunction(nullptr);
+    done(doneArgument);
+    library.unload();
+    init = nullptr;
+    message = nullptr;
+    done = nullptr;
+    dump = nullptr;
+    loaded = false;
+}
 
 QosWrapper::QosWrapper()
     : d(std::make_unique<QosWrapperPrivate>())
@@ -63,13 +47,12 @@ QosWrapper::QosWrapper()
 
 QosWrapper::~QosWrapper()
 {
-    QosWrapper* self = this;
-    theWrapper.compare_exchange_strong(self, nullptr);
+    theWrapper.forget(this);
 }
 
 QosWrapper* QosWrapper::instance()
 {
-    return theWrapper.load(std::memory_order_acquire);
+    return theWrapper.get();
 }
 
 bool QosWrapper::loadEngine()
@@ -111,7 +94,8 @@ bool QosWrapper::sendMessage(const std::string& message)
         return false;
     if (message.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         return false;
-    return d->message(reinterpret_cast<const unsigned char*>(message.data()), static_cast<int>(message.size()));
+    return d->message(
+        reinterpret_cast<const unsigned char*>(message.data()), static_cast<int>(message.size()));
 }
 
 void QosWrapper::setDoneArgument(int value)
@@ -121,19 +105,15 @@ void QosWrapper::setDoneArgument(int value)
 
 void createQosWrapper()
 {
-    if (theWrapper.load() != nullptr)
-        return;
-    theWrapper.store(new QosWrapper, std::memory_order_release);
+    if (theWrapper.get() == nullptr)
+        theWrapper.set(new QosWrapper);
 }
 
 void destroyQosWrapper()
 {
-    delete theWrapper.load(std::memory_order_acquire);
-    theWrapper.store(nullptr, std::memory_order_release);
+    theWrapper.destroy();
 }
 
-void ignoreQosEngineMessage(const unsigned char*, int)
-{
-}
+void ignoreQosEngineMessage(const unsigned char*, int) { }
 
 } // namespace brevont::vesk::qos

@@ -1,76 +1,60 @@
 #include "vesk/video/ZulxvideoWrapper.h"
 
-#include "vesk/DroppedMessageLog.h"
-#include "vesk/EngineEventDelivery.h"
-#include "vesk/EngineLibrary.h"
-#include "vesk/HeldEvents.h"
-#include "vesk/ListenerRegistry.h"
-#include "vesk/VeskEvent.h"
-#include "vesk/video/IMessageListener.h"
+#include "vesk/ProcessWideInstance.h"
 #include "vesk/video/IVideoDataListener.h"
+#include "vesk/video/ZulxvideoWrapper_p.h"
 
 #include "VideoEvents.pb.h"
 
 #include <QMetaMethod>
-#include <QMutex>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <vector>
 
 namespace brevont::vesk::video {
 
 namespace {
 
-std::atomic<ZulxvideoWrapper*> theWrapper { nullptr };
-std::atomic<ZulxvideoWrapperPrivate*> thePrivate { nullptr };
+ProcessWideInstance<ZulxvideoWrapper> theWrapper;
+ProcessWideInstance<ZulxvideoWrapperPrivate> thePrivate;
 
 // Notifications nobody in the client acts on; they stop on the engine thread.
-bool isDroppedType(int type)
+bool isDroppedVideoType(int type)
 {
     static const std::array<int, 4> dropped { VIEWER_BUFFERING, VIEWER_NEXT_FRAME_MARKER, VIEWER_PLAYING,
-                                              PUBLISHER_AUTHENTICATED };
+        PUBLISHER_AUTHENTICATED };
     return std::find(dropped.begin(), dropped.end(), type) != dropped.end();
 }
 
 } // namespace
 
-class ZulxvideoWrapperPrivate
+ZulxvideoWrapperPrivate::ZulxvideoWrapperPrivate(ZulxvideoWrapper* q)
+    : channel("ZulxvideoWrapper", { "video_pb_init", "video_pb_message", "video_pb_done" },
+        [q](VeskEvent* e) { emit q->serverEventArrived(e); })
 {
-public:
-    ZulxvideoWrapperPrivate() { thePrivate.store(this, std::memory_order_release); }
-    ~ZulxvideoWrapperPrivate()
-    {
-        ZulxvideoWrapperPrivate* self = this;
-        thePrivate.compare_exchange_strong(self, nullptr);
-    }
+    thePrivate.set(this);
+}
 
-    EngineLibrary engine { "ZulxvideoWrapper", { "video_pb_init", "video_pb_message", "video_pb_done" } };
-    ListenerRegistry<IMessageListener> listeners;
-    HeldEvents held;
-    DroppedMessageLog dropped { "ZulxvideoWrapper" };
-
-    QMutex frameLock;
-    std::vector<IVideoDataListener*> frameListeners; // guarded by frameLock
-};
+ZulxvideoWrapperPrivate::~ZulxvideoWrapperPrivate()
+{
+    thePrivate.forget(this);
+}
 
 ZulxvideoWrapper::ZulxvideoWrapper()
-    : d(std::make_unique<ZulxvideoWrapperPrivate>())
+    : d(std::make_unique<ZulxvideoWrapperPrivate>(this))
 {
 }
 
 ZulxvideoWrapper::~ZulxvideoWrapper()
 {
     // Callbacks that come while the engine stops find no wrapper and are dropped.
-    ZulxvideoWrapper* self = this;
-    theWrapper.compare_exchange_strong(self, nullptr);
-    d->engine.stop();
+    theWrapper.forget(this);
+    d->channel.stop();
 }
 
 ZulxvideoWrapper* ZulxvideoWrapper::instance()
 {
-    return theWrapper.load(std::memory_order_acquire);
+    return theWrapper.get();
 }
 
 bool ZulxvideoWrapper::loadEngine()
@@ -80,31 +64,27 @@ bool ZulxvideoWrapper::loadEngine()
 
 bool ZulxvideoWrapper::loadEngine(const QString& libraryFile)
 {
-    return d->engine.load(libraryFile, &onVideoEngineMessage);
+    return d->channel.load(libraryFile, &onVideoEngineMessage);
 }
 
 bool ZulxvideoWrapper::sendMessage(const std::string& message)
 {
-    return d->engine.send(message);
+    return d->channel.send(message);
 }
 
 bool ZulxvideoWrapper::send(const google::protobuf::MessageLite& message)
 {
-    // A command without its required fields would be garbage to the engine.
-    std::string bytes;
-    if (!message.IsInitialized() || !message.SerializeToString(&bytes))
-        return false;
-    return sendMessage(bytes);
+    return d->channel.sendSerialized(message);
 }
 
 void ZulxvideoWrapper::addListener(IMessageListener* listener)
 {
-    d->listeners.add(listener);
+    d->channel.addListener(listener);
 }
 
 void ZulxvideoWrapper::removeListener(IMessageListener* listener)
 {
-    d->listeners.remove(listener);
+    d->channel.removeListener(listener);
 }
 
 void ZulxvideoWrapper::addVideoDataListener(IVideoDataListener* listener)
@@ -124,49 +104,45 @@ void ZulxvideoWrapper::removeVideoDataListener(IVideoDataListener* listener)
 
 bool ZulxvideoWrapper::event(QEvent* e)
 {
-    if (e->type() != VeskEvent::Type) {
-        // Other custom events are not ours; queued calls and deferred deletion still need QObject.
-        if (e->type() >= QEvent::User)
-            return false;
-        return QObject::event(e);
-    }
-    return deliverEngineEvent<VideoEvt>(e, d->listeners, d->dropped);
+    if (e->type() == VeskEvent::Type)
+        return d->channel.deliver<VideoEvt>(e);
+    // Other custom events are not ours; queued calls and deferred deletion still need QObject.
+    return e->type() < QEvent::User && QObject::event(e);
 }
 
 void ZulxvideoWrapper::connectNotify(const QMetaMethod& signal)
 {
     if (signal == QMetaMethod::fromSignal(&ZulxvideoWrapper::serverEventArrived))
-        d->held.release([this](VeskEvent* e) { emit serverEventArrived(e); });
+        d->channel.release();
 }
 
 void createZulxvideoWrapper()
 {
-    if (theWrapper.load() != nullptr)
-        return;
-    theWrapper.store(new ZulxvideoWrapper, std::memory_order_release);
+    if (theWrapper.get() == nullptr)
+        theWrapper.set(new ZulxvideoWrapper);
 }
 
 void destroyZulxvideoWrapper()
 {
-    delete theWrapper.load(std::memory_order_acquire);
-    theWrapper.store(nullptr, std::memory_order_release);
+    theWrapper.destroy();
 }
 
 void onVideoEngineMessage(const unsigned char* data, int size)
 {
-    ZulxvideoWrapper* wrapper = theWrapper.load(std::memory_order_acquire);
+    ZulxvideoWrapper* wrapper = theWrapper.get();
     if (wrapper == nullptr)
         return;
-    if (!acceptEngineBuffer(data, size, wrapper->d->dropped))
+    EngineChannel<IMessageListener>& channel = wrapper->d->channel;
+    if (!channel.accept(data, size))
         return;
     VideoEvt header;
     if (!header.ParsePartialFromArray(data, size) || !header.IsInitialized()) {
-        wrapper->d->dropped.report("not a valid header", size);
+        channel.reportDropped("not a valid header", size);
         return;
     }
     const int type = static_cast<int>(header.type());
     if (type == VIEWER_NEXT_FRAME) {
-        ZulxvideoWrapperPrivate* p = thePrivate.load(std::memory_order_acquire);
+        ZulxvideoWrapperPrivate* p = thePrivate.get();
         if (p == nullptr)
             return;
         QMutexLocker lock(&p->frameLock);
@@ -174,10 +150,9 @@ void onVideoEngineMessage(const unsigned char* data, int size)
             listener->onVideoData(data, size);
         return;
     }
-    if (isDroppedType(type))
+    if (isDroppedVideoType(type))
         return;
-    auto* e = new VeskEvent(std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size)));
-    wrapper->d->held.pass(e, [wrapper](VeskEvent* ev) { emit wrapper->serverEventArrived(ev); });
+    channel.emitCopy(data, size);
 }
 
 } // namespace brevont::vesk::video

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/IMessageListener.h"
+
 #include <QObject>
 
 #include <memory>
@@ -15,7 +17,6 @@ class VeskEvent;
 
 namespace brevont::vesk::video {
 
-class IMessageListener;
 class IVideoDataListener;
 class ZulxvideoWrapperPrivate;
 

@@ -4,10 +4,7 @@
 
 #include "ServerEvents.pb.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 domain::MemberData toMemberData(const GroupMember& m, int achievementLimit)
 {
@@ -21,7 +18,8 @@ domain::MemberData toMemberData(const GroupMember& m, int achievementLimit)
     d.achievement = m.achievement_level();
     d.giftId = m.gift_id() > achievementLimit ? m.gift_id() : 0;
     d.adminLevel = toAdminLevel(int(m.role()));
-    d.subscriptionLevel = toSubscriptionLevel(int(m.service_tier()), QString::fromStdString(m.service_tier_name()));
+    d.subscriptionLevel
+        = toSubscriptionLevel(int(m.service_tier()), QString::fromStdString(m.service_tier_name()));
     d.micRequestTime = m.mike_request_stamp();
     // No speaking right unless the server grants one; an absent field reads as 0.
     d.isRestricted = m.mike_owner() == 0;
@@ -39,5 +37,4 @@ domain::MemberData toMemberData(const GroupMember& m, int achievementLimit)
     return d;
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

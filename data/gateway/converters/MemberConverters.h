@@ -4,10 +4,7 @@
 
 class GroupMember;
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // One member entry of a room event. achievementLimit is the gateway's current limit: a gift
 // id counts only when strictly greater.
@@ -18,5 +15,4 @@ inline domain::MemberData toRoomMemberData(const GroupMember& member, int achiev
     return toMemberData(member, achievementLimit);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

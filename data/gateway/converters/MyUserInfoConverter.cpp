@@ -1,23 +1,15 @@
 #include "data/gateway/converters/MyUserInfoConverter.h"
 
 #include "data/gateway/converters/ProtocolCodes.h"
+#include "data/gateway/converters/WireText.h"
 
 #include "ServerEvents.pb.h"
 
 #include <limits>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
-namespace
-{
-
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+namespace {
 
 // Comma-separated ids, empty parts dropped, first occurrence kept.
 QStringList uniqueIds(const QString& joined)
@@ -101,8 +93,8 @@ domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& m, int achievemen
         if (flags.has_vdf_restrictions() && flags.vdf_restrictions().has_limits_lifted())
             d.freeTierVideoLimited = !flags.vdf_restrictions().limits_lifted();
         if (flags.has_video_bar_state())
-            d.videoBarMinimizedDefault =
-                text(flags.video_bar_state()).compare(QLatin1String("minimized"), Qt::CaseInsensitive) == 0;
+            d.videoBarMinimizedDefault
+                = text(flags.video_bar_state()).compare(QLatin1String("minimized"), Qt::CaseInsensitive) == 0;
         if (flags.has_activity_window_seconds())
             d.giftHighlightSeconds = flags.activity_window_seconds();
         if (flags.has_gift_store_embedded())
@@ -155,6 +147,4 @@ domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& m, int achievemen
     return d;
 }
 
-
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -4,10 +4,7 @@
 
 class SvrMyInfoUpdate;
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // One own-user event as a patch record; achievementLimit splits field 39 into achievement
 // (at most the limit) and gift id (above it).
@@ -17,5 +14,4 @@ domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& message, int achi
 // when the update has it (the record's own merge).
 using domain::mergeMyUserInfoData;
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -1,9 +1,6 @@
 #include "data/gateway/converters/ProtocolCodes.h"
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 using domain::PrivacyLevel;
 using domain::UserOnlineStatus;
@@ -106,7 +103,7 @@ SubscriptionLevel toSubscriptionLevel(int tierCode, const QString& tierName)
         return SubscriptionLevel::Extreme;
     case 5:
         return tierName.compare(QLatin1String("Rorav"), Qt::CaseInsensitive) == 0 ? SubscriptionLevel::Rorav
-                                                                                   : SubscriptionLevel::Vip;
+                                                                                  : SubscriptionLevel::Vip;
     case 6:
         return SubscriptionLevel::AdFree;
     default:
@@ -244,5 +241,4 @@ QString connectionReasonText(int reason)
     }
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -10,10 +10,7 @@
 
 #include <QString>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 using domain::AdminLevel;
 using domain::SubscriptionLevel;
@@ -54,5 +51,4 @@ QString authFlowWord(domain::AuthFlow flow);
 QString connectionStatusText(int status);
 QString connectionReasonText(int reason);
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

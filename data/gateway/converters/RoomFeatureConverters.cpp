@@ -4,10 +4,7 @@
 
 #include <QHash>
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 domain::YouTubeVideo toYouTubeVideo(const YouTubeVideoDesc& v)
 {
@@ -30,14 +27,13 @@ domain::FeaturedMode toFeaturedMode(int serverCode)
 {
     using domain::FeaturedMode;
     // Built once, never changed afterwards; a function-local static is safe to share.
-    static const QHash<int, FeaturedMode> modes{
-        {FeaturedContentMode::Standard, FeaturedMode::Standard},
-        {FeaturedContentMode::WebCam, FeaturedMode::WebCam},
-        {FeaturedContentMode::CurrentTalker, FeaturedMode::Standard},
-        {FeaturedContentMode::YouTube, FeaturedMode::YouTube},
+    static const QHash<int, FeaturedMode> modes {
+        { FeaturedContentMode::Standard, FeaturedMode::Standard },
+        { FeaturedContentMode::WebCam, FeaturedMode::WebCam },
+        { FeaturedContentMode::CurrentTalker, FeaturedMode::Standard },
+        { FeaturedContentMode::YouTube, FeaturedMode::YouTube },
     };
     return modes.value(serverCode, FeaturedMode::Standard);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

@@ -4,10 +4,7 @@
 
 class YouTubeVideoDesc;
 
-namespace brevont
-{
-namespace data
-{
+namespace brevont::data {
 
 // The video id always; each optional member exactly when its field is present.
 domain::YouTubeVideo toYouTubeVideo(const YouTubeVideoDesc& video);
@@ -21,5 +18,4 @@ inline domain::FeaturedMode featuredModeFromVideoSource(int serverCode)
     return toFeaturedMode(serverCode);
 }
 
-} // namespace data
-} // namespace brevont
+} // namespace brevont::data

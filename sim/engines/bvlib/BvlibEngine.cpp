@@ -13,8 +13,8 @@ namespace {
 
 EngineChannel& chatChannel()
 {
-    static EngineChannel channel(sim::RelayChannel::Chat,
-                                 [] { return std::make_unique<sim::engines::ChatOfflineResponder>(); });
+    static EngineChannel channel(
+        sim::RelayChannel::Chat, [] { return std::make_unique<sim::engines::ChatOfflineResponder>(); });
     return channel;
 }
 

@@ -40,7 +40,8 @@ void ChatOfflineResponder::observe(const std::string& event)
     if (resuming_)
         return; // deliverable() follows the resumption's answers
     SvrMsg header;
-    if (!header.ParsePartialFromString(event) || !header.has_type() || header.type() != Svr_HLConnectionStatus)
+    if (!header.ParsePartialFromString(event) || !header.has_type()
+        || header.type() != Svr_HLConnectionStatus)
         return;
     HLConnectionStatus status;
     if (!status.ParsePartialFromString(event) || !status.has_status())

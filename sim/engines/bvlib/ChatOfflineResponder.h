@@ -10,7 +10,8 @@
 
 namespace sim::engines {
 
-class ChatOfflineResponder : public OfflineResponder {
+class ChatOfflineResponder : public OfflineResponder
+{
 public:
     void answer(const std::string& request, const DeliverFn& deliver) override;
     void observe(const std::string& event) override;

@@ -29,7 +29,8 @@ void noteCrashHandler(const unsigned char* data, int size)
 {
     // Partial parses: a malformed message is the service's to report, not ours to log.
     QosMsg header;
-    if (!header.ParsePartialFromArray(data, size) || !header.has_type() || header.type() != QosMsgType_SetCrashHandler)
+    if (!header.ParsePartialFromArray(data, size) || !header.has_type()
+        || header.type() != QosMsgType_SetCrashHandler)
         return;
     QosCrashHandler handler;
     if (handler.ParsePartialFromArray(data, size) && handler.has_dump_dir())

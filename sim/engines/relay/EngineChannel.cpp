@@ -24,8 +24,8 @@ bool EngineChannel::init(MessageCallback callback)
     std::lock_guard<std::mutex> lock(mutex_);
     if (client_)
         return false;
-    auto client = std::make_unique<RelayClient>(channel_, callback,
-                                                makeResponder_ ? makeResponder_() : std::unique_ptr<OfflineResponder>());
+    auto client = std::make_unique<RelayClient>(
+        channel_, callback, makeResponder_ ? makeResponder_() : std::unique_ptr<OfflineResponder>());
     if (!client->start(simEndpointFromEnvironment()))
         return false;
     client_ = std::move(client);

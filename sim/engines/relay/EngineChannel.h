@@ -14,7 +14,8 @@ namespace sim::engines {
 
 using ResponderFactory = std::function<std::unique_ptr<OfflineResponder>()>;
 
-class EngineChannel {
+class EngineChannel
+{
 public:
     // `makeResponder` gives each run (init to done) a fresh responder; empty: none.
     explicit EngineChannel(RelayChannel channel, ResponderFactory makeResponder = {});

@@ -10,19 +10,20 @@ namespace sim::engines {
 
 using DeliverFn = std::function<void(const std::string& message)>;
 
-class OfflineResponder {
+class OfflineResponder
+{
 public:
     virtual ~OfflineResponder() = default;
     // One message the client sent while no service is connected.
     virtual void answer(const std::string& message, const DeliverFn& deliver) = 0;
     // Every message the service sent, before the client gets it.
-    virtual void observe(const std::string& /*message*/) {}
+    virtual void observe(const std::string& /*message*/) { }
     // An established connection broke (not at done).
-    virtual void connectionLost(const DeliverFn& /*deliver*/) {}
+    virtual void connectionLost(const DeliverFn& /*deliver*/) { }
 
     // Resuming after a broken connection, as a real engine does for a signed-in session.
     // Every message the client sent while connected, in order.
-    virtual void sent(const std::string& /*message*/) {}
+    virtual void sent(const std::string& /*message*/) { }
     // The connection broke: true when the channel should reconnect and resume (the responder
     // tells the client it is reconnecting); false lets connectionLost end the session.
     virtual bool startResuming(const DeliverFn& /*deliver*/) { return false; }

@@ -16,7 +16,10 @@ namespace sim::engines {
 
 using MessageCallback = void (*)(const unsigned char* data, int size);
 
-class RelayClient {
+class RelayClientPrivate;
+
+class RelayClient
+{
 public:
     RelayClient(RelayChannel channel, MessageCallback callback, std::unique_ptr<OfflineResponder> responder);
     ~RelayClient();
@@ -32,8 +35,7 @@ public:
     void stop(const std::string& doneNote, int flushTimeoutMs);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<RelayClientPrivate> d;
 };
 
 } // namespace sim::engines

@@ -6,12 +6,13 @@
 
 namespace sim::engines {
 
-struct SimEndpoint {
+struct SimEndpoint
+{
     bool valid = false;
     bool ipv6 = false;
     std::string address; // numeric loopback address
     int port = 0;
-    std::string error;   // why it is not usable; empty when the variable is unset
+    std::string error; // why it is not usable; empty when the variable is unset
 };
 
 // Parses "host:port" or "[::1]:port". Only loopback hosts are accepted: the relay carries

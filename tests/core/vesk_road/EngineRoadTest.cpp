@@ -4,7 +4,7 @@
 #include "vesk/SequentialEvent.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/bvlib/BvlibWrapper.h"
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 

@@ -9,8 +9,7 @@
 
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 class Settings : public brevont::domain::ConfigSettings
 {
@@ -71,8 +70,12 @@ TEST_F(LocalConfigFileDetectorTest, SearchOrderCommandLineThenEnvironmentThenSet
         const char* expected;
     };
     const Case cases[] = {
-        {cmd, env, set, "cmd"}, {{}, env, set, "env"},   {{}, {}, set, "set"},
-        {missing, env, set, "env"}, {{}, missing, set, "set"}, {{}, {}, {}, ""},
+        { cmd, env, set, "cmd" },
+        { {}, env, set, "env" },
+        { {}, {}, set, "set" },
+        { missing, env, set, "env" },
+        { {}, missing, set, "set" },
+        { {}, {}, {}, "" },
     };
     for (const Case& c : cases) {
         settings->developerPath = c.setting;
@@ -97,11 +100,13 @@ TEST_F(LocalConfigFileDetectorTest, BadFilesAreSkipped)
         QString path;
     };
     const Case cases[] = {
-        {"not json", write("bad.brevontkv", "{not json")},
-        {"array", write("array.brevontkv", "[1,2]")},
-        {"empty file", write("empty.brevontkv", "")},
-        {"directory", dir.filePath("folder.brevontkv")},
-        {"too large", write("big.brevontkv", "{\"a\":\"" + QByteArray(brevont::data::LocalConfigFileDetector::maxFileSize, 'x') + "\"}")},
+        { "not json", write("bad.brevontkv", "{not json") },
+        { "array", write("array.brevontkv", "[1,2]") },
+        { "empty file", write("empty.brevontkv", "") },
+        { "directory", dir.filePath("folder.brevontkv") },
+        { "too large",
+            write("big.brevontkv",
+                "{\"a\":\"" + QByteArray(brevont::data::LocalConfigFileDetector::maxFileSize, 'x') + "\"}") },
     };
     for (const Case& c : cases) {
         qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, c.path.toUtf8());
@@ -135,9 +140,9 @@ TEST_F(LocalConfigFileDetectorTest, EmptyObjectIsInUseButSuppliesNoConfiguration
 TEST_F(LocalConfigFileDetectorTest, LoadedPathGoesFirstInRecentsAndCommandLineFileIsKept)
 {
     const QString a = write("a.brevontkv", R"({"client":{"m":"a"}})");
-    settings->recent = QStringList{"/x/old.brevontkv", a, "", "/x/other.brevontkv", "/x/old.brevontkv"};
+    settings->recent = QStringList { "/x/old.brevontkv", a, "", "/x/other.brevontkv", "/x/old.brevontkv" };
     brevont::data::LocalConfigFileDetector detector(settings, a);
-    EXPECT_EQ(settings->recent, (QStringList{a, "/x/old.brevontkv", "/x/other.brevontkv"}));
+    EXPECT_EQ(settings->recent, (QStringList { a, "/x/old.brevontkv", "/x/other.brevontkv" }));
     EXPECT_EQ(settings->developerPath, a);
 
     // Nothing loaded: the stored lists stay as they were.

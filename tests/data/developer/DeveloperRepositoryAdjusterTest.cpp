@@ -27,8 +27,7 @@ struct NoLocalConfig : brevont::domain::LocalConfigSource
     bool hasConfig() const override { return false; }
 };
 
-enum Switch
-{
+enum Switch {
     Achievement = 1,
     Royal = 2,
     Pro = 4,
@@ -69,7 +68,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         QFile::remove(brevont::data::SettingsGatewayQt().fileName());
-        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(std::make_unique<brevont::data::SettingsGatewayQt>());
+        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>());
         useDefaults(R"({"bootstrap":{},"client":{}})");
     }
 
@@ -84,7 +84,8 @@ protected:
         core::RouterEnvironment routerEnv;
         routerEnv.defaultsPath = path;
         routerEnv.appVersion = QStringLiteral("1.2.3.4");
-        router = std::make_unique<core::Router>(std::make_shared<NoLocalConfig>(), nullptr, nullptr, nullptr, routerEnv);
+        router = std::make_unique<core::Router>(
+            std::make_shared<NoLocalConfig>(), nullptr, nullptr, nullptr, routerEnv);
     }
 
     DeveloperRepository::Environment environment() const
@@ -96,8 +97,8 @@ protected:
 
     std::unique_ptr<DeveloperRepository> make()
     {
-        return std::make_unique<DeveloperRepository>(router.get(), nullptr, nullptr, settings, nullptr, nullptr, adjuster,
-                                                     environment());
+        return std::make_unique<DeveloperRepository>(
+            router.get(), nullptr, nullptr, settings, nullptr, nullptr, adjuster, environment());
     }
 };
 
@@ -111,21 +112,22 @@ TEST_F(DeveloperRepositoryAdjusterTest, ConstructionTakesTheRandomizeSwitchesFro
         int switches;
     };
     const Case cases[] = {
-        {R"({"bootstrap":{},"client":{}})", 0},
-        {R"({"bootstrap":{},"client":{"randomize_achievement_levels":true}})", Achievement},
-        {R"({"bootstrap":{},"client":{"randomize_royal_status":true,"randomize_pro_status":true}})", Royal | Pro},
-        {R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true,
+        { R"({"bootstrap":{},"client":{}})", 0 },
+        { R"({"bootstrap":{},"client":{"randomize_achievement_levels":true}})", Achievement },
+        { R"({"bootstrap":{},"client":{"randomize_royal_status":true,"randomize_pro_status":true}})",
+            Royal | Pro },
+        { R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true,
              "randomize_pro_status":true}})",
-         Achievement | Royal | Pro},
-        {R"({"bootstrap":{},"client":{"randomize_achievement_levels":false,"randomize_royal_status":false,
+            Achievement | Royal | Pro },
+        { R"({"bootstrap":{},"client":{"randomize_achievement_levels":false,"randomize_royal_status":false,
              "randomize_pro_status":false}})",
-         0},
+            0 },
         // Values that are no booleans count as false.
-        {R"({"bootstrap":{},"client":{"randomize_achievement_levels":"true","randomize_royal_status":1,
+        { R"({"bootstrap":{},"client":{"randomize_achievement_levels":"true","randomize_royal_status":1,
              "randomize_pro_status":null}})",
-         0},
+            0 },
         // Only the client section counts.
-        {R"({"bootstrap":{"randomize_achievement_levels":true},"client":{}})", 0},
+        { R"({"bootstrap":{"randomize_achievement_levels":true},"client":{}})", 0 },
     };
     for (const Case& c : cases) {
         useDefaults(c.defaults);
@@ -143,16 +145,19 @@ TEST_F(DeveloperRepositoryAdjusterTest, ConstructionTakesTheRandomizeSwitchesFro
 
 TEST_F(DeveloperRepositoryAdjusterTest, AStoredOverrideDecidesTheSwitchesAtConstruction)
 {
-    useDefaults(R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true}})");
+    useDefaults(
+        R"({"bootstrap":{},"client":{"randomize_achievement_levels":true,"randomize_royal_status":true}})");
     settings->setSaveConfigRuntimeOverride(true);
-    settings->setConfigRuntimeOverrideContents(json(R"({"client":{"randomize_royal_status":false,"randomize_pro_status":true}})"));
+    settings->setConfigRuntimeOverrideContents(
+        json(R"({"client":{"randomize_royal_status":false,"randomize_pro_status":true}})"));
     auto repo = make();
     EXPECT_EQ(switchesOf(*adjuster), Achievement | Pro);
 }
 
 TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdjuster)
 {
-    router->setRuntimeOverride(json(R"({"client":{"room_chatlog_max_messages_count":250},"bootstrap":{"x":1}})"));
+    router->setRuntimeOverride(
+        json(R"({"client":{"room_chatlog_max_messages_count":250},"bootstrap":{"x":1}})"));
     auto repo = make();
     ASSERT_EQ(switchesOf(*adjuster), 0);
 
@@ -164,17 +169,17 @@ TEST_F(DeveloperRepositoryAdjusterTest, SettersWriteTheOverrideThenSwitchTheAdju
         const char* override;
     };
     const Step steps[] = {
-        {&DeveloperRepository::setRandomizeRoyalStatus, true, Royal,
-         R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true},"bootstrap":{"x":1}})"},
-        {&DeveloperRepository::setRandomizeAchievementLevels, true, Royal | Achievement,
-         R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
-             "randomize_achievement_levels":true},"bootstrap":{"x":1}})"},
-        {&DeveloperRepository::setRandomizeProStatus, true, Royal | Achievement | Pro,
-         R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
-             "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})"},
-        {&DeveloperRepository::setRandomizeRoyalStatus, false, Achievement | Pro,
-         R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":false,
-             "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})"},
+        { &DeveloperRepository::setRandomizeRoyalStatus, true, Royal,
+            R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true},"bootstrap":{"x":1}})" },
+        { &DeveloperRepository::setRandomizeAchievementLevels, true, Royal | Achievement,
+            R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
+             "randomize_achievement_levels":true},"bootstrap":{"x":1}})" },
+        { &DeveloperRepository::setRandomizeProStatus, true, Royal | Achievement | Pro,
+            R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":true,
+             "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})" },
+        { &DeveloperRepository::setRandomizeRoyalStatus, false, Achievement | Pro,
+            R"({"client":{"room_chatlog_max_messages_count":250,"randomize_royal_status":false,
+             "randomize_achievement_levels":true,"randomize_pro_status":true},"bootstrap":{"x":1}})" },
     };
     for (const Step& step : steps) {
         (repo.get()->*step.set)(step.value);

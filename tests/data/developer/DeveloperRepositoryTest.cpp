@@ -69,7 +69,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString settingsFile = brevont::data::SettingsGatewayQt().fileName();
         QFile::remove(settingsFile);
-        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(std::make_unique<brevont::data::SettingsGatewayQt>());
+        settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>());
 
         writeFile(dir.filePath("defaults.json"), R"({"bootstrap":{},"client":{}})");
         core::RouterEnvironment routerEnv;
@@ -79,9 +80,11 @@ protected:
 
         // The "program" records its arguments and working directory.
         writeFile(dir.filePath("bin/program"),
-                  "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"" + dir.filePath("run.tmp").toUtf8()
-                      + "\" && mv \"" + dir.filePath("run.tmp").toUtf8() + "\" \"" + dir.filePath("run.txt").toUtf8() + "\"\n");
-        QFile::setPermissions(dir.filePath("bin/program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \""
+                + dir.filePath("run.tmp").toUtf8() + "\" && mv \"" + dir.filePath("run.tmp").toUtf8()
+                + "\" \"" + dir.filePath("run.txt").toUtf8() + "\"\n");
+        QFile::setPermissions(
+            dir.filePath("bin/program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         env.setExitAction = [this](ExitAction action) { exitActions << action; };
         env.quit = [this] { ++quits; };
@@ -98,9 +101,11 @@ protected:
         env.openLocalFile = [this](QObject*, const QString& path) { opened << path; };
     }
 
-    std::unique_ptr<DeveloperRepository> make(std::shared_ptr<brevont::data::LocalWebsocketLogger> logger = nullptr)
+    std::unique_ptr<DeveloperRepository> make(
+        std::shared_ptr<brevont::data::LocalWebsocketLogger> logger = nullptr)
     {
-        return std::make_unique<DeveloperRepository>(router.get(), myUserInfo.get(), nullptr, settings, localConfig, std::move(logger), env);
+        return std::make_unique<DeveloperRepository>(
+            router.get(), myUserInfo.get(), nullptr, settings, localConfig, std::move(logger), env);
     }
 
     // Runs the one recorded exit action and returns what the restarted program saw:
@@ -133,11 +138,13 @@ TEST_F(DeveloperRepositoryTest, OpenConfigFileAskedAndAcceptedRestartsWithThePat
     now = now.addSecs(60);
     const QString path = configFile("dev/local.brevontkv");
     ASSERT_TRUE(repo->openConfigFile(path));
-    EXPECT_EQ(questions, QStringList{QStringLiteral("The app will be restarted to use local.brevontkv config.")});
+    EXPECT_EQ(questions,
+        QStringList { QStringLiteral("The app will be restarted to use local.brevontkv config.") });
     EXPECT_EQ(settings->developerConfigFilePath(), path);
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard",
-                                            "--open-brevont-file", path}));
+    EXPECT_EQ(runExitAction(),
+        QStringList(
+            { QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard", "--open-brevont-file", path }));
 }
 
 TEST_F(DeveloperRepositoryTest, OpenConfigFileDeclinedChangesNothing)
@@ -162,9 +169,13 @@ TEST_F(DeveloperRepositoryTest, OpenConfigFileAsksUnlessCreatedLessThanFiveSecon
     };
     using O = DeveloperRepository::ConfigFileOrigin;
     const Case cases[] = {
-        {0, O::DeveloperConsole, false},     {4999, O::DeveloperConsole, false}, {5000, O::DeveloperConsole, true},
-        {60000, O::DeveloperConsole, true},  {-1000, O::DeveloperConsole, true}, // clock went back
-        {0, O::External, true},              {60000, O::External, true},
+        { 0, O::DeveloperConsole, false },
+        { 4999, O::DeveloperConsole, false },
+        { 5000, O::DeveloperConsole, true },
+        { 60000, O::DeveloperConsole, true },
+        { -1000, O::DeveloperConsole, true }, // clock went back
+        { 0, O::External, true },
+        { 60000, O::External, true },
     };
     const QString path = configFile("local.brevontkv");
     const QDateTime start = now;
@@ -175,7 +186,8 @@ TEST_F(DeveloperRepositoryTest, OpenConfigFileAsksUnlessCreatedLessThanFiveSecon
         auto repo = make();
         now = start.addMSecs(c.elapsedMs);
         EXPECT_TRUE(repo->openConfigFile(path, c.origin)) << c.elapsedMs;
-        EXPECT_EQ(questions.size(), c.asked ? 1 : 0) << c.elapsedMs << " external " << (c.origin == O::External);
+        EXPECT_EQ(questions.size(), c.asked ? 1 : 0)
+            << c.elapsedMs << " external " << (c.origin == O::External);
         EXPECT_EQ(exitActions.size(), 1);
     }
 }
@@ -186,8 +198,8 @@ TEST_F(DeveloperRepositoryTest, OpenConfigFileRefusesWhatIsNotAUsableFile)
     auto repo = make();
     now = now.addSecs(60);
     QDir(dir.path()).mkpath("folder.brevontkv");
-    const QString cases[] = {QString(), dir.filePath("missing.brevontkv"), dir.filePath("folder.brevontkv"),
-                             *localConfig->path};
+    const QString cases[] = { QString(), dir.filePath("missing.brevontkv"), dir.filePath("folder.brevontkv"),
+        *localConfig->path };
     for (const QString& path : cases)
         EXPECT_FALSE(repo->openConfigFile(path)) << qPrintable(path);
     EXPECT_TRUE(questions.isEmpty());
@@ -212,7 +224,8 @@ TEST_F(DeveloperRepositoryTest, RestartWithDefaultConfigurationForgetsFileAndOve
     EXPECT_TRUE(settings->developerConfigFilePath().isEmpty());
     EXPECT_FALSE(settings->saveConfigRuntimeOverride());
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard"}));
+    EXPECT_EQ(
+        runExitAction(), QStringList({ QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
 }
 
 TEST_F(DeveloperRepositoryTest, ClearSettingsAndRestartAsksThenLeavesTheAction)
@@ -223,16 +236,18 @@ TEST_F(DeveloperRepositoryTest, ClearSettingsAndRestartAsksThenLeavesTheAction)
     EXPECT_TRUE(exitActions.isEmpty());
     answer = true;
     EXPECT_TRUE(repo->clearSettingsAndRestart());
-    EXPECT_EQ(questions.last(), QStringLiteral("All application settings (UI settings, login info) will be removed and "
-                                               "the app will be restarted.\nAre you sure?"));
+    EXPECT_EQ(questions.last(),
+        QStringLiteral("All application settings (UI settings, login info) will be removed and "
+                       "the app will be restarted.\nAre you sure?"));
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(runExitAction(), QStringList({QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard"}));
+    EXPECT_EQ(
+        runExitAction(), QStringList({ QDir(dir.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
 }
 
 TEST_F(DeveloperRepositoryTest, ClearCacheRefusesAnUnexpectedFolderWithoutAsking)
 {
-    const QString refused[] = {QString(), QStringLiteral("relative/Kelmar/Brevont KV"), QStringLiteral("/"),
-                               QDir::homePath(), dir.filePath("data/Kelmar")};
+    const QString refused[] = { QString(), QStringLiteral("relative/Kelmar/Brevont KV"), QStringLiteral("/"),
+        QDir::homePath(), dir.filePath("data/Kelmar") };
     for (const QString& path : refused) {
         env.appDataLocation = path;
         auto repo = make();
@@ -248,8 +263,9 @@ TEST_F(DeveloperRepositoryTest, ClearCacheRemovesTheApplicationDataThenRestarts)
     writeFile(env.appDataLocation + "/cache/stickers/s.png", "x");
     auto repo = make();
     ASSERT_TRUE(repo->clearCacheAndRestart());
-    EXPECT_EQ(questions.last(), QStringLiteral("The entire cache (stickers/images/etc) will be removed and app will be "
-                                               "restarted.\nAre you sure? "));
+    EXPECT_EQ(questions.last(),
+        QStringLiteral("The entire cache (stickers/images/etc) will be removed and app will be "
+                       "restarted.\nAre you sure? "));
     EXPECT_TRUE(QFileInfo::exists(env.appDataLocation)); // only when the process ends
     EXPECT_EQ(runExitAction().value(0), QDir(dir.filePath("bin")).canonicalPath());
     EXPECT_FALSE(QFileInfo::exists(env.appDataLocation));
@@ -264,10 +280,10 @@ TEST_F(DeveloperRepositoryTest, ConfigurationStatusText)
         const char* text;
     };
     const Case cases[] = {
-        {false, false, "Developer Console"},
-        {false, true, "Using custom runtime override"},
-        {true, false, "Using config file: local.brevontkv"},
-        {true, true, "Using config file: local.brevontkv\nAlso using custom runtime override"},
+        { false, false, "Developer Console" },
+        { false, true, "Using custom runtime override" },
+        { true, false, "Using config file: local.brevontkv" },
+        { true, true, "Using config file: local.brevontkv\nAlso using custom runtime override" },
     };
     for (const Case& c : cases) {
         localConfig->path = c.file ? std::optional<QString>(dir.filePath("x/local.brevontkv")) : std::nullopt;
@@ -290,7 +306,8 @@ TEST_F(DeveloperRepositoryTest, OverrideWriteReachesTheRouterAndIsStoredOnlyWhen
     EXPECT_GE(changed.count(), 3);
     const QJsonObject expected = QJsonDocument::fromJson(
         R"({"client":{"incomplete_features_enabled":true,"room_chatlog_max_messages_count":250},
-            "bootstrap":{"colored_text_v1_enabled":true}})").object();
+            "bootstrap":{"colored_text_v1_enabled":true}})")
+                                     .object();
     EXPECT_EQ(router->runtimeOverride(), expected);
     EXPECT_TRUE(repo->incompleteFeaturesEnabled());
     EXPECT_EQ(repo->roomChatlogMaxMessagesCount(), 250);
@@ -300,7 +317,11 @@ TEST_F(DeveloperRepositoryTest, OverrideWriteReachesTheRouterAndIsStoredOnlyWhen
     repo->setSaveConfigRuntimeOverride(true);
     EXPECT_EQ(settings->configRuntimeOverrideContents(), expected);
     repo->setNeedToShowTableIdInRoomBrowser(true);
-    EXPECT_TRUE(settings->configRuntimeOverrideContents().value("client").toObject().value("need_to_show_table_id_in_room_browser").toBool());
+    EXPECT_TRUE(settings->configRuntimeOverrideContents()
+                    .value("client")
+                    .toObject()
+                    .value("need_to_show_table_id_in_room_browser")
+                    .toBool());
 
     // A later run applies the saved override.
     router->setRuntimeOverride({});
@@ -315,8 +336,8 @@ TEST_F(DeveloperRepositoryTest, RecentConfigFilesWithoutDuplicatesEmptiesOrMissi
 {
     const QString a = configFile("a.brevontkv");
     const QString b = configFile("b.brevontkv");
-    settings->setRecentlyUsedConfigFilePaths({a, QString(), dir.filePath("gone.brevontkv"), b, a});
-    EXPECT_EQ(make()->recentConfigFiles(), QStringList({a, b}));
+    settings->setRecentlyUsedConfigFilePaths({ a, QString(), dir.filePath("gone.brevontkv"), b, a });
+    EXPECT_EQ(make()->recentConfigFiles(), QStringList({ a, b }));
 }
 
 TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)

@@ -44,19 +44,18 @@ TEST(FindConfigFiles, FilesAtAnyDepthButNoFoldersOrOtherNames)
     struct Case
     {
         const char* name;
-        QStringList files;   // created under the root
+        QStringList files; // created under the root
         QStringList folders; // created under the root
         QStringList expected;
     };
     const Case cases[] = {
-        {"empty folder", {}, {}, {}},
-        {"no matching names", {"a.json", "b.brevontkv.bak", "brevontkv"}, {}, {}},
-        {"top level", {"a.brevontkv"}, {}, {"a.brevontkv"}},
-        {"subfolders", {"x/b.brevontkv", "x/y/z/c.brevontkv", "x/y/note.txt"}, {}, {"x/b.brevontkv", "x/y/z/c.brevontkv"}},
-        {"a folder named like a file is not returned, its content is",
-         {"dir.brevontkv/inner.brevontkv"},
-         {"empty.brevontkv"},
-         {"dir.brevontkv/inner.brevontkv"}},
+        { "empty folder", {}, {}, {} },
+        { "no matching names", { "a.json", "b.brevontkv.bak", "brevontkv" }, {}, {} },
+        { "top level", { "a.brevontkv" }, {}, { "a.brevontkv" } },
+        { "subfolders", { "x/b.brevontkv", "x/y/z/c.brevontkv", "x/y/note.txt" }, {},
+            { "x/b.brevontkv", "x/y/z/c.brevontkv" } },
+        { "a folder named like a file is not returned, its content is", { "dir.brevontkv/inner.brevontkv" },
+            { "empty.brevontkv" }, { "dir.brevontkv/inner.brevontkv" } },
     };
     for (const Case& c : cases) {
         QTemporaryDir root;
@@ -100,7 +99,7 @@ TEST(FindConfigFiles, CandidatesAreDesktopThenDownloads)
         touch(inDownloads);
         touch(inDesktop);
         EXPECT_EQ(configFileCandidates(),
-                  QStringList({QDir::toNativeSeparators(inDesktop), QDir::toNativeSeparators(inDownloads)}));
+            QStringList({ QDir::toNativeSeparators(inDesktop), QDir::toNativeSeparators(inDownloads) }));
     }
     QFile::remove(userDirs);
 }
@@ -116,22 +115,22 @@ TEST(AppDataFolder, OnlyTheApplicationsOwnFolderMayBeRemoved)
         bool removable;
     };
     const Case cases[] = {
-        {home + "/.local/share/Kelmar/Brevont KV", "Kelmar", "Brevont KV", true},
-        {home + "/.local/share/Kelmar/Brevont KV/", "Kelmar", "Brevont KV", true},
-        {home + "/.local/share/Brevont KV", "", "Brevont KV", true},
-        {"", "Kelmar", "Brevont KV", false},
-        {"   ", "Kelmar", "Brevont KV", false},
-        {"relative/Kelmar/Brevont KV", "Kelmar", "Brevont KV", false},
-        {"/", "Kelmar", "Brevont KV", false},
-        {home, "Kelmar", "Brevont KV", false},
-        {home + "/", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/Kelmar", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/Other/Brevont KV", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/Kelmar/Brevont KV/..", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/XKelmar/Brevont KV", "Kelmar", "Brevont KV", false},
-        {"/Kelmar/Brevont KV", "Kelmar", "Brevont KV", false},
-        {home + "/.local/share/Kelmar/Brevont KV", "Kelmar", "", false},
+        { home + "/.local/share/Kelmar/Brevont KV", "Kelmar", "Brevont KV", true },
+        { home + "/.local/share/Kelmar/Brevont KV/", "Kelmar", "Brevont KV", true },
+        { home + "/.local/share/Brevont KV", "", "Brevont KV", true },
+        { "", "Kelmar", "Brevont KV", false },
+        { "   ", "Kelmar", "Brevont KV", false },
+        { "relative/Kelmar/Brevont KV", "Kelmar", "Brevont KV", false },
+        { "/", "Kelmar", "Brevont KV", false },
+        { home, "Kelmar", "Brevont KV", false },
+        { home + "/", "Kelmar", "Brevont KV", false },
+        { home + "/.local/share", "Kelmar", "Brevont KV", false },
+        { home + "/.local/share/Kelmar", "Kelmar", "Brevont KV", false },
+        { home + "/.local/share/Other/Brevont KV", "Kelmar", "Brevont KV", false },
+        { home + "/.local/share/Kelmar/Brevont KV/..", "Kelmar", "Brevont KV", false },
+        { home + "/.local/share/XKelmar/Brevont KV", "Kelmar", "Brevont KV", false },
+        { "/Kelmar/Brevont KV", "Kelmar", "Brevont KV", false },
+        { home + "/.local/share/Kelmar/Brevont KV", "Kelmar", "", false },
     };
     for (const Case& c : cases)
         EXPECT_EQ(isRemovableAppDataFolder(c.path, c.org, c.app), c.removable) << qPrintable(c.path);
@@ -147,11 +146,13 @@ TEST(ExitActions, ClearCacheRemovesOnlyASafeFolderAndAlwaysRestarts)
     touch(unsafe + QStringLiteral("/keep.txt"));
 
     int restarts = 0;
-    makeClearCacheAndRestartAction(unsafe, QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), [&] { ++restarts; })();
+    makeClearCacheAndRestartAction(
+        unsafe, QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), [&] { ++restarts; })();
     EXPECT_TRUE(QFile::exists(unsafe + QStringLiteral("/keep.txt")));
     EXPECT_EQ(restarts, 1);
 
-    makeClearCacheAndRestartAction(safe, QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), [&] { ++restarts; })();
+    makeClearCacheAndRestartAction(
+        safe, QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), [&] { ++restarts; })();
     EXPECT_FALSE(QFileInfo::exists(safe));
     EXPECT_EQ(restarts, 2);
 }
@@ -185,7 +186,7 @@ TEST(ExitActions, RestartStartsTheProgramDetachedWithArgumentsInTheWorkingDirect
     ASSERT_TRUE(dir.isValid());
     const QString out = dir.filePath(QStringLiteral("out.txt"));
     const ExitAction action = makeRestartAction(dir.path(), QStringLiteral("/bin/sh"),
-                                                {QStringLiteral("-c"), QStringLiteral("pwd > out.tmp && mv out.tmp out.txt")});
+        { QStringLiteral("-c"), QStringLiteral("pwd > out.tmp && mv out.tmp out.txt") });
     action();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
     EXPECT_EQ(readAll(out).trimmed(), QDir(dir.path()).canonicalPath());
@@ -202,21 +203,22 @@ TEST(StickerReaction, EveryPackOnlyWhenTheClientOptionIsOn)
         bool expectCall;
     };
     const Case cases[] = {
-        {R"({"client":{"show_all_the_stickers":true}})", true},
-        {R"({"client":{"show_all_the_stickers":false}})", false},
-        {R"({"client":{}})", false},
-        {R"({})", false},
-        {R"({"bootstrap":{"show_all_the_stickers":true},"client":{}})", false},
-        {R"({"client":{"show_all_the_stickers":"true"}})", false},
+        { R"({"client":{"show_all_the_stickers":true}})", true },
+        { R"({"client":{"show_all_the_stickers":false}})", false },
+        { R"({"client":{}})", false },
+        { R"({})", false },
+        { R"({"bootstrap":{"show_all_the_stickers":true},"client":{}})", false },
+        { R"({"client":{"show_all_the_stickers":"true"}})", false },
     };
-    const QStringList packs{QStringLiteral("p1"), QStringLiteral("p2")};
+    const QStringList packs { QStringLiteral("p1"), QStringLiteral("p2") };
     for (const Case& c : cases) {
         const QJsonObject configuration = QJsonDocument::fromJson(c.configuration).object();
         QList<QStringList> calls;
         applyShowAllTheStickers(configuration, packs, [&](const QStringList& ids) { calls << ids; });
         applyShowAllTheStickers(configuration, packs, [&](const QStringList& ids) { calls << ids; });
         // Every report sets the full list again.
-        const QList<QStringList> expected = c.expectCall ? QList<QStringList>({packs, packs}) : QList<QStringList>();
+        const QList<QStringList> expected
+            = c.expectCall ? QList<QStringList>({ packs, packs }) : QList<QStringList>();
         EXPECT_EQ(calls, expected) << c.configuration;
     }
 }

@@ -14,11 +14,12 @@ class UrlRecorder : public QObject
     Q_OBJECT
 
 public:
-    explicit UrlRecorder(const QString& scheme) : m_scheme(scheme)
+    explicit UrlRecorder(const QString& scheme)
+        : scheme_(scheme)
     {
-        QDesktopServices::setUrlHandler(m_scheme, this, "record");
+        QDesktopServices::setUrlHandler(scheme_, this, "record");
     }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(m_scheme); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
 
     QList<QUrl> urls;
 
@@ -26,7 +27,7 @@ public slots:
     void record(const QUrl& url) { urls << url; }
 
 private:
-    QString m_scheme;
+    QString scheme_;
 };
 
 } // namespace developertest

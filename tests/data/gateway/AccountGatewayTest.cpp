@@ -33,8 +33,7 @@ using brevont::domain::UpgradeStrategy;
 using brevont::domain::UserOnlineStatus;
 using brevont::domain::ZezBrowserType;
 
-namespace
-{
+namespace {
 
 using Emissions = QVector<Emission>;
 
@@ -113,9 +112,8 @@ std::string cacheCommand(SvrUpdateCacheData::CacheOperation operation, const cha
 
 std::function<void(const Emissions&)> statusIs(int index, int status)
 {
-    return [index, status](const Emissions& e) {
-        EXPECT_EQ(int(e[index].args[0].value<UserOnlineStatus>()), status);
-    };
+    return [index, status](
+               const Emissions& e) { EXPECT_EQ(int(e[index].args[0].value<UserOnlineStatus>()), status); };
 }
 
 std::function<void(const Emissions&)> privacyIs(int level)
@@ -125,7 +123,8 @@ std::function<void(const Emissions&)> privacyIs(int level)
 
 std::function<void(const Emissions&)> noRoom()
 {
-    return [](const Emissions& e) { EXPECT_FALSE(e[0].args[0].value<std::optional<MyRoomInfo>>().has_value()); };
+    return
+        [](const Emissions& e) { EXPECT_FALSE(e[0].args[0].value<std::optional<MyRoomInfo>>().has_value()); };
 }
 
 std::function<void(const Emissions&)> roomRated(int rating)
@@ -170,117 +169,125 @@ std::vector<InboundRow> accountRows()
         m.set_nickname("me");
         m.set_max_achievement_level(200);
         m.set_achievement_level(180);
-        rows.push_back({ "full own-user update with its own threshold", Svr_MyInfoUpdate, eventBytes(m, Svr_MyInfoUpdate),
-                         { "myInfoChanged", "onlineStatusChanged", "myStatusMessageChanged" },
-                         [](const Emissions& e) {
-                             const auto data = e[0].args[0].value<MyUserInfoData>();
-                             EXPECT_FALSE(data.isPartialUpdate);
-                             EXPECT_EQ(data.uid, 77);
-                             EXPECT_EQ(data.nickname, QStringLiteral("me"));
-                             EXPECT_EQ(data.achievement, 180);
-                             EXPECT_FALSE(data.giftId);
-                             // The sign-in status, 1 unless the preferences said otherwise.
-                             EXPECT_EQ(int(e[1].args[0].value<UserOnlineStatus>()), 1);
-                             EXPECT_TRUE(e[2].args[0].toString().isEmpty());
-                         } });
+        rows.push_back({ "full own-user update with its own threshold", Svr_MyInfoUpdate,
+            eventBytes(m, Svr_MyInfoUpdate),
+            { "myInfoChanged", "onlineStatusChanged", "myStatusMessageChanged" }, [](const Emissions& e) {
+                const auto data = e[0].args[0].value<MyUserInfoData>();
+                EXPECT_FALSE(data.isPartialUpdate);
+                EXPECT_EQ(data.uid, 77);
+                EXPECT_EQ(data.nickname, QStringLiteral("me"));
+                EXPECT_EQ(data.achievement, 180);
+                EXPECT_FALSE(data.giftId);
+                // The sign-in status, 1 unless the preferences said otherwise.
+                EXPECT_EQ(int(e[1].args[0].value<UserOnlineStatus>()), 1);
+                EXPECT_TRUE(e[2].args[0].toString().isEmpty());
+            } });
         rows.push_back({ "full own-user update reports the sign-in status unmapped", Svr_MyInfoUpdate,
-                         eventBytes(m, Svr_MyInfoUpdate),
-                         { "myInfoChanged", "onlineStatusChanged", "myStatusMessageChanged" }, statusIs(1, 4),
-                         [](GatewayRig& rig) {
-                             rig.gateway.setLoginPreferences(LoginPreferences { QStringLiteral("en"), 4 });
-                         } });
+            eventBytes(m, Svr_MyInfoUpdate),
+            { "myInfoChanged", "onlineStatusChanged", "myStatusMessageChanged" }, statusIs(1, 4),
+            [](GatewayRig& rig) {
+                rig.gateway.setLoginPreferences(LoginPreferences { QStringLiteral("en"), 4 });
+            } });
     }
     {
         SvrMyInfoUpdate m = myInfo(true);
         m.set_achievement_level(180);
         rows.push_back({ "partial own-user update emits only the record", Svr_MyInfoUpdate,
-                         eventBytes(m, Svr_MyInfoUpdate), { "myInfoChanged" }, [](const Emissions& e) {
-                             const auto data = e[0].args[0].value<MyUserInfoData>();
-                             EXPECT_TRUE(data.isPartialUpdate);
-                             EXPECT_FALSE(data.uid);
-                             EXPECT_FALSE(data.pictureName);
-                             // Above the default threshold of 150: a gift, not an achievement.
-                             EXPECT_EQ(data.giftId, 180);
-                             EXPECT_FALSE(data.achievement);
-                         } });
+            eventBytes(m, Svr_MyInfoUpdate), { "myInfoChanged" }, [](const Emissions& e) {
+                const auto data = e[0].args[0].value<MyUserInfoData>();
+                EXPECT_TRUE(data.isPartialUpdate);
+                EXPECT_FALSE(data.uid);
+                EXPECT_FALSE(data.pictureName);
+                // Above the default threshold of 150: a gift, not an achievement.
+                EXPECT_EQ(data.giftId, 180);
+                EXPECT_FALSE(data.achievement);
+            } });
         SvrMyInfoUpdate threshold = myInfo(true);
         threshold.set_max_achievement_level(200);
         rows.push_back({ "a threshold from an earlier update applies to later ones", Svr_MyInfoUpdate,
-                         eventBytes(m, Svr_MyInfoUpdate), { "myInfoChanged" },
-                         [](const Emissions& e) {
-                             const auto data = e[0].args[0].value<MyUserInfoData>();
-                             EXPECT_EQ(data.achievement, 180);
-                             EXPECT_FALSE(data.giftId);
-                         },
-                         [threshold](GatewayRig& rig) { rig.deliver(eventBytes(threshold, Svr_MyInfoUpdate)); } });
+            eventBytes(m, Svr_MyInfoUpdate), { "myInfoChanged" },
+            [](const Emissions& e) {
+                const auto data = e[0].args[0].value<MyUserInfoData>();
+                EXPECT_EQ(data.achievement, 180);
+                EXPECT_FALSE(data.giftId);
+            },
+            [threshold](GatewayRig& rig) { rig.deliver(eventBytes(threshold, Svr_MyInfoUpdate)); } });
     }
 
     // The own room.
     rows.push_back({ "own room", Svr_MyRoomInfo, myRoom(5120, "R"), { "myRoomInfoChanged" }, roomRated(1) });
-    rows.push_back({ "own room rated adult", Svr_MyRoomInfo, myRoom(5120, "A"), { "myRoomInfoChanged" }, roomRated(2) });
-    rows.push_back({ "own room with an unknown rating", Svr_MyRoomInfo, myRoom(5120, "a"), { "myRoomInfoChanged" },
-                     roomRated(0) });
+    rows.push_back(
+        { "own room rated adult", Svr_MyRoomInfo, myRoom(5120, "A"), { "myRoomInfoChanged" }, roomRated(2) });
+    rows.push_back({ "own room with an unknown rating", Svr_MyRoomInfo, myRoom(5120, "a"),
+        { "myRoomInfoChanged" }, roomRated(0) });
     rows.push_back({ "no own room without a table id", Svr_MyRoomInfo, myRoom(std::nullopt, "G"),
-                     { "myRoomInfoChanged" }, noRoom() });
-    rows.push_back({ "no own room with table id 0", Svr_MyRoomInfo, myRoom(0, "G"), { "myRoomInfoChanged" }, noRoom() });
+        { "myRoomInfoChanged" }, noRoom() });
+    rows.push_back(
+        { "no own room with table id 0", Svr_MyRoomInfo, myRoom(0, "G"), { "myRoomInfoChanged" }, noRoom() });
 
     // Mode changes.
     rows.push_back({ "mode online with a message", Svr_ModeChange, modeChange(3, "at lunch"),
-                     { "onlineStatusChanged", "myStatusMessageChanged" }, [](const Emissions& e) {
-                         EXPECT_EQ(int(e[0].args[0].value<UserOnlineStatus>()), 1);
-                         EXPECT_EQ(e[1].args[0].toString(), QStringLiteral("at lunch"));
-                     } });
+        { "onlineStatusChanged", "myStatusMessageChanged" }, [](const Emissions& e) {
+            EXPECT_EQ(int(e[0].args[0].value<UserOnlineStatus>()), 1);
+            EXPECT_EQ(e[1].args[0].toString(), QStringLiteral("at lunch"));
+        } });
     rows.push_back({ "mode dnd reads as busy", Svr_ModeChange, modeChange(6, ""),
-                     { "onlineStatusChanged", "myStatusMessageChanged" }, statusIs(0, 3) });
+        { "onlineStatusChanged", "myStatusMessageChanged" }, statusIs(0, 3) });
     rows.push_back({ "mode offline", Svr_ModeChange, modeChange(2, "x"),
-                     { "onlineStatusChanged", "myStatusMessageChanged" }, statusIs(0, 0) });
+        { "onlineStatusChanged", "myStatusMessageChanged" }, statusIs(0, 0) });
     rows.push_back({ "mode invisible is kept for the own user", Svr_ModeChange, modeChange(7, "x"),
-                     { "onlineStatusChanged", "myStatusMessageChanged" }, statusIs(0, 4) });
-    rows.push_back({ "mode without a message still reports an empty one", Svr_ModeChange, modeChange(5, nullptr),
-                     { "onlineStatusChanged", "myStatusMessageChanged" }, [](const Emissions& e) {
-                         EXPECT_EQ(int(e[0].args[0].value<UserOnlineStatus>()), 2);
-                         EXPECT_TRUE(e[1].args[0].toString().isEmpty());
-                     } });
-    rows.push_back({ "mode with the show-room marker keeps the message", Svr_ModeChange, modeChange(3, "(show room)"),
-                     { "onlineStatusChanged" }, statusIs(0, 1) });
-    rows.push_back({ "mode with a longer show-room text is a message", Svr_ModeChange, modeChange(3, "(show room) "),
-                     { "onlineStatusChanged", "myStatusMessageChanged" }, nullptr });
+        { "onlineStatusChanged", "myStatusMessageChanged" }, statusIs(0, 4) });
+    rows.push_back({ "mode without a message still reports an empty one", Svr_ModeChange,
+        modeChange(5, nullptr), { "onlineStatusChanged", "myStatusMessageChanged" }, [](const Emissions& e) {
+            EXPECT_EQ(int(e[0].args[0].value<UserOnlineStatus>()), 2);
+            EXPECT_TRUE(e[1].args[0].toString().isEmpty());
+        } });
+    rows.push_back({ "mode with the show-room marker keeps the message", Svr_ModeChange,
+        modeChange(3, "(show room)"), { "onlineStatusChanged" }, statusIs(0, 1) });
+    rows.push_back({ "mode with a longer show-room text is a message", Svr_ModeChange,
+        modeChange(3, "(show room) "), { "onlineStatusChanged", "myStatusMessageChanged" }, nullptr });
 
     // Privacy letters.
-    rows.push_back({ "privacy B", Svr_PrivacyChange, privacy("B"), { "myPrivacyLevelChanged" }, privacyIs(1) });
-    rows.push_back({ "privacy T", Svr_PrivacyChange, privacy("T"), { "myPrivacyLevelChanged" }, privacyIs(2) });
-    rows.push_back({ "privacy P", Svr_PrivacyChange, privacy("P"), { "myPrivacyLevelChanged" }, privacyIs(3) });
-    rows.push_back({ "privacy X", Svr_PrivacyChange, privacy("X"), { "myPrivacyLevelChanged" }, privacyIs(3) });
-    rows.push_back({ "privacy letters are case-sensitive", Svr_PrivacyChange, privacy("a"), { "myPrivacyLevelChanged" },
-                     privacyIs(3) });
+    rows.push_back(
+        { "privacy B", Svr_PrivacyChange, privacy("B"), { "myPrivacyLevelChanged" }, privacyIs(1) });
+    rows.push_back(
+        { "privacy T", Svr_PrivacyChange, privacy("T"), { "myPrivacyLevelChanged" }, privacyIs(2) });
+    rows.push_back(
+        { "privacy P", Svr_PrivacyChange, privacy("P"), { "myPrivacyLevelChanged" }, privacyIs(3) });
+    rows.push_back(
+        { "privacy X", Svr_PrivacyChange, privacy("X"), { "myPrivacyLevelChanged" }, privacyIs(3) });
+    rows.push_back({ "privacy letters are case-sensitive", Svr_PrivacyChange, privacy("a"),
+        { "myPrivacyLevelChanged" }, privacyIs(3) });
 
     // Bootstrap answers.
     rows.push_back({ "bootstrap document", Svr_BootstrapData, bootstrap("{\"a\":1,\"b\":\"x\"}", true),
-                     { "bootstrapReceived" }, [](const Emissions& e) {
-                         const QJsonObject o = e[0].args[0].toJsonObject();
-                         EXPECT_EQ(o.value(QStringLiteral("a")).toInt(), 1);
-                         EXPECT_EQ(o.value(QStringLiteral("b")).toString(), QStringLiteral("x"));
-                         EXPECT_TRUE(e[0].args[1].toBool());
-                     } });
+        { "bootstrapReceived" }, [](const Emissions& e) {
+            const QJsonObject o = e[0].args[0].toJsonObject();
+            EXPECT_EQ(o.value(QStringLiteral("a")).toInt(), 1);
+            EXPECT_EQ(o.value(QStringLiteral("b")).toString(), QStringLiteral("x"));
+            EXPECT_TRUE(e[0].args[1].toBool());
+        } });
     for (const char* notAnObject : { "{broken", "[1,2]", "" }) {
-        rows.push_back({ QStringLiteral("bootstrap text that is no object: %1").arg(QLatin1String(notAnObject)),
-                         Svr_BootstrapData, bootstrap(notAnObject, false), { "bootstrapReceived" },
-                         [](const Emissions& e) {
-                             EXPECT_TRUE(e[0].args[0].toJsonObject().isEmpty());
-                             EXPECT_FALSE(e[0].args[1].toBool());
-                         } });
+        rows.push_back(
+            { QStringLiteral("bootstrap text that is no object: %1").arg(QLatin1String(notAnObject)),
+                Svr_BootstrapData, bootstrap(notAnObject, false), { "bootstrapReceived" },
+                [](const Emissions& e) {
+                    EXPECT_TRUE(e[0].args[0].toJsonObject().isEmpty());
+                    EXPECT_FALSE(e[0].args[1].toBool());
+                } });
     }
     {
         SvrBootstrapDataFailure m;
         m.set_http_code(503);
         m.set_curl_code(28);
         m.set_curl_message("timed out");
-        rows.push_back({ "bootstrap failure details", Svr_BootstrapDataFailure, eventBytes(m, Svr_BootstrapDataFailure),
-                         { "bootstrapLoadFailureDetails" }, [](const Emissions& e) {
-                             EXPECT_EQ(e[0].args[0].toInt(), 503);
-                             EXPECT_EQ(e[0].args[1].toInt(), 28);
-                             EXPECT_EQ(e[0].args[2].toString(), QStringLiteral("timed out"));
-                         } });
+        rows.push_back(
+            { "bootstrap failure details", Svr_BootstrapDataFailure, eventBytes(m, Svr_BootstrapDataFailure),
+                { "bootstrapLoadFailureDetails" }, [](const Emissions& e) {
+                    EXPECT_EQ(e[0].args[0].toInt(), 503);
+                    EXPECT_EQ(e[0].args[1].toInt(), 28);
+                    EXPECT_EQ(e[0].args[2].toString(), QStringLiteral("timed out"));
+                } });
     }
 
     // Events that only change state.
@@ -292,28 +299,32 @@ std::vector<InboundRow> accountRows()
         SvrColorLegendItem* item = legend.add_items();
         item->set_color_code("c1");
         item->set_display_color("(1,2,3,4)");
-        rows.push_back({ "colour legend", Svr_ColorLegend, eventBytes(legend, Svr_ColorLegend), {}, nullptr });
-        rows.push_back({ "cache write", Svr_UpdateCacheData, cacheCommand(SvrUpdateCacheData::Write, "row", "v"), {},
-                         nullptr });
+        rows.push_back(
+            { "colour legend", Svr_ColorLegend, eventBytes(legend, Svr_ColorLegend), {}, nullptr });
+        rows.push_back({ "cache write", Svr_UpdateCacheData,
+            cacheCommand(SvrUpdateCacheData::Write, "row", "v"), {}, nullptr });
     }
 
     // Version check and upgrade nag.
-    rows.push_back({ "version check at sign-out", Svr_VersionCheck, versionCheck(2), { "zezVersionCheck" }, versionIs(1) });
-    rows.push_back({ "version check recurring", Svr_VersionCheck, versionCheck(1), { "zezVersionCheck" }, versionIs(0) });
+    rows.push_back({ "version check at sign-out", Svr_VersionCheck, versionCheck(2), { "zezVersionCheck" },
+        versionIs(1) });
+    rows.push_back({ "version check recurring", Svr_VersionCheck, versionCheck(1), { "zezVersionCheck" },
+        versionIs(0) });
     rows.push_back({ "version check without strategy", Svr_VersionCheck, versionCheck(std::nullopt),
-                     { "zezVersionCheck" }, versionIs(0) });
+        { "zezVersionCheck" }, versionIs(0) });
     rows.push_back({ "nag in a new window", Svr_UpdateNag, updateNag(SrvBrowserType_ForceExternalWindow),
-                     { "zezUpgradeSubscriptionNag" }, nagIs(1) });
-    rows.push_back({ "nag in the system browser", Svr_UpdateNag, updateNag(SrvBrowserType_ForceDefaultBrowser),
-                     { "zezUpgradeSubscriptionNag" }, nagIs(2) });
-    rows.push_back({ "nag without browser type is not the schema default", Svr_UpdateNag, updateNag(std::nullopt),
-                     { "zezUpgradeSubscriptionNag" }, nagIs(0) });
+        { "zezUpgradeSubscriptionNag" }, nagIs(1) });
+    rows.push_back({ "nag in the system browser", Svr_UpdateNag,
+        updateNag(SrvBrowserType_ForceDefaultBrowser), { "zezUpgradeSubscriptionNag" }, nagIs(2) });
+    rows.push_back({ "nag without browser type is not the schema default", Svr_UpdateNag,
+        updateNag(std::nullopt), { "zezUpgradeSubscriptionNag" }, nagIs(0) });
     {
         SvrUpdateNag m;
         m.set_type(Svr_UpdateNag);
         m.set_width(1);
         m.set_height(1);
-        rows.push_back({ "nag without its address is dropped", Svr_UpdateNag, m.SerializePartialAsString(), {}, nullptr });
+        rows.push_back({ "nag without its address is dropped", Svr_UpdateNag, m.SerializePartialAsString(),
+            {}, nullptr });
     }
     return rows;
 }
@@ -325,8 +336,7 @@ RegisterInboundRows registered(&accountRows);
 class AccountOutbound : public ::testing::Test
 {
 protected:
-    template <typename M>
-    M only()
+    template <typename M> M only()
     {
         EXPECT_EQ(sent.size(), 1u);
         M m;
@@ -358,7 +368,8 @@ TEST_F(AccountOutbound, StartupAnnouncesTheLoadBeforeSending)
     r.advc = QStringLiteral("12");
     r.roomHistoryWs = QStringLiteral("wss://history.test");
     std::vector<size_t> sentWhenAnnounced;
-    QObject::connect(&gateway, &BvlibGateway::bootstrapLoadStarted, [&] { sentWhenAnnounced.push_back(sent.size()); });
+    QObject::connect(
+        &gateway, &BvlibGateway::bootstrapLoadStarted, [&] { sentWhenAnnounced.push_back(sent.size()); });
     gateway.startupData(r);
     EXPECT_EQ(sentWhenAnnounced, std::vector<size_t> { 0 });
     const auto m = only<CliStartupData>();
@@ -412,7 +423,8 @@ TEST_F(AccountOutbound, CacheConfirmationsLogKeyAndLengthButNotTheData)
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
     ASSERT_EQ(capturedLog.size(), 3);
-    EXPECT_TRUE(capturedLog[0].startsWith(QStringLiteral("confirmWriteCacheData"))) << capturedLog[0].toStdString();
+    EXPECT_TRUE(capturedLog[0].startsWith(QStringLiteral("confirmWriteCacheData")))
+        << capturedLog[0].toStdString();
     EXPECT_TRUE(capturedLog[0].contains(QStringLiteral("w-key")));
     EXPECT_TRUE(capturedLog[1].startsWith(QStringLiteral("confirmEraseCacheData")));
     EXPECT_TRUE(capturedLog[1].contains(QStringLiteral("e-key")));
@@ -453,25 +465,22 @@ TEST(AccountState, ColourLegendLookup)
 {
     GatewayRig rig;
     EXPECT_EQ(rig.gateway.colorLegendColor(QStringLiteral("red")), QColor(Qt::black));
-    rig.deliver(legend({ { "red", "r", "(200,10,20,255)" },
-                         { "red2", "red", "(1,1,1,1)" },
-                         { "teal", "t", "( 0 , 128,128 ,64)" },
-                         { "odd", "o", "((x,,20,30,40))" },
-                         { "three", "3", "(1,2,3)" },
-                         { "five", "5", "(1,2,3,4,5)" },
-                         { "", "empty-first", "(9,9,9,9)" } }));
-    const struct {
+    rig.deliver(legend({ { "red", "r", "(200,10,20,255)" }, { "red2", "red", "(1,1,1,1)" },
+        { "teal", "t", "( 0 , 128,128 ,64)" }, { "odd", "o", "((x,,20,30,40))" }, { "three", "3", "(1,2,3)" },
+        { "five", "5", "(1,2,3,4,5)" }, { "", "empty-first", "(9,9,9,9)" } }));
+    const struct
+    {
         const char* name;
         QColor expected;
     } cases[] = {
         { "red", QColor(200, 10, 20, 255) },
-        { "r", QColor(200, 10, 20, 255) },        // the second text matches too
+        { "r", QColor(200, 10, 20, 255) }, // the second text matches too
         { "red2", QColor(1, 1, 1, 1) },
-        { "t", QColor(0, 128, 128, 64) },        // spaces around numbers are fine
-        { "odd", QColor(0, 20, 30, 40) },        // not a number counts 0; empty parts dropped
-        { "three", QColor(Qt::black) },          // not four parts
+        { "t", QColor(0, 128, 128, 64) }, // spaces around numbers are fine
+        { "odd", QColor(0, 20, 30, 40) }, // not a number counts 0; empty parts dropped
+        { "three", QColor(Qt::black) }, // not four parts
         { "five", QColor(Qt::black) },
-        { "Red", QColor(Qt::black) },            // names match exactly
+        { "Red", QColor(Qt::black) }, // names match exactly
         { "empty-first", QColor(9, 9, 9, 9) },
         { "nowhere", QColor(Qt::black) },
     };
@@ -573,10 +582,7 @@ protected:
         const size_t before = sent.size();
         store->handle(&gateway, 2, QStringLiteral("marker"), QByteArray());
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return sent.size() > before && confirmation(sent.back()).key() == "marker";
-            },
-            5000));
+            [&] { return sent.size() > before && confirmation(sent.back()).key() == "marker"; }, 5000));
         sent.pop_back();
     }
 
@@ -603,12 +609,10 @@ TEST_F(AccountCacheStore, ReadOfAnUnknownKeySendsNothing)
 
 TEST_F(AccountCacheStore, WriteReadEraseRead)
 {
-    runAll({ { 0, QStringLiteral("a"), QByteArray("first") },
-             { 0, QStringLiteral("a"), QByteArray("second") },
-             { 1, QStringLiteral("a"), QByteArray() },
-             { 2, QStringLiteral("a"), QByteArray() },
-             { 1, QStringLiteral("a"), QByteArray() },
-             { 7, QStringLiteral("a"), QByteArray("ignored") } });
+    runAll(
+        { { 0, QStringLiteral("a"), QByteArray("first") }, { 0, QStringLiteral("a"), QByteArray("second") },
+            { 1, QStringLiteral("a"), QByteArray() }, { 2, QStringLiteral("a"), QByteArray() },
+            { 1, QStringLiteral("a"), QByteArray() }, { 7, QStringLiteral("a"), QByteArray("ignored") } });
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(confirmation(sent[0]).operation(), Write);
     EXPECT_EQ(confirmation(sent[1]).operation(), Write);
@@ -625,7 +629,8 @@ TEST_F(AccountCacheStore, EntriesSurviveARestartAndKeysStayInsideTheFolder)
     runAll({ { 0, hostile, QByteArray("kept") } });
     ASSERT_EQ(sent.size(), 1u);
     store.reset(); // writes the index
-    store = std::make_unique<ServerDataCache>(folder.path() + QStringLiteral("/cache/vesk/"), 10, [this] { return now; });
+    store = std::make_unique<ServerDataCache>(
+        folder.path() + QStringLiteral("/cache/vesk/"), 10, [this] { return now; });
     EXPECT_EQ(store->read(hostile), QByteArray("kept"));
     const QStringList outside = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     EXPECT_EQ(outside, QStringList { "cache" });
@@ -633,9 +638,8 @@ TEST_F(AccountCacheStore, EntriesSurviveARestartAndKeysStayInsideTheFolder)
 
 TEST_F(AccountCacheStore, EntriesExpireAfterThreeDaysUnused)
 {
-    const auto entryFiles = [this] {
-        return QDir(store->folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).size();
-    };
+    const auto entryFiles
+        = [this] { return QDir(store->folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(); };
     ASSERT_TRUE(store->write(QStringLiteral("old"), QByteArray("x")));
     now += ServerDataCache::kLifetimeSeconds - 1;
     ASSERT_TRUE(store->write(QStringLiteral("fresh"), QByteArray("y")));

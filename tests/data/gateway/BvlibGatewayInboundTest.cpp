@@ -1,8 +1,8 @@
 // Server events fed through the engine wrapper's real delivery into the gateway's handlers.
 
 #include "data/gateway/BvlibGateway.h"
-#include "tests/data/gateway/EnginePump.h"
-#include "vesk/bvlib/IMessageListener.h"
+#include "testkit/EnginePump.h"
+#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 
@@ -15,8 +15,8 @@
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <set>
 #include <functional>
+#include <set>
 
 using brevont::data::BvlibGateway;
 using brevont::domain::LogoutReason;
@@ -40,25 +40,27 @@ public:
         QObject::connect(&g, &G::reconnectStarted, [add] { add("reconnectStarted"); });
         QObject::connect(&g, &G::secretAnswerDeclined, [add] { add("secretAnswerDeclined"); });
         QObject::connect(&g, &G::clientControl3Requested, [add] { add("clientControl3Requested"); });
-        QObject::connect(&g, &G::loginRelatedStatusChangesCompleted,
-                         [add] { add("loginRelatedStatusChangesCompleted"); });
+        QObject::connect(
+            &g, &G::loginRelatedStatusChangesCompleted, [add] { add("loginRelatedStatusChangesCompleted"); });
         QObject::connect(&g, &G::nicknameNotAllowedToLogin,
-                         [add](const QString& m) { add("nicknameNotAllowedToLogin(" + m + ")"); });
-        QObject::connect(&g, &G::serverMaintenance, [add](const QString& m) { add("serverMaintenance(" + m + ")"); });
+            [add](const QString& m) { add("nicknameNotAllowedToLogin(" + m + ")"); });
+        QObject::connect(
+            &g, &G::serverMaintenance, [add](const QString& m) { add("serverMaintenance(" + m + ")"); });
         QObject::connect(&g, &G::otpValidationFailedDueToMaxAttemptsReached,
-                         [add](const QString& m) { add("otpMaxAttempts(" + m + ")"); });
+            [add](const QString& m) { add("otpMaxAttempts(" + m + ")"); });
         QObject::connect(&g, &G::secretQuestionReceived,
-                         [add](const QString& q) { add("secretQuestionReceived(" + q + ")"); });
-        QObject::connect(&g, &G::userIdForMyNicknameReceived, [add](brevont::domain::UserId id, const QString& n) {
-            add(QStringLiteral("userIdForMyNicknameReceived(%1,%2)").arg(id).arg(n));
-        });
+            [add](const QString& q) { add("secretQuestionReceived(" + q + ")"); });
+        QObject::connect(
+            &g, &G::userIdForMyNicknameReceived, [add](brevont::domain::UserId id, const QString& n) {
+                add(QStringLiteral("userIdForMyNicknameReceived(%1,%2)").arg(id).arg(n));
+            });
         QObject::connect(&g, &G::logoutStarted, [add](LogoutReason r, const std::optional<QString>& text) {
             add(QStringLiteral("logoutStarted(%1,%2)").arg(int(r)).arg(text ? "'" + *text + "'" : "none"));
         });
         QObject::connect(&g, &G::analyticsConnectionStateChanged,
-                         [add](const QString& s, const QString& r, const QString& m) {
-                             add("analytics(" + s + "," + r + "," + m + ")");
-                         });
+            [add](const QString& s, const QString& r, const QString& m) {
+                add("analytics(" + s + "," + r + "," + m + ")");
+            });
         QObject::connect(&g, &G::bootstrapReceived, [add](const QJsonObject& o, bool fromCache) {
             add(QStringLiteral("bootstrapReceived(%1,%2)")
                     .arg(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)))
@@ -71,28 +73,30 @@ public:
             infos << d;
             add("myInfoChanged");
         });
-        QObject::connect(&g, &G::onlineStatusChanged,
-                         [add](brevont::domain::UserOnlineStatus s) { add(QStringLiteral("onlineStatus(%1)").arg(int(s))); });
-        QObject::connect(&g, &G::myStatusMessageChanged, [add](const QString& m) { add("statusMessage(" + m + ")"); });
-        QObject::connect(&g, &G::myRoomInfoChanged, [add](const std::optional<brevont::domain::MyRoomInfo>& r) {
-            add(r ? QStringLiteral("myRoom(%1,%2,%3,%4,%5)")
-                        .arg(r->roomId.tableId())
-                        .arg(r->name)
-                        .arg(r->value2)
-                        .arg(r->value10)
-                        .arg(r->rating)
-                  : QStringLiteral("myRoom(none)"));
+        QObject::connect(&g, &G::onlineStatusChanged, [add](brevont::domain::UserOnlineStatus s) {
+            add(QStringLiteral("onlineStatus(%1)").arg(int(s)));
         });
+        QObject::connect(
+            &g, &G::myStatusMessageChanged, [add](const QString& m) { add("statusMessage(" + m + ")"); });
+        QObject::connect(
+            &g, &G::myRoomInfoChanged, [add](const std::optional<brevont::domain::MyRoomInfo>& r) {
+                add(r ? QStringLiteral("myRoom(%1,%2,%3,%4,%5)")
+                            .arg(r->roomId.tableId())
+                            .arg(r->name)
+                            .arg(r->value2)
+                            .arg(r->value10)
+                            .arg(r->rating)
+                      : QStringLiteral("myRoom(none)"));
+            });
         QObject::connect(&g, &G::myPrivacyLevelChanged,
-                         [add](brevont::domain::PrivacyLevel l) { add(QStringLiteral("privacy(%1)").arg(int(l))); });
+            [add](brevont::domain::PrivacyLevel l) { add(QStringLiteral("privacy(%1)").arg(int(l))); });
     }
 
     QStringList lines;
     QVector<MyUserInfoData> infos;
 };
 
-template <typename M>
-std::string bytesOf(M m, SvrMsgType type)
+template <typename M> std::string bytesOf(M m, SvrMsgType type)
 {
     m.set_type(type);
     return m.SerializeAsString();
@@ -108,7 +112,8 @@ std::string connection(int status, int reason, const char* message = nullptr)
     return bytesOf(m, Svr_HLConnectionStatus);
 }
 
-struct InboundCase {
+struct InboundCase
+{
     const char* name;
     std::function<std::string()> bytes;
     QStringList expected;
@@ -122,15 +127,15 @@ protected:
     void deliverAndSettle(const std::string& bytes)
     {
         QSignalSpy marker(&gateway, &BvlibGateway::loginRelatedStatusChangesCompleted);
-        gatewaytest::EnginePump::engineDelivers(bytes);
+        testkit::EnginePump::engineDelivers(bytes);
         SvrMsg done;
-        gatewaytest::EnginePump::engineDelivers(bytesOf(done, Svr_LoginRelatedStatusChangesCompleted));
+        testkit::EnginePump::engineDelivers(bytesOf(done, Svr_LoginRelatedStatusChangesCompleted));
         ASSERT_TRUE(marker.wait(5000));
         ASSERT_FALSE(log.lines.isEmpty());
         log.lines.removeLast();
     }
 
-    gatewaytest::EnginePump pump;
+    testkit::EnginePump pump;
     QStringList sent;
     BvlibGateway gateway { [this](const std::string& b) { sent << QString::fromStdString(b); } };
     SignalLog log { gateway };
@@ -140,86 +145,86 @@ TEST_F(BvlibGatewayInbound, EachStartupAndOwnStateEventEmitsExactlyItsSignals)
 {
     const InboundCase cases[] = {
         { "bootstrap document",
-          [] {
-              SvrBootstrapData m;
-              m.set_json("{\"a\":1}");
-              m.set_from_cache(true);
-              return bytesOf(m, Svr_BootstrapData);
-          },
-          { "bootstrapReceived({\"a\":1},1)" } },
+            [] {
+                SvrBootstrapData m;
+                m.set_json("{\"a\":1}");
+                m.set_from_cache(true);
+                return bytesOf(m, Svr_BootstrapData);
+            },
+            { "bootstrapReceived({\"a\":1},1)" } },
         { "bootstrap not an object",
-          [] {
-              SvrBootstrapData m;
-              m.set_json("[1,2");
-              return bytesOf(m, Svr_BootstrapData);
-          },
-          { "bootstrapReceived({},0)" } },
+            [] {
+                SvrBootstrapData m;
+                m.set_json("[1,2");
+                return bytesOf(m, Svr_BootstrapData);
+            },
+            { "bootstrapReceived({},0)" } },
         { "bootstrap failure",
-          [] {
-              SvrBootstrapDataFailure m;
-              m.set_http_code(503);
-              m.set_curl_code(22);
-              m.set_curl_message("HTTP error");
-              return bytesOf(m, Svr_BootstrapDataFailure);
-          },
-          { "bootstrapLoadFailureDetails(503,22,HTTP error)" } },
+            [] {
+                SvrBootstrapDataFailure m;
+                m.set_http_code(503);
+                m.set_curl_code(22);
+                m.set_curl_message("HTTP error");
+                return bytesOf(m, Svr_BootstrapDataFailure);
+            },
+            { "bootstrapLoadFailureDetails(503,22,HTTP error)" } },
         { "bootstrap failure missing a required field",
-          [] {
-              SvrBootstrapDataFailure m;
-              m.set_type(Svr_BootstrapDataFailure);
-              m.set_http_code(503);
-              return m.SerializePartialAsString();
-          },
-          {} },
+            [] {
+                SvrBootstrapDataFailure m;
+                m.set_type(Svr_BootstrapDataFailure);
+                m.set_http_code(503);
+                return m.SerializePartialAsString();
+            },
+            {} },
         { "mode change",
-          [] {
-              SvrModeChange m;
-              m.set_state(SvrBuddyState_Dnd);
-              m.set_status_message("busy");
-              return bytesOf(m, Svr_ModeChange);
-          },
-          { "onlineStatus(3)", "statusMessage(busy)" } },
+            [] {
+                SvrModeChange m;
+                m.set_state(SvrBuddyState_Dnd);
+                m.set_status_message("busy");
+                return bytesOf(m, Svr_ModeChange);
+            },
+            { "onlineStatus(3)", "statusMessage(busy)" } },
         { "mode change showing the room",
-          [] {
-              SvrModeChange m;
-              m.set_state(SvrBuddyState_Away);
-              m.set_status_message("(show room)");
-              return bytesOf(m, Svr_ModeChange);
-          },
-          { "onlineStatus(2)" } },
+            [] {
+                SvrModeChange m;
+                m.set_state(SvrBuddyState_Away);
+                m.set_status_message("(show room)");
+                return bytesOf(m, Svr_ModeChange);
+            },
+            { "onlineStatus(2)" } },
         { "privacy letter",
-          [] {
-              SvrPrivacyChange m;
-              m.set_privacy_level("T");
-              return bytesOf(m, Svr_PrivacyChange);
-          },
-          { "privacy(2)" } },
+            [] {
+                SvrPrivacyChange m;
+                m.set_privacy_level("T");
+                return bytesOf(m, Svr_PrivacyChange);
+            },
+            { "privacy(2)" } },
         { "own room",
-          [] {
-              SvrMyRoomInfo m;
-              m.set_table_id(812);
-              m.set_group_name("Lounge");
-              m.set_int_2(4);
-              m.set_int_10(9);
-              m.set_rating("A");
-              return bytesOf(m, Svr_MyRoomInfo);
-          },
-          { "myRoom(812,Lounge,4,9,2)" } },
+            [] {
+                SvrMyRoomInfo m;
+                m.set_table_id(812);
+                m.set_group_name("Lounge");
+                m.set_int_2(4);
+                m.set_int_10(9);
+                m.set_rating("A");
+                return bytesOf(m, Svr_MyRoomInfo);
+            },
+            { "myRoom(812,Lounge,4,9,2)" } },
         { "own room with an unknown rating",
-          [] {
-              SvrMyRoomInfo m;
-              m.set_table_id(5);
-              m.set_rating("X");
-              return bytesOf(m, Svr_MyRoomInfo);
-          },
-          { "myRoom(5,,0,0,0)" } },
+            [] {
+                SvrMyRoomInfo m;
+                m.set_table_id(5);
+                m.set_rating("X");
+                return bytesOf(m, Svr_MyRoomInfo);
+            },
+            { "myRoom(5,,0,0,0)" } },
         { "no own room",
-          [] {
-              SvrMyRoomInfo m;
-              m.set_group_name("gone");
-              return bytesOf(m, Svr_MyRoomInfo);
-          },
-          { "myRoom(none)" } },
+            [] {
+                SvrMyRoomInfo m;
+                m.set_group_name("gone");
+                return bytesOf(m, Svr_MyRoomInfo);
+            },
+            { "myRoom(none)" } },
         { "malformed bytes", [] { return std::string("\x08\x63\x12\xff", 4); }, {} },
     };
     for (const InboundCase& c : cases) {
@@ -309,7 +314,8 @@ TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
     listener->onMessage(unhandled, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
     qInstallMessageHandler(previous);
-    EXPECT_TRUE(capturedLog.contains(QStringLiteral("Unhandled message: 3"))) << capturedLog.join('|').toStdString();
+    EXPECT_TRUE(capturedLog.contains(QStringLiteral("Unhandled message: 3")))
+        << capturedLog.join('|').toStdString();
     EXPECT_TRUE(log.lines.isEmpty());
 }
 

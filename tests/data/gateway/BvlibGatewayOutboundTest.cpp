@@ -26,8 +26,7 @@ void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
 class BvlibGatewayOutbound : public ::testing::Test
 {
 protected:
-    template <typename M>
-    M only()
+    template <typename M> M only()
     {
         EXPECT_EQ(sent.size(), 1u);
         M m;
@@ -56,13 +55,15 @@ TEST_F(BvlibGatewayOutbound, ClientStateRequests)
 
 TEST_F(BvlibGatewayOutbound, ModeAndPrivacyCodes)
 {
-    const struct {
+    const struct
+    {
         UserOnlineStatus status;
         CliBuddyState mode;
-    } modes[] = { { UserOnlineStatus::Offline, CliBuddyState_Offline }, { UserOnlineStatus::Online, CliBuddyState_Online },
-                  { UserOnlineStatus::Away, CliBuddyState_Away },       { UserOnlineStatus::Dnd, CliBuddyState_Dnd },
-                  { UserOnlineStatus::Invisible, CliBuddyState_Invisible },
-                  { static_cast<UserOnlineStatus>(9), CliBuddyState_Online } };
+    } modes[] = { { UserOnlineStatus::Offline, CliBuddyState_Offline },
+        { UserOnlineStatus::Online, CliBuddyState_Online }, { UserOnlineStatus::Away, CliBuddyState_Away },
+        { UserOnlineStatus::Dnd, CliBuddyState_Dnd },
+        { UserOnlineStatus::Invisible, CliBuddyState_Invisible },
+        { static_cast<UserOnlineStatus>(9), CliBuddyState_Online } };
     for (const auto& c : modes) {
         sent.clear();
         gateway.modeChange(c.status, QStringLiteral("hi"));
@@ -70,11 +71,12 @@ TEST_F(BvlibGatewayOutbound, ModeAndPrivacyCodes)
         EXPECT_EQ(m.mode(), c.mode) << int(c.status);
         EXPECT_EQ(m.status_message(), "hi");
     }
-    const struct {
+    const struct
+    {
         PrivacyLevel level;
         const char* letter;
     } levels[] = { { PrivacyLevel::Open, "A" }, { PrivacyLevel::Low, "B" }, { PrivacyLevel::Medium, "T" },
-                   { PrivacyLevel::High, "P" }, { static_cast<PrivacyLevel>(5), "P" } };
+        { PrivacyLevel::High, "P" }, { static_cast<PrivacyLevel>(5), "P" } };
     for (const auto& c : levels) {
         sent.clear();
         gateway.privacyChange(c.level);
@@ -124,7 +126,8 @@ TEST_F(BvlibGatewayOutbound, StartupDataFillsRequestAndDeviceBlock)
     EXPECT_EQ(device.refc(), 77);
     EXPECT_FALSE(device.has_advc());
 
-    for (const auto& [platform, clientType] : std::vector<std::pair<int, int>> { { 1, 44 }, { 2, 2 }, { 3, 42 }, { 4, 41 }, { 7, 0 } }) {
+    for (const auto& [platform, clientType] :
+        std::vector<std::pair<int, int>> { { 1, 44 }, { 2, 2 }, { 3, 42 }, { 4, 41 }, { 7, 0 } }) {
         sent.clear();
         r.platform = platform;
         gateway.startupData(r);
@@ -142,7 +145,8 @@ TEST_F(BvlibGatewayOutbound, SecretsNeverReachTheLog)
     gateway.secretAnswer(QStringLiteral("answer-1q2w"));
     gateway.authFirebaseLogin(QStringLiteral("idt-0o9i8u"), 1);
     gateway.authFirebaseValidation(QStringLiteral("idt-1p2o3i"));
-    gateway.authFirebaseRegistration(QStringLiteral("idt-4u5y6t"), QStringLiteral("n"), QStringLiteral("e"), true, true);
+    gateway.authFirebaseRegistration(
+        QStringLiteral("idt-4u5y6t"), QStringLiteral("n"), QStringLiteral("e"), true, true);
     gateway.challenge2FA(QStringLiteral("code-7r8e"), true);
     gateway.validateCustomAuth(QStringLiteral("code-9w0q"));
     gateway.auth2faUpdateStatus(QStringLiteral("code-1z2x"));
@@ -151,7 +155,7 @@ TEST_F(BvlibGatewayOutbound, SecretsNeverReachTheLog)
     EXPECT_EQ(sent.size(), 9u);
     for (const QString& line : capturedLog) {
         for (const char* secret : { "pw-9f8e7d", "otl-5a4b3c", "answer-1q2w", "idt-0o9i8u", "idt-1p2o3i",
-                                    "idt-4u5y6t", "code-7r8e", "code-9w0q", "code-1z2x" })
+                 "idt-4u5y6t", "code-7r8e", "code-9w0q", "code-1z2x" })
             EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
     }
 }

@@ -11,8 +11,7 @@
 using namespace gatewaytest;
 using brevont::data::BvlibGateway;
 
-namespace
-{
+namespace {
 
 std::string invitation(std::optional<int> uid, const char* nickname)
 {
@@ -56,31 +55,33 @@ std::vector<InboundRow> callRows()
 {
     const QList<QByteArray> none;
     return {
-        { "invitation arrives", Svr_InviteToPrivateTransientRoomOut, invitation(42, "Ann \xC3\xA9"), { "incomingCallReceived" },
-          [](const QVector<Emission>& e) {
-              EXPECT_EQ(e[0].args[0].toInt(), 42);
-              EXPECT_EQ(e[0].args[1].toString(), QString::fromUtf8("Ann \xC3\xA9"));
-          } },
+        { "invitation arrives", Svr_InviteToPrivateTransientRoomOut, invitation(42, "Ann \xC3\xA9"),
+            { "incomingCallReceived" },
+            [](const QVector<Emission>& e) {
+                EXPECT_EQ(e[0].args[0].toInt(), 42);
+                EXPECT_EQ(e[0].args[1].toString(), QString::fromUtf8("Ann \xC3\xA9"));
+            } },
         { "invitation with an empty nickname", Svr_InviteToPrivateTransientRoomOut, invitation(43, ""),
-          { "incomingCallReceived" },
-          [](const QVector<Emission>& e) {
-              EXPECT_EQ(e[0].args[0].toInt(), 43);
-              EXPECT_EQ(e[0].args[1].toString(), QString());
-          } },
+            { "incomingCallReceived" },
+            [](const QVector<Emission>& e) {
+                EXPECT_EQ(e[0].args[0].toInt(), 43);
+                EXPECT_EQ(e[0].args[1].toString(), QString());
+            } },
         // Every field of the three events is required: an incomplete one is dropped.
-        { "invitation without nickname is dropped", Svr_InviteToPrivateTransientRoomOut, invitation(42, nullptr), none, nullptr },
-        { "invitation without inviter is dropped", Svr_InviteToPrivateTransientRoomOut, invitation(std::nullopt, "Ann"), none,
-          nullptr },
+        { "invitation without nickname is dropped", Svr_InviteToPrivateTransientRoomOut,
+            invitation(42, nullptr), none, nullptr },
+        { "invitation without inviter is dropped", Svr_InviteToPrivateTransientRoomOut,
+            invitation(std::nullopt, "Ann"), none, nullptr },
         { "invitation withdrawn", Svr_InviteToPrivateTransientRoomCancelOut, withdrawal(42, "not read"),
-          { "incomingCallCanceled" }, userIs(42) },
+            { "incomingCallCanceled" }, userIs(42) },
         { "withdrawal without its third field is dropped", Svr_InviteToPrivateTransientRoomCancelOut,
-          withdrawal(42, nullptr), none, nullptr },
-        { "invitation accepted, also when never sent", Svr_InviteToPrivateTransientRoomReplyOut, reply(42, true),
-          { "outgoingCallAccepted" }, userIs(42) },
-        { "invitation declined", Svr_InviteToPrivateTransientRoomReplyOut, reply(44, false), { "outgoingCallRejected" },
-          userIs(44) },
-        { "answer without its accepted flag is dropped", Svr_InviteToPrivateTransientRoomReplyOut, reply(42, std::nullopt),
-          none, nullptr },
+            withdrawal(42, nullptr), none, nullptr },
+        { "invitation accepted, also when never sent", Svr_InviteToPrivateTransientRoomReplyOut,
+            reply(42, true), { "outgoingCallAccepted" }, userIs(42) },
+        { "invitation declined", Svr_InviteToPrivateTransientRoomReplyOut, reply(44, false),
+            { "outgoingCallRejected" }, userIs(44) },
+        { "answer without its accepted flag is dropped", Svr_InviteToPrivateTransientRoomReplyOut,
+            reply(42, std::nullopt), none, nullptr },
     };
 }
 
@@ -100,8 +101,10 @@ TEST(CallInvitationRequests, EachOperationSendsItsBytes)
         { "invite", [](BvlibGateway& g) { g.inviteToPrivateTransientRoom(42); }, "08 B7 01 10 2A" },
         { "withdraw", [](BvlibGateway& g) { g.inviteToPrivateTransientRoomCancel(42); }, "08 B8 01 10 2A" },
         { "accept", [](BvlibGateway& g) { g.acceptPrivateTransientRoomInvite(42); }, "08 B9 01 10 2A 18 01" },
-        { "decline writes false", [](BvlibGateway& g) { g.declinePrivateTransientRoomInvite(42); }, "08 B9 01 10 2A 18 00" },
-        { "large user id", [](BvlibGateway& g) { g.inviteToPrivateTransientRoom(300000); }, "08 B7 01 10 E0 A7 12" },
+        { "decline writes false", [](BvlibGateway& g) { g.declinePrivateTransientRoomInvite(42); },
+            "08 B9 01 10 2A 18 00" },
+        { "large user id", [](BvlibGateway& g) { g.inviteToPrivateTransientRoom(300000); },
+            "08 B7 01 10 E0 A7 12" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -123,7 +126,7 @@ TEST(CallInvitationRequests, EventsArePassedOnWithoutPairing)
         rig.deliver(reply(8, false));
     }
     EXPECT_EQ(rig.recorder.names(),
-              QStringList({ "incomingCallCanceled", "outgoingCallAccepted", "outgoingCallRejected", "incomingCallCanceled",
-                            "outgoingCallAccepted", "outgoingCallRejected" }));
+        QStringList({ "incomingCallCanceled", "outgoingCallAccepted", "outgoingCallRejected",
+            "incomingCallCanceled", "outgoingCallAccepted", "outgoingCallRejected" }));
     EXPECT_TRUE(rig.sent.empty());
 }

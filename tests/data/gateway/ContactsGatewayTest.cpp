@@ -28,8 +28,7 @@ using brevont::domain::UserId;
 using brevont::domain::UserOnlineStatus;
 using brevont::domain::ZulOnlineState;
 
-namespace
-{
+namespace {
 
 using Emissions = QVector<Emission>;
 using Pairs = std::vector<std::pair<UserId, QString>>;
@@ -153,37 +152,38 @@ void addStateRows(std::vector<InboundRow>& rows)
             g->set_group_id(900);
             g->set_string_3("x");
         }
-        rows.push_back({ "contact state with every member", Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" },
-                         zul([](const ZulOnlineState& s) {
-                             EXPECT_EQ(s.userId, 501);
-                             EXPECT_EQ(s.status, UserOnlineStatus::Away);
-                             EXPECT_EQ(s.statusText, QStringLiteral("Out for lunch"));
-                             EXPECT_EQ(s.room.groupId(), 900);
-                             EXPECT_EQ(s.room.tableId(), 7002); // the last matching entry wins
-                             EXPECT_EQ(s.platform, 1);
-                             EXPECT_EQ(s.achievementLevel, 12);
-                             EXPECT_EQ(s.level, 160);
-                             EXPECT_EQ(s.color, QColor(0x10, 0x20, 0x30));
-                             EXPECT_EQ(s.since, QDateTime::fromSecsSinceEpoch(1700000000, Qt::LocalTime).date());
-                             EXPECT_EQ(s.detailText, QStringLiteral("face.jpg"));
-                             EXPECT_EQ(s.royalStatus, 3);
-                             EXPECT_EQ(s.iconName, QStringLiteral("star"));
-                             EXPECT_EQ(s.subscriptionTier, 2);
-                         }) });
+        rows.push_back({ "contact state with every member", Svr_UIDStateChange, state(m),
+            { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
+                EXPECT_EQ(s.userId, 501);
+                EXPECT_EQ(s.status, UserOnlineStatus::Away);
+                EXPECT_EQ(s.statusText, QStringLiteral("Out for lunch"));
+                EXPECT_EQ(s.room.groupId(), 900);
+                EXPECT_EQ(s.room.tableId(), 7002); // the last matching entry wins
+                EXPECT_EQ(s.platform, 1);
+                EXPECT_EQ(s.achievementLevel, 12);
+                EXPECT_EQ(s.level, 160);
+                EXPECT_EQ(s.color, QColor(0x10, 0x20, 0x30));
+                EXPECT_EQ(s.since, QDateTime::fromSecsSinceEpoch(1700000000, Qt::LocalTime).date());
+                EXPECT_EQ(s.detailText, QStringLiteral("face.jpg"));
+                EXPECT_EQ(s.royalStatus, 3);
+                EXPECT_EQ(s.iconName, QStringLiteral("star"));
+                EXPECT_EQ(s.subscriptionTier, 2);
+            }) });
     }
     rows.push_back({ "contact state with nothing but the user", Svr_UIDStateChange, state(stateOf(502)),
-                     { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
-                         EXPECT_EQ(s.status, UserOnlineStatus::Online);
-                         EXPECT_FALSE(s.room.hasGroupId());
-                         EXPECT_FALSE(s.room.hasTableId());
-                         EXPECT_EQ(s.platform, 5);
-                         EXPECT_EQ(s.level, 0);
-                         EXPECT_FALSE(s.color.isValid());
-                         EXPECT_TRUE(s.since.isNull());
-                         EXPECT_TRUE(s.iconName.isEmpty());
-                         EXPECT_EQ(s.subscriptionTier, 0);
-                     }) });
-    rows.push_back({ "the system account's state is ignored", Svr_UIDStateChange, state(stateOf(11)), {}, nullptr });
+        { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
+            EXPECT_EQ(s.status, UserOnlineStatus::Online);
+            EXPECT_FALSE(s.room.hasGroupId());
+            EXPECT_FALSE(s.room.hasTableId());
+            EXPECT_EQ(s.platform, 5);
+            EXPECT_EQ(s.level, 0);
+            EXPECT_FALSE(s.color.isValid());
+            EXPECT_TRUE(s.since.isNull());
+            EXPECT_TRUE(s.iconName.isEmpty());
+            EXPECT_EQ(s.subscriptionTier, 0);
+        }) });
+    rows.push_back(
+        { "the system account's state is ignored", Svr_UIDStateChange, state(stateOf(11)), {}, nullptr });
     {
         SvrUIDStateChange m = stateOf(503);
         m.set_group_id(901);
@@ -191,14 +191,15 @@ void addStateRows(std::vector<InboundRow>& rows)
         g->set_table_id(1);
         g->set_group_id(902);
         g->set_string_3("x");
-        rows.push_back({ "a room without a matching broadcast entry has only its group id", Svr_UIDStateChange,
-                         state(m), { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
-                             EXPECT_EQ(s.room, RoomId::fromGroupId(901));
-                             EXPECT_FALSE(s.room.hasTableId());
-                         }) });
+        rows.push_back({ "a room without a matching broadcast entry has only its group id",
+            Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
+                EXPECT_EQ(s.room, RoomId::fromGroupId(901));
+                EXPECT_FALSE(s.room.hasTableId());
+            }) });
         m.set_group_id(-4);
-        rows.push_back({ "a negative group id is no room", Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" },
-                         zul([](const ZulOnlineState& s) { EXPECT_FALSE(s.room.hasGroupId()); }) });
+        rows.push_back(
+            { "a negative group id is no room", Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" },
+                zul([](const ZulOnlineState& s) { EXPECT_FALSE(s.room.hasGroupId()); }) });
     }
     {
         SvrUIDStateChange m = stateOf(600);
@@ -206,35 +207,35 @@ void addStateRows(std::vector<InboundRow>& rows)
         const auto statusIs = [](int status) {
             return zul([status](const ZulOnlineState& s) { EXPECT_EQ(int(s.status), status); });
         };
-        rows.push_back({ "another user is never invisible", Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" },
-                         statusIs(0), ownUser(601) });
-        rows.push_back({ "the own user may be invisible", Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" },
-                         statusIs(4), ownUser(600) });
+        rows.push_back({ "another user is never invisible", Svr_UIDStateChange, state(m),
+            { "zulOnlineStateChanged" }, statusIs(0), ownUser(601) });
+        rows.push_back({ "the own user may be invisible", Svr_UIDStateChange, state(m),
+            { "zulOnlineStateChanged" }, statusIs(4), ownUser(600) });
         rows.push_back({ "invisible before the own user id is known", Svr_UIDStateChange, state(m),
-                         { "zulOnlineStateChanged" }, statusIs(0) });
+            { "zulOnlineStateChanged" }, statusIs(0) });
         m.set_state(SvrBuddyState_Dnd);
-        rows.push_back({ "dnd reads as busy", Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" }, statusIs(3) });
+        rows.push_back(
+            { "dnd reads as busy", Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" }, statusIs(3) });
         m.set_state(SvrBuddyState_Idle);
         rows.push_back({ "idle reads as offline", Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" },
-                         statusIs(0) });
+            statusIs(0) });
     }
     {
-        const auto levelIs = [](int level) {
-            return zul([level](const ZulOnlineState& s) { EXPECT_EQ(s.level, level); });
-        };
+        const auto levelIs
+            = [](int level) { return zul([level](const ZulOnlineState& s) { EXPECT_EQ(s.level, level); }); };
         SvrUIDStateChange m = stateOf(700);
         m.set_gift_id(150);
         rows.push_back({ "level at the default threshold is 0", Svr_UIDStateChange, state(m),
-                         { "zulOnlineStateChanged" }, levelIs(0) });
+            { "zulOnlineStateChanged" }, levelIs(0) });
         m.set_gift_id(151);
         rows.push_back({ "level above the default threshold", Svr_UIDStateChange, state(m),
-                         { "zulOnlineStateChanged" }, levelIs(151) });
+            { "zulOnlineStateChanged" }, levelIs(151) });
         m.set_gift_id(200);
         rows.push_back({ "level at a threshold set by the server is 0", Svr_UIDStateChange, state(m),
-                         { "zulOnlineStateChanged" }, levelIs(0), threshold(200) });
+            { "zulOnlineStateChanged" }, levelIs(0), threshold(200) });
         m.set_gift_id(201);
         rows.push_back({ "level above a threshold set by the server", Svr_UIDStateChange, state(m),
-                         { "zulOnlineStateChanged" }, levelIs(201), threshold(200) });
+            { "zulOnlineStateChanged" }, levelIs(201), threshold(200) });
     }
     {
         struct TierCase
@@ -243,22 +244,23 @@ void addStateRows(std::vector<InboundRow>& rows)
             const char* name;
             int expected;
         };
-        for (const TierCase& c : { TierCase { ServiceTier_VIP, "rorav", 5 }, TierCase { ServiceTier_VIP, "Plus", 4 },
-                                   TierCase { ServiceTier_Extreme, "Rorav", 3 }, TierCase { ServiceTier_AdFree, "", 1 },
-                                   TierCase { ServiceTier_Free, "Rorav", 0 } }) {
+        for (const TierCase& c : { TierCase { ServiceTier_VIP, "rorav", 5 },
+                 TierCase { ServiceTier_VIP, "Plus", 4 }, TierCase { ServiceTier_Extreme, "Rorav", 3 },
+                 TierCase { ServiceTier_AdFree, "", 1 }, TierCase { ServiceTier_Free, "Rorav", 0 } }) {
             SvrUIDStateChange m = stateOf(800);
             m.set_service_tier(c.tier);
             m.set_service_tier_name(c.name);
             rows.push_back({ QStringLiteral("tier %1 named %2").arg(int(c.tier)).arg(QLatin1String(c.name)),
-                             Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" },
-                             zul([c](const ZulOnlineState& s) { EXPECT_EQ(s.subscriptionTier, c.expected); }) });
+                Svr_UIDStateChange, state(m), { "zulOnlineStateChanged" },
+                zul([c](const ZulOnlineState& s) { EXPECT_EQ(s.subscriptionTier, c.expected); }) });
         }
-        for (const auto& [kind, platform] : std::vector<std::pair<int, int>> { { 43, 0 }, { 2, 2 }, { 42, 3 }, { 41, 4 }, { 1, 5 } }) {
+        for (const auto& [kind, platform] :
+            std::vector<std::pair<int, int>> { { 43, 0 }, { 2, 2 }, { 42, 3 }, { 41, 4 }, { 1, 5 } }) {
             SvrUIDStateChange m = stateOf(801);
             m.set_user_kind(kind);
             rows.push_back({ QStringLiteral("client type %1").arg(kind), Svr_UIDStateChange, state(m),
-                             { "zulOnlineStateChanged" },
-                             zul([platform = platform](const ZulOnlineState& s) { EXPECT_EQ(s.platform, platform); }) });
+                { "zulOnlineStateChanged" },
+                zul([platform = platform](const ZulOnlineState& s) { EXPECT_EQ(s.platform, platform); }) });
         }
     }
     {
@@ -268,18 +270,18 @@ void addStateRows(std::vector<InboundRow>& rows)
         m.set_picture_hidden(true);
         m.set_name_color("not-a-colour");
         rows.push_back({ "placeholder text, hidden picture and a bad colour", Svr_UIDStateChange, state(m),
-                         { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
-                             EXPECT_TRUE(s.statusText.isEmpty());
-                             EXPECT_TRUE(s.detailText.isEmpty());
-                             EXPECT_FALSE(s.color.isValid());
-                         }) });
+            { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
+                EXPECT_TRUE(s.statusText.isEmpty());
+                EXPECT_TRUE(s.detailText.isEmpty());
+                EXPECT_FALSE(s.color.isValid());
+            }) });
         m.set_display_name("N/A");
         m.set_picture_hidden(false);
         rows.push_back({ "other placeholder spellings are text; a shown picture is kept", Svr_UIDStateChange,
-                         state(m), { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
-                             EXPECT_EQ(s.statusText, QStringLiteral("N/A"));
-                             EXPECT_EQ(s.detailText, QStringLiteral("hidden.jpg"));
-                         }) });
+            state(m), { "zulOnlineStateChanged" }, zul([](const ZulOnlineState& s) {
+                EXPECT_EQ(s.statusText, QStringLiteral("N/A"));
+                EXPECT_EQ(s.detailText, QStringLiteral("hidden.jpg"));
+            }) });
     }
 }
 
@@ -298,37 +300,41 @@ std::vector<InboundRow> contactRows()
     std::vector<InboundRow> rows;
 
     rows.push_back({ "contact list leaves out the system accounts", Svr_BuddyList,
-                     buddies({ { 11, "system" }, { -1, "none" }, { 5, "Eve" }, { 6, "" } }), { "zulsAdded" },
-                     pairsAre({ { 5, QStringLiteral("Eve") }, { 6, QString() } }) });
+        buddies({ { 11, "system" }, { -1, "none" }, { 5, "Eve" }, { 6, "" } }), { "zulsAdded" },
+        pairsAre({ { 5, QStringLiteral("Eve") }, { 6, QString() } }) });
     rows.push_back({ "empty contact list", Svr_BuddyList, buddies({}), { "zulsAdded" }, pairsAre({}) });
-    rows.push_back({ "only system accounts give an empty list", Svr_BuddyList, buddies({ { 11, "a" }, { -1, "b" } }),
-                     { "zulsAdded" }, pairsAre({}) });
+    rows.push_back({ "only system accounts give an empty list", Svr_BuddyList,
+        buddies({ { 11, "a" }, { -1, "b" } }), { "zulsAdded" }, pairsAre({}) });
 
     {
         SvrForgetUID m;
         m.set_uid(42);
-        rows.push_back({ "contact removed", Svr_ForgetUID, eventBytes(m, Svr_ForgetUID), { "zulRemoved" }, userIs(42) });
+        rows.push_back(
+            { "contact removed", Svr_ForgetUID, eventBytes(m, Svr_ForgetUID), { "zulRemoved" }, userIs(42) });
     }
     {
         SvrAddBuddyByInviteCodeOut m;
         m.set_int_2(1);
         m.set_string_3("ok");
         rows.push_back({ "invite-code answer emits nothing", Svr_AddBuddyByInviteCodeOut,
-                         eventBytes(m, Svr_AddBuddyByInviteCodeOut), {}, nullptr });
+            eventBytes(m, Svr_AddBuddyByInviteCodeOut), {}, nullptr });
     }
 
-    rows.push_back({ "blocked", Svr_BlockUIDStatus, blockStatus(31, 1, "done"), { "userBlocked" }, userIs(31) });
-    rows.push_back({ "unblocked", Svr_BlockUIDStatus, blockStatus(32, 0, nullptr), { "userUnblocked" }, userIs(32) });
+    rows.push_back(
+        { "blocked", Svr_BlockUIDStatus, blockStatus(31, 1, "done"), { "userBlocked" }, userIs(31) });
+    rows.push_back(
+        { "unblocked", Svr_BlockUIDStatus, blockStatus(32, 0, nullptr), { "userUnblocked" }, userIs(32) });
     rows.push_back({ "unknown block state", Svr_BlockUIDStatus, blockStatus(33, 2, nullptr), {}, nullptr });
-    rows.push_back({ "block status without user", Svr_BlockUIDStatus, blockStatus(std::nullopt, 1, nullptr), {}, nullptr });
-    rows.push_back({ "block status without state", Svr_BlockUIDStatus, blockStatus(34, std::nullopt, nullptr), {}, nullptr });
+    rows.push_back({ "block status without user", Svr_BlockUIDStatus, blockStatus(std::nullopt, 1, nullptr),
+        {}, nullptr });
+    rows.push_back({ "block status without state", Svr_BlockUIDStatus, blockStatus(34, std::nullopt, nullptr),
+        {}, nullptr });
 
     rows.push_back({ "blocked list skips incomplete entries", Svr_ListBlockedUIDs,
-                     blockedList({ { "ann", 1 }, { std::nullopt, 2 }, { "cid", std::nullopt }, { "", 4 } }),
-                     { "blockedUsersListReceived" },
-                     pairsAre({ { 1, QStringLiteral("ann") }, { 4, QString() } }) });
+        blockedList({ { "ann", 1 }, { std::nullopt, 2 }, { "cid", std::nullopt }, { "", 4 } }),
+        { "blockedUsersListReceived" }, pairsAre({ { 1, QStringLiteral("ann") }, { 4, QString() } }) });
     rows.push_back({ "blocked list without a valid entry emits nothing", Svr_ListBlockedUIDs,
-                     blockedList({ { std::nullopt, 2 }, { "cid", std::nullopt } }), {}, nullptr });
+        blockedList({ { std::nullopt, 2 }, { "cid", std::nullopt } }), {}, nullptr });
     rows.push_back({ "empty blocked list emits nothing", Svr_ListBlockedUIDs, blockedList({}), {}, nullptr });
 
     addStateRows(rows);
@@ -336,26 +342,25 @@ std::vector<InboundRow> contactRows()
     {
         SvrSearchForUID m;
         for (const auto& [nickname, state, uid] :
-             std::vector<std::tuple<const char*, SvrBuddyState, int>> { { "MiXeD", SvrBuddyState_Online, 3 },
-                                                                         { "\xC3\x84nne", SvrBuddyState_Invisible, 4 },
-                                                                         { "low", SvrBuddyState_Busy, 5 } }) {
+            std::vector<std::tuple<const char*, SvrBuddyState, int>> { { "MiXeD", SvrBuddyState_Online, 3 },
+                { "\xC3\x84nne", SvrBuddyState_Invisible, 4 }, { "low", SvrBuddyState_Busy, 5 } }) {
             SvrSearchForUIDResponse* r = m.add_results();
             r->set_nickname(nickname);
             r->set_state(state);
             r->set_uid(uid);
         }
         rows.push_back({ "search results in lower case", Svr_SearchForUID, eventBytes(m, Svr_SearchForUID),
-                         { "searchForUsersResultReceived" }, [](const Emissions& e) {
-                             const SearchResults expected {
-                                 { QStringLiteral("mixed"), 3, UserOnlineStatus::Online },
-                                 { QString::fromUtf8("\xC3\xA4nne"), 4, UserOnlineStatus::Invisible },
-                                 { QStringLiteral("low"), 5, UserOnlineStatus::Dnd },
-                             };
-                             EXPECT_EQ(e[0].args[0].value<SearchResults>(), expected);
-                         } });
-        rows.push_back({ "empty search result", Svr_SearchForUID, eventBytes(SvrSearchForUID(), Svr_SearchForUID),
-                         { "searchForUsersResultReceived" },
-                         [](const Emissions& e) { EXPECT_TRUE(e[0].args[0].value<SearchResults>().empty()); } });
+            { "searchForUsersResultReceived" }, [](const Emissions& e) {
+                const SearchResults expected {
+                    { QStringLiteral("mixed"), 3, UserOnlineStatus::Online },
+                    { QString::fromUtf8("\xC3\xA4nne"), 4, UserOnlineStatus::Invisible },
+                    { QStringLiteral("low"), 5, UserOnlineStatus::Dnd },
+                };
+                EXPECT_EQ(e[0].args[0].value<SearchResults>(), expected);
+            } });
+        rows.push_back({ "empty search result", Svr_SearchForUID,
+            eventBytes(SvrSearchForUID(), Svr_SearchForUID), { "searchForUsersResultReceived" },
+            [](const Emissions& e) { EXPECT_TRUE(e[0].args[0].value<SearchResults>().empty()); } });
     }
 
     {
@@ -375,29 +380,29 @@ std::vector<InboundRow> contactRows()
         hidden.set_picture_hidden(true);
         hidden.set_name_color("nonsense");
         hidden.set_status_code(50);
-        rows.push_back({ "general information of two users", Svr_MultiUsersGeneralInfo, generalInfo({ full, hidden }),
-                         { "multiUsersGeneralInfoReceived" }, [](const Emissions& e) {
-                             const auto infos = e[0].args[0].value<std::vector<UserGeneralInfo>>();
-                             ASSERT_EQ(infos.size(), 2u);
-                             EXPECT_EQ(infos[0].userId, 70);
-                             EXPECT_EQ(infos[0].nickname, QStringLiteral("Zed"));
-                             EXPECT_EQ(infos[0].onlineStatus, UserOnlineStatus::Away);
-                             EXPECT_EQ(infos[0].value3, 8);
-                             EXPECT_EQ(infos[0].color, QColor(Qt::red));
-                             EXPECT_EQ(infos[0].iconName, QStringLiteral("crown"));
-                             EXPECT_EQ(infos[0].detailText, QStringLiteral("zed.png"));
-                             EXPECT_EQ(infos[0].value12, 4);
-                             EXPECT_EQ(infos[1].userId, 71);
-                             EXPECT_EQ(infos[1].onlineStatus, UserOnlineStatus::Dnd);
-                             EXPECT_TRUE(infos[1].detailText.isEmpty());
-                             EXPECT_FALSE(infos[1].color.isValid());
-                             EXPECT_TRUE(infos[1].iconName.isEmpty());
-                             EXPECT_EQ(infos[1].value12, 0);
-                         } });
+        rows.push_back({ "general information of two users", Svr_MultiUsersGeneralInfo,
+            generalInfo({ full, hidden }), { "multiUsersGeneralInfoReceived" }, [](const Emissions& e) {
+                const auto infos = e[0].args[0].value<std::vector<UserGeneralInfo>>();
+                ASSERT_EQ(infos.size(), 2u);
+                EXPECT_EQ(infos[0].userId, 70);
+                EXPECT_EQ(infos[0].nickname, QStringLiteral("Zed"));
+                EXPECT_EQ(infos[0].onlineStatus, UserOnlineStatus::Away);
+                EXPECT_EQ(infos[0].value3, 8);
+                EXPECT_EQ(infos[0].color, QColor(Qt::red));
+                EXPECT_EQ(infos[0].iconName, QStringLiteral("crown"));
+                EXPECT_EQ(infos[0].detailText, QStringLiteral("zed.png"));
+                EXPECT_EQ(infos[0].value12, 4);
+                EXPECT_EQ(infos[1].userId, 71);
+                EXPECT_EQ(infos[1].onlineStatus, UserOnlineStatus::Dnd);
+                EXPECT_TRUE(infos[1].detailText.isEmpty());
+                EXPECT_FALSE(infos[1].color.isValid());
+                EXPECT_TRUE(infos[1].iconName.isEmpty());
+                EXPECT_EQ(infos[1].value12, 0);
+            } });
         rows.push_back({ "no general information", Svr_MultiUsersGeneralInfo, generalInfo({}),
-                         { "multiUsersGeneralInfoReceived" }, [](const Emissions& e) {
-                             EXPECT_TRUE(e[0].args[0].value<std::vector<UserGeneralInfo>>().empty());
-                         } });
+            { "multiUsersGeneralInfoReceived" }, [](const Emissions& e) {
+                EXPECT_TRUE(e[0].args[0].value<std::vector<UserGeneralInfo>>().empty());
+            } });
         // An element without its user id fails the whole event.
         SvrMultiUsersGeneralInfo broken;
         *broken.add_users() = full;
@@ -405,7 +410,7 @@ std::vector<InboundRow> contactRows()
         broken.add_users()->set_type(Svr_MultiUsersGeneralInfo);
         broken.set_type(Svr_MultiUsersGeneralInfo);
         rows.push_back({ "general information with an incomplete user is dropped", Svr_MultiUsersGeneralInfo,
-                         broken.SerializePartialAsString(), {}, nullptr });
+            broken.SerializePartialAsString(), {}, nullptr });
     }
 
     {
@@ -413,10 +418,10 @@ std::vector<InboundRow> contactRows()
         m.set_uid(88);
         m.set_privacy_enabled(true);
         rows.push_back({ "privacy check answer", Svr_PrivacyCheckOut, eventBytes(m, Svr_PrivacyCheckOut),
-                         { "privacyCheckResultReceived" }, [](const Emissions& e) {
-                             EXPECT_EQ(e[0].args[0].value<UserId>(), 88);
-                             EXPECT_TRUE(e[0].args[1].toBool());
-                         } });
+            { "privacyCheckResultReceived" }, [](const Emissions& e) {
+                EXPECT_EQ(e[0].args[0].value<UserId>(), 88);
+                EXPECT_TRUE(e[0].args[1].toBool());
+            } });
     }
 
     {
@@ -424,14 +429,14 @@ std::vector<InboundRow> contactRows()
         m.set_uid(90);
         m.add_flair_icons()->set_icon_name("first");
         m.add_flair_icons()->set_icon_name("second");
-        rows.push_back({ "flair icon", Svr_FlairIconUpdate, eventBytes(m, Svr_FlairIconUpdate), { "userFlairIconChanged" },
-                         [](const Emissions& e) {
-                             EXPECT_EQ(e[0].args[0].value<UserId>(), 90);
-                             EXPECT_EQ(e[0].args[1].toString(), QStringLiteral("first"));
-                         } });
+        rows.push_back({ "flair icon", Svr_FlairIconUpdate, eventBytes(m, Svr_FlairIconUpdate),
+            { "userFlairIconChanged" }, [](const Emissions& e) {
+                EXPECT_EQ(e[0].args[0].value<UserId>(), 90);
+                EXPECT_EQ(e[0].args[1].toString(), QStringLiteral("first"));
+            } });
         m.clear_flair_icons();
         rows.push_back({ "flair update without icons emits nothing", Svr_FlairIconUpdate,
-                         eventBytes(m, Svr_FlairIconUpdate), {}, nullptr });
+            eventBytes(m, Svr_FlairIconUpdate), {}, nullptr });
     }
 
     {
@@ -449,22 +454,23 @@ std::vector<InboundRow> contactRows()
                 EXPECT_EQ(e[0].args[2].value<Gift>().value(), gift);
             };
         };
-        rows.push_back({ "crown level with a gift", Svr_CrownLevelChange, crown(7, 170), { "achievementLevelChanged" },
-                         levelsAre(7, 170) });
+        rows.push_back({ "crown level with a gift", Svr_CrownLevelChange, crown(7, 170),
+            { "achievementLevelChanged" }, levelsAre(7, 170) });
         rows.push_back({ "crown level whose gift repeats the achievement", Svr_CrownLevelChange, crown(7, 7),
-                         { "achievementLevelChanged" }, levelsAre(7, 0) });
+            { "achievementLevelChanged" }, levelsAre(7, 0) });
     }
 
     {
         SvrBigSpenderLevelChange m;
         m.set_uid(92);
         m.set_big_spender_tier(6);
-        rows.push_back({ "big-spender tier", Svr_BigSpenderLevelChange, eventBytes(m, Svr_BigSpenderLevelChange),
-                         { "memberBigSpenderTierChangedReceived" }, [](const Emissions& e) {
-                             const auto data = e[0].args[0].value<MemberBigSpenderTierChangedData>();
-                             EXPECT_EQ(data.userId, 92);
-                             EXPECT_EQ(data.tier, 6);
-                         } });
+        rows.push_back(
+            { "big-spender tier", Svr_BigSpenderLevelChange, eventBytes(m, Svr_BigSpenderLevelChange),
+                { "memberBigSpenderTierChangedReceived" }, [](const Emissions& e) {
+                    const auto data = e[0].args[0].value<MemberBigSpenderTierChangedData>();
+                    EXPECT_EQ(data.userId, 92);
+                    EXPECT_EQ(data.tier, 6);
+                } });
     }
     return rows;
 }
@@ -493,7 +499,11 @@ TEST(ContactsOutbound, RequestsByteForByte)
         const char* expected;
     } cases[] = {
         { "watch", [](BvlibGateway& g) { g.watchUID(12345); }, "08 5c 10 b9 60" },
-        { "general info", [](BvlibGateway& g) { g.getMultiUsersGeneralInfo({ 10, 20, 30 }); }, "08 70 10 0a 10 14 10 1e" },
+        { "general info",
+            [](BvlibGateway& g) {
+                g.getMultiUsersGeneralInfo({ 10, 20, 30 });
+            },
+            "08 70 10 0a 10 14 10 1e" },
         { "general info for nobody", [](BvlibGateway& g) { g.getMultiUsersGeneralInfo({}); }, "08 70" },
         { "search for the empty text", [](BvlibGateway& g) { g.searchForUser(QString()); }, "08 49 12 00" },
         { "forget", [](BvlibGateway& g) { g.forgetUID(5); }, "08 1b 10 05" },
@@ -501,9 +511,10 @@ TEST(ContactsOutbound, RequestsByteForByte)
         { "unblock", [](BvlibGateway& g) { g.removeBlock(7); }, "08 5d 10 07" },
         { "privacy check", [](BvlibGateway& g) { g.privacyCheck(8); }, "08 76 10 08" },
         { "privacy check of user 0", [](BvlibGateway& g) { g.privacyCheck(0); }, "08 76 10 00" },
-        { "forget user -1", [](BvlibGateway& g) { g.forgetUID(-1); }, "08 1b 10 ff ff ff ff ff ff ff ff ff 01" },
+        { "forget user -1", [](BvlibGateway& g) { g.forgetUID(-1); },
+            "08 1b 10 ff ff ff ff ff ff ff ff ff 01" },
         { "invite code", [](BvlibGateway& g) { g.addBuddyByInviteCode(QStringLiteral("AB1")); },
-          "08 92 01 12 03 41 42 31" },
+            "08 92 01 12 03 41 42 31" },
     };
     for (const auto& c : cases) {
         Captured captured;
@@ -534,10 +545,8 @@ TEST(ContactsOutbound, FieldsParseBack)
     c.gateway.removeBlock(77);
     c.gateway.privacyCheck(77);
     const std::vector<std::pair<int, std::string>> typed { { Cli_WatchUID, c.sent.at(2) },
-                                                          { Cli_ForgetUID, c.sent.at(3) },
-                                                          { Cli_AdminBlockUID, c.sent.at(4) },
-                                                          { Cli_RemoveBlock, c.sent.at(5) },
-                                                          { Cli_PrivacyCheck, c.sent.at(6) } };
+        { Cli_ForgetUID, c.sent.at(3) }, { Cli_AdminBlockUID, c.sent.at(4) },
+        { Cli_RemoveBlock, c.sent.at(5) }, { Cli_PrivacyCheck, c.sent.at(6) } };
     for (const auto& [type, bytes] : typed) {
         CliWatchUID m; // every one of them is type plus target user
         ASSERT_TRUE(m.ParseFromString(bytes));
@@ -579,7 +588,8 @@ TEST(ContactsLog, BlockEventsLogWhatTheyDrop)
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
     const auto has = [](const QString& text) {
-        return std::any_of(capturedLog.begin(), capturedLog.end(), [&](const QString& l) { return l.contains(text); });
+        return std::any_of(
+            capturedLog.begin(), capturedLog.end(), [&](const QString& l) { return l.contains(text); });
     };
     EXPECT_TRUE(has(QStringLiteral("Block UID status message don't contain UID or Status")));
     EXPECT_TRUE(has(QStringLiteral("by request")));

@@ -18,14 +18,12 @@ using brevont::domain::RoomJoinFailure;
 using brevont::domain::UserId;
 using brevont::domain::ZezMessageContext;
 
-namespace
-{
+namespace {
 
 using Check = std::function<void(const QVector<Emission>&)>;
 using SearchResults = std::vector<std::tuple<QString, UserId, brevont::domain::UserOnlineStatus>>;
 
-template <typename T>
-T argOf(const QVector<Emission>& e, int signal, int arg)
+template <typename T> T argOf(const QVector<Emission>& e, int signal, int arg)
 {
     return e[signal].args[arg].value<T>();
 }
@@ -90,7 +88,7 @@ Check noticeThen(const char* text, Check more = {})
 }
 
 InboundRow row(const char* label, const Failure& f, QList<QByteArray> expected, Check check = {},
-               std::function<void(GatewayRig&)> prepare = {})
+    std::function<void(GatewayRig&)> prepare = {})
 {
     InboundRow r;
     r.label = QStringLiteral("failure, ") + QLatin1String(label);
@@ -102,8 +100,8 @@ InboundRow row(const char* label, const Failure& f, QList<QByteArray> expected, 
     return r;
 }
 
-Check joinFailure(std::optional<int> table, std::optional<int> group, int kind, const char* message,
-                  const char* code)
+Check joinFailure(
+    std::optional<int> table, std::optional<int> group, int kind, const char* message, const char* code)
 {
     return [=](const QVector<Emission>& e) {
         const auto f = argOf<RoomJoinFailure>(e, 0, 0);
@@ -130,13 +128,14 @@ std::vector<InboundRow> joinRows()
         std::optional<int> table;
         int kind;
     } joins[] = {
-        { "join by table id, banned", Cli_GroupJoinByTableID, "you_were_banned", 9001, 812, RoomJoinFailure::Banned },
+        { "join by table id, banned", Cli_GroupJoinByTableID, "you_were_banned", 9001, 812,
+            RoomJoinFailure::Banned },
         { "join by group id, bounced", Cli_JoinGroup, "you_were_bounced", 9002, std::nullopt,
-          RoomJoinFailure::Bounced },
+            RoomJoinFailure::Bounced },
         { "admin join, wrong password", Cli_GroupJoinAsAdminByTableID, "password_incorrect", std::nullopt, 0,
-          RoomJoinFailure::WrongPassword },
+            RoomJoinFailure::WrongPassword },
         { "private join, code in other letter case", Cli_JoinPrivateGroup, "Password_Incorrect", std::nullopt,
-          std::nullopt, RoomJoinFailure::Other },
+            std::nullopt, RoomJoinFailure::Other },
         { "join, no code", Cli_GroupJoinByTableID, nullptr, 0, 5, RoomJoinFailure::Other },
     };
     for (const auto& j : joins) {
@@ -168,8 +167,8 @@ std::vector<InboundRow> joinRows()
     other.set_code("you_were_banned");
     other.mutable_generic_failed();
     rows.push_back({ QStringLiteral("failure, join with another detail block"), Svr_EventFailed,
-                     eventBytes(other, Svr_EventFailed), { "failedToJoinRoom" },
-                     joinFailure(std::nullopt, std::nullopt, RoomJoinFailure::Banned, "", "you_were_banned"), {} });
+        eventBytes(other, Svr_EventFailed), { "failedToJoinRoom" },
+        joinFailure(std::nullopt, std::nullopt, RoomJoinFailure::Banned, "", "you_were_banned"), {} });
     return rows;
 }
 
@@ -177,52 +176,52 @@ std::vector<InboundRow> failureRows()
 {
     std::vector<InboundRow> rows = joinRows();
     const auto pendingUpload = [](const char* id) {
-        return [id](GatewayRig& rig) {
-            rig.gateway.webFileTransferV2(UserId(5), QString::fromUtf8(id), 1);
-        };
+        return [id](GatewayRig& rig) { rig.gateway.webFileTransferV2(UserId(5), QString::fromUtf8(id), 1); };
     };
 
     // Video publishing
     rows.push_back(row("video publishing, shown", { Cli_StartVideoPublishing, "No camera slot", true },
-                       { "zezMessageReceived", "videoPublishingFailed" }, noticeThen("No camera slot")));
+        { "zezMessageReceived", "videoPublishingFailed" }, noticeThen("No camera slot")));
     rows.push_back(row("video publishing, not shown", { Cli_StartVideoPublishing, "No camera slot", false },
-                       { "videoPublishingFailed" }));
+        { "videoPublishingFailed" }));
     rows.push_back(row("video publishing, shown without text", { Cli_StartVideoPublishing, "", true },
-                       { "videoPublishingFailed" }));
+        { "videoPublishingFailed" }));
 
     // User search: the empty result follows later (see the timer tests below).
     rows.push_back(row("user search", { Cli_SearchForUser, "Try later", true }, {}));
 
     // Image upload
     rows.push_back(row("image upload, none pending", { Cli_WebFileTransferV2, "Too big", true },
-                       { "zezMessageReceived" }, noticeThen("Too big")));
+        { "zezMessageReceived" }, noticeThen("Too big")));
     rows.push_back(row("image upload, pending", { Cli_WebFileTransferV2, "Too big", true },
-                       { "zezMessageReceived", "imageSendError" }, noticeThen("Too big", [](const QVector<Emission>& e) {
-                           EXPECT_EQ(argOf<QString>(e, 1, 0), QStringLiteral("upload-1"));
-                           EXPECT_EQ(argOf<QString>(e, 1, 1), QStringLiteral("Too big"));
-                       }),
-                       pendingUpload("upload-1")));
-    rows.push_back(row("image upload, pending, not shown", { Cli_WebFileTransferV2, "Too big", false },
-                       { "imageSendError" },
-                       [](const QVector<Emission>& e) {
-                           EXPECT_EQ(argOf<QString>(e, 0, 0), QStringLiteral("upload-2"));
-                           EXPECT_EQ(argOf<QString>(e, 0, 1), QStringLiteral("Too big"));
-                       },
-                       pendingUpload("upload-2")));
+        { "zezMessageReceived", "imageSendError" },
+        noticeThen("Too big",
+            [](const QVector<Emission>& e) {
+                EXPECT_EQ(argOf<QString>(e, 1, 0), QStringLiteral("upload-1"));
+                EXPECT_EQ(argOf<QString>(e, 1, 1), QStringLiteral("Too big"));
+            }),
+        pendingUpload("upload-1")));
+    rows.push_back(row(
+        "image upload, pending, not shown", { Cli_WebFileTransferV2, "Too big", false }, { "imageSendError" },
+        [](const QVector<Emission>& e) {
+            EXPECT_EQ(argOf<QString>(e, 0, 0), QStringLiteral("upload-2"));
+            EXPECT_EQ(argOf<QString>(e, 0, 1), QStringLiteral("Too big"));
+        },
+        pendingUpload("upload-2")));
     rows.push_back(row("image upload, pending id empty", { Cli_WebFileTransferV2, "Too big", true },
-                       { "zezMessageReceived" }, noticeThen("Too big"), pendingUpload("")));
+        { "zezMessageReceived" }, noticeThen("Too big"), pendingUpload("")));
 
     // Two-step and one-time code: no notice, whatever the show flag says
     rows.push_back(row("two-step change confirmation", { Cli_Auth2faUpdateStatus, "Bad code", true },
-                       { "otpValidationFailed" }, textArg(0, "")));
-    rows.push_back(row("two-step challenge", { Cli_Challenge2FA, "Bad code", true }, { "otpValidationFailed" },
-                       textArg(0, "Bad code")));
+        { "otpValidationFailed" }, textArg(0, "")));
+    rows.push_back(row("two-step challenge", { Cli_Challenge2FA, "Bad code", true },
+        { "otpValidationFailed" }, textArg(0, "Bad code")));
     rows.push_back(row("one-time code request", { Cli_InitiateCustomAuth, "Unknown address", true },
-                       { "otpRequestFailed" }, textArg(0, "Unknown address")));
-    rows.push_back(row("one-time code request without text", { Cli_InitiateCustomAuth }, { "otpRequestFailed" },
-                       textArg(0, "")));
+        { "otpRequestFailed" }, textArg(0, "Unknown address")));
+    rows.push_back(row("one-time code request without text", { Cli_InitiateCustomAuth },
+        { "otpRequestFailed" }, textArg(0, "")));
     rows.push_back(row("one-time code validation", { Cli_ValidateCustomAuth, "Bad code", true },
-                       { "otpValidationFailed" }, textArg(0, "")));
+        { "otpValidationFailed" }, textArg(0, "")));
 
     // Call invitation
     const struct
@@ -243,25 +242,26 @@ std::vector<InboundRow> failureRows()
         Failure f { Cli_InviteToPrivateTransientRoom, "User is busy", true };
         f.details = c.details.empty() ? nullptr : c.details.c_str();
         const UserId invited = c.invited;
-        rows.push_back(row(c.label, f, { "failedToInitiateOutgoingCall" }, [invited](const QVector<Emission>& e) {
-            EXPECT_EQ(argOf<UserId>(e, 0, 0), invited);
-            EXPECT_EQ(argOf<QString>(e, 0, 1), QStringLiteral("User is busy"));
-        }));
+        rows.push_back(
+            row(c.label, f, { "failedToInitiateOutgoingCall" }, [invited](const QVector<Emission>& e) {
+                EXPECT_EQ(argOf<UserId>(e, 0, 0), invited);
+                EXPECT_EQ(argOf<QString>(e, 0, 1), QStringLiteral("User is busy"));
+            }));
     }
 
     // Clearing a room's history
     rows.push_back(row("clear history, shown", { Cli_AdminClearHistory, "Not allowed", true },
-                       { "zezMessageReceived", "clearChatHistoryFailed" }, noticeThen("Not allowed")));
+        { "zezMessageReceived", "clearChatHistoryFailed" }, noticeThen("Not allowed")));
     rows.push_back(row("clear history, not shown", { Cli_AdminClearHistory, "Not allowed", false },
-                       { "clearChatHistoryFailed" }));
+        { "clearChatHistoryFailed" }));
 
     // Any other request: the default notice only
-    rows.push_back(row("other request, shown", { Cli_GroupMessage, "Slow down", true }, { "zezMessageReceived" },
-                       noticeThen("Slow down")));
+    rows.push_back(row("other request, shown", { Cli_GroupMessage, "Slow down", true },
+        { "zezMessageReceived" }, noticeThen("Slow down")));
     rows.push_back(row("other request, not shown", { Cli_GroupMessage, "Slow down", false }, {}));
     rows.push_back(row("other request, shown without text", { Cli_GroupMessage, "", true }, {}));
-    rows.push_back(row("no request type", { std::nullopt, "Something failed", true }, { "zezMessageReceived" },
-                       noticeThen("Something failed")));
+    rows.push_back(row("no request type", { std::nullopt, "Something failed", true },
+        { "zezMessageReceived" }, noticeThen("Something failed")));
 
     // E-mail verification comes first, then the request's own reaction
     const auto verification = [](const char* url, Check more = {}) {
@@ -271,30 +271,31 @@ std::vector<InboundRow> failureRows()
                 more(e);
         };
     };
-    Failure unverified { Cli_StartVideoPublishing, "Verify first", true, "email_unverified", "https://a.test/v?x=1" };
+    Failure unverified { Cli_StartVideoPublishing, "Verify first", true, "email_unverified",
+        "https://a.test/v?x=1" };
     rows.push_back(row("e-mail unverified", unverified,
-                       { "zezEmailVerificationRequired", "zezMessageReceived", "videoPublishingFailed" },
-                       verification("https://a.test/v?x=1", [](const QVector<Emission>& e) {
-                           expectNotice(e, 1, "Verify first");
-                       })));
+        { "zezEmailVerificationRequired", "zezMessageReceived", "videoPublishingFailed" },
+        verification(
+            "https://a.test/v?x=1", [](const QVector<Emission>& e) { expectNotice(e, 1, "Verify first"); })));
     Failure shouted = unverified;
     shouted.code = "EMAIL_UNVERIFIED";
     shouted.show = false;
     rows.push_back(row("e-mail unverified in capitals", shouted,
-                       { "zezEmailVerificationRequired", "videoPublishingFailed" }, verification("https://a.test/v?x=1")));
+        { "zezEmailVerificationRequired", "videoPublishingFailed" }, verification("https://a.test/v?x=1")));
     Failure emptyLink { Cli_GroupMessage, nullptr, false, "Email_Unverified", "" };
     rows.push_back(row("e-mail unverified with an empty link", emptyLink, { "zezEmailVerificationRequired" },
-                       verification("")));
+        verification("")));
     Failure noLink { Cli_StartVideoPublishing, nullptr, false, "email_unverified" };
     rows.push_back(row("e-mail unverified without a link", noLink, { "videoPublishingFailed" }));
     Failure otherCode { Cli_GroupMessage, nullptr, false, "email_unverified_later", "https://a.test/" };
     rows.push_back(row("other code with a link", otherCode, {}));
-    Failure joinUnverified { Cli_GroupJoinByTableID, "Verify first", true, "email_unverified", "https://a.test/j" };
+    Failure joinUnverified { Cli_GroupJoinByTableID, "Verify first", true, "email_unverified",
+        "https://a.test/j" };
     rows.push_back(row("e-mail unverified on a join", joinUnverified,
-                       { "zezEmailVerificationRequired", "failedToJoinRoom" },
-                       verification("https://a.test/j", [](const QVector<Emission>& e) {
-                           EXPECT_EQ(argOf<RoomJoinFailure>(e, 1, 0).kind, RoomJoinFailure::Other);
-                       })));
+        { "zezEmailVerificationRequired", "failedToJoinRoom" },
+        verification("https://a.test/j", [](const QVector<Emission>& e) {
+            EXPECT_EQ(argOf<RoomJoinFailure>(e, 1, 0).kind, RoomJoinFailure::Other);
+        })));
     return rows;
 }
 

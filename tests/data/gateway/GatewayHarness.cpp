@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gatewaytest
-{
+namespace gatewaytest {
 
 SignalRecorder::SignalRecorder(QObject* gateway)
 {
@@ -66,9 +65,9 @@ GatewayRig::~GatewayRig() = default;
 void GatewayRig::deliver(const std::string& bytes)
 {
     QSignalSpy marker(&gateway, &brevont::data::BvlibGateway::loginRelatedStatusChangesCompleted);
-    EnginePump::engineDelivers(bytes);
+    testkit::EnginePump::engineDelivers(bytes);
     SvrMsg done;
-    EnginePump::engineDelivers(eventBytes(done, Svr_LoginRelatedStatusChangesCompleted));
+    testkit::EnginePump::engineDelivers(eventBytes(done, Svr_LoginRelatedStatusChangesCompleted));
     ASSERT_TRUE(marker.wait(5000)) << "the marker event never arrived";
     ASSERT_FALSE(recorder.emissions.isEmpty());
     ASSERT_EQ(recorder.emissions.last().signal, QByteArray("loginRelatedStatusChangesCompleted"));

@@ -5,7 +5,7 @@
 // captured as the bytes that would reach the engine.
 
 #include "data/gateway/BvlibGateway.h"
-#include "tests/data/gateway/EnginePump.h"
+#include "testkit/EnginePump.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace gatewaytest
-{
+namespace gatewaytest {
 
 // One emitted signal: its name and its arguments (converted through their meta-types).
 struct Emission
@@ -48,8 +47,7 @@ private:
 std::string hex(const std::string& bytes);
 
 // Serializes a server event after setting its type.
-template <typename M, typename T>
-std::string eventBytes(M message, T type)
+template <typename M, typename T> std::string eventBytes(M message, T type)
 {
     message.set_type(type);
     return message.SerializeAsString();
@@ -67,7 +65,7 @@ public:
     // signal is removed from the record).
     void deliver(const std::string& bytes);
 
-    EnginePump pump;
+    testkit::EnginePump pump;
     std::vector<std::string> sent;
     brevont::data::BvlibGateway gateway;
     SignalRecorder recorder;

@@ -20,8 +20,7 @@ using namespace brevont::domain;
 using brevont::data::BvlibGateway;
 using namespace std::string_literals;
 
-namespace
-{
+namespace {
 
 TEST(GiftOutbound, EachOperationSendsExactlyItsBytes)
 {
@@ -34,25 +33,26 @@ TEST(GiftOutbound, EachOperationSendsExactlyItsBytes)
         std::function<void(BvlibGateway&)> call;
         std::string expected;
     } cases[] = {
-        { "to a user: no room as -1 in ten bytes", [](BvlibGateway& g) { g.sendVgift(1001, 12, QStringLiteral("hi")); },
-          "\x08\x4A\x10"s + minusOne + "\x18\xE9\x07\x20\x0C\x2A\x02hi"s },
+        { "to a user: no room as -1 in ten bytes",
+            [](BvlibGateway& g) { g.sendVgift(1001, 12, QStringLiteral("hi")); },
+            "\x08\x4A\x10"s + minusOne + "\x18\xE9\x07\x20\x0C\x2A\x02hi"s },
         { "to a user with an empty text still writes the text",
-          [](BvlibGateway& g) { g.sendVgift(1001, 12, QString()); },
-          "\x08\x4A\x10"s + minusOne + "\x18\xE9\x07\x20\x0C\x2A\x00"s },
+            [](BvlibGateway& g) { g.sendVgift(1001, 12, QString()); },
+            "\x08\x4A\x10"s + minusOne + "\x18\xE9\x07\x20\x0C\x2A\x00"s },
         { "to the room: receiver -99 in ten bytes",
-          [&](BvlibGateway& g) { g.sendVgiftToRoom(room, 12, QStringLiteral("hi")); },
-          "\x08\x4A\x10\xD2\x09\x18"s + minus99 + "\x20\x0C\x2A\x02hi"s },
+            [&](BvlibGateway& g) { g.sendVgiftToRoom(room, 12, QStringLiteral("hi")); },
+            "\x08\x4A\x10\xD2\x09\x18"s + minus99 + "\x20\x0C\x2A\x02hi"s },
         { "to the room of a room id without a group id",
-          [](BvlibGateway& g) { g.sendVgiftToRoom(RoomId::fromTableId(7), 0, QString()); },
-          "\x08\x4A\x10\x00\x18"s + minus99 + "\x20\x00\x2A\x00"s },
+            [](BvlibGateway& g) { g.sendVgiftToRoom(RoomId::fromTableId(7), 0, QString()); },
+            "\x08\x4A\x10\x00\x18"s + minus99 + "\x20\x00\x2A\x00"s },
         { "to a member in the room",
-          [&](BvlibGateway& g) { g.sendVgiftToUserInRoom(room, 1001, 12, QStringLiteral("\u00e9")); },
-          "\x08\x4A\x10\xD2\x09\x18\xE9\x07\x20\x0C\x2A\x02\xC3\xA9"s },
+            [&](BvlibGateway& g) { g.sendVgiftToUserInRoom(room, 1001, 12, QStringLiteral("\u00e9")); },
+            "\x08\x4A\x10\xD2\x09\x18\xE9\x07\x20\x0C\x2A\x02\xC3\xA9"s },
         { "remove an icon: gift 2, user 3, room 4",
-          [](BvlibGateway& g) { g.removeVgiftIcon(1234, 1001, 12); },
-          "\x08\x78\x10\x0C\x18\xE9\x07\x20\xD2\x09"s },
-        { "remove an icon with zeros writes every field",
-          [](BvlibGateway& g) { g.removeVgiftIcon(0, 0, 0); }, "\x08\x78\x10\x00\x18\x00\x20\x00"s },
+            [](BvlibGateway& g) { g.removeVgiftIcon(1234, 1001, 12); },
+            "\x08\x78\x10\x0C\x18\xE9\x07\x20\xD2\x09"s },
+        { "remove an icon with zeros writes every field", [](BvlibGateway& g) { g.removeVgiftIcon(0, 0, 0); },
+            "\x08\x78\x10\x00\x18\x00\x20\x00"s },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -76,8 +76,7 @@ QString roomText(const RoomId& r)
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char('+'));
 }
 
-template <typename T>
-QString optionalText(const std::optional<T>& v)
+template <typename T> QString optionalText(const std::optional<T>& v)
 {
     return v ? QVariant::fromValue(*v).toString() : QStringLiteral("none");
 }
@@ -111,7 +110,8 @@ QString argText(const QVariant& v)
     }
     if (type == qMetaTypeId<RestrictionTypeChangeData>()) {
         const auto d = v.value<RestrictionTypeChangeData>();
-        return QStringLiteral("{%1,%2,%3}").arg(roomText(d.roomId), flag(d.restrictionFlag4), flag(d.restrictionFlag2));
+        return QStringLiteral("{%1,%2,%3}")
+            .arg(roomText(d.roomId), flag(d.restrictionFlag4), flag(d.restrictionFlag2));
     }
     if (type == QMetaType::QString)
         return QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
@@ -130,7 +130,7 @@ QString describe(const Emission& e)
 
 // One event and the single signal it must emit (none when signal is null), described in full.
 InboundRow row(const char* label, int type, std::string bytes, const char* signal = nullptr,
-               const char* description = nullptr)
+    const char* description = nullptr)
 {
     InboundRow r;
     r.label = QString::fromLatin1(label);
@@ -223,7 +223,8 @@ std::string vgiftStatus(bool hasGift, bool withUid = true)
     return m.SerializePartialAsString();
 }
 
-std::string featured(std::optional<int> source, std::optional<int> hostId, std::optional<std::string> hostName)
+std::string featured(
+    std::optional<int> source, std::optional<int> hostId, std::optional<std::string> hostName)
 {
     SvrGroupFeaturedContent m;
     m.set_group_id(506);
@@ -273,27 +274,32 @@ std::vector<InboundRow> giftRows()
     return {
         row("gift to the user", Svr_SendVgift, giftToUser(true, 7, "9000000000123"), "giftReceived",
             "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,7,9000000000123)"),
-        row("gift to the user without credits and with a non-numeric id", Svr_SendVgift, giftToUser(false, 0, "abc"),
-            "giftReceived", "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,none,0)"),
+        row("gift to the user without credits and with a non-numeric id", Svr_SendVgift,
+            giftToUser(false, 0, "abc"), "giftReceived",
+            "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,none,0)"),
         row("gift to the user with credits 0 present", Svr_SendVgift, giftToUser(true, 0, ""), "giftReceived",
             "giftReceived(g501,12,'Rose',1001,'bob','for you \xE2\x9C\x93',30,0,0)"),
-        row("gift to the room takes the room from field 3", Svr_SendVgiftToRoom, giftToRoom(), "giftToRoomReceived",
-            "giftToRoomReceived(g502,14,'Cake',1002,'carol','for all',250,77)"),
-        row("gift to a member of the room", Svr_SendVgiftGroupNotify, giftToMember(true), "giftToUserInRoomReceived",
+        row("gift to the room takes the room from field 3", Svr_SendVgiftToRoom, giftToRoom(),
+            "giftToRoomReceived", "giftToRoomReceived(g502,14,'Cake',1002,'carol','for all',250,77)"),
+        row("gift to a member of the room", Svr_SendVgiftGroupNotify, giftToMember(true),
+            "giftToUserInRoomReceived",
             "giftToUserInRoomReceived(g503,1004,'erin',15,'Star',1003,'dave',-5,-42)"),
         row("gift to a member without credits", Svr_SendVgiftGroupNotify, giftToMember(false),
-            "giftToUserInRoomReceived", "giftToUserInRoomReceived(g503,1004,'erin',15,'Star',1003,'dave',none,-42)"),
+            "giftToUserInRoomReceived",
+            "giftToUserInRoomReceived(g503,1004,'erin',15,'Star',1003,'dave',none,-42)"),
         row("gift confirmation", Svr_SendVgiftConfirmation, confirmation(true), "giftConfirmationReceived",
             "giftConfirmationReceived(1005,16,40,9000000000123)"),
         row("gift confirmation without credits", Svr_SendVgiftConfirmation, confirmation(false),
             "giftConfirmationReceived", "giftConfirmationReceived(1005,16,none,9000000000123)"),
-        row("member shows a gift", Svr_VgiftStatusChange, vgiftStatus(true), "memberVgiftStatusChangedReceived",
-            "memberVgiftStatusChangedReceived({g505,1006,12})"),
+        row("member shows a gift", Svr_VgiftStatusChange, vgiftStatus(true),
+            "memberVgiftStatusChangedReceived", "memberVgiftStatusChangedReceived({g505,1006,12})"),
         row("member's gift flag false hides the gift id", Svr_VgiftStatusChange, vgiftStatus(false),
             "memberVgiftStatusChangedReceived", "memberVgiftStatusChangedReceived({g505,1006,0})"),
-        row("member gift status without its user emits nothing", Svr_VgiftStatusChange, vgiftStatus(true, false)),
-        row("room achievement level", Svr_GroupAchievementLevelChange, eventBytes(level, Svr_GroupAchievementLevelChange),
-            "achievementLevelChangedReceived", "achievementLevelChangedReceived({g508,7})"),
+        row("member gift status without its user emits nothing", Svr_VgiftStatusChange,
+            vgiftStatus(true, false)),
+        row("room achievement level", Svr_GroupAchievementLevelChange,
+            eventBytes(level, Svr_GroupAchievementLevelChange), "achievementLevelChangedReceived",
+            "achievementLevelChangedReceived({g508,7})"),
         row("room achievement level without the level emits nothing", Svr_GroupAchievementLevelChange,
             levelWithoutValue.SerializePartialAsString()),
         row("webcam presentation with presenter 0 and an empty name", Svr_GroupFeaturedContent,
@@ -303,8 +309,9 @@ std::vector<InboundRow> giftRows()
             "featuredModeChangedReceived", "featuredModeChangedReceived({g506,2,77,frank})"),
         row("current talker counts as standard", Svr_GroupFeaturedContent, featured(3, -4, std::nullopt),
             "featuredModeChangedReceived", "featuredModeChangedReceived({g506,0,none,none})"),
-        row("absent mode reads as standard", Svr_GroupFeaturedContent, featured(std::nullopt, std::nullopt, "gina"),
-            "featuredModeChangedReceived", "featuredModeChangedReceived({g506,0,none,gina})"),
+        row("absent mode reads as standard", Svr_GroupFeaturedContent,
+            featured(std::nullopt, std::nullopt, "gina"), "featuredModeChangedReceived",
+            "featuredModeChangedReceived({g506,0,none,gina})"),
         row("featured content without its room emits nothing", Svr_GroupFeaturedContent,
             featuredWithoutRoom.SerializePartialAsString()),
         row("red-dot text on, video off", Svr_ReddotSettingsChange, reddot(true, false),
@@ -313,8 +320,10 @@ std::vector<InboundRow> giftRows()
             "restrictionTypeChangeDataReceived", "restrictionTypeChangeDataReceived({g507,false,true})"),
         row("image upload answer", Svr_WebFileTransferV2Out, imageAnswer("up-1"), "imageSent",
             "imageSent('up-1','https://img.example/full.jpg','https://img.example/thumb.jpg')"),
-        row("image upload answer without an upload id emits nothing", Svr_WebFileTransferV2Out, imageAnswer(nullptr)),
-        row("image upload answer with an empty upload id emits nothing", Svr_WebFileTransferV2Out, imageAnswer("")),
+        row("image upload answer without an upload id emits nothing", Svr_WebFileTransferV2Out,
+            imageAnswer(nullptr)),
+        row("image upload answer with an empty upload id emits nothing", Svr_WebFileTransferV2Out,
+            imageAnswer("")),
     };
 }
 

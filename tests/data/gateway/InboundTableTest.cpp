@@ -3,7 +3,7 @@
 
 #include "tests/data/gateway/GatewayHarness.h"
 
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@
 
 using namespace gatewaytest;
 
-namespace
-{
+namespace {
 
 std::vector<InboundRow> allRows()
 {
@@ -48,8 +47,8 @@ TEST(GatewayInboundTable, EveryRowEmitsExactlyItsSignals)
         for (const Emission& e : rig.recorder.emissions) {
             got << e.signal;
             EXPECT_TRUE(e.unregisteredTypes.isEmpty())
-                << e.signal.constData() << " carries types without a meta-type: "
-                << joined(e.unregisteredTypes).toStdString();
+                << e.signal.constData()
+                << " carries types without a meta-type: " << joined(e.unregisteredTypes).toStdString();
         }
         EXPECT_EQ(joined(got).toStdString(), joined(row.expected).toStdString());
         if (row.check && got == row.expected)

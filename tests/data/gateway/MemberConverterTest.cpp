@@ -16,14 +16,14 @@ using brevont::data::toMemberData;
 using brevont::data::toYouTubeVideo;
 using namespace brevont::domain;
 
-namespace
-{
+namespace {
 
 TEST(MemberConverter, EveryFieldFromItsOwnNumber)
 {
     GroupMember m;
     m.set_uid(4711);
-    m.set_nickname("n\xC3\xA4" "ck");
+    m.set_nickname("n\xC3\xA4"
+                   "ck");
     m.set_display_name("Display");
     m.set_name_color("#102030");
     m.set_achievement_level(42);
@@ -50,7 +50,9 @@ TEST(MemberConverter, EveryFieldFromItsOwnNumber)
 
     const MemberData d = toMemberData(m, 150);
     EXPECT_EQ(d.uid, 4711);
-    EXPECT_EQ(d.nickname, QString::fromUtf8("n\xC3\xA4" "ck"));
+    EXPECT_EQ(d.nickname,
+        QString::fromUtf8("n\xC3\xA4"
+                          "ck"));
     EXPECT_EQ(d.displayName, "Display");
     EXPECT_EQ(d.nameColor, QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(d.achievement, 42);
@@ -102,54 +104,64 @@ TEST(MemberConverter, SingleRules)
         std::function<void(const MemberData&)> check;
     } cases[] = {
         { "speaking right granted", [](GroupMember& m) { m.set_mike_owner(1); }, 150,
-          [](const MemberData& d) { EXPECT_FALSE(d.isRestricted); } },
+            [](const MemberData& d) { EXPECT_FALSE(d.isRestricted); } },
         { "speaking right 0 explicitly", [](GroupMember& m) { m.set_mike_owner(0); }, 150,
-          [](const MemberData& d) { EXPECT_TRUE(d.isRestricted); } },
+            [](const MemberData& d) { EXPECT_TRUE(d.isRestricted); } },
         { "gift 7 below the limit", [](GroupMember& m) { m.set_gift_id(7); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.giftId, 0); } },
+            [](const MemberData& d) { EXPECT_EQ(d.giftId, 0); } },
         { "gift equal to the limit", [](GroupMember& m) { m.set_gift_id(150); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.giftId, 0); } },
+            [](const MemberData& d) { EXPECT_EQ(d.giftId, 0); } },
         { "gift above the limit, achievement only from its own field",
-          [](GroupMember& m) { m.set_gift_id(151); }, 150,
-          [](const MemberData& d) {
-              EXPECT_EQ(d.giftId, 151);
-              EXPECT_EQ(d.achievement, 0);
-          } },
+            [](GroupMember& m) { m.set_gift_id(151); }, 150,
+            [](const MemberData& d) {
+                EXPECT_EQ(d.giftId, 151);
+                EXPECT_EQ(d.achievement, 0);
+            } },
         { "gift against a raised limit", [](GroupMember& m) { m.set_gift_id(151); }, 200,
-          [](const MemberData& d) { EXPECT_EQ(d.giftId, 0); } },
-        { "no pictures", [](GroupMember&) {}, 150, [](const MemberData& d) { EXPECT_TRUE(d.pictureName.isEmpty()); } },
-        { "tier 5 named rorav", [](GroupMember& m) { m.set_service_tier(ServiceTier_VIP); m.set_service_tier_name("rorav"); },
-          150, [](const MemberData& d) { EXPECT_EQ(d.subscriptionLevel, SubscriptionLevel::Rorav); } },
-        { "tier 5 named otherwise", [](GroupMember& m) { m.set_service_tier(ServiceTier_VIP); m.set_service_tier_name("gold"); },
-          150, [](const MemberData& d) { EXPECT_EQ(d.subscriptionLevel, SubscriptionLevel::Vip); } },
+            [](const MemberData& d) { EXPECT_EQ(d.giftId, 0); } },
+        { "no pictures", [](GroupMember&) {}, 150,
+            [](const MemberData& d) { EXPECT_TRUE(d.pictureName.isEmpty()); } },
+        { "tier 5 named rorav",
+            [](GroupMember& m) {
+                m.set_service_tier(ServiceTier_VIP);
+                m.set_service_tier_name("rorav");
+            },
+            150, [](const MemberData& d) { EXPECT_EQ(d.subscriptionLevel, SubscriptionLevel::Rorav); } },
+        { "tier 5 named otherwise",
+            [](GroupMember& m) {
+                m.set_service_tier(ServiceTier_VIP);
+                m.set_service_tier_name("gold");
+            },
+            150, [](const MemberData& d) { EXPECT_EQ(d.subscriptionLevel, SubscriptionLevel::Vip); } },
         { "tier name alone counts for nothing", [](GroupMember& m) { m.set_service_tier_name("rorav"); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.subscriptionLevel, SubscriptionLevel::Free); } },
+            [](const MemberData& d) { EXPECT_EQ(d.subscriptionLevel, SubscriptionLevel::Free); } },
         { "ad-free tier", [](GroupMember& m) { m.set_service_tier(ServiceTier_AdFree); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.subscriptionLevel, SubscriptionLevel::AdFree); } },
+            [](const MemberData& d) { EXPECT_EQ(d.subscriptionLevel, SubscriptionLevel::AdFree); } },
         { "role 3 is full red admin", [](GroupMember& m) { m.set_role(RoleFullRedAdmin); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.adminLevel, AdminLevel::FullRedAdmin); } },
+            [](const MemberData& d) { EXPECT_EQ(d.adminLevel, AdminLevel::FullRedAdmin); } },
         { "role 2 is zulhelp red admin", [](GroupMember& m) { m.set_role(RoleZulhelpRedAdmin); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.adminLevel, AdminLevel::ZulhelpRedAdmin); } },
+            [](const MemberData& d) { EXPECT_EQ(d.adminLevel, AdminLevel::ZulhelpRedAdmin); } },
         { "bot server role is regular", [](GroupMember& m) { m.set_role(RoleBotServer); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.adminLevel, AdminLevel::Regular); } },
+            [](const MemberData& d) { EXPECT_EQ(d.adminLevel, AdminLevel::Regular); } },
         { "owner", [](GroupMember& m) { m.set_role(RoleRoomOwner); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.adminLevel, AdminLevel::RoomOwner); } },
+            [](const MemberData& d) { EXPECT_EQ(d.adminLevel, AdminLevel::RoomOwner); } },
         { "colour by name", [](GroupMember& m) { m.set_name_color("red"); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.nameColor, QColor(Qt::red)); } },
+            [](const MemberData& d) { EXPECT_EQ(d.nameColor, QColor(Qt::red)); } },
         { "unreadable colour is none", [](GroupMember& m) { m.set_name_color("not a colour"); }, 150,
-          [](const MemberData& d) { EXPECT_FALSE(d.nameColor.isValid()); } },
-        { "flair shown when the hidden flag is false", [](GroupMember& m) { m.set_member_text_hidden(false); }, 150,
-          [](const MemberData& d) { EXPECT_FALSE(d.flairHidden); } },
+            [](const MemberData& d) { EXPECT_FALSE(d.nameColor.isValid()); } },
+        { "flair shown when the hidden flag is false",
+            [](GroupMember& m) { m.set_member_text_hidden(false); }, 150,
+            [](const MemberData& d) { EXPECT_FALSE(d.flairHidden); } },
         { "big-spender tier 0 sent", [](GroupMember& m) { m.set_big_spender_tier(0); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.bigSpenderTier, 0); } },
+            [](const MemberData& d) { EXPECT_EQ(d.bigSpenderTier, 0); } },
         { "publishing option without publishing is still carried",
-          [](GroupMember& m) { m.set_publishes_h264(true); }, 150,
-          [](const MemberData& d) {
-              EXPECT_FALSE(d.isPublishing);
-              EXPECT_TRUE(d.publishingOption);
-          } },
+            [](GroupMember& m) { m.set_publishes_h264(true); }, 150,
+            [](const MemberData& d) {
+                EXPECT_FALSE(d.isPublishing);
+                EXPECT_TRUE(d.publishingOption);
+            } },
         { "negative stamp is kept", [](GroupMember& m) { m.set_mike_request_stamp(-5); }, 150,
-          [](const MemberData& d) { EXPECT_EQ(d.micRequestTime, -5); } },
+            [](const MemberData& d) { EXPECT_EQ(d.micRequestTime, -5); } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -216,8 +228,12 @@ TEST(FeaturedModeConverter, ServerCodes)
         int code;
         FeaturedMode mode;
     } cases[] = {
-        { 1, FeaturedMode::Standard }, { 2, FeaturedMode::WebCam },   { 3, FeaturedMode::Standard },
-        { 4, FeaturedMode::YouTube },  { 0, FeaturedMode::Standard }, { 5, FeaturedMode::Standard },
+        { 1, FeaturedMode::Standard },
+        { 2, FeaturedMode::WebCam },
+        { 3, FeaturedMode::Standard },
+        { 4, FeaturedMode::YouTube },
+        { 0, FeaturedMode::Standard },
+        { 5, FeaturedMode::Standard },
         { -1, FeaturedMode::Standard },
     };
     for (const auto& c : cases)

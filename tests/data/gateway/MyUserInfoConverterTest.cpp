@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-using brevont::domain::mergeMyUserInfoData;
 using brevont::data::toMyUserInfoData;
+using brevont::domain::mergeMyUserInfoData;
 using brevont::domain::MyUserInfoData;
 
 namespace {
@@ -48,11 +48,13 @@ TEST(MyUserInfoConverter, PictureRules)
 
 TEST(MyUserInfoConverter, AchievementOrGiftByLimit)
 {
-    const struct {
+    const struct
+    {
         int value;
         int limit;
         bool isGift;
-    } cases[] = { { 150, 150, false }, { 151, 150, true }, { 0, 150, false }, { -4, 150, false }, { 151, 200, false } };
+    } cases[] = { { 150, 150, false }, { 151, 150, true }, { 0, 150, false }, { -4, 150, false },
+        { 151, 200, false } };
     for (const auto& c : cases) {
         SvrMyInfoUpdate m = partial();
         m.set_achievement_level(c.value);
@@ -178,7 +180,8 @@ TEST(MyUserInfoConverter, InvitationLimitsAndCarriedValues)
 
 TEST(MyUserInfoConverter, ExtremeServerNumbersDoNotOverflow)
 {
-    const struct {
+    const struct
+    {
         int seconds;
         int expectedMs;
     } periods[] = { { 2147483, 2147483000 }, { 2147484, 2147483647 }, { -2147484, -2147483647 - 1 } };

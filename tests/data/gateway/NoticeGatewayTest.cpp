@@ -22,12 +22,10 @@ using brevont::domain::RoomId;
 using brevont::domain::ZezButton;
 using brevont::domain::ZezMessageContext;
 
-namespace
-{
+namespace {
 
 // An event that lacks a required field: serialized without the completeness check.
-template <typename M, typename T>
-std::string incompleteEventBytes(M message, T type)
+template <typename M, typename T> std::string incompleteEventBytes(M message, T type)
 {
     message.set_type(type);
     return message.SerializePartialAsString();
@@ -46,7 +44,7 @@ std::string infoDialog(const std::string& message)
 }
 
 std::string dialogWithButtons(const std::vector<std::string>& captions, const std::vector<std::string>& urls,
-                              const std::vector<std::string>& kinds, const std::optional<std::string>& action)
+    const std::vector<std::string>& kinds, const std::optional<std::string>& action)
 {
     SvrInfoDialogWUrl m;
     m.set_text("Choose");
@@ -114,44 +112,43 @@ std::vector<InboundRow> noticeRows()
 
     // Plain notices and the three phrases the client drops.
     rows.push_back({ "info dialog is shown", Svr_InfoDialog, infoDialog("Server restarts in 5 minutes"),
-                     { "zezMessageReceived" }, plainNotice(QStringLiteral("Server restarts in 5 minutes")) });
-    rows.push_back({ "info dialog without text is shown empty", Svr_InfoDialog, eventBytes(SvrInfoDialog(), Svr_InfoDialog),
-                     { "zezMessageReceived" }, plainNotice(QString()) });
+        { "zezMessageReceived" }, plainNotice(QStringLiteral("Server restarts in 5 minutes")) });
+    rows.push_back({ "info dialog without text is shown empty", Svr_InfoDialog,
+        eventBytes(SvrInfoDialog(), Svr_InfoDialog), { "zezMessageReceived" }, plainNotice(QString()) });
     rows.push_back({ "info dialog with only part of a phrase is shown", Svr_InfoDialog,
-                     infoDialog("Your search produced nothing"), { "zezMessageReceived" },
-                     plainNotice(QStringLiteral("Your search produced nothing")) });
-    for (const char* dropped : { "Sorry: Search produced no results, try again.", "SEARCH PRODUCED TOO MANY RESULTS",
-                                 "too many quick room joins in succession" }) {
-        rows.push_back({ QStringLiteral("info dialog dropped: %1").arg(QLatin1String(dropped)), Svr_InfoDialog,
-                         infoDialog(dropped), {}, nullptr });
+        infoDialog("Your search produced nothing"), { "zezMessageReceived" },
+        plainNotice(QStringLiteral("Your search produced nothing")) });
+    for (const char* dropped : { "Sorry: Search produced no results, try again.",
+             "SEARCH PRODUCED TOO MANY RESULTS", "too many quick room joins in succession" }) {
+        rows.push_back({ QStringLiteral("info dialog dropped: %1").arg(QLatin1String(dropped)),
+            Svr_InfoDialog, infoDialog(dropped), {}, nullptr });
     }
 
     // Notices with buttons.
     rows.push_back({ "buttons: an empty caption shifts later addresses and kinds", Svr_InfoDialogWUrl,
-                     dialogWithButtons({ "Open", "", "Later" }, { "https://a.test/1", "https://a.test/2" },
-                                       { "browser", "EMBED" }, std::nullopt),
-                     { "zezMessageWithButtonsReceived" },
-                     buttonsAre({ { "Open", "https://a.test/1", false }, { "Later", "https://a.test/2", true } },
-                                false) });
+        dialogWithButtons({ "Open", "", "Later" }, { "https://a.test/1", "https://a.test/2" },
+            { "browser", "EMBED" }, std::nullopt),
+        { "zezMessageWithButtonsReceived" },
+        buttonsAre(
+            { { "Open", "https://a.test/1", false }, { "Later", "https://a.test/2", true } }, false) });
     rows.push_back({ "buttons: surplus addresses and kinds are dropped", Svr_InfoDialogWUrl,
-                     dialogWithButtons({ "Only" }, { "https://a.test/1", "https://a.test/2" }, { "embed", "embed" },
-                                       std::string("logoff")),
-                     { "zezMessageWithButtonsReceived" },
-                     buttonsAre({ { "Only", "https://a.test/1", true } }, true) });
+        dialogWithButtons({ "Only" }, { "https://a.test/1", "https://a.test/2" }, { "embed", "embed" },
+            std::string("logoff")),
+        { "zezMessageWithButtonsReceived" }, buttonsAre({ { "Only", "https://a.test/1", true } }, true) });
     rows.push_back({ "buttons: missing addresses leave them empty", Svr_InfoDialogWUrl,
-                     dialogWithButtons({ "One", "Two" }, { "https://a.test/1" }, {}, std::string("LOGOFF")),
-                     { "zezMessageWithButtonsReceived" },
-                     buttonsAre({ { "One", "https://a.test/1", false }, { "Two", "", false } }, false) });
+        dialogWithButtons({ "One", "Two" }, { "https://a.test/1" }, {}, std::string("LOGOFF")),
+        { "zezMessageWithButtonsReceived" },
+        buttonsAre({ { "One", "https://a.test/1", false }, { "Two", "", false } }, false) });
     rows.push_back({ "buttons: logoff inside a longer action", Svr_InfoDialogWUrl,
-                     dialogWithButtons({}, {}, {}, std::string("notify_then_logoff_now")),
-                     { "zezMessageWithButtonsReceived" }, buttonsAre({}, true) });
+        dialogWithButtons({}, {}, {}, std::string("notify_then_logoff_now")),
+        { "zezMessageWithButtonsReceived" }, buttonsAre({}, true) });
     rows.push_back({ "buttons: an address that does not parse still emits", Svr_InfoDialogWUrl,
-                     dialogWithButtons({ "Bad" }, { "http://[::1" }, {}, std::nullopt),
-                     { "zezMessageWithButtonsReceived" }, [](const Emissions& e) {
-                         const Buttons buttons = e[0].args[1].value<Buttons>();
-                         ASSERT_EQ(buttons.size(), 1u);
-                         EXPECT_FALSE(buttons[0].url.isValid());
-                     } });
+        dialogWithButtons({ "Bad" }, { "http://[::1" }, {}, std::nullopt),
+        { "zezMessageWithButtonsReceived" }, [](const Emissions& e) {
+            const Buttons buttons = e[0].args[1].value<Buttons>();
+            ASSERT_EQ(buttons.size(), 1u);
+            EXPECT_FALSE(buttons[0].url.isValid());
+        } });
 
     // Generic notification: the context is there exactly when the event has one.
     {
@@ -161,58 +158,59 @@ std::vector<InboundRow> noticeRows()
         m.mutable_context()->set_rule_id(7);
         m.mutable_context()->set_max_displays(3);
         rows.push_back({ "generic notification with context", Svr_NotificationGeneric,
-                         eventBytes(m, Svr_NotificationGeneric), { "zezMessageReceived" }, [](const Emissions& e) {
-                             ASSERT_EQ(e[0].args.size(), 3);
-                             EXPECT_EQ(e[0].args[0].toString(), QStringLiteral("Body"));
-                             EXPECT_EQ(e[0].args[1].toString(), QStringLiteral("Header"));
-                             const OptionalContext context = e[0].args[2].value<OptionalContext>();
-                             ASSERT_TRUE(context.has_value());
-                             EXPECT_EQ(context->ruleId, 7);
-                             EXPECT_EQ(context->maxCount, 3);
-                         } });
+            eventBytes(m, Svr_NotificationGeneric), { "zezMessageReceived" }, [](const Emissions& e) {
+                ASSERT_EQ(e[0].args.size(), 3);
+                EXPECT_EQ(e[0].args[0].toString(), QStringLiteral("Body"));
+                EXPECT_EQ(e[0].args[1].toString(), QStringLiteral("Header"));
+                const OptionalContext context = e[0].args[2].value<OptionalContext>();
+                ASSERT_TRUE(context.has_value());
+                EXPECT_EQ(context->ruleId, 7);
+                EXPECT_EQ(context->maxCount, 3);
+            } });
         m.clear_context();
         rows.push_back({ "generic notification without context", Svr_NotificationGeneric,
-                         eventBytes(m, Svr_NotificationGeneric), { "zezMessageReceived" }, [](const Emissions& e) {
-                             ASSERT_EQ(e[0].args.size(), 3);
-                             EXPECT_EQ(e[0].args[0].toString(), QStringLiteral("Body"));
-                             EXPECT_FALSE(e[0].args[2].value<OptionalContext>().has_value());
-                         } });
+            eventBytes(m, Svr_NotificationGeneric), { "zezMessageReceived" }, [](const Emissions& e) {
+                ASSERT_EQ(e[0].args.size(), 3);
+                EXPECT_EQ(e[0].args[0].toString(), QStringLiteral("Body"));
+                EXPECT_FALSE(e[0].args[2].value<OptionalContext>().has_value());
+            } });
         m.mutable_context();
         rows.push_back({ "generic notification with an empty context block", Svr_NotificationGeneric,
-                         eventBytes(m, Svr_NotificationGeneric), { "zezMessageReceived" }, [](const Emissions& e) {
-                             const OptionalContext context = e[0].args[2].value<OptionalContext>();
-                             ASSERT_TRUE(context.has_value());
-                             EXPECT_EQ(context->ruleId, 0);
-                             EXPECT_EQ(context->maxCount, 0);
-                         } });
+            eventBytes(m, Svr_NotificationGeneric), { "zezMessageReceived" }, [](const Emissions& e) {
+                const OptionalContext context = e[0].args[2].value<OptionalContext>();
+                ASSERT_TRUE(context.has_value());
+                EXPECT_EQ(context->ruleId, 0);
+                EXPECT_EQ(context->maxCount, 0);
+            } });
     }
 
     // Web page requests by kind.
     const QUrl page(QStringLiteral("https://pages.test/offer?x=1"));
-    rows.push_back({ "show url: slider of the given size", Svr_ShowUrlInBrowser, showUrl(SvrShowUrl_Slider, true, true),
-                     { "zezOpenUrlInSliderRequested" }, [page](const Emissions& e) {
-                         EXPECT_EQ(e[0].args[0].toUrl(), page);
-                         EXPECT_TRUE(e[0].args[1].toBool());
-                         EXPECT_EQ(e[0].args[2].toSize(), QSize(400, 300));
-                     } });
+    rows.push_back(
+        { "show url: slider of the given size", Svr_ShowUrlInBrowser, showUrl(SvrShowUrl_Slider, true, true),
+            { "zezOpenUrlInSliderRequested" }, [page](const Emissions& e) {
+                EXPECT_EQ(e[0].args[0].toUrl(), page);
+                EXPECT_TRUE(e[0].args[1].toBool());
+                EXPECT_EQ(e[0].args[2].toSize(), QSize(400, 300));
+            } });
     rows.push_back({ "show url: hidden browser", Svr_ShowUrlInBrowser, showUrl(SvrShowUrl_Hidden, true, true),
-                     { "zezOpenUrlInHiddenBrowser" },
-                     [page](const Emissions& e) { EXPECT_EQ(e[0].args[0].toUrl(), page); } });
+        { "zezOpenUrlInHiddenBrowser" },
+        [page](const Emissions& e) { EXPECT_EQ(e[0].args[0].toUrl(), page); } });
     for (const auto& kind : std::vector<std::pair<QString, std::optional<SvrShowUrlMode>>> {
              { "absent", std::nullopt }, { "default", SvrShowUrl_Default }, { "gift", SvrShowUrl_Vgift } }) {
-        rows.push_back({ "show url: open, kind " + kind.first, Svr_ShowUrlInBrowser, showUrl(kind.second, false, true),
-                         { "zezOpenUrlRequested" }, [page](const Emissions& e) {
-                             EXPECT_EQ(e[0].args[0].toUrl(), page);
-                             EXPECT_FALSE(e[0].args[1].toBool());
-                             EXPECT_TRUE(e[0].args[2].toBool());
-                         } });
+        rows.push_back({ "show url: open, kind " + kind.first, Svr_ShowUrlInBrowser,
+            showUrl(kind.second, false, true), { "zezOpenUrlRequested" }, [page](const Emissions& e) {
+                EXPECT_EQ(e[0].args[0].toUrl(), page);
+                EXPECT_FALSE(e[0].args[1].toBool());
+                EXPECT_TRUE(e[0].args[2].toBool());
+            } });
     }
     {
         SvrShowUrlInBrowser m;
         m.set_url("https://pages.test/");
         m.set_use_sson(true);
         rows.push_back({ "show url without its browser flag is dropped", Svr_ShowUrlInBrowser,
-                         incompleteEventBytes(m, Svr_ShowUrlInBrowser), {}, nullptr });
+            incompleteEventBytes(m, Svr_ShowUrlInBrowser), {}, nullptr });
     }
 
     // Page refresh.
@@ -221,13 +219,13 @@ std::vector<InboundRow> noticeRows()
         m.set_target("store");
         m.set_url("https://pages.test/store");
         rows.push_back({ "refresh web page", Svr_RefreshWebPage, eventBytes(m, Svr_RefreshWebPage),
-                         { "refreshWebPageRequested" }, [](const Emissions& e) {
-                             EXPECT_EQ(e[0].args[0].toString(), QStringLiteral("store"));
-                             EXPECT_EQ(e[0].args[1].toString(), QStringLiteral("https://pages.test/store"));
-                         } });
+            { "refreshWebPageRequested" }, [](const Emissions& e) {
+                EXPECT_EQ(e[0].args[0].toString(), QStringLiteral("store"));
+                EXPECT_EQ(e[0].args[1].toString(), QStringLiteral("https://pages.test/store"));
+            } });
         m.clear_url();
         rows.push_back({ "refresh web page without address is dropped", Svr_RefreshWebPage,
-                         incompleteEventBytes(m, Svr_RefreshWebPage), {}, nullptr });
+            incompleteEventBytes(m, Svr_RefreshWebPage), {}, nullptr });
     }
 
     // Message casts.
@@ -253,26 +251,26 @@ std::vector<InboundRow> noticeRows()
         m.mutable_context()->set_max_displays(4);
         m.set_show_banner(true);
         rows.push_back({ "message cast with buttons and rule", Svr_MsgCast, eventBytes(m, Svr_MsgCast),
-                         { "messageCastReceived" }, [](const Emissions& e) {
-                             const MessageCastData data = e[0].args[0].value<MessageCastData>();
-                             EXPECT_EQ(data.primaryText, QStringLiteral("Big news"));
-                             EXPECT_EQ(data.secondaryText, QStringLiteral("<b>details</b>"));
-                             ASSERT_EQ(data.buttons.size(), 3);
-                             EXPECT_EQ(data.buttons[0].caption, QStringLiteral("Go"));
-                             EXPECT_EQ(data.buttons[0].url, QUrl(QStringLiteral("https://cast.test/go")));
-                             EXPECT_EQ(data.buttons[0].style, QStringLiteral("general"));
-                             EXPECT_TRUE(data.buttons[0].isEmbed);
-                             EXPECT_TRUE(data.buttons[0].buttonFlag);
-                             EXPECT_EQ(data.buttons[1].caption, QStringLiteral("Later"));
-                             EXPECT_EQ(data.buttons[1].style, QStringLiteral("regular"));
-                             EXPECT_FALSE(data.buttons[1].isEmbed);
-                             EXPECT_FALSE(data.buttons[1].buttonFlag);
-                             EXPECT_EQ(data.buttons[2].style, QStringLiteral("accent"));
-                             EXPECT_FALSE(data.buttons[2].isEmbed);
-                             EXPECT_EQ(data.context.ruleId, 12);
-                             EXPECT_EQ(data.context.maxCount, 4);
-                             EXPECT_TRUE(data.castFlag);
-                         } });
+            { "messageCastReceived" }, [](const Emissions& e) {
+                const MessageCastData data = e[0].args[0].value<MessageCastData>();
+                EXPECT_EQ(data.primaryText, QStringLiteral("Big news"));
+                EXPECT_EQ(data.secondaryText, QStringLiteral("<b>details</b>"));
+                ASSERT_EQ(data.buttons.size(), 3);
+                EXPECT_EQ(data.buttons[0].caption, QStringLiteral("Go"));
+                EXPECT_EQ(data.buttons[0].url, QUrl(QStringLiteral("https://cast.test/go")));
+                EXPECT_EQ(data.buttons[0].style, QStringLiteral("general"));
+                EXPECT_TRUE(data.buttons[0].isEmbed);
+                EXPECT_TRUE(data.buttons[0].buttonFlag);
+                EXPECT_EQ(data.buttons[1].caption, QStringLiteral("Later"));
+                EXPECT_EQ(data.buttons[1].style, QStringLiteral("regular"));
+                EXPECT_FALSE(data.buttons[1].isEmbed);
+                EXPECT_FALSE(data.buttons[1].buttonFlag);
+                EXPECT_EQ(data.buttons[2].style, QStringLiteral("accent"));
+                EXPECT_FALSE(data.buttons[2].isEmbed);
+                EXPECT_EQ(data.context.ruleId, 12);
+                EXPECT_EQ(data.context.maxCount, 4);
+                EXPECT_TRUE(data.castFlag);
+            } });
     }
     {
         SvrMsgCast m;
@@ -283,17 +281,17 @@ std::vector<InboundRow> noticeRows()
         only->set_url("https://cast.test/read");
         only->set_style("regular");
         rows.push_back({ "message cast without rule or banner flag", Svr_MsgCast, eventBytes(m, Svr_MsgCast),
-                         { "messageCastReceived" }, [](const Emissions& e) {
-                             const MessageCastData data = e[0].args[0].value<MessageCastData>();
-                             ASSERT_EQ(data.buttons.size(), 1);
-                             EXPECT_EQ(data.buttons[0].style, QStringLiteral("regular"));
-                             EXPECT_EQ(data.context.ruleId, 0);
-                             EXPECT_EQ(data.context.maxCount, 0);
-                             EXPECT_FALSE(data.castFlag);
-                         } });
+            { "messageCastReceived" }, [](const Emissions& e) {
+                const MessageCastData data = e[0].args[0].value<MessageCastData>();
+                ASSERT_EQ(data.buttons.size(), 1);
+                EXPECT_EQ(data.buttons[0].style, QStringLiteral("regular"));
+                EXPECT_EQ(data.context.ruleId, 0);
+                EXPECT_EQ(data.context.maxCount, 0);
+                EXPECT_FALSE(data.castFlag);
+            } });
         m.add_buttons()->set_label("no address");
-        rows.push_back({ "message cast with an incomplete button is dropped", Svr_MsgCast, incompleteEventBytes(m, Svr_MsgCast),
-                         {}, nullptr });
+        rows.push_back({ "message cast with an incomplete button is dropped", Svr_MsgCast,
+            incompleteEventBytes(m, Svr_MsgCast), {}, nullptr });
     }
 
     // Live notifications.
@@ -306,23 +304,22 @@ std::vector<InboundRow> noticeRows()
             info->set_uid(user.first);
             info->set_enabled(user.second);
         }
-        rows.push_back({ "live notification settings", Svr_LiveNotifications, eventBytes(m, Svr_LiveNotifications),
-                         { "liveNotificationsUpdated" }, [](const Emissions& e) {
-                             EXPECT_TRUE(e[0].args[0].toBool());
-                             EXPECT_FALSE(e[0].args[1].toBool());
-                             EXPECT_EQ(e[0].args[2].value<LiveUsers>(),
-                                       (LiveUsers { { 501, true }, { 77, false }, { 9001, true } }));
-                         } });
+        rows.push_back({ "live notification settings", Svr_LiveNotifications,
+            eventBytes(m, Svr_LiveNotifications), { "liveNotificationsUpdated" }, [](const Emissions& e) {
+                EXPECT_TRUE(e[0].args[0].toBool());
+                EXPECT_FALSE(e[0].args[1].toBool());
+                EXPECT_EQ(e[0].args[2].value<LiveUsers>(),
+                    (LiveUsers { { 501, true }, { 77, false }, { 9001, true } }));
+            } });
         SvrLiveNotifications empty;
         empty.set_send_enabled(false);
         empty.set_receive_enabled(true);
         rows.push_back({ "live notification settings without users", Svr_LiveNotifications,
-                         eventBytes(empty, Svr_LiveNotifications), { "liveNotificationsUpdated" },
-                         [](const Emissions& e) {
-                             EXPECT_FALSE(e[0].args[0].toBool());
-                             EXPECT_TRUE(e[0].args[1].toBool());
-                             EXPECT_TRUE(e[0].args[2].value<LiveUsers>().empty());
-                         } });
+            eventBytes(empty, Svr_LiveNotifications), { "liveNotificationsUpdated" }, [](const Emissions& e) {
+                EXPECT_FALSE(e[0].args[0].toBool());
+                EXPECT_TRUE(e[0].args[1].toBool());
+                EXPECT_TRUE(e[0].args[2].value<LiveUsers>().empty());
+            } });
     }
 
     // A followed user went live.
@@ -333,20 +330,20 @@ std::vector<InboundRow> noticeRows()
         m.set_table_id(880);
         m.set_group_name("Night Talk");
         rows.push_back({ "followed user went live", Svr_UserYouAreFollowingWentLive,
-                         eventBytes(m, Svr_UserYouAreFollowingWentLive), { "followingUserWentLive" },
-                         [](const Emissions& e) {
-                             EXPECT_EQ(e[0].args[0].toInt(), 4242);
-                             EXPECT_EQ(e[0].args[1].toString(), QStringLiteral("streamer"));
-                             const RoomId room = e[0].args[2].value<RoomId>();
-                             EXPECT_TRUE(room.hasTableId());
-                             EXPECT_EQ(room.tableId(), 880);
-                             EXPECT_FALSE(room.hasGroupId());
-                             EXPECT_EQ(e[0].args[3].toString(), QStringLiteral("Night Talk"));
-                         } });
+            eventBytes(m, Svr_UserYouAreFollowingWentLive), { "followingUserWentLive" },
+            [](const Emissions& e) {
+                EXPECT_EQ(e[0].args[0].toInt(), 4242);
+                EXPECT_EQ(e[0].args[1].toString(), QStringLiteral("streamer"));
+                const RoomId room = e[0].args[2].value<RoomId>();
+                EXPECT_TRUE(room.hasTableId());
+                EXPECT_EQ(room.tableId(), 880);
+                EXPECT_FALSE(room.hasGroupId());
+                EXPECT_EQ(e[0].args[3].toString(), QStringLiteral("Night Talk"));
+            } });
         m.clear_group_name();
         rows.push_back({ "followed user went live without room name", Svr_UserYouAreFollowingWentLive,
-                         eventBytes(m, Svr_UserYouAreFollowingWentLive), { "followingUserWentLive" },
-                         [](const Emissions& e) { EXPECT_EQ(e[0].args[3].toString(), QString()); } });
+            eventBytes(m, Svr_UserYouAreFollowingWentLive), { "followingUserWentLive" },
+            [](const Emissions& e) { EXPECT_EQ(e[0].args[3].toString(), QString()); } });
     }
 
     // Mention mute level.
@@ -354,13 +351,13 @@ std::vector<InboundRow> noticeRows()
         SvrMentionsGlobalNotificationsMute m;
         m.set_mute_setting(2);
         rows.push_back({ "mention mute level", Svr_MentionsGlobalNotificationsMute,
-                         eventBytes(m, Svr_MentionsGlobalNotificationsMute),
-                         { "mentionsGlobalNotificationsSettingsReceived" },
-                         [](const Emissions& e) { EXPECT_EQ(e[0].args[0].toUInt(), 2u); } });
+            eventBytes(m, Svr_MentionsGlobalNotificationsMute),
+            { "mentionsGlobalNotificationsSettingsReceived" },
+            [](const Emissions& e) { EXPECT_EQ(e[0].args[0].toUInt(), 2u); } });
         rows.push_back({ "mention mute level absent reads 0", Svr_MentionsGlobalNotificationsMute,
-                         eventBytes(SvrMentionsGlobalNotificationsMute(), Svr_MentionsGlobalNotificationsMute),
-                         { "mentionsGlobalNotificationsSettingsReceived" },
-                         [](const Emissions& e) { EXPECT_EQ(e[0].args[0].toUInt(), 0u); } });
+            eventBytes(SvrMentionsGlobalNotificationsMute(), Svr_MentionsGlobalNotificationsMute),
+            { "mentionsGlobalNotificationsSettingsReceived" },
+            [](const Emissions& e) { EXPECT_EQ(e[0].args[0].toUInt(), 0u); } });
     }
     return rows;
 }
@@ -382,19 +379,19 @@ TEST(NoticeGatewayOutbound, EachOperationSendsItsRequestByteForByte)
     const std::vector<OutboundCase> cases {
         { "getLiveNotifications", [](G& g) { g.getLiveNotifications(); }, "08 7A" },
         { "master switch on/off", [](G& g) { g.updateMasterLiveNotificationsSwitch(true, false); },
-          "08 7C 10 01 18 00" },
+            "08 7C 10 01 18 00" },
         { "master switch off/on", [](G& g) { g.updateMasterLiveNotificationsSwitch(false, true); },
-          "08 7C 10 00 18 01" },
+            "08 7C 10 00 18 01" },
         { "one user on", [](G& g) { g.updateLiveNotification(1234, true); }, "08 7B 10 D2 09 18 01" },
         { "one user off", [](G& g) { g.updateLiveNotification(5, false); }, "08 7B 10 05 18 00" },
         { "all users on", [](G& g) { g.updateAllLiveNotifications(true); },
-          "08 7B 10 FF FF FF FF FF FF FF FF FF 01 18 01" },
+            "08 7B 10 FF FF FF FF FF FF FF FF FF 01 18 01" },
         { "all users off", [](G& g) { g.updateAllLiveNotifications(false); },
-          "08 7B 10 FF FF FF FF FF FF FF FF FF 01 18 00" },
+            "08 7B 10 FF FF FF FF FF FF FF FF FF 01 18 00" },
         { "get mention mute", [](G& g) { g.getMentionsGlobalNotificationsMute(); }, "08 CA 01" },
         { "set mention mute 3", [](G& g) { g.setMentionsGlobalNotificationsMute(3); }, "08 CB 01 10 03" },
         { "set mention mute 0 is still sent", [](G& g) { g.setMentionsGlobalNotificationsMute(0); },
-          "08 CB 01 10 00" },
+            "08 CB 01 10 00" },
     };
     for (const OutboundCase& c : cases) {
         SCOPED_TRACE(c.label);

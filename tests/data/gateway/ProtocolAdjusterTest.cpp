@@ -19,8 +19,7 @@
 
 using brevont::data::BvlibProtocolAdjuster;
 
-namespace
-{
+namespace {
 
 using Payload = std::vector<char>;
 
@@ -29,8 +28,7 @@ Payload toPayload(const std::string& bytes)
     return Payload(bytes.begin(), bytes.end());
 }
 
-template <typename M>
-M decode(const Payload& payload)
+template <typename M> M decode(const Payload& payload)
 {
     M message;
     EXPECT_TRUE(message.ParseFromArray(payload.data(), static_cast<int>(payload.size())));
@@ -40,8 +38,7 @@ M decode(const Payload& payload)
 // Field 500, varint 7: a field no message defines; a rewrite must keep it.
 const std::string kUnknownField("\xA0\x1F\x07", 3);
 
-enum Switch
-{
+enum Switch {
     Achievement = 1,
     Royal = 2,
     Pro = 4,
@@ -68,11 +65,10 @@ struct View
     std::string label;
 };
 
-template <typename T>
-View viewOf(const T& t)
+template <typename T> View viewOf(const T& t)
 {
-    return {t.has_achievement_level(), t.achievement_level(), t.has_big_spender_tier(), t.big_spender_tier(),
-            t.has_service_tier(),      int(t.service_tier()), t.has_service_tier_name(), t.service_tier_name()};
+    return { t.has_achievement_level(), t.achievement_level(), t.has_big_spender_tier(), t.big_spender_tier(),
+        t.has_service_tier(), int(t.service_tier()), t.has_service_tier_name(), t.service_tier_name() };
 }
 
 // Values no draw can give, so a rewrite always shows.
@@ -81,8 +77,7 @@ const int kSentinelRoyal = 99;
 const ServiceTier kSentinelTier = ServiceTier_Extreme;
 const std::string kSentinelLabel = "Sentinel";
 
-template <typename T>
-void fillSentinels(T& t)
+template <typename T> void fillSentinels(T& t)
 {
     t.set_achievement_level(kSentinelAchievement);
     t.set_big_spender_tier(kSentinelRoyal);
@@ -90,7 +85,8 @@ void fillSentinels(T& t)
     t.set_service_tier_name(kSentinelLabel);
 }
 
-const std::set<std::pair<int, std::string>> kProStatuses = {{2, ""}, {6, ""}, {3, ""}, {4, ""}, {5, ""}, {5, "Rorav"}};
+const std::set<std::pair<int, std::string>> kProStatuses
+    = { { 2, "" }, { 6, "" }, { 3, "" }, { 4, "" }, { 5, "" }, { 5, "Rorav" } };
 
 // One rewritten event type: an event with sentinel values in every target, the targets read
 // back, and the bytes the event would have with the targets reset to the sentinels.
@@ -108,7 +104,7 @@ Subject makeSubject(const char* name, SvrMsgType type, M message, Targets target
 {
     message.set_type(type);
     targets(message, [](auto& t) { fillSentinels(t); });
-    Subject s{name, type, toPayload(message.SerializeAsString() + kUnknownField), {}, {}};
+    Subject s { name, type, toPayload(message.SerializeAsString() + kUnknownField), {}, {} };
     s.views = [targets](const Payload& p) {
         M m = decode<M>(p);
         std::vector<View> views;
@@ -174,12 +170,12 @@ std::vector<Subject> subjects()
     return {
         makeSubject("state change", Svr_UIDStateChange, state, itself),
         makeSubject("member list", Svr_GroupMember, memberList(3),
-                    [](SvrGroupMember& m, auto set) {
-                        for (GroupMember& x : *m.mutable_members())
-                            set(x);
-                    }),
+            [](SvrGroupMember& m, auto set) {
+                for (GroupMember& x : *m.mutable_members())
+                    set(x);
+            }),
         makeSubject("new member", Svr_GroupHasNewMember, joined,
-                    [](SvrGroupHasNewMember& m, auto set) { set(*m.mutable_member()); }),
+            [](SvrGroupHasNewMember& m, auto set) { set(*m.mutable_member()); }),
         makeSubject("my info", Svr_MyInfoUpdate, mine, itself),
     };
 }
@@ -209,22 +205,23 @@ TEST(ProtocolAdjuster, SwitchesOffLeaveEveryPayloadUntouchedAndUnparsed)
     // Out-of-order fields would be reordered by any parse and re-encode.
     std::vector<std::pair<int, Payload>> cases;
     for (const Subject& s : subjects()) {
-        cases.push_back({s.type, s.payload});
+        cases.push_back({ s.type, s.payload });
         const size_t typeLength = typeField(s.type).size();
         const std::string body(s.payload.begin() + typeLength, s.payload.end());
-        cases.push_back({s.type, typeLast(body, static_cast<SvrMsgType>(s.type))});
+        cases.push_back({ s.type, typeLast(body, static_cast<SvrMsgType>(s.type)) });
     }
-    cases.push_back({Svr_GroupIM, toPayload(std::string("\x08\x10\x12\x03"
-                                                        "abc",
-                                                        7))});
-    cases.push_back({Svr_GroupMember, toPayload("\xff\xff garbage")});
-    cases.push_back({9999, toPayload(memberList(2).SerializeAsString())});
+    cases.push_back({ Svr_GroupIM,
+        toPayload(std::string("\x08\x10\x12\x03"
+                              "abc",
+            7)) });
+    cases.push_back({ Svr_GroupMember, toPayload("\xff\xff garbage") });
+    cases.push_back({ 9999, toPayload(memberList(2).SerializeAsString()) });
 
     BvlibProtocolAdjuster fresh;
     BvlibProtocolAdjuster switchedBackOff;
     setSwitches(switchedBackOff, AllSwitches);
     setSwitches(switchedBackOff, 0);
-    for (BvlibProtocolAdjuster* adjuster : {&fresh, &switchedBackOff}) {
+    for (BvlibProtocolAdjuster* adjuster : { &fresh, &switchedBackOff }) {
         for (const auto& [type, bytes] : cases) {
             Payload payload = bytes;
             adjuster->adjust(type, payload);
@@ -236,7 +233,7 @@ TEST(ProtocolAdjuster, SwitchesOffLeaveEveryPayloadUntouchedAndUnparsed)
 TEST(ProtocolAdjuster, EachRuleSetsOnlyItsFieldsWithinRange)
 {
     for (const Subject& s : subjects()) {
-        for (const int sw : {int(Achievement), int(Royal), int(Pro)}) {
+        for (const int sw : { int(Achievement), int(Royal), int(Pro) }) {
             SCOPED_TRACE(std::string(s.name) + " switch " + std::to_string(sw));
             BvlibProtocolAdjuster adjuster;
             setSwitches(adjuster, sw);
@@ -260,7 +257,8 @@ TEST(ProtocolAdjuster, EachRuleSetsOnlyItsFieldsWithinRange)
                     EXPECT_EQ(v.royal, kSentinelRoyal);
                 }
                 if (sw == Pro) {
-                    EXPECT_EQ(kProStatuses.count({v.tier, v.label}), 1u) << v.tier << " '" << v.label << "'";
+                    EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u)
+                        << v.tier << " '" << v.label << "'";
                 } else {
                     EXPECT_EQ(v.tier, int(kSentinelTier));
                     EXPECT_EQ(v.label, kSentinelLabel);
@@ -284,7 +282,7 @@ TEST(ProtocolAdjuster, AllSwitchesOnRewriteAllThreeFieldsOfEveryTarget)
         for (const View& v : s.views(payload)) {
             EXPECT_TRUE(v.achievement >= 0 && v.achievement <= 150) << v.achievement;
             EXPECT_TRUE(v.royal >= 0 && v.royal <= 4) << v.royal;
-            EXPECT_EQ(kProStatuses.count({v.tier, v.label}), 1u) << v.tier << " '" << v.label << "'";
+            EXPECT_EQ(kProStatuses.count({ v.tier, v.label }), 1u) << v.tier << " '" << v.label << "'";
         }
         EXPECT_EQ(s.withSentinels(payload), std::string(s.payload.begin(), s.payload.end()));
     }
@@ -331,7 +329,7 @@ TEST(ProtocolAdjuster, DrawsReachBothBoundsAndNothingOutside)
         for (const GroupMember& m : result.members()) {
             ++achievements[m.achievement_level()];
             ++royals[m.big_spender_tier()];
-            pros.insert({int(m.service_tier()), m.service_tier_name()});
+            pros.insert({ int(m.service_tier()), m.service_tier_name() });
             inThisEvent.insert(m.achievement_level());
         }
         // Each member gets a draw of its own.
@@ -373,13 +371,15 @@ TEST(ProtocolAdjuster, PayloadsThatDoNotParseStayUntouched)
     };
     const std::vector<Case> cases = {
         // Required member missing: rewriting would invent a member that never joined.
-        {"new member without its member", Svr_GroupHasNewMember, toPayload(noMember.SerializePartialAsString())},
-        {"required type missing", Svr_MyInfoUpdate, toPayload(noType.SerializePartialAsString())},
-        {"truncated list", Svr_GroupMember, toPayload(full.substr(0, full.size() / 2))},
-        {"garbage", Svr_UIDStateChange, toPayload("\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff")},
-        {"member longer than the payload", Svr_GroupMember, toPayload(std::string("\x08\x13\x1a\x10\x08\x01", 6))},
-        {"empty", Svr_GroupHasNewMember, Payload()},
-        {"empty", Svr_UIDStateChange, Payload()},
+        { "new member without its member", Svr_GroupHasNewMember,
+            toPayload(noMember.SerializePartialAsString()) },
+        { "required type missing", Svr_MyInfoUpdate, toPayload(noType.SerializePartialAsString()) },
+        { "truncated list", Svr_GroupMember, toPayload(full.substr(0, full.size() / 2)) },
+        { "garbage", Svr_UIDStateChange, toPayload("\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff") },
+        { "member longer than the payload", Svr_GroupMember,
+            toPayload(std::string("\x08\x13\x1a\x10\x08\x01", 6)) },
+        { "empty", Svr_GroupHasNewMember, Payload() },
+        { "empty", Svr_UIDStateChange, Payload() },
     };
     BvlibProtocolAdjuster adjuster;
     setSwitches(adjuster, AllSwitches);
@@ -415,7 +415,7 @@ TEST(ProtocolAdjuster, OtherTypesStayUntouchedWithEverySwitchOn)
     const Payload list = toPayload(memberList(2).SerializeAsString());
     BvlibProtocolAdjuster adjuster;
     setSwitches(adjuster, AllSwitches);
-    for (const int type : {int(Svr_UserID), int(Svr_GroupIM), int(Svr_GroupJoin), 0, -19, 9999}) {
+    for (const int type : { int(Svr_UserID), int(Svr_GroupIM), int(Svr_GroupJoin), 0, -19, 9999 }) {
         Payload payload = list;
         adjuster.adjust(type, payload);
         EXPECT_EQ(payload, list) << type;
@@ -453,8 +453,14 @@ TEST(ProtocolAdjuster, BadgeGivesTheWireFormOfEachProStatusIndex)
         QString label;
     };
     const Case cases[] = {
-        {0, 2, QString()}, {1, 6, QString()}, {2, 3, QString()},           {3, 4, QString()},
-        {4, 5, QString()}, {5, 5, "Rorav"},   {-1, 0, QString()},          {6, 0, QString()},
+        { 0, 2, QString() },
+        { 1, 6, QString() },
+        { 2, 3, QString() },
+        { 3, 4, QString() },
+        { 4, 5, QString() },
+        { 5, 5, "Rorav" },
+        { -1, 0, QString() },
+        { 6, 0, QString() },
     };
     for (const Case& c : cases) {
         const auto [level, label] = brevont::data::badge(c.index);
@@ -480,7 +486,7 @@ TEST(ProtocolAdjuster, UniformTakesTheBoundsInEitherOrder)
         seen.insert(forward);
         seen.insert(backward);
     }
-    EXPECT_EQ(seen, (std::set<int>{-1, 0, 1, 2}));
+    EXPECT_EQ(seen, (std::set<int> { -1, 0, 1, 2 }));
 }
 
 TEST(ProtocolAdjuster, SimulateMessageFailuresStartsOffAndFollowsItsSetter)

@@ -14,15 +14,20 @@ using brevont::domain::PrivacyLevel;
 using brevont::domain::RoomNotificationLevel;
 using brevont::domain::UserOnlineStatus;
 
-namespace
-{
+namespace {
 
 TEST(ProtocolCodesMapping, OnlineStatusFromBuddyState)
 {
     const std::pair<int, UserOnlineStatus> cases[] = {
-        { 1, UserOnlineStatus::Offline }, { 2, UserOnlineStatus::Offline }, { 3, UserOnlineStatus::Online },
-        { 4, UserOnlineStatus::Dnd },     { 5, UserOnlineStatus::Away },    { 6, UserOnlineStatus::Dnd },
-        { 7, UserOnlineStatus::Invisible }, { 8, UserOnlineStatus::Offline }, { 0, UserOnlineStatus::Offline },
+        { 1, UserOnlineStatus::Offline },
+        { 2, UserOnlineStatus::Offline },
+        { 3, UserOnlineStatus::Online },
+        { 4, UserOnlineStatus::Dnd },
+        { 5, UserOnlineStatus::Away },
+        { 6, UserOnlineStatus::Dnd },
+        { 7, UserOnlineStatus::Invisible },
+        { 8, UserOnlineStatus::Offline },
+        { 0, UserOnlineStatus::Offline },
         { -3, UserOnlineStatus::Offline },
     };
     for (const auto& [code, status] : cases)
@@ -32,9 +37,15 @@ TEST(ProtocolCodesMapping, OnlineStatusFromBuddyState)
 TEST(ProtocolCodesMapping, OnlineStatusFromWebCode)
 {
     const std::pair<int, UserOnlineStatus> cases[] = {
-        { 30, UserOnlineStatus::Online }, { 50, UserOnlineStatus::Dnd },       { 90, UserOnlineStatus::Dnd },
-        { 70, UserOnlineStatus::Away },   { 80, UserOnlineStatus::Away },      { 120, UserOnlineStatus::Away },
-        { 110, UserOnlineStatus::Invisible }, { 0, UserOnlineStatus::Offline }, { 31, UserOnlineStatus::Offline },
+        { 30, UserOnlineStatus::Online },
+        { 50, UserOnlineStatus::Dnd },
+        { 90, UserOnlineStatus::Dnd },
+        { 70, UserOnlineStatus::Away },
+        { 80, UserOnlineStatus::Away },
+        { 120, UserOnlineStatus::Away },
+        { 110, UserOnlineStatus::Invisible },
+        { 0, UserOnlineStatus::Offline },
+        { 31, UserOnlineStatus::Offline },
         { 3, UserOnlineStatus::Offline },
     };
     for (const auto& [code, status] : cases)
@@ -45,7 +56,13 @@ TEST(ProtocolCodesMapping, OnlineStatusToServer)
 {
     const std::tuple<int, int, int> cases[] = {
         // status, mode-change state, sign-in state
-        { 0, 2, 1 }, { 1, 3, 1 }, { 2, 5, 2 }, { 3, 6, 3 }, { 4, 7, 4 }, { 9, 3, 1 }, { -1, 3, 1 },
+        { 0, 2, 1 },
+        { 1, 3, 1 },
+        { 2, 5, 2 },
+        { 3, 6, 3 },
+        { 4, 7, 4 },
+        { 9, 3, 1 },
+        { -1, 3, 1 },
     };
     for (const auto& [status, mode, init] : cases) {
         EXPECT_EQ(toServerBuddyState(static_cast<UserOnlineStatus>(status)), mode) << status;
@@ -55,11 +72,12 @@ TEST(ProtocolCodesMapping, OnlineStatusToServer)
 
 TEST(ProtocolCodesMapping, PrivacyLettersBothWays)
 {
-    const std::pair<const char*, int> letters[] = { { "A", 0 }, { "B", 1 }, { "T", 2 }, { "P", 3 },
-                                                    { "a", 3 }, { "", 3 },  { "AB", 3 }, { "X", 3 } };
+    const std::pair<const char*, int> letters[]
+        = { { "A", 0 }, { "B", 1 }, { "T", 2 }, { "P", 3 }, { "a", 3 }, { "", 3 }, { "AB", 3 }, { "X", 3 } };
     for (const auto& [letter, level] : letters)
         EXPECT_EQ(int(toPrivacyLevel(QLatin1String(letter))), level) << letter;
-    const std::pair<int, const char*> back[] = { { 0, "A" }, { 1, "B" }, { 2, "T" }, { 3, "P" }, { 5, "P" }, { -1, "P" } };
+    const std::pair<int, const char*> back[]
+        = { { 0, "A" }, { 1, "B" }, { 2, "T" }, { 3, "P" }, { 5, "P" }, { -1, "P" } };
     for (const auto& [level, letter] : back)
         EXPECT_EQ(toServerPrivacyCode(static_cast<PrivacyLevel>(level)), QLatin1String(letter)) << level;
     // Lower case "a" is unknown: it goes back as "P".
@@ -69,19 +87,28 @@ TEST(ProtocolCodesMapping, PrivacyLettersBothWays)
 TEST(ProtocolCodesMapping, SubscriptionTiersBothWays)
 {
     const std::tuple<int, const char*, SubscriptionLevel> in[] = {
-        { 2, "", SubscriptionLevel::Free },         { 2, "Rorav", SubscriptionLevel::Free },
-        { 3, "", SubscriptionLevel::Plus },         { 4, "", SubscriptionLevel::Extreme },
-        { 5, "", SubscriptionLevel::Vip },          { 5, "RORAV", SubscriptionLevel::Rorav },
-        { 5, "rorav", SubscriptionLevel::Rorav },   { 5, "Rorav+", SubscriptionLevel::Vip },
-        { 6, "", SubscriptionLevel::AdFree },       { 0, "", SubscriptionLevel::Free },
+        { 2, "", SubscriptionLevel::Free },
+        { 2, "Rorav", SubscriptionLevel::Free },
+        { 3, "", SubscriptionLevel::Plus },
+        { 4, "", SubscriptionLevel::Extreme },
+        { 5, "", SubscriptionLevel::Vip },
+        { 5, "RORAV", SubscriptionLevel::Rorav },
+        { 5, "rorav", SubscriptionLevel::Rorav },
+        { 5, "Rorav+", SubscriptionLevel::Vip },
+        { 6, "", SubscriptionLevel::AdFree },
+        { 0, "", SubscriptionLevel::Free },
         { 9, "Rorav", SubscriptionLevel::Free },
     };
     for (const auto& [code, name, level] : in)
         EXPECT_EQ(toSubscriptionLevel(code, QLatin1String(name)), level) << code << name;
 
     const std::tuple<SubscriptionLevel, int, const char*> out[] = {
-        { SubscriptionLevel::Free, 2, "" },    { SubscriptionLevel::AdFree, 6, "" }, { SubscriptionLevel::Plus, 3, "" },
-        { SubscriptionLevel::Extreme, 4, "" }, { SubscriptionLevel::Vip, 5, "" },    { SubscriptionLevel::Rorav, 5, "Rorav" },
+        { SubscriptionLevel::Free, 2, "" },
+        { SubscriptionLevel::AdFree, 6, "" },
+        { SubscriptionLevel::Plus, 3, "" },
+        { SubscriptionLevel::Extreme, 4, "" },
+        { SubscriptionLevel::Vip, 5, "" },
+        { SubscriptionLevel::Rorav, 5, "Rorav" },
         { static_cast<SubscriptionLevel>(17), 0, "" },
     };
     for (const auto& [level, code, name] : out) {
@@ -99,9 +126,15 @@ TEST(ProtocolCodesMapping, SubscriptionTiersBothWays)
 TEST(ProtocolCodesMapping, AdminLevelFromRole)
 {
     const std::pair<int, AdminLevel> cases[] = {
-        { 0, AdminLevel::Regular },         { 1, AdminLevel::RoomAdmin },     { 2, AdminLevel::ZulhelpRedAdmin },
-        { 3, AdminLevel::FullRedAdmin },    { 4, AdminLevel::RoomSuperAdmin }, { 5, AdminLevel::Regular },
-        { 10, AdminLevel::RoomOwner },      { 11, AdminLevel::Regular },       { -1, AdminLevel::Regular },
+        { 0, AdminLevel::Regular },
+        { 1, AdminLevel::RoomAdmin },
+        { 2, AdminLevel::ZulhelpRedAdmin },
+        { 3, AdminLevel::FullRedAdmin },
+        { 4, AdminLevel::RoomSuperAdmin },
+        { 5, AdminLevel::Regular },
+        { 10, AdminLevel::RoomOwner },
+        { 11, AdminLevel::Regular },
+        { -1, AdminLevel::Regular },
     };
     for (const auto& [code, level] : cases)
         EXPECT_EQ(toAdminLevel(code), level) << code;
@@ -110,8 +143,10 @@ TEST(ProtocolCodesMapping, AdminLevelFromRole)
 TEST(ProtocolCodesMapping, NotificationLevelsBothWays)
 {
     const std::pair<int, RoomNotificationLevel> in[] = {
-        { 0, RoomNotificationLevel::MentionsOnly }, { 10, RoomNotificationLevel::None },
-        { 20, RoomNotificationLevel::All },         { 1, RoomNotificationLevel::None },
+        { 0, RoomNotificationLevel::MentionsOnly },
+        { 10, RoomNotificationLevel::None },
+        { 20, RoomNotificationLevel::All },
+        { 1, RoomNotificationLevel::None },
         { -5, RoomNotificationLevel::None },
     };
     for (const auto& [code, level] : in)
@@ -124,8 +159,12 @@ TEST(ProtocolCodesMapping, NotificationLevelsBothWays)
 TEST(ProtocolCodesMapping, ContentRatingLetters)
 {
     const std::pair<const char*, ContentRating> cases[] = {
-        { "G", ContentRating::General }, { "R", ContentRating::Restricted }, { "A", ContentRating::Adult },
-        { "a", ContentRating::General }, { "r", ContentRating::General },    { "", ContentRating::General },
+        { "G", ContentRating::General },
+        { "R", ContentRating::Restricted },
+        { "A", ContentRating::Adult },
+        { "a", ContentRating::General },
+        { "r", ContentRating::General },
+        { "", ContentRating::General },
         { "AR", ContentRating::General },
     };
     for (const auto& [letter, rating] : cases)

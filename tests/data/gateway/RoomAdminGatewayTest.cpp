@@ -22,8 +22,7 @@ using namespace brevont::domain;
 using brevont::data::BvlibGateway;
 using namespace std::string_literals;
 
-namespace
-{
+namespace {
 
 QStringList capturedLog;
 void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
@@ -79,54 +78,60 @@ TEST(RoomAdminOutbound, ConsoleRequestsSendExactlyTheirBytes)
 {
     expectBytes({
         { "console data", [](BvlibGateway& g) { g.adminGetGroupInfo(room); }, "\x08\x0E\x10\xD2\x09"s },
-        { "console data for a room without a group id", [](BvlibGateway& g) { g.adminGetGroupInfo(publicRoom); },
-          "\x08\x0E\x10\x00"s },
+        { "console data for a room without a group id",
+            [](BvlibGateway& g) { g.adminGetGroupInfo(publicRoom); }, "\x08\x0E\x10\x00"s },
         { "close the room", [](BvlibGateway& g) { g.adminCloseGroup(room); }, "\x08\x0B\x10\xD2\x09"s },
         { "protected mode: enabled, days in 2, minutes in 3, no timer",
-          [](BvlibGateway& g) { g.adminProtectedMode(room, RoomProtectedModeParams { true, 30, 7 }); },
-          "\x08\x7F\x10\xD2\x09\x22\x06\x08\x01\x10\x07\x18\x1E"s },
+            [](BvlibGateway& g) {
+                g.adminProtectedMode(room, RoomProtectedModeParams { true, 30, 7 });
+            },
+            "\x08\x7F\x10\xD2\x09\x22\x06\x08\x01\x10\x07\x18\x1E"s },
         { "protected mode passes any integers through",
-          [](BvlibGateway& g) { g.adminProtectedMode(room, RoomProtectedModeParams { false, -1, 0 }); },
-          "\x08\x7F\x10\xD2\x09\x22\x0F\x08\x00\x10\x00\x18"s + minusOne },
+            [](BvlibGateway& g) {
+                g.adminProtectedMode(room, RoomProtectedModeParams { false, -1, 0 });
+            },
+            "\x08\x7F\x10\xD2\x09\x22\x0F\x08\x00\x10\x00\x18"s + minusOne },
         { "microphone time limit without protected mode",
-          [](BvlibGateway& g) { g.adminMicTimerDuration(room, 90); }, "\x08\x7F\x10\xD2\x09\x28\x5A"s },
+            [](BvlibGateway& g) { g.adminMicTimerDuration(room, 90); }, "\x08\x7F\x10\xD2\x09\x28\x5A"s },
         { "featured mode 1 is the webcam", [](BvlibGateway& g) { g.adminFeaturedContentMode(room, 1); },
-          "\x08\x0C\x10\xD2\x09\x18\x02"s },
+            "\x08\x0C\x10\xD2\x09\x18\x02"s },
         { "featured mode 2 is YouTube", [](BvlibGateway& g) { g.adminFeaturedContentMode(room, 2); },
-          "\x08\x0C\x10\xD2\x09\x18\x04"s },
+            "\x08\x0C\x10\xD2\x09\x18\x04"s },
         { "featured mode 0 is standard", [](BvlibGateway& g) { g.adminFeaturedContentMode(room, 0); },
-          "\x08\x0C\x10\xD2\x09\x18\x01"s },
+            "\x08\x0C\x10\xD2\x09\x18\x01"s },
         { "featured mode 3 is standard", [](BvlibGateway& g) { g.adminFeaturedContentMode(room, 3); },
-          "\x08\x0C\x10\xD2\x09\x18\x01"s },
+            "\x08\x0C\x10\xD2\x09\x18\x01"s },
         { "featured mode -1 is standard", [](BvlibGateway& g) { g.adminFeaturedContentMode(room, -1); },
-          "\x08\x0C\x10\xD2\x09\x18\x01"s },
+            "\x08\x0C\x10\xD2\x09\x18\x01"s },
         { "featured host", [](BvlibGateway& g) { g.adminFeaturedHostUID(room, 1001); },
-          "\x08\x0D\x10\xD2\x09\x18\xE9\x07"s },
+            "\x08\x0D\x10\xD2\x09\x18\xE9\x07"s },
         { "restrict newcomers sends 0", [](BvlibGateway& g) { g.adminNewUserGetsMike(room, true); },
-          "\x08\x6C\x10\xD2\x09\x18\x00"s },
+            "\x08\x6C\x10\xD2\x09\x18\x00"s },
         { "let newcomers speak sends 1", [](BvlibGateway& g) { g.adminNewUserGetsMike(room, false); },
-          "\x08\x6C\x10\xD2\x09\x18\x01"s },
+            "\x08\x6C\x10\xD2\x09\x18\x01"s },
         { "red-dot video on", [](BvlibGateway& g) { g.adminRedDotVideoMode(room, true); },
-          "\x08\x10\x10\xD2\x09\x18\x01"s },
+            "\x08\x10\x10\xD2\x09\x18\x01"s },
         { "red-dot video off", [](BvlibGateway& g) { g.adminRedDotVideoMode(room, false); },
-          "\x08\x10\x10\xD2\x09\x18\x00"s },
+            "\x08\x10\x10\xD2\x09\x18\x00"s },
         { "red-dot text on", [](BvlibGateway& g) { g.adminRedDotTextMode(room, true); },
-          "\x08\x0F\x10\xD2\x09\x18\x01"s },
+            "\x08\x0F\x10\xD2\x09\x18\x01"s },
         { "red-dot text off", [](BvlibGateway& g) { g.adminRedDotTextMode(room, false); },
-          "\x08\x0F\x10\xD2\x09\x18\x00"s },
+            "\x08\x0F\x10\xD2\x09\x18\x00"s },
         { "new members may not speak", [](BvlibGateway& g) { g.disableNewMemberGetsMike(room); },
-          "\x08\x36\x10\xD2\x09\x18\x00"s },
+            "\x08\x36\x10\xD2\x09\x18\x00"s },
         { "new members may speak", [](BvlibGateway& g) { g.enableNewMemberGetsMike(room); },
-          "\x08\x36\x10\xD2\x09\x18\x01"s },
-        { "clear the history", [](BvlibGateway& g) { g.adminClearHistory(room); }, "\x08\xBC\x01\x10\xD2\x09"s },
+            "\x08\x36\x10\xD2\x09\x18\x01"s },
+        { "clear the history", [](BvlibGateway& g) { g.adminClearHistory(room); },
+            "\x08\xBC\x01\x10\xD2\x09"s },
         { "keep history on", [](BvlibGateway& g) { g.adminUpdateUseHistory(room, true); },
-          "\x08\xC0\x01\x10\xD2\x09\x18\x01"s },
+            "\x08\xC0\x01\x10\xD2\x09\x18\x01"s },
         { "keep history off", [](BvlibGateway& g) { g.adminUpdateUseHistory(room, false); },
-          "\x08\xC0\x01\x10\xD2\x09\x18\x00"s },
-        { "admin whisper in UTF-8", [](BvlibGateway& g) { g.groupAdminWhisper(room, QStringLiteral("h\u00e9")); },
-          "\x08\xC2\x01\x10\xD2\x09\x1A\x03h\xC3\xA9"s },
+            "\x08\xC0\x01\x10\xD2\x09\x18\x00"s },
+        { "admin whisper in UTF-8",
+            [](BvlibGateway& g) { g.groupAdminWhisper(room, QStringLiteral("h\u00e9")); },
+            "\x08\xC2\x01\x10\xD2\x09\x1A\x03h\xC3\xA9"s },
         { "remove every raised hand", [](BvlibGateway& g) { g.groupVoiceRemoveHands(room); },
-          "\x08\x3C\x10\xD2\x09"s },
+            "\x08\x3C\x10\xD2\x09"s },
     });
 }
 
@@ -134,35 +139,38 @@ TEST(RoomAdminOutbound, MemberRequestsSendExactlyTheirBytes)
 {
     expectBytes({
         { "take the microphone", [](BvlibGateway& g) { g.groupVoiceRemoveMikeOwner(room, 1001); },
-          "\x08\x3D\x10\xD2\x09\x18\xE9\x07"s },
+            "\x08\x3D\x10\xD2\x09\x18\xE9\x07"s },
         { "give the microphone", [](BvlibGateway& g) { g.groupVoiceNewMikeOwner(room, 1001); },
-          "\x08\x3B\x10\xD2\x09\x18\xE9\x07"s },
+            "\x08\x3B\x10\xD2\x09\x18\xE9\x07"s },
         { "bounce puts the user first", [](BvlibGateway& g) { g.groupBounceUID(room, 1001); },
-          "\x08\x25\x10\xE9\x07\x18\xD2\x09"s },
+            "\x08\x25\x10\xE9\x07\x18\xD2\x09"s },
         { "un-bounce", [](BvlibGateway& g) { g.adminUnbounceMember(room, 1001); },
-          "\x08\x12\x10\xD2\x09\x18\xE9\x07"s },
+            "\x08\x12\x10\xD2\x09\x18\xE9\x07"s },
         { "bounce reason puts the user first",
-          [](BvlibGateway& g) { g.groupComplain(room, 1001, QStringLiteral("sp\u00e4m")); },
-          "\x08\x26\x10\xE9\x07\x18\xD2\x09\x22\x05sp\xC3\xA4m"s },
+            [](BvlibGateway& g) { g.groupComplain(room, 1001, QStringLiteral("sp\u00e4m")); },
+            "\x08\x26\x10\xE9\x07\x18\xD2\x09\x22\x05sp\xC3\xA4m"s },
         { "ban a nickname", [](BvlibGateway& g) { g.banNickname(room, QStringLiteral("bob")); },
-          "\x08\x0A\x10\xD2\x09\x1A\x03\x62\x6F\x62"s },
-        { "un-ban", [](BvlibGateway& g) { g.adminUnbanMember(room, 1001); }, "\x08\x11\x10\xD2\x09\x18\xE9\x07"s },
+            "\x08\x0A\x10\xD2\x09\x1A\x03\x62\x6F\x62"s },
+        { "un-ban", [](BvlibGateway& g) { g.adminUnbanMember(room, 1001); },
+            "\x08\x11\x10\xD2\x09\x18\xE9\x07"s },
         { "mute a member", [](BvlibGateway& g) { g.groupVoiceAdminMuteRequest(room, 1001); },
-          "\x08\x97\x01\x10\xD2\x09\x18\xE9\x07"s },
+            "\x08\x97\x01\x10\xD2\x09\x18\xE9\x07"s },
         { "withdraw a member's microphone request",
-          [](BvlibGateway& g) { g.groupVoiceAdminCancelMikeRequest(room, 1001); },
-          "\x08\x65\x10\xD2\x09\x18\xE9\x07"s },
+            [](BvlibGateway& g) { g.groupVoiceAdminCancelMikeRequest(room, 1001); },
+            "\x08\x65\x10\xD2\x09\x18\xE9\x07"s },
         { "delete all of a member's messages",
-          [](BvlibGateway& g) { g.groupAdminDeleteAllMessagesFromUser(room, 1001); },
-          "\x08\xBF\x01\x10\xD2\x09\x18\xE9\x07"s },
+            [](BvlibGateway& g) { g.groupAdminDeleteAllMessagesFromUser(room, 1001); },
+            "\x08\xBF\x01\x10\xD2\x09\x18\xE9\x07"s },
         { "queue code 0 moves up one", [](BvlibGateway& g) { g.updateWaitingListPosition(room, 1001, 0); },
-          "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20\x01"s },
+            "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20\x01"s },
         { "queue code 1 moves down one", [](BvlibGateway& g) { g.updateWaitingListPosition(room, 1001, 1); },
-          "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20"s + minusOne },
-        { "queue code 2 moves to the top", [](BvlibGateway& g) { g.updateWaitingListPosition(room, 1001, 2); },
-          "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20\x0A"s },
-        { "queue code 3 moves to the bottom", [](BvlibGateway& g) { g.updateWaitingListPosition(room, 1001, 3); },
-          "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20"s + minusTen },
+            "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20"s + minusOne },
+        { "queue code 2 moves to the top",
+            [](BvlibGateway& g) { g.updateWaitingListPosition(room, 1001, 2); },
+            "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20\x0A"s },
+        { "queue code 3 moves to the bottom",
+            [](BvlibGateway& g) { g.updateWaitingListPosition(room, 1001, 3); },
+            "\x08\xCD\x01\x10\xD2\x09\x18\xE9\x07\x20"s + minusTen },
     });
 }
 
@@ -170,21 +178,22 @@ TEST(RoomAdminOutbound, AdminListRequestsNameTheRoomByTableId)
 {
     expectBytes({
         { "add an admin", [](BvlibGateway& g) { g.addAdmin(publicRoom, 1001); },
-          "\x08\x6F\x10\x01\x18\xD9\x36\x20\xE9\x07"s },
+            "\x08\x6F\x10\x01\x18\xD9\x36\x20\xE9\x07"s },
         { "add an admin in a room without a table id", [](BvlibGateway& g) { g.addAdmin(room, 1001); },
-          "\x08\x6F\x10\x01\x18\x00\x20\xE9\x07"s },
+            "\x08\x6F\x10\x01\x18\x00\x20\xE9\x07"s },
         { "add a super-admin", [](BvlibGateway& g) { g.addSuperadmin(publicRoom, 1001); },
-          "\x08\x6F\x10\x02\x18\xD9\x36\x20\xE9\x07"s },
+            "\x08\x6F\x10\x02\x18\xD9\x36\x20\xE9\x07"s },
         { "remove an admin", [](BvlibGateway& g) { g.removeAdmin(publicRoom, 1001); },
-          "\x08\x6F\x10\x03\x18\xD9\x36\x20\xE9\x07"s },
+            "\x08\x6F\x10\x03\x18\xD9\x36\x20\xE9\x07"s },
         { "promote to super-admin", [](BvlibGateway& g) { g.promoteSuperadmin(publicRoom, 1001); },
-          "\x08\x6F\x10\x04\x18\xD9\x36\x20\xE9\x07"s },
+            "\x08\x6F\x10\x04\x18\xD9\x36\x20\xE9\x07"s },
         { "demote a super-admin", [](BvlibGateway& g) { g.demoteSuperadmin(publicRoom, 1001); },
-          "\x08\x6F\x10\x05\x18\xD9\x36\x20\xE9\x07"s },
+            "\x08\x6F\x10\x05\x18\xD9\x36\x20\xE9\x07"s },
         { "allow super-admins to manage admins names no member",
-          [](BvlibGateway& g) { g.setSuperAdminsCanManageAdmins(publicRoom, true); }, "\x08\x6F\x10\x06\x18\xD9\x36"s },
+            [](BvlibGateway& g) { g.setSuperAdminsCanManageAdmins(publicRoom, true); },
+            "\x08\x6F\x10\x06\x18\xD9\x36"s },
         { "disallow it", [](BvlibGateway& g) { g.setSuperAdminsCanManageAdmins(publicRoom, false); },
-          "\x08\x6F\x10\x07\x18\xD9\x36"s },
+            "\x08\x6F\x10\x07\x18\xD9\x36"s },
     });
 }
 
@@ -320,9 +329,14 @@ std::string fullConsole()
         const char* nickname;
         std::optional<RoomRole> role;
     } admins[] = {
-        { 1001, "amy", RoleRoomAdmin },   { 1002, "ben", RoleRoomSuperAdmin }, { 1003, "cat", RoleZulhelpRedAdmin },
-        { 1004, "dan", RoleFullRedAdmin }, { 1005, "eve", RoleRoomOwner },     { 1006, "bot", RoleBotServer },
-        { 1007, "reg", RoleRegularUser },  { 1008, "no-role", std::nullopt },
+        { 1001, "amy", RoleRoomAdmin },
+        { 1002, "ben", RoleRoomSuperAdmin },
+        { 1003, "cat", RoleZulhelpRedAdmin },
+        { 1004, "dan", RoleFullRedAdmin },
+        { 1005, "eve", RoleRoomOwner },
+        { 1006, "bot", RoleBotServer },
+        { 1007, "reg", RoleRegularUser },
+        { 1008, "no-role", std::nullopt },
     };
     for (const auto& a : admins) {
         auto* e = m.add_admins();
@@ -333,7 +347,8 @@ std::string fullConsole()
     }
     auto* bounced = m.add_bounced_members();
     bounced->set_uid(2001);
-    bounced->set_nickname("b\xC3\xB6" "b");
+    bounced->set_nickname("b\xC3\xB6"
+                          "b");
     for (int i = 0; i < 2; ++i) {
         auto* banned = m.add_banned_members();
         banned->set_uid(3001 + i);
@@ -353,7 +368,8 @@ std::string fullConsole()
     return eventBytes(m, Svr_AdminGetInfo);
 }
 
-std::string consoleWithProtectedMode(std::optional<bool> enabled, std::optional<int> days, std::optional<int> minutes)
+std::string consoleWithProtectedMode(
+    std::optional<bool> enabled, std::optional<int> days, std::optional<int> minutes)
 {
     SvrAdminGetInfo m = consoleBase();
     if (enabled)
@@ -455,7 +471,8 @@ std::vector<InboundRow> roomAdminRows()
                 "protectedModeDataReceived(g601,{true,30,7})",
                 "adminsListReceived(g601,[1001:amy:1 1002:ben:2 1003:cat:3 1004:dan:4 1005:eve:10 1006:bot:0 "
                 "1007:reg:0 1008:no-role:0])",
-                "bouncedUsersListReceived(g601,[2001:b\xC3\xB6" "b])",
+                "bouncedUsersListReceived(g601,[2001:b\xC3\xB6"
+                "b])",
                 "bannedUsersListReceived(g601,[3001:yan 3002:zed])",
                 "maxBanCountReceived(g601,20)",
                 "isAllowedSuperAdminsToManageAdminsReceived(g601,true)",
@@ -471,7 +488,8 @@ std::vector<InboundRow> roomAdminRows()
         row("protected mode: negative minutes and absent days read as 0", Svr_AdminGetInfo,
             consoleWithProtectedMode(std::nullopt, std::nullopt, -5),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{false,0,0})" })),
-        row("protected mode: only the switch", Svr_AdminGetInfo, consoleWithProtectedMode(false, std::nullopt, std::nullopt),
+        row("protected mode: only the switch", Svr_AdminGetInfo,
+            consoleWithProtectedMode(false, std::nullopt, std::nullopt),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{false,0,0})" })),
         row("protected mode: days 0 and minutes 12", Svr_AdminGetInfo, consoleWithProtectedMode(true, 0, 12),
             withRestrictionsAnd({ "protectedModeDataReceived(g601,{true,12,0})" })),
@@ -495,7 +513,8 @@ std::vector<InboundRow> roomAdminRows()
         { Response_DisallowSuperAdminsToManageAdmins, "disallowSuperAdminsToManageAdminsSucceeded(t7001)" },
     };
     for (const auto& s : successes)
-        rows.push_back(row(s.signal, Svr_GroupAdminManagementResponse, managementAnswer(s.response, true), { s.signal }));
+        rows.push_back(row(
+            s.signal, Svr_GroupAdminManagementResponse, managementAnswer(s.response, true), { s.signal }));
 
     const std::vector<InboundRow> more {
         row("admin-list answer 'invalid' with success emits nothing", Svr_GroupAdminManagementResponse,
@@ -509,15 +528,17 @@ std::vector<InboundRow> roomAdminRows()
             managementAnswer(Response_Invalid, false, ""), { "adminManagementRequestFailed(t7001,'')" }),
         row("history cleared", Svr_AdminClearHistory, historyCleared("123456789012", "1700000000000"),
             { "roomChatHistoryCleared(g602,1001,ms1700000000000,123456789012)" }),
-        row("history cleared with texts that are not numbers", Svr_AdminClearHistory, historyCleared("abc", "soon"),
-            { "roomChatHistoryCleared(g602,1001,ms0,0)" }),
-        row("all messages of a member deleted", Svr_GroupAdminDeleteAllMessagesFromUserOut, messagesDeleted(1010),
-            { "allMessagesFromUserDeleted(g603,1010,1002,'mod')" }),
-        row("deletion for user 0 emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut, messagesDeleted(0)),
+        row("history cleared with texts that are not numbers", Svr_AdminClearHistory,
+            historyCleared("abc", "soon"), { "roomChatHistoryCleared(g602,1001,ms0,0)" }),
+        row("all messages of a member deleted", Svr_GroupAdminDeleteAllMessagesFromUserOut,
+            messagesDeleted(1010), { "allMessagesFromUserDeleted(g603,1010,1002,'mod')" }),
+        row("deletion for user 0 emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
+            messagesDeleted(0)),
         row("deletion for a negative user emits nothing", Svr_GroupAdminDeleteAllMessagesFromUserOut,
             messagesDeleted(-3)),
         row("banned", Svr_GroupBounceUid, removed(1001, "ban"s), { "youWereBannedReceived({g604,'mod'})" }),
-        row("bounced", Svr_GroupBounceUid, removed(1001, "bounce"s), { "youWereBouncedReceived({g604,'mod'})" }),
+        row("bounced", Svr_GroupBounceUid, removed(1001, "bounce"s),
+            { "youWereBouncedReceived({g604,'mod'})" }),
         row("'Ban' is not a ban", Svr_GroupBounceUid, removed(1001, "Ban"s),
             { "youWereKickedWithMessageReceived({g604,'You were removed'})" }),
         row("a bounce with field 2 zero is a kick", Svr_GroupBounceUid, removed(0, "bounce"s),

@@ -18,8 +18,7 @@ using brevont::domain::RoomId;
 
 using gatewaytest::hex;
 
-namespace
-{
+namespace {
 
 QStringList capturedLog;
 void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
@@ -38,8 +37,7 @@ class RoomJoinOutbound : public ::testing::Test
 {
 protected:
     // The one request sent, parsed as M; its type checked against the request's own number.
-    template <typename M>
-    M only(CliMsgType type)
+    template <typename M> M only(CliMsgType type)
     {
         EXPECT_EQ(sent.size(), 1u);
         M m;
@@ -49,7 +47,7 @@ protected:
     }
 
     std::vector<std::string> sent;
-    BvlibGateway gateway{ [this](const std::string& b) { sent.push_back(b); } };
+    BvlibGateway gateway { [this](const std::string& b) { sent.push_back(b); } };
 };
 
 TEST_F(RoomJoinOutbound, JoinByTableIdBytes)
@@ -112,7 +110,8 @@ TEST_F(RoomJoinOutbound, JoinPicksTheRequestByTheRoomsNumbers)
 
 TEST_F(RoomJoinOutbound, AskToJoinGroupMulti)
 {
-    gateway.askToJoinGroupMulti(tableAndGroup(5, 9001), { 30, 10, 20 }, QString::fromUtf8("come \xE2\x98\xBA"));
+    gateway.askToJoinGroupMulti(
+        tableAndGroup(5, 9001), { 30, 10, 20 }, QString::fromUtf8("come \xE2\x98\xBA"));
     auto m = only<CliAskToJoinGroupMulti>(Cli_AskToJoinGroupMulti);
     EXPECT_EQ(m.group_id(), 9001);
     ASSERT_EQ(m.target_uids_size(), 3);
@@ -174,10 +173,14 @@ TEST_F(RoomJoinOutbound, RoomNumberRequests)
 
 TEST_F(RoomJoinOutbound, JoinPrivateGroup)
 {
-    gateway.joinPrivateGroup(QStringLiteral("tok-123"), QString::fromUtf8("l\xC3\xB6" "ck"));
+    gateway.joinPrivateGroup(QStringLiteral("tok-123"),
+        QString::fromUtf8("l\xC3\xB6"
+                          "ck"));
     auto m = only<CliJoinPrivateGroup>(Cli_JoinPrivateGroup);
     EXPECT_EQ(m.join_token(), "tok-123");
-    EXPECT_EQ(m.lockword(), "l\xC3\xB6" "ck");
+    EXPECT_EQ(m.lockword(),
+        "l\xC3\xB6"
+        "ck");
 
     // Both texts are written also when empty.
     sent.clear();

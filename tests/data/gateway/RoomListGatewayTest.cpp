@@ -21,8 +21,7 @@ using brevont::domain::RoomNotificationLevel;
 using brevont::domain::RoomUnreadInfo;
 using brevont::domain::RoomUpdateNotificationLevelData;
 
-namespace
-{
+namespace {
 
 // Exact form of a room id: which numbers it holds, e.g. "t5", "p7", "g3 t4".
 std::string idText(const RoomId& id)
@@ -55,10 +54,10 @@ std::string optInt(const std::optional<int>& value)
 // The members this area fills, in one line, so that a wrong or extra member shows at once.
 std::string roomText(const RoomInfoModel& r)
 {
-    std::string out = idText(r.id) + " name='" + r.name.toStdString() + "' owner=" + optInt(r.ownerId) + " nick='"
-        + r.ownerNickname.toStdString() + "' pic=" + optText(r.profilePictureName) + " rating=" + std::to_string(r.rating)
-        + " level=" + std::to_string(r.notificationLevel) + " token=" + optText(r.joinToken)
-        + (r.isLocked ? " locked" : "");
+    std::string out = idText(r.id) + " name='" + r.name.toStdString() + "' owner=" + optInt(r.ownerId)
+        + " nick='" + r.ownerNickname.toStdString() + "' pic=" + optText(r.profilePictureName)
+        + " rating=" + std::to_string(r.rating) + " level=" + std::to_string(r.notificationLevel)
+        + " token=" + optText(r.joinToken) + (r.isLocked ? " locked" : "");
     if (r.lastVisited.isValid())
         out += " visited=" + std::to_string(r.lastVisited.toMSecsSinceEpoch());
     return out;
@@ -76,11 +75,11 @@ std::vector<std::string> roomsText(const QVariant& arg)
 void expectUntouched(const RoomInfoModel& r)
 {
     EXPECT_FALSE(r.nameColor.isValid());
-    EXPECT_EQ(r.memberCount + r.publisherCount + r.followerCount + r.unreadCount + r.achievementLevel + r.category
-                  + r.subcategory + r.subscription,
-              0);
+    EXPECT_EQ(r.memberCount + r.publisherCount + r.followerCount + r.unreadCount + r.achievementLevel
+            + r.category + r.subcategory + r.subscription,
+        0);
     EXPECT_FALSE(r.hasMentions || r.isOnline || r.isFollowedByMe || r.administered || r.hasNameColor
-                 || r.speakersRestricted);
+        || r.speakersRestricted);
     EXPECT_TRUE(r.lastActive.isNull());
     EXPECT_TRUE(r.tags.empty());
 }
@@ -103,7 +102,8 @@ std::string favorites(const std::vector<GroupFavorite>& list)
     return eventBytes(m, Svr_GroupFavoritesList);
 }
 
-SvrGroupRecentlyVisited publicVisit(int tableId, const char* name, const char* rating, std::optional<qint64> at)
+SvrGroupRecentlyVisited publicVisit(
+    int tableId, const char* name, const char* rating, std::optional<qint64> at)
 {
     SvrGroupRecentlyVisited v;
     v.set_table_id(tableId);
@@ -181,7 +181,8 @@ RoomUnreadCount unread(int id, bool isPrivate, int count, const char* mention, c
     return c;
 }
 
-std::string unreadCounts(std::optional<SvrRoomUnreadCountChanged::ChangeKind> kind, const std::vector<RoomUnreadCount>& list)
+std::string unreadCounts(
+    std::optional<SvrRoomUnreadCountChanged::ChangeKind> kind, const std::vector<RoomUnreadCount>& list)
 {
     SvrRoomUnreadCountChanged m;
     for (const RoomUnreadCount& c : list)
@@ -205,8 +206,8 @@ std::vector<std::string> unreadsText(const QVariant& arg)
     return out;
 }
 
-std::string levelAnswer(std::optional<int> tableId, const char* token, std::optional<GroupNotificationLevel> level,
-                        const char* error)
+std::string levelAnswer(std::optional<int> tableId, const char* token,
+    std::optional<GroupNotificationLevel> level, const char* error)
 {
     SvrGroupUpdateNotificationLevel m;
     if (tableId)
@@ -222,8 +223,8 @@ std::string levelAnswer(std::optional<int> tableId, const char* token, std::opti
 
 std::string levelText(const RoomUpdateNotificationLevelData& d)
 {
-    return "table=" + optInt(d.tableId) + " token=" + optText(d.joinToken) + " error=" + optText(d.errorMessage)
-        + " level=" + (d.level ? std::to_string(int(*d.level)) : "none");
+    return "table=" + optInt(d.tableId) + " token=" + optText(d.joinToken) + " error="
+        + optText(d.errorMessage) + " level=" + (d.level ? std::to_string(int(*d.level)) : "none");
 }
 
 // A favourite whose notification level is 5, a number the enumeration does not declare.
@@ -257,105 +258,103 @@ std::vector<InboundRow> roomListRows()
         pub.set_notification_level(GroupNotificationLevel_Mention_Only);
         GroupFavorite bare = favorite(6, "Bare", nullptr);
         rows.push_back({ "followed rooms: private, public and bare elements in order", Svr_GroupFavoritesList,
-                         favorites({ priv, pub, bare }), { "followedRoomsReceived" },
-                         [](const QVector<Emission>& e) {
-                             const std::vector<std::string> expected {
-                                 "p71 name='Den \xC3\xA9t\xC3\xA9' owner=none nick='Owner' pic='den.png' rating=2 level=2 "
-                                 "token='tok-71' locked",
-                                 "t5 name='Lobby' owner=none nick='' pic='' rating=1 level=1 token=none",
-                                 "t6 name='Bare' owner=none nick='' pic='' rating=0 level=0 token=none",
-                             };
-                             EXPECT_EQ(roomsText(e[0].args[0]), expected);
-                             for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>()) {
-                                 expectUntouched(r);
-                                 EXPECT_TRUE(r.lastVisited.isNull());
-                             }
-                         } });
+            favorites({ priv, pub, bare }), { "followedRoomsReceived" }, [](const QVector<Emission>& e) {
+                const std::vector<std::string> expected {
+                    "p71 name='Den \xC3\xA9t\xC3\xA9' owner=none nick='Owner' pic='den.png' rating=2 level=2 "
+                    "token='tok-71' locked",
+                    "t5 name='Lobby' owner=none nick='' pic='' rating=1 level=1 token=none",
+                    "t6 name='Bare' owner=none nick='' pic='' rating=0 level=0 token=none",
+                };
+                EXPECT_EQ(roomsText(e[0].args[0]), expected);
+                for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>()) {
+                    expectUntouched(r);
+                    EXPECT_TRUE(r.lastVisited.isNull());
+                }
+            } });
     }
-    rows.push_back({ "followed rooms: kind compared exactly (fp, FPX, empty are public)", Svr_GroupFavoritesList,
-                     favorites({ favorite(1, "a", "fp"), favorite(2, "b", "FPX"), favorite(3, "c", ""),
-                                 favorite(4, "d", "FP") }),
-                     { "followedRoomsReceived" },
-                     [](const QVector<Emission>& e) {
-                         const std::vector<std::string> expected {
-                             "t1 name='a' owner=none nick='' pic='' rating=0 level=0 token=none",
-                             "t2 name='b' owner=none nick='' pic='' rating=0 level=0 token=none",
-                             "t3 name='c' owner=none nick='' pic='' rating=0 level=0 token=none",
-                             "p4 name='d' owner=none nick='' pic='' rating=0 level=0 token=''",
-                         };
-                         EXPECT_EQ(roomsText(e[0].args[0]), expected);
-                     } });
+    rows.push_back(
+        { "followed rooms: kind compared exactly (fp, FPX, empty are public)", Svr_GroupFavoritesList,
+            favorites({ favorite(1, "a", "fp"), favorite(2, "b", "FPX"), favorite(3, "c", ""),
+                favorite(4, "d", "FP") }),
+            { "followedRoomsReceived" }, [](const QVector<Emission>& e) {
+                const std::vector<std::string> expected {
+                    "t1 name='a' owner=none nick='' pic='' rating=0 level=0 token=none",
+                    "t2 name='b' owner=none nick='' pic='' rating=0 level=0 token=none",
+                    "t3 name='c' owner=none nick='' pic='' rating=0 level=0 token=none",
+                    "p4 name='d' owner=none nick='' pic='' rating=0 level=0 token=''",
+                };
+                EXPECT_EQ(roomsText(e[0].args[0]), expected);
+            } });
     rows.push_back({ "followed rooms: rating letters are case-sensitive", Svr_GroupFavoritesList,
-                     [] {
-                         std::vector<GroupFavorite> list;
-                         int id = 0;
-                         for (const char* letter : { "A", "G", "R", "a", "r", "AA", "" }) {
-                             GroupFavorite f = favorite(++id, "x", nullptr);
-                             f.set_rating(letter);
-                             list.push_back(f);
-                         }
-                         return favorites(list);
-                     }(),
-                     { "followedRoomsReceived" },
-                     [](const QVector<Emission>& e) {
-                         std::vector<int> ratings;
-                         for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>())
-                             ratings.push_back(r.rating);
-                         EXPECT_EQ(ratings, (std::vector<int> { 2, 0, 1, 0, 0, 0, 0 }));
-                     } });
+        [] {
+            std::vector<GroupFavorite> list;
+            int id = 0;
+            for (const char* letter : { "A", "G", "R", "a", "r", "AA", "" }) {
+                GroupFavorite f = favorite(++id, "x", nullptr);
+                f.set_rating(letter);
+                list.push_back(f);
+            }
+            return favorites(list);
+        }(),
+        { "followedRoomsReceived" },
+        [](const QVector<Emission>& e) {
+            std::vector<int> ratings;
+            for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>())
+                ratings.push_back(r.rating);
+            EXPECT_EQ(ratings, (std::vector<int> { 2, 0, 1, 0, 0, 0, 0 }));
+        } });
     rows.push_back({ "followed rooms: an undeclared level reads as none", Svr_GroupFavoritesList,
-                     favouriteWithUndeclaredLevel(), { "followedRoomsReceived" },
-                     [](const QVector<Emission>& e) {
-                         const auto rooms = e[0].args[0].value<QVector<RoomInfoModel>>();
-                         ASSERT_EQ(rooms.size(), 1);
-                         EXPECT_EQ(rooms[0].notificationLevel, int(RoomNotificationLevel::None));
-                     } });
+        favouriteWithUndeclaredLevel(), { "followedRoomsReceived" }, [](const QVector<Emission>& e) {
+            const auto rooms = e[0].args[0].value<QVector<RoomInfoModel>>();
+            ASSERT_EQ(rooms.size(), 1);
+            EXPECT_EQ(rooms[0].notificationLevel, int(RoomNotificationLevel::None));
+        } });
     rows.push_back({ "followed rooms: an empty list is still reported", Svr_GroupFavoritesList, favorites({}),
-                     { "followedRoomsReceived" },
-                     [](const QVector<Emission>& e) { EXPECT_TRUE(roomsText(e[0].args[0]).empty()); } });
+        { "followedRoomsReceived" },
+        [](const QVector<Emission>& e) { EXPECT_TRUE(roomsText(e[0].args[0]).empty()); } });
     // Field 2 holds a sub-message that ends inside its first field.
     rows.push_back({ "followed rooms: a malformed element drops the whole list", Svr_GroupFavoritesList,
-                     eventBytes(SvrMsg(), Svr_GroupFavoritesList) + std::string("\x12\x02\x12\x05", 4), none, nullptr });
+        eventBytes(SvrMsg(), Svr_GroupFavoritesList) + std::string("\x12\x02\x12\x05", 4), none, nullptr });
 
     // ---- recently visited (the public half emits nothing; the two steps have tests of their own)
     rows.push_back({ "recently visited, public half: nothing emitted", Svr_GetGroupRecentlyVisited,
-                     publicVisits({ publicVisit(5, "Lobby", "G", 1700000000000) }), none, nullptr });
+        publicVisits({ publicVisit(5, "Lobby", "G", 1700000000000) }), none, nullptr });
     {
         SvrPrivateGroupRecentlyVisited full = privateVisit(71, "Den", "tok-71");
         full.set_owner_nickname("Owner");
         full.set_owner_uid(4242);
         full.set_visited_at(1700000000123);
         full.set_int_7(3);
-        rows.push_back({ "recently visited: public rooms first, then private ones", Svr_GetPrivateGroupRecentlyVisited,
-                         privateVisits({ full, privateVisit(72, "Nook", "tok-72") }),
-                         { "recentlyVisitedRoomsReceived" },
-                         [](const QVector<Emission>& e) {
-                             const std::vector<std::string> expected {
-                                 "t5 name='Lobby' owner=none nick='' pic=none rating=1 level=0 token=none "
-                                 "visited=1700000000000",
-                                 "t6 name='Hall' owner=none nick='' pic=none rating=0 level=0 token=none",
-                                 "p71 name='Den' owner=4242 nick='Owner' pic=none rating=0 level=0 token='tok-71' "
-                                 "visited=1700000000123",
-                                 "p72 name='Nook' owner=none nick='' pic=none rating=0 level=0 token='tok-72'",
-                             };
-                             EXPECT_EQ(roomsText(e[0].args[0]), expected);
-                             for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>())
-                                 expectUntouched(r);
-                         },
-                         [](GatewayRig& rig) {
-                             rig.deliver(publicVisits({ publicVisit(5, "Lobby", "R", 1700000000000),
-                                                        publicVisit(6, "Hall", "x", std::nullopt) }));
-                         } });
+        rows.push_back({ "recently visited: public rooms first, then private ones",
+            Svr_GetPrivateGroupRecentlyVisited, privateVisits({ full, privateVisit(72, "Nook", "tok-72") }),
+            { "recentlyVisitedRoomsReceived" },
+            [](const QVector<Emission>& e) {
+                const std::vector<std::string> expected {
+                    "t5 name='Lobby' owner=none nick='' pic=none rating=1 level=0 token=none "
+                    "visited=1700000000000",
+                    "t6 name='Hall' owner=none nick='' pic=none rating=0 level=0 token=none",
+                    "p71 name='Den' owner=4242 nick='Owner' pic=none rating=0 level=0 token='tok-71' "
+                    "visited=1700000000123",
+                    "p72 name='Nook' owner=none nick='' pic=none rating=0 level=0 token='tok-72'",
+                };
+                EXPECT_EQ(roomsText(e[0].args[0]), expected);
+                for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>())
+                    expectUntouched(r);
+            },
+            [](GatewayRig& rig) {
+                rig.deliver(publicVisits({ publicVisit(5, "Lobby", "R", 1700000000000),
+                    publicVisit(6, "Hall", "x", std::nullopt) }));
+            } });
     }
     rows.push_back({ "recently visited: an empty private half alone reports an empty list",
-                     Svr_GetPrivateGroupRecentlyVisited, privateVisits({}), { "recentlyVisitedRoomsReceived" },
-                     [](const QVector<Emission>& e) { EXPECT_TRUE(roomsText(e[0].args[0]).empty()); } });
+        Svr_GetPrivateGroupRecentlyVisited, privateVisits({}), { "recentlyVisitedRoomsReceived" },
+        [](const QVector<Emission>& e) { EXPECT_TRUE(roomsText(e[0].args[0]).empty()); } });
     {
         SvrGetPrivateGroupRecentlyVisited m;
         m.add_rooms()->set_group_name("no id, no token");
         m.set_type(Svr_GetPrivateGroupRecentlyVisited);
         rows.push_back({ "recently visited: an element missing a required field drops the list",
-                         Svr_GetPrivateGroupRecentlyVisited, m.SerializePartialAsString(), none, nullptr });
+            Svr_GetPrivateGroupRecentlyVisited, m.SerializePartialAsString(), none, nullptr });
     }
 
     // ---- administered rooms (the own user arrives first)
@@ -367,80 +366,79 @@ std::vector<InboundRow> roomListRows()
         op.set_join_token("tok-71");
         op.set_int_6(8);
         rows.push_back({ "administered rooms: owned public, owned private, others", Svr_GroupsIAdminList,
-                         administeredList({ ob, op, administered(7, "Theirs", "BO"), administered(8, "B", "B"),
-                                            administered(9, "Plain", nullptr) }),
-                         { "administeredRoomsReceived" },
-                         [](const QVector<Emission>& e) {
-                             const std::vector<std::string> expected {
-                                 "t5 name='Mine' owner=1001 nick='me' pic='mine.png' rating=0 level=0 token=none",
-                                 "p71 name='Den' owner=1001 nick='me' pic='' rating=0 level=0 token='tok-71'",
-                                 "t7 name='Theirs' owner=none nick='' pic='' rating=0 level=0 token=none",
-                                 "t8 name='B' owner=none nick='' pic='' rating=0 level=0 token=none",
-                                 "t9 name='Plain' owner=none nick='' pic='' rating=0 level=0 token=none",
-                             };
-                             EXPECT_EQ(roomsText(e[0].args[0]), expected);
-                             for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>())
-                                 expectUntouched(r);
-                         },
-                         [](GatewayRig& rig) { rig.deliver(myInfo(1001, "me")); } });
+            administeredList({ ob, op, administered(7, "Theirs", "BO"), administered(8, "B", "B"),
+                administered(9, "Plain", nullptr) }),
+            { "administeredRoomsReceived" },
+            [](const QVector<Emission>& e) {
+                const std::vector<std::string> expected {
+                    "t5 name='Mine' owner=1001 nick='me' pic='mine.png' rating=0 level=0 token=none",
+                    "p71 name='Den' owner=1001 nick='me' pic='' rating=0 level=0 token='tok-71'",
+                    "t7 name='Theirs' owner=none nick='' pic='' rating=0 level=0 token=none",
+                    "t8 name='B' owner=none nick='' pic='' rating=0 level=0 token=none",
+                    "t9 name='Plain' owner=none nick='' pic='' rating=0 level=0 token=none",
+                };
+                EXPECT_EQ(roomsText(e[0].args[0]), expected);
+                for (const RoomInfoModel& r : e[0].args[0].value<QVector<RoomInfoModel>>())
+                    expectUntouched(r);
+            },
+            [](GatewayRig& rig) { rig.deliver(myInfo(1001, "me")); } });
     }
-    rows.push_back({ "administered rooms: before the own user is known, owned rooms have no owner", Svr_GroupsIAdminList,
-                     administeredList({ administered(5, "Mine", "OB") }), { "administeredRoomsReceived" },
-                     [](const QVector<Emission>& e) {
-                         EXPECT_EQ(roomsText(e[0].args[0]),
-                                   (std::vector<std::string> {
-                                       "t5 name='Mine' owner=none nick='' pic='' rating=0 level=0 token=none" }));
-                     } });
+    rows.push_back({ "administered rooms: before the own user is known, owned rooms have no owner",
+        Svr_GroupsIAdminList, administeredList({ administered(5, "Mine", "OB") }),
+        { "administeredRoomsReceived" }, [](const QVector<Emission>& e) {
+            EXPECT_EQ(roomsText(e[0].args[0]),
+                (std::vector<std::string> {
+                    "t5 name='Mine' owner=none nick='' pic='' rating=0 level=0 token=none" }));
+        } });
     rows.push_back({ "administered rooms: an own user without nickname gives an empty owner nickname",
-                     Svr_GroupsIAdminList, administeredList({ administered(5, "Mine", "OB") }),
-                     { "administeredRoomsReceived" },
-                     [](const QVector<Emission>& e) {
-                         EXPECT_EQ(roomsText(e[0].args[0]),
-                                   (std::vector<std::string> {
-                                       "t5 name='Mine' owner=1001 nick='' pic='' rating=0 level=0 token=none" }));
-                     },
-                     [](GatewayRig& rig) { rig.deliver(myInfo(1001, nullptr)); } });
-    rows.push_back({ "administered rooms: an empty list is still reported", Svr_GroupsIAdminList, administeredList({}),
-                     { "administeredRoomsReceived" },
-                     [](const QVector<Emission>& e) { EXPECT_TRUE(roomsText(e[0].args[0]).empty()); } });
+        Svr_GroupsIAdminList, administeredList({ administered(5, "Mine", "OB") }),
+        { "administeredRoomsReceived" },
+        [](const QVector<Emission>& e) {
+            EXPECT_EQ(roomsText(e[0].args[0]),
+                (std::vector<std::string> {
+                    "t5 name='Mine' owner=1001 nick='' pic='' rating=0 level=0 token=none" }));
+        },
+        [](GatewayRig& rig) { rig.deliver(myInfo(1001, nullptr)); } });
+    rows.push_back({ "administered rooms: an empty list is still reported", Svr_GroupsIAdminList,
+        administeredList({}), { "administeredRoomsReceived" },
+        [](const QVector<Emission>& e) { EXPECT_TRUE(roomsText(e[0].args[0]).empty()); } });
 
     // ---- unread counts
-    rows.push_back({ "unread counts: activity reports each room's last activity first", Svr_RoomUnreadCountChanged,
-                     unreadCounts(SvrRoomUnreadCountChanged::Activity,
-                                  { unread(5, false, 3, "present", nullptr), unread(71, true, 1, nullptr, "present") }),
-                     { "roomLastActiveChanged", "roomLastActiveChanged", "roomUnreadCountChanged" },
-                     [](const QVector<Emission>& e) {
-                         EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "t5");
-                         EXPECT_EQ(idText(e[1].args[0].value<RoomId>()), "p71");
-                         for (int i = 0; i < 2; ++i) {
-                             const QDateTime at = e[i].args[1].toDateTime();
-                             EXPECT_EQ(at.timeSpec(), Qt::UTC);
-                             EXPECT_LE(qAbs(at.secsTo(QDateTime::currentDateTimeUtc())), 60);
-                         }
-                         EXPECT_EQ(unreadsText(e[2].args[0]),
-                                   (std::vector<std::string> { "t5 n=3 mention", "p71 n=1 conditional" }));
-                     } });
+    rows.push_back(
+        { "unread counts: activity reports each room's last activity first", Svr_RoomUnreadCountChanged,
+            unreadCounts(SvrRoomUnreadCountChanged::Activity,
+                { unread(5, false, 3, "present", nullptr), unread(71, true, 1, nullptr, "present") }),
+            { "roomLastActiveChanged", "roomLastActiveChanged", "roomUnreadCountChanged" },
+            [](const QVector<Emission>& e) {
+                EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "t5");
+                EXPECT_EQ(idText(e[1].args[0].value<RoomId>()), "p71");
+                for (int i = 0; i < 2; ++i) {
+                    const QDateTime at = e[i].args[1].toDateTime();
+                    EXPECT_EQ(at.timeSpec(), Qt::UTC);
+                    EXPECT_LE(qAbs(at.secsTo(QDateTime::currentDateTimeUtc())), 60);
+                }
+                EXPECT_EQ(unreadsText(e[2].args[0]),
+                    (std::vector<std::string> { "t5 n=3 mention", "p71 n=1 conditional" }));
+            } });
     rows.push_back({ "unread counts: markers compared exactly; other reasons report only the list",
-                     Svr_RoomUnreadCountChanged,
-                     unreadCounts(SvrRoomUnreadCountChanged::Unsubscribed,
-                                  { unread(1, false, 0, "Present", "present "), unread(2, false, 7, "", "PRESENT") }),
-                     { "roomUnreadCountChanged" },
-                     [](const QVector<Emission>& e) {
-                         EXPECT_EQ(unreadsText(e[0].args[0]), (std::vector<std::string> { "t1 n=0", "t2 n=7" }));
-                     } });
+        Svr_RoomUnreadCountChanged,
+        unreadCounts(SvrRoomUnreadCountChanged::Unsubscribed,
+            { unread(1, false, 0, "Present", "present "), unread(2, false, 7, "", "PRESENT") }),
+        { "roomUnreadCountChanged" }, [](const QVector<Emission>& e) {
+            EXPECT_EQ(unreadsText(e[0].args[0]), (std::vector<std::string> { "t1 n=0", "t2 n=7" }));
+        } });
     {
         SvrRoomUnreadCountChanged m;
         m.add_unread_counts()->set_unread_count(4);
         rows.push_back({ "unread counts: an element without room reads as public room 0, no reason as 0",
-                         Svr_RoomUnreadCountChanged, eventBytes(m, Svr_RoomUnreadCountChanged),
-                         { "roomUnreadCountChanged" },
-                         [](const QVector<Emission>& e) {
-                             EXPECT_EQ(unreadsText(e[0].args[0]), (std::vector<std::string> { "t0 n=4" }));
-                         } });
+            Svr_RoomUnreadCountChanged, eventBytes(m, Svr_RoomUnreadCountChanged),
+            { "roomUnreadCountChanged" }, [](const QVector<Emission>& e) {
+                EXPECT_EQ(unreadsText(e[0].args[0]), (std::vector<std::string> { "t0 n=4" }));
+            } });
     }
     rows.push_back({ "unread counts: an empty list is still reported", Svr_RoomUnreadCountChanged,
-                     unreadCounts(SvrRoomUnreadCountChanged::Activity, {}), { "roomUnreadCountChanged" },
-                     [](const QVector<Emission>& e) { EXPECT_TRUE(unreadsText(e[0].args[0]).empty()); } });
+        unreadCounts(SvrRoomUnreadCountChanged::Activity, {}), { "roomUnreadCountChanged" },
+        [](const QVector<Emission>& e) { EXPECT_TRUE(unreadsText(e[0].args[0]).empty()); } });
 
     // ---- followed room online, follower changes
     {
@@ -449,32 +447,32 @@ std::vector<InboundRow> roomListRows()
         m.set_table_id(5);
         m.set_group_name("Lobby \xE2\x9C\x93");
         rows.push_back({ "followed room online: table and group id, name", Svr_GroupOpenedNotifyFollower,
-                         eventBytes(m, Svr_GroupOpenedNotifyFollower), { "followedRoomGoesOnline" },
-                         [](const QVector<Emission>& e) {
-                             EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "g300 t5");
-                             EXPECT_EQ(e[0].args[1].toString(), QString::fromUtf8("Lobby \xE2\x9C\x93"));
-                         } });
-        rows.push_back({ "followed room online: absent fields read as zero and empty", Svr_GroupOpenedNotifyFollower,
-                         eventBytes(SvrGroupOpenedNotifyFollower(), Svr_GroupOpenedNotifyFollower),
-                         { "followedRoomGoesOnline" },
-                         [](const QVector<Emission>& e) {
-                             EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "g0 t0");
-                             EXPECT_EQ(e[0].args[1].toString(), QString());
-                         } });
+            eventBytes(m, Svr_GroupOpenedNotifyFollower), { "followedRoomGoesOnline" },
+            [](const QVector<Emission>& e) {
+                EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "g300 t5");
+                EXPECT_EQ(e[0].args[1].toString(), QString::fromUtf8("Lobby \xE2\x9C\x93"));
+            } });
+        rows.push_back(
+            { "followed room online: absent fields read as zero and empty", Svr_GroupOpenedNotifyFollower,
+                eventBytes(SvrGroupOpenedNotifyFollower(), Svr_GroupOpenedNotifyFollower),
+                { "followedRoomGoesOnline" }, [](const QVector<Emission>& e) {
+                    EXPECT_EQ(idText(e[0].args[0].value<RoomId>()), "g0 t0");
+                    EXPECT_EQ(e[0].args[1].toString(), QString());
+                } });
     }
     for (bool following : { true, false }) {
         SvrUserFollowedRoom m;
         m.set_group_id(300);
         m.set_uid(42);
         m.set_followed(following);
-        rows.push_back({ following ? "member follows a room" : "member unfollows a room", Svr_UserFollowedRoom,
-                         eventBytes(m, Svr_UserFollowedRoom), { "followerChangedReceived" },
-                         [following](const QVector<Emission>& e) {
-                             const auto d = e[0].args[0].value<RoomFollowerChangedData>();
-                             EXPECT_EQ(idText(d.roomId), "g300");
-                             EXPECT_EQ(d.userId, 42);
-                             EXPECT_EQ(d.isFollowing, following);
-                         } });
+        rows.push_back({ following ? "member follows a room" : "member unfollows a room",
+            Svr_UserFollowedRoom, eventBytes(m, Svr_UserFollowedRoom), { "followerChangedReceived" },
+            [following](const QVector<Emission>& e) {
+                const auto d = e[0].args[0].value<RoomFollowerChangedData>();
+                EXPECT_EQ(idText(d.roomId), "g300");
+                EXPECT_EQ(d.userId, 42);
+                EXPECT_EQ(d.isFollowing, following);
+            } });
     }
 
     // ---- notification-level answers
@@ -486,24 +484,26 @@ std::vector<InboundRow> roomListRows()
     };
     const std::vector<LevelCase> levelCases {
         { "level answer: public room, all", levelAnswer(5, nullptr, GroupNotificationLevel_All, nullptr),
-          "table=5 token=none error=none level=2" },
-        { "level answer: private room, mentions only", levelAnswer(std::nullopt, "tok", GroupNotificationLevel_Mention_Only, nullptr),
-          "table=none token='tok' error=none level=1" },
+            "table=5 token=none error=none level=2" },
+        { "level answer: private room, mentions only",
+            levelAnswer(std::nullopt, "tok", GroupNotificationLevel_Mention_Only, nullptr),
+            "table=none token='tok' error=none level=1" },
         { "level answer: explicit none", levelAnswer(0, "", GroupNotificationLevel_None, nullptr),
-          "table=0 token='' error=none level=0" },
+            "table=0 token='' error=none level=0" },
         { "level answer: refusal with an error text", levelAnswer(5, nullptr, std::nullopt, "not followed"),
-          "table=5 token=none error='not followed' level=none" },
-        { "level answer: an empty error text is no error", levelAnswer(5, nullptr, GroupNotificationLevel_All, ""),
-          "table=5 token=none error=none level=2" },
+            "table=5 token=none error='not followed' level=none" },
+        { "level answer: an empty error text is no error",
+            levelAnswer(5, nullptr, GroupNotificationLevel_All, ""),
+            "table=5 token=none error=none level=2" },
         { "level answer: nothing present", levelAnswer(std::nullopt, nullptr, std::nullopt, nullptr),
-          "table=none token=none error=none level=none" },
+            "table=none token=none error=none level=none" },
     };
     for (const LevelCase& c : levelCases) {
         const std::string expected = c.expected;
-        rows.push_back({ c.label, Svr_GroupUpdateNotificationLevel, c.bytes, { "roomUpdateNotificationLevelDataRecieved" },
-                         [expected](const QVector<Emission>& e) {
-                             EXPECT_EQ(levelText(e[0].args[0].value<RoomUpdateNotificationLevelData>()), expected);
-                         } });
+        rows.push_back({ c.label, Svr_GroupUpdateNotificationLevel, c.bytes,
+            { "roomUpdateNotificationLevelDataRecieved" }, [expected](const QVector<Emission>& e) {
+                EXPECT_EQ(levelText(e[0].args[0].value<RoomUpdateNotificationLevelData>()), expected);
+            } });
     }
     return rows;
 }
@@ -525,26 +525,40 @@ TEST(RoomListRequests, EachOperationSendsItsBytes)
     RoomId groupOnly = RoomId::fromGroupId(77);
     const std::vector<OutboundCase> cases {
         { "follow by token", [](BvlibGateway& g) { g.groupFavoriteAddByJoinToken(QStringLiteral("tok")); },
-          "08 60 1A 03 74 6F 6B 20 00" },
+            "08 60 1A 03 74 6F 6B 20 00" },
         { "follow by room", [table](BvlibGateway& g) { g.groupFavoriteAdd(table); }, "08 60 10 D2 09 20 00" },
         { "follow a room without table id", [groupOnly](BvlibGateway& g) { g.groupFavoriteAdd(groupOnly); },
-          "08 60 10 00 20 00" },
-        { "unfollow by token", [](BvlibGateway& g) { g.groupFavoriteRemoveByJoinToken(QStringLiteral("tok")); },
-          "08 61 1A 03 74 6F 6B" },
-        { "unfollow by room", [](BvlibGateway& g) { g.groupFavoriteRemove(RoomId::fromTableId(5)); }, "08 61 10 05" },
+            "08 60 10 00 20 00" },
+        { "unfollow by token",
+            [](BvlibGateway& g) { g.groupFavoriteRemoveByJoinToken(QStringLiteral("tok")); },
+            "08 61 1A 03 74 6F 6B" },
+        { "unfollow by room", [](BvlibGateway& g) { g.groupFavoriteRemove(RoomId::fromTableId(5)); },
+            "08 61 10 05" },
         { "level mentions only",
-          [](BvlibGateway& g) { g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::MentionsOnly); },
-          "08 C9 01 10 05 20 00" },
-        { "level all", [](BvlibGateway& g) { g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::All); },
-          "08 C9 01 10 05 20 14" },
-        { "level none", [](BvlibGateway& g) { g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::None); },
-          "08 C9 01 10 05 20 0A" },
+            [](BvlibGateway& g) {
+                g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::MentionsOnly);
+            },
+            "08 C9 01 10 05 20 00" },
+        { "level all",
+            [](BvlibGateway& g) {
+                g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::All);
+            },
+            "08 C9 01 10 05 20 14" },
+        { "level none",
+            [](BvlibGateway& g) {
+                g.groupUpdateNotificationLevel(RoomId::fromTableId(5), RoomNotificationLevel::None);
+            },
+            "08 C9 01 10 05 20 0A" },
         { "level out of range",
-          [](BvlibGateway& g) { g.groupUpdateNotificationLevel(RoomId::fromTableId(5), static_cast<RoomNotificationLevel>(7)); },
-          "08 C9 01 10 05 20 0A" },
+            [](BvlibGateway& g) {
+                g.groupUpdateNotificationLevel(RoomId::fromTableId(5), static_cast<RoomNotificationLevel>(7));
+            },
+            "08 C9 01 10 05 20 0A" },
         { "level by token",
-          [](BvlibGateway& g) { g.groupUpdateNotificationLevelByJoinToken(QStringLiteral("tok"), RoomNotificationLevel::All); },
-          "08 C9 01 1A 03 74 6F 6B 20 14" },
+            [](BvlibGateway& g) {
+                g.groupUpdateNotificationLevelByJoinToken(QStringLiteral("tok"), RoomNotificationLevel::All);
+            },
+            "08 C9 01 1A 03 74 6F 6B 20 14" },
         { "recently visited", [](BvlibGateway& g) { g.getRoomsRecentlyVisited(); }, "08 66" },
         { "clear recently visited", [](BvlibGateway& g) { g.clearGroupsRecentlyVisited(); }, "08 9B 01" },
     };
@@ -607,8 +621,9 @@ TEST_F(RecentlyVisitedRooms, ARepeatedPrivateHalfReplacesThePreviousPrivateRooms
     rig.deliver(privateVisits({ privateVisit(71, "Den", "tok-71") }));
     rig.deliver(privateVisits({ privateVisit(72, "Nook", "tok-72") }));
     rig.deliver(privateVisits({}));
-    EXPECT_EQ(reported(), (std::vector<std::vector<std::string>> {
-                              { "t5", "t6", "p71" }, { "t5", "t6", "p72" }, { "t5", "t6" } }));
+    EXPECT_EQ(reported(),
+        (std::vector<std::vector<std::string>> {
+            { "t5", "t6", "p71" }, { "t5", "t6", "p72" }, { "t5", "t6" } }));
 }
 
 TEST_F(RecentlyVisitedRooms, ANewPublicHalfStartsTheListAfresh)

@@ -15,8 +15,7 @@
 using namespace gatewaytest;
 using namespace brevont::domain;
 
-namespace
-{
+namespace {
 
 QString roomText(const RoomId& r)
 {
@@ -62,7 +61,8 @@ QString describe(const Emission& e)
                 << (d.color ? d.color->name() : QStringLiteral("nocolor")) << idText(d.messageId);
         } else if (type == qMetaTypeId<IncomingStickerMessageData>()) {
             const auto d = v.value<IncomingStickerMessageData>();
-            out << roomText(d.roomId) << QString::number(d.senderId) << quoted(d.stickerName) << idText(d.messageId);
+            out << roomText(d.roomId) << QString::number(d.senderId) << quoted(d.stickerName)
+                << idText(d.messageId);
         } else if (type == qMetaTypeId<IncomingWhisperMessageData>()) {
             const auto d = v.value<IncomingWhisperMessageData>();
             out << roomText(d.roomId) << QString::number(d.senderId) << quoted(d.text)
@@ -93,7 +93,9 @@ InboundRow row(const char* label, int type, std::string bytes, const char* signa
     if (signal) {
         r.expected = { QByteArray(signal) };
         const QString want = QString::fromUtf8(description);
-        r.check = [want](const QVector<Emission>& e) { EXPECT_EQ(describe(e[0]).toStdString(), want.toStdString()); };
+        r.check = [want](const QVector<Emission>& e) {
+            EXPECT_EQ(describe(e[0]).toStdString(), want.toStdString());
+        };
     }
     return r;
 }
@@ -110,7 +112,8 @@ std::string groupIm(int uid, const std::string& text, const char* unreadField5 =
     return eventBytes(m, Svr_GroupIM);
 }
 
-std::string jsonOut(int uid, const std::string& text, const char* messageId = nullptr, const char* color = nullptr)
+std::string jsonOut(
+    int uid, const std::string& text, const char* messageId = nullptr, const char* color = nullptr)
 {
     SvrGroupMsgJsonOut m;
     m.set_group_id(1234);
@@ -128,8 +131,7 @@ const char* const kPrivateFrame = "***** Private Whisper from: bob *****\n  meet
 const char* const kAdminFrame = "@@@ Whisper to Admins from: bob @@@\n help me \n@@@ End Admin Whisper";
 
 // An event that may lack required fields, as a faulty server could send it.
-template <typename M>
-std::string incompleteEventBytes(M message, SvrMsgType type)
+template <typename M> std::string incompleteEventBytes(M message, SvrMsgType type)
 {
     message.set_type(type);
     return message.SerializePartialAsString();
@@ -139,20 +141,22 @@ std::vector<InboundRow> roomLineRows()
 {
     std::vector<InboundRow> rows {
         // Svr_GroupIM: no number, no colour, no whisper frames.
-        row("room line: member text is trimmed", Svr_GroupIM, groupIm(500, "  hello there \n"), "textMessageReceived",
-            "textMessageReceived(g1234,500,'hello there',nocolor,-)"),
-        row("room line: field 5 is not a message number", Svr_GroupIM, groupIm(500, "hi", "77"), "textMessageReceived",
-            "textMessageReceived(g1234,500,'hi',nocolor,-)"),
+        row("room line: member text is trimmed", Svr_GroupIM, groupIm(500, "  hello there \n"),
+            "textMessageReceived", "textMessageReceived(g1234,500,'hello there',nocolor,-)"),
+        row("room line: field 5 is not a message number", Svr_GroupIM, groupIm(500, "hi", "77"),
+            "textMessageReceived", "textMessageReceived(g1234,500,'hi',nocolor,-)"),
         row("room line: UTF-8 text", Svr_GroupIM, groupIm(500, "gr\xC3\xBC\xC3\x9F"), "textMessageReceived",
             "textMessageReceived(g1234,500,'gr\xC3\xBC\xC3\x9F',nocolor,-)"),
         row("room line: sticker", Svr_GroupIM, groupIm(500, " <pembed id=\"12\" name=\"wave\"/> "),
             "stickerMessageReceived", "stickerMessageReceived(g1234,500,'wave',-)"),
         row("room line: sticker markup without a name", Svr_GroupIM, groupIm(500, "<pembed id=\"12\"/>"),
             "stickerMessageReceived", "stickerMessageReceived(g1234,500,'',-)"),
-        row("room line: sticker name without its closing quote", Svr_GroupIM, groupIm(500, "<pembed id=\"12\" name=\"wa"),
-            "stickerMessageReceived", "stickerMessageReceived(g1234,500,'',-)"),
-        row("room line: sticker markup is case-sensitive", Svr_GroupIM, groupIm(500, "<PEMBED id=\"12\" name=\"w\"/>"),
-            "textMessageReceived", "textMessageReceived(g1234,500,'<PEMBED id=\"12\" name=\"w\"/>',nocolor,-)"),
+        row("room line: sticker name without its closing quote", Svr_GroupIM,
+            groupIm(500, "<pembed id=\"12\" name=\"wa"), "stickerMessageReceived",
+            "stickerMessageReceived(g1234,500,'',-)"),
+        row("room line: sticker markup is case-sensitive", Svr_GroupIM,
+            groupIm(500, "<PEMBED id=\"12\" name=\"w\"/>"), "textMessageReceived",
+            "textMessageReceived(g1234,500,'<PEMBED id=\"12\" name=\"w\"/>',nocolor,-)"),
         row("room line: sender 28 with sticker markup is the server's", Svr_GroupIM,
             groupIm(28, "<pembed id=\"1\" name=\"x\"/>"), "systemMessageReceived",
             "systemMessageReceived(g1234,'<pembed id=\"1\" name=\"x\"/>',-)"),
@@ -160,40 +164,45 @@ std::vector<InboundRow> roomLineRows()
             "welcomeMessageReceived(g1234,'Welcome!',-)"),
         row("room line: a whisper frame is plain text here", Svr_GroupIM, groupIm(500, kPrivateFrame),
             "textMessageReceived",
-            "textMessageReceived(g1234,500,'***** Private Whisper from: bob *****\n  meet at noon \n*** End',nocolor,-)"),
+            "textMessageReceived(g1234,500,'***** Private Whisper from: bob *****\n  meet at noon \n*** "
+            "End',nocolor,-)"),
 
         // Svr_GroupMsgJsonOut: number, colour and whisper frames as well.
-        row("chat line: number and colour", Svr_GroupMsgJsonOut, jsonOut(500, " hi ", "9007199254740993", "#12ABCD"),
-            "textMessageReceived", "textMessageReceived(g1234,500,'hi',#12abcd,9007199254740993)"),
-        row("chat line: number 0 is no number", Svr_GroupMsgJsonOut, jsonOut(500, "hi", "0"), "textMessageReceived",
-            "textMessageReceived(g1234,500,'hi',nocolor,-)"),
+        row("chat line: number and colour", Svr_GroupMsgJsonOut,
+            jsonOut(500, " hi ", "9007199254740993", "#12ABCD"), "textMessageReceived",
+            "textMessageReceived(g1234,500,'hi',#12abcd,9007199254740993)"),
+        row("chat line: number 0 is no number", Svr_GroupMsgJsonOut, jsonOut(500, "hi", "0"),
+            "textMessageReceived", "textMessageReceived(g1234,500,'hi',nocolor,-)"),
         row("chat line: a number that is not decimal text", Svr_GroupMsgJsonOut, jsonOut(500, "hi", "12ab"),
             "textMessageReceived", "textMessageReceived(g1234,500,'hi',nocolor,-)"),
-        row("chat line: a negative number", Svr_GroupMsgJsonOut, jsonOut(500, "hi", "-4"), "textMessageReceived",
-            "textMessageReceived(g1234,500,'hi',nocolor,-)"),
+        row("chat line: a negative number", Svr_GroupMsgJsonOut, jsonOut(500, "hi", "-4"),
+            "textMessageReceived", "textMessageReceived(g1234,500,'hi',nocolor,-)"),
         row("chat line: not a colour name", Svr_GroupMsgJsonOut, jsonOut(500, "hi", "8", "#12GG00"),
             "textMessageReceived", "textMessageReceived(g1234,500,'hi',nocolor,8)"),
-        row("chat line: an empty colour", Svr_GroupMsgJsonOut, jsonOut(500, "hi", "8", ""), "textMessageReceived",
-            "textMessageReceived(g1234,500,'hi',nocolor,8)"),
+        row("chat line: an empty colour", Svr_GroupMsgJsonOut, jsonOut(500, "hi", "8", ""),
+            "textMessageReceived", "textMessageReceived(g1234,500,'hi',nocolor,8)"),
         row("chat line: sticker keeps its number", Svr_GroupMsgJsonOut,
             jsonOut(500, "<pembed id=\"3\" name=\"smile\"/>", "77", "#FF0000"), "stickerMessageReceived",
             "stickerMessageReceived(g1234,500,'smile',77)"),
         row("chat line: private whisper", Svr_GroupMsgJsonOut, jsonOut(500, kPrivateFrame, "5", "#FF0000"),
             "whisperMessageReceived", "whisperMessageReceived(g1234,500,' meet at noon',me)"),
-        row("chat line: whisper to admins", Svr_GroupMsgJsonOut, jsonOut(500, kAdminFrame), "whisperMessageReceived",
-            "whisperMessageReceived(g1234,500,'help me',admins)"),
+        row("chat line: whisper to admins", Svr_GroupMsgJsonOut, jsonOut(500, kAdminFrame),
+            "whisperMessageReceived", "whisperMessageReceived(g1234,500,'help me',admins)"),
         row("chat line: whisper frame without its end marker", Svr_GroupMsgJsonOut,
             jsonOut(500, "***** Private Whisper from: bob *****\n hi \n*** Fin"), "textMessageReceived",
-            "textMessageReceived(g1234,500,'***** Private Whisper from: bob *****\n hi \n*** Fin',nocolor,-)"),
+            "textMessageReceived(g1234,500,'***** Private Whisper from: bob *****\n hi \n*** "
+            "Fin',nocolor,-)"),
         row("chat line: whisper frame without inner markers", Svr_GroupMsgJsonOut,
             jsonOut(500, "***** Private Whisper from: bob *** End"), "textMessageReceived",
             "textMessageReceived(g1234,500,'***** Private Whisper from: bob *** End',nocolor,-)"),
         row("chat line: whisper frame with its inner markers overlapping", Svr_GroupMsgJsonOut,
             jsonOut(500, "@@@ Whisper to Admins from: x\n \n@@@ End Admin Whisper"), "textMessageReceived",
-            "textMessageReceived(g1234,500,'@@@ Whisper to Admins from: x\n \n@@@ End Admin Whisper',nocolor,-)"),
-        row("chat line: whisper frame from a server sender", Svr_GroupMsgJsonOut, jsonOut(10, kAdminFrame, "6"),
-            "systemMessageReceived",
-            "systemMessageReceived(g1234,'@@@ Whisper to Admins from: bob @@@\n help me \n@@@ End Admin Whisper',6)"),
+            "textMessageReceived(g1234,500,'@@@ Whisper to Admins from: x\n \n@@@ End Admin "
+            "Whisper',nocolor,-)"),
+        row("chat line: whisper frame from a server sender", Svr_GroupMsgJsonOut,
+            jsonOut(10, kAdminFrame, "6"), "systemMessageReceived",
+            "systemMessageReceived(g1234,'@@@ Whisper to Admins from: bob @@@\n help me \n@@@ End Admin "
+            "Whisper',6)"),
         row("chat line: welcome keeps its number", Svr_GroupMsgJsonOut, jsonOut(-2, "Hello", "9"),
             "welcomeMessageReceived", "welcomeMessageReceived(g1234,'Hello',9)"),
         row("chat line: a member id next to the reserved ones", Svr_GroupMsgJsonOut, jsonOut(3, "hi"),
@@ -203,7 +212,7 @@ std::vector<InboundRow> roomLineRows()
     for (int sender : { -7, -1, 0, 1, 2, 10, 11, 28 }) {
         const std::string label = "chat line: sender " + std::to_string(sender) + " is the server";
         InboundRow r = row(label.c_str(), Svr_GroupMsgJsonOut, jsonOut(sender, " notice ", "4"),
-                           "systemMessageReceived", "systemMessageReceived(g1234,'notice',4)");
+            "systemMessageReceived", "systemMessageReceived(g1234,'notice',4)");
         rows.push_back(r);
     }
     return rows;
@@ -221,7 +230,8 @@ std::string whisper(std::optional<SvrGroupWhisper::WhisperTarget> target, const 
     return incompleteEventBytes(m, Svr_GroupWhisper);
 }
 
-std::string confirm(const char* clientId, const char* serverId, std::optional<bool> success, const char* error)
+std::string confirm(
+    const char* clientId, const char* serverId, std::optional<bool> success, const char* error)
 {
     SvrGroupMsgConfirm m;
     m.set_group_id(1234);
@@ -277,7 +287,8 @@ std::string mention(std::optional<int> tableId, std::optional<int> groupId, cons
 }
 
 template <typename M>
-std::string referenced(M m, SvrMsgType type, std::optional<std::pair<int, RoomID::Visibility>> room, const char* id)
+std::string referenced(
+    M m, SvrMsgType type, std::optional<std::pair<int, RoomID::Visibility>> room, const char* id)
 {
     if (room) {
         m.mutable_room_id()->set_id(room->first);
@@ -302,22 +313,24 @@ std::vector<InboundRow> answerRows()
             "whisperMessageReceived", "whisperMessageReceived(g55,321,'psst',me)"),
         row("whisper event to the admins", Svr_GroupWhisper, whisper(SvrGroupWhisper::ToAllAdmins, "help"),
             "whisperMessageReceived", "whisperMessageReceived(g55,321,'help',admins)"),
-        row("whisper event without its addressee", Svr_GroupWhisper, whisper(std::nullopt, "help"), nullptr, nullptr),
+        row("whisper event without its addressee", Svr_GroupWhisper, whisper(std::nullopt, "help"), nullptr,
+            nullptr),
 
         row("send confirmed", Svr_GroupMsgConfirm, confirm("17", "9007199254740993", true, nullptr),
             "messageConfirmed", "messageConfirmed(g1234,17,9007199254740993)"),
         row("send confirmed for a client number above 32 bits", Svr_GroupMsgConfirm,
             confirm("18446744073709551615", "5", true, nullptr), "messageConfirmed",
             "messageConfirmed(g1234,18446744073709551615,5)"),
-        row("send refused", Svr_GroupMsgConfirm, confirm("17", nullptr, false, "Flood control"), "messageUnconfirmed",
-            "messageUnconfirmed(g1234,17,'Flood control')"),
-        row("send answer without a verdict is a refusal", Svr_GroupMsgConfirm, confirm("x17", nullptr, std::nullopt, nullptr),
-            "messageUnconfirmed", "messageUnconfirmed(g1234,0,'')"),
+        row("send refused", Svr_GroupMsgConfirm, confirm("17", nullptr, false, "Flood control"),
+            "messageUnconfirmed", "messageUnconfirmed(g1234,17,'Flood control')"),
+        row("send answer without a verdict is a refusal", Svr_GroupMsgConfirm,
+            confirm("x17", nullptr, std::nullopt, nullptr), "messageUnconfirmed",
+            "messageUnconfirmed(g1234,0,'')"),
 
-        row("edit succeeded", Svr_GroupUpdateChatHistoryMsgOut, historyAnswer("edit", true), "editRoomMessageSucceeded",
-            "editRoomMessageSucceeded(g1234,9007199254740993,'new words')"),
-        row("edit failed", Svr_GroupUpdateChatHistoryMsgOut, historyAnswer("edit", false), "editRoomMessageFailed",
-            "editRoomMessageFailed(g1234,9007199254740993,'Too late to edit')"),
+        row("edit succeeded", Svr_GroupUpdateChatHistoryMsgOut, historyAnswer("edit", true),
+            "editRoomMessageSucceeded", "editRoomMessageSucceeded(g1234,9007199254740993,'new words')"),
+        row("edit failed", Svr_GroupUpdateChatHistoryMsgOut, historyAnswer("edit", false),
+            "editRoomMessageFailed", "editRoomMessageFailed(g1234,9007199254740993,'Too late to edit')"),
         row("delete succeeded", Svr_GroupUpdateChatHistoryMsgOut, historyAnswer("delete", true),
             "deleteRoomMessageSucceeded", "deleteRoomMessageSucceeded(g1234,9007199254740993,false)"),
         row("admin delete succeeded", Svr_GroupUpdateChatHistoryMsgOut, historyAnswer("adminDelete", true),
@@ -328,8 +341,8 @@ std::vector<InboundRow> answerRows()
             "deleteRoomMessageFailed", "deleteRoomMessageFailed(g1234,9007199254740993,'Too late to edit')"),
         row("history answer: action in other letter case", Svr_GroupUpdateChatHistoryMsgOut,
             historyAnswer("Delete", true), nullptr, nullptr),
-        row("history answer: unknown action", Svr_GroupUpdateChatHistoryMsgOut, historyAnswer("inappropriate", true),
-            nullptr, nullptr),
+        row("history answer: unknown action", Svr_GroupUpdateChatHistoryMsgOut,
+            historyAnswer("inappropriate", true), nullptr, nullptr),
 
         row("relay: edit", Svr_GroupRelayUpdatedMsg, relay("edit"), "messageUpdated",
             "messageUpdated(g1234,88,'changed')"),
@@ -337,23 +350,23 @@ std::vector<InboundRow> answerRows()
             "messageDeleted(g1234,88,false)"),
         row("relay: admin delete", Svr_GroupRelayUpdatedMsg, relay("adminDelete"), "messageDeleted",
             "messageDeleted(g1234,88,true)"),
-        row("relay: flagged", Svr_GroupRelayUpdatedMsg, relay("inappropriate"), "messageFlaggedAsInappropriate",
-            "messageFlaggedAsInappropriate(g1234,88)"),
+        row("relay: flagged", Svr_GroupRelayUpdatedMsg, relay("inappropriate"),
+            "messageFlaggedAsInappropriate", "messageFlaggedAsInappropriate(g1234,88)"),
         row("relay: action in other letter case", Svr_GroupRelayUpdatedMsg, relay("EDIT"), nullptr, nullptr),
 
-        row("mention: table id wins over group id", Svr_GroupMention, mention(5, 6, "tok"), "roomMentionRecieved",
-            "roomMentionRecieved(t5,'tok',42,'carol',' @me look ',1001)"),
+        row("mention: table id wins over group id", Svr_GroupMention, mention(5, 6, "tok"),
+            "roomMentionRecieved", "roomMentionRecieved(t5,'tok',42,'carol',' @me look ',1001)"),
         row("mention: group id", Svr_GroupMention, mention(std::nullopt, 6, ""), "roomMentionRecieved",
             "roomMentionRecieved(g6,notext,42,'carol',' @me look ',1001)"),
-        row("mention: no room", Svr_GroupMention, mention(std::nullopt, std::nullopt, nullptr), "roomMentionRecieved",
-            "roomMentionRecieved(noroom,notext,42,'carol',' @me look ',1001)"),
+        row("mention: no room", Svr_GroupMention, mention(std::nullopt, std::nullopt, nullptr),
+            "roomMentionRecieved", "roomMentionRecieved(noroom,notext,42,'carol',' @me look ',1001)"),
 
         row("status message", Svr_GroupStaticMessage, eventBytes(status, Svr_GroupStaticMessage),
             "statusMessageReceived", "statusMessageReceived(g1234,' Be nice ')"),
 
         row("report in a public room", Svr_RoomMessageReported,
-            referenced(report, Svr_RoomMessageReported, std::make_pair(77, RoomID::Public), "12"), "roomMessageReported",
-            "roomMessageReported(t77,12)"),
+            referenced(report, Svr_RoomMessageReported, std::make_pair(77, RoomID::Public), "12"),
+            "roomMessageReported", "roomMessageReported(t77,12)"),
         row("report in a private room", Svr_RoomMessageReported,
             referenced(report, Svr_RoomMessageReported, std::make_pair(78, RoomID::Private), "4294967296"),
             "roomMessageReported", "roomMessageReported(p78,4294967296)"),
@@ -365,8 +378,8 @@ std::vector<InboundRow> answerRows()
             referenced(metadata, Svr_RoomUrlMetadataUpdated, std::make_pair(9, RoomID::Private), "31"),
             "roomMessageUrlMetadataUpdated", "roomMessageUrlMetadataUpdated(p9,31,'{\"title\":\"x\"}')"),
         row("link preview without a room reference", Svr_RoomUrlMetadataUpdated,
-            referenced(metadata, Svr_RoomUrlMetadataUpdated, std::nullopt, "nope"), "roomMessageUrlMetadataUpdated",
-            "roomMessageUrlMetadataUpdated(t0,0,'{\"title\":\"x\"}')"),
+            referenced(metadata, Svr_RoomUrlMetadataUpdated, std::nullopt, "nope"),
+            "roomMessageUrlMetadataUpdated", "roomMessageUrlMetadataUpdated(t0,0,'{\"title\":\"x\"}')"),
     };
     return rows;
 }

@@ -19,8 +19,7 @@ using namespace std::string_literals;
 
 using gatewaytest::hex;
 
-namespace
-{
+namespace {
 
 struct Case
 {
@@ -36,48 +35,58 @@ TEST(RoomMessageOutbound, EachOperationSendsExactlyItsBytes)
     const std::string sticker = "<pembed id=\"12\" name=\"wave\"/>";
     const std::vector<Case> cases {
         { "status message", [](BvlibGateway& g) { g.groupStaticMessage(kRoom, QStringLiteral("Topic")); },
-          "\x08\x3A\x10\xD2\x09\x1A\x05Topic"s },
+            "\x08\x3A\x10\xD2\x09\x1A\x05Topic"s },
         { "status message of a room without a group id",
-          [](BvlibGateway& g) { g.groupStaticMessage(RoomId::fromTableId(5), QString()); },
-          "\x08\x3A\x10\x00\x1A\x00"s },
+            [](BvlibGateway& g) { g.groupStaticMessage(RoomId::fromTableId(5), QString()); },
+            "\x08\x3A\x10\x00\x1A\x00"s },
         { "text without a colour has no field 5",
-          [](BvlibGateway& g) { g.groupMessage(kRoom, QStringLiteral("hi"), std::nullopt, 7); },
-          "\x08\x35\x10\xD2\x09\x1A\x02hi\x22\x01"s "7" },
+            [](BvlibGateway& g) { g.groupMessage(kRoom, QStringLiteral("hi"), std::nullopt, 7); },
+            "\x08\x35\x10\xD2\x09\x1A\x02hi\x22\x01"s
+            "7" },
         { "text with a colour in upper-case hexadecimal",
-          [](BvlibGateway& g) { g.groupMessage(kRoom, QStringLiteral("hi"), QColor(0x12, 0xAB, 0xCD), 42); },
-          "\x08\x35\x10\xD2\x09\x1A\x02hi\x22\x02"s "42\x2A\x07#12ABCD" },
-        { "pure red",
-          [](BvlibGateway& g) { g.groupMessage(kRoom, QStringLiteral("x"), QColor(Qt::red), 1); },
-          "\x08\x35\x10\xD2\x09\x1A\x01x\x22\x01"s "1\x2A\x07#FF0000" },
+            [](BvlibGateway& g) {
+                g.groupMessage(kRoom, QStringLiteral("hi"), QColor(0x12, 0xAB, 0xCD), 42);
+            },
+            "\x08\x35\x10\xD2\x09\x1A\x02hi\x22\x02"s
+            "42\x2A\x07#12ABCD" },
+        { "pure red", [](BvlibGateway& g) { g.groupMessage(kRoom, QStringLiteral("x"), QColor(Qt::red), 1); },
+            "\x08\x35\x10\xD2\x09\x1A\x01x\x22\x01"s
+            "1\x2A\x07#FF0000" },
         { "a colour with alpha sends only red, green and blue",
-          [](BvlibGateway& g) { g.groupMessage(kRoom, QStringLiteral("x"), QColor(1, 2, 3, 4), 1); },
-          "\x08\x35\x10\xD2\x09\x1A\x01x\x22\x01"s "1\x2A\x07#010203" },
+            [](BvlibGateway& g) { g.groupMessage(kRoom, QStringLiteral("x"), QColor(1, 2, 3, 4), 1); },
+            "\x08\x35\x10\xD2\x09\x1A\x01x\x22\x01"s
+            "1\x2A\x07#010203" },
         { "text is UTF-8 and a large client number is written digit for digit",
-          [](BvlibGateway& g) {
-              g.groupMessage(kRoom, QString::fromUtf8("\xC3\x9F"), std::nullopt,
-                             std::numeric_limits<brevont::domain::ClientMessageId>::max());
-          },
-          "\x08\x35\x10\xD2\x09\x1A\x02\xC3\x9F\x22\x14"s "18446744073709551615" },
+            [](BvlibGateway& g) {
+                g.groupMessage(kRoom, QString::fromUtf8("\xC3\x9F"), std::nullopt,
+                    std::numeric_limits<brevont::domain::ClientMessageId>::max());
+            },
+            "\x08\x35\x10\xD2\x09\x1A\x02\xC3\x9F\x22\x14"s
+            "18446744073709551615" },
         { "sticker markup and never a colour",
-          [](BvlibGateway& g) { g.groupStickerMessage(kRoom, QStringLiteral("12"), QStringLiteral("wave"), 3); },
-          "\x08\x35\x10\xD2\x09\x1A\x1D"s + sticker + "\x22\x01"s + "3" },
-        { "whisper",
-          [](BvlibGateway& g) { g.groupUserWhisper(kRoom, 77, QStringLiteral("psst")); },
-          "\x08\xC1\x01\x10\xD2\x09\x18\x4D\x22\x04psst"s },
+            [](BvlibGateway& g) {
+                g.groupStickerMessage(kRoom, QStringLiteral("12"), QStringLiteral("wave"), 3);
+            },
+            "\x08\x35\x10\xD2\x09\x1A\x1D"s + sticker + "\x22\x01"s + "3" },
+        { "whisper", [](BvlibGateway& g) { g.groupUserWhisper(kRoom, 77, QStringLiteral("psst")); },
+            "\x08\xC1\x01\x10\xD2\x09\x18\x4D\x22\x04psst"s },
         { "edit of a number above 2^53",
-          [](BvlibGateway& g) { g.editRoomMessage(kRoom, 9007199254740993LL, QStringLiteral("ok")); },
-          "\x08\xBB\x01\x10\xD2\x09\x1A\x10"s "9007199254740993\x22\x02ok" },
+            [](BvlibGateway& g) { g.editRoomMessage(kRoom, 9007199254740993LL, QStringLiteral("ok")); },
+            "\x08\xBB\x01\x10\xD2\x09\x1A\x10"s
+            "9007199254740993\x22\x02ok" },
         { "edit to an empty text still sends the text field",
-          [](BvlibGateway& g) { g.editRoomMessage(kRoom, 5, QString()); },
-          "\x08\xBB\x01\x10\xD2\x09\x1A\x01"s "5\x22\x00"s },
-        { "delete keeps a minus sign",
-          [](BvlibGateway& g) { g.deleteRoomMessage(kRoom, -5); },
-          "\x08\xBA\x01\x10\xD2\x09\x1A\x02-5"s },
+            [](BvlibGateway& g) { g.editRoomMessage(kRoom, 5, QString()); },
+            "\x08\xBB\x01\x10\xD2\x09\x1A\x01"s
+            "5\x22\x00"s },
+        { "delete keeps a minus sign", [](BvlibGateway& g) { g.deleteRoomMessage(kRoom, -5); },
+            "\x08\xBA\x01\x10\xD2\x09\x1A\x02-5"s },
         { "report of the largest number in a room without a group id",
-          [](BvlibGateway& g) {
-              g.reportInappropriate(RoomId::fromTableId(77), std::numeric_limits<brevont::domain::ServerMessageId>::max());
-          },
-          "\x08\xBE\x01\x10\x00\x1A\x13"s "9223372036854775807" },
+            [](BvlibGateway& g) {
+                g.reportInappropriate(
+                    RoomId::fromTableId(77), std::numeric_limits<brevont::domain::ServerMessageId>::max());
+            },
+            "\x08\xBE\x01\x10\x00\x1A\x13"s
+            "9223372036854775807" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -3,7 +3,7 @@
 
 #include "tests/data/gateway/GatewayHarness.h"
 
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 
@@ -17,8 +17,7 @@
 using namespace gatewaytest;
 using namespace brevont::domain;
 
-namespace
-{
+namespace {
 
 QString roomText(const RoomId& r)
 {
@@ -32,8 +31,7 @@ QString roomText(const RoomId& r)
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char('+'));
 }
 
-template <typename T>
-QString orDash(const std::optional<T>& v)
+template <typename T> QString orDash(const std::optional<T>& v)
 {
     if (!v)
         return QStringLiteral("-");
@@ -55,8 +53,8 @@ QString describe(const Emission& e)
         } else if (type == qMetaTypeId<YouTubeControlData>()) {
             const auto d = v.value<YouTubeControlData>();
             const YouTubeVideo& y = d.youTubeVideo;
-            out << roomText(d.roomId) << y.videoId << orDash(y.title) << orDash(y.position) << orDash(y.paused)
-                << orDash(y.elapsedSeconds) << orDash(y.userId);
+            out << roomText(d.roomId) << y.videoId << orDash(y.title) << orDash(y.position)
+                << orDash(y.paused) << orDash(y.elapsedSeconds) << orDash(y.userId);
         } else {
             out << v.toString();
         }
@@ -73,14 +71,15 @@ InboundRow row(const char* label, int type, std::string bytes, const char* signa
     if (signal) {
         r.expected = { QByteArray(signal) };
         const QString want = QString::fromUtf8(description);
-        r.check = [want](const QVector<Emission>& e) { EXPECT_EQ(describe(e[0]).toStdString(), want.toStdString()); };
+        r.check = [want](const QVector<Emission>& e) {
+            EXPECT_EQ(describe(e[0]).toStdString(), want.toStdString());
+        };
     }
     return r;
 }
 
 // An event that may lack required fields, as a faulty server could send it.
-template <typename M>
-std::string incompleteEventBytes(M message, SvrMsgType type)
+template <typename M> std::string incompleteEventBytes(M message, SvrMsgType type)
 {
     message.set_type(type);
     return message.SerializePartialAsString();
@@ -134,7 +133,8 @@ std::vector<InboundRow> roomVideoRows()
         { "viewing starts: no mode", std::nullopt, "videoViewingStarted(g12,34,media.example:x:1935,false)" },
     };
     for (const auto& m : modes)
-        rows.push_back(row(m.label, Svr_VideoReceiveStart, viewingStart(m.mode), "videoViewingStarted", m.expected));
+        rows.push_back(
+            row(m.label, Svr_VideoReceiveStart, viewingStart(m.mode), "videoViewingStarted", m.expected));
 
     SvrVideoReceivePublisherMoved moved;
     moved.set_uid(34);
@@ -142,12 +142,12 @@ std::vector<InboundRow> roomVideoRows()
     moved.set_endpoint_host("10.1.1.1");
     moved.set_endpoint_port(8443);
     rows.push_back(row("viewed stream moved", Svr_VideoReceivePublisherMoved,
-                       eventBytes(moved, Svr_VideoReceivePublisherMoved), "videoMovedToAnotherEndpoint",
-                       "videoMovedToAnotherEndpoint(34,10.1.1.1:8443)"));
+        eventBytes(moved, Svr_VideoReceivePublisherMoved), "videoMovedToAnotherEndpoint",
+        "videoMovedToAnotherEndpoint(34,10.1.1.1:8443)"));
     SvrVideoReceivePublisherMoved bareMoved;
     rows.push_back(row("viewed stream moved without fields", Svr_VideoReceivePublisherMoved,
-                       eventBytes(bareMoved, Svr_VideoReceivePublisherMoved), "videoMovedToAnotherEndpoint",
-                       "videoMovedToAnotherEndpoint(0,:0)"));
+        eventBytes(bareMoved, Svr_VideoReceivePublisherMoved), "videoMovedToAnotherEndpoint",
+        "videoMovedToAnotherEndpoint(0,:0)"));
 
     SvrVideoPublishStart publish;
     publish.set_group_id(12);
@@ -155,29 +155,29 @@ std::vector<InboundRow> roomVideoRows()
     publish.set_endpoint_host("pub.host");
     publish.set_endpoint_port(-1);
     rows.push_back(row("publishing starts", Svr_VideoPublishStart, eventBytes(publish, Svr_VideoPublishStart),
-                       "videoPublishingStarted", "videoPublishingStarted(g12,56,pub.host:-1)"));
+        "videoPublishingStarted", "videoPublishingStarted(g12,56,pub.host:-1)"));
 
     SvrMsg stop;
     rows.push_back(row("publishing stops", Svr_VideoPublishStop, eventBytes(stop, Svr_VideoPublishStop),
-                       "videoPublishingStopped", "videoPublishingStopped()"));
+        "videoPublishingStopped", "videoPublishingStopped()"));
 
     rows.push_back(row("shared video with every field", Svr_YouTubeControl, youTube(true, true),
-                       "youTubeControlDataReceived", "youTubeControlDataReceived(g12,abc,Song,1.5,true,4,77)"));
+        "youTubeControlDataReceived", "youTubeControlDataReceived(g12,abc,Song,1.5,true,4,77)"));
     rows.push_back(row("shared video with only its id", Svr_YouTubeControl, youTube(true, false),
-                       "youTubeControlDataReceived", "youTubeControlDataReceived(g12,abc,-,-,-,-,-)"));
-    rows.push_back(row("shared-video event without its video", Svr_YouTubeControl, youTube(false, false), nullptr,
-                       nullptr));
+        "youTubeControlDataReceived", "youTubeControlDataReceived(g12,abc,-,-,-,-,-)"));
+    rows.push_back(row(
+        "shared-video event without its video", Svr_YouTubeControl, youTube(false, false), nullptr, nullptr));
 
     SvrUserStartedViewingYou viewer;
     viewer.set_uid(77);
     viewer.set_int_3(1);
     rows.push_back(row("a member views the own camera", Svr_UserStartedViewingYou,
-                       eventBytes(viewer, Svr_UserStartedViewingYou), "memberStartedViewingYouReceived",
-                       "memberStartedViewingYouReceived(77)"));
+        eventBytes(viewer, Svr_UserStartedViewingYou), "memberStartedViewingYouReceived",
+        "memberStartedViewingYouReceived(77)"));
     SvrUserStartedViewingYou incompleteViewer;
     incompleteViewer.set_uid(77);
     rows.push_back(row("viewer event missing a required field", Svr_UserStartedViewingYou,
-                       incompleteEventBytes(incompleteViewer, Svr_UserStartedViewingYou), nullptr, nullptr));
+        incompleteEventBytes(incompleteViewer, Svr_UserStartedViewingYou), nullptr, nullptr));
     return rows;
 }
 
@@ -197,13 +197,15 @@ TEST(RoomVideoInbound, PublishingStopsWhateverThePayload)
     const std::string payloads[] = { std::string(), std::string("\x0A\xFF\x01", 3), std::string("\x08", 1) };
     for (const std::string& p : payloads) {
         rig.recorder.clear();
-        listener->onMessage(Svr_VideoPublishStop, reinterpret_cast<const unsigned char*>(p.data()), int(p.size()));
-        EXPECT_EQ(rig.recorder.names().join(QLatin1Char(',')).toStdString(), "videoPublishingStopped") << p.size();
+        listener->onMessage(
+            Svr_VideoPublishStop, reinterpret_cast<const unsigned char*>(p.data()), int(p.size()));
+        EXPECT_EQ(rig.recorder.names().join(QLatin1Char(',')).toStdString(), "videoPublishingStopped")
+            << p.size();
     }
     // The same malformed bytes under a parsing type emit nothing.
     rig.recorder.clear();
     const std::string malformed("\x0A\xFF\x01", 3);
     listener->onMessage(Svr_VideoPublishStart, reinterpret_cast<const unsigned char*>(malformed.data()),
-                        int(malformed.size()));
+        int(malformed.size()));
     EXPECT_TRUE(rig.recorder.emissions.isEmpty());
 }

@@ -16,8 +16,7 @@
 using namespace gatewaytest;
 using namespace brevont::domain;
 
-namespace
-{
+namespace {
 
 QString roomText(const RoomId& r)
 {
@@ -87,22 +86,22 @@ InboundRow row(const char* label, int type, std::string bytes, const char* signa
     if (signal) {
         r.expected = { QByteArray(signal) };
         const QString want = QString::fromUtf8(description);
-        r.check = [want](const QVector<Emission>& e) { EXPECT_EQ(describe(e[0]).toStdString(), want.toStdString()); };
+        r.check = [want](const QVector<Emission>& e) {
+            EXPECT_EQ(describe(e[0]).toStdString(), want.toStdString());
+        };
     }
     return r;
 }
 
 // An event that may lack required fields, as a faulty server could send it.
-template <typename M>
-std::string incompleteEventBytes(M message, SvrMsgType type)
+template <typename M> std::string incompleteEventBytes(M message, SvrMsgType type)
 {
     message.set_type(type);
     return message.SerializePartialAsString();
 }
 
 // The two address events share their field layout.
-template <typename M>
-std::string address(SvrMsgType type, std::optional<int> port)
+template <typename M> std::string address(SvrMsgType type, std::optional<int> port)
 {
     M m;
     m.set_group_id(1234);
@@ -113,11 +112,11 @@ std::string address(SvrMsgType type, std::optional<int> port)
 }
 
 // The events that carry a room and a user, in whichever order of fields.
-template <typename M>
-std::string roomAndUser(SvrMsgType type, int field2, int field3)
+template <typename M> std::string roomAndUser(SvrMsgType type, int field2, int field3)
 {
     M m;
-    if constexpr (std::is_same_v<M, SvrGroupVoiceMikeRequest> || std::is_same_v<M, SvrGroupVoiceCancelMikeRequest>) {
+    if constexpr (std::is_same_v<M,
+                      SvrGroupVoiceMikeRequest> || std::is_same_v<M, SvrGroupVoiceCancelMikeRequest>) {
         m.set_uid(field2);
         m.set_group_id(field3);
     } else {
@@ -185,23 +184,24 @@ std::vector<InboundRow> roomVoiceRows()
 
         // The microphone-request events carry the user first; the others the room first.
         row("microphone request: user in field 2, room in field 3", Svr_GroupVoiceMikeRequest,
-            micRequest(5000000000LL), "memberMicRequestReceived", "memberMicRequestReceived(g9,7,5000000000)"),
+            micRequest(5000000000LL), "memberMicRequestReceived",
+            "memberMicRequestReceived(g9,7,5000000000)"),
         row("microphone request without a queue value", Svr_GroupVoiceMikeRequest, micRequest(std::nullopt),
             "memberMicRequestReceived", "memberMicRequestReceived(g9,7,0)"),
         row("microphone request withdrawn", Svr_GroupVoiceCancelMikeRequest,
             roomAndUser<SvrGroupVoiceCancelMikeRequest>(Svr_GroupVoiceCancelMikeRequest, 7, 9),
             "memberMicRequestCancelReceived", "memberMicRequestCancelReceived(g9,7)"),
         row("microphone given: room in field 2, user in field 3", Svr_GroupVoiceNewMikeOwner,
-            roomAndUser<SvrGroupVoiceNewMikeOwner>(Svr_GroupVoiceNewMikeOwner, 7, 9), "memberUnrestrictReceived",
-            "memberUnrestrictReceived(g7,9)"),
+            roomAndUser<SvrGroupVoiceNewMikeOwner>(Svr_GroupVoiceNewMikeOwner, 7, 9),
+            "memberUnrestrictReceived", "memberUnrestrictReceived(g7,9)"),
         row("microphone taken", Svr_GroupVoiceRemoveMikeOwner,
-            roomAndUser<SvrGroupVoiceRemoveMikeOwner>(Svr_GroupVoiceRemoveMikeOwner, 7, 9), "memberRestrictReceived",
-            "memberRestrictReceived(g7,9)"),
+            roomAndUser<SvrGroupVoiceRemoveMikeOwner>(Svr_GroupVoiceRemoveMikeOwner, 7, 9),
+            "memberRestrictReceived", "memberRestrictReceived(g7,9)"),
 
-        row("new members get the microphone", Svr_GroupNewMembersGetsMike, newMembersGetMike(1), "massRestrictReceived",
-            "massRestrictReceived(g1234,66,false)"),
-        row("new members stay silent", Svr_GroupNewMembersGetsMike, newMembersGetMike(0), "massRestrictReceived",
-            "massRestrictReceived(g1234,66,true)"),
+        row("new members get the microphone", Svr_GroupNewMembersGetsMike, newMembersGetMike(1),
+            "massRestrictReceived", "massRestrictReceived(g1234,66,false)"),
+        row("new members stay silent", Svr_GroupNewMembersGetsMike, newMembersGetMike(0),
+            "massRestrictReceived", "massRestrictReceived(g1234,66,true)"),
         row("new-members setting without field 4 restricts", Svr_GroupNewMembersGetsMike,
             newMembersGetMike(std::nullopt), "massRestrictReceived", "massRestrictReceived(g1234,66,true)"),
 
@@ -212,11 +212,12 @@ std::vector<InboundRow> roomVoiceRows()
             eventBytes(bareMuteRequest, Svr_GroupVoiceAdminMuteRequestOut), "adminMuteMicRequestReceived",
             "adminMuteMicRequestReceived(g0,)"),
 
-        row("member muted", Svr_GroupMuteStateChangeOut, muteState(true, true), "memberMuteStateChangedReceived",
-            "memberMuteStateChangedReceived(g1234,5,true)"),
-        row("member unmuted", Svr_GroupMuteStateChangeOut, muteState(true, false), "memberMuteStateChangedReceived",
-            "memberMuteStateChangedReceived(g1234,5,false)"),
-        row("mute state without the state", Svr_GroupMuteStateChangeOut, muteState(false, false), nullptr, nullptr),
+        row("member muted", Svr_GroupMuteStateChangeOut, muteState(true, true),
+            "memberMuteStateChangedReceived", "memberMuteStateChangedReceived(g1234,5,true)"),
+        row("member unmuted", Svr_GroupMuteStateChangeOut, muteState(true, false),
+            "memberMuteStateChangedReceived", "memberMuteStateChangedReceived(g1234,5,false)"),
+        row("mute state without the state", Svr_GroupMuteStateChangeOut, muteState(false, false), nullptr,
+            nullptr),
 
         row("camera turned on", Svr_GroupPublisherChanged, publisher(true, true), "publisherChangedReceived",
             "publisherChangedReceived(g1234,8,true,true)"),

@@ -15,8 +15,7 @@ using namespace std::string_literals;
 
 using gatewaytest::hex;
 
-namespace
-{
+namespace {
 
 TEST(RoomVoiceOutbound, EachOperationSendsExactlyItsBytes)
 {
@@ -27,16 +26,18 @@ TEST(RoomVoiceOutbound, EachOperationSendsExactlyItsBytes)
         std::function<void(BvlibGateway&)> call;
         std::string expected;
     } cases[] = {
-        { "mute", [&](BvlibGateway& g) { g.groupMuteStateChange(room, true); }, "\x08\x96\x01\x10\xD2\x09\x18\x01"s },
+        { "mute", [&](BvlibGateway& g) { g.groupMuteStateChange(room, true); },
+            "\x08\x96\x01\x10\xD2\x09\x18\x01"s },
         { "unmute writes false", [&](BvlibGateway& g) { g.groupMuteStateChange(room, false); },
-          "\x08\x96\x01\x10\xD2\x09\x18\x00"s },
-        { "ask for the microphone", [&](BvlibGateway& g) { g.groupVoiceMikeRequest(room); }, "\x08\x64\x10\xD2\x09"s },
-        { "ask in a room without a group id", [](BvlibGateway& g) { g.groupVoiceMikeRequest(RoomId::fromTableId(3)); },
-          "\x08\x64\x10\x00"s },
-        { "withdraw the own request names user 0", [&](BvlibGateway& g) { g.groupVoiceCancelMikeRequest(room); },
-          "\x08\x65\x10\xD2\x09\x18\x00"s },
-        { "withdraw in a room without any id", [](BvlibGateway& g) { g.groupVoiceCancelMikeRequest(RoomId()); },
-          "\x08\x65\x10\x00\x18\x00"s },
+            "\x08\x96\x01\x10\xD2\x09\x18\x00"s },
+        { "ask for the microphone", [&](BvlibGateway& g) { g.groupVoiceMikeRequest(room); },
+            "\x08\x64\x10\xD2\x09"s },
+        { "ask in a room without a group id",
+            [](BvlibGateway& g) { g.groupVoiceMikeRequest(RoomId::fromTableId(3)); }, "\x08\x64\x10\x00"s },
+        { "withdraw the own request names user 0",
+            [&](BvlibGateway& g) { g.groupVoiceCancelMikeRequest(room); }, "\x08\x65\x10\xD2\x09\x18\x00"s },
+        { "withdraw in a room without any id",
+            [](BvlibGateway& g) { g.groupVoiceCancelMikeRequest(RoomId()); }, "\x08\x65\x10\x00\x18\x00"s },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

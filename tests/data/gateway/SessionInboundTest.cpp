@@ -3,7 +3,7 @@
 
 #include "tests/data/gateway/GatewayHarness.h"
 
-#include "vesk/bvlib/IMessageListener.h"
+#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 
@@ -20,11 +20,9 @@ using brevont::domain::OtlTokenForFirebaseTokenError;
 using brevont::domain::Phone;
 using brevont::domain::UserId;
 
-namespace
-{
+namespace {
 
-template <typename T>
-T argOf(const QVector<Emission>& e, int signal, int arg)
+template <typename T> T argOf(const QVector<Emission>& e, int signal, int arg)
 {
     return e[signal].args[arg].value<T>();
 }
@@ -76,47 +74,53 @@ std::vector<InboundRow> connectionRows()
     const ConnectionCase cases[] = {
         { "started", connection(1, 0), {}, "STARTED", "NONE", "", {}, {} },
         { "succeeded", connection(3, 0), { "loginSucceeded" }, "SUCCESS", "NONE", "", {}, {} },
-        { "failed: wrong password", connection(2, 1), { "passwordWrong" }, "FAILED", "WRONG_CREDENTIALS", "", {}, {} },
-        { "failed: nickname not allowed", connection(2, 2, "no such nick"), { "nicknameNotAllowedToLogin" }, "FAILED",
-          "NICKNAME_NOT_FOUND", "no such nick", QStringLiteral("no such nick"), {} },
-        { "failed: invalid token", connection(2, 3), { "invalidToken" }, "FAILED", "INVALID_TOKEN", "", {}, {} },
-        { "failed: bootstrap not available", connection(2, 4), { "bootstrapFail" }, "FAILED", "BOOTSTRAP_FAIL", "", {},
-          {} },
-        { "failed: bootstrap parse failed", connection(2, 5), { "bootstrapFail" }, "FAILED", "BOOTSTRAP_FAIL", "", {},
-          {} },
+        { "failed: wrong password", connection(2, 1), { "passwordWrong" }, "FAILED", "WRONG_CREDENTIALS", "",
+            {}, {} },
+        { "failed: nickname not allowed", connection(2, 2, "no such nick"), { "nicknameNotAllowedToLogin" },
+            "FAILED", "NICKNAME_NOT_FOUND", "no such nick", QStringLiteral("no such nick"), {} },
+        { "failed: invalid token", connection(2, 3), { "invalidToken" }, "FAILED", "INVALID_TOKEN", "", {},
+            {} },
+        { "failed: bootstrap not available", connection(2, 4), { "bootstrapFail" }, "FAILED",
+            "BOOTSTRAP_FAIL", "", {}, {} },
+        { "failed: bootstrap parse failed", connection(2, 5), { "bootstrapFail" }, "FAILED", "BOOTSTRAP_FAIL",
+            "", {}, {} },
         { "failed: maintenance", connection(2, 6, "back soon"), { "serverMaintenance" }, "FAILED",
-          "SERVER_MAINTENANCE", "back soon", maintenance, {} },
-        { "failed: reason without a signal or a text", connection(2, 7, "guest"), {}, "FAILED", "", "guest", {}, {} },
+            "SERVER_MAINTENANCE", "back soon", maintenance, {} },
+        { "failed: reason without a signal or a text", connection(2, 7, "guest"), {}, "FAILED", "", "guest",
+            {}, {} },
         { "failed: no reason", connection(2, 0), {}, "FAILED", "NONE", "", {}, {} },
         { "failed: secret answer wrong", connection(2, 12), { "secretAnswerDeclined" }, "FAILED",
-          "WRONG_SECRET_ANSWER", "", {}, {} },
+            "WRONG_SECRET_ANSWER", "", {}, {} },
         { "failed: re-authentication", connection(2, 16, "ignored"), { "logoutStarted" }, "FAILED",
-          "REAUTH_TOKEN_EXPIRED", "ignored", {}, LogoutExpectation { LogoutReason::ReauthenticationFailed, {} } },
+            "REAUTH_TOKEN_EXPIRED", "ignored", {},
+            LogoutExpectation { LogoutReason::ReauthenticationFailed, {} } },
         { "failed: two-step attempts used up", connection(2, 17, "too many"),
-          { "otpValidationFailedDueToMaxAttemptsReached" }, "FAILED", "MAX_ATTEMPTS_2FA", "too many",
-          QStringLiteral("too many"), {} },
+            { "otpValidationFailedDueToMaxAttemptsReached" }, "FAILED", "MAX_ATTEMPTS_2FA", "too many",
+            QStringLiteral("too many"), {} },
         // Reason 14 is not in the schema: it must not pass for "no reason".
-        { "failed: undeclared reason", rawBytes("\x08\x63\x10\x02\x18\x0e\x22\x01x", 9), {}, "FAILED", "", "x", {},
-          {} },
+        { "failed: undeclared reason", rawBytes("\x08\x63\x10\x02\x18\x0e\x22\x01x", 9), {}, "FAILED", "",
+            "x", {}, {} },
         { "reconnecting", connection(4, 0), { "reconnectStarted" }, "RECONNECTING", "NONE", "", {}, {} },
         { "reconnecting, undeclared reason", rawBytes("\x08\x63\x10\x04\x18\x0e", 6), { "reconnectStarted" },
-          "RECONNECTING", "", "", {}, {} },
+            "RECONNECTING", "", "", {}, {} },
         { "reconnecting for maintenance", connection(4, 6, "back soon"),
-          { "logoutStarted", "loginStarted", "serverMaintenance" }, "RECONNECTING", "SERVER_MAINTENANCE", "back soon",
-          maintenance, LogoutExpectation { LogoutReason::ServerMaintenance, {} } },
+            { "logoutStarted", "loginStarted", "serverMaintenance" }, "RECONNECTING", "SERVER_MAINTENANCE",
+            "back soon", maintenance, LogoutExpectation { LogoutReason::ServerMaintenance, {} } },
         { "disconnected: two-step timeout", connection(5, 15, "ignored"), { "logoutStarted" }, "DISCONNECTED",
-          "TFA_TIMEOUT", "ignored", {}, LogoutExpectation { LogoutReason::TwoFactorTimeout, {} } },
+            "TFA_TIMEOUT", "ignored", {}, LogoutExpectation { LogoutReason::TwoFactorTimeout, {} } },
         { "disconnected: re-authentication", connection(5, 16), { "logoutStarted" }, "DISCONNECTED",
-          "REAUTH_TOKEN_EXPIRED", "", {}, LogoutExpectation { LogoutReason::ReauthenticationFailed, {} } },
-        { "disconnected: empty message gives no text", connection(5, 3, ""), { "logoutStarted" }, "DISCONNECTED",
-          "INVALID_TOKEN", "", {}, LogoutExpectation { LogoutReason::ServerDisconnect, {} } },
-        { "disconnected: absent message gives no text", connection(5, 0), { "logoutStarted" }, "DISCONNECTED", "NONE",
-          "", {}, LogoutExpectation { LogoutReason::ServerDisconnect, {} } },
-        { "disconnected with the server's text", connection(5, 10, "bye"), { "logoutStarted" }, "DISCONNECTED",
-          "UNHANDLED", "bye", {}, LogoutExpectation { LogoutReason::ServerDisconnect, QStringLiteral("bye") } },
-        { "disconnected: maintenance is an ordinary disconnect", connection(5, 6, "later"), { "logoutStarted" },
-          "DISCONNECTED", "SERVER_MAINTENANCE", "later", {},
-          LogoutExpectation { LogoutReason::ServerDisconnect, QStringLiteral("later") } },
+            "REAUTH_TOKEN_EXPIRED", "", {}, LogoutExpectation { LogoutReason::ReauthenticationFailed, {} } },
+        { "disconnected: empty message gives no text", connection(5, 3, ""), { "logoutStarted" },
+            "DISCONNECTED", "INVALID_TOKEN", "", {},
+            LogoutExpectation { LogoutReason::ServerDisconnect, {} } },
+        { "disconnected: absent message gives no text", connection(5, 0), { "logoutStarted" }, "DISCONNECTED",
+            "NONE", "", {}, LogoutExpectation { LogoutReason::ServerDisconnect, {} } },
+        { "disconnected with the server's text", connection(5, 10, "bye"), { "logoutStarted" },
+            "DISCONNECTED", "UNHANDLED", "bye", {},
+            LogoutExpectation { LogoutReason::ServerDisconnect, QStringLiteral("bye") } },
+        { "disconnected: maintenance is an ordinary disconnect", connection(5, 6, "later"),
+            { "logoutStarted" }, "DISCONNECTED", "SERVER_MAINTENANCE", "later", {},
+            LogoutExpectation { LogoutReason::ServerDisconnect, QStringLiteral("later") } },
     };
 
     std::vector<InboundRow> rows;
@@ -148,7 +152,8 @@ std::vector<InboundRow> connectionRows()
     }
 
     InboundRow unknownStatus;
-    unknownStatus.label = QStringLiteral("connection status, undeclared status leaves the required field unset");
+    unknownStatus.label
+        = QStringLiteral("connection status, undeclared status leaves the required field unset");
     unknownStatus.type = Svr_HLConnectionStatus;
     unknownStatus.bytes = rawBytes("\x08\x63\x10\x09", 4);
     rows.push_back(unknownStatus);
@@ -164,7 +169,7 @@ std::vector<InboundRow> connectionRows()
 // ---- sign-in answers
 
 InboundRow row(const char* label, int type, std::string bytes, QList<QByteArray> expected,
-               std::function<void(const QVector<Emission>&)> check = {})
+    std::function<void(const QVector<Emission>&)> check = {})
 {
     InboundRow r;
     r.label = QLatin1String(label);
@@ -177,7 +182,8 @@ InboundRow row(const char* label, int type, std::string bytes, QList<QByteArray>
 
 std::function<void(const QVector<Emission>&)> firstText(const char* expected)
 {
-    return [expected](const QVector<Emission>& e) { EXPECT_EQ(textOf(e, 0, 0), QString::fromUtf8(expected)); };
+    return
+        [expected](const QVector<Emission>& e) { EXPECT_EQ(textOf(e, 0, 0), QString::fromUtf8(expected)); };
 }
 
 std::function<void(const QVector<Emission>&)> enabledAndPhone(bool enabled, const char* phone)
@@ -196,60 +202,64 @@ std::vector<InboundRow> signInRows()
     user.set_uid(1001);
     user.set_nickname("alice");
     rows.push_back(row("user id", Svr_UserID, eventBytes(user, Svr_UserID), { "userIdForMyNicknameReceived" },
-                       [](const QVector<Emission>& e) {
-                           EXPECT_EQ(argOf<UserId>(e, 0, 0), 1001);
-                           EXPECT_EQ(textOf(e, 0, 1), QStringLiteral("alice"));
-                       }));
+        [](const QVector<Emission>& e) {
+            EXPECT_EQ(argOf<UserId>(e, 0, 0), 1001);
+            EXPECT_EQ(textOf(e, 0, 1), QStringLiteral("alice"));
+        }));
     rows.push_back(row("user id without fields", Svr_UserID, eventBytes(SvrUserId(), Svr_UserID),
-                       { "userIdForMyNicknameReceived" }, [](const QVector<Emission>& e) {
-                           EXPECT_EQ(argOf<UserId>(e, 0, 0), 0);
-                           EXPECT_TRUE(textOf(e, 0, 1).isEmpty());
-                       }));
+        { "userIdForMyNicknameReceived" }, [](const QVector<Emission>& e) {
+            EXPECT_EQ(argOf<UserId>(e, 0, 0), 0);
+            EXPECT_TRUE(textOf(e, 0, 1).isEmpty());
+        }));
     // A nickname cut short: the whole event fails to parse.
-    rows.push_back(row("user id, truncated", Svr_UserID, rawBytes("\x08\x01\x1a\x05" "ab", 6), {}));
+    rows.push_back(row("user id, truncated", Svr_UserID,
+        rawBytes("\x08\x01\x1a\x05"
+                 "ab",
+            6),
+        {}));
 
     SvrSecretQuestion question;
     question.set_question("First pet?");
     rows.push_back(row("secret question", Svr_SecretQuestion, eventBytes(question, Svr_SecretQuestion),
-                       { "secretQuestionReceived" }, firstText("First pet?")));
+        { "secretQuestionReceived" }, firstText("First pet?")));
 
-    rows.push_back(row("login sequence complete", Svr_LoginSeqComplete, eventBytes(SvrMsg(), Svr_LoginSeqComplete),
-                       { "clientControl3Requested" }));
+    rows.push_back(row("login sequence complete", Svr_LoginSeqComplete,
+        eventBytes(SvrMsg(), Svr_LoginSeqComplete), { "clientControl3Requested" }));
     // This event is the table's own end marker: its one emission is taken as the marker, so
     // nothing may be left over (a second emission would be).
     rows.push_back(row("login-related status changes completed", Svr_LoginRelatedStatusChangesCompleted,
-                       eventBytes(SvrMsg(), Svr_LoginRelatedStatusChangesCompleted), {}));
+        eventBytes(SvrMsg(), Svr_LoginRelatedStatusChangesCompleted), {}));
 
     // Two-step challenge
     SvrChallenge2FA challenge;
     challenge.set_phone("+15550100");
     rows.push_back(row("two-step challenge", Svr_Challenge2FA, eventBytes(challenge, Svr_Challenge2FA),
-                       { "phoneValidationRequestReceived" }, [](const QVector<Emission>& e) {
-                           EXPECT_EQ(argOf<Phone>(e, 0, 0), Phone(QStringLiteral("+15550100")));
-                       }));
+        { "phoneValidationRequestReceived" }, [](const QVector<Emission>& e) {
+            EXPECT_EQ(argOf<Phone>(e, 0, 0), Phone(QStringLiteral("+15550100")));
+        }));
     rows.push_back(row("two-step challenge without a phone", Svr_Challenge2FA,
-                       eventBytes(SvrChallenge2FA(), Svr_Challenge2FA), { "phoneValidationRequestReceived" },
-                       [](const QVector<Emission>& e) { EXPECT_TRUE(argOf<Phone>(e, 0, 0).isEmpty()); }));
+        eventBytes(SvrChallenge2FA(), Svr_Challenge2FA), { "phoneValidationRequestReceived" },
+        [](const QVector<Emission>& e) { EXPECT_TRUE(argOf<Phone>(e, 0, 0).isEmpty()); }));
     SvrChallenge2FA challengeError = challenge;
     challengeError.set_error_text("wrong code");
     rows.push_back(row("two-step challenge with an error", Svr_Challenge2FA,
-                       eventBytes(challengeError, Svr_Challenge2FA), { "otpValidationFailed" },
-                       firstText("wrong code")));
+        eventBytes(challengeError, Svr_Challenge2FA), { "otpValidationFailed" }, firstText("wrong code")));
     SvrChallenge2FA challengeEmptyError;
     challengeEmptyError.set_error_text("");
     rows.push_back(row("two-step challenge with an empty error", Svr_Challenge2FA,
-                       eventBytes(challengeEmptyError, Svr_Challenge2FA), { "otpValidationFailed" }, firstText("")));
+        eventBytes(challengeEmptyError, Svr_Challenge2FA), { "otpValidationFailed" }, firstText("")));
 
     // Two-step status
     SvrAuth2faLookupStatusOut lookup;
     lookup.set_enabled(true);
     lookup.set_phone("+15550101");
     lookup.set_string_2("other");
-    rows.push_back(row("two-step status", Svr_Auth2faLookupStatusOut, eventBytes(lookup, Svr_Auth2faLookupStatusOut),
-                       { "twoFactorAuthenticationStatusReceived" }, enabledAndPhone(true, "+15550101")));
+    rows.push_back(
+        row("two-step status", Svr_Auth2faLookupStatusOut, eventBytes(lookup, Svr_Auth2faLookupStatusOut),
+            { "twoFactorAuthenticationStatusReceived" }, enabledAndPhone(true, "+15550101")));
     rows.push_back(row("two-step status without fields", Svr_Auth2faLookupStatusOut,
-                       eventBytes(SvrAuth2faLookupStatusOut(), Svr_Auth2faLookupStatusOut),
-                       { "twoFactorAuthenticationStatusReceived" }, enabledAndPhone(false, "")));
+        eventBytes(SvrAuth2faLookupStatusOut(), Svr_Auth2faLookupStatusOut),
+        { "twoFactorAuthenticationStatusReceived" }, enabledAndPhone(false, "")));
 
     // Two-step change, first step
     const struct
@@ -261,9 +271,11 @@ std::vector<InboundRow> signInRows()
     } initUpdates[] = {
         { "two-step change prompts for a code", "prompt_2fa", "ignored", {} },
         { "two-step change, prompt in other letter case", "Prompt_2fa", "e1",
-          { "twoFactorAuthenticationStatusUpdateFailed" } },
-        { "two-step change refused", "failed", "phone in use", { "twoFactorAuthenticationStatusUpdateFailed" } },
-        { "two-step change without outcome", nullptr, nullptr, { "twoFactorAuthenticationStatusUpdateFailed" } },
+            { "twoFactorAuthenticationStatusUpdateFailed" } },
+        { "two-step change refused", "failed", "phone in use",
+            { "twoFactorAuthenticationStatusUpdateFailed" } },
+        { "two-step change without outcome", nullptr, nullptr,
+            { "twoFactorAuthenticationStatusUpdateFailed" } },
     };
     for (const auto& c : initUpdates) {
         SvrAuth2faInitUpdateOut m;
@@ -271,8 +283,8 @@ std::vector<InboundRow> signInRows()
             m.set_status(c.status);
         if (c.error)
             m.set_error_text(c.error);
-        rows.push_back(row(c.label, Svr_Auth2faInitUpdateOut, eventBytes(m, Svr_Auth2faInitUpdateOut), c.expected,
-                           c.expected.isEmpty() ? nullptr : firstText(c.error ? c.error : "")));
+        rows.push_back(row(c.label, Svr_Auth2faInitUpdateOut, eventBytes(m, Svr_Auth2faInitUpdateOut),
+            c.expected, c.expected.isEmpty() ? nullptr : firstText(c.error ? c.error : "")));
     }
 
     // Two-step change, confirmation
@@ -280,38 +292,40 @@ std::vector<InboundRow> signInRows()
     updated.set_enabled(true);
     updated.set_phone("+15550102");
     rows.push_back(row("two-step change confirmed", Svr_Auth2faUpdateStatusOut,
-                       eventBytes(updated, Svr_Auth2faUpdateStatusOut),
-                       { "twoFactorAuthenticationStatusUpdateSucceeded" }, enabledAndPhone(true, "+15550102")));
+        eventBytes(updated, Svr_Auth2faUpdateStatusOut), { "twoFactorAuthenticationStatusUpdateSucceeded" },
+        enabledAndPhone(true, "+15550102")));
     rows.push_back(row("two-step change confirmed without fields", Svr_Auth2faUpdateStatusOut,
-                       eventBytes(SvrAuth2faUpdateStatusOut(), Svr_Auth2faUpdateStatusOut),
-                       { "twoFactorAuthenticationStatusUpdateSucceeded" }, enabledAndPhone(false, "")));
+        eventBytes(SvrAuth2faUpdateStatusOut(), Svr_Auth2faUpdateStatusOut),
+        { "twoFactorAuthenticationStatusUpdateSucceeded" }, enabledAndPhone(false, "")));
     SvrAuth2faUpdateStatusOut updateFailed = updated;
     updateFailed.set_error_text("bad code");
     rows.push_back(row("two-step change not confirmed", Svr_Auth2faUpdateStatusOut,
-                       eventBytes(updateFailed, Svr_Auth2faUpdateStatusOut),
-                       { "twoFactorAuthenticationStatusUpdateFailed" }, firstText("bad code")));
+        eventBytes(updateFailed, Svr_Auth2faUpdateStatusOut), { "twoFactorAuthenticationStatusUpdateFailed" },
+        firstText("bad code")));
 
     // One-time code
     const char* maxRetry = "You have reached the max retry limit, please try later.";
     SvrValidateCustomAuthOut token;
     token.set_custom_token("custom-token-1");
     token.set_error_text("ignored");
-    rows.push_back(row("one-time code accepted", Svr_ValidateCustomAuthOut, eventBytes(token, Svr_ValidateCustomAuthOut),
-                       { "otpValidationSucceeded" }, [](const QVector<Emission>& e) {
-                           EXPECT_EQ(argOf<FirebaseCustomToken>(e, 0, 0),
-                                     FirebaseCustomToken(QStringLiteral("custom-token-1")));
-                       }));
+    rows.push_back(
+        row("one-time code accepted", Svr_ValidateCustomAuthOut, eventBytes(token, Svr_ValidateCustomAuthOut),
+            { "otpValidationSucceeded" }, [](const QVector<Emission>& e) {
+                EXPECT_EQ(argOf<FirebaseCustomToken>(e, 0, 0),
+                    FirebaseCustomToken(QStringLiteral("custom-token-1")));
+            }));
     const struct
     {
         const char* label;
         std::optional<std::string> error;
         QList<QByteArray> expected;
     } refusals[] = {
-        { "one-time code, max retries", std::string(maxRetry), { "otpValidationFailedDueToMaxAttemptsReached" } },
+        { "one-time code, max retries", std::string(maxRetry),
+            { "otpValidationFailedDueToMaxAttemptsReached" } },
         { "one-time code, max-retry text with a trailing space", std::string(maxRetry) + " ",
-          { "otpValidationFailed" } },
+            { "otpValidationFailed" } },
         { "one-time code, max-retry text in other letter case",
-          "you have reached the max retry limit, please try later.", { "otpValidationFailed" } },
+            "you have reached the max retry limit, please try later.", { "otpValidationFailed" } },
         { "one-time code refused", std::string("wrong code"), { "otpValidationFailed" } },
         { "one-time code refused without a text", std::nullopt, { "otpValidationFailed" } },
     };
@@ -320,8 +334,9 @@ std::vector<InboundRow> signInRows()
         if (c.error)
             m.set_error_text(*c.error);
         const QString expectedText = c.error ? QString::fromStdString(*c.error) : QString();
-        rows.push_back(row(c.label, Svr_ValidateCustomAuthOut, eventBytes(m, Svr_ValidateCustomAuthOut), c.expected,
-                           [expectedText](const QVector<Emission>& e) { EXPECT_EQ(textOf(e, 0, 0), expectedText); }));
+        rows.push_back(
+            row(c.label, Svr_ValidateCustomAuthOut, eventBytes(m, Svr_ValidateCustomAuthOut), c.expected,
+                [expectedText](const QVector<Emission>& e) { EXPECT_EQ(textOf(e, 0, 0), expectedText); }));
     }
 
     // Federated sign-in
@@ -334,21 +349,21 @@ std::vector<InboundRow> signInRows()
         a->set_nickname(nickname);
     }
     rows.push_back(row("federated accounts", Svr_AuthFirebaseValidationOut,
-                       eventBytes(accounts, Svr_AuthFirebaseValidationOut), { "firebaseUsersReceived" },
-                       [](const QVector<Emission>& e) {
-                           using Pairs = QVector<QPair<UserId, QString>>;
-                           const Pairs expected { { 7, QStringLiteral("zed") }, { 3, QStringLiteral("amy") } };
-                           EXPECT_EQ(argOf<Pairs>(e, 0, 0), expected);
-                           EXPECT_TRUE(argOf<bool>(e, 0, 1));
-                           EXPECT_TRUE(argOf<bool>(e, 0, 2));
-                       }));
+        eventBytes(accounts, Svr_AuthFirebaseValidationOut), { "firebaseUsersReceived" },
+        [](const QVector<Emission>& e) {
+            using Pairs = QVector<QPair<UserId, QString>>;
+            const Pairs expected { { 7, QStringLiteral("zed") }, { 3, QStringLiteral("amy") } };
+            EXPECT_EQ(argOf<Pairs>(e, 0, 0), expected);
+            EXPECT_TRUE(argOf<bool>(e, 0, 1));
+            EXPECT_TRUE(argOf<bool>(e, 0, 2));
+        }));
     rows.push_back(row("federated accounts, none", Svr_AuthFirebaseValidationOut,
-                       eventBytes(SvrAuthFirebaseValidationOut(), Svr_AuthFirebaseValidationOut),
-                       { "firebaseUsersReceived" }, [](const QVector<Emission>& e) {
-                           EXPECT_TRUE((argOf<QVector<QPair<UserId, QString>>>(e, 0, 0).isEmpty()));
-                           EXPECT_FALSE(argOf<bool>(e, 0, 1));
-                           EXPECT_FALSE(argOf<bool>(e, 0, 2));
-                       }));
+        eventBytes(SvrAuthFirebaseValidationOut(), Svr_AuthFirebaseValidationOut),
+        { "firebaseUsersReceived" }, [](const QVector<Emission>& e) {
+            EXPECT_TRUE((argOf<QVector<QPair<UserId, QString>>>(e, 0, 0).isEmpty()));
+            EXPECT_FALSE(argOf<bool>(e, 0, 1));
+            EXPECT_FALSE(argOf<bool>(e, 0, 2));
+        }));
 
     const auto failure = [](const char* message, OtlTokenForFirebaseTokenError error) {
         return [message, error](const QVector<Emission>& e) {
@@ -371,9 +386,10 @@ std::vector<InboundRow> signInRows()
         { "federated sign-in with a token", "otl-1", nullptr, {}, {}, {} },
         { "federated sign-in with a token and an error", "otl-1", "ignored", {}, {}, {} },
         { "federated sign-in refused", nullptr, "no account", {}, { "otlTokenForFirebaseTokenFailure" },
-          failure("no account", OtlTokenForFirebaseTokenError::Failed) },
+            failure("no account", OtlTokenForFirebaseTokenError::Failed) },
         { "federated sign-in refused, code 2493 counts only for registration", nullptr, "no account", 2493,
-          { "otlTokenForFirebaseTokenFailure" }, failure("no account", OtlTokenForFirebaseTokenError::Failed) },
+            { "otlTokenForFirebaseTokenFailure" },
+            failure("no account", OtlTokenForFirebaseTokenError::Failed) },
         { "federated sign-in, empty answer", nullptr, nullptr, {}, {}, {} },
     };
     for (const auto& c : logins) {
@@ -384,8 +400,8 @@ std::vector<InboundRow> signInRows()
             m.set_error_text(c.error);
         if (c.code)
             m.set_error_code(*c.code);
-        rows.push_back(row(c.label, Svr_AuthFirebaseLoginOut, eventBytes(m, Svr_AuthFirebaseLoginOut), c.expected,
-                           c.check));
+        rows.push_back(row(
+            c.label, Svr_AuthFirebaseLoginOut, eventBytes(m, Svr_AuthFirebaseLoginOut), c.expected, c.check));
     }
 
     SvrAuthFirebaseRegistrationOut registered;
@@ -393,11 +409,11 @@ std::vector<InboundRow> signInRows()
     registered.set_uid(77);
     registered.set_nickname("newbie");
     rows.push_back(row("registration succeeded", Svr_AuthFirebaseRegistrationOut,
-                       eventBytes(registered, Svr_AuthFirebaseRegistrationOut), { "registrationSucceeded" },
-                       [](const QVector<Emission>& e) {
-                           EXPECT_EQ(argOf<UserId>(e, 0, 0), 77);
-                           EXPECT_EQ(textOf(e, 0, 1), QStringLiteral("newbie"));
-                       }));
+        eventBytes(registered, Svr_AuthFirebaseRegistrationOut), { "registrationSucceeded" },
+        [](const QVector<Emission>& e) {
+            EXPECT_EQ(argOf<UserId>(e, 0, 0), 77);
+            EXPECT_EQ(textOf(e, 0, 1), QStringLiteral("newbie"));
+        }));
     const struct
     {
         const char* label;
@@ -413,12 +429,12 @@ std::vector<InboundRow> signInRows()
         m.set_error_text("nickname taken");
         if (c.code)
             m.set_error_code(*c.code);
-        rows.push_back(row(c.label, Svr_AuthFirebaseRegistrationOut, eventBytes(m, Svr_AuthFirebaseRegistrationOut),
-                           { "otlTokenForFirebaseTokenFailure", "registrationFailed" },
-                           failure("nickname taken", c.error)));
+        rows.push_back(row(c.label, Svr_AuthFirebaseRegistrationOut,
+            eventBytes(m, Svr_AuthFirebaseRegistrationOut),
+            { "otlTokenForFirebaseTokenFailure", "registrationFailed" }, failure("nickname taken", c.error)));
     }
     rows.push_back(row("registration, empty answer", Svr_AuthFirebaseRegistrationOut,
-                       eventBytes(SvrAuthFirebaseRegistrationOut(), Svr_AuthFirebaseRegistrationOut), {}));
+        eventBytes(SvrAuthFirebaseRegistrationOut(), Svr_AuthFirebaseRegistrationOut), {}));
     return rows;
 }
 
@@ -486,10 +502,10 @@ TEST(SessionEvents, ConnectionStatusIsLoggedByNameOnly)
         rig.deliver(rawBytes("\x08\x63\x10\x02\x18\x0e", 6));
     }
     EXPECT_EQ(capturedLog,
-              QStringList({ "onHLConnectionStatus: FAILED with reason: WRONG_CREDENTIALS",
-                            "onHLConnectionStatus:ConnectionStatus_Failed: WRONG_CREDENTIALS",
-                            "onHLConnectionStatus: FAILED with reason: ",
-                            "onHLConnectionStatus:ConnectionStatus_Failed: " }));
+        QStringList({ "onHLConnectionStatus: FAILED with reason: WRONG_CREDENTIALS",
+            "onHLConnectionStatus:ConnectionStatus_Failed: WRONG_CREDENTIALS",
+            "onHLConnectionStatus: FAILED with reason: ",
+            "onHLConnectionStatus:ConnectionStatus_Failed: " }));
 }
 
 TEST(SessionEvents, CredentialsFromTheServerAreNotLogged)
@@ -525,7 +541,7 @@ TEST(SessionEvents, SignInSequenceInOrder)
     rig.deliver(connection(3, 0));
     rig.deliver(eventBytes(SvrMsg(), Svr_LoginSeqComplete));
     EXPECT_EQ(rig.recorder.names(),
-              QStringList({ "loginStarted", "userIdForMyNicknameReceived", "analyticsConnectionStateChanged",
-                            "loginSucceeded", "analyticsConnectionStateChanged", "clientControl3Requested" }));
+        QStringList({ "loginStarted", "userIdForMyNicknameReceived", "analyticsConnectionStateChanged",
+            "loginSucceeded", "analyticsConnectionStateChanged", "clientControl3Requested" }));
     EXPECT_EQ(rig.sent.size(), 1u);
 }

@@ -16,8 +16,7 @@ using brevont::data::BvlibGateway;
 using brevont::data::BvlibProtocolAdjuster;
 using brevont::domain::RoomId;
 
-namespace
-{
+namespace {
 
 constexpr qint64 kDelayMs = 1000;
 // Timers may fire a little early on a coarse clock; a failure that fires at once is what this catches.
@@ -95,11 +94,11 @@ TEST_F(SimulatedFailures, SwitchingOffKeepsPendingFailuresAndSendsTheNextCall)
     gateway.groupStickerMessage(RoomId::fromGroupId(1), QStringLiteral("7"), QStringLiteral("s"), 7);
     EXPECT_EQ(sent.size(), 4u);
 
-    while (unconfirmed.count() < 3 && unconfirmed.wait(5000)) {
-    }
+    while (unconfirmed.count() < 3 && unconfirmed.wait(5000)) { }
     ASSERT_EQ(unconfirmed.count(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(unconfirmed[i][1].value<brevont::domain::ClientMessageId>(), quint64(i + 1)) << "in call order";
+        EXPECT_EQ(unconfirmed[i][1].value<brevont::domain::ClientMessageId>(), quint64(i + 1))
+            << "in call order";
     EXPECT_EQ(sent.size(), 4u);
 }
 

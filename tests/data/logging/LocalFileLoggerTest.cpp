@@ -20,7 +20,8 @@ TEST(LocalFileLogger, AppendsLinesToAnOwnerOnlyFile)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("one\ntwo\n"));
-    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(
+        f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
     brevont::data::LocalFileLogger broken(dir.filePath("missing/dir/x.log"));
     EXPECT_FALSE(broken.isOpen());

@@ -19,7 +19,8 @@ TEST(LocalWebsocketLogger, TokenHolderGetsBacklogAndLiveLines)
 
     QWebSocket client;
     QStringList received;
-    QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString& m) { received.append(m); });
+    QObject::connect(
+        &client, &QWebSocket::textMessageReceived, [&](const QString& m) { received.append(m); });
     QSignalSpy connected(&client, &QWebSocket::connected);
     client.open(logger.clientUrl());
     ASSERT_TRUE(connected.wait(5000));
@@ -36,20 +37,22 @@ TEST(LocalWebsocketLogger, RefusesClientsWithoutTokenOrFromWebSites)
     ASSERT_TRUE(logger.start());
     logger.write(QtDebugMsg, "secret-ish line");
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         QUrl url;
         QString origin;
     } cases[] = {
-        {"no token", QUrl(QString("ws://127.0.0.1:%1/").arg(logger.port())), QString()},
-        {"wrong token", QUrl(QString("ws://127.0.0.1:%1/?token=nope").arg(logger.port())), QString()},
-        {"web site origin", logger.clientUrl(), QString("https://evil.test")},
+        { "no token", QUrl(QString("ws://127.0.0.1:%1/").arg(logger.port())), QString() },
+        { "wrong token", QUrl(QString("ws://127.0.0.1:%1/?token=nope").arg(logger.port())), QString() },
+        { "web site origin", logger.clientUrl(), QString("https://evil.test") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QWebSocket client(c.origin);
         QStringList received;
-        QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString& m) { received.append(m); });
+        QObject::connect(
+            &client, &QWebSocket::textMessageReceived, [&](const QString& m) { received.append(m); });
         QSignalSpy disconnected(&client, &QWebSocket::disconnected);
         client.open(c.url);
         ASSERT_TRUE(disconnected.wait(5000));

@@ -12,8 +12,7 @@
 using brevont::data::RoomProfilePictureInfoProviderImpl;
 using brevont::domain::RoomId;
 
-namespace
-{
+namespace {
 
 class FakeRoomBrowser : public brevont::domain::RoomInfoSource
 {
@@ -61,8 +60,8 @@ public:
     bool loggedIn = true;
 };
 
-const QStringList palette = {"#B8D075", "#E2D573", "#D1A876", "#B26C49", "#CF9AC6", "#9E70B0", "#7696CD",
-                             "#456BA5", "#ACDBCF", "#6DBCAD", "#9ACEA3", "#64B770", "#F28888"};
+const QStringList palette = { "#B8D075", "#E2D573", "#D1A876", "#B26C49", "#CF9AC6", "#9E70B0", "#7696CD",
+    "#456BA5", "#ACDBCF", "#6DBCAD", "#9ACEA3", "#64B770", "#F28888" };
 
 RoomId transientRoom()
 {
@@ -74,11 +73,14 @@ class RoomPictureInfoTest : public ::testing::Test
 protected:
     void SetUp() override { qRegisterMetaType<RoomId>(); }
 
-    void announce(const RoomId& id, const QString& name) { emit browser.roomProfilePictureNameChanged(id, name); }
+    void announce(const RoomId& id, const QString& name)
+    {
+        emit browser.roomProfilePictureNameChanged(id, name);
+    }
 
     FakeRoomBrowser browser;
     std::shared_ptr<FakeSessionState> session = std::make_shared<FakeSessionState>();
-    RoomProfilePictureInfoProviderImpl provider{&browser, session};
+    RoomProfilePictureInfoProviderImpl provider { &browser, session };
 };
 
 TEST_F(RoomPictureInfoTest, one_lookup_per_room_while_in_flight)
@@ -172,8 +174,7 @@ TEST_F(RoomPictureInfoTest, transient_rooms_without_number_share_no_name)
 TEST_F(RoomPictureInfoTest, default_colour_is_drawn_once_per_room_from_the_whole_palette)
 {
     QSet<QString> seen;
-    for (int table = 1; table <= 1000; ++table)
-    {
+    for (int table = 1; table <= 1000; ++table) {
         const QColor first = provider.defaultImageColor(RoomId::fromTableId(table));
         EXPECT_EQ(provider.defaultImageColor(RoomId::fromTableId(table)), first);
         seen.insert(first.name(QColor::HexRgb).toUpper());

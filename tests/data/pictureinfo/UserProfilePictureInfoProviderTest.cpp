@@ -22,8 +22,7 @@ using brevont::domain::UserGeneralInfo;
 using brevont::domain::UserId;
 using InfoReply = duzi::base::Reply<UserGeneralInfo>;
 
-namespace
-{
+namespace {
 
 class FakeOwnUserInfo : public brevont::domain::OwnUserInfoSource
 {
@@ -65,7 +64,10 @@ public:
 class FakeContactManager : public brevont::domain::ContactSource
 {
 public:
-    std::shared_ptr<brevont::domain::Contact> findZul(UserId userId) const override { return contacts.value(userId); }
+    std::shared_ptr<brevont::domain::Contact> findZul(UserId userId) const override
+    {
+        return contacts.value(userId);
+    }
 
     std::shared_ptr<FakeContact> add(UserId id, std::optional<QString> name, QColor colour)
     {
@@ -97,7 +99,10 @@ public:
 class FakeRoomSession : public brevont::domain::RoomMemberList
 {
 public:
-    std::shared_ptr<brevont::domain::RoomMember> member(UserId userId) const override { return members.value(userId); }
+    std::shared_ptr<brevont::domain::RoomMember> member(UserId userId) const override
+    {
+        return members.value(userId);
+    }
 
     QHash<UserId, std::shared_ptr<FakeMember>> members;
 };
@@ -126,8 +131,7 @@ public:
     QVector<InfoReply*> query(const QVector<UserId>& userIds) override
     {
         QVector<InfoReply*> result;
-        for (UserId id : userIds)
-        {
+        for (UserId id : userIds) {
             queried.append(id);
             auto* reply = new InfoReply;
             replies.append(reply);
@@ -166,9 +170,9 @@ public:
     explicit SignalLog(UserProfilePictureInfoProvider* provider)
     {
         connect(provider, &UserProfilePictureInfoProvider::imageNameChanged, this,
-                [this](UserId id) { entries << QStringLiteral("name:%1").arg(id); });
+            [this](UserId id) { entries << QStringLiteral("name:%1").arg(id); });
         connect(provider, &UserProfilePictureInfoProvider::defaultImageColorChanged, this,
-                [this](UserId id) { entries << QStringLiteral("colour:%1").arg(id); });
+            [this](UserId id) { entries << QStringLiteral("colour:%1").arg(id); });
     }
     QStringList take() { return std::exchange(entries, {}); }
     QStringList entries;
@@ -200,13 +204,13 @@ protected:
 TEST_F(UserPictureInfoTest, service_accounts_and_invalid_ids_are_never_looked_up)
 {
     auto provider = makeProvider();
-    for (UserId id : {28, 0, -5, 1, 2, 10, 11})
+    for (UserId id : { 28, 0, -5, 1, 2, 10, 11 })
         provider->requestImageName(id);
     EXPECT_TRUE(query->queried.isEmpty());
 
     provider->requestImageName(29);
     provider->requestImageName(29);
-    EXPECT_EQ(query->queried, QVector<UserId>({29}));
+    EXPECT_EQ(query->queried, QVector<UserId>({ 29 }));
 }
 
 TEST_F(UserPictureInfoTest, answer_creates_entry_with_both_signals_name_first)
@@ -215,7 +219,7 @@ TEST_F(UserPictureInfoTest, answer_creates_entry_with_both_signals_name_first)
     SignalLog log(provider.get());
     provider->requestImageName(29);
     query->complete(0, info(QStringLiteral("u29.png"), Qt::blue));
-    EXPECT_EQ(log.take(), QStringList({"name:29", "colour:29"}));
+    EXPECT_EQ(log.take(), QStringList({ "name:29", "colour:29" }));
     EXPECT_EQ(provider->imageName(29), QStringLiteral("u29.png"));
     EXPECT_EQ(provider->defaultImageColor(29), QColor(Qt::blue));
 
@@ -225,7 +229,7 @@ TEST_F(UserPictureInfoTest, answer_creates_entry_with_both_signals_name_first)
     EXPECT_TRUE(log.take().isEmpty());
     provider->requestImageName(29);
     query->complete(2, info(QStringLiteral("banned-now-empty"), Qt::blue));
-    EXPECT_EQ(log.take(), QStringList({"name:29"}));
+    EXPECT_EQ(log.take(), QStringList({ "name:29" }));
 }
 
 TEST_F(UserPictureInfoTest, failed_answer_stores_nothing_and_allows_a_retry)
@@ -249,7 +253,7 @@ TEST_F(UserPictureInfoTest, unknown_user_has_fallback_colour_and_no_entry)
     SignalLog log(provider.get());
     provider->requestImageName(55);
     query->complete(0, info(QString(), QColor(QStringLiteral("#afd7e8"))));
-    EXPECT_EQ(log.take(), QStringList({"name:55", "colour:55"}));
+    EXPECT_EQ(log.take(), QStringList({ "name:55", "colour:55" }));
 }
 
 TEST_F(UserPictureInfoTest, contacts_enter_silently_and_announce_later_changes)
@@ -261,7 +265,7 @@ TEST_F(UserPictureInfoTest, contacts_enter_silently_and_announce_later_changes)
     contacts.add(own->ownId, QStringLiteral("not-me.png"), Qt::black);
 
     // 999 is not a contact; the own id is left to the own-user information.
-    emit contacts.buddiesAdded({200, 201, 999, own->ownId});
+    emit contacts.buddiesAdded({ 200, 201, 999, own->ownId });
     EXPECT_TRUE(log.take().isEmpty());
     EXPECT_EQ(provider->imageName(200), QStringLiteral("alice.png"));
     EXPECT_FALSE(provider->imageName(201).has_value());
@@ -270,7 +274,7 @@ TEST_F(UserPictureInfoTest, contacts_enter_silently_and_announce_later_changes)
     EXPECT_FALSE(provider->imageName(own->ownId).has_value());
 
     // Reported twice: still one announcement per change.
-    emit contacts.buddiesAdded({200});
+    emit contacts.buddiesAdded({ 200 });
     EXPECT_TRUE(log.take().isEmpty());
 
     struct Step
@@ -281,14 +285,13 @@ TEST_F(UserPictureInfoTest, contacts_enter_silently_and_announce_later_changes)
         QStringList emitted;
         QString storedName;
     } steps[] = {
-        {"absent name keeps the stored one", std::nullopt, Qt::green, {}, "alice.png"},
-        {"same name, new colour", QStringLiteral("alice.png"), Qt::cyan, {"colour:200"}, "alice.png"},
-        {"new name, same colour", QStringLiteral("alice2.png"), Qt::cyan, {"name:200"}, "alice2.png"},
-        {"both change", QStringLiteral(""), Qt::magenta, {"name:200", "colour:200"}, ""},
-        {"absent name, new colour", std::nullopt, Qt::gray, {"colour:200"}, ""},
+        { "absent name keeps the stored one", std::nullopt, Qt::green, {}, "alice.png" },
+        { "same name, new colour", QStringLiteral("alice.png"), Qt::cyan, { "colour:200" }, "alice.png" },
+        { "new name, same colour", QStringLiteral("alice2.png"), Qt::cyan, { "name:200" }, "alice2.png" },
+        { "both change", QStringLiteral(""), Qt::magenta, { "name:200", "colour:200" }, "" },
+        { "absent name, new colour", std::nullopt, Qt::gray, { "colour:200" }, "" },
     };
-    for (const Step& step : steps)
-    {
+    for (const Step& step : steps) {
         alice->change(step.name, step.colour);
         EXPECT_EQ(log.take(), step.emitted) << step.what;
         ASSERT_TRUE(provider->imageName(200).has_value()) << step.what;
@@ -298,7 +301,7 @@ TEST_F(UserPictureInfoTest, contacts_enter_silently_and_announce_later_changes)
 
     // A name arriving for a contact that had none is announced.
     nameless->change(QStringLiteral("late.png"), Qt::yellow);
-    EXPECT_EQ(log.take(), QStringList({"name:201"}));
+    EXPECT_EQ(log.take(), QStringList({ "name:201" }));
 }
 
 TEST_F(UserPictureInfoTest, room_members_enter_with_both_signals)
@@ -309,15 +312,15 @@ TEST_F(UserPictureInfoTest, room_members_enter_with_both_signals)
     room->members.insert(300, std::make_shared<FakeMember>(QString(), Qt::darkRed));
     room->members.insert(301, std::make_shared<FakeMember>(QStringLiteral("b.png"), Qt::darkBlue));
     contacts.add(301, QStringLiteral("b.png"), Qt::darkGreen);
-    emit contacts.buddiesAdded({301});
+    emit contacts.buddiesAdded({ 301 });
 
     emit rooms.roomJoined(RoomId::fromTableId(13)); // no session: ignored
     emit rooms.roomJoined(RoomId::fromTableId(12));
     emit rooms.roomJoined(RoomId::fromTableId(12)); // joined twice: still one handling per list
     SignalLog log(provider.get());
-    emit room->membersJoined({300, 302, 301});
+    emit room->membersJoined({ 300, 302, 301 });
     // 300 is new (an empty name is a name); 302 is unknown to the room; 301 only changes colour.
-    EXPECT_EQ(log.take(), QStringList({"name:300", "colour:300", "colour:301"}));
+    EXPECT_EQ(log.take(), QStringList({ "name:300", "colour:300", "colour:301" }));
     ASSERT_TRUE(provider->imageName(300).has_value());
     EXPECT_TRUE(provider->imageName(300)->isEmpty());
     EXPECT_EQ(provider->defaultImageColor(301), QColor(Qt::darkBlue));
@@ -334,7 +337,7 @@ TEST_F(UserPictureInfoTest, own_user_entry_follows_the_own_information)
     SignalLog log(provider.get());
     own->colour = Qt::blue;
     emit own->changed();
-    EXPECT_EQ(log.take(), QStringList({"colour:100"}));
+    EXPECT_EQ(log.take(), QStringList({ "colour:100" }));
 
     // A fresh load overwrites silently, an absent name included.
     own->name = std::nullopt;
@@ -358,7 +361,7 @@ TEST_F(UserPictureInfoTest, sign_out_forgets_entries_and_answers_of_the_old_sess
 {
     auto provider = makeProvider();
     contacts.add(200, QStringLiteral("alice.png"), Qt::green);
-    emit contacts.buddiesAdded({200});
+    emit contacts.buddiesAdded({ 200 });
     provider->requestImageName(29);
     ASSERT_EQ(query->queried.size(), 1);
 
@@ -378,7 +381,7 @@ TEST_F(UserPictureInfoTest, sign_out_forgets_entries_and_answers_of_the_old_sess
     EXPECT_EQ(query->queried.size(), 2) << "the old answer must not end the new lookup";
 
     query->complete(1, info(QStringLiteral("new.png"), Qt::red));
-    EXPECT_EQ(log.take(), QStringList({"name:29", "colour:29"}));
+    EXPECT_EQ(log.take(), QStringList({ "name:29", "colour:29" }));
     EXPECT_EQ(provider->imageName(29), QStringLiteral("new.png"));
 }
 

@@ -27,7 +27,8 @@ TEST_F(SettingsGroupsTest, StoredUserIdsAndNicknames)
 {
     auto repo = makeRepository();
     EXPECT_EQ(repo->userIdForNickname(QStringLiteral("ann")), -1);
-    waitFor(repo->setSavedAccounts({{QStringLiteral("ann"), QString(), false}, {QStringLiteral("bob"), QString(), false}}));
+    waitFor(repo->setSavedAccounts(
+        { { QStringLiteral("ann"), QString(), false }, { QStringLiteral("bob"), QString(), false } }));
     repo->setUserIdForNickname(QStringLiteral("bob"), 42);
     EXPECT_EQ(repo->userIdForNickname(QStringLiteral("bob")), 42);
     EXPECT_EQ(repo->nicknameForUserId(42), QStringLiteral("bob"));
@@ -42,7 +43,8 @@ TEST_F(SettingsGroupsTest, SavedAccountsKeepOrderAndFlags)
 {
     auto repo = makeRepository();
     EXPECT_TRUE(repo->savedAccounts().isEmpty());
-    waitFor(repo->setSavedAccounts({{QStringLiteral("zed"), QString(), false}, {QStringLiteral("amy"), QString(), false}}));
+    waitFor(repo->setSavedAccounts(
+        { { QStringLiteral("zed"), QString(), false }, { QStringLiteral("amy"), QString(), false } }));
     const auto accounts = repo->savedAccounts();
     ASSERT_EQ(accounts.size(), 2);
     EXPECT_EQ(accounts.at(0).nickname, QStringLiteral("zed"));
@@ -72,14 +74,14 @@ TEST_F(SettingsGroupsTest, LoginCountsAreRemoved)
 TEST_F(SettingsGroupsTest, IgnoredUsersReplaceTheGroup)
 {
     auto repo = makeRepository();
-    repo->setIgnoredUsers({1, 2});
+    repo->setIgnoredUsers({ 1, 2 });
     EXPECT_TRUE(repo->ignoredUsers().empty()); // no user: not written
     repo->setCurrentUserId(9);
-    repo->setIgnoredUsers({5, 6, 7});
-    repo->setIgnoredUsers({7, 8});
+    repo->setIgnoredUsers({ 5, 6, 7 });
+    repo->setIgnoredUsers({ 7, 8 });
     std::vector<int> ids = repo->ignoredUsers();
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (std::vector<int> {7, 8}));
+    EXPECT_EQ(ids, (std::vector<int> { 7, 8 }));
     EXPECT_TRUE(fileReader()->contains(QStringLiteral("user_settings/9/ignored_users/8")));
 }
 
@@ -88,12 +90,12 @@ TEST_F(SettingsGroupsTest, UsersICanImPerUser)
     auto repo = makeRepository();
     const QDateTime t1 = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
     const QDateTime t2 = QDateTime::fromSecsSinceEpoch(1600000500, Qt::UTC);
-    repo->setUsersICanIm({{1, t1}});
+    repo->setUsersICanIm({ { 1, t1 } });
     EXPECT_TRUE(repo->usersICanIm().isEmpty());
     repo->setCurrentUserId(3);
-    repo->setUsersICanIm({{1, t1}, {2, t2}});
-    repo->setUsersICanIm({{2, t2}});
-    EXPECT_EQ(repo->usersICanIm(), (QMap<int, QDateTime> {{2, t2}}));
+    repo->setUsersICanIm({ { 1, t1 }, { 2, t2 } });
+    repo->setUsersICanIm({ { 2, t2 } });
+    EXPECT_EQ(repo->usersICanIm(), (QMap<int, QDateTime> { { 2, t2 } }));
     repo->setCurrentUserId(4);
     EXPECT_TRUE(repo->usersICanIm().isEmpty());
     repo->setCurrentUserId(3);
@@ -116,36 +118,42 @@ TEST_F(SettingsGroupsTest, NotificationRulesPerUser)
 TEST_F(SettingsGroupsTest, RecentEmotesWrittenWholeWithDefaults)
 {
     auto repo = makeRepository();
-    const QVector<RecentEmote> emojis {{QStringLiteral("1f600"), 5, 1700000000}, {QStringLiteral("2764"), 1, 0}};
+    const QVector<RecentEmote> emojis { { QStringLiteral("1f600"), 5, 1700000000 },
+        { QStringLiteral("2764"), 1, 0 } };
     repo->setRecentEmojis(emojis);
     EXPECT_TRUE(repo->recentEmojis().isEmpty());
     repo->setCurrentUserId(2);
     repo->setRecentEmojis(emojis);
-    repo->setRecentStickers({{QStringLiteral("s1"), 2, 10}});
+    repo->setRecentStickers({ { QStringLiteral("s1"), 2, 10 } });
     EXPECT_EQ(repo->recentEmojis(), emojis);
-    repo->setRecentEmojis({emojis.at(1)});
-    EXPECT_EQ(repo->recentEmojis(), QVector<RecentEmote> {emojis.at(1)});
+    repo->setRecentEmojis({ emojis.at(1) });
+    EXPECT_EQ(repo->recentEmojis(), QVector<RecentEmote> { emojis.at(1) });
     EXPECT_EQ(repo->recentStickers().size(), 1);
 
     // Entries written without weight or timestamp read as weight 1, time 0.
     auto reader = fileReader();
     reader->setValue(QStringLiteral("user_settings/2/core/recent_emote/sticker/size"), 2);
-    reader->setValue(QStringLiteral("user_settings/2/core/recent_emote/sticker/2/code"), QStringLiteral("s2"));
+    reader->setValue(
+        QStringLiteral("user_settings/2/core/recent_emote/sticker/2/code"), QStringLiteral("s2"));
     reader->sync();
     const auto stickers = makeRepository();
     stickers->setCurrentUserId(2);
     ASSERT_EQ(stickers->recentStickers().size(), 2);
-    EXPECT_EQ(stickers->recentStickers().at(1), (RecentEmote {QStringLiteral("s2"), 1, 0}));
+    EXPECT_EQ(stickers->recentStickers().at(1), (RecentEmote { QStringLiteral("s2"), 1, 0 }));
 }
 
 TEST_F(SettingsGroupsTest, WordsToHighlightDropEmptyEntries)
 {
     auto repo = makeRepository();
     repo->setCurrentUserId(1);
-    repo->setWordsToHighlightInRoom({QStringLiteral("a"), QString(), QStringLiteral("b")});
-    EXPECT_EQ(repo->wordsToHighlightInRoom(), (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
+    repo->setWordsToHighlightInRoom({ QStringLiteral("a"), QString(), QStringLiteral("b") });
+    EXPECT_EQ(repo->wordsToHighlightInRoom(), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
     // Stored unchanged.
-    EXPECT_EQ(fileReader()->value(QStringLiteral("user_settings/1/core/words_to_highlight_in_room")).toStringList().size(), 3);
+    EXPECT_EQ(fileReader()
+                  ->value(QStringLiteral("user_settings/1/core/words_to_highlight_in_room"))
+                  .toStringList()
+                  .size(),
+        3);
 }
 
 TEST_F(SettingsGroupsTest, TextColourThatIsNoColourIsPresentButInvalid)
@@ -197,7 +205,8 @@ TEST_F(SettingsGroupsTest, H264MarksLiveOutsideTheAccountSettings)
 TEST(AutostartEntryTest, EntryStartsThisProgramAndIsRemoved)
 {
     brevont::data::AutostartEntry entry(QStringLiteral("/opt/my apps/brevont \"kv\""));
-    EXPECT_TRUE(entry.filePath().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    EXPECT_TRUE(
+        entry.filePath().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
     ASSERT_TRUE(entry.setEnabled(true));
     EXPECT_TRUE(entry.isEnabled());
     QFile file(entry.filePath());

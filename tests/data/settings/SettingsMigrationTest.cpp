@@ -54,8 +54,9 @@ protected:
         file->setValue(QStringLiteral("core/users/creds/2/nickname"), QStringLiteral("other"));
         file->setValue(QStringLiteral("core/users/creds/2/password"), forgottenPassword);
         file->setValue(QStringLiteral("core/users/creds/2/remember_password"), false);
-        file->setValue(QStringLiteral("user_settings/7/protected_rooms/passwords/") + brevont::data::roomIdText(room),
-                       roomPassword);
+        file->setValue(
+            QStringLiteral("user_settings/7/protected_rooms/passwords/") + brevont::data::roomIdText(room),
+            roomPassword);
         file->setValue(QStringLiteral("user_settings/7/chatlog_font_size_px"), 19);
         file->sync();
     }
@@ -99,7 +100,8 @@ TEST_P(SettingsMigrationTest, StepsRunFromTheStoredRevision)
     ASSERT_EQ(account ? account->status : SecretStatus::Unavailable, SecretStatus::Ok);
     EXPECT_EQ(account->secret, accountPassword);
     // A password the user had not asked to remember is dropped, not moved.
-    auto forgotten = waitFor(PasswordStore().read(brevont::data::savedAccountSecretName(QStringLiteral("other"))));
+    auto forgotten
+        = waitFor(PasswordStore().read(brevont::data::savedAccountSecretName(QStringLiteral("other"))));
     ASSERT_TRUE(forgotten.has_value());
     EXPECT_NE(forgotten->secret, forgottenPassword);
     auto roomSecret = waitFor(repo->protectedRoomPassword(room));
@@ -110,13 +112,13 @@ TEST_P(SettingsMigrationTest, StepsRunFromTheStoredRevision)
     waitFor(repo->removeSavedAccounts());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRevision, SettingsMigrationTest,
-    ::testing::Values(RevisionCase {"Unversioned", std::nullopt, SettingsMigration::kCurrentRevision, true},
-                      RevisionCase {"Revision0", 0, SettingsMigration::kCurrentRevision, true},
-                      RevisionCase {"Current", SettingsMigration::kCurrentRevision, SettingsMigration::kCurrentRevision, false},
-                      RevisionCase {"Newer", SettingsMigration::kCurrentRevision + 4, SettingsMigration::kCurrentRevision + 4,
-                                    false}),
+INSTANTIATE_TEST_SUITE_P(EveryRevision, SettingsMigrationTest,
+    ::testing::Values(RevisionCase { "Unversioned", std::nullopt, SettingsMigration::kCurrentRevision, true },
+        RevisionCase { "Revision0", 0, SettingsMigration::kCurrentRevision, true },
+        RevisionCase {
+            "Current", SettingsMigration::kCurrentRevision, SettingsMigration::kCurrentRevision, false },
+        RevisionCase { "Newer", SettingsMigration::kCurrentRevision + 4,
+            SettingsMigration::kCurrentRevision + 4, false }),
     [](const ::testing::TestParamInfo<RevisionCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsMigrationStepTest, StepZeroCanRunTwice)
@@ -140,7 +142,8 @@ TEST(SettingsMigrationStepTest, StepZeroCanRunTwice)
     const QByteArray once = settingsFileBytes();
     ASSERT_TRUE(migration.runStep(0));
     EXPECT_EQ(settingsFileBytes(), once);
-    EXPECT_FALSE(migration.runStep(SettingsMigration::kCurrentRevision)); // no step beyond the current revision
+    EXPECT_FALSE(
+        migration.runStep(SettingsMigration::kCurrentRevision)); // no step beyond the current revision
     auto read = waitFor(store.read(brevont::data::savedAccountSecretName(nick)));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->secret, QStringLiteral("first"));

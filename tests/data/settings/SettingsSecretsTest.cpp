@@ -37,7 +37,8 @@ protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_SKIP() << "no session bus: run through ./dev test (dbus-run-session + gnome-keyring-daemon)";
+            GTEST_SKIP()
+                << "no session bus: run through ./dev test (dbus-run-session + gnome-keyring-daemon)";
         removeSettingsFile();
     }
     void TearDown() override { removeSettingsFile(); }
@@ -48,7 +49,7 @@ TEST_F(SettingsSecretsTest, RememberedPasswordGoesToTheKeyringNeverToTheFile)
     auto repo = makeRepository();
     const QString nick = unique("Ann-");
     const QString password = unique("pw-");
-    auto stored = waitFor(repo->setSavedAccounts({{nick, password, true}}));
+    auto stored = waitFor(repo->setSavedAccounts({ { nick, password, true } }));
     ASSERT_TRUE(stored.has_value());
     ASSERT_EQ(stored->status, SecretStatus::Ok) << "the secret service refused: is the keyring unlocked?";
 
@@ -58,7 +59,8 @@ TEST_F(SettingsSecretsTest, RememberedPasswordGoesToTheKeyringNeverToTheFile)
     EXPECT_TRUE(repo->savedAccounts().at(0).rememberPassword);
     EXPECT_TRUE(repo->savedAccounts().at(0).password.isEmpty());
 
-    // Read back through the keyring, also by the nickname in another letter case, and by a new process' store.
+    // Read back through the keyring, also by the nickname in another letter case, and by a new process'
+    // store.
     auto read = waitFor(makeRepository()->savedAccountPassword(nick.toLower()));
     ASSERT_EQ(statusOf(read), SecretStatus::Ok);
     EXPECT_EQ(read->secret, password);
@@ -68,9 +70,10 @@ TEST_F(SettingsSecretsTest, RememberedPasswordGoesToTheKeyringNeverToTheFile)
     EXPECT_EQ(waitFor(repo->savedAccountPassword(nick))->secret, password);
 
     // No longer remembered: gone from the keyring.
-    EXPECT_EQ(statusOf(waitFor(repo->setSavedAccounts({{nick, QString(), false}}))), SecretStatus::Ok);
+    EXPECT_EQ(statusOf(waitFor(repo->setSavedAccounts({ { nick, QString(), false } }))), SecretStatus::Ok);
     EXPECT_EQ(statusOf(waitFor(repo->savedAccountPassword(nick))), SecretStatus::NotFound);
-    EXPECT_EQ(statusOf(waitFor(PasswordStore().read(brevont::data::savedAccountSecretName(nick)))), SecretStatus::NotFound);
+    EXPECT_EQ(statusOf(waitFor(PasswordStore().read(brevont::data::savedAccountSecretName(nick)))),
+        SecretStatus::NotFound);
 }
 
 TEST_F(SettingsSecretsTest, ForgottenAccountsLoseTheirPasswords)
@@ -78,16 +81,19 @@ TEST_F(SettingsSecretsTest, ForgottenAccountsLoseTheirPasswords)
     auto repo = makeRepository();
     const QString kept = unique("kept-");
     const QString dropped = unique("dropped-");
-    ASSERT_EQ(statusOf(waitFor(repo->setSavedAccounts({{kept, QStringLiteral("k-secret"), true},
-                                                        {dropped, QStringLiteral("d-secret"), true}}))),
-              SecretStatus::Ok);
-    ASSERT_EQ(statusOf(waitFor(repo->setSavedAccounts({{kept, QString(), true}}))), SecretStatus::Ok);
+    ASSERT_EQ(statusOf(waitFor(repo->setSavedAccounts({ { kept, QStringLiteral("k-secret"), true },
+                  { dropped, QStringLiteral("d-secret"), true } }))),
+        SecretStatus::Ok);
+    ASSERT_EQ(statusOf(waitFor(repo->setSavedAccounts({ { kept, QString(), true } }))), SecretStatus::Ok);
     PasswordStore store;
-    EXPECT_EQ(statusOf(waitFor(store.read(brevont::data::savedAccountSecretName(dropped)))), SecretStatus::NotFound);
-    EXPECT_EQ(waitFor(store.read(brevont::data::savedAccountSecretName(kept)))->secret, QStringLiteral("k-secret"));
+    EXPECT_EQ(statusOf(waitFor(store.read(brevont::data::savedAccountSecretName(dropped)))),
+        SecretStatus::NotFound);
+    EXPECT_EQ(
+        waitFor(store.read(brevont::data::savedAccountSecretName(kept)))->secret, QStringLiteral("k-secret"));
 
     ASSERT_EQ(statusOf(waitFor(repo->removeSavedAccounts())), SecretStatus::Ok);
-    EXPECT_EQ(statusOf(waitFor(store.read(brevont::data::savedAccountSecretName(kept)))), SecretStatus::NotFound);
+    EXPECT_EQ(
+        statusOf(waitFor(store.read(brevont::data::savedAccountSecretName(kept)))), SecretStatus::NotFound);
 }
 
 TEST_F(SettingsSecretsTest, RoomPasswordsArePerUserAndOnlyInTheKeyring)
@@ -122,7 +128,9 @@ TEST(SettingsFileTest, FileIsPrivateToItsOwner)
         repo->setLastLoggedUid(5);
         repo->setMainWindowGeometry(QByteArray(4000, 'g'));
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
@@ -153,7 +161,8 @@ int checkWithoutSecretService()
     removeSettingsFile();
     auto repo = makeRepository();
     const QString password = QStringLiteral("no-service-secret");
-    if (statusOf(waitFor(repo->setSavedAccounts({{QStringLiteral("carl"), password, true}}))) != SecretStatus::Unavailable)
+    if (statusOf(waitFor(repo->setSavedAccounts({ { QStringLiteral("carl"), password, true } })))
+        != SecretStatus::Unavailable)
         return 2;
     if (settingsFileBytes().contains(password.toUtf8()))
         return 3;
@@ -162,7 +171,8 @@ int checkWithoutSecretService()
     if (statusOf(waitFor(repo->savedAccountPassword(QStringLiteral("carl")))) != SecretStatus::Unavailable)
         return 5;
     repo->setCurrentUserId(1);
-    if (statusOf(waitFor(repo->setProtectedRoomPassword(RoomId::fromGroupId(3), password))) != SecretStatus::Unavailable)
+    if (statusOf(waitFor(repo->setProtectedRoomPassword(RoomId::fromGroupId(3), password)))
+        != SecretStatus::Unavailable)
         return 6;
     if (settingsFileBytes().contains(password.toUtf8()))
         return 7;

@@ -12,9 +12,8 @@ using namespace settingstest;
 
 namespace {
 
-enum class Emits
-{
-    Always,   // on every store, also of an unchanged value
+enum class Emits {
+    Always, // on every store, also of an unchanged value
     OnChange, // only when the stored value changes
 };
 
@@ -32,42 +31,45 @@ const std::vector<SignalCase>& signalCases()
 {
     using R = SettingsRepository;
     static const std::vector<SignalCase> cases {
-        {"multiWindowMode", SIGNAL(multiWindowModeChanged()), Emits::Always,
-         [](R& r, bool other) { r.setMultiWindowMode(other); }, QVariant()},
-        {"compactMode", SIGNAL(compactModeChanged(bool)), Emits::OnChange,
-         [](R& r, bool other) { r.setCompactMode(!other); }, QVariant(true)},
-        {"language", SIGNAL(languageIdChanged(int)), Emits::OnChange,
-         [](R& r, bool other) { r.setLanguageId(other ? 3 : 2); }, QVariant(2)},
-        {"chatlogAvatarsVisible", SIGNAL(chatlogAvatarsVisibleChanged()), Emits::Always,
-         [](R& r, bool other) { r.setChatlogAvatarsVisible(other); }, QVariant()},
-        {"chatlogFontSizePx", SIGNAL(chatlogFontSizeInPixelsChanged()), Emits::Always,
-         [](R& r, bool other) { r.setChatlogFontSizePx(other ? 20 : 17); }, QVariant()},
-        {"chatlogMessageGroupsSpacing", SIGNAL(chatlogMessageGroupsSpacingChanged()), Emits::Always,
-         [](R& r, bool other) { r.setChatlogMessageGroupsSpacing(other ? 4 : 6); }, QVariant()},
-        {"chatlogBlurPolicy", SIGNAL(chatlogImageBlurPolicyChanged()), Emits::Always,
-         [](R& r, bool other) { r.setChatlogBlurPolicy(other ? 2 : 1); }, QVariant()},
-        {"showIncomingMessagesInBlack", SIGNAL(showIncomingMessagesInDefaultColorEnabledChanged()), Emits::Always,
-         [](R& r, bool other) { r.setShowIncomingMessagesInBlack(other); }, QVariant()},
-        {"myTextColor", SIGNAL(myOutgoingTextColorChanged()), Emits::Always,
-         [](R& r, bool other) { r.setMyTextColor(other ? std::optional<QColor>() : QColor(Qt::red)); }, QVariant()},
-        {"propsDashboardWasOpened", SIGNAL(rewardsDashboardWasOpenedChanged()), Emits::Always,
-         [](R& r, bool other) { r.setPropsDashboardWasOpened(!other); }, QVariant()},
-        {"roomMicButtonMode", SIGNAL(roomMicButtonModeChanged()), Emits::Always,
-         [](R& r, bool other) {
-             r.setRoomMicButtonMode(other ? std::nullopt : std::optional<RoomMicButtonMode>(RoomMicButtonMode::LockMic));
-         },
-         QVariant()},
-        {"privateRoomsJoinWithVideo", SIGNAL(privateRoomsJoinWithVideoChanged(bool)), Emits::OnChange,
-         [](R& r, bool other) { r.setPrivateRoomsJoinWithVideo(other); }, QVariant(false)},
-        {"privateRoomsMuteMic", SIGNAL(privateRoomsMuteMicChanged(bool)), Emits::OnChange,
-         [](R& r, bool other) { r.setPrivateRoomsMuteMic(!other); }, QVariant(true)},
-        {"privateRoomsAlwaysShowVideoPreview", SIGNAL(privateRoomsAlwaysShowVideoPreviewChanged(bool)), Emits::OnChange,
-         [](R& r, bool other) { r.setPrivateRoomsAlwaysShowVideoPreview(other); }, QVariant(false)},
+        { "multiWindowMode", SIGNAL(multiWindowModeChanged()), Emits::Always,
+            [](R& r, bool other) { r.setMultiWindowMode(other); }, QVariant() },
+        { "compactMode", SIGNAL(compactModeChanged(bool)), Emits::OnChange,
+            [](R& r, bool other) { r.setCompactMode(!other); }, QVariant(true) },
+        { "language", SIGNAL(languageIdChanged(int)), Emits::OnChange,
+            [](R& r, bool other) { r.setLanguageId(other ? 3 : 2); }, QVariant(2) },
+        { "chatlogAvatarsVisible", SIGNAL(chatlogAvatarsVisibleChanged()), Emits::Always,
+            [](R& r, bool other) { r.setChatlogAvatarsVisible(other); }, QVariant() },
+        { "chatlogFontSizePx", SIGNAL(chatlogFontSizeInPixelsChanged()), Emits::Always,
+            [](R& r, bool other) { r.setChatlogFontSizePx(other ? 20 : 17); }, QVariant() },
+        { "chatlogMessageGroupsSpacing", SIGNAL(chatlogMessageGroupsSpacingChanged()), Emits::Always,
+            [](R& r, bool other) { r.setChatlogMessageGroupsSpacing(other ? 4 : 6); }, QVariant() },
+        { "chatlogBlurPolicy", SIGNAL(chatlogImageBlurPolicyChanged()), Emits::Always,
+            [](R& r, bool other) { r.setChatlogBlurPolicy(other ? 2 : 1); }, QVariant() },
+        { "showIncomingMessagesInBlack", SIGNAL(showIncomingMessagesInDefaultColorEnabledChanged()),
+            Emits::Always, [](R& r, bool other) { r.setShowIncomingMessagesInBlack(other); }, QVariant() },
+        { "myTextColor", SIGNAL(myOutgoingTextColorChanged()), Emits::Always,
+            [](R& r, bool other) { r.setMyTextColor(other ? std::optional<QColor>() : QColor(Qt::red)); },
+            QVariant() },
+        { "propsDashboardWasOpened", SIGNAL(rewardsDashboardWasOpenedChanged()), Emits::Always,
+            [](R& r, bool other) { r.setPropsDashboardWasOpened(!other); }, QVariant() },
+        { "roomMicButtonMode", SIGNAL(roomMicButtonModeChanged()), Emits::Always,
+            [](R& r, bool other) {
+                r.setRoomMicButtonMode(
+                    other ? std::nullopt : std::optional<RoomMicButtonMode>(RoomMicButtonMode::LockMic));
+            },
+            QVariant() },
+        { "privateRoomsJoinWithVideo", SIGNAL(privateRoomsJoinWithVideoChanged(bool)), Emits::OnChange,
+            [](R& r, bool other) { r.setPrivateRoomsJoinWithVideo(other); }, QVariant(false) },
+        { "privateRoomsMuteMic", SIGNAL(privateRoomsMuteMicChanged(bool)), Emits::OnChange,
+            [](R& r, bool other) { r.setPrivateRoomsMuteMic(!other); }, QVariant(true) },
+        { "privateRoomsAlwaysShowVideoPreview", SIGNAL(privateRoomsAlwaysShowVideoPreviewChanged(bool)),
+            Emits::OnChange, [](R& r, bool other) { r.setPrivateRoomsAlwaysShowVideoPreview(other); },
+            QVariant(false) },
         // Listeners of these two expect a call on every store, with the value read back.
-        {"showCrownPoints", SIGNAL(showAchievementOnTheVideoChanged(bool)), Emits::Always,
-         [](R& r, bool other) { r.setShowCrownPoints(other); }, QVariant(false)},
-        {"showRecentGifts", SIGNAL(showRecentlyGiftedIndicatorOnTheVideoChanged(bool)), Emits::Always,
-         [](R& r, bool other) { r.setShowRecentGifts(other); }, QVariant(false)},
+        { "showCrownPoints", SIGNAL(showAchievementOnTheVideoChanged(bool)), Emits::Always,
+            [](R& r, bool other) { r.setShowCrownPoints(other); }, QVariant(false) },
+        { "showRecentGifts", SIGNAL(showRecentlyGiftedIndicatorOnTheVideoChanged(bool)), Emits::Always,
+            [](R& r, bool other) { r.setShowRecentGifts(other); }, QVariant(false) },
     };
     return cases;
 }
@@ -106,7 +108,7 @@ TEST_P(SettingsSignalsTest, EmitsByItsRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSignals, SettingsSignalsTest, ::testing::ValuesIn(signalCases()),
-                         [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsCurrentUserTest, SettingTheUserAnnouncesIt)
 {

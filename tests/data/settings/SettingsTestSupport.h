@@ -43,12 +43,13 @@ inline std::unique_ptr<QSettings> fileReader()
 
 inline std::unique_ptr<brevont::data::SettingsRepositoryImpl> makeRepository()
 {
-    return std::make_unique<brevont::data::SettingsRepositoryImpl>(std::make_unique<brevont::data::SettingsGatewayQt>());
+    return std::make_unique<brevont::data::SettingsRepositoryImpl>(
+        std::make_unique<brevont::data::SettingsGatewayQt>());
 }
 
 // Waits for a secret reply (the secret service answers over D-Bus). Empty on timeout or failure.
-inline std::optional<brevont::domain::SecretResult> waitFor(duzi::base::Reply<brevont::domain::SecretResult>* reply,
-                                                            int timeoutMs = 20000)
+inline std::optional<brevont::domain::SecretResult> waitFor(
+    duzi::base::Reply<brevont::domain::SecretResult>* reply, int timeoutMs = 20000)
 {
     std::optional<brevont::domain::SecretResult> result;
     QEventLoop loop;

@@ -7,8 +7,8 @@
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "testkit/EnginePump.h"
 #include "tests/core/session/FakeSessionSettings.h"
-#include "tests/data/gateway/EnginePump.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,7 @@
 #include <map>
 #include <memory>
 
-namespace
-{
+namespace {
 
 using namespace brevont::domain;
 
@@ -30,8 +29,8 @@ constexpr int kWaitMs = 15000;
 class NoQos : public core::SessionQos
 {
 public:
-    void setUserId(int) override {}
-    void setNickname(const QString&) override {}
+    void setUserId(int) override { }
+    void setNickname(const QString&) override { }
 };
 
 class NoFederation : public core::FederatedSession
@@ -58,13 +57,13 @@ protected:
         SimFixture::SetUp();
         if (HasFatalFailure())
             return;
-        pump = std::make_unique<gatewaytest::EnginePump>();
+        pump = std::make_unique<testkit::EnginePump>();
         gateway = std::make_shared<brevont::data::BvlibGateway>();
         const QString engine = QDir(QCoreApplication::applicationDirPath()).filePath("bvlib_protobuf.dll");
         ASSERT_TRUE(brevont::vesk::bvlib::BvlibWrapper::instance()->loadEngine(engine));
         settings = std::make_shared<sessiontest::FakeSessionSettings>();
-        controller = std::make_unique<core::SessionController>(settings.get(), &qos, gateway,
-                                                               std::make_shared<NoFederation>());
+        controller = std::make_unique<core::SessionController>(
+            settings.get(), &qos, gateway, std::make_shared<NoFederation>());
         state = std::make_unique<core::SessionState>(controller.get());
         QSignalSpy bootstrap(gateway.get(), &ServerGateway::bootstrapReceived);
         StartupDataRequest request;
@@ -89,7 +88,7 @@ protected:
         SimFixture::TearDown();
     }
 
-    std::unique_ptr<gatewaytest::EnginePump> pump;
+    std::unique_ptr<testkit::EnginePump> pump;
     std::shared_ptr<brevont::data::BvlibGateway> gateway;
     std::shared_ptr<sessiontest::FakeSessionSettings> settings;
     NoQos qos;
@@ -230,109 +229,19 @@ TEST_F(GatewayRequestsEndToEnd, EveryOperationSendsARequestTheServiceAccepts)
     g.confirmReadCacheData(QStringLiteral("text"), QStringLiteral("text"));
 
     // Request type -> how many of the calls above send it.
-    const std::map<int, int> expected {
-        { 3, 2 },
-        { 4, 1 },
-        { 7, 1 },
-        { 8, 1 },
-        { 9, 1 },
-        { 10, 1 },
-        { 11, 1 },
-        { 12, 1 },
-        { 13, 1 },
-        { 14, 1 },
-        { 15, 1 },
-        { 16, 1 },
-        { 17, 1 },
-        { 18, 1 },
-        { 19, 1 },
-        { 21, 1 },
-        { 27, 1 },
-        { 32, 1 },
-        { 37, 1 },
-        { 38, 1 },
-        { 48, 1 },
-        { 53, 2 },
-        { 54, 2 },
-        { 55, 1 },
-        { 56, 1 },
-        { 58, 1 },
-        { 59, 1 },
-        { 60, 1 },
-        { 61, 1 },
-        { 71, 1 },
-        { 73, 1 },
-        { 74, 3 },
-        { 90, 1 },
-        { 92, 1 },
-        { 93, 1 },
-        { 94, 1 },
-        { 95, 1 },
-        { 96, 2 },
-        { 97, 2 },
-        { 100, 1 },
-        { 101, 2 },
-        { 102, 1 },
-        { 107, 1 },
-        { 108, 1 },
-        { 109, 1 },
-        { 110, 1 },
-        { 111, 6 },
-        { 112, 1 },
-        { 118, 1 },
-        { 119, 1 },
-        { 120, 1 },
-        { 121, 1 },
-        { 122, 1 },
-        { 123, 2 },
-        { 124, 1 },
-        { 126, 1 },
-        { 127, 2 },
-        { 130, 1 },
-        { 132, 1 },
-        { 133, 1 },
-        { 136, 1 },
-        { 137, 1 },
-        { 139, 1 },
-        { 141, 1 },
-        { 143, 1 },
-        { 145, 1 },
-        { 146, 1 },
-        { 150, 1 },
-        { 151, 1 },
-        { 152, 1 },
-        { 155, 1 },
-        { 163, 1 },
-        { 167, 1 },
-        { 168, 1 },
-        { 172, 1 },
-        { 173, 2 },
-        { 174, 1 },
-        { 175, 1 },
-        { 176, 1 },
-        { 183, 1 },
-        { 184, 1 },
-        { 185, 2 },
-        { 186, 1 },
-        { 187, 1 },
-        { 188, 1 },
-        { 189, 1 },
-        { 190, 1 },
-        { 191, 1 },
-        { 192, 1 },
-        { 193, 1 },
-        { 194, 1 },
-        { 195, 1 },
-        { 196, 1 },
-        { 197, 1 },
-        { 198, 2 },
-        { 199, 1 },
-        { 201, 2 },
-        { 202, 1 },
-        { 203, 1 },
-        { 204, 3 },
-        { 205, 1 }
-    };
+    const std::map<int, int> expected { { 3, 2 }, { 4, 1 }, { 7, 1 }, { 8, 1 }, { 9, 1 }, { 10, 1 },
+        { 11, 1 }, { 12, 1 }, { 13, 1 }, { 14, 1 }, { 15, 1 }, { 16, 1 }, { 17, 1 }, { 18, 1 }, { 19, 1 },
+        { 21, 1 }, { 27, 1 }, { 32, 1 }, { 37, 1 }, { 38, 1 }, { 48, 1 }, { 53, 2 }, { 54, 2 }, { 55, 1 },
+        { 56, 1 }, { 58, 1 }, { 59, 1 }, { 60, 1 }, { 61, 1 }, { 71, 1 }, { 73, 1 }, { 74, 3 }, { 90, 1 },
+        { 92, 1 }, { 93, 1 }, { 94, 1 }, { 95, 1 }, { 96, 2 }, { 97, 2 }, { 100, 1 }, { 101, 2 }, { 102, 1 },
+        { 107, 1 }, { 108, 1 }, { 109, 1 }, { 110, 1 }, { 111, 6 }, { 112, 1 }, { 118, 1 }, { 119, 1 },
+        { 120, 1 }, { 121, 1 }, { 122, 1 }, { 123, 2 }, { 124, 1 }, { 126, 1 }, { 127, 2 }, { 130, 1 },
+        { 132, 1 }, { 133, 1 }, { 136, 1 }, { 137, 1 }, { 139, 1 }, { 141, 1 }, { 143, 1 }, { 145, 1 },
+        { 146, 1 }, { 150, 1 }, { 151, 1 }, { 152, 1 }, { 155, 1 }, { 163, 1 }, { 167, 1 }, { 168, 1 },
+        { 172, 1 }, { 173, 2 }, { 174, 1 }, { 175, 1 }, { 176, 1 }, { 183, 1 }, { 184, 1 }, { 185, 2 },
+        { 186, 1 }, { 187, 1 }, { 188, 1 }, { 189, 1 }, { 190, 1 }, { 191, 1 }, { 192, 1 }, { 193, 1 },
+        { 194, 1 }, { 195, 1 }, { 196, 1 }, { 197, 1 }, { 198, 2 }, { 199, 1 }, { 201, 2 }, { 202, 1 },
+        { 203, 1 }, { 204, 3 }, { 205, 1 } };
     for (const auto& [type, count] : expected) {
         EXPECT_TRUE(sim().recorder().waitForRequest(type, kWaitMs, count + before[type]))
             << "request type " << type << ": " << sim().recorder().requestCount(type) << " of " << count;

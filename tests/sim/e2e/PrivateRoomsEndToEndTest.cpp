@@ -8,8 +8,8 @@
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
 #include "duzi/base/Reply.h"
+#include "testkit/EnginePump.h"
 #include "tests/core/session/FakeSessionSettings.h"
-#include "tests/data/gateway/EnginePump.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ protected:
         SimFixture::SetUp();
         if (HasFatalFailure())
             return;
-        pump = std::make_unique<gatewaytest::EnginePump>();
+        pump = std::make_unique<testkit::EnginePump>();
         gateway = std::make_shared<brevont::data::BvlibGateway>();
         const QString engine = QDir(QCoreApplication::applicationDirPath()).filePath("bvlib_protobuf.dll");
         ASSERT_TRUE(brevont::vesk::bvlib::BvlibWrapper::instance()->loadEngine(engine));
@@ -99,7 +99,7 @@ protected:
         SimFixture::TearDown();
     }
 
-    std::unique_ptr<gatewaytest::EnginePump> pump;
+    std::unique_ptr<testkit::EnginePump> pump;
     std::shared_ptr<brevont::data::BvlibGateway> gateway;
     std::shared_ptr<sessiontest::FakeSessionSettings> settings;
     PrivateRoomsNoQos qos;

@@ -7,8 +7,8 @@
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "testkit/EnginePump.h"
 #include "tests/core/session/FakeSessionSettings.h"
-#include "tests/data/gateway/EnginePump.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +27,17 @@ constexpr int kWaitMs = 15000;
 class NoQos : public core::SessionQos
 {
 public:
-    void setUserId(int) override {}
-    void setNickname(const QString&) override {}
+    void setUserId(int) override { }
+    void setNickname(const QString&) override { }
 };
 
 class NoFederation : public core::FederatedSession
 {
 public:
-    brevont::domain::LoginType loginType() const override { return brevont::domain::LoginType::NicknamePassword; }
+    brevont::domain::LoginType loginType() const override
+    {
+        return brevont::domain::LoginType::NicknamePassword;
+    }
     QString token() const override { return QString(); }
 };
 
@@ -46,15 +49,16 @@ protected:
         SimFixture::SetUp();
         if (HasFatalFailure())
             return;
-        pump = std::make_unique<gatewaytest::EnginePump>();
+        pump = std::make_unique<testkit::EnginePump>();
         gateway = std::make_shared<brevont::data::BvlibGateway>();
         // By full path: the test program need not find the library next to itself by rpath.
         const QString engine = QDir(QCoreApplication::applicationDirPath()).filePath("bvlib_protobuf.dll");
-        ASSERT_TRUE(brevont::vesk::bvlib::BvlibWrapper::instance()->loadEngine(engine)) << engine.toStdString();
+        ASSERT_TRUE(brevont::vesk::bvlib::BvlibWrapper::instance()->loadEngine(engine))
+            << engine.toStdString();
 
         settings = std::make_shared<sessiontest::FakeSessionSettings>();
-        controller = std::make_unique<core::SessionController>(settings.get(), &qos, gateway,
-                                                               std::make_shared<NoFederation>());
+        controller = std::make_unique<core::SessionController>(
+            settings.get(), &qos, gateway, std::make_shared<NoFederation>());
         state = std::make_unique<core::SessionState>(controller.get());
         myInfo = std::make_unique<core::MyUserInfo>(gateway, settings);
 
@@ -81,7 +85,7 @@ protected:
         SimFixture::TearDown();
     }
 
-    std::unique_ptr<gatewaytest::EnginePump> pump;
+    std::unique_ptr<testkit::EnginePump> pump;
     std::shared_ptr<brevont::data::BvlibGateway> gateway;
     std::shared_ptr<sessiontest::FakeSessionSettings> settings;
     NoQos qos;
@@ -114,7 +118,8 @@ TEST_F(SignInEndToEnd, WrongPasswordReportsTheFailure)
     controller->login(QStringLiteral("alice"), QStringLiteral("not-her-password"), false);
     ASSERT_TRUE(failed.wait(kWaitMs));
     EXPECT_EQ(passwordWrong.count(), 1);
-    EXPECT_EQ(failed.at(0).at(0).value<brevont::domain::LoginError>(), brevont::domain::LoginError::WrongCredentials);
+    EXPECT_EQ(failed.at(0).at(0).value<brevont::domain::LoginError>(),
+        brevont::domain::LoginError::WrongCredentials);
     EXPECT_EQ(loggedIn.count(), 0);
     EXPECT_FALSE(state->isLoggedIn());
     EXPECT_FALSE(myInfo->isLoaded());

@@ -1,0 +1,219 @@
+#include "diduda/AnimatedStackedWidget.h"
+#include "diduda/AnimatedStackedWidget_p.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+
+namespace diduda {
+
+AnimatedStackedWidgetPrivate::AnimatedStackedWidgetPrivate(AnimatedStackedWidget* stack)
+    : owner(stack)
+{
+    oldPageLabel = new QLabel(owner);
+    newPageLabel = new QLabel(owner);
+    oldPageLabel->hide();
+    newPageLabel->hide();
+
+    oldPageEffect = new QGraphicsOpacityEffect(owner);
+    newPageEffect = new QGraphicsOpacityEffect(owner);
+    oldPageEffect->setOpacity(1.0);
+    newPageEffect->setOpacity(1.0);
+    oldPageLabel->setGraphicsEffect(oldPageEffect);
+    newPageLabel->setGraphicsEffect(newPageEffect);
+
+    slideGroup = new QParallelAnimationGroup(owner);
+    newPageMotion = new QPropertyAnimation(newPageLabel, "pos");
+    newPageMotion->setEndValue(QPoint(0, 0));
+    oldPageMotion = new QPropertyAnimation(oldPageLabel, "pos");
+    oldPageMotion->setStartValue(QPoint(0, 0));
+    slideGroup->addAnimation(newPageMotion);
+    slideGroup->addAnimation(oldPageMotion);
+
+    oldPageFade = new QPropertyAnimation(oldPageEffect, "opacity", owner);
+    oldPageFade->setStartValue(1.0);
+    oldPageFade->setEndValue(0.0);
+    newPageFade = new QPropertyAnimation(newPageEffect, "opacity", owner);
+    newPageFade->setStartValue(0.0);
+    newPageFade->setEndValue(1.0);
+
+    for (QPropertyAnimation* animation : { newPageMotion, oldPageMotion, oldPageFade, newPageFade }) {
+        animation->setEasingCurve(QEasingCurve::Linear);
+        animation->setDuration(0);
+    }
+
+    connect(slideGroup, &QAbstractAnimation::finished, this, &AnimatedStackedWidgetPrivate::finishTransition);
+    connect(
+        oldPageFade, &QAbstractAnimation::finished, this, &AnimatedStackedWidgetPrivate::finishTransition);
+}
+
+void AnimatedStackedWidgetPrivate::changePage(int target)
+{
+    if (running)
+        return;
+    QWidget* targetPage = owner->widget(target);
+    if (!targetPage || target == owner->currentIndex())
+        return;
+
+    if (transitionType == AnimatedStackedWidget::NoTransition || slideGroup->totalDuration() == 0) {
+        owner->QStackedWidget::setCurrentIndex(target);
+        return;
+    }
+    if (transitionType == AnimatedStackedWidget::CrossFade || slideDistance == 0) {
+        crossFade(target);
+        return;
+    }
+    if (transitionType == AnimatedStackedWidget::HorizontalSlide
+        || transitionType == AnimatedStackedWidget::VerticalSlide) {
+        slide(target);
+        return;
+    }
+    // An unknown kind of transition still changes the page, without animation.
+    owner->QStackedWidget::setCurrentIndex(target);
+}
+
+void AnimatedStackedWidgetPrivate::takePhotographs(QWidget* current, QWidget* target)
+{
+    const QRect area(0, 0, owner->width(), owner->height());
+    target->resize(owner->size());
+    oldPageLabel->setGeometry(area);
+    newPageLabel->setGeometry(area);
+
+    oldPageLabel->setPixmap(current->grab());
+    current->hide();
+
+    target->show();
+    newPageLabel->setPixmap(target->grab());
+    target->hide();
+
+    oldPageLabel->show();
+    newPageLabel->show();
+}
+
+void AnimatedStackedWidgetPrivate::crossFade(int target)
+{
+    takePhotographs(owner->currentWidget(), owner->widget(target));
+    newPageLabel->raise();
+    oldPageLabel->raise();
+
+    pendingIndex = target;
+    pendingPage = owner->widget(target);
+    running = true;
+    oldPageFade->start();
+}
+
+void AnimatedStackedWidgetPrivate::slide(int target)
+{
+    int dx = qMin(slideDistance, owner->width());
+    int dy = qMin(slideDistance, owner->height());
+    const bool forward = target > owner->currentIndex();
+    if (transitionType == AnimatedStackedWidget::HorizontalSlide) {
+        dy = 0;
+        if (forward)
+            dx = -dx;
+    } else {
+        dx = 0;
+        if (forward)
+            dy = -dy;
+    }
+
+    takePhotographs(owner->currentWidget(), owner->widget(target));
+    oldPageLabel->raise();
+    newPageLabel->raise();
+
+    oldPageMotion->setEndValue(QPoint(dx, dy));
+    newPageMotion->setStartValue(QPoint(-dx, -dy));
+
+    pendingIndex = target;
+    pendingPage = owner->widget(target);
+    running = true;
+    slideGroup->start();
+}
+
+void AnimatedStackedWidgetPrivate::finishTransition()
+{
+    if (!running)
+        return;
+    oldPageLabel->hide();
+    newPageLabel->hide();
+    oldPageLabel->clear();
+    newPageLabel->clear();
+    oldPageEffect->setOpacity(1.0);
+    newPageEffect->setOpacity(1.0);
+
+    // Pages may have been added or removed meanwhile: go to the page that was asked for, and when
+    // it is gone show the current page again (it was hidden for the photograph).
+    const int index = pendingPage ? owner->indexOf(pendingPage) : -1;
+    pendingIndex = -1;
+    pendingPage = nullptr;
+    running = false;
+    if (index >= 0 && index != owner->currentIndex())
+        owner->QStackedWidget::setCurrentIndex(index);
+    else if (QWidget* current = owner->currentWidget())
+        current->show();
+}
+
+AnimatedStackedWidget::AnimatedStackedWidget(QWidget* parent)
+    : QStackedWidget(parent)
+    , d(std::make_unique<AnimatedStackedWidgetPrivate>(this))
+{
+}
+
+AnimatedStackedWidget::~AnimatedStackedWidget() = default;
+
+void AnimatedStackedWidget::setTransitionType(int type)
+{
+    d->transitionType = type;
+}
+
+void AnimatedStackedWidget::setDuration(int milliseconds)
+{
+    for (QPropertyAnimation* animation :
+        { d->newPageMotion, d->oldPageMotion, d->oldPageFade, d->newPageFade })
+        animation->setDuration(milliseconds);
+}
+
+void AnimatedStackedWidget::setSlideMode(int distance)
+{
+    d->slideDistance = distance;
+}
+
+void AnimatedStackedWidget::setSlideFadeEnabled(bool enabled)
+{
+    if (enabled == d->fadeWhileSliding)
+        return;
+    for (QPropertyAnimation* fade : { d->oldPageFade, d->newPageFade }) {
+        if (enabled) {
+            d->slideGroup->addAnimation(fade);
+        } else {
+            d->slideGroup->removeAnimation(fade);
+            fade->setParent(this);
+        }
+    }
+    d->fadeWhileSliding = enabled;
+}
+
+void AnimatedStackedWidget::setEasingCurve(QEasingCurve::Type type)
+{
+    for (QPropertyAnimation* animation :
+        { d->newPageMotion, d->oldPageMotion, d->oldPageFade, d->newPageFade })
+        animation->setEasingCurve(type);
+}
+
+void AnimatedStackedWidget::setCurrentIndex(int index)
+{
+    d->changePage(index);
+}
+
+void AnimatedStackedWidget::setCurrentWidget(QWidget* page)
+{
+    if (!page)
+        return;
+    const int index = indexOf(page);
+    if (index < 0)
+        return;
+    d->changePage(index);
+}
+
+} // namespace diduda

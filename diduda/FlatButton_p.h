@@ -1,0 +1,41 @@
+#pragma once
+
+#include "diduda/FlatButton.h"
+#include "diduda/animation/Color.h"
+#include "diduda/base/StateColors.h"
+
+#include <QObject>
+
+class QHBoxLayout;
+
+namespace diduda {
+
+class MultiStateImageWidget;
+class PlainText;
+
+class FlatButton::Impl : public QObject
+{
+public:
+    Impl(FlatButton* owner, const QString& iconPath, int spacing, const QString& text);
+
+    FlatButton* button = nullptr;
+    PlainText* label = nullptr;
+    MultiStateImageWidget* icon = nullptr;
+    QHBoxLayout* mainLayout = nullptr;
+    QHBoxLayout* textLayout = nullptr;
+    double cornerRadius = 0;
+    animation::Color backgroundColor;
+    animation::Color borderColor;
+    int borderWidth = 0;
+    animation::Color textColor;
+    int iconPosition = 0;
+    StateColors borderColors;
+    StateColors backgroundColors;
+    StateColors textColors;
+    base::VisualState lastMode = base::VisualState::Normal;
+    bool borderVisible = true;
+    bool backgroundVisible = true;
+    int duration = 200;
+};
+
+} // namespace diduda

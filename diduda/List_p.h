@@ -1,0 +1,86 @@
+#pragma once
+
+#include "diduda/List.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <memory>
+
+namespace diduda {
+
+class ListItem;
+class Scroll;
+class Separator;
+
+class List::Impl : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One row: owns its widget.
+    class ItemInfo : public QObject
+    {
+    public:
+        ItemInfo(QWidget* widget, Impl* parent);
+        ~ItemInfo() override;
+
+        // The row as a ListItem, or null for a plain widget (which then counts as shown and selectable).
+        ListItem* listItem() const;
+        void setSelected(bool selected);
+
+        QPointer<QWidget> widget;
+        bool current = false;
+        bool inRange = false;
+        bool selected = false;
+    };
+
+    struct DropIndicator
+    {
+        ~DropIndicator();
+
+        Separator* widget = nullptr;
+        std::vector<int> draggedIndexes;
+        int dropIndex = -1;
+    };
+
+    Impl(List* list, int orientation);
+    ~Impl() override;
+
+    static Impl* get(List* list) { return list->d.get(); }
+
+    bool vertical() const { return orientation == Qt::Vertical; }
+    Scroll* bar() const;
+    void placeBar();
+    void layoutItems();
+    void placeItems();
+    int contentLength() const;
+    int extentOf(const ItemInfo* info) const;
+    int indicatorExtent() const;
+    void updateScrollRange();
+    void insertRows(const QVector<QWidget*>& rows, int index);
+    // A row widget deleted by someone else leaves the list.
+    void forgetDestroyedRow(QObject* widget);
+
+    void deselectAll();
+    void clearCurrent();
+    void toggleWithCtrl(int index);
+    void selectRangeWithShift(int index);
+    void startDrag();
+
+    List* list;
+    int orientation;
+    int selectionMode = 0;
+    IListDragDropHandler* dragDropHandler = nullptr;
+    QList<ItemInfo*> items;
+    Scroll* verticalBar = nullptr;
+    Scroll* horizontalBar = nullptr;
+    std::unique_ptr<DropIndicator> dropIndicator;
+    QPoint pressPosition;
+    bool dragging = false;
+    bool doubleClicked = false;
+    QColor backgroundColor = Qt::transparent;
+};
+
+} // namespace diduda

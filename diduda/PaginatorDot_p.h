@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+class QPropertyAnimation;
+
+namespace diduda {
+
+class PaginatorDot;
+
+class PaginatorDotPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    PaginatorDotPrivate(PaginatorDot* owner, int level);
+
+    static PaginatorDotPrivate* get(PaginatorDot* dot);
+
+    void createAnimation();
+    void changeLevel(int newLevel);
+
+    PaginatorDot* owner;
+    QColor color { 255, 255, 255, 255 };
+    int level;
+    qreal radius = 0.0;
+    QPropertyAnimation* animation = nullptr;
+};
+
+} // namespace diduda

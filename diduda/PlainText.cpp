@@ -1,0 +1,403 @@
+#include "diduda/PlainText.h"
+
+#include "diduda/CustomToolTipPainter.h"
+#include "diduda/PlainText_p.h"
+#include "duzi/display/DisplayScale.h"
+#include "duzi/display/Fonts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace diduda {
+
+namespace {
+
+int plainTextNameCounter = 0;
+
+// Beyond this the label paints only its first kMaxPaintedSide pixels (a pixmap per side that size
+// stays within what every platform's painter accepts).
+constexpr int kPaintLimit = 4080;
+constexpr int kMaxPaintedSide = 4040;
+
+QSize roundedSize(const QSizeF& size)
+{
+    return size.toSize();
+}
+
+} // namespace
+
+PlainText::Impl::Impl(PlainText* label)
+    : owner(label)
+    , font(robotoNormalFontPt(10))
+{
+    textOption.setAlignment(Qt::AlignLeft);
+    textOption.setWrapMode(QTextOption::NoWrap);
+}
+
+bool PlainText::Impl::wraps() const
+{
+    const QTextOption::WrapMode mode = textOption.wrapMode();
+    return mode == QTextOption::WordWrap || mode == QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+void PlainText::Impl::relayout()
+{
+    document.clear();
+    const bool rich = textFormat == Qt::RichText || (textFormat == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich)
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+    document.setDefaultFont(font);
+    document.setDefaultTextOption(textOption);
+    document.setDocumentMargin(0);
+    owner->setMouseTracking(hasAnchor());
+    dirty = true;
+}
+
+bool PlainText::Impl::hasAnchor() const
+{
+    // Blocks come in document order, those of nested frames (table cells) included.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().isValid() && it.fragment().charFormat().isAnchor())
+                return true;
+        }
+    }
+    return false;
+}
+
+QRect PlainText::Impl::alignedRect(const QSize& size, const QRect& rect) const
+{
+    const Qt::Alignment alignment = textOption.alignment();
+    int dx = 0;
+    if (alignment & Qt::AlignHCenter)
+        dx = (rect.width() - size.width()) / 2;
+    else if (alignment & Qt::AlignRight)
+        dx = rect.width() - size.width();
+    int dy = 0;
+    if (alignment & Qt::AlignVCenter)
+        dy = (rect.height() - size.height()) / 2;
+    else if (alignment & Qt::AlignBottom)
+        dy = rect.height() - size.height();
+    return QRect(rect.topLeft() + QPoint(dx, dy), size);
+}
+
+int PlainText::Impl::fadeLength()
+{
+    static const int length = dpiScaledX(20);
+    return length;
+}
+
+QLinearGradient PlainText::Impl::fadeGradient(int width, bool fadeStart, bool fadeEnd)
+{
+    QLinearGradient gradient(0, 0, width, 0);
+    gradient.setStops({});
+    if (width == 0 || (!fadeStart && !fadeEnd))
+        return gradient;
+    const int length = fadeLength();
+    double t = static_cast<double>(length) / width;
+    int alpha = 255;
+    const auto black = [](int a) { return QColor(0, 0, 0, a); };
+    if (fadeStart && fadeEnd) {
+        if (2 * t > 1) {
+            t = 0.5;
+            alpha = (width * 255 / length) / 2;
+        }
+        gradient.setStops({ { 0, black(0) }, { t, black(alpha) }, { 1 - t, black(alpha) }, { 1, black(0) } });
+    } else if (fadeStart) {
+        if (t > 1) {
+            t = 1;
+            alpha = width * 255 / length;
+        }
+        gradient.setStops({ { 0, black(0) }, { t, black(alpha) } });
+    } else {
+        if (t > 1) {
+            t = 1;
+            alpha = width * 255 / length;
+        }
+        gradient.setStops({ { 1 - t, black(alpha) }, { 1, black(0) } });
+    }
+    return gradient;
+}
+
+void PlainText::Impl::renderCache(const QRect& rect, int ratio)
+{
+    dirty = false;
+    cache = QPixmap(rect.size() * ratio);
+    cache.setDevicePixelRatio(ratio);
+    cache.fill(Qt::transparent);
+
+    document.setTextWidth(wraps() ? rect.width() : -1);
+    const QSize documentSize = roundedSize(document.documentLayout()->documentSize());
+    if (documentSize.width() == 0 || documentSize.height() == 0)
+        return;
+    const QSize shown(qMin(rect.width(), documentSize.width()), qMin(rect.height(), documentSize.height()));
+
+    QPixmap text(shown * ratio);
+    text.setDevicePixelRatio(ratio);
+    text.fill(Qt::transparent);
+    {
+        QPainter painter(&text);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, textColor);
+        context.clip = QRectF(rect);
+        context.cursorPosition = -1;
+        document.documentLayout()->draw(&painter, context);
+    }
+
+    QPainter painter(&cache);
+    painter.drawPixmap(alignedRect(shown, rect).topLeft(), text);
+    if (owner->isTruncated()) {
+        const Qt::Alignment alignment = textOption.alignment();
+        const bool fadeStart = alignment & (Qt::AlignRight | Qt::AlignHCenter);
+        const bool fadeEnd = alignment & (Qt::AlignLeft | Qt::AlignHCenter);
+        if (fadeStart || fadeEnd) {
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillRect(rect, fadeGradient(rect.width(), fadeStart, fadeEnd));
+        }
+    }
+}
+
+QString PlainText::Impl::anchorAt(const QPoint& position) const
+{
+    const QSize documentSize = roundedSize(document.documentLayout()->documentSize());
+    const QRect rect = owner->rect();
+    const QSize shown(qMin(rect.width(), documentSize.width()), qMin(rect.height(), documentSize.height()));
+    const QRect drawn = alignedRect(shown, rect);
+    return document.documentLayout()->anchorAt(position - drawn.topLeft());
+}
+
+void PlainText::Impl::updateCursor(const QPoint& position)
+{
+    if (!anchorAt(position).isEmpty()) {
+        if (!savedCursor)
+            savedCursor = owner->cursor();
+        owner->setCursor(Qt::PointingHandCursor);
+    } else if (savedCursor) {
+        owner->setCursor(*savedCursor);
+    }
+}
+
+PlainText::PlainText(QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<Impl>(this))
+{
+    CustomToolTipPainter::install(this);
+    d->relayout();
+    setObjectName(QStringLiteral("PlainText") + QString::number(++plainTextNameCounter));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+PlainText::PlainText(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<Impl>(this))
+{
+    CustomToolTipPainter::install(this);
+    d->relayout();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    d->text = text;
+    relayoutAndRepaint();
+}
+
+PlainText::~PlainText() = default;
+
+void PlainText::relayoutAndRepaint()
+{
+    d->relayout();
+    updateGeometry();
+    update();
+}
+
+void PlainText::setText(const QString& text)
+{
+    d->text = text;
+    relayoutAndRepaint();
+}
+
+QString PlainText::text() const
+{
+    return d->text;
+}
+
+void PlainText::clear()
+{
+    setText(QString());
+}
+
+void PlainText::setTextFormat(Qt::TextFormat format)
+{
+    if (format == d->textFormat)
+        return;
+    d->textFormat = format;
+    relayoutAndRepaint();
+}
+
+Qt::TextFormat PlainText::textFormat() const
+{
+    return d->textFormat;
+}
+
+void PlainText::setFont(const QFont& font)
+{
+    if (font != d->font) {
+        d->font = font;
+        relayoutAndRepaint();
+    }
+    QWidget::setFont(font);
+}
+
+QFont PlainText::font() const
+{
+    return d->font;
+}
+
+void PlainText::setTextColor(const QColor& color)
+{
+    d->textColor = color;
+    d->dirty = true;
+    updateGeometry();
+    update();
+}
+
+QColor PlainText::textColor() const
+{
+    return d->textColor;
+}
+
+void PlainText::setAlignment(Qt::Alignment alignment)
+{
+    if (alignment == d->textOption.alignment())
+        return;
+    d->textOption.setAlignment(alignment);
+    relayoutAndRepaint();
+}
+
+Qt::Alignment PlainText::alignment() const
+{
+    return d->textOption.alignment();
+}
+
+void PlainText::setWordWrap(bool wrap)
+{
+    const QTextOption::WrapMode mode = wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap;
+    if (mode == d->textOption.wrapMode())
+        return;
+    d->textOption.setWrapMode(mode);
+    d->relayout();
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(wrap);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
+bool PlainText::wordWrap() const
+{
+    return d->wraps();
+}
+
+void PlainText::setTextDirection(Qt::LayoutDirection direction)
+{
+    if (direction == d->textOption.textDirection())
+        return;
+    d->textOption.setTextDirection(direction);
+    relayoutAndRepaint();
+}
+
+Qt::LayoutDirection PlainText::textDirection() const
+{
+    return d->textOption.textDirection();
+}
+
+void PlainText::setClickable(bool clickable)
+{
+    d->clickable = clickable;
+}
+
+bool PlainText::isClickable() const
+{
+    return d->clickable;
+}
+
+bool PlainText::isTruncated() const
+{
+    const int documentWidth = qRound(d->document.documentLayout()->documentSize().width());
+    return documentWidth > width() && !d->wraps();
+}
+
+QTextDocument* PlainText::document() const
+{
+    return &d->document;
+}
+
+QSize PlainText::sizeHint() const
+{
+    QSize natural;
+    if (d->document.textWidth() == -1) {
+        natural = roundedSize(d->document.size());
+    } else {
+        const std::unique_ptr<QTextDocument> copy(d->document.clone());
+        copy->setTextWidth(-1);
+        natural = roundedSize(copy->size());
+    }
+    if (d->wraps() && maximumWidth() < natural.width())
+        return QSize(maximumWidth(), heightForWidth(maximumWidth()));
+    return natural;
+}
+
+int PlainText::heightForWidth(int width) const
+{
+    const std::unique_ptr<QTextDocument> copy(d->document.clone());
+    copy->setTextWidth(width);
+    return qRound(copy->size().height());
+}
+
+void PlainText::mousePressEvent(QMouseEvent* event)
+{
+    if (d->clickable && event->button() == Qt::LeftButton) {
+        emit clicked();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PlainText::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QString anchor = d->anchorAt(event->pos());
+        if (!anchor.isEmpty()) {
+            emit linkActivated(anchor);
+            return;
+        }
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PlainText::mouseMoveEvent(QMouseEvent* event)
+{
+    d->updateCursor(event->pos());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlainText::paintEvent(QPaintEvent*)
+{
+    QRect area = rect();
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    if (area.width() > kPaintLimit)
+        area.setWidth(kMaxPaintedSide);
+    if (area.height() > kPaintLimit)
+        area.setHeight(kMaxPaintedSide);
+    QPainter painter(this);
+    const int ratio = qMax(1, static_cast<int>(painter.device()->devicePixelRatioF()));
+    if (d->dirty || d->cache.size() != area.size() * ratio)
+        d->renderCache(area, ratio);
+    painter.drawPixmap(area.topLeft(), d->cache);
+}
+
+} // namespace diduda

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "diduda/PlainText.h"
+
+#include <QCursor>
+#include <QLinearGradient>
+#include <QObject>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <optional>
+
+namespace diduda {
+
+class PlainText::Impl : public QObject
+{
+public:
+    explicit Impl(PlainText* owner);
+
+    void relayout();
+    bool hasAnchor() const;
+    bool wraps() const;
+    void renderCache(const QRect& rect, int ratio);
+    QRect alignedRect(const QSize& size, const QRect& rect) const;
+    QString anchorAt(const QPoint& position) const;
+    void updateCursor(const QPoint& position);
+
+    // The edge fade for a label `width` pixels wide: alpha stops over the fade length at the start
+    // side, the end side, both, or neither.
+    static QLinearGradient fadeGradient(int width, bool fadeStart, bool fadeEnd);
+    static int fadeLength();
+
+    PlainText* owner = nullptr;
+    QTextDocument document;
+    QString text;
+    QColor textColor;
+    QFont font;
+    QTextOption textOption;
+    Qt::TextFormat textFormat = Qt::PlainText;
+    QPixmap cache;
+    bool dirty = true;
+    bool clickable = false;
+    std::optional<QCursor> savedCursor;
+};
+
+} // namespace diduda

@@ -1,0 +1,364 @@
+#include "diduda/Popup.h"
+
+#include "diduda/Popup_p.h"
+#include "diduda/base/Presets.h"
+#include "diduda/base/Translucency.h"
+#include "duzi/display/DisplayScale.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPolygon>
+
+#include <array>
+
+namespace diduda {
+
+namespace {
+
+struct ArrowShape
+{
+    std::array<QPoint, 4> polygon;
+    std::array<std::array<QPoint, 4>, 3> lines;
+    std::array<int, 3> lineAlphas;
+};
+
+// The arrow and its three shadow lines for a side, in frame coordinates (o: offset along the side).
+ArrowShape arrowShapeFor(Popup::ArrowSide side, int o, int w, int h)
+{
+    const auto X = dpiScaledX;
+    const auto Y = dpiScaledY;
+    switch (side) {
+    case Popup::Left:
+        return { { { { X(10), o }, { X(3), o + Y(6) }, { X(3), o + Y(7) }, { X(10), o + Y(14) } } },
+            { { { { { X(8), o + Y(13) }, { X(2), o + Y(7) }, { X(2), o + Y(6) }, { X(8), o } } },
+                { { { X(7), o + Y(13) }, { X(1), o + Y(7) }, { X(1), o + Y(6) }, { X(7), o } } },
+                { { { X(6), o + Y(13) }, { 0, o + Y(7) }, { 0, o + Y(6) }, { X(6), o } } } } },
+            { 25, 20, 15 } };
+    case Popup::Top:
+        return { { { { o, Y(10) }, { o + X(6), Y(3) }, { o + X(7), Y(3) }, { o + X(14), Y(10) } } },
+            { { { { { o - X(1), Y(9) }, { o + X(6), Y(2) }, { o + X(7), Y(2) }, { o + X(14), Y(9) } } },
+                { { { o - X(1), Y(8) }, { o + X(6), Y(1) }, { o + X(7), Y(1) }, { o + X(14), Y(8) } } },
+                { { { o - X(1), Y(7) }, { o + X(6), 0 }, { o + X(7), 0 }, { o + X(14), Y(7) } } } } },
+            { 18, 13, 8 } };
+    case Popup::Right:
+        return { { { { w - X(10), o }, { w - X(4), o + Y(6) }, { w - X(4), o + Y(7) },
+                     { w - X(10), o + Y(13) } } },
+            { { { { { w - X(9), o + Y(13) }, { w - X(3), o + Y(7) }, { w - X(3), o + Y(6) },
+                    { w - X(9), o } } },
+                { { { w - X(8), o + Y(13) }, { w - X(2), o + Y(7) }, { w - X(2), o + Y(6) },
+                    { w - X(8), o } } },
+                { { { w - X(7), o + Y(13) }, { w - X(1), o + Y(7) }, { w - X(1), o + Y(6) },
+                    { w - X(7), o } } } } },
+            { 25, 20, 15 } };
+    case Popup::Bottom:
+    default:
+        return { { { { o, h - Y(10) }, { o + X(6), h - Y(4) }, { o + X(7), h - Y(4) },
+                     { o + X(13), h - Y(10) } } },
+            { { { { { o + X(1), h - Y(8) }, { o + X(6), h - Y(3) }, { o + X(7), h - Y(3) },
+                    { o + X(12), h - Y(8) } } },
+                { { { o + X(1), h - Y(7) }, { o + X(6), h - Y(2) }, { o + X(7), h - Y(2) },
+                    { o + X(12), h - Y(7) } } },
+                { { { o + X(1), h - Y(6) }, { o + X(6), h - Y(1) }, { o + X(7), h - Y(1) },
+                    { o + X(12), h - Y(6) } } } } },
+            { 30, 23, 15 } };
+    }
+}
+
+QPolygon polygonOf(const std::array<QPoint, 4>& points)
+{
+    return QPolygon({ points[0], points[1], points[2], points[3] });
+}
+
+} // namespace
+
+Popup::Impl::Impl(Popup* popupOwner, QWidget* parent)
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    , owner(popupOwner)
+    , layout(new QHBoxLayout(this))
+    , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
+    , shadowSize(dpiScaledX(3))
+    , backgroundColor(popupBackgroundColor())
+    , translucent(base::translucentWindowsAvailable())
+{
+    if (translucent)
+        setAttribute(Qt::WA_TranslucentBackground);
+    else
+        shadowVisible = false;
+    layout->setContentsMargins(translucent ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
+    shadow.setSize(shadowSize);
+    shadow.setColor(shadowColor);
+}
+
+QMargins Popup::Impl::contentMargins() const
+{
+    return layout->contentsMargins();
+}
+
+void Popup::Impl::updateFrameGeometry()
+{
+    const QMargins m = contentMargins();
+    setGeometry(QRect(
+        anchor - QPoint(m.left(), m.top()), contentSize + QSize(m.left() + m.right(), m.top() + m.bottom())));
+}
+
+void Popup::Impl::applyMarginRule()
+{
+    const bool margins = translucent && (shadowVisible || arrowVisible);
+    layout->setContentsMargins(margins ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
+}
+
+void Popup::Impl::paintArrow(QPainter& painter)
+{
+    const ArrowShape shape = arrowShapeFor(arrowSide, arrowOffset, width(), height());
+    painter.setPen(backgroundColor);
+    painter.setBrush(backgroundColor);
+    painter.setClipRect(rect(), Qt::ReplaceClip);
+    painter.drawPolygon(polygonOf(shape.polygon), Qt::OddEvenFill);
+    if (!shadowVisible)
+        return;
+    const QPainter::CompositionMode previous = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(Qt::black);
+    for (const auto& line : shape.lines)
+        painter.drawPolyline(polygonOf(line));
+    painter.setCompositionMode(previous);
+    for (size_t i = 0; i < shape.lines.size(); ++i) {
+        painter.setPen(QColor(0, 0, 0, shape.lineAlphas[i]));
+        painter.drawPolyline(polygonOf(shape.lines[i]));
+    }
+}
+
+void Popup::Impl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect body = rect().marginsRemoved(contentMargins());
+    if (translucent) {
+        const QRect shadowRect = body.marginsAdded(shadowMargins);
+        const QPainter::CompositionMode previous = painter.compositionMode();
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(shadowRect, Qt::black);
+        painter.setCompositionMode(previous);
+        if (shadowVisible)
+            shadow.paint(&painter, shadowRect);
+        if (arrowVisible)
+            paintArrow(painter);
+    }
+    painter.setPen(backgroundColor);
+    painter.setBrush(backgroundColor);
+    painter.setClipRect(body, Qt::ReplaceClip);
+    painter.drawRoundedRect(body, borderRadius, borderRadius, Qt::AbsoluteSize);
+}
+
+void Popup::Impl::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    emit owner->visibleChanged(true);
+}
+
+void Popup::Impl::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    emit owner->visibleChanged(false);
+}
+
+void Popup::Impl::enterEvent(QEvent* event)
+{
+    emit owner->mouseEntered();
+    QFrame::enterEvent(event);
+}
+
+void Popup::Impl::leaveEvent(QEvent* event)
+{
+    emit owner->mouseLeaved();
+    QFrame::leaveEvent(event);
+}
+
+Popup::Popup(QWidget* parent)
+    : QObject(parent)
+    , d(std::make_unique<Impl>(this, parent))
+{
+}
+
+Popup::~Popup() = default;
+
+void Popup::setWidget(QWidget* widget)
+{
+    // Setting the current content again must not delete it.
+    if (widget == d->content)
+        return;
+    if (d->content) {
+        d->layout->removeWidget(d->content);
+        delete d->content;
+        d->content = nullptr;
+    }
+    if (!widget)
+        return;
+    widget->setParent(d.get());
+    d->layout->addWidget(widget);
+    d->content = widget;
+}
+
+QWidget* Popup::widget() const
+{
+    return d->content;
+}
+
+QWidget* Popup::frame() const
+{
+    return d.get();
+}
+
+void Popup::setContentSize(const QSize& size)
+{
+    if (size == d->contentSize)
+        return;
+    d->contentSize = size;
+    d->updateFrameGeometry();
+}
+
+QSize Popup::contentSize() const
+{
+    return d->contentSize;
+}
+
+void Popup::showAt(const QPoint& anchor)
+{
+    d->anchor = anchor;
+    d->updateFrameGeometry();
+    d->show();
+}
+
+void Popup::hide()
+{
+    d->hide();
+}
+
+bool Popup::isVisible() const
+{
+    return d->isVisible();
+}
+
+void Popup::setArrowVisible(bool visible)
+{
+    d->arrowVisible = visible;
+    d->applyMarginRule();
+}
+
+bool Popup::isArrowVisible() const
+{
+    return d->arrowVisible;
+}
+
+void Popup::setArrowPosition(ArrowSide side, int offset)
+{
+    d->arrowSide = side;
+    const QMargins m = d->contentMargins();
+    switch (side) {
+    case Left:
+        d->arrowOffset = offset + m.left();
+        break;
+    case Top:
+        d->arrowOffset = offset + m.top();
+        break;
+    case Right:
+        d->arrowOffset = offset + m.right();
+        break;
+    case Bottom:
+        d->arrowOffset = offset + m.bottom();
+        break;
+    }
+}
+
+void Popup::setShadowVisible(bool visible)
+{
+    d->shadowVisible = visible && d->translucent;
+    d->applyMarginRule();
+}
+
+bool Popup::isShadowVisible() const
+{
+    return d->shadowVisible;
+}
+
+void Popup::setShadowSize(int size)
+{
+    d->shadowSize = size;
+    d->shadow.setSize(size);
+    d->update();
+}
+
+int Popup::shadowSize() const
+{
+    return d->shadowSize;
+}
+
+void Popup::setShadowColor(const QColor& color)
+{
+    d->shadowColor = color;
+    d->shadow.setColor(color);
+    d->update();
+}
+
+QColor Popup::shadowColor() const
+{
+    return d->shadowColor;
+}
+
+void Popup::setShadowMargins(const QMargins& margins)
+{
+    d->shadowMargins = margins;
+}
+
+QMargins Popup::shadowMargins() const
+{
+    return d->shadowMargins;
+}
+
+void Popup::setBorderRadius(qreal radius)
+{
+    const auto whole = static_cast<unsigned>(qMax<qreal>(0, radius));
+    d->borderRadius = whole;
+    d->shadow.setCornerRadius(whole);
+}
+
+int Popup::borderRadius() const
+{
+    return static_cast<int>(d->borderRadius);
+}
+
+void Popup::setBackgroundColor(const QColor& color)
+{
+    d->backgroundColor = color;
+}
+
+void Popup::setToolTipWindow(bool toolTip)
+{
+    const Qt::WindowFlags flags = d->windowFlags();
+    if (toolTip)
+        d->setWindowFlags(flags | Qt::ToolTip);
+    else
+        d->setWindowFlags((flags & ~Qt::WindowFlags(4)) | Qt::Popup);
+}
+
+void Popup::setToolWindow(bool tool)
+{
+    Qt::WindowFlags flags = d->windowFlags();
+    if (tool) {
+        flags &= ~Qt::WindowFlags(Qt::Popup);
+        flags |= Qt::Tool;
+    } else {
+        flags &= ~Qt::WindowFlags(Qt::Tool);
+        flags |= Qt::Popup;
+    }
+    d->setWindowFlags(flags);
+    d->setAttribute(Qt::WA_ShowWithoutActivating, tool);
+    d->setAttribute(Qt::WA_MacAlwaysShowToolWindow, tool);
+}
+
+void Popup::setTransparentForMouseEvents(bool transparent)
+{
+    d->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+}
+
+} // namespace diduda

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace diduda {
+
+class SeparatorPrivate
+{
+public:
+    QWidget* owner = nullptr;
+    QColor backgroundColor;
+    QColor lineColor;
+    int radius = 0;
+};
+
+} // namespace diduda

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "diduda/Popup.h"
+#include "diduda/ToolTip.h"
+
+#include <QObject>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace diduda {
+
+class PlainText;
+
+class ToolTipContent : public QWidget
+{
+public:
+    explicit ToolTipContent(QWidget* parent);
+
+    QVBoxLayout* layout = nullptr;
+    PlainText* label = nullptr;
+};
+
+class ToolTip::Impl : public QObject
+{
+public:
+    Impl(ToolTip* owner, QWidget* parentWidget);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ToolTip* owner = nullptr;
+    QWidget* parentWidget = nullptr;
+    std::unique_ptr<Popup> popup;
+    ToolTipContent* content = nullptr; // owned by the pop-up
+    Qt::TextFormat textFormat = Qt::PlainText;
+};
+
+} // namespace diduda

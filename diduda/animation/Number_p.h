@@ -1,0 +1,26 @@
+#pragma once
+
+#include "diduda/animation/BaseAnimated.h"
+#include "diduda/animation/Number.h"
+
+#include <QtGlobal>
+
+namespace diduda::animation {
+
+class Number::Impl : public BaseAnimated
+{
+public:
+    explicit Impl(Number* owner);
+    ~Impl() override;
+
+    void animate() override;
+
+    bool running = false;
+    double value = 0.0;
+    double target = 0.0;
+    double speed = 1.0; // units per second
+    Number* owner = nullptr;
+    qint64 lastTickMs = 0; // on the animation clock
+};
+
+} // namespace diduda::animation

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace diduda::animation {
+
+class StaticAnimation;
+
+class StaticAnimationPrivate
+{
+public:
+    StaticAnimation* owner = nullptr;
+    QPixmap picture;
+};
+
+} // namespace diduda::animation

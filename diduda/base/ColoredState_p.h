@@ -1,0 +1,19 @@
+#pragma once
+
+#include "diduda/animation/Color.h"
+#include "diduda/base/StateColors.h"
+
+namespace diduda::base {
+
+class ColoredState;
+
+class ColoredStatePrivate
+{
+public:
+    ColoredState* owner = nullptr;
+    StateColors colors;
+    ButtonState state;
+    animation::Color color;
+};
+
+} // namespace diduda::base

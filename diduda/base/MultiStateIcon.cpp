@@ -1,0 +1,117 @@
+#include "diduda/base/MultiStateIcon.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include <cstdlib>
+#include <map>
+
+namespace diduda::base {
+
+namespace {
+
+std::map<QString, std::shared_ptr<MultiStateIcon>>& iconCache()
+{
+    static std::map<QString, std::shared_ptr<MultiStateIcon>> cache;
+    return cache;
+}
+
+} // namespace
+
+StatePicture::StatePicture() = default;
+StatePicture::~StatePicture() = default;
+
+QString recolorSvgSource(const QString& source, const QVector<QColor>& colors)
+{
+    static const QRegularExpression hexColor(QStringLiteral("#[0-9a-fA-F]{6}"));
+    QString result = source;
+    int position = 0;
+    for (const QColor& color : colors) {
+        const QRegularExpressionMatch match = hexColor.match(result, position);
+        if (!match.hasMatch())
+            break;
+        result.replace(match.capturedStart(), 7, color.name(QColor::HexRgb));
+        position = match.capturedStart() + 7;
+    }
+    return result;
+}
+
+std::shared_ptr<MultiStateIcon> parseMultiStateIcon(const QByteArray& bytes)
+{
+    const IconFileData file = readIconFile(bytes);
+    auto icon = std::make_shared<MultiStateIcon>();
+    icon->pictures.reserve(static_cast<size_t>(file.records.size()));
+    for (const IconStateRecord& record : file.records) {
+        auto picture = std::make_shared<StatePicture>();
+        picture->offset = record.offset;
+        picture->renderer = std::make_unique<QSvgRenderer>();
+        const QString svg = recolorSvgSource(file.sources.at(record.sourceIndex), record.colors);
+        if (!picture->renderer->load(svg.toUtf8()))
+            throw IconFormatError("Could not parse svg source.");
+        icon->pictures.push_back(std::move(picture));
+    }
+    icon->size = file.size;
+    return icon;
+}
+
+std::shared_ptr<MultiStateIcon> loadMultiStateIcon(const QString& path)
+{
+    auto& cache = iconCache();
+    const auto found = cache.find(path);
+    if (found != cache.end())
+        return found->second;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    std::shared_ptr<MultiStateIcon> icon = parseMultiStateIcon(bytes);
+    icon->path = path;
+    cache.emplace(path, icon);
+    return icon;
+}
+
+int statePictureIndex(const MultiStateIcon& icon, const ButtonState& state)
+{
+    const qint64 index
+        = static_cast<qint64>(state.mode()) + 4 * std::llabs(static_cast<qint64>(state.variant()));
+    if (index < 0 || index >= static_cast<qint64>(icon.pictures.size()))
+        return 0;
+    return static_cast<int>(index);
+}
+
+void paintStatePicture(
+    const MultiStateIcon& icon, QPainter* painter, const QRect& rect, const ButtonState& state)
+{
+    if (!painter || rect.isEmpty() || icon.pictures.empty())
+        return;
+    StatePicture& picture = *icon.pictures[static_cast<size_t>(statePictureIndex(icon, state))];
+    const int ratio = qMax(1, static_cast<int>(painter->device()->devicePixelRatioF()));
+    const QSize cachedSize = picture.cache.isNull()
+        ? QSize()
+        : QSize(qRound(picture.cache.width() / picture.cache.devicePixelRatioF()),
+            qRound(picture.cache.height() / picture.cache.devicePixelRatioF()));
+    if (cachedSize != rect.size()) {
+        QPixmap pixmap(rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        const double sx = icon.size.width() > 0 ? static_cast<double>(rect.width()) / icon.size.width() : 1.0;
+        const double sy
+            = icon.size.height() > 0 ? static_cast<double>(rect.height()) / icon.size.height() : 1.0;
+        const QSize natural = picture.renderer->defaultSize();
+        QPainter svgPainter(&pixmap);
+        svgPainter.setRenderHint(QPainter::Antialiasing);
+        picture.renderer->render(&svgPainter,
+            QRectF(sx * picture.offset.x(), sy * picture.offset.y(), sx * natural.width(),
+                sy * natural.height()));
+        svgPainter.end();
+        picture.cache = pixmap;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(rect.topLeft(), picture.cache);
+    painter->restore();
+}
+
+} // namespace diduda::base

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "diduda/base/ButtonState.h"
+#include "diduda/base/IconFileFormat.h"
+
+#include <QPixmap>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace diduda::base {
+
+// One state's picture: an SVG recoloured for that state, and its last rendering.
+struct StatePicture
+{
+    StatePicture();
+    ~StatePicture();
+
+    QPixmap cache;
+    QPointF offset;
+    std::unique_ptr<QSvgRenderer> renderer;
+};
+
+// A parsed icon file, shared by every image of its path for the life of the process.
+struct MultiStateIcon
+{
+    QSize size;
+    QString path;
+    std::vector<std::shared_ptr<StatePicture>> pictures;
+};
+
+// Replaces the first `colors.size()` "#rrggbb" texts of the SVG, in order, by the colours (alpha dropped).
+QString recolorSvgSource(const QString& source, const QVector<QColor>& colors);
+
+// Parses an icon file; throws IconFormatError with one of the format's five messages.
+std::shared_ptr<MultiStateIcon> parseMultiStateIcon(const QByteArray& bytes);
+
+// The shared icon of a path, read and parsed on first use; throws IconFormatError for a file that
+// cannot be read or parsed (nothing is cached then).
+std::shared_ptr<MultiStateIcon> loadMultiStateIcon(const QString& path);
+
+// Index of the picture shown for a state: mode + 4 x |variant|, picture 0 when out of range.
+int statePictureIndex(const MultiStateIcon& icon, const ButtonState& state);
+
+void paintStatePicture(
+    const MultiStateIcon& icon, QPainter* painter, const QRect& rect, const ButtonState& state);
+
+} // namespace diduda::base

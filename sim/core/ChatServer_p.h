@@ -1,0 +1,183 @@
+#pragma once
+
+#include "sim/core/ChatServer.h"
+#include "sim/core/Recorder.h"
+#include "sim/core/World.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class QTimer;
+
+// Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
+class CliForgetUID;
+class CliGetMultiUsersGeneralInfo;
+class CliGroupMessage;
+class CliGroupMuteStateChange;
+class CliGroupRemove;
+class CliGroupVoiceCancelMikeRequest;
+class CliGroupVoiceMikeRequest;
+class CliInitSession;
+class CliInstantMessage;
+class CliPrivacyCheck;
+class CliSearchForUser;
+class CliStartupData;
+class CliWatchUID;
+class GroupMember;
+class SvrUIDStateChange;
+enum ConnectionStatus : int;
+enum Reason : int;
+enum SvrMsgType : int;
+
+namespace google::protobuf {
+class MessageLite;
+} // namespace google::protobuf
+
+namespace sim {
+
+class ChatServerPrivate
+{
+public:
+    struct Session
+    {
+        bool started = false;
+        bool signedIn = false;
+        bool closed = false;
+        int uid = 0;
+        QString nickname;
+        QSet<int> rooms; // group ids
+    };
+
+    World& world;
+    Recorder& recorder;
+    ChatServer::SendFn send;
+    QString bootstrapJson = QStringLiteral("{}");
+    int delayMs = 0;
+    QObject context; // owns the timers, on the server's thread
+    std::map<int, Session> sessions;
+    QHash<int, int> botLineIndex;
+    // Per user: table ids joined during this run, most recent first, with the time.
+    QHash<int, QVector<QPair<int, qint64>>> visited;
+    QVector<QTimer*> botTimers;
+
+    ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
+
+    // ---- output --------------------------------------------------------------------------
+
+    void deliver(int connection, std::string bytes);
+
+    template <typename M> void emitEvent(int connection, M& event, SvrMsgType type)
+    {
+        event.set_type(type);
+        // An event missing a required field would be dropped by the client without a trace:
+        // that is our bug, never something to send.
+        if (!event.IsInitialized()) {
+            qWarning("sim: event type %d is missing required fields; not sent", int(type));
+            return;
+        }
+        deliver(connection, event.SerializeAsString());
+    }
+
+    void emitBare(int connection, SvrMsgType type);
+
+    void status(int connection, ConnectionStatus s, Reason reason = Reason {} /* Reason_Ok */,
+        const QString& message = QString());
+
+    QVector<int> connectionsOf(int uid) const;
+
+    bool isOnline(int uid) const;
+
+    // Connections of signed-in users present in a room.
+    QVector<int> roomConnections(int groupId) const;
+
+    // Everyone present: the fixture's residents, then the signed-in users (each once).
+    QVector<int> roomMembers(const WorldRoom& room) const;
+
+    void fillMember(GroupMember* m, int uid, const WorldRoom& room) const;
+
+    void record(int connection, int type, const QString& summary);
+
+    void violation(ViolationKind kind, int connection, int type, const QString& detail);
+
+    // ---- requests ------------------------------------------------------------------------
+
+    void handle(int connection, const std::string& payload);
+
+    void dispatch(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    void onPrivateRoomRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+
+    void onStartup(int c, Session& s, const CliStartupData& r);
+
+    void onInitSession(int c, Session& s, const CliInitSession& r);
+
+    void onReInitSession(int c, Session& s);
+
+    // The sign-in answers, in the order the client relies on: user id, started, succeeded, own
+    // information (before anything that needs the own id), contacts, lists, then 12 and 111.
+    void signIn(int c, Session& s, const WorldUser& user);
+
+    std::unique_ptr<SvrUIDStateChange> stateOf(const WorldUser& u) const;
+
+    // Tells the signed-in users who list `uid` as a contact about its state, except `except`.
+    void announcePresence(int uid, int except);
+
+    void signOut(int c, Session& s, bool tellClient);
+
+    void onShutdown(int c, Session& s);
+
+    void onMyRoomInfo(int c, const Session& s);
+
+    void onMultiUsers(int c, const CliGetMultiUsersGeneralInfo& r);
+
+    void joinFailed(int c, int requestType, int groupId, int tableId, const QString& text, const char* code);
+
+    void onJoin(int c, Session& s, int type, bool found, const WorldRoom& room, int tableId, int groupId,
+        bool hasPassword, const QString& password);
+
+    void leaveRoom(int c, Session& s, int groupId);
+
+    void onLeave(int c, Session& s, const CliGroupRemove& r);
+
+    void onRoomMessage(int c, Session& s, const CliGroupMessage& r);
+
+    void broadcastLine(
+        int groupId, int uid, const QString& text, const QString& color, qint64 id, int except);
+
+    bool requireRoom(const Session& s, int groupId) const;
+
+    void onMikeRequest(int c, Session& s, const CliGroupVoiceMikeRequest& r);
+
+    void onMikeCancel(int c, Session& s, const CliGroupVoiceCancelMikeRequest& r);
+
+    void onMute(int c, Session& s, const CliGroupMuteStateChange& r);
+
+    void onPrivacyCheck(int c, const CliPrivacyCheck& r);
+
+    void sendIm(int to, int from, const QString& text, const QString& color, qint64 id);
+
+    void onInstantMessage(int c, Session& s, const CliInstantMessage& r);
+
+    void onSearch(int c, const CliSearchForUser& r);
+
+    // Every session of the same user sees its contact list change.
+    void onWatch(int c, const Session& s, const CliWatchUID& r);
+
+    void onForget(int c, const Session& s, const CliForgetUID& r);
+
+    void onRecentlyVisited(int c, const Session& s);
+
+    void reconnect(int uid);
+
+    void botTick(int botUid);
+};
+
+} // namespace sim

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sim/core/RelayServer.h"
+
+#include "sim/common/RelayFrame.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <map>
+#include <memory>
+
+namespace sim {
+
+// One engine library connected to the relay.
+struct RelayConnection
+{
+    QPointer<QTcpSocket> socket;
+    RelayFrameDecoder decoder;
+    int channel = -1; // from the hello (or the first frame)
+    bool done = false;
+};
+
+class RelayServerPrivate
+{
+public:
+    ChatServer& chat;
+    Recorder& recorder;
+    QTcpServer server;
+    std::map<int, std::unique_ptr<RelayConnection>> connections;
+    int nextId = 1;
+
+    RelayServerPrivate(ChatServer& c, Recorder& r);
+
+    void accept();
+
+    void drop(int id);
+
+    void read(int id);
+
+    void dispatch(int id, RelayConnection& conn, const RelayFrame& frame);
+};
+
+} // namespace sim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sim/core/RestServer.h"
+
+#include <httplib.h>
+
+#include <QJsonDocument>
+
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace sim {
+
+class RestServerPrivate
+{
+public:
+    Recorder& recorder;
+    httplib::Server server;
+    std::thread thread;
+    std::mutex mutex; // guards bootstrap: handlers run on the server's threads
+    std::string bootstrap = "{}";
+    int port = 0;
+
+    explicit RestServerPrivate(Recorder& r);
+
+    static void json(httplib::Response& res, const QJsonDocument& doc);
+
+    void routes();
+};
+
+} // namespace sim

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sim/core/SimService.h"
+
+#include "sim/core/ChatServer.h"
+#include "sim/core/Recorder.h"
+#include "sim/core/RelayServer.h"
+#include "sim/core/RestServer.h"
+#include "sim/core/World.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <memory>
+
+namespace sim {
+
+class SimServicePrivate
+{
+public:
+    World world;
+    Recorder recorder;
+    std::unique_ptr<RestServer> rest;
+    std::unique_ptr<QThread> thread;
+    QObject* context = nullptr; // lives on `thread`
+    std::unique_ptr<ChatServer> chat;
+    std::unique_ptr<RelayServer> relay;
+    quint16 relayPort = 0;
+    quint16 httpPort = 0;
+    bool running = false;
+
+    // Runs `fn` on the relay thread and waits for it.
+    template <typename Fn> void onRelayThread(Fn fn)
+    {
+        if (!context)
+            return;
+        if (QThread::currentThread() == thread.get())
+            fn();
+        else
+            QMetaObject::invokeMethod(context, fn, Qt::BlockingQueuedConnection);
+    }
+
+    void shutDown();
+};
+
+} // namespace sim

@@ -1,0 +1,102 @@
+#include "diduda/AnimationClock.h"
+#include "diduda/TestIcons.h"
+
+#include "diduda/MultiStateImageWidget.h"
+#include "diduda/base/IconFileFormat.h"
+#include "diduda/base/MultiStateIcon.h"
+#include "diduda/base/MultiStateImage.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using diduda::ButtonState;
+using diduda::base::MultiStateImage;
+using diduda::base::VisualState;
+using testdiduda::writeSolidIcon;
+
+namespace {
+
+QImage paintImage(const MultiStateImage& image, const QSize& size)
+{
+    QImage canvas(size, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    image.paint(&painter, QRect(QPoint(), size));
+    return canvas;
+}
+
+TEST(MultiStateImage, CrossFadeAtAQuarterPaintsBothPicturesAtHalfOpacity)
+{
+    testdiduda::ManualAnimationClock clock;
+    QTemporaryDir dir;
+    MultiStateImage image(
+        writeSolidIcon(dir, "solid", QSize(10, 10), { Qt::red, Qt::blue, Qt::black, Qt::black }));
+    EXPECT_EQ(image.size(), QSize(10, 10));
+    EXPECT_EQ(paintImage(image, QSize(10, 10)).pixelColor(5, 5), QColor(Qt::red));
+
+    int repaints = 0;
+    QObject::connect(&image, &MultiStateImage::repaintNeeded, [&repaints] { ++repaints; });
+    image.animateToState(ButtonState(0, VisualState::Hover), 100);
+    clock.advance(25);
+    EXPECT_GT(repaints, 0);
+    // Red at 1 - sqrt(0.25) = 0.5, then blue at 0.5 over it: alpha 0.75, red 1/3, blue 2/3.
+    const QColor mixed = paintImage(image, QSize(10, 10)).pixelColor(5, 5);
+    EXPECT_NEAR(mixed.alpha(), 191, 2);
+    EXPECT_NEAR(mixed.red(), 85, 3);
+    EXPECT_NEAR(mixed.blue(), 170, 3);
+    clock.advance(100);
+    EXPECT_EQ(paintImage(image, QSize(10, 10)).pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(diduda::animation::registeredAnimatedCount(), 0);
+}
+
+TEST(MultiStateImage, RendersOncePerPaintedSize)
+{
+    QTemporaryDir dir;
+    const QString path = writeSolidIcon(dir, "cached");
+    MultiStateImage image(path);
+    const auto icon = diduda::base::loadMultiStateIcon(path);
+    paintImage(image, QSize(10, 10));
+    const qint64 first = icon->pictures[0]->cache.cacheKey();
+    paintImage(image, QSize(10, 10));
+    EXPECT_EQ(icon->pictures[0]->cache.cacheKey(), first);
+    paintImage(image, QSize(20, 20));
+    EXPECT_NE(icon->pictures[0]->cache.cacheKey(), first);
+    EXPECT_EQ(paintImage(image, QSize(20, 20)).pixelColor(19, 19), QColor(Qt::red));
+}
+
+TEST(MultiStateImage, BrokenIconPaintsNothingInsteadOfThrowing)
+{
+    QTemporaryDir dir;
+    QFile broken(dir.filePath("broken"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not an icon");
+    broken.close();
+    MultiStateImage image(broken.fileName());
+    EXPECT_TRUE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(0, 0));
+    EXPECT_EQ(paintImage(image, QSize(10, 10)).pixelColor(5, 5).alpha(), 0);
+    image.setState(ButtonState(0, VisualState::Hover));
+    EXPECT_EQ(image.state(), ButtonState(0, VisualState::Hover));
+}
+
+TEST(MultiStateImageWidget, WithoutAPathItIsSixteenSquareAndIgnoresStates)
+{
+    diduda::MultiStateImageWidget widget;
+    EXPECT_EQ(widget.sizeHint(), QSize(16, 16));
+    EXPECT_EQ(widget.minimumSizeHint(), QSize(16, 16));
+    widget.setState(ButtonState(1, VisualState::Pressed));
+    EXPECT_EQ(widget.state(), ButtonState());
+    EXPECT_EQ(widget.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+
+    widget.setImage(QStringLiteral(":/assets/checkmark"));
+    EXPECT_EQ(widget.sizeHint(), QSize(20, 20));
+    widget.setState(ButtonState(1, VisualState::Pressed));
+    EXPECT_EQ(widget.state(), ButtonState(1, VisualState::Pressed));
+    widget.setImage(QString());
+    EXPECT_EQ(widget.sizeHint(), QSize(16, 16));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "Shots.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#ifndef BREVONT_SHOTS_DIR
+#define BREVONT_SHOTS_DIR "shots"
+#endif
+
+namespace testsupport {
+namespace {
+
+QString currentTestFolderName()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString name = info ? QStringLiteral("%1.%2").arg(
+                       QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))
+                        : QStringLiteral("outside-tests");
+    // Parameterised names carry '/': keep one folder level per test.
+    return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+}
+
+QString shotFilePath(const QString& name)
+{
+    const QString folder = shotsFolder();
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+// Reasons a picture would not match a design drawn at 96 DPI; empty when it does.
+QString unfitForDesignComparison(const QWidget* widget)
+{
+    QStringList problems;
+    const int dpiX = widget ? widget->logicalDpiX() : 0;
+    const int dpiY = widget ? widget->logicalDpiY() : 0;
+    if (dpiX != 96 || dpiY != 96)
+        problems << QStringLiteral("logical DPI is %1 x %2, not 96 (set QT_FONT_DPI=96)").arg(dpiX).arg(dpiY);
+    const double ratio = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    if (!qFuzzyCompare(ratio, 1.0))
+        problems << QStringLiteral("device pixel ratio is %1, not 1").arg(ratio);
+    if (QFontInfo(QFont(QStringLiteral("Roboto"))).family() != QLatin1String("Roboto"))
+        problems << QStringLiteral("the Roboto family is not registered");
+    return problems.join(QStringLiteral("; "));
+}
+
+QString writeShot(const QPixmap& picture, const QString& name)
+{
+    if (picture.isNull()) {
+        ADD_FAILURE() << "shot " << name.toStdString() << ": the grab is empty";
+        return {};
+    }
+    const QString path = shotFilePath(name);
+    if (!picture.save(path, "PNG")) {
+        ADD_FAILURE() << "shot " << name.toStdString() << ": cannot write " << path.toStdString();
+        return {};
+    }
+    return path;
+}
+
+} // namespace
+
+void registerBundledFonts()
+{
+    static const bool registered = [] {
+        QDirIterator it(QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QFontDatabase::addApplicationFont(it.next());
+        return true;
+    }();
+    (void)registered;
+}
+
+QString shotsFolder()
+{
+    return QStringLiteral(BREVONT_SHOTS_DIR) + QLatin1Char('/') + currentTestFolderName();
+}
+
+QString saveShot(QWidget* widget, const QString& name)
+{
+    if (!widget) {
+        ADD_FAILURE() << "shot " << name.toStdString() << ": no widget";
+        return {};
+    }
+    const QString problem = unfitForDesignComparison(widget);
+    if (!problem.isEmpty()) {
+        ADD_FAILURE() << "shot " << name.toStdString() << ": " << problem.toStdString();
+        return {};
+    }
+    return writeShot(widget->grab(), name);
+}
+
+bool screenShotsAvailable()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen();
+}
+
+QString saveScreenShot(const QString& name)
+{
+    if (!screenShotsAvailable()) {
+        ADD_FAILURE() << "screen shot " << name.toStdString() << ": the platform "
+                      << QGuiApplication::platformName().toStdString()
+                      << " has no screen to grab (run under Xvfb with QT_QPA_PLATFORM=xcb)";
+        return {};
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = static_cast<int>(screen->logicalDotsPerInch());
+    if (dpi != 96 || !qFuzzyCompare(screen->devicePixelRatio(), 1.0)) {
+        ADD_FAILURE() << "screen shot " << name.toStdString() << ": screen at " << dpi << " DPI, ratio "
+                      << screen->devicePixelRatio() << " (start Xvfb with -dpi 96)";
+        return {};
+    }
+    // The X server shows a window only after it was mapped and painted.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && !QTest::qWaitForWindowExposed(window, 2000))
+            ADD_FAILURE() << "screen shot " << name.toStdString() << ": a window never became visible";
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+    return writeShot(screen->grabWindow(0), name);
+}
+
+} // namespace testsupport
