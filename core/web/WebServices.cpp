@@ -21,7 +21,9 @@ namespace {
 // ("+" would read as a space to a form-decoding server).
 void addEncodedQueryItem(QUrlQuery& query, const QString& name, const QString& value)
 {
-    query.addQueryItem(name, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(value));
+    // An empty value still goes out as "name=".
+    query.addQueryItem(name, encoded.isNull() ? QStringLiteral("") : encoded);
 }
 
 // The number the mention search knows a room by.

@@ -131,6 +131,7 @@ TEST_F(WebServicesTest, MentionSearchPathAndFilter)
     } cases[] = {
         { core::rooms::Id::fromTableId(5), "bo", 0, "/brevont/rooms/5/mentionable-users/0?filter=bo" },
         { core::rooms::Id::fromPrivateId(3), "", 2, "/brevont/rooms/900000003/mentionable-users/2?filter=" },
+        { core::rooms::Id::fromTableId(5), nullptr, 0, "/brevont/rooms/5/mentionable-users/0?filter=" },
         { core::rooms::Id::fromTableId(5), "a+b c&d=e#f", 1,
             "/brevont/rooms/5/mentionable-users/1?filter=a%2Bb%20c%26d%3De%23f" },
     };
