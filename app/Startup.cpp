@@ -14,6 +14,7 @@
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
+#include "core/helpers/UserInfoQuery.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/rooms/SystemMessagesFilter.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
@@ -213,6 +214,7 @@ int runBrevont(int argc, char* argv[])
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = std::make_shared<core::web::WebServices>(myUserInfo.get(), router.get(), gateway);
+    services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
     core::Core::instance()->publish(std::move(services));
 
     // 26

@@ -18,6 +18,9 @@ class Checker;
 namespace core::gifts {
 class FlairManager;
 } // namespace core::gifts
+namespace core::helpers {
+class UserInfoQuery;
+} // namespace core::helpers
 namespace core::rooms {
 class SystemMessagesFilter;
 } // namespace core::rooms
@@ -52,6 +55,7 @@ public:
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
         std::shared_ptr<web::WebServices> webServices;
+        std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -83,6 +87,7 @@ public:
     }
     rooms::unlisted::PrivateRoomsApi* privateRoomsApi() const { return services_.privateRoomsApi.get(); }
     web::WebServices* webServices() const { return services_.webServices.get(); }
+    helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
 
 private:
     Core() = default;
