@@ -15,6 +15,21 @@ class MyUserInfo;
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
+namespace core::gifts {
+class FlairManager;
+} // namespace core::gifts
+namespace core::helpers {
+class UserInfoQuery;
+} // namespace core::helpers
+namespace core::rooms {
+class SystemMessagesFilter;
+} // namespace core::rooms
+namespace core::rooms::unlisted {
+class PrivateRoomsApi;
+} // namespace core::rooms::unlisted
+namespace core::web {
+class WebServices;
+} // namespace core::web
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
@@ -36,6 +51,11 @@ public:
         std::shared_ptr<SessionController> sessionController;
         std::shared_ptr<SessionState> sessionState;
         std::shared_ptr<MyUserInfo> myUserInfo;
+        std::shared_ptr<gifts::FlairManager> flairManager;
+        std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
+        std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
+        std::shared_ptr<web::WebServices> webServices;
+        std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -60,6 +80,14 @@ public:
     SessionController* sessionController() const { return services_.sessionController.get(); }
     SessionState* sessionState() const { return services_.sessionState.get(); }
     MyUserInfo* myUserInfo() const { return services_.myUserInfo.get(); }
+    gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
+    rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
+    {
+        return services_.roomSystemMessagesFilter.get();
+    }
+    rooms::unlisted::PrivateRoomsApi* privateRoomsApi() const { return services_.privateRoomsApi.get(); }
+    web::WebServices* webServices() const { return services_.webServices.get(); }
+    helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
 
 private:
     Core() = default;

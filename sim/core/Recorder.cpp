@@ -25,6 +25,8 @@ const char* violationKindName(ViolationKind kind)
         return "request after done";
     case ViolationKind::BadStartupData:
         return "incomplete start-up data";
+    case ViolationKind::BadHttpRequest:
+        return "bad HTTP request";
     }
     return "violation";
 }
