@@ -13,7 +13,10 @@
 #include "core/autoupdate/CreateUpdateChecker.h"
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
+#include "core/gifts/FlairManager.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/rooms/SystemMessagesFilter.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
 #include "core/session/ClientCapabilitiesSender.h"
 #include "core/session/MyUserInfo.h"
@@ -205,6 +208,9 @@ int runBrevont(int argc, char* argv[])
     services.sessionState = sessionState;
     services.myUserInfo = myUserInfo;
     services.emojiFileManager = emojiStorage.get();
+    services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
+    services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
+    services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     core::Core::instance()->publish(std::move(services));
 
     // 26

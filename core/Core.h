@@ -15,6 +15,15 @@ class MyUserInfo;
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
+namespace core::gifts {
+class FlairManager;
+} // namespace core::gifts
+namespace core::rooms {
+class SystemMessagesFilter;
+} // namespace core::rooms
+namespace core::rooms::unlisted {
+class PrivateRoomsApi;
+} // namespace core::rooms::unlisted
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
@@ -36,6 +45,9 @@ public:
         std::shared_ptr<SessionController> sessionController;
         std::shared_ptr<SessionState> sessionState;
         std::shared_ptr<MyUserInfo> myUserInfo;
+        std::shared_ptr<gifts::FlairManager> flairManager;
+        std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
+        std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -60,6 +72,12 @@ public:
     SessionController* sessionController() const { return services_.sessionController.get(); }
     SessionState* sessionState() const { return services_.sessionState.get(); }
     MyUserInfo* myUserInfo() const { return services_.myUserInfo.get(); }
+    gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
+    rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
+    {
+        return services_.roomSystemMessagesFilter.get();
+    }
+    rooms::unlisted::PrivateRoomsApi* privateRoomsApi() const { return services_.privateRoomsApi.get(); }
 
 private:
     Core() = default;

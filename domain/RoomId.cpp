@@ -1,5 +1,7 @@
 #include "domain/RoomId.h"
 
+#include <QDebug>
+
 namespace brevont::domain {
 
 RoomId RoomId::fromTableId(int tableId)
@@ -38,6 +40,23 @@ bool RoomId::operator==(const RoomId& other) const
     return (hasTableId_ && other.hasTableId_ && tableId_ == other.tableId_)
         || (hasGroupId_ && other.hasGroupId_ && groupId_ == other.groupId_)
         || (hasPrivateId_ && other.hasPrivateId_ && privateId_ == other.privateId_);
+}
+
+QString RoomId::toString() const
+{
+    const auto number = [](bool present, int value) {
+        return present ? QString::number(value) : QStringLiteral("nullopt");
+    };
+    return QStringLiteral("Id (tableId:%1; groupId:%2; privateId:%3; isTransientPrivate:%4)")
+        .arg(number(hasTableId_, tableId_), number(hasGroupId_, groupId_), number(hasPrivateId_, privateId_),
+            isTransientPrivate_ ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QDebug operator<<(QDebug debug, const RoomId& id)
+{
+    QDebugStateSaver saver(debug);
+    debug.noquote() << id.toString();
+    return debug;
 }
 
 } // namespace brevont::domain

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QtCore/QMetaType>
+#include <QtCore/QString>
+
+class QDebug;
 
 namespace brevont::domain {
 
@@ -52,6 +55,10 @@ public:
     bool operator==(const RoomId& other) const;
     bool operator!=(const RoomId& other) const { return !(*this == other); }
 
+    // "Id (tableId:%1; groupId:%2; privateId:%3; isTransientPrivate:%4)", an absent number as
+    // "nullopt": the form log lines use.
+    QString toString() const;
+
 private:
     int tableId_ = 0;
     int groupId_ = 0;
@@ -61,6 +68,8 @@ private:
     bool hasPrivateId_ = false;
     bool isTransientPrivate_ = false;
 };
+
+QDebug operator<<(QDebug debug, const RoomId& id);
 
 } // namespace brevont::domain
 

@@ -1,6 +1,8 @@
-#include "app/RegistrationReminderTexts.h"
+#include "core/RegistrationReminderTexts.h"
 
 #include <QMap>
+
+namespace core {
 
 namespace {
 
@@ -78,3 +80,5 @@ QStringList registrationReminderTexts(QLocale::Language language)
 {
     return reminderTexts.value(language, reminderTexts.value(QLocale::English));
 }
+
+} // namespace core

@@ -1,6 +1,8 @@
-#include "app/RegistrationReminderTexts.h"
+#include "core/RegistrationReminderTexts.h"
 
 #include <gtest/gtest.h>
+
+using core::registrationReminderTexts;
 
 TEST(RegistrationReminderTexts, EightTextsPerLanguageEnglishFallback)
 {

@@ -1,0 +1,99 @@
+#include "core/helpers/TextHelpers.h"
+
+#include "duzi/parser/NothingReplacer.h"
+#include "duzi/parser/ParseResult.h"
+#include "duzi/parser/Parser.h"
+#include "duzi/parser/ParserFactory.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QThread>
+#include <QUrlQuery>
+
+namespace core::helpers {
+
+namespace {
+
+QString renderStatusPass(
+    const QString& text, const std::set<int>& kinds, const duzi::parser::ParseOptions& options)
+{
+    duzi::parser::ParserFactory* factory = duzi::parser::parserFactory();
+    if (!factory)
+        return text;
+    return factory->parser(kinds)->parse(text, options)->render();
+}
+
+} // namespace
+
+QString statusMessageToHtml(
+    const QString& text, const QColor& linkColor, const QSize& emojiSize, bool emojiFlag)
+{
+    using namespace duzi::parser;
+    // Links are matched in every pass so the other kinds leave them alone; only the last pass turns
+    // them into anchors.
+    ParseOptions keepLinks;
+    keepLinks.replacers[Link] = NothingReplacer();
+
+    QString html = renderStatusPass(text, { Typography, Link }, keepLinks);
+    html = renderStatusPass(html, { AsciiEmoji, Link }, keepLinks);
+
+    ParseOptions emoji = keepLinks;
+    QVector<QVariant> emojiArguments { emojiFlag };
+    if (emojiSize.isValid())
+        emojiArguments << emojiSize.width() << emojiSize.height();
+    emoji.arguments[Emoji] = emojiArguments;
+    html = renderStatusPass(html, { Emoji, Link }, emoji);
+
+    ParseOptions anchors;
+    anchors.arguments[Link] = { linkColor.isValid() ? linkColor.name(QColor::HexArgb) : QString() };
+    return renderStatusPass(html, { Link }, anchors);
+}
+
+QString wrapInPreWrapParagraph(const QString& html)
+{
+    return QStringLiteral("<style> p { white-space: pre-wrap; } </style><p>") + html + QStringLiteral("</p>");
+}
+
+QUrl appendToUrlQueryItem(const QUrl& url, const QString& name, const QString& suffix)
+{
+    QUrlQuery query(url);
+    auto items = query.queryItems();
+    for (auto& item : items) {
+        if (item.first == name) {
+            item.second += suffix;
+            query.setQueryItems(items);
+            QUrl result = url;
+            result.setQuery(query);
+            return result;
+        }
+    }
+    return url;
+}
+
+QUrl withQueryItem(const QUrl& url, const QPair<QString, QString>& item)
+{
+    QUrlQuery query(url);
+    query.addQueryItem(item.first, item.second);
+    QUrl result = url;
+    result.setQuery(query);
+    return result;
+}
+
+QString readTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << QStringLiteral("Unable to open ") + path;
+        return QString();
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+bool isGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace core::helpers

@@ -1,0 +1,63 @@
+#include "core/rooms/IgnoreList.h"
+
+#include "core/rooms/IgnoreList_p.h"
+#include "domain/gateway/GatewayMetaTypes.h"
+#include "domain/settings/SettingsRepository.h"
+
+namespace core::rooms {
+
+IgnoreList::IgnoreList(std::shared_ptr<brevont::domain::SettingsRepository> settings)
+    : QObject(nullptr)
+    , d(std::make_unique<IgnoreListPrivate>(this, std::move(settings)))
+{
+    // The signals carry the user id under its domain name, also across queued connections.
+    brevont::domain::registerGatewayMetaTypes();
+}
+
+IgnoreList::~IgnoreList() = default;
+
+void IgnoreList::add(brevont::domain::UserId userId)
+{
+    if (!d->ignored.insert(userId).second)
+        return;
+    emit userIgnored(userId);
+}
+
+void IgnoreList::remove(brevont::domain::UserId userId)
+{
+    if (d->ignored.erase(userId) == 0)
+        return;
+    emit userUnignored(userId);
+}
+
+bool IgnoreList::contains(brevont::domain::UserId userId) const
+{
+    return d->ignored.count(userId) > 0;
+}
+
+std::set<int> IgnoreList::ignoredUsers() const
+{
+    return d->ignored;
+}
+
+void IgnoreList::load()
+{
+    d->ignored.clear();
+    if (!d->settings)
+        return;
+    for (int userId : d->settings->ignoredUsers())
+        d->ignored.insert(userId);
+}
+
+void IgnoreList::save()
+{
+    if (d->settings)
+        d->settings->setIgnoredUsers(std::vector<int>(d->ignored.begin(), d->ignored.end()));
+}
+
+void IgnoreList::clear()
+{
+    d->ignored.clear();
+}
+
+} // namespace core::rooms

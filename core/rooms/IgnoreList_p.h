@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <set>
+
+namespace brevont::domain {
+class SettingsRepository;
+} // namespace brevont::domain
+
+namespace core::rooms {
+
+class IgnoreList;
+
+class IgnoreListPrivate : public QObject
+{
+public:
+    IgnoreListPrivate(IgnoreList* q, std::shared_ptr<brevont::domain::SettingsRepository> settings)
+        : q(q)
+        , settings(std::move(settings))
+    {
+    }
+
+    IgnoreList* q;
+    std::set<int> ignored;
+    std::shared_ptr<brevont::domain::SettingsRepository> settings;
+};
+
+} // namespace core::rooms

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/rooms/IMember.h"
+
+#include <QObject>
+#include <QSharedPointer>
+
+namespace core::rooms {
+
+class IgnoreList;
+class Member;
+
+class MemberPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    MemberPrivate(Member* q, QSharedPointer<IgnoreList> ignoreList);
+
+    Member* q;
+    int uid = 0;
+    QString nickname;
+    QString displayName;
+    Id roomId;
+    QColor nameColor;
+    brevont::domain::Achievement achievement;
+    brevont::domain::Gift gift;
+    brevont::domain::AdminLevel adminLevel = brevont::domain::AdminLevel::Regular;
+    brevont::domain::SubscriptionLevel subscriptionLevel = brevont::domain::SubscriptionLevel::Free;
+    ClientPlatform clientPlatform = ClientPlatform::Other;
+    bool askingForMic = false;
+    bool restricted = false;
+    bool publishing = false;
+    bool viewedNow = false;
+    // Only to notice changes; isIgnored() asks the list.
+    bool ignored = false;
+    bool publishingH264 = false;
+    bool muted = false;
+    bool profilePictureHidden = false;
+    brevont::domain::BigSpenderTier bigSpenderTier;
+    QString profilePictureName;
+    QString flairIconName;
+    QSharedPointer<IgnoreList> ignoreList;
+
+public slots:
+    void onUserIgnored(int userId);
+    void onUserUnignored(int userId);
+};
+
+} // namespace core::rooms
