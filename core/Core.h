@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace brevont::domain {
+class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
 namespace core {
@@ -48,6 +49,7 @@ public:
         std::shared_ptr<gifts::FlairManager> flairManager;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
+        std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -78,6 +80,10 @@ public:
         return services_.roomSystemMessagesFilter.get();
     }
     rooms::unlisted::PrivateRoomsApi* privateRoomsApi() const { return services_.privateRoomsApi.get(); }
+    std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway() const
+    {
+        return services_.mediaGateway;
+    }
 
 private:
     Core() = default;
