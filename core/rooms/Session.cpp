@@ -1,0 +1,450 @@
+#include "core/rooms/Session.h"
+#include "core/rooms/Session_p.h"
+
+#include "core/audio/Session.h"
+#include "core/rooms/CurrentTalkers.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Member.h"
+#include "core/rooms/WaitingListImpl.h"
+#include "domain/ServerGateway.h"
+
+#include <QDebug>
+
+namespace core::rooms {
+
+SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
+    std::shared_ptr<brevont::domain::ServerGateway> gw, QSharedPointer<IgnoreList> ignored,
+    bool invisibleJoin, int source, SessionServices s)
+    : q(owner)
+    , gateway(std::move(gw))
+    , info(std::move(roomInfo))
+    , services(std::move(s))
+    , ignoreList(std::move(ignored))
+    , joinAsInvisible(invisibleJoin)
+    , joinSource(source)
+{
+    audioSession = std::make_unique<audio::Session>(services.mediaGateway, services.audio);
+    currentTalkers = new CurrentTalkers(this);
+    connect(
+        currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });
+    waitingList = QSharedPointer<WaitingListImpl>::create();
+    joinSettleTimer.setInterval(1000);
+    joinSettleTimer.setSingleShot(true);
+
+    audio::Session* a = audioSession.get();
+    connect(a, &audio::Session::userStartedTalking, this, [this](int userId) {
+        currentTalkers->talkingStarted(userId, memberById.contains(userId));
+        evaluateAudioChannels();
+    });
+    connect(a, &audio::Session::userStoppedTalking, this, [this](int userId) {
+        currentTalkers->talkingStopped(userId);
+        evaluateAudioChannels();
+    });
+    connect(a, &audio::Session::talkingNowVolumeChanged, q, &Session::speakerVolumeLevelChanged);
+    connect(a, &audio::Session::myMicrophoneVolumeChanged, q, &Session::microphoneVolumeLevelChanged);
+    connect(a, &audio::Session::connectionStateChanged, this, [this] {
+        if (audioSession->connectionState() == 1) {
+            // Public rooms start with voice activation off; private rooms follow it only.
+            if (!info->id().isPrivate())
+                audioSession->setVoiceActivationMode(false);
+            emit q->connectedToAudioServer();
+        } else {
+            emit q->disconnectedFromAudioServer();
+        }
+        evaluateAudioChannels();
+    });
+    connect(a, &audio::Session::reconnectRequested, this, [this] {
+        // A left or suspended room asks for no new voice server.
+        if (joinState == Session::FullyJoined)
+            gateway->groupReconnectTcp(info->id());
+    });
+    connect(a, &audio::Session::audioSpeakerStateChanged, q, &Session::roomAudioStateChanged);
+    connect(a, &audio::Session::voiceActivationModeChanged, q, &Session::voiceActivationModeChanged);
+    connect(a, &audio::Session::voiceDetectedWhileBeingMuted, q, &Session::voiceDetectedWhileBeingMuted);
+    connect(a, &audio::Session::microphonePermissionDenied, q, &Session::microphonePermissionDenied);
+}
+
+SessionPrivate::~SessionPrivate() = default;
+
+void SessionPrivate::resetJoin()
+{
+    const int before = joinState;
+    audioHost.clear();
+    audioPort = 0;
+    memberListCompleted = false;
+    waitingList->clear();
+    joinSettleTimer.stop();
+    joinState = Session::NotJoined;
+    if (before == Session::FullyJoined)
+        emit q->connectionLost();
+}
+
+void SessionPrivate::reconnectAudioGroup()
+{
+    if (joinState != Session::FullyJoined || audioHost.isEmpty())
+        return;
+    audioSession->connectToServer(audioHost, audioPort);
+}
+
+void SessionPrivate::evaluateAudioChannels()
+{
+    const bool available = q->isAudioChannelAvailable();
+    lastChannelAvailability = available;
+    emit q->availabilityAudioChannelsChanged(available);
+}
+
+void SessionPrivate::onTalkerAdded(int userId)
+{
+    if (userId != ownUserId())
+        return;
+    emit q->microphoneTakenInRoom();
+    // Talking ends a wait in the microphone queue.
+    if (joinState == Session::FullyJoined && waitingList->contains(userId))
+        gateway->groupVoiceCancelMikeRequest(info->id());
+}
+
+void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& records)
+{
+    QVector<qint32> added;
+    added.reserve(records.size());
+    for (const brevont::domain::MemberData& record : records) {
+        if (memberById.contains(record.uid))
+            continue;
+        auto member = QSharedPointer<Member>::create(record, ignoreList);
+        members.append(member);
+        memberById.insert(record.uid, member);
+        added.append(record.uid);
+        if (member->isAskingForMic() && record.micRequestTime > 0)
+            waitingList->addOrUpdate(member, record.micRequestTime);
+    }
+    if (added.isEmpty())
+        return;
+    info->setMemberCount(members.size());
+    for (int uid : added)
+        currentTalkers->memberJoined(uid);
+    emit q->membersJoined(added);
+}
+
+Session::Session(QSharedPointer<Info> info, std::shared_ptr<brevont::domain::ServerGateway> gateway,
+    QSharedPointer<IgnoreList> ignoreList, bool joinAsInvisible, int joinSource, SessionServices services)
+    : d(std::make_unique<SessionPrivate>(this, std::move(info), std::move(gateway), std::move(ignoreList),
+        joinAsInvisible, joinSource, std::move(services)))
+{
+}
+
+Session::~Session() = default;
+
+bool Session::join()
+{
+    const Id id = d->info->id();
+    if (id.hasTableId()) {
+        if (d->services.isAdministeredRoom && d->services.isAdministeredRoom(id.tableId())
+            && !d->joinAsInvisible) {
+            qDebug() << "[RoomSession] Join as ADMIN, roomId:" << id;
+            d->gateway->groupJoinAsAdminByTableID(id);
+        } else {
+            qDebug() << "[RoomSession] RoomId:" << id << "invisible:" << d->joinAsInvisible;
+            d->gateway->groupJoinByTableID(id, d->password, d->joinAsInvisible);
+        }
+        return true;
+    }
+    if (id.hasPrivateId() && !id.isTransientPrivate()) {
+        const QString token = d->services.joinToken ? d->services.joinToken(id.privateId()) : QString();
+        // Without a token the server could not tell which room is meant.
+        if (token.isEmpty())
+            return false;
+        d->gateway->joinPrivateGroup(token, d->password);
+        return true;
+    }
+    if (id.hasGroupId()) {
+        qDebug() << "[RoomSession] Roomid:" << id << "invisible:" << d->joinAsInvisible;
+        d->gateway->groupJoinByTableID(id, d->password, d->joinAsInvisible);
+        return true;
+    }
+    return false;
+}
+
+void Session::onJoined(const brevont::domain::RoomJoinData& data)
+{
+    d->info->setGroupId(data.roomId.groupId());
+    d->info->setName(data.name);
+    d->info->setPublisherCount(0);
+    d->currentTalkers->clear();
+    const QVector<QSharedPointer<IMember>> old = d->members;
+    for (const auto& m : old)
+        emit memberExited(m);
+    d->members.clear();
+    d->memberById.clear();
+    d->memberListCompleted = false;
+    d->info->setWebcamRequired(data.answerFlag20);
+    d->info->setOwnerName(data.ownerNickname);
+    d->info->setOwnerUserId(data.ownerId);
+    d->info->setCategoryId(data.answerField4);
+    d->info->setSubcategoryId(data.answerField5);
+    d->info->setRatingFromLetter(data.rating);
+    d->isAdmin = data.isAdmin;
+    d->videoLevel = data.answerField13;
+    d->invisible = data.isInvisible;
+    d->info->setProfilePictureName(data.profilePictureName);
+    d->joinSettleTimer.start();
+    d->audioParameterA = data.audioParameterA;
+    d->audioChannelCount = data.audioChannelCount > 0 ? data.audioChannelCount : 1;
+    d->audioParameterC = data.audioParameterB;
+    d->historyEnabled = !data.chatHistoryToken.isEmpty();
+    d->chatHistoryToken = data.chatHistoryToken;
+    d->joinState = FullyJoined;
+    emit fullyJoined();
+    if (!d->speakerPresetDone) {
+        d->speakerPresetDone = true;
+        const bool mute
+            = !isPrivateRoom() && d->services.muteSpeakerOnRoomJoin && d->services.muteSpeakerOnRoomJoin();
+        d->audioSession->setSpeakerEnabled(!mute);
+    }
+    d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
+    d->reconnectAudioGroup();
+}
+
+void Session::leave()
+{
+    if (d->joinState == FullyJoined) {
+        d->resetJoin();
+        d->gateway->groupRemove(d->info->id());
+    }
+    // A left room must not keep playing or asking for voice servers while someone still holds it.
+    d->audioSession->shutdown();
+    d->isAdmin = false;
+    d->joinState = Closed;
+    emit shutdowned();
+}
+
+void Session::close()
+{
+    const bool wasFullyJoined = d->joinState == FullyJoined;
+    if (d->joinState != Closed)
+        leave();
+    emit closed(wasFullyJoined);
+}
+
+void Session::setSuspended(bool suspended)
+{
+    if (suspended == d->suspended)
+        return;
+    d->suspended = suspended;
+    if (suspended && d->joinState == FullyJoined) {
+        d->resetJoin();
+        d->audioSession->shutdown();
+    }
+}
+
+bool Session::isSuspended() const
+{
+    return d->suspended;
+}
+
+void Session::setSelected(bool selected)
+{
+    if (selected)
+        d->audioSession->activateIfAllowed();
+    d->selected = selected;
+}
+
+bool Session::isSelected() const
+{
+    return d->selected;
+}
+
+void Session::activateAudio()
+{
+    d->audioSession->activateIfAllowed();
+}
+
+int Session::joinState() const
+{
+    return d->joinState;
+}
+
+bool Session::isFullyJoined() const
+{
+    return d->joinState == FullyJoined;
+}
+
+bool Session::isAdmin() const
+{
+    return d->isAdmin;
+}
+
+QSharedPointer<Info> Session::info() const
+{
+    return d->info;
+}
+
+Id Session::id() const
+{
+    return d->info->id();
+}
+
+bool Session::isPrivateRoom() const
+{
+    return d->info->id().isPrivate();
+}
+
+bool Session::isTransientPrivateRoom() const
+{
+    return d->info->id().isTransientPrivate();
+}
+
+bool Session::isInvisible() const
+{
+    return d->joinState == FullyJoined ? d->invisible : d->joinAsInvisible;
+}
+
+QString Session::chatHistoryToken() const
+{
+    return d->chatHistoryToken;
+}
+
+bool Session::isChatHistoryEnabled() const
+{
+    return d->historyEnabled;
+}
+
+ICurrentTalkers* Session::currentTalkers() const
+{
+    return d->currentTalkers;
+}
+
+QSharedPointer<WaitingList> Session::waitingList() const
+{
+    return d->waitingList;
+}
+
+audio::Session* Session::audioSession() const
+{
+    return d->audioSession.get();
+}
+
+void Session::onMemberListReceived(const brevont::domain::MemberListData& data)
+{
+    d->addMembers(data.members);
+    if (data.listCompleted && !d->memberListCompleted) {
+        d->memberListCompleted = true;
+        d->evaluateAudioChannels();
+        emit memberListCompleted();
+    }
+}
+
+void Session::onMemberJoined(const brevont::domain::MemberJoinedData& data)
+{
+    d->addMembers({ data.member });
+}
+
+void Session::onMemberLeft(const brevont::domain::MemberLeftData& data)
+{
+    const QSharedPointer<IMember> m = d->memberById.take(data.userId);
+    if (!m)
+        return;
+    d->currentTalkers->memberLeft(data.userId);
+    d->members.removeOne(m);
+    if (m->isAskingForMic())
+        d->waitingList->remove(data.userId);
+    d->info->setMemberCount(d->members.size());
+    emit memberExited(m);
+}
+
+void Session::onMemberMicRequest(const brevont::domain::MemberMicRequestData& data)
+{
+    const QSharedPointer<IMember> m = d->memberById.value(data.userId);
+    if (!m)
+        return;
+    d->waitingList->addOrUpdate(m, data.queueValue);
+    if (auto* member = dynamic_cast<Member*>(m.data()))
+        member->setAskingForMic(true);
+}
+
+void Session::onMemberMicRequestCancel(const brevont::domain::MemberMicRequestCancelData& data)
+{
+    const QSharedPointer<IMember> m = d->memberById.value(data.userId);
+    if (!m)
+        return;
+    d->waitingList->remove(data.userId);
+    if (auto* member = dynamic_cast<Member*>(m.data()))
+        member->setAskingForMic(false);
+}
+
+QVector<QSharedPointer<IMember>> Session::members() const
+{
+    return d->members;
+}
+
+QSharedPointer<IMember> Session::member(int userId) const
+{
+    return d->memberById.value(userId);
+}
+
+QSharedPointer<IMember> Session::ownMember() const
+{
+    return member(d->ownUserId());
+}
+
+bool Session::isMemberListCompleted() const
+{
+    return d->memberListCompleted;
+}
+
+void Session::onAudioConnectAddress(const brevont::domain::AudioConnectIpAndPortData& data)
+{
+    d->audioHost = data.ip;
+    d->audioPort = data.port;
+    d->reconnectAudioGroup();
+}
+
+void Session::onAudioReconnectAddress(const brevont::domain::AudioReconnectIpAndPortData& data)
+{
+    d->audioHost = data.ip;
+    d->audioPort = data.port;
+    d->reconnectAudioGroup();
+}
+
+bool Session::isConnectedToAudioServer() const
+{
+    return d->audioSession->connectionState() == 1;
+}
+
+bool Session::isAudioChannelAvailable() const
+{
+    return static_cast<int>(d->audioSession->talkers().size()) < d->audioChannelCount;
+}
+
+bool Session::startTalking()
+{
+    const QSharedPointer<IMember> own = ownMember();
+    if (d->joinState != FullyJoined || !own || own->isRestricted() || isPrivateRoom())
+        return false;
+    d->audioSession->turnMicrophoneOn();
+    return true;
+}
+
+void Session::stopTalking()
+{
+    d->audioSession->turnMicrophoneOff();
+}
+
+void Session::requestMic()
+{
+    if (d->joinState == FullyJoined)
+        d->gateway->groupVoiceMikeRequest(d->info->id());
+}
+
+void Session::cancelMicRequest()
+{
+    if (d->joinState == FullyJoined)
+        d->gateway->groupVoiceCancelMikeRequest(d->info->id());
+}
+
+bool Session::isAskingForMic() const
+{
+    return d->waitingList->contains(d->ownUserId());
+}
+
+} // namespace core::rooms

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/audio/SessionEnvironment.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace brevont::domain {
+class MediaServerGateway;
+} // namespace brevont::domain
+
+namespace core::rooms {
+
+// What a room session takes from the rest of the program besides its constructor arguments.
+// fromCore() reads the service locator; tests fill it with fakes.
+struct SessionServices
+{
+    std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
+    audio::SessionEnvironment audio;
+    std::function<int()> ownUserId;
+    // Whether the signed-in user administers the room (the directory knows).
+    std::function<bool(int tableId)> isAdministeredRoom;
+    // The join token of a private room; empty when none is known.
+    std::function<QString(int privateId)> joinToken;
+    // The user's choice to join public rooms with the speaker off.
+    std::function<bool()> muteSpeakerOnRoomJoin;
+
+    static SessionServices fromCore();
+};
+
+} // namespace core::rooms

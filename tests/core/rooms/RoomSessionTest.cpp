@@ -1,0 +1,311 @@
+#include "core/audio/Session.h"
+#include "core/rooms/CurrentTalkers.h"
+#include "core/rooms/IMember.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/WaitingList.h"
+#include "domain/ServerGateway.h"
+
+#include "support/QtPrinters.h"
+#include "support/RecordingMediaGateway.h"
+#include "support/RecordingServerGateway.h"
+
+#include <gtest/gtest.h>
+
+using brevont::domain::MemberData;
+using brevont::domain::RoomId;
+using core::rooms::Session;
+
+namespace {
+
+constexpr int kSessionOwnUid = 10;
+
+MemberData sessionMemberRecord(int uid, qint64 micRequestTime = 0)
+{
+    MemberData m;
+    m.uid = uid;
+    m.nickname = QStringLiteral("user%1").arg(uid);
+    m.micRequestTime = micRequestTime;
+    return m;
+}
+
+class RoomSessionTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    QStringList& log = gateway->calls;
+    std::shared_ptr<testsupport::RecordingMediaGateway> media
+        = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
+    QSharedPointer<core::rooms::IgnoreList> ignoreList
+        = QSharedPointer<core::rooms::IgnoreList>::create(nullptr);
+    bool administered = false;
+    QString privateToken;
+
+    std::unique_ptr<Session> makeSession(RoomId id, bool invisible = false)
+    {
+        core::rooms::SessionServices services;
+        services.mediaGateway = media;
+        services.audio.ownUserId = [] { return kSessionOwnUid; };
+        services.audio.lateReconnectDelayMs = [] { return 1000; };
+        services.ownUserId = [] { return kSessionOwnUid; };
+        services.isAdministeredRoom = [this](int) { return administered; };
+        services.joinToken = [this](int) { return privateToken; };
+        services.muteSpeakerOnRoomJoin = [] { return false; };
+        auto s = std::make_unique<Session>(
+            QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, invisible, 0, services);
+        Session* raw = s.get();
+        QObject::connect(raw, &Session::fullyJoined, [this] { log << "fullyJoined"; });
+        QObject::connect(raw, &Session::connectionLost, [this] { log << "connectionLost"; });
+        QObject::connect(raw, &Session::shutdowned, [this] { log << "shutdowned"; });
+        QObject::connect(
+            raw, &Session::closed, [this](bool was) { log << QStringLiteral("closed(%1)").arg(was); });
+        QObject::connect(raw, &Session::membersJoined, [this](const QVector<qint32>& ids) {
+            QStringList t;
+            for (int id : ids)
+                t << QString::number(id);
+            log << QStringLiteral("membersJoined(%1)").arg(t.join(','));
+        });
+        QObject::connect(raw, &Session::memberExited, [this](const QSharedPointer<core::rooms::IMember>& m) {
+            log << QStringLiteral("memberExited(%1)").arg(m->uid());
+        });
+        QObject::connect(raw, &Session::memberListCompleted, [this] { log << "memberListCompleted"; });
+        QObject::connect(raw, &Session::connectedToAudioServer, [this] { log << "connectedToAudioServer"; });
+        QObject::connect(raw, &Session::availabilityAudioChannelsChanged,
+            [this](bool a) { log << QStringLiteral("availabilityAudioChannelsChanged(%1)").arg(a); });
+        QObject::connect(raw, &Session::microphoneTakenInRoom, [this] { log << "microphoneTakenInRoom"; });
+        QObject::connect(raw->currentTalkers(), &core::rooms::ICurrentTalkers::talkerAdded,
+            [this](int u) { log << QStringLiteral("talkerAdded(%1)").arg(u); });
+        QObject::connect(raw->currentTalkers(), &core::rooms::ICurrentTalkers::talkerRemoved,
+            [this](int u) { log << QStringLiteral("talkerRemoved(%1)").arg(u); });
+        return s;
+    }
+
+    static brevont::domain::RoomJoinData joinAnswer(int table, int group, int channels = 2)
+    {
+        brevont::domain::RoomJoinData data;
+        data.roomId = RoomId::fromTableId(table);
+        data.roomId.setGroupId(group);
+        data.name = QStringLiteral("Lounge");
+        data.audioChannelCount = channels;
+        return data;
+    }
+
+    // A public room 5 / group 77, joined, with audio connected and members own, 1 and 2.
+    std::unique_ptr<Session> joinedSession()
+    {
+        auto s = makeSession(RoomId::fromTableId(5));
+        s->join();
+        s->onJoined(joinAnswer(5, 77));
+        s->onAudioConnectAddress({ RoomId::fromGroupId(77), QStringLiteral("voice.test"), 30077 });
+        emit media->audioConnected(RoomId::fromGroupId(77));
+        s->onMemberListReceived({ RoomId::fromGroupId(77),
+            { sessionMemberRecord(kSessionOwnUid), sessionMemberRecord(1), sessionMemberRecord(2) }, true });
+        log.clear();
+        return s;
+    }
+};
+
+TEST_F(RoomSessionTest, MainRoad)
+{
+    auto s = makeSession(RoomId::fromTableId(5));
+    EXPECT_TRUE(s->join());
+    s->setSelected(true);
+    EXPECT_FALSE(s->isFullyJoined());
+    s->onJoined(joinAnswer(5, 77));
+    EXPECT_EQ(s->info()->id().groupId(), 77);
+    EXPECT_EQ(s->info()->name(), "Lounge");
+    EXPECT_EQ(
+        testsupport::lines(log), testsupport::lines((QStringList { "groupJoinByTableID", "fullyJoined" })));
+    log.clear();
+
+    s->onAudioConnectAddress({ RoomId::fromGroupId(77), QStringLiteral("voice.test"), 30077 });
+    // Still disconnected: the selected room takes the audio once the engine connects.
+    EXPECT_EQ(testsupport::lines(log),
+        testsupport::lines((QStringList { "audioCreatePlayback(77,voice.test:30077)",
+            "audioToggleSpeaker(0,77)", "audioToggleMic(0,77)" })));
+    log.clear();
+
+    emit media->audioConnected(RoomId::fromGroupId(77));
+    EXPECT_EQ(testsupport::lines(log),
+        testsupport::lines((QStringList { "audioSetActiveGroup(77)", "audioToggleSpeaker(1,77)",
+            "audioSetVoiceActivation(77,0)", "connectedToAudioServer",
+            "availabilityAudioChannelsChanged(1)" })));
+    log.clear();
+
+    s->onMemberListReceived({ RoomId::fromGroupId(77),
+        { sessionMemberRecord(kSessionOwnUid), sessionMemberRecord(1), sessionMemberRecord(2) }, false });
+    s->onMemberListReceived({ RoomId::fromGroupId(77), { sessionMemberRecord(3) }, true });
+    EXPECT_EQ(testsupport::lines(log),
+        testsupport::lines((QStringList { "membersJoined(10,1,2)", "membersJoined(3)",
+            "availabilityAudioChannelsChanged(1)", "memberListCompleted" })));
+    EXPECT_EQ(s->info()->memberCount(), 4);
+    log.clear();
+
+    emit media->currentTalkerChanged(RoomId::fromGroupId(77), 1, true);
+    EXPECT_EQ(testsupport::lines(log),
+        testsupport::lines((QStringList { "talkerAdded(1)", "availabilityAudioChannelsChanged(1)" })));
+    log.clear();
+
+    EXPECT_TRUE(s->startTalking());
+    emit media->iStartedTalking(RoomId::fromGroupId(77));
+    EXPECT_EQ(testsupport::lines(log),
+        testsupport::lines((QStringList { "audioToggleMic(1,77)", "audioToggleSpeaker(1,77)",
+            "microphoneTakenInRoom", "talkerAdded(10)", "availabilityAudioChannelsChanged(0)" })));
+    log.clear();
+
+    s->onMemberLeft({ RoomId::fromGroupId(77), 1 });
+    EXPECT_EQ(
+        testsupport::lines(log), testsupport::lines((QStringList { "talkerRemoved(1)", "memberExited(1)" })));
+    EXPECT_EQ(s->info()->memberCount(), 3);
+    log.clear();
+
+    s->close();
+    EXPECT_EQ(testsupport::lines(log.mid(0, 2)),
+        testsupport::lines((QStringList { "connectionLost", "groupRemove" })));
+    EXPECT_TRUE(log.contains("talkerRemoved(10)"));
+    EXPECT_TRUE(log.contains("audioShutdownPlayback(77)"));
+    EXPECT_EQ(testsupport::lines(log.mid(log.size() - 2)),
+        testsupport::lines((QStringList { "shutdowned", "closed(1)" })));
+    log.clear();
+
+    // Nothing of the left room reaches the server or the engine any more.
+    emit media->audioDisconnected(RoomId::fromGroupId(77));
+    EXPECT_FALSE(log.contains("groupReconnectTcp"));
+    EXPECT_TRUE(log.filter("audioCreatePlayback").isEmpty());
+}
+
+TEST_F(RoomSessionTest, JoinRequests)
+{
+    struct Case
+    {
+        const char* name;
+        RoomId id;
+        bool administered;
+        bool invisible;
+        QString token;
+        bool sent;
+        QStringList expected;
+    };
+    RoomId transient;
+    transient.setTransientPrivate(true);
+    const Case cases[] = {
+        { "table", RoomId::fromTableId(5), false, false, {}, true, { "groupJoinByTableID" } },
+        { "administered", RoomId::fromTableId(5), true, false, {}, true, { "groupJoinAsAdminByTableID" } },
+        { "administered, invisible", RoomId::fromTableId(5), true, true, {}, true, { "groupJoinByTableID" } },
+        { "private with token", RoomId::fromPrivateId(9), false, false, "tok", true, { "joinPrivateGroup" } },
+        { "private without token", RoomId::fromPrivateId(9), false, false, {}, false, {} },
+        { "group", RoomId::fromGroupId(77), false, false, {}, true, { "groupJoinByTableID" } },
+        { "transient private", transient, false, false, {}, false, {} },
+        { "no number", RoomId(), false, false, {}, false, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        administered = c.administered;
+        privateToken = c.token;
+        auto s = makeSession(c.id, c.invisible);
+        log.clear();
+        EXPECT_EQ(s->join(), c.sent);
+        EXPECT_EQ(testsupport::lines(log), testsupport::lines(c.expected));
+        s.reset();
+        log.clear();
+    }
+}
+
+TEST_F(RoomSessionTest, Lifecycle)
+{
+    {
+        SCOPED_TRACE("close twice");
+        auto s = joinedSession();
+        s->close();
+        s->close();
+        EXPECT_EQ(log.count("groupRemove"), 1);
+        EXPECT_EQ(log.filter("closed").join(' '), "closed(1) closed(0)");
+        s.reset();
+        log.clear();
+    }
+    {
+        SCOPED_TRACE("leave before the join answer");
+        auto s = makeSession(RoomId::fromTableId(5));
+        s->join();
+        log.clear();
+        s->leave();
+        EXPECT_EQ(testsupport::lines(log), testsupport::lines(QStringList { "shutdowned" }));
+        s.reset();
+        log.clear();
+    }
+    {
+        SCOPED_TRACE("suspend a joined room: members are reported again after the new answer");
+        auto s = joinedSession();
+        s->setSuspended(true);
+        EXPECT_EQ(log.first(), "connectionLost");
+        EXPECT_FALSE(s->isFullyJoined());
+        log.clear();
+        emit media->audioDisconnected(RoomId::fromGroupId(77));
+        EXPECT_FALSE(log.contains("groupReconnectTcp"));
+        s->setSuspended(false);
+        s->onJoined(joinAnswer(5, 77));
+        EXPECT_EQ(log.filter("memberExited").size(), 3);
+        EXPECT_EQ(log.last(), "fullyJoined");
+        EXPECT_TRUE(s->members().isEmpty());
+        s.reset();
+        log.clear();
+    }
+    {
+        SCOPED_TRACE("a joined room asks for a new voice server after a drop");
+        auto s = joinedSession();
+        emit media->audioDisconnected(RoomId::fromGroupId(77));
+        EXPECT_EQ(log.count("groupReconnectTcp"), 1);
+        s.reset();
+        log.clear();
+    }
+}
+
+TEST_F(RoomSessionTest, MembersAndMicrophoneQueue)
+{
+    auto s = joinedSession();
+    // A duplicate in a later chunk is not a second member.
+    s->onMemberJoined({ RoomId::fromGroupId(77), sessionMemberRecord(2) });
+    EXPECT_TRUE(log.isEmpty());
+    s->onMemberJoined({ RoomId::fromGroupId(77), sessionMemberRecord(4, 300) });
+    EXPECT_EQ(s->members().size(), 4);
+
+    s->requestMic();
+    s->onMemberMicRequest({ RoomId::fromGroupId(77), kSessionOwnUid, 200 });
+    s->onMemberMicRequest({ RoomId::fromGroupId(77), 99, 100 }); // not a member: ignored
+    EXPECT_TRUE(s->isAskingForMic());
+    EXPECT_EQ(s->waitingList()->position(kSessionOwnUid), 1);
+    log.clear();
+
+    // Talking while queued cancels the request once.
+    EXPECT_TRUE(s->startTalking());
+    emit media->iStartedTalking(RoomId::fromGroupId(77));
+    EXPECT_EQ(log.count("groupVoiceCancelMikeRequest"), 1);
+    s->onMemberMicRequestCancel({ RoomId::fromGroupId(77), kSessionOwnUid });
+    EXPECT_FALSE(s->isAskingForMic());
+
+    // The queued member 4 leaves: the queue forgets them.
+    s->onMemberLeft({ RoomId::fromGroupId(77), 4 });
+    EXPECT_TRUE(s->waitingList()->isEmpty());
+}
+
+TEST_F(RoomSessionTest, FullRoomRefusesNoTalkerButReportsNoFreeChannel)
+{
+    auto s = makeSession(RoomId::fromTableId(5));
+    s->join();
+    s->onJoined(joinAnswer(5, 77, 1));
+    s->onAudioConnectAddress({ RoomId::fromGroupId(77), QStringLiteral("voice.test"), 30077 });
+    emit media->audioConnected(RoomId::fromGroupId(77));
+    s->onMemberListReceived(
+        { RoomId::fromGroupId(77), { sessionMemberRecord(kSessionOwnUid), sessionMemberRecord(1) }, true });
+    emit media->currentTalkerChanged(RoomId::fromGroupId(77), 1, true);
+    EXPECT_FALSE(s->isAudioChannelAvailable());
+    // The engine blocks the microphone: the own user never becomes a talker.
+    emit media->myMicrophoneWasBlocked(RoomId::fromGroupId(77));
+    s->startTalking();
+    emit media->iStartedTalking(RoomId::fromGroupId(77));
+    EXPECT_FALSE(s->currentTalkers()->contains(kSessionOwnUid));
+}
+
+} // namespace
