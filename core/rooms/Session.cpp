@@ -226,6 +226,12 @@ void Session::close()
     emit closed(wasFullyJoined);
 }
 
+void Session::onJoinTimedOut()
+{
+    qDebug() << "[RoomSession] No answer to the join request, roomId:" << d->info->id();
+    emit joinRoomFailedByOtherReason(QString());
+}
+
 void Session::setSuspended(bool suspended)
 {
     if (suspended == d->suspended)

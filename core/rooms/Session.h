@@ -54,6 +54,8 @@ public:
     void onJoined(const brevont::domain::RoomJoinData& data);
     void leave();
     void close();
+    // The join request got no answer in time: reported like a refusal.
+    void onJoinTimedOut();
     void setSuspended(bool suspended);
     bool isSuspended() const;
     void setSelected(bool selected);
@@ -114,6 +116,7 @@ signals:
     void speakerVolumeLevelChanged(double volume);
     void microphoneVolumeLevelChanged(double volume);
     void microphoneTakenInRoom();
+    void joinRoomFailedByOtherReason(QString messageFromServer);
 
 private:
     friend class SessionPrivate;
