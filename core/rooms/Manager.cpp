@@ -316,6 +316,8 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
     : d(std::make_unique<ManagerPrivate>(
         this, std::move(gateway), std::move(ignoreList), std::move(services)))
 {
+    // Signals name the type by its rooms-core alias.
+    qRegisterMetaType<Id>("core::rooms::Id");
     d->connectGateway();
     if (sessionState) {
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
