@@ -43,24 +43,14 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
     });
     connect(a, &audio::Session::talkingNowVolumeChanged, q, &Session::speakerVolumeLevelChanged);
     connect(a, &audio::Session::myMicrophoneVolumeChanged, q, &Session::microphoneVolumeLevelChanged);
-    connect(a, &audio::Session::connectionStateChanged, this, [this] {
-        if (audioSession->connectionState() == 1) {
-            // Public rooms start with voice activation off; private rooms follow it only.
-            if (!info->id().isPrivate())
-                audioSession->setVoiceActivationMode(false);
-            emit q->connectedToAudioServer();
-        } else {
-            emit q->disconnectedFromAudioServer();
-        }
-        evaluateAudioChannels();
-    });
+    connect(a, &audio::Session::connectionStateChanged, this, [this] { onAudioConnectionStateChanged(); });
     connect(a, &audio::Session::reconnectRequested, this, [this] {
         // A left or suspended room asks for no new voice server.
         if (joinState == Session::FullyJoined)
             gateway->groupReconnectTcp(info->id());
     });
     connect(a, &audio::Session::audioSpeakerStateChanged, q, &Session::roomAudioStateChanged);
-    connect(a, &audio::Session::voiceActivationModeChanged, q, &Session::voiceActivationModeChanged);
+    connect(a, &audio::Session::voiceActivationModeChanged, this, [this] { onVoiceActivationModeChanged(); });
     connect(a, &audio::Session::voiceDetectedWhileBeingMuted, q, &Session::voiceDetectedWhileBeingMuted);
     connect(a, &audio::Session::microphonePermissionDenied, q, &Session::microphonePermissionDenied);
 }
@@ -75,6 +65,7 @@ void SessionPrivate::resetJoin()
     memberListCompleted = false;
     waitingList->clear();
     joinSettleTimer.stop();
+    lastSentMuteState = false;
     joinState = Session::NotJoined;
     if (before == Session::FullyJoined)
         emit q->connectionLost();
@@ -85,6 +76,59 @@ void SessionPrivate::reconnectAudioGroup()
     if (joinState != Session::FullyJoined || audioHost.isEmpty())
         return;
     audioSession->connectToServer(audioHost, audioPort);
+}
+
+bool SessionPrivate::ownMemberMayTalk() const
+{
+    const QSharedPointer<IMember> own = memberById.value(ownUserId());
+    return own && !own->isRestricted();
+}
+
+void SessionPrivate::onAudioConnectionStateChanged()
+{
+    if (audioSession->connectionState() != 1) {
+        emit q->disconnectedFromAudioServer();
+        evaluateAudioChannels();
+        return;
+    }
+    for (const auto& m : members)
+        audioSession->ignoreUser(m->uid(), ignoreList && ignoreList->contains(m->uid()));
+    const Id id = info->id();
+    if (id.isPrivate()) {
+        audioSession->unlinkSpeakerAndMicrophone();
+        audioSession->setVoiceDetectionWhileMutedEnabled(true);
+    }
+    bool voiceActivation = false;
+    if (voiceActivationOverridden)
+        voiceActivation = audioSession->isVoiceActivationModeOn();
+    else if (id.isPrivate())
+        voiceActivation
+            = !(services.privateRoomsMuteMic && services.privateRoomsMuteMic()) || id.isTransientPrivate();
+    q->setVoiceActivationMode(voiceActivation);
+    emit q->connectedToAudioServer();
+    evaluateAudioChannels();
+}
+
+void SessionPrivate::onVoiceActivationModeChanged()
+{
+    if (!joinSettleTimer.isActive())
+        sendMuteState();
+    else
+        QTimer::singleShot(joinSettleTimer.remainingTime(), this, [this] { sendMuteState(); });
+    if (auto* own = dynamic_cast<Member*>(memberById.value(ownUserId()).data()))
+        own->setMuted(!audioSession->isVoiceActivationModeOn());
+    emit q->voiceActivationModeChanged();
+}
+
+void SessionPrivate::sendMuteState()
+{
+    if (!info->id().isPrivate() || joinState != Session::FullyJoined)
+        return;
+    const bool muted = !audioSession->isVoiceActivationModeOn();
+    if (muted == lastSentMuteState)
+        return;
+    lastSentMuteState = muted;
+    gateway->groupMuteStateChange(info->id(), muted);
 }
 
 void SessionPrivate::evaluateAudioChannels()
@@ -407,9 +451,50 @@ void Session::onAudioConnectAddress(const brevont::domain::AudioConnectIpAndPort
 
 void Session::onAudioReconnectAddress(const brevont::domain::AudioReconnectIpAndPortData& data)
 {
-    d->audioHost = data.ip;
-    d->audioPort = data.port;
-    d->reconnectAudioGroup();
+    d->audioSession->connectToServer(data.ip, data.port);
+}
+
+void Session::onAdminMuteMicRequest(const brevont::domain::AdminMuteMicRequestData& data)
+{
+    if (!d->audioSession->isVoiceActivationModeOn())
+        return;
+    d->voiceActivationOverridden = true;
+    d->audioSession->setVoiceActivationMode(false);
+    emit voiceActivationModeDisabledByAdmin(data.text);
+}
+
+void Session::setSpeakerEnabled(bool on)
+{
+    d->audioSession->setSpeakerEnabled(on);
+}
+
+bool Session::isSpeakerOn() const
+{
+    return d->audioSession->connectionState() == 1 && d->audioSession->isActive()
+        && d->audioSession->isSpeakerEnabled();
+}
+
+bool Session::isVoiceActivationAllowed() const
+{
+    const QSharedPointer<IMember> own = ownMember();
+    return d->joinState == FullyJoined && (!own || !own->isRestricted()) && !isInvisible()
+        && d->audioChannelCount > 1;
+}
+
+void Session::setVoiceActivationMode(bool on)
+{
+    d->voiceActivationOverridden = true;
+    d->audioSession->setVoiceActivationMode(on && isVoiceActivationAllowed());
+}
+
+bool Session::isVoiceActivationModeOn() const
+{
+    return d->audioSession->isVoiceActivationModeOn();
+}
+
+void Session::setVoiceDetectionWhileMuted(bool enabled)
+{
+    d->audioSession->setVoiceDetectionWhileMutedEnabled(enabled);
 }
 
 bool Session::isConnectedToAudioServer() const
@@ -419,13 +504,13 @@ bool Session::isConnectedToAudioServer() const
 
 bool Session::isAudioChannelAvailable() const
 {
-    return static_cast<int>(d->audioSession->talkers().size()) < d->audioChannelCount;
+    return d->ownMemberMayTalk()
+        && static_cast<int>(d->audioSession->talkers().size()) < d->audioChannelCount;
 }
 
 bool Session::startTalking()
 {
-    const QSharedPointer<IMember> own = ownMember();
-    if (d->joinState != FullyJoined || !own || own->isRestricted() || isPrivateRoom())
+    if (!isConnectedToAudioServer() || !d->ownMemberMayTalk() || isPrivateRoom())
         return false;
     d->audioSession->turnMicrophoneOn();
     return true;
@@ -433,12 +518,13 @@ bool Session::startTalking()
 
 void Session::stopTalking()
 {
-    d->audioSession->turnMicrophoneOff();
+    if (isConnectedToAudioServer() && !isPrivateRoom())
+        d->audioSession->turnMicrophoneOff();
 }
 
 void Session::requestMic()
 {
-    if (d->joinState == FullyJoined)
+    if (d->joinState == FullyJoined && !isInvisible())
         d->gateway->groupVoiceMikeRequest(d->info->id());
 }
 

@@ -20,6 +20,7 @@ struct MemberMicRequestData;
 struct MemberMicRequestCancelData;
 struct AudioConnectIpAndPortData;
 struct AudioReconnectIpAndPortData;
+struct AdminMuteMicRequestData;
 } // namespace brevont::domain
 
 namespace core::audio {
@@ -89,6 +90,14 @@ public:
     // Voice.
     void onAudioConnectAddress(const brevont::domain::AudioConnectIpAndPortData& data);
     void onAudioReconnectAddress(const brevont::domain::AudioReconnectIpAndPortData& data);
+    void onAdminMuteMicRequest(const brevont::domain::AdminMuteMicRequestData& data);
+    void setSpeakerEnabled(bool on);
+    bool isSpeakerOn() const;
+    // Voice activation exists only for a visible, unrestricted member of a room with several channels.
+    void setVoiceActivationMode(bool on);
+    bool isVoiceActivationModeOn() const;
+    bool isVoiceActivationAllowed() const;
+    void setVoiceDetectionWhileMuted(bool enabled);
     bool isConnectedToAudioServer() const;
     bool isAudioChannelAvailable() const;
     // Push to talk: true when the microphone was asked to open.
@@ -111,6 +120,7 @@ signals:
     void disconnectedFromAudioServer();
     void availabilityAudioChannelsChanged(bool available);
     void voiceActivationModeChanged();
+    void voiceActivationModeDisabledByAdmin(QString adminUsername);
     void voiceDetectedWhileBeingMuted();
     void microphonePermissionDenied();
     void speakerVolumeLevelChanged(double volume);

@@ -26,6 +26,11 @@ SessionServices SessionServices::fromCore()
         return c && c->applicationSettingsRepository()
             && c->applicationSettingsRepository()->muteSpeakerOnRoomJoinEnabled();
     };
+    s.privateRoomsMuteMic = [] {
+        Core* c = Core::instance();
+        return c && c->applicationSettingsRepository()
+            && c->applicationSettingsRepository()->privateRoomsMuteMic();
+    };
     return s;
 }
 

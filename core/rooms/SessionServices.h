@@ -26,6 +26,8 @@ struct SessionServices
     std::function<QString(int privateId)> joinToken;
     // The user's choice to join public rooms with the speaker off.
     std::function<bool()> muteSpeakerOnRoomJoin;
+    // The user's choice to join private rooms with the microphone closed.
+    std::function<bool()> privateRoomsMuteMic;
 
     static SessionServices fromCore();
 };

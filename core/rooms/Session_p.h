@@ -23,6 +23,10 @@ public:
     void addMembers(const QVector<brevont::domain::MemberData>& records);
     void evaluateAudioChannels();
     void onTalkerAdded(int userId);
+    void onAudioConnectionStateChanged();
+    void onVoiceActivationModeChanged();
+    void sendMuteState();
+    bool ownMemberMayTalk() const;
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
 
     Session* q;
@@ -56,6 +60,8 @@ public:
     int audioChannelCount = 1;
     int audioParameterC = 0;
     bool lastChannelAvailability = false;
+    bool voiceActivationOverridden = false;
+    bool lastSentMuteState = false;
 };
 
 } // namespace core::rooms

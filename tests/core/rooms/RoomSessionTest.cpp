@@ -11,6 +11,8 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using brevont::domain::MemberData;
@@ -41,7 +43,8 @@ protected:
     QSharedPointer<core::rooms::IgnoreList> ignoreList
         = QSharedPointer<core::rooms::IgnoreList>::create(nullptr);
     bool administered = false;
-    QString privateToken;
+    bool privateRoomsMuteMic = false;
+    QString privateToken = QStringLiteral("token");
 
     std::unique_ptr<Session> makeSession(RoomId id, bool invisible = false)
     {
@@ -53,6 +56,7 @@ protected:
         services.isAdministeredRoom = [this](int) { return administered; };
         services.joinToken = [this](int) { return privateToken; };
         services.muteSpeakerOnRoomJoin = [] { return false; };
+        services.privateRoomsMuteMic = [this] { return privateRoomsMuteMic; };
         auto s = std::make_unique<Session>(
             QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, invisible, 0, services);
         Session* raw = s.get();
@@ -75,6 +79,8 @@ protected:
         QObject::connect(raw, &Session::availabilityAudioChannelsChanged,
             [this](bool a) { log << QStringLiteral("availabilityAudioChannelsChanged(%1)").arg(a); });
         QObject::connect(raw, &Session::microphoneTakenInRoom, [this] { log << "microphoneTakenInRoom"; });
+        QObject::connect(raw, &Session::voiceActivationModeDisabledByAdmin,
+            [this](const QString& admin) { log << QStringLiteral("disabledByAdmin(%1)").arg(admin); });
         QObject::connect(raw->currentTalkers(), &core::rooms::ICurrentTalkers::talkerAdded,
             [this](int u) { log << QStringLiteral("talkerAdded(%1)").arg(u); });
         QObject::connect(raw->currentTalkers(), &core::rooms::ICurrentTalkers::talkerRemoved,
@@ -127,11 +133,12 @@ TEST_F(RoomSessionTest, MainRoad)
             "audioToggleSpeaker(0,77)", "audioToggleMic(0,77)" })));
     log.clear();
 
+    // No own member yet: no free channel for her.
     emit media->audioConnected(RoomId::fromGroupId(77));
     EXPECT_EQ(testsupport::lines(log),
         testsupport::lines((QStringList { "audioSetActiveGroup(77)", "audioToggleSpeaker(1,77)",
             "audioSetVoiceActivation(77,0)", "connectedToAudioServer",
-            "availabilityAudioChannelsChanged(1)" })));
+            "availabilityAudioChannelsChanged(0)" })));
     log.clear();
 
     s->onMemberListReceived({ RoomId::fromGroupId(77),
@@ -306,6 +313,77 @@ TEST_F(RoomSessionTest, FullRoomRefusesNoTalkerButReportsNoFreeChannel)
     s->startTalking();
     emit media->iStartedTalking(RoomId::fromGroupId(77));
     EXPECT_FALSE(s->currentTalkers()->contains(kSessionOwnUid));
+}
+
+TEST_F(RoomSessionTest, VoiceActivationAndPrivateRoomMuteState)
+{
+    struct Case
+    {
+        const char* name;
+        RoomId id;
+        int channels;
+        bool muteMicSetting;
+        bool invisible;
+        bool expectVoiceActivation;
+        QStringList muteStatesSent;
+    };
+    RoomId transient = RoomId::fromPrivateId(31);
+    transient.setTransientPrivate(true);
+    const Case cases[] = {
+        { "public room: off", RoomId::fromTableId(5), 2, false, false, false, {} },
+        { "private room: on", RoomId::fromPrivateId(30), 2, false, false, true, {} },
+        { "private room, mute setting: off, sent muted", RoomId::fromPrivateId(30), 2, true, false, false,
+            { "groupMuteStateChange" } },
+        { "transient private room ignores the setting", transient, 2, true, false, true, {} },
+        { "one channel never gets voice activation", RoomId::fromPrivateId(30), 1, false, false, false,
+            { "groupMuteStateChange" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        privateRoomsMuteMic = c.muteMicSetting;
+        auto s = makeSession(c.id, c.invisible);
+        brevont::domain::RoomJoinData data;
+        data.roomId = c.id;
+        data.roomId.setGroupId(88);
+        data.audioChannelCount = c.channels;
+        s->onJoined(data);
+        s->onMemberListReceived({ data.roomId, { sessionMemberRecord(kSessionOwnUid) }, true });
+        s->onAudioConnectAddress({ RoomId::fromGroupId(88), QStringLiteral("voice.test"), 30088 });
+        log.clear();
+        emit media->audioConnected(RoomId::fromGroupId(88));
+        EXPECT_EQ(s->isVoiceActivationModeOn(), c.expectVoiceActivation);
+        // A change within the first second after the answer goes out when that second is over.
+        EXPECT_TRUE(log.filter("groupMuteStateChange").isEmpty());
+        if (!c.muteStatesSent.isEmpty())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !log.filter("groupMuteStateChange").isEmpty(); }, 3000));
+        else
+            QTest::qWait(1100);
+        EXPECT_EQ(log.filter("groupMuteStateChange"), c.muteStatesSent);
+        s.reset();
+        log.clear();
+    }
+}
+
+TEST_F(RoomSessionTest, AdminMuteAndRestrictedOrInvisibleUsers)
+{
+    auto s = joinedSession();
+    s->onAdminMuteMicRequest({ RoomId::fromGroupId(77), QStringLiteral("boss") }); // already off
+    EXPECT_TRUE(log.filter("disabledByAdmin").isEmpty());
+    s->setVoiceActivationMode(true);
+    EXPECT_TRUE(s->isVoiceActivationModeOn());
+    s->onAdminMuteMicRequest({ RoomId::fromGroupId(77), QStringLiteral("boss") });
+    EXPECT_FALSE(s->isVoiceActivationModeOn());
+    EXPECT_EQ(log.filter("disabledByAdmin"), QStringList { "disabledByAdmin(boss)" });
+
+    auto invisible = makeSession(RoomId::fromTableId(6), true);
+    invisible->join();
+    brevont::domain::RoomJoinData data = joinAnswer(6, 66);
+    data.isInvisible = true;
+    invisible->onJoined(data);
+    EXPECT_FALSE(invisible->isVoiceActivationAllowed());
+    log.clear();
+    invisible->requestMic();
+    EXPECT_TRUE(log.isEmpty());
 }
 
 } // namespace
