@@ -257,6 +257,34 @@ void ManagerPrivate::connectGateway()
         if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
             s->onMemberMicRequest(data);
     });
+    connect(g, &G::memberRestrictReceived, this, [this](const brevont::domain::RoomMemberRestrictData& data) {
+        if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+            s->onMemberRestrict(data);
+    });
+    connect(
+        g, &G::memberUnrestrictReceived, this, [this](const brevont::domain::RoomMemberUnrestrictData& data) {
+            if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+                s->onMemberUnrestrict(data);
+        });
+    connect(g, &G::massRestrictReceived, this, [this](const brevont::domain::RoomMassRestrictData& data) {
+        if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+            s->onMassRestrict(data);
+    });
+    connect(g, &G::memberMuteStateChangedReceived, this,
+        [this](const brevont::domain::MemberMuteStateChangedData& data) {
+            if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+                s->onMemberMuteStateChanged(data);
+        });
+    connect(
+        g, &G::publisherChangedReceived, this, [this](const brevont::domain::RoomPublisherChangedData& data) {
+            if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+                s->onPublisherChanged(data);
+        });
+    connect(g, &G::adminMuteMicRequestReceived, this,
+        [this](const brevont::domain::AdminMuteMicRequestData& data) {
+            if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+                s->onAdminMuteMicRequest(data);
+        });
     connect(g, &G::memberMicRequestCancelReceived, this,
         [this](const brevont::domain::MemberMicRequestCancelData& data) {
             if (QSharedPointer<Session> s = sessionForEvent(data.roomId))

@@ -9,6 +9,8 @@
 #include "core/rooms/WaitingListImpl.h"
 #include "domain/ServerGateway.h"
 
+#include <QTimer>
+
 #include <QDebug>
 
 namespace core::rooms {
@@ -32,6 +34,12 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
     joinSettleTimer.setInterval(1000);
     joinSettleTimer.setSingleShot(true);
 
+    if (ignoreList) {
+        connect(
+            ignoreList.data(), &IgnoreList::userIgnored, this, [this](int uid) { updateAudioIgnore(uid); });
+        connect(
+            ignoreList.data(), &IgnoreList::userUnignored, this, [this](int uid) { updateAudioIgnore(uid); });
+    }
     audio::Session* a = audioSession.get();
     connect(a, &audio::Session::userStartedTalking, this, [this](int userId) {
         currentTalkers->talkingStarted(userId, memberById.contains(userId));
@@ -91,6 +99,7 @@ void SessionPrivate::onAudioConnectionStateChanged()
         evaluateAudioChannels();
         return;
     }
+    compactMembers();
     for (const auto& m : members)
         audioSession->ignoreUser(m->uid(), ignoreList && ignoreList->contains(m->uid()));
     const Id id = info->id();
@@ -115,7 +124,7 @@ void SessionPrivate::onVoiceActivationModeChanged()
         sendMuteState();
     else
         QTimer::singleShot(joinSettleTimer.remainingTime(), this, [this] { sendMuteState(); });
-    if (auto* own = dynamic_cast<Member*>(memberById.value(ownUserId()).data()))
+    if (const QSharedPointer<Member> own = memberById.value(ownUserId()))
         own->setMuted(!audioSession->isVoiceActivationModeOn());
     emit q->voiceActivationModeChanged();
 }
@@ -129,6 +138,59 @@ void SessionPrivate::sendMuteState()
         return;
     lastSentMuteState = muted;
     gateway->groupMuteStateChange(info->id(), muted);
+}
+
+void SessionPrivate::compactMembers()
+{
+    if (memberHoles == 0)
+        return;
+    members.removeAll(QSharedPointer<IMember>());
+    memberHoles = 0;
+    memberSlot.clear();
+    for (int i = 0; i < members.size(); ++i)
+        memberSlot.insert(members[i]->uid(), i);
+}
+
+void SessionPrivate::clearMembers()
+{
+    members.clear();
+    memberSlot.clear();
+    memberById.clear();
+    memberHoles = 0;
+}
+
+void SessionPrivate::updateAudioIgnore(int userId)
+{
+    if (audioSession->connectionState() == 1)
+        audioSession->ignoreUser(userId, ignoreList && ignoreList->contains(userId));
+}
+
+void SessionPrivate::restrictMember(const QSharedPointer<Member>& m)
+{
+    if (!m || m->isRestricted())
+        return;
+    m->setRestricted(true);
+    if (m->uid() != ownUserId())
+        return;
+    if (audioSession->isVoiceActivationModeOn()) {
+        voiceActivationOverridden = true;
+        audioSession->setVoiceActivationMode(false);
+    }
+    if (audioSession->isTalking(m->uid()) && audioSession->connectionState() == 1 && !info->id().isPrivate())
+        audioSession->turnMicrophoneOff();
+    evaluateAudioChannels();
+}
+
+void SessionPrivate::unrestrictMember(const QSharedPointer<Member>& m)
+{
+    if (!m || !m->isRestricted())
+        return;
+    m->setRestricted(false);
+    if (m->uid() != ownUserId())
+        return;
+    if (presentationMode && waitingList->contains(m->uid()))
+        q->cancelMicRequest();
+    evaluateAudioChannels();
 }
 
 void SessionPrivate::evaluateAudioChannels()
@@ -152,22 +214,40 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
 {
     QVector<qint32> added;
     added.reserve(records.size());
+    bool publishersChanged = false;
     for (const brevont::domain::MemberData& record : records) {
-        if (memberById.contains(record.uid))
+        if (memberById.contains(record.uid)) {
+            qWarning()
+                << "[RoomSession] member attempted join room, but it is already in member list | userId ="
+                << record.uid;
             continue;
+        }
         auto member = QSharedPointer<Member>::create(record, ignoreList);
+        member->setRoomId(info->id());
+        memberSlot.insert(record.uid, members.size());
         members.append(member);
         memberById.insert(record.uid, member);
         added.append(record.uid);
+        if (pendingPublishers.remove(record.uid))
+            member->setPublishing(true);
+        if (member->isPublishing()) {
+            info->setPublisherCount(info->publisherCount() + 1);
+            publishersChanged = true;
+        }
+        updateAudioIgnore(record.uid);
+        if (record.uid == info->ownerUserId())
+            member->setRoomOwner();
+        if (record.uid == ownUserId())
+            member->setMuted(!audioSession->isVoiceActivationModeOn());
         if (member->isAskingForMic() && record.micRequestTime > 0)
             waitingList->addOrUpdate(member, record.micRequestTime);
+        currentTalkers->memberJoined(record.uid);
     }
-    if (added.isEmpty())
-        return;
-    info->setMemberCount(members.size());
-    for (int uid : added)
-        currentTalkers->memberJoined(uid);
-    emit q->membersJoined(added);
+    info->setMemberCount(memberById.size());
+    if (publishersChanged)
+        emit q->publisherCountChanged();
+    if (!added.isEmpty())
+        emit q->membersJoined(added);
 }
 
 Session::Session(QSharedPointer<Info> info, std::shared_ptr<brevont::domain::ServerGateway> gateway,
@@ -215,11 +295,11 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->info->setName(data.name);
     d->info->setPublisherCount(0);
     d->currentTalkers->clear();
+    d->compactMembers();
     const QVector<QSharedPointer<IMember>> old = d->members;
     for (const auto& m : old)
         emit memberExited(m);
-    d->members.clear();
-    d->memberById.clear();
+    d->clearMembers();
     d->memberListCompleted = false;
     d->info->setWebcamRequired(data.answerFlag20);
     d->info->setOwnerName(data.ownerNickname);
@@ -391,40 +471,117 @@ void Session::onMemberJoined(const brevont::domain::MemberJoinedData& data)
 
 void Session::onMemberLeft(const brevont::domain::MemberLeftData& data)
 {
-    const QSharedPointer<IMember> m = d->memberById.take(data.userId);
-    if (!m)
+    const QSharedPointer<Member> m = d->memberById.value(data.userId);
+    if (!m) {
+        qWarning()
+            << "[RoomSession] member attempted left room, but it is already not in member list | userId ="
+            << data.userId;
         return;
+    }
     d->currentTalkers->memberLeft(data.userId);
-    d->members.removeOne(m);
     if (m->isAskingForMic())
         d->waitingList->remove(data.userId);
-    d->info->setMemberCount(d->members.size());
+    if (m->isPublishing()) {
+        d->info->setPublisherCount(d->info->publisherCount() - 1);
+        emit publisherCountChanged();
+    }
+    d->memberById.remove(data.userId);
+    d->members[d->memberSlot.take(data.userId)].reset();
+    // Compact once the holes are half the list: each leave stays O(1) on average.
+    if (++d->memberHoles > 32 && d->memberHoles * 2 > d->members.size())
+        d->compactMembers();
+    d->info->setMemberCount(d->memberById.size());
     emit memberExited(m);
 }
 
 void Session::onMemberMicRequest(const brevont::domain::MemberMicRequestData& data)
 {
-    const QSharedPointer<IMember> m = d->memberById.value(data.userId);
+    const QSharedPointer<Member> m = d->memberById.value(data.userId);
     if (!m)
         return;
     d->waitingList->addOrUpdate(m, data.queueValue);
-    if (auto* member = dynamic_cast<Member*>(m.data()))
-        member->setAskingForMic(true);
+    m->setAskingForMic(true);
 }
 
 void Session::onMemberMicRequestCancel(const brevont::domain::MemberMicRequestCancelData& data)
 {
-    const QSharedPointer<IMember> m = d->memberById.value(data.userId);
+    const QSharedPointer<Member> m = d->memberById.value(data.userId);
     if (!m)
         return;
     d->waitingList->remove(data.userId);
-    if (auto* member = dynamic_cast<Member*>(m.data()))
-        member->setAskingForMic(false);
+    m->setAskingForMic(false);
+}
+
+void Session::onMemberRestrict(const brevont::domain::RoomMemberRestrictData& data)
+{
+    d->restrictMember(d->memberById.value(data.userId));
+}
+
+void Session::onMemberUnrestrict(const brevont::domain::RoomMemberUnrestrictData& data)
+{
+    d->unrestrictMember(d->memberById.value(data.userId));
+}
+
+void Session::onMassRestrict(const brevont::domain::RoomMassRestrictData& data)
+{
+    d->compactMembers();
+    const QVector<QSharedPointer<IMember>> snapshot = d->members;
+    for (const auto& m : snapshot) {
+        const QSharedPointer<Member> member = d->memberById.value(m->uid());
+        if (!data.restricted)
+            d->unrestrictMember(member);
+        else if (m->uid() != data.exceptUserId)
+            d->restrictMember(member);
+    }
+}
+
+void Session::onMemberMuteStateChanged(const brevont::domain::MemberMuteStateChangedData& data)
+{
+    if (const QSharedPointer<Member> m = d->memberById.value(data.userId))
+        m->setMuted(data.muted);
+}
+
+void Session::onPublisherChanged(const brevont::domain::RoomPublisherChangedData& data)
+{
+    const QSharedPointer<Member> m = d->memberById.value(data.userId);
+    if (!m) {
+        const int event = ++d->publisherEvents;
+        if (data.isPublishing)
+            d->pendingPublishers.insert(data.userId, event);
+        else
+            d->pendingPublishers.remove(data.userId);
+        QTimer::singleShot(2000, d.get(), [this, uid = data.userId, event] {
+            // A later event for the same user keeps its own two seconds.
+            if (d->pendingPublishers.value(uid) == event)
+                d->pendingPublishers.remove(uid);
+        });
+        return;
+    }
+    qDebug() << "SvrGroupPublisherChanged: " << data.userId << " cam turned "
+             << (data.isPublishing ? "on" : "off");
+    if (m->isPublishing() == data.isPublishing)
+        return;
+    m->setPublishing(data.isPublishing);
+    if (data.isPublishing)
+        m->setPublishingH264(data.flag7);
+    d->info->setPublisherCount(d->info->publisherCount() + (data.isPublishing ? 1 : -1));
+    emit publisherCountChanged();
 }
 
 QVector<QSharedPointer<IMember>> Session::members() const
 {
+    d->compactMembers();
     return d->members;
+}
+
+QSharedPointer<IMember> Session::memberByNickname(const QString& nickname) const
+{
+    d->compactMembers();
+    for (const auto& m : d->members) {
+        if (m->nickname() == nickname)
+            return m;
+    }
+    return {};
 }
 
 QSharedPointer<IMember> Session::member(int userId) const

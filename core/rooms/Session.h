@@ -21,6 +21,11 @@ struct MemberMicRequestCancelData;
 struct AudioConnectIpAndPortData;
 struct AudioReconnectIpAndPortData;
 struct AdminMuteMicRequestData;
+struct RoomMemberRestrictData;
+struct RoomMemberUnrestrictData;
+struct RoomMassRestrictData;
+struct MemberMuteStateChangedData;
+struct RoomPublisherChangedData;
 } // namespace brevont::domain
 
 namespace core::audio {
@@ -82,7 +87,13 @@ public:
     void onMemberLeft(const brevont::domain::MemberLeftData& data);
     void onMemberMicRequest(const brevont::domain::MemberMicRequestData& data);
     void onMemberMicRequestCancel(const brevont::domain::MemberMicRequestCancelData& data);
+    void onMemberRestrict(const brevont::domain::RoomMemberRestrictData& data);
+    void onMemberUnrestrict(const brevont::domain::RoomMemberUnrestrictData& data);
+    void onMassRestrict(const brevont::domain::RoomMassRestrictData& data);
+    void onMemberMuteStateChanged(const brevont::domain::MemberMuteStateChangedData& data);
+    void onPublisherChanged(const brevont::domain::RoomPublisherChangedData& data);
     QVector<QSharedPointer<IMember>> members() const;
+    QSharedPointer<IMember> memberByNickname(const QString& nickname) const;
     QSharedPointer<IMember> member(int userId) const;
     QSharedPointer<IMember> ownMember() const;
     bool isMemberListCompleted() const;
@@ -115,6 +126,7 @@ signals:
     void membersJoined(QVector<qint32> userId);
     void memberExited(QSharedPointer<core::rooms::IMember> roomMember);
     void memberListCompleted();
+    void publisherCountChanged();
     void roomAudioStateChanged();
     void connectedToAudioServer();
     void disconnectedFromAudioServer();

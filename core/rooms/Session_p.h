@@ -8,6 +8,7 @@
 namespace core::rooms {
 
 class CurrentTalkers;
+class Member;
 class WaitingListImpl;
 
 class SessionPrivate : public QObject
@@ -27,6 +28,11 @@ public:
     void onVoiceActivationModeChanged();
     void sendMuteState();
     bool ownMemberMayTalk() const;
+    void restrictMember(const QSharedPointer<Member>& m);
+    void unrestrictMember(const QSharedPointer<Member>& m);
+    void updateAudioIgnore(int userId);
+    void compactMembers();
+    void clearMembers();
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
 
     Session* q;
@@ -35,9 +41,17 @@ public:
     SessionServices services;
     std::unique_ptr<audio::Session> audioSession;
     bool memberListCompleted = false;
+    // Members in arrival order. A leaving member leaves a hole that compaction removes later, so
+    // leaves in a room of thousands do not shift the whole list each time.
     QVector<QSharedPointer<IMember>> members;
-    // Index of `members` by user id: big rooms get thousands of member events.
-    QHash<int, QSharedPointer<IMember>> memberById;
+    QHash<int, int> memberSlot;
+    int memberHoles = 0;
+    // Members by user id: big rooms get thousands of member events.
+    QHash<int, QSharedPointer<Member>> memberById;
+    // Camera starts of users not yet members, each with the number of its latest event: only the
+    // latest event's timer may drop the id.
+    QHash<int, int> pendingPublishers;
+    int publisherEvents = 0;
     QSharedPointer<WaitingListImpl> waitingList;
     CurrentTalkers* currentTalkers = nullptr;
     QSharedPointer<IgnoreList> ignoreList;
@@ -61,6 +75,7 @@ public:
     int audioParameterC = 0;
     bool lastChannelAvailability = false;
     bool voiceActivationOverridden = false;
+    bool presentationMode = false;
     bool lastSentMuteState = false;
 };
 

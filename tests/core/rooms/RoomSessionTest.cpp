@@ -145,7 +145,8 @@ TEST_F(RoomSessionTest, MainRoad)
         { sessionMemberRecord(kSessionOwnUid), sessionMemberRecord(1), sessionMemberRecord(2) }, false });
     s->onMemberListReceived({ RoomId::fromGroupId(77), { sessionMemberRecord(3) }, true });
     EXPECT_EQ(testsupport::lines(log),
-        testsupport::lines((QStringList { "membersJoined(10,1,2)", "membersJoined(3)",
+        testsupport::lines((QStringList { "audioIgnoreUser(10,0)", "audioIgnoreUser(1,0)",
+            "audioIgnoreUser(2,0)", "membersJoined(10,1,2)", "audioIgnoreUser(3,0)", "membersJoined(3)",
             "availabilityAudioChannelsChanged(1)", "memberListCompleted" })));
     EXPECT_EQ(s->info()->memberCount(), 4);
     log.clear();
@@ -384,6 +385,116 @@ TEST_F(RoomSessionTest, AdminMuteAndRestrictedOrInvisibleUsers)
     log.clear();
     invisible->requestMic();
     EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(RoomSessionTest, MemberEvents)
+{
+    using brevont::domain::AdminLevel;
+    struct Case
+    {
+        const char* name;
+        std::function<void(Session&)> act;
+        std::function<void(Session&)> check;
+    };
+    const RoomId room = RoomId::fromGroupId(77);
+    const Case cases[] = {
+        { "restricting the talking own member closes the microphone and voice activation",
+            [&](Session& s) {
+                s.setVoiceActivationMode(true);
+                emit media->iStartedTalking(room);
+                log.clear();
+                s.onMemberRestrict({ room, kSessionOwnUid });
+            },
+            [&](Session& s) {
+                EXPECT_TRUE(s.ownMember()->isRestricted());
+                EXPECT_FALSE(s.isVoiceActivationModeOn());
+                EXPECT_TRUE(log.contains("audioToggleMic(0,77)"));
+                EXPECT_EQ(log.filter("availabilityAudioChannelsChanged").last(),
+                    "availabilityAudioChannelsChanged(0)");
+                EXPECT_FALSE(s.startTalking());
+            } },
+        { "a mass restriction spares the excepted user and is lifted for everyone",
+            [&](Session& s) {
+                s.onMassRestrict({ room, 1, true });
+            },
+            [&](Session& s) {
+                EXPECT_FALSE(s.member(1)->isRestricted());
+                EXPECT_TRUE(s.member(2)->isRestricted());
+                EXPECT_TRUE(s.ownMember()->isRestricted());
+                s.onMassRestrict({ room, 0, false });
+                EXPECT_FALSE(s.member(2)->isRestricted());
+                EXPECT_FALSE(s.ownMember()->isRestricted());
+            } },
+        { "mute state",
+            [&](Session& s) {
+                s.onMemberMuteStateChanged({ room, 2, true });
+            },
+            [&](Session& s) { EXPECT_TRUE(s.member(2)->isMuted()); } },
+        { "events for strangers change nothing",
+            [&](Session& s) {
+                s.onMemberRestrict({ room, 99 });
+                s.onMemberMuteStateChanged({ room, 99, true });
+                s.onMemberLeft({ room, 99 });
+            },
+            [&](Session& s) { EXPECT_EQ(s.members().size(), 3); } },
+        { "a camera of a member counts once",
+            [&](Session& s) {
+                s.onPublisherChanged({ room, 2, true, false });
+                s.onPublisherChanged({ room, 2, true, false });
+            },
+            [&](Session& s) {
+                EXPECT_EQ(s.info()->publisherCount(), 1);
+                s.onMemberLeft({ room, 2 });
+                EXPECT_EQ(s.info()->publisherCount(), 0);
+            } },
+        { "the owner by the join answer is an owner member",
+            [&](Session& s) {
+                brevont::domain::MemberData owner = sessionMemberRecord(50);
+                s.onMemberJoined({ room, owner });
+            },
+            [&](Session& s) { EXPECT_EQ(s.member(50)->adminLevel(), AdminLevel(10)); } },
+        { "nickname lookup", [](Session&) {},
+            [](Session& s) {
+                EXPECT_EQ(s.memberByNickname("user2")->uid(), 2);
+                EXPECT_TRUE(s.memberByNickname("User2").isNull());
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = makeSession(RoomId::fromTableId(5));
+        s->join();
+        brevont::domain::RoomJoinData data = joinAnswer(5, 77);
+        data.ownerId = 50;
+        s->onJoined(data);
+        s->onAudioConnectAddress({ room, QStringLiteral("voice.test"), 30077 });
+        emit media->audioConnected(room);
+        s->onMemberListReceived({ room,
+            { sessionMemberRecord(kSessionOwnUid), sessionMemberRecord(1), sessionMemberRecord(2) }, true });
+        c.act(*s);
+        c.check(*s);
+        s.reset();
+        log.clear();
+    }
+}
+
+TEST_F(RoomSessionTest, CameraStartedBeforeTheJoinCountsForTwoSecondsFromTheLatestEvent)
+{
+    auto s = joinedSession();
+    const RoomId room = RoomId::fromGroupId(77);
+    s->onPublisherChanged({ room, 7, true, false });
+    s->onPublisherChanged({ room, 8, true, false });
+    QTest::qWait(1500);
+    s->onPublisherChanged({ room, 8, true, false }); // again: a fresh two seconds
+    s->onMemberJoined({ room, sessionMemberRecord(7) }); // 1.5 s after its start: counts
+    EXPECT_TRUE(s->member(7)->isPublishing());
+    QTest::qWait(1000);
+    s->onMemberJoined({ room, sessionMemberRecord(8) }); // 1 s after its latest event
+    EXPECT_TRUE(s->member(8)->isPublishing());
+    s->onPublisherChanged({ room, 9, true, false });
+    QTest::qWait(2300);
+    s->onMemberJoined({ room, sessionMemberRecord(9) }); // too late
+    EXPECT_FALSE(s->member(9)->isPublishing());
+    EXPECT_EQ(s->info()->publisherCount(), 2);
 }
 
 } // namespace

@@ -172,8 +172,9 @@ protected:
             = manager->findSession(brevont::domain::RoomId::fromTableId(kLoungeTable));
         if (!s)
             return s;
-        QTest::qWaitFor(
+        const bool ready = QTest::qWaitFor(
             [&] { return s->isMemberListCompleted() && s->isConnectedToAudioServer(); }, kRoomsWaitMs);
+        EXPECT_TRUE(ready);
         return s;
     }
 
