@@ -14,6 +14,7 @@
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
+#include "core/helpers/UserInfoQuery.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/rooms/SystemMessagesFilter.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
@@ -24,6 +25,7 @@
 #include "core/session/SessionState.h"
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "core/web/WebServices.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -211,6 +213,8 @@ int runBrevont(int argc, char* argv[])
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
+    services.webServices = std::make_shared<core::web::WebServices>(myUserInfo.get(), router.get(), gateway);
+    services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
     core::Core::instance()->publish(std::move(services));
 
     // 26

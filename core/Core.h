@@ -19,12 +19,18 @@ class Checker;
 namespace core::gifts {
 class FlairManager;
 } // namespace core::gifts
+namespace core::helpers {
+class UserInfoQuery;
+} // namespace core::helpers
 namespace core::rooms {
 class SystemMessagesFilter;
 } // namespace core::rooms
 namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
+namespace core::web {
+class WebServices;
+} // namespace core::web
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
@@ -50,6 +56,8 @@ public:
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
         std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
+        std::shared_ptr<web::WebServices> webServices;
+        std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -84,6 +92,8 @@ public:
     {
         return services_.mediaGateway;
     }
+    web::WebServices* webServices() const { return services_.webServices.get(); }
+    helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
 
 private:
     Core() = default;

@@ -1,6 +1,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RequestTypes.h"
 #include "sim/core/World.h"
@@ -284,10 +285,27 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return emitEvent(c, none, Svr_GetPrivateGroupRecentlyVisited);
     }
     default:
+        if (isPrivateRoomRequest(type))
+            return onPrivateRoomRequest(c, s, type, m);
         // Recorded and ignored, as a service that has nothing to say about it.
         record(c, type, QString());
         return;
     }
+}
+
+void ChatServerPrivate::onPrivateRoomRequest(
+    int c, Session& s, int type, const google::protobuf::MessageLite& m)
+{
+    if (!s.signedIn) {
+        record(c, type, QStringLiteral("before sign-in"));
+        return;
+    }
+    QString summary;
+    const std::vector<std::string> answers
+        = answerPrivateRoomRequest(world.privateRooms(), s.uid, s.nickname, type, m, &summary);
+    record(c, type, summary);
+    for (const std::string& bytes : answers)
+        deliver(c, bytes);
 }
 
 void ChatServerPrivate::onStartup(int c, Session& s, const CliStartupData& r)

@@ -113,6 +113,7 @@ public:
     void handle(int connection, const std::string& payload);
 
     void dispatch(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    void onPrivateRoomRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
 
     void onStartup(int c, Session& s, const CliStartupData& r);
 

@@ -26,6 +26,7 @@ enum class ViolationKind {
     AfterDone, // anything after the session was closed
     BadStartupData, // CliStartupData without a device uuid or bootstrap endpoints
     UnknownMediaEndpoint, // a media server address the chat service never handed out
+    BadHttpRequest, // an HTTP request without the key or the parts its route needs
 };
 
 const char* violationKindName(ViolationKind kind);

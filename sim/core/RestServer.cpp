@@ -55,10 +55,14 @@ void RestServerPrivate::routes()
     });
 }
 
-RestServer::RestServer(Recorder& recorder)
+RestServer::RestServer(Recorder& recorder, World* world)
     : d(std::make_unique<RestServerPrivate>(recorder))
 {
     d->routes();
+    if (world) {
+        d->roomRoutes = std::make_unique<RoomRestRoutes>(*world, recorder);
+        d->roomRoutes->install(d->server);
+    }
 }
 
 RestServer::~RestServer()

@@ -7,16 +7,18 @@
 namespace sim {
 
 class Recorder;
+class World;
 
 class RestServerPrivate;
 
 // The REST side of the simulated service: cpp-httplib on 127.0.0.1, served from its own
 // threads. Routes so far: GET /sim/bootstrap (the bootstrap document), GET /sim/violations and
-// GET /sim/recorded (what the recorder holds, as JSON).
+// GET /sim/recorded (what the recorder holds, as JSON); with a world, the rooms' mention search
+// and the abuse reports.
 class RestServer
 {
 public:
-    explicit RestServer(Recorder& recorder);
+    explicit RestServer(Recorder& recorder, World* world = nullptr);
     ~RestServer();
     RestServer(const RestServer&) = delete;
     RestServer& operator=(const RestServer&) = delete;

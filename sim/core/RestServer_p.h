@@ -1,11 +1,13 @@
 #pragma once
 
 #include "sim/core/RestServer.h"
+#include "sim/core/RoomRestRoutes.h"
 
 #include <httplib.h>
 
 #include <QJsonDocument>
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +23,7 @@ public:
     std::mutex mutex; // guards bootstrap: handlers run on the server's threads
     std::string bootstrap = "{}";
     int port = 0;
+    std::unique_ptr<RoomRestRoutes> roomRoutes;
 
     explicit RestServerPrivate(Recorder& r);
 

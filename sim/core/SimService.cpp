@@ -56,7 +56,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     if (!d->world.load(options.fixturesPath, error))
         return false;
 
-    d->rest = std::make_unique<RestServer>(d->recorder);
+    d->rest = std::make_unique<RestServer>(d->recorder, &d->world);
     // The document names the HTTP port, so bind first, then fill it in before any request
     // can need it (the relay is not listening yet, so no client has it).
     QString httpError;

@@ -30,6 +30,7 @@ bool SaltedHash::matches(const QString& secret) const
 
 void WorldPrivate::clear()
 {
+    privateRooms.clear();
     users.clear();
     rooms.clear();
     categories.clear();
@@ -42,6 +43,11 @@ World::World()
 {
 }
 World::~World() = default;
+
+PrivateRooms& World::privateRooms()
+{
+    return d->privateRooms;
+}
 
 SaltedHash World::makeHash(const QString& secret, const QByteArray& salt)
 {

@@ -8,6 +8,8 @@
 
 namespace sim {
 
+class PrivateRooms;
+
 // A salted SHA-256 of a secret: the fixture never holds a password itself.
 struct SaltedHash
 {
@@ -130,6 +132,9 @@ public:
     // Stores a room line (for the history road); returns its id.
     qint64 addRoomLine(int groupId, int uid, const QString& text, const QString& color);
     qint64 addImLine(int from, int to, const QString& text, const QString& color);
+
+    // Private rooms created while the service runs (emptied by a new load).
+    PrivateRooms& privateRooms();
 
     // Chat-history key of a conversation: smaller uid * 2^32 + larger uid.
     static quint64 conversationKey(int a, int b);

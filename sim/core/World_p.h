@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 
 #include <mutex>
@@ -15,6 +16,7 @@ public:
     QVector<WorldCategory> categories;
     QVector<WorldConversation> conversations;
     qint64 lastMessageId = 1000;
+    PrivateRooms privateRooms;
 
     void clear();
 };

@@ -2,7 +2,8 @@
 // layout (emoji.json keyed by short name, pictures as assets/svg/<code>.svg) and writes the .qrc
 // that lists them. Pictures are referenced in place; nothing is copied.
 //
-// usage: brevont_emoji_gen <data.json> <shortcodes.json> <svg dir> <ascii_aliases.json> <mapping.json> <out dir>
+// usage: brevont_emoji_gen <data.json> <shortcodes.json> <svg dir> <ascii_aliases.json> <mapping.json> <out
+// dir>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ QJsonDocument readJson(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read %1").arg(path));
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
         fail(QStringLiteral("%1: %2").arg(path, error.errorString()));
@@ -55,19 +56,29 @@ void writeFile(const QString& path, const QByteArray& bytes)
 QString categoryOf(const QJsonObject& entry)
 {
     if (!entry.contains(QLatin1String("group")))
-        return {};   // regional indicator letters: no picture of their own in the picker
+        return {}; // regional indicator letters: no picture of their own in the picker
     switch (entry.value(QLatin1String("group")).toInt(-1)) {
     case 0:
-    case 1: return QStringLiteral("people");
-    case 2: return entry.value(QLatin1String("subgroup")).toInt() == 32 ? QStringLiteral("modifier") : QString();
-    case 3: return QStringLiteral("nature");
-    case 4: return QStringLiteral("foods");
-    case 5: return QStringLiteral("travel");
-    case 6: return QStringLiteral("activity");
-    case 7: return QStringLiteral("objects");
-    case 8: return QStringLiteral("symbols");
-    case 9: return QStringLiteral("flags");
-    default: return {};
+    case 1:
+        return QStringLiteral("people");
+    case 2:
+        return entry.value(QLatin1String("subgroup")).toInt() == 32 ? QStringLiteral("modifier") : QString();
+    case 3:
+        return QStringLiteral("nature");
+    case 4:
+        return QStringLiteral("foods");
+    case 5:
+        return QStringLiteral("travel");
+    case 6:
+        return QStringLiteral("activity");
+    case 7:
+        return QStringLiteral("objects");
+    case 8:
+        return QStringLiteral("symbols");
+    case 9:
+        return QStringLiteral("flags");
+    default:
+        return {};
     }
 }
 
@@ -97,7 +108,8 @@ QStringList pictureFor(const QStringList& hex, const QSet<QString>& pictures, QS
     for (const QString& p : hex)
         if (p.compare(QLatin1String("FE0F"), Qt::CaseInsensitive) != 0)
             withoutVs << p;
-    const QList<QStringList> candidates = joined ? QList<QStringList>{hex, withoutVs} : QList<QStringList>{withoutVs, hex};
+    const QList<QStringList> candidates
+        = joined ? QList<QStringList> { hex, withoutVs } : QList<QStringList> { withoutVs, hex };
     for (const QStringList& c : candidates) {
         const QString name = joinPoints(c, true) + QLatin1String(".svg");
         if (pictures.contains(name)) {
@@ -141,7 +153,8 @@ QString xmlEscaped(QString s)
         .replace(QLatin1Char('"'), QLatin1String("&quot;"));
 }
 
-struct Entry {
+struct Entry
+{
     int sourceOrder = 0;
     QString shortName;
     QStringList otherNames;
@@ -150,10 +163,10 @@ struct Entry {
     QString name;
     QString category;
     QStringList keywords;
-    QString picture;   // absolute path of the picture file
+    QString picture; // absolute path of the picture file
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -176,7 +189,7 @@ int main(int argc, char** argv)
     if (mapping.isEmpty())
         fail(QStringLiteral("%1 holds no tabs").arg(mappingPath));
 
-    const QStringList svgList = QDir(svgDir).entryList({QStringLiteral("*.svg")}, QDir::Files);
+    const QStringList svgList = QDir(svgDir).entryList({ QStringLiteral("*.svg") }, QDir::Files);
     const QSet<QString> pictures(svgList.cbegin(), svgList.cend());
     if (pictures.isEmpty())
         fail(QStringLiteral("no pictures in %1").arg(svgDir));
@@ -193,7 +206,7 @@ int main(int argc, char** argv)
         QString file;
         const QStringList points = pictureFor(hex, pictures, &file);
         if (points.isEmpty()) {
-            ++withoutPicture;   // newer than the picture set
+            ++withoutPicture; // newer than the picture set
             continue;
         }
         e.sourceOrder = o.value(QLatin1String("order")).toInt();
@@ -212,7 +225,7 @@ int main(int argc, char** argv)
         entries.push_back(e);
     }
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.sourceOrder < b.sourceOrder; });
+        [](const Entry& a, const Entry& b) { return a.sourceOrder < b.sourceOrder; });
 
     // Keys of emoji.json must be unique; a clash keeps the first and qualifies the later one.
     QSet<QString> keys;

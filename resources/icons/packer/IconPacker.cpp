@@ -83,9 +83,11 @@ struct SourceRoots
     QString tabler; // empty when the icon set was not fetched
 };
 
-QString loadSource(const QJsonValue& entry, const QSize& iconSize, const SourceRoots& roots, const QString& where)
+QString loadSource(
+    const QJsonValue& entry, const QSize& iconSize, const SourceRoots& roots, const QString& where)
 {
-    QString file = entry.isObject() ? entry.toObject().value(QLatin1String("file")).toString() : entry.toString();
+    QString file
+        = entry.isObject() ? entry.toObject().value(QLatin1String("file")).toString() : entry.toString();
     const QSize size = entry.isObject() && entry.toObject().contains(QLatin1String("size"))
         ? sizeFrom(entry.toObject().value(QLatin1String("size")), where)
         : iconSize;
@@ -137,7 +139,8 @@ QByteArray packManifest(const QString& manifestPath, const SourceRoots& roots)
             for (const QJsonValue& colorValue : state.value(QLatin1String("colors")).toArray()) {
                 const QColor color(colorValue.toString());
                 if (!color.isValid())
-                    failPacking(QStringLiteral("%1: bad colour \"%2\"").arg(manifestPath, colorValue.toString()));
+                    failPacking(
+                        QStringLiteral("%1: bad colour \"%2\"").arg(manifestPath, colorValue.toString()));
                 record.colors << color;
             }
             icon.records << record;
@@ -161,7 +164,8 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[5]));
 
     QStringList entries;
-    QDirIterator icons(manifests.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator icons(
+        manifests.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
     while (icons.hasNext()) {
         const QString manifestPath = icons.next();
         QString resource = manifests.relativeFilePath(manifestPath);

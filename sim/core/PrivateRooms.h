@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace google::protobuf {
+class MessageLite;
+} // namespace google::protobuf
+
+namespace sim {
+
+struct PrivateRoom
+{
+    int privateId = 0;
+    int groupId = 0;
+    QString joinToken;
+    QString name;
+    int ownerUid = 0;
+    QString lockword; // empty: not locked
+};
+
+// The private rooms users created while the service runs. Shared by the relay and HTTP threads.
+class PrivateRooms
+{
+public:
+    PrivateRoom create(int ownerUid, const QString& name, const QString& lockword);
+    bool byToken(const QString& joinToken, PrivateRoom* out) const;
+    bool byPrivateId(int privateId, PrivateRoom* out) const;
+    // Replaces the stored room of the same private id; false when there is none.
+    bool replace(const PrivateRoom& room);
+    bool remove(int privateId);
+    void clear();
+
+    // A fresh join token (the old one stops admitting).
+    static QString newJoinToken();
+
+private:
+    mutable std::mutex mutex_;
+    QVector<PrivateRoom> rooms_;
+    int lastPrivateId_ = 4000;
+};
+
+// True for the chat requests answered by answerPrivateRoomRequest.
+bool isPrivateRoomRequest(int type);
+
+// The serialized events that answer one private-room request of user `uid` (name its
+// nickname for the room lists); `summary` says what was asked, for the recorder.
+std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, const QString& nickname,
+    int type, const google::protobuf::MessageLite& request, QString* summary);
+
+} // namespace sim

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <mutex>
+
+namespace httplib {
+class Server;
+} // namespace httplib
+
+namespace sim {
+
+class Recorder;
+class World;
+
+// The rooms' REST routes: the mention search of a room and the abuse reports of rooms and users.
+// Handlers run on the HTTP server's threads.
+class RoomRestRoutes
+{
+public:
+    RoomRestRoutes(World& world, Recorder& recorder);
+    void install(httplib::Server& server);
+
+    // Users listed per page of the mention search.
+    static constexpr int mentionPageSize = 20;
+
+private:
+    World& world_;
+    Recorder& recorder_;
+    std::mutex mutex_;
+    // "reporter uid/kind/id" of every report sent.
+    QSet<QString> reports_;
+};
+
+} // namespace sim

@@ -1,0 +1,122 @@
+#include "tests/core/session/FakeServerGateway.h"
+#include "tests/core/session/FakeSessionSettings.h"
+
+#include "core/helpers/UserInfoQuery.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "duzi/base/Reply.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using brevont::domain::UserGeneralInfo;
+using core::helpers::UserInfoQuery;
+using InfoReply = duzi::base::Reply<UserGeneralInfo>;
+
+namespace {
+
+class UserInfoQueryGateway : public sessiontest::FakeServerGateway
+{
+public:
+    void getMultiUsersGeneralInfo(const std::vector<brevont::domain::UserId>& ids) override
+    {
+        requests.push_back(ids);
+    }
+    std::vector<std::vector<brevont::domain::UserId>> requests;
+};
+
+UserGeneralInfo userInfoRecord(int uid, const QString& nickname)
+{
+    UserGeneralInfo info;
+    info.userId = uid;
+    info.nickname = nickname;
+    return info;
+}
+
+// Subscribes to every reply at once (a completed reply deletes itself), waits for all, and tells
+// for each whether it carried a value (and which nickname).
+QVector<std::optional<QString>> userInfoOutcomes(const QVector<InfoReply*>& replies)
+{
+    QObject context;
+    QHash<InfoReply*, std::optional<QString>> outcomes;
+    for (InfoReply* reply : replies) {
+        reply->subscribe(&context, [&outcomes](InfoReply* r) {
+            outcomes[r] = r->hasValue() ? std::optional<QString>(r->value().nickname) : std::nullopt;
+        });
+    }
+    QSet<InfoReply*> distinct(replies.begin(), replies.end());
+    if (!QTest::qWaitFor([&] { return outcomes.size() == distinct.size(); }, 2000))
+        ADD_FAILURE() << "not every reply completed";
+    QVector<std::optional<QString>> result;
+    for (InfoReply* reply : replies)
+        result << outcomes.value(reply);
+    return result;
+}
+
+std::optional<QString> userInfoOutcome(InfoReply* reply)
+{
+    return userInfoOutcomes({ reply }).first();
+}
+
+class UserInfoQueryTest : public ::testing::Test
+{
+protected:
+    sessiontest::FakeSessionSettings sessionSettings;
+    std::shared_ptr<UserInfoQueryGateway> gateway = std::make_shared<UserInfoQueryGateway>();
+    core::SessionController controller { &sessionSettings, nullptr, gateway, nullptr };
+    core::SessionState state { &controller };
+    UserInfoQuery query { &state, gateway };
+};
+
+TEST_F(UserInfoQueryTest, OneRequestPerCallSharedRepliesAndCacheHits)
+{
+    EXPECT_TRUE(query.query({}).isEmpty());
+    EXPECT_TRUE(gateway->requests.empty());
+
+    const auto first = query.query({ 7, 9, 7 });
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(first[0], first[2]);
+    const auto second = query.query({ 9 });
+    EXPECT_EQ(second[0], first[1]);
+    ASSERT_EQ(gateway->requests.size(), 1u);
+    EXPECT_EQ(gateway->requests[0], (std::vector<brevont::domain::UserId> { 7, 9 }));
+
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(9, "nine"), userInfoRecord(7, "seven") });
+    EXPECT_EQ(userInfoOutcomes(first),
+        (QVector<std::optional<QString>> { QString("seven"), QString("nine"), QString("seven") }));
+
+    // Known now: a new reply with the cached record, and nothing sent.
+    const auto cached = query.query({ 7 });
+    EXPECT_EQ(userInfoOutcome(cached[0]), std::optional<QString>("seven"));
+    EXPECT_EQ(gateway->requests.size(), 1u);
+}
+
+TEST_F(UserInfoQueryTest, UnansweredUsersFailAfterTheTimeOutAndAreAskedAgain)
+{
+    query.setReplyTimeout(std::chrono::milliseconds(30));
+    const auto replies = query.query({ 7, 8 });
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(7, "seven") });
+    EXPECT_EQ(
+        userInfoOutcomes(replies), (QVector<std::optional<QString>> { QString("seven"), std::nullopt }));
+
+    const auto again = query.query({ 8 });
+    ASSERT_EQ(gateway->requests.size(), 2u);
+    EXPECT_EQ(gateway->requests[1], (std::vector<brevont::domain::UserId> { 8 }));
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(8, "eight") });
+    EXPECT_EQ(userInfoOutcome(again[0]), std::optional<QString>("eight"));
+}
+
+TEST_F(UserInfoQueryTest, ALostConnectionFailsWhatIsPending)
+{
+    const auto replies = query.query({ 7 });
+    emit controller.connectionLost();
+    EXPECT_EQ(userInfoOutcome(replies[0]), std::nullopt);
+    // A late answer still fills the cache for the next caller.
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(7, "seven") });
+    EXPECT_EQ(userInfoOutcome(query.query({ 7 })[0]), std::optional<QString>("seven"));
+}
+
+} // namespace
