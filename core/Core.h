@@ -23,6 +23,7 @@ namespace core::helpers {
 class UserInfoQuery;
 } // namespace core::helpers
 namespace core::rooms {
+class Manager;
 class SystemMessagesFilter;
 } // namespace core::rooms
 namespace core::rooms::unlisted {
@@ -56,6 +57,7 @@ public:
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
         std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
+        std::shared_ptr<rooms::Manager> roomManager;
         std::shared_ptr<web::WebServices> webServices;
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
     };
@@ -92,6 +94,7 @@ public:
     {
         return services_.mediaGateway;
     }
+    rooms::Manager* roomManager() const { return services_.roomManager.get(); }
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
 
