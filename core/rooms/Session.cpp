@@ -2,6 +2,7 @@
 #include "core/rooms/Session_p.h"
 
 #include "core/audio/Session.h"
+#include "core/rooms/ChatlogUserInfoRepository.h"
 #include "core/rooms/CurrentTalkers.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
@@ -27,6 +28,7 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
     , joinSource(source)
 {
     audioSession = std::make_unique<audio::Session>(services.mediaGateway, services.audio);
+    chatlogUserInfoRepository = std::make_shared<ChatlogUserInfoRepository>(services.userInfoQuery);
     currentTalkers = new CurrentTalkers(this);
     connect(
         currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });
@@ -228,6 +230,7 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
         members.append(member);
         memberById.insert(record.uid, member);
         added.append(record.uid);
+        chatlogUserInfoRepository->addMember(member);
         if (pendingPublishers.remove(record.uid))
             member->setPublishing(true);
         if (member->isPublishing()) {
@@ -299,6 +302,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     const QVector<QSharedPointer<IMember>> old = d->members;
     for (const auto& m : old)
         emit memberExited(m);
+    d->chatlogUserInfoRepository->clearMembers();
     d->clearMembers();
     d->memberListCompleted = false;
     d->info->setWebcamRequired(data.answerFlag20);
@@ -449,6 +453,11 @@ QSharedPointer<WaitingList> Session::waitingList() const
     return d->waitingList;
 }
 
+std::shared_ptr<ChatlogUserInfoRepository> Session::chatlogUserInfoRepository() const
+{
+    return d->chatlogUserInfoRepository;
+}
+
 audio::Session* Session::audioSession() const
 {
     return d->audioSession.get();
@@ -485,6 +494,7 @@ void Session::onMemberLeft(const brevont::domain::MemberLeftData& data)
         d->info->setPublisherCount(d->info->publisherCount() - 1);
         emit publisherCountChanged();
     }
+    d->chatlogUserInfoRepository->removeMember(data.userId);
     d->memberById.remove(data.userId);
     d->members[d->memberSlot.take(data.userId)].reset();
     // Compact once the holes are half the list: each leave stays O(1) on average.

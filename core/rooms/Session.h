@@ -34,6 +34,7 @@ class Session;
 
 namespace core::rooms {
 
+class ChatlogUserInfoRepository;
 class ICurrentTalkers;
 class IMember;
 class IgnoreList;
@@ -80,6 +81,8 @@ public:
     ICurrentTalkers* currentTalkers() const;
     QSharedPointer<WaitingList> waitingList() const;
     audio::Session* audioSession() const;
+    // The sender records of the room's chat log.
+    std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository() const;
 
     // Members.
     void onMemberListReceived(const brevont::domain::MemberListData& data);

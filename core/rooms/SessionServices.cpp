@@ -10,8 +10,10 @@ SessionServices SessionServices::fromCore()
 {
     SessionServices s;
     Core* core = Core::instance();
-    if (core)
+    if (core) {
         s.mediaGateway = core->mediaGateway();
+        s.userInfoQuery = core->userInfoQuery();
+    }
     s.audio = audio::SessionEnvironment::fromCore();
     s.ownUserId = [] {
         Core* c = Core::instance();

@@ -11,6 +11,10 @@ namespace brevont::domain {
 class MediaServerGateway;
 } // namespace brevont::domain
 
+namespace core::helpers {
+class UserInfoQuery;
+} // namespace core::helpers
+
 namespace core::rooms {
 
 // What a room session takes from the rest of the program besides its constructor arguments.
@@ -20,6 +24,8 @@ struct SessionServices
     std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
     audio::SessionEnvironment audio;
     std::function<int()> ownUserId;
+    // Looks up senders who are not members; not owned, may be null.
+    helpers::UserInfoQuery* userInfoQuery = nullptr;
     // Whether the signed-in user administers the room (the directory knows).
     std::function<bool(int tableId)> isAdministeredRoom;
     // The join token of a private room; empty when none is known.

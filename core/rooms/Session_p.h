@@ -7,6 +7,7 @@
 
 namespace core::rooms {
 
+class ChatlogUserInfoRepository;
 class CurrentTalkers;
 class Member;
 class WaitingListImpl;
@@ -40,6 +41,7 @@ public:
     QSharedPointer<Info> info;
     SessionServices services;
     std::unique_ptr<audio::Session> audioSession;
+    std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository;
     bool memberListCompleted = false;
     // Members in arrival order. A leaving member leaves a hole that compaction removes later, so
     // leaves in a room of thousands do not shift the whole list each time.

@@ -1,4 +1,6 @@
 #include "core/audio/Session.h"
+#include "core/chatlog/ChatlogUserInfo.h"
+#include "core/rooms/ChatlogUserInfoRepository.h"
 #include "core/rooms/CurrentTalkers.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
@@ -495,6 +497,19 @@ TEST_F(RoomSessionTest, CameraStartedBeforeTheJoinCountsForTwoSecondsFromTheLate
     s->onMemberJoined({ room, sessionMemberRecord(9) }); // too late
     EXPECT_FALSE(s->member(9)->isPublishing());
     EXPECT_EQ(s->info()->publisherCount(), 2);
+}
+
+TEST_F(RoomSessionTest, SenderRecordsFollowTheMembers)
+{
+    auto s = joinedSession();
+    const auto repository = s->chatlogUserInfoRepository();
+    // A member's record comes from the member, not from the nickname a message carries.
+    const auto record = repository->chatlogUserInfo(2, QStringLiteral("someone else"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->name, QStringLiteral("user2"));
+    s->onMemberLeft({ RoomId::fromGroupId(77), 2 });
+    // The record a message holds stays the same object after the member left.
+    EXPECT_EQ(repository->chatlogUserInfo(2, QStringLiteral("user2")), record);
 }
 
 } // namespace
