@@ -227,7 +227,7 @@ int runBrevont(int argc, char* argv[])
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
-            QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms));
+            QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
     }
     core::Core::instance()->publish(std::move(services));
 

@@ -6,8 +6,10 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "domain/ServerGateway.h"
+#include "domain/settings/SettingsRepository.h"
 
 #include <QDebug>
 
@@ -39,6 +41,20 @@ ManagerServices ManagerServices::fromCore()
     }
     s.roomInfo = [](const Id& id) { return QSharedPointer<Info>::create(id); };
     s.session = SessionServices::fromCore();
+    s.isServiceStaff = [] {
+        Core* c = Core::instance();
+        return c && c->myUserInfo() && c->myUserInfo()->isServiceStaff();
+    };
+    s.storedJoinAsInvisible = []() -> std::optional<bool> {
+        Core* c = Core::instance();
+        return c && c->applicationSettingsRepository() ? c->applicationSettingsRepository()->joinAsInvisible()
+                                                       : std::nullopt;
+    };
+    s.storeJoinAsInvisible = [](bool value) {
+        Core* c = Core::instance();
+        if (c && c->applicationSettingsRepository())
+            c->applicationSettingsRepository()->setJoinAsInvisible(value);
+    };
     return s;
 }
 
@@ -317,8 +333,22 @@ void ManagerPrivate::onConnectionLost()
     }
 }
 
+void ManagerPrivate::initJoinAsInvisible()
+{
+    bool value = false;
+    if (services.isServiceStaff && services.isServiceStaff()) {
+        const std::optional<bool> stored
+            = services.storedJoinAsInvisible ? services.storedJoinAsInvisible() : std::nullopt;
+        value = stored.value_or(true);
+    }
+    joinAsInvisible = value;
+    emit q->joinAsInvisibleChanged(value);
+}
+
 void ManagerPrivate::onLoggedIn()
 {
+    if (ignoreList)
+        ignoreList->load();
     for (const auto& s : joinQueue) {
         if (s->isSuspended())
             gateway->groupRemove(s->id());
@@ -337,10 +367,14 @@ void ManagerPrivate::onAboutToLogout()
     joinQueue.clear();
     currentJoin.reset();
     joinAnswerTimer.stop();
+    if (ignoreList) {
+        ignoreList->save();
+        ignoreList->clear();
+    }
 }
 
 Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::ServerGateway> gateway,
-    QSharedPointer<IgnoreList> ignoreList, ManagerServices services)
+    QSharedPointer<IgnoreList> ignoreList, ManagerServices services, MyUserInfo* myUserInfo)
     : d(std::make_unique<ManagerPrivate>(
         this, std::move(gateway), std::move(ignoreList), std::move(services)))
 {
@@ -349,10 +383,14 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
     d->connectGateway();
     if (sessionState) {
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
+        connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->initJoinAsInvisible(); });
         connect(sessionState, &SessionState::connectionLost, d.get(), [this] { d->onConnectionLost(); });
         connect(sessionState, &SessionState::aboutToSendLogoutRequestToTheServer, d.get(),
             [this] { d->onAboutToLogout(); });
     }
+    // The own record may come after the sign-in: staff would otherwise join visibly once.
+    if (myUserInfo)
+        connect(myUserInfo, &MyUserInfo::loaded, d.get(), [this] { d->initJoinAsInvisible(); });
 }
 
 Manager::~Manager() = default;
@@ -455,6 +493,8 @@ bool Manager::joinAsInvisible() const
 void Manager::setJoinAsInvisible(bool value)
 {
     d->joinAsInvisible = value;
+    if (d->services.storeJoinAsInvisible)
+        d->services.storeJoinAsInvisible(value);
     emit joinAsInvisibleChanged(value);
 }
 

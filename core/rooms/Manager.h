@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brevont::domain {
@@ -15,6 +16,7 @@ class ServerGateway;
 } // namespace brevont::domain
 
 namespace core {
+class MyUserInfo;
 class SessionState;
 } // namespace core
 
@@ -41,6 +43,10 @@ struct ManagerServices
     // The shared information object of a room (the room directory's, once it exists).
     std::function<QSharedPointer<Info>(const Id&)> roomInfo;
     SessionServices session;
+    // Staff of the service join invisibly unless they chose otherwise.
+    std::function<bool()> isServiceStaff;
+    std::function<std::optional<bool>()> storedJoinAsInvisible;
+    std::function<void(bool)> storeJoinAsInvisible;
 
     static ManagerServices fromCore();
 };
@@ -52,8 +58,10 @@ class Manager : public QObject
     Q_OBJECT
 
 public:
+    // `myUserInfo` (may be null) announces when the own user's record arrived.
     Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::ServerGateway> gateway,
-        QSharedPointer<IgnoreList> ignoreList, ManagerServices services = ManagerServices::fromCore());
+        QSharedPointer<IgnoreList> ignoreList, ManagerServices services = ManagerServices::fromCore(),
+        MyUserInfo* myUserInfo = nullptr);
     ~Manager() override;
 
     void joinRoom(const Id& roomId, int joinSource);

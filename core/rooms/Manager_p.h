@@ -38,6 +38,7 @@ public:
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();
+    void initJoinAsInvisible();
 
     Manager* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;

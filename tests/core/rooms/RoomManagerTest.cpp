@@ -10,6 +10,7 @@
 #include "support/RecordingServerGateway.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ protected:
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
     core::SessionState sessionState { nullptr };
     int answerTimeoutMs = 30000;
+    bool staff = false;
+    std::optional<bool> storedInvisible;
     std::unique_ptr<Manager> manager;
 
     void SetUp() override
@@ -61,6 +64,10 @@ protected:
         services.session.isAdministeredRoom = [](int) { return false; };
         services.session.joinToken = [](int) { return QString(); };
         services.session.muteSpeakerOnRoomJoin = [] { return false; };
+        services.session.privateRoomsMuteMic = [] { return false; };
+        services.isServiceStaff = [this] { return staff; };
+        services.storedJoinAsInvisible = [this] { return storedInvisible; };
+        services.storeJoinAsInvisible = [this](bool v) { storedInvisible = v; };
         manager = std::make_unique<Manager>(
             &sessionState, gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         QObject::connect(manager.get(), &Manager::roomJoined,
@@ -220,6 +227,42 @@ TEST_F(RoomManagerTest, DeferredJoin)
     manager->completePendingJoin(RoomId::fromTableId(7));
     EXPECT_EQ(joinsSoFar(), QStringList { "join(7)" });
     EXPECT_FALSE(manager->hasPendingJoin(RoomId::fromTableId(7)));
+}
+
+TEST_F(RoomManagerTest, JoinAsInvisibleAtSignIn)
+{
+    struct Case
+    {
+        const char* name;
+        bool staff;
+        std::optional<bool> stored;
+        bool expected;
+    };
+    const Case cases[] = {
+        { "regular user", false, true, false },
+        { "staff without a choice", true, std::nullopt, true },
+        { "staff who chose visible", true, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        staff = c.staff;
+        storedInvisible = c.stored;
+        QSignalSpy changed(manager.get(), &Manager::joinAsInvisibleChanged);
+        emit sessionState.loggedIn(false);
+        EXPECT_EQ(manager->joinAsInvisible(), c.expected);
+        EXPECT_EQ(changed.count(), 1);
+    }
+    // Invisible joins are for public rooms only; logging out resets the choice.
+    manager->setJoinAsInvisible(true);
+    EXPECT_EQ(storedInvisible, std::optional<bool>(true));
+    RoomId privateRoom = RoomId::fromPrivateId(4);
+    manager->joinRoom(RoomId::fromTableId(1), 0);
+    manager->joinRoom(privateRoom, 0);
+    EXPECT_TRUE(manager->findSession(RoomId::fromTableId(1))->isInvisible());
+    EXPECT_FALSE(manager->findSession(privateRoom)->isInvisible());
+    emit sessionState.aboutToSendLogoutRequestToTheServer();
+    EXPECT_FALSE(manager->joinAsInvisible());
+    EXPECT_EQ(manager->sessionCount(), 0);
 }
 
 } // namespace
