@@ -3,6 +3,7 @@
 #include "sim/core/MediaServer.h"
 
 #include <QSet>
+#include <QTimer>
 
 #include <map>
 
@@ -30,6 +31,9 @@ public:
     void sendEvent(int connection, const google::protobuf::MessageLite& event);
     void tellOthers(int groupId, int exceptConnection, int uid, bool talking);
     void stopTalking(int connection, int groupId, MediaPlayback& playback);
+    // Speaker levels of rooms where someone talks, at 10 Hz (the client shares the audio queue
+    // with talker events, so the rate stays low).
+    void sendLevels();
 
     World& world;
     Recorder& recorder;
@@ -37,6 +41,8 @@ public:
     // connection -> group id -> playback
     std::map<int, std::map<int, MediaPlayback>> playbacks;
     std::map<int, QSet<int>> talkersByGroup;
+    QTimer levelTimer;
+    int levelTick = 0;
 };
 
 } // namespace sim

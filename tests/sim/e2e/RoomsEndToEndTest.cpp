@@ -214,9 +214,11 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
     ASSERT_TRUE(lounge->isConnectedToAudioServer());
     EXPECT_TRUE(lounge->member(kAliceUid));
     EXPECT_TRUE(lounge->member(kLoungebotUid));
-    // loungebot talks in the fixture.
+    // loungebot talks in the fixture, and the talking-now meter moves.
+    QSignalSpy levels(lounge.data(), &core::rooms::Session::speakerVolumeLevelChanged);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kLoungebotUid); }, kRoomsWaitMs));
+    EXPECT_TRUE(levels.count() > 0 || levels.wait(kRoomsWaitMs));
 
     // bob comes and goes.
     sim::testing::RelayTestClient bob;
