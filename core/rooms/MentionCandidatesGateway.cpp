@@ -75,6 +75,7 @@ duzi::base::Reply<brevont::domain::MentionCandidates>* MentionCandidatesGateway:
 
         users->subscribe(
             d.get(), [this, result, answeredPage, hasMore](duzi::base::Reply<UserInfos>* collected) {
+                d->pending.remove(result);
                 if (!collected->hasValue()) {
                     result->finishLater();
                     return;

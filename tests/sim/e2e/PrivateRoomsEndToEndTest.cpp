@@ -10,6 +10,7 @@
 #include "duzi/base/Reply.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/core/session/MessageCapture.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,8 @@ TEST_F(PrivateRoomsEndToEnd, CreateLookUpRenameRegenerateAndDelete)
     QSignalSpy renamed(api.get(), &PrivateRoomsApi::roomRenamed);
     QSignalSpy regenerated(api.get(), &PrivateRoomsApi::roomTokenRegenerated);
     QSignalSpy deleted(api.get(), &PrivateRoomsApi::roomDeleted);
+    // Neither the room password nor a join token may reach a log line.
+    sessiontest::MessageCapture log;
 
     const auto creation
         = awaitPrivateRoomReply(api->create({ "Quiet corner", QStringLiteral("door"), std::nullopt }));
@@ -172,6 +175,11 @@ TEST_F(PrivateRoomsEndToEnd, CreateLookUpRenameRegenerateAndDelete)
     const auto gone = awaitPrivateRoomReply(api->roomInfoList({}));
     ASSERT_TRUE(gone.has_value());
     EXPECT_TRUE(gone->isEmpty());
+
+    const QString logged = log.all();
+    EXPECT_FALSE(logged.contains("door"));
+    EXPECT_FALSE(logged.contains(token));
+    EXPECT_FALSE(logged.contains(*fresh->joinToken));
 }
 
 TEST_F(PrivateRoomsEndToEnd, AnEmptyNameIsRefused)
