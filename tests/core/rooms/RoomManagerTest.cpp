@@ -1,3 +1,4 @@
+#include "core/audio/Session.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
@@ -48,6 +49,7 @@ protected:
     core::SessionState sessionState { nullptr };
     int answerTimeoutMs = 30000;
     bool staff = false;
+    QString privateTokenForManager;
     std::optional<bool> storedInvisible;
     std::unique_ptr<Manager> manager;
 
@@ -62,7 +64,7 @@ protected:
         services.session.audio.ownUserId = [] { return kManagerOwnUid; };
         services.session.ownUserId = [] { return kManagerOwnUid; };
         services.session.isAdministeredRoom = [](int) { return false; };
-        services.session.joinToken = [](int) { return QString(); };
+        services.session.joinToken = [this](int) { return privateTokenForManager; };
         services.session.muteSpeakerOnRoomJoin = [] { return false; };
         services.session.privateRoomsMuteMic = [] { return false; };
         services.isServiceStaff = [this] { return staff; };
@@ -263,6 +265,44 @@ TEST_F(RoomManagerTest, JoinAsInvisibleAtSignIn)
     emit sessionState.aboutToSendLogoutRequestToTheServer();
     EXPECT_FALSE(manager->joinAsInvisible());
     EXPECT_EQ(manager->sessionCount(), 0);
+}
+
+TEST_F(RoomManagerTest, SelectionAndBroadcastRoom)
+{
+    privateTokenForManager = QStringLiteral("tok");
+    SetUp();
+    const RoomId publicRoom = RoomId::fromTableId(1);
+    const RoomId privateRoom = RoomId::fromPrivateId(4);
+    manager->joinRoom(publicRoom, 0);
+    answer(1);
+    manager->joinRoom(privateRoom, 0);
+    EXPECT_EQ(manager->selectedRoomId(), privateRoom);
+    EXPECT_EQ(manager->broadcastRoomName(), QStringLiteral("Room 1"));
+
+    // Selecting without the signal still moves the selection.
+    QSignalSpy selected(manager.get(), &Manager::roomSelected);
+    manager->selectRoom(publicRoom, false);
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(manager->selectedRoomId(), publicRoom);
+
+    // A rename is announced after the event loop turns.
+    QSignalSpy broadcast(manager.get(), &Manager::broadcastRoomNameChanged);
+    manager->findSession(publicRoom)->info()->setName(QStringLiteral("Renamed"));
+    EXPECT_EQ(broadcast.count(), 0);
+    EXPECT_TRUE(broadcast.wait(1000));
+
+    // Closing the selected public room: no room is selected, the private room takes the audio back
+    // and there is no broadcast room any more.
+    const QSharedPointer<Session> privateSession = manager->findSession(privateRoom);
+    broadcast.clear();
+    manager->findSession(publicRoom)->close();
+    EXPECT_EQ(broadcast.count(), 1);
+    EXPECT_TRUE(manager->broadcastRoomName().isEmpty());
+    EXPECT_TRUE(manager->selectedRoomId().isEmpty());
+    EXPECT_TRUE(privateSession->audioSession()->isActive());
+
+    manager->deselectAllRooms();
+    EXPECT_TRUE(manager->selectedRoomId().isEmpty());
 }
 
 } // namespace
