@@ -16,6 +16,8 @@
 #include "core/gifts/FlairManager.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Manager.h"
 #include "core/rooms/SystemMessagesFilter.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
@@ -33,6 +35,7 @@
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
+#include "data/media/ZulxmediaGateway.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "domain/config/ConfigSettings.h"
@@ -215,6 +218,17 @@ int runBrevont(int argc, char* argv[])
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = std::make_shared<core::web::WebServices>(myUserInfo.get(), router.get(), gateway);
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
+    // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
+    services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
+    {
+        core::rooms::ManagerServices rooms = core::rooms::ManagerServices::fromCore();
+        rooms.timings.delayBetweenRoomJoinsMs = router->delayBetweenRoomJoinsMs();
+        rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
+            = router->delayBeforeFirstRoomJoinAfterReconnectMs();
+        rooms.session.mediaGateway = services.mediaGateway;
+        services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
+            QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
+    }
     core::Core::instance()->publish(std::move(services));
 
     // 26

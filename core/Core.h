@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace brevont::domain {
+class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
 namespace core {
@@ -22,6 +23,7 @@ namespace core::helpers {
 class UserInfoQuery;
 } // namespace core::helpers
 namespace core::rooms {
+class Manager;
 class SystemMessagesFilter;
 } // namespace core::rooms
 namespace core::rooms::unlisted {
@@ -54,6 +56,8 @@ public:
         std::shared_ptr<gifts::FlairManager> flairManager;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
+        std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
+        std::shared_ptr<rooms::Manager> roomManager;
         std::shared_ptr<web::WebServices> webServices;
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
     };
@@ -86,6 +90,11 @@ public:
         return services_.roomSystemMessagesFilter.get();
     }
     rooms::unlisted::PrivateRoomsApi* privateRoomsApi() const { return services_.privateRoomsApi.get(); }
+    std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway() const
+    {
+        return services_.mediaGateway;
+    }
+    rooms::Manager* roomManager() const { return services_.roomManager.get(); }
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
 

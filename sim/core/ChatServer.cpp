@@ -247,6 +247,19 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onLeave(c, s, static_cast<const CliGroupRemove&>(m));
     case Cli_GroupMessage:
         return onRoomMessage(c, s, static_cast<const CliGroupMessage&>(m));
+    case Cli_GroupReconnectTcp: {
+        // A new voice server for the room: the same simulated endpoint, handed out again.
+        const auto& r = static_cast<const CliGroupReconnectTcp&>(m);
+        record(c, type, QStringLiteral("group %1").arg(r.group_id()));
+        if (!requireRoom(s, r.group_id()))
+            return;
+        SvrMoveGroupToNewGvs move;
+        move.set_group_id(r.group_id());
+        move.set_endpoint_host(kVoiceHost);
+        move.set_endpoint_port(30000 + r.group_id());
+        emitEvent(c, move, Svr_MoveGroupToNewGvs);
+        return;
+    }
     case Cli_GroupVoiceMikeRequest:
         return onMikeRequest(c, s, static_cast<const CliGroupVoiceMikeRequest&>(m));
     case Cli_GroupVoiceCancelMikeRequest:
@@ -624,12 +637,18 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
                    [&](const QPair<int, qint64>& v) { return v.first == room.tableId; }),
         mine.end());
     mine.prepend({ room.tableId, QDateTime::currentMSecsSinceEpoch() });
-    SvrGroupMember members;
-    members.set_group_id(room.groupId);
-    for (int uid : roomMembers(room))
-        fillMember(members.add_members(), uid, room);
-    members.set_list_complete(true);
-    emitEvent(c, members, Svr_GroupMember);
+    // The member list goes out in chunks of 100, as the service sends big rooms; the last chunk
+    // (possibly empty) closes the list.
+    const QVector<int> everyone = roomMembers(room);
+    constexpr int kMemberChunk = 100;
+    for (int from = 0; from == 0 || from < everyone.size(); from += kMemberChunk) {
+        SvrGroupMember members;
+        members.set_group_id(room.groupId);
+        for (int i = from; i < std::min<int>(from + kMemberChunk, everyone.size()); ++i)
+            fillMember(members.add_members(), everyone[i], room);
+        members.set_list_complete(from + kMemberChunk >= everyone.size());
+        emitEvent(c, members, Svr_GroupMember);
+    }
 
     // Who is talking is the audio engine's news (WorldRoom::talkers), not the chat service's.
 

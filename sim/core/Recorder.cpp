@@ -23,6 +23,8 @@ const char* violationKindName(ViolationKind kind)
         return "request before start-up";
     case ViolationKind::AfterDone:
         return "request after done";
+    case ViolationKind::UnknownMediaEndpoint:
+        return "unknown media endpoint";
     case ViolationKind::BadStartupData:
         return "incomplete start-up data";
     case ViolationKind::BadHttpRequest:

@@ -25,6 +25,7 @@ enum class ViolationKind {
     BeforeStartup, // chat request before CliStartupData on that connection
     AfterDone, // anything after the session was closed
     BadStartupData, // CliStartupData without a device uuid or bootstrap endpoints
+    UnknownMediaEndpoint, // a media server address the chat service never handed out
     BadHttpRequest, // an HTTP request without the key or the parts its route needs
 };
 

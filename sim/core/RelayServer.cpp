@@ -3,6 +3,7 @@
 
 #include "sim/common/RelayFrame.h"
 #include "sim/core/ChatServer.h"
+#include "sim/core/MediaServer.h"
 #include "sim/core/Recorder.h"
 
 #include <QHostAddress>
@@ -47,6 +48,8 @@ void RelayServerPrivate::drop(int id)
     }
     connections.erase(it);
     chat.connectionClosed(id);
+    if (media)
+        media->connectionClosed(id);
 }
 
 void RelayServerPrivate::read(int id)
@@ -104,7 +107,11 @@ void RelayServerPrivate::dispatch(int id, RelayConnection& conn, const RelayFram
                 .arg(QString::fromLatin1(relayChannelName(frame.channel))) });
         return;
     }
-    // Audio, video and QoS are recorded here until their simulated engines answer.
+    if (frame.channel == RelayChannel::Audio && media) {
+        media->handleCommand(id, frame.payload);
+        return;
+    }
+    // Video and QoS are recorded here until their simulated engines answer.
     recorder.record({ id, channel, 0, QString::fromLatin1(relayChannelName(frame.channel)),
         QStringLiteral("%1 bytes").arg(frame.payload.size()) });
 }
@@ -143,13 +150,28 @@ QString RelayServer::errorString() const
     return d->server.errorString();
 }
 
+void RelayServerPrivate::sendFrame(int connection, RelayChannel channel, const std::string& payload)
+{
+    auto it = connections.find(connection);
+    if (it == connections.end() || !it->second->socket)
+        return;
+    const std::string frame = encodeRelayFrame(channel, payload);
+    it->second->socket->write(frame.data(), static_cast<qint64>(frame.size()));
+}
+
+void RelayServer::setMediaServer(MediaServer* media)
+{
+    d->media = media;
+}
+
 void RelayServer::sendChat(int connection, const std::string& payload)
 {
-    auto it = d->connections.find(connection);
-    if (it == d->connections.end() || !it->second->socket)
-        return;
-    const std::string frame = encodeRelayFrame(RelayChannel::Chat, payload);
-    it->second->socket->write(frame.data(), static_cast<qint64>(frame.size()));
+    d->sendFrame(connection, RelayChannel::Chat, payload);
+}
+
+void RelayServer::sendAudio(int connection, const std::string& payload)
+{
+    d->sendFrame(connection, RelayChannel::Audio, payload);
 }
 
 void RelayServer::closeConnection(int connection)

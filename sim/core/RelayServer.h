@@ -7,6 +7,7 @@
 namespace sim {
 
 class ChatServer;
+class MediaServer;
 class Recorder;
 
 class RelayServerPrivate;
@@ -27,8 +28,12 @@ public:
     bool listen(quint16 port);
     quint16 port() const;
     QString errorString() const;
+    // Audio commands go to it from now on (before: only recorded).
+    void setMediaServer(MediaServer* media);
     // Sends one serialized chat event on `connection` (no-op when it is gone).
     void sendChat(int connection, const std::string& payload);
+    // Sends one serialized audio event on `connection` (no-op when it is gone).
+    void sendAudio(int connection, const std::string& payload);
     void closeConnection(int connection);
     // Breaks every connection of one channel at once, as a service outage would.
     int closeChannel(int channel);

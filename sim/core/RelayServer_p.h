@@ -27,6 +27,7 @@ class RelayServerPrivate
 public:
     ChatServer& chat;
     Recorder& recorder;
+    MediaServer* media = nullptr;
     QTcpServer server;
     std::map<int, std::unique_ptr<RelayConnection>> connections;
     int nextId = 1;
@@ -40,6 +41,8 @@ public:
     void read(int id);
 
     void dispatch(int id, RelayConnection& conn, const RelayFrame& frame);
+
+    void sendFrame(int connection, RelayChannel channel, const std::string& payload);
 };
 
 } // namespace sim

@@ -22,7 +22,8 @@ void SimServicePrivate::shutDown()
     rest.reset();
     if (thread) {
         onRelayThread([this] {
-            relay.reset(); // first: it calls into the chat server
+            relay.reset(); // first: it calls into the chat and media servers
+            media.reset();
             chat.reset();
         });
         thread->quit();
@@ -85,7 +86,13 @@ bool SimService::start(const SimOptions& options, QString* error)
         d->chat->setBootstrapJson(bootstrap);
         d->chat->setReplyDelayMs(options.replyDelayMs);
         d->chat->setBotChatterEnabled(options.botChatter);
+        d->media
+            = std::make_unique<MediaServer>(d->world, d->recorder, [this](int c, const std::string& payload) {
+                  if (d->relay)
+                      d->relay->sendAudio(c, payload);
+              });
         d->relay = std::make_unique<RelayServer>(*d->chat, d->recorder);
+        d->relay->setMediaServer(d->media.get());
         listening = d->relay->listen(options.relayPort);
         if (listening)
             d->relayPort = d->relay->port();
@@ -171,6 +178,21 @@ bool SimService::say(int groupId, int uid, const QString& text)
     bool ok = false;
     d->onRelayThread([&] { ok = d->chat && d->chat->say(groupId, uid, text); });
     return ok;
+}
+
+void SimService::setTalker(int groupId, int uid, bool talking)
+{
+    d->onRelayThread([&] {
+        if (d->media)
+            d->media->setTalker(groupId, uid, talking);
+    });
+}
+
+int SimService::dropAudio(int groupId)
+{
+    int n = 0;
+    d->onRelayThread([&] { n = d->media ? d->media->dropAudio(groupId) : 0; });
+    return n;
 }
 
 int SimService::relayConnectionCount() const

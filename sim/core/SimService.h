@@ -55,6 +55,9 @@ public:
     int dropChatConnections();
     bool say(int groupId, int uid, const QString& text);
     int relayConnectionCount() const;
+    // The audio side: a world user starts or stops talking in a room; a room's voice drops.
+    void setTalker(int groupId, int uid, bool talking);
+    int dropAudio(int groupId);
 
 private:
     std::unique_ptr<SimServicePrivate> d;

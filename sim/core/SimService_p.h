@@ -3,12 +3,14 @@
 #include "sim/core/SimService.h"
 
 #include "sim/core/ChatServer.h"
+#include "sim/core/MediaServer.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
 #include "sim/core/World.h"
 
 #include <QObject>
+
 #include <QThread>
 
 #include <memory>
@@ -24,6 +26,7 @@ public:
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;
+    std::unique_ptr<MediaServer> media;
     std::unique_ptr<RelayServer> relay;
     quint16 relayPort = 0;
     quint16 httpPort = 0;

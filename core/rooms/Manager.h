@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/rooms/Id.h"
+#include "core/rooms/SessionServices.h"
+
+#include <QObject>
+#include <QSharedPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace brevont::domain {
+class ServerGateway;
+} // namespace brevont::domain
+
+namespace core {
+class MyUserInfo;
+class SessionState;
+} // namespace core
+
+namespace core::rooms {
+
+class Info;
+class IgnoreList;
+class ManagerPrivate;
+class Session;
+
+// Pauses and lookups of the room manager; the defaults are the service's own values, tests
+// shorten them.
+struct ManagerTimings
+{
+    int delayBetweenRoomJoinsMs = 4000;
+    int delayBeforeFirstRoomJoinAfterReconnectMs = 2000;
+    // A join attempt without any answer ends as refused after this long.
+    int joinAnswerTimeoutMs = 30000;
+};
+
+struct ManagerServices
+{
+    ManagerTimings timings;
+    // The shared information object of a room (the room directory's, once it exists).
+    std::function<QSharedPointer<Info>(const Id&)> roomInfo;
+    SessionServices session;
+    // Staff of the service join invisibly unless they chose otherwise.
+    std::function<bool()> isServiceStaff;
+    std::function<std::optional<bool>()> storedJoinAsInvisible;
+    std::function<void(bool)> storeJoinAsInvisible;
+
+    static ManagerServices fromCore();
+};
+
+// Owns the rooms the user is in: one session per room, joins one at a time with a pause between
+// them, selection, re-joins after a lost connection, and routing of the server's room events.
+class Manager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `myUserInfo` (may be null) announces when the own user's record arrived.
+    Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        QSharedPointer<IgnoreList> ignoreList, ManagerServices services = ManagerServices::fromCore(),
+        MyUserInfo* myUserInfo = nullptr);
+    ~Manager() override;
+
+    void joinRoom(const Id& roomId, int joinSource);
+    void joinRoomDeferred(const Id& roomId, int joinSource);
+    void completePendingJoin(const Id& roomId);
+    bool hasPendingJoin(const Id& roomId) const;
+    QSharedPointer<Session> findSession(const Id& roomId) const;
+    std::vector<QSharedPointer<Session>> sessions() const;
+    int sessionCount() const;
+    Id selectedRoomId() const;
+    void selectRoom(const Id& roomId, bool emitSignal);
+    void deselectAllRooms();
+    QString broadcastRoomName() const;
+    bool isJoinQueued(const Id& roomId) const;
+    bool joinAsInvisible() const;
+    void setJoinAsInvisible(bool value);
+
+signals:
+    void roomJoined(const core::rooms::Id& roomId);
+    void roomExited(const core::rooms::Id& roomId);
+    void roomSelected(const core::rooms::Id& roomId);
+    void allRoomsDeselected();
+    void broadcastRoomNameChanged();
+    void joinAsInvisibleChanged(bool value);
+
+private:
+    friend class ManagerPrivate;
+    std::unique_ptr<ManagerPrivate> d;
+};
+
+} // namespace core::rooms

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/rooms/Manager.h"
+
+#include "domain/gateway/RoomVoiceRecords.h"
+
+#include <QTimer>
+
+#include <deque>
+#include <map>
+
+namespace core::rooms {
+
+struct PendingJoin
+{
+    std::function<void()> action;
+    QSharedPointer<Session> session;
+};
+
+class ManagerPrivate : public QObject
+{
+public:
+    ManagerPrivate(Manager* q, std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        QSharedPointer<IgnoreList> ignoreList, ManagerServices services);
+
+    void join(const Id& roomId, int joinSource, bool deferred);
+    QSharedPointer<Session> createSession(const QSharedPointer<Info>& info, int joinSource);
+    void addSession(const QSharedPointer<Session>& session);
+    void enqueueJoin(const QSharedPointer<Session>& session);
+    void processJoinQueue();
+    void endJoinAttempt(Session* sender);
+    void onSessionClosed(Session* sender);
+    void updateBroadcastRoom();
+    bool isListed(const Session* session) const;
+    // The session a room event belongs to: by Id, else the join in flight.
+    QSharedPointer<Session> sessionForEvent(const Id& roomId) const;
+    void connectGateway();
+    void onConnectionLost();
+    void onLoggedIn();
+    void onAboutToLogout();
+    void initJoinAsInvisible();
+
+    Manager* q;
+    std::shared_ptr<brevont::domain::ServerGateway> gateway;
+    QSharedPointer<IgnoreList> ignoreList;
+    ManagerServices services;
+    std::vector<QSharedPointer<Session>> sessions;
+    QSharedPointer<Session> currentJoin;
+    std::deque<QSharedPointer<Session>> joinQueue;
+    QTimer joinTimer;
+    QTimer joinAnswerTimer;
+    QTimer firstJoinTimer;
+    QVector<PendingJoin> pendingJoins;
+    QMetaObject::Connection broadcastNameConnection;
+    QSharedPointer<Session> broadcastSession;
+    QVector<QSharedPointer<Session>> selectionHistory;
+    std::map<int, brevont::domain::AudioConnectIpAndPortData> parkedAudioConnects;
+    bool joinAsInvisible = false;
+};
+
+} // namespace core::rooms

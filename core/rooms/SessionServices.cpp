@@ -1,0 +1,39 @@
+#include "core/rooms/SessionServices.h"
+
+#include "core/Core.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/settings/SettingsRepository.h"
+
+namespace core::rooms {
+
+SessionServices SessionServices::fromCore()
+{
+    SessionServices s;
+    Core* core = Core::instance();
+    if (core) {
+        s.mediaGateway = core->mediaGateway();
+        s.userInfoQuery = core->userInfoQuery();
+    }
+    s.audio = audio::SessionEnvironment::fromCore();
+    s.ownUserId = [] {
+        Core* c = Core::instance();
+        return c && c->myUserInfo() ? c->myUserInfo()->uid() : 0;
+    };
+    // The room directory answers these once it exists; until then no room counts as administered
+    // and no private room has a token.
+    s.isAdministeredRoom = [](int) { return false; };
+    s.joinToken = [](int) { return QString(); };
+    s.muteSpeakerOnRoomJoin = [] {
+        Core* c = Core::instance();
+        return c && c->applicationSettingsRepository()
+            && c->applicationSettingsRepository()->muteSpeakerOnRoomJoinEnabled();
+    };
+    s.privateRoomsMuteMic = [] {
+        Core* c = Core::instance();
+        return c && c->applicationSettingsRepository()
+            && c->applicationSettingsRepository()->privateRoomsMuteMic();
+    };
+    return s;
+}
+
+} // namespace core::rooms

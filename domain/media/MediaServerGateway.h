@@ -1,0 +1,47 @@
+#pragma once
+
+#include "domain/RoomId.h"
+#include "domain/UserId.h"
+#include "domain/media/AudioPlaybackParams.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace brevont::domain {
+
+// The one way the core drives the media engine. Only the room audio operations and signals exist
+// so far; devices, loopback and video join them with the media gateway's own work.
+class MediaServerGateway : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~MediaServerGateway() override = default;
+
+    // An empty room means no room (the engine's -1).
+    virtual void audioToggleMic(bool enabled, std::optional<RoomId> roomId) = 0;
+    virtual void audioToggleSpeaker(bool enabled, RoomId roomId) = 0;
+    virtual void audioCreatePlayback(AudioPlaybackParams params) = 0;
+    virtual void audioShutdownPlayback(RoomId roomId) = 0;
+    virtual void audioReInit(RoomId roomId, int roomAudioSettingB, int roomAudioSettingA, int audioChannels)
+        = 0;
+    virtual void audioSetVoiceActivation(RoomId roomId, bool enabled) = 0;
+    virtual void audioIgnoreUser(UserId userId, bool ignore) = 0;
+    virtual void audioSetActiveGroup(RoomId roomId) = 0;
+
+signals:
+    void microphoneVolumeChanged(double level, std::optional<brevont::domain::RoomId> roomId);
+    void audioConnected(brevont::domain::RoomId roomId);
+    void audioDisconnected(brevont::domain::RoomId roomId);
+    void currentTalkerChanged(brevont::domain::RoomId roomId, brevont::domain::UserId userId, bool isTalking);
+    void speakerVolumeChanged(double level, brevont::domain::RoomId roomId);
+    void myMicrophoneWasBlocked(brevont::domain::RoomId roomId);
+    void myMicrophoneWasUnblocked(brevont::domain::RoomId roomId);
+    void iStartedTalking(brevont::domain::RoomId roomId);
+    void iStoppedTalking(brevont::domain::RoomId roomId);
+    void voiceDetectedWhileBeingMuted(brevont::domain::RoomId roomId);
+};
+
+} // namespace brevont::domain

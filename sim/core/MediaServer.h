@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sim {
+
+class Recorder;
+class World;
+
+class MediaServerPrivate;
+
+// The simulated voice service behind the audio engine relay: plays a room for a connection once
+// it names the endpoint the chat service handed out, opens and blocks microphones by the room's
+// talker slots, and reports who talks. Used on the relay thread only.
+class MediaServer
+{
+public:
+    using SendFn = std::function<void(int connection, const std::string& payload)>;
+    MediaServer(World& world, Recorder& recorder, SendFn send);
+    ~MediaServer();
+    MediaServer(const MediaServer&) = delete;
+    MediaServer& operator=(const MediaServer&) = delete;
+
+    // One audio command from `connection`.
+    void handleCommand(int connection, const std::string& payload);
+    void connectionClosed(int connection);
+
+    // A world user starts or stops talking in a room (by group id).
+    void setTalker(int groupId, int uid, bool talking);
+    // The voice connection of every playback of the room breaks; returns how many.
+    int dropAudio(int groupId);
+
+private:
+    std::unique_ptr<MediaServerPrivate> d;
+};
+
+} // namespace sim

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sim/core/MediaServer.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include <map>
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace sim {
+
+struct MediaPlayback
+{
+    int userId = 0;
+    bool talking = false;
+    bool blocked = false; // told MicrophoneBlocked, not yet MicrophoneTransmitted
+};
+
+class MediaServerPrivate
+{
+public:
+    MediaServerPrivate(World& w, Recorder& r, MediaServer::SendFn s);
+
+    // Talkers of a room that are not clients: the fixture's, then the hooks'.
+    QSet<int>& worldTalkers(int groupId);
+    int usedSlots(int groupId) const;
+    void sendEvent(int connection, const google::protobuf::MessageLite& event);
+    void tellOthers(int groupId, int exceptConnection, int uid, bool talking);
+    void stopTalking(int connection, int groupId, MediaPlayback& playback);
+    // Speaker levels of rooms where someone talks, at 10 Hz (the client shares the audio queue
+    // with talker events, so the rate stays low).
+    void sendLevels();
+
+    World& world;
+    Recorder& recorder;
+    MediaServer::SendFn send;
+    // connection -> group id -> playback
+    std::map<int, std::map<int, MediaPlayback>> playbacks;
+    std::map<int, QSet<int>> talkersByGroup;
+    QTimer levelTimer;
+    int levelTick = 0;
+};
+
+} // namespace sim

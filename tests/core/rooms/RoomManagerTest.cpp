@@ -1,0 +1,308 @@
+#include "core/audio/Session.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
+#include "core/session/SessionState.h"
+#include "domain/ServerGateway.h"
+
+#include "support/QtPrinters.h"
+#include "support/RecordingMediaGateway.h"
+#include "support/RecordingServerGateway.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using brevont::domain::RoomId;
+using core::rooms::Manager;
+using core::rooms::Session;
+
+namespace {
+
+constexpr int kManagerOwnUid = 10;
+constexpr int kManagerJoinDelayMs = 40;
+
+// Records the join requests by room, so pacing shows which room went when.
+class JoinRecordingGateway : public testsupport::RecordingServerGateway
+{
+public:
+    void groupJoinByTableID(const RoomId& id, const QString&, bool) override
+    {
+        calls << QStringLiteral("join(%1)").arg(id.tableId());
+    }
+    void groupRemove(const RoomId& id) override
+    {
+        calls << QStringLiteral("groupRemove(%1)").arg(id.tableId());
+    }
+};
+
+class RoomManagerTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<JoinRecordingGateway> gateway = std::make_shared<JoinRecordingGateway>();
+    QStringList& log = gateway->calls;
+    std::shared_ptr<testsupport::RecordingMediaGateway> media
+        = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
+    core::SessionState sessionState { nullptr };
+    int answerTimeoutMs = 30000;
+    bool staff = false;
+    QString privateTokenForManager;
+    std::optional<bool> storedInvisible;
+    std::unique_ptr<Manager> manager;
+
+    void SetUp() override
+    {
+        core::rooms::ManagerServices services;
+        services.timings.delayBetweenRoomJoinsMs = kManagerJoinDelayMs;
+        services.timings.delayBeforeFirstRoomJoinAfterReconnectMs = 10;
+        services.timings.joinAnswerTimeoutMs = answerTimeoutMs;
+        services.roomInfo = [](const RoomId& id) { return QSharedPointer<core::rooms::Info>::create(id); };
+        services.session.mediaGateway = media;
+        services.session.audio.ownUserId = [] { return kManagerOwnUid; };
+        services.session.ownUserId = [] { return kManagerOwnUid; };
+        services.session.isAdministeredRoom = [](int) { return false; };
+        services.session.joinToken = [this](int) { return privateTokenForManager; };
+        services.session.muteSpeakerOnRoomJoin = [] { return false; };
+        services.session.privateRoomsMuteMic = [] { return false; };
+        services.isServiceStaff = [this] { return staff; };
+        services.storedJoinAsInvisible = [this] { return storedInvisible; };
+        services.storeJoinAsInvisible = [this](bool v) { storedInvisible = v; };
+        manager = std::make_unique<Manager>(
+            &sessionState, gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
+        QObject::connect(manager.get(), &Manager::roomJoined,
+            [this](const RoomId& id) { log << QStringLiteral("roomJoined(%1)").arg(id.tableId()); });
+        QObject::connect(manager.get(), &Manager::roomSelected,
+            [this](const RoomId& id) { log << QStringLiteral("roomSelected(%1)").arg(id.tableId()); });
+        QObject::connect(manager.get(), &Manager::roomExited,
+            [this](const RoomId& id) { log << QStringLiteral("roomExited(%1)").arg(id.tableId()); });
+    }
+
+    void answer(int table)
+    {
+        brevont::domain::RoomJoinData data;
+        data.roomId = RoomId::fromTableId(table);
+        data.roomId.setGroupId(table + 1000);
+        data.name = QStringLiteral("Room %1").arg(table);
+        data.audioChannelCount = 2;
+        emit gateway->joined(data);
+    }
+
+    QStringList joinsSoFar() const { return log.filter(QRegularExpression("^join\\(")); }
+};
+
+TEST_F(RoomManagerTest, JoinRouteAndClose)
+{
+    manager->joinRoom(RoomId::fromTableId(5), 1);
+    EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "join(5)", "roomJoined(5)", "roomSelected(5)" }));
+    const QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(5));
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->isFullyJoined());
+    EXPECT_TRUE(manager->isJoinQueued(RoomId::fromTableId(5)) == false);
+    log.clear();
+
+    // The voice address may come first; the answer then connects the audio.
+    emit gateway->audioConnectIpAndPortReceived(
+        { RoomId::fromGroupId(1005), QStringLiteral("voice.test"), 31005 });
+    answer(5);
+    EXPECT_TRUE(s->isFullyJoined());
+    EXPECT_EQ(s->id().groupId(), 1005);
+    EXPECT_TRUE(log.contains("audioCreatePlayback(1005,voice.test:31005)"));
+
+    emit gateway->memberListReceived({ RoomId::fromGroupId(1005), { brevont::domain::MemberData {} }, true });
+    EXPECT_TRUE(s->isMemberListCompleted());
+    // An event for a room without a session is dropped.
+    emit gateway->memberLeftReceived({ RoomId::fromGroupId(4242), 1 });
+
+    // Joining again only selects.
+    log.clear();
+    manager->joinRoom(RoomId::fromTableId(5), 1);
+    EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "roomSelected(5)" }));
+
+    log.clear();
+    s->close();
+    EXPECT_TRUE(log.contains("groupRemove(5)"));
+    EXPECT_EQ(log.last(), "roomExited(5)");
+    EXPECT_EQ(manager->sessionCount(), 0);
+}
+
+TEST_F(RoomManagerTest, JoinsArePacedOneAtATime)
+{
+    manager->joinRoom(RoomId::fromTableId(1), 0);
+    manager->joinRoom(RoomId::fromTableId(2), 0);
+    manager->joinRoom(RoomId::fromTableId(3), 0);
+    EXPECT_EQ(joinsSoFar(), QStringList { "join(1)" });
+    EXPECT_TRUE(manager->isJoinQueued(RoomId::fromTableId(2)));
+    QTest::qWait(kManagerJoinDelayMs * 2);
+    EXPECT_EQ(joinsSoFar(), QStringList { "join(1)" }); // no answer yet: still in flight
+
+    answer(1);
+    EXPECT_EQ(joinsSoFar().size(), 1); // one interval after the attempt ended
+    EXPECT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 2; }, 2000));
+    EXPECT_EQ(joinsSoFar().last(), "join(2)");
+    answer(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 3; }, 2000));
+    EXPECT_EQ(joinsSoFar().last(), "join(3)");
+}
+
+TEST_F(RoomManagerTest, JoinQueueDoesNotStall)
+{
+    {
+        SCOPED_TRACE("a room whose join sends nothing is skipped at once");
+        RoomId noToken = RoomId::fromPrivateId(9); // no join token known
+        manager->joinRoom(noToken, 0);
+        manager->joinRoom(RoomId::fromTableId(2), 0);
+        EXPECT_EQ(joinsSoFar(), QStringList { "join(2)" });
+    }
+    {
+        SCOPED_TRACE("an unrequested answer for a listed room goes to it and leaves the queue");
+        manager->joinRoom(RoomId::fromTableId(3), 0);
+        EXPECT_TRUE(manager->isJoinQueued(RoomId::fromTableId(3)));
+        answer(3);
+        EXPECT_EQ(manager->sessionCount(), 3);
+        EXPECT_TRUE(manager->findSession(RoomId::fromTableId(3))->isFullyJoined());
+        EXPECT_FALSE(manager->isJoinQueued(RoomId::fromTableId(3)));
+    }
+}
+
+TEST_F(RoomManagerTest, UnansweredJoinEndsAsRefused)
+{
+    answerTimeoutMs = 30;
+    SetUp(); // with the short answer time
+    manager->joinRoom(RoomId::fromTableId(1), 0);
+    manager->joinRoom(RoomId::fromTableId(2), 0);
+    const QSharedPointer<Session> first = manager->findSession(RoomId::fromTableId(1));
+    bool refused = false;
+    QObject::connect(first.data(), &Session::joinRoomFailedByOtherReason, [&] { refused = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 2; }, 2000));
+    EXPECT_TRUE(refused);
+}
+
+TEST_F(RoomManagerTest, SessionClosedFromItsOwnSignalWithNoOtherOwner)
+{
+    manager->joinRoom(RoomId::fromTableId(5), 0);
+    answer(5);
+    QPointer<Session> raw = manager->findSession(RoomId::fromTableId(5)).data();
+    int exited = 0;
+    QObject::connect(manager.get(), &Manager::roomExited, [&] { ++exited; });
+    // Only the manager holds the session; it is dropped while close() still runs.
+    raw->close();
+    ASSERT_TRUE(raw); // deleted later, not inside its own close
+    raw->close(); // a second close of the unlisted session reports nothing
+    EXPECT_EQ(exited, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return raw.isNull(); }, 2000));
+}
+
+TEST_F(RoomManagerTest, ReconnectRejoinsOneByOne)
+{
+    manager->joinRoom(RoomId::fromTableId(1), 0);
+    answer(1);
+    QTest::qWait(kManagerJoinDelayMs * 2);
+    manager->joinRoom(RoomId::fromTableId(2), 0);
+    answer(2);
+    QTest::qWait(kManagerJoinDelayMs * 2);
+    manager->joinRoom(RoomId::fromTableId(3), 0); // in flight when the connection drops
+    log.clear();
+
+    emit sessionState.connectionLost();
+    EXPECT_FALSE(manager->findSession(RoomId::fromTableId(1))->isFullyJoined());
+    emit sessionState.loggedIn(true);
+    EXPECT_EQ(log.filter("groupRemove"), (QStringList { "groupRemove(1)", "groupRemove(2)" }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 1; }, 2000));
+    EXPECT_EQ(joinsSoFar(), QStringList { "join(3)" });
+    answer(3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 2; }, 2000));
+    EXPECT_EQ(joinsSoFar().last(), "join(1)");
+    answer(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 3; }, 2000));
+    EXPECT_EQ(joinsSoFar().last(), "join(2)");
+}
+
+TEST_F(RoomManagerTest, DeferredJoin)
+{
+    manager->joinRoomDeferred(RoomId::fromTableId(7), 0);
+    EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "roomJoined(7)", "roomSelected(7)" }));
+    EXPECT_TRUE(manager->hasPendingJoin(RoomId::fromTableId(7)));
+    manager->completePendingJoin(RoomId::fromTableId(7));
+    manager->completePendingJoin(RoomId::fromTableId(7));
+    EXPECT_EQ(joinsSoFar(), QStringList { "join(7)" });
+    EXPECT_FALSE(manager->hasPendingJoin(RoomId::fromTableId(7)));
+}
+
+TEST_F(RoomManagerTest, JoinAsInvisibleAtSignIn)
+{
+    struct Case
+    {
+        const char* name;
+        bool staff;
+        std::optional<bool> stored;
+        bool expected;
+    };
+    const Case cases[] = {
+        { "regular user", false, true, false },
+        { "staff without a choice", true, std::nullopt, true },
+        { "staff who chose visible", true, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        staff = c.staff;
+        storedInvisible = c.stored;
+        QSignalSpy changed(manager.get(), &Manager::joinAsInvisibleChanged);
+        emit sessionState.loggedIn(false);
+        EXPECT_EQ(manager->joinAsInvisible(), c.expected);
+        EXPECT_EQ(changed.count(), 1);
+    }
+    // Invisible joins are for public rooms only; logging out resets the choice.
+    manager->setJoinAsInvisible(true);
+    EXPECT_EQ(storedInvisible, std::optional<bool>(true));
+    RoomId privateRoom = RoomId::fromPrivateId(4);
+    manager->joinRoom(RoomId::fromTableId(1), 0);
+    manager->joinRoom(privateRoom, 0);
+    EXPECT_TRUE(manager->findSession(RoomId::fromTableId(1))->isInvisible());
+    EXPECT_FALSE(manager->findSession(privateRoom)->isInvisible());
+    emit sessionState.aboutToSendLogoutRequestToTheServer();
+    EXPECT_FALSE(manager->joinAsInvisible());
+    EXPECT_EQ(manager->sessionCount(), 0);
+}
+
+TEST_F(RoomManagerTest, SelectionAndBroadcastRoom)
+{
+    privateTokenForManager = QStringLiteral("tok");
+    SetUp();
+    const RoomId publicRoom = RoomId::fromTableId(1);
+    const RoomId privateRoom = RoomId::fromPrivateId(4);
+    manager->joinRoom(publicRoom, 0);
+    answer(1);
+    manager->joinRoom(privateRoom, 0);
+    EXPECT_EQ(manager->selectedRoomId(), privateRoom);
+    EXPECT_EQ(manager->broadcastRoomName(), QStringLiteral("Room 1"));
+
+    // Selecting without the signal still moves the selection.
+    QSignalSpy selected(manager.get(), &Manager::roomSelected);
+    manager->selectRoom(publicRoom, false);
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(manager->selectedRoomId(), publicRoom);
+
+    // A rename is announced after the event loop turns.
+    QSignalSpy broadcast(manager.get(), &Manager::broadcastRoomNameChanged);
+    manager->findSession(publicRoom)->info()->setName(QStringLiteral("Renamed"));
+    EXPECT_EQ(broadcast.count(), 0);
+    EXPECT_TRUE(broadcast.wait(1000));
+
+    // Closing the selected public room: no room is selected, the private room takes the audio back
+    // and there is no broadcast room any more.
+    const QSharedPointer<Session> privateSession = manager->findSession(privateRoom);
+    broadcast.clear();
+    manager->findSession(publicRoom)->close();
+    EXPECT_EQ(broadcast.count(), 1);
+    EXPECT_TRUE(manager->broadcastRoomName().isEmpty());
+    EXPECT_TRUE(manager->selectedRoomId().isEmpty());
+    EXPECT_TRUE(privateSession->audioSession()->isActive());
+
+    manager->deselectAllRooms();
+    EXPECT_TRUE(manager->selectedRoomId().isEmpty());
+}
+
+} // namespace
