@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,9 +71,15 @@ protected:
         queue = new SequentialEventQueue;
         QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue, &SequentialEventQueue::enqueue,
                          Qt::QueuedConnection);
-        QObject::connect(queue, &SequentialEventQueue::nextEvent, qApp,
-                         [wrapper](SequentialEvent* e) { QCoreApplication::postEvent(wrapper, e); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            queue, &SequentialEventQueue::nextEvent, qApp,
+            [target = QPointer<BvlibWrapper>(wrapper)](SequentialEvent* e) {
+                if (target)
+                    QCoreApplication::postEvent(target, e);
+                else
+                    delete e;
+            },
+            Qt::QueuedConnection);
         queue->moveToThread(&worker);
         QObject::connect(&worker, &QThread::finished, queue, &QObject::deleteLater);
         worker.start();
@@ -81,8 +88,7 @@ protected:
     void TearDown() override
     {
         brevont::vesk::bvlib::destroyBvlibWrapper();
-        worker.quit();
-        worker.wait();
+        core::events::stopQueueThread(worker);
     }
 
     QThread worker;
