@@ -22,6 +22,7 @@ struct NetworkRequest::Impl
     QPointer<QNetworkReply> reply;
     QVector<QMetaObject::Connection> connections;
     QElapsedTimer elapsed;
+    qint64 bodyBytes = 0; // read from the current reply
 
     ErrorInfo errorInfo(QNetworkReply* r, const QList<QSslError>& sslErrors) const
     {
@@ -53,8 +54,23 @@ struct NetworkRequest::Impl
     void onReadyRead()
     {
         // A receiver may abort (and so tear down) from inside dataPartLoaded.
-        while (reply && reply->bytesAvailable() > 0)
-            emit q->dataPartLoaded(reply->readAll());
+        while (reply && reply->bytesAvailable() > 0) {
+            const QByteArray part = reply->readAll();
+            bodyBytes += part.size();
+            emit q->dataPartLoaded(part);
+        }
+    }
+
+    // The HTTP stack may end a reply whose connection broke mid-body without an error (it can
+    // resend the request on its own and still finish the first reply); fewer bytes than the
+    // announced length are no complete answer. Replies that carry no body are not judged.
+    bool bodyCutOff(QNetworkReply* r) const
+    {
+        const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
+        const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!length.isValid() || status < 200 || status == 204 || status == 304)
+            return false;
+        return bodyBytes < length.toLongLong();
     }
 
     void onFinished()
@@ -72,6 +88,13 @@ struct NetworkRequest::Impl
         onReadyRead();
         if (reply != r)
             return;
+        if (bodyCutOff(r)) {
+            ErrorInfo info = errorInfo(r, {});
+            info.networkError = QNetworkReply::RemoteHostClosedError;
+            const uint ms = tearDown();
+            emit q->requestError(info, ms);
+            return;
+        }
         const uint ms = tearDown();
         emit q->succeeded(ms);
     }
@@ -128,6 +151,7 @@ void NetworkRequest::send()
     QNetworkReply* r = d->operation == getOperation ? d->accessManager->get(d->request)
                                                     : d->accessManager->post(d->request, d->body);
     d->reply = r;
+    d->bodyBytes = 0;
     Impl* p = d.get();
     d->connections = {
         connect(r, &QNetworkReply::sslErrors, this, [p](const QList<QSslError>& e) { p->onSslErrors(e); }),
