@@ -301,14 +301,16 @@ TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
 
     qint64 sizeSeenByPolicy = -1;
     onPolicy = [&] { sizeSeenByPolicy = device->size(); };
+    QSignalSpy exchanges(&manager, &QNetworkAccessManager::finished);
     auto job = network.get(http.url("/partial"), recordingOptions(device.get()));
     watch(job);
     ASSERT_TRUE(waitDone());
 
     EXPECT_GT(sizeSeenByPolicy, 0) << "the first attempt must have written bytes";
-    // The job retries once; the HTTP stack itself may also have sent the request again when the
-    // connection broke.
+    // The job sends twice; the HTTP stack itself may also have sent the request again when the
+    // connection broke, so the server can count more.
     EXPECT_EQ(policyCalls.size(), 1u);
+    EXPECT_EQ(exchanges.count(), 2);
     EXPECT_GE(hits.load(), 2);
     ASSERT_TRUE(outcome.hasValue);
 
@@ -349,11 +351,14 @@ TEST_F(NetworkJobTest, PartialBodyOnADeviceThatCannotRewindIsNotRetried)
     });
     ASSERT_TRUE(http.start());
 
+    QSignalSpy exchanges(&manager, &QNetworkAccessManager::finished);
     auto job = network.get(http.url("/partial"), recordingOptions(&sink));
     watch(job);
     ASSERT_TRUE(waitDone());
     EXPECT_FALSE(outcome.hasValue);
-    EXPECT_EQ(hits.load(), 1);
+    // One send by the job (the HTTP stack may have repeated it on its own: hits can be 2).
+    EXPECT_EQ(exchanges.count(), 1);
+    EXPECT_GE(hits.load(), 1);
     EXPECT_EQ(policyCalls.size(), 1u);
 }
 
