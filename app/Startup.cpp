@@ -296,8 +296,7 @@ int runBrevont(int argc, char* argv[])
     brevont::vesk::audio::destroyZulxaudioWrapper();
     brevont::vesk::bvlib::destroyBvlibWrapper();
     core::events::Bus::teardown();
-    queueThread->quit();
-    queueThread->wait();
+    core::events::stopQueueThread(*queueThread);
 
     if (exitCode == 1) {
         // Let go of the marker first, so the new process holds it instead of running unguarded.

@@ -10,6 +10,7 @@
 #include "vesk/bvlib/BvlibWrapper.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 
 #include <memory>
@@ -30,11 +31,14 @@ public:
         queue_ = queue;
         QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue,
             &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
-        // The wrapper as context: a release still queued when it goes is dropped with it.
+        // As start-up does: a release that arrives after the wrapper is gone is freed, not posted.
         QObject::connect(
-            queue, &core::events::SequentialEventQueue::nextEvent, wrapper,
-            [wrapper](brevont::vesk::SequentialEvent* e) {
-                QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
+            queue, &core::events::SequentialEventQueue::nextEvent, qApp,
+            [target = QPointer<BvlibWrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
+                if (target)
+                    QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
+                else
+                    delete e;
             },
             Qt::QueuedConnection);
         queue->moveToThread(&thread_);
@@ -44,8 +48,7 @@ public:
     ~EnginePump()
     {
         brevont::vesk::bvlib::destroyBvlibWrapper();
-        thread_.quit();
-        thread_.wait();
+        core::events::stopQueueThread(thread_);
         delete queue_; // its thread has stopped
     }
 

@@ -2,7 +2,9 @@
 
 #include "vesk/SequentialEvent.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 #include <QTimer>
 
 namespace core::events {
@@ -54,6 +56,21 @@ void SequentialEventQueue::onReleasedDestroyed()
 {
     inFlight_ = false;
     QTimer::singleShot(0, this, &SequentialEventQueue::dispatchNext);
+}
+
+void stopQueueThread(QThread& thread)
+{
+    if (thread.isRunning()) {
+        // Asked on the thread itself, behind every call already on its way there, so those run first.
+        QObject stopper;
+        stopper.moveToThread(&thread);
+        QMetaObject::invokeMethod(
+            &stopper, [&thread] { thread.quit(); }, Qt::QueuedConnection);
+        thread.wait();
+    }
+    // Releases that would otherwise be dropped, unread, with the application object's queue.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
 }
 
 } // namespace core::events

@@ -4,6 +4,8 @@
 
 #include <deque>
 
+class QThread;
+
 namespace brevont::vesk {
 class SequentialEvent;
 } // namespace brevont::vesk
@@ -37,5 +39,11 @@ private:
     bool inFlight_ = false;
     size_t warnAt_;
 };
+
+// Ends the queue thread at shutdown, after the wrappers are gone, without losing an event on the
+// way: the thread quits only once the enqueue calls already queued to it have run, then the
+// releases it queued to the application object run here and free their events (their wrappers no
+// longer exist). The queues free what they still hold when the thread deletes them.
+void stopQueueThread(QThread& thread);
 
 } // namespace core::events

@@ -41,8 +41,20 @@ uint NetworkRequestPrivate::tearDown()
 void NetworkRequestPrivate::onReadyRead()
 {
     // A receiver may abort (and so tear down) from inside dataPartLoaded.
-    while (reply && reply->bytesAvailable() > 0)
-        emit q->dataPartLoaded(reply->readAll());
+    while (reply && reply->bytesAvailable() > 0) {
+        const QByteArray part = reply->readAll();
+        bodyBytes += part.size();
+        emit q->dataPartLoaded(part);
+    }
+}
+
+bool NetworkRequestPrivate::bodyCutOff(QNetworkReply* r) const
+{
+    const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
+    const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!length.isValid() || status < 200 || status == 204 || status == 304)
+        return false;
+    return bodyBytes < length.toLongLong();
 }
 
 void NetworkRequestPrivate::onFinished()
@@ -60,6 +72,13 @@ void NetworkRequestPrivate::onFinished()
     onReadyRead();
     if (reply != r)
         return;
+    if (bodyCutOff(r)) {
+        ErrorInfo info = errorInfo(r, {});
+        info.networkError = QNetworkReply::RemoteHostClosedError;
+        const uint ms = tearDown();
+        emit q->requestError(info, ms);
+        return;
+    }
     const uint ms = tearDown();
     emit q->succeeded(ms);
 }
@@ -115,6 +134,7 @@ void NetworkRequest::send()
     QNetworkReply* r = d->operation == getOperation ? d->accessManager->get(d->request)
                                                     : d->accessManager->post(d->request, d->body);
     d->reply = r;
+    d->bodyBytes = 0;
     NetworkRequestPrivate* p = d.get();
     d->connections = {
         connect(r, &QNetworkReply::sslErrors, this, [p](const QList<QSslError>& e) { p->onSslErrors(e); }),

@@ -22,6 +22,10 @@ public:
     // Ends the current exchange; returns the time since the send.
     uint tearDown();
     void onReadyRead();
+    // The HTTP stack may end a reply whose connection broke mid-body without an error (it can
+    // resend the request on its own and still finish the first reply); fewer bytes than the
+    // announced length are no complete answer. Replies that carry no body are not judged.
+    bool bodyCutOff(QNetworkReply* r) const;
     void onFinished();
     void onSslErrors(const QList<QSslError>& errors);
 
@@ -33,6 +37,7 @@ public:
     QPointer<QNetworkReply> reply;
     QVector<QMetaObject::Connection> connections;
     QElapsedTimer elapsed;
+    qint64 bodyBytes = 0; // read from the current reply
 };
 
 } // namespace duzi::network

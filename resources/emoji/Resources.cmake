@@ -15,6 +15,9 @@ endif()
 
 add_executable(brevont_emoji_gen ${emoji_src}/generator/EmojiDataGenerator.cpp)
 target_link_libraries(brevont_emoji_gen PRIVATE Qt5::Core brevont_options)
+# No moc: its autogen step would depend on the configure inputs, which include the emoji.qrc this
+# program writes (qt5_add_big_resources reads it when it exists), a cycle after any re-configure.
+set_target_properties(brevont_emoji_gen PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
 
 add_custom_command(
   OUTPUT ${emoji_out}/emoji.json ${emoji_out}/emoji.qrc

@@ -3,12 +3,16 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
 
 using brevont::vesk::SequentialEvent;
@@ -187,5 +191,89 @@ TEST(SequentialEventQueue, FreeQueueReleasesDuringEnqueueAndFreesPendingOnDeleti
     delete released.front();
     EXPECT_EQ(destroyed, 3);
 }
+
+namespace {
+
+// Shutdown as start-up does it: the wrapper goes first, then the queue thread stops. Every event
+// the engine reported must be freed, wherever on its road it was: released to the GUI thread and
+// not yet delivered, waiting in the queue, or still on its way to the queue thread.
+class QueueThreadShutdown : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        wrapper = std::make_unique<FakeWrapper>("chat", &log);
+        queue = new SequentialEventQueue;
+        QObject::connect(wrapper.get(), &FakeWrapper::serverEventArrived, queue,
+            &SequentialEventQueue::enqueue, Qt::QueuedConnection);
+        QObject::connect(
+            queue, &SequentialEventQueue::nextEvent, qApp,
+            [target = QPointer<FakeWrapper>(wrapper.get())](SequentialEvent* e) {
+                if (target)
+                    QCoreApplication::postEvent(target, e);
+                else
+                    delete e;
+            },
+            Qt::QueuedConnection);
+        queue->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, queue, &QObject::deleteLater);
+        thread.start();
+    }
+
+    void TearDown() override
+    {
+        if (thread.isRunning())
+            core::events::stopQueueThread(thread);
+    }
+
+    // Reported from an engine thread; each event counts itself when it is destroyed.
+    void engineReports(int count)
+    {
+        std::thread engine([&] {
+            for (int i = 0; i < count; ++i) {
+                auto* e = new VeskEvent("E" + std::to_string(i));
+                QObject::connect(e->notifier(), &QObject::destroyed, [this] { ++freed; });
+                emit wrapper->serverEventArrived(e);
+            }
+        });
+        engine.join();
+    }
+
+    QStringList log;
+    std::unique_ptr<FakeWrapper> wrapper;
+    SequentialEventQueue* queue = nullptr;
+    QThread thread;
+    std::atomic<int> freed { 0 };
+};
+
+} // namespace
+
+TEST_P(QueueThreadShutdown, FreesEveryEventStillOnItsRoad)
+{
+    const bool queueThreadBusy = GetParam();
+    QSemaphore gate;
+    if (queueThreadBusy) // the reports stay on their way to the queue until shutdown
+        QMetaObject::invokeMethod(
+            queue, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+    engineReports(3);
+    if (!queueThreadBusy) {
+        // One released to the GUI thread, which has not run since; two waiting in the queue.
+        std::pair<int, bool> state;
+        const auto readState = [&] { state = { queue->pendingCount(), queue->isInFlight() }; };
+        QMetaObject::invokeMethod(queue, readState, Qt::BlockingQueuedConnection);
+        ASSERT_EQ(state, std::make_pair(2, true));
+    }
+
+    wrapper.reset();
+    gate.release();
+    core::events::stopQueueThread(thread);
+
+    EXPECT_TRUE(thread.isFinished());
+    EXPECT_EQ(freed.load(), 3);
+    EXPECT_TRUE(log.isEmpty()) << log.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(QueueThread, QueueThreadShutdown, ::testing::Bool(),
+    [](const auto& info) { return info.param ? "Busy" : "Idle"; });
 
 #include "SequentialEventQueueTest.moc"

@@ -1,15 +1,16 @@
 // The inbound engine road as start-up wires it: wrapper signal, sequential queue on a worker
 // thread, event posted to the wrapper on the GUI thread, listeners.
 #include "core/events/SequentialEventQueue.h"
+#include "vesk/IMessageListener.h"
 #include "vesk/SequentialEvent.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/bvlib/BvlibWrapper.h"
-#include "vesk/IMessageListener.h"
 
 #include "ServerEvents.pb.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -72,7 +73,13 @@ protected:
             Qt::QueuedConnection);
         QObject::connect(
             queue_, &SequentialEventQueue::nextEvent, qApp,
-            [wrapper](SequentialEvent* e) { QCoreApplication::postEvent(wrapper, e); }, Qt::QueuedConnection);
+            [target = QPointer<BvlibWrapper>(wrapper)](SequentialEvent* e) {
+                if (target)
+                    QCoreApplication::postEvent(target, e);
+                else
+                    delete e;
+            },
+            Qt::QueuedConnection);
         queue_->moveToThread(&worker_);
         QObject::connect(&worker_, &QThread::finished, queue_, &QObject::deleteLater);
         worker_.start();
@@ -81,8 +88,7 @@ protected:
     void TearDown() override
     {
         brevont::vesk::bvlib::destroyBvlibWrapper();
-        worker_.quit();
-        worker_.wait();
+        core::events::stopQueueThread(worker_);
     }
 
     QThread worker_;

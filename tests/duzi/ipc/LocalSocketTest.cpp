@@ -632,14 +632,22 @@ TEST_F(ForeignPeer, ServerRefusesAConnectionFromAnotherUser)
 TEST_F(ForeignPeer, NothingIsSentToAServerOfAnotherUser)
 {
     const sockaddr_un address = unixAddress(path_);
+    // The socket file appears at bind, before listen: the peer says on this pipe when it listens.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::close(ready[0]);
         if (::setgid(otherUser) != 0 || ::setuid(otherUser) != 0)
             ::_exit(10);
         const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
             || ::listen(listener, 8) != 0)
             ::_exit(11);
+        const char up = 1;
+        if (::write(ready[1], &up, 1) != 1)
+            ::_exit(15);
+        ::close(ready[1]);
         // Three connections: the probe, the one-shot message and a client.
         long total = 0;
         for (int i = 0; i < 3; ++i) {
@@ -661,8 +669,15 @@ TEST_F(ForeignPeer, NothingIsSentToAServerOfAnotherUser)
         }
         ::_exit(total == 0 ? 0 : 14);
     }
+    ::close(ready[1]);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path_); }));
+    pollfd up = { ready[0], POLLIN, 0 };
+    char byte = 0;
+    const bool listening = ::poll(&up, 1, 15000) == 1 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (!listening)
+        waitForChild(pid);
+    ASSERT_TRUE(listening) << "the peer never listened";
 
     EXPECT_FALSE(duzi::ipc::probeServer(path_));
     EXPECT_FALSE(duzi::ipc::sendMessage(path_, "--url brevont://login?token=secret"));

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using duzi::base::Reply;
@@ -236,20 +237,46 @@ std::string deviceName(DeviceKind kind)
     return {};
 }
 
+// A device that tells server threads once the client has stored body bytes in it.
+template <typename Device> class StoreWatched : public Device
+{
+public:
+    template <typename... Args>
+    explicit StoreWatched(std::atomic<bool>* stored, Args&&... args)
+        : Device(std::forward<Args>(args)...)
+        , stored_(stored)
+    {
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const qint64 n = Device::writeData(data, size);
+        if (n > 0)
+            *stored_ = true;
+        return n;
+    }
+
+private:
+    std::atomic<bool>* stored_;
+};
+
 class NetworkJobPartialBodyTest : public NetworkJobTest, public ::testing::WithParamInterface<DeviceKind>
 {
 };
 
 TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
 {
+    std::atomic<bool> bodyStored { false };
     http_.server().Get("/partial", [&](const httplib::Request&, httplib::Response& res) {
         if (++hits_ == 1) {
             res.set_content_provider(
                 1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
                     sink.write("GARBAGE-FIRST-ATTEMPT", 21);
-                    // Long enough for a loaded client to store these bytes: a connection that
-                    // closes before any byte arrived may be resent by the HTTP stack itself.
-                    http_.pause(1000ms);
+                    // Broken only once the client has stored these bytes, so the retry must
+                    // clear them.
+                    for (int i = 0; i < 500 && !bodyStored; ++i)
+                        http_.pause(10ms);
                     return false; // connection dropped mid-body
                 });
             return;
@@ -264,25 +291,30 @@ TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
     std::unique_ptr<QIODevice> device;
     switch (GetParam()) {
     case DeviceKind::Buffer:
-        device = std::make_unique<QBuffer>();
+        device = std::make_unique<StoreWatched<QBuffer>>(&bodyStored);
         break;
     case DeviceKind::File:
-        device = std::make_unique<QFile>(path);
+        device = std::make_unique<StoreWatched<QFile>>(&bodyStored, path);
         break;
     case DeviceKind::SaveFile:
-        device = std::make_unique<QSaveFile>(path);
+        device = std::make_unique<StoreWatched<QSaveFile>>(&bodyStored, path);
         break;
     }
     ASSERT_TRUE(device->open(QIODevice::WriteOnly));
 
     qint64 sizeSeenByPolicy = -1;
     onPolicy_ = [&] { sizeSeenByPolicy = device->size(); };
+    QSignalSpy exchanges(&manager_, &QNetworkAccessManager::finished);
     auto job = network_.get(http_.url("/partial"), recordingOptions(device.get()));
     watch(job);
     ASSERT_TRUE(waitDone());
 
     EXPECT_GT(sizeSeenByPolicy, 0) << "the first attempt must have written bytes";
-    EXPECT_EQ(hits_.load(), 2);
+    // The job sends twice; the HTTP stack itself may also have sent the request again when the
+    // connection broke, so the server can count more.
+    EXPECT_EQ(policyCalls_.size(), 1u);
+    EXPECT_EQ(exchanges.count(), 2);
+    EXPECT_GE(hits_.load(), 2);
     ASSERT_TRUE(outcome_.hasValue);
 
     QByteArray stored;
@@ -322,11 +354,14 @@ TEST_F(NetworkJobTest, PartialBodyOnADeviceThatCannotRewindIsNotRetried)
     });
     ASSERT_TRUE(http_.start());
 
+    QSignalSpy exchanges(&manager_, &QNetworkAccessManager::finished);
     auto job = network_.get(http_.url("/partial"), recordingOptions(&sink));
     watch(job);
     ASSERT_TRUE(waitDone());
     EXPECT_FALSE(outcome_.hasValue);
-    EXPECT_EQ(hits_.load(), 1);
+    // One send by the job (the HTTP stack may have repeated it on its own: hits_ can be 2).
+    EXPECT_EQ(exchanges.count(), 1);
+    EXPECT_GE(hits_.load(), 1);
     EXPECT_EQ(policyCalls_.size(), 1u);
 }
 

@@ -12,10 +12,14 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 
 using duzi::network::ErrorInfo;
 using duzi::network::NetworkRequest;
@@ -327,5 +331,109 @@ TEST(NetworkRequestWithoutManagerTest, SendFailsInsteadOfHanging)
     EXPECT_EQ(rec.started.count(), 0);
     EXPECT_FALSE(request.isRunning());
 }
+
+// A reply as the HTTP stack hands it over: status, announced length and body, then finished
+// without a network error.
+class FinishedReplyWithoutError : public QNetworkReply
+{
+public:
+    FinishedReplyWithoutError(const QNetworkRequest& request, int status, const QVariant& length,
+        const QByteArray& body, QObject* parent)
+        : QNetworkReply(parent)
+        , body_(body)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(QNetworkAccessManager::GetOperation);
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        if (length.isValid())
+            setHeader(QNetworkRequest::ContentLengthHeader, length);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        QTimer::singleShot(0, this, [this] {
+            emit metaDataChanged();
+            if (!body_.isEmpty())
+                emit readyRead();
+            setFinished(true);
+            emit finished();
+        });
+    }
+
+    void abort() override { }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return body_.size() - offset_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, static_cast<qint64>(body_.size()) - offset_);
+        memcpy(data, body_.constData() + offset_, static_cast<size_t>(n));
+        offset_ += n;
+        return n;
+    }
+
+private:
+    QByteArray body_;
+    qint64 offset_ = 0;
+};
+
+class ScriptedAccessManager : public QNetworkAccessManager
+{
+public:
+    std::function<QNetworkReply*(const QNetworkRequest&, QObject*)> makeReply;
+
+protected:
+    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override
+    {
+        return makeReply(request, this);
+    }
+};
+
+struct AnnouncedLengthCase
+{
+    const char* name;
+    int status;
+    QVariant length; // invalid: no Content-Length header
+    QByteArray body;
+    bool expectSuccess;
+};
+
+class NetworkRequestAnnouncedLengthTest : public ::testing::TestWithParam<AnnouncedLengthCase>
+{
+};
+
+TEST_P(NetworkRequestAnnouncedLengthTest, ReplyEndingWithoutErrorSucceedsOnlyWithItsWholeBody)
+{
+    const AnnouncedLengthCase c = GetParam();
+    ScriptedAccessManager manager;
+    manager.makeReply = [&c](const QNetworkRequest& request, QObject* parent) {
+        return new FinishedReplyWithoutError(request, c.status, c.length, c.body, parent);
+    };
+    const QUrl url(QStringLiteral("http://127.0.0.1:1/file"));
+    NetworkRequest request(&manager, QNetworkRequest(url), get);
+    Recorder rec(&request);
+    request.send();
+    ASSERT_TRUE(rec.waitForEnd());
+
+    EXPECT_EQ(rec.body(), c.body) << "the bytes that came are passed on either way";
+    if (c.expectSuccess) {
+        EXPECT_EQ(rec.succeeded.count(), 1);
+        EXPECT_EQ(rec.errors.count(), 0);
+    } else {
+        EXPECT_EQ(rec.succeeded.count(), 0);
+        ASSERT_EQ(rec.errors.count(), 1);
+        EXPECT_EQ(rec.error().networkError, QNetworkReply::RemoteHostClosedError);
+        EXPECT_EQ(rec.error().httpStatus, c.status);
+        EXPECT_EQ(rec.error().url, url);
+    }
+    EXPECT_FALSE(request.isRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, NetworkRequestAnnouncedLengthTest,
+    ::testing::Values(AnnouncedLengthCase { "CutOffBody", 200, 1000, "GARBAGE-FIRST-ATTEMPT", false },
+        AnnouncedLengthCase { "WholeBody", 200, 21, "GARBAGE-FIRST-ATTEMPT", true },
+        AnnouncedLengthCase { "EmptyBodyAnnouncedEmpty", 200, 0, "", true },
+        AnnouncedLengthCase { "NoAnnouncedLength", 200, QVariant(), "body", true },
+        AnnouncedLengthCase { "NotModifiedCarriesNoBody", 304, 1000, "", true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
