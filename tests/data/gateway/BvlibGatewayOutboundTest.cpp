@@ -61,7 +61,7 @@ TEST_F(BvlibGatewayOutbound, ModeAndPrivacyCodes)
         CliBuddyState mode;
     } modes[] = { { UserOnlineStatus::Offline, CliBuddyState_Offline },
         { UserOnlineStatus::Online, CliBuddyState_Online }, { UserOnlineStatus::Away, CliBuddyState_Away },
-        { UserOnlineStatus::Dnd, CliBuddyState_Dnd },
+        { UserOnlineStatus::Busy, CliBuddyState_Dnd },
         { UserOnlineStatus::Invisible, CliBuddyState_Invisible },
         { static_cast<UserOnlineStatus>(9), CliBuddyState_Online } };
     for (const auto& c : modes) {

@@ -22,9 +22,9 @@ TEST(ProtocolCodesMapping, OnlineStatusFromBuddyState)
         { 1, UserOnlineStatus::Offline },
         { 2, UserOnlineStatus::Offline },
         { 3, UserOnlineStatus::Online },
-        { 4, UserOnlineStatus::Dnd },
+        { 4, UserOnlineStatus::Busy },
         { 5, UserOnlineStatus::Away },
-        { 6, UserOnlineStatus::Dnd },
+        { 6, UserOnlineStatus::Busy },
         { 7, UserOnlineStatus::Invisible },
         { 8, UserOnlineStatus::Offline },
         { 0, UserOnlineStatus::Offline },
@@ -38,8 +38,8 @@ TEST(ProtocolCodesMapping, OnlineStatusFromWebCode)
 {
     const std::pair<int, UserOnlineStatus> cases[] = {
         { 30, UserOnlineStatus::Online },
-        { 50, UserOnlineStatus::Dnd },
-        { 90, UserOnlineStatus::Dnd },
+        { 50, UserOnlineStatus::Busy },
+        { 90, UserOnlineStatus::Busy },
         { 70, UserOnlineStatus::Away },
         { 80, UserOnlineStatus::Away },
         { 120, UserOnlineStatus::Away },
