@@ -504,9 +504,7 @@ TEST(AccountState, UnknownColourLogsOneDebugLine)
     qInstallMessageHandler(previous);
     EXPECT_EQ(c, QColor(Qt::black));
     ASSERT_EQ(capturedLog.size(), 1);
-    EXPECT_TRUE(capturedLog[0].startsWith(QStringLiteral("colorLegend not found for color: ")))
-        << capturedLog[0].toStdString();
-    EXPECT_TRUE(capturedLog[0].contains(QStringLiteral("mauve")));
+    EXPECT_EQ(capturedLog[0], QStringLiteral("colorLegend not found for color: mauve"));
 }
 
 TEST(AccountState, OwnUserRecordIsMergedButTheUpdateIsEmitted)
