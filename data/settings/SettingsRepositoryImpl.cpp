@@ -204,7 +204,8 @@ SettingsRepositoryImpl::SettingsRepositoryImpl(std::unique_ptr<SettingsGatewayQt
     : domain::SettingsRepository(parent)
     , d(std::make_unique<SettingsRepositoryImplPrivate>(std::move(gateway)))
 {
-    SettingsMigration(*d->gateway, d->passwords).run();
+    d->migration = std::make_unique<SettingsMigration>(*d->gateway, d->passwords);
+    d->migration->run();
 }
 
 SettingsRepositoryImpl::~SettingsRepositoryImpl() = default;

@@ -6,6 +6,7 @@
 #include "data/settings/PasswordStore.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsKeys.h"
+#include "data/settings/SettingsMigration.h"
 
 #include <QVariant>
 #include <QVector>
@@ -49,6 +50,9 @@ public:
     PasswordStore passwords;
     AutostartEntry autostart;
     int userId = -1;
+
+    // Last, so that it goes first: its answers from the secret store write into the gateway.
+    std::unique_ptr<SettingsMigration> migration;
 };
 
 } // namespace brevont::data
