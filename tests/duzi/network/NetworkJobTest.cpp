@@ -13,11 +13,16 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 using duzi::base::Reply;
@@ -25,7 +30,6 @@ using duzi::network::ErrorInfo;
 using duzi::network::INetworkJob;
 using duzi::network::NetworkManager;
 using duzi::network::RequestOptions;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -48,8 +52,6 @@ class SequentialSink : public QIODevice
 {
 public:
     QByteArray data;
-    // Set once anything was written; read by server threads.
-    std::atomic<bool> written { false };
     bool isSequential() const override { return true; }
 
 protected:
@@ -57,15 +59,51 @@ protected:
     qint64 writeData(const char* d, qint64 n) override
     {
         data.append(d, static_cast<int>(n));
-        written = true;
         return n;
     }
+};
+
+// How many body bytes the client has stored, told from the test's thread to server handlers.
+class StoredBytesGate
+{
+public:
+    void publish(qint64 stored)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stored_ = stored;
+        }
+        changed_.notify_all();
+    }
+
+    // Blocks a handler until the client has stored `bytes`, or the gate was opened for teardown.
+    void waitFor(qint64 bytes)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait_for(lock, std::chrono::minutes(4), [&] { return open_ || stored_ >= bytes; });
+    }
+
+    void open()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            open_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    qint64 stored_ = 0;
+    bool open_ = false;
 };
 
 class NetworkJobTest : public ::testing::Test
 {
 protected:
     void SetUp() override { manager.setProxy(QNetworkProxy::NoProxy); }
+    void TearDown() override { storedBytes.open(); }
 
     void watch(const QSharedPointer<INetworkJob>& job)
     {
@@ -96,6 +134,33 @@ protected:
         return options;
     }
 
+    // Sends a body in parts, each once the client has stored the ones before, then breaks the
+    // connection. A break is only seen as the client's error when the client was reading the
+    // answer: a connection closed before any answer byte arrived, or while the HTTP stack still
+    // counts the request as unanswered (it may read the first bytes of a quick answer that way),
+    // is resent by the stack itself, unseen by the retry policy. The second part, sent to a client
+    // that has finished with the first, is always read as an answer.
+    bool sendPartsThenBreak(httplib::DataSink& sink, const std::vector<std::string>& parts)
+    {
+        qint64 sent = 0;
+        for (const std::string& part : parts) {
+            sink.write(part.data(), part.size());
+            sent += static_cast<qint64>(part.size());
+            storedBytes.waitFor(sent);
+        }
+        return false;
+    }
+
+    // Publishes what the output device holds, read on this thread, where the job writes it.
+    void reportStoredBytes(std::function<qint64()> size)
+    {
+        auto* poll = new QTimer(&context);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, &context, [this, size] { storedBytes.publish(size()); });
+        poll->start();
+    }
+
+    StoredBytesGate storedBytes;
     LocalHttpServer http;
     QNetworkAccessManager manager;
     NetworkManager network { &manager };
@@ -218,6 +283,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, NetworkJobRetryTest,
 
 // The first answer breaks off after part of a body; the second is complete. The device must hold
 // only the second body.
+const std::vector<std::string> kFirstAttemptParts { "GARBAGE-FIRST-", "ATTEMPT" };
+// Generous: on a loaded machine one exchange can take seconds.
+constexpr int kSlowExchangeMs = 60000;
 enum class DeviceKind { Buffer, File, SaveFile };
 
 std::string deviceName(DeviceKind kind)
@@ -243,11 +311,7 @@ TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
         if (++hits == 1) {
             res.set_content_provider(
                 1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
-                    sink.write("GARBAGE-FIRST-ATTEMPT", 21);
-                    // Long enough for a loaded client to store these bytes: a connection that
-                    // closes before any byte arrived may be resent by the HTTP stack itself.
-                    http.pause(1000ms);
-                    return false; // connection dropped mid-body
+                    return sendPartsThenBreak(sink, kFirstAttemptParts); // dropped mid-body
                 });
             return;
         }
@@ -274,9 +338,10 @@ TEST_P(NetworkJobPartialBodyTest, RetryAfterPartialBodyKeepsOnlyTheFinalBody)
 
     qint64 sizeSeenByPolicy = -1;
     onPolicy = [&] { sizeSeenByPolicy = device->size(); };
+    reportStoredBytes([&] { return device->size(); });
     auto job = network.get(http.url("/partial"), recordingOptions(device.get()));
     watch(job);
-    ASSERT_TRUE(waitDone());
+    ASSERT_TRUE(waitDone(kSlowExchangeMs));
 
     EXPECT_GT(sizeSeenByPolicy, 0) << "the first attempt must have written bytes";
     EXPECT_EQ(hits.load(), 2);
@@ -309,19 +374,15 @@ TEST_F(NetworkJobTest, PartialBodyOnADeviceThatCannotRewindIsNotRetried)
         ++hits;
         res.set_content_provider(
             1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& out) {
-                out.write("GARBAGE", 7);
-                // Break the connection only once the client has stored part of the body: a
-                // connection closed before any byte arrived may be resent by the HTTP stack.
-                for (int i = 0; i < 500 && !sink.written; ++i)
-                    http.pause(10ms);
-                return false;
+                return sendPartsThenBreak(out, { "GARB", "AGE" });
             });
     });
     ASSERT_TRUE(http.start());
 
+    reportStoredBytes([&] { return qint64(sink.data.size()); });
     auto job = network.get(http.url("/partial"), recordingOptions(&sink));
     watch(job);
-    ASSERT_TRUE(waitDone());
+    ASSERT_TRUE(waitDone(kSlowExchangeMs));
     EXPECT_FALSE(outcome.hasValue);
     EXPECT_EQ(hits.load(), 1);
     EXPECT_EQ(policyCalls.size(), 1u);
