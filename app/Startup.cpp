@@ -26,6 +26,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/session/SettingsRepositorySessionSettings.h"
+#include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/web/WebServices.h"
 #include "data/config/LocalConfigFileDetector.h"
@@ -172,13 +173,13 @@ int runBrevont(int argc, char* argv[])
     wireQueue(ZulxvideoWrapper::instance());
     queueThread->start(QThread::InheritPriority);
 
-    // 24-25: services and the locator
+    // 24-25: services and the locator, each built only from those before it
+    auto gateway = std::make_shared<brevont::data::BvlibGateway>();
+    // The store keeps the gateway for the settings the server holds, until shutdown.
+    settings->setServerGateway(gateway);
     auto configSettings = brevont::domain::makeConfigSettings(settings);
     auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
         configSettings, options->openBrevontFile().value_or(QString()));
-    auto gateway = std::make_shared<brevont::data::BvlibGateway>();
-    auto protocolAdjuster = std::make_shared<brevont::data::BvlibProtocolAdjuster>();
-    gateway->setProtocolAdjuster(protocolAdjuster);
     auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, nullptr);
     if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
         messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
@@ -198,21 +199,29 @@ int runBrevont(int argc, char* argv[])
     });
     QObject::connect(sessionState.get(), &core::SessionState::loggedOut, myUserInfo.get(),
         [info = myUserInfo.get()] { info->reset(); });
+    auto protocolAdjuster = std::make_shared<brevont::data::BvlibProtocolAdjuster>();
+    gateway->setProtocolAdjuster(protocolAdjuster);
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
-    auto developer = std::make_unique<brevont::data::DeveloperRepository>(router.get(), myUserInfo.get(),
+    // Records this version as the last one run.
+    auto versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
+        sessionSettings.get(), QCoreApplication::applicationVersion());
+    auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
+    auto developer = std::make_shared<brevont::data::DeveloperRepository>(router.get(), myUserInfo.get(),
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
-    auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
     core::Core::init();
     core::Core::Services services;
-    services.applicationSettingsRepository = settings;
-    services.router = router;
+    services.applicationSettingsRepository = settings.get();
     services.autoupdateChecker = updateChecker.get();
-    services.sessionController = sessionController;
-    services.sessionState = sessionState;
-    services.myUserInfo = myUserInfo;
+    services.router = router.get();
+    services.sessionController = sessionController.get();
+    services.sessionState = sessionState.get();
+    services.myUserInfo = myUserInfo.get();
+    services.versionChangeChecker = versionChangeChecker.get();
     services.emojiFileManager = emojiStorage.get();
+    services.developerRepository = developer;
+    services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
@@ -274,23 +283,26 @@ int runBrevont(int argc, char* argv[])
     handOff.reset();
     fileOpen.reset();
     updateTimer.stop();
+    settings->setServerGateway(nullptr);
     // Sign out while the chat engine is still loaded, then hand it the start-up data record.
     if (sessionState->isLoggedIn())
         sessionController->logout();
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     core::Core::destroy();
-    emojiStorage.reset();
     developer.reset();
+    emojiStorage.reset();
+    versionChangeChecker.reset();
     capabilities.reset();
+    protocolAdjuster.reset();
     myUserInfo.reset();
     sessionState.reset();
     sessionController.reset();
     sessionSettings.reset();
     router.reset();
-    gateway.reset();
     localConfig.reset();
     configSettings.reset();
+    gateway.reset();
     // The engines hear `done` only after every service that could call them is gone.
     brevont::vesk::video::destroyZulxvideoWrapper();
     brevont::vesk::audio::destroyZulxaudioWrapper();

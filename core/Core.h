@@ -2,17 +2,23 @@
 
 #include <memory>
 
+namespace brevont::data {
+class DeveloperRepository;
+} // namespace brevont::data
 namespace brevont::domain {
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
 namespace core {
+class ClientCapabilitiesSender;
+class MyUserInfo;
 class Router;
 class SessionController;
 class SessionState;
-class MyUserInfo;
 } // namespace core
-
+namespace core::autologin {
+class VersionChangeChecker;
+} // namespace core::autologin
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
@@ -39,20 +45,26 @@ class EmojiStorage;
 namespace core {
 
 // The process-wide service locator. `main` creates it once, fills it once after every service
-// exists, and destroys it at shutdown; getters are plain member reads.
+// exists, and destroys it at shutdown; getters are plain member reads. `main` owns the services:
+// the locator keeps shared references only to those whose getters hand out shared pointers.
 class Core
 {
 public:
     // Everything the locator hands out. Later services add their fields here.
     struct Services
     {
-        std::shared_ptr<brevont::domain::SettingsRepository> applicationSettingsRepository;
+        brevont::domain::SettingsRepository* applicationSettingsRepository = nullptr;
         autoupdate::Checker* autoupdateChecker = nullptr;
-        std::shared_ptr<Router> router;
+        Router* router = nullptr;
+        SessionController* sessionController = nullptr;
+        SessionState* sessionState = nullptr;
+        MyUserInfo* myUserInfo = nullptr;
+        autologin::VersionChangeChecker* versionChangeChecker = nullptr;
         duzi::emojione::EmojiStorage* emojiFileManager = nullptr;
-        std::shared_ptr<SessionController> sessionController;
-        std::shared_ptr<SessionState> sessionState;
-        std::shared_ptr<MyUserInfo> myUserInfo;
+        std::shared_ptr<brevont::data::DeveloperRepository> developerRepository;
+        // Kept without a getter: only alive as long as the locator.
+        ClientCapabilitiesSender* clientCapabilitiesSender = nullptr;
+        // The rooms' services: made for the locator alone, which keeps them until it goes.
         std::shared_ptr<gifts::FlairManager> flairManager;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
@@ -75,15 +87,20 @@ public:
 
     brevont::domain::SettingsRepository* applicationSettingsRepository() const
     {
-        return services_.applicationSettingsRepository.get();
+        return services_.applicationSettingsRepository;
     }
     autoupdate::Checker* autoupdateChecker() const { return services_.autoupdateChecker; }
-    Router* router() const { return services_.router.get(); }
+    Router* router() const { return services_.router; }
+    SessionController* sessionController() const { return services_.sessionController; }
+    SessionState* sessionState() const { return services_.sessionState; }
+    MyUserInfo* myUserInfo() const { return services_.myUserInfo; }
+    autologin::VersionChangeChecker* versionChangeChecker() const { return services_.versionChangeChecker; }
     duzi::emojione::EmojiStorage* emojiFileManager() const { return services_.emojiFileManager; }
     duzi::emojione::EmojiStorage* emojiStorage() const { return emojiFileManager(); }
-    SessionController* sessionController() const { return services_.sessionController.get(); }
-    SessionState* sessionState() const { return services_.sessionState.get(); }
-    MyUserInfo* myUserInfo() const { return services_.myUserInfo.get(); }
+    std::shared_ptr<brevont::data::DeveloperRepository> developerRepository() const
+    {
+        return services_.developerRepository;
+    }
     gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
     rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
     {

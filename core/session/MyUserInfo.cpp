@@ -4,6 +4,7 @@
 #include "core/session/SessionMetaTypes.h"
 #include "core/session/SessionSettings.h"
 #include "domain/ServerGateway.h"
+#include "domain/gateway/GiftRecords.h"
 #include "domain/session/MyRoomInfo.h"
 #include "domain/session/MyUserInfoData.h"
 
@@ -84,6 +85,16 @@ MyUserInfo::MyUserInfo(std::shared_ptr<brevont::domain::ServerGateway> gateway,
         d->privacyLevel = level;
         emit changed();
     });
+    // Levels of every user pass here; only the signed-in user's own are taken.
+    connect(d->gateway.get(), &G::achievementLevelChanged, this,
+        [this](brevont::domain::UserId userId, const brevont::domain::Achievement& achievement,
+            const brevont::domain::Gift& gift) {
+            if (!d->record.uid || *d->record.uid != userId)
+                return;
+            d->record.achievement = achievement.value();
+            d->record.giftId = gift.value();
+            emit changed();
+        });
 }
 
 MyUserInfo::~MyUserInfo() = default;

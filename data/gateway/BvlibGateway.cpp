@@ -208,6 +208,16 @@ bool BvlibGateway::Impl::simulateMessageFailures() const
     return adjuster && adjuster->simulateMessageFailures();
 }
 
+domain::UserOnlineStatus BvlibGateway::Impl::otherUsersStatus(
+    domain::UserId userId, int serverBuddyState) const
+{
+    const domain::UserOnlineStatus status = toUserOnlineStatus(serverBuddyState);
+    const bool isOwnUser = myInfo && myInfo->uid && *myInfo->uid == userId;
+    if (status == domain::UserOnlineStatus::Invisible && !isOwnUser)
+        return domain::UserOnlineStatus::Offline;
+    return status;
+}
+
 BvlibGateway::BvlibGateway()
     : BvlibGateway(RequestSink())
 {

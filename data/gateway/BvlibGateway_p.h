@@ -67,6 +67,10 @@ public:
     // True when the adjuster asks room-message sends, edits and deletes to fail.
     bool simulateMessageFailures() const;
 
+    // Another user's online status from the server's buddy state: only the own user may be seen
+    // as invisible; anyone else reads as offline then.
+    domain::UserOnlineStatus otherUsersStatus(domain::UserId userId, int serverBuddyState) const;
+
     // ---- handlers, one per server event (the instant-message one serves three types)
     // Session
     void onUserID(const Payload& payload);

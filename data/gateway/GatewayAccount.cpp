@@ -89,7 +89,7 @@ void BvlibGateway::getMyRoomInfo()
 
 QColor BvlibGateway::colorLegendColor(const QString& colorName) const
 {
-    return d->colorLegend.color(colorName);
+    return d->colorLegend.color(colorName, QColor(Qt::black));
 }
 
 void BvlibGateway::clientControl3(const QVector<int>& controls)

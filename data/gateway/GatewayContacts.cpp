@@ -116,7 +116,7 @@ void BvlibGateway::Impl::onSearchForUID(const Payload& payload)
     result.reserve(size_t(m.results_size()));
     for (const SvrSearchForUIDResponse& entry : m.results())
         result.emplace_back(
-            text(entry.nickname()).toLower(), entry.uid(), toUserOnlineStatus(int(entry.state())));
+            text(entry.nickname()).toLower(), entry.uid(), otherUsersStatus(entry.uid(), int(entry.state())));
     emit owner->searchForUsersResultReceived(result);
 }
 
@@ -129,11 +129,7 @@ void BvlibGateway::Impl::onUIDStateChange(const Payload& payload)
         return;
     domain::ZulOnlineState state;
     state.userId = m.uid();
-    state.status = toUserOnlineStatus(int(m.state()));
-    // Only the own user may be seen as invisible.
-    const bool isOwnUser = myInfo && myInfo->uid && *myInfo->uid == m.uid();
-    if (state.status == domain::UserOnlineStatus::Invisible && !isOwnUser)
-        state.status = domain::UserOnlineStatus::Offline;
+    state.status = otherUsersStatus(m.uid(), int(m.state()));
     state.statusText = text(m.display_name());
     if (state.statusText == QLatin1String("n/a"))
         state.statusText.clear();

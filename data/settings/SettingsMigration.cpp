@@ -3,8 +3,12 @@
 #include "data/settings/PasswordStore.h"
 #include "data/settings/SecretAccounts.h"
 #include "data/settings/SettingsGatewayQt.h"
+#include "duzi/base/Reply.h"
 
 #include <QDebug>
+#include <QVector>
+
+#include <memory>
 
 namespace brevont::data {
 
@@ -14,15 +18,30 @@ const QString kRevisionKey = QStringLiteral("settings_revision_number");
 const QString kCreds = QStringLiteral("core/users/creds/");
 const QString kRoomPasswords = QStringLiteral("protected_rooms/passwords/");
 
+// One password on its way from the settings file into the secret store.
+struct PasswordMove
+{
+    QString key;
+    QString password;
+    QString secretName;
+    // For the log: whose password it is, never the password.
+    QString owner;
+    // Saved accounts keep an empty field; room passwords leave the file.
+    bool keepEmptyField = false;
+};
+
 } // namespace
 
-SettingsMigration::SettingsMigration(SettingsGatewayQt& settings, PasswordStore& passwords)
-    : settings_(settings)
+SettingsMigration::SettingsMigration(SettingsGatewayQt& settings, PasswordStore& passwords, QObject* parent)
+    : QObject(parent)
+    , settings_(settings)
     , passwords_(passwords)
 {
 }
 
-int SettingsMigration::run()
+SettingsMigration::~SettingsMigration() = default;
+
+void SettingsMigration::run()
 {
     bool ok = false;
     int revision = settings_.value(kRevisionKey, 0).toInt(&ok);
@@ -31,35 +50,45 @@ int SettingsMigration::run()
     if (revision > kCurrentRevision) {
         qWarning().noquote() << "Settings: revision" << revision << "is newer than this release knows ("
                              << kCurrentRevision << "); left as it is";
-        return revision;
+        return;
     }
     if (revision == kCurrentRevision && settings_.contains(kRevisionKey))
-        return revision;
-    while (revision < kCurrentRevision) {
-        if (!runStep(revision))
-            break;
-        ++revision;
-        // Stored after each step so that an interrupted run resumes where it stopped.
-        settings_.setValue(kRevisionKey, revision);
-        settings_.sync();
-        qInfo().noquote() << "Settings: migrated to revision" << revision;
-    }
-    return revision;
+        return;
+    runFrom(revision);
 }
 
-bool SettingsMigration::runStep(int from)
+void SettingsMigration::runFrom(int revision)
+{
+    if (revision >= kCurrentRevision)
+        return;
+    runStep(revision, [this, revision](bool completed) {
+        if (!completed) {
+            qWarning().noquote() << "Settings: staying at revision" << revision << "until a later start";
+            return;
+        }
+        // Stored after each step so that an interrupted run resumes where it stopped.
+        settings_.setValue(kRevisionKey, revision + 1);
+        settings_.sync();
+        qInfo().noquote() << "Settings: migrated to revision" << revision + 1;
+        runFrom(revision + 1);
+    });
+}
+
+bool SettingsMigration::runStep(int from, std::function<void(bool completed)> done)
 {
     switch (from) {
     case 0:
-        migrate_0_to_1();
+        migrate_0_to_1(std::move(done));
         return true;
     default:
         return false;
     }
 }
 
-void SettingsMigration::migrate_0_to_1()
+void SettingsMigration::migrate_0_to_1(std::function<void(bool completed)> done)
 {
+    QVector<PasswordMove> moves;
+
     // Saved accounts: the stored value is taken as it is (the old obfuscation is not reversed here:
     // its scheme is unknown, and a wrong password only makes the next automatic sign-in ask again).
     const int size = settings_.value(kCreds + QStringLiteral("size"), 0).toInt();
@@ -72,9 +101,13 @@ void SettingsMigration::migrate_0_to_1()
             continue;
         const QString nickname = settings_.value(entry + QStringLiteral("nickname")).toString();
         const bool remember = settings_.value(entry + QStringLiteral("remember_password"), false).toBool();
-        if (remember && !nickname.isEmpty())
-            passwords_.write(savedAccountSecretName(nickname), password);
-        settings_.setValue(passwordKey, QString());
+        if (remember && !nickname.isEmpty()) {
+            moves.append({ passwordKey, password, savedAccountSecretName(nickname),
+                QStringLiteral("the saved password of %1").arg(nickname), true });
+        } else {
+            // Nobody asked to remember it.
+            settings_.setValue(passwordKey, QString());
+        }
     }
 
     // Protected-room passwords, kept per user.
@@ -85,11 +118,13 @@ void SettingsMigration::migrate_0_to_1()
         const QString group = users + userGroup + QLatin1Char('/') + kRoomPasswords;
         for (const QString& roomText : settings_.childKeys(group)) {
             const QString password = settings_.value(group + roomText).toString();
-            if (isNumber && !password.isEmpty())
-                passwords_.write(roomPasswordSecretName(userId, roomText), password);
-            settings_.remove(group + roomText);
+            if (isNumber && !password.isEmpty()) {
+                moves.append({ group + roomText, password, roomPasswordSecretName(userId, roomText),
+                    QStringLiteral("a room password of user %1").arg(userId), false });
+            } else {
+                settings_.remove(group + roomText);
+            }
         }
-        settings_.remove(group);
     }
     // Room passwords outside any user's area belong to nobody we could find again.
     if (!settings_.childKeys(kRoomPasswords).isEmpty()) {
@@ -97,6 +132,39 @@ void SettingsMigration::migrate_0_to_1()
         settings_.remove(kRoomPasswords);
     }
     settings_.sync();
+
+    if (moves.isEmpty()) {
+        done(true);
+        return;
+    }
+    struct Progress
+    {
+        int remaining;
+        bool allMoved = true;
+    };
+    auto progress = std::make_shared<Progress>(Progress { static_cast<int>(moves.size()) });
+    for (const PasswordMove& move : qAsConst(moves)) {
+        passwords_.write(move.secretName, move.password)
+            ->subscribe(this, [this, move, progress, done](duzi::base::Reply<domain::SecretResult>* reply) {
+                const bool stored = reply->hasValue() && reply->value().status == domain::SecretStatus::Ok;
+                if (!stored) {
+                    progress->allMoved = false;
+                    qWarning().noquote() << "Settings:" << move.owner
+                                         << "could not be moved to the secret store; it stays in the "
+                                            "settings file and the next start tries again";
+                } else if (settings_.value(move.key).toString() == move.password) {
+                    // Only what is still the migrated value leaves; a newer value is someone else's.
+                    if (move.keepEmptyField)
+                        settings_.setValue(move.key, QString());
+                    else
+                        settings_.remove(move.key);
+                }
+                if (--progress->remaining == 0) {
+                    settings_.sync();
+                    done(progress->allMoved);
+                }
+            });
+    }
 }
 
 } // namespace brevont::data

@@ -7,6 +7,7 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsKeys.h"
 #include "data/settings/SettingsMigration.h"
+#include "domain/ServerGateway.h"
 #include "duzi/base/Reply.h"
 
 #include <QDebug>
@@ -14,6 +15,8 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace brevont::data {
 
@@ -204,10 +207,15 @@ SettingsRepositoryImpl::SettingsRepositoryImpl(std::unique_ptr<SettingsGatewayQt
     : domain::SettingsRepository(parent)
     , d(std::make_unique<SettingsRepositoryImplPrivate>(std::move(gateway)))
 {
-    SettingsMigration(*d->gateway, d->passwords).run();
+    d->migration = std::make_unique<SettingsMigration>(*d->gateway, d->passwords);
+    d->migration->run();
 }
 
-SettingsRepositoryImpl::~SettingsRepositoryImpl() = default;
+SettingsRepositoryImpl::~SettingsRepositoryImpl()
+{
+    // Nobody will answer them any more.
+    d->answerMuteQuestions(std::nullopt);
+}
 
 // ---- Simple typed keys ----------------------------------------------------------------------
 
@@ -840,6 +848,55 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setProtectedRoomPasswor
     if (password.isEmpty())
         return d->passwords.remove(name);
     return d->passwords.write(name, password);
+}
+
+// ---- Settings kept by the server ----------------------------------------------------------
+
+void SettingsRepositoryImplPrivate::answerMuteQuestions(std::optional<unsigned int> level)
+{
+    const auto waiting = std::exchange(pendingMuteReplies, {});
+    for (const QPointer<duzi::base::Reply<unsigned int>>& reply : waiting) {
+        if (!reply)
+            continue;
+        if (level)
+            reply->setValue(*level);
+        reply->finishLater();
+    }
+}
+
+void SettingsRepositoryImpl::setServerGateway(std::shared_ptr<domain::ServerGateway> gateway)
+{
+    QObject::disconnect(d->muteAnswers);
+    d->serverGateway = std::move(gateway);
+    if (!d->serverGateway) {
+        d->answerMuteQuestions(std::nullopt);
+        return;
+    }
+    d->muteAnswers
+        = connect(d->serverGateway.get(), &domain::ServerGateway::mentionsGlobalNotificationsSettingsReceived,
+            this, [this](uint level) { d->answerMuteQuestions(level); });
+}
+
+duzi::base::Reply<unsigned int>* SettingsRepositoryImpl::mentionsGlobalNotificationsMute()
+{
+    auto* reply = new duzi::base::Reply<unsigned int>;
+    if (!d->serverGateway) {
+        qWarning() << "Settings: no chat server to ask for the mention notification mute";
+        reply->finishLater();
+        return reply;
+    }
+    d->pendingMuteReplies.append(reply);
+    d->serverGateway->getMentionsGlobalNotificationsMute();
+    return reply;
+}
+
+void SettingsRepositoryImpl::setMentionsGlobalNotificationsMute(unsigned int level)
+{
+    if (!d->serverGateway) {
+        qWarning() << "Settings: no chat server to set the mention notification mute on";
+        return;
+    }
+    d->serverGateway->setMentionsGlobalNotificationsMute(level);
 }
 
 } // namespace brevont::data

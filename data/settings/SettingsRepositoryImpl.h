@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace brevont::domain {
+class ServerGateway;
+} // namespace brevont::domain
+
 namespace brevont::data {
 
 class PasswordStore;
@@ -259,6 +263,12 @@ public:
     duzi::base::Reply<domain::SecretResult>* protectedRoomPassword(const domain::RoomId& room) override;
     duzi::base::Reply<domain::SecretResult>* setProtectedRoomPassword(
         const domain::RoomId& room, const QString& password) override;
+    duzi::base::Reply<unsigned int>* mentionsGlobalNotificationsMute() override;
+    void setMentionsGlobalNotificationsMute(unsigned int level) override;
+
+    // The chat-protocol gateway that the server-kept settings go through; null drops it (at
+    // shutdown), failing the questions still waiting for an answer.
+    void setServerGateway(std::shared_ptr<domain::ServerGateway> gateway);
 
 private:
     std::unique_ptr<SettingsRepositoryImplPrivate> d;

@@ -6,12 +6,20 @@
 #include "data/settings/PasswordStore.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsKeys.h"
+#include "data/settings/SettingsMigration.h"
+#include "duzi/base/Reply.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QVariant>
 #include <QVector>
 
 #include <memory>
 #include <optional>
+
+namespace brevont::domain {
+class ServerGateway;
+} // namespace brevont::domain
 
 namespace brevont::data {
 
@@ -44,11 +52,22 @@ public:
 
     SettingsGatewayQt& h264();
 
+    // Completes every waiting mute question: with the level, or as failed without one.
+    void answerMuteQuestions(std::optional<unsigned int> level);
+
     std::unique_ptr<SettingsGatewayQt> gateway;
     std::unique_ptr<SettingsGatewayQt> h264Gateway;
     PasswordStore passwords;
     AutostartEntry autostart;
     int userId = -1;
+
+    std::shared_ptr<domain::ServerGateway> serverGateway;
+    QMetaObject::Connection muteAnswers;
+    // Questions for the mention mute, oldest first; the next answer serves them all.
+    QVector<QPointer<duzi::base::Reply<unsigned int>>> pendingMuteReplies;
+
+    // Last, so that it goes first: its answers from the secret store write into the gateway.
+    std::unique_ptr<SettingsMigration> migration;
 };
 
 } // namespace brevont::data

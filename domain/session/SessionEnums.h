@@ -44,7 +44,7 @@ enum class UserOnlineStatus : int {
     Offline = 0,
     Online = 1,
     Away = 2,
-    Dnd = 3,
+    Busy = 3,
     Invisible = 4,
 };
 

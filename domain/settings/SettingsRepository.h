@@ -301,6 +301,12 @@ public:
         const RoomId& room, const QString& password)
         = 0;
 
+    // Kept by the server, not here: how long mention notifications are muted (0: not muted).
+    // The reply is answered by the server's next mute value; it fails without a connection to
+    // the chat server.
+    virtual duzi::base::Reply<unsigned int>* mentionsGlobalNotificationsMute() = 0;
+    virtual void setMentionsGlobalNotificationsMute(unsigned int level) = 0;
+
 signals:
     void currentUserSpecified();
     void multiWindowModeChanged();

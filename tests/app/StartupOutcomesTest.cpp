@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +35,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
-    std::unique_ptr<QProcess> start(const QStringList& args)
+    std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = BREVONT_EXECUTABLE)
     {
         auto p = std::make_unique<QProcess>();
         auto env = QProcessEnvironment::systemEnvironment();
@@ -46,7 +48,7 @@ protected:
         env.remove("BREVONT_TRACER");
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(BREVONT_EXECUTABLE, args);
+        p->start(program, args);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
@@ -104,6 +106,30 @@ TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
     EXPECT_EQ(second->exitCode(), 0);
     quit(*first);
     EXPECT_EQ(first->exitCode(), 0);
+}
+
+TEST_F(ProgramRun, WithoutTheEngineLibrariesTheProgramStillReachesItsEventLoop)
+{
+    // The program alone in a folder: the engine libraries it looks for next to itself are missing.
+    // A hard link keeps it cheap (same file system as the build); a copy otherwise.
+    QTemporaryDir alone(QFileInfo(QStringLiteral(BREVONT_EXECUTABLE)).absolutePath()
+        + QStringLiteral("/../brevont-alone-XXXXXX"));
+    ASSERT_TRUE(alone.isValid());
+    const QString program = alone.filePath(QStringLiteral("brevont"));
+    ASSERT_TRUE(::link(BREVONT_EXECUTABLE, QFile::encodeName(program).constData()) == 0
+        || QFile::copy(QStringLiteral(BREVONT_EXECUTABLE), program));
+
+    auto p = start({}, program);
+    ASSERT_TRUE(waitForLog("[Startup] ready")) << log().toStdString();
+    quit(*p);
+    EXPECT_EQ(p->exitCode(), 0);
+    EXPECT_TRUE(log().contains("Event loop returned 0"));
+    const QString console = QString::fromUtf8(p->readAll());
+    EXPECT_EQ(console.count(QStringLiteral("engine library not loaded")), 3) << console.toStdString();
+    // A start records the version it ran, for the next start to compare.
+    QFile settingsFile(home_.filePath("config/Kelmar/Brevont KV.conf"));
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settingsFile.readAll().contains("last_run_version=")) << "the version change checker ran";
 }
 
 } // namespace

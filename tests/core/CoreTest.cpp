@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
+
+template <typename T> T* fakeService(quintptr address)
+{
+    return reinterpret_cast<T*>(address);
+}
 
 TEST(Core, LifecycleAndSingleFill)
 {
@@ -17,7 +23,7 @@ TEST(Core, LifecycleAndSingleFill)
     EXPECT_EQ(c->emojiFileManager(), nullptr); // nothing before main fills it
 
     core::Core::Services services;
-    services.emojiFileManager = reinterpret_cast<duzi::emojione::EmojiStorage*>(0x1000);
+    services.emojiFileManager = fakeService<duzi::emojione::EmojiStorage>(0x1000);
     c->publish(services);
     EXPECT_EQ(c->emojiStorage(), c->emojiFileManager());
     EXPECT_EQ(c->emojiFileManager(), services.emojiFileManager);
@@ -28,6 +34,44 @@ TEST(Core, LifecycleAndSingleFill)
     core::Core::init(); // a fresh locator after destroy
     EXPECT_FALSE(core::Core::instance()->isPublished());
     core::Core::destroy();
+}
+
+TEST(Core, EveryGetterReturnsWhatWasPublishedAndOnlySharedOnesAreKeptAlive)
+{
+    core::Core::Services services;
+    services.applicationSettingsRepository = fakeService<brevont::domain::SettingsRepository>(0x10);
+    services.autoupdateChecker = fakeService<core::autoupdate::Checker>(0x20);
+    services.router = fakeService<core::Router>(0x30);
+    services.sessionController = fakeService<core::SessionController>(0x40);
+    services.sessionState = fakeService<core::SessionState>(0x50);
+    services.myUserInfo = fakeService<core::MyUserInfo>(0x60);
+    services.versionChangeChecker = fakeService<core::autologin::VersionChangeChecker>(0x70);
+    services.emojiFileManager = fakeService<duzi::emojione::EmojiStorage>(0x80);
+    services.clientCapabilitiesSender = fakeService<core::ClientCapabilitiesSender>(0x90);
+    // The locator only passes it on: a shared pointer to a stand-in object will do.
+    auto owner = std::make_shared<int>(0);
+    const std::shared_ptr<brevont::data::DeveloperRepository> developer(
+        owner, fakeService<brevont::data::DeveloperRepository>(0xa0));
+    services.developerRepository = developer;
+
+    core::Core::init();
+    core::Core* c = core::Core::instance();
+    c->publish(services);
+    EXPECT_EQ(c->applicationSettingsRepository(), services.applicationSettingsRepository);
+    EXPECT_EQ(c->autoupdateChecker(), services.autoupdateChecker);
+    EXPECT_EQ(c->router(), services.router);
+    EXPECT_EQ(c->sessionController(), services.sessionController);
+    EXPECT_EQ(c->sessionState(), services.sessionState);
+    EXPECT_EQ(c->myUserInfo(), services.myUserInfo);
+    EXPECT_EQ(c->versionChangeChecker(), services.versionChangeChecker);
+    EXPECT_EQ(c->emojiFileManager(), services.emojiFileManager);
+    EXPECT_EQ(c->developerRepository(), developer);
+
+    // The locator shares the developer repository with main and lets go of it when destroyed.
+    services.developerRepository.reset();
+    EXPECT_EQ(owner.use_count(), 3); // here, as developer and in the locator
+    core::Core::destroy();
+    EXPECT_EQ(owner.use_count(), 2);
 }
 
 } // namespace

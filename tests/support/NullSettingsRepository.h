@@ -266,6 +266,13 @@ public:
     {
         return failedSecretReply();
     }
+    duzi::base::Reply<unsigned int>* mentionsGlobalNotificationsMute() override
+    {
+        auto* reply = new duzi::base::Reply<unsigned int>();
+        reply->finishLater();
+        return reply;
+    }
+    void setMentionsGlobalNotificationsMute(unsigned int) override { }
 
 private:
     static duzi::base::Reply<brevont::domain::SecretResult>* failedSecretReply()

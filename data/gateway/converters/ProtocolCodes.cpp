@@ -12,7 +12,7 @@ UserOnlineStatus toUserOnlineStatus(int serverBuddyState)
         return UserOnlineStatus::Online;
     case 4:
     case 6:
-        return UserOnlineStatus::Dnd;
+        return UserOnlineStatus::Busy;
     case 5:
         return UserOnlineStatus::Away;
     case 7:
@@ -29,7 +29,7 @@ UserOnlineStatus onlineStatusFromWebCode(int code)
         return UserOnlineStatus::Online;
     case 50:
     case 90:
-        return UserOnlineStatus::Dnd;
+        return UserOnlineStatus::Busy;
     case 70:
     case 80:
     case 120:
@@ -48,7 +48,7 @@ int toServerBuddyState(UserOnlineStatus status)
         return 2;
     case UserOnlineStatus::Away:
         return 5;
-    case UserOnlineStatus::Dnd:
+    case UserOnlineStatus::Busy:
         return 6;
     case UserOnlineStatus::Invisible:
         return 7;

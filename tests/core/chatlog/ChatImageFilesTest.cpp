@@ -19,7 +19,7 @@ TEST(ChatImageFilesTest, FolderFallsBackToPicturesAndRemembersTheLastPick)
     settings->setCurrentUserId(1);
     core::Core::init();
     core::Core::Services services;
-    services.applicationSettingsRepository = settings;
+    services.applicationSettingsRepository = settings.get();
     core::Core::instance()->publish(services);
 
     EXPECT_EQ(imageDirectory(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));

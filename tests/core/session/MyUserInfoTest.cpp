@@ -113,6 +113,40 @@ TEST_F(MyUserInfoTest, RoomFlagSignalsFollowEveryUpdateCarryingThem)
     EXPECT_EQ(adult.count(), 2);
 }
 
+TEST_F(MyUserInfoTest, OwnAchievementFollowsTheLevelEventsOfTheOwnUserOnly)
+{
+    using brevont::domain::Achievement;
+    using brevont::domain::Gift;
+    // Before the own user is known no event is the own one.
+    emit gateway_->achievementLevelChanged(0, Achievement(5), Gift(6));
+    EXPECT_TRUE(events_.isEmpty());
+    EXPECT_EQ(info_.achievementValue(), 0);
+
+    emit gateway_->myInfoChanged(full()); // user 42
+    const struct
+    {
+        int userId;
+        int level;
+        int gift;
+        int expectedLevel;
+        int expectedGift;
+        bool signalled;
+    } cases[] = {
+        { 42, 12, 0, 12, 0, true }, // the level's badge
+        { 42, 12, 300, 12, 300, true }, // a gift in the slot
+        { 7, 99, 5, 12, 300, false }, // another user's event leaves the own values alone
+        { 42, 13, 0, 13, 0, true }, // the gift gone again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userId * 1000 + c.level);
+        events_.clear();
+        emit gateway_->achievementLevelChanged(c.userId, Achievement(c.level), Gift(c.gift));
+        EXPECT_EQ(info_.achievementValue(), c.expectedLevel);
+        EXPECT_EQ(info_.giftBadgeValue(), c.expectedGift);
+        EXPECT_EQ(events_, c.signalled ? QStringList({ "changed" }) : QStringList());
+    }
+}
+
 struct UrlCase
 {
     const char* name;
@@ -231,7 +265,7 @@ TEST_P(AutoAway, Table)
 
 INSTANTIATE_TEST_SUITE_P(Table, AutoAway,
     ::testing::Values(AutoAwayCase { 1, false, true, 2, true, 1, "online goes away" },
-        AutoAwayCase { 3, false, true, 3, false, 0, "dnd stays" },
+        AutoAwayCase { 3, false, true, 3, false, 0, "busy stays" },
         AutoAwayCase { 1, true, true, 2, true, 0, "already away: no change" },
         AutoAwayCase { 1, true, false, 1, false, 1, "back online" },
         AutoAwayCase { 4, false, false, 4, false, 0, "not away stays as it is" }),

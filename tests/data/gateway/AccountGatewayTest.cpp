@@ -511,9 +511,7 @@ TEST(AccountState, UnknownColourLogsOneDebugLine)
     }
     EXPECT_EQ(c, QColor(Qt::black));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("colorLegend not found for color: ")))
-        << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("mauve")));
+    EXPECT_EQ(lines[0], QStringLiteral("colorLegend not found for color: mauve"));
 }
 
 TEST(AccountState, OwnUserRecordIsMergedButTheUpdateIsEmitted)

@@ -1,6 +1,7 @@
 // Server events fed through the engine wrapper's real delivery into the gateway's handlers.
 
 #include "data/gateway/BvlibGateway.h"
+#include "data/gateway/BvlibProtocolAdjuster.h"
 #include "testkit/EnginePump.h"
 #include "tests/data/gateway/GatewayHarness.h"
 #include "tests/support/LogCapture.h"
@@ -314,6 +315,37 @@ TEST_F(BvlibGatewayInbound, UnhandledTypeIsLoggedAndDropped)
     }
     EXPECT_TRUE(lines.contains(QStringLiteral("Unhandled message: 3"))) << lines.join('|').toStdString();
     EXPECT_TRUE(log_.lines.isEmpty());
+}
+
+TEST_F(BvlibGatewayInbound, HandlersReadTheBytesTheAdjusterRewrote)
+{
+    std::vector<brevont::domain::ZulOnlineState> states;
+    QObject::connect(&gateway_, &BvlibGateway::zulOnlineStateChanged,
+        [&states](const brevont::domain::ZulOnlineState& s) { states.push_back(s); });
+    // Values no rewrite can give: the achievement range ends at 150, the royal one at 4.
+    SvrUIDStateChange m;
+    m.set_uid(42);
+    m.set_state(SvrBuddyState_Online);
+    m.set_achievement_level(999);
+    m.set_big_spender_tier(99);
+    const std::string bytes = eventBytes(m, Svr_UIDStateChange);
+
+    deliverAndSettle(bytes);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].achievementLevel, 999);
+    EXPECT_EQ(states[0].royalStatus, 99);
+
+    auto adjuster = std::make_shared<brevont::data::BvlibProtocolAdjuster>();
+    adjuster->setRandomizeAchievementLevels(true);
+    adjuster->setRandomizeRoyalStatus(true);
+    gateway_.setProtocolAdjuster(adjuster);
+    deliverAndSettle(bytes);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1].userId, 42);
+    EXPECT_GE(states[1].achievementLevel, 0);
+    EXPECT_LE(states[1].achievementLevel, 150);
+    EXPECT_GE(states[1].royalStatus, 0);
+    EXPECT_LE(states[1].royalStatus, 4);
 }
 
 TEST_F(BvlibGatewayInbound, DestroyedGatewayNoLongerListens)

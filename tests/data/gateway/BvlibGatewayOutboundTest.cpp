@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, BvlibGatewayModeCodes,
     ::testing::Values(ModeCodeCase { "offline", UserOnlineStatus::Offline, CliBuddyState_Offline },
         ModeCodeCase { "online", UserOnlineStatus::Online, CliBuddyState_Online },
         ModeCodeCase { "away", UserOnlineStatus::Away, CliBuddyState_Away },
-        ModeCodeCase { "dnd", UserOnlineStatus::Dnd, CliBuddyState_Dnd },
+        ModeCodeCase { "dnd", UserOnlineStatus::Busy, CliBuddyState_Dnd },
         ModeCodeCase { "invisible", UserOnlineStatus::Invisible, CliBuddyState_Invisible },
         ModeCodeCase { "unknown is online", static_cast<UserOnlineStatus>(9), CliBuddyState_Online }),
     testsupport::rowNamedBy(&ModeCodeCase::label));

@@ -350,15 +350,25 @@ std::vector<InboundRow> contactRows()
             r->set_state(state);
             r->set_uid(uid);
         }
-        rows.push_back({ "search results in lower case", Svr_SearchForUID, eventBytes(m, Svr_SearchForUID),
-            { "searchForUsersResultReceived" }, [](const Emissions& e) {
+        const auto resultsAre = [](UserOnlineStatus invisibleUsersStatus) {
+            return [invisibleUsersStatus](const Emissions& e) {
                 const SearchResults expected {
                     { QStringLiteral("mixed"), 3, UserOnlineStatus::Online },
-                    { QString::fromUtf8("\xC3\xA4nne"), 4, UserOnlineStatus::Invisible },
-                    { QStringLiteral("low"), 5, UserOnlineStatus::Dnd },
+                    { QString::fromUtf8("\xC3\xA4nne"), 4, invisibleUsersStatus },
+                    { QStringLiteral("low"), 5, UserOnlineStatus::Busy },
                 };
                 EXPECT_EQ(e[0].args[0].value<SearchResults>(), expected);
-            } });
+            };
+        };
+        rows.push_back({ "search results in lower case, another user never invisible", Svr_SearchForUID,
+            eventBytes(m, Svr_SearchForUID), { "searchForUsersResultReceived" },
+            resultsAre(UserOnlineStatus::Offline), ownUser(3) });
+        rows.push_back(
+            { "search finds the own user invisible", Svr_SearchForUID, eventBytes(m, Svr_SearchForUID),
+                { "searchForUsersResultReceived" }, resultsAre(UserOnlineStatus::Invisible), ownUser(4) });
+        rows.push_back(
+            { "search before the own user id is known", Svr_SearchForUID, eventBytes(m, Svr_SearchForUID),
+                { "searchForUsersResultReceived" }, resultsAre(UserOnlineStatus::Offline) });
         rows.push_back({ "empty search result", Svr_SearchForUID,
             eventBytes(SvrSearchForUID(), Svr_SearchForUID), { "searchForUsersResultReceived" },
             [](const Emissions& e) { EXPECT_TRUE(e[0].args[0].value<SearchResults>().empty()); } });
@@ -394,7 +404,7 @@ std::vector<InboundRow> contactRows()
                 EXPECT_EQ(infos[0].detailText, QStringLiteral("zed.png"));
                 EXPECT_EQ(infos[0].value12, 4);
                 EXPECT_EQ(infos[1].userId, 71);
-                EXPECT_EQ(infos[1].onlineStatus, UserOnlineStatus::Dnd);
+                EXPECT_EQ(infos[1].onlineStatus, UserOnlineStatus::Busy);
                 EXPECT_TRUE(infos[1].detailText.isEmpty());
                 EXPECT_FALSE(infos[1].color.isValid());
                 EXPECT_TRUE(infos[1].iconName.isEmpty());

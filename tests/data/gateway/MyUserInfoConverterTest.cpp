@@ -137,7 +137,7 @@ TEST(ProtocolCodes, TiersAndRoles)
     EXPECT_EQ(brevont::data::toAdminLevel(4), AdminLevel::RoomSuperAdmin);
     EXPECT_EQ(brevont::data::toAdminLevel(5), AdminLevel::Regular);
     EXPECT_EQ(brevont::data::toUserOnlineStatus(8), brevont::domain::UserOnlineStatus::Offline);
-    EXPECT_EQ(brevont::data::toUserOnlineStatus(6), brevont::domain::UserOnlineStatus::Dnd);
+    EXPECT_EQ(brevont::data::toUserOnlineStatus(6), brevont::domain::UserOnlineStatus::Busy);
     EXPECT_EQ(brevont::data::toServerInitStatus(0), 1);
 }
 

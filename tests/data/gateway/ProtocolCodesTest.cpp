@@ -41,8 +41,8 @@ TEST_P(OnlineStatusFromBuddyState, MapsTheCode)
 
 INSTANTIATE_TEST_SUITE_P(Codes, OnlineStatusFromBuddyState,
     ::testing::Values(std::pair { 1, UserOnlineStatus::Offline }, std::pair { 2, UserOnlineStatus::Offline },
-        std::pair { 3, UserOnlineStatus::Online }, std::pair { 4, UserOnlineStatus::Dnd },
-        std::pair { 5, UserOnlineStatus::Away }, std::pair { 6, UserOnlineStatus::Dnd },
+        std::pair { 3, UserOnlineStatus::Online }, std::pair { 4, UserOnlineStatus::Busy },
+        std::pair { 5, UserOnlineStatus::Away }, std::pair { 6, UserOnlineStatus::Busy },
         std::pair { 7, UserOnlineStatus::Invisible }, std::pair { 8, UserOnlineStatus::Offline },
         std::pair { 0, UserOnlineStatus::Offline }, std::pair { -3, UserOnlineStatus::Offline }),
     (codeRowName<std::pair<int, UserOnlineStatus>>));
@@ -57,8 +57,8 @@ TEST_P(OnlineStatusFromWebCode, MapsTheCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, OnlineStatusFromWebCode,
-    ::testing::Values(std::pair { 30, UserOnlineStatus::Online }, std::pair { 50, UserOnlineStatus::Dnd },
-        std::pair { 90, UserOnlineStatus::Dnd }, std::pair { 70, UserOnlineStatus::Away },
+    ::testing::Values(std::pair { 30, UserOnlineStatus::Online }, std::pair { 50, UserOnlineStatus::Busy },
+        std::pair { 90, UserOnlineStatus::Busy }, std::pair { 70, UserOnlineStatus::Away },
         std::pair { 80, UserOnlineStatus::Away }, std::pair { 120, UserOnlineStatus::Away },
         std::pair { 110, UserOnlineStatus::Invisible }, std::pair { 0, UserOnlineStatus::Offline },
         std::pair { 31, UserOnlineStatus::Offline }, std::pair { 3, UserOnlineStatus::Offline }),

@@ -4,9 +4,15 @@
 #include "data/settings/SecretAccounts.h"
 #include "data/settings/SettingsMigration.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 using brevont::data::PasswordStore;
 using brevont::data::SettingsGatewayQt;
@@ -81,6 +87,13 @@ TEST_P(SettingsMigrationTest, StepsRunFromTheStoredRevision)
         GTEST_SKIP() << "no session bus: run through ./dev test";
 
     auto repo = makeRepository();
+    if (c.migrates) {
+        // The secret store answers later: until it confirmed, nothing left the file.
+        EXPECT_TRUE(fileHoldsASecret());
+        EXPECT_NE(repo->settingsRevisionNumber(), c.expected);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return repo->settingsRevisionNumber() == c.expected; }, 30000))
+            << "the secret store did not confirm: is the keyring unlocked?";
+    }
     EXPECT_EQ(repo->settingsRevisionNumber(), c.expected);
     EXPECT_EQ(fileReader()->value(QStringLiteral("settings_revision_number")).toInt(), c.expected);
     // Other settings are untouched either way.
@@ -121,6 +134,16 @@ INSTANTIATE_TEST_SUITE_P(EveryRevision, SettingsMigrationTest,
             SettingsMigration::kCurrentRevision + 4, false }),
     [](const ::testing::TestParamInfo<RevisionCase>& info) { return std::string(info.param.name); });
 
+// Runs one step and waits for its outcome; empty when it never reported.
+std::optional<bool> runStepAndWait(SettingsMigration& migration, int from)
+{
+    std::optional<bool> outcome;
+    if (!migration.runStep(from, [&outcome](bool completed) { outcome = completed; }))
+        return std::nullopt;
+    (void)QTest::qWaitFor([&] { return outcome.has_value(); }, 30000);
+    return outcome;
+}
+
 TEST(SettingsMigrationStepTest, StepZeroCanRunTwice)
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -138,16 +161,128 @@ TEST(SettingsMigrationStepTest, StepZeroCanRunTwice)
     SettingsGatewayQt gateway;
     PasswordStore store;
     SettingsMigration migration(gateway, store);
-    ASSERT_TRUE(migration.runStep(0));
+    EXPECT_EQ(runStepAndWait(migration, 0), std::optional<bool>(true));
     const QByteArray once = settingsFileBytes();
-    ASSERT_TRUE(migration.runStep(0));
+    EXPECT_FALSE(once.contains("first"));
+    EXPECT_EQ(runStepAndWait(migration, 0), std::optional<bool>(true));
     EXPECT_EQ(settingsFileBytes(), once);
-    EXPECT_FALSE(
-        migration.runStep(SettingsMigration::kCurrentRevision)); // no step beyond the current revision
+    // No step beyond the current revision.
+    EXPECT_FALSE(migration.runStep(SettingsMigration::kCurrentRevision, [](bool) {}));
     auto read = waitFor(store.read(brevont::data::savedAccountSecretName(nick)));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->secret, QStringLiteral("first"));
     waitFor(store.remove(brevont::data::savedAccountSecretName(nick)));
+    removeSettingsFile();
+}
+
+// ---- a start without a secret service, then one with it
+
+const char kHandoverFileVariable[] = "BREVONT_TEST_MIGRATION_FILE";
+const char kHandoverSecretsVariable[] = "BREVONT_TEST_MIGRATION_SECRETS";
+
+// Puts a copy of the file in place of the settings file (the settings gateway creates an empty one
+// as soon as it is asked for its path).
+bool replaceSettingsFile(const QString& from)
+{
+    const QString path = settingsFilePath();
+    QFile::remove(path);
+    return QFile::copy(from, path);
+}
+
+QStringList migrationLog;
+
+void captureMigrationLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    migrationLog << message;
+}
+
+// In a child process with no bus to reach: migrate the settings file handed over, then hand the
+// file as that start left it back. Returns 0 when the passwords stayed and were not logged.
+int migrateWithoutSecretService()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brevont-test-bus");
+    const QString handover = qEnvironmentVariable(kHandoverFileVariable);
+    const QStringList secrets = qEnvironmentVariable(kHandoverSecretsVariable).split(QLatin1Char('\n'));
+    qInstallMessageHandler(captureMigrationLog);
+    if (!replaceSettingsFile(handover))
+        return 2;
+    auto repo = makeRepository();
+    const auto notMoved = [] { return migrationLog.filter(QStringLiteral("could not be moved")).size(); };
+    if (!QTest::qWaitFor([&] { return notMoved() == 2; }, 60000))
+        return 3;
+    if (migrationLog.filter(QStringLiteral("the saved password of ")).isEmpty())
+        return 4;
+    if (repo->settingsRevisionNumber() != 0)
+        return 5;
+    repo.reset();
+    const QByteArray file = settingsFileBytes();
+    for (const QString& secret : secrets) {
+        if (!file.contains(secret.toUtf8()))
+            return 6;
+        if (migrationLog.join(QLatin1Char('\n')).contains(secret))
+            return 7;
+    }
+    qInstallMessageHandler(nullptr);
+    QFile::remove(handover);
+    return QFile::copy(settingsFilePath(), handover) ? 0 : 8;
+}
+
+TEST(SettingsMigrationRetryTest, PasswordsStayUntilTheSecretStoreTakesThem)
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "no session bus: run through ./dev test";
+    removeSettingsFile();
+    const QString id = QUuid::createUuid().toString(QUuid::Id128).left(10);
+    const QString nickname = QStringLiteral("retry-") + id;
+    const QString accountPassword = QStringLiteral("retry-acc-pw-") + id;
+    const QString roomPassword = QStringLiteral("retry-room-pw-") + id;
+    const RoomId room = RoomId::fromGroupId(QUuid::createUuid().data1 & 0x7fffffff);
+    {
+        auto file = fileReader();
+        file->setValue(QStringLiteral("core/users/creds/size"), 1);
+        file->setValue(QStringLiteral("core/users/creds/1/nickname"), nickname);
+        file->setValue(QStringLiteral("core/users/creds/1/password"), accountPassword);
+        file->setValue(QStringLiteral("core/users/creds/1/remember_password"), true);
+        file->setValue(
+            QStringLiteral("user_settings/8/protected_rooms/passwords/") + brevont::data::roomIdText(room),
+            roomPassword);
+        file->sync();
+    }
+    QTemporaryDir handoverDir;
+    ASSERT_TRUE(handoverDir.isValid());
+    const QString handover = handoverDir.filePath(QStringLiteral("settings.conf"));
+    ASSERT_TRUE(QFile::copy(settingsFilePath(), handover));
+    qputenv(kHandoverFileVariable, QFile::encodeName(handover));
+    qputenv(kHandoverSecretsVariable, (accountPassword + QLatin1Char('\n') + roomPassword).toUtf8());
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int code = migrateWithoutSecretService();
+            std::fprintf(stderr, "check result %d\n", code);
+            std::fflush(stderr);
+            std::_Exit(code);
+        },
+        ::testing::ExitedWithCode(0), "check result 0");
+
+    // The next start finds the passwords where the first one left them and moves them.
+    ASSERT_TRUE(replaceSettingsFile(handover));
+    ASSERT_TRUE(settingsFileBytes().contains(accountPassword.toUtf8()));
+    auto repo = makeRepository();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return repo->settingsRevisionNumber() == SettingsMigration::kCurrentRevision; }, 30000));
+    EXPECT_FALSE(settingsFileBytes().contains(accountPassword.toUtf8()));
+    EXPECT_FALSE(settingsFileBytes().contains(roomPassword.toUtf8()));
+    auto account = waitFor(repo->savedAccountPassword(nickname));
+    ASSERT_EQ(account ? account->status : SecretStatus::Unavailable, SecretStatus::Ok);
+    EXPECT_EQ(account->secret, accountPassword);
+    repo->setCurrentUserId(8);
+    auto roomSecret = waitFor(repo->protectedRoomPassword(room));
+    ASSERT_EQ(roomSecret ? roomSecret->status : SecretStatus::Unavailable, SecretStatus::Ok);
+    EXPECT_EQ(roomSecret->secret, roomPassword);
+
+    waitFor(repo->setProtectedRoomPassword(room, QString()));
+    waitFor(repo->removeSavedAccounts());
     removeSettingsFile();
 }
 
