@@ -166,7 +166,11 @@ PrivateRoomsApi::PrivateRoomsApi(std::shared_ptr<brevont::domain::ServerGateway>
     connect(g, &G::logoutStarted, d.get(), &P::failEverythingPending);
 }
 
-PrivateRoomsApi::~PrivateRoomsApi() = default;
+PrivateRoomsApi::~PrivateRoomsApi()
+{
+    // Whoever still waits is told that no answer will come (and the replies are released).
+    d->failEverythingPending();
+}
 
 void PrivateRoomsApi::setReplyTimeout(std::chrono::milliseconds timeout)
 {

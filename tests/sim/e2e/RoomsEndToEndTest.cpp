@@ -75,10 +75,14 @@ public:
         queue_ = queue;
         QObject::connect(wrapper, &ZulxaudioWrapper::serverEventArrived, queue,
             &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
+        // As start-up does: a release that arrives after the wrapper is gone is freed, not posted.
         QObject::connect(
-            queue, &core::events::SequentialEventQueue::nextEvent, wrapper,
-            [wrapper](brevont::vesk::SequentialEvent* e) {
-                QCoreApplication::postEvent(wrapper, e, Qt::NormalEventPriority);
+            queue, &core::events::SequentialEventQueue::nextEvent, qApp,
+            [target = QPointer<ZulxaudioWrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
+                if (target)
+                    QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
+                else
+                    delete e;
             },
             Qt::QueuedConnection);
         queue->moveToThread(&thread_);
@@ -87,9 +91,8 @@ public:
     ~AudioEnginePump()
     {
         brevont::vesk::audio::destroyZulxaudioWrapper();
-        thread_.quit();
-        thread_.wait();
-        delete queue_;
+        core::events::stopQueueThread(thread_);
+        delete queue_; // its thread has stopped
     }
 
 private:

@@ -68,9 +68,20 @@ rooms::RoomInfo privateRoomInfo(const QString& token)
     return info;
 }
 
+// Declared before the API: runs the replies its destruction failed, so none outlives the test.
+struct EventTurnsAfterTheApi
+{
+    ~EventTurnsAfterTheApi()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
 class PrivateRoomsApiTest : public ::testing::Test
 {
 protected:
+    EventTurnsAfterTheApi drainAfterTheApi;
     std::shared_ptr<PrivateRoomsGateway> gateway = std::make_shared<PrivateRoomsGateway>();
     PrivateRoomsApi api { gateway };
     QStringList events;
