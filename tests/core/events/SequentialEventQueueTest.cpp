@@ -122,8 +122,6 @@ protected:
     std::unique_ptr<FakeWrapper> audio_;
 };
 
-} // namespace
-
 TEST_F(Channels, DeliversInOrderEachAfterThePreviousWasDeleted)
 {
     QSignalSpy done(chat_.get(), &FakeWrapper::delivered);
@@ -192,8 +190,6 @@ TEST(SequentialEventQueue, FreeQueueReleasesDuringEnqueueAndFreesPendingOnDeleti
     EXPECT_EQ(destroyed, 3);
 }
 
-namespace {
-
 // Shutdown as start-up does it: the wrapper goes first, then the queue thread stops. Every event
 // the engine reported must be freed, wherever on its road it was: released to the GUI thread and
 // not yet delivered, waiting in the queue, or still on its way to the queue thread.
@@ -246,8 +242,6 @@ protected:
     std::atomic<int> freed { 0 };
 };
 
-} // namespace
-
 TEST_P(QueueThreadShutdown, FreesEveryEventStillOnItsRoad)
 {
     const bool queueThreadBusy = GetParam();
@@ -277,3 +271,5 @@ INSTANTIATE_TEST_SUITE_P(QueueThread, QueueThreadShutdown, ::testing::Bool(),
     [](const auto& info) { return info.param ? "Busy" : "Idle"; });
 
 #include "SequentialEventQueueTest.moc"
+
+} // namespace
