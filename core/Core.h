@@ -6,12 +6,16 @@ namespace brevont::domain {
 class SettingsRepository;
 } // namespace brevont::domain
 namespace core {
+class BlockedUsers;
 class Router;
 class SessionController;
 class SessionState;
 class MyUserInfo;
 } // namespace core
 
+namespace core::rooms {
+class RoomBrowser;
+} // namespace core::rooms
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
@@ -36,6 +40,8 @@ public:
         std::shared_ptr<SessionController> sessionController;
         std::shared_ptr<SessionState> sessionState;
         std::shared_ptr<MyUserInfo> myUserInfo;
+        std::shared_ptr<BlockedUsers> blockedUsers;
+        std::shared_ptr<rooms::RoomBrowser> roomBrowser;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -60,6 +66,8 @@ public:
     SessionController* sessionController() const { return services_.sessionController.get(); }
     SessionState* sessionState() const { return services_.sessionState.get(); }
     MyUserInfo* myUserInfo() const { return services_.myUserInfo.get(); }
+    BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
+    rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
 
 private:
     Core() = default;
