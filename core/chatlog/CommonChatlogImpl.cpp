@@ -307,8 +307,11 @@ void CommonChatlogImpl::removeMessagesOfUser(brevont::domain::UserId userId)
         loadNewer();
     else if (d->previousCursor)
         loadOlder();
-    else
+    else if (d->hasNewer)
         reload();
+    else
+        // At the present reload() would do nothing and leave the list empty.
+        loadOlder();
 }
 
 void CommonChatlogImpl::updateMessageText(ServerMessageId messageId, const QString& text)
