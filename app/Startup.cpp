@@ -7,6 +7,7 @@
 #include "app/handoff/HandOffConstants.h"
 #include "app/handoff/HandOffReceiver.h"
 #include "app/handoff/HandOffSender.h"
+#include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
@@ -14,6 +15,7 @@
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/router/Router.h"
 #include "core/session/ClientCapabilitiesSender.h"
 #include "core/session/MyUserInfo.h"
@@ -21,6 +23,7 @@
 #include "core/session/SessionState.h"
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "core/web/WebServices.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -42,6 +45,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
@@ -190,6 +194,17 @@ int runBrevont(int argc, char* argv[])
     });
     QObject::connect(sessionState.get(), &core::SessionState::loggedOut, myUserInfo.get(),
         [info = myUserInfo.get()] { info->reset(); });
+    // The block list is the server's: emptied at every sign-out, filled again by the next sign-in.
+    auto blockedUsers = std::make_shared<core::BlockedUsers>(gateway);
+    QObject::connect(
+        sessionState.get(), &core::SessionState::loggedOut, blockedUsers.get(), &core::BlockedUsers::clear);
+    auto webServices = std::make_shared<core::web::WebServices>(myUserInfo.get(), router.get(), gateway);
+    auto networkAccessManager = std::make_shared<QNetworkAccessManager>();
+    networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    webServices->setNetworkAccessManager(networkAccessManager);
+    // Read markers sent while rooms and conversations close must reach the service before the end.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, webServices.get(),
+        [web = webServices.get()] { web->setAsync(false); });
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
     auto developer = std::make_unique<brevont::data::DeveloperRepository>(router.get(), myUserInfo.get(),
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
@@ -204,6 +219,9 @@ int runBrevont(int argc, char* argv[])
     services.sessionController = sessionController;
     services.sessionState = sessionState;
     services.myUserInfo = myUserInfo;
+    services.blockedUsers = blockedUsers;
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    services.webServices = webServices;
     services.emojiFileManager = emojiStorage.get();
     core::Core::instance()->publish(std::move(services));
 

@@ -16,6 +16,9 @@ class MyUserInfo;
 namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
+namespace core::web {
+class WebServices;
+} // namespace core::web
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
@@ -42,6 +45,7 @@ public:
         std::shared_ptr<MyUserInfo> myUserInfo;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
+        std::shared_ptr<web::WebServices> webServices;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -68,6 +72,7 @@ public:
     MyUserInfo* myUserInfo() const { return services_.myUserInfo.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
+    web::WebServices* webServices() const { return services_.webServices.get(); }
 
 private:
     Core() = default;
