@@ -17,6 +17,8 @@ const char* violationKindName(ViolationKind kind)
     case ViolationKind::BeforeStartup: return "request before start-up";
     case ViolationKind::AfterDone: return "request after done";
     case ViolationKind::BadStartupData: return "incomplete start-up data";
+    case ViolationKind::BadCredentials: return "wrong credentials";
+    case ViolationKind::BadRestRequest: return "malformed REST request";
     }
     return "violation";
 }

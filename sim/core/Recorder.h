@@ -24,6 +24,8 @@ enum class ViolationKind {
     BeforeStartup,        // chat request before CliStartupData on that connection
     AfterDone,            // anything after the session was closed
     BadStartupData,       // CliStartupData without a device uuid or bootstrap endpoints
+    BadCredentials,       // a REST request with a token the service never issued for it
+    BadRestRequest,       // a REST request without the headers its form needs
 };
 
 const char* violationKindName(ViolationKind kind);

@@ -4,6 +4,7 @@
 
 #include "sim/core/ChatServer.h"
 #include "sim/core/ClientConfig.h"
+#include "sim/core/HistoryService.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
@@ -18,6 +19,7 @@ struct SimService::Impl {
     World world;
     Recorder recorder;
     std::unique_ptr<RestServer> rest;
+    std::unique_ptr<HistoryService> history;
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;
@@ -43,6 +45,7 @@ struct SimService::Impl {
         if (rest)
             rest->stop();
         rest.reset();
+        history.reset();
         if (thread) {
             onRelayThread([this] {
                 relay.reset(); // first: it calls into the chat server
@@ -77,6 +80,8 @@ bool SimService::start(const SimOptions& options, QString* error)
         return false;
 
     d->rest = std::make_unique<RestServer>(d->recorder);
+    d->history = std::make_unique<HistoryService>(d->world, d->recorder);
+    d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
     // The document names the HTTP port, so bind first, then fill it in before any request
     // can need it (the relay is not listening yet, so no client has it).
     QString httpError;
@@ -192,6 +197,27 @@ bool SimService::say(int groupId, int uid, const QString& text)
     bool ok = false;
     d->onRelayThread([&] { ok = d->chat && d->chat->say(groupId, uid, text); });
     return ok;
+}
+
+bool SimService::editRoomLine(int groupId, qint64 messageId, const QString& text)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->reviseLine(groupId, messageId, QStringLiteral("edit"), text); });
+    return ok;
+}
+
+bool SimService::deleteRoomLine(int groupId, qint64 messageId, bool byAdmin)
+{
+    bool ok = false;
+    const QString action = byAdmin ? QStringLiteral("adminDelete") : QStringLiteral("delete");
+    d->onRelayThread([&] { ok = d->chat && d->chat->reviseLine(groupId, messageId, action, QString()); });
+    return ok;
+}
+
+void SimService::failNextHistoryRequests(int count)
+{
+    if (d->history)
+        d->history->failNextHistoryRequests(count);
 }
 
 int SimService::relayConnectionCount() const
