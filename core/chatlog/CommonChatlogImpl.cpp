@@ -213,6 +213,9 @@ void CommonChatlogImpl::addMessage(QSharedPointer<Message> message)
 {
     if (!message)
         return;
+    // A line said while its history page was on the way can come twice: in the page and live.
+    if (message->serverMessageId && d->findByServerId(*message->serverMessageId))
+        return;
     const int limit = d->maxCount();
     auto& live = d->liveMessages;
     if (const MessagePtr replaced = live.index.value(message->clientMessageId)) {

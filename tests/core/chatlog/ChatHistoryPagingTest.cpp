@@ -116,6 +116,18 @@ TEST_F(ChatHistoryPaging, NewestPageStopsWhereTheLiveEntriesBegin)
     expectSound();
 }
 
+TEST_F(ChatHistoryPaging, ALineOfTheNewestPageArrivingLiveAfterItShowsOnce)
+{
+    chatlog->loadLatest();
+    answer(historyPage(31, 61, 31, std::nullopt));
+    const int rows = chatlog->messages().size();
+    live(61);
+    EXPECT_EQ(chatlog->messages().size(), rows);
+    live(62);
+    EXPECT_EQ(shownServerIds(), range(31, 62));
+    expectSound();
+}
+
 TEST_F(ChatHistoryPaging, NewestPageWithoutTheOldestLiveIdStillShowsNothingTwice)
 {
     // Message 60 came live from a sender who is blocked now: the service leaves it out of the page.
