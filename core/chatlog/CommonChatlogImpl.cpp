@@ -213,8 +213,11 @@ void CommonChatlogImpl::addMessage(QSharedPointer<Message> message)
 {
     if (!message)
         return;
-    // A line said while its history page was on the way can come twice: in the page and live.
-    if (message->serverMessageId && d->findByServerId(*message->serverMessageId))
+    // A line said while its history page was on the way can come twice: in the page and live. Only
+    // an id not newer than what is already held can be such a line, so the usual append does not
+    // search.
+    if (message->serverMessageId && d->isNotNewerThanHeld(*message->serverMessageId)
+        && d->findByServerId(*message->serverMessageId))
         return;
     const int limit = d->maxCount();
     auto& live = d->liveMessages;
@@ -234,7 +237,7 @@ void CommonChatlogImpl::addMessage(QSharedPointer<Message> message)
             oldestCut = true;
     }
     if (cut > 0)
-        live.list.remove(0, cut);
+        live.list.removeFront(cut);
     if (oldestCut || !live.oldestServerMessageId)
         d->recomputeOldestLiveId();
 
@@ -514,7 +517,7 @@ void CommonChatlogImpl::navigateToMessage(ServerMessageId messageId)
         d->clearDisplayed();
         d->previousCursor.reset();
         d->nextCursor.reset();
-        d->appendEntries(d->liveMessages.list);
+        d->appendEntries(d->liveMessages.list.toList());
         d->placeNewDivider();
         if (d->messages.size() < kChatlogPageSize)
             loadOlder();
@@ -550,7 +553,7 @@ void CommonChatlogImpl::reload()
     }
     d->clearDisplayed();
     if (!d->liveMessages.list.isEmpty()) {
-        d->appendEntries(d->liveMessages.list);
+        d->appendEntries(d->liveMessages.list.toList());
         d->placeNewDivider();
     }
     if (d->messages.size() < kChatlogPageSize)

@@ -260,6 +260,17 @@ std::optional<brevont::domain::ServerMessageId> CommonChatlogImplPrivate::lastDi
     return std::nullopt;
 }
 
+bool CommonChatlogImplPrivate::isNotNewerThanHeld(ServerMessageId id) const
+{
+    if (const auto shown = lastDisplayedServerId(); shown && id <= *shown)
+        return true;
+    for (int i = liveMessages.list.size() - 1; i >= 0; --i) {
+        if (const auto& live = liveMessages.list.at(i)->serverMessageId)
+            return id <= *live;
+    }
+    return false;
+}
+
 // --- live buffer -----------------------------------------------------------------------------
 
 void CommonChatlogImplPrivate::recomputeOldestLiveId()
@@ -479,7 +490,7 @@ bool CommonChatlogImplPrivate::mergeAround(const ChatHistoryBlock& block)
     MessageList batch;
     if (firstLive >= 0 && lastLive >= 0) {
         // The page lies inside the live buffer.
-        batch = liveMessages.list;
+        batch = liveMessages.list.toList();
         previousCursor.reset();
         nextCursor.reset();
         hasOlder = true;

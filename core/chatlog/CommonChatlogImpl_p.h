@@ -9,6 +9,8 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <deque>
+
 namespace core::chatlog {
 
 struct ChatlogUserInfo;
@@ -35,10 +37,31 @@ public:
         int unreadCount = 0;
     };
 
+    // The live buffer's entries in arrival order. Cut at the front on every append once full, so the
+    // front goes without moving the rest.
+    class LiveList
+    {
+    public:
+        int size() const { return int(entries_.size()); }
+        bool isEmpty() const { return entries_.empty(); }
+        const MessagePtr& at(int i) const { return entries_[size_t(i)]; }
+        const MessagePtr& last() const { return entries_.back(); }
+        void append(const MessagePtr& message) { entries_.push_back(message); }
+        void remove(int i) { entries_.erase(entries_.begin() + i); }
+        void removeFront(int count) { entries_.erase(entries_.begin(), entries_.begin() + count); }
+        void clear() { entries_.clear(); }
+        MessageList toList() const { return MessageList(entries_.begin(), entries_.end()); }
+        std::deque<MessagePtr>::const_iterator begin() const { return entries_.begin(); }
+        std::deque<MessagePtr>::const_iterator end() const { return entries_.end(); }
+
+    private:
+        std::deque<MessagePtr> entries_;
+    };
+
     struct LiveMessages
     {
         QHash<ClientMessageId, MessagePtr> index;
-        MessageList list;
+        LiveList list;
         std::optional<ServerMessageId> oldestServerMessageId;
     };
 
@@ -68,6 +91,8 @@ public:
     MessagePtr lastDisplayedContent() const;
     std::optional<ServerMessageId> firstDisplayedServerId() const;
     std::optional<ServerMessageId> lastDisplayedServerId() const;
+    // No newer than the newest id shown or in the live buffer.
+    bool isNotNewerThanHeld(ServerMessageId id) const;
 
     // --- live buffer
     void recomputeOldestLiveId();

@@ -110,10 +110,11 @@ bool nextTag(const QString& text, int from, ClosingTagFinder& closings, TagMatch
             }
         } else if (next.isSpace()) {
             const int close = text.indexOf(QLatin1Char('>'), nameEnd + 1);
-            if (close >= 0) {
-                tagEnd = close + 1;
-                selfClosing = text.at(close - 1) == QLatin1Char('/') && close - 1 > nameEnd;
-            }
+            // No ">" left: no later tag can end either (and one search suffices, not one per "<").
+            if (close < 0)
+                return false;
+            tagEnd = close + 1;
+            selfClosing = text.at(close - 1) == QLatin1Char('/') && close - 1 > nameEnd;
         }
         if (tagEnd < 0)
             continue;
