@@ -317,6 +317,11 @@ int CommonChatlogImplPrivate::liveIndexOf(const MessagePtr& message) const
 void CommonChatlogImplPrivate::startRequest(
     BlockReply* reply, void (CommonChatlogImplPrivate::*handler)(BlockReply*))
 {
+    if (!reply) {
+        // A gateway that could not even start the request: the same as a failed reply.
+        (this->*handler)(nullptr);
+        return;
+    }
     // Bound to the chat log: a reply that outlives it is never handled.
     historyRequest = QObject::connect(
         reply, &duzi::base::BaseReply::ready, q, [this, reply, handler] { (this->*handler)(reply); });
