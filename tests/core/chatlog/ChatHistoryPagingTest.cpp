@@ -259,6 +259,29 @@ TEST_F(ChatHistoryPaging, AroundAPageWhoseNewerPartTheLiveBufferLacksEmptiesTheB
     expectSound();
 }
 
+TEST_F(ChatHistoryPaging, AroundAPageOverlappingTheLiveBufferWithoutItsEndsShowsNothingTwice)
+{
+    // Neither end of the page is live (55 went from the live buffer), yet the page and the live
+    // buffer overlap from 50 on.
+    chatlog->loadAround(48);
+    for (ServerMessageId id = 50; id <= 60; ++id) {
+        const MessagePtr entry = live(id);
+        if (id == 55)
+            chatlog->removeMessage(entry->clientMessageId);
+    }
+    answer(historyPage(45, 55, 45, std::nullopt, 48));
+    // The page joins the live buffer at its first live message; the rest of the live buffer follows
+    // when the view asks for newer messages.
+    EXPECT_EQ(shownServerIds(), range(45, 54));
+    expectSound();
+    chatlog->loadNewer();
+    QVector<ServerMessageId> expected = range(45, 60);
+    expected.removeOne(55);
+    EXPECT_EQ(shownServerIds(), expected);
+    EXPECT_TRUE(chatlog->isLatestLoaded());
+    expectSound();
+}
+
 TEST_F(ChatHistoryPaging, AroundAPageInsideTheLiveBufferShowsTheLiveBuffer)
 {
     for (ServerMessageId id = 40; id <= 60; ++id)

@@ -22,6 +22,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -116,6 +117,8 @@ public:
         reply->finishLater();
     }
 
+    ~FakeRoomBrowser() override { qDeleteAll(pending); }
+
     QVector<brevont::domain::RoomId> roomInfoCalls;
     QVector<QVector<brevont::domain::RoomId>> roomInfosCalls;
     QVector<InfosReply*> pending;
@@ -200,7 +203,17 @@ public:
         ServerMessageId id = 0;
         bool ignoreBlocklist = true;
         BlockReply* reply = nullptr;
+        QPointer<BlockReply> guard;
     };
+
+    // Replies the test never completed go with the fake.
+    ~FakeChatHistoryGateway() override
+    {
+        for (const Request& request : requests)
+            delete request.guard.data();
+        for (MarkerReply* reply : markerReplies)
+            delete reply;
+    }
 
     BlockReply* getHistory(bool ignoreBlocklist) override
     {
@@ -252,7 +265,7 @@ private:
     BlockReply* add(const QString& kind, ServerMessageId id, bool ignoreBlocklist)
     {
         auto* reply = new BlockReply();
-        requests.push_back({ kind, id, ignoreBlocklist, reply });
+        requests.push_back({ kind, id, ignoreBlocklist, reply, reply });
         return reply;
     }
 };
