@@ -7,6 +7,7 @@
 #include "app/handoff/HandOffConstants.h"
 #include "app/handoff/HandOffReceiver.h"
 #include "app/handoff/HandOffSender.h"
+#include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
@@ -20,6 +21,7 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/SystemMessagesFilter.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/router/Router.h"
 #include "core/session/ClientCapabilitiesSender.h"
 #include "core/session/MyUserInfo.h"
@@ -51,6 +53,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
@@ -201,6 +204,17 @@ int runBrevont(int argc, char* argv[])
         [info = myUserInfo.get()] { info->reset(); });
     auto protocolAdjuster = std::make_shared<brevont::data::BvlibProtocolAdjuster>();
     gateway->setProtocolAdjuster(protocolAdjuster);
+    // The block list is the server's: emptied at every sign-out, filled again by the next sign-in.
+    auto blockedUsers = std::make_shared<core::BlockedUsers>(gateway);
+    QObject::connect(
+        sessionState.get(), &core::SessionState::loggedOut, blockedUsers.get(), &core::BlockedUsers::clear);
+    auto webServices = std::make_shared<core::web::WebServices>(myUserInfo.get(), router.get(), gateway);
+    auto networkAccessManager = std::make_shared<QNetworkAccessManager>();
+    networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    webServices->setNetworkAccessManager(networkAccessManager);
+    // Read markers sent while rooms and conversations close must reach the service before the end.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, webServices.get(),
+        [web = webServices.get()] { web->setAsync(false); });
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
     // Records this version as the last one run.
     auto versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
@@ -219,13 +233,15 @@ int runBrevont(int argc, char* argv[])
     services.sessionState = sessionState.get();
     services.myUserInfo = myUserInfo.get();
     services.versionChangeChecker = versionChangeChecker.get();
+    services.blockedUsers = blockedUsers;
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
-    services.webServices = std::make_shared<core::web::WebServices>(myUserInfo.get(), router.get(), gateway);
+    services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();

@@ -12,6 +12,7 @@ class SettingsRepository;
 namespace core {
 class ClientCapabilitiesSender;
 class MyUserInfo;
+class BlockedUsers;
 class Router;
 class SessionController;
 class SessionState;
@@ -19,6 +20,9 @@ class SessionState;
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
+namespace core::rooms {
+class RoomBrowser;
+} // namespace core::rooms
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
@@ -72,6 +76,8 @@ public:
         std::shared_ptr<rooms::Manager> roomManager;
         std::shared_ptr<web::WebServices> webServices;
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
+        std::shared_ptr<BlockedUsers> blockedUsers;
+        std::shared_ptr<rooms::RoomBrowser> roomBrowser;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -114,6 +120,8 @@ public:
     rooms::Manager* roomManager() const { return services_.roomManager.get(); }
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
+    BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
+    rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
 
 private:
     Core() = default;

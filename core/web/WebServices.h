@@ -3,9 +3,15 @@
 #include "core/rooms/Id.h"
 #include "core/web/MentionCandidatesResponse.h"
 
+#include "duzi/base/Reply.h"
+
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QList>
 #include <QObject>
+#include <QSslError>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -28,19 +34,26 @@ namespace core::web {
 
 class WebServicesPrivate;
 
-// The client of the service's HTTP web services. So far it sends the mention search and the abuse
-// reports; every base URL is read from the Router when a request is built.
+// The client of the service's HTTP web services: so far the mention search, the abuse reports and
+// the chat-history family (history pages and read markers on "room_history_url"); every base URL
+// is read from the Router when a request is built. Results complete on a later turn of the GUI
+// thread's event loop; history failures complete without a value and are reported on the QoS
+// signals, with credentials left out of every URL and query.
 class WebServices : public QObject
 {
     Q_OBJECT
 
 public:
+    using JsonReply = duzi::base::Reply<QJsonDocument>;
+
     WebServices(
         MyUserInfo* myUserInfo, Router* router, std::shared_ptr<brevont::domain::ServerGateway> gateway);
     ~WebServices() override;
 
     // Used for every later request; without one the client makes its own.
     void setNetworkAccessManager(std::shared_ptr<QNetworkAccessManager> manager);
+    // False while the application quits: marker sends then wait up to 5000 ms for their answer.
+    void setAsync(bool async);
 
     // One page of mentionable users; every answer gives a value (an empty page when unreadable),
     // only a TLS failure gives none.
@@ -55,7 +68,36 @@ public:
     duzi::base::Reply<QString>* reportUserWithAttachment(int userId, const QString& reason,
         const QString& comments, const QString& fileName, const QByteArray& data);
 
+    JsonReply* getVersions();
+
+    JsonReply* getImHistory(const QString& accessToken, const QString& conversation);
+    JsonReply* getImHistoryFromMessage(
+        const QString& accessToken, const QString& conversation, qint64 messageId);
+    JsonReply* getImHistoryBeforeMessage(
+        const QString& accessToken, const QString& conversation, qint64 messageId);
+    JsonReply* getImHistoryAroundMessage(
+        const QString& accessToken, const QString& conversation, qint64 messageId);
+    JsonReply* getImMarker(const QString& accessToken, const QString& conversation);
+    void sendImMarker(const QString& accessToken, const QString& conversation, qint64 marker);
+    void sendImMarkerEnd(const QString& accessToken, const QString& conversation);
+
+    JsonReply* getRoomHistory(const QString& accessToken, bool withBlocklist);
+    JsonReply* getRoomHistoryFromMessage(const QString& accessToken, qint64 messageId, bool withBlocklist);
+    JsonReply* getRoomHistoryBeforeMessage(const QString& accessToken, qint64 messageId, bool withBlocklist);
+    JsonReply* getRoomHistoryAroundMessage(const QString& accessToken, qint64 messageId, bool withBlocklist);
+    JsonReply* getRoomMarker(const QString& accessToken);
+    void sendRoomMarker(const QString& accessToken, qint64 marker);
+    void sendRoomMarkerEnd(const QString& accessToken);
+    void markRoomMentionsRead(const QString& accessToken);
+
+signals:
+    void qosWsError(const QUrl& url, const QString& method, int code, const QString& errorMessage);
+    void qosHttpError(const QUrl& url, int httpCode, int networkCode, const QString& query);
+    void qosHttpError(const QUrl& url, int httpCode, int networkCode);
+    void qosSslErrors(const QUrl& url, const QList<QSslError>& errors);
+
 private:
+    friend class WebServicesPrivate;
     std::unique_ptr<WebServicesPrivate> d;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/web/WebServices.h"
+
 #include <QObject>
+#include <QPair>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -28,6 +32,8 @@ class WebServices;
 class WebServicesPrivate : public QObject
 {
 public:
+    using QueryItems = QList<QPair<QString, QString>>;
+
     WebServicesPrivate(WebServices* owner, MyUserInfo* myUserInfo, Router* router,
         std::shared_ptr<brevont::domain::ServerGateway> serverGateway);
 
@@ -38,12 +44,22 @@ public:
         const QString& comments, const QString& fileName, const QByteArray& data);
     // The whole body as UTF-8, whatever the status; the network reply is released.
     void completeWithBody(QNetworkReply* reply, duzi::base::Reply<QString>* result);
+    // The chat-history base URL with `path` (its "%1" filled with `conversation`) and a new query.
+    QUrl historyUrl(
+        const QString& path, const QueryItems& items, const QString& conversation = QString()) const;
+    // Form 1: GET with the JSON content type and the client type; the reply holds the parsed body.
+    WebServices::JsonReply* getJson(const QUrl& url, const QUrl& reportUrl);
+    // Form 4: POST of an empty body whose answer only matters when it failed.
+    void postNoReply(const QUrl& url, const QUrl& reportUrl);
+    void reportHttpFailure(QNetworkReply* reply, const QUrl& reportUrl);
+    void reportSslErrors(QNetworkReply* reply, const QUrl& reportUrl, const QList<QSslError>& errors);
 
     WebServices* owner;
     MyUserInfo* myUserInfo;
     Router* router;
     std::shared_ptr<brevont::domain::ServerGateway> serverGateway;
     std::shared_ptr<QNetworkAccessManager> networkAccessManager;
+    bool async = true;
 };
 
 } // namespace core::web

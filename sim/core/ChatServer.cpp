@@ -466,6 +466,10 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     }
     emitEvent(c, conversations, Svr_Conversations);
 
+    SvrHistoryServiceTokenRequestOut historyToken;
+    historyToken.set_token(world.imHistoryToken(user.uid).toStdString());
+    emitEvent(c, historyToken, Svr_HistoryServiceTokenRequestOut);
+
     SvrGroupFavoritesList favourites;
     emitEvent(c, favourites, Svr_GroupFavoritesList);
 
@@ -629,6 +633,8 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     join.set_role(room.ownerUid == s.uid ? RoleRoomOwner
                                          : (room.admins.contains(s.uid) ? RoleRoomAdmin : RoleRegularUser));
     join.set_mic_timer_seconds(room.micTimerSeconds);
+    if (room.keepsHistory)
+        join.set_history_token(world.roomHistoryToken(s.uid, room.groupId).toStdString());
     emitEvent(c, join, Svr_GroupJoin);
 
     s.rooms.insert(room.groupId);
@@ -1045,6 +1051,22 @@ bool ChatServer::say(int groupId, int uid, const QString& text)
         return false;
     const qint64 id = d->world.addRoomLine(groupId, uid, text, user.nameColor);
     d->broadcastLine(groupId, uid, text, user.nameColor, id, -1);
+    return true;
+}
+
+bool ChatServer::reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text)
+{
+    if (!d->world.reviseRoomLine(groupId, messageId, action, text))
+        return false;
+    for (int other : d->roomConnections(groupId)) {
+        SvrGroupRelayUpdatedMsg update;
+        update.set_group_id(groupId);
+        update.set_message_id(std::to_string(messageId));
+        update.set_action(action.toStdString());
+        if (!text.isEmpty())
+            update.set_text(text.toStdString());
+        d->emitEvent(other, update, Svr_GroupRelayUpdatedMsg);
+    }
     return true;
 }
 

@@ -47,6 +47,9 @@ public:
     void simulateReconnect(int uid);
     // A bot or fixture user says `text` in a room (by group id); false when not possible.
     bool say(int groupId, int uid, const QString& text);
+    // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
+    // change to the room's members; false when there is no such line.
+    bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

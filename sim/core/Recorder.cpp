@@ -29,6 +29,10 @@ const char* violationKindName(ViolationKind kind)
         return "incomplete start-up data";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
+    case ViolationKind::BadCredentials:
+        return "wrong credentials";
+    case ViolationKind::BadRestRequest:
+        return "malformed REST request";
     }
     return "violation";
 }

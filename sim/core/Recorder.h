@@ -27,6 +27,8 @@ enum class ViolationKind {
     BadStartupData, // CliStartupData without a device uuid or bootstrap endpoints
     UnknownMediaEndpoint, // a media server address the chat service never handed out
     BadHttpRequest, // an HTTP request without the key or the parts its route needs
+    BadCredentials, // a REST request with a token the service never issued for it
+    BadRestRequest, // a REST request without the headers its form needs
 };
 
 const char* violationKindName(ViolationKind kind);

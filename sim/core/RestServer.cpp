@@ -76,6 +76,11 @@ void RestServer::setBootstrapJson(const QString& json)
     d->bootstrap = json.toStdString();
 }
 
+void RestServer::addRoutes(const std::function<void(httplib::Server&)>& install)
+{
+    install(d->server);
+}
+
 bool RestServer::start(quint16 port, QString* error)
 {
     if (d->thread.joinable()) {

@@ -2,7 +2,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+namespace httplib {
+class Server;
+} // namespace httplib
 
 namespace sim {
 
@@ -25,6 +30,8 @@ public:
 
     // May be set before or after start().
     void setBootstrapJson(const QString& json);
+    // Lets a service of the world add its routes; call before start().
+    void addRoutes(const std::function<void(httplib::Server&)>& install);
     // Binds 127.0.0.1:`port` (0 = any free port) and starts serving; false when binding fails.
     bool start(quint16 port, QString* error);
     quint16 port() const;

@@ -5,6 +5,7 @@
 
 #include "sim/core/ChatServer.h"
 #include "sim/core/ClientConfig.h"
+#include "sim/core/HistoryService.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
@@ -20,6 +21,7 @@ void SimServicePrivate::shutDown()
     if (rest)
         rest->stop();
     rest.reset();
+    history.reset();
     if (thread) {
         onRelayThread([this] {
             relay.reset(); // first: it calls into the chat and media servers
@@ -57,6 +59,8 @@ bool SimService::start(const SimOptions& options, QString* error)
         return false;
 
     d->rest = std::make_unique<RestServer>(d->recorder, &d->world);
+    d->history = std::make_unique<HistoryService>(d->world, d->recorder);
+    d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
     // The document names the HTTP port, so bind first, then fill it in before any request
     // can need it (the relay is not listening yet, so no client has it).
     QString httpError;
@@ -193,6 +197,27 @@ int SimService::dropAudio(int groupId)
     int n = 0;
     d->onRelayThread([&] { n = d->media ? d->media->dropAudio(groupId) : 0; });
     return n;
+}
+
+bool SimService::editRoomLine(int groupId, qint64 messageId, const QString& text)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->reviseLine(groupId, messageId, QStringLiteral("edit"), text); });
+    return ok;
+}
+
+bool SimService::deleteRoomLine(int groupId, qint64 messageId, bool byAdmin)
+{
+    bool ok = false;
+    const QString action = byAdmin ? QStringLiteral("adminDelete") : QStringLiteral("delete");
+    d->onRelayThread([&] { ok = d->chat && d->chat->reviseLine(groupId, messageId, action, QString()); });
+    return ok;
+}
+
+void SimService::failNextHistoryRequests(int count)
+{
+    if (d->history)
+        d->history->failNextHistoryRequests(count);
 }
 
 int SimService::relayConnectionCount() const

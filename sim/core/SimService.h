@@ -54,6 +54,11 @@ public:
     // Breaks every chat connection, as an outage of the service would; returns how many.
     int dropChatConnections();
     bool say(int groupId, int uid, const QString& text);
+    // Edits or deletes a stored room line and tells the room's members, as a room admin tool would.
+    bool editRoomLine(int groupId, qint64 messageId, const QString& text);
+    bool deleteRoomLine(int groupId, qint64 messageId, bool byAdmin);
+    // The next `count` chat-history pages fail with HTTP 500.
+    void failNextHistoryRequests(int count = 1);
     int relayConnectionCount() const;
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);

@@ -3,6 +3,7 @@
 #include "sim/core/SimService.h"
 
 #include "sim/core/ChatServer.h"
+#include "sim/core/HistoryService.h"
 #include "sim/core/MediaServer.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
@@ -23,6 +24,7 @@ public:
     World world;
     Recorder recorder;
     std::unique_ptr<RestServer> rest;
+    std::unique_ptr<HistoryService> history;
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;

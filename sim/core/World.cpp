@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,6 +32,7 @@ bool SaltedHash::matches(const QString& secret) const
 void WorldPrivate::clear()
 {
     privateRooms.clear();
+    historyTokens.clear();
     users.clear();
     rooms.clear();
     categories.clear();
@@ -41,6 +43,19 @@ void WorldPrivate::clear()
 World::World()
     : d(std::make_unique<WorldPrivate>())
 {
+}
+
+QString WorldPrivate::historyToken(int uid, int groupId)
+{
+    for (auto it = historyTokens.cbegin(); it != historyTokens.cend(); ++it) {
+        if (it->uid == uid && it->groupId == groupId)
+            return it.key();
+    }
+    QByteArray bytes(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+    const QString token = QString::fromLatin1(bytes.toHex());
+    historyTokens.insert(token, HistoryTokenOwner { uid, groupId });
+    return token;
 }
 World::~World() = default;
 
@@ -55,6 +70,47 @@ SaltedHash World::makeHash(const QString& secret, const QByteArray& salt)
     hash.addData(salt);
     hash.addData(secret.toUtf8());
     return SaltedHash { salt, hash.result() };
+}
+
+bool World::reviseRoomLine(int groupId, qint64 id, const QString& action, const QString& newText)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (WorldRoom& r : d->rooms) {
+        if (r.groupId != groupId)
+            continue;
+        for (WorldLine& line : r.history) {
+            if (line.id != id)
+                continue;
+            line.revision = action;
+            line.revisionMs = QDateTime::currentMSecsSinceEpoch();
+            if (action == QLatin1String("edit"))
+                line.text = newText;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString World::roomHistoryToken(int uid, int groupId)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->historyToken(uid, groupId);
+}
+
+QString World::imHistoryToken(int uid)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->historyToken(uid, 0);
+}
+
+bool World::historyTokenOwner(const QString& token, HistoryTokenOwner* out) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    auto it = d->historyTokens.constFind(token);
+    if (it == d->historyTokens.cend())
+        return false;
+    *out = it.value();
+    return true;
 }
 
 quint64 World::conversationKey(int a, int b)
@@ -100,6 +156,8 @@ QVector<WorldLine> readLines(const QJsonArray& array, qint64* lastId)
         line.text = o.value(QLatin1String("text")).toString();
         line.timestampMs = static_cast<qint64>(o.value(QLatin1String("timestamp")).toDouble());
         line.color = o.value(QLatin1String("color")).toString();
+        line.revision = o.value(QLatin1String("revision")).toString();
+        line.revisionMs = line.revision.isEmpty() ? 0 : line.timestampMs;
         out.push_back(line);
     }
     return out;
@@ -223,6 +281,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         r.residents = intList(o.value(QLatin1String("residents")));
         r.talkers = intList(o.value(QLatin1String("talkers")));
         r.history = readLines(o.value(QLatin1String("history")).toArray(), &loaded.lastMessageId);
+        r.keepsHistory = o.value(QLatin1String("keeps_history")).toBool(true);
         loaded.rooms.push_back(r);
     }
 
@@ -364,7 +423,7 @@ qint64 World::addRoomLine(int groupId, int uid, const QString& text, const QStri
     const qint64 id = ++d->lastMessageId;
     for (WorldRoom& r : d->rooms) {
         if (r.groupId == groupId) {
-            r.history.push_back({ id, uid, text, QDateTime::currentMSecsSinceEpoch(), color });
+            r.history.push_back({id, uid, text, QDateTime::currentMSecsSinceEpoch(), color, QString(), 0});
             break;
         }
     }
@@ -375,7 +434,7 @@ qint64 World::addImLine(int from, int to, const QString& text, const QString& co
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     const qint64 id = ++d->lastMessageId;
-    const WorldLine line { id, from, text, QDateTime::currentMSecsSinceEpoch(), color };
+    const WorldLine line{id, from, text, QDateTime::currentMSecsSinceEpoch(), color, QString(), 0};
     const int low = std::min(from, to);
     const int high = std::max(from, to);
     for (WorldConversation& c : d->conversations) {

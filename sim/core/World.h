@@ -65,6 +65,16 @@ struct WorldLine
     QString text;
     qint64 timestampMs = 0;
     QString color;
+    // "edit", "delete" or "adminDelete" once the line was changed, with the time of the change.
+    QString revision;
+    qint64 revisionMs = 0;
+};
+
+// Who a chat-history token was issued to: a user in a room (groupId), or a user's private
+// conversations (groupId 0).
+struct HistoryTokenOwner {
+    int uid = 0;
+    int groupId = 0;
 };
 
 struct WorldRoom
@@ -85,6 +95,7 @@ struct WorldRoom
     QVector<int> residents; // always present (bots, regulars)
     QVector<int> talkers; // who talks at start (reported by the audio side, not the chat side)
     QVector<WorldLine> history;
+    bool keepsHistory = true;
 };
 
 struct WorldConversation
@@ -135,6 +146,13 @@ public:
 
     // Private rooms created while the service runs (emptied by a new load).
     PrivateRooms& privateRooms();
+    // Edits or deletes a stored room line ("edit" with the new text, "delete", "adminDelete").
+    bool reviseRoomLine(int groupId, qint64 id, const QString& action, const QString& newText);
+    // The chat-history token of a user in a room, and of a user's private conversations: issued
+    // on first use, the same for the rest of the run.
+    QString roomHistoryToken(int uid, int groupId);
+    QString imHistoryToken(int uid);
+    bool historyTokenOwner(const QString& token, HistoryTokenOwner* out) const;
 
     // Chat-history key of a conversation: smaller uid * 2^32 + larger uid.
     static quint64 conversationKey(int a, int b);

@@ -3,6 +3,9 @@
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 
+#include <QHash>
+#include <QString>
+
 #include <mutex>
 
 namespace sim {
@@ -17,8 +20,11 @@ public:
     QVector<WorldConversation> conversations;
     qint64 lastMessageId = 1000;
     PrivateRooms privateRooms;
+    QHash<QString, HistoryTokenOwner> historyTokens;
 
     void clear();
+    // The chat-history token of a user in a room (groupId 0: the user's private conversations).
+    QString historyToken(int uid, int groupId);
 };
 
 } // namespace sim

@@ -1,0 +1,26 @@
+#pragma once
+
+// Every kind of chat-log entry.
+
+#include "core/chatlog/messages/CallInfo.h"
+#include "core/chatlog/messages/ChatlogMessageVisitor.h"
+#include "core/chatlog/messages/Deleted.h"
+#include "core/chatlog/messages/Gift.h"
+#include "core/chatlog/messages/HighlightedInfo.h"
+#include "core/chatlog/messages/HistoryCleared.h"
+#include "core/chatlog/messages/Image.h"
+#include "core/chatlog/messages/Loading.h"
+#include "core/chatlog/messages/LocalWarning.h"
+#include "core/chatlog/messages/MsgCast.h"
+#include "core/chatlog/messages/NewDivider.h"
+#include "core/chatlog/messages/PrivateRoomInvite.h"
+#include "core/chatlog/messages/PublicRoomInvite.h"
+#include "core/chatlog/messages/RoomFeed.h"
+#include "core/chatlog/messages/RoomWelcome.h"
+#include "core/chatlog/messages/ServerWarning.h"
+#include "core/chatlog/messages/Sticker.h"
+#include "core/chatlog/messages/Text.h"
+#include "core/chatlog/messages/Timestamp.h"
+#include "core/chatlog/messages/Unsupported.h"
+#include "core/chatlog/messages/Whisper.h"
+#include "core/chatlog/messages/YouTubeVideoInfo.h"

@@ -1,0 +1,50 @@
+#include "core/rooms/RoomBrowser.h"
+
+#include "core/rooms/IInfo.h"
+#include "core/rooms/RoomBrowser_p.h"
+
+namespace core::rooms {
+
+RoomBrowser::RoomBrowser()
+    : d(std::make_unique<RoomBrowserPrivate>())
+{
+}
+
+RoomBrowser::~RoomBrowser() = default;
+
+QSharedPointer<IInfo> RoomBrowser::roomInfo(const brevont::domain::RoomId& roomId)
+{
+    for (const QSharedPointer<IInfo>& info : qAsConst(d->known)) {
+        if (info->id() == roomId)
+            return info;
+    }
+    return {};
+}
+
+RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::RoomId>& roomIds)
+{
+    QVector<QSharedPointer<IInfo>> infos;
+    for (const brevont::domain::RoomId& id : roomIds) {
+        if (QSharedPointer<IInfo> info = roomInfo(id))
+            infos.append(info);
+    }
+    auto* reply = new InfosReply();
+    reply->setValue(infos);
+    reply->finishLater();
+    return reply;
+}
+
+void RoomBrowser::addRoomInfo(const QSharedPointer<IInfo>& info)
+{
+    if (!info)
+        return;
+    for (QSharedPointer<IInfo>& known : d->known) {
+        if (known->id() == info->id()) {
+            known = info;
+            return;
+        }
+    }
+    d->known.append(info);
+}
+
+} // namespace core::rooms

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "domain/RoomId.h"
+#include "duzi/base/Reply.h"
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QVector>
+
+#include <memory>
+
+namespace core::rooms {
+
+class IInfo;
+class RoomBrowserPrivate;
+
+// The room directory's knowledge of rooms. This form answers from the rooms it was told about; the
+// directory core adds the backend queries for rooms it does not know.
+class RoomBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    using InfosReply = duzi::base::Reply<QVector<QSharedPointer<IInfo>>>;
+
+    RoomBrowser();
+    ~RoomBrowser() override;
+
+    // The room's information; null while the directory does not know the room.
+    virtual QSharedPointer<IInfo> roomInfo(const brevont::domain::RoomId& roomId);
+    // The known rooms of the list, on a later turn of the event loop.
+    virtual InfosReply* roomInfos(const QVector<brevont::domain::RoomId>& roomIds);
+
+    void addRoomInfo(const QSharedPointer<IInfo>& info);
+
+private:
+    std::unique_ptr<RoomBrowserPrivate> d;
+};
+
+} // namespace core::rooms

@@ -1,0 +1,163 @@
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
+
+#include "core/web/WebServices.h"
+#include "data/chathistory/ChatHistoryFormat.h"
+#include "data/chathistory/ChatHistoryGatewayImpl_p.h"
+
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace brevont::data {
+
+using domain::ServerMessageId;
+using JsonReply = duzi::base::Reply<QJsonDocument>;
+
+template <typename Result, typename Decode>
+Result* ChatHistoryGatewayImplPrivate::follow(JsonReply* web, Result* result, Decode decode)
+{
+    if (!web) {
+        result->finishLater();
+        return result;
+    }
+    // Bound to the gateway: a gone gateway decodes nothing more.
+    web->subscribe(q, [result, decode](JsonReply* answer) {
+        if (answer->hasValue())
+            result->setValue(decode(answer->value()));
+        result->finishLater();
+    });
+    return result;
+}
+
+ChatHistoryGatewayImpl::ChatHistoryGatewayImpl(core::web::WebServices* webServices, QObject*)
+    : d(std::make_unique<ChatHistoryGatewayImplPrivate>(this, webServices))
+{
+}
+
+ChatHistoryGatewayImpl::~ChatHistoryGatewayImpl() = default;
+
+void ChatHistoryGatewayImpl::setToken(const QString& token)
+{
+    d->token = token;
+}
+
+void ChatHistoryGatewayImpl::setImId(const QString& imId)
+{
+    d->imId = imId;
+}
+
+bool ChatHistoryGatewayImpl::hasToken() const
+{
+    return !d->token.isEmpty();
+}
+
+namespace {
+
+// Without a token (or a client) nothing is asked: the reply finishes without a value.
+template <typename Reply> Reply* unansweredHistoryReply()
+{
+    auto* reply = new Reply();
+    reply->finishLater();
+    return reply;
+}
+
+} // namespace
+
+ChatHistoryGatewayImpl::BlockReply* ChatHistoryGatewayImpl::getHistory(bool ignoreBlocklist)
+{
+    if (!hasToken() || !d->webServices)
+        return unansweredHistoryReply<BlockReply>();
+    JsonReply* web = d->imId ? d->webServices->getImHistory(d->token, *d->imId)
+                             : d->webServices->getRoomHistory(d->token, !ignoreBlocklist);
+    return d->follow(web, new BlockReply(), parseChatHistoryBlock);
+}
+
+ChatHistoryGatewayImpl::BlockReply* ChatHistoryGatewayImpl::getHistoryBefore(
+    ServerMessageId messageId, bool ignoreBlocklist)
+{
+    if (!hasToken() || !d->webServices)
+        return unansweredHistoryReply<BlockReply>();
+    JsonReply* web = d->imId
+        ? d->webServices->getImHistoryBeforeMessage(d->token, *d->imId, messageId)
+        : d->webServices->getRoomHistoryBeforeMessage(d->token, messageId, !ignoreBlocklist);
+    return d->follow(web, new BlockReply(), parseChatHistoryBlock);
+}
+
+ChatHistoryGatewayImpl::BlockReply* ChatHistoryGatewayImpl::getHistoryAfter(
+    ServerMessageId messageId, bool ignoreBlocklist)
+{
+    if (!hasToken() || !d->webServices)
+        return unansweredHistoryReply<BlockReply>();
+    JsonReply* web = d->imId
+        ? d->webServices->getImHistoryFromMessage(d->token, *d->imId, messageId)
+        : d->webServices->getRoomHistoryFromMessage(d->token, messageId, !ignoreBlocklist);
+    return d->follow(web, new BlockReply(), parseChatHistoryBlock);
+}
+
+ChatHistoryGatewayImpl::BlockReply* ChatHistoryGatewayImpl::getHistoryAround(
+    ServerMessageId messageId, bool ignoreBlocklist)
+{
+    if (!hasToken() || !d->webServices)
+        return unansweredHistoryReply<BlockReply>();
+    JsonReply* web = d->imId
+        ? d->webServices->getImHistoryAroundMessage(d->token, *d->imId, messageId)
+        : d->webServices->getRoomHistoryAroundMessage(d->token, messageId, !ignoreBlocklist);
+    return d->follow(web, new BlockReply(), parseChatHistoryBlock);
+}
+
+ChatHistoryGatewayImpl::MarkerReply* ChatHistoryGatewayImpl::getMarker()
+{
+    if (!hasToken() || !d->webServices)
+        return unansweredHistoryReply<MarkerReply>();
+    JsonReply* web
+        = d->imId ? d->webServices->getImMarker(d->token, *d->imId) : d->webServices->getRoomMarker(d->token);
+    return d->follow(web, new MarkerReply(), [](const QJsonDocument& document) {
+        qDebug() << "Received history marker =" << document;
+        return parseChatHistoryMarker(document);
+    });
+}
+
+void ChatHistoryGatewayImpl::sendMarker(ServerMessageId messageId)
+{
+    if (!hasToken() || !d->webServices)
+        return;
+    if (d->imId)
+        d->webServices->sendImMarker(d->token, *d->imId, messageId);
+    else
+        d->webServices->sendRoomMarker(d->token, messageId);
+}
+
+void ChatHistoryGatewayImpl::sendMarkerAtEnd()
+{
+    if (!hasToken() || !d->webServices)
+        return;
+    if (d->imId)
+        d->webServices->sendImMarkerEnd(d->token, *d->imId);
+    else
+        d->webServices->sendRoomMarkerEnd(d->token);
+}
+
+void ChatHistoryGatewayImpl::markMentionsRead()
+{
+    if (!hasToken() || !d->webServices)
+        return;
+    // The room path even for a private conversation.
+    d->webServices->markRoomMentionsRead(d->token);
+}
+
+QString imConversationId(domain::UserId first, domain::UserId second)
+{
+    const qint64 smaller = std::min(first, second);
+    const qint64 larger = std::max(first, second);
+    const quint64 id = (quint64(smaller) << 32) | quint64(larger);
+    return QString::number(id);
+}
+
+ServerMessageId serverMessageIdFromString(const QString& text)
+{
+    bool ok = false;
+    const ServerMessageId id = text.toLongLong(&ok, 10);
+    return ok ? id : 0;
+}
+
+} // namespace brevont::data

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
+
+#include <QObject>
+
+namespace brevont::data {
+
+class ChatHistoryGatewayImplPrivate : public QObject
+{
+public:
+    ChatHistoryGatewayImplPrivate(ChatHistoryGatewayImpl* q, core::web::WebServices* webServices)
+        : q(q)
+        , webServices(webServices)
+    {
+    }
+
+    // Completes `result` from the web reply once that arrives; `decode` turns its document into the
+    // value.
+    template <typename Result, typename Decode>
+    Result* follow(duzi::base::Reply<QJsonDocument>* web, Result* result, Decode decode);
+
+    ChatHistoryGatewayImpl* q;
+    core::web::WebServices* webServices;
+    QString token;
+    std::optional<QString> imId;
+};
+
+} // namespace brevont::data

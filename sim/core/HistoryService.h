@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace httplib {
+class Server;
+} // namespace httplib
+
+namespace sim {
+
+class HistoryServicePrivate;
+class Recorder;
+class World;
+
+// The chat-history service: pages of 50 of the world's stored room and private-conversation lines
+// (live lines, edits and deletes included), read markers and unread mentions per user, all behind
+// the tokens the chat service issued. Served from the REST server's threads.
+class HistoryService
+{
+public:
+    HistoryService(World& world, Recorder& recorder);
+    ~HistoryService();
+    HistoryService(const HistoryService&) = delete;
+    HistoryService& operator=(const HistoryService&) = delete;
+
+    void installRoutes(httplib::Server& server);
+    // The next `count` history pages are answered with HTTP 500.
+    void failNextHistoryRequests(int count);
+
+private:
+    std::unique_ptr<HistoryServicePrivate> d;
+};
+
+} // namespace sim

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "sim/core/HistoryService.h"
+#include "sim/core/World.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace sim {
+
+class HistoryServicePrivate
+{
+public:
+    // One conversation as the service keys it: "room:<group id>" or "im:<conversation key>".
+    struct Conversation
+    {
+        QString key;
+        int groupId = 0;
+        quint64 imKey = 0;
+    };
+
+    HistoryServicePrivate(World& world, Recorder& recorder)
+        : world(world)
+        , recorder(recorder)
+    {
+    }
+
+    // The caller's conversation, or nothing (and a violation and a 401) for a token the chat
+    // service did not issue for it.
+    std::optional<Conversation> authorize(
+        const httplib::Request& req, httplib::Response& res, const QString& imKey);
+    bool checkGetHeaders(const httplib::Request& req);
+    QVector<WorldLine> linesOf(const Conversation& conversation) const;
+    QJsonObject page(const httplib::Request& req, const Conversation& conversation, int uid);
+    QJsonObject marker(const Conversation& conversation, int uid, bool withMentions);
+    void setMarker(const Conversation& conversation, int uid, const QString& value);
+    void markMentionsRead(const Conversation& conversation, int uid);
+    bool takeFailure();
+
+    World& world;
+    Recorder& recorder;
+    std::mutex mutex; // guards the state below: handlers run on the server's threads
+    QHash<QString, qint64> markers; // "<uid>/<conversation>"
+    QHash<QString, qint64> mentionsRead; // "<uid>/<conversation>"
+    int failuresToGo = 0;
+};
+
+} // namespace sim

@@ -1,0 +1,158 @@
+// Decoding the chat-history service's JSON.
+
+#include "data/chathistory/ChatHistoryFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace chathistoryformattest {
+
+using namespace brevont::data;
+using brevont::domain::ChatHistoryEventType;
+using brevont::domain::ChatHistoryRevisionAction;
+
+QJsonDocument jsonDocument(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray(text));
+}
+
+QJsonObject jsonObject(const char* text)
+{
+    return jsonDocument(text).object();
+}
+
+TEST(ChatHistoryFormat, BlockCursorsAndPartial)
+{
+    auto block = parseChatHistoryBlock(jsonDocument(
+        R"({"previousMessage": "-123", "nextMessage": "456", "messages": [], "partial": true})"));
+    EXPECT_EQ(block->previousMessage, 123);
+    EXPECT_EQ(block->nextMessage, 456);
+    EXPECT_FALSE(block->median);
+    EXPECT_TRUE(block->messages.empty());
+    EXPECT_TRUE(block->partial);
+
+    block = parseChatHistoryBlock(
+        jsonDocument(R"({"nextMessage": 456, "median": "300", "messages": [1, {"id": 5}]})"));
+    EXPECT_FALSE(block->nextMessage) << "a number is not the service's form";
+    EXPECT_EQ(block->median, 300);
+    ASSERT_EQ(block->messages.size(), 2u);
+    EXPECT_EQ(block->messages[0].id, 0);
+    EXPECT_EQ(block->messages[1].id, 5);
+
+    for (const char* notABlock : { "[]", "not json", "" }) {
+        block = parseChatHistoryBlock(jsonDocument(notABlock));
+        EXPECT_FALSE(block->previousMessage);
+        EXPECT_TRUE(block->messages.empty());
+        EXPECT_FALSE(block->partial);
+    }
+}
+
+TEST(ChatHistoryFormat, MessageFields)
+{
+    auto m = parseChatHistoryMessage(jsonObject(R"({"id": "456", "timestamp": 1700000000000,
+        "user": {"uid": 1002, "nick": "bob"},
+        "message": {"message": "hi", "attributes": "{\"color\":\"#ff0000\"}"},
+        "event": {"event": "SendVgift", "user": {"uid": 7, "nick": "x"}, "attributes": "{\"vgift_id\":12}"},
+        "revision": {"action": "edit", "timestamp": "1700000001000"},
+        "meta": "phishing",
+        "urlMetadata": [{"url": "https://a.test"}, {"url": "https://b.test", "faviconUrl": "https://b.test/f.ico",
+            "ogTags": [{"name": "og:title", "value": "One"}, {"name": "og:title", "value": "Two"},
+                       {"name": "og:site_name", "value": "B"}, {"name": "og:description", "value": 5}, 7]}]})"));
+    EXPECT_EQ(m.id, 456);
+    EXPECT_EQ(m.timestamp.toMSecsSinceEpoch(), 1700000000000);
+    ASSERT_TRUE(m.user);
+    EXPECT_EQ(m.user->uid, 1002);
+    EXPECT_EQ(m.user->nick, QStringLiteral("bob"));
+    EXPECT_EQ(m.text, QStringLiteral("hi"));
+    EXPECT_EQ(m.color, QColor(Qt::red));
+    ASSERT_TRUE(m.event);
+    EXPECT_EQ(m.event->type, ChatHistoryEventType::SendVgift);
+    EXPECT_EQ(m.event->user->uid, 7);
+    EXPECT_EQ(m.event->attributes, QStringLiteral("{\"vgift_id\":12}"));
+    ASSERT_TRUE(m.revision);
+    EXPECT_EQ(m.revision->action, ChatHistoryRevisionAction::Edit);
+    EXPECT_EQ(m.revision->timestamp.toMSecsSinceEpoch(), 1700000001000);
+    EXPECT_FALSE(m.revision->editor);
+    EXPECT_TRUE(m.flagged);
+    ASSERT_TRUE(m.urlMetadata);
+    EXPECT_EQ(m.urlMetadata->url, QUrl("https://b.test"));
+    EXPECT_EQ(m.urlMetadata->title, QStringLiteral("Two"));
+    EXPECT_EQ(m.urlMetadata->siteName, QStringLiteral("B"));
+    EXPECT_TRUE(m.urlMetadata->description.isEmpty());
+
+    m = parseChatHistoryMessage(jsonObject(R"({"id": 7, "message": {"attributes": "{\"color\":\"#ff0000\"}"},
+        "event": {"event": "Unknown", "attributes": ""}, "meta": "other"})"));
+    EXPECT_EQ(m.timestamp.toMSecsSinceEpoch(), 0) << "the epoch without a timestamp";
+    EXPECT_EQ(m.text, QString()) << "present though missing";
+    EXPECT_TRUE(m.text.has_value());
+    EXPECT_EQ(m.color, QColor(Qt::red));
+    EXPECT_EQ(m.event->type, ChatHistoryEventType::Other);
+    EXPECT_FALSE(m.event->attributes);
+    EXPECT_FALSE(m.event->user);
+    EXPECT_FALSE(m.flagged);
+    EXPECT_FALSE(m.user);
+    EXPECT_FALSE(m.urlMetadata);
+
+    m = parseChatHistoryMessage(
+        jsonObject(R"({"message": {"message": "x", "attributes": "[1]"}, "meta": "feedback"})"));
+    EXPECT_FALSE(m.color) << "attributes that are no object";
+    EXPECT_TRUE(m.flagged);
+    m = parseChatHistoryMessage(jsonObject(R"({"message": {"attributes": "{\"color\":\"nocolour\"}"}})"));
+    ASSERT_TRUE(m.color);
+    EXPECT_FALSE(m.color->isValid());
+}
+
+TEST(ChatHistoryFormat, EventAndRevisionTables)
+{
+    const struct
+    {
+        const char* word;
+        ChatHistoryEventType type;
+    } events[] = { { "SendVgiftToRoomOutEvent", ChatHistoryEventType::SendVgiftToRoom },
+        { "SendVgiftGroupNotifyOutEvent", ChatHistoryEventType::SendVgiftGroupNotify },
+        { "SendVgift", ChatHistoryEventType::SendVgift },
+        { "history_cleared", ChatHistoryEventType::HistoryCleared },
+        { "OneToOneCallMissed", ChatHistoryEventType::OneToOneCallMissed },
+        { "sendvgift", ChatHistoryEventType::Other } };
+    for (const auto& row : events) {
+        QJsonObject event;
+        event.insert(QStringLiteral("event"), QString::fromLatin1(row.word));
+        EXPECT_EQ(chatHistoryEventType(event), row.type) << row.word;
+    }
+    EXPECT_EQ(chatHistoryEventType(QJsonObject()), ChatHistoryEventType::Other);
+    const struct
+    {
+        const char* word;
+        ChatHistoryRevisionAction action;
+    } actions[] = { { "delete", ChatHistoryRevisionAction::Delete },
+        { "adminDelete", ChatHistoryRevisionAction::AdminDelete },
+        { "gdprDelete", ChatHistoryRevisionAction::GdprDelete }, { "edit", ChatHistoryRevisionAction::Edit },
+        { "Edit", ChatHistoryRevisionAction::Other } };
+    for (const auto& row : actions) {
+        QJsonObject revision;
+        revision.insert(QStringLiteral("action"), QString::fromLatin1(row.word));
+        EXPECT_EQ(chatHistoryRevisionAction(revision), row.action) << row.word;
+    }
+}
+
+TEST(ChatHistoryFormat, MarkerAndPushedPreviews)
+{
+    auto marker = parseChatHistoryMarker(
+        jsonDocument(R"({"result": "found", "messageId": "42", "amount": 3, "mentions": [7, "8"]})"));
+    EXPECT_TRUE(marker->found);
+    EXPECT_EQ(marker->messageId, 42);
+    EXPECT_EQ(marker->amount, 3);
+    EXPECT_EQ(marker->mentions, (std::vector<qint64> { 7, 8 }));
+    marker = parseChatHistoryMarker(jsonDocument(R"({"result": "none"})"));
+    EXPECT_FALSE(marker->found);
+    EXPECT_FALSE(marker->messageId);
+    EXPECT_EQ(marker->amount, 0);
+
+    EXPECT_FALSE(parseJsonDataToUrlMetadata("{}"));
+    EXPECT_FALSE(parseJsonDataToUrlMetadata("[]"));
+    EXPECT_FALSE(parseJsonDataToUrlMetadata("not json"));
+    const auto preview = parseJsonDataToUrlMetadata(R"([{}])");
+    ASSERT_TRUE(preview) << "present even when every field is empty";
+    EXPECT_TRUE(preview->url.isEmpty());
+}
+
+} // namespace chathistoryformattest
