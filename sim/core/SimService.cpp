@@ -202,7 +202,8 @@ int SimService::dropAudio(int groupId)
 bool SimService::editRoomLine(int groupId, qint64 messageId, const QString& text)
 {
     bool ok = false;
-    d->onRelayThread([&] { ok = d->chat && d->chat->reviseLine(groupId, messageId, QStringLiteral("edit"), text); });
+    d->onRelayThread(
+        [&] { ok = d->chat && d->chat->reviseLine(groupId, messageId, QStringLiteral("edit"), text); });
     return ok;
 }
 

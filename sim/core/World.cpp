@@ -423,7 +423,7 @@ qint64 World::addRoomLine(int groupId, int uid, const QString& text, const QStri
     const qint64 id = ++d->lastMessageId;
     for (WorldRoom& r : d->rooms) {
         if (r.groupId == groupId) {
-            r.history.push_back({id, uid, text, QDateTime::currentMSecsSinceEpoch(), color, QString(), 0});
+            r.history.push_back({ id, uid, text, QDateTime::currentMSecsSinceEpoch(), color, QString(), 0 });
             break;
         }
     }
@@ -434,7 +434,7 @@ qint64 World::addImLine(int from, int to, const QString& text, const QString& co
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     const qint64 id = ++d->lastMessageId;
-    const WorldLine line{id, from, text, QDateTime::currentMSecsSinceEpoch(), color, QString(), 0};
+    const WorldLine line { id, from, text, QDateTime::currentMSecsSinceEpoch(), color, QString(), 0 };
     const int low = std::min(from, to);
     const int high = std::max(from, to);
     for (WorldConversation& c : d->conversations) {

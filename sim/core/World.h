@@ -72,7 +72,8 @@ struct WorldLine
 
 // Who a chat-history token was issued to: a user in a room (groupId), or a user's private
 // conversations (groupId 0).
-struct HistoryTokenOwner {
+struct HistoryTokenOwner
+{
     int uid = 0;
     int groupId = 0;
 };

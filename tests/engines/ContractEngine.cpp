@@ -37,9 +37,13 @@ void recordCall(const std::string& line)
 }
 
 // One engine channel: its own thread(s) calling the callback, stopped and joined by done.
-class Channel {
+class Channel
+{
 public:
-    explicit Channel(const char* name) : name_(name) {}
+    explicit Channel(const char* name)
+        : name_(name)
+    {
+    }
     ~Channel() { stop(); }
 
     bool init(MessageCallback callback)
@@ -89,8 +93,14 @@ public:
         stop();
     }
 
-    int initCalls() const { return initCalls_; }
-    int doneCalls() const { return doneCalls_; }
+    int initCalls() const
+    {
+        return initCalls_;
+    }
+    int doneCalls() const
+    {
+        return doneCalls_;
+    }
 
 private:
     void stop()
@@ -169,10 +179,26 @@ private:
     std::atomic<int> doneCalls_ { 0 };
 };
 
-Channel& chat() { static Channel c("chat"); return c; }
-Channel& audio() { static Channel c("audio"); return c; }
-Channel& video() { static Channel c("video"); return c; }
-Channel& qos() { static Channel c("qos"); return c; }
+Channel& chat()
+{
+    static Channel c("chat");
+    return c;
+}
+Channel& audio()
+{
+    static Channel c("audio");
+    return c;
+}
+Channel& video()
+{
+    static Channel c("video");
+    return c;
+}
+Channel& qos()
+{
+    static Channel c("qos");
+    return c;
+}
 
 Channel* channelNamed(const char* name)
 {
@@ -207,23 +233,65 @@ CONTRACT_EXPORT int contract_done_calls(const char* channel)
     return c != nullptr ? c->doneCalls() : -1;
 }
 
-CONTRACT_EXPORT int contract_dump_calls() { return dumpCalls.load(); }
-CONTRACT_EXPORT int contract_last_dump_argument() { return lastDumpArgument.load(); }
+CONTRACT_EXPORT int contract_dump_calls()
+{
+    return dumpCalls.load();
+}
+CONTRACT_EXPORT int contract_last_dump_argument()
+{
+    return lastDumpArgument.load();
+}
 
-CONTRACT_EXPORT bool bvlib_pb_init(MessageCallback cb) { return chat().init(cb); }
-CONTRACT_EXPORT void bvlib_pb_done() { chat().done({}); }
-CONTRACT_EXPORT bool audio_pb_init(MessageCallback cb) { return audio().init(cb); }
-CONTRACT_EXPORT void audio_pb_done() { audio().done({}); }
-CONTRACT_EXPORT bool video_pb_init(MessageCallback cb) { return video().init(cb); }
-CONTRACT_EXPORT void video_pb_done() { video().done({}); }
-CONTRACT_EXPORT bool qos_pb_init(MessageCallback cb) { return qos().init(cb); }
-CONTRACT_EXPORT void qos_pb_done(int argument) { qos().done(std::to_string(argument)); }
+CONTRACT_EXPORT bool bvlib_pb_init(MessageCallback cb)
+{
+    return chat().init(cb);
+}
+CONTRACT_EXPORT void bvlib_pb_done()
+{
+    chat().done({});
+}
+CONTRACT_EXPORT bool audio_pb_init(MessageCallback cb)
+{
+    return audio().init(cb);
+}
+CONTRACT_EXPORT void audio_pb_done()
+{
+    audio().done({});
+}
+CONTRACT_EXPORT bool video_pb_init(MessageCallback cb)
+{
+    return video().init(cb);
+}
+CONTRACT_EXPORT void video_pb_done()
+{
+    video().done({});
+}
+CONTRACT_EXPORT bool qos_pb_init(MessageCallback cb)
+{
+    return qos().init(cb);
+}
+CONTRACT_EXPORT void qos_pb_done(int argument)
+{
+    qos().done(std::to_string(argument));
+}
 
 #ifndef CONTRACT_NO_MESSAGE
-CONTRACT_EXPORT bool bvlib_pb_message(const unsigned char* d, int n) { return chat().message(d, n); }
-CONTRACT_EXPORT bool audio_pb_message(const unsigned char* d, int n) { return audio().message(d, n); }
-CONTRACT_EXPORT bool video_pb_message(const unsigned char* d, int n) { return video().message(d, n); }
-CONTRACT_EXPORT bool qos_pb_message(const unsigned char* d, int n) { return qos().message(d, n); }
+CONTRACT_EXPORT bool bvlib_pb_message(const unsigned char* d, int n)
+{
+    return chat().message(d, n);
+}
+CONTRACT_EXPORT bool audio_pb_message(const unsigned char* d, int n)
+{
+    return audio().message(d, n);
+}
+CONTRACT_EXPORT bool video_pb_message(const unsigned char* d, int n)
+{
+    return video().message(d, n);
+}
+CONTRACT_EXPORT bool qos_pb_message(const unsigned char* d, int n)
+{
+    return qos().message(d, n);
+}
 #endif
 
 #ifndef CONTRACT_NO_QOS_DUMP

@@ -17,10 +17,10 @@ struct RequiredDrop
 // One message of the engine schemas.
 struct MessageCase
 {
-    const char* typeName;   // as the runtime reports it
+    const char* typeName; // as the runtime reports it
     const char* schemaFile; // without ".proto"
-    const char* header;     // header message of its channel, or nullptr for records without a type
-    int typeNumber;         // the type the complete instance carries, -1 without a type field
+    const char* header; // header message of its channel, or nullptr for records without a type
+    int typeNumber; // the type the complete instance carries, -1 without a type field
     std::unique_ptr<google::protobuf::MessageLite> (*make)();
     void (*fillComplete)(google::protobuf::MessageLite&); // every field set, nested records complete
     long long (*typeOf)(const google::protobuf::MessageLite&); // value of the type field, nullptr without one

@@ -1,12 +1,12 @@
 // The developer repository's side of the chat-protocol adjuster: the randomize switches follow
 // the configuration in use, the simulated-failure switch lives in the adjuster only.
 
-#include "domain/config/LocalConfigSource.h"
 #include "core/router/Router.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "domain/config/LocalConfigSource.h"
 #include "tests/support/TestNames.h"
 
 #include "ServerEvents.pb.h"

@@ -1,12 +1,12 @@
 #include "UrlRecorder.h"
 
-#include "domain/config/LocalConfigSource.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "domain/config/LocalConfigSource.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestNames.h"
 

@@ -55,7 +55,6 @@ struct CountingCache
     SvgPixmapCache cache;
 };
 
-
 TEST(SvgPixmapCache, SamePathAndSizeRendersOnce)
 {
     CountingCache c(1.0);

@@ -12,9 +12,9 @@
 #include "core/web/WebServices.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
+#include "testkit/EnginePump.h"
 #include "tests/core/chatlog/ChatlogTestSupport.h"
 #include "tests/core/session/FakeSessionSettings.h"
-#include "testkit/EnginePump.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <gtest/gtest.h>

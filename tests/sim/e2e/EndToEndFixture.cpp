@@ -5,8 +5,8 @@
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
-#include "tests/core/session/FakeSessionSettings.h"
 #include "testkit/EnginePump.h"
+#include "tests/core/session/FakeSessionSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -21,7 +21,8 @@ constexpr int kEchoBot = 1101;
 constexpr int kLoungeTable = 5001;
 constexpr int kLoungeGroup = 2001;
 
-class ChatServiceTest : public SimFixture {
+class ChatServiceTest : public SimFixture
+{
 protected:
     void connect(RelayTestClient& client) { ASSERT_TRUE(client.connectTo(sim().relayPort())); }
 
@@ -75,7 +76,8 @@ TEST_F(ChatServiceTest, StartupAnswersBootstrapThenStartupData)
     EXPECT_FALSE(boot.from_cache());
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(boot.json()));
     ASSERT_TRUE(doc.isObject());
-    EXPECT_EQ(doc.object().value(QStringLiteral("websvc_url")).toString(), sim().baseUrl() + QStringLiteral("/ws/mobile/"));
+    EXPECT_EQ(doc.object().value(QStringLiteral("websvc_url")).toString(),
+        sim().baseUrl() + QStringLiteral("/ws/mobile/"));
     SvrStartupData data;
     ASSERT_TRUE(client.expect(Svr_StartupData, &data));
     EXPECT_EQ(data.startup_value(), 130);
@@ -119,8 +121,9 @@ TEST_F(ChatServiceTest, SignInAnswersInTheOrderTheClientRelies)
     EXPECT_LT(pos(Svr_BuddyList), pos(Svr_UIDStateChange));
     EXPECT_EQ(types[types.size() - 2], Svr_LoginSeqComplete);
     EXPECT_EQ(types.back(), Svr_LoginRelatedStatusChangesCompleted);
-    for (int required : {Svr_ModeChange, Svr_ListBlockedUIDs, Svr_Conversations, Svr_GroupFavoritesList})
-        EXPECT_NE(std::find(types.begin(), types.end(), required), types.end()) << "missing type " << required;
+    for (int required : { Svr_ModeChange, Svr_ListBlockedUIDs, Svr_Conversations, Svr_GroupFavoritesList })
+        EXPECT_NE(std::find(types.begin(), types.end(), required), types.end())
+            << "missing type " << required;
 
     SvrMyInfoUpdate info;
     ASSERT_TRUE(info.ParseFromString(events[static_cast<size_t>(myInfo)].payload));
@@ -136,7 +139,8 @@ TEST_F(ChatServiceTest, SignInAnswersInTheOrderTheClientRelies)
     }
 }
 
-struct FailedSignIn {
+struct FailedSignIn
+{
     const char* name;
     const char* nickname;
     const char* password;
@@ -149,7 +153,9 @@ void PrintTo(const FailedSignIn& c, std::ostream* os)
     *os << c.name;
 }
 
-class FailedSignInTest : public ChatServiceTest, public ::testing::WithParamInterface<FailedSignIn> {};
+class FailedSignInTest : public ChatServiceTest, public ::testing::WithParamInterface<FailedSignIn>
+{
+};
 
 TEST_P(FailedSignInTest, AnswersStartedThenFailedAndNothingElse)
 {
@@ -176,11 +182,11 @@ TEST_P(FailedSignInTest, AnswersStartedThenFailedAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedSignInTest,
-    ::testing::Values(FailedSignIn{"WrongPassword", "alice", "Secret", Reason_PasswordIncorrect, false},
-        FailedSignIn{"EmptyPassword", "bob", "", Reason_PasswordIncorrect, false},
-        FailedSignIn{"BotHasNoPassword", "echobot", "", Reason_PasswordIncorrect, false},
-        FailedSignIn{"UnknownNickname", "nobody", "secret", Reason_NicknameNotFound, true},
-        FailedSignIn{"AnotherUsersPassword", "bob", "secret", Reason_PasswordIncorrect, false}),
+    ::testing::Values(FailedSignIn { "WrongPassword", "alice", "Secret", Reason_PasswordIncorrect, false },
+        FailedSignIn { "EmptyPassword", "bob", "", Reason_PasswordIncorrect, false },
+        FailedSignIn { "BotHasNoPassword", "echobot", "", Reason_PasswordIncorrect, false },
+        FailedSignIn { "UnknownNickname", "nobody", "secret", Reason_NicknameNotFound, true },
+        FailedSignIn { "AnotherUsersPassword", "bob", "secret", Reason_PasswordIncorrect, false }),
     [](const ::testing::TestParamInfo<FailedSignIn>& info) { return std::string(info.param.name); });
 
 TEST_F(ChatServiceTest, NicknameIsMatchedWithoutCase)
@@ -235,14 +241,15 @@ TEST_F(ChatServiceTest, OwnInformationContactsAndAdministeredRooms)
                 blocked.push_back(b.uid());
         }
     }
-    EXPECT_EQ(buddies, (std::vector<int>{kBob, 1003, kEchoBot}));
+    EXPECT_EQ(buddies, (std::vector<int> { kBob, 1003, kEchoBot }));
     EXPECT_EQ(states[kBob], SvrBuddyState_Offline);
     EXPECT_EQ(states[kEchoBot], SvrBuddyState_Online); // bots are always there
-    EXPECT_EQ(blocked, std::vector<int>{1004});
+    EXPECT_EQ(blocked, std::vector<int> { 1004 });
     std::sort(admin.begin(), admin.end());
-    EXPECT_EQ(admin, (std::vector<int>{5001, 5003}));
+    EXPECT_EQ(admin, (std::vector<int> { 5001, 5003 }));
     // Conversation id = smaller uid * 2^32 + larger uid.
-    EXPECT_NE(std::find(conversations.begin(), conversations.end(), std::to_string((quint64(kAlice) << 32) | kBob)),
+    EXPECT_NE(
+        std::find(conversations.begin(), conversations.end(), std::to_string((quint64(kAlice) << 32) | kBob)),
         conversations.end());
 
     CliGetMultiUsersGeneralInfo multi;
@@ -291,7 +298,7 @@ TEST_F(ChatServiceTest, TwoUsersMeetInARoomAndTalk)
     std::vector<int> uids;
     for (const GroupMember& m : bobSees.members())
         uids.push_back(m.uid());
-    EXPECT_EQ(uids, (std::vector<int>{1102, kAlice, kBob}));
+    EXPECT_EQ(uids, (std::vector<int> { 1102, kAlice, kBob }));
     SvrGroupHasNewMember newcomer;
     ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, &newcomer));
     EXPECT_EQ(newcomer.group_id(), kLoungeGroup);
@@ -397,7 +404,7 @@ TEST_F(ChatServiceTest, BlockedSenderAndUnknownTargetAreRefused)
 {
     RelayTestClient dave;
     signedIn(dave, "dave", "dave1234");
-    for (int target : {kAlice /* blocks dave */, 777777}) {
+    for (int target : { kAlice /* blocks dave */, 777777 }) {
         CliInstantMessage im;
         im.set_type(Cli_InstantMessage);
         im.set_target_uid(target);
@@ -468,7 +475,7 @@ TEST_F(ChatServiceTest, MicrophoneQueueReachesEveryMember)
     request.set_type(Cli_GroupVoiceMikeRequest);
     request.set_group_id(kLoungeGroup);
     bob.send(request);
-    for (RelayTestClient* c : {&alice, &bob}) {
+    for (RelayTestClient* c : { &alice, &bob }) {
         SvrGroupVoiceMikeRequest e;
         ASSERT_TRUE(c->expect(Svr_GroupVoiceMikeRequest, &e));
         EXPECT_EQ(e.uid(), kBob);
@@ -532,7 +539,8 @@ TEST_F(ChatServiceTest, ALostConnectionLeavesRoomsAndGoesOffline)
     EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
 }
 
-class DelayedChatServiceTest : public ChatServiceTest {
+class DelayedChatServiceTest : public ChatServiceTest
+{
 protected:
     SimOptions simOptions() const override
     {
@@ -559,7 +567,7 @@ TEST_F(DelayedChatServiceTest, DelayedAnswersKeepTheirOrder)
     const std::vector<int> types = typesOf(client.until(Svr_LoginRelatedStatusChangesCompleted));
     ASSERT_GE(types.size(), 5u);
     EXPECT_EQ(std::vector<int>(types.begin(), types.begin() + 4),
-        (std::vector<int>{Svr_UserID, Svr_HLConnectionStatus, Svr_HLConnectionStatus, Svr_MyInfoUpdate}));
+        (std::vector<int> { Svr_UserID, Svr_HLConnectionStatus, Svr_HLConnectionStatus, Svr_MyInfoUpdate }));
     EXPECT_EQ(types[types.size() - 2], Svr_LoginSeqComplete);
 }
 
@@ -576,7 +584,7 @@ TEST_F(ChatServiceTest, SearchWatchAndForgetContacts)
     std::vector<int> uids;
     for (const SvrSearchForUIDResponse& r : found.results())
         uids.push_back(r.uid());
-    EXPECT_EQ(uids, (std::vector<int>{kEchoBot, 1102}));
+    EXPECT_EQ(uids, (std::vector<int> { kEchoBot, 1102 }));
 
     CliWatchUID watch;
     watch.set_type(Cli_WatchUID);

@@ -22,7 +22,7 @@ QJsonObject readJson(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     return doc.object();
@@ -57,7 +57,8 @@ TEST_F(ConfigTest, WrittenConfigurationPointsEveryUrlAtTheService)
 
     QFile env(configPath() + QStringLiteral(".env"));
     ASSERT_TRUE(env.open(QIODevice::ReadOnly));
-    EXPECT_EQ(env.readAll(), QStringLiteral("BREVONTKV_SIM_ENDPOINT=127.0.0.1:%1\n").arg(sim().relayPort()).toLatin1());
+    EXPECT_EQ(env.readAll(),
+        QStringLiteral("BREVONTKV_SIM_ENDPOINT=127.0.0.1:%1\n").arg(sim().relayPort()).toLatin1());
 
     // The process is pointed at it.
     EXPECT_EQ(qEnvironmentVariable("BREVONTKV_CONFIG_FILE_PATH"), configPath());
@@ -99,7 +100,8 @@ TEST_F(ConfigTest, ViolationsAreServedForPeopleAndScripts)
     ASSERT_TRUE(res);
     const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).array();
     ASSERT_EQ(list.size(), 1);
-    EXPECT_EQ(list.at(0).toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("malformed frame"));
+    EXPECT_EQ(
+        list.at(0).toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("malformed frame"));
     takeViolations();
 }
 
@@ -138,7 +140,7 @@ TEST(WorldFixture, RejectsBadDataAndKeepsNoPlainPasswords)
     QFile raw(SimFixture::defaultFixturesPath());
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray text = raw.readAll();
-    for (const char* password : {"\"secret\"", "builder7", "carol-sings", "dave1234", "letmein"})
+    for (const char* password : { "\"secret\"", "builder7", "carol-sings", "dave1234", "letmein" })
         EXPECT_FALSE(text.contains(password)) << password;
     WorldUser alice;
     ASSERT_TRUE(world.userByNickname(QStringLiteral("Alice"), &alice));
@@ -146,15 +148,16 @@ TEST(WorldFixture, RejectsBadDataAndKeepsNoPlainPasswords)
     EXPECT_FALSE(alice.password.matches(QStringLiteral("secret ")));
     EXPECT_EQ(World::conversationKey(12, 7), 30064771084ull);
 
-    const struct {
+    const struct
+    {
         const char* json;
         const char* complaint;
     } bad[] = {
-        {"[1,2]", "JSON object"},
-        {R"({"users":[{"uid":10,"nickname":"x"}]})", "uid"},
-        {R"({"users":[{"uid":5000,"nickname":"x"},{"uid":5001,"nickname":"X"}]})", "twice"},
-        {R"({"users":[{"uid":5000,"nickname":"x","password":{"salt":"00","sha256":"12"}}]})", "sha256"},
-        {R"({"rooms":[{"table_id":1,"group_id":40000,"name":"r"}]})", "group_id"},
+        { "[1,2]", "JSON object" },
+        { R"({"users":[{"uid":10,"nickname":"x"}]})", "uid" },
+        { R"({"users":[{"uid":5000,"nickname":"x"},{"uid":5001,"nickname":"X"}]})", "twice" },
+        { R"({"users":[{"uid":5000,"nickname":"x","password":{"salt":"00","sha256":"12"}}]})", "sha256" },
+        { R"({"rooms":[{"table_id":1,"group_id":40000,"name":"r"}]})", "group_id" },
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(world.loadFromJson(c.json, &error)) << c.json;

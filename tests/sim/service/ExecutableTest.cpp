@@ -7,8 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 namespace sim::testing {
 namespace {
@@ -38,9 +38,9 @@ TEST(BrevontSimExecutable, WritesTheConfigurationOnceListeningAndStopsOnSigterm)
     const QString config = dir.filePath(QStringLiteral("sub/sim.brevontkv"));
     QProcess process;
     process.start(executable(),
-        {QStringLiteral("--fixtures"), SimFixture::defaultFixturesPath(), QStringLiteral("--http-port"),
-            QStringLiteral("0"), QStringLiteral("--relay-port"), QStringLiteral("0"), QStringLiteral("--delay-ms"),
-            QStringLiteral("0"), QStringLiteral("--write-config"), config});
+        { QStringLiteral("--fixtures"), SimFixture::defaultFixturesPath(), QStringLiteral("--http-port"),
+            QStringLiteral("0"), QStringLiteral("--relay-port"), QStringLiteral("0"),
+            QStringLiteral("--delay-ms"), QStringLiteral("0"), QStringLiteral("--write-config"), config });
     ASSERT_TRUE(process.waitForStarted());
     QByteArray out;
     ASSERT_TRUE(waitForOutput(process, "wrote", &out)) << out.toStdString();
@@ -49,7 +49,11 @@ TEST(BrevontSimExecutable, WritesTheConfigurationOnceListeningAndStopsOnSigterm)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     ASSERT_TRUE(doc.isObject());
-    const QString websvc = doc.object().value(QStringLiteral("bootstrap")).toObject().value(QStringLiteral("websvc_url")).toString();
+    const QString websvc = doc.object()
+                               .value(QStringLiteral("bootstrap"))
+                               .toObject()
+                               .value(QStringLiteral("websvc_url"))
+                               .toString();
     const QUrl url(websvc);
     ASSERT_EQ(url.host(), QStringLiteral("127.0.0.1"));
     EXPECT_GT(url.port(), 0);
@@ -60,7 +64,7 @@ TEST(BrevontSimExecutable, WritesTheConfigurationOnceListeningAndStopsOnSigterm)
     ASSERT_TRUE(line.startsWith("BREVONTKV_SIM_ENDPOINT=127.0.0.1:")) << line.toStdString();
     const int relayPort = line.mid(line.lastIndexOf(':') + 1).toInt();
     // Both ports named in the files accept connections.
-    for (int port : {url.port(), relayPort}) {
+    for (int port : { url.port(), relayPort }) {
         QTcpSocket socket;
         socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port));
         EXPECT_TRUE(socket.waitForConnected(3000)) << port;
@@ -81,16 +85,17 @@ TEST(BrevontSimExecutable, RefusesBadArgumentsAndWritesNothing)
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("sim.brevontkv"));
     const QStringList bad[] = {
-        {QStringLiteral("--http-port"), QStringLiteral("70000")},
-        {QStringLiteral("--delay-ms"), QStringLiteral("soon")},
-        {QStringLiteral("--fixtures"), dir.filePath(QStringLiteral("missing.json"))},
+        { QStringLiteral("--http-port"), QStringLiteral("70000") },
+        { QStringLiteral("--delay-ms"), QStringLiteral("soon") },
+        { QStringLiteral("--fixtures"), dir.filePath(QStringLiteral("missing.json")) },
     };
     for (const QStringList& args : bad) {
         QProcess process;
         // The bad value comes last, so it is the one that counts.
-        process.start(executable(), QStringList{QStringLiteral("--http-port"), QStringLiteral("0"),
-                                        QStringLiteral("--relay-port"), QStringLiteral("0"),
-                                        QStringLiteral("--write-config"), config} + args);
+        process.start(executable(),
+            QStringList { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
+                QStringLiteral("0"), QStringLiteral("--write-config"), config }
+                + args);
         ASSERT_TRUE(process.waitForFinished(5000)) << args.join(' ').toStdString();
         EXPECT_NE(process.exitCode(), 0) << args.join(' ').toStdString();
         EXPECT_FALSE(QFileInfo::exists(config)) << args.join(' ').toStdString();

@@ -10,7 +10,10 @@
 
 namespace sim::testing {
 
-RelayTestClient::RelayTestClient(RelayChannel channel) : channel_(channel) {}
+RelayTestClient::RelayTestClient(RelayChannel channel)
+    : channel_(channel)
+{
+}
 
 bool RelayTestClient::connectTo(quint16 port)
 {
@@ -86,7 +89,8 @@ std::vector<ReceivedEvent> RelayTestClient::until(int type, int timeoutMs)
     return {};
 }
 
-::testing::AssertionResult RelayTestClient::expect(int type, google::protobuf::MessageLite* out, int timeoutMs)
+::testing::AssertionResult RelayTestClient::expect(
+    int type, google::protobuf::MessageLite* out, int timeoutMs)
 {
     ReceivedEvent event;
     if (!next(&event, timeoutMs))
@@ -141,7 +145,8 @@ void RelayTestClient::disconnect()
     send(init);
     const auto events = until(Svr_LoginRelatedStatusChangesCompleted);
     if (events.empty())
-        return ::testing::AssertionFailure() << "sign-in of " << nickname.toStdString() << " did not complete";
+        return ::testing::AssertionFailure()
+            << "sign-in of " << nickname.toStdString() << " did not complete";
     return ::testing::AssertionSuccess();
 }
 

@@ -15,13 +15,15 @@ class MessageLite;
 
 namespace sim::testing {
 
-struct ReceivedEvent {
+struct ReceivedEvent
+{
     int type = 0;
     std::string payload;
 };
 
 // Speaks the relay protocol straight over TCP, as an engine library would, without one.
-class RelayTestClient {
+class RelayTestClient
+{
 public:
     explicit RelayTestClient(RelayChannel channel = RelayChannel::Chat);
 

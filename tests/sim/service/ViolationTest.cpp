@@ -10,7 +10,8 @@
 namespace sim::testing {
 namespace {
 
-struct ViolationCase {
+struct ViolationCase
+{
     const char* name;
     ViolationKind kind;
     // Drives a fresh connection into the violation.
@@ -39,15 +40,15 @@ void startUp(RelayTestClient& c)
 }
 
 const ViolationCase kCases[] = {
-    {"MissingRequiredField", ViolationKind::MissingRequiredField,
+    { "MissingRequiredField", ViolationKind::MissingRequiredField,
         [](RelayTestClient& c) {
             startUp(c);
             CliPrivacyCheck check; // target_uid is required
             check.set_type(Cli_PrivacyCheck);
             c.sendPartial(check);
         },
-        true, true},
-    {"MissingNestedRequiredField", ViolationKind::MissingRequiredField,
+        true, true },
+    { "MissingNestedRequiredField", ViolationKind::MissingRequiredField,
         [](RelayTestClient& c) {
             startUp(c);
             CliInitSession init; // auth_params is required
@@ -56,10 +57,10 @@ const ViolationCase kCases[] = {
             init.set_password("secret");
             c.sendPartial(init);
         },
-        true, true},
-    {"RequestBeforeStartup", ViolationKind::BeforeStartup,
-        [](RelayTestClient& c) { c.send(bare(Cli_GetMyRoomInfo)); }, true, false},
-    {"SignInBeforeStartup", ViolationKind::BeforeStartup,
+        true, true },
+    { "RequestBeforeStartup", ViolationKind::BeforeStartup,
+        [](RelayTestClient& c) { c.send(bare(Cli_GetMyRoomInfo)); }, true, false },
+    { "SignInBeforeStartup", ViolationKind::BeforeStartup,
         [](RelayTestClient& c) {
             CliInitSession init;
             init.set_type(Cli_InitSession);
@@ -73,8 +74,8 @@ const ViolationCase kCases[] = {
             EXPECT_EQ(failed.status(), ConnectionStatus_Failed);
             EXPECT_EQ(failed.reason(), Reason_BootstrapNotAvailable);
         },
-        true, false},
-    {"StartupWithoutDeviceUuid", ViolationKind::BadStartupData,
+        true, false },
+    { "StartupWithoutDeviceUuid", ViolationKind::BadStartupData,
         [](RelayTestClient& c) {
             CliStartupData startup;
             startup.set_type(Cli_StartupData);
@@ -84,29 +85,33 @@ const ViolationCase kCases[] = {
             EXPECT_TRUE(c.expect(Svr_BootstrapData, nullptr)); // still answered
             EXPECT_TRUE(c.expect(Svr_StartupData, nullptr));
         },
-        true, true},
-    {"GarbagePayload", ViolationKind::MalformedMessage,
-        [](RelayTestClient& c) { c.sendPayload(std::string("\xff\xff\xff", 3), RelayChannel::Chat); }, true, false},
-    {"UndeclaredType", ViolationKind::UnknownRequestType,
+        true, true },
+    { "GarbagePayload", ViolationKind::MalformedMessage,
+        [](RelayTestClient& c) { c.sendPayload(std::string("\xff\xff\xff", 3), RelayChannel::Chat); }, true,
+        false },
+    { "UndeclaredType", ViolationKind::UnknownRequestType,
         [](RelayTestClient& c) {
             startUp(c);
             c.sendPayload(std::string("\x08\xf3\x07", 3), RelayChannel::Chat); // type 1011
         },
-        true, true},
-    {"AfterDone", ViolationKind::AfterDone,
+        true, true },
+    { "AfterDone", ViolationKind::AfterDone,
         [](RelayTestClient& c) {
             startUp(c);
             c.sendDone();
             c.send(bare(Cli_GetMyRoomInfo));
         },
-        true, true},
-    {"UnknownChannel", ViolationKind::MalformedFrame,
-        [](RelayTestClient& c) { c.sendRawBytes(QByteArray("\x00\x00\x00\x02\x09\x08\x01", 7)); }, false, false},
-    {"OversizedFrame", ViolationKind::MalformedFrame,
-        [](RelayTestClient& c) { c.sendRawBytes(QByteArray("\x7f\xff\xff\xff\x00", 5)); }, false, false},
+        true, true },
+    { "UnknownChannel", ViolationKind::MalformedFrame,
+        [](RelayTestClient& c) { c.sendRawBytes(QByteArray("\x00\x00\x00\x02\x09\x08\x01", 7)); }, false,
+        false },
+    { "OversizedFrame", ViolationKind::MalformedFrame,
+        [](RelayTestClient& c) { c.sendRawBytes(QByteArray("\x7f\xff\xff\xff\x00", 5)); }, false, false },
 };
 
-class ViolationTest : public SimFixture, public ::testing::WithParamInterface<ViolationCase> {};
+class ViolationTest : public SimFixture, public ::testing::WithParamInterface<ViolationCase>
+{
+};
 
 TEST_P(ViolationTest, IsRecordedAndTheServiceKeepsServing)
 {

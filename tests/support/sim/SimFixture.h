@@ -15,7 +15,8 @@ namespace sim::testing {
 // a temporary folder and points this process at it (BREVONTKV_CONFIG_FILE_PATH,
 // BREVONTKV_SIM_ENDPOINT). TearDown fails the test when the service recorded a violation;
 // a test that provokes violations on purpose takes them with takeViolations().
-class SimFixture : public ::testing::Test {
+class SimFixture : public ::testing::Test
+{
 public:
     // The fixture file used unless BREVONT_SIM_FIXTURES names another.
     static QString defaultFixturesPath();
