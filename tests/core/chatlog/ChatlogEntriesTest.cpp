@@ -81,9 +81,10 @@ TEST(ChatlogEntries, EveryKindVisitsItsOwnSlotAndTakesTheNextNumber)
         all.at(i)->accept(recorder);
         EXPECT_EQ(recorder.slot, i + 1);
         EXPECT_EQ(int(all.at(i)->type), i + 1);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(all.at(i)->clientMessageId, all.at(i - 1)->clientMessageId + 1)
                 << "any kind takes a number";
+        }
     }
     // Two entries built from one event are two entries.
     const auto a = Text::create(99, QDateTime(), "x", std::nullopt, std::nullopt, senderRecord(7), false);
