@@ -1,12 +1,13 @@
 #pragma once
 
-// Wires the chat engine wrapper's events to the GUI thread the way the application does: one
+// Wires an engine wrapper's events to the GUI thread the way the application does: one
 // sequential queue on a worker thread, each released event posted back to the wrapper. Shared by
 // the gateway and end-to-end tests and the inbound-road benchmark.
 
 #include "core/events/SequentialEventQueue.h"
 #include "vesk/SequentialEvent.h"
 #include "vesk/VeskEvent.h"
+#include "vesk/audio/ZulxaudioWrapper.h"
 #include "vesk/bvlib/BvlibWrapper.h"
 
 #include <QCoreApplication>
@@ -18,23 +19,24 @@
 
 namespace testkit {
 
-class EnginePump
+// Creates the wrapper with `create`, destroys it with `destroy` before the queue thread stops.
+template <typename Wrapper> class ChannelPump
 {
 public:
-    EnginePump()
+    ChannelPump(void (*create)(), void (*destroy)())
+        : destroy_(destroy)
     {
-        using brevont::vesk::bvlib::BvlibWrapper;
-        brevont::vesk::bvlib::createBvlibWrapper();
-        BvlibWrapper* wrapper = BvlibWrapper::instance();
+        create();
+        Wrapper* wrapper = Wrapper::instance();
         thread_.setObjectName(QStringLiteral("SequentialEventQueues"));
         auto* queue = new core::events::SequentialEventQueue;
         queue_ = queue;
-        QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue,
+        QObject::connect(wrapper, &Wrapper::serverEventArrived, queue,
             &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
         // As start-up does: a release that arrives after the wrapper is gone is freed, not posted.
         QObject::connect(
             queue, &core::events::SequentialEventQueue::nextEvent, qApp,
-            [target = QPointer<BvlibWrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
+            [target = QPointer<Wrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
                 if (target)
                     QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
                 else
@@ -45,11 +47,29 @@ public:
         thread_.start();
     }
 
-    ~EnginePump()
+    ~ChannelPump()
     {
-        brevont::vesk::bvlib::destroyBvlibWrapper();
+        destroy_();
         core::events::stopQueueThread(thread_);
         delete queue_; // its thread has stopped
+    }
+
+    ChannelPump(const ChannelPump&) = delete;
+    ChannelPump& operator=(const ChannelPump&) = delete;
+
+private:
+    void (*destroy_)();
+    QThread thread_;
+    QObject* queue_ = nullptr;
+};
+
+// The chat engine's road.
+class EnginePump : public ChannelPump<brevont::vesk::bvlib::BvlibWrapper>
+{
+public:
+    EnginePump()
+        : ChannelPump(&brevont::vesk::bvlib::createBvlibWrapper, &brevont::vesk::bvlib::destroyBvlibWrapper)
+    {
     }
 
     // What the engine library would hand over for one server event.
@@ -58,10 +78,17 @@ public:
         brevont::vesk::bvlib::onBvlibEngineMessage(
             reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     }
+};
 
-private:
-    QThread thread_;
-    QObject* queue_ = nullptr;
+// The audio engine's road.
+class AudioEnginePump : public ChannelPump<brevont::vesk::audio::ZulxaudioWrapper>
+{
+public:
+    AudioEnginePump()
+        : ChannelPump(
+            &brevont::vesk::audio::createZulxaudioWrapper, &brevont::vesk::audio::destroyZulxaudioWrapper)
+    {
+    }
 };
 
 } // namespace testkit

@@ -62,44 +62,6 @@ public:
     QString token() const override { return QString(); }
 };
 
-// The audio engine's events reach the GUI thread one at a time, as the program wires them.
-class AudioEnginePump
-{
-public:
-    AudioEnginePump()
-    {
-        using brevont::vesk::audio::ZulxaudioWrapper;
-        brevont::vesk::audio::createZulxaudioWrapper();
-        ZulxaudioWrapper* wrapper = ZulxaudioWrapper::instance();
-        auto* queue = new core::events::SequentialEventQueue;
-        queue_ = queue;
-        QObject::connect(wrapper, &ZulxaudioWrapper::serverEventArrived, queue,
-            &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
-        // As start-up does: a release that arrives after the wrapper is gone is freed, not posted.
-        QObject::connect(
-            queue, &core::events::SequentialEventQueue::nextEvent, qApp,
-            [target = QPointer<ZulxaudioWrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
-                if (target)
-                    QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
-                else
-                    delete e;
-            },
-            Qt::QueuedConnection);
-        queue->moveToThread(&thread_);
-        thread_.start();
-    }
-    ~AudioEnginePump()
-    {
-        brevont::vesk::audio::destroyZulxaudioWrapper();
-        core::events::stopQueueThread(thread_);
-        delete queue_; // its thread has stopped
-    }
-
-private:
-    QThread thread_;
-    core::events::SequentialEventQueue* queue_ = nullptr;
-};
-
 class RoomsEndToEnd : public sim::testing::SimFixture
 {
 protected:
@@ -109,7 +71,7 @@ protected:
         if (HasFatalFailure())
             return;
         pump = std::make_unique<testkit::EnginePump>();
-        audioPump = std::make_unique<AudioEnginePump>();
+        audioPump = std::make_unique<testkit::AudioEnginePump>();
         gateway = std::make_shared<brevont::data::BvlibGateway>();
         const QDir bin(QCoreApplication::applicationDirPath());
         ASSERT_TRUE(
@@ -192,7 +154,7 @@ protected:
     }
 
     std::unique_ptr<testkit::EnginePump> pump;
-    std::unique_ptr<AudioEnginePump> audioPump;
+    std::unique_ptr<testkit::AudioEnginePump> audioPump;
     std::shared_ptr<brevont::data::BvlibGateway> gateway;
     std::shared_ptr<brevont::data::ZulxmediaGateway> media;
     std::shared_ptr<sessiontest::FakeSessionSettings> settings;
