@@ -12,7 +12,7 @@ namespace {
 constexpr qint32 kIconFileVersion = 1;
 constexpr qint32 kMaxVariants = 100;
 constexpr quint32 kNullLength = 0xFFFFFFFFu;
-// A serialised QColor: qint8 spec, five quint16.
+// A serialised QColor: a qint8 colour model, five quint16.
 constexpr qint64 kColorBytes = 11;
 
 qint64 bytesLeft(QDataStream& in)
@@ -68,15 +68,15 @@ QStringList readSourceList(QDataStream& in)
     return sources;
 }
 
-// One serialised QColor. Qt's own reader stores the spec byte into its enum unchecked (undefined
-// behaviour for a value it does not know); here an unknown spec gives an invalid colour.
+// One serialised QColor. Qt's own reader stores the colour-model byte into its enum unchecked
+// (undefined behaviour for a value it does not know); here an unknown model gives an invalid colour.
 QColor readCheckedColor(QDataStream& in)
 {
-    qint8 spec = 0;
+    qint8 model = 0;
     quint16 alpha = 0, first = 0, second = 0, third = 0, fourth = 0;
-    in >> spec >> alpha >> first >> second >> third >> fourth;
+    in >> model >> alpha >> first >> second >> third >> fourth;
     const auto unit = [](quint16 v) { return v / 65535.0; };
-    switch (spec) {
+    switch (model) {
     case QColor::Rgb:
         return QColor::fromRgba64(first, second, third, alpha);
     case QColor::Hsv:

@@ -199,9 +199,9 @@ TEST(IconFile, HugeColourCountReadsOnlyTheColoursPresent)
     EXPECT_TRUE(icon.records.at(0).colors.isEmpty());
 }
 
-TEST(IconFile, UnknownColourSpecReadsAsAnInvalidColour)
+TEST(IconFile, UnknownColourModelReadsAsAnInvalidColour)
 {
-    // Spec 10 is no colour spec; spec 2 is HSV (hue in hundredths of a degree).
+    // Model 10 is no colour model; model 2 is HSV (hue in hundredths of a degree).
     Bytes record;
     record.f64(0).f64(0).u32(0).u32(2);
     record.u8(10).u16(0xffff).u16(1).u16(2).u16(3).u16(0);
