@@ -21,10 +21,6 @@ namespace brevont::domain {
 class ServerGateway;
 } // namespace brevont::domain
 
-namespace duzi::base {
-template <typename T> class Reply;
-} // namespace duzi::base
-
 namespace core {
 class MyUserInfo;
 class Router;

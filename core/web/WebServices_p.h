@@ -9,25 +9,9 @@
 
 #include <memory>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace brevont::domain {
-class ServerGateway;
-} // namespace brevont::domain
-
-namespace duzi::base {
-template <typename T> class Reply;
-} // namespace duzi::base
-
-namespace core {
-class MyUserInfo;
-class Router;
-} // namespace core
-
 namespace core::web {
-
-class WebServices;
 
 class WebServicesPrivate : public QObject
 {
