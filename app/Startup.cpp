@@ -35,6 +35,7 @@
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
+#include "data/gifts/EmptyGiftStoreRepository.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
@@ -44,6 +45,7 @@
 #include "domain/config/ConfigSettings.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
+#include "http_server/HttpServer.h"
 #include "platform/signals/QuitSignals.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
@@ -191,6 +193,14 @@ int runBrevont(int argc, char* argv[])
         const auto r = weak.lock();
         return r ? r->aupFeedUrl() : QUrl();
     });
+    // The local HTTP server, on a port the system picks; only the service's pages may hand it tokens.
+    auto httpServer = std::make_shared<http_server::HttpServer>(
+        std::make_shared<brevont::data::EmptyGiftStoreRepository>());
+    const auto trustServiceOrigin = [server = httpServer.get(), r = router.get()] {
+        server->setTrustedOrigins({ r->serviceBaseUrl().toString() });
+    };
+    trustServiceOrigin();
+    QObject::connect(router.get(), &core::Router::initialized, httpServer.get(), trustServiceOrigin);
     auto sessionSettings = std::make_shared<core::SettingsRepositorySessionSettings>(settings);
     auto sessionController
         = std::make_shared<core::SessionController>(sessionSettings.get(), nullptr, gateway, nullptr);
@@ -235,6 +245,7 @@ int runBrevont(int argc, char* argv[])
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    services.httpServer = httpServer;
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
@@ -306,6 +317,7 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     core::Core::destroy();
+    httpServer.reset();
     developer.reset();
     emojiStorage.reset();
     versionChangeChecker.reset();

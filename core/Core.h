@@ -45,6 +45,9 @@ class WebServices;
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
+namespace http_server {
+class HttpServer;
+} // namespace http_server
 
 namespace core {
 
@@ -78,6 +81,7 @@ public:
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
+        std::shared_ptr<http_server::HttpServer> httpServer;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -122,6 +126,7 @@ public:
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
+    std::shared_ptr<http_server::HttpServer> httpServer() const { return services_.httpServer; }
 
 private:
     Core() = default;
