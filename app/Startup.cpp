@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/CommandLineOptions.h"
+#include "app/SignInServices.h"
 #include "app/StartupHelpers.h"
 #include "app/handoff/ExternalRequestHandler.h"
 #include "app/handoff/FileOpenHandler.h"
@@ -40,6 +41,7 @@
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/session/FirebaseSessionRepositoryImpl.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "domain/config/ConfigSettings.h"
@@ -202,8 +204,11 @@ int runBrevont(int argc, char* argv[])
     trustServiceOrigin();
     QObject::connect(router.get(), &core::Router::initialized, httpServer.get(), trustServiceOrigin);
     auto sessionSettings = std::make_shared<core::SettingsRepositorySessionSettings>(settings);
+    // The federated sign-in: the session controller reads its token and provider when it signs in again.
+    auto firebaseSession
+        = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(makeSignInKit(*router));
     auto sessionController
-        = std::make_shared<core::SessionController>(sessionSettings.get(), nullptr, gateway, nullptr);
+        = std::make_shared<core::SessionController>(sessionSettings.get(), nullptr, gateway, firebaseSession);
     auto sessionState = std::make_shared<core::SessionState>(sessionController.get());
     auto myUserInfo = std::make_shared<core::MyUserInfo>(gateway, sessionSettings);
     myUserInfo->setServiceUrlCheck([weak = std::weak_ptr<core::Router>(router)](const QUrl& url) {
@@ -246,6 +251,7 @@ int runBrevont(int argc, char* argv[])
     services.blockedUsers = blockedUsers;
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
     services.httpServer = httpServer;
+    services.firebaseSessionRepository = firebaseSession;
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
@@ -317,6 +323,8 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     core::Core::destroy();
+    // The sign-in kit's thread ends before the objects its answers would reach.
+    firebaseSession->shutdown();
     httpServer.reset();
     developer.reset();
     emojiStorage.reset();
@@ -326,6 +334,7 @@ int runBrevont(int argc, char* argv[])
     myUserInfo.reset();
     sessionState.reset();
     sessionController.reset();
+    firebaseSession.reset();
     sessionSettings.reset();
     router.reset();
     localConfig.reset();

@@ -6,6 +6,7 @@ namespace brevont::data {
 class DeveloperRepository;
 } // namespace brevont::data
 namespace brevont::domain {
+class FirebaseSessionRepository;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
@@ -82,6 +83,7 @@ public:
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
         std::shared_ptr<http_server::HttpServer> httpServer;
+        std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -127,6 +129,10 @@ public:
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
     std::shared_ptr<http_server::HttpServer> httpServer() const { return services_.httpServer; }
+    std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository() const
+    {
+        return services_.firebaseSessionRepository;
+    }
 
 private:
     Core() = default;

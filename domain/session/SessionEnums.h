@@ -18,6 +18,10 @@ enum class LoginType : int {
 enum class LoginError : int {
     WrongCredentials = 0,
     InvalidToken = 3,
+    // The sign-in kit refused the credential or its token.
+    FirebaseFailed = 8,
+    // The sign-in kit did not answer in time.
+    FirebaseTimeout = 9,
     ServerMessage = 13,
 };
 

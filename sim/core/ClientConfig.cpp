@@ -1,5 +1,7 @@
 #include "sim/core/ClientConfig.h"
 
+#include "sim/core/AuthKitService.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -141,6 +143,9 @@ QJsonObject clientConfiguration(const QString& base, const QString& logFile)
         QStringLiteral("oauth_apple_authorize_url"), base + QStringLiteral("/oauth/apple/authorize"));
     client.insert(
         QStringLiteral("oauth_facebook_dialog_url"), base + QStringLiteral("/oauth/facebook/dialog"));
+    // The sign-in kit's options, in place of the compiled-in ones (the port is known only now).
+    client.insert(
+        QStringLiteral("google_services"), QJsonDocument::fromJson(authKitOptions(base).toUtf8()).object());
     client.insert(QStringLiteral("youtube_thumbnail_host"), base);
     client.insert(QStringLiteral("attribution_events_host"), base);
     client.insert(QStringLiteral("attribution_onelink_api_host"), base);

@@ -61,6 +61,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest = std::make_unique<RestServer>(d->recorder, &d->world);
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
     // The document names the HTTP port, so bind first, then fill it in before any request
     // can need it (the relay is not listening yet, so no client has it).
     QString httpError;
@@ -159,6 +160,11 @@ Recorder& SimService::recorder()
 World& SimService::world()
 {
     return d->world;
+}
+
+AuthKitService& SimService::authKit()
+{
+    return d->authKit;
 }
 
 void SimService::simulateReconnect(int uid)

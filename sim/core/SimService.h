@@ -6,6 +6,7 @@
 
 namespace sim {
 
+class AuthKitService;
 class Recorder;
 class World;
 
@@ -48,6 +49,8 @@ public:
 
     Recorder& recorder();
     World& world();
+    // The identity provider behind the client's sign-in kit.
+    AuthKitService& authKit();
 
     // Runs on the relay thread and waits for it: drive the chat side from a test or console.
     void simulateReconnect(int uid);

@@ -2,6 +2,7 @@
 
 #include "sim/core/SimService.h"
 
+#include "sim/core/AuthKitService.h"
 #include "sim/core/ChatServer.h"
 #include "sim/core/HistoryService.h"
 #include "sim/core/MediaServer.h"
@@ -23,6 +24,7 @@ class SimServicePrivate
 public:
     World world;
     Recorder recorder;
+    AuthKitService authKit { recorder };
     std::unique_ptr<RestServer> rest;
     std::unique_ptr<HistoryService> history;
     std::unique_ptr<QThread> thread;

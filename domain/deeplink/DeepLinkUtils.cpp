@@ -1,0 +1,53 @@
+#include "domain/deeplink/DeepLinkUtils.h"
+
+#include <QJsonDocument>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace brevont::domain {
+
+namespace {
+
+QJsonObject decodeJwtPart(const QString& part)
+{
+    const QByteArray bytes = QByteArray::fromBase64(
+        part.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+} // namespace
+
+bool DeepLinkUtils::isRegistrationLink(const QUrl& url)
+{
+    return url.host() == QLatin1String("register");
+}
+
+DecodedJwt decodeJwt(const QString& token)
+{
+    const QStringList parts = token.split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return {};
+    return DecodedJwt { decodeJwtPart(parts.at(0)), decodeJwtPart(parts.at(1)), parts.at(2).toUtf8() };
+}
+
+QString firebaseIdentityProvider(const DecodedJwt& jwt)
+{
+    const QJsonObject identities = jwt.payload.value(QLatin1String("firebase"))
+                                       .toObject()
+                                       .value(QLatin1String("identities"))
+                                       .toObject();
+    if (identities.isEmpty())
+        return {};
+    if (identities.contains(QLatin1String("google.com")))
+        return QStringLiteral("google");
+    if (identities.contains(QLatin1String("apple.com")))
+        return QStringLiteral("apple");
+    if (identities.contains(QLatin1String("facebook.com")))
+        return QStringLiteral("facebook");
+    QStringList keys = identities.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys.first();
+}
+
+} // namespace brevont::domain
