@@ -1,5 +1,8 @@
 #include "app/SignInServices.h"
 
+#include "app/handoff/LogRedaction.h"
+#include "core/events/Bus.h"
+#include "core/events/SignInEvents.h"
 #include "core/router/Router.h"
 #include "platform/authkit/Auth.h"
 
@@ -7,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
 
 QByteArray signInConfigurationText(
     const core::Router& router, const QString& clientKey, const QString& resource)
@@ -27,4 +32,34 @@ std::shared_ptr<brevont::platform::authkit::Auth> makeSignInKit(const core::Rout
             QStringLiteral(":/resources/login/google_services.json")),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
             + QStringLiteral("/authkit-user.json"));
+}
+
+bool sendSignInDeepLink(const QUrl& url, const std::function<bool()>& signedIn)
+{
+    using namespace core::events;
+    const QString word = handoff::deepLinkWord(url);
+    if (word == QLatin1String("apple_redirect")) {
+        Bus::send(new AppleRedirect(url));
+    } else if (word == QLatin1String("facebook_redirect")) {
+        Bus::send(new FacebookRedirect(url));
+    } else if (word == QLatin1String("ctk")) {
+        Bus::send(new CustomToken(url));
+    } else if (word == QLatin1String("login")) {
+        if (!signedIn || !signedIn()) {
+            // "brevont://login/TOKEN" or "brevont:login/TOKEN": the text after the word.
+            const QString path = url.path();
+            const QString token = url.host().isEmpty()
+                ? path.section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty)
+                : path.section(QLatin1Char('/'), 0, -1, QString::SectionSkipEmpty);
+            Bus::send(new AutologinToken(token));
+        }
+    } else if (word == QLatin1String("register")) {
+        const QUrlQuery query(url);
+        const QString browser = query.queryItemValue(QStringLiteral("browser"));
+        Bus::send(new ShowRegistrationPage(query.queryItemValue(QStringLiteral("source"), QUrl::FullyDecoded),
+            browser.isEmpty() ? QStringLiteral("unknown") : browser));
+    } else {
+        return false;
+    }
+    return true;
 }

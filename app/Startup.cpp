@@ -8,6 +8,7 @@
 #include "app/handoff/HandOffConstants.h"
 #include "app/handoff/HandOffReceiver.h"
 #include "app/handoff/HandOffSender.h"
+#include "app/handoff/LogRedaction.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/autoupdate/CheckInterval.h"
@@ -32,6 +33,9 @@
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/web/WebServices.h"
+#include "data/auth/AppleAuthProvider.h"
+#include "data/auth/FacebookAuthProvider.h"
+#include "data/auth/GoogleAuthProvider.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -230,6 +234,21 @@ int runBrevont(int argc, char* argv[])
     // Read markers sent while rooms and conversations close must reach the service before the end.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, webServices.get(),
         [web = webServices.get()] { web->setAsync(false); });
+    // The outside identity providers: Google answers through the local server, Apple and Facebook
+    // through deep links.
+    auto googleProvider = std::make_shared<brevont::data::GoogleAuthProvider>(
+        brevont::data::GoogleAuthProvider::LocalServer {
+            [server = httpServer.get()] { return server->port(); },
+            [server = httpServer.get()] { return server->isRunning(); },
+            [server = httpServer.get()](const QString& state) { server->expectGoogleRedirect(state); } },
+        webServices.get(), [r = router.get()] {
+            return signInConfigurationText(
+                *r, QStringLiteral("google_oauth"), QStringLiteral(":/resources/login/google_oauth.json"));
+        });
+    QObject::connect(httpServer.get(), &http_server::HttpServer::googleCodeRecieved, googleProvider.get(),
+        &brevont::data::GoogleAuthProvider::exchangeCode);
+    auto appleProvider = std::make_shared<brevont::data::AppleAuthProvider>(router.get());
+    auto facebookProvider = std::make_shared<brevont::data::FacebookAuthProvider>(router.get());
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
     // Records this version as the last one run.
     auto versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
@@ -252,6 +271,7 @@ int runBrevont(int argc, char* argv[])
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
     services.httpServer = httpServer;
     services.firebaseSessionRepository = firebaseSession;
+    services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
@@ -286,6 +306,16 @@ int runBrevont(int argc, char* argv[])
     // The developer repository asks before a switch from outside (OK/Cancel), so the handler does not ask
     // again.
     actions.confirmConfigFile = [](const QString&) { return true; };
+    actions.executeDeepLink = [state = sessionState.get()](const QUrl& url) {
+        if (!sendSignInDeepLink(url, [state] { return state->isLoggedIn(); }))
+            qWarning().noquote() << "No deep-link executor for" << handoff::describeUrl(url);
+    };
+    // Provider answers only while their sign-in waits for them.
+    actions.awaitsSignIn
+        = [apple = appleProvider.get(), facebook = facebookProvider.get()](const QString& word) {
+              return (word == QLatin1String("apple_redirect") && apple->isWaiting())
+                  || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
+          };
     auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
     auto fileOpen = std::make_unique<handoff::FileOpenHandler>(&app, requests);
     handOff->setRequestHandler(requests);
@@ -323,6 +353,9 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     core::Core::destroy();
+    googleProvider.reset();
+    appleProvider.reset();
+    facebookProvider.reset();
     // The sign-in kit's thread ends before the objects its answers would reach.
     firebaseSession->shutdown();
     httpServer.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/auth/OpenAuthProvider.h"
+
 #include <memory>
 
 namespace brevont::data {
@@ -84,6 +86,7 @@ public:
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
         std::shared_ptr<http_server::HttpServer> httpServer;
         std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository;
+        brevont::domain::OpenAuthProviders openAuthProviders;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -132,6 +135,10 @@ public:
     std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository() const
     {
         return services_.firebaseSessionRepository;
+    }
+    const brevont::domain::OpenAuthProviders& openAuthProviders() const
+    {
+        return services_.openAuthProviders;
     }
 
 private:

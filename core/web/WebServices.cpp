@@ -1,6 +1,7 @@
 #include "core/web/WebServices.h"
 
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
 #include "core/web/WebServices_p.h"
 #include "domain/ServerGateway.h"
 #include "duzi/base/Reply.h"
@@ -461,6 +462,66 @@ void WebServices::markRoomMentionsRead(const QString& accessToken)
         { { QStringLiteral("access_token"), accessToken },
             { QStringLiteral("message"), QStringLiteral("end") } });
     d->postNoReply(url, d->router ? d->router->roomHistoryUrl() : QUrl());
+}
+
+duzi::base::Reply<QByteArray>* WebServices::postForm(const QUrl& url)
+{
+    return postForm(url, QUrlQuery());
+}
+
+duzi::base::Reply<QByteArray>* WebServices::postForm(const QUrl& url, const QUrlQuery& form)
+{
+    QNetworkRequest request(url);
+    request.setHeader(
+        QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Brevont"));
+    auto* result = new duzi::base::Reply<QByteArray>();
+    // Every reserved character encoded, "+" included, which form decoders read as a blank.
+    QByteArray body;
+    for (const auto& item : form.queryItems(QUrl::FullyDecoded)) {
+        if (!body.isEmpty())
+            body.append('&');
+        body.append(QUrl::toPercentEncoding(item.first) + '=' + QUrl::toPercentEncoding(item.second));
+    }
+    QNetworkReply* reply = d->accessManager().post(request, body);
+    connect(reply, &QNetworkReply::finished, result, [reply, result] {
+        result->setValue(reply->readAll());
+        result->finishLater();
+        reply->deleteLater();
+    });
+    // A reply nobody waits for any more still lets go of its network reply.
+    connect(result, &QObject::destroyed, reply, [reply] { reply->deleteLater(); });
+    return result;
+}
+
+namespace {
+
+void reportDownloadAction(WebServicesPrivate& d, quint32 uid, const QString& action)
+{
+    if (!d.router)
+        return;
+    QUrl url = d.router->downloadTrackerUrl();
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("uid"), QString::number(uid));
+    query.addQueryItem(QStringLiteral("action"), action);
+    url.setQuery(query);
+    QNetworkRequest request(url);
+    if (d.myUserInfo)
+        request.setHeader(QNetworkRequest::UserAgentHeader, d.myUserInfo->userAgent());
+    QNetworkReply* reply = d.accessManager().get(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+} // namespace
+
+void WebServices::reportDownloadLogin(quint32 uid)
+{
+    reportDownloadAction(*d, uid, QStringLiteral("login"));
+}
+
+void WebServices::reportDownloadSignup(quint32 uid)
+{
+    reportDownloadAction(*d, uid, QStringLiteral("signup"));
 }
 
 } // namespace core::web

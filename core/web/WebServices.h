@@ -12,6 +12,7 @@
 #include <QSslError>
 #include <QString>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -85,6 +86,17 @@ public:
     void sendRoomMarker(const QString& accessToken, qint64 marker);
     void sendRoomMarkerEnd(const QString& accessToken);
     void markRoomMentionsRead(const QString& accessToken);
+
+    // POST of `url` (parameters in its query) with an empty body, the content type
+    // "application/x-www-form-urlencoded" and the user agent "Brevont". The value is the whole
+    // answer body, whatever the status; empty after a network failure.
+    duzi::base::Reply<QByteArray>* postForm(const QUrl& url);
+    // The same with the parameters in the body, where secrets belong: URLs end up in logs.
+    duzi::base::Reply<QByteArray>* postForm(const QUrl& url, const QUrlQuery& form);
+
+    // The first log-in or sign-up after installation, for the download tracker; the answer is not read.
+    void reportDownloadLogin(quint32 uid);
+    void reportDownloadSignup(quint32 uid);
 
 signals:
     void qosWsError(const QUrl& url, const QString& method, int code, const QString& errorMessage);

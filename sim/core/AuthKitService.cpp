@@ -76,6 +76,8 @@ public:
         recorder.addViolation({ ViolationKind::BadCredentials, 0, 0, detail });
     }
     QJsonObject signedIn(const AuthKitIdentity& identity);
+    // Called with the mutex held.
+    QString mintIdToken(const AuthKitIdentity& identity);
 
     Recorder& recorder;
     mutable std::mutex mutex;
@@ -93,6 +95,33 @@ QJsonObject AuthKitServicePrivate::signedIn(const AuthKitIdentity& identity)
         { QStringLiteral("email"), identity.email },
         { QStringLiteral("display_name"), identity.email.section(QLatin1Char('@'), 0, 0) },
         { QStringLiteral("refresh_token"), refresh } };
+}
+
+QString AuthKitServicePrivate::mintIdToken(const AuthKitIdentity& identity)
+{
+    const qint64 issuedAt = now();
+    const QString uid = kitUid(identity.providerId, identity.subject);
+    const QJsonObject payload { { QStringLiteral("iss"), QStringLiteral("sim-kit") },
+        { QStringLiteral("user_id"), uid }, { QStringLiteral("sub"), uid },
+        { QStringLiteral("email"), identity.email }, { QStringLiteral("iat"), issuedAt },
+        { QStringLiteral("exp"), issuedAt + tokenLifetimeSeconds }, { QStringLiteral("jti"), randomText() },
+        { QStringLiteral("firebase"),
+            QJsonObject { { QStringLiteral("sign_in_provider"), identity.providerId },
+                { QStringLiteral("identities"),
+                    QJsonObject { { identity.providerId, QJsonArray { identity.subject } } } } } } };
+    const QString idToken = QString::fromLatin1(jwtPart({ { QStringLiteral("alg"), QStringLiteral("none") },
+                                                    { QStringLiteral("typ"), QStringLiteral("JWT") } })
+        + '.' + jwtPart(payload) + ".sim");
+    AuthKitIdentity issued = identity;
+    issued.expires = issuedAt + tokenLifetimeSeconds;
+    idTokens.insert(idToken, issued);
+    return idToken;
+}
+
+QString AuthKitService::mintIdToken(const QString& providerId, const QString& subject, const QString& email)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->mintIdToken({ providerId, subject, email, QString(), 0 });
 }
 
 AuthKitService::AuthKitService(Recorder& recorder)
@@ -223,24 +252,7 @@ void AuthKitService::installRoutes(httplib::Server& server)
             if (it == d->refreshTokens.constEnd())
                 return answerJson(
                     response, { { QStringLiteral("error"), QStringLiteral("INVALID_REFRESH_TOKEN") } }, 400);
-            const qint64 now = AuthKitServicePrivate::now();
-            const QString uid = kitUid(it->providerId, it->subject);
-            const QJsonObject payload { { QStringLiteral("iss"), QStringLiteral("sim-kit") },
-                { QStringLiteral("user_id"), uid }, { QStringLiteral("sub"), uid },
-                { QStringLiteral("email"), it->email }, { QStringLiteral("iat"), now },
-                { QStringLiteral("exp"), now + tokenLifetimeSeconds },
-                { QStringLiteral("jti"), randomText() },
-                { QStringLiteral("firebase"),
-                    QJsonObject { { QStringLiteral("sign_in_provider"), it->providerId },
-                        { QStringLiteral("identities"),
-                            QJsonObject { { it->providerId, QJsonArray { it->subject } } } } } } };
-            const QString idToken
-                = QString::fromLatin1(jwtPart({ { QStringLiteral("alg"), QStringLiteral("none") },
-                                          { QStringLiteral("typ"), QStringLiteral("JWT") } })
-                    + '.' + jwtPart(payload) + ".sim");
-            AuthKitIdentity issued = *it;
-            issued.expires = now + tokenLifetimeSeconds;
-            d->idTokens.insert(idToken, issued);
+            const QString idToken = d->mintIdToken(*it);
             answerJson(response, { { QStringLiteral("id_token"), idToken } });
         });
 }

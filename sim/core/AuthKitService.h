@@ -34,6 +34,8 @@ public:
         const QString& nonceHash = QString());
     // A custom token for an identity ("email", "phone", ...), good for one sign-in.
     QString mintCustomToken(const QString& providerId, const QString& subject, const QString& email);
+    // An ID token of the kit for that identity, as a sign-in would end with (tests, console).
+    QString mintIdToken(const QString& providerId, const QString& subject, const QString& email);
     // Whether `idToken` is an unexpired ID token minted here; its identity's subject and provider.
     bool verifyIdToken(const QString& idToken, QString* subject, QString* providerId) const;
     // Ages every token minted so far past its expiry.

@@ -212,6 +212,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onStartup(c, s, static_cast<const CliStartupData&>(m));
     case Cli_InitSession:
         return onInitSession(c, s, static_cast<const CliInitSession&>(m));
+    case Cli_AuthFirebaseValidation:
+        return onFirebaseValidation(c, static_cast<const CliAuthFirebaseValidation&>(m));
+    case Cli_AuthFirebaseLogin:
+        return onFirebaseLogin(c, s, static_cast<const CliAuthFirebaseLogin&>(m));
     case Cli_ReInitSession:
         return onReInitSession(c, s);
     case Cli_ShutdownSession:
@@ -1076,6 +1080,11 @@ int ChatServer::signedInSessions() const
     for (const auto& [id, s] : d->sessions)
         n += s.signedIn ? 1 : 0;
     return n;
+}
+
+void ChatServer::setAuthKit(AuthKitService* kit)
+{
+    d->authKit = kit;
 }
 
 } // namespace sim

@@ -8,6 +8,7 @@
 
 namespace sim {
 
+class AuthKitService;
 class Recorder;
 class World;
 
@@ -30,6 +31,8 @@ public:
 
     // The bootstrap document text sent in the bootstrap event.
     void setBootstrapJson(const QString& json);
+    // The identity provider whose ID tokens the federated sign-in takes (none: every one refused).
+    void setAuthKit(AuthKitService* kit);
     // Every answer goes out this much later (0 = at once, in the same call).
     void setReplyDelayMs(int ms);
     // Starts the bots' room chatter (interval from the fixture; `enabled` false keeps them quiet).

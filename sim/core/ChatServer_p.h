@@ -26,6 +26,8 @@ class CliGroupMuteStateChange;
 class CliGroupRemove;
 class CliGroupVoiceCancelMikeRequest;
 class CliGroupVoiceMikeRequest;
+class CliAuthFirebaseLogin;
+class CliAuthFirebaseValidation;
 class CliInitSession;
 class CliInstantMessage;
 class CliPrivacyCheck;
@@ -43,6 +45,8 @@ class MessageLite;
 } // namespace google::protobuf
 
 namespace sim {
+
+class AuthKitService;
 
 class ChatServerPrivate
 {
@@ -120,6 +124,12 @@ public:
     void onInitSession(int c, Session& s, const CliInitSession& r);
 
     void onReInitSession(int c, Session& s);
+
+    // Federated sign-in (ChatServerFederated.cpp): the accounts of an identity, and the log-in
+    // into one of them, for ID tokens the sign-in kit's provider issued.
+    AuthKitService* authKit = nullptr;
+    void onFirebaseValidation(int c, const CliAuthFirebaseValidation& r);
+    void onFirebaseLogin(int c, Session& s, const CliAuthFirebaseLogin& r);
 
     // The sign-in answers, in the order the client relies on: user id, started, succeeded, own
     // information (before anything that needs the own id), contacts, lists, then 12 and 111.

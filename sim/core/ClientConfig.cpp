@@ -146,6 +146,18 @@ QJsonObject clientConfiguration(const QString& base, const QString& logFile)
     // The sign-in kit's options, in place of the compiled-in ones (the port is known only now).
     client.insert(
         QStringLiteral("google_services"), QJsonDocument::fromJson(authKitOptions(base).toUtf8()).object());
+    client.insert(QStringLiteral("oauth_apple_client_id"), QStringLiteral("test.brevont.sim.signin"));
+    client.insert(QStringLiteral("oauth_facebook_app_id"), QStringLiteral("100000000000001"));
+    client.insert(QStringLiteral("google_oauth"),
+        QJsonObject { { QStringLiteral("installed"),
+            QJsonObject {
+                { QStringLiteral("client_id"),
+                    QStringLiteral("318274650912-brevontsimclient0000000000000000.apps.example.test") },
+                { QStringLiteral("project_id"), QStringLiteral("brevont-sim") },
+                { QStringLiteral("auth_uri"), base + QStringLiteral("/oauth/google/auth") },
+                { QStringLiteral("token_uri"), base + QStringLiteral("/oauth/google/token") },
+                { QStringLiteral("client_secret"), QStringLiteral("SIMCLI-brevont-sim-not-a-secret-000") },
+                { QStringLiteral("redirect_uris"), QJsonArray { QStringLiteral("http://localhost") } } } } });
     client.insert(QStringLiteral("youtube_thumbnail_host"), base);
     client.insert(QStringLiteral("attribution_events_host"), base);
     client.insert(QStringLiteral("attribution_onelink_api_host"), base);

@@ -22,6 +22,7 @@ void SimServicePrivate::shutDown()
         rest->stop();
     rest.reset();
     history.reset();
+    oauth.reset();
     if (thread) {
         onRelayThread([this] {
             relay.reset(); // first: it calls into the chat and media servers
@@ -62,6 +63,8 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
+    d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     // The document names the HTTP port, so bind first, then fill it in before any request
     // can need it (the relay is not listening yet, so no client has it).
     QString httpError;
@@ -88,6 +91,7 @@ bool SimService::start(const SimOptions& options, QString* error)
                   if (d->relay)
                       d->relay->sendChat(c, payload);
               });
+        d->chat->setAuthKit(&d->authKit);
         d->chat->setBootstrapJson(bootstrap);
         d->chat->setReplyDelayMs(options.replyDelayMs);
         d->chat->setBotChatterEnabled(options.botChatter);
@@ -165,6 +169,11 @@ World& SimService::world()
 AuthKitService& SimService::authKit()
 {
     return d->authKit;
+}
+
+OAuthRoutes* SimService::oauth()
+{
+    return d->oauth.get();
 }
 
 void SimService::simulateReconnect(int uid)

@@ -7,6 +7,7 @@
 namespace sim {
 
 class AuthKitService;
+class OAuthRoutes;
 class Recorder;
 class World;
 
@@ -51,6 +52,8 @@ public:
     World& world();
     // The identity provider behind the client's sign-in kit.
     AuthKitService& authKit();
+    // The outside identity providers; null until started.
+    OAuthRoutes* oauth();
 
     // Runs on the relay thread and waits for it: drive the chat side from a test or console.
     void simulateReconnect(int uid);

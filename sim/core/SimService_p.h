@@ -6,6 +6,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/HistoryService.h"
 #include "sim/core/MediaServer.h"
+#include "sim/core/OAuthRoutes.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
@@ -25,6 +26,7 @@ public:
     World world;
     Recorder recorder;
     AuthKitService authKit { recorder };
+    std::unique_ptr<OAuthRoutes> oauth;
     std::unique_ptr<RestServer> rest;
     std::unique_ptr<HistoryService> history;
     std::unique_ptr<QThread> thread;

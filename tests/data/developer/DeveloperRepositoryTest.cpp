@@ -1,4 +1,4 @@
-#include "UrlRecorder.h"
+#include "support/UrlRecorder.h"
 
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -431,7 +431,7 @@ TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
 {
     auto logger = std::make_shared<brevont::data::LocalWebsocketLogger>();
     env_.openLocalFile = {}; // the real 0 ms single shot
-    developertest::UrlRecorder recorder(QStringLiteral("file"));
+    testsupport::UrlRecorder recorder(QStringLiteral("file"));
     auto repo = make(logger);
 
     const QString path = repo->exportLogs();

@@ -1,4 +1,4 @@
-#include "UrlRecorder.h"
+#include "support/UrlRecorder.h"
 
 #include "data/developer/DeveloperSupport.h"
 #include "tests/support/Files.h"
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Options, StickerReactionRows, ::testing::ValuesIn(stick
 
 TEST(OpenLocalFileLater, OpensTheFileUrlAfterTheDelayUnlessTheContextIsGone)
 {
-    developertest::UrlRecorder recorder(QStringLiteral("file"));
+    testsupport::UrlRecorder recorder(QStringLiteral("file"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("logs.html"));
     {

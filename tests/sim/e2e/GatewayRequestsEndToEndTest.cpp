@@ -5,6 +5,7 @@
 #include "EndToEndFixture.h"
 
 #include "data/gateway/BvlibGateway.h"
+#include "sim/core/AuthKitService.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,8 @@ TEST_F(GatewayRequestsEndToEnd, EveryOperationSendsARequestTheServiceAccepts)
     g.initiateCustomAuthByEmail(QStringLiteral("text"), 1);
     g.initiateCustomAuthByPhone(QStringLiteral("text"), 1);
     g.validateCustomAuth(QStringLiteral("text"));
-    g.authFirebaseValidation(QStringLiteral("text"));
+    g.authFirebaseValidation(sim().authKit().mintIdToken(
+        QStringLiteral("email"), QStringLiteral("alice@example.test"), QStringLiteral("alice@example.test")));
     g.auth2faInitUpdate(QStringLiteral("text"), true);
     g.auth2faUpdateStatus(QStringLiteral("text"));
     g.groupJoinByTableID(room, QStringLiteral("text"), true);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace developertest {
+namespace testsupport {
 
 // Takes the place of the desktop's handler for one URL scheme while it lives.
 class UrlRecorder : public QObject
@@ -30,4 +30,4 @@ private:
     QString scheme_;
 };
 
-} // namespace developertest
+} // namespace testsupport

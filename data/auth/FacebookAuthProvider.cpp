@@ -1,0 +1,89 @@
+#include "data/auth/FacebookAuthProvider.h"
+#include "data/auth/FacebookAuthProvider_p.h"
+
+#include "core/events/Bus.h"
+#include "core/events/SignInEvents.h"
+#include "core/router/Router.h"
+#include "data/auth/OpenAuthSupport.h"
+
+#include <QDesktopServices>
+#include <QUrlQuery>
+
+namespace brevont::data {
+
+FacebookAuthProviderPrivate::FacebookAuthProviderPrivate(core::Router* r, FacebookAuthProvider* owner)
+    : router(r)
+    , q(owner)
+{
+    core::events::Bus::subscribe(this);
+}
+
+FacebookAuthProviderPrivate::~FacebookAuthProviderPrivate()
+{
+    if (core::events::Bus::instance())
+        core::events::Bus::unsubscribe(this);
+}
+
+bool FacebookAuthProviderPrivate::event(QEvent* event)
+{
+    if (event->type() != core::events::FacebookRedirect::kType)
+        return QObject::event(event);
+    if (state.isEmpty())
+        return true;
+    const QUrl url = static_cast<core::events::FacebookRedirect*>(event)->url();
+    // The answer is the fragment's items: the token alone, without the items after it.
+    const QUrlQuery items(url.fragment(QUrl::FullyEncoded));
+    // One answer ends the sign-in, a wrong one included.
+    const bool matches = items.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == state;
+    state.clear();
+    if (!matches) {
+        emit q->error();
+        return true;
+    }
+    const QString token = items.queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded);
+    if (!url.toString(QUrl::FullyEncoded).contains(QLatin1String("#access_token=")) || token.isEmpty()) {
+        emit q->error();
+        return true;
+    }
+    emit q->authenticated({ token, QByteArray() });
+    return true;
+}
+
+FacebookAuthProvider::FacebookAuthProvider(core::Router* router, QObject* parent)
+    : OpenAuthProvider(parent)
+    , d(std::make_unique<FacebookAuthProviderPrivate>(router, this))
+{
+}
+
+FacebookAuthProvider::~FacebookAuthProvider() = default;
+
+bool FacebookAuthProvider::isWaiting() const
+{
+    return !d->state.isEmpty();
+}
+
+void FacebookAuthProvider::authenticate()
+{
+    d->state = randomUrlSafeText();
+    const QUrl endpoint(clientConfigValue(d->router, QStringLiteral("oauth_facebook_dialog_url")));
+    if (!endpoint.isValid() || endpoint.host().isEmpty()) {
+        d->state.clear();
+        emit error();
+        return;
+    }
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("redirect_uri"),
+        d->router ? d->router->facebookRedirectUrl().toString(QUrl::FullyEncoded) : QString());
+    query.addQueryItem(QStringLiteral("prompt"), QStringLiteral("consent"));
+    query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("token"));
+    query.addQueryItem(
+        QStringLiteral("client_id"), clientConfigValue(d->router, QStringLiteral("oauth_facebook_app_id")));
+    query.addQueryItem(QStringLiteral("scope"), QStringLiteral("public_profile, email"));
+    query.addQueryItem(QStringLiteral("state"), d->state);
+    QUrl url = endpoint;
+    url.setQuery(query);
+    QDesktopServices::openUrl(url);
+    OpenAuthProvider::authenticate();
+}
+
+} // namespace brevont::data

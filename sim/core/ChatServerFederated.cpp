@@ -1,0 +1,100 @@
+// Federated sign-in on the simulated chat service: the accounts linked to an identity, and the
+// log-in into one of them, for ID tokens of the sign-in kit's identity provider only.
+
+#include "sim/core/AuthKitService.h"
+#include "sim/core/ChatServer_p.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <QStringList>
+
+namespace sim {
+
+namespace {
+
+struct LinkedAccounts
+{
+    QStringList nicknames;
+    bool ableToRegister = true;
+    bool promptEmail = false;
+};
+
+// Identities (the providers' subjects) and the fixture users linked to them.
+LinkedAccounts linkedAccountsOf(const QString& subject)
+{
+    if (subject == QLatin1String("g-alice") || subject == QLatin1String("f-alice")
+        || subject == QLatin1String("alice@example.test"))
+        return { { QStringLiteral("alice") }, true, false };
+    if (subject == QLatin1String("a-carol"))
+        return { { QStringLiteral("carol") }, true, false };
+    if (subject == QLatin1String("multi@example.test"))
+        return { { QStringLiteral("alice"), QStringLiteral("bob") }, true, false };
+    if (subject == QLatin1String("limit@example.test"))
+        return { { QStringLiteral("bob") }, false, false };
+    if (subject == QLatin1String("+14155550123"))
+        return { {}, true, true };
+    return {};
+}
+
+} // namespace
+
+void ChatServerPrivate::onFirebaseValidation(int c, const CliAuthFirebaseValidation& r)
+{
+    record(c, Cli_AuthFirebaseValidation, QString());
+    QString subject;
+    if (!authKit || !authKit->verifyIdToken(QString::fromStdString(r.firebase_token()), &subject, nullptr)) {
+        violation(ViolationKind::BadCredentials, c, Cli_AuthFirebaseValidation,
+            QStringLiteral("an ID token the sign-in kit never issued, or expired"));
+        SvrAuthFirebaseLoginOut refused;
+        refused.set_error_text("Invalid Firebase token");
+        emitEvent(c, refused, Svr_AuthFirebaseLoginOut);
+        return;
+    }
+    const LinkedAccounts linked = linkedAccountsOf(subject);
+    SvrAuthFirebaseValidationOut out;
+    out.set_able_to_register(linked.ableToRegister);
+    out.set_prompt_email(linked.promptEmail);
+    for (const QString& nickname : linked.nicknames) {
+        WorldUser user;
+        if (!world.userByNickname(nickname, &user))
+            continue;
+        auto* account = out.add_accounts();
+        account->set_uid(user.uid);
+        account->set_nickname(user.nickname.toStdString());
+    }
+    emitEvent(c, out, Svr_AuthFirebaseValidationOut);
+}
+
+void ChatServerPrivate::onFirebaseLogin(int c, Session& s, const CliAuthFirebaseLogin& r)
+{
+    record(c, Cli_AuthFirebaseLogin, QStringLiteral("uid %1").arg(r.uid()));
+    QString subject;
+    const bool valid
+        = authKit && authKit->verifyIdToken(QString::fromStdString(r.firebase_token()), &subject, nullptr);
+    WorldUser user;
+    bool linked = false;
+    if (valid) {
+        for (const QString& nickname : linkedAccountsOf(subject).nicknames)
+            linked = linked || (world.userByNickname(nickname, &user) && user.uid == r.uid());
+    }
+    if (!linked) {
+        violation(ViolationKind::BadCredentials, c, Cli_AuthFirebaseLogin,
+            valid ? QStringLiteral("log-in as uid %1, which is not linked to the identity").arg(r.uid())
+                  : QStringLiteral("an ID token the sign-in kit never issued, or expired"));
+        SvrAuthFirebaseLoginOut refused;
+        refused.set_error_text(valid ? "Account is not linked to this identity" : "Invalid Firebase token");
+        emitEvent(c, refused, Svr_AuthFirebaseLoginOut);
+        return;
+    }
+    SvrAuthFirebaseLoginOut out;
+    out.set_otl_token("federated");
+    out.set_uid(user.uid);
+    out.set_nickname(user.nickname.toStdString());
+    emitEvent(c, out, Svr_AuthFirebaseLoginOut);
+    if (s.signedIn)
+        signOut(c, s, false);
+    signIn(c, s, user);
+}
+
+} // namespace sim
