@@ -45,6 +45,8 @@
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/session/ApplicationUsersRepositoryImpl.h"
+#include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
@@ -208,6 +210,11 @@ int runBrevont(int argc, char* argv[])
     trustServiceOrigin();
     QObject::connect(router.get(), &core::Router::initialized, httpServer.get(), trustServiceOrigin);
     auto sessionSettings = std::make_shared<core::SettingsRepositorySessionSettings>(settings);
+    // The saved accounts: every sign-in is added here, so the list written at the end has it.
+    auto applicationUsers = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(settings);
+    sessionSettings->setAccountsRepository(applicationUsers);
+    auto autoLogin
+        = std::make_shared<brevont::data::AutoLoginRepositoryImpl>(applicationUsers, settings, router.get());
     // The federated sign-in: the session controller reads its token and provider when it signs in again.
     auto firebaseSession
         = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(makeSignInKit(*router));
@@ -272,6 +279,8 @@ int runBrevont(int argc, char* argv[])
     services.httpServer = httpServer;
     services.firebaseSessionRepository = firebaseSession;
     services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
+    services.applicationUsersRepository = applicationUsers;
+    services.autoLoginRepository = autoLogin;
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
@@ -368,6 +377,9 @@ int runBrevont(int argc, char* argv[])
     sessionState.reset();
     sessionController.reset();
     firebaseSession.reset();
+    autoLogin.reset();
+    sessionSettings->setAccountsRepository(nullptr);
+    applicationUsers.reset();
     sessionSettings.reset();
     router.reset();
     localConfig.reset();

@@ -8,6 +8,8 @@ namespace brevont::data {
 class DeveloperRepository;
 } // namespace brevont::data
 namespace brevont::domain {
+class ApplicationUsersRepository;
+class AutoLoginRepository;
 class FirebaseSessionRepository;
 class MediaServerGateway;
 class SettingsRepository;
@@ -87,6 +89,8 @@ public:
         std::shared_ptr<http_server::HttpServer> httpServer;
         std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository;
         brevont::domain::OpenAuthProviders openAuthProviders;
+        std::shared_ptr<brevont::domain::ApplicationUsersRepository> applicationUsersRepository;
+        std::shared_ptr<brevont::domain::AutoLoginRepository> autoLoginRepository;
     };
 
     // Throws std::runtime_error when the locator exists already.

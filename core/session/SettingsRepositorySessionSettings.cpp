@@ -1,5 +1,6 @@
 #include "core/session/SettingsRepositorySessionSettings.h"
 
+#include "domain/session/ApplicationUsersRepository.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 
@@ -42,8 +43,18 @@ void SettingsRepositorySessionSettings::setUserIdForNickname(const QString& nick
     settings_->setUserIdForNickname(nickname, userId);
 }
 
+void SettingsRepositorySessionSettings::setAccountsRepository(
+    std::shared_ptr<brevont::domain::ApplicationUsersRepository> accounts)
+{
+    accounts_ = std::move(accounts);
+}
+
 void SettingsRepositorySessionSettings::saveAccount(const brevont::domain::UserLoginParams& account)
 {
+    if (accounts_) {
+        accounts_->addUser(account);
+        return;
+    }
     QVector<brevont::domain::UserLoginParams> accounts = settings_->savedAccounts();
     bool replaced = false;
     for (auto& saved : accounts) {

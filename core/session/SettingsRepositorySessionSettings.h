@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace brevont::domain {
+class ApplicationUsersRepository;
 class SettingsRepository;
 } // namespace brevont::domain
 
@@ -24,6 +25,8 @@ public:
     void setLastLoggedUid(int userId) override;
     int userIdForNickname(const QString& nickname) const override;
     void setUserIdForNickname(const QString& nickname, int userId) override;
+    // Once set, accounts are saved through the accounts repository, whose list is the one written.
+    void setAccountsRepository(std::shared_ptr<brevont::domain::ApplicationUsersRepository> accounts);
     void saveAccount(const brevont::domain::UserLoginParams& account) override;
     int language() const override;
     int userOnlineStatus() const override;
@@ -34,6 +37,7 @@ public:
 
 private:
     std::shared_ptr<brevont::domain::SettingsRepository> settings_;
+    std::shared_ptr<brevont::domain::ApplicationUsersRepository> accounts_;
 };
 
 } // namespace core

@@ -469,14 +469,22 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::savedAccountPassword(co
     return finishedReply(SecretStatus::NotFound);
 }
 
+// Nicknames match without regard to case, and the settings file's keys do not: the key is the
+// case-folded nickname. Ids stored under the nickname as typed by earlier versions are still read
+// and move to the folded key when written again.
 int SettingsRepositoryImpl::userIdForNickname(const QString& nickname) const
 {
-    return d->gateway->value(settingsKeyInfo(K::StoredUserIds).key + nickname, -1).toInt();
+    const QString group = settingsKeyInfo(K::StoredUserIds).key;
+    const QVariant folded = d->gateway->value(group + nickname.toCaseFolded(), QVariant());
+    return folded.isValid() ? folded.toInt() : d->gateway->value(group + nickname, -1).toInt();
 }
 
 void SettingsRepositoryImpl::setUserIdForNickname(const QString& nickname, int userId)
 {
-    d->gateway->setValue(settingsKeyInfo(K::StoredUserIds).key + nickname, userId);
+    const QString group = settingsKeyInfo(K::StoredUserIds).key;
+    if (nickname != nickname.toCaseFolded())
+        d->gateway->remove(group + nickname);
+    d->gateway->setValue(group + nickname.toCaseFolded(), userId);
     d->gateway->sync();
 }
 

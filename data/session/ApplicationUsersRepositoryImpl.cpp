@@ -1,0 +1,132 @@
+#include "data/session/ApplicationUsersRepositoryImpl.h"
+#include "data/session/ApplicationUsersRepositoryImpl_p.h"
+
+#include "domain/settings/SettingsRepository.h"
+#include "duzi/base/Reply.h"
+
+#include <QPointer>
+
+namespace brevont::data {
+
+using domain::SecretResult;
+using domain::UserLoginParams;
+
+ApplicationUsersRepositoryImplPrivate::ApplicationUsersRepositoryImplPrivate(
+    ApplicationUsersRepositoryImpl* owner, std::shared_ptr<domain::SettingsRepository> store)
+    : q(owner)
+    , settings(std::move(store))
+    , users(settings->savedAccounts())
+{
+}
+
+void ApplicationUsersRepositoryImplPrivate::loadPasswords()
+{
+    for (const UserLoginParams& user : qAsConst(users)) {
+        if (!user.rememberPassword)
+            continue;
+        ++pendingPasswords;
+        const QString nickname = user.nickname;
+        settings->savedAccountPassword(nickname)->subscribe(
+            this, [this, nickname](duzi::base::Reply<SecretResult>* reply) {
+                const SecretResult result = reply->value();
+                for (UserLoginParams& saved : users) {
+                    // An account changed in the meantime keeps what it was given.
+                    if (result.ok() && saved.rememberPassword && saved.password.isEmpty()
+                        && saved.nickname.compare(nickname, Qt::CaseInsensitive) == 0)
+                        saved.password = result.secret;
+                }
+                if (--pendingPasswords == 0) {
+                    passwordsLoaded = true;
+                    emit q->passwordsReady();
+                }
+            });
+    }
+    if (pendingPasswords == 0) {
+        passwordsLoaded = true;
+        // After the constructor, so that a listener connected right after it hears it.
+        QMetaObject::invokeMethod(q, &ApplicationUsersRepositoryImpl::passwordsReady, Qt::QueuedConnection);
+    }
+}
+
+ApplicationUsersRepositoryImpl::ApplicationUsersRepositoryImpl(
+    std::shared_ptr<domain::SettingsRepository> settings, QObject* parent)
+    : domain::ApplicationUsersRepository(parent)
+    , d(std::make_unique<ApplicationUsersRepositoryImplPrivate>(this, std::move(settings)))
+{
+    d->loadPasswords();
+}
+
+ApplicationUsersRepositoryImpl::~ApplicationUsersRepositoryImpl()
+{
+    d->settings->setSavedAccounts(d->users);
+}
+
+void ApplicationUsersRepositoryImpl::addUser(const UserLoginParams& user)
+{
+    const UserLoginParams stored { user.nickname, user.rememberPassword ? user.password : QString(),
+        user.rememberPassword };
+    auto it = std::find_if(d->users.begin(), d->users.end(), [&user](const UserLoginParams& saved) {
+        return saved.nickname.compare(user.nickname, Qt::CaseInsensitive) == 0;
+    });
+    if (it == d->users.end())
+        d->users.append(stored);
+    else
+        *it = stored;
+    d->settings->setSavedAccounts(d->users);
+    emit userAdded(user);
+}
+
+void ApplicationUsersRepositoryImpl::clear()
+{
+    d->users.clear();
+    d->settings->removeSavedAccounts();
+    d->settings->clearStoredUserIds();
+    d->settings->clearLoginCounts();
+    emit cleared();
+}
+
+QVector<int> ApplicationUsersRepositoryImpl::userIds() const
+{
+    QVector<int> ids;
+    ids.reserve(d->users.size());
+    for (const UserLoginParams& user : qAsConst(d->users))
+        ids.append(d->settings->userIdForNickname(user.nickname));
+    return ids;
+}
+
+QVector<UserLoginParams> ApplicationUsersRepositoryImpl::users() const
+{
+    return d->users;
+}
+
+void ApplicationUsersRepositoryImpl::setUserIdForNickname(const QString& nickname, int userId)
+{
+    d->settings->setUserIdForNickname(nickname, userId);
+}
+
+int ApplicationUsersRepositoryImpl::userIdForNickname(const QString& nickname) const
+{
+    return d->settings->userIdForNickname(nickname);
+}
+
+QString ApplicationUsersRepositoryImpl::nicknameForUserId(int userId) const
+{
+    return d->settings->nicknameForUserId(userId);
+}
+
+void ApplicationUsersRepositoryImpl::setLastLoggedUid(int userId)
+{
+    d->settings->setLastLoggedUid(userId);
+}
+
+int ApplicationUsersRepositoryImpl::lastLoggedUid() const
+{
+    return d->settings->lastLoggedUid();
+}
+
+bool ApplicationUsersRepositoryImpl::passwordsLoaded() const
+{
+    return d->passwordsLoaded;
+}
+
+} // namespace brevont::data

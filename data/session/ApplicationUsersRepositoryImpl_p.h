@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/settings/UserLoginParams.h"
+
+#include <QObject>
+#include <QVector>
+
+#include <memory>
+
+namespace brevont::domain {
+class SettingsRepository;
+} // namespace brevont::domain
+
+namespace brevont::data {
+
+class ApplicationUsersRepositoryImpl;
+
+class ApplicationUsersRepositoryImplPrivate : public QObject
+{
+public:
+    ApplicationUsersRepositoryImplPrivate(
+        ApplicationUsersRepositoryImpl* q, std::shared_ptr<domain::SettingsRepository> settings);
+
+    void loadPasswords();
+
+    ApplicationUsersRepositoryImpl* q;
+    std::shared_ptr<domain::SettingsRepository> settings;
+    QVector<domain::UserLoginParams> users;
+    int pendingPasswords = 0;
+    bool passwordsLoaded = false;
+};
+
+} // namespace brevont::data
