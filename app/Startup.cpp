@@ -48,6 +48,7 @@
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
+#include "data/session/OtpValidationRepositoryImpl.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "domain/config/ConfigSettings.h"
@@ -281,6 +282,8 @@ int runBrevont(int argc, char* argv[])
     services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
     services.applicationUsersRepository = applicationUsers;
     services.autoLoginRepository = autoLogin;
+    services.otpValidationRepository
+        = std::make_shared<brevont::data::OtpValidationRepositoryImpl>(gateway, settings);
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();

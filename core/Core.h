@@ -11,6 +11,7 @@ namespace brevont::domain {
 class ApplicationUsersRepository;
 class AutoLoginRepository;
 class FirebaseSessionRepository;
+class OtpValidationRepository;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
@@ -91,6 +92,7 @@ public:
         brevont::domain::OpenAuthProviders openAuthProviders;
         std::shared_ptr<brevont::domain::ApplicationUsersRepository> applicationUsersRepository;
         std::shared_ptr<brevont::domain::AutoLoginRepository> autoLoginRepository;
+        std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository;
     };
 
     // Throws std::runtime_error when the locator exists already.

@@ -18,10 +18,14 @@ enum class LoginType : int {
 enum class LoginError : int {
     WrongCredentials = 0,
     InvalidToken = 3,
+    // The two-step verification failed.
+    TwoFactorFailed = 7,
     // The sign-in kit refused the credential or its token.
     FirebaseFailed = 8,
     // The sign-in kit did not answer in time.
     FirebaseTimeout = 9,
+    // The one-time code was refused.
+    OtpRejected = 10,
     ServerMessage = 13,
 };
 

@@ -212,6 +212,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onStartup(c, s, static_cast<const CliStartupData&>(m));
     case Cli_InitSession:
         return onInitSession(c, s, static_cast<const CliInitSession&>(m));
+    case Cli_InitiateCustomAuth:
+        return onInitiateCustomAuth(c, static_cast<const CliInitiateCustomAuth&>(m));
+    case Cli_ValidateCustomAuth:
+        return onValidateCustomAuth(c, static_cast<const CliValidateCustomAuth&>(m));
     case Cli_AuthFirebaseValidation:
         return onFirebaseValidation(c, static_cast<const CliAuthFirebaseValidation&>(m));
     case Cli_AuthFirebaseLogin:
@@ -1085,6 +1089,25 @@ int ChatServer::signedInSessions() const
 void ChatServer::setAuthKit(AuthKitService* kit)
 {
     d->authKit = kit;
+}
+
+void ChatServer::refuseNextCodeRequest()
+{
+    d->refuseNextCode = true;
+}
+
+void ChatServer::setCodesExpired(bool expired)
+{
+    d->expireCodes = expired;
+}
+
+QString ChatServer::pendingCode(const QString& address) const
+{
+    for (const auto& pending : d->pendingCodes) {
+        if (pending.address == address)
+            return pending.code;
+    }
+    return QString();
 }
 
 } // namespace sim

@@ -33,6 +33,11 @@ public:
     void setBootstrapJson(const QString& json);
     // The identity provider whose ID tokens the federated sign-in takes (none: every one refused).
     void setAuthKit(AuthKitService* kit);
+    // One-time codes: the next request is refused ("otp-refuse"); codes count as expired
+    // ("otp-expire"); the code waiting for an address (empty when none).
+    void refuseNextCodeRequest();
+    void setCodesExpired(bool expired);
+    QString pendingCode(const QString& address) const;
     // Every answer goes out this much later (0 = at once, in the same call).
     void setReplyDelayMs(int ms);
     // Starts the bots' room chatter (interval from the fixture; `enabled` false keeps them quiet).

@@ -7,7 +7,10 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
+
+#include <cstdio>
 
 namespace sim {
 
@@ -95,6 +98,87 @@ void ChatServerPrivate::onFirebaseLogin(int c, Session& s, const CliAuthFirebase
     if (s.signedIn)
         signOut(c, s, false);
     signIn(c, s, user);
+}
+
+namespace {
+
+constexpr int maxWrongCodes = 3;
+
+bool plausibleAddress(const QString& channel, const QString& address)
+{
+    if (channel == QLatin1String("email"))
+        return address.count(QLatin1Char('@')) == 1 && !address.startsWith(QLatin1Char('@'))
+            && !address.endsWith(QLatin1Char('@'));
+    if (channel == QLatin1String("phone")) {
+        if (address.size() < 8 || !address.startsWith(QLatin1Char('+')))
+            return false;
+        for (int i = 1; i < address.size(); ++i) {
+            if (!address.at(i).isDigit())
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+QString sixDigits()
+{
+    return QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void ChatServerPrivate::onInitiateCustomAuth(int c, const CliInitiateCustomAuth& r)
+{
+    const QString channel = QString::fromStdString(r.channel());
+    const QString address = QString::fromStdString(r.address());
+    record(c, Cli_InitiateCustomAuth,
+        QStringLiteral("%1 for %2").arg(channel, QString::fromStdString(r.purpose())));
+    if (refuseNextCode || !plausibleAddress(channel, address)) {
+        refuseNextCode = false;
+        SvrEventFailed failed;
+        failed.set_request_type(Cli_InitiateCustomAuth);
+        failed.set_text("Too many attempts, please try later.");
+        failed.set_show_text(false);
+        emitEvent(c, failed, Svr_EventFailed);
+        return;
+    }
+    PendingCode pending { channel, address, sixDigits(), 0 };
+    pendingCodes.insert(c, pending);
+    // For the person at the console; tests read it from pendingCode().
+    fprintf(stderr, "sim: one-time code for %s: %s\n", qPrintable(address), qPrintable(pending.code));
+    SvrInitiateCustomAuthOut out;
+    emitEvent(c, out, Svr_InitiateCustomAuthOut);
+}
+
+void ChatServerPrivate::onValidateCustomAuth(int c, const CliValidateCustomAuth& r)
+{
+    record(c, Cli_ValidateCustomAuth, QString());
+    const auto it = pendingCodes.find(c);
+    if (it == pendingCodes.end()) {
+        SvrEventFailed failed;
+        failed.set_request_type(Cli_ValidateCustomAuth);
+        failed.set_show_text(false);
+        emitEvent(c, failed, Svr_EventFailed);
+        return;
+    }
+    SvrValidateCustomAuthOut out;
+    if (expireCodes) {
+        out.set_error_text("otp_expired");
+    } else if (QString::fromStdString(r.code()) != it->code) {
+        if (++it->wrongAttempts >= maxWrongCodes) {
+            out.set_error_text("You have reached the max retry limit, please try later.");
+            pendingCodes.erase(it);
+        } else {
+            out.set_error_text("invalid_otp");
+        }
+    } else {
+        const QString email = it->channel == QLatin1String("email") ? it->address : QString();
+        out.set_custom_token(authKit ? authKit->mintCustomToken(it->channel, it->address, email).toStdString()
+                                     : std::string("no-kit"));
+        pendingCodes.erase(it);
+    }
+    emitEvent(c, out, Svr_ValidateCustomAuthOut);
 }
 
 } // namespace sim

@@ -27,6 +27,8 @@ class CliGroupRemove;
 class CliGroupVoiceCancelMikeRequest;
 class CliGroupVoiceMikeRequest;
 class CliAuthFirebaseLogin;
+class CliInitiateCustomAuth;
+class CliValidateCustomAuth;
 class CliAuthFirebaseValidation;
 class CliInitSession;
 class CliInstantMessage;
@@ -130,6 +132,19 @@ public:
     AuthKitService* authKit = nullptr;
     void onFirebaseValidation(int c, const CliAuthFirebaseValidation& r);
     void onFirebaseLogin(int c, Session& s, const CliAuthFirebaseLogin& r);
+    // One-time codes by e-mail or phone, per connection.
+    struct PendingCode
+    {
+        QString channel;
+        QString address;
+        QString code;
+        int wrongAttempts = 0;
+    };
+    QHash<int, PendingCode> pendingCodes;
+    bool refuseNextCode = false;
+    bool expireCodes = false;
+    void onInitiateCustomAuth(int c, const CliInitiateCustomAuth& r);
+    void onValidateCustomAuth(int c, const CliValidateCustomAuth& r);
 
     // The sign-in answers, in the order the client relies on: user id, started, succeeded, own
     // information (before anything that needs the own id), contacts, lists, then 12 and 111.

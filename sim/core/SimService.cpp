@@ -171,6 +171,32 @@ AuthKitService& SimService::authKit()
     return d->authKit;
 }
 
+QString SimService::pendingCode(const QString& address)
+{
+    QString code;
+    d->onRelayThread([&] {
+        if (d->chat)
+            code = d->chat->pendingCode(address);
+    });
+    return code;
+}
+
+void SimService::refuseNextCodeRequest()
+{
+    d->onRelayThread([this] {
+        if (d->chat)
+            d->chat->refuseNextCodeRequest();
+    });
+}
+
+void SimService::setCodesExpired(bool expired)
+{
+    d->onRelayThread([this, expired] {
+        if (d->chat)
+            d->chat->setCodesExpired(expired);
+    });
+}
+
 OAuthRoutes* SimService::oauth()
 {
     return d->oauth.get();

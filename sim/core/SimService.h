@@ -52,6 +52,10 @@ public:
     World& world();
     // The identity provider behind the client's sign-in kit.
     AuthKitService& authKit();
+    // One-time codes: the code waiting for an address, the next request refused, codes expired.
+    QString pendingCode(const QString& address);
+    void refuseNextCodeRequest();
+    void setCodesExpired(bool expired);
     // The outside identity providers; null until started.
     OAuthRoutes* oauth();
 

@@ -16,12 +16,14 @@
 #include "data/auth/GoogleAuthProvider.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
+#include "data/session/OtpValidationRepositoryImpl.h"
 #include "domain/config/LocalConfigSource.h"
 #include "duzi/base/Reply.h"
 #include "http_server/HttpServer.h"
 #include "platform/authkit/Auth.h"
 #include "sim/core/AuthKitService.h"
 #include "support/LogCapture.h"
+#include "support/NullSettingsRepository.h"
 #include "support/UrlRecorder.h"
 
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <httplib.h>
@@ -267,6 +270,73 @@ TEST_F(OpenAuthEndToEndTest, AnswersOfAnotherSignInChangeNothing)
     ASSERT_TRUE(replay);
     EXPECT_NE(replay->body.find("invalid_grant"), std::string::npos);
     EXPECT_EQ(takeViolations().size(), 1);
+}
+
+TEST_F(OpenAuthEndToEndTest, EmailCodeBecomesACustomTokenAndSignsIn)
+{
+    testsupport::LogCapture logs;
+    brevont::data::OtpValidationRepositoryImpl otp(
+        gateway_, std::make_shared<testsupport::NullSettingsRepository>());
+    QSignalSpy rejected(&otp, &brevont::data::OtpValidationRepositoryImpl::otpValidationFailed);
+    QSignalSpy validated(&otp, &brevont::data::OtpValidationRepositoryImpl::otpCodeValidated);
+    QObject::connect(&otp, &brevont::data::OtpValidationRepositoryImpl::otpCodeValidated, &context_,
+        [this](const brevont::domain::FirebaseCustomToken& token) {
+            firebase_->loginWithCustomToken(token.value())->subscribe(&context_, [this](auto* reply) {
+                if (!reply->value().token.isEmpty())
+                    controller_->validateFirebaseToken(reply->value().token);
+            });
+        });
+    const QString address = QStringLiteral("alice@example.test");
+    otp.requestEmailOtp(address, brevont::domain::AuthFlow::Login);
+    QString code;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(code = sim().pendingCode(address)).isEmpty(); }, kWaitMs));
+    otp.validateCode(
+        code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"), false);
+    ASSERT_TRUE(rejected.wait(kWaitMs));
+    EXPECT_EQ(rejected.at(0).at(0).toString(), QStringLiteral("invalid_otp"));
+    otp.validateCode(code, false);
+    ASSERT_TRUE(validated.wait(kWaitMs));
+    ASSERT_TRUE(waitSignedIn());
+    EXPECT_EQ(accounts_.first().second, QStringLiteral("alice"));
+    EXPECT_EQ(firebase_->loginType(), brevont::domain::LoginType::Email);
+    EXPECT_FALSE(logs.text().contains(code));
+    EXPECT_TRUE(takeViolations().isEmpty());
+}
+
+TEST_F(OpenAuthEndToEndTest, CodeRequestsAndAnswersTheServiceRefuses)
+{
+    brevont::data::OtpValidationRepositoryImpl otp(
+        gateway_, std::make_shared<testsupport::NullSettingsRepository>());
+    QSignalSpy requestFailed(&otp, &brevont::data::OtpValidationRepositoryImpl::otpRequestFailed);
+    QSignalSpy rejected(&otp, &brevont::data::OtpValidationRepositoryImpl::otpValidationFailed);
+    sim().refuseNextCodeRequest();
+    otp.requestPhoneOtp(QStringLiteral("+14155550123"), brevont::domain::AuthFlow::Login);
+    ASSERT_TRUE(requestFailed.wait(kWaitMs));
+    EXPECT_EQ(requestFailed.at(0).at(0).toString(), QStringLiteral("Too many attempts, please try later."));
+
+    // Three wrong codes: the third ends the request with the service's text.
+    otp.requestPhoneOtp(QStringLiteral("+14155550123"), brevont::domain::AuthFlow::Login);
+    QString code;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !(code = sim().pendingCode(QStringLiteral("+14155550123"))).isEmpty(); }, kWaitMs));
+    const QString wrong
+        = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+    for (int i = 0; i < 3; ++i) {
+        otp.validateCode(wrong, false);
+        ASSERT_TRUE(rejected.wait(kWaitMs));
+    }
+    EXPECT_EQ(rejected.at(2).at(0).toString(),
+        QStringLiteral("You have reached the max retry limit, please try later."));
+    EXPECT_EQ(otp.state(), brevont::data::OtpValidationRepositoryImpl::OtpRequestState::Idle);
+
+    // An expired code.
+    otp.requestEmailOtp(QStringLiteral("new@example.test"), brevont::domain::AuthFlow::Registration);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !(code = sim().pendingCode(QStringLiteral("new@example.test"))).isEmpty(); }, kWaitMs));
+    sim().setCodesExpired(true);
+    otp.validateCode(code, false);
+    ASSERT_TRUE(rejected.wait(kWaitMs));
+    EXPECT_EQ(rejected.last().at(0).toString(), QStringLiteral("otp_expired"));
 }
 
 } // namespace
