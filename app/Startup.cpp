@@ -49,6 +49,8 @@
 #include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
 #include "data/session/OtpValidationRepositoryImpl.h"
+#include "data/session/PhoneValidationRepositoryJs.h"
+#include "data/session/PhoneValidationRepositoryOptions.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "domain/config/ConfigSettings.h"
@@ -284,6 +286,10 @@ int runBrevont(int argc, char* argv[])
     services.autoLoginRepository = autoLogin;
     services.otpValidationRepository
         = std::make_shared<brevont::data::OtpValidationRepositoryImpl>(gateway, settings);
+    // The script library is evaluated at the first question, not here on the way to the event loop.
+    auto phoneValidation = std::make_shared<brevont::data::PhoneValidationRepositoryOptions>();
+    phoneValidation->setOption(0, std::make_shared<brevont::data::PhoneValidationRepositoryJs>());
+    services.phoneValidationRepository = phoneValidation;
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();

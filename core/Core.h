@@ -12,6 +12,7 @@ class ApplicationUsersRepository;
 class AutoLoginRepository;
 class FirebaseSessionRepository;
 class OtpValidationRepository;
+class PhoneValidationRepository;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
@@ -93,6 +94,7 @@ public:
         std::shared_ptr<brevont::domain::ApplicationUsersRepository> applicationUsersRepository;
         std::shared_ptr<brevont::domain::AutoLoginRepository> autoLoginRepository;
         std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository;
+        std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
     };
 
     // Throws std::runtime_error when the locator exists already.
