@@ -48,6 +48,8 @@
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
+#include "data/session/LoginAndRegistrationPostDownloadTracker.h"
+#include "data/session/OneTimeLoginTokenController.h"
 #include "data/session/OtpValidationRepositoryImpl.h"
 #include "data/session/PhoneValidationRepositoryJs.h"
 #include "data/session/PhoneValidationRepositoryOptions.h"
@@ -310,6 +312,11 @@ int runBrevont(int argc, char* argv[])
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
     }
     core::Core::instance()->publish(std::move(services));
+    // Hand-offs from the service's pages, and the first sign-in after installation.
+    auto oneTimeLogins = std::make_unique<brevont::data::OneTimeLoginTokenController>(
+        sessionController, httpServer, autoLogin, firebaseSession);
+    auto downloadTracker = std::make_unique<brevont::data::LoginAndRegistrationPostDownloadTracker>(
+        sessionController, webServices, *versionChangeChecker);
 
     // 26
     core::SystemInfoCollector systemInfo;
@@ -371,6 +378,8 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     core::Core::destroy();
+    downloadTracker.reset();
+    oneTimeLogins.reset();
     googleProvider.reset();
     appleProvider.reset();
     facebookProvider.reset();

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTimer>
 #include <QVector>
@@ -212,6 +213,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onStartup(c, s, static_cast<const CliStartupData&>(m));
     case Cli_InitSession:
         return onInitSession(c, s, static_cast<const CliInitSession&>(m));
+    case Cli_InitOTLSession:
+        return onInitOtlSession(c, s, static_cast<const CliInitOTLSession&>(m));
     case Cli_InitiateCustomAuth:
         return onInitiateCustomAuth(c, static_cast<const CliInitiateCustomAuth&>(m));
     case Cli_ValidateCustomAuth:
@@ -1099,6 +1102,17 @@ void ChatServer::refuseNextCodeRequest()
 void ChatServer::setCodesExpired(bool expired)
 {
     d->expireCodes = expired;
+}
+
+QString ChatServer::mintOtlToken(const QString& nickname)
+{
+    WorldUser user;
+    if (!d->world.userByNickname(nickname, &user))
+        return QString();
+    const QString token
+        = QStringLiteral("otl-%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    d->otlTokens.insert(token, user.uid);
+    return token;
 }
 
 QString ChatServer::pendingCode(const QString& address) const

@@ -38,6 +38,8 @@ public:
     void refuseNextCodeRequest();
     void setCodesExpired(bool expired);
     QString pendingCode(const QString& address) const;
+    // A one-time login token for a fixture user (empty for an unknown one), good for one sign-in.
+    QString mintOtlToken(const QString& nickname);
     // Every answer goes out this much later (0 = at once, in the same call).
     void setReplyDelayMs(int ms);
     // Starts the bots' room chatter (interval from the fixture; `enabled` false keeps them quiet).

@@ -181,4 +181,22 @@ void ChatServerPrivate::onValidateCustomAuth(int c, const CliValidateCustomAuth&
     emitEvent(c, out, Svr_ValidateCustomAuthOut);
 }
 
+void ChatServerPrivate::onInitOtlSession(int c, Session& s, const CliInitOTLSession& r)
+{
+    record(c, Cli_InitOTLSession, QString());
+    // A token signs in once.
+    const int uid = otlTokens.take(QString::fromStdString(r.token()));
+    WorldUser user;
+    if (uid == 0 || !world.user(uid, &user)) {
+        violation(ViolationKind::BadCredentials, c, Cli_InitOTLSession,
+            QStringLiteral("a one-time login token the service never issued, or used twice"));
+        status(c, ConnectionStatus_Started);
+        status(c, ConnectionStatus_Failed, Reason_InvalidToken);
+        return;
+    }
+    if (s.signedIn)
+        signOut(c, s, false);
+    signIn(c, s, user);
+}
+
 } // namespace sim

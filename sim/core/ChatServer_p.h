@@ -28,6 +28,7 @@ class CliGroupVoiceCancelMikeRequest;
 class CliGroupVoiceMikeRequest;
 class CliAuthFirebaseLogin;
 class CliInitiateCustomAuth;
+class CliInitOTLSession;
 class CliValidateCustomAuth;
 class CliAuthFirebaseValidation;
 class CliInitSession;
@@ -144,6 +145,9 @@ public:
     bool refuseNextCode = false;
     bool expireCodes = false;
     void onInitiateCustomAuth(int c, const CliInitiateCustomAuth& r);
+    // One-time login tokens handed out by the service's pages, each good for one sign-in.
+    QHash<QString, int> otlTokens;
+    void onInitOtlSession(int c, Session& s, const CliInitOTLSession& r);
     void onValidateCustomAuth(int c, const CliValidateCustomAuth& r);
 
     // The sign-in answers, in the order the client relies on: user id, started, succeeded, own

@@ -285,6 +285,14 @@ void OAuthRoutes::installRoutes(httplib::Server& server)
     };
     server.Get("/_auth/apple", redirectPage("apple_redirect", false));
     server.Get("/_auth/facebook", redirectPage("facebook_redirect", true));
+    // The download tracker: the first sign-in after installation, recorded with its query.
+    server.Get(
+        "/reg/ControllerServlet", [this](const httplib::Request& request, httplib::Response& response) {
+            d->recorder.record({ 0, -1, 0, QStringLiteral("download tracker"),
+                QStringLiteral("uid=%1 action=%2")
+                    .arg(paramOf(request, "uid"), paramOf(request, "action")) });
+            response.set_content("OK", "text/plain");
+        });
     server.Post("/sim/browser/visit", [this](const httplib::Request& request, httplib::Response& response) {
         const QString url = QJsonDocument::fromJson(QByteArray::fromStdString(request.body))
                                 .object()

@@ -18,7 +18,8 @@ class OAuthRoutesPrivate;
 
 // The three outside identity providers and their redirect pages, and a browser that follows
 // their redirects: GET /oauth/google/auth, POST /oauth/google/token, GET /oauth/apple/authorize,
-// GET /oauth/facebook/dialog, GET /_auth/apple, GET /_auth/facebook, POST /sim/browser/visit.
+// GET /oauth/facebook/dialog, GET /_auth/apple, GET /_auth/facebook, POST /sim/browser/visit, and
+// the download tracker GET /reg/ControllerServlet (recorded as "download tracker").
 // The person at the browser is the provider's identity chosen with setIdentity.
 class OAuthRoutes
 {

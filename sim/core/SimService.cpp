@@ -181,6 +181,16 @@ QString SimService::pendingCode(const QString& address)
     return code;
 }
 
+QString SimService::mintOtlToken(const QString& nickname)
+{
+    QString token;
+    d->onRelayThread([&] {
+        if (d->chat)
+            token = d->chat->mintOtlToken(nickname);
+    });
+    return token;
+}
+
 void SimService::refuseNextCodeRequest()
 {
     d->onRelayThread([this] {

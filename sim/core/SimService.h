@@ -56,6 +56,8 @@ public:
     QString pendingCode(const QString& address);
     void refuseNextCodeRequest();
     void setCodesExpired(bool expired);
+    // A one-time login token for a fixture user ("otl NAME" on the console).
+    QString mintOtlToken(const QString& nickname);
     // The outside identity providers; null until started.
     OAuthRoutes* oauth();
 

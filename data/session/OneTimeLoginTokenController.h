@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace brevont::domain {
+class AutoLoginRepository;
+class FirebaseSessionRepository;
+} // namespace brevont::domain
+namespace core {
+class SessionController;
+} // namespace core
+namespace http_server {
+class HttpServer;
+} // namespace http_server
+
+namespace brevont::data {
+
+class OneTimeLoginTokenControllerPrivate;
+
+// Sign-in hand-offs from outside the sign-in window ("/otl", "/ctk", the "login" and "ctk" deep
+// links) become logins while nobody is logged in.
+class OneTimeLoginTokenController : public QObject
+{
+    Q_OBJECT
+
+public:
+    OneTimeLoginTokenController(std::shared_ptr<core::SessionController> session,
+        std::shared_ptr<http_server::HttpServer> server,
+        std::shared_ptr<domain::AutoLoginRepository> autoLogin,
+        std::shared_ptr<domain::FirebaseSessionRepository> firebase, QObject* parent = nullptr);
+    ~OneTimeLoginTokenController() override;
+
+    void handleCustomToken(const QString& token, uint uid);
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    std::unique_ptr<OneTimeLoginTokenControllerPrivate> d;
+};
+
+} // namespace brevont::data
