@@ -30,6 +30,7 @@
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/developer/DeveloperRepository.h"
@@ -235,6 +236,7 @@ int runBrevont(int argc, char* argv[])
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    services.videoViewerManager = std::make_shared<core::video::VideoViewerManager>();
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();

@@ -39,6 +39,9 @@ class SystemMessagesFilter;
 namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
+namespace core::video {
+class VideoViewerManager;
+} // namespace core::video
 namespace core::web {
 class WebServices;
 } // namespace core::web
@@ -78,6 +81,7 @@ public:
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
+        std::shared_ptr<video::VideoViewerManager> videoViewerManager;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -122,6 +126,7 @@ public:
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
+    video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
 
 private:
     Core() = default;

@@ -35,6 +35,9 @@ public:
     // The session a room event belongs to: by Id, else the join in flight.
     QSharedPointer<Session> sessionForEvent(const Id& roomId) const;
     void connectGateway();
+    // Room state, locked rooms, refused joins and removal.
+    void connectRoomStateRoutes();
+    void onJoinWithPasswordRequested(Session* sender);
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();

@@ -35,6 +35,8 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
     waitingList = QSharedPointer<WaitingListImpl>::create();
     joinSettleTimer.setInterval(1000);
     joinSettleTimer.setSingleShot(true);
+    if (services.makeYouTubeControl)
+        youTube = services.makeYouTubeControl(q);
 
     if (ignoreList) {
         connect(
@@ -72,6 +74,8 @@ void SessionPrivate::resetJoin()
     const int before = joinState;
     audioHost.clear();
     audioPort = 0;
+    presenterId.reset();
+    presenterName.reset();
     memberListCompleted = false;
     waitingList->clear();
     joinSettleTimer.stop();
@@ -314,6 +318,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->isAdmin = data.isAdmin;
     d->videoLevel = data.answerField13;
     d->invisible = data.isInvisible;
+    d->applyJoinRoomState(data);
     d->info->setProfilePictureName(data.profilePictureName);
     d->joinSettleTimer.start();
     d->audioParameterA = data.audioParameterA;
@@ -331,6 +336,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     }
     d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
     d->reconnectAudioGroup();
+    d->applyJoinYouTubeMode(data);
 }
 
 void Session::leave()

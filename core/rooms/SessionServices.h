@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/SessionEnvironment.h"
+#include "core/rooms/Id.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ class UserInfoQuery;
 } // namespace core::helpers
 
 namespace core::rooms {
+
+class RoomYouTubeControl;
+class Session;
 
 // What a room session takes from the rest of the program besides its constructor arguments.
 // fromCore() reads the service locator; tests fill it with fakes.
@@ -34,6 +38,18 @@ struct SessionServices
     std::function<bool()> muteSpeakerOnRoomJoin;
     // The user's choice to join private rooms with the microphone closed.
     std::function<bool()> privateRoomsMuteMic;
+    // The bootstrap switch for microphone time limits in rooms.
+    std::function<bool()> roomMicTimerEnabled;
+    // The signed-in user's service tier (0 and 1 are the free tiers).
+    std::function<int()> ownServiceTier;
+    // Whether the own camera is published into that room.
+    std::function<bool(const Id&)> isPublishingVideoInRoom;
+    // Remembers a protected room's password in the secret store; an empty one forgets it.
+    std::function<void(const Id&, const QString&)> storeRoomPassword;
+    // The room's shared-video player; null when none is made.
+    std::function<std::unique_ptr<RoomYouTubeControl>(Session*)> makeYouTubeControl;
+    // How long a refused password waits before the room asks again.
+    int wrongPasswordDelayMs = 3000;
 
     static SessionServices fromCore();
 };

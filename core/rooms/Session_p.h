@@ -2,6 +2,8 @@
 
 #include "core/rooms/Session.h"
 
+#include "core/rooms/RoomYouTubeControl.h"
+
 #include <QHash>
 #include <QTimer>
 
@@ -35,6 +37,12 @@ public:
     void compactMembers();
     void clearMembers();
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
+    // The join answer's room state, before and after the room counts as joined.
+    void applyJoinRoomState(const brevont::domain::RoomJoinData& data);
+    void applyJoinYouTubeMode(const brevont::domain::RoomJoinData& data);
+    void setYouTubeMode(bool on);
+    void addViewerNotice(int kind, const QString& name);
+    void addServerWarning(const QString& text);
 
     Session* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
@@ -79,6 +87,16 @@ public:
     bool voiceActivationOverridden = false;
     bool presentationMode = false;
     bool lastSentMuteState = false;
+    bool youTubeMode = false;
+    std::optional<int> presenterId;
+    std::optional<QString> presenterName;
+    int restrictionType = Session::RestrictionBase;
+    QString statusMessage;
+    int micTimerDuration = 0;
+    bool wasBanned = false;
+    bool wasBounced = false;
+    // Last, so it goes first: the player may still ask the session on its way out.
+    std::unique_ptr<RoomYouTubeControl> youTube;
 };
 
 } // namespace core::rooms
