@@ -2,6 +2,7 @@
 
 #include "core/rooms/Id.h"
 #include "core/rooms/SessionServices.h"
+#include "domain/chatlog/Mention.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -31,6 +32,9 @@ struct RoomPublisherChangedData;
 namespace core::audio {
 class Session;
 } // namespace core::audio
+namespace core::chatlog {
+class CommonChatlogImpl;
+} // namespace core::chatlog
 
 namespace core::rooms {
 
@@ -39,6 +43,7 @@ class ICurrentTalkers;
 class IMember;
 class IgnoreList;
 class Info;
+class RoomMessageMentionParser;
 class SessionPrivate;
 class WaitingList;
 
@@ -83,6 +88,20 @@ public:
     audio::Session* audioSession() const;
     // The sender records of the room's chat log.
     std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository() const;
+
+    // Chat log. It may outlive the session (the room window holds it too).
+    std::shared_ptr<chatlog::CommonChatlogImpl> chatlog() const;
+    std::shared_ptr<RoomMessageMentionParser> mentionParser() const;
+    void setChatVisible(bool visible);
+    bool hasUnreadMessages() const;
+    // Opens the history at that message: at the next join answer when not joined yet.
+    void goToMessage(qint64 serverMessageId);
+    int ownUserId() const;
+    // Mentions are stored and marked read with the room's chat history, so only a room that keeps
+    // one takes them.
+    bool isMentioningEnabled() const;
+    // The room's candidates and then "all" (admins only), "admins" and "here".
+    QVector<brevont::domain::MentionCandidate> mentionCandidates() const;
 
     // Members.
     void onMemberListReceived(const brevont::domain::MemberListData& data);
@@ -142,6 +161,9 @@ signals:
     void microphoneVolumeLevelChanged(double volume);
     void microphoneTakenInRoom();
     void joinRoomFailedByOtherReason(QString messageFromServer);
+    void roomUnreadStateChanged();
+    void messageReceived();
+    void chatHistoryCleared();
 
 private:
     friend class SessionPrivate;

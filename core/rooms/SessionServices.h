@@ -8,14 +8,23 @@
 #include <memory>
 
 namespace brevont::domain {
+class ChatHistoryGateway;
 class MediaServerGateway;
 } // namespace brevont::domain
+namespace core {
+class BlockedUsers;
+} // namespace core
 
 namespace core::helpers {
 class UserInfoQuery;
 } // namespace core::helpers
+namespace core::web {
+class WebServices;
+} // namespace core::web
 
 namespace core::rooms {
+
+class SystemMessagesFilter;
 
 // What a room session takes from the rest of the program besides its constructor arguments.
 // fromCore() reads the service locator; tests fill it with fakes.
@@ -34,6 +43,18 @@ struct SessionServices
     std::function<bool()> muteSpeakerOnRoomJoin;
     // The user's choice to join private rooms with the microphone closed.
     std::function<bool()> privateRoomsMuteMic;
+
+    // The chat-history service of one room, made once per session; without it the room's chat log
+    // shows only what arrives live.
+    std::function<std::shared_ptr<brevont::domain::ChatHistoryGateway>()> makeChatHistoryGateway;
+    // Hands that service the history token of a join answer.
+    std::function<void(brevont::domain::ChatHistoryGateway&, const QString& token)> setChatHistoryToken;
+    // The web-service client for the mention search; not owned, may be null.
+    web::WebServices* webServices = nullptr;
+    // Not owned; null means nobody is blocked.
+    BlockedUsers* blockedUsers = nullptr;
+    // Which notices the user wants; not owned; null shows them all.
+    SystemMessagesFilter* systemMessagesFilter = nullptr;
 
     static SessionServices fromCore();
 };
