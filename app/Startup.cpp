@@ -32,6 +32,7 @@
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -253,6 +254,13 @@ int runBrevont(int argc, char* argv[])
         rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
+        rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
+            return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
+        };
+        rooms.session.setChatHistoryToken
+            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+              };
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
     }

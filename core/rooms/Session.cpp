@@ -2,11 +2,16 @@
 #include "core/rooms/Session_p.h"
 
 #include "core/audio/Session.h"
+#include "core/chatlog/AutoTriggeredLastReadMessageSender.h"
+#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/chatlog/MessageActionStorage.h"
 #include "core/rooms/ChatlogUserInfoRepository.h"
 #include "core/rooms/CurrentTalkers.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Member.h"
+#include "core/rooms/MentionCandidatesGateway.h"
+#include "core/rooms/RoomMessageMentionParser.h"
 #include "core/rooms/WaitingListImpl.h"
 #include "domain/ServerGateway.h"
 
@@ -29,6 +34,7 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
 {
     audioSession = std::make_unique<audio::Session>(services.mediaGateway, services.audio);
     chatlogUserInfoRepository = std::make_shared<ChatlogUserInfoRepository>(services.userInfoQuery);
+    createChatlog();
     currentTalkers = new CurrentTalkers(this);
     connect(
         currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });
@@ -78,6 +84,7 @@ void SessionPrivate::resetJoin()
     presenterName.reset();
     memberListCompleted = false;
     waitingList->clear();
+    messageActionStorage->clear();
     joinSettleTimer.stop();
     lastSentMuteState = false;
     joinState = Session::NotJoined;
@@ -337,6 +344,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
     d->reconnectAudioGroup();
     d->applyJoinYouTubeMode(data);
+    d->applyJoinToChatlog();
 }
 
 void Session::leave()

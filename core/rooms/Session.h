@@ -2,6 +2,7 @@
 
 #include "core/rooms/Id.h"
 #include "core/rooms/SessionServices.h"
+#include "domain/chatlog/Mention.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -45,6 +46,9 @@ struct YouTubeControlData;
 namespace core::audio {
 class Session;
 } // namespace core::audio
+namespace core::chatlog {
+class CommonChatlogImpl;
+} // namespace core::chatlog
 
 namespace core::rooms {
 
@@ -53,6 +57,7 @@ class ICurrentTalkers;
 class IMember;
 class IgnoreList;
 class Info;
+class RoomMessageMentionParser;
 class SessionPrivate;
 class WaitingList;
 
@@ -97,6 +102,20 @@ public:
     audio::Session* audioSession() const;
     // The sender records of the room's chat log.
     std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository() const;
+
+    // Chat log. It may outlive the session (the room window holds it too).
+    std::shared_ptr<chatlog::CommonChatlogImpl> chatlog() const;
+    std::shared_ptr<RoomMessageMentionParser> mentionParser() const;
+    void setChatVisible(bool visible);
+    bool hasUnreadMessages() const;
+    // Opens the history at that message: at the next join answer when not joined yet.
+    void goToMessage(qint64 serverMessageId);
+    int ownUserId() const;
+    // Mentions are stored and marked read with the room's chat history, so only a room that keeps
+    // one takes them.
+    bool isMentioningEnabled() const;
+    // The room's candidates and then "all" (admins only), "admins" and "here".
+    QVector<brevont::domain::MentionCandidate> mentionCandidates() const;
 
     // Members.
     void onMemberListReceived(const brevont::domain::MemberListData& data);
@@ -204,6 +223,9 @@ signals:
     void passwordVerificationRequested();
     void passwordVerificationFailed();
     void joinRoomWithPasswordRequested();
+    void roomUnreadStateChanged();
+    void messageReceived();
+    void chatHistoryCleared();
 
 private:
     friend class SessionPrivate;

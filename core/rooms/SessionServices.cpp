@@ -19,6 +19,9 @@ SessionServices SessionServices::fromCore()
     if (core) {
         s.mediaGateway = core->mediaGateway();
         s.userInfoQuery = core->userInfoQuery();
+        s.blockedUsers = core->blockedUsers();
+        s.webServices = core->webServices();
+        s.systemMessagesFilter = core->roomSystemMessagesFilter();
     }
     s.audio = audio::SessionEnvironment::fromCore();
     s.ownUserId = [] {
@@ -29,6 +32,7 @@ SessionServices SessionServices::fromCore()
     // and no private room has a token.
     s.isAdministeredRoom = [](int) { return false; };
     s.joinToken = [](int) { return QString(); };
+    // The history service lives in the data layer: start-up supplies makeChatHistoryGateway.
     s.muteSpeakerOnRoomJoin = [] {
         Core* c = Core::instance();
         return c && c->applicationSettingsRepository()

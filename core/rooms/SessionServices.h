@@ -9,17 +9,25 @@
 #include <memory>
 
 namespace brevont::domain {
+class ChatHistoryGateway;
 class MediaServerGateway;
 } // namespace brevont::domain
+namespace core {
+class BlockedUsers;
+} // namespace core
 
 namespace core::helpers {
 class UserInfoQuery;
 } // namespace core::helpers
+namespace core::web {
+class WebServices;
+} // namespace core::web
 
 namespace core::rooms {
 
 class RoomYouTubeControl;
 class Session;
+class SystemMessagesFilter;
 
 // What a room session takes from the rest of the program besides its constructor arguments.
 // fromCore() reads the service locator; tests fill it with fakes.
@@ -50,6 +58,18 @@ struct SessionServices
     std::function<std::unique_ptr<RoomYouTubeControl>(Session*)> makeYouTubeControl;
     // How long a refused password waits before the room asks again.
     int wrongPasswordDelayMs = 3000;
+
+    // The chat-history service of one room, made once per session; without it the room's chat log
+    // shows only what arrives live.
+    std::function<std::shared_ptr<brevont::domain::ChatHistoryGateway>()> makeChatHistoryGateway;
+    // Hands that service the history token of a join answer.
+    std::function<void(brevont::domain::ChatHistoryGateway&, const QString& token)> setChatHistoryToken;
+    // The web-service client for the mention search; not owned, may be null.
+    web::WebServices* webServices = nullptr;
+    // Not owned; null means nobody is blocked.
+    BlockedUsers* blockedUsers = nullptr;
+    // Which notices the user wants; not owned; null shows them all.
+    SystemMessagesFilter* systemMessagesFilter = nullptr;
 
     static SessionServices fromCore();
 };

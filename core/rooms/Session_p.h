@@ -2,15 +2,27 @@
 
 #include "core/rooms/Session.h"
 
+#include "core/chatlog/messages/Message.h"
 #include "core/rooms/RoomYouTubeControl.h"
 
 #include <QHash>
 #include <QTimer>
 
+#include <optional>
+
+namespace brevont::domain {
+class ChatHistoryGateway;
+} // namespace brevont::domain
+namespace core::chatlog {
+class AutoTriggeredLastReadMessageSender;
+class MessageActionStorage;
+} // namespace core::chatlog
+
 namespace core::rooms {
 
 class ChatlogUserInfoRepository;
 class CurrentTalkers;
+class MentionCandidatesGateway;
 class Member;
 class WaitingListImpl;
 
@@ -43,6 +55,11 @@ public:
     void setYouTubeMode(bool on);
     void addViewerNotice(int kind, const QString& name);
     void addServerWarning(const QString& text);
+
+    // Chat log (SessionChatlog.cpp).
+    void createChatlog();
+    void applyJoinToChatlog();
+    void addToChatlog(const QSharedPointer<core::chatlog::messages::Message>& entry);
 
     Session* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
@@ -87,6 +104,17 @@ public:
     bool voiceActivationOverridden = false;
     bool presentationMode = false;
     bool lastSentMuteState = false;
+
+    std::shared_ptr<brevont::domain::ChatHistoryGateway> chatHistoryGateway;
+    std::unique_ptr<core::chatlog::MessageActionStorage> messageActionStorage;
+    std::shared_ptr<core::chatlog::CommonChatlogImpl> chatlog;
+    std::unique_ptr<core::chatlog::AutoTriggeredLastReadMessageSender> lastReadMessageSender;
+    std::shared_ptr<RoomMessageMentionParser> mentionParser;
+    std::unique_ptr<MentionCandidatesGateway> mentionCandidatesGateway;
+    bool historyWarningDone = false;
+    std::optional<qint64> historyAnchor;
+    bool unread = false;
+    bool chatVisible = false;
     bool youTubeMode = false;
     std::optional<int> presenterId;
     std::optional<QString> presenterName;

@@ -1,10 +1,16 @@
 #include "core/audio/Session.h"
+#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/chatlog/messages/RoomFeed.h"
+#include "core/chatlog/messages/ServerWarning.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/RoomYouTubeControl.h"
 #include "core/rooms/Session.h"
+#include "core/rooms/SystemMessagesFilter.h"
 #include "domain/ServerGateway.h"
+
+#include "RoomsFakeSettings.h"
 
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
@@ -32,6 +38,23 @@ brevont::domain::MemberData stateMemberRecord(int uid)
 }
 
 // Join requests with what they carry, so a test sees which password went out.
+// The notices of the room's chat log, as "feed(kind,name)" and "warning(text)".
+QStringList stateNotices(const Session& s)
+{
+    using core::chatlog::messages::Message;
+    QStringList out;
+    for (const auto& m : s.chatlog()->messages()) {
+        if (m->type == Message::Type::RoomFeed) {
+            const auto& feed = static_cast<const core::chatlog::messages::RoomFeed&>(*m);
+            out << QStringLiteral("feed(%1,%2)").arg(int(feed.feedType)).arg(feed.userName.value_or("-"));
+        } else if (m->type == Message::Type::ServerWarning) {
+            out << QStringLiteral("warning(%1)")
+                       .arg(static_cast<const core::chatlog::messages::ServerWarning&>(*m).text);
+        }
+    }
+    return out;
+}
+
 class PasswordRecordingGateway : public testsupport::RecordingServerGateway
 {
 public:
@@ -75,6 +98,7 @@ protected:
     int serviceTier = 3;
     RoomId publishingRoom;
     QStringList storedPasswords;
+    core::rooms::SystemMessagesFilter* noticeFilter = nullptr;
 
     std::unique_ptr<Session> makeSession(RoomId id)
     {
@@ -96,6 +120,7 @@ protected:
         services.makeYouTubeControl
             = [this](Session*) { return std::make_unique<LoggingYouTubeControl>(&gateway->calls); };
         services.wrongPasswordDelayMs = 300;
+        services.systemMessagesFilter = noticeFilter;
         auto s = std::make_unique<Session>(QSharedPointer<core::rooms::Info>::create(id), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
         Session* raw = s.get();
@@ -370,23 +395,36 @@ TEST_F(RoomStateTest, ViewersOfTheOwnCamera)
         bool publishingHere;
         int tier;
         int viewer;
+        bool noticesWanted;
         QStringList expected;
+        QStringList notices;
     };
     const Case cases[] = {
-        { "free tier: someone, even for a member", true, 1, 2, { "someoneViewedYourCam" } },
-        { "free tier: someone, also for an anonymous viewer", true, 0, 0, { "someoneViewedYourCam" } },
-        { "paid tier, anonymous viewer", true, 3, 0, { "anonymousViewedYourCam" } },
-        { "paid tier, a member", true, 3, 2, { "memberViewedYourCam(2)" } },
-        { "paid tier, not a member", true, 3, 99, {} },
-        { "published in another room", false, 1, 2, {} },
+        { "free tier: someone, even for a member", true, 1, 2, true, { "someoneViewedYourCam" },
+            { "feed(5,)" } },
+        { "free tier: someone, also for an anonymous viewer", true, 0, 0, true, { "someoneViewedYourCam" },
+            { "feed(5,)" } },
+        { "paid tier, anonymous viewer", true, 3, 0, true, { "anonymousViewedYourCam" }, { "feed(6,)" } },
+        { "paid tier, a member", true, 3, 2, true, { "memberViewedYourCam(2)" }, { "feed(7,user2)" } },
+        { "the notice filtered out, the signal still there", true, 3, 2, false, { "memberViewedYourCam(2)" },
+            {} },
+        { "paid tier, not a member", true, 3, 99, true, {}, {} },
+        { "published in another room", false, 1, 2, true, {}, {} },
     };
+    roomstest::RoomsFakeSettings settings;
+    settings.setCurrentUserId(1);
+    core::rooms::SystemMessagesFilter filter(&settings);
+    noticeFilter = &filter;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         serviceTier = c.tier;
         publishingRoom = c.publishingHere ? RoomId::fromTableId(5) : RoomId::fromTableId(6);
+        filter.setFilter(c.noticesWanted ? core::rooms::SystemMessagesFilter::Categories(23)
+                                         : core::rooms::SystemMessagesFilter::Categories(22));
         auto s = joinedStateSession();
         s->onMemberStartedViewingYou({ c.viewer });
-        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(log.filter(QRegularExpression("Cam")), c.expected);
+        EXPECT_EQ(stateNotices(*s), c.notices);
         s.reset();
         log.clear();
     }
@@ -434,8 +472,8 @@ TEST_F(RoomStateTest, PasswordsAndRefusedJoins)
         { "a wrong password is forgotten; the session waits", false,
             [&](Session& s) { s.onFailedToJoinRoom(failure(RoomJoinFailure::WrongPassword)); },
             { "store(5:)" }, Session::NotJoined, false, false },
-        { "refused while joined: the session stays", true,
-            [&](Session& s) { s.onFailedToJoinRoom(failure(RoomJoinFailure::Other)); }, {},
+        { "refused while joined: a warning in the chat log, the session stays", true,
+            [&](Session& s) { s.onFailedToJoinRoom(failure(RoomJoinFailure::Other)); }, { "warning(why)" },
             Session::FullyJoined, false, false },
         { "refused before the answer: reported, left", false,
             [&](Session& s) { s.onFailedToJoinRoom(failure(RoomJoinFailure::Other)); },
@@ -476,7 +514,8 @@ TEST_F(RoomStateTest, PasswordsAndRefusedJoins)
         QStringList seen;
         for (const QString& p : qAsConst(storedPasswords))
             seen << QStringLiteral("store(%1)").arg(p);
-        seen += log.filter(QRegularExpression("^(?!audio|availability)"));
+        seen += log.filter(QRegularExpression("^(?!audio|availability|roomUnread)"));
+        seen += stateNotices(*s);
         EXPECT_EQ(testsupport::lines(seen), testsupport::lines(c.expected));
         EXPECT_EQ(s->joinState(), c.joinState);
         EXPECT_EQ(s->wasBanned(), c.banned);
