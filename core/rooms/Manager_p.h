@@ -35,6 +35,8 @@ public:
     // The session a room event belongs to: by Id, else the join in flight.
     QSharedPointer<Session> sessionForEvent(const Id& roomId) const;
     void connectGateway();
+    // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
+    void connectIncomingMessages();
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();
