@@ -38,6 +38,8 @@ public:
     // Room state, locked rooms, refused joins and removal.
     void connectRoomStateRoutes();
     void onJoinWithPasswordRequested(Session* sender);
+    // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
+    void connectIncomingMessages();
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();
