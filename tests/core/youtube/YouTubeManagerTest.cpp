@@ -11,6 +11,8 @@
 #include "domain/gateway/RoomVideoRecords.h"
 #include "duzi/base/Reply.h"
 
+#include "support/FakeYoutubePlayer.h"
+#include "support/FakeYoutubePlaylist.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
@@ -30,11 +32,6 @@ using core::youtube::PlaybackState;
 using core::youtube::YouTubeManager;
 
 constexpr int kYouTubeOwnUid = 10;
-
-QString youTubePositionText(const QVariant& p)
-{
-    return p.isNull() ? QStringLiteral("null") : QString::number(p.toDouble());
-}
 
 // Records the shared-video requests with their arguments; the rest only by name.
 class YouTubeRecordingGateway : public testsupport::RecordingServerGateway
@@ -56,135 +53,6 @@ public:
     {
         *log_ << QStringLiteral("featuredMode(%1)").arg(mode);
     }
-
-private:
-    QStringList* log_;
-};
-
-class FakeYoutubePlayer : public core::youtube::IYoutubePlayerController
-{
-public:
-    enum Page { Empty = 0, Loading = 1, Loaded = 2, Initialization = 3, Ready = 4 };
-
-    explicit FakeYoutubePlayer(QStringList* log)
-        : log_(log)
-    {
-    }
-    ~FakeYoutubePlayer() override
-    {
-        // Replies a test left open.
-        for (const auto& r : positionReplies)
-            delete r.data();
-        for (const auto& r : volumeReplies)
-            delete r.data();
-    }
-
-    void enterLoaded()
-    {
-        page = Loaded;
-        emit readyToInit();
-    }
-    void enterReady()
-    {
-        page = Ready;
-        emit readyToWork();
-    }
-
-    void loadPage() override { *log_ << QStringLiteral("player.loadPage"); }
-    void unloadPage() override { *log_ << QStringLiteral("player.unloadPage"); }
-    void initAsUser(const QString& videoId, const QVariant& position, const QString& state) override
-    {
-        *log_ << QStringLiteral("player.initAsUser(%1,%2,%3)")
-                     .arg(videoId, youTubePositionText(position), state);
-    }
-    void initAsAdmin(const QString& videoId, const QVariant& position, const QString& state) override
-    {
-        *log_ << QStringLiteral("player.initAsAdmin(%1,%2,%3)")
-                     .arg(videoId, youTubePositionText(position), state);
-    }
-    void setVideoId(const QString& videoId) override
-    {
-        *log_ << QStringLiteral("player.setVideoId(%1)").arg(videoId);
-    }
-    void setState(const QString& state) override
-    {
-        *log_ << QStringLiteral("player.setState(%1)").arg(state);
-    }
-    void setPosition(const QVariant& seconds) override
-    {
-        *log_ << QStringLiteral("player.setPosition(%1)").arg(youTubePositionText(seconds));
-    }
-    duzi::base::Reply<QVariant>* position() override
-    {
-        *log_ << QStringLiteral("player.position");
-        auto* r = new duzi::base::Reply<QVariant>;
-        positionReplies << r;
-        return r;
-    }
-    void setVolume(int level) override { *log_ << QStringLiteral("player.setVolume(%1)").arg(level); }
-    void setMute(bool muted) override { *log_ << QStringLiteral("player.setMute(%1)").arg(muted); }
-    duzi::base::Reply<QString>* volume() override
-    {
-        *log_ << QStringLiteral("player.volume");
-        auto* r = new duzi::base::Reply<QString>;
-        volumeReplies << r;
-        return r;
-    }
-    bool isLoaded() const override { return page == Loaded; }
-    bool isReady() const override { return page == Ready; }
-    bool isLoading() const override { return page == Loading; }
-    bool isInitializing() const override { return page == Initialization; }
-
-    int page = Empty;
-    QVector<QPointer<duzi::base::Reply<QVariant>>> positionReplies;
-    QVector<QPointer<duzi::base::Reply<QString>>> volumeReplies;
-
-private:
-    QStringList* log_;
-};
-
-class FakeYoutubePlaylist : public core::youtube::IYoutubePlaylistController
-{
-public:
-    explicit FakeYoutubePlaylist(QStringList* log)
-        : log_(log)
-    {
-    }
-
-    void showNowPlaying(const PlaybackState& s) override
-    {
-        *log_ << QStringLiteral("playlist.nowPlaying(%1,%2)").arg(s.videoId).arg(s.state);
-    }
-    void clearPlayIndicator() override { *log_ << QStringLiteral("playlist.clearPlayIndicator"); }
-    void showPlayState(int state) override { *log_ << QStringLiteral("playlist.playState(%1)").arg(state); }
-    void showPosition(const QVariant& seconds) override
-    {
-        *log_ << QStringLiteral("playlist.position(%1)").arg(youTubePositionText(seconds));
-    }
-    void showRecentVideos(const QList<PlaybackState>& videos) override
-    {
-        QStringList ids;
-        for (const auto& v : videos)
-            ids << v.videoId;
-        *log_ << QStringLiteral("playlist.recent(%1)").arg(ids.join(','));
-    }
-    void showVideoInfo(const PlaybackState& s) override
-    {
-        *log_ << QStringLiteral("playlist.videoInfo(%1,%2)").arg(s.title).arg(s.duration);
-    }
-    void setModeEnabled(bool enabled) override
-    {
-        *log_ << QStringLiteral("playlist.modeEnabled(%1)").arg(enabled);
-    }
-    void initialize(
-        const PlaybackState& current, const QList<PlaybackState>&, const QStringList& terms) override
-    {
-        searchTerms = terms;
-        *log_ << QStringLiteral("playlist.initialize(%1)").arg(current.videoId);
-    }
-    void show() override { *log_ << QStringLiteral("playlist.show"); }
-
-    QStringList searchTerms;
 
 private:
     QStringList* log_;
@@ -273,7 +141,7 @@ protected:
     {
         joinRoom(admin);
         session_->setSelected(true);
-        player_.page = FakeYoutubePlayer::Loaded;
+        player_.page = testsupport::FakeYoutubePlayer::Loaded;
         control(youTubeControlRecord(videoId, position, false, 99));
         player_.enterReady();
         report(videoId, QStringLiteral("play"), position);
@@ -291,8 +159,8 @@ protected:
     std::shared_ptr<YouTubeRecordingGateway> gateway_ = std::make_shared<YouTubeRecordingGateway>(&log_);
     std::shared_ptr<testsupport::RecordingMediaGateway> media_
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway_->calls);
-    FakeYoutubePlayer player_ { &log_ };
-    FakeYoutubePlaylist playlist_ { &log_ };
+    testsupport::FakeYoutubePlayer player_ { &log_ };
+    testsupport::FakeYoutubePlaylist playlist_ { &log_ };
     std::unique_ptr<Session> session_;
 };
 
@@ -317,7 +185,7 @@ TEST_F(YouTubeManagerTest, MemberGetsOnlyTheLastRecordWhileThePageLoads)
     session_->setSelected(true);
     take();
     control(youTubeControlRecord("a", 10.0, false, 7));
-    player_.page = FakeYoutubePlayer::Loading;
+    player_.page = testsupport::FakeYoutubePlayer::Loading;
     control(youTubeControlRecord("b", 20.0, false, 7));
     clockMs_ = 2000;
     control(youTubeControlRecord("c", 30.0, false, 7));
@@ -349,7 +217,7 @@ TEST_F(YouTubeManagerTest, AdminPlaylistRequestWaitsForYouTubeMode)
     EXPECT_EQ(testsupport::lines(take()),
         testsupport::lines({ "player.loadPage", "send(v1,Song,playing,0,uid 10)" }));
     // The server's echo of the playlist command drives the player and is used up.
-    player_.page = FakeYoutubePlayer::Loaded;
+    player_.page = testsupport::FakeYoutubePlayer::Loaded;
     YouTubeVideo echo = youTubeControlRecord("v1", 0.0, false, kYouTubeOwnUid);
     echo.title = QStringLiteral("Song");
     control(echo);
@@ -363,7 +231,7 @@ TEST_F(YouTubeManagerTest, AdminPlaylistRequestWaitsForYouTubeMode)
 struct YouTubeEchoRow
 {
     const char* name;
-    std::function<void(YouTubeManagerTest*, FakeYoutubePlaylist&)> act;
+    std::function<void(YouTubeManagerTest*, testsupport::FakeYoutubePlaylist&)> act;
     const char* sent;
     YouTubeVideo echo;
     QStringList onEcho;
@@ -407,13 +275,13 @@ TEST_P(YouTubeEchoTest, OwnRequestsComeBack)
 INSTANTIATE_TEST_SUITE_P(Kinds, YouTubeEchoTest,
     ::testing::Values(
         YouTubeEchoRow { "own player pause",
-            [](YouTubeManagerTest* t, FakeYoutubePlaylist&) {
+            [](YouTubeManagerTest* t, testsupport::FakeYoutubePlaylist&) {
                 static_cast<YouTubeEchoTest*>(t)->userPauses();
             },
             "send(v,,paused,12.5,uid 10)", youTubeControlRecord("v", 12.5, true, kYouTubeOwnUid), {},
             { "player.setPosition(12.5)" } },
         YouTubeEchoRow { "playlist seek",
-            [](YouTubeManagerTest*, FakeYoutubePlaylist& p) { emit p.seek("v", 30.0); },
+            [](YouTubeManagerTest*, testsupport::FakeYoutubePlaylist& p) { emit p.seek("v", 30.0); },
             "send(v,,playing,30,uid 10)", youTubeControlRecord("v", 30.0, false, kYouTubeOwnUid),
             { "player.setPosition(30)" }, { "player.setPosition(30)" } }),
     testsupport::rowNamedBy(&YouTubeEchoRow::name));
@@ -448,7 +316,7 @@ TEST_F(YouTubeManagerTest, VideoStartedOncePerVideoPeriod)
 {
     joinRoom(false);
     session_->setSelected(true);
-    player_.page = FakeYoutubePlayer::Loaded;
+    player_.page = testsupport::FakeYoutubePlayer::Loaded;
     control(youTubeControlRecord("v", 0.0, false, 99));
     player_.enterReady();
     take();
@@ -546,7 +414,7 @@ TEST_F(YouTubeManagerTest, JoinAnswerLeaveAndSuspensionDriveThePlayer)
 {
     YouTubeVideo v = youTubeControlRecord("j", 5.0, false, 3);
     v.title = QStringLiteral("Shared");
-    player_.page = FakeYoutubePlayer::Loaded;
+    player_.page = testsupport::FakeYoutubePlayer::Loaded;
     joinRoom(false, 2, v);
     EXPECT_EQ(testsupport::lines(take()),
         testsupport::lines({ "player.loadPage", "player.loadPage", "player.initAsUser(j,5,play)" }));
