@@ -209,6 +209,8 @@ TEST_F(YouTubeManagerTest, AdminPlaylistRequestWaitsForYouTubeMode)
 {
     joinRoom(true);
     session_->setSelected(true);
+    // Handing the playlist over again does not double its commands.
+    manager()->setPlaylistController(&playlist_);
     manager()->setPlaylistController(&playlist_);
     take();
     emit playlist_.play("v1", "Song", 200);
