@@ -21,6 +21,8 @@ public:
     using QObject::QObject;
     ~IYoutubePlayerController() override;
 
+    // Asked again with every control record while YouTube mode is on: a page that is already
+    // there stays as it is.
     virtual void loadPage() = 0;
     virtual void unloadPage() = 0;
     virtual void initAsUser(const QString& videoId, const QVariant& position, const QString& state) = 0;
