@@ -85,10 +85,6 @@ void ManagerPrivate::connectRoomStateRoutes()
             if (const QSharedPointer<Session> s = q->findSession(data.roomId))
                 s->onRoomAchievementChanged(data);
         });
-    connect(g, &G::youTubeControlDataReceived, this, [this](const dom::YouTubeControlData& data) {
-        if (const QSharedPointer<Session> s = q->findSession(data.roomId))
-            s->onYouTubeControlData(data);
-    });
     connect(g, &G::refreshRoomInfoDataReceived, this, [this](const dom::RefreshRoomInfoData& data) {
         if (const QSharedPointer<Session> s = q->findSession(data.roomId))
             s->onRefreshRoomInfo(data);

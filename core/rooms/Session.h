@@ -66,6 +66,10 @@ namespace duzi::base {
 template <typename T> class Reply;
 } // namespace duzi::base
 
+namespace core::youtube {
+class YouTubeManager;
+} // namespace core::youtube
+
 namespace core::rooms {
 
 class ChatlogUserInfoRepository;
@@ -118,6 +122,9 @@ public:
     audio::Session* audioSession() const;
     // The sender records of the room's chat log.
     std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository() const;
+    // The room's shared video.
+    youtube::YouTubeManager* youTubeManager() const;
+    void onYouTubeControlData(const brevont::domain::YouTubeControlData& data);
 
     // Chat log. It may outlive the session (the room window holds it too).
     std::shared_ptr<chatlog::CommonChatlogImpl> chatlog() const;
@@ -209,7 +216,6 @@ public:
     void onRefreshRoomInfo(const brevont::domain::RefreshRoomInfoData& data);
     void onRoomAchievementChanged(const brevont::domain::RoomAchievementLevelChangedData& data);
     void onMemberStartedViewingYou(const brevont::domain::MemberStartedViewingYouData& data);
-    void onYouTubeControlData(const brevont::domain::YouTubeControlData& data);
     // A one-to-one call started: the room's shared video goes quiet while the room is on screen.
     void onCallStarted();
 

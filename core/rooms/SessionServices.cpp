@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "core/rooms/OwnVideoPublishing.h"
-#include "core/rooms/RoomYouTubeControl.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/settings/SettingsRepository.h"

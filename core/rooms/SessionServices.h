@@ -2,6 +2,7 @@
 
 #include "core/audio/SessionEnvironment.h"
 #include "core/rooms/Id.h"
+#include "core/youtube/YouTubeManagerTimings.h"
 
 #include <QString>
 
@@ -26,7 +27,6 @@ class WebServices;
 
 namespace core::rooms {
 
-class RoomYouTubeControl;
 class Session;
 class SystemMessagesFilter;
 
@@ -55,8 +55,6 @@ struct SessionServices
     std::function<bool(const Id&)> isPublishingVideoInRoom;
     // Remembers a protected room's password in the secret store; an empty one forgets it.
     std::function<void(const Id&, const QString&)> storeRoomPassword;
-    // The room's shared-video player; null when none is made.
-    std::function<std::unique_ptr<RoomYouTubeControl>(Session*)> makeYouTubeControl;
     // How long a refused password waits before the room asks again.
     int wrongPasswordDelayMs = 3000;
 
@@ -78,6 +76,8 @@ struct SessionServices
     std::function<int()> giftHighlightSeconds;
     // The private room a join token names, when the directory knows the token.
     std::function<std::optional<int>(const QString& joinToken)> privateIdForToken;
+    // The shared video's progress tick and clock.
+    youtube::YouTubeManagerTimings youTubeTimings;
 
     static SessionServices fromCore();
 };

@@ -7,6 +7,7 @@
 #include "core/audio/Session.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Member.h"
+#include "core/youtube/YouTubeManager.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/gateway/RoomJoinRecords.h"
 #include "domain/gateway/RoomMessageRecords.h"
@@ -43,24 +44,6 @@ void SessionPrivate::applyJoinRoomState(const brevont::domain::RoomJoinData& dat
     restrictionType = withRestrictionFlag(restrictionType, Session::RestrictionVideo, data.restrictionFlag2);
     restrictionType = withRestrictionFlag(restrictionType, Session::RestrictionText, data.restrictionFlag4);
     micTimerDuration = data.micTimerDuration;
-}
-
-void SessionPrivate::applyJoinYouTubeMode(const brevont::domain::RoomJoinData& data)
-{
-    setYouTubeMode(data.featuredMode == kYouTubeMode);
-    if (youTubeMode && youTube && data.youTubeVideo && !data.youTubeVideo->videoId.isEmpty())
-        youTube->applyControlData(*data.youTubeVideo, true);
-}
-
-void SessionPrivate::setYouTubeMode(bool on)
-{
-    youTubeMode = on;
-    if (!youTube)
-        return;
-    if (on)
-        youTube->enableYouTubeMode();
-    else
-        youTube->disableYouTubeMode();
 }
 
 bool Session::isPresentationMode() const
@@ -128,7 +111,11 @@ void Session::onFeaturedModeChanged(const brevont::domain::FeaturedModeChangedDa
         d->presenterName = data.presenterName;
         emit presenterChanged();
     }
-    d->setYouTubeMode(data.mode() == kYouTubeMode);
+    d->youTubeMode = data.mode() == kYouTubeMode;
+    if (d->youTubeMode)
+        d->youTubeManager->enableYouTubeMode();
+    else
+        d->youTubeManager->disableYouTubeMode();
 }
 
 void Session::onRestrictionTypeChange(const brevont::domain::RestrictionTypeChangeData& data)
@@ -192,16 +179,10 @@ void Session::onMemberStartedViewingYou(const brevont::domain::MemberStartedView
     emit memberViewedYourCam(data.userId);
 }
 
-void Session::onYouTubeControlData(const brevont::domain::YouTubeControlData& data)
-{
-    if (d->youTube)
-        d->youTube->applyControlData(data.youTubeVideo, d->selected);
-}
-
 void Session::onCallStarted()
 {
-    if (d->selected && d->youTube)
-        d->youTube->setPlayerMuted(true);
+    if (d->selected)
+        d->youTubeManager->setPlayerMuted(true);
 }
 
 } // namespace core::rooms

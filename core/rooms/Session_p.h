@@ -3,7 +3,6 @@
 #include "core/rooms/Session.h"
 
 #include "core/chatlog/messages/Message.h"
-#include "core/rooms/RoomYouTubeControl.h"
 
 #include <QHash>
 #include <QTimer>
@@ -55,11 +54,11 @@ public:
     void updateAudioIgnore(int userId);
     void compactMembers();
     void clearMembers();
+    // The shared video's part of the join answer.
+    void applyJoinYouTubeState(const brevont::domain::RoomJoinData& data);
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
     // The join answer's room state, before and after the room counts as joined.
     void applyJoinRoomState(const brevont::domain::RoomJoinData& data);
-    void applyJoinYouTubeMode(const brevont::domain::RoomJoinData& data);
-    void setYouTubeMode(bool on);
     void addViewerNotice(int kind, const QString& name);
     void addServerWarning(const QString& text);
 
@@ -125,6 +124,7 @@ public:
     bool lastChannelAvailability = false;
     bool voiceActivationOverridden = false;
     bool presentationMode = false;
+    bool youTubeMode = false;
     bool lastSentMuteState = false;
 
     std::shared_ptr<brevont::domain::ChatHistoryGateway> chatHistoryGateway;
@@ -140,7 +140,6 @@ public:
     SystemMessagesManager* systemMessagesManager = nullptr;
     QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts;
     std::set<int> highlightedReceivers;
-    bool youTubeMode = false;
     std::optional<int> presenterId;
     std::optional<QString> presenterName;
     int restrictionType = Session::RestrictionBase;
@@ -148,8 +147,8 @@ public:
     int micTimerDuration = 0;
     bool wasBanned = false;
     bool wasBounced = false;
-    // Last, so it goes first: the player may still ask the session on its way out.
-    std::unique_ptr<RoomYouTubeControl> youTube;
+    // Declared last so it goes first: it still reads the session while it stops.
+    std::unique_ptr<youtube::YouTubeManager> youTubeManager;
 };
 
 } // namespace core::rooms

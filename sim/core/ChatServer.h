@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -50,6 +51,10 @@ public:
     // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
     // change to the room's members; false when there is no such line.
     bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);
+    // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false
+    // when there is no such room. An empty video id stops the room's video.
+    bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
+        std::optional<double> position, bool paused);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

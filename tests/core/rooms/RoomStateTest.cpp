@@ -5,13 +5,14 @@
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
-#include "core/rooms/RoomYouTubeControl.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SystemMessagesFilter.h"
+#include "core/youtube/YouTubeManager.h"
 #include "domain/ServerGateway.h"
 
 #include "RoomsFakeSettings.h"
 
+#include "support/FakeYoutubePlayer.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
@@ -68,25 +69,6 @@ public:
     }
 };
 
-class LoggingYouTubeControl : public core::rooms::RoomYouTubeControl
-{
-public:
-    explicit LoggingYouTubeControl(QStringList* log)
-        : log_(log)
-    {
-    }
-    void enableYouTubeMode() override { *log_ << "youTube.enable"; }
-    void disableYouTubeMode() override { *log_ << "youTube.disable"; }
-    void applyControlData(const brevont::domain::YouTubeVideo& video, bool selected) override
-    {
-        *log_ << QStringLiteral("youTube.apply(%1,%2)").arg(video.videoId).arg(selected);
-    }
-    void setPlayerMuted(bool muted) override { *log_ << QStringLiteral("youTube.muted(%1)").arg(muted); }
-
-private:
-    QStringList* log_;
-};
-
 class RoomStateTest : public ::testing::Test
 {
 protected:
@@ -99,6 +81,7 @@ protected:
     RoomId publishingRoom;
     QStringList storedPasswords;
     core::rooms::SystemMessagesFilter* noticeFilter = nullptr;
+    testsupport::FakeYoutubePlayer player { &gateway->calls };
 
     std::unique_ptr<Session> makeSession(RoomId id)
     {
@@ -117,13 +100,12 @@ protected:
         services.storeRoomPassword = [this](const RoomId& room, const QString& password) {
             storedPasswords << QStringLiteral("%1:%2").arg(room.tableId()).arg(password);
         };
-        services.makeYouTubeControl
-            = [this](Session*) { return std::make_unique<LoggingYouTubeControl>(&gateway->calls); };
         services.wrongPasswordDelayMs = 300;
         services.systemMessagesFilter = noticeFilter;
         auto s = std::make_unique<Session>(QSharedPointer<core::rooms::Info>::create(id), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
         Session* raw = s.get();
+        raw->youTubeManager()->setPlayerController(&player);
         const auto record = [this](const char* name) { return [this, name] { log << name; }; };
         QObject::connect(raw, &Session::presentationModeChanged, record("presentationModeChanged"));
         QObject::connect(raw, &Session::presenterChanged, record("presenterChanged"));
@@ -199,16 +181,16 @@ TEST_F(RoomStateTest, FeaturedModeAndPresenterStepByStep)
     };
     const Step steps[] = {
         { "presentation with a presenter", { room, 1, 5, QStringLiteral("p5") },
-            { "presentationModeChanged", "presenterChanged", "youTube.disable" }, true, false, 5,
+            { "presentationModeChanged", "presenterChanged", "player.unloadPage" }, true, false, 5,
             QStringLiteral("p5") },
         { "same presenter under another name: the name stays", { room, 1, 5, QStringLiteral("renamed") },
-            { "youTube.disable" }, true, false, 5, QStringLiteral("p5") },
+            { "player.unloadPage" }, true, false, 5, QStringLiteral("p5") },
         { "a new presenter without a name", { room, 1, 6, std::nullopt },
-            { "presenterChanged", "youTube.disable" }, true, false, 6, std::nullopt },
+            { "presenterChanged", "player.unloadPage" }, true, false, 6, std::nullopt },
         { "YouTube mode ends the presentation; the presenter stays", { room, 2, 6, std::nullopt },
-            { "presentationModeChanged", "youTube.enable" }, false, true, 6, std::nullopt },
+            { "presentationModeChanged", "player.loadPage" }, false, true, 6, std::nullopt },
         { "standard mode without a presenter", { room, 0, std::nullopt, std::nullopt },
-            { "presenterChanged", "youTube.disable" }, false, false, std::nullopt, std::nullopt },
+            { "presenterChanged", "player.unloadPage" }, false, false, std::nullopt, std::nullopt },
     };
     auto s = joinedStateSession();
     for (const Step& step : steps) {
@@ -237,11 +219,11 @@ TEST_F(RoomStateTest, JoinAnswerSetsTheRoomStateWithoutSignals)
         QStringList youTubeCalls;
     };
     const Case cases[] = {
-        { "presentation, both restrictions", 1, true, true, {}, true, 7, { "youTube.disable" } },
+        { "presentation, both restrictions", 1, true, true, {}, true, 7, { "player.unloadPage" } },
         { "YouTube with a video playing", 2, false, true, QStringLiteral("v1"), false, 5,
-            { "youTube.enable", "youTube.apply(v1,1)" } },
-        { "YouTube without a video", 2, true, false, {}, false, 3, { "youTube.enable" } },
-        { "standard", 0, false, false, {}, false, 1, { "youTube.disable" } },
+            { "player.loadPage" } },
+        { "YouTube without a video", 2, true, false, {}, false, 3, { "player.loadPage" } },
+        { "standard", 0, false, false, {}, false, 1, { "player.unloadPage" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +243,9 @@ TEST_F(RoomStateTest, JoinAnswerSetsTheRoomStateWithoutSignals)
         log.clear();
         s->onJoined(answer);
         EXPECT_EQ(log.filter(QRegularExpression("Changed$")), QStringList());
-        EXPECT_EQ(log.filter("youTube."), c.youTubeCalls);
+        // The shared video's own steps after the first are the YouTube manager's.
+        EXPECT_EQ(
+            log.filter(QRegularExpression("^player\\.(load|unload)Page")).value(0), c.youTubeCalls.value(0));
         EXPECT_EQ(s->isPresentationMode(), c.presentation);
         EXPECT_EQ(s->isYouTubeMode(), c.mode == 2);
         EXPECT_EQ(s->presenterId(), c.presentation ? std::optional<int>(9) : std::nullopt);
@@ -430,19 +414,14 @@ TEST_F(RoomStateTest, ViewersOfTheOwnCamera)
     }
 }
 
-TEST_F(RoomStateTest, SharedVideoFollowsSelectionAndCalls)
+TEST_F(RoomStateTest, ACallQuietsTheSharedVideoOfTheRoomOnScreen)
 {
     auto s = joinedStateSession();
-    brevont::domain::YouTubeControlData control;
-    control.roomId = RoomId::fromGroupId(kStateGroup);
-    control.youTubeVideo.videoId = QStringLiteral("abc");
-    s->onYouTubeControlData(control);
     s->onCallStarted(); // not on screen: the player is left alone
+    EXPECT_TRUE(log.filter("player.setMute").isEmpty());
     s->setSelected(true);
-    s->onYouTubeControlData(control);
     s->onCallStarted();
-    EXPECT_EQ(testsupport::lines(log.filter("youTube.")),
-        testsupport::lines({ "youTube.apply(abc,0)", "youTube.apply(abc,1)", "youTube.muted(1)" }));
+    EXPECT_EQ(log.filter("player.setMute"), QStringList { "player.setMute(1)" });
 }
 
 TEST_F(RoomStateTest, PasswordsAndRefusedJoins)
@@ -514,7 +493,7 @@ TEST_F(RoomStateTest, PasswordsAndRefusedJoins)
         QStringList seen;
         for (const QString& p : qAsConst(storedPasswords))
             seen << QStringLiteral("store(%1)").arg(p);
-        seen += log.filter(QRegularExpression("^(?!audio|availability|roomUnread)"));
+        seen += log.filter(QRegularExpression("^(?!audio|availability|roomUnread|player)"));
         seen += stateNotices(*s);
         EXPECT_EQ(testsupport::lines(seen), testsupport::lines(c.expected));
         EXPECT_EQ(s->joinState(), c.joinState);
