@@ -1,3 +1,4 @@
+#include "core/Core.h"
 #include "core/audio/Session.h"
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/RoomFeed.h"
@@ -55,6 +56,24 @@ QStringList stateNotices(const Session& s)
     }
     return out;
 }
+
+// The secret store's side of remembered room passwords: records each write, answers with `status`.
+class RoomPasswordStore : public roomstest::RoomsFakeSettings
+{
+public:
+    duzi::base::Reply<brevont::domain::SecretResult>* setProtectedRoomPassword(
+        const RoomId& room, const QString& password) override
+    {
+        writes << QStringLiteral("%1:%2").arg(room.tableId()).arg(password);
+        auto* reply = new duzi::base::Reply<brevont::domain::SecretResult>();
+        reply->setValue({ status, QString() });
+        reply->finishLater();
+        return reply;
+    }
+
+    QStringList writes;
+    brevont::domain::SecretStatus status = brevont::domain::SecretStatus::Ok;
+};
 
 class PasswordRecordingGateway : public testsupport::RecordingServerGateway
 {
@@ -558,6 +577,27 @@ TEST_F(RoomStateTest, PrivateRoomPasswordAndNoPasswordInAnyLogLine)
     EXPECT_FALSE(capture.isEmpty());
     EXPECT_FALSE(capture.text().contains(QStringLiteral("s3cr3t-pw")));
     EXPECT_FALSE(capture.text().contains(QStringLiteral("t4ble-pw")));
+}
+
+TEST_F(RoomStateTest, RememberedPasswordsGoToTheSecretStoreOnly)
+{
+    RoomPasswordStore secrets;
+    secrets.status = brevont::domain::SecretStatus::Denied;
+    core::Core::init();
+    core::Core::Services locator;
+    locator.applicationSettingsRepository = &secrets;
+    core::Core::instance()->publish(locator);
+    testsupport::LogCapture capture;
+    // The locator's way of remembering, as the program composes it.
+    const auto store = core::rooms::SessionServices::fromCore().storeRoomPassword;
+    store(RoomId::fromTableId(5), QStringLiteral("k33p-me"));
+    store(RoomId::fromTableId(5), QString());
+    QTest::qWait(50);
+    core::Core::destroy();
+    EXPECT_EQ(secrets.writes, (QStringList { "5:k33p-me", "5:" }));
+    // A refusing store is reported, without the password.
+    EXPECT_TRUE(capture.contains(QtWarningMsg, QStringLiteral("could not be stored")));
+    EXPECT_FALSE(capture.text().contains(QStringLiteral("k33p-me")));
 }
 
 } // namespace
