@@ -429,6 +429,31 @@ TEST_F(YouTubeManagerTest, JoinAnswerLeaveAndSuspensionDriveThePlayer)
     EXPECT_EQ(take(), QStringList({ "videoStopped(-1,)", "player.setState(stop)" }));
 }
 
+// After a lost connection the re-join's record restarts the stopped video where the room is now:
+// its position plus the seconds the server counted plus the seconds the player took to load.
+TEST_F(YouTubeManagerTest, RejoinResumesTheVideoWhereTheRoomIs)
+{
+    playing(false, "v", 10.0);
+    session_->setSuspended(true);
+    report("v", "unstarted", 0.0);
+    EXPECT_EQ(take(), QStringList({ "videoStopped(-1,)", "player.setState(stop)" }));
+    session_->setSuspended(false);
+    brevont::domain::RoomJoinData data;
+    data.roomId = session_->id();
+    data.featuredMode = 2;
+    YouTubeVideo room = youTubeControlRecord("v", 100.0, false, 99, 20);
+    room.title = QStringLiteral("Clip");
+    data.youTubeVideo = room;
+    clockMs_ = 50000;
+    session_->onJoined(data);
+    EXPECT_EQ(take(), QStringList({ "player.loadPage", "player.loadPage", "player.setVideoId(v)" }));
+    clockMs_ = 53000;
+    report("v", "unstarted", 0.0);
+    report("v", "play", 0.0);
+    EXPECT_EQ(testsupport::lines(take()),
+        testsupport::lines({ "videoStarted(99,Clip)", "player.loadPage", "player.setPosition(123)" }));
+}
+
 TEST_F(YouTubeManagerTest, ReportsOfAnotherRoomAreIgnored)
 {
     playing(false, "v");
