@@ -54,10 +54,14 @@ bool sendSignInDeepLink(const QUrl& url, const std::function<bool()>& signedIn)
             Bus::send(new AutologinToken(token));
         }
     } else if (word == QLatin1String("register")) {
+        // The form the deep-link builders write: "actionSource" and "browserType".
         const QUrlQuery query(url);
-        const QString browser = query.queryItemValue(QStringLiteral("browser"));
-        Bus::send(new ShowRegistrationPage(query.queryItemValue(QStringLiteral("source"), QUrl::FullyDecoded),
-            browser.isEmpty() ? QStringLiteral("unknown") : browser));
+        const QString browser = query.queryItemValue(QStringLiteral("browserType"));
+        Bus::send(
+            new ShowRegistrationPage(query.queryItemValue(QStringLiteral("actionSource"), QUrl::FullyDecoded),
+                browser == QLatin1String("default") || browser == QLatin1String("embedded")
+                    ? browser
+                    : QStringLiteral("unknown")));
     } else {
         return false;
     }

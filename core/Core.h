@@ -13,6 +13,7 @@ class AutoLoginRepository;
 class FirebaseSessionRepository;
 class OtpValidationRepository;
 class PhoneValidationRepository;
+class DeepLinkUtils;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
@@ -46,6 +47,9 @@ class SystemMessagesFilter;
 namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
+namespace core::video {
+class VideoViewerManager;
+} // namespace core::video
 namespace core::web {
 class WebServices;
 } // namespace core::web
@@ -95,6 +99,8 @@ public:
         std::shared_ptr<brevont::domain::AutoLoginRepository> autoLoginRepository;
         std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository;
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
+        std::shared_ptr<video::VideoViewerManager> videoViewerManager;
+        std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -148,6 +154,24 @@ public:
     {
         return services_.openAuthProviders;
     }
+    std::shared_ptr<brevont::domain::ApplicationUsersRepository> applicationUsersRepository() const
+    {
+        return services_.applicationUsersRepository;
+    }
+    std::shared_ptr<brevont::domain::AutoLoginRepository> autoLoginRepository() const
+    {
+        return services_.autoLoginRepository;
+    }
+    std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository() const
+    {
+        return services_.otpValidationRepository;
+    }
+    brevont::domain::PhoneValidationRepository* phoneValidationRepository() const
+    {
+        return services_.phoneValidationRepository.get();
+    }
+    video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
+    std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
 
 private:
     Core() = default;

@@ -20,7 +20,7 @@ AppleAuthProviderPrivate::AppleAuthProviderPrivate(core::Router* r, AppleAuthPro
 
 AppleAuthProviderPrivate::~AppleAuthProviderPrivate()
 {
-    if (core::events::Bus::instance())
+    if (core::events::Bus::isInitialized())
         core::events::Bus::unsubscribe(this);
 }
 

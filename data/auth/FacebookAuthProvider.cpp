@@ -20,7 +20,7 @@ FacebookAuthProviderPrivate::FacebookAuthProviderPrivate(core::Router* r, Facebo
 
 FacebookAuthProviderPrivate::~FacebookAuthProviderPrivate()
 {
-    if (core::events::Bus::instance())
+    if (core::events::Bus::isInitialized())
         core::events::Bus::unsubscribe(this);
 }
 

@@ -1,7 +1,7 @@
 #include "data/session/FirebaseSessionRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl_p.h"
 
-#include "domain/deeplink/DeepLinkUtils.h"
+#include "domain/deeplinks/JwtDecoding.h"
 
 #include <QDebug>
 #include <QFile>

@@ -46,7 +46,7 @@ OneTimeLoginTokenController::OneTimeLoginTokenController(std::shared_ptr<core::S
 
 OneTimeLoginTokenController::~OneTimeLoginTokenController()
 {
-    if (core::events::Bus::instance())
+    if (core::events::Bus::isInitialized())
         core::events::Bus::unsubscribe(this);
 }
 

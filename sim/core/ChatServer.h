@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -60,8 +61,26 @@ public:
     // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
     // change to the room's members; false when there is no such line.
     bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);
+    // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false
+    // when there is no such room. An empty video id stops the room's video.
+    bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
+        std::optional<double> position, bool paused);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
+
+    // A room admin's actions, for tests and the console; each is false when there is no such room
+    // (or, for the actions on a user, when the user is not in it).
+    // Removes `uid` from the room: `action` "ban", "bounce" or "kick" (which carries `message`).
+    bool removeFromRoom(
+        int groupId, int uid, const QString& action, const QString& adminName, const QString& message);
+    // Takes the microphone right of `uid` in the room, or gives it back.
+    bool restrictMember(int groupId, int uid, bool restricted);
+    // Switches off the voice activation of `uid` in the room.
+    bool adminMute(int groupId, int uid, const QString& adminName);
+    // The room's featured mode: 0 standard, 1 presentation, 2 shared video; presenter 0 for none.
+    bool setFeaturedMode(int groupId, int mode, int presenterUid);
+    // The room's microphone time limit, in seconds (0: none).
+    bool setMicTimer(int groupId, int seconds);
 
 private:
     std::unique_ptr<ChatServerPrivate> d;

@@ -9,7 +9,9 @@
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
+#include "sim/core/RoomAdminControlRoute.h"
 #include "sim/core/World.h"
+#include "sim/core/YouTubeControlRoute.h"
 
 #include <QJsonDocument>
 #include <QThread>
@@ -65,6 +67,8 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
+    d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
     // The document names the HTTP port, so bind first, then fill it in before any request
     // can need it (the relay is not listening yet, so no client has it).
     QString httpError;
@@ -270,6 +274,15 @@ void SimService::failNextHistoryRequests(int count)
 {
     if (d->history)
         d->history->failNextHistoryRequests(count);
+}
+
+bool SimService::pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
+    std::optional<double> position, bool paused)
+{
+    bool ok = false;
+    d->onRelayThread(
+        [&] { ok = d->chat && d->chat->pushYouTubeControl(groupId, uid, videoId, title, position, paused); });
+    return ok;
 }
 
 int SimService::relayConnectionCount() const

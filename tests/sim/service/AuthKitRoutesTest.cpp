@@ -4,7 +4,7 @@
 #include "tests/support/sim/SimFixture.h"
 
 #include "data/session/FirebaseSessionRepositoryImpl.h"
-#include "domain/deeplink/DeepLinkUtils.h"
+#include "domain/deeplinks/JwtDecoding.h"
 #include "duzi/base/Reply.h"
 #include "platform/authkit/Auth.h"
 #include "sim/core/AuthKitService.h"

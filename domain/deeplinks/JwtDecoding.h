@@ -3,16 +3,8 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
-#include <QUrl>
 
 namespace brevont::domain {
-
-class DeepLinkUtils
-{
-public:
-    // "brevont://register?..." asks for the registration page.
-    static bool isRegistrationLink(const QUrl& url);
-};
 
 // The three parts of a JSON web token; all empty unless the text has exactly three parts.
 struct DecodedJwt

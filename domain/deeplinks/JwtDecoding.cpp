@@ -1,4 +1,4 @@
-#include "domain/deeplink/DeepLinkUtils.h"
+#include "domain/deeplinks/JwtDecoding.h"
 
 #include <QJsonDocument>
 #include <QStringList>
@@ -17,11 +17,6 @@ QJsonObject decodeJwtPart(const QString& part)
 }
 
 } // namespace
-
-bool DeepLinkUtils::isRegistrationLink(const QUrl& url)
-{
-    return url.host() == QLatin1String("register");
-}
 
 DecodedJwt decodeJwt(const QString& token)
 {

@@ -1,4 +1,4 @@
-#include "domain/deeplink/DeepLinkUtils.h"
+#include "domain/deeplinks/JwtDecoding.h"
 
 #include <QJsonArray>
 
@@ -59,14 +59,6 @@ TEST(FirebaseIdentityProvider, NamesTheProviderOrTheFirstSortedKey)
     EXPECT_EQ(providerOf({ "facebook.com", "phone" }), QStringLiteral("facebook"));
     EXPECT_EQ(providerOf({ "phone", "email" }), QStringLiteral("email"));
     EXPECT_EQ(firebaseIdentityProvider({}), QString());
-}
-
-TEST(DeepLinkUtils, RegistrationLinkIsTheRegisterHost)
-{
-    EXPECT_TRUE(brevont::domain::DeepLinkUtils::isRegistrationLink(
-        QUrl(QStringLiteral("brevont://register?source=x"))));
-    EXPECT_FALSE(
-        brevont::domain::DeepLinkUtils::isRegistrationLink(QUrl(QStringLiteral("brevont://login/T"))));
 }
 
 } // namespace
