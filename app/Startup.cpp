@@ -63,6 +63,7 @@
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
 #include "platform/signals/QuitSignals.h"
+#include "platform/url/SimulatedBrowser.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -73,6 +74,7 @@
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -356,6 +358,16 @@ int runBrevont(int argc, char* argv[])
                   || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
           };
     auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
+    // Against the simulated service, "the browser" is the service itself; a deep link at the end of a
+    // visit comes back the way a real browser sends it, through a second start of the program.
+    std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
+    if (qEnvironmentVariable("BREVONT_SIM_BROWSER") == QLatin1String("1")) {
+        simulatedBrowser = std::make_unique<brevont::platform::SimulatedBrowser>(
+            router->serviceBaseUrl(), [](const QUrl& link) {
+                QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                    { QStringLiteral("--url=") + link.toString(QUrl::FullyEncoded) });
+            });
+    }
     auto fileOpen = std::make_unique<handoff::FileOpenHandler>(&app, requests);
     handOff->setRequestHandler(requests);
 
@@ -392,6 +404,7 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     core::Core::destroy();
+    simulatedBrowser.reset();
     downloadTracker.reset();
     oneTimeLogins.reset();
     googleProvider.reset();

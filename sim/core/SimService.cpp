@@ -10,6 +10,7 @@
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
 #include "sim/core/RoomAdminControlRoute.h"
+#include "sim/core/SignInControlRoute.h"
 #include "sim/core/World.h"
 #include "sim/core/YouTubeControlRoute.h"
 
@@ -67,6 +68,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
     // The document names the HTTP port, so bind first, then fill it in before any request
