@@ -213,6 +213,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onStartup(c, s, static_cast<const CliStartupData&>(m));
     case Cli_InitSession:
         return onInitSession(c, s, static_cast<const CliInitSession&>(m));
+    case Cli_Challenge2FA:
+        return onChallenge2FA(c, s, static_cast<const CliChallenge2FA&>(m));
+    case Cli_Challenge2FARetry:
+        return onChallenge2FARetry(c);
     case Cli_InitOTLSession:
         return onInitOtlSession(c, s, static_cast<const CliInitOTLSession&>(m));
     case Cli_InitiateCustomAuth:
@@ -363,6 +367,8 @@ void ChatServerPrivate::onInitSession(int c, Session& s, const CliInitSession& r
     }
     if (s.signedIn)
         signOut(c, s, false);
+    if (challengeTwoStep(c, user))
+        return;
     signIn(c, s, user);
 }
 
@@ -1104,6 +1110,30 @@ void ChatServer::refuseNextCodeRequest()
 void ChatServer::setCodesExpired(bool expired)
 {
     d->expireCodes = expired;
+}
+
+bool ChatServer::requireTwoStep(const QString& nickname, const QString& phone)
+{
+    WorldUser user;
+    if (!d->world.userByNickname(nickname, &user))
+        return false;
+    if (phone.isEmpty())
+        d->twoStepPhones.remove(user.uid);
+    else
+        d->twoStepPhones.insert(user.uid, phone);
+    return true;
+}
+
+QString ChatServer::pendingTwoStepCode(const QString& nickname) const
+{
+    WorldUser user;
+    if (!d->world.userByNickname(nickname, &user))
+        return QString();
+    for (const auto& challenge : d->challenges) {
+        if (challenge.uid == user.uid)
+            return challenge.code;
+    }
+    return QString();
 }
 
 QString ChatServer::mintOtlToken(const QString& nickname)

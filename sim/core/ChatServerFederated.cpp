@@ -199,4 +199,63 @@ void ChatServerPrivate::onInitOtlSession(int c, Session& s, const CliInitOTLSess
     signIn(c, s, user);
 }
 
+bool ChatServerPrivate::challengeTwoStep(int c, const WorldUser& user)
+{
+    const auto phone = twoStepPhones.constFind(user.uid);
+    if (phone == twoStepPhones.constEnd())
+        return false;
+    challenges.insert(c, { user.uid, sixDigits(), 0 });
+    fprintf(stderr, "sim: two-step code for %s: %s\n", qPrintable(user.nickname),
+        qPrintable(challenges.value(c).code));
+    status(c, ConnectionStatus_Started);
+    SvrChallenge2FA challenge;
+    challenge.set_phone(phone->toStdString());
+    emitEvent(c, challenge, Svr_Challenge2FA);
+    return true;
+}
+
+void ChatServerPrivate::onChallenge2FA(int c, Session& s, const CliChallenge2FA& r)
+{
+    record(c, Cli_Challenge2FA, QStringLiteral("remember device %1").arg(r.remember_device()));
+    const auto it = challenges.find(c);
+    WorldUser user;
+    if (it == challenges.end() || !world.user(it->uid, &user)) {
+        violation(ViolationKind::BadCredentials, c, Cli_Challenge2FA,
+            QStringLiteral("a two-step code nobody asked for"));
+        return;
+    }
+    if (QString::fromStdString(r.code()) == it->code) {
+        challenges.erase(it);
+        signIn(c, s, user);
+        return;
+    }
+    if (++it->wrongAttempts >= maxWrongCodes) {
+        challenges.erase(it);
+        status(c, ConnectionStatus_Failed, Reason_2FAMaxAttempts,
+            QStringLiteral("You have reached the max retry limit, please try later."));
+        return;
+    }
+    SvrChallenge2FA again;
+    again.set_phone(twoStepPhones.value(user.uid).toStdString());
+    again.set_error_text("invalid_otp");
+    emitEvent(c, again, Svr_Challenge2FA);
+}
+
+void ChatServerPrivate::onChallenge2FARetry(int c)
+{
+    record(c, Cli_Challenge2FARetry, QString());
+    const auto it = challenges.find(c);
+    if (it == challenges.end()) {
+        violation(ViolationKind::BadCredentials, c, Cli_Challenge2FARetry,
+            QStringLiteral("a new code for no challenge"));
+        return;
+    }
+    it->code = sixDigits();
+    it->wrongAttempts = 0;
+    fprintf(stderr, "sim: new two-step code: %s\n", qPrintable(it->code));
+    SvrChallenge2FA challenge;
+    challenge.set_phone(twoStepPhones.value(it->uid).toStdString());
+    emitEvent(c, challenge, Svr_Challenge2FA);
+}
+
 } // namespace sim

@@ -29,6 +29,7 @@ class CliGroupVoiceMikeRequest;
 class CliAuthFirebaseLogin;
 class CliInitiateCustomAuth;
 class CliInitOTLSession;
+class CliChallenge2FA;
 class CliValidateCustomAuth;
 class CliAuthFirebaseValidation;
 class CliInitSession;
@@ -150,6 +151,20 @@ public:
     // One-time login tokens handed out by the service's pages, each good for one sign-in.
     QHash<QString, int> otlTokens;
     void onInitOtlSession(int c, Session& s, const CliInitOTLSession& r);
+    // Two-step verification: users (by uid) whose sign-in is challenged, with their phone; the
+    // code and wrong attempts of a challenge per connection.
+    QHash<int, QString> twoStepPhones;
+    struct PendingChallenge
+    {
+        int uid = 0;
+        QString code;
+        int wrongAttempts = 0;
+    };
+    QHash<int, PendingChallenge> challenges;
+    // True when the sign-in of `user` waits for a two-step code instead.
+    bool challengeTwoStep(int c, const WorldUser& user);
+    void onChallenge2FA(int c, Session& s, const CliChallenge2FA& r);
+    void onChallenge2FARetry(int c);
     void onValidateCustomAuth(int c, const CliValidateCustomAuth& r);
 
     // The sign-in answers, in the order the client relies on: user id, started, succeeded, own

@@ -197,6 +197,23 @@ QString SimService::mintOtlToken(const QString& nickname)
     return token;
 }
 
+bool SimService::requireTwoStep(const QString& nickname, const QString& phone)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->requireTwoStep(nickname, phone); });
+    return ok;
+}
+
+QString SimService::pendingTwoStepCode(const QString& nickname)
+{
+    QString code;
+    d->onRelayThread([&] {
+        if (d->chat)
+            code = d->chat->pendingTwoStepCode(nickname);
+    });
+    return code;
+}
+
 void SimService::refuseNextCodeRequest()
 {
     d->onRelayThread([this] {

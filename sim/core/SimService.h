@@ -59,6 +59,9 @@ public:
     void setCodesExpired(bool expired);
     // A one-time login token for a fixture user ("otl NAME" on the console).
     QString mintOtlToken(const QString& nickname);
+    // Two-step verification for a fixture user's password sign-in, and the code it waits for.
+    bool requireTwoStep(const QString& nickname, const QString& phone);
+    QString pendingTwoStepCode(const QString& nickname);
     // The outside identity providers; null until started.
     OAuthRoutes* oauth();
 

@@ -17,6 +17,7 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
 #include "data/session/OtpValidationRepositoryImpl.h"
+#include "domain/ServerGateway.h"
 #include "domain/config/LocalConfigSource.h"
 #include "duzi/base/Reply.h"
 #include "http_server/HttpServer.h"
@@ -337,6 +338,38 @@ TEST_F(OpenAuthEndToEndTest, CodeRequestsAndAnswersTheServiceRefuses)
     otp.validateCode(code, false);
     ASSERT_TRUE(rejected.wait(kWaitMs));
     EXPECT_EQ(rejected.last().at(0).toString(), QStringLiteral("otp_expired"));
+}
+
+TEST_F(OpenAuthEndToEndTest, TwoStepChallengeIsAnsweredWithTheCodeSentToThePhone)
+{
+    testsupport::LogCapture logs;
+    ASSERT_TRUE(sim().requireTwoStep(QStringLiteral("alice"), QStringLiteral("+14155552671")));
+    brevont::data::OtpValidationRepositoryImpl otp(
+        gateway_, std::make_shared<testsupport::NullSettingsRepository>());
+    QSignalSpy rejected(&otp, &brevont::data::OtpValidationRepositoryImpl::otpValidationFailed);
+    QSignalSpy verified(
+        &otp, &brevont::data::OtpValidationRepositoryImpl::analyticsPhoneVerifiedAfter2FAChallenge);
+    QSignalSpy challenged(gateway_.get(), &brevont::domain::ServerGateway::phoneValidationRequestReceived);
+    controller_->login(QStringLiteral("alice"), QStringLiteral("secret"), false);
+    ASSERT_TRUE(challenged.wait(kWaitMs));
+    EXPECT_TRUE(otp.isChallenge());
+    const QString code = sim().pendingTwoStepCode(QStringLiteral("alice"));
+    ASSERT_EQ(code.size(), 6);
+    otp.validateCode(
+        code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"), true);
+    ASSERT_TRUE(rejected.wait(kWaitMs));
+    EXPECT_EQ(rejected.at(0).at(0).toString(), QStringLiteral("invalid_otp"));
+    EXPECT_EQ(rejected.at(0).at(1).value<std::optional<brevont::domain::LoginError>>(),
+        brevont::domain::LoginError::TwoFactorFailed);
+    // A new code replaces the first.
+    otp.resend2FA();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return sim().pendingTwoStepCode(QStringLiteral("alice")) != code; }, kWaitMs));
+    otp.validateCode(sim().pendingTwoStepCode(QStringLiteral("alice")), true);
+    ASSERT_TRUE(waitSignedIn());
+    EXPECT_EQ(verified.count(), 1);
+    EXPECT_FALSE(logs.text().contains(code));
+    EXPECT_FALSE(logs.text().contains(QStringLiteral("4155552671")));
 }
 
 } // namespace
