@@ -48,7 +48,8 @@ QJSValue PhoneValidationRepositoryJsPrivate::call(const QString& function, const
         = function + QLatin1Char('(') + shown.join(QStringLiteral(", ")) + QLatin1Char(')');
     qDebug().noquote() << "Executing:" << callText;
     const QJSValue result = engine().globalObject().property(function).call(values);
-    qDebug().noquote() << "Result:" << function << maskedPhoneNumber(result.toString());
+    qDebug().noquote() << "Result:" << function
+                       << (result.isBool() ? result.toString() : maskedPhoneNumber(result.toString()));
     return result;
 }
 
