@@ -19,11 +19,13 @@ public:
         using namespace core::events;
         switch (int(e->type())) {
         case FacebookRedirect::kType:
+            received << QStringLiteral("2018 ") + static_cast<FacebookRedirect*>(e)->url().toString();
+            return true;
         case AppleRedirect::kType:
+            received << QStringLiteral("2019 ") + static_cast<AppleRedirect*>(e)->url().toString();
+            return true;
         case CustomToken::kType:
-            received << QStringLiteral("%1 %2")
-                            .arg(int(e->type()))
-                            .arg(static_cast<AppleRedirect*>(e)->url().toString());
+            received << QStringLiteral("2020 ") + static_cast<CustomToken*>(e)->url().toString();
             return true;
         case AutologinToken::kType:
             received << QStringLiteral("2106 %1").arg(static_cast<AutologinToken*>(e)->token());
