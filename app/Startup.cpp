@@ -39,6 +39,7 @@
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "domain/config/ConfigSettings.h"
@@ -251,6 +252,8 @@ int runBrevont(int argc, char* argv[])
         rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
+        rooms.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
     }

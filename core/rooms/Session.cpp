@@ -1,6 +1,7 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/Session_p.h"
 
+#include "core/BlockedUsers.h"
 #include "core/audio/Session.h"
 #include "core/rooms/ChatlogUserInfoRepository.h"
 #include "core/rooms/CurrentTalkers.h"
@@ -42,6 +43,12 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
         connect(
             ignoreList.data(), &IgnoreList::userUnignored, this, [this](int uid) { updateAudioIgnore(uid); });
     }
+    if (services.blockedUsers) {
+        connect(services.blockedUsers, &BlockedUsers::userBlocked, this,
+            [this](brevont::domain::UserId uid) { updateAudioIgnore(uid); });
+        connect(services.blockedUsers, &BlockedUsers::userUnblocked, this,
+            [this](brevont::domain::UserId uid) { updateAudioIgnore(uid); });
+    }
     audio::Session* a = audioSession.get();
     connect(a, &audio::Session::userStartedTalking, this, [this](int userId) {
         currentTalkers->talkingStarted(userId, memberById.contains(userId));
@@ -76,6 +83,7 @@ void SessionPrivate::resetJoin()
     waitingList->clear();
     joinSettleTimer.stop();
     lastSentMuteState = false;
+    adminConsole.reset();
     joinState = Session::NotJoined;
     if (before == Session::FullyJoined)
         emit q->connectionLost();
@@ -103,7 +111,7 @@ void SessionPrivate::onAudioConnectionStateChanged()
     }
     compactMembers();
     for (const auto& m : members)
-        audioSession->ignoreUser(m->uid(), ignoreList && ignoreList->contains(m->uid()));
+        audioSession->ignoreUser(m->uid(), isIgnoredOrBlocked(m->uid()));
     const Id id = info->id();
     if (id.isPrivate()) {
         audioSession->unlinkSpeakerAndMicrophone();
@@ -164,7 +172,13 @@ void SessionPrivate::clearMembers()
 void SessionPrivate::updateAudioIgnore(int userId)
 {
     if (audioSession->connectionState() == 1)
-        audioSession->ignoreUser(userId, ignoreList && ignoreList->contains(userId));
+        audioSession->ignoreUser(userId, isIgnoredOrBlocked(userId));
+}
+
+bool SessionPrivate::isIgnoredOrBlocked(int userId) const
+{
+    return (ignoreList && ignoreList->contains(userId))
+        || (services.blockedUsers && services.blockedUsers->isBlocked(userId));
 }
 
 void SessionPrivate::restrictMember(const QSharedPointer<Member>& m)
@@ -312,6 +326,8 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->info->setSubcategoryId(data.answerField5);
     d->info->setRatingFromLetter(data.rating);
     d->isAdmin = data.isAdmin;
+    if (d->isAdmin)
+        d->createAdminConsole();
     d->videoLevel = data.answerField13;
     d->invisible = data.isInvisible;
     d->info->setProfilePictureName(data.profilePictureName);
@@ -331,6 +347,11 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     }
     d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
     d->reconnectAudioGroup();
+}
+
+std::shared_ptr<brevont::domain::RoomAdminConsole> Session::adminConsole() const
+{
+    return d->adminConsole;
 }
 
 void Session::leave()

@@ -1,6 +1,7 @@
 #include "core/rooms/SessionServices.h"
 
 #include "core/Core.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/settings/SettingsRepository.h"
 
@@ -13,6 +14,7 @@ SessionServices SessionServices::fromCore()
     if (core) {
         s.mediaGateway = core->mediaGateway();
         s.userInfoQuery = core->userInfoQuery();
+        s.blockedUsers = core->blockedUsers();
     }
     s.audio = audio::SessionEnvironment::fromCore();
     s.ownUserId = [] {
@@ -32,6 +34,16 @@ SessionServices SessionServices::fromCore()
         Core* c = Core::instance();
         return c && c->applicationSettingsRepository()
             && c->applicationSettingsRepository()->privateRoomsMuteMic();
+    };
+    s.maxMentionsPerMessage = [] {
+        Core* c = Core::instance();
+        return c && c->router() ? c->router()->maxMentionsPerMessage() : 5;
+    };
+    s.outgoingTextColor = []() -> std::optional<QColor> {
+        Core* c = Core::instance();
+        if (!c || !c->router() || !c->router()->coloredTextV1Enabled() || !c->applicationSettingsRepository())
+            return std::nullopt;
+        return c->applicationSettingsRepository()->myOutgoingTextColor();
     };
     return s;
 }

@@ -2,14 +2,21 @@
 
 #include "core/audio/SessionEnvironment.h"
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brevont::domain {
 class MediaServerGateway;
+class RoomAdminConsoleFactory;
 } // namespace brevont::domain
+
+namespace core {
+class BlockedUsers;
+} // namespace core
 
 namespace core::helpers {
 class UserInfoQuery;
@@ -34,6 +41,15 @@ struct SessionServices
     std::function<bool()> muteSpeakerOnRoomJoin;
     // The user's choice to join private rooms with the microphone closed.
     std::function<bool()> privateRoomsMuteMic;
+
+    // The most mentions one message turns into markup.
+    std::function<int()> maxMentionsPerMessage;
+    // The colour of the user's own texts; none when coloured text is off.
+    std::function<std::optional<QColor>()> outgoingTextColor;
+    // Makes the admin console of a room joined as an admin; may be null (no console).
+    std::shared_ptr<brevont::domain::RoomAdminConsoleFactory> adminConsoleFactory;
+    // The user's block list; not owned, may be null (nobody blocked).
+    BlockedUsers* blockedUsers = nullptr;
 
     static SessionServices fromCore();
 };

@@ -5,6 +5,10 @@
 #include <QHash>
 #include <QTimer>
 
+namespace core::chatlog {
+struct ChatlogUserInfo;
+} // namespace core::chatlog
+
 namespace core::rooms {
 
 class ChatlogUserInfoRepository;
@@ -35,6 +39,11 @@ public:
     void compactMembers();
     void clearMembers();
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
+    bool isIgnoredOrBlocked(int userId) const;
+    // Own messages (SessionMessages.cpp).
+    std::shared_ptr<chatlog::ChatlogUserInfo> ownSenderRecord(const QSharedPointer<IMember>& own);
+    bool isHighlighting() const;
+    void createAdminConsole();
 
     Session* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
@@ -79,6 +88,7 @@ public:
     bool voiceActivationOverridden = false;
     bool presentationMode = false;
     bool lastSentMuteState = false;
+    std::shared_ptr<brevont::domain::RoomAdminConsole> adminConsole;
 };
 
 } // namespace core::rooms
