@@ -31,6 +31,7 @@
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/web/WebServices.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -39,6 +40,7 @@
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
@@ -254,10 +256,25 @@ int runBrevont(int argc, char* argv[])
         rooms.session.mediaGateway = services.mediaGateway;
         rooms.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
+        rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
+            return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
+        };
+        rooms.session.setChatHistoryToken
+            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+              };
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
     }
     core::Core::instance()->publish(std::move(services));
+    // The bot service lives as long as the room manager; the bot layer holds it when it exists.
+    std::shared_ptr<brevont::domain::BotApi> botApi
+        = std::make_shared<brevont::data::BotApiImpl>(core::Core::instance()->roomManager());
+    QObject::connect(sessionState.get(), &core::SessionState::loggedIn, botApi.get(),
+        [api = botApi.get(), controller = sessionController.get()](bool afterReconnect) {
+            if (!afterReconnect)
+                emit api->currentUserChanged(controller->loggedInNickname());
+        });
 
     // 26
     core::SystemInfoCollector systemInfo;
@@ -308,6 +325,7 @@ int runBrevont(int argc, char* argv[])
         sessionController->logout();
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
+    botApi.reset();
     core::Core::destroy();
     developer.reset();
     emojiStorage.reset();

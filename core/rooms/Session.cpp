@@ -3,11 +3,16 @@
 
 #include "core/BlockedUsers.h"
 #include "core/audio/Session.h"
+#include "core/chatlog/AutoTriggeredLastReadMessageSender.h"
+#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/chatlog/MessageActionStorage.h"
 #include "core/rooms/ChatlogUserInfoRepository.h"
 #include "core/rooms/CurrentTalkers.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Member.h"
+#include "core/rooms/MentionCandidatesGateway.h"
+#include "core/rooms/RoomMessageMentionParser.h"
 #include "core/rooms/WaitingListImpl.h"
 #include "domain/ServerGateway.h"
 
@@ -30,6 +35,7 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
 {
     audioSession = std::make_unique<audio::Session>(services.mediaGateway, services.audio);
     chatlogUserInfoRepository = std::make_shared<ChatlogUserInfoRepository>(services.userInfoQuery);
+    createChatlog();
     currentTalkers = new CurrentTalkers(this);
     connect(
         currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });
@@ -81,6 +87,7 @@ void SessionPrivate::resetJoin()
     audioPort = 0;
     memberListCompleted = false;
     waitingList->clear();
+    messageActionStorage->clear();
     joinSettleTimer.stop();
     lastSentMuteState = false;
     adminConsole.reset();
@@ -347,6 +354,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     }
     d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
     d->reconnectAudioGroup();
+    d->applyJoinToChatlog();
 }
 
 std::shared_ptr<brevont::domain::RoomAdminConsole> Session::adminConsole() const

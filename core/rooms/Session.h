@@ -2,6 +2,7 @@
 
 #include "core/rooms/Id.h"
 #include "core/rooms/SessionServices.h"
+#include "domain/chatlog/Mention.h"
 #include "domain/gateway/MessageIds.h"
 
 #include <QObject>
@@ -33,6 +34,9 @@ class RoomAdminConsole;
 namespace core::audio {
 class Session;
 } // namespace core::audio
+namespace core::chatlog {
+class CommonChatlogImpl;
+} // namespace core::chatlog
 
 namespace core::rooms {
 
@@ -41,6 +45,7 @@ class ICurrentTalkers;
 class IMember;
 class IgnoreList;
 class Info;
+class RoomMessageMentionParser;
 class SessionPrivate;
 class WaitingList;
 
@@ -108,6 +113,19 @@ public:
     void onEditFailed(brevont::domain::ServerMessageId messageId, const QString& errorText);
     void onDeleteSucceeded(brevont::domain::ServerMessageId messageId, bool byAdmin);
     void onDeleteFailed(brevont::domain::ServerMessageId messageId, const QString& errorText);
+    // Chat log. It may outlive the session (the room window holds it too).
+    std::shared_ptr<chatlog::CommonChatlogImpl> chatlog() const;
+    std::shared_ptr<RoomMessageMentionParser> mentionParser() const;
+    void setChatVisible(bool visible);
+    bool hasUnreadMessages() const;
+    // Opens the history at that message: at the next join answer when not joined yet.
+    void goToMessage(qint64 serverMessageId);
+    int ownUserId() const;
+    // Mentions are stored and marked read with the room's chat history, so only a room that keeps
+    // one takes them.
+    bool isMentioningEnabled() const;
+    // The room's candidates and then "all" (admins only), "admins" and "here".
+    QVector<brevont::domain::MentionCandidate> mentionCandidates() const;
 
     // Members.
     void onMemberListReceived(const brevont::domain::MemberListData& data);
@@ -169,6 +187,9 @@ signals:
     void joinRoomFailedByOtherReason(QString messageFromServer);
     void messageSent();
     void messageActionFailed(QString errorText);
+    void roomUnreadStateChanged();
+    void messageReceived();
+    void chatHistoryCleared();
 
 private:
     friend class SessionPrivate;

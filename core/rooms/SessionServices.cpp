@@ -15,6 +15,8 @@ SessionServices SessionServices::fromCore()
         s.mediaGateway = core->mediaGateway();
         s.userInfoQuery = core->userInfoQuery();
         s.blockedUsers = core->blockedUsers();
+        s.webServices = core->webServices();
+        s.systemMessagesFilter = core->roomSystemMessagesFilter();
     }
     s.audio = audio::SessionEnvironment::fromCore();
     s.ownUserId = [] {
@@ -25,6 +27,7 @@ SessionServices SessionServices::fromCore()
     // and no private room has a token.
     s.isAdministeredRoom = [](int) { return false; };
     s.joinToken = [](int) { return QString(); };
+    // The history service lives in the data layer: start-up supplies makeChatHistoryGateway.
     s.muteSpeakerOnRoomJoin = [] {
         Core* c = Core::instance();
         return c && c->applicationSettingsRepository()

@@ -10,10 +10,10 @@
 #include <optional>
 
 namespace brevont::domain {
+class ChatHistoryGateway;
 class MediaServerGateway;
 class RoomAdminConsoleFactory;
 } // namespace brevont::domain
-
 namespace core {
 class BlockedUsers;
 } // namespace core
@@ -21,8 +21,13 @@ class BlockedUsers;
 namespace core::helpers {
 class UserInfoQuery;
 } // namespace core::helpers
+namespace core::web {
+class WebServices;
+} // namespace core::web
 
 namespace core::rooms {
+
+class SystemMessagesFilter;
 
 // What a room session takes from the rest of the program besides its constructor arguments.
 // fromCore() reads the service locator; tests fill it with fakes.
@@ -48,8 +53,17 @@ struct SessionServices
     std::function<std::optional<QColor>()> outgoingTextColor;
     // Makes the admin console of a room joined as an admin; may be null (no console).
     std::shared_ptr<brevont::domain::RoomAdminConsoleFactory> adminConsoleFactory;
-    // The user's block list; not owned, may be null (nobody blocked).
+    // The chat-history service of one room, made once per session; without it the room's chat log
+    // shows only what arrives live.
+    std::function<std::shared_ptr<brevont::domain::ChatHistoryGateway>()> makeChatHistoryGateway;
+    // Hands that service the history token of a join answer.
+    std::function<void(brevont::domain::ChatHistoryGateway&, const QString& token)> setChatHistoryToken;
+    // The web-service client for the mention search; not owned, may be null.
+    web::WebServices* webServices = nullptr;
+    // Not owned; null means nobody is blocked.
     BlockedUsers* blockedUsers = nullptr;
+    // Which notices the user wants; not owned; null shows them all.
+    SystemMessagesFilter* systemMessagesFilter = nullptr;
 
     static SessionServices fromCore();
 };

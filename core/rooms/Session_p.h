@@ -2,17 +2,27 @@
 
 #include "core/rooms/Session.h"
 
+#include "core/chatlog/messages/Message.h"
+
 #include <QHash>
 #include <QTimer>
 
+#include <optional>
+
+namespace brevont::domain {
+class ChatHistoryGateway;
+} // namespace brevont::domain
 namespace core::chatlog {
+class AutoTriggeredLastReadMessageSender;
 struct ChatlogUserInfo;
+class MessageActionStorage;
 } // namespace core::chatlog
 
 namespace core::rooms {
 
 class ChatlogUserInfoRepository;
 class CurrentTalkers;
+class MentionCandidatesGateway;
 class Member;
 class WaitingListImpl;
 
@@ -44,6 +54,11 @@ public:
     std::shared_ptr<chatlog::ChatlogUserInfo> ownSenderRecord(const QSharedPointer<IMember>& own);
     bool isHighlighting() const;
     void createAdminConsole();
+
+    // Chat log (SessionChatlog.cpp).
+    void createChatlog();
+    void applyJoinToChatlog();
+    void addToChatlog(const QSharedPointer<core::chatlog::messages::Message>& entry);
 
     Session* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
@@ -89,6 +104,17 @@ public:
     bool presentationMode = false;
     bool lastSentMuteState = false;
     std::shared_ptr<brevont::domain::RoomAdminConsole> adminConsole;
+
+    std::shared_ptr<brevont::domain::ChatHistoryGateway> chatHistoryGateway;
+    std::unique_ptr<core::chatlog::MessageActionStorage> messageActionStorage;
+    std::shared_ptr<core::chatlog::CommonChatlogImpl> chatlog;
+    std::unique_ptr<core::chatlog::AutoTriggeredLastReadMessageSender> lastReadMessageSender;
+    std::shared_ptr<RoomMessageMentionParser> mentionParser;
+    std::unique_ptr<MentionCandidatesGateway> mentionCandidatesGateway;
+    bool historyWarningDone = false;
+    std::optional<qint64> historyAnchor;
+    bool unread = false;
+    bool chatVisible = false;
 };
 
 } // namespace core::rooms
