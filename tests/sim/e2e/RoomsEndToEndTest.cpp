@@ -2,6 +2,8 @@
 // gateways, the room manager and its sessions, without any window.
 
 #include "core/audio/Session.h"
+#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/chatlog/messages/Text.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/rooms/ICurrentTalkers.h"
 #include "core/rooms/IMember.h"
@@ -17,6 +19,8 @@
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/BotApiImpl.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
@@ -99,6 +103,8 @@ protected:
         services.session.isAdministeredRoom = [](int) { return false; };
         services.session.joinToken = [](int) { return QString(); };
         services.session.muteSpeakerOnRoomJoin = [] { return false; };
+        services.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         manager = std::make_unique<core::rooms::Manager>(
             state.get(), gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
 
@@ -267,6 +273,95 @@ TEST_F(RoomsEndToEnd, VoiceDropAsksForANewServerAndReconnects)
     ASSERT_TRUE(connected.wait(kRoomsWaitMs));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kLoungebotUid); }, kRoomsWaitMs));
+}
+
+// bob, signed in through his own relay connection, in the Lounge as alice sees him.
+void bringBobIntoTheLounge(
+    sim::testing::RelayTestClient& bob, quint16 relayPort, const QSharedPointer<core::rooms::Session>& lounge)
+{
+    ASSERT_TRUE(bob.connectTo(relayPort));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(kLoungeTable);
+    bob.send(bobJoins);
+    ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+}
+
+TEST_F(RoomsEndToEnd, AlicesTextIsConfirmedReachesBobAndIsEditedAndDeleted)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    sim::testing::RelayTestClient bob;
+    bringBobIntoTheLounge(bob, sim().relayPort(), lounge);
+    if (HasFatalFailure())
+        return;
+
+    lounge->sendMessage(QStringLiteral("hello bob"));
+    QSharedPointer<core::chatlog::messages::Text> sent;
+    for (const auto& entry : lounge->chatlog()->messages()) {
+        if (entry->type == core::chatlog::messages::Message::Type::Text && entry->senderId == kAliceUid)
+            sent = entry.staticCast<core::chatlog::messages::Text>();
+    }
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent->isConfirmed(); }, kRoomsWaitMs));
+    const auto heardEvents = bob.until(Svr_GroupMsgJsonOut);
+    ASSERT_FALSE(heardEvents.empty());
+    SvrGroupMsgJsonOut heard;
+    ASSERT_TRUE(heard.ParseFromString(heardEvents.back().payload));
+    EXPECT_EQ(heard.uid(), kAliceUid);
+    EXPECT_EQ(heard.text(), "hello bob");
+    EXPECT_EQ(heard.message_id(), std::to_string(*sent->serverMessageId));
+
+    lounge->editMessage(sent->clientMessageId, QStringLiteral("hello, bob"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sent->text == QLatin1String("hello, bob"); }, kRoomsWaitMs));
+    SvrGroupRelayUpdatedMsg edited;
+    const auto editEvents = bob.until(Svr_GroupRelayUpdatedMsg);
+    ASSERT_FALSE(editEvents.empty());
+    ASSERT_TRUE(edited.ParseFromString(editEvents.back().payload));
+    EXPECT_EQ(edited.action(), "edit");
+    EXPECT_EQ(edited.text(), "hello, bob");
+
+    const auto id = sent->clientMessageId;
+    lounge->deleteMessage(id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->chatlog()->findMessage(id); }, kRoomsWaitMs));
+    SvrGroupRelayUpdatedMsg deleted;
+    const auto deleteEvents = bob.until(Svr_GroupRelayUpdatedMsg);
+    ASSERT_FALSE(deleteEvents.empty());
+    ASSERT_TRUE(deleted.ParseFromString(deleteEvents.back().payload));
+    EXPECT_EQ(deleted.action(), "delete");
+}
+
+TEST_F(RoomsEndToEnd, AliceBouncesBobThroughTheBotService)
+{
+    brevont::data::BotApiImpl bots(manager.get());
+    QSignalSpy announced(&bots, &brevont::domain::BotApi::roomJoined);
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    EXPECT_EQ(announced.count(), 1);
+    // alice administers the Lounge in the fixture world.
+    ASSERT_TRUE(lounge->adminConsole());
+    sim::testing::RelayTestClient bob;
+    bringBobIntoTheLounge(bob, sim().relayPort(), lounge);
+    if (HasFatalFailure())
+        return;
+    const auto members = bots.members(lounge->id());
+    ASSERT_TRUE(members.success);
+    EXPECT_EQ(members.value.first(), qMakePair(QStringLiteral("alice"), kAliceUid));
+    EXPECT_TRUE(members.value.contains(qMakePair(QStringLiteral("bob"), kBobUid)));
+
+    const auto bounced = bots.bounceUser(lounge->id(), kBobUid, QStringLiteral("spamming"));
+    ASSERT_TRUE(bounced.success);
+    SvrGroupBounceUID told;
+    const auto bounceEvents = bob.until(Svr_GroupBounceUid);
+    ASSERT_FALSE(bounceEvents.empty());
+    ASSERT_TRUE(told.ParseFromString(bounceEvents.back().payload));
+    EXPECT_EQ(told.uid(), kBobUid);
+    EXPECT_EQ(told.action(), "bounce");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("CliGroupComplain") == 1; }, kRoomsWaitMs));
 }
 
 } // namespace
