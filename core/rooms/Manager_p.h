@@ -37,6 +37,8 @@ public:
     void connectGateway();
     // The answers to the sessions' own messages and message actions (ManagerMessageRoutes.cpp).
     void connectMessageActionAnswers();
+    // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
+    void connectIncomingMessages();
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();

@@ -36,6 +36,7 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
     audioSession = std::make_unique<audio::Session>(services.mediaGateway, services.audio);
     chatlogUserInfoRepository = std::make_shared<ChatlogUserInfoRepository>(services.userInfoQuery);
     createChatlog();
+    connectIncoming();
     currentTalkers = new CurrentTalkers(this);
     connect(
         currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });
@@ -48,12 +49,6 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
             ignoreList.data(), &IgnoreList::userIgnored, this, [this](int uid) { updateAudioIgnore(uid); });
         connect(
             ignoreList.data(), &IgnoreList::userUnignored, this, [this](int uid) { updateAudioIgnore(uid); });
-    }
-    if (services.blockedUsers) {
-        connect(services.blockedUsers, &BlockedUsers::userBlocked, this,
-            [this](brevont::domain::UserId uid) { updateAudioIgnore(uid); });
-        connect(services.blockedUsers, &BlockedUsers::userUnblocked, this,
-            [this](brevont::domain::UserId uid) { updateAudioIgnore(uid); });
     }
     audio::Session* a = audioSession.get();
     connect(a, &audio::Session::userStartedTalking, this, [this](int userId) {
@@ -266,12 +261,23 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
         if (member->isAskingForMic() && record.micRequestTime > 0)
             waitingList->addOrUpdate(member, record.micRequestTime);
         currentTalkers->memberJoined(record.uid);
+        if (!mentionCandidatesGateway->containsNickname(member->displayName())) {
+            brevont::domain::MentionCandidate candidate;
+            candidate.userId = record.uid;
+            candidate.nickname = member->displayName();
+            candidate.flairIcon = member->flairIconName();
+            candidate.achievement = member->achievement();
+            candidate.nameColor = member->nameColor();
+            mentionCandidatesGateway->addCandidate(candidate);
+        }
     }
     info->setMemberCount(memberById.size());
     if (publishersChanged)
         emit q->publisherCountChanged();
-    if (!added.isEmpty())
+    if (!added.isEmpty()) {
+        postJoinedNotice(added);
         emit q->membersJoined(added);
+    }
 }
 
 Session::Session(QSharedPointer<Info> info, std::shared_ptr<brevont::domain::ServerGateway> gateway,
@@ -523,6 +529,7 @@ void Session::onMemberLeft(const brevont::domain::MemberLeftData& data)
         d->info->setPublisherCount(d->info->publisherCount() - 1);
         emit publisherCountChanged();
     }
+    d->postLeftNotice(m);
     d->chatlogUserInfoRepository->removeMember(data.userId);
     d->memberById.remove(data.userId);
     d->members[d->memberSlot.take(data.userId)].reset();
@@ -604,6 +611,8 @@ void Session::onPublisherChanged(const brevont::domain::RoomPublisherChangedData
     if (data.isPublishing)
         m->setPublishingH264(data.flag7);
     d->info->setPublisherCount(d->info->publisherCount() + (data.isPublishing ? 1 : -1));
+    if (data.userId != d->ownUserId())
+        d->postLiveNotice(data.userId, m->nickname(), data.isPublishing);
     emit publisherCountChanged();
 }
 

@@ -5,6 +5,8 @@
 #include "domain/chatlog/Mention.h"
 #include "domain/gateway/MessageIds.h"
 
+#include <QDateTime>
+#include <QMap>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
@@ -27,6 +29,13 @@ struct RoomMemberRestrictData;
 struct RoomMemberUnrestrictData;
 struct RoomMassRestrictData;
 struct MemberMuteStateChangedData;
+struct IncomingTextMessageData;
+struct IncomingStickerMessageData;
+struct IncomingWhisperMessageData;
+struct IncomingSystemMessageData;
+struct IncomingWelcomeMessageData;
+struct RoomFollowerChangedData;
+struct MentionCandidates;
 struct RoomPublisherChangedData;
 class RoomAdminConsole;
 } // namespace brevont::domain
@@ -37,6 +46,13 @@ class Session;
 namespace core::chatlog {
 class CommonChatlogImpl;
 } // namespace core::chatlog
+namespace core::gifts {
+struct BaseGift;
+struct UserToUserGift;
+} // namespace core::gifts
+namespace duzi::base {
+template <typename T> class Reply;
+} // namespace duzi::base
 
 namespace core::rooms {
 
@@ -126,6 +142,27 @@ public:
     bool isMentioningEnabled() const;
     // The room's candidates and then "all" (admins only), "admins" and "here".
     QVector<brevont::domain::MentionCandidate> mentionCandidates() const;
+    // A page of the room's mention search with each candidate's admin level in this room.
+    duzi::base::Reply<brevont::domain::MentionCandidates>* requestMentionCandidates(
+        const QString& filter, int page);
+    bool isMentionCandidate(const QString& nickname) const;
+
+    // Incoming messages and what the server says about shown ones.
+    void onTextMessageReceived(const brevont::domain::IncomingTextMessageData& data);
+    void onStickerMessageReceived(const brevont::domain::IncomingStickerMessageData& data);
+    void onWhisperMessageReceived(const brevont::domain::IncomingWhisperMessageData& data);
+    void onSystemMessageReceived(const brevont::domain::IncomingSystemMessageData& data);
+    void onWelcomeMessageReceived(const brevont::domain::IncomingWelcomeMessageData& data);
+    void onMessageUpdated(qint64 messageId, const QString& newText);
+    void onMessageDeleted(qint64 messageId, bool byAdmin);
+    void onUrlMetadataUpdated(qint64 messageId, const QString& jsonData);
+    void onMessageReported(qint64 messageId);
+    void onAllMessagesFromUserDeleted(int userId, int adminUserId, const QString& adminUsername);
+    void onRoomChatHistoryCleared(int userId, const QDateTime& timestamp, qint64 messageId);
+    void onFollowerChanged(const brevont::domain::RoomFollowerChangedData& data);
+    void onGiftReceived(const QSharedPointer<gifts::BaseGift>& gift);
+    // The latest gift between two members per receiver.
+    QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts() const;
 
     // Members.
     void onMemberListReceived(const brevont::domain::MemberListData& data);
@@ -190,6 +227,8 @@ signals:
     void roomUnreadStateChanged();
     void messageReceived();
     void chatHistoryCleared();
+    void highlightedWordReceived(QString word);
+    void userToUserGiftReceived(QSharedPointer<core::gifts::UserToUserGift> gift);
 
 private:
     friend class SessionPrivate;

@@ -74,12 +74,6 @@ std::shared_ptr<chatlog::ChatlogUserInfo> SessionPrivate::ownSenderRecord(const 
     return chatlogUserInfoRepository->chatlogUserInfo(own->uid(), own->displayName());
 }
 
-bool SessionPrivate::isHighlighting() const
-{
-    // No highlight gifts are kept yet, so own lines go out without the highlight.
-    return false;
-}
-
 void Session::sendMessage(const QString& text)
 {
     if (d->joinState != FullyJoined)
@@ -96,7 +90,7 @@ void Session::sendMessage(const QString& text)
     const std::optional<QColor> color
         = d->services.outgoingTextColor ? d->services.outgoingTextColor() : std::nullopt;
     auto entry = chatlog::messages::Text::create(std::nullopt, QDateTime(), prepared, color, std::nullopt,
-        d->ownSenderRecord(own), d->isHighlighting());
+        d->ownSenderRecord(own), d->ownMessagesHighlighted());
     if (d->mentionParser) {
         chatlog::TextWithMentions parsed = d->mentionParser->parseMarkup(entry->text);
         entry->text = parsed.text;
@@ -128,7 +122,7 @@ void Session::sendSticker(const QString& packName, const QString& stickerName)
     if (!own || !d->chatlog)
         return;
     auto entry = chatlog::messages::Sticker::create(
-        std::nullopt, QDateTime(), stickerName, d->ownSenderRecord(own), d->isHighlighting());
+        std::nullopt, QDateTime(), stickerName, d->ownSenderRecord(own), d->ownMessagesHighlighted());
     d->addToChatlog(entry);
     const brevont::domain::ClientMessageId clientId = entry->clientMessageId;
     const Id roomId = d->info->id();

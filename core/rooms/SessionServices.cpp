@@ -28,6 +28,13 @@ SessionServices SessionServices::fromCore()
     s.isAdministeredRoom = [](int) { return false; };
     s.joinToken = [](int) { return QString(); };
     // The history service lives in the data layer: start-up supplies makeChatHistoryGateway.
+    s.giftHighlightSeconds = [] {
+        Core* c = Core::instance();
+        return c && c->myUserInfo() ? c->myUserInfo()->giftHighlightSeconds() : 0;
+    };
+    // No highlight words and no token lookup until their services exist.
+    s.highlightedWord = [](const QString&) { return QString(); };
+    s.privateIdForToken = [](const QString&) { return std::optional<int>(); };
     s.muteSpeakerOnRoomJoin = [] {
         Core* c = Core::instance();
         return c && c->applicationSettingsRepository()

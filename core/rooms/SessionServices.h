@@ -65,6 +65,13 @@ struct SessionServices
     // Which notices the user wants; not owned; null shows them all.
     SystemMessagesFilter* systemMessagesFilter = nullptr;
 
+    // The first of the user's highlight words in a text, else empty.
+    std::function<QString(const QString& text)> highlightedWord;
+    // How long a gift between two users highlights their messages, in seconds.
+    std::function<int()> giftHighlightSeconds;
+    // The private room a join token names, when the directory knows the token.
+    std::function<std::optional<int>(const QString& joinToken)> privateIdForToken;
+
     static SessionServices fromCore();
 };
 

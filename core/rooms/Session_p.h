@@ -7,11 +7,17 @@
 #include <QHash>
 #include <QTimer>
 
+#include <QMap>
+
 #include <optional>
+#include <set>
 
 namespace brevont::domain {
 class ChatHistoryGateway;
 } // namespace brevont::domain
+namespace core::gifts {
+struct UserToUserGift;
+} // namespace core::gifts
 namespace core::chatlog {
 class AutoTriggeredLastReadMessageSender;
 struct ChatlogUserInfo;
@@ -23,6 +29,7 @@ namespace core::rooms {
 class ChatlogUserInfoRepository;
 class CurrentTalkers;
 class MentionCandidatesGateway;
+class SystemMessagesManager;
 class Member;
 class WaitingListImpl;
 
@@ -52,13 +59,27 @@ public:
     bool isIgnoredOrBlocked(int userId) const;
     // Own messages (SessionMessages.cpp).
     std::shared_ptr<chatlog::ChatlogUserInfo> ownSenderRecord(const QSharedPointer<IMember>& own);
-    bool isHighlighting() const;
     void createAdminConsole();
 
     // Chat log (SessionChatlog.cpp).
     void createChatlog();
     void applyJoinToChatlog();
     void addToChatlog(const QSharedPointer<core::chatlog::messages::Message>& entry);
+
+    // Incoming messages, notices, gifts and mentions (SessionIncoming.cpp).
+    void connectIncoming();
+    bool isNoticeShown(int noticeType) const;
+    bool dropsSender(int senderId) const;
+    void dropExpiredHighlightGifts();
+    bool isSenderHighlighted(int senderId) const;
+    // Own texts and stickers carry the highlight while a gift of the user still highlights them.
+    bool ownMessagesHighlighted();
+    void onRoomMention(const std::optional<brevont::domain::RoomId>& roomId,
+        const std::optional<QString>& joinToken, brevont::domain::ServerMessageId messageId);
+    void postJoinedNotice(const QVector<qint32>& added);
+    void postLeftNotice(const QSharedPointer<IMember>& member);
+    void postLiveNotice(int userId, const QString& nickname, bool publishing);
+    void onUserIgnoredOrBlocked(int userId);
 
     Session* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
@@ -115,6 +136,9 @@ public:
     std::optional<qint64> historyAnchor;
     bool unread = false;
     bool chatVisible = false;
+    SystemMessagesManager* systemMessagesManager = nullptr;
+    QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts;
+    std::set<int> highlightedReceivers;
 };
 
 } // namespace core::rooms

@@ -7,6 +7,7 @@
 #include "core/BlockedUsers.h"
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/Messages.h"
+#include "core/gifts/GiftRecords.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
@@ -75,6 +76,13 @@ protected:
         services.setChatHistoryToken = [this](brevont::domain::ChatHistoryGateway&, const QString& token) {
             log << QStringLiteral("setChatHistoryToken(%1)").arg(token);
         };
+        services.highlightedWord = [this](const QString& text) {
+            return !highlightWord.isEmpty() && text.contains(highlightWord) ? highlightWord : QString();
+        };
+        services.giftHighlightSeconds = [this] { return giftHighlightSeconds; };
+        services.privateIdForToken = [this](const QString& token) {
+            return token == knownJoinToken ? std::optional<int>(knownPrivateId) : std::nullopt;
+        };
         services.blockedUsers = blocked.get();
         services.systemMessagesFilter = &filter;
         auto s = std::make_unique<Session>(
@@ -83,6 +91,12 @@ protected:
         QObject::connect(raw, &Session::roomUnreadStateChanged, [this] { log << "roomUnreadStateChanged"; });
         QObject::connect(raw, &Session::messageReceived, [this] { log << "messageReceived"; });
         QObject::connect(raw, &Session::chatHistoryCleared, [this] { log << "chatHistoryCleared"; });
+        QObject::connect(raw, &Session::highlightedWordReceived,
+            [this](const QString& word) { log << QStringLiteral("highlightedWordReceived(%1)").arg(word); });
+        QObject::connect(raw, &Session::userToUserGiftReceived,
+            [this](const QSharedPointer<core::gifts::UserToUserGift>& gift) {
+                log << QStringLiteral("userToUserGiftReceived(%1)").arg(gift->receiverUserId);
+            });
         return s;
     }
 
@@ -96,6 +110,13 @@ protected:
             { RoomId::fromGroupId(77), { chatMember(kChatOwnUid), chatMember(1), chatMember(2) }, true });
         log.clear();
         return s;
+    }
+
+    // As the server confirms a block of the user.
+    void blockUser(int userId)
+    {
+        blocked->block(userId, QStringLiteral("user%1").arg(userId));
+        emit gateway->userBlocked(userId);
     }
 
     // The kinds of the chat log's entries, without day separators.
@@ -115,6 +136,10 @@ protected:
         return list.isEmpty() ? MessagePtr() : list.last();
     }
 
+    QString highlightWord;
+    int giftHighlightSeconds = 60;
+    QString knownJoinToken = QStringLiteral("join-token");
+    int knownPrivateId = 900;
     roomstest::RoomsFakeSettings settings;
     core::rooms::SystemMessagesFilter filter { &settings };
     std::shared_ptr<testsupport::RecordingServerGateway> gateway
