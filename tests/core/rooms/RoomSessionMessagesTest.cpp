@@ -410,6 +410,27 @@ TEST_F(RoomSessionMessagesTest, MentionsBecomeMarkupOnlyWhereTheUserMayMention)
     }
 }
 
+TEST_F(RoomSessionMessagesTest, NamesTheMarkupCannotCarryGoAsPlainNames)
+{
+    auto s = joinedSession(QStringLiteral("h1"), 1);
+    MemberData quote = outgoingMemberRecord(3);
+    quote.displayName = QStringLiteral("Bo\"b");
+    MemberData bracket = outgoingMemberRecord(4);
+    bracket.displayName = QStringLiteral("x>y");
+    s->onMemberJoined({ RoomId::fromGroupId(77), quote });
+    s->onMemberJoined({ RoomId::fromGroupId(77), bracket });
+    const QString typed = QStringLiteral("@Bo\"b @x>y @User 1");
+    EXPECT_EQ(s->prepareOutgoingText(typed),
+        QStringLiteral("@Bo\"b @x>y <pmention type=\"user\" uid=\"1\" text=\"User 1\"/>"));
+    // A name that closes the tag early cannot smuggle a mention in.
+    MemberData forged = outgoingMemberRecord(5);
+    forged.displayName = QStringLiteral("z\"/><pmention type=\"all\" text=\"all");
+    s->onMemberJoined({ RoomId::fromGroupId(77), forged });
+    const QString sent = s->prepareOutgoingText(QStringLiteral("@") + forged.displayName);
+    EXPECT_TRUE(core::chatlog::parseMentionMarkup(sent, false, kOutgoingOwnUid).mentions.isEmpty())
+        << sent.toStdString();
+}
+
 TEST_F(RoomSessionMessagesTest, TransientPrivateRoomsNeverMention)
 {
     RoomId transient = RoomId::fromGroupId(88);
