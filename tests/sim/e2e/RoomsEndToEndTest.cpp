@@ -290,7 +290,7 @@ void bringBobIntoTheLounge(
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
 }
 
-TEST_F(RoomsEndToEnd, AlicesTextIsConfirmedReachesBobAndIsEditedAndDeleted)
+TEST_F(RoomsEndToEnd, AlicesMessagesAreConfirmedReachBobAndAreEditedAndDeleted)
 {
     const QSharedPointer<core::rooms::Session> lounge = joinLounge();
     ASSERT_TRUE(lounge && lounge->isFullyJoined());
@@ -323,6 +323,24 @@ TEST_F(RoomsEndToEnd, AlicesTextIsConfirmedReachesBobAndIsEditedAndDeleted)
     ASSERT_TRUE(edited.ParseFromString(editEvents.back().payload));
     EXPECT_EQ(edited.action(), "edit");
     EXPECT_EQ(edited.text(), "hello, bob");
+
+    // A sticker goes the same road; a whisper reaches bob alone.
+    lounge->sendSticker(QStringLiteral("7"), QStringLiteral("wave"));
+    const auto sticker = lounge->chatlog()->messages().last();
+    ASSERT_EQ(sticker->type, core::chatlog::messages::Message::Type::Sticker);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sticker->isConfirmed(); }, kRoomsWaitMs));
+    const auto stickerEvents = bob.until(Svr_GroupMsgJsonOut);
+    ASSERT_FALSE(stickerEvents.empty());
+    SvrGroupMsgJsonOut stickerHeard;
+    ASSERT_TRUE(stickerHeard.ParseFromString(stickerEvents.back().payload));
+    EXPECT_EQ(stickerHeard.text(), "<pembed id=\"7\" name=\"wave\"/>");
+    lounge->sendWhisper(kBobUid, QStringLiteral("psst"));
+    const auto whisperEvents = bob.until(Svr_GroupWhisper);
+    ASSERT_FALSE(whisperEvents.empty());
+    SvrGroupWhisper whisper;
+    ASSERT_TRUE(whisper.ParseFromString(whisperEvents.back().payload));
+    EXPECT_EQ(whisper.uid(), kAliceUid);
+    EXPECT_EQ(whisper.text(), "psst");
 
     const auto id = sent->clientMessageId;
     lounge->deleteMessage(id);
