@@ -12,6 +12,9 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 using brevont::data::BotApiImpl;
@@ -292,6 +295,28 @@ TEST_F(BotApiImplTest, RoomsAreAnnouncedAtEachCompleteMemberListAndWhenLeft)
     emit gateway->memberListReceived({ RoomId::fromGroupId(1005), { botMember(kBotOwnUid) }, true });
     s->close();
     EXPECT_EQ(heard, (QStringList { "joined(5)", "joined(5)", "exited(5)" }));
+}
+
+TEST_F(BotApiImplTest, AConsoleClosingItsRoomLeavesNothingBehind)
+{
+    QStringList heard;
+    QObject::connect(api.get(), &brevont::domain::BotApi::roomExited,
+        [&heard](const RoomId& id) { heard << QStringLiteral("exited(%1)").arg(id.tableId()); });
+    QPointer<core::rooms::Session> session;
+    brevont::domain::RoomAdminConsole* console = nullptr;
+    {
+        const auto s = enter(5, true, QVector<MemberData> { botMember(kBotOwnUid, 1) });
+        ASSERT_TRUE(s && s->adminConsole());
+        session = s.data();
+        console = s->adminConsole().get();
+    }
+    // The manager holds the only reference to the session, and the session the only one to the console.
+    emit console->closeRoomRequested();
+    EXPECT_EQ(heard, QStringList { "exited(5)" });
+    EXPECT_EQ(manager->sessionCount(), 0);
+    EXPECT_TRUE(log.contains("groupRemove"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(session.isNull());
 }
 
 } // namespace
