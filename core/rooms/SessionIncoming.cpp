@@ -318,6 +318,8 @@ constexpr int kLeftFeed = 1;
 constexpr int kAdminJoinedFeed = 2;
 constexpr int kAdminLeftFeed = 3;
 constexpr int kLiveFeed = 8;
+constexpr int kVideoStarted = 0;
+constexpr int kVideoStopped = 1;
 
 bool bothAreAdmins(const QSharedPointer<IMember>& a, const QSharedPointer<IMember>& b)
 {
@@ -364,6 +366,25 @@ void SessionPrivate::postLiveNotice(int userId, const QString& nickname, bool pu
         systemMessagesManager->removeMessage(key);
     systemMessagesManager->trackMessage(key, notice->clientMessageId);
     addToChatlog(notice);
+}
+
+void SessionPrivate::postYouTubeNotice(int userId, const QString& title, bool started)
+{
+    if (joinState != Session::FullyJoined || title.isEmpty())
+        return;
+    const QSharedPointer<IMember> who = q->member(userId);
+    addToChatlog(chatlog::messages::YouTubeVideoInfo::create(
+        who ? who->displayName() : QString(), title, started ? kVideoStarted : kVideoStopped));
+}
+
+void Session::onYouTubeVideoStarted(int userId, const QString& title)
+{
+    d->postYouTubeNotice(userId, title, true);
+}
+
+void Session::onYouTubeVideoStopped(int userId, const QString& title)
+{
+    d->postYouTubeNotice(userId, title, false);
 }
 
 void SessionPrivate::onUserIgnoredOrBlocked(int userId)

@@ -311,6 +311,27 @@ TEST_F(RoomSessionIncoming, GiftToTheUserHighlightsItsGiversMessages)
     EXPECT_EQ(lastEntry(*old).staticCast<Text>()->backgroundKind, BackgroundKind::Regular);
 }
 
+TEST_F(RoomSessionIncoming, SharedVideoNoticesWhileJoined)
+{
+    using core::chatlog::messages::YouTubeVideoInfo;
+    auto notJoined = makeSession();
+    notJoined->onYouTubeVideoStarted(1, "Song");
+    EXPECT_TRUE(entryTypes(*notJoined).isEmpty());
+
+    auto s = joinedSession();
+    const int before = entryTypes(*s).size();
+    s->onYouTubeVideoStarted(1, "Song");
+    const auto started = lastEntry(*s).staticCast<YouTubeVideoInfo>();
+    EXPECT_EQ(started->userName, QStringLiteral("User 1"));
+    EXPECT_EQ(started->action, YouTubeVideoInfo::Action::Started);
+    s->onYouTubeVideoStopped(99, "Song");
+    const auto stopped = lastEntry(*s).staticCast<YouTubeVideoInfo>();
+    EXPECT_EQ(stopped->userName, QString());
+    EXPECT_EQ(stopped->action, YouTubeVideoInfo::Action::Stopped);
+    s->onYouTubeVideoStopped(1, QString());
+    EXPECT_EQ(entryTypes(*s).size(), before + 2);
+}
+
 struct RoomMentionCase
 {
     const char* name;
