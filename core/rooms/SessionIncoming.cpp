@@ -123,11 +123,14 @@ void Session::onTextMessageReceived(const brevont::domain::IncomingTextMessageDa
         qDebug() << "Received empty message from group: " << data.roomId << ". Ignoring..";
         return;
     }
+    // While the member list still loads the sender may be in a later chunk: the line is kept and
+    // its sender record fills in from the member or the user lookup.
     const QSharedPointer<IMember> sender = member(data.senderId);
-    if (!sender)
+    if (!sender && d->memberListCompleted)
         return;
     d->dropExpiredHighlightGifts();
-    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(data.senderId, sender->displayName());
+    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(
+        data.senderId, sender ? sender->displayName() : QString());
     auto entry = chatlog::messages::Text::create(data.messageId, QDateTime(), data.text, data.color,
         std::nullopt, record, d->isSenderHighlighted(data.senderId));
     const chatlog::TextWithMentions parsed = d->mentionParser->parseMarkup(data.text);
@@ -147,10 +150,11 @@ void Session::onStickerMessageReceived(const brevont::domain::IncomingStickerMes
     if (d->dropsSender(data.senderId))
         return;
     const QSharedPointer<IMember> sender = member(data.senderId);
-    if (!sender)
+    if (!sender && d->memberListCompleted)
         return;
     d->dropExpiredHighlightGifts();
-    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(data.senderId, sender->displayName());
+    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(
+        data.senderId, sender ? sender->displayName() : QString());
     d->addToChatlog(chatlog::messages::Sticker::create(
         data.messageId, QDateTime(), data.stickerName, record, d->isSenderHighlighted(data.senderId)));
     emit messageReceived();

@@ -128,6 +128,23 @@ TEST_F(RoomSessionIncoming, MemberMessagesAreShownOrDropped)
     }
 }
 
+TEST_F(RoomSessionIncoming, LinesOfMembersStillToComeInTheListAreKept)
+{
+    auto s = makeSession();
+    s->join();
+    s->onJoined(chatJoinAnswer());
+    s->onMemberListReceived({ kIncomingRoom, { chatMember(kChatOwnUid) }, false });
+    s->onTextMessageReceived(text(5, "early", 4));
+    s->onStickerMessageReceived({ kIncomingRoom, 5, "cat", 5 });
+    s->onWhisperMessageReceived({ kIncomingRoom, 5, "psst", false });
+    s->onMemberListReceived({ kIncomingRoom, { chatMember(5) }, true });
+    EXPECT_EQ(entryTypes(*s), QVector<T>({ T::LocalWarning, T::Text, T::Sticker }));
+    EXPECT_EQ(lastEntry(*s).staticCast<Sticker>()->senderInfo->userId, 5);
+    // Once the list is complete, someone not in it is not heard.
+    s->onTextMessageReceived(text(6, "late", 6));
+    EXPECT_EQ(entryTypes(*s).size(), 3);
+}
+
 TEST_F(RoomSessionIncoming, EntriesCarryWhatTheRowsShow)
 {
     auto s = joinedSession();
