@@ -15,6 +15,7 @@
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
+#include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/rooms/IgnoreList.h"
@@ -265,6 +266,9 @@ int runBrevont(int argc, char* argv[])
               };
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
+        services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
+        QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived,
+            services.roomManager.get(), &core::rooms::Manager::onGiftReceived);
     }
     core::Core::instance()->publish(std::move(services));
     // The bot service lives as long as the room manager; the bot layer holds it when it exists.

@@ -28,6 +28,7 @@ class Checker;
 } // namespace core::autoupdate
 namespace core::gifts {
 class FlairManager;
+class Listener;
 } // namespace core::gifts
 namespace core::helpers {
 class UserInfoQuery;
@@ -70,6 +71,7 @@ public:
         ClientCapabilitiesSender* clientCapabilitiesSender = nullptr;
         // The rooms' services: made for the locator alone, which keeps them until it goes.
         std::shared_ptr<gifts::FlairManager> flairManager;
+        std::shared_ptr<gifts::Listener> giftsListener;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
         std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
@@ -108,6 +110,7 @@ public:
         return services_.developerRepository;
     }
     gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
+    gifts::Listener* giftsListener() const { return services_.giftsListener.get(); }
     rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
     {
         return services_.roomSystemMessagesFilter.get();

@@ -123,11 +123,14 @@ void Session::onTextMessageReceived(const brevont::domain::IncomingTextMessageDa
         qDebug() << "Received empty message from group: " << data.roomId << ". Ignoring..";
         return;
     }
+    // While the member list still loads the sender may be in a later chunk: the line is kept and
+    // its sender record fills in from the member or the user lookup.
     const QSharedPointer<IMember> sender = member(data.senderId);
-    if (!sender)
+    if (!sender && d->memberListCompleted)
         return;
     d->dropExpiredHighlightGifts();
-    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(data.senderId, sender->displayName());
+    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(
+        data.senderId, sender ? sender->displayName() : QString());
     auto entry = chatlog::messages::Text::create(data.messageId, QDateTime(), data.text, data.color,
         std::nullopt, record, d->isSenderHighlighted(data.senderId));
     const chatlog::TextWithMentions parsed = d->mentionParser->parseMarkup(data.text);
@@ -147,10 +150,11 @@ void Session::onStickerMessageReceived(const brevont::domain::IncomingStickerMes
     if (d->dropsSender(data.senderId))
         return;
     const QSharedPointer<IMember> sender = member(data.senderId);
-    if (!sender)
+    if (!sender && d->memberListCompleted)
         return;
     d->dropExpiredHighlightGifts();
-    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(data.senderId, sender->displayName());
+    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(
+        data.senderId, sender ? sender->displayName() : QString());
     d->addToChatlog(chatlog::messages::Sticker::create(
         data.messageId, QDateTime(), data.stickerName, record, d->isSenderHighlighted(data.senderId)));
     emit messageReceived();
@@ -318,6 +322,8 @@ constexpr int kLeftFeed = 1;
 constexpr int kAdminJoinedFeed = 2;
 constexpr int kAdminLeftFeed = 3;
 constexpr int kLiveFeed = 8;
+constexpr int kVideoStarted = 0;
+constexpr int kVideoStopped = 1;
 
 bool bothAreAdmins(const QSharedPointer<IMember>& a, const QSharedPointer<IMember>& b)
 {
@@ -364,6 +370,25 @@ void SessionPrivate::postLiveNotice(int userId, const QString& nickname, bool pu
         systemMessagesManager->removeMessage(key);
     systemMessagesManager->trackMessage(key, notice->clientMessageId);
     addToChatlog(notice);
+}
+
+void SessionPrivate::postYouTubeNotice(int userId, const QString& title, bool started)
+{
+    if (joinState != Session::FullyJoined || title.isEmpty())
+        return;
+    const QSharedPointer<IMember> who = q->member(userId);
+    addToChatlog(chatlog::messages::YouTubeVideoInfo::create(
+        who ? who->displayName() : QString(), title, started ? kVideoStarted : kVideoStopped));
+}
+
+void Session::onYouTubeVideoStarted(int userId, const QString& title)
+{
+    d->postYouTubeNotice(userId, title, true);
+}
+
+void Session::onYouTubeVideoStopped(int userId, const QString& title)
+{
+    d->postYouTubeNotice(userId, title, false);
 }
 
 void SessionPrivate::onUserIgnoredOrBlocked(int userId)

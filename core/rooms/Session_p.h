@@ -80,6 +80,7 @@ public:
     void postLeftNotice(const QSharedPointer<IMember>& member);
     void postLiveNotice(int userId, const QString& nickname, bool publishing);
     void onUserIgnoredOrBlocked(int userId);
+    void postYouTubeNotice(int userId, const QString& title, bool started);
 
     Session* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;

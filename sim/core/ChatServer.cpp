@@ -1072,6 +1072,97 @@ bool ChatServer::reviseLine(int groupId, qint64 messageId, const QString& action
     return true;
 }
 
+bool ChatServer::whisper(int groupId, int fromUid, int toUid, const QString& text)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || text.isEmpty())
+        return false;
+    bool heard = false;
+    for (int other : d->roomConnections(groupId)) {
+        if (d->sessions.at(other).uid != toUid)
+            continue;
+        SvrGroupWhisper w;
+        w.set_target(SvrGroupWhisper::ToMe);
+        w.set_group_id(groupId);
+        w.set_uid(fromUid);
+        w.set_text(text.toStdString());
+        d->emitEvent(other, w, Svr_GroupWhisper);
+        heard = true;
+    }
+    return heard;
+}
+
+bool ChatServer::sticker(int groupId, int uid, const QString& stickerName)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room))
+        return false;
+    const QString markup = QStringLiteral("<pembed id=\"sticker\" name=\"%1\"/>").arg(stickerName);
+    const qint64 id = d->world.addRoomLine(groupId, uid, markup, QString());
+    d->broadcastLine(groupId, uid, markup, QString(), id, -1);
+    return true;
+}
+
+bool ChatServer::serverText(int groupId, const QString& text, bool welcome)
+{
+    // The service's own sender ids: -2 greets, 1 speaks for the service.
+    constexpr int kWelcomeSenderUid = -2;
+    constexpr int kSystemSenderUid = 1;
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || text.isEmpty())
+        return false;
+    const int sender = welcome ? kWelcomeSenderUid : kSystemSenderUid;
+    const qint64 id = d->world.addRoomLine(groupId, sender, text, QString());
+    d->broadcastLine(groupId, sender, text, QString(), id, -1);
+    return true;
+}
+
+bool ChatServer::giftToRoom(
+    int groupId, int fromUid, int giftId, const QString& giftName, const QString& text)
+{
+    WorldRoom room;
+    WorldUser giver;
+    if (!d->world.roomByGroup(groupId, &room) || !d->world.user(fromUid, &giver))
+        return false;
+    const qint64 id = d->world.addRoomLine(groupId, fromUid, text, QString());
+    for (int other : d->roomConnections(groupId)) {
+        SvrSendVgiftToRoom g;
+        g.set_group_id(groupId);
+        g.set_sender_uid(fromUid);
+        g.set_sender_nickname(giver.nickname.toStdString());
+        g.set_vgift_id(giftId);
+        g.set_vgift_name(giftName.toStdString());
+        g.set_message_text(text.toStdString());
+        g.set_message_id(std::to_string(id));
+        d->emitEvent(other, g, Svr_SendVgiftToRoom);
+    }
+    return true;
+}
+
+bool ChatServer::giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName)
+{
+    WorldRoom room;
+    WorldUser giver;
+    WorldUser receiver;
+    if (!d->world.roomByGroup(groupId, &room) || !d->world.user(fromUid, &giver)
+        || !d->world.user(receiverUid, &receiver))
+        return false;
+    const qint64 id = d->world.addRoomLine(groupId, fromUid, giftName, QString());
+    for (int other : d->roomConnections(groupId)) {
+        SvrSendVgiftGroupNotify g;
+        g.set_group_id(groupId);
+        g.set_sender_uid(fromUid);
+        g.set_sender_nickname(giver.nickname.toStdString());
+        g.set_receiver_uid(receiverUid);
+        g.set_receiver_nickname(receiver.nickname.toStdString());
+        g.set_vgift_id(giftId);
+        g.set_vgift_name(giftName.toStdString());
+        g.set_message_id(std::to_string(id));
+        d->emitEvent(other, g, Svr_SendVgiftGroupNotify);
+    }
+    return true;
+}
+
 int ChatServer::signedInSessions() const
 {
     int n = 0;

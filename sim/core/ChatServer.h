@@ -50,6 +50,15 @@ public:
     // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
     // change to the room's members; false when there is no such line.
     bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);
+    // A member whispers to another member of a room (only the receiver's sessions hear it).
+    bool whisper(int groupId, int fromUid, int toUid, const QString& text);
+    // A member sends a sticker, as the service relays it: embed markup in a room line.
+    bool sticker(int groupId, int uid, const QString& stickerName);
+    // A text of the service itself in a room: the room's welcome, or a system notice.
+    bool serverText(int groupId, const QString& text, bool welcome);
+    // Gifts given in a room: to the room, or to one member (receiverUid).
+    bool giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text);
+    bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

@@ -215,6 +215,43 @@ bool SimService::deleteRoomLine(int groupId, qint64 messageId, bool byAdmin)
     return ok;
 }
 
+bool SimService::whisper(int groupId, int fromUid, int toUid, const QString& text)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->whisper(groupId, fromUid, toUid, text); });
+    return ok;
+}
+
+bool SimService::sticker(int groupId, int uid, const QString& stickerName)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->sticker(groupId, uid, stickerName); });
+    return ok;
+}
+
+bool SimService::serverText(int groupId, const QString& text, bool welcome)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->serverText(groupId, text, welcome); });
+    return ok;
+}
+
+bool SimService::giftToRoom(
+    int groupId, int fromUid, int giftId, const QString& giftName, const QString& text)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->giftToRoom(groupId, fromUid, giftId, giftName, text); });
+    return ok;
+}
+
+bool SimService::giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName)
+{
+    bool ok = false;
+    d->onRelayThread(
+        [&] { ok = d->chat && d->chat->giftToMember(groupId, fromUid, receiverUid, giftId, giftName); });
+    return ok;
+}
+
 void SimService::failNextHistoryRequests(int count)
 {
     if (d->history)

@@ -57,6 +57,12 @@ public:
     // Edits or deletes a stored room line and tells the room's members, as a room admin tool would.
     bool editRoomLine(int groupId, qint64 messageId, const QString& text);
     bool deleteRoomLine(int groupId, qint64 messageId, bool byAdmin);
+    // Room events from others (ChatServer has the details).
+    bool whisper(int groupId, int fromUid, int toUid, const QString& text);
+    bool sticker(int groupId, int uid, const QString& stickerName);
+    bool serverText(int groupId, const QString& text, bool welcome);
+    bool giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text);
+    bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName);
     // The next `count` chat-history pages fail with HTTP 500.
     void failNextHistoryRequests(int count = 1);
     int relayConnectionCount() const;

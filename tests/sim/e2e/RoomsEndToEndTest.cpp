@@ -3,8 +3,9 @@
 
 #include "core/audio/Session.h"
 #include "core/chatlog/CommonChatlogImpl.h"
-#include "core/chatlog/messages/Text.h"
+#include "core/chatlog/messages/Messages.h"
 #include "core/events/SequentialEventQueue.h"
+#include "core/gifts/Listener.h"
 #include "core/rooms/ICurrentTalkers.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
@@ -107,6 +108,9 @@ protected:
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         manager = std::make_unique<core::rooms::Manager>(
             state.get(), gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
+        gifts = std::make_unique<core::gifts::Listener>(gateway);
+        QObject::connect(gifts.get(), &core::gifts::Listener::giftReceived, manager.get(),
+            &core::rooms::Manager::onGiftReceived);
 
         QSignalSpy bootstrap(gateway.get(), &brevont::domain::ServerGateway::bootstrapReceived);
         brevont::domain::StartupDataRequest request;
@@ -125,6 +129,7 @@ protected:
 
     void TearDown() override
     {
+        gifts.reset();
         manager.reset();
         myInfo.reset();
         state.reset();
@@ -169,7 +174,34 @@ protected:
     std::unique_ptr<core::SessionState> state;
     std::unique_ptr<core::MyUserInfo> myInfo;
     std::unique_ptr<core::rooms::Manager> manager;
+    std::unique_ptr<core::gifts::Listener> gifts;
 };
+
+// The newest chat-log entry of that kind from that user (any user when 0), else null.
+core::chatlog::messages::MessagePtr roomChatEntry(
+    const core::rooms::Session& session, core::chatlog::messages::Message::Type type, int senderId = 0)
+{
+    const auto list = session.chatlog()->messages();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if ((*it)->type == type && (senderId == 0 || (*it)->senderId == senderId))
+            return *it;
+    }
+    return {};
+}
+
+// A feed line of that kind about that member, else null.
+QSharedPointer<core::chatlog::messages::RoomFeed> roomFeedEntry(
+    const core::rooms::Session& session, core::chatlog::messages::RoomFeed::Type kind, int memberId)
+{
+    for (const auto& m : session.chatlog()->messages()) {
+        if (m->type != core::chatlog::messages::Message::Type::RoomFeed)
+            continue;
+        const auto feed = m.staticCast<core::chatlog::messages::RoomFeed>();
+        if (feed->feedType == kind && feed->memberId == memberId)
+            return feed;
+    }
+    return {};
+}
 
 TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
 {
@@ -244,6 +276,81 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
     sim().setTalker(kLoungeGroup, kLoungebotUid, false);
     QTest::qWait(300);
     EXPECT_EQ(recordedAudio("AudioCreatePlayback"), creates);
+}
+
+TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
+{
+    using core::chatlog::messages::Message;
+    using core::chatlog::messages::RoomFeed;
+    using core::chatlog::messages::Text;
+    using Type = Message::Type;
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isMemberListCompleted());
+    const core::rooms::Session& room = *lounge;
+
+    // loungebot says something.
+    ASSERT_TRUE(sim().say(kLoungeGroup, kLoungebotUid, QStringLiteral("Anyone up for a song?")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return roomChatEntry(room, Type::Text, kLoungebotUid); }, kRoomsWaitMs));
+    EXPECT_EQ(roomChatEntry(room, Type::Text, kLoungebotUid).staticCast<Text>()->text,
+        QStringLiteral("Anyone up for a song?"));
+    EXPECT_FALSE(roomFeedEntry(room, RoomFeed::Type::Joined, kLoungebotUid))
+        << "the member list posts nothing";
+
+    // bob comes in, talks, whispers, sends a sticker and a gift, and leaves.
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(kLoungeTable);
+    bob.send(bobJoins);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return roomFeedEntry(room, RoomFeed::Type::Joined, kBobUid); }, kRoomsWaitMs));
+    CliGroupMessage line;
+    line.set_type(Cli_GroupMessage);
+    line.set_group_id(kLoungeGroup);
+    line.set_text("Hi alice!");
+    line.set_client_message_id("1");
+    bob.send(line);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return roomChatEntry(room, Type::Text, kBobUid); }, kRoomsWaitMs));
+    const auto bobsLine = roomChatEntry(room, Type::Text, kBobUid).staticCast<Text>();
+    EXPECT_EQ(bobsLine->text, QStringLiteral("Hi alice!"));
+    ASSERT_TRUE(bobsLine->serverMessageId);
+
+    ASSERT_TRUE(sim().whisper(kLoungeGroup, kBobUid, kAliceUid, QStringLiteral("psst")));
+    ASSERT_TRUE(sim().sticker(kLoungeGroup, kBobUid, QStringLiteral("cat")));
+    ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Be nice."), false));
+    ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Welcome, alice!"), true));
+    ASSERT_TRUE(sim().giftToMember(kLoungeGroup, kBobUid, kAliceUid, 3, QStringLiteral("Rose")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return roomChatEntry(room, Type::Gift, kBobUid); }, kRoomsWaitMs));
+    EXPECT_TRUE(roomChatEntry(room, Type::Whisper, kBobUid));
+    EXPECT_TRUE(roomChatEntry(room, Type::Sticker, kBobUid));
+    EXPECT_TRUE(roomChatEntry(room, Type::ServerWarning));
+    EXPECT_TRUE(roomChatEntry(room, Type::RoomWelcome));
+    // The giver's lines are highlighted for alice now.
+    ASSERT_TRUE(sim().say(kLoungeGroup, kBobUid, QStringLiteral("Enjoy")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return roomChatEntry(room, Type::Text, kBobUid).staticCast<Text>()->text == "Enjoy"; },
+        kRoomsWaitMs));
+    EXPECT_EQ(roomChatEntry(room, Type::Text, kBobUid).staticCast<Text>()->backgroundKind,
+        core::chatlog::messages::BackgroundKind::Emphasized);
+
+    // An admin edits and then deletes bob's first line.
+    ASSERT_TRUE(sim().editRoomLine(kLoungeGroup, *bobsLine->serverMessageId, QStringLiteral("Hello alice!")));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bobsLine->text == QStringLiteral("Hello alice!"); }, kRoomsWaitMs));
+    ASSERT_TRUE(sim().deleteRoomLine(kLoungeGroup, *bobsLine->serverMessageId, true));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !room.chatlog()->findMessage(bobsLine->clientMessageId); }, kRoomsWaitMs));
+
+    CliGroupRemove bobLeaves;
+    bobLeaves.set_type(Cli_GroupRemove);
+    bobLeaves.set_group_id(kLoungeGroup);
+    bob.send(bobLeaves);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return roomFeedEntry(room, RoomFeed::Type::Left, kBobUid); }, kRoomsWaitMs));
 }
 
 TEST_F(RoomsEndToEnd, DroppedConnectionRejoinsTheRoom)
