@@ -34,6 +34,7 @@ class CliGroupVoiceCancelMikeRequest;
 class CliGroupVoiceMikeRequest;
 class CliGroupVoiceRemoveMikeOwner;
 class CliInitSession;
+class CliReportInappropriate;
 class CliInstantMessage;
 class CliPrivacyCheck;
 class CliSearchForUser;
@@ -188,6 +189,7 @@ public:
     void onAdminWhisper(int c, Session& s, const CliGroupAdminWhisper& r);
     void onEditRoomLine(int c, Session& s, const CliEditRoomMessage& r);
     void onDeleteRoomLine(int c, Session& s, const CliDeleteRoomMessage& r);
+    void onReportLine(int c, Session& s, const CliReportInappropriate& r);
     void answerLineRevision(int c, int groupId, const std::string& messageId, const char* action,
         const QString& text, const QString& error);
     void relayLineRevision(

@@ -67,14 +67,9 @@ bool ChatServerPrivate::onRoomActionRequest(
     case Cli_DeleteRoomMessage:
         onDeleteRoomLine(c, s, static_cast<const CliDeleteRoomMessage&>(m));
         return true;
-    case Cli_ReportInappropriate: {
-        const auto& r = static_cast<const CliReportInappropriate&>(m);
-        record(c, type,
-            QStringLiteral("group %1 message %2")
-                .arg(r.group_id())
-                .arg(QString::fromStdString(r.message_id())));
+    case Cli_ReportInappropriate:
+        onReportLine(c, s, static_cast<const CliReportInappropriate&>(m));
         return true;
-    }
     case Cli_GroupComplain: {
         const auto& r = static_cast<const CliGroupComplain&>(m);
         record(c, type, QStringLiteral("group %1 target %2").arg(r.group_id()).arg(r.target_uid()));
@@ -218,6 +213,22 @@ void ChatServerPrivate::onDeleteRoomLine(int c, Session& s, const CliDeleteRoomM
     world.reviseRoomLine(r.group_id(), id, QString::fromLatin1(action), QString());
     answerLineRevision(c, r.group_id(), r.message_id(), action, QString(), QString());
     relayLineRevision(r.group_id(), r.message_id(), action, QString(), c);
+}
+
+void ChatServerPrivate::onReportLine(int c, Session& s, const CliReportInappropriate& r)
+{
+    record(c, Cli_ReportInappropriate,
+        QStringLiteral("group %1 message %2").arg(r.group_id()).arg(QString::fromStdString(r.message_id())));
+    WorldRoom room;
+    if (!requireRoom(s, r.group_id()) || !world.roomByGroup(r.group_id(), &room)
+        || !roomLineIn(room, roomMessageIdOf(r.message_id())))
+        return;
+    // The reporter learns the report was taken; the others see nothing.
+    SvrRoomMessageReported reported;
+    reported.mutable_room_id()->set_id(room.tableId);
+    reported.mutable_room_id()->set_visibility(RoomID::Public);
+    reported.set_message_id(r.message_id());
+    emitEvent(c, reported, Svr_RoomMessageReported);
 }
 
 bool ChatServerPrivate::requireRoomAdmin(

@@ -154,6 +154,28 @@ TEST_F(RoomActionsServiceTest, EditsAndDeletesOfOwnLinesAreAnsweredAndRelayed)
     }
 }
 
+TEST_F(RoomActionsServiceTest, ReportsOfKnownLinesAreAcknowledgedToTheReporter)
+{
+    const std::string id = say(alice, "buy cheap stuff");
+    ASSERT_FALSE(id.empty());
+    for (const std::string& messageId : { std::string("999999"), id }) {
+        CliReportInappropriate report;
+        report.set_type(Cli_ReportInappropriate);
+        report.set_group_id(kActionsLoungeGroup);
+        report.set_message_id(messageId);
+        bob.send(report);
+    }
+    // Only the known line is acknowledged.
+    SvrRoomMessageReported reported;
+    const auto events = bob.until(Svr_RoomMessageReported);
+    ASSERT_FALSE(events.empty());
+    ASSERT_TRUE(reported.ParseFromString(events.back().payload));
+    EXPECT_EQ(reported.message_id(), id);
+    EXPECT_EQ(reported.room_id().id(), kActionsLoungeTable);
+    EXPECT_EQ(
+        sim::testing::typesOf(events), (std::vector<int> { Svr_GroupMsgJsonOut, Svr_RoomMessageReported }));
+}
+
 TEST_F(RoomActionsServiceTest, AdminRequestsAreRefusedToMembersAndAnsweredForAdmins)
 {
     // bob is no admin: each of his requests is refused and nobody else hears of it.
