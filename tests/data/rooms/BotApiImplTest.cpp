@@ -1,5 +1,6 @@
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "data/rooms/RoomAdminConsoleImpl.h"
 
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
@@ -44,6 +45,10 @@ public:
     void groupStaticMessage(const RoomId& roomId, const QString& text) override
     {
         calls << QStringLiteral("groupStaticMessage(%1,%2)").arg(roomId.groupId()).arg(text);
+    }
+    void adminFeaturedContentMode(const RoomId& roomId, const int& mode) override
+    {
+        calls << QStringLiteral("adminFeaturedContentMode(%1,%2)").arg(roomId.groupId()).arg(mode);
     }
     void groupMessage(const RoomId& roomId, const QString& text, const std::optional<QColor>&,
         brevont::domain::ClientMessageId) override
@@ -317,6 +322,22 @@ TEST_F(BotApiImplTest, AConsoleClosingItsRoomLeavesNothingBehind)
     EXPECT_TRUE(log.contains("groupRemove"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(session.isNull());
+}
+
+TEST_F(BotApiImplTest, AdminConsoleFeaturedModesAndMembers)
+{
+    brevont::data::RoomAdminConsoleImpl console(RoomId::fromGroupId(1005), gateway);
+    console.setYouTubeFeaturedMode();
+    console.setStandardFeaturedMode();
+    EXPECT_EQ(testsupport::lines(log),
+        testsupport::lines(
+            (QStringList { "adminFeaturedContentMode(1005,2)", "adminFeaturedContentMode(1005,0)" })));
+    console.addMembers({ { 1, QStringLiteral("one") }, { 2, QStringLiteral("two") } });
+    console.removeMember(1);
+    EXPECT_EQ(console.memberNickname(1), QString());
+    EXPECT_EQ(console.memberNickname(2), "two");
+    console.setPresentationMode(true);
+    EXPECT_TRUE(console.isPresentationMode());
 }
 
 } // namespace
