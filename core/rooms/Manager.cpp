@@ -383,6 +383,7 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
     d->connectGateway();
     d->connectMessageActionAnswers();
     d->connectIncomingMessages();
+    d->connectYouTubeRoutes();
     if (sessionState) {
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->initJoinAsInvisible(); });

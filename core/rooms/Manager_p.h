@@ -39,6 +39,8 @@ public:
     void connectMessageActionAnswers();
     // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
     void connectIncomingMessages();
+    // The shared-video records, by Id.
+    void connectYouTubeRoutes();
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();

@@ -38,6 +38,7 @@ struct RoomFollowerChangedData;
 struct MentionCandidates;
 struct RoomPublisherChangedData;
 class RoomAdminConsole;
+struct YouTubeControlData;
 } // namespace brevont::domain
 
 namespace core::audio {
@@ -53,6 +54,10 @@ struct UserToUserGift;
 namespace duzi::base {
 template <typename T> class Reply;
 } // namespace duzi::base
+
+namespace core::youtube {
+class YouTubeManager;
+} // namespace core::youtube
 
 namespace core::rooms {
 
@@ -108,6 +113,9 @@ public:
     std::shared_ptr<brevont::domain::RoomAdminConsole> adminConsole() const;
     // The sender records of the room's chat log.
     std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository() const;
+    // The room's shared video.
+    youtube::YouTubeManager* youTubeManager() const;
+    void onYouTubeControlData(const brevont::domain::YouTubeControlData& data);
 
     // Own messages. Texts and stickers show at once and wait for the server's confirmation.
     void sendMessage(const QString& text);
