@@ -466,7 +466,7 @@ TEST_F(RoomsEndToEnd, AlicesMessagesAreConfirmedReachBobAndAreEditedAndDeleted)
     EXPECT_EQ(deleted.action(), "delete");
 }
 
-TEST_F(RoomsEndToEnd, AliceBouncesBobThroughTheBotService)
+TEST_F(RoomsEndToEnd, AliceTakesBobsMicrophoneSetsTheTopicAndBouncesHimThroughTheBotService)
 {
     brevont::data::BotApiImpl bots(manager.get());
     QSignalSpy announced(&bots, &brevont::domain::BotApi::roomJoined);
@@ -483,6 +483,16 @@ TEST_F(RoomsEndToEnd, AliceBouncesBobThroughTheBotService)
     ASSERT_TRUE(members.success);
     EXPECT_EQ(members.value.first(), qMakePair(QStringLiteral("alice"), kAliceUid));
     EXPECT_TRUE(members.value.contains(qMakePair(QStringLiteral("bob"), kBobUid)));
+
+    // The microphone taken from bob shows as his restriction; the static message reaches him.
+    ASSERT_TRUE(bots.removeMicrophone(lounge->id(), kBobUid).success);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid)->isRestricted(); }, kRoomsWaitMs));
+    ASSERT_TRUE(bots.sendStaticMessage(lounge->id(), QStringLiteral("Quiet hours")).success);
+    const auto topicEvents = bob.until(Svr_GroupStaticMessage);
+    ASSERT_FALSE(topicEvents.empty());
+    SvrGroupStaticMessage topic;
+    ASSERT_TRUE(topic.ParseFromString(topicEvents.back().payload));
+    EXPECT_EQ(topic.text(), "Quiet hours");
 
     const auto bounced = bots.bounceUser(lounge->id(), kBobUid, QStringLiteral("spamming"));
     ASSERT_TRUE(bounced.success);
