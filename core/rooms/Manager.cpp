@@ -382,6 +382,7 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
     qRegisterMetaType<Id>("core::rooms::Id");
     d->connectGateway();
     d->connectIncomingMessages();
+    d->connectYouTubeRoutes();
     if (sessionState) {
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->initJoinAsInvisible(); });

@@ -37,6 +37,8 @@ public:
     void connectGateway();
     // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
     void connectIncomingMessages();
+    // The shared-video records, by Id.
+    void connectYouTubeRoutes();
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();

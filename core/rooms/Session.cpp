@@ -14,6 +14,7 @@
 #include "core/rooms/MentionCandidatesGateway.h"
 #include "core/rooms/RoomMessageMentionParser.h"
 #include "core/rooms/WaitingListImpl.h"
+#include "core/youtube/YouTubeManager.h"
 #include "domain/ServerGateway.h"
 
 #include <QTimer>
@@ -41,6 +42,12 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
     connect(
         currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });
     waitingList = QSharedPointer<WaitingListImpl>::create();
+    youTubeManager
+        = std::make_unique<youtube::YouTubeManager>(q, gateway, ownUserId(), services.youTubeTimings);
+    connect(youTubeManager.get(), &youtube::YouTubeManager::videoStarted, this,
+        [this](int uid, const QString& title) { postYouTubeNotice(uid, title, true); });
+    connect(youTubeManager.get(), &youtube::YouTubeManager::videoStopped, this,
+        [this](int uid, const QString& title) { postYouTubeNotice(uid, title, false); });
     joinSettleTimer.setInterval(1000);
     joinSettleTimer.setSingleShot(true);
 
@@ -354,6 +361,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
     d->reconnectAudioGroup();
     d->applyJoinToChatlog();
+    d->applyJoinYouTubeState(data);
 }
 
 void Session::leave()
@@ -364,6 +372,7 @@ void Session::leave()
     }
     // A left room must not keep playing or asking for voice servers while someone still holds it.
     d->audioSession->shutdown();
+    d->youTubeManager->stopPlayer(false);
     d->isAdmin = false;
     d->joinState = Closed;
     emit shutdowned();
@@ -392,6 +401,10 @@ void Session::setSuspended(bool suspended)
         d->resetJoin();
         d->audioSession->shutdown();
     }
+    if (suspended)
+        d->youTubeManager->stopPlayer(true);
+    else
+        d->youTubeManager->resumeAfterReconnect();
 }
 
 bool Session::isSuspended() const
@@ -403,7 +416,16 @@ void Session::setSelected(bool selected)
 {
     if (selected)
         d->audioSession->activateIfAllowed();
+    if (selected == d->selected)
+        return;
     d->selected = selected;
+    if (selected) {
+        d->youTubeManager->restorePlayback();
+        d->youTubeManager->onRoomSelected();
+    } else {
+        d->youTubeManager->onRoomDeselected();
+        d->youTubeManager->setPlayerMuted(true);
+    }
 }
 
 bool Session::isSelected() const

@@ -36,6 +36,7 @@ struct IncomingWelcomeMessageData;
 struct RoomFollowerChangedData;
 struct MentionCandidates;
 struct RoomPublisherChangedData;
+struct YouTubeControlData;
 } // namespace brevont::domain
 
 namespace core::audio {
@@ -51,6 +52,10 @@ struct UserToUserGift;
 namespace duzi::base {
 template <typename T> class Reply;
 } // namespace duzi::base
+
+namespace core::youtube {
+class YouTubeManager;
+} // namespace core::youtube
 
 namespace core::rooms {
 
@@ -104,6 +109,9 @@ public:
     audio::Session* audioSession() const;
     // The sender records of the room's chat log.
     std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository() const;
+    // The room's shared video.
+    youtube::YouTubeManager* youTubeManager() const;
+    void onYouTubeControlData(const brevont::domain::YouTubeControlData& data);
 
     // Chat log. It may outlive the session (the room window holds it too).
     std::shared_ptr<chatlog::CommonChatlogImpl> chatlog() const;

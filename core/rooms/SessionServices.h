@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/SessionEnvironment.h"
+#include "core/youtube/YouTubeManagerTimings.h"
 
 #include <QString>
 
@@ -44,6 +45,8 @@ struct SessionServices
     std::function<bool()> muteSpeakerOnRoomJoin;
     // The user's choice to join private rooms with the microphone closed.
     std::function<bool()> privateRoomsMuteMic;
+    // The shared video's progress tick and clock.
+    youtube::YouTubeManagerTimings youTubeTimings;
 
     // The chat-history service of one room, made once per session; without it the room's chat log
     // shows only what arrives live.

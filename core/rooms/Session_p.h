@@ -54,6 +54,8 @@ public:
     void updateAudioIgnore(int userId);
     void compactMembers();
     void clearMembers();
+    // The shared video's part of the join answer.
+    void applyJoinYouTubeState(const brevont::domain::RoomJoinData& data);
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
 
     // Chat log (SessionChatlog.cpp).
@@ -119,6 +121,7 @@ public:
     bool lastChannelAvailability = false;
     bool voiceActivationOverridden = false;
     bool presentationMode = false;
+    bool youTubeMode = false;
     bool lastSentMuteState = false;
 
     std::shared_ptr<brevont::domain::ChatHistoryGateway> chatHistoryGateway;
@@ -134,6 +137,8 @@ public:
     SystemMessagesManager* systemMessagesManager = nullptr;
     QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts;
     std::set<int> highlightedReceivers;
+    // Declared last so it goes first: it still reads the session while it stops.
+    std::unique_ptr<youtube::YouTubeManager> youTubeManager;
 };
 
 } // namespace core::rooms

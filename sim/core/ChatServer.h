@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -59,6 +60,10 @@ public:
     // Gifts given in a room: to the room, or to one member (receiverUid).
     bool giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text);
     bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName);
+    // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false
+    // when there is no such room. An empty video id stops the room's video.
+    bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
+        std::optional<double> position, bool paused);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace sim {
 
@@ -66,6 +67,10 @@ public:
     // The next `count` chat-history pages fail with HTTP 500.
     void failNextHistoryRequests(int count = 1);
     int relayConnectionCount() const;
+    // A YouTube control record relayed to a room's members (by group id) as if admin `uid` had
+    // sent it; an empty video id stops the video. Also the control word POST /sim/control/youtube.
+    bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
+        std::optional<double> position, bool paused);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);
     int dropAudio(int groupId);
