@@ -284,18 +284,17 @@ duzi::base::Reply<brevont::domain::MentionCandidates>* Session::requestMentionCa
     QPointer<Session> self(this);
     QObject::connect(request, &duzi::base::BaseReply::ready, result, [self, request, result] {
         brevont::domain::MentionCandidates answer;
-        if (!request->hasValue()) {
+        // An answer for a session that went is nobody's: the caller learns it failed.
+        if (!request->hasValue() || !self) {
             result->finishLater();
             return;
         }
         answer = request->value();
-        if (self) {
-            for (brevont::domain::MentionCandidate& c : answer.candidates) {
-                if (const QSharedPointer<IMember> m = self->memberByNickname(c.nickname))
-                    c.adminLevel = m->adminLevel();
-                else if (c.nickname == self->info()->ownerName())
-                    c.adminLevel = static_cast<brevont::domain::AdminLevel>(kOwnerAdminLevel);
-            }
+        for (brevont::domain::MentionCandidate& c : answer.candidates) {
+            if (const QSharedPointer<IMember> m = self->memberByNickname(c.nickname))
+                c.adminLevel = m->adminLevel();
+            else if (c.nickname == self->info()->ownerName())
+                c.adminLevel = static_cast<brevont::domain::AdminLevel>(kOwnerAdminLevel);
         }
         result->setValue(answer);
         result->finishLater();
