@@ -120,7 +120,7 @@ void Session::onTextMessageReceived(const brevont::domain::IncomingTextMessageDa
     if (d->dropsSender(data.senderId))
         return;
     if (data.text.isEmpty()) {
-        qDebug() << "Received empty message from group: " << data.roomId << ". Ignoring..";
+        qDebug().nospace() << "Received empty message from group: " << data.roomId << ". Ignoring..";
         return;
     }
     // While the member list still loads the sender may be in a later chunk: the line is kept and
@@ -165,7 +165,7 @@ void Session::onWhisperMessageReceived(const brevont::domain::IncomingWhisperMes
     if (d->dropsSender(data.senderId))
         return;
     if (data.text.isEmpty()) {
-        qDebug() << "Received empty message from group: " << data.roomId << ". Ignoring..";
+        qDebug().nospace() << "Received empty message from group: " << data.roomId << ". Ignoring..";
         return;
     }
     const QSharedPointer<IMember> sender = member(data.senderId);
