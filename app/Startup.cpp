@@ -17,6 +17,7 @@
 #include "core/gifts/FlairManager.h"
 #include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
+#include "core/helpers/WordHighlighter.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
@@ -251,6 +252,7 @@ int runBrevont(int argc, char* argv[])
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
+    services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
     {

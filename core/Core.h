@@ -33,6 +33,7 @@ class Listener;
 } // namespace core::gifts
 namespace core::helpers {
 class UserInfoQuery;
+class WordHighlighter;
 } // namespace core::helpers
 namespace core::rooms {
 class Manager;
@@ -79,6 +80,7 @@ public:
         std::shared_ptr<rooms::Manager> roomManager;
         std::shared_ptr<web::WebServices> webServices;
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
+        std::shared_ptr<helpers::WordHighlighter> wordHighlighter;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
@@ -125,6 +127,7 @@ public:
     rooms::Manager* roomManager() const { return services_.roomManager.get(); }
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
+    helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }

@@ -44,6 +44,10 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
     waitingList = QSharedPointer<WaitingListImpl>::create();
     youTubeManager
         = std::make_unique<youtube::YouTubeManager>(q, gateway, ownUserId(), services.youTubeTimings);
+    connect(youTubeManager.get(), &youtube::YouTubeManager::videoStarted, this,
+        [this](int uid, const QString& title) { postYouTubeNotice(uid, title, true); });
+    connect(youTubeManager.get(), &youtube::YouTubeManager::videoStopped, this,
+        [this](int uid, const QString& title) { postYouTubeNotice(uid, title, false); });
     joinSettleTimer.setInterval(1000);
     joinSettleTimer.setSingleShot(true);
 

@@ -120,7 +120,7 @@ void Session::onTextMessageReceived(const brevont::domain::IncomingTextMessageDa
     if (d->dropsSender(data.senderId))
         return;
     if (data.text.isEmpty()) {
-        qDebug() << "Received empty message from group: " << data.roomId << ". Ignoring..";
+        qDebug().nospace() << "Received empty message from group: " << data.roomId << ". Ignoring..";
         return;
     }
     // While the member list still loads the sender may be in a later chunk: the line is kept and
@@ -165,7 +165,7 @@ void Session::onWhisperMessageReceived(const brevont::domain::IncomingWhisperMes
     if (d->dropsSender(data.senderId))
         return;
     if (data.text.isEmpty()) {
-        qDebug() << "Received empty message from group: " << data.roomId << ". Ignoring..";
+        qDebug().nospace() << "Received empty message from group: " << data.roomId << ". Ignoring..";
         return;
     }
     const QSharedPointer<IMember> sender = member(data.senderId);
@@ -284,18 +284,17 @@ duzi::base::Reply<brevont::domain::MentionCandidates>* Session::requestMentionCa
     QPointer<Session> self(this);
     QObject::connect(request, &duzi::base::BaseReply::ready, result, [self, request, result] {
         brevont::domain::MentionCandidates answer;
-        if (!request->hasValue()) {
+        // An answer for a session that went is nobody's: the caller learns it failed.
+        if (!request->hasValue() || !self) {
             result->finishLater();
             return;
         }
         answer = request->value();
-        if (self) {
-            for (brevont::domain::MentionCandidate& c : answer.candidates) {
-                if (const QSharedPointer<IMember> m = self->memberByNickname(c.nickname))
-                    c.adminLevel = m->adminLevel();
-                else if (c.nickname == self->info()->ownerName())
-                    c.adminLevel = static_cast<brevont::domain::AdminLevel>(kOwnerAdminLevel);
-            }
+        for (brevont::domain::MentionCandidate& c : answer.candidates) {
+            if (const QSharedPointer<IMember> m = self->memberByNickname(c.nickname))
+                c.adminLevel = m->adminLevel();
+            else if (c.nickname == self->info()->ownerName())
+                c.adminLevel = static_cast<brevont::domain::AdminLevel>(kOwnerAdminLevel);
         }
         result->setValue(answer);
         result->finishLater();

@@ -1,6 +1,7 @@
 #include "core/rooms/SessionServices.h"
 
 #include "core/Core.h"
+#include "core/helpers/WordHighlighter.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/settings/SettingsRepository.h"
@@ -32,8 +33,11 @@ SessionServices SessionServices::fromCore()
         Core* c = Core::instance();
         return c && c->myUserInfo() ? c->myUserInfo()->giftHighlightSeconds() : 0;
     };
-    // No highlight words and no token lookup until their services exist.
-    s.highlightedWord = [](const QString&) { return QString(); };
+    s.highlightedWord = [](const QString& text) {
+        Core* c = Core::instance();
+        return c && c->wordHighlighter() ? c->wordHighlighter()->find(text).word : QString();
+    };
+    // No token lookup until the room directory keeps the join tokens.
     s.privateIdForToken = [](const QString&) { return std::optional<int>(); };
     s.muteSpeakerOnRoomJoin = [] {
         Core* c = Core::instance();

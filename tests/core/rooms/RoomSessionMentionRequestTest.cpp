@@ -88,17 +88,22 @@ TEST_F(RoomSessionMentionRequest, CandidatesCarryTheirAdminLevelInThisRoom)
     EXPECT_EQ(testsupport::lines(levels), testsupport::lines({ "user1:2", "owner:10", "stranger:0" }));
 }
 
-TEST_F(RoomSessionMentionRequest, AnAnswerAfterTheSessionWentStillCompletes)
+TEST_F(RoomSessionMentionRequest, AnAnswerAfterTheSessionWentCompletesAsFailed)
 {
     auto s = joinedSession();
     auto* reply = s->requestMentionCandidates(QStringLiteral("u"), 0);
     bool done = false;
+    bool withValue = true;
     QObject context;
-    reply->subscribe(&context, [&](duzi::base::Reply<MentionCandidates>*) { done = true; });
+    reply->subscribe(&context, [&](duzi::base::Reply<MentionCandidates>* r) {
+        done = true;
+        withValue = r->hasValue();
+    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains("getMultiUsersGeneralInfo"); }, 5000));
     s.reset();
     emit gateway->multiUsersGeneralInfoReceived({ mentionRequestUser(1, "user1") });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    EXPECT_FALSE(withValue);
 }
 
 } // namespace

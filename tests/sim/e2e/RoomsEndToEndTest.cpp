@@ -15,17 +15,21 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/WaitingList.h"
+#include "core/router/Router.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
 #include "core/youtube/YouTubeManager.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "testkit/EnginePump.h"
+#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/FakeYoutubePlayer.h"
@@ -41,6 +45,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,6 +120,20 @@ protected:
         services.session.muteSpeakerOnRoomJoin = [] { return false; };
         services.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
+        // The rooms' chat history comes from the simulated history service, as the program wires it.
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router = std::make_unique<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        web = std::make_unique<core::web::WebServices>(nullptr, router.get(), gateway);
+        web->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        services.session.makeChatHistoryGateway
+            = [w = web.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
+        services.session.setChatHistoryToken
+            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+              };
         manager = std::make_unique<core::rooms::Manager>(
             state.get(), gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         gifts = std::make_unique<core::gifts::Listener>(gateway);
@@ -138,6 +159,10 @@ protected:
     {
         gifts.reset();
         manager.reset();
+        // Closed sessions go on a later turn; they send their last read marker over the client.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        web.reset();
+        router.reset();
         myInfo.reset();
         state.reset();
         controller.reset();
@@ -180,6 +205,8 @@ protected:
     std::unique_ptr<core::SessionController> controller;
     std::unique_ptr<core::SessionState> state;
     std::unique_ptr<core::MyUserInfo> myInfo;
+    std::unique_ptr<core::Router> router;
+    std::unique_ptr<core::web::WebServices> web;
     std::unique_ptr<core::rooms::Manager> manager;
     std::unique_ptr<core::gifts::Listener> gifts;
 };
@@ -294,13 +321,23 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     const QSharedPointer<core::rooms::Session> lounge = joinLounge();
     ASSERT_TRUE(lounge && lounge->isMemberListCompleted());
     const core::rooms::Session& room = *lounge;
+    // The join answer's history token opened the room's stored lines.
+    ASSERT_TRUE(room.isChatHistoryEnabled());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto line = roomChatEntry(room, Type::Text, kBobUid);
+            return line && line.staticCast<Text>()->text == QStringLiteral("Morning carol!");
+        },
+        kRoomsWaitMs));
 
     // loungebot says something.
     ASSERT_TRUE(sim().say(kLoungeGroup, kLoungebotUid, QStringLiteral("Anyone up for a song?")));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return roomChatEntry(room, Type::Text, kLoungebotUid); }, kRoomsWaitMs));
-    EXPECT_EQ(roomChatEntry(room, Type::Text, kLoungebotUid).staticCast<Text>()->text,
-        QStringLiteral("Anyone up for a song?"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto entry = roomChatEntry(room, Type::Text, kLoungebotUid);
+            return entry && entry.staticCast<Text>()->text == QStringLiteral("Anyone up for a song?");
+        },
+        kRoomsWaitMs));
     EXPECT_FALSE(roomFeedEntry(room, RoomFeed::Type::Joined, kLoungebotUid))
         << "the member list posts nothing";
 
@@ -321,9 +358,14 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     line.set_text("Hi alice!");
     line.set_client_message_id("1");
     bob.send(line);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return roomChatEntry(room, Type::Text, kBobUid); }, kRoomsWaitMs));
-    const auto bobsLine = roomChatEntry(room, Type::Text, kBobUid).staticCast<Text>();
-    EXPECT_EQ(bobsLine->text, QStringLiteral("Hi alice!"));
+    auto bobsNewestLine = [&] {
+        const auto entry = roomChatEntry(room, Type::Text, kBobUid);
+        return entry ? entry.staticCast<Text>() : QSharedPointer<Text>();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bobsNewestLine() && bobsNewestLine()->text == QStringLiteral("Hi alice!"); },
+        kRoomsWaitMs));
+    const auto bobsLine = bobsNewestLine();
     ASSERT_TRUE(bobsLine->serverMessageId);
 
     ASSERT_TRUE(sim().whisper(kLoungeGroup, kBobUid, kAliceUid, QStringLiteral("psst")));
@@ -338,11 +380,9 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     EXPECT_TRUE(roomChatEntry(room, Type::RoomWelcome));
     // The giver's lines are highlighted for alice now.
     ASSERT_TRUE(sim().say(kLoungeGroup, kBobUid, QStringLiteral("Enjoy")));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return roomChatEntry(room, Type::Text, kBobUid).staticCast<Text>()->text == "Enjoy"; },
-        kRoomsWaitMs));
-    EXPECT_EQ(roomChatEntry(room, Type::Text, kBobUid).staticCast<Text>()->backgroundKind,
-        core::chatlog::messages::BackgroundKind::Emphasized);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bobsNewestLine()->text == QStringLiteral("Enjoy"); }, kRoomsWaitMs));
+    EXPECT_EQ(bobsNewestLine()->backgroundKind, core::chatlog::messages::BackgroundKind::Emphasized);
 
     // An admin edits and then deletes bob's first line.
     ASSERT_TRUE(sim().editRoomLine(kLoungeGroup, *bobsLine->serverMessageId, QStringLiteral("Hello alice!")));
@@ -538,6 +578,11 @@ TEST_F(RoomsEndToEnd, SharedVideoControlsReachThePlayer)
     ASSERT_EQ(started.count(), 1);
     EXPECT_EQ(started.first().at(0).toInt(), kLoungeOwnerUid);
     EXPECT_EQ(started.first().at(1).toString(), QStringLiteral("Pick"));
+    // The room's chat log tells who started what.
+    const auto notice = roomChatEntry(*lounge, core::chatlog::messages::Message::Type::YouTubeVideoInfo);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(
+        notice.staticCast<core::chatlog::messages::YouTubeVideoInfo>()->videoTitle, QStringLiteral("Pick"));
 
     youTube->setPlaylistController(&playlist);
     video.clear();
