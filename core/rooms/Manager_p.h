@@ -37,6 +37,9 @@ public:
     void connectGateway();
     // The answers to the sessions' own messages and message actions (ManagerMessageRoutes.cpp).
     void connectMessageActionAnswers();
+    // Room state, locked rooms, refused joins and removal.
+    void connectRoomStateRoutes();
+    void onJoinWithPasswordRequested(Session* sender);
     // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
     void connectIncomingMessages();
     // The shared-video records, by Id.

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace brevont::domain {
 class ServerGateway;
@@ -38,6 +39,18 @@ struct RoomFollowerChangedData;
 struct MentionCandidates;
 struct RoomPublisherChangedData;
 class RoomAdminConsole;
+struct RoomJoinFailure;
+struct PublicRoomPasswordRequiredData;
+struct PrivateRoomPasswordRequiredData;
+struct YouWereBannedData;
+struct YouWereBouncedData;
+struct YouWereKickedWithMessageData;
+struct FeaturedModeChangedData;
+struct RestrictionTypeChangeData;
+struct RoomStatusMessageData;
+struct RefreshRoomInfoData;
+struct RoomAchievementLevelChangedData;
+struct MemberStartedViewingYouData;
 struct YouTubeControlData;
 } // namespace brevont::domain
 
@@ -212,6 +225,38 @@ public:
     void cancelMicRequest();
     bool isAskingForMic() const;
 
+    // Room state: modes, presenter, restrictions, status message, microphone time limit.
+    enum RestrictionFlag { RestrictionBase = 1, RestrictionVideo = 2, RestrictionText = 4 };
+    bool isPresentationMode() const;
+    bool isYouTubeMode() const;
+    std::optional<int> presenterId() const;
+    std::optional<QString> presenterName() const;
+    int restrictionType() const;
+    QString statusMessage() const;
+    int micTimerDuration() const;
+    bool isMicTimerEnabled() const;
+    bool isVoiceActivationModeSupported() const;
+    bool isMultiAudioChannel() const;
+    void onFeaturedModeChanged(const brevont::domain::FeaturedModeChangedData& data);
+    void onRestrictionTypeChange(const brevont::domain::RestrictionTypeChangeData& data);
+    void onStatusMessage(const brevont::domain::RoomStatusMessageData& data);
+    void onRefreshRoomInfo(const brevont::domain::RefreshRoomInfoData& data);
+    void onRoomAchievementChanged(const brevont::domain::RoomAchievementLevelChangedData& data);
+    void onMemberStartedViewingYou(const brevont::domain::MemberStartedViewingYouData& data);
+    // A one-to-one call started: the room's shared video goes quiet while the room is on screen.
+    void onCallStarted();
+
+    // Password, refused joins and removal from the room.
+    void joinWithPassword(const QString& password, bool remember);
+    bool wasBanned() const;
+    bool wasBounced() const;
+    void onPublicRoomPasswordRequired(const brevont::domain::PublicRoomPasswordRequiredData& data);
+    void onPrivateRoomPasswordRequired(const brevont::domain::PrivateRoomPasswordRequiredData& data);
+    void onFailedToJoinRoom(const brevont::domain::RoomJoinFailure& failure);
+    void onYouWereBanned(const brevont::domain::YouWereBannedData& data);
+    void onYouWereBounced(const brevont::domain::YouWereBouncedData& data);
+    void onYouWereKickedWithMessage(const brevont::domain::YouWereKickedWithMessageData& data);
+
 signals:
     void fullyJoined();
     void connectionLost();
@@ -235,6 +280,21 @@ signals:
     void joinRoomFailedByOtherReason(QString messageFromServer);
     void messageSent();
     void messageActionFailed(QString errorText);
+    void someoneViewedYourCam();
+    void memberViewedYourCam(int userId);
+    void anonymousViewedYourCam();
+    void statusMessageChanged();
+    void restrictionTypeChanged();
+    void presentationModeChanged();
+    void presenterChanged();
+    void multiAudioChannelStateChanged();
+    void voiceActivationModeSupportChanged();
+    void youWereBanned(QString adminUsername);
+    void youWereBounced(QString adminUsername);
+    void youWereKickedWithMessage(QString message);
+    void passwordVerificationRequested();
+    void passwordVerificationFailed();
+    void joinRoomWithPasswordRequested();
     void roomUnreadStateChanged();
     void messageReceived();
     void chatHistoryCleared();
