@@ -24,6 +24,8 @@ void SessionPrivate::createAdminConsole()
         }
         console->addMembers(joined);
     });
+    connect(q, &Session::presentationModeChanged, console,
+        [this, console] { console->setPresentationMode(presentationMode); });
     connect(q, &Session::memberExited, console,
         [console](const QSharedPointer<IMember>& m) { console->removeMember(m->uid()); });
     std::weak_ptr<brevont::domain::RoomAdminConsole> weak = adminConsole;

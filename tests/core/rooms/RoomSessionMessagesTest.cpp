@@ -9,6 +9,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "domain/ServerGateway.h"
+#include "domain/gateway/GiftRecords.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "tests/core/chatlog/ChatlogTestSupport.h"
 
@@ -249,6 +250,10 @@ TEST_F(RoomSessionMessagesTest, AdminConsoleFollowsTheMembersAndGoesWithTheJoin)
         s->onMemberListReceived({ RoomId::fromGroupId(77),
             { outgoingMemberRecord(kOutgoingOwnUid), outgoingMemberRecord(1) }, true });
         s->onMemberLeft({ RoomId::fromGroupId(77), 1 });
+        brevont::domain::FeaturedModeChangedData presentation;
+        presentation.roomId = RoomId::fromGroupId(77);
+        presentation.featuredMode = 1;
+        s->onFeaturedModeChanged(presentation);
         const QStringList consoleCalls = log.filter(QStringLiteral("console."));
         if (!c.admin) {
             EXPECT_TRUE(consoleCalls.isEmpty()) << consoleCalls.join(' ').toStdString();
@@ -256,7 +261,7 @@ TEST_F(RoomSessionMessagesTest, AdminConsoleFollowsTheMembersAndGoesWithTheJoin)
         }
         EXPECT_EQ(testsupport::lines(consoleCalls),
             testsupport::lines((QStringList { "console.create(77)", "console.presentation(0)",
-                "console.add(10:user10,1:user1)", "console.remove(1)" })));
+                "console.add(10:user10,1:user1)", "console.remove(1)", "console.presentation(1)" })));
         // A lost connection drops the console; the session does not keep it.
         const std::weak_ptr<OutgoingTestConsole> console = consoles->last;
         consoles->last.reset();
