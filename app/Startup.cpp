@@ -2,6 +2,7 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/StartupHelpers.h"
+#include "app/ZezGatewayInteractor.h"
 #include "app/handoff/ExternalRequestHandler.h"
 #include "app/handoff/FileOpenHandler.h"
 #include "app/handoff/HandOffConstants.h"
@@ -45,6 +46,8 @@
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "platform/signals/QuitSignals.h"
+#include "ui/sounds/Sounds.h"
+#include "ui/zez/VoiceOfGod.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -256,6 +259,14 @@ int runBrevont(int argc, char* argv[])
     }
     core::Core::instance()->publish(std::move(services));
 
+    // Server-pushed messages, straight from the gateway until their rules are built; no window
+    // yet, so they show in windows of their own.
+    ui::sounds::init();
+    auto zezInteractor = std::make_unique<ZezGatewayInteractor>(gateway);
+    auto voiceOfGod = std::make_unique<ui::zez::VoiceOfGod>(zezInteractor.get(), sessionState.get());
+    QObject::connect(voiceOfGod.get(), &ui::zez::VoiceOfGod::logoutRequested, sessionController.get(),
+        [controller = sessionController.get()] { controller->logout(); });
+
     // 26
     core::SystemInfoCollector systemInfo;
     core::collectSystemInfoIfDue(*settings, systemInfo);
@@ -305,6 +316,9 @@ int runBrevont(int argc, char* argv[])
         sessionController->logout();
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
+    voiceOfGod.reset();
+    zezInteractor.reset();
+    ui::sounds::cleanup();
     core::Core::destroy();
     developer.reset();
     emojiStorage.reset();

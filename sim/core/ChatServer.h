@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -50,6 +52,12 @@ public:
     // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
     // change to the room's members; false when there is no such line.
     bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);
+    // Server notices to every signed-in session; each returns how many got it. A plain message
+    // (info dialog); a titled notice; a message with link buttons (caption and address pairs, opened
+    // in the browser).
+    int pushInfoDialog(const QString& text);
+    int pushNotice(const QString& title, const QString& text);
+    int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

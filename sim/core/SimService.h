@@ -60,6 +60,10 @@ public:
     // The next `count` chat-history pages fail with HTTP 500.
     void failNextHistoryRequests(int count = 1);
     int relayConnectionCount() const;
+    // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
+    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks).
+    // What it did, or an error starting with "error:".
+    QString control(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);
     int dropAudio(int groupId);
