@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #ifndef BREVONT_BUILD_DATE
@@ -28,7 +29,11 @@ QString bundledLicenceNotices()
     QFile file(QStringLiteral(":/resources/about/licences.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("About", "The licence notices are missing from this build.");
-    return QString::fromUtf8(file.readAll()).trimmed();
+    // The README wraps its paragraphs; here each notice is one paragraph.
+    QString text = QString::fromUtf8(file.readAll()).trimmed();
+    text.replace(QRegularExpression(QStringLiteral("\n[ \t]+")), QStringLiteral(" "));
+    text.replace(QStringLiteral("\n- "), QStringLiteral("\n\n- "));
+    return text;
 }
 
 QPointer<AboutWidget>& theAboutWidget()

@@ -101,7 +101,8 @@ void LayeredWidget::fitInto(const QSize& available)
 {
     const int margin = dpiScaledX(20);
     const QSize hint = sizeHint().isValid() ? sizeHint() : size();
-    const int width = qMin(hint.width(), available.width() - margin);
+    // Within the widget's own width limits, so the height is asked for the width it will have.
+    const int width = qMin(qBound(minimumWidth(), hint.width(), maximumWidth()), available.width() - margin);
     int height = qMin(hint.height(), available.height() - margin);
     // Wrapped text: the height its layout needs at the width it gets.
     if (hasHeightForWidth() && heightForWidth(width) > 0)
