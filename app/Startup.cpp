@@ -2,7 +2,6 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/StartupHelpers.h"
-#include "app/ZezGatewayInteractor.h"
 #include "app/handoff/ExternalRequestHandler.h"
 #include "app/handoff/FileOpenHandler.h"
 #include "app/handoff/HandOffConstants.h"
@@ -42,6 +41,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "data/zez/GatewayVoiceOfGodInteractor.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
@@ -262,7 +262,7 @@ int runBrevont(int argc, char* argv[])
     // Server-pushed messages, straight from the gateway until their rules are built; no window
     // yet, so they show in windows of their own.
     ui::sounds::init();
-    auto zezInteractor = std::make_unique<ZezGatewayInteractor>(gateway);
+    auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
     auto voiceOfGod = std::make_unique<ui::zez::VoiceOfGod>(zezInteractor.get(), sessionState.get());
     QObject::connect(voiceOfGod.get(), &ui::zez::VoiceOfGod::logoutRequested, sessionController.get(),
         [controller = sessionController.get()] { controller->logout(); });

@@ -1,13 +1,15 @@
-#include "app/ZezGatewayInteractor.h"
+#include "data/zez/GatewayVoiceOfGodInteractor.h"
 
 #include "domain/ServerGateway.h"
 
 #include <QDebug>
 #include <QDesktopServices>
 
+namespace brevont::data {
+
 namespace {
 
-void openInSystemBrowser(const QUrl& url)
+void openPushedPageInBrowser(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
@@ -21,7 +23,8 @@ void openInSystemBrowser(const QUrl& url)
 
 } // namespace
 
-ZezGatewayInteractor::ZezGatewayInteractor(const std::shared_ptr<brevont::domain::ServerGateway>& gateway)
+GatewayVoiceOfGodInteractor::GatewayVoiceOfGodInteractor(
+    const std::shared_ptr<brevont::domain::ServerGateway>& gateway)
 {
     using brevont::domain::ServerGateway;
     ServerGateway* g = gateway.get();
@@ -33,34 +36,37 @@ ZezGatewayInteractor::ZezGatewayInteractor(const std::shared_ptr<brevont::domain
         this,
         [this](const QString& message, const QString& header) { emit messageReceived(message, header); });
     connect(g, &ServerGateway::zezMessageWithButtonsReceived, this,
-        &ZezGatewayInteractor::messageWithButtonsReceived);
+        &GatewayVoiceOfGodInteractor::messageWithButtonsReceived);
     connect(
         g, &ServerGateway::zezOpenUrlRequested, this, [this](const QUrl& url, bool, bool useDefaultBrowser) {
             if (useDefaultBrowser)
-                openInSystemBrowser(url);
+                openPushedPageInBrowser(url);
             else
                 emit openUrlRequested(url);
         });
     connect(g, &ServerGateway::zezOpenUrlInSliderRequested, this,
         [this](const QUrl& url, bool, const QSize& size) { emit openUrlInSliderRequested(url, size); });
-    connect(g, &ServerGateway::zezEmailVerificationRequired, this, &ZezGatewayInteractor::openUrlRequested);
+    connect(g, &ServerGateway::zezEmailVerificationRequired, this,
+        &GatewayVoiceOfGodInteractor::openUrlRequested);
     connect(g, &ServerGateway::zezUpgradeSubscriptionNag, this,
         [this](const QUrl& url, const QSize& size, brevont::domain::ZezBrowserType browser) {
             if (browser == brevont::domain::ZezBrowserType::SystemBrowser)
-                openInSystemBrowser(url);
+                openPushedPageInBrowser(url);
             else
                 emit upgradeSubscriptionNag(url, size, browser == brevont::domain::ZezBrowserType::NewWindow);
         });
     connect(g, &ServerGateway::zezOpenUrlInHiddenBrowser, this,
-        &ZezGatewayInteractor::openUrlInHiddenBrowserRequested);
+        &GatewayVoiceOfGodInteractor::openUrlInHiddenBrowserRequested);
 }
 
-ZezGatewayInteractor::~ZezGatewayInteractor() = default;
+GatewayVoiceOfGodInteractor::~GatewayVoiceOfGodInteractor() = default;
 
-void ZezGatewayInteractor::openUrl(const QUrl& url, bool inApplication, bool)
+void GatewayVoiceOfGodInteractor::openUrl(const QUrl& url, bool inApplication, bool)
 {
     if (inApplication)
         emit openUrlRequested(url);
     else
-        openInSystemBrowser(url);
+        openPushedPageInBrowser(url);
 }
+
+} // namespace brevont::data
