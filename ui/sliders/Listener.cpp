@@ -19,9 +19,6 @@ namespace ui::sliders {
 
 namespace {
 
-// A sender's picture that never finishes updating still lets its gift slider show.
-constexpr int kPictureUpdateWaitMs = 10000;
-
 QSize sliderPictureSize()
 {
     return dpiScaledSize(QSize(44, 44));
@@ -126,7 +123,8 @@ void ListenerPrivate::showGiftSlider(const ReceivedGiftPointer& gift)
                 return;
             shownOnce(before);
         });
-    QTimer::singleShot(kPictureUpdateWaitMs, context, [before, shownOnce] { shownOnce(before); });
+    // A sender's picture that never finishes updating still lets its gift slider show.
+    QTimer::singleShot(pictureWaitMs, context, [before, shownOnce] { shownOnce(before); });
 }
 
 template <typename Map> void ListenerPrivate::takeDown(const Map& map)
@@ -274,6 +272,11 @@ void Listener::favouriteRoomOpened(const core::rooms::Id& room, const QString& n
         QCoreApplication::translate("Sliders", "A room you follow is open"),
         picture.isNull() ? d->roomPicture(room) : squareMaskedPixmap(picture), QPixmap());
     d->favouriteRoomSliders.insert(id, room);
+}
+
+void Listener::setPictureWaitMs(int ms)
+{
+    d->pictureWaitMs = ms;
 }
 
 ListenerPrivate* Listener::privatePart() const

@@ -47,6 +47,9 @@ public:
     // A followed room opened.
     void favouriteRoomOpened(const core::rooms::Id& room, const QString& name, const QPixmap& picture);
 
+    // How long a gift slider waits for its sender's new picture before it shows the one it has.
+    void setPictureWaitMs(int ms);
+
     ListenerPrivate* privatePart() const;
 
 signals:

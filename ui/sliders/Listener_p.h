@@ -44,6 +44,7 @@ public:
     QPointer<UserPictureSource> userPictures;
     const brevont::domain::SettingsRepository* settings = nullptr;
     bool settingsGiven = false;
+    int pictureWaitMs = 10000;
 
     core::rooms::RoomBrowser* browser() const;
     const brevont::domain::SettingsRepository* settingsRepository() const;

@@ -261,6 +261,19 @@ TEST_F(SliderListenerTest, AbortedPictureUpdateShowsThePictureObtainedBefore)
     EXPECT_EQ(manager_->shown[0].picture.toImage().pixelColor(22, 22), QColor(Qt::green));
 }
 
+TEST_F(SliderListenerTest, PictureUpdateThatNeverEndsStillShowsTheSliderWithThePictureBefore)
+{
+    listener_->setPictureWaitMs(30);
+    pictures_.updating = true;
+    pictures_.current = Qt::green;
+    giveAnimation(3);
+    EXPECT_TRUE(manager_->shown.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(manager_->shown.size(), 1, 2000);
+    EXPECT_EQ(manager_->shown[0].picture.toImage().pixelColor(22, 22), QColor(Qt::green));
+    emit pictures_.profilePictureChanged(1002);
+    EXPECT_EQ(manager_->shown.size(), 1);
+}
+
 TEST_F(SliderListenerTest, TakingDownRemovesEveryRememberedSliderEvenWhenMapsChangeMeanwhile)
 {
     browser_.answer = { room(77, QStringLiteral("Jazz")) };
