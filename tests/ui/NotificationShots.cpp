@@ -129,9 +129,9 @@ TEST_F(NotificationShots, InfoMessageOverTheWindow)
 
 TEST_F(NotificationShots, FullTintOverWhite)
 {
-    // A transparent card: everything but the shadowless card area shows the tint alone.
+    // The web-page card (a wrapper of 420 × 590): away from it the window shows the tint alone.
     auto* card = new ui::zez::ZezWidgetWrapper;
-    card->resize(420, 590);
+    card->setFixedSize(420, 590);
     card->showOver(host_.get());
     settle();
     const QString file = testsupport::saveShot(host_.get(), QStringLiteral("tint"));
