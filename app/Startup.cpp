@@ -32,6 +32,7 @@
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/web/WebServices.h"
 #include "data/config/LocalConfigFileDetector.h"
+#include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
@@ -238,6 +239,9 @@ int runBrevont(int argc, char* argv[])
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    // Private rooms' join tokens come with the room directory; until then their links are empty.
+    services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
+        [](int) { return QString(); }, [info = myUserInfo.get()] { return info->inviteCode(); });
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();

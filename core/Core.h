@@ -6,6 +6,7 @@ namespace brevont::data {
 class DeveloperRepository;
 } // namespace brevont::data
 namespace brevont::domain {
+class DeepLinkUtils;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
@@ -78,6 +79,7 @@ public:
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
+        std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -122,6 +124,7 @@ public:
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
+    std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
 
 private:
     Core() = default;

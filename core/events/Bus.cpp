@@ -33,6 +33,11 @@ Bus* Bus::instance()
     return &checked();
 }
 
+bool Bus::isInitialized()
+{
+    return theBus != nullptr;
+}
+
 Bus& Bus::checked()
 {
     if (!theBus)

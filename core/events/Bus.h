@@ -18,6 +18,8 @@ public:
     static void init();
     static void teardown();
     static Bus* instance();
+    // Whether init() ran and teardown() did not: lets objects that may outlive the bus stay quiet.
+    static bool isInitialized();
 
     static void subscribe(QObject* subscriber);
     static void unsubscribe(QObject* subscriber);

@@ -381,6 +381,7 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
     // Signals name the type by its rooms-core alias.
     qRegisterMetaType<Id>("core::rooms::Id");
     d->connectGateway();
+    d->connectYouTubeRoutes();
     if (sessionState) {
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->initJoinAsInvisible(); });

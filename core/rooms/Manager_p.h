@@ -35,6 +35,8 @@ public:
     // The session a room event belongs to: by Id, else the join in flight.
     QSharedPointer<Session> sessionForEvent(const Id& roomId) const;
     void connectGateway();
+    // The shared-video records, by Id.
+    void connectYouTubeRoutes();
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();

@@ -8,6 +8,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Member.h"
 #include "core/rooms/WaitingListImpl.h"
+#include "core/youtube/YouTubeManager.h"
 #include "domain/ServerGateway.h"
 
 #include <QTimer>
@@ -33,6 +34,8 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
     connect(
         currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });
     waitingList = QSharedPointer<WaitingListImpl>::create();
+    youTubeManager
+        = std::make_unique<youtube::YouTubeManager>(q, gateway, ownUserId(), services.youTubeTimings);
     joinSettleTimer.setInterval(1000);
     joinSettleTimer.setSingleShot(true);
 
@@ -331,6 +334,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     }
     d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
     d->reconnectAudioGroup();
+    d->applyJoinYouTubeState(data);
 }
 
 void Session::leave()
@@ -341,6 +345,7 @@ void Session::leave()
     }
     // A left room must not keep playing or asking for voice servers while someone still holds it.
     d->audioSession->shutdown();
+    d->youTubeManager->stopPlayer(false);
     d->isAdmin = false;
     d->joinState = Closed;
     emit shutdowned();
@@ -369,6 +374,10 @@ void Session::setSuspended(bool suspended)
         d->resetJoin();
         d->audioSession->shutdown();
     }
+    if (suspended)
+        d->youTubeManager->stopPlayer(true);
+    else
+        d->youTubeManager->resumeAfterReconnect();
 }
 
 bool Session::isSuspended() const
@@ -380,7 +389,16 @@ void Session::setSelected(bool selected)
 {
     if (selected)
         d->audioSession->activateIfAllowed();
+    if (selected == d->selected)
+        return;
     d->selected = selected;
+    if (selected) {
+        d->youTubeManager->restorePlayback();
+        d->youTubeManager->onRoomSelected();
+    } else {
+        d->youTubeManager->onRoomDeselected();
+        d->youTubeManager->setPlayerMuted(true);
+    }
 }
 
 bool Session::isSelected() const

@@ -26,11 +26,16 @@ struct RoomMemberUnrestrictData;
 struct RoomMassRestrictData;
 struct MemberMuteStateChangedData;
 struct RoomPublisherChangedData;
+struct YouTubeControlData;
 } // namespace brevont::domain
 
 namespace core::audio {
 class Session;
 } // namespace core::audio
+
+namespace core::youtube {
+class YouTubeManager;
+} // namespace core::youtube
 
 namespace core::rooms {
 
@@ -83,6 +88,9 @@ public:
     audio::Session* audioSession() const;
     // The sender records of the room's chat log.
     std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository() const;
+    // The room's shared video.
+    youtube::YouTubeManager* youTubeManager() const;
+    void onYouTubeControlData(const brevont::domain::YouTubeControlData& data);
 
     // Members.
     void onMemberListReceived(const brevont::domain::MemberListData& data);

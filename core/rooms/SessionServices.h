@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/SessionEnvironment.h"
+#include "core/youtube/YouTubeManagerTimings.h"
 
 #include <QString>
 
@@ -34,6 +35,8 @@ struct SessionServices
     std::function<bool()> muteSpeakerOnRoomJoin;
     // The user's choice to join private rooms with the microphone closed.
     std::function<bool()> privateRoomsMuteMic;
+    // The shared video's progress tick and clock.
+    youtube::YouTubeManagerTimings youTubeTimings;
 
     static SessionServices fromCore();
 };

@@ -34,6 +34,8 @@ public:
     void updateAudioIgnore(int userId);
     void compactMembers();
     void clearMembers();
+    // The shared video's part of the join answer.
+    void applyJoinYouTubeState(const brevont::domain::RoomJoinData& data);
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
 
     Session* q;
@@ -78,7 +80,10 @@ public:
     bool lastChannelAvailability = false;
     bool voiceActivationOverridden = false;
     bool presentationMode = false;
+    bool youTubeMode = false;
     bool lastSentMuteState = false;
+    // Declared last so it goes first: it still reads the session while it stops.
+    std::unique_ptr<youtube::YouTubeManager> youTubeManager;
 };
 
 } // namespace core::rooms

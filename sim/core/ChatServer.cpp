@@ -264,6 +264,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onMikeRequest(c, s, static_cast<const CliGroupVoiceMikeRequest&>(m));
     case Cli_GroupVoiceCancelMikeRequest:
         return onMikeCancel(c, s, static_cast<const CliGroupVoiceCancelMikeRequest&>(m));
+    case Cli_YouTubeControl:
+        return onYouTubeControl(c, s, static_cast<const CliYouTubeControl&>(m));
     case Cli_GroupMuteStateChange:
         return onMute(c, s, static_cast<const CliGroupMuteStateChange&>(m));
     case Cli_PrivacyCheck:

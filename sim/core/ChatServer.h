@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -58,6 +59,10 @@ public:
     int pushInfoDialog(const QString& text);
     int pushNotice(const QString& title, const QString& text);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
+    // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false
+    // when there is no such room. An empty video id stops the room's video.
+    bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
+        std::optional<double> position, bool paused);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

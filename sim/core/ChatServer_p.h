@@ -32,8 +32,10 @@ class CliPrivacyCheck;
 class CliSearchForUser;
 class CliStartupData;
 class CliWatchUID;
+class CliYouTubeControl;
 class GroupMember;
 class SvrUIDStateChange;
+class YouTubeVideoDesc;
 enum ConnectionStatus : int;
 enum Reason : int;
 enum SvrMsgType : int;
@@ -153,6 +155,10 @@ public:
         int groupId, int uid, const QString& text, const QString& color, qint64 id, int except);
 
     bool requireRoom(const Session& s, int groupId) const;
+
+    // The room's shared video: an admin's control goes to every member, the admin included.
+    void onYouTubeControl(int c, Session& s, const CliYouTubeControl& r);
+    void relayYouTubeControl(int groupId, const YouTubeVideoDesc& video);
 
     void onMikeRequest(int c, Session& s, const CliGroupVoiceMikeRequest& r);
 

@@ -10,6 +10,7 @@
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
 #include "sim/core/World.h"
+#include "sim/core/YouTubeControlRoute.h"
 
 #include <QJsonDocument>
 #include <QStringList>
@@ -64,6 +65,8 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest = std::make_unique<RestServer>(d->recorder, &d->world);
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
+    // The other control words, after the exact routes above (routes match in the order added).
     d->rest->addRoutes([this](httplib::Server& server) {
         server.Post(R"(/sim/control/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
             const QString answer = control(QString::fromStdString(req.matches[1].str()),
@@ -262,6 +265,15 @@ void SimService::failNextHistoryRequests(int count)
 {
     if (d->history)
         d->history->failNextHistoryRequests(count);
+}
+
+bool SimService::pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
+    std::optional<double> position, bool paused)
+{
+    bool ok = false;
+    d->onRelayThread(
+        [&] { ok = d->chat && d->chat->pushYouTubeControl(groupId, uid, videoId, title, position, paused); });
+    return ok;
 }
 
 int SimService::relayConnectionCount() const

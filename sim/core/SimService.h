@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace sim {
 
@@ -60,6 +61,10 @@ public:
     // The next `count` chat-history pages fail with HTTP 500.
     void failNextHistoryRequests(int count = 1);
     int relayConnectionCount() const;
+    // A YouTube control record relayed to a room's members (by group id) as if admin `uid` had
+    // sent it; an empty video id stops the video. Also the control word POST /sim/control/youtube.
+    bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
+        std::optional<double> position, bool paused);
     // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
     // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks).
     // What it did, or an error starting with "error:".

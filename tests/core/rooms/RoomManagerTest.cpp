@@ -4,7 +4,9 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/session/SessionState.h"
+#include "core/youtube/YouTubeManager.h"
 #include "domain/ServerGateway.h"
+#include "domain/gateway/RoomVideoRecords.h"
 
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
@@ -303,6 +305,29 @@ TEST_F(RoomManagerTest, SelectionAndBroadcastRoom)
 
     manager->deselectAllRooms();
     EXPECT_TRUE(manager->selectedRoomId().isEmpty());
+}
+
+// Shared-video controls go to the session of their room; an unselected room keeps the latest one
+// until it is selected.
+TEST_F(RoomManagerTest, YouTubeControlsReachTheirRoom)
+{
+    manager->joinRoom(RoomId::fromTableId(5), 1);
+    answer(5);
+    manager->joinRoom(RoomId::fromTableId(6), 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return joinsSoFar().size() == 2; }, 2000));
+    answer(6);
+    const QSharedPointer<Session> five = manager->findSession(RoomId::fromTableId(5));
+    const QSharedPointer<Session> six = manager->findSession(RoomId::fromTableId(6));
+    ASSERT_TRUE(five && six);
+    brevont::domain::YouTubeVideo video;
+    video.videoId = QStringLiteral("v");
+    emit gateway->youTubeControlDataReceived({ RoomId::fromGroupId(1006), video });
+    emit gateway->youTubeControlDataReceived({ RoomId::fromGroupId(1005), video });
+    emit gateway->youTubeControlDataReceived({ RoomId::fromGroupId(4242), video });
+    EXPECT_TRUE(six->youTubeManager()->isModeEnabled());
+    EXPECT_FALSE(five->youTubeManager()->isModeEnabled());
+    manager->selectRoom(RoomId::fromTableId(5), true);
+    EXPECT_TRUE(five->youTubeManager()->isModeEnabled());
 }
 
 } // namespace

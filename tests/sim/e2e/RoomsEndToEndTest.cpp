@@ -2,7 +2,9 @@
 // gateways, the room manager and its sessions, without any window.
 
 #include "core/audio/Session.h"
+#include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
+#include "core/events/YouTubeVideoEvents.h"
 #include "core/rooms/ICurrentTalkers.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
@@ -15,11 +17,15 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
+#include "core/youtube/YouTubeManager.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/FakeYoutubePlayer.h"
+#include "tests/support/FakeYoutubePlaylist.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/sim/SimFixture.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
@@ -42,6 +48,7 @@ constexpr int kRoomsWaitMs = 15000;
 constexpr int kAliceUid = 1001;
 constexpr int kBobUid = 1002;
 constexpr int kLoungebotUid = 1102;
+constexpr int kLoungeOwnerUid = 1003;
 constexpr int kLoungeTable = 5001;
 constexpr int kLoungeGroup = 2001;
 
@@ -267,6 +274,53 @@ TEST_F(RoomsEndToEnd, VoiceDropAsksForANewServerAndReconnects)
     ASSERT_TRUE(connected.wait(kRoomsWaitMs));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kLoungebotUid); }, kRoomsWaitMs));
+}
+
+// A YouTube control of the Lounge's owner reaches the web player of alice's session; alice, an
+// admin of the Lounge, seeks from her playlist and the service's relay of it moves her player.
+TEST_F(RoomsEndToEnd, SharedVideoControlsReachThePlayer)
+{
+    struct BusForThisTest
+    {
+        BusForThisTest() { core::events::Bus::init(); }
+        ~BusForThisTest() { core::events::Bus::teardown(); }
+    } bus;
+    QStringList video;
+    testsupport::FakeYoutubePlayer player(&video);
+    testsupport::FakeYoutubePlaylist playlist(&video);
+    player.page = testsupport::FakeYoutubePlayer::Loaded;
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    ASSERT_TRUE(lounge->isAdmin());
+    core::youtube::YouTubeManager* youTube = lounge->youTubeManager();
+    youTube->setPlayerController(&player);
+
+    ASSERT_TRUE(sim().pushYouTubeControl(
+        kLoungeGroup, kLoungeOwnerUid, QStringLiteral("owner-pick"), QStringLiteral("Pick"), 12.0, false));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return video.contains(QStringLiteral("player.initAsAdmin(owner-pick,12,play)")); },
+        kRoomsWaitMs))
+        << testsupport::lines(video);
+    QSignalSpy started(youTube, &core::youtube::YouTubeManager::videoStarted);
+    player.enterReady();
+    core::events::Bus::send(new core::events::YouTubeVideoChangedState(
+        nullptr, QStringLiteral("owner-pick"), QStringLiteral("play"), 12.0, lounge->id()));
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started.first().at(0).toInt(), kLoungeOwnerUid);
+    EXPECT_EQ(started.first().at(1).toString(), QStringLiteral("Pick"));
+
+    youTube->setPlaylistController(&playlist);
+    video.clear();
+    emit playlist.seek(QStringLiteral("owner-pick"), 40.0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return video.contains(QStringLiteral("player.setPosition(40)")); }, kRoomsWaitMs))
+        << testsupport::lines(video);
+    int relayed = 0;
+    for (const auto& r : sim().recorder().requests()) {
+        if (r.name == QLatin1String("CliYouTubeControl"))
+            ++relayed;
+    }
+    EXPECT_EQ(relayed, 1) << "the page's confirmation of a server command is not sent back";
 }
 
 } // namespace

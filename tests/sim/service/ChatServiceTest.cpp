@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <httplib.h>
+
 #include <algorithm>
 
 namespace sim::testing {
@@ -663,6 +665,67 @@ TEST_F(ChatServiceTest, BotLinesReachTheRoom)
     ASSERT_TRUE(alice.expect(Svr_GroupMsgJsonOut, &line));
     EXPECT_EQ(line.uid(), 1102);
     EXPECT_EQ(line.text(), "Anyone up for a song?");
+}
+
+// A room admin's YouTube control reaches every member, naming the admin; anyone else's is
+// ignored; the control word pushes a record of its own.
+TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    signedIn(alice, "alice", "secret");
+    signedIn(bob, "bob", "builder7");
+    join(alice);
+    join(bob);
+    ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, nullptr));
+    CliYouTubeControl request;
+    request.set_type(Cli_YouTubeControl);
+    request.set_group_id(kLoungeGroup);
+    request.mutable_video()->set_video_id("bobs-pick");
+    bob.send(request);
+    expectNothingPending(bob);
+    expectNothingPending(alice);
+
+    request.mutable_video()->set_video_id("alices-pick");
+    request.mutable_video()->set_position(30.5);
+    request.mutable_video()->set_flag(false);
+    request.mutable_video()->set_title("Song");
+    request.mutable_video()->set_value_b(kBob);
+    alice.send(request);
+    for (RelayTestClient* c : { &alice, &bob }) {
+        SvrYouTubeControl e;
+        ASSERT_TRUE(c->expect(Svr_YouTubeControl, &e));
+        EXPECT_EQ(e.group_id(), kLoungeGroup);
+        EXPECT_EQ(e.video().video_id(), "alices-pick");
+        EXPECT_EQ(e.video().position(), 30.5);
+        EXPECT_EQ(e.video().title(), "Song");
+        EXPECT_EQ(e.video().value_b(), kAlice) << "the relay names the sender";
+    }
+
+    ASSERT_TRUE(sim().pushYouTubeControl(kLoungeGroup, 1003, QString(), QString(), std::nullopt, true));
+    SvrYouTubeControl stop;
+    ASSERT_TRUE(bob.expect(Svr_YouTubeControl, &stop));
+    EXPECT_EQ(stop.video().video_id(), "");
+    EXPECT_EQ(stop.video().value_b(), 1003);
+    EXPECT_FALSE(stop.video().has_position());
+    EXPECT_FALSE(sim().pushYouTubeControl(999999, 1003, QStringLiteral("x"), QString(), 0.0, false));
+
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const auto pushed = http.Post("/sim/control/youtube?group=2001&uid=1003&video=v9&position=4&title=Nine");
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->status, 200);
+    SvrYouTubeControl word;
+    ASSERT_TRUE(bob.expect(Svr_YouTubeControl, &word));
+    EXPECT_EQ(word.video().video_id(), "v9");
+    EXPECT_EQ(word.video().position(), 4.0);
+    EXPECT_EQ(word.video().title(), "Nine");
+    EXPECT_FALSE(word.video().flag());
+    const auto badRoom = http.Post("/sim/control/youtube?group=77&uid=1003&video=v9");
+    ASSERT_TRUE(badRoom);
+    EXPECT_EQ(badRoom->status, 404);
+    const auto noUser = http.Post("/sim/control/youtube?group=2001&video=v9");
+    ASSERT_TRUE(noUser);
+    EXPECT_EQ(noUser->status, 400);
 }
 
 } // namespace
