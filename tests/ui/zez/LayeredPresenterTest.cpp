@@ -185,6 +185,27 @@ TEST_F(LayeredBackgroundTest, StacksWidgetsAndGoesAfterTheLastOne)
     EXPECT_EQ(ui::zez::LayeredBackground::existingFor(host_.get()), nullptr);
 }
 
+TEST_F(LayeredBackgroundTest, ALayerOnItsWayOutIsNotReused)
+{
+    auto* first = new PresentedCard;
+    first->showOver(host_.get());
+    QPointer<ui::zez::LayeredBackground> leaving = ui::zez::LayeredBackground::existingFor(host_.get());
+    first->accept();
+    // The fades end and the layer is scheduled for deletion, which has not happened yet.
+    for (int i = 0; i < 6; ++i)
+        clock_.advance(50);
+    ASSERT_TRUE(leaving);
+    EXPECT_EQ(ui::zez::LayeredBackground::existingFor(host_.get()), nullptr);
+    QPointer<PresentedCard> second = new PresentedCard;
+    second->showOver(host_.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(leaving);
+    ASSERT_TRUE(second) << "the new card went to a fresh layer, not to the one being deleted";
+    EXPECT_NE(ui::zez::LayeredBackground::existingFor(host_.get()), nullptr);
+    second->accept();
+    run(300);
+}
+
 TEST_F(LayeredBackgroundTest, TopFinishingBringsUpTheNewestBelow)
 {
     auto* first = new PresentedCard;
