@@ -47,6 +47,18 @@ void LayeredBackgroundPrivate::dropWidget(QWidget* widget)
         presenter->setWidget(qobject_cast<LayeredWidget*>(widgets.last().data()), kLayerFadeMs);
 }
 
+void LayeredBackgroundPrivate::dropLostWidgets()
+{
+    const int before = widgets.size();
+    widgets.removeAll(QPointer<QWidget>());
+    if (widgets.size() == before)
+        return;
+    if (widgets.isEmpty())
+        presenter->setWidget(nullptr, kLayerFadeMs);
+    else if (!presenter->currentWidget())
+        presenter->setWidget(qobject_cast<LayeredWidget*>(widgets.last().data()), kLayerFadeMs);
+}
+
 void LayeredBackgroundPrivate::presenterFinished()
 {
     if (presenter->currentWidget() || leaving)
@@ -121,9 +133,10 @@ void LayeredBackground::addLayeredWidget(QWidget* layeredWidget)
     if (auto* layered = qobject_cast<LayeredWidget*>(layeredWidget)) {
         connect(layered, &LayeredWidget::finished, d.get(), [this, guarded] { d->dropWidget(guarded); });
     }
-    // A widget deleted without finishing leaves the list too.
-    connect(
-        layeredWidget, &QObject::destroyed, d.get(), [this, layeredWidget] { d->dropWidget(layeredWidget); });
+    // A widget deleted without finishing leaves the list too, once it is gone: while it is being
+    // destroyed it can no longer be read as a layered widget.
+    connect(layeredWidget, &QObject::destroyed, d.get(),
+        [this] { QTimer::singleShot(0, d.get(), [this] { d->dropLostWidgets(); }); });
     layeredWidget->show();
 }
 

@@ -26,6 +26,8 @@ public:
     bool leaving = false;
 
     void dropWidget(QWidget* widget);
+    // Forgets widgets deleted without finishing and brings up what is left.
+    void dropLostWidgets();
     void presenterFinished();
 };
 

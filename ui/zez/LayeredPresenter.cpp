@@ -96,11 +96,11 @@ void LayeredPresenterPrivate::paintShadowAround(QPainter& painter, const QRect& 
     painter.restore();
 }
 
-bool LayeredPresenterPrivate::eventFilter(QObject* watched, QEvent* event)
+bool LayeredPresenterPrivate::eventFilter(QObject* object, QEvent* event)
 {
-    if (watched == current && event->type() == QEvent::Resize)
+    if (object == watched && event->type() == QEvent::Resize && current)
         place(current);
-    return QObject::eventFilter(watched, event);
+    return QObject::eventFilter(object, event);
 }
 
 LayeredPresenter::LayeredPresenter(QWidget* parent)
@@ -135,6 +135,7 @@ void LayeredPresenter::setWidget(LayeredWidget* widget, int durationMs)
         d->place(widget);
         widget->installEventFilter(d.get());
     }
+    d->watched = widget;
     if (d->fade.isRunning()) {
         d->pending = true;
         d->pendingDuration = durationMs;

@@ -25,6 +25,9 @@ public:
     LayeredPresenter* presenter;
     // Held by a guarded pointer: a presented widget may be deleted by its owner at any time.
     QPointer<LayeredWidget> current;
+    // The same object for identity tests only: events still reach the filter while the widget's
+    // QWidget part is being destroyed, when it may no longer be read as a LayeredWidget.
+    const QObject* watched = nullptr;
     int pendingDuration = 0;
     bool pending = false;
     QPixmap outgoing;

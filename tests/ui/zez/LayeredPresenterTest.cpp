@@ -222,6 +222,23 @@ TEST_F(LayeredBackgroundTest, TopFinishingBringsUpTheNewestBelow)
     run(300);
 }
 
+TEST_F(LayeredBackgroundTest, CardsDeletedWithoutFinishingLeaveTheLayer)
+{
+    auto* first = new PresentedCard;
+    auto* second = new PresentedCard;
+    first->showOver(host_.get());
+    second->showOver(host_.get());
+    run(300);
+    QPointer<ui::zez::LayeredBackground> layer = ui::zez::LayeredBackground::existingFor(host_.get());
+    delete second;
+    run(300);
+    EXPECT_EQ(layer->presenter()->currentWidget(), first) << "the one below comes up";
+    delete first;
+    run(300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(layer) << "no tint left over the window";
+}
+
 TEST_F(LayeredBackgroundTest, AddingTheSameWidgetTwiceIsIgnored)
 {
     auto* card = new PresentedCard;
