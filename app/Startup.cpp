@@ -30,7 +30,9 @@
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/developer/DeveloperRepository.h"
@@ -239,6 +241,7 @@ int runBrevont(int argc, char* argv[])
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    services.videoViewerManager = std::make_shared<core::video::VideoViewerManager>();
     // Private rooms' join tokens come with the room directory; until then their links are empty.
     services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
         [](int) { return QString(); }, [info = myUserInfo.get()] { return info->inviteCode(); });
@@ -258,6 +261,13 @@ int runBrevont(int argc, char* argv[])
         rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
+        rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
+            return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
+        };
+        rooms.session.setChatHistoryToken
+            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+              };
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
     }

@@ -20,6 +20,9 @@ class MyUserInfo;
 class SessionState;
 } // namespace core
 
+namespace core::gifts {
+struct BaseGift;
+} // namespace core::gifts
 namespace core::rooms {
 
 class Info;
@@ -78,6 +81,8 @@ public:
     bool isJoinQueued(const Id& roomId) const;
     bool joinAsInvisible() const;
     void setJoinAsInvisible(bool value);
+    // Connected to the gift listener: a gift given inside a room goes to that room's session.
+    void onGiftReceived(const QSharedPointer<core::gifts::BaseGift>& gift);
 
 signals:
     void roomJoined(const core::rooms::Id& roomId);

@@ -2,15 +2,20 @@
 
 #include "core/rooms/RoomMessageMentionParser.h"
 
+#include <QPointer>
+
 namespace core::rooms {
 
 class RoomMessageMentionParserPrivate
 {
 public:
-    brevont::domain::UserId ownUid = 0;
-    bool ownUserIsAdmin = false;
-    bool mentioningEnabled = true;
-    QVector<brevont::domain::MentionCandidate> candidates;
+    RoomMessageMentionParserPrivate(Session* session, RoomMessageMentionParser* q);
+
+    bool isAdmin() const;
+    brevont::domain::UserId ownUserId() const;
+
+    QPointer<Session> session;
+    RoomMessageMentionParser* q;
 };
 
 } // namespace core::rooms

@@ -1,12 +1,18 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/Session_p.h"
 
+#include "core/BlockedUsers.h"
 #include "core/audio/Session.h"
+#include "core/chatlog/AutoTriggeredLastReadMessageSender.h"
+#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/chatlog/MessageActionStorage.h"
 #include "core/rooms/ChatlogUserInfoRepository.h"
 #include "core/rooms/CurrentTalkers.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Member.h"
+#include "core/rooms/MentionCandidatesGateway.h"
+#include "core/rooms/RoomMessageMentionParser.h"
 #include "core/rooms/WaitingListImpl.h"
 #include "core/youtube/YouTubeManager.h"
 #include "domain/ServerGateway.h"
@@ -30,6 +36,8 @@ SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
 {
     audioSession = std::make_unique<audio::Session>(services.mediaGateway, services.audio);
     chatlogUserInfoRepository = std::make_shared<ChatlogUserInfoRepository>(services.userInfoQuery);
+    createChatlog();
+    connectIncoming();
     currentTalkers = new CurrentTalkers(this);
     connect(
         currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });
@@ -75,8 +83,11 @@ void SessionPrivate::resetJoin()
     const int before = joinState;
     audioHost.clear();
     audioPort = 0;
+    presenterId.reset();
+    presenterName.reset();
     memberListCompleted = false;
     waitingList->clear();
+    messageActionStorage->clear();
     joinSettleTimer.stop();
     lastSentMuteState = false;
     joinState = Session::NotJoined;
@@ -167,7 +178,9 @@ void SessionPrivate::clearMembers()
 void SessionPrivate::updateAudioIgnore(int userId)
 {
     if (audioSession->connectionState() == 1)
-        audioSession->ignoreUser(userId, ignoreList && ignoreList->contains(userId));
+        audioSession->ignoreUser(userId,
+            (ignoreList && ignoreList->contains(userId))
+                || (services.blockedUsers && services.blockedUsers->isBlocked(userId)));
 }
 
 void SessionPrivate::restrictMember(const QSharedPointer<Member>& m)
@@ -248,12 +261,23 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
         if (member->isAskingForMic() && record.micRequestTime > 0)
             waitingList->addOrUpdate(member, record.micRequestTime);
         currentTalkers->memberJoined(record.uid);
+        if (!mentionCandidatesGateway->containsNickname(member->displayName())) {
+            brevont::domain::MentionCandidate candidate;
+            candidate.userId = record.uid;
+            candidate.nickname = member->displayName();
+            candidate.flairIcon = member->flairIconName();
+            candidate.achievement = member->achievement();
+            candidate.nameColor = member->nameColor();
+            mentionCandidatesGateway->addCandidate(candidate);
+        }
     }
     info->setMemberCount(memberById.size());
     if (publishersChanged)
         emit q->publisherCountChanged();
-    if (!added.isEmpty())
+    if (!added.isEmpty()) {
+        postJoinedNotice(added);
         emit q->membersJoined(added);
+    }
 }
 
 Session::Session(QSharedPointer<Info> info, std::shared_ptr<brevont::domain::ServerGateway> gateway,
@@ -317,6 +341,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->isAdmin = data.isAdmin;
     d->videoLevel = data.answerField13;
     d->invisible = data.isInvisible;
+    d->applyJoinRoomState(data);
     d->info->setProfilePictureName(data.profilePictureName);
     d->joinSettleTimer.start();
     d->audioParameterA = data.audioParameterA;
@@ -335,6 +360,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
     d->reconnectAudioGroup();
     d->applyJoinYouTubeState(data);
+    d->applyJoinToChatlog();
 }
 
 void Session::leave()
@@ -512,6 +538,7 @@ void Session::onMemberLeft(const brevont::domain::MemberLeftData& data)
         d->info->setPublisherCount(d->info->publisherCount() - 1);
         emit publisherCountChanged();
     }
+    d->postLeftNotice(m);
     d->chatlogUserInfoRepository->removeMember(data.userId);
     d->memberById.remove(data.userId);
     d->members[d->memberSlot.take(data.userId)].reset();
@@ -593,6 +620,8 @@ void Session::onPublisherChanged(const brevont::domain::RoomPublisherChangedData
     if (data.isPublishing)
         m->setPublishingH264(data.flag7);
     d->info->setPublisherCount(d->info->publisherCount() + (data.isPublishing ? 1 : -1));
+    if (data.userId != d->ownUserId())
+        d->postLiveNotice(data.userId, m->nickname(), data.isPublishing);
     emit publisherCountChanged();
 }
 

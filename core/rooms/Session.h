@@ -2,12 +2,16 @@
 
 #include "core/rooms/Id.h"
 #include "core/rooms/SessionServices.h"
+#include "domain/chatlog/Mention.h"
 
+#include <QDateTime>
+#include <QMap>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace brevont::domain {
 class ServerGateway;
@@ -25,13 +29,42 @@ struct RoomMemberRestrictData;
 struct RoomMemberUnrestrictData;
 struct RoomMassRestrictData;
 struct MemberMuteStateChangedData;
+struct IncomingTextMessageData;
+struct IncomingStickerMessageData;
+struct IncomingWhisperMessageData;
+struct IncomingSystemMessageData;
+struct IncomingWelcomeMessageData;
+struct RoomFollowerChangedData;
+struct MentionCandidates;
 struct RoomPublisherChangedData;
+struct RoomJoinFailure;
+struct PublicRoomPasswordRequiredData;
+struct PrivateRoomPasswordRequiredData;
+struct YouWereBannedData;
+struct YouWereBouncedData;
+struct YouWereKickedWithMessageData;
+struct FeaturedModeChangedData;
+struct RestrictionTypeChangeData;
+struct RoomStatusMessageData;
+struct RefreshRoomInfoData;
+struct RoomAchievementLevelChangedData;
+struct MemberStartedViewingYouData;
 struct YouTubeControlData;
 } // namespace brevont::domain
 
 namespace core::audio {
 class Session;
 } // namespace core::audio
+namespace core::chatlog {
+class CommonChatlogImpl;
+} // namespace core::chatlog
+namespace core::gifts {
+struct BaseGift;
+struct UserToUserGift;
+} // namespace core::gifts
+namespace duzi::base {
+template <typename T> class Reply;
+} // namespace duzi::base
 
 namespace core::youtube {
 class YouTubeManager;
@@ -44,6 +77,7 @@ class ICurrentTalkers;
 class IMember;
 class IgnoreList;
 class Info;
+class RoomMessageMentionParser;
 class SessionPrivate;
 class WaitingList;
 
@@ -92,6 +126,41 @@ public:
     youtube::YouTubeManager* youTubeManager() const;
     void onYouTubeControlData(const brevont::domain::YouTubeControlData& data);
 
+    // Chat log. It may outlive the session (the room window holds it too).
+    std::shared_ptr<chatlog::CommonChatlogImpl> chatlog() const;
+    std::shared_ptr<RoomMessageMentionParser> mentionParser() const;
+    void setChatVisible(bool visible);
+    bool hasUnreadMessages() const;
+    // Opens the history at that message: at the next join answer when not joined yet.
+    void goToMessage(qint64 serverMessageId);
+    int ownUserId() const;
+    // Mentions are stored and marked read with the room's chat history, so only a room that keeps
+    // one takes them.
+    bool isMentioningEnabled() const;
+    // The room's candidates and then "all" (admins only), "admins" and "here".
+    QVector<brevont::domain::MentionCandidate> mentionCandidates() const;
+    // A page of the room's mention search with each candidate's admin level in this room.
+    duzi::base::Reply<brevont::domain::MentionCandidates>* requestMentionCandidates(
+        const QString& filter, int page);
+    bool isMentionCandidate(const QString& nickname) const;
+
+    // Incoming messages and what the server says about shown ones.
+    void onTextMessageReceived(const brevont::domain::IncomingTextMessageData& data);
+    void onStickerMessageReceived(const brevont::domain::IncomingStickerMessageData& data);
+    void onWhisperMessageReceived(const brevont::domain::IncomingWhisperMessageData& data);
+    void onSystemMessageReceived(const brevont::domain::IncomingSystemMessageData& data);
+    void onWelcomeMessageReceived(const brevont::domain::IncomingWelcomeMessageData& data);
+    void onMessageUpdated(qint64 messageId, const QString& newText);
+    void onMessageDeleted(qint64 messageId, bool byAdmin);
+    void onUrlMetadataUpdated(qint64 messageId, const QString& jsonData);
+    void onMessageReported(qint64 messageId);
+    void onAllMessagesFromUserDeleted(int userId, int adminUserId, const QString& adminUsername);
+    void onRoomChatHistoryCleared(int userId, const QDateTime& timestamp, qint64 messageId);
+    void onFollowerChanged(const brevont::domain::RoomFollowerChangedData& data);
+    void onGiftReceived(const QSharedPointer<gifts::BaseGift>& gift);
+    // The latest gift between two members per receiver.
+    QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts() const;
+
     // Members.
     void onMemberListReceived(const brevont::domain::MemberListData& data);
     void onMemberJoined(const brevont::domain::MemberJoinedData& data);
@@ -129,6 +198,38 @@ public:
     void cancelMicRequest();
     bool isAskingForMic() const;
 
+    // Room state: modes, presenter, restrictions, status message, microphone time limit.
+    enum RestrictionFlag { RestrictionBase = 1, RestrictionVideo = 2, RestrictionText = 4 };
+    bool isPresentationMode() const;
+    bool isYouTubeMode() const;
+    std::optional<int> presenterId() const;
+    std::optional<QString> presenterName() const;
+    int restrictionType() const;
+    QString statusMessage() const;
+    int micTimerDuration() const;
+    bool isMicTimerEnabled() const;
+    bool isVoiceActivationModeSupported() const;
+    bool isMultiAudioChannel() const;
+    void onFeaturedModeChanged(const brevont::domain::FeaturedModeChangedData& data);
+    void onRestrictionTypeChange(const brevont::domain::RestrictionTypeChangeData& data);
+    void onStatusMessage(const brevont::domain::RoomStatusMessageData& data);
+    void onRefreshRoomInfo(const brevont::domain::RefreshRoomInfoData& data);
+    void onRoomAchievementChanged(const brevont::domain::RoomAchievementLevelChangedData& data);
+    void onMemberStartedViewingYou(const brevont::domain::MemberStartedViewingYouData& data);
+    // A one-to-one call started: the room's shared video goes quiet while the room is on screen.
+    void onCallStarted();
+
+    // Password, refused joins and removal from the room.
+    void joinWithPassword(const QString& password, bool remember);
+    bool wasBanned() const;
+    bool wasBounced() const;
+    void onPublicRoomPasswordRequired(const brevont::domain::PublicRoomPasswordRequiredData& data);
+    void onPrivateRoomPasswordRequired(const brevont::domain::PrivateRoomPasswordRequiredData& data);
+    void onFailedToJoinRoom(const brevont::domain::RoomJoinFailure& failure);
+    void onYouWereBanned(const brevont::domain::YouWereBannedData& data);
+    void onYouWereBounced(const brevont::domain::YouWereBouncedData& data);
+    void onYouWereKickedWithMessage(const brevont::domain::YouWereKickedWithMessageData& data);
+
 signals:
     void fullyJoined();
     void connectionLost();
@@ -150,6 +251,26 @@ signals:
     void microphoneVolumeLevelChanged(double volume);
     void microphoneTakenInRoom();
     void joinRoomFailedByOtherReason(QString messageFromServer);
+    void someoneViewedYourCam();
+    void memberViewedYourCam(int userId);
+    void anonymousViewedYourCam();
+    void statusMessageChanged();
+    void restrictionTypeChanged();
+    void presentationModeChanged();
+    void presenterChanged();
+    void multiAudioChannelStateChanged();
+    void voiceActivationModeSupportChanged();
+    void youWereBanned(QString adminUsername);
+    void youWereBounced(QString adminUsername);
+    void youWereKickedWithMessage(QString message);
+    void passwordVerificationRequested();
+    void passwordVerificationFailed();
+    void joinRoomWithPasswordRequested();
+    void roomUnreadStateChanged();
+    void messageReceived();
+    void chatHistoryCleared();
+    void highlightedWordReceived(QString word);
+    void userToUserGiftReceived(QSharedPointer<core::gifts::UserToUserGift> gift);
 
 private:
     friend class SessionPrivate;

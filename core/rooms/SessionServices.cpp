@@ -1,8 +1,13 @@
 #include "core/rooms/SessionServices.h"
 
 #include "core/Core.h"
+#include "core/rooms/OwnVideoPublishing.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/settings/SettingsRepository.h"
+#include "duzi/base/Reply.h"
+
+#include <QDebug>
 
 namespace core::rooms {
 
@@ -13,6 +18,9 @@ SessionServices SessionServices::fromCore()
     if (core) {
         s.mediaGateway = core->mediaGateway();
         s.userInfoQuery = core->userInfoQuery();
+        s.blockedUsers = core->blockedUsers();
+        s.webServices = core->webServices();
+        s.systemMessagesFilter = core->roomSystemMessagesFilter();
     }
     s.audio = audio::SessionEnvironment::fromCore();
     s.ownUserId = [] {
@@ -23,6 +31,14 @@ SessionServices SessionServices::fromCore()
     // and no private room has a token.
     s.isAdministeredRoom = [](int) { return false; };
     s.joinToken = [](int) { return QString(); };
+    // The history service lives in the data layer: start-up supplies makeChatHistoryGateway.
+    s.giftHighlightSeconds = [] {
+        Core* c = Core::instance();
+        return c && c->myUserInfo() ? c->myUserInfo()->giftHighlightSeconds() : 0;
+    };
+    // No highlight words and no token lookup until their services exist.
+    s.highlightedWord = [](const QString&) { return QString(); };
+    s.privateIdForToken = [](const QString&) { return std::optional<int>(); };
     s.muteSpeakerOnRoomJoin = [] {
         Core* c = Core::instance();
         return c && c->applicationSettingsRepository()
@@ -32,6 +48,29 @@ SessionServices SessionServices::fromCore()
         Core* c = Core::instance();
         return c && c->applicationSettingsRepository()
             && c->applicationSettingsRepository()->privateRoomsMuteMic();
+    };
+    s.roomMicTimerEnabled = [] {
+        Core* c = Core::instance();
+        return c && c->router() && c->router()->roomMicTimerEnabled();
+    };
+    s.ownServiceTier = [] {
+        Core* c = Core::instance();
+        return c && c->myUserInfo() ? c->myUserInfo()->serviceTier() : 0;
+    };
+    s.isPublishingVideoInRoom = [](const Id& roomId) { return core::rooms::isPublishingVideoInRoom(roomId); };
+    s.storeRoomPassword = [](const Id& roomId, const QString& password) {
+        Core* c = Core::instance();
+        if (!c || !c->applicationSettingsRepository())
+            return;
+        auto* reply = c->applicationSettingsRepository()->setProtectedRoomPassword(roomId, password);
+        if (!reply)
+            return;
+        // The outcome only: the password itself never reaches a log line.
+        reply->subscribe(reply, [roomId](duzi::base::Reply<brevont::domain::SecretResult>* r) {
+            if (!r->value().ok())
+                qWarning() << "[RoomSession] The room password could not be stored, roomId:" << roomId
+                           << "status:" << static_cast<int>(r->value().status);
+        });
     };
     return s;
 }

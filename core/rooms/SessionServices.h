@@ -1,22 +1,34 @@
 #pragma once
 
 #include "core/audio/SessionEnvironment.h"
+#include "core/rooms/Id.h"
 #include "core/youtube/YouTubeManagerTimings.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brevont::domain {
+class ChatHistoryGateway;
 class MediaServerGateway;
 } // namespace brevont::domain
+namespace core {
+class BlockedUsers;
+} // namespace core
 
 namespace core::helpers {
 class UserInfoQuery;
 } // namespace core::helpers
+namespace core::web {
+class WebServices;
+} // namespace core::web
 
 namespace core::rooms {
+
+class Session;
+class SystemMessagesFilter;
 
 // What a room session takes from the rest of the program besides its constructor arguments.
 // fromCore() reads the service locator; tests fill it with fakes.
@@ -35,6 +47,35 @@ struct SessionServices
     std::function<bool()> muteSpeakerOnRoomJoin;
     // The user's choice to join private rooms with the microphone closed.
     std::function<bool()> privateRoomsMuteMic;
+    // The bootstrap switch for microphone time limits in rooms.
+    std::function<bool()> roomMicTimerEnabled;
+    // The signed-in user's service tier (0 and 1 are the free tiers).
+    std::function<int()> ownServiceTier;
+    // Whether the own camera is published into that room.
+    std::function<bool(const Id&)> isPublishingVideoInRoom;
+    // Remembers a protected room's password in the secret store; an empty one forgets it.
+    std::function<void(const Id&, const QString&)> storeRoomPassword;
+    // How long a refused password waits before the room asks again.
+    int wrongPasswordDelayMs = 3000;
+
+    // The chat-history service of one room, made once per session; without it the room's chat log
+    // shows only what arrives live.
+    std::function<std::shared_ptr<brevont::domain::ChatHistoryGateway>()> makeChatHistoryGateway;
+    // Hands that service the history token of a join answer.
+    std::function<void(brevont::domain::ChatHistoryGateway&, const QString& token)> setChatHistoryToken;
+    // The web-service client for the mention search; not owned, may be null.
+    web::WebServices* webServices = nullptr;
+    // Not owned; null means nobody is blocked.
+    BlockedUsers* blockedUsers = nullptr;
+    // Which notices the user wants; not owned; null shows them all.
+    SystemMessagesFilter* systemMessagesFilter = nullptr;
+
+    // The first of the user's highlight words in a text, else empty.
+    std::function<QString(const QString& text)> highlightedWord;
+    // How long a gift between two users highlights their messages, in seconds.
+    std::function<int()> giftHighlightSeconds;
+    // The private room a join token names, when the directory knows the token.
+    std::function<std::optional<int>(const QString& joinToken)> privateIdForToken;
     // The shared video's progress tick and clock.
     youtube::YouTubeManagerTimings youTubeTimings;
 

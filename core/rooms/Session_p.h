@@ -2,13 +2,33 @@
 
 #include "core/rooms/Session.h"
 
+#include "core/chatlog/messages/Message.h"
+
 #include <QHash>
 #include <QTimer>
+
+#include <QMap>
+
+#include <optional>
+#include <set>
+
+namespace brevont::domain {
+class ChatHistoryGateway;
+} // namespace brevont::domain
+namespace core::gifts {
+struct UserToUserGift;
+} // namespace core::gifts
+namespace core::chatlog {
+class AutoTriggeredLastReadMessageSender;
+class MessageActionStorage;
+} // namespace core::chatlog
 
 namespace core::rooms {
 
 class ChatlogUserInfoRepository;
 class CurrentTalkers;
+class MentionCandidatesGateway;
+class SystemMessagesManager;
 class Member;
 class WaitingListImpl;
 
@@ -37,6 +57,30 @@ public:
     // The shared video's part of the join answer.
     void applyJoinYouTubeState(const brevont::domain::RoomJoinData& data);
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
+    // The join answer's room state, before and after the room counts as joined.
+    void applyJoinRoomState(const brevont::domain::RoomJoinData& data);
+    void addViewerNotice(int kind, const QString& name);
+    void addServerWarning(const QString& text);
+
+    // Chat log (SessionChatlog.cpp).
+    void createChatlog();
+    void applyJoinToChatlog();
+    void addToChatlog(const QSharedPointer<core::chatlog::messages::Message>& entry);
+
+    // Incoming messages, notices, gifts and mentions (SessionIncoming.cpp).
+    void connectIncoming();
+    bool isNoticeShown(int noticeType) const;
+    bool dropsSender(int senderId) const;
+    void dropExpiredHighlightGifts();
+    bool isSenderHighlighted(int senderId) const;
+    // Own texts and stickers carry the highlight while a gift of the user still highlights them.
+    bool ownMessagesHighlighted();
+    void onRoomMention(const std::optional<brevont::domain::RoomId>& roomId,
+        const std::optional<QString>& joinToken, brevont::domain::ServerMessageId messageId);
+    void postJoinedNotice(const QVector<qint32>& added);
+    void postLeftNotice(const QSharedPointer<IMember>& member);
+    void postLiveNotice(int userId, const QString& nickname, bool publishing);
+    void onUserIgnoredOrBlocked(int userId);
 
     Session* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
@@ -82,6 +126,27 @@ public:
     bool presentationMode = false;
     bool youTubeMode = false;
     bool lastSentMuteState = false;
+
+    std::shared_ptr<brevont::domain::ChatHistoryGateway> chatHistoryGateway;
+    std::unique_ptr<core::chatlog::MessageActionStorage> messageActionStorage;
+    std::shared_ptr<core::chatlog::CommonChatlogImpl> chatlog;
+    std::unique_ptr<core::chatlog::AutoTriggeredLastReadMessageSender> lastReadMessageSender;
+    std::shared_ptr<RoomMessageMentionParser> mentionParser;
+    std::unique_ptr<MentionCandidatesGateway> mentionCandidatesGateway;
+    bool historyWarningDone = false;
+    std::optional<qint64> historyAnchor;
+    bool unread = false;
+    bool chatVisible = false;
+    SystemMessagesManager* systemMessagesManager = nullptr;
+    QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts;
+    std::set<int> highlightedReceivers;
+    std::optional<int> presenterId;
+    std::optional<QString> presenterName;
+    int restrictionType = Session::RestrictionBase;
+    QString statusMessage;
+    int micTimerDuration = 0;
+    bool wasBanned = false;
+    bool wasBounced = false;
     // Declared last so it goes first: it still reads the session while it stops.
     std::unique_ptr<youtube::YouTubeManager> youTubeManager;
 };

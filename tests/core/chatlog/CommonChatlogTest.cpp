@@ -150,12 +150,12 @@ TEST_F(CommonChatlogLive, ServerReportsChangeEntriesInPlace)
 
 TEST_F(CommonChatlogLive, EditsGoThroughTheRoomsMentionParser)
 {
-    auto parser = std::make_shared<core::rooms::RoomMessageMentionParser>();
-    parser->setOwnUserId(42);
+    // Without a session the parser takes the signed-in user (1 here) from the locator.
+    auto parser = std::make_shared<core::rooms::RoomMessageMentionParser>(nullptr);
     chatlog->setMentionParser(parser);
     const auto line = text(5);
     chatlog->addMessage(line);
-    chatlog->updateMessageText(5, QStringLiteral("hi <pmention type=\"user\" uid=\"42\" text=\"Me\"/>"));
+    chatlog->updateMessageText(5, QStringLiteral("hi <pmention type=\"user\" uid=\"1\" text=\"Me\"/>"));
     EXPECT_EQ(line->text, QStringLiteral("hi @Me"));
     ASSERT_EQ(line->mentions.size(), 1);
     EXPECT_FALSE(line->mentions[0].mention.addressesOthers);

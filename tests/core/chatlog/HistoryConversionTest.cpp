@@ -78,8 +78,8 @@ protected:
         if (withRoom) {
             chatlog.setRoomInfo(
                 QSharedPointer<FakeRoomInfo>::create(brevont::domain::RoomId::fromTableId(5001), "Lounge"));
-            auto parser = std::make_shared<core::rooms::RoomMessageMentionParser>();
-            parser->setOwnUserId(42);
+            // Without a session the parser takes the signed-in user from the locator.
+            auto parser = std::make_shared<core::rooms::RoomMessageMentionParser>(nullptr);
             chatlog.setMentionParser(parser);
         }
         services.block({ { 13, QStringLiteral("troll") } });
