@@ -17,7 +17,9 @@
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
+#include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
+#include "core/helpers/WordHighlighter.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
@@ -48,6 +50,8 @@
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/BotApiImpl.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
@@ -58,12 +62,15 @@
 #include "data/session/PhoneValidationRepositoryOptions.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "data/zez/GatewayVoiceOfGodInteractor.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/sounds/Sounds.h"
+#include "ui/zez/VoiceOfGod.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -309,6 +316,7 @@ int runBrevont(int argc, char* argv[])
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
+    services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
     {
@@ -317,6 +325,8 @@ int runBrevont(int argc, char* argv[])
         rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
+        rooms.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
             return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
         };
@@ -326,6 +336,9 @@ int runBrevont(int argc, char* argv[])
               };
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
+        services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
+        QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived,
+            services.roomManager.get(), &core::rooms::Manager::onGiftReceived);
     }
     core::Core::instance()->publish(std::move(services));
     // Hand-offs from the service's pages, and the first sign-in after installation.
@@ -333,6 +346,22 @@ int runBrevont(int argc, char* argv[])
         sessionController, httpServer, autoLogin, firebaseSession);
     auto downloadTracker = std::make_unique<brevont::data::LoginAndRegistrationPostDownloadTracker>(
         sessionController, webServices, *versionChangeChecker);
+    // The bot service lives as long as the room manager; the bot layer holds it when it exists.
+    std::shared_ptr<brevont::domain::BotApi> botApi
+        = std::make_shared<brevont::data::BotApiImpl>(core::Core::instance()->roomManager());
+    QObject::connect(sessionState.get(), &core::SessionState::loggedIn, botApi.get(),
+        [api = botApi.get(), controller = sessionController.get()](bool afterReconnect) {
+            if (!afterReconnect)
+                emit api->currentUserChanged(controller->loggedInNickname());
+        });
+
+    // Server-pushed messages, straight from the gateway until their rules are built; no window
+    // yet, so they show in windows of their own.
+    ui::sounds::init();
+    auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
+    auto voiceOfGod = std::make_unique<ui::zez::VoiceOfGod>(zezInteractor.get(), sessionState.get());
+    QObject::connect(voiceOfGod.get(), &ui::zez::VoiceOfGod::logoutRequested, sessionController.get(),
+        [controller = sessionController.get()] { controller->logout(); });
 
     // 26
     core::SystemInfoCollector systemInfo;
@@ -403,6 +432,10 @@ int runBrevont(int argc, char* argv[])
         sessionController->logout();
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
+    botApi.reset();
+    voiceOfGod.reset();
+    zezInteractor.reset();
+    ui::sounds::cleanup();
     core::Core::destroy();
     simulatedBrowser.reset();
     downloadTracker.reset();

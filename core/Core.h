@@ -36,9 +36,11 @@ class Checker;
 } // namespace core::autoupdate
 namespace core::gifts {
 class FlairManager;
+class Listener;
 } // namespace core::gifts
 namespace core::helpers {
 class UserInfoQuery;
+class WordHighlighter;
 } // namespace core::helpers
 namespace core::rooms {
 class Manager;
@@ -84,12 +86,14 @@ public:
         ClientCapabilitiesSender* clientCapabilitiesSender = nullptr;
         // The rooms' services: made for the locator alone, which keeps them until it goes.
         std::shared_ptr<gifts::FlairManager> flairManager;
+        std::shared_ptr<gifts::Listener> giftsListener;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
         std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
         std::shared_ptr<rooms::Manager> roomManager;
         std::shared_ptr<web::WebServices> webServices;
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
+        std::shared_ptr<helpers::WordHighlighter> wordHighlighter;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
         std::shared_ptr<http_server::HttpServer> httpServer;
@@ -131,6 +135,7 @@ public:
         return services_.developerRepository;
     }
     gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
+    gifts::Listener* giftsListener() const { return services_.giftsListener.get(); }
     rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
     {
         return services_.roomSystemMessagesFilter.get();
@@ -143,6 +148,7 @@ public:
     rooms::Manager* roomManager() const { return services_.roomManager.get(); }
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
+    helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
     std::shared_ptr<http_server::HttpServer> httpServer() const { return services_.httpServer; }

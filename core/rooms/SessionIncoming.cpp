@@ -120,14 +120,17 @@ void Session::onTextMessageReceived(const brevont::domain::IncomingTextMessageDa
     if (d->dropsSender(data.senderId))
         return;
     if (data.text.isEmpty()) {
-        qDebug() << "Received empty message from group: " << data.roomId << ". Ignoring..";
+        qDebug().nospace() << "Received empty message from group: " << data.roomId << ". Ignoring..";
         return;
     }
+    // While the member list still loads the sender may be in a later chunk: the line is kept and
+    // its sender record fills in from the member or the user lookup.
     const QSharedPointer<IMember> sender = member(data.senderId);
-    if (!sender)
+    if (!sender && d->memberListCompleted)
         return;
     d->dropExpiredHighlightGifts();
-    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(data.senderId, sender->displayName());
+    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(
+        data.senderId, sender ? sender->displayName() : QString());
     auto entry = chatlog::messages::Text::create(data.messageId, QDateTime(), data.text, data.color,
         std::nullopt, record, d->isSenderHighlighted(data.senderId));
     const chatlog::TextWithMentions parsed = d->mentionParser->parseMarkup(data.text);
@@ -147,10 +150,11 @@ void Session::onStickerMessageReceived(const brevont::domain::IncomingStickerMes
     if (d->dropsSender(data.senderId))
         return;
     const QSharedPointer<IMember> sender = member(data.senderId);
-    if (!sender)
+    if (!sender && d->memberListCompleted)
         return;
     d->dropExpiredHighlightGifts();
-    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(data.senderId, sender->displayName());
+    const auto record = d->chatlogUserInfoRepository->chatlogUserInfo(
+        data.senderId, sender ? sender->displayName() : QString());
     d->addToChatlog(chatlog::messages::Sticker::create(
         data.messageId, QDateTime(), data.stickerName, record, d->isSenderHighlighted(data.senderId)));
     emit messageReceived();
@@ -161,7 +165,7 @@ void Session::onWhisperMessageReceived(const brevont::domain::IncomingWhisperMes
     if (d->dropsSender(data.senderId))
         return;
     if (data.text.isEmpty()) {
-        qDebug() << "Received empty message from group: " << data.roomId << ". Ignoring..";
+        qDebug().nospace() << "Received empty message from group: " << data.roomId << ". Ignoring..";
         return;
     }
     const QSharedPointer<IMember> sender = member(data.senderId);
@@ -280,18 +284,17 @@ duzi::base::Reply<brevont::domain::MentionCandidates>* Session::requestMentionCa
     QPointer<Session> self(this);
     QObject::connect(request, &duzi::base::BaseReply::ready, result, [self, request, result] {
         brevont::domain::MentionCandidates answer;
-        if (!request->hasValue()) {
+        // An answer for a session that went is nobody's: the caller learns it failed.
+        if (!request->hasValue() || !self) {
             result->finishLater();
             return;
         }
         answer = request->value();
-        if (self) {
-            for (brevont::domain::MentionCandidate& c : answer.candidates) {
-                if (const QSharedPointer<IMember> m = self->memberByNickname(c.nickname))
-                    c.adminLevel = m->adminLevel();
-                else if (c.nickname == self->info()->ownerName())
-                    c.adminLevel = static_cast<brevont::domain::AdminLevel>(kOwnerAdminLevel);
-            }
+        for (brevont::domain::MentionCandidate& c : answer.candidates) {
+            if (const QSharedPointer<IMember> m = self->memberByNickname(c.nickname))
+                c.adminLevel = m->adminLevel();
+            else if (c.nickname == self->info()->ownerName())
+                c.adminLevel = static_cast<brevont::domain::AdminLevel>(kOwnerAdminLevel);
         }
         result->setValue(answer);
         result->finishLater();
@@ -318,6 +321,8 @@ constexpr int kLeftFeed = 1;
 constexpr int kAdminJoinedFeed = 2;
 constexpr int kAdminLeftFeed = 3;
 constexpr int kLiveFeed = 8;
+constexpr int kVideoStarted = 0;
+constexpr int kVideoStopped = 1;
 
 bool bothAreAdmins(const QSharedPointer<IMember>& a, const QSharedPointer<IMember>& b)
 {
@@ -364,6 +369,25 @@ void SessionPrivate::postLiveNotice(int userId, const QString& nickname, bool pu
         systemMessagesManager->removeMessage(key);
     systemMessagesManager->trackMessage(key, notice->clientMessageId);
     addToChatlog(notice);
+}
+
+void SessionPrivate::postYouTubeNotice(int userId, const QString& title, bool started)
+{
+    if (joinState != Session::FullyJoined || title.isEmpty())
+        return;
+    const QSharedPointer<IMember> who = q->member(userId);
+    addToChatlog(chatlog::messages::YouTubeVideoInfo::create(
+        who ? who->displayName() : QString(), title, started ? kVideoStarted : kVideoStopped));
+}
+
+void Session::onYouTubeVideoStarted(int userId, const QString& title)
+{
+    d->postYouTubeNotice(userId, title, true);
+}
+
+void Session::onYouTubeVideoStopped(int userId, const QString& title)
+{
+    d->postYouTubeNotice(userId, title, false);
 }
 
 void SessionPrivate::onUserIgnoredOrBlocked(int userId)

@@ -1,6 +1,7 @@
 #include "core/rooms/SessionServices.h"
 
 #include "core/Core.h"
+#include "core/helpers/WordHighlighter.h"
 #include "core/rooms/OwnVideoPublishing.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -36,8 +37,11 @@ SessionServices SessionServices::fromCore()
         Core* c = Core::instance();
         return c && c->myUserInfo() ? c->myUserInfo()->giftHighlightSeconds() : 0;
     };
-    // No highlight words and no token lookup until their services exist.
-    s.highlightedWord = [](const QString&) { return QString(); };
+    s.highlightedWord = [](const QString& text) {
+        Core* c = Core::instance();
+        return c && c->wordHighlighter() ? c->wordHighlighter()->find(text).word : QString();
+    };
+    // No token lookup until the room directory keeps the join tokens.
     s.privateIdForToken = [](const QString&) { return std::optional<int>(); };
     s.muteSpeakerOnRoomJoin = [] {
         Core* c = Core::instance();
@@ -48,6 +52,16 @@ SessionServices SessionServices::fromCore()
         Core* c = Core::instance();
         return c && c->applicationSettingsRepository()
             && c->applicationSettingsRepository()->privateRoomsMuteMic();
+    };
+    s.maxMentionsPerMessage = [] {
+        Core* c = Core::instance();
+        return c && c->router() ? c->router()->maxMentionsPerMessage() : 5;
+    };
+    s.outgoingTextColor = []() -> std::optional<QColor> {
+        Core* c = Core::instance();
+        if (!c || !c->router() || !c->router()->coloredTextV1Enabled() || !c->applicationSettingsRepository())
+            return std::nullopt;
+        return c->applicationSettingsRepository()->myOutgoingTextColor();
     };
     s.roomMicTimerEnabled = [] {
         Core* c = Core::instance();

@@ -2,7 +2,10 @@
 
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 
+#include "core/web/WebServices.h"
+
 #include <QObject>
+#include <QPointer>
 
 namespace brevont::data {
 
@@ -21,7 +24,8 @@ public:
     Result* follow(duzi::base::Reply<QJsonDocument>* web, Result* result, Decode decode);
 
     ChatHistoryGatewayImpl* q;
-    core::web::WebServices* webServices;
+    // A room's chat log, and this gateway with it, may outlive the client.
+    QPointer<core::web::WebServices> webServices;
     QString token;
     std::optional<QString> imId;
 };

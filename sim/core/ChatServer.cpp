@@ -302,6 +302,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return emitEvent(c, none, Svr_GetPrivateGroupRecentlyVisited);
     }
     default:
+        if (onRoomActionRequest(c, s, type, m))
+            return;
         if (isPrivateRoomRequest(type))
             return onPrivateRoomRequest(c, s, type, m);
         // Recorded and ignored, as a service that has nothing to say about it.
@@ -1087,6 +1089,145 @@ bool ChatServer::reviseLine(int groupId, qint64 messageId, const QString& action
         d->emitEvent(other, update, Svr_GroupRelayUpdatedMsg);
     }
     return true;
+}
+
+bool ChatServer::whisper(int groupId, int fromUid, int toUid, const QString& text)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || text.isEmpty())
+        return false;
+    bool heard = false;
+    for (int other : d->roomConnections(groupId)) {
+        if (d->sessions.at(other).uid != toUid)
+            continue;
+        SvrGroupWhisper w;
+        w.set_target(SvrGroupWhisper::ToMe);
+        w.set_group_id(groupId);
+        w.set_uid(fromUid);
+        w.set_text(text.toStdString());
+        d->emitEvent(other, w, Svr_GroupWhisper);
+        heard = true;
+    }
+    return heard;
+}
+
+bool ChatServer::sticker(int groupId, int uid, const QString& stickerName)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room))
+        return false;
+    const QString markup = QStringLiteral("<pembed id=\"sticker\" name=\"%1\"/>").arg(stickerName);
+    const qint64 id = d->world.addRoomLine(groupId, uid, markup, QString());
+    d->broadcastLine(groupId, uid, markup, QString(), id, -1);
+    return true;
+}
+
+bool ChatServer::serverText(int groupId, const QString& text, bool welcome)
+{
+    // The service's own sender ids: -2 greets, 1 speaks for the service.
+    constexpr int kWelcomeSenderUid = -2;
+    constexpr int kSystemSenderUid = 1;
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || text.isEmpty())
+        return false;
+    const int sender = welcome ? kWelcomeSenderUid : kSystemSenderUid;
+    const qint64 id = d->world.addRoomLine(groupId, sender, text, QString());
+    d->broadcastLine(groupId, sender, text, QString(), id, -1);
+    return true;
+}
+
+bool ChatServer::giftToRoom(
+    int groupId, int fromUid, int giftId, const QString& giftName, const QString& text)
+{
+    WorldRoom room;
+    WorldUser giver;
+    if (!d->world.roomByGroup(groupId, &room) || !d->world.user(fromUid, &giver))
+        return false;
+    const qint64 id = d->world.addRoomLine(groupId, fromUid, text, QString());
+    for (int other : d->roomConnections(groupId)) {
+        SvrSendVgiftToRoom g;
+        g.set_group_id(groupId);
+        g.set_sender_uid(fromUid);
+        g.set_sender_nickname(giver.nickname.toStdString());
+        g.set_vgift_id(giftId);
+        g.set_vgift_name(giftName.toStdString());
+        g.set_message_text(text.toStdString());
+        g.set_message_id(std::to_string(id));
+        d->emitEvent(other, g, Svr_SendVgiftToRoom);
+    }
+    return true;
+}
+
+bool ChatServer::giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName)
+{
+    WorldRoom room;
+    WorldUser giver;
+    WorldUser receiver;
+    if (!d->world.roomByGroup(groupId, &room) || !d->world.user(fromUid, &giver)
+        || !d->world.user(receiverUid, &receiver))
+        return false;
+    const qint64 id = d->world.addRoomLine(groupId, fromUid, giftName, QString());
+    for (int other : d->roomConnections(groupId)) {
+        SvrSendVgiftGroupNotify g;
+        g.set_group_id(groupId);
+        g.set_sender_uid(fromUid);
+        g.set_sender_nickname(giver.nickname.toStdString());
+        g.set_receiver_uid(receiverUid);
+        g.set_receiver_nickname(receiver.nickname.toStdString());
+        g.set_vgift_id(giftId);
+        g.set_vgift_name(giftName.toStdString());
+        g.set_message_id(std::to_string(id));
+        d->emitEvent(other, g, Svr_SendVgiftGroupNotify);
+    }
+    return true;
+}
+
+int ChatServer::pushInfoDialog(const QString& text)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrInfoDialog notice;
+        notice.set_text(text.toStdString());
+        d->emitEvent(connection, notice, Svr_InfoDialog);
+        ++n;
+    }
+    return n;
+}
+
+int ChatServer::pushNotice(const QString& title, const QString& text)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrNotificationGeneric notice;
+        notice.set_title(title.toStdString());
+        notice.set_text(text.toStdString());
+        d->emitEvent(connection, notice, Svr_NotificationGeneric);
+        ++n;
+    }
+    return n;
+}
+
+int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrInfoDialogWUrl notice;
+        notice.set_text(text.toStdString());
+        for (const auto& [caption, url] : buttons) {
+            notice.add_button_labels(caption.toStdString());
+            notice.add_button_urls(url.toStdString());
+            notice.add_button_targets("browser");
+        }
+        d->emitEvent(connection, notice, Svr_InfoDialogWUrl);
+        ++n;
+    }
+    return n;
 }
 
 int ChatServer::signedInSessions() const

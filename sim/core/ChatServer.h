@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -65,6 +67,21 @@ public:
     // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
     // change to the room's members; false when there is no such line.
     bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);
+    // A member whispers to another member of a room (only the receiver's sessions hear it).
+    bool whisper(int groupId, int fromUid, int toUid, const QString& text);
+    // A member sends a sticker, as the service relays it: embed markup in a room line.
+    bool sticker(int groupId, int uid, const QString& stickerName);
+    // A text of the service itself in a room: the room's welcome, or a system notice.
+    bool serverText(int groupId, const QString& text, bool welcome);
+    // Gifts given in a room: to the room, or to one member (receiverUid).
+    bool giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text);
+    bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName);
+    // Server notices to every signed-in session; each returns how many got it. A plain message
+    // (info dialog); a titled notice; a message with link buttons (caption and address pairs, opened
+    // in the browser).
+    int pushInfoDialog(const QString& text);
+    int pushNotice(const QString& title, const QString& text);
+    int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false
     // when there is no such room. An empty video id stops the room's video.
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,

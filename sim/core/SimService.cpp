@@ -10,12 +10,16 @@
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
 #include "sim/core/RoomAdminControlRoute.h"
+#include "sim/core/RoomChatControlRoute.h"
 #include "sim/core/SignInControlRoute.h"
 #include "sim/core/World.h"
 #include "sim/core/YouTubeControlRoute.h"
 
 #include <QJsonDocument>
+#include <QStringList>
 #include <QThread>
+
+#include <httplib.h>
 
 namespace sim {
 
@@ -71,6 +75,17 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
+    d->rest->addRoutes([this](httplib::Server& server) { installRoomChatControlRoute(server, *this); });
+    // The other control words, after the exact routes above (routes match in the order added).
+    d->rest->addRoutes([this](httplib::Server& server) {
+        server.Post(R"(/sim/control/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            const QString answer = control(QString::fromStdString(req.matches[1].str()),
+                QString::fromUtf8(req.body.data(), static_cast<int>(req.body.size())));
+            if (answer.startsWith(QLatin1String("error:")))
+                res.status = 400;
+            res.set_content(answer.toStdString() + "\n", "text/plain");
+        });
+    });
     // The document names the HTTP port, so bind first, then fill it in before any request
     // can need it (the relay is not listening yet, so no client has it).
     QString httpError;
@@ -251,6 +266,37 @@ int SimService::dropChatConnections()
     return n;
 }
 
+QString SimService::control(const QString& verb, const QString& argument)
+{
+    int n = 0;
+    if (verb == QLatin1String("dialog")) {
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });
+        return QStringLiteral("dialog sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("notice")) {
+        const int bar = argument.indexOf(QLatin1Char('|'));
+        const QString title = bar < 0 ? QString() : argument.left(bar);
+        const QString text = bar < 0 ? argument : argument.mid(bar + 1);
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushNotice(title, text) : 0; });
+        return QStringLiteral("notice sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("buttons")) {
+        const QStringList parts = argument.split(QLatin1Char('|'));
+        QVector<QPair<QString, QString>> buttons;
+        for (int i = 1; i < parts.size(); ++i) {
+            const int eq = parts[i].indexOf(QLatin1Char('='));
+            if (eq < 0)
+                return QStringLiteral("error: a button is CAPTION=URL, not \"%1\"").arg(parts[i]);
+            buttons.append({ parts[i].left(eq), parts[i].mid(eq + 1) });
+        }
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushButtons(parts.value(0), buttons) : 0; });
+        return QStringLiteral("buttons sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("drop"))
+        return QStringLiteral("dropped %1 chat connection(s)").arg(dropChatConnections());
+    return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
+}
+
 bool SimService::say(int groupId, int uid, const QString& text)
 {
     bool ok = false;
@@ -286,6 +332,43 @@ bool SimService::deleteRoomLine(int groupId, qint64 messageId, bool byAdmin)
     bool ok = false;
     const QString action = byAdmin ? QStringLiteral("adminDelete") : QStringLiteral("delete");
     d->onRelayThread([&] { ok = d->chat && d->chat->reviseLine(groupId, messageId, action, QString()); });
+    return ok;
+}
+
+bool SimService::whisper(int groupId, int fromUid, int toUid, const QString& text)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->whisper(groupId, fromUid, toUid, text); });
+    return ok;
+}
+
+bool SimService::sticker(int groupId, int uid, const QString& stickerName)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->sticker(groupId, uid, stickerName); });
+    return ok;
+}
+
+bool SimService::serverText(int groupId, const QString& text, bool welcome)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->serverText(groupId, text, welcome); });
+    return ok;
+}
+
+bool SimService::giftToRoom(
+    int groupId, int fromUid, int giftId, const QString& giftName, const QString& text)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->giftToRoom(groupId, fromUid, giftId, giftName, text); });
+    return ok;
+}
+
+bool SimService::giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName)
+{
+    bool ok = false;
+    d->onRelayThread(
+        [&] { ok = d->chat && d->chat->giftToMember(groupId, fromUid, receiverUid, giftId, giftName); });
     return ok;
 }
 

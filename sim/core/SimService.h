@@ -73,6 +73,12 @@ public:
     // Edits or deletes a stored room line and tells the room's members, as a room admin tool would.
     bool editRoomLine(int groupId, qint64 messageId, const QString& text);
     bool deleteRoomLine(int groupId, qint64 messageId, bool byAdmin);
+    // Room events from others (ChatServer has the details).
+    bool whisper(int groupId, int fromUid, int toUid, const QString& text);
+    bool sticker(int groupId, int uid, const QString& stickerName);
+    bool serverText(int groupId, const QString& text, bool welcome);
+    bool giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text);
+    bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName);
     // The next `count` chat-history pages fail with HTTP 500.
     void failNextHistoryRequests(int count = 1);
     int relayConnectionCount() const;
@@ -80,6 +86,10 @@ public:
     // sent it; an empty video id stops the video. Also the control word POST /sim/control/youtube.
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
         std::optional<double> position, bool paused);
+    // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
+    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks).
+    // What it did, or an error starting with "error:".
+    QString control(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);
     int dropAudio(int groupId);

@@ -25,6 +25,13 @@
 
 #include <memory>
 
+namespace core::web {
+class WebServices;
+} // namespace core::web
+namespace core::helpers {
+class UserInfoQuery;
+} // namespace core::helpers
+
 namespace roomchattest {
 
 using brevont::domain::MemberData;
@@ -84,6 +91,8 @@ protected:
             return token == knownJoinToken ? std::optional<int>(knownPrivateId) : std::nullopt;
         };
         services.blockedUsers = blocked.get();
+        services.webServices = webServices;
+        services.userInfoQuery = userInfoQuery;
         services.systemMessagesFilter = &filter;
         auto s = std::make_unique<Session>(
             QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, false, 0, services);
@@ -136,6 +145,8 @@ protected:
         return list.isEmpty() ? MessagePtr() : list.last();
     }
 
+    core::web::WebServices* webServices = nullptr;
+    core::helpers::UserInfoQuery* userInfoQuery = nullptr;
     QString highlightWord;
     int giftHighlightSeconds = 60;
     QString knownJoinToken = QStringLiteral("join-token");

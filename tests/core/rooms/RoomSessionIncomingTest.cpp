@@ -128,6 +128,23 @@ TEST_F(RoomSessionIncoming, MemberMessagesAreShownOrDropped)
     }
 }
 
+TEST_F(RoomSessionIncoming, LinesOfMembersStillToComeInTheListAreKept)
+{
+    auto s = makeSession();
+    s->join();
+    s->onJoined(chatJoinAnswer());
+    s->onMemberListReceived({ kIncomingRoom, { chatMember(kChatOwnUid) }, false });
+    s->onTextMessageReceived(text(5, "early", 4));
+    s->onStickerMessageReceived({ kIncomingRoom, 5, "cat", 5 });
+    s->onWhisperMessageReceived({ kIncomingRoom, 5, "psst", false });
+    s->onMemberListReceived({ kIncomingRoom, { chatMember(5) }, true });
+    EXPECT_EQ(entryTypes(*s), QVector<T>({ T::LocalWarning, T::Text, T::Sticker }));
+    EXPECT_EQ(lastEntry(*s).staticCast<Sticker>()->senderInfo->userId, 5);
+    // Once the list is complete, someone not in it is not heard.
+    s->onTextMessageReceived(text(6, "late", 6));
+    EXPECT_EQ(entryTypes(*s).size(), 3);
+}
+
 TEST_F(RoomSessionIncoming, EntriesCarryWhatTheRowsShow)
 {
     auto s = joinedSession();
@@ -309,6 +326,27 @@ TEST_F(RoomSessionIncoming, GiftToTheUserHighlightsItsGiversMessages)
     old->onGiftReceived(memberGift(1, kChatOwnUid, 5));
     old->onTextMessageReceived(text(1, "late", 7));
     EXPECT_EQ(lastEntry(*old).staticCast<Text>()->backgroundKind, BackgroundKind::Regular);
+}
+
+TEST_F(RoomSessionIncoming, SharedVideoNoticesWhileJoined)
+{
+    using core::chatlog::messages::YouTubeVideoInfo;
+    auto notJoined = makeSession();
+    notJoined->onYouTubeVideoStarted(1, "Song");
+    EXPECT_TRUE(entryTypes(*notJoined).isEmpty());
+
+    auto s = joinedSession();
+    const int before = entryTypes(*s).size();
+    s->onYouTubeVideoStarted(1, "Song");
+    const auto started = lastEntry(*s).staticCast<YouTubeVideoInfo>();
+    EXPECT_EQ(started->userName, QStringLiteral("User 1"));
+    EXPECT_EQ(started->action, YouTubeVideoInfo::Action::Started);
+    s->onYouTubeVideoStopped(99, "Song");
+    const auto stopped = lastEntry(*s).staticCast<YouTubeVideoInfo>();
+    EXPECT_EQ(stopped->userName, QString());
+    EXPECT_EQ(stopped->action, YouTubeVideoInfo::Action::Stopped);
+    s->onYouTubeVideoStopped(1, QString());
+    EXPECT_EQ(entryTypes(*s).size(), before + 2);
 }
 
 struct RoomMentionCase

@@ -8,7 +8,7 @@
 #include "core/web/WebServices.h"
 #include "domain/config/LocalConfigSource.h"
 #include "support/LogCapture.h"
-#include "support/UrlRecorder.h"
+#include "support/UrlOpenRecorder.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -91,7 +91,7 @@ protected:
     std::shared_ptr<core::Router> router_ = providerRouter();
     std::unique_ptr<brevont::data::AppleAuthProvider> apple_;
     std::unique_ptr<brevont::data::FacebookAuthProvider> facebook_;
-    testsupport::UrlRecorder browser_ { QStringLiteral("https") };
+    testsupport::UrlOpenRecorder browser_ { QStringList { QStringLiteral("https") } };
 };
 
 TEST_F(DeepLinkProvidersTest, AppleAsksWithTheHashOfAFreshNonceAndAnswersWithTheLatest)
@@ -100,9 +100,9 @@ TEST_F(DeepLinkProvidersTest, AppleAsksWithTheHashOfAFreshNonceAndAnswersWithThe
     QSignalSpy answers(apple_.get(), &OpenAuthProvider::authenticated);
     apple_->authenticate();
     apple_->authenticate();
-    ASSERT_EQ(browser_.urls.size(), 2);
+    ASSERT_EQ(browser_.opened.size(), 2);
     EXPECT_EQ(started.count(), 2);
-    const QUrl url = browser_.urls.at(1);
+    const QUrl url = browser_.opened.at(1);
     EXPECT_EQ(url.toString(QUrl::RemoveQuery), QStringLiteral("https://apple.example.test/auth/authorize"));
     EXPECT_TRUE(url.toString(QUrl::FullyEncoded).contains(QLatin1String("response_type=code%20id_token")));
     EXPECT_EQ(itemOf(url, "redirect_uri"), QStringLiteral("https://svc.example.test/_auth/apple"));
@@ -110,7 +110,7 @@ TEST_F(DeepLinkProvidersTest, AppleAsksWithTheHashOfAFreshNonceAndAnswersWithThe
     EXPECT_EQ(itemOf(url, "prompt"), QStringLiteral("consent"));
     const QString state = itemOf(url, "state");
     EXPECT_GE(state.size(), 22);
-    EXPECT_NE(state, itemOf(browser_.urls.at(0), "state"));
+    EXPECT_NE(state, itemOf(browser_.opened.at(0), "state"));
 
     core::events::Bus::send(new core::events::AppleRedirect(
         QUrl(QStringLiteral("brevont://apple_redirect/?code=C&id_token=XTOKEN&state=") + state)));
@@ -121,7 +121,7 @@ TEST_F(DeepLinkProvidersTest, AppleAsksWithTheHashOfAFreshNonceAndAnswersWithThe
     EXPECT_EQ(
         QString::fromLatin1(QCryptographicHash::hash(credentials.nonce, QCryptographicHash::Sha256).toHex()),
         itemOf(url, "nonce"));
-    EXPECT_NE(itemOf(url, "nonce"), itemOf(browser_.urls.at(0), "nonce"));
+    EXPECT_NE(itemOf(url, "nonce"), itemOf(browser_.opened.at(0), "nonce"));
     EXPECT_FALSE(apple_->isWaiting());
 }
 
@@ -162,7 +162,7 @@ TEST_F(DeepLinkProvidersTest, AnswersAreTakenOnlyForTheWaitingSignInOnce)
         send(row.link.arg(QStringLiteral("none")));
         EXPECT_EQ(answers.count() + errors.count(), 0);
         provider->authenticate();
-        const QString state = itemOf(browser_.urls.last(), "state");
+        const QString state = itemOf(browser_.opened.last(), "state");
         send(row.link.arg(state));
         EXPECT_EQ(answers.count(), row.answers);
         EXPECT_EQ(errors.count(), row.errors);
@@ -180,8 +180,8 @@ TEST_F(DeepLinkProvidersTest, AnswersAreTakenOnlyForTheWaitingSignInOnce)
 TEST_F(DeepLinkProvidersTest, FacebookDialogUrl)
 {
     facebook_->authenticate();
-    ASSERT_EQ(browser_.urls.size(), 1);
-    const QUrl url = browser_.urls.at(0);
+    ASSERT_EQ(browser_.opened.size(), 1);
+    const QUrl url = browser_.opened.at(0);
     EXPECT_EQ(url.toString(QUrl::RemoveQuery), QStringLiteral("https://fb.example.test/v14.0/dialog/oauth"));
     EXPECT_EQ(itemOf(url, "redirect_uri"), QStringLiteral("https://svc.example.test/_auth/facebook"));
     EXPECT_EQ(itemOf(url, "response_type"), QStringLiteral("token"));
@@ -201,7 +201,7 @@ TEST_F(DeepLinkProvidersTest, WithoutConfiguredEndpointsTheSignInFailsAtOnce)
     facebook.authenticate();
     EXPECT_EQ(appleErrors.count(), 1);
     EXPECT_EQ(facebookErrors.count(), 1);
-    EXPECT_TRUE(browser_.urls.isEmpty());
+    EXPECT_TRUE(browser_.opened.isEmpty());
     EXPECT_FALSE(apple.isWaiting());
 }
 
@@ -280,7 +280,7 @@ protected:
 
     FakeTokenEndpoint endpoint_;
     core::web::WebServices web_ { nullptr, nullptr, nullptr };
-    testsupport::UrlRecorder browser_ { QStringLiteral("https") };
+    testsupport::UrlOpenRecorder browser_ { QStringList { QStringLiteral("https") } };
     quint16 port_ = 8080;
     bool running_ = true;
     QString expectedState_;
@@ -293,8 +293,8 @@ TEST_F(GoogleProviderTest, CodeIsExchangedOnceWithTheSameRedirectThePkceVerifier
     QSignalSpy answers(google.get(), &OpenAuthProvider::authenticated);
     endpoint_.answer(R"({"id_token":"google-id-token"})");
     google->authenticate();
-    ASSERT_EQ(browser_.urls.size(), 1);
-    const QUrl url = browser_.urls.at(0);
+    ASSERT_EQ(browser_.opened.size(), 1);
+    const QUrl url = browser_.opened.at(0);
     EXPECT_EQ(itemOf(url, "redirect_uri"), QStringLiteral("http://localhost:8080/google_redirect"));
     EXPECT_EQ(itemOf(url, "response_type"), QStringLiteral("code"));
     EXPECT_EQ(itemOf(url, "scope"), QStringLiteral("profile email"));
@@ -359,11 +359,11 @@ TEST_F(GoogleProviderTest, PortIsReadForEachSignInAndAServerWithoutOneIsAnError)
     for (const Row& row : rows) {
         port_ = row.port;
         running_ = row.running;
-        const int before = browser_.urls.size();
+        const int before = browser_.opened.size();
         google->authenticate();
-        EXPECT_EQ(browser_.urls.size() - before, row.opens ? 1 : 0) << row.port;
+        EXPECT_EQ(browser_.opened.size() - before, row.opens ? 1 : 0) << row.port;
         if (row.opens) {
-            EXPECT_EQ(itemOf(browser_.urls.last(), "redirect_uri"),
+            EXPECT_EQ(itemOf(browser_.opened.last(), "redirect_uri"),
                 QStringLiteral("http://localhost:%1/google_redirect").arg(row.port));
         }
     }

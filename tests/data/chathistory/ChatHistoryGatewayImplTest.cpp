@@ -110,6 +110,19 @@ TEST_F(ChatHistoryGatewayOverHttp, WithoutATokenNothingIsAsked)
     EXPECT_FALSE(gateway->hasToken());
 }
 
+TEST_F(ChatHistoryGatewayOverHttp, AGatewayOutlivingItsClientAsksNothing)
+{
+    gateway->setToken(QStringLiteral("room-token"));
+    web.reset();
+    bool ok = true;
+    await(gateway->getHistory(true), &ok);
+    EXPECT_FALSE(ok);
+    gateway->sendMarkerAtEnd();
+    gateway->markMentionsRead();
+    settle();
+    EXPECT_TRUE(requestsSeen().empty());
+}
+
 TEST_F(ChatHistoryGatewayOverHttp, RoomThenPrivateConversationRequests)
 {
     gateway->setToken(QStringLiteral("TOK"));

@@ -1,4 +1,4 @@
-#include "support/UrlRecorder.h"
+#include "support/UrlOpenRecorder.h"
 
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -431,7 +431,7 @@ TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
 {
     auto logger = std::make_shared<brevont::data::LocalWebsocketLogger>();
     env_.openLocalFile = {}; // the real 0 ms single shot
-    testsupport::UrlRecorder recorder(QStringLiteral("file"));
+    testsupport::UrlOpenRecorder recorder(QStringList { QStringLiteral("file") });
     auto repo = make(logger);
 
     const QString path = repo->exportLogs();
@@ -442,9 +442,9 @@ TEST_F(DeveloperRepositoryTest, ShowLiveLogsWritesAPageThatReachesTheLogServer)
     EXPECT_FALSE(page.contains(QStringLiteral("{LOCAL_WEBSOCKET_SERVER_PORT_NUMBER}")));
     EXPECT_TRUE(page.contains(logger->clientUrl().toString())) << qPrintable(logger->clientUrl().toString());
 
-    EXPECT_TRUE(recorder.urls.isEmpty());
-    QTRY_COMPARE(recorder.urls.size(), 1);
-    EXPECT_EQ(recorder.urls.first(), QUrl::fromLocalFile(path));
+    EXPECT_TRUE(recorder.opened.isEmpty());
+    QTRY_COMPARE(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened.first(), QUrl::fromLocalFile(path));
 
     // The page's address is accepted by the server.
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("ws://[^\"]+")).match(page);

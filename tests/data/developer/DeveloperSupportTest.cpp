@@ -1,4 +1,4 @@
-#include "support/UrlRecorder.h"
+#include "support/UrlOpenRecorder.h"
 
 #include "data/developer/DeveloperSupport.h"
 #include "tests/support/Files.h"
@@ -277,15 +277,15 @@ INSTANTIATE_TEST_SUITE_P(Options, StickerReactionRows, ::testing::ValuesIn(stick
 
 TEST(OpenLocalFileLater, OpensTheFileUrlAfterTheDelayUnlessTheContextIsGone)
 {
-    testsupport::UrlRecorder recorder(QStringLiteral("file"));
+    testsupport::UrlOpenRecorder recorder(QStringList { QStringLiteral("file") });
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("logs.html"));
     {
         QObject context;
         openLocalFileLater(&context, path, 0);
-        EXPECT_TRUE(recorder.urls.isEmpty()); // not synchronously
-        QTRY_COMPARE(recorder.urls.size(), 1);
-        EXPECT_EQ(recorder.urls.first(), QUrl::fromLocalFile(path));
+        EXPECT_TRUE(recorder.opened.isEmpty()); // not synchronously
+        QTRY_COMPARE(recorder.opened.size(), 1);
+        EXPECT_EQ(recorder.opened.first(), QUrl::fromLocalFile(path));
     }
     {
         auto context = std::make_unique<QObject>();
@@ -294,7 +294,7 @@ TEST(OpenLocalFileLater, OpensTheFileUrlAfterTheDelayUnlessTheContextIsGone)
         bool later = false; // queued after the open, so it runs after it would have
         QTimer::singleShot(0, [&] { later = true; });
         QTRY_VERIFY(later);
-        EXPECT_EQ(recorder.urls.size(), 1);
+        EXPECT_EQ(recorder.opened.size(), 1);
     }
 }
 

@@ -25,7 +25,7 @@
 #include "sim/core/AuthKitService.h"
 #include "support/LogCapture.h"
 #include "support/NullSettingsRepository.h"
-#include "support/UrlRecorder.h"
+#include "support/UrlOpenRecorder.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -177,7 +177,7 @@ protected:
     std::unique_ptr<brevont::data::GoogleAuthProvider> google_;
     std::unique_ptr<brevont::data::AppleAuthProvider> apple_;
     std::unique_ptr<brevont::data::FacebookAuthProvider> facebook_;
-    testsupport::UrlRecorder browser_ { QStringLiteral("http") };
+    testsupport::UrlOpenRecorder browser_ { QStringList { QStringLiteral("http") } };
     QVector<QPair<brevont::domain::UserId, QString>> accounts_;
 };
 
@@ -186,8 +186,8 @@ TEST_F(OpenAuthEndToEndTest, GoogleCodeComesBackThroughTheLocalServerOnce)
     testsupport::LogCapture logs;
     QSignalSpy listed(controller_.get(), &core::SessionController::firebaseUsersListLoaded);
     google_->authenticate();
-    ASSERT_EQ(browser_.urls.size(), 1);
-    const QString redirect = locationOf(browser_.urls.at(0));
+    ASSERT_EQ(browser_.opened.size(), 1);
+    const QString redirect = locationOf(browser_.opened.at(0));
     ASSERT_TRUE(
         redirect.startsWith(QStringLiteral("http://localhost:%1/google_redirect?code=").arg(server_->port())))
         << redirect.toStdString();
@@ -218,8 +218,8 @@ TEST_F(OpenAuthEndToEndTest, AppleAndFacebookAnswerThroughTheirDeepLinks)
     // Apple: carol's identity.
     QSignalSpy listed(controller_.get(), &core::SessionController::firebaseUsersListLoaded);
     apple_->authenticate();
-    ASSERT_EQ(browser_.urls.size(), 1);
-    const QJsonObject appleVisit = browserVisit(browser_.urls.at(0));
+    ASSERT_EQ(browser_.opened.size(), 1);
+    const QJsonObject appleVisit = browserVisit(browser_.opened.at(0));
     const QUrl appleLink(appleVisit.value(QLatin1String("deep_link")).toString());
     ASSERT_EQ(appleLink.scheme(), QStringLiteral("brevont"))
         << QJsonDocument(appleVisit).toJson().toStdString();
@@ -231,8 +231,8 @@ TEST_F(OpenAuthEndToEndTest, AppleAndFacebookAnswerThroughTheirDeepLinks)
 
     // Facebook: the token in the fragment survives the redirect page.
     facebook_->authenticate();
-    ASSERT_EQ(browser_.urls.size(), 2);
-    const QUrl facebookLink(browserVisit(browser_.urls.at(1)).value(QLatin1String("deep_link")).toString());
+    ASSERT_EQ(browser_.opened.size(), 2);
+    const QUrl facebookLink(browserVisit(browser_.opened.at(1)).value(QLatin1String("deep_link")).toString());
     ASSERT_TRUE(facebookLink.toString().contains(QLatin1String("#access_token=")));
     QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
     core::events::Bus::send(new core::events::FacebookRedirect(facebookLink));
@@ -247,7 +247,7 @@ TEST_F(OpenAuthEndToEndTest, AnswersOfAnotherSignInChangeNothing)
     QSignalSpy appleErrors(apple_.get(), &OpenAuthProvider::error);
     QSignalSpy listed(controller_.get(), &core::SessionController::firebaseUsersListLoaded);
     apple_->authenticate();
-    const QUrl link(browserVisit(browser_.urls.at(0)).value(QLatin1String("deep_link")).toString());
+    const QUrl link(browserVisit(browser_.opened.at(0)).value(QLatin1String("deep_link")).toString());
     // A link carrying another state (a page that started its own sign-in).
     QUrl forged(link.toString().replace(
         QRegularExpression(QStringLiteral("state=[^&]*")), QStringLiteral("state=forged")));
@@ -259,7 +259,7 @@ TEST_F(OpenAuthEndToEndTest, AnswersOfAnotherSignInChangeNothing)
 
     // A Google code replayed at the token endpoint is refused and recorded.
     google_->authenticate();
-    QUrl local(locationOf(browser_.urls.last()));
+    QUrl local(locationOf(browser_.opened.last()));
     local.setHost(QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(locationOf(local).isEmpty());
     ASSERT_TRUE(listed.wait(kWaitMs));

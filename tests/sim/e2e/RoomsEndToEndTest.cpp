@@ -2,9 +2,12 @@
 // gateways, the room manager and its sessions, without any window.
 
 #include "core/audio/Session.h"
+#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/chatlog/messages/Messages.h"
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/events/YouTubeVideoEvents.h"
+#include "core/gifts/Listener.h"
 #include "core/rooms/ICurrentTalkers.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
@@ -12,15 +15,21 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/WaitingList.h"
+#include "core/router/Router.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
 #include "core/youtube/YouTubeManager.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/BotApiImpl.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "testkit/EnginePump.h"
+#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/FakeYoutubePlayer.h"
@@ -36,6 +45,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -106,8 +118,27 @@ protected:
         services.session.isAdministeredRoom = [](int) { return false; };
         services.session.joinToken = [](int) { return QString(); };
         services.session.muteSpeakerOnRoomJoin = [] { return false; };
+        services.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
+        // The rooms' chat history comes from the simulated history service, as the program wires it.
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router = std::make_unique<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        web = std::make_unique<core::web::WebServices>(nullptr, router.get(), gateway);
+        web->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        services.session.makeChatHistoryGateway
+            = [w = web.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
+        services.session.setChatHistoryToken
+            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+              };
         manager = std::make_unique<core::rooms::Manager>(
             state.get(), gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
+        gifts = std::make_unique<core::gifts::Listener>(gateway);
+        QObject::connect(gifts.get(), &core::gifts::Listener::giftReceived, manager.get(),
+            &core::rooms::Manager::onGiftReceived);
 
         QSignalSpy bootstrap(gateway.get(), &brevont::domain::ServerGateway::bootstrapReceived);
         brevont::domain::StartupDataRequest request;
@@ -126,7 +157,12 @@ protected:
 
     void TearDown() override
     {
+        gifts.reset();
         manager.reset();
+        // Closed sessions go on a later turn; they send their last read marker over the client.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        web.reset();
+        router.reset();
         myInfo.reset();
         state.reset();
         controller.reset();
@@ -169,8 +205,37 @@ protected:
     std::unique_ptr<core::SessionController> controller;
     std::unique_ptr<core::SessionState> state;
     std::unique_ptr<core::MyUserInfo> myInfo;
+    std::unique_ptr<core::Router> router;
+    std::unique_ptr<core::web::WebServices> web;
     std::unique_ptr<core::rooms::Manager> manager;
+    std::unique_ptr<core::gifts::Listener> gifts;
 };
+
+// The newest chat-log entry of that kind from that user (any user when 0), else null.
+core::chatlog::messages::MessagePtr roomChatEntry(
+    const core::rooms::Session& session, core::chatlog::messages::Message::Type type, int senderId = 0)
+{
+    const auto list = session.chatlog()->messages();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if ((*it)->type == type && (senderId == 0 || (*it)->senderId == senderId))
+            return *it;
+    }
+    return {};
+}
+
+// A feed line of that kind about that member, else null.
+QSharedPointer<core::chatlog::messages::RoomFeed> roomFeedEntry(
+    const core::rooms::Session& session, core::chatlog::messages::RoomFeed::Type kind, int memberId)
+{
+    for (const auto& m : session.chatlog()->messages()) {
+        if (m->type != core::chatlog::messages::Message::Type::RoomFeed)
+            continue;
+        const auto feed = m.staticCast<core::chatlog::messages::RoomFeed>();
+        if (feed->feedType == kind && feed->memberId == memberId)
+            return feed;
+    }
+    return {};
+}
 
 TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
 {
@@ -247,6 +312,94 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
     EXPECT_EQ(recordedAudio("AudioCreatePlayback"), creates);
 }
 
+TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
+{
+    using core::chatlog::messages::Message;
+    using core::chatlog::messages::RoomFeed;
+    using core::chatlog::messages::Text;
+    using Type = Message::Type;
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isMemberListCompleted());
+    const core::rooms::Session& room = *lounge;
+    // The join answer's history token opened the room's stored lines.
+    ASSERT_TRUE(room.isChatHistoryEnabled());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto line = roomChatEntry(room, Type::Text, kBobUid);
+            return line && line.staticCast<Text>()->text == QStringLiteral("Morning carol!");
+        },
+        kRoomsWaitMs));
+
+    // loungebot says something.
+    ASSERT_TRUE(sim().say(kLoungeGroup, kLoungebotUid, QStringLiteral("Anyone up for a song?")));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto entry = roomChatEntry(room, Type::Text, kLoungebotUid);
+            return entry && entry.staticCast<Text>()->text == QStringLiteral("Anyone up for a song?");
+        },
+        kRoomsWaitMs));
+    EXPECT_FALSE(roomFeedEntry(room, RoomFeed::Type::Joined, kLoungebotUid))
+        << "the member list posts nothing";
+
+    // bob comes in, talks, whispers, sends a sticker and a gift, and leaves.
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(kLoungeTable);
+    bob.send(bobJoins);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return roomFeedEntry(room, RoomFeed::Type::Joined, kBobUid); }, kRoomsWaitMs));
+    CliGroupMessage line;
+    line.set_type(Cli_GroupMessage);
+    line.set_group_id(kLoungeGroup);
+    line.set_text("Hi alice!");
+    line.set_client_message_id("1");
+    bob.send(line);
+    auto bobsNewestLine = [&] {
+        const auto entry = roomChatEntry(room, Type::Text, kBobUid);
+        return entry ? entry.staticCast<Text>() : QSharedPointer<Text>();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bobsNewestLine() && bobsNewestLine()->text == QStringLiteral("Hi alice!"); },
+        kRoomsWaitMs));
+    const auto bobsLine = bobsNewestLine();
+    ASSERT_TRUE(bobsLine->serverMessageId);
+
+    ASSERT_TRUE(sim().whisper(kLoungeGroup, kBobUid, kAliceUid, QStringLiteral("psst")));
+    ASSERT_TRUE(sim().sticker(kLoungeGroup, kBobUid, QStringLiteral("cat")));
+    ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Be nice."), false));
+    ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Welcome, alice!"), true));
+    ASSERT_TRUE(sim().giftToMember(kLoungeGroup, kBobUid, kAliceUid, 3, QStringLiteral("Rose")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return roomChatEntry(room, Type::Gift, kBobUid); }, kRoomsWaitMs));
+    EXPECT_TRUE(roomChatEntry(room, Type::Whisper, kBobUid));
+    EXPECT_TRUE(roomChatEntry(room, Type::Sticker, kBobUid));
+    EXPECT_TRUE(roomChatEntry(room, Type::ServerWarning));
+    EXPECT_TRUE(roomChatEntry(room, Type::RoomWelcome));
+    // The giver's lines are highlighted for alice now.
+    ASSERT_TRUE(sim().say(kLoungeGroup, kBobUid, QStringLiteral("Enjoy")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bobsNewestLine()->text == QStringLiteral("Enjoy"); }, kRoomsWaitMs));
+    EXPECT_EQ(bobsNewestLine()->backgroundKind, core::chatlog::messages::BackgroundKind::Emphasized);
+
+    // An admin edits and then deletes bob's first line.
+    ASSERT_TRUE(sim().editRoomLine(kLoungeGroup, *bobsLine->serverMessageId, QStringLiteral("Hello alice!")));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bobsLine->text == QStringLiteral("Hello alice!"); }, kRoomsWaitMs));
+    ASSERT_TRUE(sim().deleteRoomLine(kLoungeGroup, *bobsLine->serverMessageId, true));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !room.chatlog()->findMessage(bobsLine->clientMessageId); }, kRoomsWaitMs));
+
+    CliGroupRemove bobLeaves;
+    bobLeaves.set_type(Cli_GroupRemove);
+    bobLeaves.set_group_id(kLoungeGroup);
+    bob.send(bobLeaves);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return roomFeedEntry(room, RoomFeed::Type::Left, kBobUid); }, kRoomsWaitMs));
+}
+
 TEST_F(RoomsEndToEnd, DroppedConnectionRejoinsTheRoom)
 {
     const QSharedPointer<core::rooms::Session> lounge = joinLounge();
@@ -274,6 +427,123 @@ TEST_F(RoomsEndToEnd, VoiceDropAsksForANewServerAndReconnects)
     ASSERT_TRUE(connected.wait(kRoomsWaitMs));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kLoungebotUid); }, kRoomsWaitMs));
+}
+
+// bob, signed in through his own relay connection, in the Lounge as alice sees him.
+void bringBobIntoTheLounge(
+    sim::testing::RelayTestClient& bob, quint16 relayPort, const QSharedPointer<core::rooms::Session>& lounge)
+{
+    ASSERT_TRUE(bob.connectTo(relayPort));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(kLoungeTable);
+    bob.send(bobJoins);
+    ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+}
+
+TEST_F(RoomsEndToEnd, AlicesMessagesAreConfirmedReachBobAndAreEditedAndDeleted)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    sim::testing::RelayTestClient bob;
+    bringBobIntoTheLounge(bob, sim().relayPort(), lounge);
+    if (HasFatalFailure())
+        return;
+
+    lounge->sendMessage(QStringLiteral("hello bob"));
+    QSharedPointer<core::chatlog::messages::Text> sent;
+    for (const auto& entry : lounge->chatlog()->messages()) {
+        if (entry->type == core::chatlog::messages::Message::Type::Text && entry->senderId == kAliceUid)
+            sent = entry.staticCast<core::chatlog::messages::Text>();
+    }
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent->isConfirmed(); }, kRoomsWaitMs));
+    const auto heardEvents = bob.until(Svr_GroupMsgJsonOut);
+    ASSERT_FALSE(heardEvents.empty());
+    SvrGroupMsgJsonOut heard;
+    ASSERT_TRUE(heard.ParseFromString(heardEvents.back().payload));
+    EXPECT_EQ(heard.uid(), kAliceUid);
+    EXPECT_EQ(heard.text(), "hello bob");
+    EXPECT_EQ(heard.message_id(), std::to_string(*sent->serverMessageId));
+
+    lounge->editMessage(sent->clientMessageId, QStringLiteral("hello, bob"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sent->text == QLatin1String("hello, bob"); }, kRoomsWaitMs));
+    SvrGroupRelayUpdatedMsg edited;
+    const auto editEvents = bob.until(Svr_GroupRelayUpdatedMsg);
+    ASSERT_FALSE(editEvents.empty());
+    ASSERT_TRUE(edited.ParseFromString(editEvents.back().payload));
+    EXPECT_EQ(edited.action(), "edit");
+    EXPECT_EQ(edited.text(), "hello, bob");
+
+    // A sticker goes the same road; a whisper reaches bob alone.
+    lounge->sendSticker(QStringLiteral("7"), QStringLiteral("wave"));
+    const auto sticker = lounge->chatlog()->messages().last();
+    ASSERT_EQ(sticker->type, core::chatlog::messages::Message::Type::Sticker);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sticker->isConfirmed(); }, kRoomsWaitMs));
+    const auto stickerEvents = bob.until(Svr_GroupMsgJsonOut);
+    ASSERT_FALSE(stickerEvents.empty());
+    SvrGroupMsgJsonOut stickerHeard;
+    ASSERT_TRUE(stickerHeard.ParseFromString(stickerEvents.back().payload));
+    EXPECT_EQ(stickerHeard.text(), "<pembed id=\"7\" name=\"wave\"/>");
+    lounge->sendWhisper(kBobUid, QStringLiteral("psst"));
+    const auto whisperEvents = bob.until(Svr_GroupWhisper);
+    ASSERT_FALSE(whisperEvents.empty());
+    SvrGroupWhisper whisper;
+    ASSERT_TRUE(whisper.ParseFromString(whisperEvents.back().payload));
+    EXPECT_EQ(whisper.uid(), kAliceUid);
+    EXPECT_EQ(whisper.text(), "psst");
+
+    const auto id = sent->clientMessageId;
+    lounge->deleteMessage(id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->chatlog()->findMessage(id); }, kRoomsWaitMs));
+    SvrGroupRelayUpdatedMsg deleted;
+    const auto deleteEvents = bob.until(Svr_GroupRelayUpdatedMsg);
+    ASSERT_FALSE(deleteEvents.empty());
+    ASSERT_TRUE(deleted.ParseFromString(deleteEvents.back().payload));
+    EXPECT_EQ(deleted.action(), "delete");
+}
+
+TEST_F(RoomsEndToEnd, AliceTakesBobsMicrophoneSetsTheTopicAndBouncesHimThroughTheBotService)
+{
+    brevont::data::BotApiImpl bots(manager.get());
+    QSignalSpy announced(&bots, &brevont::domain::BotApi::roomJoined);
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    EXPECT_EQ(announced.count(), 1);
+    // alice administers the Lounge in the fixture world.
+    ASSERT_TRUE(lounge->adminConsole());
+    sim::testing::RelayTestClient bob;
+    bringBobIntoTheLounge(bob, sim().relayPort(), lounge);
+    if (HasFatalFailure())
+        return;
+    const auto members = bots.members(lounge->id());
+    ASSERT_TRUE(members.success);
+    EXPECT_EQ(members.value.first(), qMakePair(QStringLiteral("alice"), kAliceUid));
+    EXPECT_TRUE(members.value.contains(qMakePair(QStringLiteral("bob"), kBobUid)));
+
+    // The microphone taken from bob shows as his restriction; the static message reaches him.
+    ASSERT_TRUE(bots.removeMicrophone(lounge->id(), kBobUid).success);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid)->isRestricted(); }, kRoomsWaitMs));
+    ASSERT_TRUE(bots.sendStaticMessage(lounge->id(), QStringLiteral("Quiet hours")).success);
+    const auto topicEvents = bob.until(Svr_GroupStaticMessage);
+    ASSERT_FALSE(topicEvents.empty());
+    SvrGroupStaticMessage topic;
+    ASSERT_TRUE(topic.ParseFromString(topicEvents.back().payload));
+    EXPECT_EQ(topic.text(), "Quiet hours");
+
+    const auto bounced = bots.bounceUser(lounge->id(), kBobUid, QStringLiteral("spamming"));
+    ASSERT_TRUE(bounced.success);
+    SvrGroupBounceUID told;
+    const auto bounceEvents = bob.until(Svr_GroupBounceUid);
+    ASSERT_FALSE(bounceEvents.empty());
+    ASSERT_TRUE(told.ParseFromString(bounceEvents.back().payload));
+    EXPECT_EQ(told.uid(), kBobUid);
+    EXPECT_EQ(told.action(), "bounce");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("CliGroupComplain") == 1; }, kRoomsWaitMs));
 }
 
 // A YouTube control of the Lounge's owner reaches the web player of alice's session; alice, an
@@ -308,6 +578,11 @@ TEST_F(RoomsEndToEnd, SharedVideoControlsReachThePlayer)
     ASSERT_EQ(started.count(), 1);
     EXPECT_EQ(started.first().at(0).toInt(), kLoungeOwnerUid);
     EXPECT_EQ(started.first().at(1).toString(), QStringLiteral("Pick"));
+    // The room's chat log tells who started what.
+    const auto notice = roomChatEntry(*lounge, core::chatlog::messages::Message::Type::YouTubeVideoInfo);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(
+        notice.staticCast<core::chatlog::messages::YouTubeVideoInfo>()->videoTitle, QStringLiteral("Pick"));
 
     youTube->setPlaylistController(&playlist);
     video.clear();

@@ -667,6 +667,61 @@ TEST_F(ChatServiceTest, BotLinesReachTheRoom)
     EXPECT_EQ(line.text(), "Anyone up for a song?");
 }
 
+// Room chat of others: whispers only to their receiver, stickers as embed markup, the service's
+// own texts, gifts; also through the control word.
+TEST_F(ChatServiceTest, RoomChatOfOthersReachesTheRoom)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    signedIn(alice, "alice", "secret");
+    signedIn(bob, "bob", "builder7");
+    join(alice);
+    join(bob);
+    ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, nullptr));
+
+    ASSERT_TRUE(sim().whisper(kLoungeGroup, 1002, 1001, QStringLiteral("psst")));
+    SvrGroupWhisper whisper;
+    ASSERT_TRUE(alice.expect(Svr_GroupWhisper, &whisper));
+    EXPECT_EQ(whisper.uid(), 1002);
+    EXPECT_EQ(whisper.target(), SvrGroupWhisper::ToMe);
+    EXPECT_EQ(whisper.text(), "psst");
+    EXPECT_FALSE(sim().whisper(kLoungeGroup, 1002, 1003, QStringLiteral("nobody hears")));
+
+    ASSERT_TRUE(sim().sticker(kLoungeGroup, 1002, QStringLiteral("cat")));
+    ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Hello"), true));
+    for (RelayTestClient* c : { &alice, &bob }) {
+        SvrGroupMsgJsonOut sticker;
+        ASSERT_TRUE(c->expect(Svr_GroupMsgJsonOut, &sticker));
+        EXPECT_EQ(sticker.text(), "<pembed id=\"sticker\" name=\"cat\"/>");
+        SvrGroupMsgJsonOut welcome;
+        ASSERT_TRUE(c->expect(Svr_GroupMsgJsonOut, &welcome));
+        EXPECT_EQ(welcome.uid(), -2);
+    }
+
+    ASSERT_TRUE(sim().giftToMember(kLoungeGroup, 1002, 1001, 3, QStringLiteral("Rose")));
+    SvrSendVgiftGroupNotify gift;
+    ASSERT_TRUE(alice.expect(Svr_SendVgiftGroupNotify, &gift));
+    EXPECT_EQ(gift.sender_uid(), 1002);
+    EXPECT_EQ(gift.receiver_uid(), 1001);
+    EXPECT_EQ(gift.vgift_name(), "Rose");
+    EXPECT_NE(gift.message_id(), "");
+
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const auto said
+        = http.Post("/sim/control/room-chat?group=2001&kind=room-gift&uid=1002&gift=4&name=Cake&text=yum");
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->status, 200);
+    SvrSendVgiftToRoom roomGift;
+    ASSERT_TRUE(alice.expect(Svr_SendVgiftToRoom, &roomGift));
+    EXPECT_EQ(roomGift.message_text(), "yum");
+    const auto unknownKind = http.Post("/sim/control/room-chat?group=2001&kind=shout&uid=1002");
+    ASSERT_TRUE(unknownKind);
+    EXPECT_EQ(unknownKind->status, 400);
+    const auto noRoom = http.Post("/sim/control/room-chat?group=77&kind=system&text=x");
+    ASSERT_TRUE(noRoom);
+    EXPECT_EQ(noRoom->status, 404);
+}
+
 // A room admin's YouTube control reaches every member, naming the admin; anyone else's is
 // ignored; the control word pushes a record of its own.
 TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)

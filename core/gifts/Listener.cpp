@@ -1,0 +1,94 @@
+#include "core/gifts/Listener.h"
+#include "core/gifts/Listener_p.h"
+
+#include "domain/ServerGateway.h"
+
+#include <QDateTime>
+
+namespace core::gifts {
+
+namespace {
+
+using brevont::domain::ServerMessageId;
+
+std::optional<ServerMessageId> giftMessageId(ServerMessageId id)
+{
+    return id > 0 ? std::optional<ServerMessageId>(id) : std::nullopt;
+}
+
+} // namespace
+
+ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domain::ServerGateway> gw)
+    : q(owner)
+    , gateway(std::move(gw))
+{
+    using G = brevont::domain::ServerGateway;
+    if (!gateway)
+        return;
+    connect(gateway.get(), &G::giftConfirmationReceived, this,
+        [this](brevont::domain::UserId receiver, int giftId, const std::optional<qint32>& credits,
+            ServerMessageId messageId) {
+            auto gift = QSharedPointer<MeToUserGift>::create();
+            gift->giftId = giftId;
+            gift->receiverUserId = receiver;
+            gift->vgiftCredits = credits.value_or(-1);
+            gift->messageId = giftMessageId(messageId);
+            emit q->giftReceived(gift);
+        });
+    connect(gateway.get(), &G::giftReceived, this,
+        [this](const brevont::domain::RoomId&, int giftId, const QString& giftName,
+            brevont::domain::UserId sender, const QString& senderName, const QString& text, int,
+            const std::optional<qint32>& credits, ServerMessageId messageId) {
+            auto gift = QSharedPointer<UserToMeGift>::create();
+            gift->giftId = giftId;
+            gift->giftName = giftName;
+            gift->senderUserId = sender;
+            gift->senderUsername = senderName;
+            gift->messageText = text;
+            gift->vgiftCredits = credits.value_or(-1);
+            gift->messageId = giftMessageId(messageId);
+            emit q->giftReceived(gift);
+        });
+    connect(gateway.get(), &G::giftToRoomReceived, this,
+        [this](const brevont::domain::RoomId& roomId, int giftId, const QString& giftName,
+            brevont::domain::UserId sender, const QString& senderName, const QString& text,
+            const std::optional<qint32>& credits, ServerMessageId messageId) {
+            auto gift = QSharedPointer<UserToRoomGift>::create();
+            gift->giftId = giftId;
+            gift->roomId = roomId;
+            gift->senderUserId = sender;
+            gift->senderUsername = senderName;
+            gift->giftName = giftName;
+            gift->messageText = text;
+            gift->vgiftCredits = credits.value_or(-1);
+            gift->messageId = giftMessageId(messageId);
+            emit q->giftReceived(gift);
+        });
+    connect(gateway.get(), &G::giftToUserInRoomReceived, this,
+        [this](const brevont::domain::RoomId& roomId, brevont::domain::UserId receiver,
+            const QString& receiverName, int giftId, const QString& giftName, brevont::domain::UserId sender,
+            const QString& senderName, const std::optional<qint32>& credits, ServerMessageId messageId) {
+            auto gift = QSharedPointer<UserToUserGift>::create();
+            gift->giftId = giftId;
+            gift->roomId = roomId;
+            gift->senderUserId = sender;
+            gift->senderUsername = senderName;
+            gift->receiverUserId = receiver;
+            gift->receiverUsername = receiverName;
+            gift->giftName = giftName;
+            gift->vgiftCredits = credits.value_or(-1);
+            gift->messageId = giftMessageId(messageId);
+            gift->receivedAt = QDateTime::currentSecsSinceEpoch();
+            emit q->giftReceived(gift);
+        });
+}
+
+Listener::Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway)
+    : d(std::make_unique<ListenerPrivate>(this, std::move(gateway)))
+{
+    qRegisterMetaType<QSharedPointer<BaseGift>>();
+}
+
+Listener::~Listener() = default;
+
+} // namespace core::gifts
