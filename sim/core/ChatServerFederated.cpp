@@ -219,11 +219,9 @@ void ChatServerPrivate::onChallenge2FA(int c, Session& s, const CliChallenge2FA&
     record(c, Cli_Challenge2FA, QStringLiteral("remember device %1").arg(r.remember_device()));
     const auto it = challenges.find(c);
     WorldUser user;
-    if (it == challenges.end() || !world.user(it->uid, &user)) {
-        violation(ViolationKind::BadCredentials, c, Cli_Challenge2FA,
-            QStringLiteral("a two-step code nobody asked for"));
+    // A code without a challenge is left unanswered.
+    if (it == challenges.end() || !world.user(it->uid, &user))
         return;
-    }
     if (QString::fromStdString(r.code()) == it->code) {
         challenges.erase(it);
         signIn(c, s, user);
@@ -245,11 +243,8 @@ void ChatServerPrivate::onChallenge2FARetry(int c)
 {
     record(c, Cli_Challenge2FARetry, QString());
     const auto it = challenges.find(c);
-    if (it == challenges.end()) {
-        violation(ViolationKind::BadCredentials, c, Cli_Challenge2FARetry,
-            QStringLiteral("a new code for no challenge"));
+    if (it == challenges.end())
         return;
-    }
     it->code = sixDigits();
     it->wrongAttempts = 0;
     fprintf(stderr, "sim: new two-step code: %s\n", qPrintable(it->code));
