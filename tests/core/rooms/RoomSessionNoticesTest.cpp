@@ -207,8 +207,14 @@ TEST_F(SystemMessagesManagerTest, TracksOneNoticePerKey)
     EXPECT_FALSE(manager.hasMessage({ 5, 4 }));
     manager.removeMessage({ 6, 0 });
     EXPECT_TRUE(spy.isEmpty());
+    // The receiver still finds the key while the removal is asked for.
+    bool trackedDuringSignal = false;
+    QObject::connect(&manager, &SystemMessagesManager::messagesRemoveRequested, [&] {
+        trackedDuringSignal = manager.hasMessage({ 5, 0 });
+    });
     manager.removeMessage({ 5, 0 });
     manager.removeMessage({ 5, 0 });
+    EXPECT_TRUE(trackedDuringSignal);
     EXPECT_EQ(testsupport::lines(requested()), testsupport::lines({ "100" }));
     EXPECT_FALSE(manager.hasMessage({ 5, 0 }));
 }
