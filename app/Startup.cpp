@@ -32,6 +32,7 @@
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
@@ -239,6 +240,7 @@ int runBrevont(int argc, char* argv[])
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    services.videoViewerManager = std::make_shared<core::video::VideoViewerManager>();
     // Private rooms' join tokens come with the room directory; until then their links are empty.
     services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
         [](int) { return QString(); }, [info = myUserInfo.get()] { return info->inviteCode(); });

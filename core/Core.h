@@ -42,6 +42,9 @@ class SystemMessagesFilter;
 namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
+namespace core::video {
+class VideoViewerManager;
+} // namespace core::video
 namespace core::web {
 class WebServices;
 } // namespace core::web
@@ -83,6 +86,7 @@ public:
         std::shared_ptr<helpers::WordHighlighter> wordHighlighter;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
+        std::shared_ptr<video::VideoViewerManager> videoViewerManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
     };
 
@@ -130,6 +134,7 @@ public:
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
+    video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
 
 private:

@@ -126,6 +126,9 @@ void ManagerPrivate::addSession(const QSharedPointer<Session>& session)
     });
     connect(s, &Session::fullyJoined, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::shutdowned, this, [this, s] { endJoinAttempt(s); });
+    connect(s, &Session::passwordVerificationRequested, this, [this, s] { endJoinAttempt(s); });
+    connect(s, &Session::passwordVerificationFailed, this, [this, s] { endJoinAttempt(s); });
+    connect(s, &Session::joinRoomWithPasswordRequested, this, [this, s] { onJoinWithPasswordRequested(s); });
     updateBroadcastRoom();
 }
 
@@ -306,6 +309,7 @@ void ManagerPrivate::connectGateway()
             if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
                 s->onMemberMicRequestCancel(data);
         });
+    connectRoomStateRoutes();
 }
 
 void ManagerPrivate::onConnectionLost()

@@ -35,6 +35,9 @@ public:
     // The session a room event belongs to: by Id, else the join in flight.
     QSharedPointer<Session> sessionForEvent(const Id& roomId) const;
     void connectGateway();
+    // Room state, locked rooms, refused joins and removal.
+    void connectRoomStateRoutes();
+    void onJoinWithPasswordRequested(Session* sender);
     // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
     void connectIncomingMessages();
     // The shared-video records, by Id.

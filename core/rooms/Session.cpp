@@ -87,6 +87,8 @@ void SessionPrivate::resetJoin()
     const int before = joinState;
     audioHost.clear();
     audioPort = 0;
+    presenterId.reset();
+    presenterName.reset();
     memberListCompleted = false;
     waitingList->clear();
     messageActionStorage->clear();
@@ -343,6 +345,7 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->isAdmin = data.isAdmin;
     d->videoLevel = data.answerField13;
     d->invisible = data.isInvisible;
+    d->applyJoinRoomState(data);
     d->info->setProfilePictureName(data.profilePictureName);
     d->joinSettleTimer.start();
     d->audioParameterA = data.audioParameterA;
@@ -360,8 +363,8 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     }
     d->audioSession->setRoom(d->info->id(), d->audioParameterA, d->audioChannelCount, d->audioParameterC);
     d->reconnectAudioGroup();
-    d->applyJoinToChatlog();
     d->applyJoinYouTubeState(data);
+    d->applyJoinToChatlog();
 }
 
 void Session::leave()

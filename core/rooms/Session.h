@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace brevont::domain {
 class ServerGateway;
@@ -36,6 +37,18 @@ struct IncomingWelcomeMessageData;
 struct RoomFollowerChangedData;
 struct MentionCandidates;
 struct RoomPublisherChangedData;
+struct RoomJoinFailure;
+struct PublicRoomPasswordRequiredData;
+struct PrivateRoomPasswordRequiredData;
+struct YouWereBannedData;
+struct YouWereBouncedData;
+struct YouWereKickedWithMessageData;
+struct FeaturedModeChangedData;
+struct RestrictionTypeChangeData;
+struct RoomStatusMessageData;
+struct RefreshRoomInfoData;
+struct RoomAchievementLevelChangedData;
+struct MemberStartedViewingYouData;
 struct YouTubeControlData;
 } // namespace brevont::domain
 
@@ -188,6 +201,38 @@ public:
     void cancelMicRequest();
     bool isAskingForMic() const;
 
+    // Room state: modes, presenter, restrictions, status message, microphone time limit.
+    enum RestrictionFlag { RestrictionBase = 1, RestrictionVideo = 2, RestrictionText = 4 };
+    bool isPresentationMode() const;
+    bool isYouTubeMode() const;
+    std::optional<int> presenterId() const;
+    std::optional<QString> presenterName() const;
+    int restrictionType() const;
+    QString statusMessage() const;
+    int micTimerDuration() const;
+    bool isMicTimerEnabled() const;
+    bool isVoiceActivationModeSupported() const;
+    bool isMultiAudioChannel() const;
+    void onFeaturedModeChanged(const brevont::domain::FeaturedModeChangedData& data);
+    void onRestrictionTypeChange(const brevont::domain::RestrictionTypeChangeData& data);
+    void onStatusMessage(const brevont::domain::RoomStatusMessageData& data);
+    void onRefreshRoomInfo(const brevont::domain::RefreshRoomInfoData& data);
+    void onRoomAchievementChanged(const brevont::domain::RoomAchievementLevelChangedData& data);
+    void onMemberStartedViewingYou(const brevont::domain::MemberStartedViewingYouData& data);
+    // A one-to-one call started: the room's shared video goes quiet while the room is on screen.
+    void onCallStarted();
+
+    // Password, refused joins and removal from the room.
+    void joinWithPassword(const QString& password, bool remember);
+    bool wasBanned() const;
+    bool wasBounced() const;
+    void onPublicRoomPasswordRequired(const brevont::domain::PublicRoomPasswordRequiredData& data);
+    void onPrivateRoomPasswordRequired(const brevont::domain::PrivateRoomPasswordRequiredData& data);
+    void onFailedToJoinRoom(const brevont::domain::RoomJoinFailure& failure);
+    void onYouWereBanned(const brevont::domain::YouWereBannedData& data);
+    void onYouWereBounced(const brevont::domain::YouWereBouncedData& data);
+    void onYouWereKickedWithMessage(const brevont::domain::YouWereKickedWithMessageData& data);
+
 signals:
     void fullyJoined();
     void connectionLost();
@@ -209,6 +254,21 @@ signals:
     void microphoneVolumeLevelChanged(double volume);
     void microphoneTakenInRoom();
     void joinRoomFailedByOtherReason(QString messageFromServer);
+    void someoneViewedYourCam();
+    void memberViewedYourCam(int userId);
+    void anonymousViewedYourCam();
+    void statusMessageChanged();
+    void restrictionTypeChanged();
+    void presentationModeChanged();
+    void presenterChanged();
+    void multiAudioChannelStateChanged();
+    void voiceActivationModeSupportChanged();
+    void youWereBanned(QString adminUsername);
+    void youWereBounced(QString adminUsername);
+    void youWereKickedWithMessage(QString message);
+    void passwordVerificationRequested();
+    void passwordVerificationFailed();
+    void joinRoomWithPasswordRequested();
     void roomUnreadStateChanged();
     void messageReceived();
     void chatHistoryCleared();

@@ -2,8 +2,13 @@
 
 #include "core/Core.h"
 #include "core/helpers/WordHighlighter.h"
+#include "core/rooms/OwnVideoPublishing.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/settings/SettingsRepository.h"
+#include "duzi/base/Reply.h"
+
+#include <QDebug>
 
 namespace core::rooms {
 
@@ -47,6 +52,29 @@ SessionServices SessionServices::fromCore()
         Core* c = Core::instance();
         return c && c->applicationSettingsRepository()
             && c->applicationSettingsRepository()->privateRoomsMuteMic();
+    };
+    s.roomMicTimerEnabled = [] {
+        Core* c = Core::instance();
+        return c && c->router() && c->router()->roomMicTimerEnabled();
+    };
+    s.ownServiceTier = [] {
+        Core* c = Core::instance();
+        return c && c->myUserInfo() ? c->myUserInfo()->serviceTier() : 0;
+    };
+    s.isPublishingVideoInRoom = [](const Id& roomId) { return core::rooms::isPublishingVideoInRoom(roomId); };
+    s.storeRoomPassword = [](const Id& roomId, const QString& password) {
+        Core* c = Core::instance();
+        if (!c || !c->applicationSettingsRepository())
+            return;
+        auto* reply = c->applicationSettingsRepository()->setProtectedRoomPassword(roomId, password);
+        if (!reply)
+            return;
+        // The outcome only: the password itself never reaches a log line.
+        reply->subscribe(reply, [roomId](duzi::base::Reply<brevont::domain::SecretResult>* r) {
+            if (!r->value().ok())
+                qWarning() << "[RoomSession] The room password could not be stored, roomId:" << roomId
+                           << "status:" << static_cast<int>(r->value().status);
+        });
     };
     return s;
 }

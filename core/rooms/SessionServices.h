@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/SessionEnvironment.h"
+#include "core/rooms/Id.h"
 #include "core/youtube/YouTubeManagerTimings.h"
 
 #include <QString>
@@ -26,6 +27,7 @@ class WebServices;
 
 namespace core::rooms {
 
+class Session;
 class SystemMessagesFilter;
 
 // What a room session takes from the rest of the program besides its constructor arguments.
@@ -45,8 +47,16 @@ struct SessionServices
     std::function<bool()> muteSpeakerOnRoomJoin;
     // The user's choice to join private rooms with the microphone closed.
     std::function<bool()> privateRoomsMuteMic;
-    // The shared video's progress tick and clock.
-    youtube::YouTubeManagerTimings youTubeTimings;
+    // The bootstrap switch for microphone time limits in rooms.
+    std::function<bool()> roomMicTimerEnabled;
+    // The signed-in user's service tier (0 and 1 are the free tiers).
+    std::function<int()> ownServiceTier;
+    // Whether the own camera is published into that room.
+    std::function<bool(const Id&)> isPublishingVideoInRoom;
+    // Remembers a protected room's password in the secret store; an empty one forgets it.
+    std::function<void(const Id&, const QString&)> storeRoomPassword;
+    // How long a refused password waits before the room asks again.
+    int wrongPasswordDelayMs = 3000;
 
     // The chat-history service of one room, made once per session; without it the room's chat log
     // shows only what arrives live.
@@ -66,6 +76,8 @@ struct SessionServices
     std::function<int()> giftHighlightSeconds;
     // The private room a join token names, when the directory knows the token.
     std::function<std::optional<int>(const QString& joinToken)> privateIdForToken;
+    // The shared video's progress tick and clock.
+    youtube::YouTubeManagerTimings youTubeTimings;
 
     static SessionServices fromCore();
 };

@@ -57,6 +57,10 @@ public:
     // The shared video's part of the join answer.
     void applyJoinYouTubeState(const brevont::domain::RoomJoinData& data);
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
+    // The join answer's room state, before and after the room counts as joined.
+    void applyJoinRoomState(const brevont::domain::RoomJoinData& data);
+    void addViewerNotice(int kind, const QString& name);
+    void addServerWarning(const QString& text);
 
     // Chat log (SessionChatlog.cpp).
     void createChatlog();
@@ -137,6 +141,13 @@ public:
     SystemMessagesManager* systemMessagesManager = nullptr;
     QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts;
     std::set<int> highlightedReceivers;
+    std::optional<int> presenterId;
+    std::optional<QString> presenterName;
+    int restrictionType = Session::RestrictionBase;
+    QString statusMessage;
+    int micTimerDuration = 0;
+    bool wasBanned = false;
+    bool wasBounced = false;
     // Declared last so it goes first: it still reads the session while it stops.
     std::unique_ptr<youtube::YouTubeManager> youTubeManager;
 };

@@ -67,6 +67,20 @@ public:
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 
+    // A room admin's actions, for tests and the console; each is false when there is no such room
+    // (or, for the actions on a user, when the user is not in it).
+    // Removes `uid` from the room: `action` "ban", "bounce" or "kick" (which carries `message`).
+    bool removeFromRoom(
+        int groupId, int uid, const QString& action, const QString& adminName, const QString& message);
+    // Takes the microphone right of `uid` in the room, or gives it back.
+    bool restrictMember(int groupId, int uid, bool restricted);
+    // Switches off the voice activation of `uid` in the room.
+    bool adminMute(int groupId, int uid, const QString& adminName);
+    // The room's featured mode: 0 standard, 1 presentation, 2 shared video; presenter 0 for none.
+    bool setFeaturedMode(int groupId, int mode, int presenterUid);
+    // The room's microphone time limit, in seconds (0: none).
+    bool setMicTimer(int groupId, int seconds);
+
 private:
     std::unique_ptr<ChatServerPrivate> d;
 };

@@ -257,4 +257,17 @@ int MediaServer::dropAudio(int groupId)
     return n;
 }
 
+int MediaServer::talkWhileMuted(int groupId, int uid)
+{
+    int n = 0;
+    for (auto& [conn, rooms] : d->playbacks) {
+        auto it = rooms.find(groupId);
+        if (it == rooms.end() || it->second.userId != uid || it->second.talking)
+            continue;
+        d->sendEvent(conn, roomAudioEvent<AudioTalkingWhileMuted>(AudioEvtType_TalkingWhileMuted, groupId));
+        ++n;
+    }
+    return n;
+}
+
 } // namespace sim

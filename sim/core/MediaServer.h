@@ -31,6 +31,9 @@ public:
     void setTalker(int groupId, int uid, bool talking);
     // The voice connection of every playback of the room breaks; returns how many.
     int dropAudio(int groupId);
+    // The engine hears `uid` speak into a closed microphone in the room; returns how many of the
+    // user's playbacks were told.
+    int talkWhileMuted(int groupId, int uid);
 
 private:
     std::unique_ptr<MediaServerPrivate> d;

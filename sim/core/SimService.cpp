@@ -9,6 +9,7 @@
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
+#include "sim/core/RoomAdminControlRoute.h"
 #include "sim/core/RoomChatControlRoute.h"
 #include "sim/core/World.h"
 #include "sim/core/YouTubeControlRoute.h"
@@ -63,6 +64,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest = std::make_unique<RestServer>(d->recorder, &d->world);
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomChatControlRoute(server, *this); });
     // The document names the HTTP port, so bind first, then fill it in before any request

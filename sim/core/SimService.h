@@ -74,6 +74,16 @@ public:
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);
     int dropAudio(int groupId);
+    // The engine hears `uid` speak into a closed microphone in the room.
+    int talkWhileMuted(int groupId, int uid);
+    // A room admin's actions (ChatServer): removal ("ban", "bounce", "kick"), microphone rights,
+    // admin mute, featured mode, microphone time limit.
+    bool removeFromRoom(int groupId, int uid, const QString& action, const QString& adminName = QString(),
+        const QString& message = QString());
+    bool restrictMember(int groupId, int uid, bool restricted);
+    bool adminMute(int groupId, int uid, const QString& adminName);
+    bool setFeaturedMode(int groupId, int mode, int presenterUid = 0);
+    bool setMicTimer(int groupId, int seconds);
 
 private:
     std::unique_ptr<SimServicePrivate> d;

@@ -79,8 +79,13 @@ void EndToEndClient::TearDown()
 
 void EndToEndClient::signInAsAlice()
 {
+    signIn(QStringLiteral("alice"), QStringLiteral("secret"));
+}
+
+void EndToEndClient::signIn(const QString& nickname, const QString& password)
+{
     QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
-    controller_->login(QStringLiteral("alice"), QStringLiteral("secret"), false);
+    controller_->login(nickname, password, false);
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
 }
 

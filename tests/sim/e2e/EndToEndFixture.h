@@ -40,6 +40,8 @@ protected:
 
     // Signs in as alice of the fixture world and waits until the session says so.
     void signInAsAlice();
+    // Signs in as another user of the fixture world, likewise.
+    void signIn(const QString& nickname, const QString& password);
 
     std::unique_ptr<testkit::EnginePump> pump_;
     std::shared_ptr<brevont::data::BvlibGateway> gateway_;

@@ -1,0 +1,44 @@
+#include "core/rooms/MutedByAdminNotificationPolicy.h"
+#include "core/rooms/MutedByAdminNotificationPolicy_p.h"
+
+#include "core/rooms/Session.h"
+
+namespace core::rooms {
+
+MutedByAdminNotificationPolicyPrivate::MutedByAdminNotificationPolicyPrivate(
+    MutedByAdminNotificationPolicy* owner, QSharedPointer<Session> s)
+    : q(owner)
+    , session(std::move(s))
+{
+}
+
+void MutedByAdminNotificationPolicyPrivate::hide()
+{
+    shown = false;
+    hideTimer.stop();
+    emit q->hideNotificationRequested();
+}
+
+MutedByAdminNotificationPolicy::MutedByAdminNotificationPolicy(
+    const QSharedPointer<Session>& session, int hideAfterMs)
+    : d(std::make_unique<MutedByAdminNotificationPolicyPrivate>(this, session))
+{
+    d->hideTimer.setInterval(hideAfterMs);
+    if (!d->session)
+        return;
+    Session* s = d->session.data();
+    connect(s, &Session::voiceActivationModeDisabledByAdmin, d.get(), [this] {
+        d->shown = true;
+        emit showNotificationRequested();
+        d->hideTimer.start();
+    });
+    connect(s, &Session::voiceActivationModeChanged, d.get(), [this] {
+        if (d->session->isVoiceActivationModeOn() && d->shown)
+            d->hide();
+    });
+    connect(&d->hideTimer, &QTimer::timeout, d.get(), [this] { d->hide(); });
+}
+
+MutedByAdminNotificationPolicy::~MutedByAdminNotificationPolicy() = default;
+
+} // namespace core::rooms

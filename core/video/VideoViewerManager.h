@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/rooms/Id.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace core::video {
+
+class Viewer;
+class VideoViewerManagerPrivate;
+
+// The camera streams the user watches and the own camera's publication. This form keeps the one
+// publication of the own camera; the video core adds members' streams, the server requests and
+// the engine commands.
+class VideoViewerManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    VideoViewerManager();
+    ~VideoViewerManager() override;
+
+    // The own camera's viewer while it is published, else null.
+    std::shared_ptr<Viewer> myBroadcastViewer() const;
+    std::shared_ptr<Viewer> publisher() const { return myBroadcastViewer(); }
+    // The own camera goes into one room at a time: publishing into another room ends the first.
+    void startPublishing(const rooms::Id& roomId);
+    void stopPublishing();
+
+signals:
+    void myBroadcastViewerAdded(const core::rooms::Id& roomId);
+    void myBroadcastViewerRemoved(const core::rooms::Id& roomId);
+
+private:
+    std::unique_ptr<VideoViewerManagerPrivate> d;
+};
+
+} // namespace core::video

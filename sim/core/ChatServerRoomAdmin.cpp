@@ -1,0 +1,123 @@
+// A room admin's actions on the simulated chat service: removal, microphone rights, admin mute,
+// featured mode and the microphone time limit.
+
+#include "sim/core/ChatServer.h"
+#include "sim/core/ChatServer_p.h"
+
+#include "sim/core/World.h"
+
+#include "ServerEvents.pb.h"
+
+namespace sim {
+
+namespace {
+
+FeaturedContentMode featuredContentModeFor(int mode)
+{
+    switch (mode) {
+    case 1:
+        return WebCam;
+    case 2:
+        return YouTube;
+    default:
+        return Standard;
+    }
+}
+
+} // namespace
+
+bool ChatServer::removeFromRoom(
+    int groupId, int uid, const QString& action, const QString& adminName, const QString& message)
+{
+    QVector<int> present;
+    for (int c : d->roomConnections(groupId)) {
+        if (d->sessions.at(c).uid == uid)
+            present.append(c);
+    }
+    if (present.isEmpty())
+        return false;
+    for (int c : present) {
+        SvrGroupBounceUID removed;
+        removed.set_uid(uid);
+        removed.set_group_id(groupId);
+        removed.set_action(action.toStdString());
+        removed.set_admin_nickname(adminName.toStdString());
+        if (!message.isEmpty())
+            removed.set_message(message.toStdString());
+        d->emitEvent(c, removed, Svr_GroupBounceUid);
+        d->leaveRoom(c, d->sessions.at(c), groupId);
+    }
+    return true;
+}
+
+bool ChatServer::restrictMember(int groupId, int uid, bool restricted)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || !d->roomMembers(room).contains(uid))
+        return false;
+    for (int c : d->roomConnections(groupId)) {
+        if (restricted) {
+            SvrGroupVoiceRemoveMikeOwner e;
+            e.set_group_id(groupId);
+            e.set_uid(uid);
+            d->emitEvent(c, e, Svr_GroupVoiceRemoveMikeOwner);
+        } else {
+            SvrGroupVoiceNewMikeOwner e;
+            e.set_group_id(groupId);
+            e.set_uid(uid);
+            d->emitEvent(c, e, Svr_GroupVoiceNewMikeOwner);
+        }
+    }
+    return true;
+}
+
+bool ChatServer::adminMute(int groupId, int uid, const QString& adminName)
+{
+    bool sent = false;
+    for (int c : d->roomConnections(groupId)) {
+        if (d->sessions.at(c).uid != uid)
+            continue;
+        SvrGroupVoiceAdminMuteRequestOut e;
+        e.set_group_id(groupId);
+        e.set_admin_nickname(adminName.toStdString());
+        d->emitEvent(c, e, Svr_GroupVoiceAdminMuteRequestOut);
+        sent = true;
+    }
+    return sent;
+}
+
+bool ChatServer::setFeaturedMode(int groupId, int mode, int presenterUid)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room))
+        return false;
+    WorldUser presenter;
+    const bool hasPresenter = presenterUid > 0 && d->world.user(presenterUid, &presenter);
+    for (int c : d->roomConnections(groupId)) {
+        SvrGroupFeaturedContent e;
+        e.set_group_id(groupId);
+        e.set_featured_content_mode(featuredContentModeFor(mode));
+        if (hasPresenter) {
+            e.set_featured_host_uid(presenterUid);
+            e.set_featured_host_name(presenter.nickname.toStdString());
+        }
+        d->emitEvent(c, e, Svr_GroupFeaturedContent);
+    }
+    return true;
+}
+
+bool ChatServer::setMicTimer(int groupId, int seconds)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || seconds < 0)
+        return false;
+    for (int c : d->roomConnections(groupId)) {
+        SvrRefreshGroupInfo e;
+        e.set_group_id(groupId);
+        e.set_mic_timer_seconds(seconds);
+        d->emitEvent(c, e, Svr_RefreshGroupInfo);
+    }
+    return true;
+}
+
+} // namespace sim

@@ -1,0 +1,80 @@
+#include "sim/core/RoomAdminControlRoute.h"
+
+#include "sim/core/SimService.h"
+
+#include <httplib.h>
+
+#include <QString>
+
+#include <optional>
+
+namespace sim {
+namespace {
+
+QString roomAdminParam(const httplib::Request& req, const char* key)
+{
+    return req.has_param(key) ? QString::fromStdString(req.get_param_value(key)) : QString();
+}
+
+std::optional<int> roomAdminNumber(const httplib::Request& req, const char* key)
+{
+    bool ok = false;
+    const int value = roomAdminParam(req, key).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// What the word did: true reached someone, false nothing, nullopt malformed.
+std::optional<bool> runRoomAdminWord(SimService& service, const QString& word, const httplib::Request& req)
+{
+    const std::optional<int> group = roomAdminNumber(req, "group");
+    if (!group)
+        return std::nullopt;
+    if (word == QLatin1String("mictimer")) {
+        const std::optional<int> seconds = roomAdminNumber(req, "seconds");
+        return seconds ? std::optional<bool>(service.setMicTimer(*group, *seconds)) : std::nullopt;
+    }
+    if (word == QLatin1String("featured")) {
+        const std::optional<int> mode = roomAdminNumber(req, "mode");
+        const int presenter = roomAdminNumber(req, "presenter").value_or(0);
+        if (!mode || *mode < 0 || *mode > 2)
+            return std::nullopt;
+        return service.setFeaturedMode(*group, *mode, presenter);
+    }
+    const std::optional<int> uid = roomAdminNumber(req, "uid");
+    if (!uid)
+        return std::nullopt;
+    const QString admin = roomAdminParam(req, "admin");
+    if (word == QLatin1String("ban") || word == QLatin1String("bounce") || word == QLatin1String("kick"))
+        return service.removeFromRoom(*group, *uid, word, admin, roomAdminParam(req, "message"));
+    if (word == QLatin1String("restrict") || word == QLatin1String("unrestrict"))
+        return service.restrictMember(*group, *uid, word == QLatin1String("restrict"));
+    if (word == QLatin1String("adminmute"))
+        return service.adminMute(*group, *uid, admin);
+    if (word == QLatin1String("mutedtalk"))
+        return service.talkWhileMuted(*group, *uid) > 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+void installRoomAdminControlRoute(httplib::Server& server, SimService& service)
+{
+    server.Post(
+        R"(/sim/control/room/([a-z]+))", [&service](const httplib::Request& req, httplib::Response& res) {
+            const std::optional<bool> done
+                = runRoomAdminWord(service, QString::fromStdString(req.matches[1].str()), req);
+            if (!done) {
+                res.status = 400;
+                res.set_content("unknown word or malformed number\n", "text/plain");
+                return;
+            }
+            if (!*done) {
+                res.status = 404;
+                res.set_content("no such room or user there\n", "text/plain");
+                return;
+            }
+            res.set_content("ok\n", "text/plain");
+        });
+}
+
+} // namespace sim

@@ -1,0 +1,101 @@
+#include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/sim/SimFixture.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <httplib.h>
+
+namespace sim::testing {
+namespace {
+
+constexpr int kControlBob = 1002;
+constexpr int kControlLoungeTable = 5001;
+constexpr int kControlLoungeGroup = 2001;
+
+class RoomAdminControlTest : public SimFixture
+{
+protected:
+    // bob in the Lounge, the join's answers read.
+    void bobInTheLounge(RelayTestClient& bob)
+    {
+        ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+        ASSERT_TRUE(bob.startUp());
+        ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+        CliGroupJoinByTableID join;
+        join.set_type(Cli_GroupJoinByTableID);
+        join.set_table_id(kControlLoungeTable);
+        bob.send(join);
+        ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
+    }
+
+    int post(const std::string& pathAndQuery)
+    {
+        httplib::Client http("127.0.0.1", sim().httpPort());
+        const auto res = http.Post(pathAndQuery.c_str(), "", "text/plain");
+        return res ? res->status : -1;
+    }
+};
+
+TEST_F(RoomAdminControlTest, WordsReachTheRoomsMembers)
+{
+    RelayTestClient bob;
+    bobInTheLounge(bob);
+    const std::string room = "/sim/control/room/";
+    const std::string lounge = "?group=" + std::to_string(kControlLoungeGroup);
+    const std::string toBob = lounge + "&uid=" + std::to_string(kControlBob);
+
+    ASSERT_EQ(post(room + "featured" + lounge + "&mode=1&presenter=1003"), 200);
+    SvrGroupFeaturedContent featured;
+    ASSERT_TRUE(bob.expect(Svr_GroupFeaturedContent, &featured));
+    EXPECT_EQ(featured.featured_content_mode(), WebCam);
+    EXPECT_EQ(featured.featured_host_name(), "carol");
+
+    ASSERT_EQ(post(room + "mictimer" + lounge + "&seconds=30"), 200);
+    SvrRefreshGroupInfo refresh;
+    ASSERT_TRUE(bob.expect(Svr_RefreshGroupInfo, &refresh));
+    EXPECT_EQ(refresh.mic_timer_seconds(), 30);
+
+    ASSERT_EQ(post(room + "restrict" + toBob), 200);
+    SvrGroupVoiceRemoveMikeOwner restricted;
+    ASSERT_TRUE(bob.expect(Svr_GroupVoiceRemoveMikeOwner, &restricted));
+    EXPECT_EQ(restricted.uid(), kControlBob);
+    ASSERT_EQ(post(room + "unrestrict" + toBob), 200);
+    ASSERT_TRUE(bob.expect(Svr_GroupVoiceNewMikeOwner, nullptr));
+
+    ASSERT_EQ(post(room + "adminmute" + toBob + "&admin=carol"), 200);
+    SvrGroupVoiceAdminMuteRequestOut muted;
+    ASSERT_TRUE(bob.expect(Svr_GroupVoiceAdminMuteRequestOut, &muted));
+    EXPECT_EQ(muted.admin_nickname(), "carol");
+
+    ASSERT_EQ(post(room + "kick" + toBob + "&admin=carol&message=bye"), 200);
+    SvrGroupBounceUID kicked;
+    ASSERT_TRUE(bob.expect(Svr_GroupBounceUid, &kicked));
+    EXPECT_EQ(kicked.action(), "kick");
+    EXPECT_EQ(kicked.message(), "bye");
+    // bob is out: a second removal reaches nobody.
+    EXPECT_EQ(post(room + "ban" + toBob), 404);
+}
+
+TEST_F(RoomAdminControlTest, MalformedWordsAreRefused)
+{
+    struct Case
+    {
+        const char* path;
+        int status;
+    };
+    const Case cases[] = {
+        { "/sim/control/room/dance?group=2001&uid=1002", 400 }, { "/sim/control/room/ban?uid=1002", 400 },
+        { "/sim/control/room/ban?group=2001", 400 }, { "/sim/control/room/featured?group=2001&mode=7", 400 },
+        { "/sim/control/room/mictimer?group=2001&seconds=x", 400 },
+        { "/sim/control/room/featured?group=9999&mode=1", 404 },
+        { "/sim/control/room/adminmute?group=2001&uid=1002", 404 }, // bob is not signed in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(post(c.path), c.status);
+    }
+}
+
+} // namespace
+} // namespace sim::testing
