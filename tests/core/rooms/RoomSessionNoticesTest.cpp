@@ -157,6 +157,8 @@ TEST_F(RoomSessionNotices, OneLiveNoticePerPublishingMember)
 TEST_F(RoomSessionNotices, IgnoringOrBlockingRemovesTheUsersMessages)
 {
     auto s = joinedSession();
+    s->onAudioConnectAddress({ kNoticeRoom, QStringLiteral("voice.test"), 30077 });
+    emit media->audioConnected(kNoticeRoom);
     s->onTextMessageReceived({ kNoticeRoom, 1, "a", std::nullopt, 11 });
     s->onTextMessageReceived({ kNoticeRoom, 2, "b", std::nullopt, 12 });
     s->onTextMessageReceived({ kNoticeRoom, 1, "c", std::nullopt, 13 });
@@ -167,7 +169,10 @@ TEST_F(RoomSessionNotices, IgnoringOrBlockingRemovesTheUsersMessages)
             ids.append(*m->serverMessageId);
     }
     EXPECT_EQ(ids, QVector<qint64>({ 12 }));
+    log.clear();
     blockUser(2);
+    // Nor is the blocked user heard in the room.
+    EXPECT_TRUE(log.contains("audioIgnoreUser(2,1)")) << testsupport::lines(log);
     ids.clear();
     for (const MessagePtr& m : s->chatlog()->messages()) {
         if (m->serverMessageId)
