@@ -44,6 +44,8 @@
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/BotApiImpl.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "domain/config/ConfigSettings.h"
@@ -261,6 +263,8 @@ int runBrevont(int argc, char* argv[])
         rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
+        rooms.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
             return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
         };
@@ -275,6 +279,14 @@ int runBrevont(int argc, char* argv[])
             services.roomManager.get(), &core::rooms::Manager::onGiftReceived);
     }
     core::Core::instance()->publish(std::move(services));
+    // The bot service lives as long as the room manager; the bot layer holds it when it exists.
+    std::shared_ptr<brevont::domain::BotApi> botApi
+        = std::make_shared<brevont::data::BotApiImpl>(core::Core::instance()->roomManager());
+    QObject::connect(sessionState.get(), &core::SessionState::loggedIn, botApi.get(),
+        [api = botApi.get(), controller = sessionController.get()](bool afterReconnect) {
+            if (!afterReconnect)
+                emit api->currentUserChanged(controller->loggedInNickname());
+        });
 
     // 26
     core::SystemInfoCollector systemInfo;
@@ -325,6 +337,7 @@ int runBrevont(int argc, char* argv[])
         sessionController->logout();
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
+    botApi.reset();
     core::Core::destroy();
     developer.reset();
     emojiStorage.reset();

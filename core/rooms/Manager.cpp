@@ -385,6 +385,7 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
     // Signals name the type by its rooms-core alias.
     qRegisterMetaType<Id>("core::rooms::Id");
     d->connectGateway();
+    d->connectMessageActionAnswers();
     d->connectIncomingMessages();
     d->connectYouTubeRoutes();
     if (sessionState) {

@@ -35,6 +35,8 @@ public:
     // The session a room event belongs to: by Id, else the join in flight.
     QSharedPointer<Session> sessionForEvent(const Id& roomId) const;
     void connectGateway();
+    // The answers to the sessions' own messages and message actions (ManagerMessageRoutes.cpp).
+    void connectMessageActionAnswers();
     // Room state, locked rooms, refused joins and removal.
     void connectRoomStateRoutes();
     void onJoinWithPasswordRequested(Session* sender);

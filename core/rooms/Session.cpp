@@ -94,6 +94,7 @@ void SessionPrivate::resetJoin()
     messageActionStorage->clear();
     joinSettleTimer.stop();
     lastSentMuteState = false;
+    adminConsole.reset();
     joinState = Session::NotJoined;
     if (before == Session::FullyJoined)
         emit q->connectionLost();
@@ -121,7 +122,7 @@ void SessionPrivate::onAudioConnectionStateChanged()
     }
     compactMembers();
     for (const auto& m : members)
-        audioSession->ignoreUser(m->uid(), ignoreList && ignoreList->contains(m->uid()));
+        audioSession->ignoreUser(m->uid(), isIgnoredOrBlocked(m->uid()));
     const Id id = info->id();
     if (id.isPrivate()) {
         audioSession->unlinkSpeakerAndMicrophone();
@@ -182,9 +183,13 @@ void SessionPrivate::clearMembers()
 void SessionPrivate::updateAudioIgnore(int userId)
 {
     if (audioSession->connectionState() == 1)
-        audioSession->ignoreUser(userId,
-            (ignoreList && ignoreList->contains(userId))
-                || (services.blockedUsers && services.blockedUsers->isBlocked(userId)));
+        audioSession->ignoreUser(userId, isIgnoredOrBlocked(userId));
+}
+
+bool SessionPrivate::isIgnoredOrBlocked(int userId) const
+{
+    return (ignoreList && ignoreList->contains(userId))
+        || (services.blockedUsers && services.blockedUsers->isBlocked(userId));
 }
 
 void SessionPrivate::restrictMember(const QSharedPointer<Member>& m)
@@ -343,6 +348,8 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->info->setSubcategoryId(data.answerField5);
     d->info->setRatingFromLetter(data.rating);
     d->isAdmin = data.isAdmin;
+    if (d->isAdmin)
+        d->createAdminConsole();
     d->videoLevel = data.answerField13;
     d->invisible = data.isInvisible;
     d->applyJoinRoomState(data);
@@ -365,6 +372,11 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->reconnectAudioGroup();
     d->applyJoinYouTubeState(data);
     d->applyJoinToChatlog();
+}
+
+std::shared_ptr<brevont::domain::RoomAdminConsole> Session::adminConsole() const
+{
+    return d->adminConsole;
 }
 
 void Session::leave()

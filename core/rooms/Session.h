@@ -3,6 +3,7 @@
 #include "core/rooms/Id.h"
 #include "core/rooms/SessionServices.h"
 #include "domain/chatlog/Mention.h"
+#include "domain/gateway/MessageIds.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -37,6 +38,7 @@ struct IncomingWelcomeMessageData;
 struct RoomFollowerChangedData;
 struct MentionCandidates;
 struct RoomPublisherChangedData;
+class RoomAdminConsole;
 struct RoomJoinFailure;
 struct PublicRoomPasswordRequiredData;
 struct PrivateRoomPasswordRequiredData;
@@ -120,12 +122,34 @@ public:
     ICurrentTalkers* currentTalkers() const;
     QSharedPointer<WaitingList> waitingList() const;
     audio::Session* audioSession() const;
+    // The room's admin console: present after a join as an admin, else null.
+    std::shared_ptr<brevont::domain::RoomAdminConsole> adminConsole() const;
     // The sender records of the room's chat log.
     std::shared_ptr<ChatlogUserInfoRepository> chatlogUserInfoRepository() const;
     // The room's shared video.
     youtube::YouTubeManager* youTubeManager() const;
     void onYouTubeControlData(const brevont::domain::YouTubeControlData& data);
 
+    // Own messages. Texts and stickers show at once and wait for the server's confirmation.
+    void sendMessage(const QString& text);
+    void sendSticker(const QString& packName, const QString& stickerName);
+    // Target -99 whispers to all admins of the room.
+    void sendWhisper(int targetUserId, const QString& text);
+    void editMessage(brevont::domain::ClientMessageId messageId, const QString& newText);
+    void deleteMessage(brevont::domain::ClientMessageId messageId);
+    void reportMessage(brevont::domain::ClientMessageId messageId);
+    // Sends a failed message, edit or delete again, when it can be repeated.
+    void retryMessage(brevont::domain::ClientMessageId messageId);
+    // The text as it goes out: typed mention tags defused, mentions written as mention markup.
+    QString prepareOutgoingText(const QString& text) const;
+    bool canMention() const;
+    void onMessageConfirmed(
+        brevont::domain::ClientMessageId clientMessageId, brevont::domain::ServerMessageId serverMessageId);
+    void onMessageUnconfirmed(brevont::domain::ClientMessageId clientMessageId, const QString& errorText);
+    void onEditSucceeded(brevont::domain::ServerMessageId messageId, const QString& newText);
+    void onEditFailed(brevont::domain::ServerMessageId messageId, const QString& errorText);
+    void onDeleteSucceeded(brevont::domain::ServerMessageId messageId, bool byAdmin);
+    void onDeleteFailed(brevont::domain::ServerMessageId messageId, const QString& errorText);
     // Chat log. It may outlive the session (the room window holds it too).
     std::shared_ptr<chatlog::CommonChatlogImpl> chatlog() const;
     std::shared_ptr<RoomMessageMentionParser> mentionParser() const;
@@ -254,6 +278,8 @@ signals:
     void microphoneVolumeLevelChanged(double volume);
     void microphoneTakenInRoom();
     void joinRoomFailedByOtherReason(QString messageFromServer);
+    void messageSent();
+    void messageActionFailed(QString errorText);
     void someoneViewedYourCam();
     void memberViewedYourCam(int userId);
     void anonymousViewedYourCam();

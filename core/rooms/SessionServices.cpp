@@ -53,6 +53,16 @@ SessionServices SessionServices::fromCore()
         return c && c->applicationSettingsRepository()
             && c->applicationSettingsRepository()->privateRoomsMuteMic();
     };
+    s.maxMentionsPerMessage = [] {
+        Core* c = Core::instance();
+        return c && c->router() ? c->router()->maxMentionsPerMessage() : 5;
+    };
+    s.outgoingTextColor = []() -> std::optional<QColor> {
+        Core* c = Core::instance();
+        if (!c || !c->router() || !c->router()->coloredTextV1Enabled() || !c->applicationSettingsRepository())
+            return std::nullopt;
+        return c->applicationSettingsRepository()->myOutgoingTextColor();
+    };
     s.roomMicTimerEnabled = [] {
         Core* c = Core::instance();
         return c && c->router() && c->router()->roomMicTimerEnabled();

@@ -4,6 +4,7 @@
 #include "core/rooms/Id.h"
 #include "core/youtube/YouTubeManagerTimings.h"
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,7 @@
 namespace brevont::domain {
 class ChatHistoryGateway;
 class MediaServerGateway;
+class RoomAdminConsoleFactory;
 } // namespace brevont::domain
 namespace core {
 class BlockedUsers;
@@ -58,6 +60,12 @@ struct SessionServices
     // How long a refused password waits before the room asks again.
     int wrongPasswordDelayMs = 3000;
 
+    // The most mentions one message turns into markup.
+    std::function<int()> maxMentionsPerMessage;
+    // The colour of the user's own texts; none when coloured text is off.
+    std::function<std::optional<QColor>()> outgoingTextColor;
+    // Makes the admin console of a room joined as an admin; may be null (no console).
+    std::shared_ptr<brevont::domain::RoomAdminConsoleFactory> adminConsoleFactory;
     // The chat-history service of one room, made once per session; without it the room's chat log
     // shows only what arrives live.
     std::function<std::shared_ptr<brevont::domain::ChatHistoryGateway>()> makeChatHistoryGateway;

@@ -20,6 +20,7 @@ struct UserToUserGift;
 } // namespace core::gifts
 namespace core::chatlog {
 class AutoTriggeredLastReadMessageSender;
+struct ChatlogUserInfo;
 class MessageActionStorage;
 } // namespace core::chatlog
 
@@ -57,6 +58,10 @@ public:
     // The shared video's part of the join answer.
     void applyJoinYouTubeState(const brevont::domain::RoomJoinData& data);
     int ownUserId() const { return services.ownUserId ? services.ownUserId() : 0; }
+    bool isIgnoredOrBlocked(int userId) const;
+    // Own messages (SessionMessages.cpp).
+    std::shared_ptr<chatlog::ChatlogUserInfo> ownSenderRecord(const QSharedPointer<IMember>& own);
+    void createAdminConsole();
     // The join answer's room state, before and after the room counts as joined.
     void applyJoinRoomState(const brevont::domain::RoomJoinData& data);
     void addViewerNotice(int kind, const QString& name);
@@ -127,6 +132,7 @@ public:
     bool presentationMode = false;
     bool youTubeMode = false;
     bool lastSentMuteState = false;
+    std::shared_ptr<brevont::domain::RoomAdminConsole> adminConsole;
 
     std::shared_ptr<brevont::domain::ChatHistoryGateway> chatHistoryGateway;
     std::unique_ptr<core::chatlog::MessageActionStorage> messageActionStorage;

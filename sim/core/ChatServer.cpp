@@ -287,6 +287,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return emitEvent(c, none, Svr_GetPrivateGroupRecentlyVisited);
     }
     default:
+        if (onRoomActionRequest(c, s, type, m))
+            return;
         if (isPrivateRoomRequest(type))
             return onPrivateRoomRequest(c, s, type, m);
         // Recorded and ignored, as a service that has nothing to say about it.

@@ -19,14 +19,22 @@
 class QTimer;
 
 // Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
+class CliDeleteRoomMessage;
+class CliEditRoomMessage;
 class CliForgetUID;
 class CliGetMultiUsersGeneralInfo;
+class CliGroupAdminWhisper;
+class CliGroupBounceUID;
 class CliGroupMessage;
 class CliGroupMuteStateChange;
 class CliGroupRemove;
+class CliGroupStaticMessage;
+class CliGroupUserWhisper;
 class CliGroupVoiceCancelMikeRequest;
 class CliGroupVoiceMikeRequest;
+class CliGroupVoiceRemoveMikeOwner;
 class CliInitSession;
+class CliReportInappropriate;
 class CliInstantMessage;
 class CliPrivacyCheck;
 class CliSearchForUser;
@@ -180,6 +188,24 @@ public:
     void onForget(int c, const Session& s, const CliForgetUID& r);
 
     void onRecentlyVisited(int c, const Session& s);
+
+    // Room message actions and admin requests (RoomActionRequests.cpp); false for other types.
+    bool onRoomActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    void onUserWhisper(int c, Session& s, const CliGroupUserWhisper& r);
+    void onAdminWhisper(int c, Session& s, const CliGroupAdminWhisper& r);
+    void onEditRoomLine(int c, Session& s, const CliEditRoomMessage& r);
+    void onDeleteRoomLine(int c, Session& s, const CliDeleteRoomMessage& r);
+    void onReportLine(int c, Session& s, const CliReportInappropriate& r);
+    void answerLineRevision(int c, int groupId, const std::string& messageId, const char* action,
+        const QString& text, const QString& error);
+    void relayLineRevision(
+        int groupId, const std::string& messageId, const char* action, const QString& text, int except);
+    // A signed-in member of the room who administers it; a refusal goes to anyone else present.
+    bool requireRoomAdmin(int c, const Session& s, int requestType, int groupId, WorldRoom* room);
+    void refuseRoomAction(int c, int requestType, const WorldRoom& room, const QString& text);
+    void onBounce(int c, Session& s, const CliGroupBounceUID& r);
+    void onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMikeOwner& r);
+    void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
 
     void reconnect(int uid);
 

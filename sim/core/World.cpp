@@ -91,6 +91,15 @@ bool World::reviseRoomLine(int groupId, qint64 id, const QString& action, const 
     return false;
 }
 
+void World::setRoomTopic(int groupId, const QString& topic)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (WorldRoom& r : d->rooms) {
+        if (r.groupId == groupId)
+            r.topic = topic;
+    }
+}
+
 QString World::roomHistoryToken(int uid, int groupId)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

@@ -149,6 +149,8 @@ public:
     PrivateRooms& privateRooms();
     // Edits or deletes a stored room line ("edit" with the new text, "delete", "adminDelete").
     bool reviseRoomLine(int groupId, qint64 id, const QString& action, const QString& newText);
+    // The room's static message, as later joiners get it.
+    void setRoomTopic(int groupId, const QString& topic);
     // The chat-history token of a user in a room, and of a user's private conversations: issued
     // on first use, the same for the rest of the run.
     QString roomHistoryToken(int uid, int groupId);

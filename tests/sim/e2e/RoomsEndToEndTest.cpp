@@ -26,6 +26,8 @@
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/BotApiImpl.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -116,6 +118,8 @@ protected:
         services.session.isAdministeredRoom = [](int) { return false; };
         services.session.joinToken = [](int) { return QString(); };
         services.session.muteSpeakerOnRoomJoin = [] { return false; };
+        services.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         // The rooms' chat history comes from the simulated history service, as the program wires it.
         QFile config(configPath());
         ASSERT_TRUE(config.open(QIODevice::ReadOnly));
@@ -423,6 +427,123 @@ TEST_F(RoomsEndToEnd, VoiceDropAsksForANewServerAndReconnects)
     ASSERT_TRUE(connected.wait(kRoomsWaitMs));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kLoungebotUid); }, kRoomsWaitMs));
+}
+
+// bob, signed in through his own relay connection, in the Lounge as alice sees him.
+void bringBobIntoTheLounge(
+    sim::testing::RelayTestClient& bob, quint16 relayPort, const QSharedPointer<core::rooms::Session>& lounge)
+{
+    ASSERT_TRUE(bob.connectTo(relayPort));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(kLoungeTable);
+    bob.send(bobJoins);
+    ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+}
+
+TEST_F(RoomsEndToEnd, AlicesMessagesAreConfirmedReachBobAndAreEditedAndDeleted)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    sim::testing::RelayTestClient bob;
+    bringBobIntoTheLounge(bob, sim().relayPort(), lounge);
+    if (HasFatalFailure())
+        return;
+
+    lounge->sendMessage(QStringLiteral("hello bob"));
+    QSharedPointer<core::chatlog::messages::Text> sent;
+    for (const auto& entry : lounge->chatlog()->messages()) {
+        if (entry->type == core::chatlog::messages::Message::Type::Text && entry->senderId == kAliceUid)
+            sent = entry.staticCast<core::chatlog::messages::Text>();
+    }
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent->isConfirmed(); }, kRoomsWaitMs));
+    const auto heardEvents = bob.until(Svr_GroupMsgJsonOut);
+    ASSERT_FALSE(heardEvents.empty());
+    SvrGroupMsgJsonOut heard;
+    ASSERT_TRUE(heard.ParseFromString(heardEvents.back().payload));
+    EXPECT_EQ(heard.uid(), kAliceUid);
+    EXPECT_EQ(heard.text(), "hello bob");
+    EXPECT_EQ(heard.message_id(), std::to_string(*sent->serverMessageId));
+
+    lounge->editMessage(sent->clientMessageId, QStringLiteral("hello, bob"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sent->text == QLatin1String("hello, bob"); }, kRoomsWaitMs));
+    SvrGroupRelayUpdatedMsg edited;
+    const auto editEvents = bob.until(Svr_GroupRelayUpdatedMsg);
+    ASSERT_FALSE(editEvents.empty());
+    ASSERT_TRUE(edited.ParseFromString(editEvents.back().payload));
+    EXPECT_EQ(edited.action(), "edit");
+    EXPECT_EQ(edited.text(), "hello, bob");
+
+    // A sticker goes the same road; a whisper reaches bob alone.
+    lounge->sendSticker(QStringLiteral("7"), QStringLiteral("wave"));
+    const auto sticker = lounge->chatlog()->messages().last();
+    ASSERT_EQ(sticker->type, core::chatlog::messages::Message::Type::Sticker);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sticker->isConfirmed(); }, kRoomsWaitMs));
+    const auto stickerEvents = bob.until(Svr_GroupMsgJsonOut);
+    ASSERT_FALSE(stickerEvents.empty());
+    SvrGroupMsgJsonOut stickerHeard;
+    ASSERT_TRUE(stickerHeard.ParseFromString(stickerEvents.back().payload));
+    EXPECT_EQ(stickerHeard.text(), "<pembed id=\"7\" name=\"wave\"/>");
+    lounge->sendWhisper(kBobUid, QStringLiteral("psst"));
+    const auto whisperEvents = bob.until(Svr_GroupWhisper);
+    ASSERT_FALSE(whisperEvents.empty());
+    SvrGroupWhisper whisper;
+    ASSERT_TRUE(whisper.ParseFromString(whisperEvents.back().payload));
+    EXPECT_EQ(whisper.uid(), kAliceUid);
+    EXPECT_EQ(whisper.text(), "psst");
+
+    const auto id = sent->clientMessageId;
+    lounge->deleteMessage(id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->chatlog()->findMessage(id); }, kRoomsWaitMs));
+    SvrGroupRelayUpdatedMsg deleted;
+    const auto deleteEvents = bob.until(Svr_GroupRelayUpdatedMsg);
+    ASSERT_FALSE(deleteEvents.empty());
+    ASSERT_TRUE(deleted.ParseFromString(deleteEvents.back().payload));
+    EXPECT_EQ(deleted.action(), "delete");
+}
+
+TEST_F(RoomsEndToEnd, AliceTakesBobsMicrophoneSetsTheTopicAndBouncesHimThroughTheBotService)
+{
+    brevont::data::BotApiImpl bots(manager.get());
+    QSignalSpy announced(&bots, &brevont::domain::BotApi::roomJoined);
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    EXPECT_EQ(announced.count(), 1);
+    // alice administers the Lounge in the fixture world.
+    ASSERT_TRUE(lounge->adminConsole());
+    sim::testing::RelayTestClient bob;
+    bringBobIntoTheLounge(bob, sim().relayPort(), lounge);
+    if (HasFatalFailure())
+        return;
+    const auto members = bots.members(lounge->id());
+    ASSERT_TRUE(members.success);
+    EXPECT_EQ(members.value.first(), qMakePair(QStringLiteral("alice"), kAliceUid));
+    EXPECT_TRUE(members.value.contains(qMakePair(QStringLiteral("bob"), kBobUid)));
+
+    // The microphone taken from bob shows as his restriction; the static message reaches him.
+    ASSERT_TRUE(bots.removeMicrophone(lounge->id(), kBobUid).success);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid)->isRestricted(); }, kRoomsWaitMs));
+    ASSERT_TRUE(bots.sendStaticMessage(lounge->id(), QStringLiteral("Quiet hours")).success);
+    const auto topicEvents = bob.until(Svr_GroupStaticMessage);
+    ASSERT_FALSE(topicEvents.empty());
+    SvrGroupStaticMessage topic;
+    ASSERT_TRUE(topic.ParseFromString(topicEvents.back().payload));
+    EXPECT_EQ(topic.text(), "Quiet hours");
+
+    const auto bounced = bots.bounceUser(lounge->id(), kBobUid, QStringLiteral("spamming"));
+    ASSERT_TRUE(bounced.success);
+    SvrGroupBounceUID told;
+    const auto bounceEvents = bob.until(Svr_GroupBounceUid);
+    ASSERT_FALSE(bounceEvents.empty());
+    ASSERT_TRUE(told.ParseFromString(bounceEvents.back().payload));
+    EXPECT_EQ(told.uid(), kBobUid);
+    EXPECT_EQ(told.action(), "bounce");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("CliGroupComplain") == 1; }, kRoomsWaitMs));
 }
 
 // A YouTube control of the Lounge's owner reaches the web player of alice's session; alice, an

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/rooms/RoomAdminConsoleImpl.h"
+
+#include <QHash>
+
+namespace brevont::data {
+
+class RoomAdminConsoleImplPrivate
+{
+public:
+    domain::RoomId roomId;
+    std::shared_ptr<domain::ServerGateway> gateway;
+    bool presentationMode = false;
+    QHash<domain::UserId, QString> members;
+};
+
+} // namespace brevont::data

@@ -1,0 +1,250 @@
+#include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/sim/SimFixture.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+namespace sim::testing {
+namespace {
+
+constexpr int kActionsAlice = 1001; // an admin of the Lounge
+constexpr int kActionsBob = 1002;
+constexpr int kActionsLoungeTable = 5001;
+constexpr int kActionsLoungeGroup = 2001;
+
+// alice and bob in the Lounge, each having read the join answers.
+class RoomActionsServiceTest : public SimFixture
+{
+protected:
+    void SetUp() override
+    {
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        enter(alice, "alice", "secret");
+        enter(bob, "bob", "builder7");
+        ASSERT_FALSE(alice.until(Svr_GroupHasNewMember).empty());
+    }
+
+    void enter(RelayTestClient& client, const char* nickname, const char* password)
+    {
+        ASSERT_TRUE(client.connectTo(sim().relayPort()));
+        ASSERT_TRUE(client.startUp());
+        ASSERT_TRUE(client.signIn(QString::fromLatin1(nickname), QString::fromLatin1(password)));
+        CliGroupJoinByTableID join;
+        join.set_type(Cli_GroupJoinByTableID);
+        join.set_table_id(kActionsLoungeTable);
+        client.send(join);
+        ASSERT_FALSE(client.until(Svr_GroupStaticMessage).empty());
+    }
+
+    // A line of `client`'s, confirmed; its server id.
+    std::string say(RelayTestClient& client, const char* text)
+    {
+        CliGroupMessage line;
+        line.set_type(Cli_GroupMessage);
+        line.set_group_id(kActionsLoungeGroup);
+        line.set_text(text);
+        line.set_client_message_id("1");
+        client.send(line);
+        SvrGroupMsgConfirm confirm;
+        const auto events = client.until(Svr_GroupMsgConfirm);
+        EXPECT_FALSE(events.empty());
+        if (events.empty() || !confirm.ParseFromString(events.back().payload))
+            return std::string();
+        EXPECT_TRUE(confirm.success());
+        return confirm.message_id();
+    }
+
+    static SvrGroupUpdateChatHistoryMsgOut revisionAnswer(RelayTestClient& client)
+    {
+        SvrGroupUpdateChatHistoryMsgOut answer;
+        const auto events = client.until(Svr_GroupUpdateChatHistoryMsgOut);
+        EXPECT_FALSE(events.empty());
+        if (!events.empty()) {
+            EXPECT_TRUE(answer.ParseFromString(events.back().payload));
+        }
+        return answer;
+    }
+
+    RelayTestClient alice;
+    RelayTestClient bob;
+};
+
+TEST_F(RoomActionsServiceTest, WhispersReachTheirTargetOrTheAdmins)
+{
+    CliGroupUserWhisper toBob;
+    toBob.set_type(Cli_GroupUserWhisper);
+    toBob.set_group_id(kActionsLoungeGroup);
+    toBob.set_target_uid(kActionsBob);
+    toBob.set_text("psst");
+    alice.send(toBob);
+    SvrGroupWhisper heard;
+    ASSERT_TRUE(bob.expect(Svr_GroupWhisper, &heard));
+    EXPECT_EQ(heard.target(), SvrGroupWhisper::ToMe);
+    EXPECT_EQ(heard.uid(), kActionsAlice);
+    EXPECT_EQ(heard.text(), "psst");
+
+    CliGroupAdminWhisper toAdmins;
+    toAdmins.set_type(Cli_GroupAdminWhisper);
+    toAdmins.set_group_id(kActionsLoungeGroup);
+    toAdmins.set_text("help");
+    bob.send(toAdmins);
+    SvrGroupWhisper adminHears;
+    ASSERT_TRUE(alice.expect(Svr_GroupWhisper, &adminHears));
+    EXPECT_EQ(adminHears.target(), SvrGroupWhisper::ToAllAdmins);
+    EXPECT_EQ(adminHears.uid(), kActionsBob);
+    EXPECT_EQ(adminHears.text(), "help");
+}
+
+TEST_F(RoomActionsServiceTest, EditsAndDeletesOfOwnLinesAreAnsweredAndRelayed)
+{
+    const std::string id = say(alice, "helo");
+    ASSERT_FALSE(id.empty());
+    ASSERT_FALSE(bob.until(Svr_GroupMsgJsonOut).empty());
+
+    struct Case
+    {
+        const char* name;
+        RelayTestClient* from;
+        bool edit;
+        std::string messageId;
+        bool succeeds;
+        const char* action;
+    };
+    const Case cases[] = {
+        { "bob edits alice's line", &bob, true, id, false, "edit" },
+        { "unknown line edited", &alice, true, "999999", false, "edit" },
+        { "alice edits her line", &alice, true, id, true, "edit" },
+        { "unknown line deleted", &alice, false, "999999", false, "delete" },
+        { "alice deletes her line", &alice, false, id, true, "delete" },
+        { "a deleted line cannot be deleted again", &alice, false, id, false, "delete" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.edit) {
+            CliEditRoomMessage edit;
+            edit.set_type(Cli_EditRoomMessage);
+            edit.set_group_id(kActionsLoungeGroup);
+            edit.set_message_id(c.messageId);
+            edit.set_text("hello");
+            c.from->send(edit);
+        } else {
+            CliDeleteRoomMessage del;
+            del.set_type(Cli_DeleteRoomMessage);
+            del.set_group_id(kActionsLoungeGroup);
+            del.set_message_id(c.messageId);
+            c.from->send(del);
+        }
+        const SvrGroupUpdateChatHistoryMsgOut answer = revisionAnswer(*c.from);
+        EXPECT_EQ(answer.success(), c.succeeds);
+        EXPECT_EQ(answer.action(), c.action);
+        EXPECT_EQ(answer.message_id(), c.messageId);
+        EXPECT_EQ(answer.error_text().empty(), c.succeeds);
+        if (c.succeeds) {
+            // The other member sees the change.
+            SvrGroupRelayUpdatedMsg relayed;
+            ASSERT_TRUE(bob.expect(Svr_GroupRelayUpdatedMsg, &relayed));
+            EXPECT_EQ(relayed.action(), c.action);
+            EXPECT_EQ(relayed.message_id(), c.messageId);
+            if (c.edit) {
+                EXPECT_EQ(relayed.text(), "hello");
+            }
+        }
+    }
+}
+
+TEST_F(RoomActionsServiceTest, ReportsOfKnownLinesAreAcknowledgedToTheReporter)
+{
+    const std::string id = say(alice, "buy cheap stuff");
+    ASSERT_FALSE(id.empty());
+    for (const std::string& messageId : { std::string("999999"), id }) {
+        CliReportInappropriate report;
+        report.set_type(Cli_ReportInappropriate);
+        report.set_group_id(kActionsLoungeGroup);
+        report.set_message_id(messageId);
+        bob.send(report);
+    }
+    // Only the known line is acknowledged.
+    SvrRoomMessageReported reported;
+    const auto events = bob.until(Svr_RoomMessageReported);
+    ASSERT_FALSE(events.empty());
+    ASSERT_TRUE(reported.ParseFromString(events.back().payload));
+    EXPECT_EQ(reported.message_id(), id);
+    EXPECT_EQ(reported.room_id().id(), kActionsLoungeTable);
+    EXPECT_EQ(
+        sim::testing::typesOf(events), (std::vector<int> { Svr_GroupMsgJsonOut, Svr_RoomMessageReported }));
+}
+
+TEST_F(RoomActionsServiceTest, AdminRequestsAreRefusedToMembersAndAnsweredForAdmins)
+{
+    // bob is no admin: each of his requests is refused and nobody else hears of it.
+    CliGroupBounceUID bounceAlice;
+    bounceAlice.set_type(Cli_GroupBounceUID);
+    bounceAlice.set_group_id(kActionsLoungeGroup);
+    bounceAlice.set_target_uid(kActionsAlice);
+    CliGroupStaticMessage bobsTopic;
+    bobsTopic.set_type(Cli_GroupStaticMessage);
+    bobsTopic.set_group_id(kActionsLoungeGroup);
+    bobsTopic.set_text("bob rules");
+    CliGroupVoiceRemoveMikeOwner takeAlicesMic;
+    takeAlicesMic.set_type(Cli_GroupVoiceRemoveMikeOwner);
+    takeAlicesMic.set_group_id(kActionsLoungeGroup);
+    takeAlicesMic.set_target_uid(kActionsAlice);
+    for (const google::protobuf::MessageLite* request :
+        std::initializer_list<const google::protobuf::MessageLite*> {
+            &bounceAlice, &bobsTopic, &takeAlicesMic }) {
+        bob.send(*request);
+        SvrEventFailed refused;
+        ASSERT_TRUE(bob.expect(Svr_EventFailed, &refused));
+        EXPECT_EQ(refused.text(), "You are not an admin of this room.");
+    }
+
+    // alice administers the Lounge.
+    CliGroupStaticMessage topic;
+    topic.set_type(Cli_GroupStaticMessage);
+    topic.set_group_id(kActionsLoungeGroup);
+    topic.set_text("Quiet hours");
+    alice.send(topic);
+    for (RelayTestClient* member : { &alice, &bob }) {
+        SvrGroupStaticMessage shown;
+        ASSERT_TRUE(member->expect(Svr_GroupStaticMessage, &shown));
+        EXPECT_EQ(shown.text(), "Quiet hours");
+    }
+    CliGroupVoiceRemoveMikeOwner takeBobsMic;
+    takeBobsMic.set_type(Cli_GroupVoiceRemoveMikeOwner);
+    takeBobsMic.set_group_id(kActionsLoungeGroup);
+    takeBobsMic.set_target_uid(kActionsBob);
+    alice.send(takeBobsMic);
+    for (RelayTestClient* member : { &alice, &bob }) {
+        SvrGroupVoiceRemoveMikeOwner taken;
+        ASSERT_TRUE(member->expect(Svr_GroupVoiceRemoveMikeOwner, &taken));
+        EXPECT_EQ(taken.uid(), kActionsBob);
+    }
+    CliGroupBounceUID bounceBob;
+    bounceBob.set_type(Cli_GroupBounceUID);
+    bounceBob.set_group_id(kActionsLoungeGroup);
+    bounceBob.set_target_uid(kActionsBob);
+    alice.send(bounceBob);
+    SvrGroupBounceUID bounced;
+    ASSERT_TRUE(bob.expect(Svr_GroupBounceUid, &bounced));
+    EXPECT_EQ(bounced.uid(), kActionsBob);
+    EXPECT_EQ(bounced.group_id(), kActionsLoungeGroup);
+    EXPECT_EQ(bounced.action(), "bounce");
+    SvrGroupLostMember gone;
+    ASSERT_TRUE(alice.expect(Svr_GroupLostMember, &gone));
+    EXPECT_EQ(gone.uid(), kActionsBob);
+    // Out of the room: his lines are refused now.
+    CliGroupMessage line;
+    line.set_type(Cli_GroupMessage);
+    line.set_group_id(kActionsLoungeGroup);
+    line.set_text("still here?");
+    line.set_client_message_id("2");
+    bob.send(line);
+    SvrGroupMsgConfirm confirm;
+    ASSERT_TRUE(bob.expect(Svr_GroupMsgConfirm, &confirm));
+    EXPECT_FALSE(confirm.success());
+}
+
+} // namespace
+} // namespace sim::testing
