@@ -48,10 +48,13 @@
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "data/zez/GatewayVoiceOfGodInteractor.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "platform/signals/QuitSignals.h"
+#include "ui/sounds/Sounds.h"
+#include "ui/zez/VoiceOfGod.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -288,6 +291,14 @@ int runBrevont(int argc, char* argv[])
                 emit api->currentUserChanged(controller->loggedInNickname());
         });
 
+    // Server-pushed messages, straight from the gateway until their rules are built; no window
+    // yet, so they show in windows of their own.
+    ui::sounds::init();
+    auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
+    auto voiceOfGod = std::make_unique<ui::zez::VoiceOfGod>(zezInteractor.get(), sessionState.get());
+    QObject::connect(voiceOfGod.get(), &ui::zez::VoiceOfGod::logoutRequested, sessionController.get(),
+        [controller = sessionController.get()] { controller->logout(); });
+
     // 26
     core::SystemInfoCollector systemInfo;
     core::collectSystemInfoIfDue(*settings, systemInfo);
@@ -338,6 +349,9 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     botApi.reset();
+    voiceOfGod.reset();
+    zezInteractor.reset();
+    ui::sounds::cleanup();
     core::Core::destroy();
     developer.reset();
     emojiStorage.reset();

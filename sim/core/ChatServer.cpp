@@ -1165,6 +1165,54 @@ bool ChatServer::giftToMember(int groupId, int fromUid, int receiverUid, int gif
     return true;
 }
 
+int ChatServer::pushInfoDialog(const QString& text)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrInfoDialog notice;
+        notice.set_text(text.toStdString());
+        d->emitEvent(connection, notice, Svr_InfoDialog);
+        ++n;
+    }
+    return n;
+}
+
+int ChatServer::pushNotice(const QString& title, const QString& text)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrNotificationGeneric notice;
+        notice.set_title(title.toStdString());
+        notice.set_text(text.toStdString());
+        d->emitEvent(connection, notice, Svr_NotificationGeneric);
+        ++n;
+    }
+    return n;
+}
+
+int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrInfoDialogWUrl notice;
+        notice.set_text(text.toStdString());
+        for (const auto& [caption, url] : buttons) {
+            notice.add_button_labels(caption.toStdString());
+            notice.add_button_urls(url.toStdString());
+            notice.add_button_targets("browser");
+        }
+        d->emitEvent(connection, notice, Svr_InfoDialogWUrl);
+        ++n;
+    }
+    return n;
+}
+
 int ChatServer::signedInSessions() const
 {
     int n = 0;

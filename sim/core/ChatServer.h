@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -60,6 +62,12 @@ public:
     // Gifts given in a room: to the room, or to one member (receiverUid).
     bool giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text);
     bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName);
+    // Server notices to every signed-in session; each returns how many got it. A plain message
+    // (info dialog); a titled notice; a message with link buttons (caption and address pairs, opened
+    // in the browser).
+    int pushInfoDialog(const QString& text);
+    int pushNotice(const QString& title, const QString& text);
+    int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false
     // when there is no such room. An empty video id stops the room's video.
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,

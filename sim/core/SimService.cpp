@@ -15,7 +15,10 @@
 #include "sim/core/YouTubeControlRoute.h"
 
 #include <QJsonDocument>
+#include <QStringList>
 #include <QThread>
+
+#include <httplib.h>
 
 namespace sim {
 
@@ -67,6 +70,16 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomChatControlRoute(server, *this); });
+    // The other control words, after the exact routes above (routes match in the order added).
+    d->rest->addRoutes([this](httplib::Server& server) {
+        server.Post(R"(/sim/control/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            const QString answer = control(QString::fromStdString(req.matches[1].str()),
+                QString::fromUtf8(req.body.data(), static_cast<int>(req.body.size())));
+            if (answer.startsWith(QLatin1String("error:")))
+                res.status = 400;
+            res.set_content(answer.toStdString() + "\n", "text/plain");
+        });
+    });
     // The document names the HTTP port, so bind first, then fill it in before any request
     // can need it (the relay is not listening yet, so no client has it).
     QString httpError;
@@ -181,6 +194,37 @@ int SimService::dropChatConnections()
     d->onRelayThread(
         [&] { n = d->relay ? d->relay->closeChannel(static_cast<int>(RelayChannel::Chat)) : 0; });
     return n;
+}
+
+QString SimService::control(const QString& verb, const QString& argument)
+{
+    int n = 0;
+    if (verb == QLatin1String("dialog")) {
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });
+        return QStringLiteral("dialog sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("notice")) {
+        const int bar = argument.indexOf(QLatin1Char('|'));
+        const QString title = bar < 0 ? QString() : argument.left(bar);
+        const QString text = bar < 0 ? argument : argument.mid(bar + 1);
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushNotice(title, text) : 0; });
+        return QStringLiteral("notice sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("buttons")) {
+        const QStringList parts = argument.split(QLatin1Char('|'));
+        QVector<QPair<QString, QString>> buttons;
+        for (int i = 1; i < parts.size(); ++i) {
+            const int eq = parts[i].indexOf(QLatin1Char('='));
+            if (eq < 0)
+                return QStringLiteral("error: a button is CAPTION=URL, not \"%1\"").arg(parts[i]);
+            buttons.append({ parts[i].left(eq), parts[i].mid(eq + 1) });
+        }
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushButtons(parts.value(0), buttons) : 0; });
+        return QStringLiteral("buttons sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("drop"))
+        return QStringLiteral("dropped %1 chat connection(s)").arg(dropChatConnections());
+    return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 
 bool SimService::say(int groupId, int uid, const QString& text)

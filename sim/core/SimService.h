@@ -71,6 +71,10 @@ public:
     // sent it; an empty video id stops the video. Also the control word POST /sim/control/youtube.
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
         std::optional<double> position, bool paused);
+    // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
+    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks).
+    // What it did, or an error starting with "error:".
+    QString control(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);
     int dropAudio(int groupId);

@@ -105,6 +105,35 @@ TEST_F(ConfigTest, ViolationsAreServedForPeopleAndScripts)
     takeViolations();
 }
 
+TEST_F(ConfigTest, ControlWordsAreServedOverHttp)
+{
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const struct
+    {
+        const char* path;
+        const char* body;
+        int status;
+        const char* answer;
+    } rows[] = {
+        { "/sim/control/dialog", "Restart soon", 200, "dialog sent to 0 session(s)\n" },
+        { "/sim/control/notice", "Title|Text", 200, "notice sent to 0 session(s)\n" },
+        { "/sim/control/buttons", "Pick|Go=https://a.test/", 200, "buttons sent to 0 session(s)\n" },
+        { "/sim/control/buttons", "Pick|no-address", 400, nullptr },
+        { "/sim/control/drop", "", 200, "dropped 0 chat connection(s)\n" },
+        { "/sim/control/fly", "", 400, nullptr },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        const auto res = http.Post(row.path, row.body, "text/plain");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, row.status);
+        if (row.answer)
+            EXPECT_EQ(res->body, row.answer);
+        else
+            EXPECT_EQ(res->body.rfind("error:", 0), 0u) << res->body;
+    }
+}
+
 TEST(SimServiceStart, FailsCleanlyOnABadFixtureOrABusyPort)
 {
     SimService first;

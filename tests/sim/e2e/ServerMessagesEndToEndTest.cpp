@@ -1,0 +1,167 @@
+// Server-pushed messages from the simulated service's control words through the real engine and
+// gateway to the cards over a 1000 × 700 window, the links of their buttons, and the cards that a
+// lost connection takes down.
+
+#include "EndToEndFixture.h"
+
+#include "core/session/SessionState.h"
+#include "data/gateway/BvlibGateway.h"
+#include "data/zez/GatewayVoiceOfGodInteractor.h"
+#include "diduda/FlatButton.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/UrlOpenRecorder.h"
+#include "ui/sliders/Manager.h"
+#include "ui/sounds/Sounds.h"
+#include "ui/zez/LayeredBackground.h"
+#include "ui/zez/LayeredPresenter.h"
+#include "ui/zez/VoiceOfGod.h"
+#include "ui/zez/ZezInfoMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class ServerMessagesEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        signInAsAlice();
+        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
+        ui::sounds::setSettingsRepository(nullptr);
+        host_ = std::make_unique<QWidget>();
+        host_->resize(1000, 700);
+        host_->show();
+        interactor_ = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway_);
+        voice_ = std::make_unique<ui::zez::VoiceOfGod>(interactor_.get(), state_.get());
+        voice_->setMainWindow(host_.get());
+    }
+
+    void TearDown() override
+    {
+        voice_.reset();
+        interactor_.reset();
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+            w->reject();
+        host_.reset();
+        ui::sounds::setPlayer(nullptr);
+        EndToEndClient::TearDown();
+    }
+
+    // The message card the layer over the window presents, once it is up.
+    ui::zez::ZezInfoMessage* presentedMessage()
+    {
+        ui::zez::ZezInfoMessage* message = nullptr;
+        const bool up = QTest::qWaitFor(
+            [&] {
+                ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(host_.get());
+                message = layer ? qobject_cast<ui::zez::ZezInfoMessage*>(layer->presenter()->currentWidget())
+                                : nullptr;
+                return message && message->isVisible() && layer->presenter()->isIdle();
+            },
+            kWaitMs);
+        return up ? message : nullptr;
+    }
+
+    testsupport::RecordingSoundPlayer::Record sounds_;
+    std::unique_ptr<QWidget> host_;
+    std::unique_ptr<brevont::data::GatewayVoiceOfGodInteractor> interactor_;
+    std::unique_ptr<ui::zez::VoiceOfGod> voice_;
+};
+
+TEST_F(ServerMessagesEndToEnd, DialogShowsOverTheWindowWithItsSoundAndGoesWithItsButton)
+{
+    EXPECT_EQ(sim().control(QStringLiteral("dialog"), QStringLiteral("Server restarts in <b>5</b> minutes")),
+        QStringLiteral("dialog sent to 1 session(s)"));
+    ui::zez::ZezInfoMessage* message = presentedMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), QStringLiteral("Server restarts in <b>5</b> minutes"));
+    EXPECT_EQ(message->title(), QStringLiteral("Brevont"));
+    ASSERT_EQ(sounds_.played.size(), 1);
+    EXPECT_EQ(sounds_.played[0].sound, 9);
+
+    QPointer<ui::zez::LayeredBackground> layer = ui::zez::LayeredBackground::existingFor(host_.get());
+    QTest::mouseClick(message->findChild<diduda::FlatButton*>("ZezInfoMessage_OkButton"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !layer; }, kWaitMs)) << "the layer deletes itself";
+}
+
+TEST_F(ServerMessagesEndToEnd, NoticeCarriesItsTitle)
+{
+    sim().control(QStringLiteral("notice"), QStringLiteral("Maintenance|Back in ten minutes"));
+    ui::zez::ZezInfoMessage* message = presentedMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->title(), QStringLiteral("Maintenance"));
+    EXPECT_EQ(message->text(), QStringLiteral("Back in ten minutes"));
+}
+
+TEST_F(ServerMessagesEndToEnd, ButtonsOpenWebLinksOnly)
+{
+    testsupport::UrlOpenRecorder browser(
+        { QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file") });
+    const struct
+    {
+        int button;
+        QString opened; // empty: nothing opens
+    } rows[] = {
+        { 0, QStringLiteral("https://pages.test/offer?lk=k1") },
+        { 1, QStringLiteral("http://help.test/b") },
+        { 2, QString() },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        browser.opened.clear();
+        sim().control(QStringLiteral("buttons"),
+            QStringLiteral(
+                "Pick "
+                "one|Offer=https://pages.test/offer?lk=k1|Help=http://help.test/b|Local=file:///etc/passwd"));
+        ui::zez::ZezInfoMessage* message = presentedMessage();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), QStringLiteral("Pick one"));
+        QStringList captions;
+        for (int i = 0; i < 3; ++i)
+            captions << message
+                            ->findChild<diduda::FlatButton*>(QStringLiteral("ZezInfoMessage_Button%1").arg(i))
+                            ->text();
+        EXPECT_EQ(captions, QStringList({ "Offer", "Help", "Local" }));
+        QPointer<ui::zez::ZezInfoMessage> guarded(message);
+        QTest::mouseClick(message->findChild<diduda::FlatButton*>(
+                              QStringLiteral("ZezInfoMessage_Button%1").arg(row.button)),
+            Qt::LeftButton);
+        if (row.opened.isEmpty())
+            EXPECT_TRUE(browser.opened.isEmpty());
+        else
+            EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(row.opened) }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded; }, kWaitMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !ui::zez::LayeredBackground::existingFor(host_.get()); }, kWaitMs));
+    }
+}
+
+TEST_F(ServerMessagesEndToEnd, DropTakesDownTheCardsShown)
+{
+    ui::sliders::Manager sliders;
+    sliders.watchSession(state_.get());
+    sliders.showNotification(QStringLiteral("bob"), QStringLiteral("hi"), QPixmap(), QPixmap());
+    sliders.showNotification(QStringLiteral("carol"), QStringLiteral("hello"), QPixmap(), QPixmap());
+    ASSERT_EQ(sliders.shownCount(), 2);
+    EXPECT_TRUE(sim().control(QStringLiteral("drop"), QString()).startsWith(QStringLiteral("dropped ")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sliders.shownCount() == 0; }, kWaitMs));
+}
+
+TEST_F(ServerMessagesEndToEnd, UnknownControlWordIsAnError)
+{
+    EXPECT_TRUE(sim().control(QStringLiteral("fly"), QString()).startsWith(QStringLiteral("error:")));
+    EXPECT_TRUE(sim()
+                    .control(QStringLiteral("buttons"), QStringLiteral("x|no-equals"))
+                    .startsWith(QStringLiteral("error:")));
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The slider card: its two sizes, where its parts sit, the title only without a second picture,
+// plain names, escaped messages, the "Incoming Sticker" text following the language, clicks and
+// the close cross.
+
+#include "ui/sliders/CustomSliderWidget.h"
+#include "diduda/IconedButton.h"
+#include "diduda/PlainText.h"
+#include "ui/sliders/CustomSliderWidgetFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+using ui::sliders::CustomSliderWidget;
+
+QPixmap filledPicture(int side, const QColor& color)
+{
+    QPixmap picture(side, side);
+    picture.fill(color);
+    return picture;
+}
+
+TEST(CustomSliderWidget, WithoutPictureTitleAndOneLineMessage)
+{
+    CustomSliderWidget card(
+        QStringLiteral("Ann"), QStringLiteral("Hello"), filledPicture(44, Qt::red), QPixmap());
+    EXPECT_EQ(card.size(), QSize(382, 70));
+    auto* title = card.findChild<QLabel*>("CustomSliderWidget_Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->pos(), QPoint(82, 18));
+    EXPECT_EQ(title->height(), 16);
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    auto* message = card.findChild<diduda::PlainText*>("CustomSliderWidget_Message");
+    EXPECT_EQ(message->geometry(), QRect(82, 36, 285, 32));
+    EXPECT_FALSE(message->wordWrap());
+    EXPECT_EQ(card.findChild<QLabel*>("CustomSliderWidget_Picture")->geometry(), QRect(25, 13, 44, 44));
+    EXPECT_EQ(card.findChild<QLabel*>("CustomSliderWidget_SentPicture"), nullptr);
+}
+
+TEST(CustomSliderWidget, EmptyTitleShowsNoTitleLabel)
+{
+    CustomSliderWidget card(QString(), QStringLiteral("Hello"), QPixmap(), QPixmap());
+    EXPECT_EQ(card.findChild<QLabel*>("CustomSliderWidget_Title"), nullptr);
+}
+
+TEST(CustomSliderWidget, WithPictureNoTitleAndAWrappedColumn)
+{
+    CustomSliderWidget card(QStringLiteral("Ann"), QStringLiteral("Ann sent you a Rose!"),
+        filledPicture(44, Qt::red), filledPicture(200, Qt::blue));
+    EXPECT_EQ(card.size(), QSize(382, 107));
+    EXPECT_EQ(card.findChild<QLabel*>("CustomSliderWidget_Title"), nullptr);
+    auto* message = card.findChild<diduda::PlainText*>("CustomSliderWidget_Message");
+    EXPECT_EQ(message->geometry(), QRect(82, 37, 173, 32));
+    EXPECT_TRUE(message->wordWrap());
+    auto* sent = card.findChild<QLabel*>("CustomSliderWidget_SentPicture");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->geometry(), QRect(268, 13, 81, 81));
+    EXPECT_EQ(sent->pixmap(Qt::ReturnByValue).size(), QSize(81, 81));
+    EXPECT_EQ(card.findChild<QLabel*>("CustomSliderWidget_Picture")->pos(), QPoint(25, 31));
+}
+
+TEST(CustomSliderWidget, NamesStayTextAndMessagesAreEscaped)
+{
+    CustomSliderWidget card(
+        QStringLiteral("<img src=x>"), QStringLiteral("a < b & <b>c</b>"), QPixmap(), QPixmap());
+    EXPECT_EQ(card.findChild<QLabel*>("CustomSliderWidget_Title")->text(), QStringLiteral("<img src=x>"));
+    const QString html = card.messageText();
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt; b &amp; &lt;b&gt;c&lt;/b&gt;"))) << qPrintable(html);
+    auto* message = card.findChild<diduda::PlainText*>("CustomSliderWidget_Message");
+    EXPECT_TRUE(message->document()->toPlainText().contains(QStringLiteral("a < b & <b>c</b>")));
+}
+
+TEST(CustomSliderWidget, ClickReportsAndTheCrossClosesOnce)
+{
+    auto* card = new CustomSliderWidget(QStringLiteral("Ann"), QStringLiteral("Hi"), QPixmap(), QPixmap());
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy clicked(card, &CustomSliderWidget::clicked);
+    QSignalSpy dismissed(card, &CustomSliderWidget::dismissed);
+    card->show();
+    QTest::qWait(1);
+    auto* cross = card->findChild<diduda::IconedButton*>("CustomSliderWidget_CloseButton");
+    EXPECT_EQ(cross->geometry(), QRect(382 - 20 - 5, 5, 20, 20));
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(150, 60));
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::mouseClick(cross, Qt::LeftButton);
+    EXPECT_EQ(dismissed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class GermanSticker : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (QLatin1String(context) == QLatin1String("InstantMessage")
+            && QLatin1String(source) == QLatin1String("Incoming Sticker"))
+            return QStringLiteral("Eingehender Sticker");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(CustomSliderWidget, IncomingStickerFollowsTheLanguageOtherMessagesDoNot)
+{
+    CustomSliderWidget sticker(QString(), QStringLiteral("Incoming Sticker"), QPixmap(), QPixmap());
+    CustomSliderWidget other(QString(), QStringLiteral("Hello"), QPixmap(), QPixmap());
+    GermanSticker german;
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&sticker, &change);
+    QCoreApplication::sendEvent(&other, &change);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(sticker.findChild<diduda::PlainText*>("CustomSliderWidget_Message")->text(),
+        QStringLiteral("Eingehender Sticker"));
+    EXPECT_EQ(other.messageText(), QStringLiteral("Hello"));
+}
+
+TEST(CustomSliderWidget, SetMessageReplacesTheShownText)
+{
+    CustomSliderWidget card(QString(), QStringLiteral("one"), QPixmap(), QPixmap());
+    card.setMessage(QStringLiteral("two & three"));
+    EXPECT_EQ(card.messageText(), QStringLiteral("two &amp; three"));
+}
+
+TEST(CustomSliderWidgetFactory, EveryCallGivesANewParentlessCard)
+{
+    ui::sliders::CustomSliderWidgetFactory factory;
+    std::unique_ptr<duzi::toasts::BaseCustomNotificationWidget> a(factory.create("t", "m", {}, {}));
+    std::unique_ptr<duzi::toasts::BaseCustomNotificationWidget> b(factory.create("t", "m", {}, {}));
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_NE(qobject_cast<CustomSliderWidget*>(a.get()), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// The server-message presenter: which window a message goes over, the sign-out a message asks
+// for, the buttons' captions, pages meant for a web view (logged without their query and dropped),
+// and closing its overlays.
+
+#include "ui/zez/VoiceOfGod.h"
+#include "core/session/SessionState.h"
+#include "diduda/AnimationClock.h"
+#include "diduda/FlatButton.h"
+#include "domain/VoiceOfGodInteractor.h"
+#include "support/LogCapture.h"
+#include "support/UrlOpenRecorder.h"
+#include "ui/zez/LayeredBackground.h"
+#include "ui/zez/ZezInfoMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class SilentInteractor : public brevont::domain::VoiceOfGodInteractor
+{
+public:
+    void openUrl(const QUrl&, bool, bool) override { }
+};
+
+class VoiceOfGodTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (QWidget* w : { &mainWindow_, &authWindow_ }) {
+            w->resize(1000, 700);
+            w->show();
+        }
+        voice_ = std::make_unique<ui::zez::VoiceOfGod>(&interactor_, &state_);
+        voice_->setMainWindow(&mainWindow_);
+        voice_->setAuthWindow(&authWindow_);
+    }
+    void TearDown() override
+    {
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+            w->reject();
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            clock_.advance(100);
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(2);
+    }
+    static ui::zez::ZezInfoMessage* messageOver(QWidget* window)
+    {
+        ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(window);
+        if (!layer || layer->layeredWidgets().isEmpty())
+            return nullptr;
+        return qobject_cast<ui::zez::ZezInfoMessage*>(layer->layeredWidgets().last());
+    }
+
+    testdiduda::ManualAnimationClock clock_;
+    QWidget mainWindow_;
+    QWidget authWindow_;
+    SilentInteractor interactor_;
+    core::SessionState state_ { nullptr };
+    std::unique_ptr<ui::zez::VoiceOfGod> voice_;
+};
+
+TEST_F(VoiceOfGodTest, SignedOutMessagesGoOverTheSignInWindow)
+{
+    emit interactor_.messageReceived(QStringLiteral("Hello"), QStringLiteral("News"));
+    settle();
+    ui::zez::ZezInfoMessage* message = messageOver(&authWindow_);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->title(), QStringLiteral("News"));
+    EXPECT_EQ(message->text(), QStringLiteral("Hello"));
+    EXPECT_EQ(messageOver(&mainWindow_), nullptr);
+}
+
+TEST_F(VoiceOfGodTest, SignOutReasonShowsOnlyWhenItHasText)
+{
+    emit interactor_.loggedOutmessageReceived(QString());
+    settle();
+    EXPECT_EQ(messageOver(&authWindow_), nullptr);
+    emit interactor_.loggedOutmessageReceived(QStringLiteral("Signed in elsewhere"));
+    settle();
+    ASSERT_NE(messageOver(&authWindow_), nullptr);
+    EXPECT_EQ(messageOver(&authWindow_)->text(), QStringLiteral("Signed in elsewhere"));
+}
+
+TEST_F(VoiceOfGodTest, ButtonsMessageNamesEmptyCaptionsAndAsksForTheSignOutOnceRead)
+{
+    QSignalSpy logout(voice_.get(), &ui::zez::VoiceOfGod::logoutRequested);
+    std::vector<brevont::domain::ZezButton> buttons { { QString(),
+        QUrl(QStringLiteral("https://dl.test/get")), false } };
+    emit interactor_.messageWithButtonsReceived(QStringLiteral("Update"), buttons, true);
+    settle();
+    ui::zez::ZezInfoMessage* message = messageOver(&authWindow_);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(logout.count(), 0);
+    auto* button = message->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Download"));
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(logout.count(), 1);
+    EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
+}
+
+TEST_F(VoiceOfGodTest, PagesForAWebViewAreLoggedWithoutTheirQueryAndDropped)
+{
+    testsupport::LogCapture log;
+    emit interactor_.openUrlRequested(QUrl(QStringLiteral("https://pages.test/offer?lk=SECRETKEY")));
+    emit interactor_.openUrlInSliderRequested(
+        QUrl(QStringLiteral("https://pages.test/slider?token=T0K")), QSize(300, 200));
+    std::vector<brevont::domain::ZezButton> embedded { { QStringLiteral("Open"),
+        QUrl(QStringLiteral("https://pages.test/e?lk=K2")), true } };
+    emit interactor_.messageWithButtonsReceived(QStringLiteral("Embedded"), embedded, false);
+    settle();
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
+    QTest::mouseClick(
+        messageOver(&authWindow_)->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0"), Qt::LeftButton);
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("https://pages.test/offer")));
+    EXPECT_TRUE(log.contains(QStringLiteral("https://pages.test/e")));
+    EXPECT_FALSE(log.contains(QStringLiteral("SECRETKEY")));
+    EXPECT_FALSE(log.contains(QStringLiteral("T0K")));
+    EXPECT_FALSE(log.contains(QStringLiteral("K2")));
+}
+
+TEST_F(VoiceOfGodTest, RemoveAllNotificationsClosesItsOverlays)
+{
+    emit interactor_.messageReceived(QStringLiteral("One"), QString());
+    emit interactor_.messageReceived(QStringLiteral("Two"), QString());
+    settle();
+    ASSERT_EQ(ui::zez::LayeredBackground::existingFor(&authWindow_)->layeredWidgets().size(), 2);
+    emit interactor_.removeAllNotifications();
+    settle();
+    EXPECT_EQ(ui::zez::LayeredBackground::existingFor(&authWindow_), nullptr);
+}
+
+} // namespace

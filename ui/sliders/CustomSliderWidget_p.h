@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+namespace diduda {
+class IconedButton;
+class PlainText;
+} // namespace diduda
+
+namespace ui::sliders {
+
+class CustomSliderWidget;
+
+// A plain record, deleted by the card's destructor.
+class CustomSliderWidgetPrivate
+{
+public:
+    CustomSliderWidget* owner = nullptr;
+    QLabel* title = nullptr;
+    diduda::PlainText* message = nullptr;
+    QLabel* senderPicture = nullptr;
+    QLabel* sentPicture = nullptr;
+    diduda::IconedButton* closeButton = nullptr;
+    bool incomingSticker = false;
+    bool hasPicture = false;
+    // The message as given, for the "changed?" test of setMessage.
+    QString source;
+};
+
+} // namespace ui::sliders

@@ -1,0 +1,287 @@
+#include "ui/sliders/Listener.h"
+#include "ui/sliders/Listener_p.h"
+
+#include "core/Core.h"
+#include "core/rooms/IInfo.h"
+#include "core/rooms/RoomBrowser.h"
+#include "diduda/animation/Animation.h"
+#include "domain/settings/SettingsRepository.h"
+#include "duzi/display/DisplayScale.h"
+#include "duzi/display/Pixmaps.h"
+#include "ui/sliders/Manager.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace ui::sliders {
+
+namespace {
+
+QSize sliderPictureSize()
+{
+    return dpiScaledSize(QSize(44, 44));
+}
+
+} // namespace
+
+ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<Manager> sliderManager)
+    : QObject(nullptr)
+    , listener(owner)
+    , manager(std::move(sliderManager))
+{
+}
+
+core::rooms::RoomBrowser* ListenerPrivate::browser() const
+{
+    if (roomBrowserGiven)
+        return roomBrowser;
+    const core::Core* locator = core::Core::instance();
+    return locator ? locator->roomBrowser() : nullptr;
+}
+
+const brevont::domain::SettingsRepository* ListenerPrivate::settingsRepository() const
+{
+    if (settingsGiven)
+        return settings;
+    const core::Core* locator = core::Core::instance();
+    return locator ? locator->applicationSettingsRepository() : nullptr;
+}
+
+QPixmap ListenerPrivate::roomPicture(const core::rooms::Id& room) const
+{
+    if (!roomPictures)
+        return QPixmap();
+    const QPixmap picture = roomPictures->profilePicture(room, sliderPictureSize());
+    return picture.isNull() ? picture : squareMaskedPixmap(picture);
+}
+
+void ListenerPrivate::showQuickJoinCodeSlider(
+    const core::rooms::Id& room, const QSharedPointer<core::rooms::IInfo>& info)
+{
+    for (auto it = quickJoinCodeSliders.begin(); it != quickJoinCodeSliders.end();) {
+        if (it.value() == room) {
+            manager->removeNotification(it.key());
+            it = quickJoinCodeSliders.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const int id = manager->showNotification(info ? info->name() : QString(),
+        QCoreApplication::translate("General", "Quick join code copied to your clipboard"), roomPicture(room),
+        QPixmap());
+    quickJoinCodeSliders.insert(id, room);
+}
+
+void ListenerPrivate::showGiftSliderWithPicture(
+    const ReceivedGiftPointer& gift, const QString& message, const QPixmap& picture)
+{
+    const int id = manager->showNotification(
+        QString(), message, picture.isNull() ? picture : circularPixmap(picture), QPixmap(gift->picture));
+    giftSliders.insert(id, gift->senderId);
+}
+
+void ListenerPrivate::showGiftSlider(const ReceivedGiftPointer& gift)
+{
+    if (!gift)
+        return;
+    const QString message
+        = QCoreApplication::translate("Sliders", "%1 sent you a %2!").arg(gift->senderNickname, gift->name);
+    UserPictureSource* pictures = userPictures;
+    if (!pictures) {
+        showGiftSliderWithPicture(gift, message, QPixmap());
+        return;
+    }
+    const QPixmap before
+        = pictures->profilePicture(gift->senderId, gift->senderNickname, sliderPictureSize());
+    if (!pictures->isUpdating(gift->senderId)) {
+        showGiftSliderWithPicture(gift, message, before);
+        return;
+    }
+    // Waits for the sender's new picture; the first answer for the sender shows the slider.
+    auto* context = new QObject(this);
+    auto done = std::make_shared<bool>(false);
+    auto shownOnce = [this, gift, message, context, done](const QPixmap& picture) {
+        if (*done)
+            return;
+        *done = true;
+        showGiftSliderWithPicture(gift, message, picture);
+        // Its deletion detaches both steps and the time-out.
+        context->deleteLater();
+    };
+    connect(pictures, &UserPictureSource::profilePictureChanged, context,
+        [this, gift, shownOnce](brevont::domain::UserId user) {
+            if (user != gift->senderId || !userPictures)
+                return;
+            shownOnce(
+                userPictures->profilePicture(gift->senderId, gift->senderNickname, sliderPictureSize()));
+        });
+    connect(pictures, &UserPictureSource::profilePictureUpdateAborted, context,
+        [gift, before, shownOnce](brevont::domain::UserId user) {
+            if (user != gift->senderId)
+                return;
+            shownOnce(before);
+        });
+    // A sender's picture that never finishes updating still lets its gift slider show.
+    QTimer::singleShot(pictureWaitMs, context, [before, shownOnce] { shownOnce(before); });
+}
+
+template <typename Map> void ListenerPrivate::takeDown(const Map& map)
+{
+    // Keys first: a removal may change the map meanwhile.
+    const QList<int> ids = map.keys();
+    for (int id : ids)
+        manager->removeNotification(id);
+}
+
+void ListenerPrivate::onAllNotificationsRemoved()
+{
+    takeDown(giftSliders);
+    giftSliders.clear();
+    takeDown(comesOnlineSliders);
+    comesOnlineSliders.clear();
+    takeDown(favouriteRoomSliders);
+    favouriteRoomSliders.clear();
+    takeDown(wentLiveSliders);
+    wentLiveSliders.clear();
+    takeDown(quickJoinCodeSliders);
+    quickJoinCodeSliders.clear();
+}
+
+void ListenerPrivate::onNotificationEnded(int sliderId, bool activated)
+{
+    const auto online = comesOnlineSliders.find(sliderId);
+    if (online != comesOnlineSliders.end()) {
+        const brevont::domain::UserId user = online.value();
+        comesOnlineSliders.erase(online);
+        if (activated)
+            emit listener->openImRequested(user);
+    }
+    giftSliders.remove(sliderId);
+    favouriteRoomSliders.remove(sliderId);
+    wentLiveSliders.remove(sliderId);
+    quickJoinCodeSliders.remove(sliderId);
+}
+
+Listener::Listener(std::shared_ptr<Manager> manager)
+    : d(std::make_unique<ListenerPrivate>(this, std::move(manager)))
+{
+    if (d->manager) {
+        connect(d->manager.get(), &Manager::allNotificationsRemoved, d.get(),
+            [this] { d->onAllNotificationsRemoved(); });
+        connect(d->manager.get(), &Manager::notificationActivated, d.get(),
+            [this](int id, bool activated) { d->onNotificationEnded(id, activated); });
+    }
+}
+
+Listener::~Listener() = default;
+
+void Listener::setRoomBrowser(core::rooms::RoomBrowser* browser)
+{
+    d->roomBrowser = browser;
+    d->roomBrowserGiven = true;
+}
+
+void Listener::setRoomPictureSource(RoomPictureSource* source)
+{
+    d->roomPictures = source;
+}
+
+void Listener::setUserPictureSource(UserPictureSource* source)
+{
+    d->userPictures = source;
+}
+
+void Listener::setSettingsRepository(const brevont::domain::SettingsRepository* settings)
+{
+    d->settings = settings;
+    d->settingsGiven = true;
+}
+
+void Listener::quickJoinCodeCopied(const core::rooms::Id& room)
+{
+    core::rooms::RoomBrowser* browser = d->browser();
+    if (!browser || !d->manager)
+        return;
+    browser->roomInfos({ room })->subscribe(
+        d.get(), [this, room](core::rooms::RoomBrowser::InfosReply* reply) {
+            if (!reply->hasValue() || reply->value().isEmpty())
+                return;
+            d->showQuickJoinCodeSlider(room, reply->value().first());
+        });
+}
+
+void Listener::followingUserWentLive(
+    const QString& nickname, const core::rooms::Id& room, const QString& groupName)
+{
+    core::rooms::RoomBrowser* browser = d->browser();
+    if (!browser || !d->manager)
+        return;
+    browser->roomInfos({ room })->subscribe(
+        d.get(), [this, nickname, groupName](core::rooms::RoomBrowser::InfosReply* reply) {
+            if (!reply->hasValue() || reply->value().isEmpty())
+                return;
+            const QSharedPointer<core::rooms::IInfo> info = reply->value().first();
+            if (!info)
+                return;
+            const int id = d->manager->showNotification(
+                QCoreApplication::translate("Sliders", "%1 is LIVE").arg(nickname),
+                QCoreApplication::translate("Sliders", "In %1").arg(groupName), d->roomPicture(info->id()),
+                QPixmap());
+            d->wentLiveSliders.insert(id, info->id());
+        });
+}
+
+void Listener::giftReceived(const ReceivedGiftPointer& gift, AnimationReply* animation, const QSize& size)
+{
+    if (!animation)
+        return;
+    if (!gift || !d->manager) {
+        animation->subscribe(d.get(), [](AnimationReply*) {});
+        return;
+    }
+    animation->subscribe(d.get(), [this, gift, size](AnimationReply* reply) {
+        if (!reply->hasValue())
+            return;
+        const std::shared_ptr<diduda::animation::Animation> frames = reply->value();
+        // An animation without frames leaves the gift its own picture; the slider still shows.
+        const int count = frames ? frames->frameCount() : 0;
+        if (count > 0)
+            gift->picture = frames->frame(count / 2, size);
+        d->showGiftSlider(gift);
+    });
+}
+
+void Listener::zulComesOnline(brevont::domain::UserId user, const QString& nickname, const QPixmap& picture)
+{
+    const brevont::domain::SettingsRepository* settings = d->settingsRepository();
+    if (!d->manager || (settings && !settings->notificationZulComesOnline()))
+        return;
+    const int id
+        = d->manager->showNotification(nickname, QCoreApplication::translate("Sliders", "is now online"),
+            picture.isNull() ? picture : circularPixmap(picture), QPixmap());
+    d->comesOnlineSliders.insert(id, user);
+}
+
+void Listener::favouriteRoomOpened(const core::rooms::Id& room, const QString& name, const QPixmap& picture)
+{
+    if (!d->manager)
+        return;
+    const int id = d->manager->showNotification(name,
+        QCoreApplication::translate("Sliders", "A room you follow is open"),
+        picture.isNull() ? d->roomPicture(room) : squareMaskedPixmap(picture), QPixmap());
+    d->favouriteRoomSliders.insert(id, room);
+}
+
+void Listener::setPictureWaitMs(int ms)
+{
+    d->pictureWaitMs = ms;
+}
+
+ListenerPrivate* Listener::privatePart() const
+{
+    return d.get();
+}
+
+} // namespace ui::sliders

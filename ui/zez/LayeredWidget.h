@@ -1,0 +1,78 @@
+#pragma once
+
+#include "duzi/base/Reply.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace ui::zez {
+
+class LayeredWidgetPrivate;
+
+// A frameless page or card shown over a window on a tinted layer (LayeredBackground), or in a
+// window of its own when the host window is smaller than its minimum size. Made without a parent,
+// deleted on close. Its one reply completes on a later event-loop turn with true (accept) or false
+// (reject, a close, or destruction before either).
+class LayeredWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LayeredWidget();
+    ~LayeredWidget() override;
+
+    // While set (the default) the widget's rectangle is painted white, else left transparent.
+    void setOpaquePaint(bool opaque);
+    bool isOpaquePaint() const;
+
+    // The result once accepted or rejected.
+    bool isFinished() const;
+    bool result() const;
+
+    // Every layered widget alive, in creation order.
+    static QList<LayeredWidget*> allLayeredWidgets();
+
+public slots:
+    virtual void accept();
+    virtual void reject();
+
+public:
+    // Resizes to the size hint, at most the available size less 20 scaled pixels each way.
+    virtual void fitInto(const QSize& available);
+    // Shows the widget over the top-level window of `host` and returns its one reply.
+    virtual duzi::base::Reply<bool>* showOver(QWidget* host);
+    // A left click on the tinted layer rejects the widget.
+    virtual bool closesOnOutsideClick() const;
+    // Return or Enter accept, Escape rejects.
+    virtual bool handlesKeys() const;
+    // Showing it rejects every other layered widget first.
+    virtual bool closesOtherOverlays() const;
+    // A close request without a result rejects; when false it is ignored until a result is set.
+    virtual bool rejectsOnClose() const;
+    // The size at the time of showing becomes fixed.
+    virtual bool fixesSizeOnShow() const;
+    virtual bool isAcceptKey(int key) const;
+    virtual bool isRejectKey(int key) const;
+    // True when the widget cannot be laid over the window of `host` (none, or smaller than the
+    // widget's minimum size).
+    virtual bool showsInOwnWindow(QWidget* host) const;
+
+signals:
+    void finished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Sets the result, completes the reply and emits finished(), once; false when already done.
+    bool finish(bool accepted);
+
+private:
+    std::unique_ptr<LayeredWidgetPrivate> d;
+};
+
+} // namespace ui::zez

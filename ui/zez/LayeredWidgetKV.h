@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/zez/LayeredWidget.h"
+
+namespace brevont::domain {
+class SettingsRepository;
+} // namespace brevont::domain
+namespace core {
+class SessionState;
+} // namespace core
+
+namespace ui::zez {
+
+// A layered widget with the product's window title that rejects itself when the multi-window mode
+// changes or the session signs out, and hands the keyboard focus back (FocusUpdate 1 on the event
+// bus) once answered.
+class LayeredWidgetKV : public LayeredWidget
+{
+    Q_OBJECT
+
+public:
+    LayeredWidgetKV();
+    ~LayeredWidgetKV() override;
+
+    void accept() override;
+    void reject() override;
+
+    // Where new widgets hear the mode change and the sign-out; by default the locator's services.
+    static void setSources(
+        const brevont::domain::SettingsRepository* settings, const core::SessionState* sessionState);
+
+private:
+    void postFocusUpdate();
+};
+
+} // namespace ui::zez

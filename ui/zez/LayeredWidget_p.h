@@ -1,0 +1,19 @@
+#pragma once
+
+#include "duzi/base/Reply.h"
+
+#include <QPointer>
+
+namespace ui::zez {
+
+class LayeredWidgetPrivate
+{
+public:
+    bool opaquePaint = true;
+    bool finished = false;
+    bool result = false;
+    // Parentless; completes itself and deletes itself a turn after the result.
+    QPointer<duzi::base::Reply<bool>> reply;
+};
+
+} // namespace ui::zez

@@ -1,0 +1,167 @@
+#include "ui/zez/VoiceOfGod.h"
+#include "ui/zez/VoiceOfGod_p.h"
+
+#include "core/session/SessionState.h"
+#include "domain/VoiceOfGodInteractor.h"
+#include "ui/zez/ZezInfoMessage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QWidget>
+
+namespace ui::zez {
+
+namespace {
+
+// What may reach a log line of a pushed link: never its query, which can carry keys and tokens.
+QString urlForLog(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
+
+bool isWebLink(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+} // namespace
+
+VoiceOfGodPrivate::VoiceOfGodPrivate(VoiceOfGod* voice)
+    : QObject(nullptr)
+    , owner(voice)
+{
+}
+
+bool VoiceOfGodPrivate::signedIn() const
+{
+    return sessionState && sessionState->isLoggedIn();
+}
+
+QWidget* VoiceOfGodPrivate::hostFor(bool forSignedIn) const
+{
+    QWidget* preferred = forSignedIn ? mainWindow : authWindow;
+    QWidget* other = forSignedIn ? authWindow : mainWindow;
+    if (preferred)
+        return preferred;
+    return other;
+}
+
+void VoiceOfGodPrivate::remember(LayeredWidget* overlay)
+{
+    overlays.removeAll(nullptr);
+    overlays.append(overlay);
+}
+
+void VoiceOfGodPrivate::showMessage(const QString& message, const QString& header, QWidget* host)
+{
+    auto* card = new ZezInfoMessage;
+    card->setTitle(header);
+    card->setText(message);
+    remember(card);
+    card->showOver(host);
+}
+
+void VoiceOfGodPrivate::showMessageWithButtons(
+    const QString& message, const std::vector<brevont::domain::ZezButton>& buttons, bool isLogoutRequested)
+{
+    auto* card = new ZezInfoMessage;
+    card->setText(message);
+    QStringList captions;
+    for (const brevont::domain::ZezButton& button : buttons)
+        captions.append(
+            button.caption.isEmpty() ? QCoreApplication::translate("General", "Download") : button.caption);
+    card->setButtons(captions);
+    connect(card, &ZezInfoMessage::buttonClicked, this, [this, buttons](int index) {
+        if (index >= 0 && index < static_cast<int>(buttons.size()))
+            openButton(buttons[static_cast<size_t>(index)]);
+    });
+    if (isLogoutRequested) {
+        // Signed out once the message was read: a sign-out while it shows would take it away.
+        connect(card, &LayeredWidget::finished, owner, [voice = owner] { emit voice->logoutRequested(); });
+    }
+    remember(card);
+    card->showOver(hostFor(signedIn()));
+}
+
+void VoiceOfGodPrivate::openButton(const brevont::domain::ZezButton& button)
+{
+    if (button.isEmbed) {
+        dropPageRequest("embedded page", button.url);
+        return;
+    }
+    if (!isWebLink(button.url)) {
+        qWarning() << "[VoiceOfGod] a pushed link that is not a web address is not opened:"
+                   << urlForLog(button.url);
+        return;
+    }
+    if (!QDesktopServices::openUrl(button.url))
+        qWarning() << "[VoiceOfGod] the browser did not take" << urlForLog(button.url);
+}
+
+void VoiceOfGodPrivate::dropPageRequest(const char* what, const QUrl& url)
+{
+    qInfo().noquote() << "[VoiceOfGod]" << what << "not shown (no web view yet):" << urlForLog(url);
+}
+
+void VoiceOfGodPrivate::closeOverlays()
+{
+    const QList<QPointer<LayeredWidget>> open = overlays;
+    overlays.clear();
+    for (const QPointer<LayeredWidget>& overlay : open) {
+        if (overlay)
+            overlay->reject();
+    }
+}
+
+VoiceOfGod::VoiceOfGod(brevont::domain::VoiceOfGodInteractor* interactor, core::SessionState* sessionState)
+    : d(std::make_unique<VoiceOfGodPrivate>(this))
+{
+    d->sessionState = sessionState;
+    if (!interactor)
+        return;
+    using brevont::domain::VoiceOfGodInteractor;
+    connect(interactor, &VoiceOfGodInteractor::messageReceived, d.get(),
+        [this](const QString& message, const QString& header) {
+            d->showMessage(message, header, d->hostFor(d->signedIn()));
+        });
+    connect(
+        interactor, &VoiceOfGodInteractor::loggedOutmessageReceived, d.get(), [this](const QString& message) {
+            if (!message.isEmpty())
+                d->showMessage(message, QString(), d->hostFor(false));
+        });
+    connect(interactor, &VoiceOfGodInteractor::messageWithButtonsReceived, d.get(),
+        [this](const QString& message, const std::vector<brevont::domain::ZezButton>& buttons,
+            bool isLogoutRequested) { d->showMessageWithButtons(message, buttons, isLogoutRequested); });
+    connect(interactor, &VoiceOfGodInteractor::openUrlRequested, d.get(),
+        [this](const QUrl& url) { d->dropPageRequest("page", url); });
+    connect(interactor, &VoiceOfGodInteractor::openUrlInSliderRequested, d.get(),
+        [this](const QUrl& url, const QSize&) { d->dropPageRequest("slider page", url); });
+    connect(interactor, &VoiceOfGodInteractor::upgradeSubscriptionNag, d.get(),
+        [this](const QUrl& url, const QSize&, bool) { d->dropPageRequest("upgrade page", url); });
+    connect(interactor, &VoiceOfGodInteractor::openUrlInHiddenBrowserRequested, d.get(),
+        [this](const QUrl& url) { d->dropPageRequest("hidden page", url); });
+    connect(
+        interactor, &VoiceOfGodInteractor::removeAllNotifications, d.get(), [this] { d->closeOverlays(); });
+}
+
+VoiceOfGod::~VoiceOfGod() = default;
+
+void VoiceOfGod::setAuthWindow(QWidget* window)
+{
+    d->authWindow = window;
+}
+
+void VoiceOfGod::setMainWindow(QWidget* window)
+{
+    d->mainWindow = window;
+}
+
+QWidget* VoiceOfGod::messageHost() const
+{
+    return d->hostFor(d->signedIn());
+}
+
+} // namespace ui::zez

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "domain/gateway/NoticeRecords.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <vector>
+
+namespace core {
+class SessionState;
+} // namespace core
+
+namespace ui::zez {
+
+class LayeredWidget;
+class VoiceOfGod;
+
+class VoiceOfGodPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VoiceOfGodPrivate(VoiceOfGod* owner);
+
+    VoiceOfGod* owner;
+    QPointer<const core::SessionState> sessionState;
+    QPointer<QWidget> authWindow;
+    QPointer<QWidget> mainWindow;
+    // The overlays it showed and that are still open.
+    QList<QPointer<LayeredWidget>> overlays;
+
+    QWidget* hostFor(bool signedIn) const;
+    bool signedIn() const;
+    void showMessage(const QString& message, const QString& header, QWidget* host);
+    void showMessageWithButtons(const QString& message,
+        const std::vector<brevont::domain::ZezButton>& buttons, bool isLogoutRequested);
+    void openButton(const brevont::domain::ZezButton& button);
+    void dropPageRequest(const char* what, const QUrl& url);
+    void closeOverlays();
+    void remember(LayeredWidget* overlay);
+};
+
+} // namespace ui::zez

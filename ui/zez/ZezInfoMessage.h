@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/zez/LayeredWidgetNG.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace ui::zez {
+
+class ZezInfoMessagePrivate;
+
+// A server message or notice: a card with a title, a plain text and an "Ok" button.
+class ZezInfoMessage : public LayeredWidgetNG
+{
+    Q_OBJECT
+
+public:
+    ZezInfoMessage();
+    ~ZezInfoMessage() override;
+
+    // Ignored when empty (the card keeps its title).
+    void setTitle(const QString& title);
+    QString title() const;
+    void setText(const QString& text);
+    QString text() const;
+    // Replaces the "Ok" button by one button per caption; a click reports its index and accepts.
+    void setButtons(const QStringList& captions);
+
+    duzi::base::Reply<bool>* showOver(QWidget* host) override;
+    bool handlesKeys() const override;
+
+signals:
+    void buttonClicked(int index);
+
+private:
+    std::unique_ptr<ZezInfoMessagePrivate> d;
+};
+
+} // namespace ui::zez

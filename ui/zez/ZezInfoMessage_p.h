@@ -1,0 +1,21 @@
+#pragma once
+
+class QHBoxLayout;
+
+namespace diduda {
+class FlatButton;
+class PlainText;
+} // namespace diduda
+
+namespace ui::zez {
+
+class ZezInfoMessagePrivate
+{
+public:
+    diduda::PlainText* title = nullptr;
+    diduda::PlainText* text = nullptr;
+    diduda::FlatButton* okButton = nullptr;
+    QHBoxLayout* buttonRow = nullptr;
+};
+
+} // namespace ui::zez
