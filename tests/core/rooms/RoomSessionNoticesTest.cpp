@@ -157,6 +157,8 @@ TEST_F(RoomSessionNotices, OneLiveNoticePerPublishingMember)
 TEST_F(RoomSessionNotices, IgnoringOrBlockingRemovesTheUsersMessages)
 {
     auto s = joinedSession();
+    s->onAudioConnectAddress({ kNoticeRoom, QStringLiteral("voice.test"), 30077 });
+    emit media->audioConnected(kNoticeRoom);
     s->onTextMessageReceived({ kNoticeRoom, 1, "a", std::nullopt, 11 });
     s->onTextMessageReceived({ kNoticeRoom, 2, "b", std::nullopt, 12 });
     s->onTextMessageReceived({ kNoticeRoom, 1, "c", std::nullopt, 13 });
@@ -167,7 +169,10 @@ TEST_F(RoomSessionNotices, IgnoringOrBlockingRemovesTheUsersMessages)
             ids.append(*m->serverMessageId);
     }
     EXPECT_EQ(ids, QVector<qint64>({ 12 }));
+    log.clear();
     blockUser(2);
+    // Nor is the blocked user heard in the room.
+    EXPECT_TRUE(log.contains("audioIgnoreUser(2,1)")) << testsupport::lines(log);
     ids.clear();
     for (const MessagePtr& m : s->chatlog()->messages()) {
         if (m->serverMessageId)
@@ -207,8 +212,14 @@ TEST_F(SystemMessagesManagerTest, TracksOneNoticePerKey)
     EXPECT_FALSE(manager.hasMessage({ 5, 4 }));
     manager.removeMessage({ 6, 0 });
     EXPECT_TRUE(spy.isEmpty());
+    // The receiver still finds the key while the removal is asked for.
+    bool trackedDuringSignal = false;
+    QObject::connect(&manager, &SystemMessagesManager::messagesRemoveRequested, [&] {
+        trackedDuringSignal = manager.hasMessage({ 5, 0 });
+    });
     manager.removeMessage({ 5, 0 });
     manager.removeMessage({ 5, 0 });
+    EXPECT_TRUE(trackedDuringSignal);
     EXPECT_EQ(testsupport::lines(requested()), testsupport::lines({ "100" }));
     EXPECT_FALSE(manager.hasMessage({ 5, 0 }));
 }
