@@ -94,6 +94,9 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->search->setObjectName(QStringLiteral("RoomsBrowser_SearchEdit"));
     d->search->setFixedSize(dpiScaledSize(QSize(220, 30)));
     d->search->setMaxLength(50);
+    d->search->setFont(robotoNormalFontPt(10));
+    d->search->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 0; border-radius: 4px; padding: 0 8px; background: #ffffff; color: #333333; }"));
 
     auto* headerLayout = new QHBoxLayout(d->header);
     headerLayout->setContentsMargins(dpiScaledMargins(QMargins(15, 0, 15, 8)));
