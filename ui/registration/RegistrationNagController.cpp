@@ -9,7 +9,7 @@
 #include "core/session/SessionState.h"
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/session/ApplicationUsersRepository.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/Dpi.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/sliders/Manager.h"
 
@@ -93,7 +93,7 @@ void RegistrationNagControllerPrivate::check()
     qDebug() << "Showing another notification because" << elapsed << "seconds have elapsed";
     const QPixmap icon
         = circularPixmap(renderSvgPixmap(QStringLiteral(":/resources/images/common/brevont-blue-icon.svg"),
-            dpiScaledSize(QSize(44, 44)), Qt::transparent));
+            ui::helpers::dpiScaledSize(QSize(44, 44)), Qt::transparent));
     const QString text = texts.at(static_cast<int>(counter % static_cast<unsigned int>(texts.size())));
     ++counter;
     ownSliderIds.append(sliders->showNotification(QStringLiteral("Brevont"), text, icon, QPixmap()));

@@ -3,7 +3,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/Dpi.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 
@@ -39,7 +39,7 @@ QColor bannerColor(const char* name)
 QLabel* makeBannerIcon(const char* path, QSize size, QWidget* parent)
 {
     auto* icon = new QLabel(parent);
-    size = dpiScaledSize(size);
+    size = ui::helpers::dpiScaledSize(size);
     icon->setFixedSize(size);
     icon->setPixmap(cachedSvgPixmap(QLatin1String(path), size, Qt::transparent));
     return icon;
@@ -48,7 +48,7 @@ QLabel* makeBannerIcon(const char* path, QSize size, QWidget* parent)
 diduda::IconedButton* makeBannerClose(const char* path, QSize size, QWidget* parent)
 {
     auto* close = new diduda::IconedButton(QLatin1String(path), parent);
-    close->setFixedSize(dpiScaledSize(size));
+    close->setFixedSize(ui::helpers::dpiScaledSize(size));
     close->setIconSize(close->imageSize());
     close->setCursor(Qt::PointingHandCursor);
     return close;
@@ -68,11 +68,11 @@ diduda::FlatButton* makeBannerButton(bool onCard, QWidget* parent)
 {
     auto* button = new diduda::FlatButton(parent);
     button->setFont(robotoNormalFontPt(10));
-    button->setContentsMargins(dpiScaledMargins(QMargins(15, 0, 15, 0)));
+    button->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 0)));
     button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    button->setFixedHeight(dpiScaledY(23));
-    button->setMinimumWidth(dpiScaledX(71));
-    button->setMaximumWidth(dpiScaledX(141));
+    button->setFixedHeight(ui::helpers::dpiScaledY(23));
+    button->setMinimumWidth(ui::helpers::dpiScaledX(71));
+    button->setMaximumWidth(ui::helpers::dpiScaledX(141));
     button->setBorderRadius(11);
     button->setBorderVisible(true);
     button->setBackgroundVisible(true);
@@ -101,7 +101,7 @@ UpdateNotificationWidget::UpdateNotificationWidget(QWidget* parent)
     , d(std::make_unique<UpdateNotificationWidgetParts>())
 {
     setObjectName(QStringLiteral("UpdateNotificationWidget"));
-    setFixedHeight(dpiScaledY(39));
+    setFixedHeight(ui::helpers::dpiScaledY(39));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, bannerColor(kStripColor));
@@ -113,14 +113,14 @@ UpdateNotificationWidget::UpdateNotificationWidget(QWidget* parent)
     d->close = makeBannerClose(":/resources/images/update_notification/close-button", QSize(30, 30), this);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, dpiScaledX(3), 0);
+    layout->setContentsMargins(0, 0, ui::helpers::dpiScaledX(3), 0);
     layout->setSpacing(0);
     layout->addStretch();
-    layout->addSpacing(dpiScaledX(30));
+    layout->addSpacing(ui::helpers::dpiScaledX(30));
     layout->addWidget(d->icon, 0, Qt::AlignVCenter);
-    layout->addSpacing(dpiScaledX(12));
+    layout->addSpacing(ui::helpers::dpiScaledX(12));
     layout->addWidget(d->text, 0, Qt::AlignVCenter);
-    layout->addSpacing(dpiScaledX(12));
+    layout->addSpacing(ui::helpers::dpiScaledX(12));
     layout->addWidget(d->restart, 0, Qt::AlignVCenter);
     layout->addStretch();
     layout->addWidget(d->close, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -156,10 +156,10 @@ UpdateNotificationMultiWindowWidget::UpdateNotificationMultiWindowWidget(QWidget
         ":/resources/images/update_notification/close-button-multiwindow", QSize(33, 30), this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(dpiScaledMargins(QMargins(24, 23, 24, 23)));
+    layout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(24, 23, 24, 23)));
     layout->setSpacing(0);
     layout->addWidget(d->text, 0, Qt::AlignHCenter);
-    layout->addSpacing(dpiScaledY(12));
+    layout->addSpacing(ui::helpers::dpiScaledY(12));
     layout->addWidget(d->restart, 0, Qt::AlignLeft);
 
     d->text->setText(QCoreApplication::translate("General", kUpdateText));

@@ -1,7 +1,7 @@
 #include "ui/widgets/DailyCheckinStreakWidget.h"
 
 #include "diduda/IconedButton.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/web/PageView.h"
 
 #include <QHBoxLayout>
@@ -22,7 +22,7 @@ DailyCheckinStreakWidget::DailyCheckinStreakWidget(bool transparent)
     d->webView = web::createPageView(this, QStringLiteral("Daily checkin streak widget"));
     d->closeButton = new diduda::IconedButton(
         QStringLiteral(":/resources/images/common/webview-layered-close-button"), this);
-    d->closeButton->setFixedSize(dpiScaledSize(QSize(27, 27)));
+    d->closeButton->setFixedSize(ui::helpers::dpiScaledSize(QSize(27, 27)));
     d->closeButton->setAnimationDuration(0);
     d->closeButton->setAccessibleName(QStringLiteral("Daily Check-in Close Button"));
     d->closeButton->setAccessibleDescription(QStringLiteral("Daily Check-in Close Button"));
@@ -34,7 +34,7 @@ DailyCheckinStreakWidget::DailyCheckinStreakWidget(bool transparent)
     else
         layout->addStretch();
     layout->addWidget(d->closeButton, 0, Qt::AlignTop);
-    setFixedSize(dpiScaledSize(QSize(348, 375)));
+    setFixedSize(ui::helpers::dpiScaledSize(QSize(348, 375)));
     if (transparent) {
         setAttribute(Qt::WA_TranslucentBackground);
         if (d->webView)
@@ -57,7 +57,7 @@ duzi::base::Reply<bool>* DailyCheckinStreakWidget::showOver(QWidget* host)
 {
     // A window of its own has a frame with its own close button.
     const bool overlay = !showsInOwnWindow(host);
-    setFixedSize(dpiScaledSize(overlay ? QSize(375, 375) : QSize(348, 375)));
+    setFixedSize(ui::helpers::dpiScaledSize(overlay ? QSize(375, 375) : QSize(348, 375)));
     d->closeButton->setVisible(overlay);
     return LayeredWidget::showOver(host);
 }
