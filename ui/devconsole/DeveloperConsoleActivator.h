@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
-#include <QDateTime>
 #include <QVector>
 #include <QWidget>
 

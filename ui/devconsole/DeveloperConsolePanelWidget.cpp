@@ -18,7 +18,8 @@ DeveloperConsolePanelWidget::DeveloperConsolePanelWidget(QWidget* parent)
     setPalette(p);
     setAutoFillBackground(true);
     auto* label = new QLabel(QStringLiteral("Developer console"), this);
-    label->setStyleSheet(QStringLiteral("color: #333333; font-family: Roboto; font-size: %1px;").arg(dpiScaledY(11)));
+    label->setStyleSheet(
+        QStringLiteral("color: #333333; font-family: Roboto; font-size: %1px;").arg(dpiScaledY(11)));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(dpiScaledMargins(QMargins(8, 0, 8, 0)));
     layout->addWidget(label);

@@ -44,7 +44,8 @@ public:
         const QMargins m = buyButton->contentsMargins();
         const int available = buyButton->width() - m.left() - m.right();
         const int needed = QFontMetrics(buyButton->font()).horizontalAdvance(buyButton->text());
-        buyButton->setToolTip(available < needed ? QCoreApplication::translate("General", "BUY NOW") : QString());
+        buyButton->setToolTip(
+            available < needed ? QCoreApplication::translate("General", "BUY NOW") : QString());
     }
 };
 
@@ -66,7 +67,8 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
     setPalette(p);
     setAutoFillBackground(true);
 
-    d->icon = new diduda::MultiStateImageWidget(QStringLiteral(":/resources/images/common/credits_icon"), this);
+    d->icon
+        = new diduda::MultiStateImageWidget(QStringLiteral(":/resources/images/common/credits_icon"), this);
     d->icon->setFixedSize(dpiScaledSize(QSize(20, 20)));
     d->balance = new diduda::PlainText(this);
     d->balance->setObjectName(QStringLiteral("CreditsWidget_Balance"));

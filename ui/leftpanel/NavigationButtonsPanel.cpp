@@ -51,8 +51,8 @@ public:
         b->setContentAlignment(Qt::AlignCenter);
         b->setContentsMargins(QMargins());
         b->setCursor(Qt::PointingHandCursor);
-        b->setBackgroundColors(diduda::StateColors(
-            QColor("#ffffff"), QColor("#EDF9FF"), QColor("#D0ECFA"), QColor("#ffffff")));
+        b->setBackgroundColors(
+            diduda::StateColors(QColor("#ffffff"), QColor("#EDF9FF"), QColor("#D0ECFA"), QColor("#ffffff")));
         return b;
     }
 
@@ -80,10 +80,13 @@ NavigationButtonsPanel::NavigationButtonsPanel(QWidget* parent)
     d->owner = this;
     for (int i = 0; i < 4; ++i)
         d->buttons[i] = d->createButton(navigationButtonRows[i].objectName);
-    connect(d->buttons[0], &diduda::FlatButton::clicked, this, &NavigationButtonsPanel::discoverButtonClicked);
+    connect(
+        d->buttons[0], &diduda::FlatButton::clicked, this, &NavigationButtonsPanel::discoverButtonClicked);
     connect(d->buttons[1], &diduda::FlatButton::clicked, this, &NavigationButtonsPanel::homeButtonClicked);
-    connect(d->buttons[2], &diduda::FlatButton::clicked, this, &NavigationButtonsPanel::leaderboardButtonClicked);
+    connect(
+        d->buttons[2], &diduda::FlatButton::clicked, this, &NavigationButtonsPanel::leaderboardButtonClicked);
     connect(d->buttons[3], &diduda::FlatButton::clicked, this, &NavigationButtonsPanel::rewardsButtonClicked);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     d->layout = new QHBoxLayout(this);
     d->layout->setContentsMargins(QMargins());
     d->layout->setSpacing(0);
