@@ -11,6 +11,7 @@
 class QWidget;
 
 namespace ui {
+class CoachPopupInfoFromImWidget;
 class MainInteractor;
 class TaskbarManager;
 } // namespace ui
@@ -56,6 +57,8 @@ public:
     // The main area now shows another view: the attached conversation is off screen.
     void hideAttachedConversation();
     bool isAttachedConversationShown() const;
+    // The attached conversation's coach anchors; none while its page has no controls of its own.
+    CoachPopupInfoFromImWidget* attachedCoachPopupInfo() const { return nullptr; }
 
 private:
     std::unique_ptr<ImWidgetManagerPrivate> d;
