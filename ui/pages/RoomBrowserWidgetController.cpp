@@ -3,8 +3,12 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
+#include "diduda/TabScrollerButton.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/DetachedPageWindow.h"
+
+#include <QLineEdit>
 
 namespace ui {
 namespace {
@@ -127,6 +131,32 @@ void RoomBrowserWidgetController::showMyRooms()
 {
     if (d->page)
         d->page->selectSection(widgets::RoomBrowserWidget::MyRooms);
+}
+
+CoachPopupAnchor RoomBrowserWidgetController::allRoomsTabAnchor() const
+{
+    CoachPopupAnchor anchor;
+    anchor.type = core::CoachPopupType::AllRoomsTab;
+    if (d->page) {
+        QWidget* tab = d->page->allRoomsTab();
+        anchor.widget = tab;
+        anchor.x = tab->width() / 2;
+        anchor.y = tab->height() - helpers::dpiScaledY(6);
+    }
+    return anchor;
+}
+
+CoachPopupAnchor RoomBrowserWidgetController::searchRoomsAnchor() const
+{
+    CoachPopupAnchor anchor;
+    anchor.type = core::CoachPopupType::SearchRooms;
+    if (d->page) {
+        QWidget* box = d->page->searchBox();
+        anchor.widget = box;
+        anchor.x = box->width() / 2;
+        anchor.y = box->height() + helpers::dpiScaledY(2);
+    }
+    return anchor;
 }
 
 widgets::RoomBrowserWidget* RoomBrowserWidgetController::roomBrowserWidget() const

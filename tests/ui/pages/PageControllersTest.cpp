@@ -366,6 +366,26 @@ TEST_F(PageControllerRules, RoomBrowserReloadsOnlyFeaturedAndClearsTheSearchAtSi
     }
 }
 
+TEST_F(PageControllerRules, RoomBrowserCoachAnchors)
+{
+    ui::RoomBrowserWidgetController controller;
+    auto* info = qobject_cast<ui::CoachPopupInfoFromRoomBrowserWidget*>(&controller);
+    ASSERT_TRUE(info);
+    controller.widget()->resize(1000, 600);
+    controller.widget()->show();
+    const ui::CoachPopupAnchor tab = info->allRoomsTabAnchor();
+    EXPECT_EQ(tab.type, core::CoachPopupType::AllRoomsTab);
+    ASSERT_TRUE(tab.widget);
+    EXPECT_EQ(tab.widget->objectName(), QStringLiteral("RoomsBrowser_AllRoomsTab"));
+    EXPECT_EQ(tab.x, tab.widget->width() / 2);
+    EXPECT_EQ(tab.y, tab.widget->height() - 6);
+    const ui::CoachPopupAnchor search = info->searchRoomsAnchor();
+    EXPECT_EQ(search.type, core::CoachPopupType::SearchRooms);
+    ASSERT_EQ(search.widget, controller.roomBrowserWidget()->searchBox());
+    EXPECT_EQ(search.x, search.widget->width() / 2);
+    EXPECT_EQ(search.y, search.widget->height() + 2);
+}
+
 TEST_F(PageControllerRules, HomeDeepLinksSwitchTheTabWhileHidden)
 {
     core::events::Bus::init();
