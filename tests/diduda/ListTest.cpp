@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 using diduda::List;
-using diduda::ListPrivate;
 using diduda::ListItem;
+using diduda::ListPrivate;
 
 namespace {
 

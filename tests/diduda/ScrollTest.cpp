@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 using diduda::Scroll;
-using diduda::ScrollPrivate;
 using diduda::ScrollArea;
+using diduda::ScrollPrivate;
 
 namespace {
 
