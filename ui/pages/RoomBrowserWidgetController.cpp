@@ -7,6 +7,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/DetachedPageWindow.h"
+#include "ui/pages/PageServices.h"
 
 #include <QLineEdit>
 
@@ -29,7 +30,9 @@ RoomBrowserWidgetControllerPrivate::~RoomBrowserWidgetControllerPrivate()
 
 void RoomBrowserWidgetControllerPrivate::applyWindowMode()
 {
-    auto* settings = core::Core::instance()->applicationSettingsRepository();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
     if (settings->multiWindowMode()) {
         if (!attachDetach->isDetached())
             attachDetach->detach();
@@ -40,7 +43,9 @@ void RoomBrowserWidgetControllerPrivate::applyWindowMode()
 
 void RoomBrowserWidgetControllerPrivate::onDetachedContainerCreated()
 {
-    auto* settings = core::Core::instance()->applicationSettingsRepository();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
     pages::DetachedPageWindow window;
     window.title = kRoomBrowserWindowTitle;
     window.minimumSize = QSize(866, 600);
@@ -76,13 +81,15 @@ RoomBrowserWidgetController::RoomBrowserWidgetController()
     connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
         [this] { d->onDetachedContainerCreated(); });
     connect(d->page, &widgets::RoomBrowserWidget::languageChanged, d.get(), [this] { d->retranslate(); });
-    core::Core* locator = core::Core::instance();
-    auto* settings = locator->applicationSettingsRepository();
-    connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-        [this] { d->applyWindowMode(); });
-    connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-        [this] { d->applyWindowMode(); });
-    connect(locator->sessionState(), &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    if (auto* settings = pages::pageSettings()) {
+        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            [this] { d->applyWindowMode(); });
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->applyWindowMode(); });
+    }
+    if (auto* session = pages::pageSession()) {
+        connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    }
 }
 
 RoomBrowserWidgetController::~RoomBrowserWidgetController()

@@ -296,6 +296,19 @@ TEST(PageControllerTitles, FollowTheLanguageWhileDetached)
     }
 }
 
+TEST(PageControllersWithoutServices, StayAttachedAndUsable)
+{
+    ASSERT_EQ(core::Core::instance(), nullptr);
+    for (const PageKind& kind : kPageKinds) {
+        SCOPED_TRACE(kind.name);
+        PageUnderTest page = kind.make();
+        ASSERT_TRUE(page.widget());
+        page.activate();
+        page.deactivate();
+        EXPECT_EQ(page.page->parentWidget(), page.widget());
+    }
+}
+
 class PageControllerRules : public ::testing::Test
 {
 protected:
