@@ -294,6 +294,23 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("drop"))
         return QStringLiteral("dropped %1 chat connection(s)").arg(dropChatConnections());
+    if (verb == QLatin1String("drop-hold")) {
+        d->onRelayThread([&] {
+            if (d->chat)
+                d->chat->holdSignIns();
+        });
+        return QStringLiteral("dropped %1 chat connection(s); sign-ins wait for \"resume\"")
+            .arg(dropChatConnections());
+    }
+    if (verb == QLatin1String("resume") || verb == QLatin1String("loginfail")) {
+        const bool fail = verb == QLatin1String("loginfail");
+        d->onRelayThread([&] { n = d->chat ? d->chat->releaseSignIns(fail) : 0; });
+        return QStringLiteral("%1 %2 waiting sign-in(s)").arg(fail ? "failed" : "resumed").arg(n);
+    }
+    if (verb == QLatin1String("maintenance")) {
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushMaintenance(argument) : 0; });
+        return QStringLiteral("maintenance notice sent to %1 session(s)").arg(n);
+    }
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 
