@@ -2,14 +2,8 @@
 // joins are answered here as the server would.
 
 #include "ui/system_menu/RoomMyAdminStatusListener.h"
-#include "core/rooms/IgnoreList.h"
-#include "core/rooms/Info.h"
-#include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
-#include "core/session/SessionState.h"
-#include "domain/gateway/RoomJoinRecords.h"
-#include "support/RecordingMediaGateway.h"
-#include "support/RecordingServerGateway.h"
+#include "support/TestRoomsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -22,31 +16,12 @@ namespace {
 
 using brevont::domain::RoomId;
 
-constexpr int kAdminListenerJoinDelayMs = 20;
-
 class RoomMyAdminStatusListenerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        core::rooms::ManagerServices services;
-        services.timings.delayBetweenRoomJoinsMs = kAdminListenerJoinDelayMs;
-        services.timings.delayBeforeFirstRoomJoinAfterReconnectMs = 5;
-        services.timings.joinAnswerTimeoutMs = 30000;
-        services.roomInfo = [](const RoomId& id) { return QSharedPointer<core::rooms::Info>::create(id); };
-        services.session.mediaGateway = media_;
-        services.session.audio.ownUserId = [] { return 10; };
-        services.session.ownUserId = [] { return 10; };
-        services.session.isAdministeredRoom = [](int) { return false; };
-        services.session.joinToken = [](int) { return QString(); };
-        services.session.muteSpeakerOnRoomJoin = [] { return false; };
-        services.session.privateRoomsMuteMic = [] { return false; };
-        services.isServiceStaff = [] { return false; };
-        services.storedJoinAsInvisible = [] { return std::optional<bool>(); };
-        services.storeJoinAsInvisible = [](bool) {};
-        manager_ = std::make_unique<core::rooms::Manager>(
-            &sessionState_, gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
-        listener_ = std::make_unique<ui::RoomMyAdminStatusListener>(manager_.get(), nullptr);
+        listener_ = std::make_unique<ui::RoomMyAdminStatusListener>(rooms_.manager.get(), nullptr);
         QObject::connect(
             listener_.get(), &ui::RoomMyAdminStatusListener::joinedRoomAsAdmin, [this](const RoomId& id) {
                 events_ << QStringLiteral("joinedRoomAsAdmin(%1)").arg(id.tableId());
@@ -55,38 +30,15 @@ protected:
             [this] { events_ << QStringLiteral("leftRoomAsAdmin"); });
     }
 
-    // Starts the join and answers it once the manager has sent it.
     void join(int table, bool asAdmin)
     {
-        const QString request = QStringLiteral("groupJoinByTableID");
-        const int before = gateway_->calls.count(request);
-        manager_->joinRoom(RoomId::fromTableId(table), 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gateway_->calls.count(request) > before; }, 2000)) << table;
-        answer(table, asAdmin);
+        ASSERT_TRUE(rooms_.startJoin(table)) << table;
+        rooms_.answer(table, asAdmin);
     }
+    void answer(int table, bool asAdmin) { rooms_.answer(table, asAdmin); }
+    QSharedPointer<core::rooms::Session> session(int table) { return rooms_.session(table); }
 
-    void answer(int table, bool asAdmin)
-    {
-        brevont::domain::RoomJoinData data;
-        data.roomId = RoomId::fromTableId(table);
-        data.roomId.setGroupId(table + 1000);
-        data.name = QStringLiteral("Room %1").arg(table);
-        data.audioChannelCount = 2;
-        data.isAdmin = asAdmin;
-        emit gateway_->joined(data);
-    }
-
-    QSharedPointer<core::rooms::Session> session(int table)
-    {
-        return manager_->findSession(RoomId::fromTableId(table));
-    }
-
-    std::shared_ptr<testsupport::RecordingServerGateway> gateway_
-        = std::make_shared<testsupport::RecordingServerGateway>();
-    std::shared_ptr<testsupport::RecordingMediaGateway> media_
-        = std::make_shared<testsupport::RecordingMediaGateway>(&gateway_->calls);
-    core::SessionState sessionState_ { nullptr };
-    std::unique_ptr<core::rooms::Manager> manager_;
+    testsupport::TestRoomsManager rooms_;
     std::unique_ptr<ui::RoomMyAdminStatusListener> listener_;
     QStringList events_;
 };
@@ -131,16 +83,15 @@ TEST_F(RoomMyAdminStatusListenerTest, RoomRejoinedAfterADroppedConnectionIsRepor
     join(6, false);
     events_.clear();
 
-    emit sessionState_.connectionLost();
+    emit rooms_.sessionState.connectionLost();
     EXPECT_EQ(events_, QStringList({ "leftRoomAsAdmin" }));
     EXPECT_FALSE(listener_->hasAdminRooms());
 
-    emit sessionState_.loggedIn(true);
-    const QString request = QStringLiteral("groupJoinByTableID");
-    const int joinsBefore = gateway_->calls.count(request);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gateway_->calls.count(request) > joinsBefore; }, 2000));
+    const int joinsBefore = rooms_.joinRequests();
+    emit rooms_.sessionState.loggedIn(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_.joinRequests() > joinsBefore; }, 2000));
     answer(5, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gateway_->calls.count(request) > joinsBefore + 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_.joinRequests() > joinsBefore + 1; }, 2000));
     answer(6, false);
     EXPECT_EQ(events_, QStringList({ "leftRoomAsAdmin", "joinedRoomAsAdmin(5)" }));
     EXPECT_TRUE(listener_->isAdminIn(RoomId::fromTableId(5)));
