@@ -202,6 +202,13 @@ void ChatServerPrivate::handle(int connection, const std::string& payload)
         heldSignIns.append({ connection, payload });
         return;
     }
+    if (signInRequest && failNextSignIn && session.started) {
+        failNextSignIn = false;
+        record(connection, type, QStringLiteral("failed on order"));
+        status(connection, ConnectionStatus_Started);
+        status(connection, ConnectionStatus_Failed, Reason_PasswordIncorrect);
+        return;
+    }
     if (type != Cli_StartupData && !session.started) {
         record(connection, type, QStringLiteral("before start-up"));
         violation(ViolationKind::BeforeStartup, connection, type,
@@ -1260,6 +1267,8 @@ int ChatServer::releaseSignIns(bool fail)
         d->status(connection, ConnectionStatus_Started);
         d->status(connection, ConnectionStatus_Failed, Reason_PasswordIncorrect);
     }
+    // The engine's repeated sign-in may still be on its way.
+    d->failNextSignIn = fail && n == 0;
     return n;
 }
 

@@ -82,7 +82,8 @@ public:
     int pushInfoDialog(const QString& text);
     // Sign-ins (also the engine's repeated one after a drop) wait from now on ...
     void holdSignIns();
-    // ... until they are handled, or each answered as a failed sign-in; how many there were.
+    // ... until they are handled, or each answered as a failed sign-in (none waiting: the next
+    // sign-in fails); how many there were.
     int releaseSignIns(bool fail);
     // Every signed-in session ends with the server-maintenance notice and this text.
     int pushMaintenance(const QString& text);

@@ -89,6 +89,8 @@ public:
     // While set, sign-ins wait (in arrival order) until they are let through or failed.
     bool holdSignIns = false;
     QVector<QPair<int, std::string>> heldSignIns;
+    // Set by a failure order that found no waiting sign-in: the next one fails instead.
+    bool failNextSignIn = false;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

@@ -11,9 +11,9 @@
 #include "core/session/SessionState.h"
 #include "core/session/VersionChangeChecker.h"
 #include "domain/config/LocalConfigSource.h"
-#include "support/NullSettingsRepository.h"
 #include "support/RecordingServerGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 
 #include <QJsonObject>
@@ -22,32 +22,6 @@
 #include <memory>
 
 namespace shelltest {
-
-class ShellSettings : public testsupport::NullSettingsRepository
-{
-public:
-    int language() const override { return storedLanguage; }
-    void setLanguageId(int value) override
-    {
-        storedLanguage = value;
-        ++languageWrites;
-    }
-    bool multiWindowMode() const override { return multiWindow; }
-    void setMultiWindowMode(bool enabled) override
-    {
-        multiWindow = enabled;
-        emit multiWindowModeChanged();
-    }
-    QByteArray mainWindowGeometry() const override { return geometry; }
-    void setMainWindowGeometry(const QByteArray& value) override { geometry = value; }
-    bool setStatusAwayAfterInactivity() const override { return awayAfterInactivity; }
-
-    int storedLanguage = 0;
-    int languageWrites = 0;
-    bool multiWindow = false;
-    QByteArray geometry;
-    bool awayAfterInactivity = true;
-};
 
 // A local configuration file in use: every close quits without asking.
 class ShellLocalConfig : public brevont::domain::LocalConfigSource

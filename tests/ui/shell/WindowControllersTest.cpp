@@ -81,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Session, SignInWindowReactionsTest,
         SignInWindowRow { "maintenance while shown", { maintenanceStep() }, 1, true },
         SignInWindowRow { "signed in", { signInStep() }, 0, false },
         SignInWindowRow { "maintenance after sign-in", { signInStep(), maintenanceStep() }, 1, true },
-        SignInWindowRow { "failed while hidden",
-            { signInStep(), maintenanceStep(), signInStep(), failedStep() }, 0, false },
+        // The failed re-login ends the session: with the main window gone, the sign-in window returns.
+        SignInWindowRow {
+            "failed re-login", { signInStep(), maintenanceStep(), signInStep(), failedStep() }, 0, true },
         SignInWindowRow { "failed then connecting",
             { signInStep(), maintenanceStep(), signInStep(), failedStep(), connectingStep() }, 0, true },
         SignInWindowRow { "signed out", { signInStep(), signOutStep() }, 0, true }),
@@ -93,6 +94,9 @@ TEST_F(ShellFixture, TheSignInWindowHasItsFixedSizeAndStaysHiddenWhenStartedMini
     publish();
     ui::Application* app = startShell({ true, nullptr });
     QWidget* window = app->authWindowController()->window();
+    EXPECT_FALSE(window->isVisible());
+    // A failed automatic sign-in changes the page only.
+    emit controller_->loggingInFailed(brevont::domain::LoginError::WrongCredentials, QString());
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(app->authWindowController()->isWindowShown());
     EXPECT_EQ(window->minimumSize(), QSize(710, 500));
