@@ -40,7 +40,8 @@ class ImWidgetManager : public QObject
 
 public:
     ImWidgetManager(TaskbarManager* taskbarManager, std::shared_ptr<gifts::GiftStoreController> giftStore,
-        std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<widgets::ZulContextMenu> contextMenu);
+        std::shared_ptr<sliders::Manager> notifications,
+        std::shared_ptr<widgets::ZulContextMenu> contextMenu);
     ~ImWidgetManager() override;
 
     // The conversation area of the main window.

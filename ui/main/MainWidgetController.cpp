@@ -43,7 +43,8 @@ core::Core* coreLocator()
 
 } // namespace
 
-MainWidgetControllerPrivate::MainWidgetControllerPrivate(MainWidgetController* q, TaskbarManager* taskbarManager)
+MainWidgetControllerPrivate::MainWidgetControllerPrivate(
+    MainWidgetController* q, TaskbarManager* taskbarManager)
     : q(q)
     , taskbarManager(taskbarManager)
 {
@@ -108,9 +109,8 @@ void MainWidgetControllerPrivate::createZulContextMenu()
     connect(menu, &Menu::addToZullistActionTriggered, this, [this](int id) { interactor->watchUser(id); });
     connect(menu, &Menu::removeFromZullistActionTriggered, this,
         [this](int id) { interactor->removeZulWithConfirmation(id, parentWidget()); });
-    connect(menu, &Menu::sendVirtualGiftActionTriggered, this, [this](int id) {
-        giftStoreController->openGiftStore({ id }, -1, parentWidget(), 2);
-    });
+    connect(menu, &Menu::sendVirtualGiftActionTriggered, this,
+        [this](int id) { giftStoreController->openGiftStore({ id }, -1, parentWidget(), 2); });
     connect(menu, &Menu::buyGiftSubscriptionActionTriggered, this,
         [this] { giftStoreController->openGiftSubscriptionPage(parentWidget(), 19); });
     connect(menu, &Menu::removeFromRecentActionTriggered, this,
@@ -153,7 +153,8 @@ void MainWidgetControllerPrivate::createLeftPanelWidgetController()
         [this] { interactor->openHome(23, false); });
     connect(panel, &LeftPanelWidgetController::leaderboardButtonClicked, this,
         [this] { interactor->openLeaderboard(false); });
-    connect(panel, &LeftPanelWidgetController::addZulButtonClicked, this, [this] { interactor->openAddZul(); });
+    connect(
+        panel, &LeftPanelWidgetController::addZulButtonClicked, this, [this] { interactor->openAddZul(); });
     connect(panel, &LeftPanelWidgetController::rewardsButtonClicked, this,
         [this] { interactor->openRewards(23, false); });
 }
@@ -169,7 +170,8 @@ void MainWidgetControllerPrivate::createMainWidget()
         castWidgetController->firstContainer(), castWidgetController->secondContainer(), nullptr);
     connect(mainWidget.data(), &MainWidget::mainContainerShown, this,
         &MainWidgetControllerPrivate::onMainContainerShown);
-    connect(mainWidget.data(), &MainWidget::languageChanged, this, &MainWidgetControllerPrivate::onLanguageChanged);
+    connect(mainWidget.data(), &MainWidget::languageChanged, this,
+        &MainWidgetControllerPrivate::onLanguageChanged);
 }
 
 void MainWidgetControllerPrivate::connectCore()
@@ -179,8 +181,7 @@ void MainWidgetControllerPrivate::connectCore()
         return;
     if (auto* session = core->sessionState()) {
         connect(session, &core::SessionState::loggedIn, this, &MainWidgetControllerPrivate::onLoggedIn);
-        connect(session, &core::SessionState::loggedOut, this,
-            &MainWidgetControllerPrivate::onLoggedOut);
+        connect(session, &core::SessionState::loggedOut, this, &MainWidgetControllerPrivate::onLoggedOut);
     }
     if (auto* settings = core->applicationSettingsRepository()) {
         connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, this,
@@ -189,11 +190,13 @@ void MainWidgetControllerPrivate::connectCore()
             &MainWidgetControllerPrivate::onMultiWindowModeChanged);
     }
     if (auto* rooms = core->roomManager()) {
-        connect(rooms, &core::rooms::Manager::roomSelected, this, &MainWidgetControllerPrivate::onRoomSelected);
+        connect(
+            rooms, &core::rooms::Manager::roomSelected, this, &MainWidgetControllerPrivate::onRoomSelected);
         connect(rooms, &core::rooms::Manager::roomExited, this, &MainWidgetControllerPrivate::onRoomExited);
     }
     if (auto* zuls = core->zulManager())
-        connect(zuls, &core::managers::ZulManager::buddyRemoved, this, &MainWidgetControllerPrivate::onBuddyRemoved);
+        connect(zuls, &core::managers::ZulManager::buddyRemoved, this,
+            &MainWidgetControllerPrivate::onBuddyRemoved);
 }
 
 MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
@@ -212,11 +215,11 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     {
         auto services = widgets::CoachPopupControllerServices::fromCore();
         MainWidgetControllerPrivate* self = d.get();
-        services.mainWindow = [self]() -> QWidget* {
-            return self->mainWidget ? self->mainWidget->window() : nullptr;
-        };
+        services.mainWindow
+            = [self]() -> QWidget* { return self->mainWidget ? self->mainWidget->window() : nullptr; };
         // Asked again when a room's full join arrives: only the room view shown then counts.
-        services.currentRoomProvider = [self](const core::rooms::Id& roomId) -> CoachPopupInfoFromRoomWidget* {
+        services.currentRoomProvider
+            = [self](const core::rooms::Id& roomId) -> CoachPopupInfoFromRoomWidget* {
             auto* room = self->roomWidgetManager ? self->roomWidgetManager->currentRoomController() : nullptr;
             return room && room->roomId() == roomId ? room->coachPopupInfo() : nullptr;
         };
@@ -230,8 +233,8 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
         core ? core->applicationSettingsRepository() : nullptr, core ? core->sessionState() : nullptr);
     d->createSettingsWidgetController();
     d->createImWidgetManager();
-    d->roomWidgetManager
-        = std::make_unique<rooms::RoomWidgetManager>(d->giftStoreController, d->slidersManager, d->roomMicHotkey);
+    d->roomWidgetManager = std::make_unique<rooms::RoomWidgetManager>(
+        d->giftStoreController, d->slidersManager, d->roomMicHotkey);
     d->castWidgetController = std::make_unique<CastWidgetController>();
     d->createContactListWidgetController();
     d->createLeftPanelWidgetController();
@@ -259,6 +262,16 @@ MainWidgetController::~MainWidgetController()
 QWidget* MainWidgetController::mainWidget() const
 {
     return d->mainWidget.data();
+}
+
+std::shared_ptr<MainInteractor> MainWidgetController::interactor() const
+{
+    return d->interactor;
+}
+
+std::shared_ptr<MainViewStateController> MainWidgetController::mainViewStateController() const
+{
+    return d->mainViewStateController;
 }
 
 } // namespace ui

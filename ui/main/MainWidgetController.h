@@ -10,6 +10,8 @@ class QWidget;
 
 namespace ui {
 
+class MainInteractor;
+class MainViewStateController;
 class MainWidgetControllerPrivate;
 class TaskbarManager;
 
@@ -27,6 +29,9 @@ public:
     // Null once deleted.
     QWidget* mainWidget() const;
     void showReconnectWidget();
+    // The shared objects it hands to the views.
+    std::shared_ptr<MainInteractor> interactor() const;
+    std::shared_ptr<MainViewStateController> mainViewStateController() const;
 
     void onMenuEvent(system_menu::MenuEvent* event) override;
 

@@ -37,7 +37,8 @@ void MainWidgetController::customEvent(QEvent* event)
     QWidget* parent = d->parentWidget();
     switch (static_cast<int>(event->type())) {
     case events::OpenSettings::kType:
-        interactor.openSettings(static_cast<events::OpenSettings*>(event)->settingsPage() == 1 ? 1 : 0, true, false);
+        interactor.openSettings(
+            static_cast<events::OpenSettings*>(event)->settingsPage() == 1 ? 1 : 0, true, false);
         break;
     case events::JoinRoom::kType: {
         auto* join = static_cast<events::JoinRoom*>(event);
@@ -77,7 +78,8 @@ void MainWidgetController::customEvent(QEvent* event)
         interactor.openRoomBrowser(false);
         break;
     case events::JoinPrivateRoomByToken::kType:
-        interactor.joinRoomByToken(static_cast<events::JoinPrivateRoomByToken*>(event)->joinToken(), parent, 7);
+        interactor.joinRoomByToken(
+            static_cast<events::JoinPrivateRoomByToken*>(event)->joinToken(), parent, 7);
         break;
     case events::Invitaion::kType:
         interactor.addZulByInviteCode(static_cast<events::Invitaion*>(event)->inviteCode());
@@ -118,7 +120,8 @@ void MainWidgetController::customEvent(QEvent* event)
         auto* gift = static_cast<events::OpenVGiftStore*>(event);
         if (gift->hasUid()) {
             const int tableId = gift->roomId().hasTableId() ? gift->roomId().tableId() : -1;
-            d->giftStoreController->openGiftStore({ gift->uid() }, tableId, parent, gift->source() == 7 ? 10 : 11);
+            d->giftStoreController->openGiftStore(
+                { gift->uid() }, tableId, parent, gift->source() == 7 ? 10 : 11);
         } else if (gift->hasRoomId()) {
             interactor.joinRoom(gift->roomId(), 7);
         }
@@ -200,7 +203,8 @@ void MainWidgetController::showReconnectWidget()
     connect(overlay, &widgets::ReconnectWidget::closeButtonClicked, this, [] { QCoreApplication::quit(); });
     auto* core = core::Core::instance();
     if (core && core->sessionState())
-        connect(core->sessionState(), &core::SessionState::loggedIn, overlay, &widgets::ReconnectWidget::reject);
+        connect(
+            core->sessionState(), &core::SessionState::loggedIn, overlay, &widgets::ReconnectWidget::reject);
 }
 
 } // namespace ui

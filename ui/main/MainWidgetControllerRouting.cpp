@@ -100,18 +100,22 @@ void MainWidgetControllerPrivate::onMainContainerShown()
     case MainViewState::Im:
         QTimer::singleShot(0, this, [this] {
             const auto peer = imWidgetManager->attachedPeerUserId();
-            if (peer && offersImCoachPopups(*peer) && coachPopupController)
-                coachPopupController->showImCoachPopups(
-                    leftPanelWidgetController.get(), imWidgetManager->attachedCoachPopupInfo());
+            auto* im = imWidgetManager->attachedCoachPopupInfo();
+            // Pop-ups point at controls; without the anchors of both views there is nothing to show.
+            if (peer && offersImCoachPopups(*peer) && coachPopupController && im && leftPanelWidgetController)
+                coachPopupController->showImCoachPopups(leftPanelWidgetController.get(), im);
         });
         break;
     case MainViewState::Room:
-        if (auto* room = roomWidgetManager->currentRoomController())
+        if (auto* room = roomWidgetManager->currentRoomController();
+            room && room->coachPopupInfo() && leftAnchor)
             coachPopupController->showRoomCoachPopups(room->roomId(), room->coachPopupInfo(), leftAnchor);
         break;
     case MainViewState::RoomBrowser:
-        coachPopupController->showRoomBrowserCoachPopups(leftAnchor,
-            dynamic_cast<CoachPopupInfoFromRoomBrowserWidget*>(roomBrowserWidgetController.get()));
+        if (auto* directory
+            = dynamic_cast<CoachPopupInfoFromRoomBrowserWidget*>(roomBrowserWidgetController.get());
+            directory && leftAnchor)
+            coachPopupController->showRoomBrowserCoachPopups(leftAnchor, directory);
         break;
     default:
         break;
