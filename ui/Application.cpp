@@ -12,6 +12,7 @@
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
+#include "ui/system_menu/ApplicationMenus.h"
 #include "ui/widgets/AboutWidget.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
@@ -195,6 +196,9 @@ Application::Application(ApplicationOptions options)
         bringWindowToFrontOnTop(mainWindow());
     });
     d->initSession();
+    // The menus, the tray and the handler of the menus' application commands.
+    initMenusAndTray(*this, services() ? services()->roomManager() : nullptr);
+    initTaskbar(*this);
 
     connect(d->authWindowController, &AuthWindowController::authWindowVisibleChanged, d.get(),
         &ApplicationPrivate::notifyVisibility, Qt::QueuedConnection);
