@@ -7,6 +7,9 @@
 namespace brevont::data {
 class DeveloperRepository;
 } // namespace brevont::data
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
 namespace brevont::domain {
 class ApplicationUsersRepository;
 class AutoLoginRepository;
@@ -28,6 +31,9 @@ class SessionState;
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
+namespace core::managers {
+class ZulManager;
+} // namespace core::managers
 namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
@@ -105,6 +111,8 @@ public:
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
+        std::shared_ptr<managers::ZulManager> zulManager;
+        std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -178,6 +186,8 @@ public:
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
+    managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
+    brevont::domain::analytics::Analytics* analytics() const { return services_.analytics.get(); }
 
 private:
     Core() = default;
