@@ -10,6 +10,7 @@ class DeveloperRepository;
 namespace brevont::domain {
 class ApplicationUsersRepository;
 class AutoLoginRepository;
+class BigSpenderAssetsRepository;
 class FirebaseSessionRepository;
 class OtpValidationRepository;
 class PhoneValidationRepository;
@@ -25,6 +26,9 @@ class Router;
 class SessionController;
 class SessionState;
 } // namespace core
+namespace core::achvs {
+class Manager;
+} // namespace core::achvs
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
@@ -105,6 +109,8 @@ public:
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
+        std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
+        std::shared_ptr<achvs::Manager> achievementsManager;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -178,6 +184,12 @@ public:
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
+    // Null until a big-spender table is connected: names then show without plates.
+    brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const
+    {
+        return services_.bigSpenderAssetsRepository.get();
+    }
+    achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
 
 private:
     Core() = default;
