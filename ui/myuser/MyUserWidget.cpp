@@ -159,7 +159,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == buttonsRow && subscriptionButton->variant() != 1
+        if (watched == buttonsRow && subscriptionButton && subscriptionButton->variant() != 1
             && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
             hovered = event->type() == QEvent::Enter;
             subscriptionButton->setVariant(MyUserWidget::subscriptionVariant(serviceTier, hovered));
@@ -208,7 +208,6 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
 
     d->buttonsRow = new QWidget(this);
     d->buttonsRow->setFixedHeight(dpiScaledY(40));
-    d->buttonsRow->installEventFilter(d.get());
     d->subscriptionButton = new diduda::IconedButton(
         QStringLiteral(":/resources/images/common/user_subscription_level"), d->buttonsRow);
     d->subscriptionButton->setObjectName(QStringLiteral("MyUserFull_SubscriptionButton"));
@@ -230,6 +229,8 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     d->addButton = headerButton(QStringLiteral(":/resources/images/common/add_zul_icon"),
         "MyUserFull_AddZulButton", "Add Zuls Button", 16, d->buttonsRow);
     connect(d->addButton, &diduda::IconedButton::clicked, this, &MyUserWidget::addZulButtonClicked);
+
+    d->buttonsRow->installEventFilter(d.get());
 
     auto* achievementBox = new QHBoxLayout;
     achievementBox->setContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 3)));
