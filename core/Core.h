@@ -13,6 +13,7 @@ class Analytics;
 namespace brevont::domain {
 class ApplicationUsersRepository;
 class AutoLoginRepository;
+class BigSpenderAssetsRepository;
 class FirebaseSessionRepository;
 class OtpValidationRepository;
 class PhoneValidationRepository;
@@ -28,6 +29,9 @@ class Router;
 class SessionController;
 class SessionState;
 } // namespace core
+namespace core::achvs {
+class Manager;
+} // namespace core::achvs
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
@@ -113,6 +117,8 @@ public:
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
         std::shared_ptr<managers::ZulManager> zulManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
+        std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
+        std::shared_ptr<achvs::Manager> achievementsManager;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -188,6 +194,12 @@ public:
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
     managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
     brevont::domain::analytics::Analytics* analytics() const { return services_.analytics.get(); }
+    // Null until a big-spender table is connected: names then show without plates.
+    brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const
+    {
+        return services_.bigSpenderAssetsRepository.get();
+    }
+    achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
 
 private:
     Core() = default;
