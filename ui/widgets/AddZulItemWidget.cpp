@@ -5,8 +5,8 @@
 #include "diduda/PlainText.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Colors.h"
-#include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/AddZulItemWidget_p.h"
 #include "ui/widgets/Avatar.h"
@@ -47,19 +47,20 @@ AddZulItemWidgetPrivate::AddZulItemWidgetPrivate(AddZulItemWidget* owner, int us
 void AddZulItemWidgetPrivate::build()
 {
     avatar = new Avatar(owner);
-    avatar->move(dpiScaledPoint(QPoint(22, 4)));
+    avatar->move(helpers::dpiScaledPoint(QPoint(22, 4)));
 
     moreOptionsButton = new diduda::IconedButton(
         QStringLiteral(":/resources/images/common/add_zul/down_arrow_button"), owner);
-    moreOptionsButton->setFixedSize(dpiScaledSize(QSize(35, 35)));
-    moreOptionsButton->setIconSize(dpiScaledSize(QSize(11, 5)));
-    moreOptionsButton->setIconVerticalOffset(dpiScaledY(1));
+    moreOptionsButton->setFixedSize(helpers::dpiScaledSize(QSize(35, 35)));
+    moreOptionsButton->setIconSize(helpers::dpiScaledSize(QSize(11, 5)));
+    moreOptionsButton->setIconVerticalOffset(helpers::dpiScaledY(1));
     moreOptionsButton->setAnimationDuration(100);
-    moreOptionsButton->move(dpiScaledPoint(QPoint(25, 4)));
+    moreOptionsButton->move(helpers::dpiScaledPoint(QPoint(25, 4)));
     moreOptionsButton->setAccessibleName(QStringLiteral("V"));
     moreOptionsButton->setAccessibleDescription(QStringLiteral("V"));
-    QObject::connect(moreOptionsButton, &diduda::BaseButton::clicked, this,
-        [this] { emit owner->vButtonClicked(userId, owner->mapToParent(dpiScaledPoint(QPoint(27, 27)))); });
+    QObject::connect(moreOptionsButton, &diduda::BaseButton::clicked, this, [this] {
+        emit owner->vButtonClicked(userId, owner->mapToParent(helpers::dpiScaledPoint(QPoint(27, 27))));
+    });
 
     nameLabel = new diduda::PlainText(owner);
     // Nicknames come from other users: plain text only.
@@ -67,12 +68,12 @@ void AddZulItemWidgetPrivate::build()
     nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nameLabel->setFont(robotoNormalFontPt(10));
     nameLabel->setTextColor(blackAlpha180());
-    nameLabel->setFixedHeight(dpiScaledY(20));
-    nameLabel->setMaximumWidth(dpiScaledX(177));
+    nameLabel->setFixedHeight(helpers::dpiScaledY(20));
+    nameLabel->setMaximumWidth(helpers::dpiScaledX(177));
 
     achievementBox = new QWidget(owner);
     auto* boxLayout = new QHBoxLayout(achievementBox);
-    boxLayout->setContentsMargins(dpiScaledX(4), 0, 0, 0);
+    boxLayout->setContentsMargins(helpers::dpiScaledX(4), 0, 0, 0);
     boxLayout->setSpacing(0);
     badge = new AchievementWidget(achievementBox);
     boxLayout->addWidget(badge);
@@ -81,15 +82,15 @@ void AddZulItemWidgetPrivate::build()
     addButton = new diduda::FlatButton(owner);
     addButton->setBorderVisible(false);
     addButton->setFont(robotoMediumFontPt(8));
-    addButton->setBorderRadius(dpiScaledX(10));
+    addButton->setBorderRadius(helpers::dpiScaledX(10));
     addButton->setIcon(QStringLiteral(":/resources/images/contact_list/button_add_plus"));
     addButton->setAnimationDuration(50);
-    addButton->setContentsMargins(dpiScaledMargins(QMargins(17, 0, 16, 0)));
-    addButton->setSpacing(dpiScaledX(4));
-    addButton->setTextContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
-    addButton->setMinimumWidth(dpiScaledX(44));
-    addButton->setMaximumWidth(dpiScaledX(110));
-    addButton->setFixedHeight(dpiScaledY(20));
+    addButton->setContentsMargins(helpers::dpiScaledMargins(QMargins(17, 0, 16, 0)));
+    addButton->setSpacing(helpers::dpiScaledX(4));
+    addButton->setTextContentsMargins(helpers::dpiScaledMargins(QMargins(0, 1, 0, 0)));
+    addButton->setMinimumWidth(helpers::dpiScaledX(44));
+    addButton->setMaximumWidth(helpers::dpiScaledX(110));
+    addButton->setFixedHeight(helpers::dpiScaledY(20));
     addButton->setTextColors(diduda::StateColors(QColor("#FFFFFF")));
     addButton->setBackgroundColors(
         diduda::StateColors(QColor("#6BDA3A"), QColor("#67E530"), QColor("#62D231"), QColor("#5BCA2A")));
@@ -98,13 +99,13 @@ void AddZulItemWidgetPrivate::build()
 
     profileButton = new diduda::FlatButton(owner);
     profileButton->setFont(robotoMediumFontPt(8));
-    profileButton->setBorderRadius(dpiScaledX(9));
+    profileButton->setBorderRadius(helpers::dpiScaledX(9));
     profileButton->setAnimationDuration(50);
-    profileButton->setContentsMargins(dpiScaledMargins(QMargins(8, 0, 9, 0)));
-    profileButton->setSpacing(dpiScaledX(4));
-    profileButton->setTextContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
-    profileButton->setMinimumWidth(dpiScaledX(64));
-    profileButton->setFixedHeight(dpiScaledY(20));
+    profileButton->setContentsMargins(helpers::dpiScaledMargins(QMargins(8, 0, 9, 0)));
+    profileButton->setSpacing(helpers::dpiScaledX(4));
+    profileButton->setTextContentsMargins(helpers::dpiScaledMargins(QMargins(0, 1, 0, 0)));
+    profileButton->setMinimumWidth(helpers::dpiScaledX(64));
+    profileButton->setFixedHeight(helpers::dpiScaledY(20));
     profileButton->setTextColors(
         diduda::StateColors(QColor("#59BAFF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#FFFFFF")));
     profileButton->setBackgroundColors(diduda::StateColors(
@@ -115,22 +116,22 @@ void AddZulItemWidgetPrivate::build()
     profileButton->setAccessibleDescription(QStringLiteral("Profile"));
 
     addedIcon = new SvgImage(QStringLiteral(":/resources/images/common/add_zul/zul_added_icon.svg"),
-        dpiScaledSize(QSize(14, 14)), owner);
+        helpers::dpiScaledSize(QSize(14, 14)), owner);
     addedIcon->hide();
 
     auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(dpiScaledMargins(QMargins(25, 5, 25, 5)));
+    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(25, 5, 25, 5)));
     layout->setSpacing(0);
-    layout->addSpacing(dpiScaledX(45));
+    layout->addSpacing(helpers::dpiScaledX(45));
     layout->addWidget(nameLabel, 0, Qt::AlignVCenter);
     layout->addWidget(achievementBox, 0, Qt::AlignVCenter);
     layout->addStretch();
-    layout->addSpacing(dpiScaledX(12));
+    layout->addSpacing(helpers::dpiScaledX(12));
     layout->addWidget(addButton, 0, Qt::AlignVCenter);
     layout->addWidget(addedIcon, 0, Qt::AlignVCenter);
-    layout->addSpacing(dpiScaledX(8));
+    layout->addSpacing(helpers::dpiScaledX(8));
     layout->addWidget(profileButton, 0, Qt::AlignVCenter);
-    owner->setFixedHeight(dpiScaledY(45));
+    owner->setFixedHeight(helpers::dpiScaledY(45));
 
     QObject::connect(
         addButton, &diduda::BaseButton::clicked, this, [this] { emit owner->addZulButtonClicked(userId); });
@@ -206,7 +207,7 @@ void AddZulItemWidget::setAchievementLevel(int level)
     d->updateBadgeToolTip();
     d->badge->setAchievement(level);
     d->achievementBox->setVisible(level != 0);
-    d->nameLabel->setMaximumWidth(dpiScaledX(level != 0 ? 144 : 177));
+    d->nameLabel->setMaximumWidth(helpers::dpiScaledX(level != 0 ? 144 : 177));
 }
 
 bool AddZulItemWidget::isZul() const
