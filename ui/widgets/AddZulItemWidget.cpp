@@ -153,9 +153,10 @@ void AddZulItemWidgetPrivate::retranslate()
 
 void AddZulItemWidgetPrivate::updateBadgeToolTip()
 {
+    // The badge's tool tips are painted as plain text, so the nickname goes in as it is.
     if (achievementLevel != 0 && !nickname.isEmpty()) {
         badge->setToolTip(QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                              .arg(nickname.toHtmlEscaped())
+                              .arg(nickname)
                               .arg(achievementLevel));
     } else {
         badge->setToolTip(QString());

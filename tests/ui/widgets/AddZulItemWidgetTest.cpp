@@ -121,7 +121,7 @@ TEST_F(AddZulItemWidgetTest, AchievementLevelDecidesBadgeAndNameWidth)
     }
 }
 
-TEST_F(AddZulItemWidgetTest, BadgeToolTipNeedsANameAndEscapesIt)
+TEST_F(AddZulItemWidgetTest, BadgeToolTipNeedsANameAndShowsItAsText)
 {
     AddZulItemWidget row(1);
     auto* badge = addZulChild<ui::widgets::AchievementWidget>(row);
@@ -130,8 +130,7 @@ TEST_F(AddZulItemWidgetTest, BadgeToolTipNeedsANameAndEscapesIt)
     row.setNickname(QStringLiteral("<b>mallory</b>"));
     EXPECT_TRUE(badge->toolTip().isEmpty()) << "the nickname alone does not refresh it";
     row.setAchievementLevel(5);
-    EXPECT_EQ(
-        badge->toolTip(), QStringLiteral("&lt;b&gt;mallory&lt;/b&gt; has reached achievement level 5!"));
+    EXPECT_EQ(badge->toolTip(), QStringLiteral("<b>mallory</b> has reached achievement level 5!"));
     EXPECT_EQ(addZulNameLabel(row)->text(), QStringLiteral("<b>mallory</b>"));
     EXPECT_EQ(addZulNameLabel(row)->textFormat(), Qt::PlainText);
     EXPECT_EQ(row.accessibleName(), QStringLiteral("<b>mallory</b>"));
