@@ -7,6 +7,9 @@
 namespace brevont::data {
 class DeveloperRepository;
 } // namespace brevont::data
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
 namespace brevont::domain {
 class ApplicationUsersRepository;
 class AutoLoginRepository;
@@ -32,6 +35,9 @@ class Manager;
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
+namespace core::managers {
+class ZulManager;
+} // namespace core::managers
 namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
@@ -111,6 +117,8 @@ public:
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
         std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
         std::shared_ptr<achvs::Manager> achievementsManager;
+        std::shared_ptr<managers::ZulManager> zulManager;
+        std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -190,6 +198,8 @@ public:
         return services_.bigSpenderAssetsRepository.get();
     }
     achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
+    managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
+    brevont::domain::analytics::Analytics* analytics() const { return services_.analytics.get(); }
 
 private:
     Core() = default;

@@ -3,6 +3,10 @@
 #include "core/rooms/IInfo.h"
 #include "core/rooms/RoomBrowser_p.h"
 
+#include "core/Core.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
+#include "domain/gateway/PrivateRoomRecords.h"
+
 namespace core::rooms {
 
 RoomBrowser::RoomBrowser()
@@ -45,6 +49,29 @@ void RoomBrowser::addRoomInfo(const QSharedPointer<IInfo>& info)
         }
     }
     d->known.append(info);
+}
+
+duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const QString& token)
+{
+    auto* result = new duzi::base::Reply<brevont::domain::RoomId>();
+    auto* core = Core::instance();
+    auto* api = core ? core->privateRoomsApi() : nullptr;
+    if (token.isEmpty() || !api) {
+        result->finishLater();
+        return result;
+    }
+    auto* infos = api->roomInfoList({ token });
+    infos->subscribe(
+        result, [result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
+            for (const auto& info : r->value()) {
+                if (info.joinToken == token && info.privateId > 0) {
+                    result->setValue(brevont::domain::RoomId::fromPrivateId(info.privateId));
+                    break;
+                }
+            }
+            result->finishLater();
+        });
+    return result;
 }
 
 } // namespace core::rooms

@@ -33,6 +33,10 @@ public:
 
     void addRoomInfo(const QSharedPointer<IInfo>& info);
 
+    // The private room a join token names, asked of the private-rooms service; fails when the
+    // token names no room.
+    virtual duzi::base::Reply<brevont::domain::RoomId>* resolveJoinToken(const QString& token);
+
 private:
     std::unique_ptr<RoomBrowserPrivate> d;
 };
