@@ -18,15 +18,21 @@
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
 #include "ui/main/MainWidgetController_p.h"
+#include "ui/myuser/MyUserWidget.h"
+#include "ui/myuser/MyUserWidgetController.h"
 #include "ui/pages/HomeWidgetController.h"
 #include "ui/pages/LeaderboardWidgetController.h"
 #include "ui/pages/RewardsWidgetController.h"
 #include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/registration/RegistrationNagController.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/settings/SettingsWidgetController.h"
 #include "ui/sliders/Listener.h"
 #include "ui/sliders/Manager.h"
+#include "ui/update/UpdateNotificationController.h"
+#include "ui/update/UpdateNotificationWidget.h"
+#include "ui/widgets/DailyCheckinStreakController.h"
 #include "ui/widgets/ZulContextMenu.h"
 
 #include <QApplication>
@@ -135,17 +141,40 @@ void MainWidgetControllerPrivate::createImWidgetManager()
         taskbarManager, giftStoreController, slidersManager, zulContextMenu);
 }
 
+void MainWidgetControllerPrivate::createMyUserWidgetController()
+{
+    myUserWidgetController = std::make_shared<MyUserWidgetController>();
+    auto* myUser = myUserWidgetController.get();
+    connect(myUser, &MyUserWidgetController::settingsButtonClicked, this,
+        [this] { interactor->openSettings(0, false, false); });
+    connect(
+        myUser, &MyUserWidgetController::avatarClicked, this, [this] { interactor->openHome(47, false); });
+    connect(myUser, &MyUserWidgetController::addZulButtonClicked, this, [this] { interactor->openAddZul(); });
+    connect(
+        myUser, &MyUserWidgetController::browseRoomsLinkClicked, this, [this] { interactor->searchRooms(); });
+    connect(myUser, &MyUserWidgetController::enterKeyInSearchEditPressed, this,
+        [this] { contactListWidgetController->startDirectorySearch(); });
+    connect(myUser, &MyUserWidgetController::searchPatternChanged, this,
+        [this](const QString& pattern) { contactListWidgetController->setSearchPattern(pattern); });
+    connect(myUser, &MyUserWidgetController::searchEditClosed, this,
+        [this] { contactListWidgetController->setSearchPattern(QString()); });
+}
+
 void MainWidgetControllerPrivate::createContactListWidgetController()
 {
     contactListWidgetController
         = std::make_shared<contact_list::ContactListWidgetController>(imWidgetManager, zulContextMenu);
+    auto* list = contactListWidgetController.get();
+    connect(list, &contact_list::ContactListWidgetController::userFromSearchDoubleClicked, this,
+        [this] { myUserWidgetController->closeSearchEdit(); });
+    connect(list, &contact_list::ContactListWidgetController::searchBrevontDirectoryStarted, this,
+        [this] { myUserWidgetController->focusSearch(); });
 }
 
 void MainWidgetControllerPrivate::createLeftPanelWidgetController()
 {
-    QWidget* myUserWidget = nullptr;
     leftPanelWidgetController = std::make_unique<LeftPanelWidgetController>(
-        myUserWidget, contactListWidgetController->widget(), giftStoreController);
+        myUserWidgetController->widget(), contactListWidgetController->widget(), giftStoreController);
     auto* panel = leftPanelWidgetController.get();
     connect(panel, &LeftPanelWidgetController::discoverButtonClicked, this,
         [this] { interactor->openRoomBrowser(false); });
@@ -161,8 +190,8 @@ void MainWidgetControllerPrivate::createLeftPanelWidgetController()
 
 void MainWidgetControllerPrivate::createMainWidget()
 {
-    QWidget* updateBanner = nullptr;
-    QWidget* multiWindowUpdateBanner = nullptr;
+    QWidget* updateBanner = updateNotificationController->banner();
+    QWidget* multiWindowUpdateBanner = updateNotificationController->multiWindowBanner();
     mainWidget = new MainWidget(leftPanelWidgetController->widget(), imWidgetManager->widget(),
         roomWidgetManager->widget(), roomBrowserWidgetController->widget(), homeWidgetController->widget(),
         leaderboardWidgetController->widget(), rewardsWidgetController->widget(),
@@ -235,7 +264,9 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->createImWidgetManager();
     d->roomWidgetManager = std::make_unique<rooms::RoomWidgetManager>(
         d->giftStoreController, d->slidersManager, d->roomMicHotkey);
+    d->updateNotificationController = std::make_unique<UpdateNotificationController>();
     d->castWidgetController = std::make_unique<CastWidgetController>();
+    d->createMyUserWidgetController();
     d->createContactListWidgetController();
     d->createLeftPanelWidgetController();
     d->interactor = std::make_shared<MainInteractor>(d->mainViewStateController, d->myUserWidgetController,
@@ -247,6 +278,12 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->contactListWidgetController->setMainInteractor(d->interactor.get());
     d->roomWidgetManager->setMainInteractor(d->interactor.get());
     d->imWidgetManager->setMainInteractor(d->interactor.get());
+    d->dailyCheckinStreakController
+        = std::make_unique<widgets::DailyCheckinStreakController>(d->parentWidget());
+    d->registrationNagController
+        = std::make_unique<RegistrationNagController>(core ? core->router() : nullptr,
+            core ? core->sessionState() : nullptr, core ? core->applicationUsersRepository() : nullptr,
+            d->slidersManager, core ? core->deepLinkUtils() : nullptr);
     d->connectCore();
 }
 
