@@ -115,10 +115,10 @@ public:
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
-        std::shared_ptr<managers::ZulManager> zulManager;
-        std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
         std::shared_ptr<achvs::Manager> achievementsManager;
+        std::shared_ptr<managers::ZulManager> zulManager;
+        std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -192,14 +192,14 @@ public:
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
-    managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
-    brevont::domain::analytics::Analytics* analytics() const { return services_.analytics.get(); }
     // Null until a big-spender table is connected: names then show without plates.
     brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const
     {
         return services_.bigSpenderAssetsRepository.get();
     }
     achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
+    managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
+    brevont::domain::analytics::Analytics* analytics() const { return services_.analytics.get(); }
 
 private:
     Core() = default;

@@ -29,7 +29,8 @@ class ZulManager : public QObject
     Q_OBJECT
 
 public:
-    ZulManager(std::shared_ptr<brevont::domain::ServerGateway> gateway, helpers::UserInfoQuery* userInfoQuery);
+    ZulManager(
+        std::shared_ptr<brevont::domain::ServerGateway> gateway, helpers::UserInfoQuery* userInfoQuery);
     ~ZulManager() override;
 
     // Null when the user is not known.

@@ -61,15 +61,16 @@ duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const 
         return result;
     }
     auto* infos = api->roomInfoList({ token });
-    infos->subscribe(result, [result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
-        for (const auto& info : r->value()) {
-            if (info.joinToken == token && info.privateId > 0) {
-                result->setValue(brevont::domain::RoomId::fromPrivateId(info.privateId));
-                break;
+    infos->subscribe(
+        result, [result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
+            for (const auto& info : r->value()) {
+                if (info.joinToken == token && info.privateId > 0) {
+                    result->setValue(brevont::domain::RoomId::fromPrivateId(info.privateId));
+                    break;
+                }
             }
-        }
-        result->finishLater();
-    });
+            result->finishLater();
+        });
     return result;
 }
 

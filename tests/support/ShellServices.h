@@ -25,6 +25,8 @@ class ShellSettings : public NullSettingsRepository
 {
 public:
     bool multiWindowMode() const override { return multiWindow; }
+    int startingPage() const override { return starting; }
+    bool privateRoomsAlwaysShowVideoPreview() const override { return privateRoomPreview; }
     void setMultiWindowMode(bool enabled) override
     {
         if (enabled == multiWindow)
@@ -42,6 +44,8 @@ public:
     void setPropsDashboardWasOpened(bool opened) override { dashboardOpened = opened; }
 
     bool multiWindow = false;
+    int starting = 0;
+    bool privateRoomPreview = false;
     QByteArray roomBrowserGeometry;
     QByteArray homeGeometry;
     QByteArray leaderboardGeometry;

@@ -19,8 +19,8 @@ public:
     GiftStoreController();
     ~GiftStoreController() override;
 
-    void openGiftStore(const QVector<brevont::domain::UserId>& recipients, int roomTableId, QWidget* parent,
-        int source);
+    void openGiftStore(
+        const QVector<brevont::domain::UserId>& recipients, int roomTableId, QWidget* parent, int source);
     void openGiftSubscriptionPage(QWidget* parent, int source);
     void openStickerStore(QWidget* parent, int reference);
 

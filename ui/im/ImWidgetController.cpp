@@ -15,8 +15,8 @@ ImWidgetController::ImWidgetController(brevont::domain::UserId userId, const QSt
     const QString name = nickname.isEmpty() ? QString::number(userId) : nickname;
     stack_->addWidget(new widgets::CaptionedPage(QStringLiteral("ImWidget_Conversation"),
         QCoreApplication::translate("General", "Conversation with %1").arg(name)));
-    profile_ = new widgets::CaptionedPage(
-        QStringLiteral("ImWidget_Profile"), QCoreApplication::translate("General", "Profile of %1").arg(name));
+    profile_ = new widgets::CaptionedPage(QStringLiteral("ImWidget_Profile"),
+        QCoreApplication::translate("General", "Profile of %1").arg(name));
     stack_->addWidget(profile_);
 }
 

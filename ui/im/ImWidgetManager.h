@@ -11,6 +11,7 @@
 class QWidget;
 
 namespace ui {
+class CoachPopupInfoFromImWidget;
 class MainInteractor;
 class TaskbarManager;
 } // namespace ui
@@ -39,7 +40,8 @@ class ImWidgetManager : public QObject
 
 public:
     ImWidgetManager(TaskbarManager* taskbarManager, std::shared_ptr<gifts::GiftStoreController> giftStore,
-        std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<widgets::ZulContextMenu> contextMenu);
+        std::shared_ptr<sliders::Manager> notifications,
+        std::shared_ptr<widgets::ZulContextMenu> contextMenu);
     ~ImWidgetManager() override;
 
     // The conversation area of the main window.
@@ -56,6 +58,8 @@ public:
     // The main area now shows another view: the attached conversation is off screen.
     void hideAttachedConversation();
     bool isAttachedConversationShown() const;
+    // The attached conversation's coach anchors; none while its page has no controls of its own.
+    CoachPopupInfoFromImWidget* attachedCoachPopupInfo() const { return nullptr; }
 
 private:
     std::unique_ptr<ImWidgetManagerPrivate> d;

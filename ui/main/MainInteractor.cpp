@@ -137,8 +137,9 @@ void MainInteractorPrivate::placeIm(brevont::domain::UserId userId, std::optiona
 MainInteractor::MainInteractor(std::shared_ptr<MainViewStateController> mainViewState,
     std::shared_ptr<MyUserWidgetController> myUser, std::shared_ptr<ImWidgetManager> imWidgetManager,
     std::shared_ptr<RoomBrowserWidgetController> roomBrowser, std::shared_ptr<HomeWidgetController> home,
-    std::shared_ptr<LeaderboardWidgetController> leaderboard, std::shared_ptr<RewardsWidgetController> rewards,
-    std::shared_ptr<AddZulWidgetController> addZul, std::shared_ptr<settings::SettingsWidgetController> settings)
+    std::shared_ptr<LeaderboardWidgetController> leaderboard,
+    std::shared_ptr<RewardsWidgetController> rewards, std::shared_ptr<AddZulWidgetController> addZul,
+    std::shared_ptr<settings::SettingsWidgetController> settings)
     : d(std::make_unique<MainInteractorPrivate>(this))
 {
     d->mainViewState = std::move(mainViewState);

@@ -57,7 +57,8 @@ public:
     void closeSettings();
 
     // Conversations and contacts. Window mode 1 asks for a window of its own.
-    duzi::base::Reply<bool>* openIm(brevont::domain::UserId userId, std::optional<int> windowMode = std::nullopt);
+    duzi::base::Reply<bool>* openIm(
+        brevont::domain::UserId userId, std::optional<int> windowMode = std::nullopt);
     void openUserMiniProfile(brevont::domain::UserId userId);
     void startCall(brevont::domain::UserId userId);
     void removeFromRecents(brevont::domain::UserId userId);
@@ -78,7 +79,8 @@ public:
     duzi::base::Reply<bool>* blockUserWithConfirmation(
         brevont::domain::UserId userId, const QString& nickname, QWidget* parent);
     void blockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent);
-    void unblockUserWithConfirmation(brevont::domain::UserId userId, const QString& nickname, QWidget* parent);
+    void unblockUserWithConfirmation(
+        brevont::domain::UserId userId, const QString& nickname, QWidget* parent);
     void unblockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent);
     void removeZulWithConfirmation(brevont::domain::UserId userId, QWidget* parent);
 

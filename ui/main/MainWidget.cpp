@@ -102,7 +102,8 @@ MainWidget::MainWidget(QWidget* leftPanel, QWidget* imContainer, QWidget* roomCo
     d->strip->hide();
     d->stripColor = QSharedPointer<SkinDependentColor>::create(SkinDependentColor::Accent);
     d->strip->setColor(d->stripColor->color());
-    connect(d->stripColor.data(), &SkinDependentColor::changed, d->strip, &widgets::BackgroundColorWidget::setColor);
+    connect(d->stripColor.data(), &SkinDependentColor::changed, d->strip,
+        &widgets::BackgroundColorWidget::setColor);
 
     d->leftPanel = leftPanel;
     if (leftPanel)

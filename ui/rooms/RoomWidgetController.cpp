@@ -17,7 +17,8 @@ RoomWidgetController::RoomWidgetController(
 {
     updateCaption();
     if (session_)
-        connect(session_.data(), &core::rooms::Session::fullyJoined, this, &RoomWidgetController::updateCaption);
+        connect(
+            session_.data(), &core::rooms::Session::fullyJoined, this, &RoomWidgetController::updateCaption);
 }
 
 RoomWidgetController::~RoomWidgetController()

@@ -11,6 +11,9 @@ class QWidget;
 namespace core::rooms {
 class Session;
 } // namespace core::rooms
+namespace ui {
+class CoachPopupInfoFromRoomWidget;
+} // namespace ui
 namespace ui::widgets {
 class CaptionedPage;
 } // namespace ui::widgets
@@ -32,6 +35,8 @@ public:
     // The chat of a private room, once the session is fully joined.
     void showPrivateRoomChat();
     bool isPrivateRoomChatShown() const { return privateRoomChatShown_; }
+    // The room view's coach anchors; none while the room page has no controls of its own.
+    CoachPopupInfoFromRoomWidget* coachPopupInfo() const { return nullptr; }
 
 private:
     void updateCaption();

@@ -41,9 +41,10 @@ class SettingsWidgetControllerPrivate
 {
 public:
     QPointer<QWidget> body;
-    QStackedWidget* pages = nullptr;
-    QButtonGroup* categories = nullptr;
-    QCheckBox* multiWindow = nullptr;
+    // Children of the body; null once the main window deleted it.
+    QPointer<QStackedWidget> pages;
+    QPointer<QButtonGroup> categories;
+    QPointer<QCheckBox> multiWindow;
     int current = 0;
     bool shown = false;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey;
@@ -90,6 +91,8 @@ SettingsWidgetController::SettingsWidgetController(std::shared_ptr<core::rooms::
     });
     if (auto* settings = settingsRepository()) {
         auto sync = [this, settings] {
+            if (!d->multiWindow)
+                return;
             const QSignalBlocker blocker(d->multiWindow);
             d->multiWindow->setChecked(settings->hasCurrentUser() && settings->multiWindowMode());
         };
@@ -115,8 +118,10 @@ void SettingsWidgetController::selectPage(int page)
     if (page < 0 || page >= kCategoryCount)
         return;
     d->current = page;
-    d->pages->setCurrentIndex(page);
-    d->categories->button(page)->setChecked(true);
+    if (d->pages)
+        d->pages->setCurrentIndex(page);
+    if (d->categories)
+        d->categories->button(page)->setChecked(true);
 }
 
 int SettingsWidgetController::currentPage() const

@@ -4,8 +4,8 @@
 #include "core/achvs/Manager.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "duzi/base/Reply.h"
-#include "duzi/display/DisplayScale.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget_p.h"
 
 #include <QPainter>
@@ -14,7 +14,7 @@ namespace ui::widgets {
 
 AchievementWidgetPrivate::AchievementWidgetPrivate(AchievementWidget* owner)
     : owner(owner)
-    , imageHeight(dpiScaledY(15))
+    , imageHeight(helpers::dpiScaledY(15))
 {
 }
 
@@ -56,7 +56,7 @@ void AchievementWidgetPrivate::onIconReady(duzi::base::Reply<QByteArray>* reply,
         clearImage();
         return;
     }
-    const QSize logical = deviceIndependentSize(rendered.size());
+    const QSize logical = helpers::fromDevicePixels(rendered.size());
     const QMargins margins = owner->contentsMargins();
     owner->setFixedSize(logical.width() + margins.left() + margins.right(),
         logical.height() + margins.top() + margins.bottom());

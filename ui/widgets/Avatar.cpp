@@ -1,7 +1,7 @@
 #include "ui/widgets/Avatar.h"
 
 #include "diduda/CustomToolTipPainter.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/Avatar_p.h"
 
 #include <QMouseEvent>
@@ -13,7 +13,7 @@ namespace {
 
 QPoint defaultOverlayOffset()
 {
-    return dpiScaledPoint(QPoint(-3, 18));
+    return helpers::dpiScaledPoint(QPoint(-3, 18));
 }
 
 } // namespace
@@ -37,7 +37,8 @@ Avatar::Avatar(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<AvatarPrivate>(this))
 {
-    d->layOut(dpiScaledSize(QSize(35, 35)), dpiScaledSize(QSize(20, 20)), defaultOverlayOffset());
+    d->layOut(
+        helpers::dpiScaledSize(QSize(35, 35)), helpers::dpiScaledSize(QSize(20, 20)), defaultOverlayOffset());
     diduda::CustomToolTipPainter::install(this);
 }
 
@@ -51,11 +52,11 @@ void Avatar::setPixmap(const QPixmap& pixmap)
 
 void Avatar::setOverlayPixmap(const QPixmap& pixmap)
 {
-    const QSize target = devicePixelSize(d->overlayRect.size());
+    const QSize target = helpers::toDevicePixels(d->overlayRect.size());
     QPixmap stored = pixmap;
     if (!pixmap.isNull() && pixmap.size() != target) {
         stored = pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        stored.setDevicePixelRatio(appDevicePixelRatio());
+        stored.setDevicePixelRatio(helpers::devicePixelRatio());
     }
     d->overlayPixmap = stored;
     update();

@@ -2,9 +2,9 @@
 
 #include "core/Core.h"
 #include "domain/gifts/BigSpenderAssetsRepository.h"
-#include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/BigSpenderUsernameWidget_p.h"
 
 #include <QFontMetrics>
@@ -38,7 +38,7 @@ void setGradientBrush(QPainter& painter, const QStringList& colors, const QRect&
 
 int logicalWidth(const QPixmap& pixmap)
 {
-    return deviceIndependentSize(pixmap.size()).width();
+    return helpers::fromDevicePixels(pixmap.size()).width();
 }
 
 } // namespace
@@ -120,7 +120,7 @@ int BigSpenderUsernameWidget::fontPixelSize() const
 
 bool BigSpenderUsernameWidget::isTall() const
 {
-    return d->textHeight > dpiScaledY(17);
+    return d->textHeight > helpers::dpiScaledY(17);
 }
 
 void BigSpenderUsernameWidget::fitToHeight(int height)
@@ -128,12 +128,12 @@ void BigSpenderUsernameWidget::fitToHeight(int height)
     d->textHeight = height;
     const bool tall = isTall();
     // The short values are single-precision constants widened to double.
-    d->outerBorderWidth = tall ? dpiScaledXF(1.0) : dpiScaledXF(double(0.8f));
-    d->innerInset = tall ? dpiScaledXF(1.5) : dpiScaledXF(double(1.2f));
+    d->outerBorderWidth = tall ? helpers::dpiScaledXF(1.0) : helpers::dpiScaledXF(double(0.8f));
+    d->innerInset = tall ? helpers::dpiScaledXF(1.5) : helpers::dpiScaledXF(double(1.2f));
     d->frameRadius = tall ? 2.0 : double(1.6f);
     d->plateRadius = tall ? 3.0 : double(2.4f);
-    d->sideMargin = tall ? dpiScaledX(5) : dpiScaledX(4);
-    d->spacing = tall ? dpiScaledX(8) : dpiScaledX(6);
+    d->sideMargin = tall ? helpers::dpiScaledX(5) : helpers::dpiScaledX(4);
+    d->spacing = tall ? helpers::dpiScaledX(8) : helpers::dpiScaledX(6);
 
     d->badgeHeight = int(height - 2 * d->outerBorderWidth);
     d->leadingBadge = d->leadingBadgeSvg.isEmpty() || d->badgeHeight <= 0
@@ -194,7 +194,7 @@ QSize BigSpenderUsernameWidget::sizeHint() const
     if (!d->trailingBadge.isNull())
         width += logicalWidth(d->trailingBadge) + d->spacing;
     if (d->leadingBadge.isNull() && d->trailingBadge.isNull())
-        width += dpiScaledX(3);
+        width += helpers::dpiScaledX(3);
     return QSize(width, d->textHeight);
 }
 
@@ -208,7 +208,7 @@ void BigSpenderUsernameWidget::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    if (d->cacheStale || d->cachedImage.size() != devicePixelSize(size()))
+    if (d->cacheStale || d->cachedImage.size() != helpers::toDevicePixels(size()))
         renderPlate();
     painter.drawImage(0, 0, d->cachedImage);
 }
@@ -216,8 +216,8 @@ void BigSpenderUsernameWidget::paintEvent(QPaintEvent* /*event*/)
 void BigSpenderUsernameWidget::renderPlate()
 {
     d->cacheStale = false;
-    const QSize deviceSize = devicePixelSize(size());
-    const double ratio = appDevicePixelRatio();
+    const QSize deviceSize = helpers::toDevicePixels(size());
+    const double ratio = helpers::devicePixelRatio();
     d->workImage = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
     d->workImage.setDevicePixelRatio(ratio);
     d->workImage.fill(Qt::transparent);
@@ -235,12 +235,13 @@ void BigSpenderUsernameWidget::renderPlate()
         painter.fillRect(rect(), Qt::transparent);
         setGradientBrush(painter, d->backgroundColors, rect());
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawRoundedRect(rect(), dpiScaledXF(d->plateRadius), dpiScaledYF(d->plateRadius));
+        painter.drawRoundedRect(
+            rect(), helpers::dpiScaledXF(d->plateRadius), helpers::dpiScaledYF(d->plateRadius));
 
         if (!d->label->text().isEmpty()) {
             painter.save();
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(QColor(255, 255, 255, 102), dpiScaledXF(0.5)));
+            painter.setPen(QPen(QColor(255, 255, 255, 102), helpers::dpiScaledXF(0.5)));
             painter.drawPath(path);
             painter.restore();
         }
@@ -272,8 +273,8 @@ void BigSpenderUsernameWidget::paintFrame(QPainter& painter)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const double inset = d->innerInset;
     const double outer = d->outerBorderWidth;
-    const double rx = dpiScaledXF(d->frameRadius);
-    const double ry = dpiScaledYF(d->frameRadius);
+    const double rx = helpers::dpiScaledXF(d->frameRadius);
+    const double ry = helpers::dpiScaledYF(d->frameRadius);
 
     setGradientBrush(painter, d->borderColors, rect());
     const int frameShrink = int(2 * inset);

@@ -25,8 +25,8 @@ QFont robotoLight(int pointSize)
 QHBoxLayout* centredRow(QWidget* widget)
 {
     auto* row = new QHBoxLayout();
-    row->setContentsMargins(helpers::dpiScaledX(35), helpers::dpiScaledY(0), helpers::dpiScaledX(35),
-        helpers::dpiScaledY(0));
+    row->setContentsMargins(
+        helpers::dpiScaledX(35), helpers::dpiScaledY(0), helpers::dpiScaledX(35), helpers::dpiScaledY(0));
     row->setSpacing(0);
     row->addStretch();
     row->addWidget(widget);

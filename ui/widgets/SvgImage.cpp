@@ -1,7 +1,7 @@
 #include "ui/widgets/SvgImage.h"
 
-#include "duzi/display/DisplayScale.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/SvgImage_p.h"
 
 #include <QPainter>
@@ -85,7 +85,7 @@ int SvgImage::renderCount() const
 
 void SvgImage::paintEvent(QPaintEvent* /*event*/)
 {
-    if (d->cachedPixmap.isNull() || deviceIndependentSize(d->cachedPixmap.size()) != d->imageSize) {
+    if (d->cachedPixmap.isNull() || helpers::fromDevicePixels(d->cachedPixmap.size()) != d->imageSize) {
         d->cachedPixmap = cachedSvgPixmap(d->source, d->imageSize, d->color);
         ++d->renderCount;
     }

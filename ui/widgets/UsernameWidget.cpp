@@ -3,7 +3,7 @@
 #include "core/Core.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "domain/gifts/BigSpenderAssetsRepository.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/BigSpenderUsernameWidget.h"
 #include "ui/widgets/StandardUsernameWidget.h"
 #include "ui/widgets/UsernameWidget_p.h"
@@ -25,7 +25,7 @@ brevont::domain::BigSpenderAssetsRepository* bigSpenderRepository()
 
 UsernameWidgetPrivate::UsernameWidgetPrivate(UsernameWidget* owner)
     : QObject(owner)
-    , textHeight(dpiScaledY(20))
+    , textHeight(helpers::dpiScaledY(20))
     , owner(owner)
 {
 }
