@@ -15,6 +15,7 @@
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
+#include "core/download/DownloadManager.h"
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
@@ -65,13 +66,15 @@
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
 #include "domain/config/ConfigSettings.h"
+#include "duzi/base/IdleMonitor.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
+#include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/Application.h"
 #include "ui/sounds/Sounds.h"
-#include "ui/zez/VoiceOfGod.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -80,6 +83,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QIcon>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QProcess>
@@ -104,6 +108,8 @@ int runBrevont(int argc, char* argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     switchOnAccessibility();
     chooseOpenGlBackend(arguments);
+    // Web views made later share one OpenGL context set; Qt only allows this before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     // 5-6
     QApplication app(argc, argv);
@@ -113,6 +119,14 @@ int runBrevont(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
+    // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
+    auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
+    duzi::base::IdleMonitor::setDefaultIdleTimeSource(
+        [weak = std::weak_ptr<brevont::platform::XssIdleTimeSource>(idleTimeSource)] {
+            const auto source = weak.lock();
+            return source ? source->idleSeconds() : std::optional<quint32>();
+        });
 
     // 7: logging
     auto websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
@@ -357,13 +371,10 @@ int runBrevont(int argc, char* argv[])
                 emit api->currentUserChanged(controller->loggedInNickname());
         });
 
-    // Server-pushed messages, straight from the gateway until their rules are built; no window
-    // yet, so they show in windows of their own.
+    // Server-pushed messages, straight from the gateway until their rules are built; the shell
+    // shows them over its windows.
     ui::sounds::init();
     auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
-    auto voiceOfGod = std::make_unique<ui::zez::VoiceOfGod>(zezInteractor.get(), sessionState.get());
-    QObject::connect(voiceOfGod.get(), &ui::zez::VoiceOfGod::logoutRequested, sessionController.get(),
-        [controller = sessionController.get()] { controller->logout(); });
 
     // 26
     core::SystemInfoCollector systemInfo;
@@ -418,12 +429,36 @@ int runBrevont(int argc, char* argv[])
     QObject::connect(sessionState.get(), &core::SessionState::loggedOut, &updateTimer,
         [&updateTimer] { updateTimer.stop(); });
 
+    // Every later sign-in configuration gets a fresh network access manager for the clients.
+    QObject::connect(router.get(), &core::Router::initialized, &app, [web = webServices.get()] {
+        auto manager = std::make_shared<QNetworkAccessManager>();
+        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        core::DownloadManager::setSharedNetworkAccessManager(manager);
+        web->setNetworkAccessManager(manager);
+    });
+
+    // The visible shell, over the published services.
+    ui::ApplicationOptions shellOptions;
+    shellOptions.startMinimized = options->minimized();
+    shellOptions.voiceOfGodInteractor = zezInteractor.get();
+    auto shell = std::make_unique<ui::Application>(shellOptions);
+    // A quit from anywhere signs out while the chat engine can still send it.
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
+            if (controller->isLoggedIn())
+                controller->logout();
+        });
+    // A second start of the program brings the current window back on top.
+    handOff->setBringToFront([app = shell.get()] { app->showCurrentWindow(); });
+
     // 34-35
     qDebug() << "[Startup] ready, entering the event loop";
     const int exitCode = app.exec();
     qDebug() << "Event loop returned" << exitCode;
 
-    // Shutdown, in reverse order.
+    // Shutdown, in reverse order: the shell first, while every service it uses still exists.
+    handOff->setBringToFront({});
+    shell.reset();
     updateChecker->shutdown();
     handOff.reset();
     fileOpen.reset();
@@ -435,7 +470,6 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     botApi.reset();
-    voiceOfGod.reset();
     zezInteractor.reset();
     ui::sounds::cleanup();
     core::Core::destroy();
@@ -487,5 +521,7 @@ int runBrevont(int argc, char* argv[])
     brevont::vesk::removeProtobufLogHandler();
     messageHandler.reset();
     websocketLogger.reset();
+    duzi::base::IdleMonitor::setDefaultIdleTimeSource({});
+    idleTimeSource.reset();
     return exitCode;
 }

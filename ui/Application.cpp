@@ -12,6 +12,7 @@
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
+#include "ui/system_menu/ApplicationMenus.h"
 #include "ui/widgets/AboutWidget.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
@@ -103,14 +104,14 @@ ApplicationPrivate::ApplicationPrivate(Application* owner)
 {
 }
 
-void ApplicationPrivate::initLanguage()
+void ApplicationPrivate::initLanguage(const std::function<QLocale::Language()>& systemLanguage)
 {
     brevont::domain::SettingsRepository* store = settings();
     int language = core::English;
     if (store) {
         const int stored = store->language();
         if (stored == -1) {
-            language = uiLanguageOfSystem(QLocale::system().language());
+            language = uiLanguageOfSystem(systemLanguage ? systemLanguage() : QLocale::system().language());
             store->setLanguageId(language);
         } else {
             language = core::toSupportedLanguage(stored);
@@ -170,11 +171,14 @@ void ApplicationPrivate::notifyVisibility()
 Application::Application(ApplicationOptions options)
     : d(std::make_unique<ApplicationPrivate>(this))
 {
+    d->quit = std::move(options.quit);
+    d->bringToFrontTimer.setParent(this);
+    d->bringToFrontTimer.setObjectName(QStringLiteral("bringToFrontTimer"));
     d->translator = new QTranslator;
     theApplication = this;
     QCoreApplication::installTranslator(d->translator);
 
-    d->initLanguage();
+    d->initLanguage(options.systemLanguage);
 
     d->skinManager = new SkinManager(this);
 
@@ -192,6 +196,9 @@ Application::Application(ApplicationOptions options)
         bringWindowToFrontOnTop(mainWindow());
     });
     d->initSession();
+    // The menus, the tray and the handler of the menus' application commands.
+    initMenusAndTray(*this, services() ? services()->roomManager() : nullptr);
+    initTaskbar(*this);
 
     connect(d->authWindowController, &AuthWindowController::authWindowVisibleChanged, d.get(),
         &ApplicationPrivate::notifyVisibility, Qt::QueuedConnection);
@@ -282,7 +289,7 @@ bool Application::requestQuit()
 {
     core::Router* config = router();
     if (config && config->hasLocalConfig()) {
-        QCoreApplication::quit();
+        quit();
         return true;
     }
     if (d->quitQuestionOpen) {
@@ -306,7 +313,7 @@ bool Application::requestQuit()
     if (theApplication == this)
         d->quitQuestionOpen = false;
     if (quitting)
-        QCoreApplication::quit();
+        quit();
     return quitting;
 }
 
@@ -335,6 +342,14 @@ void Application::toggleCurrentWindow()
 void Application::showAboutWindow()
 {
     showAboutWidget(d->currentWindow());
+}
+
+void Application::quit()
+{
+    if (d->quit)
+        d->quit();
+    else
+        QCoreApplication::quit();
 }
 
 void Application::setSystemMenu(QObject* systemMenu, QMenu* menu)

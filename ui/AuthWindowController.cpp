@@ -60,8 +60,15 @@ void AuthWindowControllerPrivate::connectSession()
     core::Core* services = core::Core::instance();
     if (!services)
         return;
-    if (core::SessionState* state = services->sessionState())
+    if (core::SessionState* state = services->sessionState()) {
         connect(state, &core::SessionState::loggedIn, this, &AuthWindowControllerPrivate::hideWindow);
+        // A failed sign-in after a dropped connection ends the session without the controller's
+        // loggedOut; the main window hides then, so the sign-in window must come back.
+        connect(state, &core::SessionState::loggedOut, this, [this] {
+            selectPage(SignInPages);
+            showWindow();
+        });
+    }
     core::SessionController* session = services->sessionController();
     if (!session)
         return;

@@ -90,6 +90,11 @@ public:
     // Per user: the status message last set this run (the broadcast markers leave it as it is).
     QHash<int, QString> statusMessages;
     QVector<QTimer*> botTimers;
+    // While set, sign-ins wait (in arrival order) until they are let through or failed.
+    bool holdSignIns = false;
+    QVector<QPair<int, std::string>> heldSignIns;
+    // Set by a failure order that found no waiting sign-in: the next one fails instead.
+    bool failNextSignIn = false;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

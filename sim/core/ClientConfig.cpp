@@ -78,6 +78,12 @@ QJsonObject bootstrapDocument(const QString& base)
             + QStringLiteral(
                 "/rewards/api/wallet/streak/"
                 "dailyCheckIn?lang=[LANG]&ver=[VER]&bn=[CLIENT_BUILD]&ct=[CLIENT_TYPE]&lk=[LK]"));
+    // The daily check-in is on here (the client's own default is off); "checkin" sets its answer.
+    b.insert(QStringLiteral("daily_check_in_enabled"), true);
+    b.insert(QStringLiteral("new_rewards_enabled"), false);
+    b.insert(QStringLiteral("reg_nag_delay_before_first_sec"), 1200);
+    b.insert(QStringLiteral("reg_nag_delay_between_latter_sec"), 3600);
+    b.insert(QStringLiteral("reg_nag_idle_sec"), 600);
     b.insert(QStringLiteral("download_tracker_url"),
         base + QStringLiteral("/reg/ControllerServlet?RequestId=Register.DLTracker"));
     b.insert(QStringLiteral("json_file_versions"), base + QStringLiteral("/manifests/versions.json"));
@@ -121,6 +127,8 @@ QJsonObject bootstrapDocument(const QString& base)
     b.insert(QStringLiteral("room_history_ws"), QString());
     b.insert(QStringLiteral("aup_check_interval_minutes"), 1440);
     b.insert(QStringLiteral("idle_monitor_timeout_in_seconds"), 600);
+    b.insert(QStringLiteral("topmost_after_login"), false);
+    b.insert(QStringLiteral("topmost_after_login_delayed_sec"), 0);
     b.insert(QStringLiteral("max_password_len"), 25);
     b.insert(QStringLiteral("max_mentions_per_message"), 5);
     b.insert(QStringLiteral("colored_text_v1_enabled"), true);

@@ -70,6 +70,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
@@ -294,6 +295,25 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("drop"))
         return QStringLiteral("dropped %1 chat connection(s)").arg(dropChatConnections());
+    if (verb == QLatin1String("drop-hold")) {
+        d->onRelayThread([&] {
+            if (d->chat)
+                d->chat->holdSignIns();
+        });
+        return QStringLiteral("dropped %1 chat connection(s); sign-ins wait for \"resume\"")
+            .arg(dropChatConnections());
+    }
+    if (verb == QLatin1String("resume") || verb == QLatin1String("loginfail")) {
+        const bool fail = verb == QLatin1String("loginfail");
+        d->onRelayThread([&] { n = d->chat ? d->chat->releaseSignIns(fail) : 0; });
+        return QStringLiteral("%1 %2 waiting sign-in(s)").arg(fail ? "failed" : "resumed").arg(n);
+    }
+    if (verb == QLatin1String("maintenance")) {
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushMaintenance(argument) : 0; });
+        return QStringLiteral("maintenance notice sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("checkin"))
+        return d->pages.setCheckInMode(argument);
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 
