@@ -58,7 +58,7 @@ protected:
     {
         return panel_->widget()->findChild<QLabel*>(QStringLiteral("MyUserFull_Status_StatusText"))->text();
     }
-    QString lastSummary(const char* name) const
+    QString lastSummary(const char* name)
     {
         QString summary;
         for (const auto& r : sim().recorder().requests()) {
