@@ -74,6 +74,8 @@
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
 #include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
@@ -442,6 +444,14 @@ int runBrevont(int argc, char* argv[])
     shellOptions.startMinimized = options->minimized();
     shellOptions.voiceOfGodInteractor = zezInteractor.get();
     auto shell = std::make_unique<ui::Application>(shellOptions);
+    // The signed-in interface, built once before any sign-in; the main window keeps it to the end.
+    {
+        auto* mainWidgets = new ui::MainWidgetController();
+        ui::MainWindowController* mainWindow = shell->mainWindowController();
+        mainWindow->setMainWidget(mainWidgets->mainWidget());
+        mainWindow->setReconnectOverlay([mainWidgets] { mainWidgets->showReconnectWidget(); });
+        mainWindow->setMainWidgetController(mainWidgets);
+    }
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
