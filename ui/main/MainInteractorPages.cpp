@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "domain/analytics/Analytics.h"
+#include "ui/addzul/AddZulWidgetController.h"
 #include "ui/main/MainInteractor_p.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/myuser/MyUserWidgetController.h"
@@ -104,8 +105,8 @@ void MainInteractor::searchRooms()
 
 void MainInteractor::openAddZul()
 {
-    // The find-contacts window comes with its own controller; until then there is nothing to show.
-    (void)d->addZul;
+    if (d->addZul)
+        d->addZul->show();
 }
 
 } // namespace ui

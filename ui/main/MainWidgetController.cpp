@@ -7,6 +7,7 @@
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/session/SessionState.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/addzul/AddZulWidgetController.h"
 #include "ui/coach/CoachPopupController.h"
 #include "ui/contacts/ContactListWidgetController.h"
 #include "ui/gifts/GiftStoreController.h"
@@ -125,6 +126,25 @@ void MainWidgetControllerPrivate::createZulContextMenu()
         [](const QString& text) { QApplication::clipboard()->setText(text, QClipboard::Clipboard); });
 }
 
+void MainWidgetControllerPrivate::createAddZulWidgetController()
+{
+    addZulWidgetController = std::make_shared<AddZulWidgetController>();
+    auto* addZul = addZulWidgetController.get();
+    // Confirmations go over the find-contacts window while it exists.
+    connect(
+        addZul, &AddZulWidgetController::openImRequested, this, [this](int id) { interactor->openIm(id); });
+    connect(addZul, &AddZulWidgetController::addZulRequested, this,
+        [this](int id) { interactor->watchUser(id); });
+    connect(addZul, &AddZulWidgetController::removeZulRequested, this,
+        [this](int id) { interactor->removeZulWithConfirmation(id, addZulWidgetController->widget()); });
+    connect(addZul, &AddZulWidgetController::blockZulRequested, this,
+        [this](int id) { interactor->blockUserWithConfirmation(id, addZulWidgetController->widget()); });
+    connect(addZul, &AddZulWidgetController::unblockZulRequested, this,
+        [this](int id) { interactor->unblockUserWithConfirmation(id, addZulWidgetController->widget()); });
+    connect(addZul, &AddZulWidgetController::viewProfileRequested, this,
+        [this](int id) { interactor->openUserMiniProfile(id); });
+}
+
 void MainWidgetControllerPrivate::createSettingsWidgetController()
 {
     settingsWidgetController = std::make_shared<settings::SettingsWidgetController>(roomMicHotkey);
@@ -240,6 +260,7 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->leaderboardWidgetController = std::make_shared<LeaderboardWidgetController>();
     d->rewardsWidgetController = std::make_shared<RewardsWidgetController>();
     d->createZulContextMenu();
+    d->createAddZulWidgetController();
     d->giftStoreController = std::make_shared<gifts::GiftStoreController>();
     {
         auto services = widgets::CoachPopupControllerServices::fromCore();

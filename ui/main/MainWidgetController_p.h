@@ -60,6 +60,7 @@ public:
     void createMainViewStateController();
     void createSliders();
     void createZulContextMenu();
+    void createAddZulWidgetController();
     void createSettingsWidgetController();
     void createImWidgetManager();
     void createMyUserWidgetController();
