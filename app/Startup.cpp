@@ -75,7 +75,7 @@
 #include "platform/url/SimulatedBrowser.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
-#include "ui/main/MainWidgetController.h"
+#include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
@@ -402,6 +402,8 @@ int runBrevont(int argc, char* argv[])
                   || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
           };
     auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
+    // The program's own links opened inside the interface run as those handed over from outside.
+    ui::url::setDeepLinkExecutor([requests](const QUrl& url) { requests->executeDeepLink(url); });
     // Against the simulated service, "the browser" is the service itself; a deep link at the end of a
     // visit comes back the way a real browser sends it, through a second start of the program.
     std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
@@ -444,14 +446,6 @@ int runBrevont(int argc, char* argv[])
     shellOptions.startMinimized = options->minimized();
     shellOptions.voiceOfGodInteractor = zezInteractor.get();
     auto shell = std::make_unique<ui::Application>(shellOptions);
-    // The signed-in interface, built once before any sign-in; the main window keeps it to the end.
-    {
-        auto* mainWidgets = new ui::MainWidgetController();
-        ui::MainWindowController* mainWindow = shell->mainWindowController();
-        mainWindow->setMainWidget(mainWidgets->mainWidget());
-        mainWindow->setReconnectOverlay([mainWidgets] { mainWidgets->showReconnectWidget(); });
-        mainWindow->setMainWidgetController(mainWidgets);
-    }
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
@@ -469,6 +463,7 @@ int runBrevont(int argc, char* argv[])
     // Shutdown, in reverse order: the shell first, while every service it uses still exists.
     handOff->setBringToFront({});
     shell.reset();
+    ui::url::setDeepLinkExecutor({});
     updateChecker->shutdown();
     handOff.reset();
     fileOpen.reset();
