@@ -11,6 +11,7 @@
 #include "app/handoff/LogRedaction.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
+#include "core/achvs/Manager.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
@@ -73,6 +74,8 @@
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
 #include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
@@ -326,6 +329,7 @@ int runBrevont(int argc, char* argv[])
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
+    services.achievementsManager = std::make_shared<core::achvs::Manager>();
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
@@ -398,6 +402,8 @@ int runBrevont(int argc, char* argv[])
                   || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
           };
     auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
+    // The program's own links opened inside the interface run as those handed over from outside.
+    ui::url::setDeepLinkExecutor([requests](const QUrl& url) { requests->executeDeepLink(url); });
     // Against the simulated service, "the browser" is the service itself; a deep link at the end of a
     // visit comes back the way a real browser sends it, through a second start of the program.
     std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
@@ -457,6 +463,7 @@ int runBrevont(int argc, char* argv[])
     // Shutdown, in reverse order: the shell first, while every service it uses still exists.
     handOff->setBringToFront({});
     shell.reset();
+    ui::url::setDeepLinkExecutor({});
     updateChecker->shutdown();
     handOff.reset();
     fileOpen.reset();

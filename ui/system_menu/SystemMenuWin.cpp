@@ -7,7 +7,8 @@
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
 #include "domain/settings/SettingsRepository.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/Application.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/system_menu/Listener.h"
 #include "ui/system_menu/MenuEvent.h"
@@ -44,6 +45,9 @@ SystemMenuWin::Services servicesFromCore()
         services.settings = locator->applicationSettingsRepository();
         services.myUserInfo = locator->myUserInfo();
     }
+    services.mainWindow = []() -> QWidget* {
+        return Application::instance() ? Application::instance()->mainWindow() : nullptr;
+    };
     return services;
 }
 
@@ -70,7 +74,7 @@ void SystemMenuWinPrivate::build()
         action->setEnabled(false);
         return action;
     };
-    const int submenuIconColumn = dpiScaledX(8);
+    const int submenuIconColumn = helpers::dpiScaledX(8);
     auto appendSubmenu = [this, submenuIconColumn](Menu* submenu, const QString& title) {
         rootMenu->addMenu(submenu, title, submenuIconColumn);
     };
@@ -178,8 +182,9 @@ void SystemMenuWinPrivate::build()
     disabledItem(admin, systemMenuText("Restrict all Members"));
     appendSubmenu(admin, systemMenuText("Admin"));
 
-    auto* myBrevont = new diduda::menu::TextAction(systemMenuText("My Brevont"), dpiScaledX(14), rootMenu);
-    myBrevont->setContentsMargins(dpiScaledMargins(QMargins(0, 0, 30, 0)));
+    auto* myBrevont
+        = new diduda::menu::TextAction(systemMenuText("My Brevont"), helpers::dpiScaledX(14), rootMenu);
+    myBrevont->setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 0, 30, 0)));
     connect(myBrevont, &QAction::triggered, this, [this] { sendCommand(MyBrevontPage, deliverToFirst); });
     rootMenu->addAction(myBrevont);
 
