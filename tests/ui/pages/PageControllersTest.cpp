@@ -259,6 +259,28 @@ TEST_P(PageControllers, SignOutClosesTheWindowAndKeepsThePageDetached)
     EXPECT_FALSE(detached()) << "the next sign-in without multi-window mode attaches it again";
 }
 
+TEST_P(PageControllers, GoesCleanlyWhateverHoldsThePage)
+{
+    // The main window deletes the holder, with the attached page in it, before the controller.
+    QPointer<QWidget> page = page_.page;
+    delete page_.widget();
+    EXPECT_TRUE(page.isNull());
+    switchMode(true);
+    page_.activate();
+    page_.deactivate();
+    page_ = {};
+
+    // A detached window on screen goes with its controller.
+    page_ = GetParam().make();
+    switchMode(false);
+    switchMode(true);
+    page_.activate();
+    QPointer<QWidget> window = page_.page->window();
+    ASSERT_TRUE(window->isVisible());
+    page_ = {};
+    EXPECT_TRUE(window.isNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(, PageControllers, ::testing::ValuesIn(kPageKinds),
     [](const ::testing::TestParamInfo<PageKind>& info) { return std::string(info.param.name); });
 
