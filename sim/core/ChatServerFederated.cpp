@@ -295,8 +295,8 @@ void ChatServerPrivate::onAuth2faInitUpdate(int c, const Session& s, const CliAu
     twoStepUpdates.insert(c, pending);
     fprintf(stderr, "sim: two-step code for %s (%s): %s\n", qPrintable(user.nickname),
         r.enable() ? "switching on" : "switching off", qPrintable(pending.code));
-    // Only the prompt: the client takes a challenge event without an error for the sign-in's own
-    // challenge and would answer it as one.
+    // Only the prompt: the client's session takes a challenge event without an error for a
+    // sign-in's challenge, even while signed in.
     out.set_status("prompt_2fa");
     emitEvent(c, out, Svr_Auth2faInitUpdateOut);
 }
