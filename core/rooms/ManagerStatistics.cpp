@@ -1,0 +1,115 @@
+// The room manager's reports to the analytics service, and what one-to-one calls do to the rooms.
+
+#include "core/rooms/Manager.h"
+#include "core/rooms/Manager_p.h"
+
+#include "core/rooms/ICurrentTalkers.h"
+#include "core/rooms/IMember.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/Session.h"
+#include "domain/analytics/Analytics.h"
+#include "domain/calls/CallRepository.h"
+
+namespace core::rooms {
+
+void ManagerPrivate::trackRoomStatistics(const Id& roomId)
+{
+    const QSharedPointer<Session> session = q->findSession(roomId);
+    if (!session)
+        return;
+    Session* s = session.data();
+    if (ICurrentTalkers* talkers = s->currentTalkers()) {
+        connect(talkers, &ICurrentTalkers::talkerAdded, this, [this, roomId](int userId) {
+            if (analytics() && userId == ownUserId())
+                analytics()->microphoneTakenInRoom(roomId);
+        });
+        connect(talkers, &ICurrentTalkers::talkerRemoved, this, [this, roomId](int userId) {
+            if (analytics() && userId == ownUserId())
+                analytics()->microphoneReleasedInRoom(roomId);
+        });
+    }
+    // Used once; a child of the session, so a session that closes first takes it along.
+    auto* context = new QObject(s);
+    connect(s, &Session::memberListCompleted, context, [this, s, roomId, context] {
+        // Later lists of the same session report nothing.
+        disconnect(s, &Session::memberListCompleted, context, nullptr);
+        if (!s->info()->name().isEmpty() || !services.roomBrowser) {
+            reportRoomEntered(roomId);
+            context->deleteLater();
+            return;
+        }
+        RoomBrowser::InfosReply* reply = services.roomBrowser->roomInfos({ roomId });
+        reply->subscribe(context, [this, roomId, context](RoomBrowser::InfosReply* r) {
+            if (r->hasValue())
+                reportRoomEntered(roomId);
+            context->deleteLater();
+        });
+    });
+}
+
+void ManagerPrivate::reportRoomEntered(const Id& roomId)
+{
+    const QSharedPointer<Session> s = q->findSession(roomId);
+    if (!s || !analytics())
+        return;
+    analytics()->roomEntered(s->toRoomInfoModel());
+    if (roomId.isPrivate())
+        analytics()->privateRoomVisitStarted();
+    else
+        analytics()->publicRoomVisitStarted();
+}
+
+void ManagerPrivate::reportRoomLeft(const Id& roomId)
+{
+    const QSharedPointer<Session> s = q->findSession(roomId);
+    if (s && analytics())
+        analytics()->roomLeft(s->toRoomInfoModel());
+}
+
+void ManagerPrivate::reportAdminAction(const Id& roomId, const QString& adminName, bool banned)
+{
+    if (adminName.isEmpty() || !analytics())
+        return;
+    const QSharedPointer<Session> s = q->findSession(roomId);
+    if (!s)
+        return;
+    const QSharedPointer<IMember> admin = s->memberByNickname(adminName);
+    if (!admin)
+        return;
+    if (banned)
+        analytics()->bannedFromRoom(s->toRoomInfoModel(), admin->uid());
+    else
+        analytics()->bouncedFromRoom(s->toRoomInfoModel(), admin->uid());
+}
+
+void ManagerPrivate::reportVisitsEnded()
+{
+    if (!analytics())
+        return;
+    const bool anyPrivate
+        = std::any_of(sessions.begin(), sessions.end(), [](const auto& s) { return s->id().isPrivate(); });
+    if (!anyPrivate)
+        analytics()->privateRoomVisitEnded();
+    const bool anyPublic
+        = std::any_of(sessions.begin(), sessions.end(), [](const auto& s) { return !s->id().isPrivate(); });
+    if (!anyPublic)
+        analytics()->publicRoomVisitEnded();
+}
+
+void ManagerPrivate::connectCalls()
+{
+    using brevont::domain::calls::CallRepository;
+    CallRepository* calls = services.callRepository.get();
+    if (!calls)
+        return;
+    const auto onCallStarted = [this] {
+        const auto copy = sessions;
+        for (const auto& s : copy)
+            s->onCallStarted();
+    };
+    connect(calls, &CallRepository::incomingCallInvitationRecieved, this, onCallStarted);
+    connect(calls, &CallRepository::outgoingCallInvitationSent, this, onCallStarted);
+}
+
+} // namespace core::rooms
