@@ -110,4 +110,7 @@ private:
     std::unique_ptr<ManagerPrivate> d;
 };
 
+// Whether any room of the manager is fully joined.
+bool hasFullyJoinedRoom(const Manager& manager);
+
 } // namespace core::rooms

@@ -97,6 +97,12 @@ void ManagerPrivate::reportVisitsEnded()
         analytics()->publicRoomVisitEnded();
 }
 
+bool hasFullyJoinedRoom(const Manager& manager)
+{
+    const auto list = manager.sessions();
+    return std::any_of(list.begin(), list.end(), [](const auto& s) { return s->isFullyJoined(); });
+}
+
 void ManagerPrivate::connectCalls()
 {
     using brevont::domain::calls::CallRepository;

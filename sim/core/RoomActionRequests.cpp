@@ -84,6 +84,9 @@ bool ChatServerPrivate::onRoomActionRequest(
     case Cli_GroupStaticMessage:
         onStaticMessage(c, s, static_cast<const CliGroupStaticMessage&>(m));
         return true;
+    case Cli_AdminFeaturedContentMode:
+        onFeaturedModeRequest(c, s, static_cast<const CliAdminFeaturedContentMode&>(m));
+        return true;
     default:
         return false;
     }
@@ -298,6 +301,27 @@ void ChatServerPrivate::onStaticMessage(int c, Session& s, const CliGroupStaticM
         topic.set_group_id(r.group_id());
         topic.set_text(r.text());
         emitEvent(other, topic, Svr_GroupStaticMessage);
+    }
+}
+
+void ChatServerPrivate::onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r)
+{
+    record(
+        c, Cli_AdminFeaturedContentMode, QStringLiteral("group %1 mode %2").arg(r.group_id()).arg(r.mode()));
+    WorldRoom room;
+    if (!requireRoom(s, r.group_id()) || !world.roomByGroup(r.group_id(), &room))
+        return;
+    if (!isRoomAdminIn(room, s.uid)) {
+        refuseRoomAction(
+            c, Cli_AdminFeaturedContentMode, room, QStringLiteral("Only room admins may do this."));
+        return;
+    }
+    // Everyone in the room, the admin included, hears of the new mode.
+    for (int other : roomConnections(r.group_id())) {
+        SvrGroupFeaturedContent e;
+        e.set_group_id(r.group_id());
+        e.set_featured_content_mode(r.mode());
+        emitEvent(other, e, Svr_GroupFeaturedContent);
     }
 }
 

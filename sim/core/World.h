@@ -97,6 +97,8 @@ struct WorldRoom
     QVector<int> talkers; // who talks at start (reported by the audio side, not the chat side)
     QVector<WorldLine> history;
     bool keepsHistory = true;
+    // Above 0 for a private room, which is joined by its token and has no table.
+    int privateId = 0;
 };
 
 struct WorldConversation

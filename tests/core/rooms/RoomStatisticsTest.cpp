@@ -107,8 +107,11 @@ protected:
 
 TEST_F(RoomStatisticsTest, VisitOfAPublicRoom)
 {
+    manager->joinRoom(RoomId::fromTableId(5), 3);
+    EXPECT_FALSE(core::rooms::hasFullyJoinedRoom(*manager)); // asked, not answered
     const QSharedPointer<Session> s = joined(RoomId::fromTableId(5), 1005);
     ASSERT_TRUE(s && s->isFullyJoined());
+    EXPECT_TRUE(core::rooms::hasFullyJoinedRoom(*manager));
     EXPECT_TRUE(events.isEmpty());
     members(1005, { { kStatsOwnUid, "me" }, { 11, "ann" } });
     EXPECT_EQ(events, (QStringList { "roomEntered(5,src 3)", "publicRoomVisitStarted" }));
@@ -129,6 +132,7 @@ TEST_F(RoomStatisticsTest, VisitOfAPublicRoom)
 
     s->close();
     EXPECT_EQ(events, (QStringList { "roomLeft(5,src 3)", "privateRoomVisitEnded", "publicRoomVisitEnded" }));
+    EXPECT_FALSE(core::rooms::hasFullyJoinedRoom(*manager));
 }
 
 TEST_F(RoomStatisticsTest, UnnamedRoomAsksTheDirectoryAndAGoneRoomReportsNothing)
