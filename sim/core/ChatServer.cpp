@@ -102,6 +102,9 @@ QVector<int> ChatServerPrivate::roomConnections(int groupId) const
 QVector<int> ChatServerPrivate::roomMembers(const WorldRoom& room) const
 {
     QVector<int> uids = room.residents;
+    uids.reserve(uids.size() + room.crowd);
+    for (int i = 1; i <= room.crowd; ++i)
+        uids.push_back(kCrowdUidBase + i);
     for (int c : roomConnections(room.groupId)) {
         const int uid = sessions.at(c).uid;
         if (!uids.contains(uid))
@@ -113,7 +116,8 @@ QVector<int> ChatServerPrivate::roomMembers(const WorldRoom& room) const
 void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& room) const
 {
     WorldUser u;
-    world.user(uid, &u);
+    if (!world.user(uid, &u) && uid > kCrowdUidBase)
+        u.nickname = QStringLiteral("guest%1").arg(uid);
     m->set_uid(uid);
     m->set_nickname(u.nickname.toStdString());
     // Absent means the member may not take the microphone.
