@@ -78,6 +78,13 @@ protected:
             &sessionState, gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
     }
 
+    void TearDown() override
+    {
+        // Sessions go later; they must go while the logs they write to still exist.
+        manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Joins and answers: table rooms by table id, private ones by private id; an empty name
     // leaves the room unnamed.
     QSharedPointer<Session> joined(const RoomId& id, int group, const QString& name = QStringLiteral("R"))
