@@ -25,6 +25,7 @@ class CliEditRoomMessage;
 class CliForgetUID;
 class CliJoinPrivateGroup;
 class CliGetMultiUsersGeneralInfo;
+class CliGroupUpdateNotificationLevel;
 class CliGroupAdminWhisper;
 class CliGroupBounceUID;
 class CliGroupMessage;
@@ -255,6 +256,7 @@ public:
     void onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMikeOwner& r);
     void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
     void onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r);
+    void onNotificationLevelRequest(int c, Session& s, const CliGroupUpdateNotificationLevel& r);
 
     void reconnect(int uid);
 

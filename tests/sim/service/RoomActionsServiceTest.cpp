@@ -6,6 +6,8 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <optional>
+
 namespace sim::testing {
 namespace {
 
@@ -270,6 +272,49 @@ TEST_F(RoomActionsServiceTest, FeaturedModeRequestsOfAdminsAreAnnounced)
         EXPECT_EQ(announced.group_id(), kActionsLoungeGroup);
         EXPECT_EQ(announced.featured_content_mode(), YouTube);
     }
+}
+
+// A followed room's notification level is confirmed by table or by token; an unknown room is refused.
+TEST_F(RoomActionsServiceTest, NotificationLevelsAreConfirmed)
+{
+    const PrivateRoom den
+        = sim().world().privateRooms().create(kActionsAlice, QStringLiteral("Den"), QString());
+    struct Case
+    {
+        const char* name;
+        std::optional<int> table;
+        std::optional<std::string> token;
+        bool known;
+    };
+    const Case cases[] = {
+        { "public room", kActionsLoungeTable, std::nullopt, true },
+        { "private room", std::nullopt, den.joinToken.toStdString(), true },
+        { "unknown table", 9999, std::nullopt, false },
+        { "unknown token", std::nullopt, std::string("nope"), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CliGroupUpdateNotificationLevel request;
+        request.set_type(Cli_GroupUpdateNotificationLevel);
+        if (c.table)
+            request.set_table_id(*c.table);
+        if (c.token)
+            request.set_join_token(*c.token);
+        request.set_notification_level(GroupNotificationLevel_All);
+        bob.send(request);
+        const auto events = bob.until(Svr_GroupUpdateNotificationLevel);
+        ASSERT_FALSE(events.empty());
+        SvrGroupUpdateNotificationLevel answer;
+        ASSERT_TRUE(answer.ParseFromString(events.back().payload));
+        EXPECT_EQ(answer.has_error_text(), !c.known);
+        EXPECT_EQ(answer.has_notification_level(), c.known);
+        if (c.known)
+            EXPECT_EQ(answer.notification_level(), GroupNotificationLevel_All);
+        if (c.token)
+            EXPECT_EQ(answer.join_token(), *c.token);
+    }
+    for (const auto& r : sim().recorder().requests())
+        EXPECT_FALSE(r.summary.contains(den.joinToken));
 }
 
 // A private room is joined by its token: the answer names it by its private id; an unknown
