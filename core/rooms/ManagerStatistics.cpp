@@ -11,6 +11,8 @@
 #include "domain/analytics/Analytics.h"
 #include "domain/calls/CallRepository.h"
 
+#include <QPointer>
+
 namespace core::rooms {
 
 void ManagerPrivate::trackRoomStatistics(const Id& roomId)
@@ -29,20 +31,26 @@ void ManagerPrivate::trackRoomStatistics(const Id& roomId)
                 analytics()->microphoneReleasedInRoom(roomId);
         });
     }
-    // Used once; a child of the session, so a session that closes first takes it along.
+    // Used once; a child of the session, so a session that closes first takes it along. The
+    // manager may go first while something else keeps the session: then nothing is reported.
     auto* context = new QObject(s);
-    connect(s, &Session::memberListCompleted, context, [this, s, roomId, context] {
+    const QPointer<ManagerPrivate> self(this);
+    connect(s, &Session::memberListCompleted, context, [self, s, roomId, context] {
         // Later lists of the same session report nothing.
         disconnect(s, &Session::memberListCompleted, context, nullptr);
-        if (!s->info()->name().isEmpty() || !services.roomBrowser) {
-            reportRoomEntered(roomId);
+        if (!self) {
             context->deleteLater();
             return;
         }
-        RoomBrowser::InfosReply* reply = services.roomBrowser->roomInfos({ roomId });
-        reply->subscribe(context, [this, roomId, context](RoomBrowser::InfosReply* r) {
-            if (r->hasValue())
-                reportRoomEntered(roomId);
+        if (!s->info()->name().isEmpty() || !self->services.roomBrowser) {
+            self->reportRoomEntered(roomId);
+            context->deleteLater();
+            return;
+        }
+        RoomBrowser::InfosReply* reply = self->services.roomBrowser->roomInfos({ roomId });
+        reply->subscribe(context, [self, roomId, context](RoomBrowser::InfosReply* r) {
+            if (self && r->hasValue())
+                self->reportRoomEntered(roomId);
             context->deleteLater();
         });
     });

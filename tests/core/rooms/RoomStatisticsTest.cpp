@@ -211,6 +211,17 @@ TEST_F(RoomStatisticsTest, EndOfVisitsCountsTheRemainingKinds)
     EXPECT_EQ(events, (QStringList { "roomLeft(4,src 3)", "privateRoomVisitEnded", "publicRoomVisitEnded" }));
 }
 
+// A session the manager outlived by someone else's reference reports nothing any more.
+TEST_F(RoomStatisticsTest, SessionKeptAfterTheManagerReportsNothing)
+{
+    const QSharedPointer<Session> kept = joined(RoomId::fromTableId(5), 1005);
+    manager.reset();
+    members(1005, { { kStatsOwnUid, "me" } }); // no route any more: straight to the session
+    kept->onMemberListReceived({ RoomId::fromGroupId(1005), {}, true });
+    EXPECT_TRUE(kept->isMemberListCompleted());
+    EXPECT_TRUE(events.isEmpty());
+}
+
 TEST_F(RoomStatisticsTest, RoomRecordCarriesTheRoomAndTheJoinSource)
 {
     const QSharedPointer<Session> s = joined(RoomId::fromTableId(5), 1005, QStringLiteral("Lounge"));
