@@ -187,19 +187,26 @@ void CallRepositoryImplPrivate::onCallStateChanged(Call* call, CallState state)
     qDebug().noquote() << QStringLiteral("Call state changed: ")
             + (isOutgoing ? QStringLiteral("Outgoing call is ") : QStringLiteral("Incoming call is "))
             + callStateName(state) + (outgoing ? outgoing->failureMessage() : QString());
+    // Forgotten on the next turn; a weak reference, so a newer call at the same address stays.
     if (isOutgoing) {
         if (state == CallState::Ringing || state == CallState::Canceled)
             return;
-        QTimer::singleShot(0, this, [this, call] {
-            if (outgoing.get() == call)
+        std::weak_ptr<OutgoingCall> finished = outgoing;
+        QTimer::singleShot(0, this, [this, finished] {
+            const auto call = finished.lock();
+            if (call && outgoing == call)
                 outgoing.reset();
         });
         return;
     }
     if (state == CallState::Accepted || state == CallState::Rejected || state == CallState::Canceled
         || state == CallState::Timeout) {
-        QTimer::singleShot(0, this, [this, call] {
-            if (incoming.get() == call)
+        if (!incoming || incoming.get() != call)
+            return;
+        std::weak_ptr<IncomingCall> finished = incoming;
+        QTimer::singleShot(0, this, [this, finished] {
+            const auto current = finished.lock();
+            if (current && incoming == current)
                 incoming.reset();
         });
     }

@@ -196,6 +196,31 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
     }
 }
 
+// A call placed right after the previous one ended stays current when the old one is forgotten;
+// an old call's ending does not drop the current incoming call.
+TEST_F(CallRepositoryImplTest, OnlyTheFinishedCallIsForgotten)
+{
+    CallRepositoryImpl repo(gateway, services());
+    auto first = repo.startCall(5);
+    emit gateway->outgoingCallRejected(5);
+    first.reset(); // nobody else holds it
+    const auto second = repo.startCall(5);
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repo.outgoingCall(), second);
+
+    // A second call replaces the ringing one, which is answered afterwards.
+    const auto third = repo.startCall(7);
+    emit gateway->incomingCallReceived(6, QStringLiteral("other"));
+    ASSERT_TRUE(repo.incomingCall());
+    emit gateway->outgoingCallAccepted(5);
+    EXPECT_EQ(second->state(), CallState::Accepted);
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repo.outgoingCall(), third);
+    EXPECT_TRUE(repo.incomingCall());
+}
+
 TEST(CallStateNames, EveryStateHasItsLogName)
 {
     const QStringList names { "Down", "Ringing", "Accepted", "Rejected", "Canceled", "Timeout", "Error" };
