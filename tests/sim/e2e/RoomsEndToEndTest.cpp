@@ -13,6 +13,7 @@
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/WaitingList.h"
 #include "core/router/Router.h"
@@ -442,6 +443,24 @@ TEST_F(RoomsEndToEnd, AliceJoinsAPrivateRoomByItsToken)
     ASSERT_TRUE(refused);
     QSignalSpy failed(refused.data(), &core::rooms::Session::joinRoomFailedByOtherReason);
     EXPECT_TRUE(failed.wait(kRoomsWaitMs));
+    s->close();
+}
+
+// The room's notification level goes out through the room directory and the service confirms it.
+TEST_F(RoomsEndToEnd, NotificationLevelOfTheLoungeIsConfirmed)
+{
+    core::rooms::RoomBrowser browser(gateway);
+    QSignalSpy confirmed(
+        gateway.get(), &brevont::domain::ServerGateway::roomUpdateNotificationLevelDataRecieved);
+    const QSharedPointer<core::rooms::Session> s = joinLounge();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(browser.updateNotificationLevel(s->id(), 2));
+    ASSERT_TRUE(confirmed.wait(kRoomsWaitMs));
+    const auto data = confirmed.first().first().value<brevont::domain::RoomUpdateNotificationLevelData>();
+    EXPECT_EQ(data.tableId, std::optional<int>(kLoungeTable));
+    EXPECT_FALSE(data.errorMessage.has_value());
+    EXPECT_EQ(data.level,
+        std::optional<brevont::domain::RoomNotificationLevel>(brevont::domain::RoomNotificationLevel::All));
     s->close();
 }
 
