@@ -17,6 +17,12 @@ class DeepLinkUtils;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
+namespace brevont::domain::calls {
+class CallRepository;
+} // namespace brevont::domain::calls
 namespace core {
 class ClientCapabilitiesSender;
 class MyUserInfo;
@@ -31,6 +37,9 @@ class VersionChangeChecker;
 namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
+namespace core::qos {
+class Manager;
+} // namespace core::qos
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
@@ -105,6 +114,10 @@ public:
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
+        std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
+        std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
+        // Owned by `main`, which outlives the locator.
+        qos::Manager* qosManager = nullptr;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -178,6 +191,12 @@ public:
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
+    std::shared_ptr<brevont::domain::analytics::Analytics> analytics() const { return services_.analytics; }
+    std::shared_ptr<brevont::domain::calls::CallRepository> callRepository() const
+    {
+        return services_.callRepository;
+    }
+    qos::Manager* qosManager() const { return services_.qosManager; }
 
 private:
     Core() = default;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "domain/RoomId.h"
+#include "domain/gateway/RoomListRecords.h"
+
+#include <QObject>
+
+namespace brevont::domain::analytics {
+
+// The events the program reports about its use. Every operation does nothing by default, so a
+// back end overrides only the events it sends. Created without a parent.
+class Analytics : public QObject
+{
+    Q_OBJECT
+
+public:
+    Analytics();
+    ~Analytics() override;
+
+    // Room visits, from the room manager.
+    virtual void roomEntered(const brevont::domain::RoomInfoModel& room);
+    virtual void roomLeft(const brevont::domain::RoomInfoModel& room);
+    virtual void bouncedFromRoom(const brevont::domain::RoomInfoModel& room, int adminUserId);
+    virtual void bannedFromRoom(const brevont::domain::RoomInfoModel& room, int adminUserId);
+    virtual void publicRoomVisitStarted();
+    virtual void publicRoomVisitEnded();
+    virtual void privateRoomVisitStarted();
+    virtual void privateRoomVisitEnded();
+    virtual void microphoneTakenInRoom(const brevont::domain::RoomId& roomId);
+    virtual void microphoneReleasedInRoom(const brevont::domain::RoomId& roomId);
+    // A message, sticker or whisper went out to a room.
+    virtual void roomMessageSent();
+};
+
+} // namespace brevont::domain::analytics
