@@ -73,6 +73,7 @@
 #include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/main/MainWidgetController.h"
@@ -122,6 +123,8 @@ int runBrevont(int argc, char* argv[])
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
+    // No focus rectangles anywhere; set before any window exists.
+    QApplication::setStyle(new ui::AppCustomStyle);
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
     auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(
