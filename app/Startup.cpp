@@ -76,6 +76,7 @@
 #include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
@@ -302,6 +303,13 @@ int runBrevont(int argc, char* argv[])
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    // The developer panel's flag, as the interface reaches it.
+    ui::setDeveloperPanelSwitch({ [dev = developer.get()] { return dev->isDebugPanelVisible(); },
+        [dev = developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
+        [dev = developer.get()](QObject* context, std::function<void(bool)> apply) {
+            return QObject::connect(dev, &brevont::data::DeveloperRepository::debugPanelVisibilityChanged,
+                context, std::move(apply));
+        } });
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings.get();
@@ -495,6 +503,7 @@ int runBrevont(int argc, char* argv[])
     // The sign-in kit's thread ends before the objects its answers would reach.
     firebaseSession->shutdown();
     httpServer.reset();
+    ui::setDeveloperPanelSwitch({});
     developer.reset();
     emojiStorage.reset();
     versionChangeChecker.reset();
