@@ -249,7 +249,10 @@ int measure(int argc, char** argv)
     QProcess sim;
     sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     sim.setStandardOutputFile(QProcess::nullDevice());
-    sim.start(simulator, { QStringLiteral("--write-config"), config });
+    // Free ports: another simulated service may hold the usual ones.
+    sim.start(simulator,
+        { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
+            QStringLiteral("0"), QStringLiteral("--write-config"), config });
     const QString envFile = config + QStringLiteral(".env");
     for (int i = 0; i < 100 && QFileInfo(envFile).size() == 0; ++i)
         QThread::msleep(100);
