@@ -95,6 +95,12 @@ bool mapsWebEngine(qint64 root)
     return false;
 }
 
+// A window can go between its map and the question for its title; that is no reason to stop.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 class XServer
 {
 public:
@@ -115,8 +121,10 @@ public:
             if (!display_)
                 server_.kill();
         }
-        if (display_)
+        if (display_) {
+            XSetErrorHandler(ignoreXError);
             XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        }
     }
     ~XServer()
     {
