@@ -11,9 +11,11 @@
 #include "app/handoff/LogRedaction.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
+#include "core/achvs/Manager.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
+#include "core/download/DownloadManager.h"
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
@@ -67,13 +69,19 @@
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
 #include "domain/config/ConfigSettings.h"
+#include "duzi/base/IdleMonitor.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
+#include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/AppCustomStyle.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
-#include "ui/zez/VoiceOfGod.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -82,6 +90,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QIcon>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QProcess>
@@ -106,6 +115,8 @@ int runBrevont(int argc, char* argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     switchOnAccessibility();
     chooseOpenGlBackend(arguments);
+    // Web views made later share one OpenGL context set; Qt only allows this before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     // 5-6
     QApplication app(argc, argv);
@@ -115,6 +126,16 @@ int runBrevont(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
+    // No focus rectangles anywhere; set before any window exists.
+    QApplication::setStyle(new ui::AppCustomStyle);
+    // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
+    auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
+    duzi::base::IdleMonitor::setDefaultIdleTimeSource(
+        [weak = std::weak_ptr<brevont::platform::XssIdleTimeSource>(idleTimeSource)] {
+            const auto source = weak.lock();
+            return source ? source->idleSeconds() : std::optional<quint32>();
+        });
 
     // 7: logging
     auto websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
@@ -285,6 +306,13 @@ int runBrevont(int argc, char* argv[])
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    // The developer panel's flag, as the interface reaches it.
+    ui::setDeveloperPanelSwitch({ [dev = developer.get()] { return dev->isDebugPanelVisible(); },
+        [dev = developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
+        [dev = developer.get()](QObject* context, std::function<void(bool)> apply) {
+            return QObject::connect(dev, &brevont::data::DeveloperRepository::debugPanelVisibilityChanged,
+                context, std::move(apply));
+        } });
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings.get();
@@ -315,6 +343,7 @@ int runBrevont(int argc, char* argv[])
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
+    services.achievementsManager = std::make_shared<core::achvs::Manager>();
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
@@ -373,17 +402,14 @@ int runBrevont(int argc, char* argv[])
                 emit api->currentUserChanged(controller->loggedInNickname());
         });
 
-    // Server-pushed messages, straight from the gateway until their rules are built; no window
-    // yet, so they show in windows of their own.
+    // Server-pushed messages, straight from the gateway until their rules are built; the shell
+    // shows them over its windows.
     ui::sounds::init();
     ui::sounds::setRoomJoinedQuery([] {
         core::Core* c = core::Core::instance();
         return c && c->roomManager() && core::rooms::hasFullyJoinedRoom(*c->roomManager());
     });
     auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
-    auto voiceOfGod = std::make_unique<ui::zez::VoiceOfGod>(zezInteractor.get(), sessionState.get());
-    QObject::connect(voiceOfGod.get(), &ui::zez::VoiceOfGod::logoutRequested, sessionController.get(),
-        [controller = sessionController.get()] { controller->logout(); });
 
     // 26
     core::SystemInfoCollector systemInfo;
@@ -438,12 +464,44 @@ int runBrevont(int argc, char* argv[])
     QObject::connect(sessionState.get(), &core::SessionState::loggedOut, &updateTimer,
         [&updateTimer] { updateTimer.stop(); });
 
+    // Every later sign-in configuration gets a fresh network access manager for the clients.
+    QObject::connect(router.get(), &core::Router::initialized, &app, [web = webServices.get()] {
+        auto manager = std::make_shared<QNetworkAccessManager>();
+        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        core::DownloadManager::setSharedNetworkAccessManager(manager);
+        web->setNetworkAccessManager(manager);
+    });
+
+    // The visible shell, over the published services.
+    ui::ApplicationOptions shellOptions;
+    shellOptions.startMinimized = options->minimized();
+    shellOptions.voiceOfGodInteractor = zezInteractor.get();
+    auto shell = std::make_unique<ui::Application>(shellOptions);
+    // The signed-in interface, built once before any sign-in; the main window keeps it to the end.
+    {
+        auto* mainWidgets = new ui::MainWidgetController();
+        ui::MainWindowController* mainWindow = shell->mainWindowController();
+        mainWindow->setMainWidget(mainWidgets->mainWidget());
+        mainWindow->setReconnectOverlay([mainWidgets] { mainWidgets->showReconnectWidget(); });
+        mainWindow->setMainWidgetController(mainWidgets);
+    }
+    // A quit from anywhere signs out while the chat engine can still send it.
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
+            if (controller->isLoggedIn())
+                controller->logout();
+        });
+    // A second start of the program brings the current window back on top.
+    handOff->setBringToFront([app = shell.get()] { app->showCurrentWindow(); });
+
     // 34-35
     qDebug() << "[Startup] ready, entering the event loop";
     const int exitCode = app.exec();
     qDebug() << "Event loop returned" << exitCode;
 
-    // Shutdown, in reverse order.
+    // Shutdown, in reverse order: the shell first, while every service it uses still exists.
+    handOff->setBringToFront({});
+    shell.reset();
     updateChecker->shutdown();
     handOff.reset();
     fileOpen.reset();
@@ -455,7 +513,6 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     botApi.reset();
-    voiceOfGod.reset();
     zezInteractor.reset();
     ui::sounds::cleanup();
     core::Core::destroy();
@@ -468,6 +525,7 @@ int runBrevont(int argc, char* argv[])
     // The sign-in kit's thread ends before the objects its answers would reach.
     firebaseSession->shutdown();
     httpServer.reset();
+    ui::setDeveloperPanelSwitch({});
     developer.reset();
     emojiStorage.reset();
     versionChangeChecker.reset();
@@ -507,5 +565,7 @@ int runBrevont(int argc, char* argv[])
     brevont::vesk::removeProtobufLogHandler();
     messageHandler.reset();
     websocketLogger.reset();
+    duzi::base::IdleMonitor::setDefaultIdleTimeSource({});
+    idleTimeSource.reset();
     return exitCode;
 }

@@ -7,9 +7,13 @@
 namespace brevont::data {
 class DeveloperRepository;
 } // namespace brevont::data
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
 namespace brevont::domain {
 class ApplicationUsersRepository;
 class AutoLoginRepository;
+class BigSpenderAssetsRepository;
 class FirebaseSessionRepository;
 class OtpValidationRepository;
 class PhoneValidationRepository;
@@ -17,9 +21,6 @@ class DeepLinkUtils;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
-namespace brevont::domain::analytics {
-class Analytics;
-} // namespace brevont::domain::analytics
 namespace brevont::domain::calls {
 class CallRepository;
 } // namespace brevont::domain::calls
@@ -31,9 +32,15 @@ class Router;
 class SessionController;
 class SessionState;
 } // namespace core
+namespace core::achvs {
+class Manager;
+} // namespace core::achvs
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
+namespace core::managers {
+class ZulManager;
+} // namespace core::managers
 namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
@@ -118,6 +125,9 @@ public:
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
+        std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
+        std::shared_ptr<achvs::Manager> achievementsManager;
+        std::shared_ptr<managers::ZulManager> zulManager;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -197,6 +207,13 @@ public:
         return services_.callRepository;
     }
     qos::Manager* qosManager() const { return services_.qosManager; }
+    // Null until a big-spender table is connected: names then show without plates.
+    brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const
+    {
+        return services_.bigSpenderAssetsRepository.get();
+    }
+    achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
+    managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
 
 private:
     Core() = default;

@@ -21,8 +21,10 @@ signals:
 };
 
 // Moves one content widget between a holder the host embeds (attached) and a window of its own
-// (detached), a `Container` (an IWindowContainer) made for each detach.
-template <typename Container> class AttachDetachController : public BaseAttachDetachController
+// (detached), a `Container` (an IWindowContainer) made for each detach. The second parameter only
+// tells instantiations apart; the program uses void.
+template <typename Container, typename Tag = void>
+class AttachDetachController : public BaseAttachDetachController
 {
 public:
     AttachDetachController(QWidget* content, QObject* parent)
@@ -33,8 +35,11 @@ public:
         auto* layout = new QHBoxLayout(holder_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        layout->addWidget(content);
-        holder_->setFocusProxy(content);
+        // Without content the holder stays empty; attach and detach then move nothing.
+        if (content) {
+            layout->addWidget(content);
+            holder_->setFocusProxy(content);
+        }
     }
 
     ~AttachDetachController() override
@@ -45,16 +50,20 @@ public:
 
     // What the host puts into its layout; null once the host has deleted it.
     QWidget* holder() const { return holder_; }
+    QWidget* widget() const { return holder_; }
+    QWidget* content() const { return content_; }
     // The detached window; null while attached.
     Container* container() const { return container_; }
     bool isDetached() const { return detached_; }
+    bool isAttached() const { return !detached_; }
 
     void detach()
     {
         if (detached_)
             return;
         container_ = new Container(nullptr);
-        container_->setWidget(content_);
+        if (content_)
+            container_->setWidget(content_);
         detached_ = true;
         emit detachedContainerCreated();
     }
@@ -64,8 +73,10 @@ public:
         // Without the holder the content would go down with the container.
         if (!detached_ || !holder_)
             return;
-        holder_->layout()->addWidget(content_);
-        content_->show();
+        if (content_) {
+            holder_->layout()->addWidget(content_);
+            content_->show();
+        }
         delete container_;
         container_ = nullptr;
         detached_ = false;

@@ -5,6 +5,10 @@
 #include "domain/ServerGateway.h"
 #include "domain/gateway/RoomListRecords.h"
 
+#include "core/Core.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
+#include "domain/gateway/PrivateRoomRecords.h"
+
 namespace core::rooms {
 
 RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway)
@@ -82,6 +86,29 @@ void RoomBrowser::setJoinToken(int privateId, const QString& token)
         d->joinTokens.remove(privateId);
     else
         d->joinTokens.insert(privateId, token);
+}
+
+duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const QString& token)
+{
+    auto* result = new duzi::base::Reply<brevont::domain::RoomId>();
+    auto* core = Core::instance();
+    auto* api = core ? core->privateRoomsApi() : nullptr;
+    if (token.isEmpty() || !api) {
+        result->finishLater();
+        return result;
+    }
+    auto* infos = api->roomInfoList({ token });
+    infos->subscribe(
+        result, [result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
+            for (const auto& info : r->value()) {
+                if (info.joinToken == token && info.privateId > 0) {
+                    result->setValue(brevont::domain::RoomId::fromPrivateId(info.privateId));
+                    break;
+                }
+            }
+            result->finishLater();
+        });
+    return result;
 }
 
 } // namespace core::rooms

@@ -45,6 +45,9 @@ public:
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);
+    // The private room a join token names, asked of the private-rooms service; fails when the
+    // token names no room.
+    virtual duzi::base::Reply<brevont::domain::RoomId>* resolveJoinToken(const QString& token);
 
 private:
     std::unique_ptr<RoomBrowserPrivate> d;

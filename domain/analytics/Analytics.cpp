@@ -16,5 +16,8 @@ void Analytics::privateRoomVisitEnded() { }
 void Analytics::microphoneTakenInRoom(const RoomId&) { }
 void Analytics::microphoneReleasedInRoom(const RoomId&) { }
 void Analytics::roomMessageSent() { }
+void Analytics::homeOpened(int) { }
+void Analytics::rewardsOpened(int) { }
+void Analytics::upgradePageOpened(int) { }
 
 } // namespace brevont::domain::analytics

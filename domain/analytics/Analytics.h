@@ -30,6 +30,10 @@ public:
     virtual void microphoneReleasedInRoom(const brevont::domain::RoomId& roomId);
     // A message, sticker or whisper went out to a room.
     virtual void roomMessageSent();
+    // Pages opened from the shell, with the source that opened them.
+    virtual void homeOpened(int source);
+    virtual void rewardsOpened(int source);
+    virtual void upgradePageOpened(int source);
 };
 
 } // namespace brevont::domain::analytics

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace sim {
 
@@ -200,6 +201,20 @@ void ChatServerPrivate::handle(int connection, const std::string& payload)
             parsed ? QStringLiteral("%1 without a required field")
                          .arg(QString::fromLatin1(requestTypeName(type)))
                    : QStringLiteral("%1 does not parse").arg(QString::fromLatin1(requestTypeName(type))));
+        return;
+    }
+    const bool signInRequest = type == Cli_InitSession || type == Cli_InitOTLSession
+        || type == Cli_ReInitSession || type == Cli_AuthFirebaseLogin;
+    if (signInRequest && holdSignIns && session.started) {
+        record(connection, type, QStringLiteral("held"));
+        heldSignIns.append({ connection, payload });
+        return;
+    }
+    if (signInRequest && failNextSignIn && session.started) {
+        failNextSignIn = false;
+        record(connection, type, QStringLiteral("failed on order"));
+        status(connection, ConnectionStatus_Started);
+        status(connection, ConnectionStatus_Failed, Reason_PasswordIncorrect);
         return;
     }
     if (type != Cli_StartupData && !session.started) {
@@ -1290,6 +1305,47 @@ int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QS
             notice.add_button_targets("browser");
         }
         d->emitEvent(connection, notice, Svr_InfoDialogWUrl);
+        ++n;
+    }
+    return n;
+}
+
+void ChatServer::holdSignIns()
+{
+    d->holdSignIns = true;
+}
+
+int ChatServer::releaseSignIns(bool fail)
+{
+    d->holdSignIns = false;
+    const QVector<QPair<int, std::string>> held = std::exchange(d->heldSignIns, {});
+    int n = 0;
+    for (const auto& [connection, payload] : held) {
+        const auto it = d->sessions.find(connection);
+        if (it == d->sessions.end() || it->second.closed)
+            continue;
+        ++n;
+        if (!fail) {
+            d->handle(connection, payload);
+            continue;
+        }
+        d->status(connection, ConnectionStatus_Started);
+        d->status(connection, ConnectionStatus_Failed, Reason_PasswordIncorrect);
+    }
+    // The engine's repeated sign-in may still be on its way.
+    d->failNextSignIn = fail && n == 0;
+    return n;
+}
+
+int ChatServer::pushMaintenance(const QString& text)
+{
+    int n = 0;
+    for (auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        // The service goes down: the session ends on its side, and the client hears why.
+        d->signOut(connection, s, false);
+        d->status(connection, ConnectionStatus_ReconnectingStarted, Reason_ServerMaintenance, text);
         ++n;
     }
     return n;

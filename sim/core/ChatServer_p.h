@@ -91,6 +91,11 @@ public:
     // Per user: table ids joined during this run, most recent first, with the time.
     QHash<int, QVector<QPair<int, qint64>>> visited;
     QVector<QTimer*> botTimers;
+    // While set, sign-ins wait (in arrival order) until they are let through or failed.
+    bool holdSignIns = false;
+    QVector<QPair<int, std::string>> heldSignIns;
+    // Set by a failure order that found no waiting sign-in: the next one fails instead.
+    bool failNextSignIn = false;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

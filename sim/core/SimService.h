@@ -89,7 +89,9 @@ public:
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
         std::optional<double> position, bool paused);
     // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
-    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks).
+    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks),
+    // "drop-hold" (a drop whose reconnection waits for "resume", or fails with "loginfail"),
+    // "maintenance TEXT" (every session ends with the server-maintenance notice).
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.

@@ -389,4 +389,22 @@ TEST(AttachDetachController, MovesTheContentBetweenHolderAndWindow)
     EXPECT_TRUE(alive.isNull());
 }
 
+TEST(AttachDetachController, WithoutContentTheHolderAndWindowStayEmpty)
+{
+    diduda::AttachDetachController<diduda::DefaultWindowContainer, void> controller(nullptr, nullptr);
+    ASSERT_TRUE(controller.widget());
+    EXPECT_EQ(controller.widget(), controller.holder());
+    EXPECT_EQ(controller.content(), nullptr);
+    EXPECT_TRUE(controller.isAttached());
+
+    controller.detach();
+    ASSERT_TRUE(controller.container());
+    EXPECT_TRUE(controller.container()->findChildren<QLabel*>().isEmpty());
+    EXPECT_TRUE(controller.isDetached());
+    EXPECT_FALSE(controller.isAttached());
+    controller.attach();
+    EXPECT_TRUE(controller.isAttached());
+    EXPECT_EQ(controller.container(), nullptr);
+}
+
 } // namespace

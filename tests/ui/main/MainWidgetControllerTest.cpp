@@ -1,0 +1,389 @@
+// The composition root: what it builds and where the widgets go, how the intents of the panels,
+// the core services, the application events and the menu commands reach the view states and the
+// interactor.
+
+#include "MainShellFixture.h"
+
+#include "core/events/CopyQuickJoinRoomCodeEvent.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/rooms/Session.h"
+#include "ui/main/MainInteractor.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/main/MainWidget.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/pages/HomeWidget.h"
+#include "ui/pages/LeaderboardWidget.h"
+#include "ui/pages/RewardsWidget.h"
+#include "ui/pages/RoomBrowserWidget.h"
+#include "ui/system_menu/Listener.h"
+#include "ui/system_menu/MenuEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using brevont::domain::RoomId;
+
+class MainWidgetControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        controller = std::make_unique<ui::MainWidgetController>();
+        states = controller->mainViewStateController();
+        changes = std::make_unique<QSignalSpy>(states.get(), &ui::MainViewStateController::stateChanged);
+    }
+    void TearDown() override { controller.reset(); }
+
+    QStackedWidget* pageStack() const
+    {
+        return controller->mainWidget()->findChild<QStackedWidget*>(QStringLiteral("MainWidget_Pages"));
+    }
+    int currentPageIndex() const { return pageStack()->currentIndex(); }
+    QAbstractButton* button(const char* name) const
+    {
+        return controller->mainWidget()->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    }
+    void send(QEvent* event)
+    {
+        core::events::Bus::send(event);
+        fixture.settle();
+    }
+    void menu(int command)
+    {
+        ui::system_menu::MenuEvent event(command);
+        controller->onMenuEvent(&event);
+        EXPECT_FALSE(event.isAccepted()) << "command " << command;
+        fixture.settle();
+    }
+    // The last state change as "state animated".
+    std::pair<MainViewState, bool> lastChange() const
+    {
+        const auto args = changes->last();
+        return { args.at(0).value<MainViewState>(), args.at(1).toBool() };
+    }
+    int settingsCategory() const
+    {
+        for (int i = 0; i < 7; ++i) {
+            if (button(QStringLiteral("SettingsWidget_Category%1").arg(i).toLatin1().constData())
+                    ->isChecked())
+                return i;
+        }
+        return -1;
+    }
+
+    mainshelltest::MainShellServices fixture;
+    std::unique_ptr<ui::MainWidgetController> controller;
+    std::shared_ptr<ui::MainViewStateController> states;
+    std::unique_ptr<QSignalSpy> changes;
+};
+
+TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
+{
+    EXPECT_EQ(ui::system_menu::listeners().count(controller.get()), 1);
+    send(new core::events::OpenSettings(0));
+    EXPECT_EQ(states->currentState(), MainViewState::Settings);
+
+    QPointer<QWidget> widget = controller->mainWidget();
+    controller.reset();
+    EXPECT_TRUE(widget.isNull()) << "the main widget goes with the controller";
+    EXPECT_EQ(ui::system_menu::listeners().count(nullptr), 0);
+    // Nobody is left to act on it.
+    core::events::Bus::send(new core::events::OpenSettings(0));
+}
+
+TEST_F(MainWidgetControllerTest, PlacesThePagesOfTheControllersInTheirOrder)
+{
+    QStackedWidget* pages = pageStack();
+    ASSERT_EQ(pages->count(), 6);
+    EXPECT_EQ(pages->widget(0)->objectName(), "ImWidgetManager_Area");
+    EXPECT_EQ(pages->widget(1)->objectName(), "RoomWidgetManager_Area");
+    auto holds = [](QWidget* page, auto* typed) { return typed || page == nullptr; };
+    EXPECT_TRUE(holds(pages->widget(2), qobject_cast<ui::widgets::RoomBrowserWidget*>(pages->widget(2)))
+        || pages->widget(2)->findChild<ui::widgets::RoomBrowserWidget*>());
+    EXPECT_TRUE(
+        qobject_cast<ui::HomeWidget*>(pages->widget(3)) || pages->widget(3)->findChild<ui::HomeWidget*>());
+    EXPECT_TRUE(qobject_cast<ui::widgets::LeaderboardWidget*>(pages->widget(4))
+        || pages->widget(4)->findChild<ui::widgets::LeaderboardWidget*>());
+    EXPECT_TRUE(qobject_cast<ui::widgets::RewardsWidget*>(pages->widget(5))
+        || pages->widget(5)->findChild<ui::widgets::RewardsWidget*>());
+    auto* main = static_cast<ui::MainWidget*>(controller->mainWidget());
+    EXPECT_EQ(main->currentOuterPage(), main->contentContainer());
+    ASSERT_NE(button("SettingsWidget_BackButton"), nullptr) << "the settings pages are the outer second page";
+    EXPECT_NE(main->contentContainer()->findChild<QWidget*>(QStringLiteral("ContactList")), nullptr)
+        << "the contact list sits in the left panel";
+}
+
+TEST_F(MainWidgetControllerTest, AMainWidgetDeletedElsewhereIsForgotten)
+{
+    delete controller->mainWidget();
+    EXPECT_EQ(controller->mainWidget(), nullptr);
+    // Still routed, without a page to switch.
+    send(new core::events::OpenSettings(1));
+    EXPECT_EQ(states->currentState(), MainViewState::Settings);
+}
+
+TEST_F(MainWidgetControllerTest, LeftPanelButtonsSwitchTheMainView)
+{
+    struct Click
+    {
+        const char* button;
+        MainViewState state;
+        int page;
+        const char* analytics;
+    };
+    const Click clicks[] = {
+        { "ContactList_HomeButton", MainViewState::Home, 3, "home 23" },
+        { "ContactList_LeaderboardButton", MainViewState::Leaderboard, 4, "" },
+        { "ContactList_RewardsButton", MainViewState::Rewards, 5, "rewards 23" },
+        { "ContactList_RoomsButton", MainViewState::RoomBrowser, 2, "" },
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.button);
+        fixture.analytics->events.clear();
+        auto* b = controller->mainWidget()->findChild<QWidget*>(QString::fromLatin1(c.button));
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        fixture.settle();
+        EXPECT_EQ(states->currentState(), c.state);
+        EXPECT_EQ(currentPageIndex(), c.page);
+        EXPECT_EQ(lastChange(), std::make_pair(c.state, true));
+        EXPECT_EQ(fixture.analytics->events.join(','), QString::fromLatin1(c.analytics));
+    }
+}
+
+TEST_F(MainWidgetControllerTest, SignInOpensTheStartingPage)
+{
+    struct Start
+    {
+        int page;
+        MainViewState state;
+        int pageIndex;
+    };
+    for (const Start& s : { Start { 0, MainViewState::RoomBrowser, 2 },
+             Start { 1, MainViewState::RoomBrowser, 2 }, Start { 2, MainViewState::RoomBrowser, 2 },
+             Start { 3, MainViewState::Home, 3 }, Start { 9, MainViewState::RoomBrowser, 2 } }) {
+        SCOPED_TRACE(s.page);
+        states->reset();
+        states->openLeaderboard(false);
+        fixture.services.settings->starting = s.page;
+        fixture.analytics->events.clear();
+        emit fixture.services.state.loggedIn(false);
+        fixture.settle();
+        EXPECT_EQ(states->currentState(), s.state);
+        EXPECT_EQ(currentPageIndex(), s.pageIndex);
+        EXPECT_EQ(lastChange(), std::make_pair(s.state, false)) << "without animation";
+        EXPECT_TRUE(fixture.analytics->events.isEmpty()) << "home from the start reports nothing";
+    }
+    changes->clear();
+    emit fixture.services.state.loggedIn(true);
+    EXPECT_EQ(changes->count(), 0) << "a reconnect keeps the view";
+}
+
+TEST_F(MainWidgetControllerTest, SignOutForgetsTheViewsAndResetsTheSettings)
+{
+    send(new core::events::OpenSettings(1));
+    ASSERT_EQ(settingsCategory(), 1);
+    emit fixture.services.state.loggedOut();
+    EXPECT_EQ(states->historyTypes().size(), 0);
+    EXPECT_EQ(settingsCategory(), 0);
+}
+
+TEST_F(MainWidgetControllerTest, WindowModeEntersAndLeavesTheMultiWindowView)
+{
+    states->openHome(false);
+    fixture.services.settings->setMultiWindowMode(true);
+    EXPECT_EQ(states->currentState(), MainViewState::MultiWindow);
+    EXPECT_TRUE(states->historyTypes().isEmpty()) << "entering starts a new history";
+    auto* home = controller->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList_HomeButton"));
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
+    EXPECT_EQ(states->currentState(), MainViewState::MultiWindow) << "no view opens in the column";
+
+    fixture.services.settings->setMultiWindowMode(false);
+    EXPECT_EQ(states->currentState(), MainViewState::RoomBrowser);
+    EXPECT_EQ(lastChange(), std::make_pair(MainViewState::RoomBrowser, true));
+
+    states->openHome(false);
+    changes->clear();
+    fixture.services.specifyUser();
+    EXPECT_EQ(changes->count(), 0) << "single-window mode while not in the column changes nothing";
+}
+
+TEST_F(MainWidgetControllerTest, LeavingTheShownRoomGoesBack)
+{
+    const RoomId a = RoomId::fromTableId(11);
+    const RoomId b = RoomId::fromTableId(12);
+    states->openHome(false);
+    send(new core::events::JoinRoom(a, 3));
+    EXPECT_EQ(states->currentState(), MainViewState::Room);
+    EXPECT_EQ(currentPageIndex(), 1);
+    send(new core::events::JoinRoom(b, 3));
+    ASSERT_TRUE(states->isCurrentRoom(b));
+
+    // A room that is not shown only leaves the history.
+    emit fixture.rooms->roomExited(a);
+    EXPECT_TRUE(states->isCurrentRoom(b));
+    changes->clear();
+    emit fixture.rooms->roomExited(b);
+    EXPECT_EQ(states->currentState(), MainViewState::Home);
+    EXPECT_EQ(currentPageIndex(), 3);
+}
+
+TEST_F(MainWidgetControllerTest, RemovingTheShownContactGoesBack)
+{
+    fixture.zuls->addUser(5, QStringLiteral("bob"), core::IZul::RecentRole);
+    states->openLeaderboard(false);
+    send(new core::events::OpenImUid(5));
+    EXPECT_TRUE(states->isCurrentIm(5));
+    EXPECT_EQ(currentPageIndex(), 0);
+    fixture.zuls->removeFromRecents(5);
+    EXPECT_EQ(states->currentState(), MainViewState::Leaderboard);
+}
+
+TEST_F(MainWidgetControllerTest, BackToAConversationThatCannotOpenShowsTheDirectory)
+{
+    fixture.userInfo->setReplyTimeout(std::chrono::milliseconds(5));
+    states->openIm(77, true); // a user nobody can look up any more
+    states->openHome(false);
+    states->goBack();
+    ASSERT_EQ(fixture.gateway->calls.count(QStringLiteral("getMultiUsersGeneralInfo")), 1);
+    // Until the answer comes, no view is current and the old page stays.
+    EXPECT_EQ(currentPageIndex(), 3);
+    QTRY_VERIFY(lastChange() == std::make_pair(MainViewState::RoomBrowser, true));
+    EXPECT_EQ(states->currentState(), MainViewState::RoomBrowser);
+    EXPECT_EQ(currentPageIndex(), 2);
+}
+
+struct BusCase
+{
+    const char* name;
+    std::function<QEvent*()> event;
+    MainViewState state;
+    const char* analytics;
+};
+
+TEST_F(MainWidgetControllerTest, ApplicationEventsOpenTheirViews)
+{
+    const BusCase cases[] = {
+        { "2001 privacy", [] { return new core::events::OpenSettings(1); }, MainViewState::Settings, "" },
+        { "2008 zul list closes settings", [] { return new QEvent(core::events::types::ShowZulList); },
+            MainViewState::Leaderboard, "" },
+        { "2009", [] { return new core::events::CreateRoomRequested(1); }, MainViewState::RoomBrowser, "" },
+        { "2317", [] { return new QEvent(core::events::types::ShowDiscover); }, MainViewState::RoomBrowser,
+            "" },
+        { "2318", [] { return new QEvent(core::events::types::ShowAllRooms); }, MainViewState::RoomBrowser,
+            "" },
+        { "2319", [] { return new core::events::ShowAllRoomsSubcategory(1, 2); }, MainViewState::RoomBrowser,
+            "" },
+        { "2320", [] { return new QEvent(core::events::types::ShowMyRooms); }, MainViewState::RoomBrowser,
+            "" },
+        { "2321", [] { return new QEvent(core::events::types::ShowHome); }, MainViewState::Home, "home 7" },
+        { "2322", [] { return new QEvent(core::events::types::ShowLeaderboard); }, MainViewState::Home,
+            "home 7" },
+        { "2325", [] { return new QEvent(core::events::types::ShowPropsDashboard); }, MainViewState::Rewards,
+            "rewards 7" },
+        { "2003 without a user", [] { return new core::events::OpenIm(-1, QString()); },
+            MainViewState::Leaderboard, "" },
+        { "unknown type", [] { return new QEvent(static_cast<QEvent::Type>(2999)); },
+            MainViewState::Leaderboard, "" },
+    };
+    for (const BusCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        states->reset();
+        states->openLeaderboard(false);
+        if (QString::fromLatin1(c.name).contains("settings"))
+            states->openSettings(false);
+        fixture.analytics->events.clear();
+        send(c.event());
+        EXPECT_EQ(states->currentState(), c.state);
+        EXPECT_EQ(fixture.analytics->events.join(','), QString::fromLatin1(c.analytics));
+    }
+}
+
+TEST_F(MainWidgetControllerTest, SettingsEventsSelectPrivacyOnlyForOne)
+{
+    for (const auto& [selector, category] : { std::pair { 1, 1 }, std::pair { 0, 0 }, std::pair { 2, 0 } }) {
+        states->reset();
+        send(new core::events::OpenSettings(selector));
+        EXPECT_EQ(settingsCategory(), category) << selector;
+        EXPECT_EQ(lastChange(), std::make_pair(MainViewState::Settings, true));
+    }
+}
+
+TEST_F(MainWidgetControllerTest, RoomEventsJoinLeaveAndGoToMessages)
+{
+    const RoomId room = RoomId::fromTableId(21);
+    send(new core::events::OpenMyRoom(room, true));
+    ASSERT_TRUE(fixture.rooms->findSession(room));
+    EXPECT_TRUE(states->isCurrentRoom(room));
+
+    // A join token is preferred to a room id, and one that resolves to nothing does nothing.
+    const RoomId privateRoom = RoomId::fromPrivateId(5);
+    fixture.directory->tokens.insert(QStringLiteral("tok"), privateRoom);
+    send(new core::events::JoinPrivateRoomByToken(QStringLiteral("tok")));
+    EXPECT_TRUE(states->isCurrentRoom(privateRoom));
+    send(new core::events::GoToRoomMessage(QStringLiteral("nothing"), 4));
+    EXPECT_TRUE(states->isCurrentRoom(privateRoom));
+    send(new core::events::GoToRoomMessage(QStringLiteral("tok"), 4));
+    EXPECT_TRUE(states->isCurrentRoom(privateRoom));
+
+    // A gift-store event without a user joins the room it names; with neither nothing happens.
+    const RoomId giftRoom = RoomId::fromTableId(22);
+    send(new core::events::OpenVGiftStore(giftRoom, 3));
+    EXPECT_TRUE(states->isCurrentRoom(giftRoom));
+    send(new core::events::OpenVGiftStore(RoomId(), 3));
+    EXPECT_TRUE(states->isCurrentRoom(giftRoom));
+}
+
+TEST_F(MainWidgetControllerTest, ContactAndPageEventsReachTheServiceAndTheBrowser)
+{
+    send(new core::events::Invitaion(QStringLiteral("INV1")));
+    EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("addBuddyByInviteCode")));
+    send(new QEvent(core::events::types::ShowSubscriptionOffer));
+    EXPECT_EQ(fixture.analytics->events, QStringList { "upgrade 7" });
+}
+
+TEST_F(MainWidgetControllerTest, MenuCommandsBringTheirViewsAndStayUnclaimed)
+{
+    struct MenuCase
+    {
+        int command;
+        MainViewState state;
+        int category; // -1: not looked at
+    };
+    const MenuCase cases[] = {
+        { ui::system_menu::AppearanceSettings, MainViewState::Settings, 6 },
+        { ui::system_menu::Preferences, MainViewState::Settings, 6 }, // keeps the page chosen before
+        { ui::system_menu::AccountInfo, MainViewState::Home, -1 },
+        { ui::system_menu::SetCustomMessage, MainViewState::Leaderboard, -1 },
+        { ui::system_menu::FeaturedRooms, MainViewState::RoomBrowser, -1 },
+        { ui::system_menu::AllRooms, MainViewState::RoomBrowser, -1 },
+        { ui::system_menu::MyRooms, MainViewState::RoomBrowser, -1 },
+        { ui::system_menu::CreatePrivateRoom, MainViewState::RoomBrowser, -1 },
+        { ui::system_menu::SearchRooms, MainViewState::RoomBrowser, -1 },
+        { ui::system_menu::About, MainViewState::Leaderboard, -1 },
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        states->reset();
+        states->openLeaderboard(false);
+        menu(c.command);
+        EXPECT_EQ(states->currentState(), c.state);
+        if (c.category >= 0)
+            EXPECT_EQ(settingsCategory(), c.category);
+    }
+    // The custom-message command leaves the settings view.
+    menu(ui::system_menu::Preferences);
+    menu(ui::system_menu::SetCustomMessage);
+    EXPECT_EQ(states->currentState(), MainViewState::Leaderboard);
+}
+
+} // namespace

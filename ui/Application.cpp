@@ -1,0 +1,413 @@
+#include "ui/Application.h"
+#include "ui/Application_p.h"
+
+#include "core/Core.h"
+#include "core/languages/Languages.h"
+#include "core/router/Router.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "core/session/VersionChangeChecker.h"
+#include "domain/settings/SettingsRepository.h"
+#include "http_server/HttpServer.h"
+#include "ui/AuthWindowController.h"
+#include "ui/MainWindowController.h"
+#include "ui/SkinManager.h"
+#include "ui/widgets/AboutWidget.h"
+#include "ui/zez/LayeredWidget.h"
+#include "ui/zez/MessageBoxes.h"
+#include "ui/zez/VoiceOfGod.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QLocale>
+#include <QMenu>
+#include <QTranslator>
+
+namespace ui {
+
+namespace {
+
+Application* theApplication = nullptr;
+
+// The UI language's translator: one for the life of the process, never removed or replaced.
+QTranslator* processTranslator()
+{
+    static QTranslator* const translator = new QTranslator;
+    return translator;
+}
+
+int uiLanguageOfSystem(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::Arabic:
+        return core::Arabic;
+    case QLocale::Dutch:
+        return core::Dutch;
+    case QLocale::French:
+        return core::French;
+    case QLocale::German:
+        return core::German;
+    case QLocale::Italian:
+        return core::Italian;
+    case QLocale::Portuguese:
+        return core::Portuguese;
+    case QLocale::Spanish:
+        return core::Spanish;
+    case QLocale::Swedish:
+        return core::Swedish;
+    case QLocale::Vietnamese:
+        return core::Vietnamese;
+    default:
+        return core::English;
+    }
+}
+
+bool isSupportedLanguage(int language)
+{
+    return core::toSupportedLanguage(language) == language;
+}
+
+core::Core* services()
+{
+    return core::Core::instance();
+}
+
+brevont::domain::SettingsRepository* settings()
+{
+    return services() ? services()->applicationSettingsRepository() : nullptr;
+}
+
+core::Router* router()
+{
+    return services() ? services()->router() : nullptr;
+}
+
+core::SessionState* sessionState()
+{
+    return services() ? services()->sessionState() : nullptr;
+}
+
+core::SessionController* sessionController()
+{
+    return services() ? services()->sessionController() : nullptr;
+}
+
+// The open exit question, found among the layered widgets by its kind.
+QWidget* openExitQuestion()
+{
+    for (zez::LayeredWidget* widget : zez::LayeredWidget::allLayeredWidgets()) {
+        if (widget && widget->property("boxKind").toString() == QLatin1String("exit") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ApplicationPrivate::ApplicationPrivate(Application* owner)
+    : q(owner)
+{
+}
+
+void ApplicationPrivate::initLanguage(const std::function<QLocale::Language()>& systemLanguage)
+{
+    brevont::domain::SettingsRepository* store = settings();
+    int language = core::English;
+    if (store) {
+        const int stored = store->language();
+        if (stored == -1) {
+            language = uiLanguageOfSystem(systemLanguage ? systemLanguage() : QLocale::system().language());
+            store->setLanguageId(language);
+        } else {
+            language = core::toSupportedLanguage(stored);
+        }
+    }
+    loadLanguage(language);
+}
+
+void ApplicationPrivate::loadLanguage(int language)
+{
+    if (!isSupportedLanguage(language))
+        return;
+    core::setCurrentLanguage(language);
+    // A missing file leaves the translator empty: the texts stay in their source language.
+    if (!translator->load(core::languageFilePath(language), QString(), QString(), QString()))
+        qDebug() << "No translation loaded for UI language" << language;
+}
+
+void ApplicationPrivate::initSession()
+{
+    core::SessionState* state = sessionState();
+    if (!state)
+        return;
+    connect(state, &core::SessionState::loggedOut, this, [this] { bringToFrontTimer.stop(); });
+    connect(state, &core::SessionState::loggedIn, this, &ApplicationPrivate::onLoggedIn);
+}
+
+void ApplicationPrivate::onLoggedIn()
+{
+    core::Core* locator = services();
+    core::autologin::VersionChangeChecker* versions = locator ? locator->versionChangeChecker() : nullptr;
+    if (!versions || !versions->isFirstRunAfterInstall() || !router())
+        return;
+    if (router()->topmostAfterLogin())
+        bringWindowToFrontOnTop(q->mainWindow());
+    const int delaySec = router()->topmostAfterLoginDelayedSec();
+    bringToFrontTimer.stop();
+    if (delaySec != 0)
+        bringToFrontTimer.start(delaySec * 1000);
+}
+
+QWidget* ApplicationPrivate::currentWindow() const
+{
+    if (authWindowController && authWindowController->isWindowShown())
+        return authWindowController->window();
+    return mainWindowController ? mainWindowController->window() : nullptr;
+}
+
+void ApplicationPrivate::notifyVisibility()
+{
+    if (!visibilityListener)
+        return;
+    QWidget* window = currentWindow();
+    visibilityListener(window && window->isVisible());
+}
+
+Application::Application(ApplicationOptions options)
+    : d(std::make_unique<ApplicationPrivate>(this))
+{
+    d->quit = std::move(options.quit);
+    d->bringToFrontTimer.setParent(this);
+    d->bringToFrontTimer.setObjectName(QStringLiteral("bringToFrontTimer"));
+    d->translator = processTranslator();
+    theApplication = this;
+    QCoreApplication::installTranslator(d->translator);
+
+    d->initLanguage(options.systemLanguage);
+
+    d->skinManager = new SkinManager(this);
+
+    d->authWindowController = new AuthWindowController(this, options.startMinimized);
+    d->mainWindowController = new MainWindowController(this);
+
+    if (options.voiceOfGodInteractor) {
+        d->voiceOfGod = new zez::VoiceOfGod(options.voiceOfGodInteractor, sessionState());
+        d->voiceOfGod->setAuthWindow(d->authWindowController->window());
+        d->voiceOfGod->setMainWindow(d->mainWindowController->window());
+    }
+
+    connect(&d->bringToFrontTimer, &QTimer::timeout, d.get(), [this] {
+        d->bringToFrontTimer.stop();
+        bringWindowToFrontOnTop(mainWindow());
+    });
+    d->initSession();
+
+    connect(d->authWindowController, &AuthWindowController::authWindowVisibleChanged, d.get(),
+        &ApplicationPrivate::notifyVisibility, Qt::QueuedConnection);
+    connect(d->mainWindowController, &MainWindowController::mainWindowVisibleChanged, d.get(),
+        &ApplicationPrivate::notifyVisibility, Qt::QueuedConnection);
+
+    if (services() && services()->httpServer()) {
+        connect(services()->httpServer().get(), &http_server::HttpServer::otlLoginRequested, d.get(), [this] {
+            core::SessionState* state = sessionState();
+            if (state && !state->isLoggedIn() && d->authWindowController)
+                bringWindowToFrontOnTop(d->authWindowController->window());
+        });
+    }
+    if (d->voiceOfGod) {
+        connect(d->voiceOfGod, &zez::VoiceOfGod::logoutRequested, d.get(), [] {
+            core::SessionController* controller = sessionController();
+            if (controller && controller->isLoggedIn())
+                controller->logout();
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, d.get(), [](QWidget*, QWidget* now) {
+        if (now && QGuiApplication::applicationState() != Qt::ApplicationActive)
+            now->activateWindow();
+    });
+}
+
+Application::~Application()
+{
+    delete d->trayIcon;
+    d->trayIcon = nullptr;
+    delete d->trayMenu;
+    d->trayMenu = nullptr;
+    delete d->voiceOfGod;
+    d->voiceOfGod = nullptr;
+    theApplication = nullptr;
+    delete d->mainWindowController;
+    d->mainWindowController = nullptr;
+    delete d->authWindowController;
+    d->authWindowController = nullptr;
+    delete d->systemMenuHandler;
+    d->systemMenuHandler = nullptr;
+    delete d->systemMenu;
+    d->systemMenu = nullptr;
+    d.reset();
+}
+
+Application* Application::instance()
+{
+    return theApplication;
+}
+
+QWidget* Application::mainWindow() const
+{
+    return d->mainWindowController ? d->mainWindowController->window() : nullptr;
+}
+
+QWidget* Application::currentWindow() const
+{
+    return d->currentWindow();
+}
+
+SkinManager* Application::skinManager() const
+{
+    return d->skinManager;
+}
+
+widgets::EmojiPopup* Application::emojiPopup() const
+{
+    return nullptr;
+}
+
+AuthWindowController* Application::authWindowController() const
+{
+    return d->authWindowController;
+}
+
+MainWindowController* Application::mainWindowController() const
+{
+    return d->mainWindowController;
+}
+
+void Application::setLanguage(int language)
+{
+    d->loadLanguage(language);
+}
+
+bool Application::requestQuit()
+{
+    core::Router* config = router();
+    if (config && config->hasLocalConfig()) {
+        quit();
+        return true;
+    }
+    if (d->quitQuestionOpen) {
+        // A nested question would nest another event loop: show the open one instead.
+        if (QWidget* question = openExitQuestion()) {
+            question->window()->raise();
+            question->window()->activateWindow();
+            question->raise();
+        }
+        return false;
+    }
+    d->quitQuestionOpen = true;
+    bool quitting = false;
+    QEventLoop loop;
+    duzi::base::Reply<bool>* reply = askExitConfirmation(d->currentWindow());
+    connect(reply, &duzi::base::BaseReply::ready, &loop, [reply, &quitting, &loop] {
+        quitting = reply->hasValue() && reply->value();
+        loop.quit();
+    });
+    loop.exec();
+    if (theApplication == this)
+        d->quitQuestionOpen = false;
+    if (quitting)
+        quit();
+    return quitting;
+}
+
+void Application::showCurrentWindow()
+{
+    bringWindowToFrontOnTop(d->currentWindow());
+}
+
+void Application::hideCurrentWindow()
+{
+    if (QWidget* window = d->currentWindow())
+        window->hide();
+}
+
+void Application::toggleCurrentWindow()
+{
+    QWidget* window = d->currentWindow();
+    if (!window)
+        return;
+    if (window->isVisible())
+        window->hide();
+    else
+        bringWindowToFrontOnTop(window);
+}
+
+void Application::showAboutWindow()
+{
+    showAboutWidget(d->currentWindow());
+}
+
+void Application::quit()
+{
+    if (d->quit)
+        d->quit();
+    else
+        QCoreApplication::quit();
+}
+
+void Application::setSystemMenu(QObject* systemMenu, QMenu* menu)
+{
+    if (d->systemMenu != systemMenu)
+        delete d->systemMenu;
+    d->systemMenu = systemMenu;
+    if (d->mainWindowController)
+        d->mainWindowController->setSystemMenu(menu);
+}
+
+void Application::setSystemMenuHandler(QObject* handler)
+{
+    if (d->systemMenuHandler != handler)
+        delete d->systemMenuHandler;
+    d->systemMenuHandler = handler;
+}
+
+void Application::setTray(QObject* trayIcon, QObject* trayMenu)
+{
+    if (d->trayIcon != trayIcon)
+        delete d->trayIcon;
+    if (d->trayMenu != trayMenu)
+        delete d->trayMenu;
+    d->trayIcon = trayIcon;
+    d->trayMenu = trayMenu;
+}
+
+void Application::setApplicationVisibilityListener(std::function<void(bool)> listener)
+{
+    d->visibilityListener = std::move(listener);
+    d->notifyVisibility();
+}
+
+void bringWindowToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isMaximized())
+        window->showMaximized();
+    else
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void bringWindowToFrontOnTop(QWidget* window)
+{
+    if (!window)
+        return;
+    bringWindowToFront(window);
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->show();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    window->show();
+}
+
+} // namespace ui

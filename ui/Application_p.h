@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/Application.h"
+
+#include <QPointer>
+#include <QTimer>
+
+class QTranslator;
+
+namespace ui::zez {
+class VoiceOfGod;
+} // namespace ui::zez
+
+namespace ui {
+
+class ApplicationPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ApplicationPrivate(Application* owner);
+
+    void initLanguage(const std::function<QLocale::Language()>& systemLanguage);
+    void loadLanguage(int language);
+    void initSession();
+    void onLoggedIn();
+    void notifyVisibility();
+    QWidget* currentWindow() const;
+
+    Application* q;
+    AuthWindowController* authWindowController = nullptr;
+    MainWindowController* mainWindowController = nullptr;
+    QTranslator* translator = nullptr;
+    QObject* systemMenu = nullptr;
+    QObject* systemMenuHandler = nullptr;
+    SkinManager* skinManager = nullptr;
+    QTimer bringToFrontTimer;
+    QObject* trayIcon = nullptr;
+    QObject* trayMenu = nullptr;
+    zez::VoiceOfGod* voiceOfGod = nullptr;
+    std::function<void(bool)> visibilityListener;
+    std::function<void()> quit;
+    // The one open exit question; further requests raise it instead of asking again.
+    bool quitQuestionOpen = false;
+};
+
+} // namespace ui

@@ -1,0 +1,209 @@
+#include "ui/AuthWindowController.h"
+#include "ui/AuthWindowController_p.h"
+
+#include "core/Core.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "core/utils/EventSpy.h"
+#include "diduda/DefaultWindowContainer.h"
+#include "ui/Application.h"
+#include "ui/auth/AuthWidgetController.h"
+#include "ui/devconsole/DeveloperConsoleActivator.h"
+#include "ui/devconsole/DeveloperConsolePanelWidget.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+enum SignInWindowPage : int {
+    SignInPages = 0,
+    OfflinePage = 1,
+};
+
+} // namespace
+
+AuthWindowControllerPrivate::AuthWindowControllerPrivate(AuthWindowController* owner)
+    : q(owner)
+{
+}
+
+AuthWindowControllerPrivate::~AuthWindowControllerPrivate()
+{
+    if (window) {
+        window->removeEventFilter(this);
+        delete window;
+    }
+}
+
+void AuthWindowControllerPrivate::createWindow()
+{
+    window = new diduda::DefaultWindowContainer;
+    window->setWindowTitle(QCoreApplication::translate("General", "Brevont"));
+    window->setFixedSize(signInWindowSize());
+    window->installEventFilter(this);
+}
+
+void AuthWindowControllerPrivate::createPages()
+{
+    pages = new QStackedWidget;
+    pages->setFixedSize(signInWindowSize());
+    pages->addWidget(signInPage);
+    pages->addWidget(offlinePage);
+    pages->setCurrentIndex(SignInPages);
+    window->setWidget(pages);
+}
+
+void AuthWindowControllerPrivate::createDeveloperConsolePanel()
+{
+    auto* panel = new widgets::DeveloperConsolePanelWidget(pages);
+    developerPanel = panel;
+    // Centred at the top edge, 45 % as wide as the pages.
+    auto* resizes = new brevont::utils::EventSpy(pages, QEvent::Resize, pages);
+    connect(resizes, &brevont::utils::EventSpy::received, panel, [panel, stack = pages](QEvent* event) {
+        const int width = static_cast<int>(static_cast<QResizeEvent*>(event)->size().width() * 0.45);
+        panel->setFixedWidth(width);
+        panel->move(stack->rect().center().x() - width / 2, 0);
+    });
+    auto* activator = new SubsequentMouseClickActivator(pages);
+    connect(activator, &DeveloperConsoleActivator::activated, this, [](bool enabled) {
+        if (const auto& setVisible = developerPanelSwitch().setVisible)
+            setVisible(enabled);
+    });
+    const DeveloperPanelSwitch& panelSwitch = developerPanelSwitch();
+    panel->setVisible(panelSwitch.isVisible && panelSwitch.isVisible());
+    if (panelSwitch.subscribe)
+        panelSwitch.subscribe(panel, [panel](bool visible) { panel->setVisible(visible); });
+}
+
+void AuthWindowControllerPrivate::connectSession()
+{
+    core::Core* services = core::Core::instance();
+    if (!services)
+        return;
+    if (core::SessionState* state = services->sessionState()) {
+        connect(state, &core::SessionState::loggedIn, this, &AuthWindowControllerPrivate::hideWindow);
+        // A failed sign-in after a dropped connection ends the session without the controller's
+        // loggedOut; the main window hides then, so the sign-in window must come back.
+        connect(state, &core::SessionState::loggedOut, this, [this] {
+            selectPage(SignInPages);
+            showWindow();
+        });
+    }
+    core::SessionController* session = services->sessionController();
+    if (!session)
+        return;
+    using core::SessionController;
+    connect(session, &SessionController::loggedOut, this, [this] {
+        selectPage(SignInPages);
+        showWindow();
+    });
+    connect(session, &SessionController::connectingToBrevont, this, [this] {
+        selectPage(SignInPages);
+        showWindow();
+    });
+    connect(session, &SessionController::phoneVerificationRequested, this, [this] {
+        selectPage(SignInPages);
+        showWindow();
+    });
+    connect(session, &SessionController::serverMaintenance, this, [this] {
+        selectPage(OfflinePage);
+        showWindow();
+    });
+    connect(session, &SessionController::loggingInFailed, this, [this] { selectPage(SignInPages); });
+    connect(session, &SessionController::secretQuestion, this, [this] { selectPage(SignInPages); });
+}
+
+void AuthWindowControllerPrivate::selectPage(int page)
+{
+    if (pages)
+        pages->setCurrentIndex(page);
+}
+
+void AuthWindowControllerPrivate::showWindow()
+{
+    if (shown)
+        return;
+    shown = true;
+    bringWindowToFrontOnTop(window);
+    authWidgetController->setWindowShown(true);
+}
+
+void AuthWindowControllerPrivate::hideWindow()
+{
+    if (!shown)
+        return;
+    shown = false;
+    if (window)
+        window->hide();
+    authWidgetController->setWindowShown(false);
+}
+
+bool AuthWindowControllerPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        emit q->authWindowVisibleChanged();
+        return false;
+    case QEvent::Close: {
+        event->ignore();
+        Application* app = Application::instance();
+        if (app && app->requestQuit() && window)
+            window->removeEventFilter(this);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+AuthWindowController::AuthWindowController(QObject* parent, bool startMinimized)
+    : QObject(parent)
+    , d(std::make_unique<AuthWindowControllerPrivate>(this))
+{
+    core::Core* services = core::Core::instance();
+    d->authWidgetController
+        = new auth::AuthWidgetController(services ? services->sessionController() : nullptr, this);
+    d->signInPage = d->authWidgetController->authWidget();
+    d->offlinePage = d->authWidgetController->offlineServerWidget();
+    d->createWindow();
+    d->createPages();
+    d->createDeveloperConsolePanel();
+    d->connectSession();
+    if (!startMinimized) {
+        d->window->show();
+        d->window->raise();
+        QTimer::singleShot(0, this, [this] {
+            if (d->window)
+                d->window->activateWindow();
+        });
+    }
+}
+
+AuthWindowController::~AuthWindowController() = default;
+
+QWidget* AuthWindowController::window() const
+{
+    return d->window;
+}
+
+bool AuthWindowController::isWindowShown() const
+{
+    return d->shown;
+}
+
+int AuthWindowController::currentPage() const
+{
+    return d->pages ? d->pages->currentIndex() : SignInPages;
+}
+
+} // namespace ui

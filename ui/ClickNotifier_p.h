@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/ClickNotifier.h"
+
+namespace ui {
+
+class ClickNotifierPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    ClickNotifierPrivate(ClickNotifier* owner, QWidget* watched);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ClickNotifier* q;
+    QWidget* watched;
+    bool propagate = true;
+};
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+namespace ui {
+
+// A hidden gesture on a window that switches the developer panel; a child of the window it watches.
+class DeveloperConsoleActivator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DeveloperConsoleActivator(QWidget* target);
+    ~DeveloperConsoleActivator() override;
+
+    QWidget* hotSpot() const { return hotSpot_; }
+
+signals:
+    void activated(bool enabled);
+
+protected:
+    QPointer<QWidget> target_;
+    QPointer<QWidget> hotSpot_;
+};
+
+// Ten quick left clicks on a 20 x 20 spot in the target's top-left corner.
+class SubsequentMouseClickActivator : public DeveloperConsoleActivator
+{
+    Q_OBJECT
+
+public:
+    explicit SubsequentMouseClickActivator(QWidget* target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QVector<QDateTime> clickTimes_;
+    bool enabled_ = false;
+};
+
+} // namespace ui

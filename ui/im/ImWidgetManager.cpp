@@ -1,0 +1,150 @@
+#include "ui/im/ImWidgetManager.h"
+
+#include "core/Core.h"
+#include "core/managers/ZulManager.h"
+#include "ui/im/ImWidgetController.h"
+#include "ui/widgets/CaptionedPage.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+class ImWidgetManagerPrivate
+{
+public:
+    QString nicknameOf(brevont::domain::UserId userId) const
+    {
+        auto* core = core::Core::instance();
+        auto* zuls = core ? core->zulManager() : nullptr;
+        const auto zul = zuls ? zuls->findZul(userId) : nullptr;
+        return zul ? zul->nickname() : QString();
+    }
+
+    void dropAttached()
+    {
+        if (!attached)
+            return;
+        if (QWidget* page = attached->widget()) {
+            area->removeWidget(page);
+            page->deleteLater();
+        }
+        attached.reset();
+    }
+
+    QPointer<QStackedWidget> area;
+    std::unique_ptr<im::ImWidgetController> attached;
+    bool attachedShown = false;
+    QHash<brevont::domain::UserId, std::shared_ptr<im::ImWidgetController>> detached;
+    QPointer<MainInteractor> interactor;
+    std::shared_ptr<gifts::GiftStoreController> giftStore;
+    std::shared_ptr<sliders::Manager> notifications;
+    std::shared_ptr<widgets::ZulContextMenu> contextMenu;
+};
+
+ImWidgetManager::ImWidgetManager(TaskbarManager*, std::shared_ptr<gifts::GiftStoreController> giftStore,
+    std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<widgets::ZulContextMenu> contextMenu)
+    : d(std::make_unique<ImWidgetManagerPrivate>())
+{
+    d->giftStore = std::move(giftStore);
+    d->notifications = std::move(notifications);
+    d->contextMenu = std::move(contextMenu);
+    d->area = new QStackedWidget();
+    d->area->setObjectName(QStringLiteral("ImWidgetManager_Area"));
+    d->area->addWidget(new widgets::CaptionedPage(
+        QStringLiteral("ImWidgetManager_Empty"), QCoreApplication::translate("General", "Conversations")));
+}
+
+ImWidgetManager::~ImWidgetManager()
+{
+    d->attached.reset();
+    for (const auto& controller : qAsConst(d->detached)) {
+        if (QWidget* window = controller->widget())
+            delete window;
+    }
+    d->detached.clear();
+    // The area belongs to the main widget once placed there.
+    if (d->area && !d->area->parent())
+        delete d->area;
+}
+
+QWidget* ImWidgetManager::widget() const
+{
+    return d->area;
+}
+
+void ImWidgetManager::setMainInteractor(QPointer<MainInteractor> interactor)
+{
+    d->interactor = std::move(interactor);
+}
+
+QPointer<MainInteractor> ImWidgetManager::mainInteractor() const
+{
+    return d->interactor;
+}
+
+std::optional<brevont::domain::UserId> ImWidgetManager::attachedPeerUserId() const
+{
+    if (!d->attached)
+        return std::nullopt;
+    return d->attached->userId();
+}
+
+bool ImWidgetManager::isDetachedIm(brevont::domain::UserId userId) const
+{
+    return d->detached.contains(userId);
+}
+
+void ImWidgetManager::showAttachedIm(brevont::domain::UserId userId)
+{
+    if (!d->area)
+        return;
+    if (!d->attached || d->attached->userId() != userId) {
+        d->dropAttached();
+        d->attached = std::make_unique<im::ImWidgetController>(userId, d->nicknameOf(userId));
+        d->area->addWidget(d->attached->widget());
+    }
+    d->area->setCurrentWidget(d->attached->widget());
+    d->attachedShown = true;
+}
+
+void ImWidgetManager::showDetachedIm(brevont::domain::UserId userId)
+{
+    if (d->attached && d->attached->userId() == userId)
+        d->dropAttached();
+    auto& controller = d->detached[userId];
+    if (!controller) {
+        controller = std::make_shared<im::ImWidgetController>(userId, d->nicknameOf(userId));
+        QWidget* window = controller->widget();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(d->nicknameOf(userId));
+        window->resize(480, 600);
+        QObject::connect(window, &QObject::destroyed, this, [this, userId] { d->detached.remove(userId); });
+    }
+    QWidget* window = controller->widget();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+im::ImWidgetController* ImWidgetManager::findImController(brevont::domain::UserId userId) const
+{
+    if (d->attached && d->attached->userId() == userId)
+        return d->attached.get();
+    const auto controller = d->detached.value(userId);
+    return controller.get();
+}
+
+void ImWidgetManager::hideAttachedConversation()
+{
+    d->attachedShown = false;
+}
+
+bool ImWidgetManager::isAttachedConversationShown() const
+{
+    return d->attached && d->attachedShown;
+}
+
+} // namespace ui

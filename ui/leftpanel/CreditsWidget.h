@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace core {
+class MyUserInfo;
+} // namespace core
+namespace ui::gifts {
+class GiftStoreController;
+} // namespace ui::gifts
+
+namespace ui::widgets {
+
+class CreditsWidgetPrivate;
+
+// The strip under the navigation buttons: the own credits balance and the "BUY NOW" button.
+class CreditsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> giftStore, int analyticsSource,
+        QWidget* parent = nullptr, core::MyUserInfo* myUserInfo = nullptr);
+    ~CreditsWidget() override;
+
+    void setMultiWindowMode(bool on);
+    bool isMultiWindowMode() const;
+    // Margins of the coin's own layout.
+    QMargins iconMargins() const;
+    QString balanceText() const;
+
+signals:
+    // The buy button was clicked; the gift store opens its purchase page.
+    void buyCreditsRequested(int analyticsSource);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::unique_ptr<CreditsWidgetPrivate> d;
+};
+
+} // namespace ui::widgets

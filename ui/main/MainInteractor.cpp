@@ -1,0 +1,477 @@
+#include "ui/main/MainInteractor.h"
+
+#include "core/BlockedUsers.h"
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/ShowQuickJoinRoomCodeSliderEvent.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/Session.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/UserGeneralInfo.h"
+#include "domain/analytics/Analytics.h"
+#include "domain/deeplinks/DeepLinkUtils.h"
+#include "domain/settings/SettingsRepository.h"
+#include "duzi/base/Reply.h"
+#include "ui/Application.h"
+#include "ui/calls/CallWidgetController.h"
+#include "ui/im/ImWidgetController.h"
+#include "ui/im/ImWidgetManager.h"
+#include "ui/main/MainInteractor_p.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/main/UrlOpener.h"
+#include "ui/settings/SettingsWidgetController.h"
+#include "ui/zez/MessageBoxes.h"
+#include "ui/zez/ZezInfoMessage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+
+core::Core* coreServices()
+{
+    return core::Core::instance();
+}
+
+core::managers::ZulManager* zulManager()
+{
+    return coreServices() ? coreServices()->zulManager() : nullptr;
+}
+
+core::rooms::Manager* roomManager()
+{
+    return coreServices() ? coreServices()->roomManager() : nullptr;
+}
+
+core::Router* router()
+{
+    return coreServices() ? coreServices()->router() : nullptr;
+}
+
+brevont::domain::analytics::Analytics* analytics()
+{
+    return coreServices() ? coreServices()->analytics().get() : nullptr;
+}
+
+QString nicknameOf(brevont::domain::UserId userId)
+{
+    const auto zul = zulManager() ? zulManager()->findZul(userId) : nullptr;
+    return zul ? zul->nickname() : QString();
+}
+
+} // namespace
+
+MainInteractorPrivate::MainInteractorPrivate(MainInteractor* q)
+    : q(q)
+    , callWidgetController(new calls::CallWidgetController())
+{
+}
+
+MainInteractorPrivate::~MainInteractorPrivate()
+{
+    // The call controller goes before the shared references are let go.
+    delete callWidgetController;
+}
+
+void MainInteractorPrivate::deselectRoomsInRoomView()
+{
+    if (mainViewState && mainViewState->currentState() == MainViewState::Room && roomManager())
+        roomManager()->deselectAllRooms();
+}
+
+void MainInteractorPrivate::openUpgradePage(const QString& reference, int source)
+{
+    if (!router())
+        return;
+    url::openUrl(router()->upgradeSubscriptionUrl(reference));
+    if (analytics())
+        analytics()->upgradePageOpened(source);
+}
+
+void MainInteractorPrivate::confirmThen(
+    duzi::base::Reply<bool>* confirmation, QWidget* parent, std::function<void()> act)
+{
+    QObject* context = parent ? static_cast<QObject*>(parent) : static_cast<QObject*>(this);
+    confirmation->subscribe(context, [act = std::move(act)](duzi::base::Reply<bool>* answer) {
+        if (answer->hasValue() && answer->value())
+            act();
+    });
+}
+
+void MainInteractorPrivate::placeIm(brevont::domain::UserId userId, std::optional<int> windowMode)
+{
+    bool ownWindow = false;
+    if (mainViewState && mainViewState->currentState() == MainViewState::MultiWindow)
+        ownWindow = true;
+    else if (windowMode)
+        ownWindow = *windowMode == 1;
+    else
+        ownWindow = imWidgetManager && imWidgetManager->isDetachedIm(userId);
+
+    if (ownWindow) {
+        if (imWidgetManager && imWidgetManager->attachedPeerUserId() == userId && mainViewState)
+            mainViewState->goBack();
+        if (mainViewState)
+            mainViewState->removeImFromHistory(userId);
+        if (imWidgetManager)
+            imWidgetManager->showDetachedIm(userId);
+        return;
+    }
+    q->bringMainWindowToFront();
+    deselectRoomsInRoomView();
+    const auto zul = zulManager() ? zulManager()->findZul(userId) : nullptr;
+    if (mainViewState)
+        mainViewState->openIm(userId, !(zul && zul->isSearchResult()));
+    if (imWidgetManager)
+        imWidgetManager->showAttachedIm(userId);
+}
+
+MainInteractor::MainInteractor(std::shared_ptr<MainViewStateController> mainViewState,
+    std::shared_ptr<MyUserWidgetController> myUser, std::shared_ptr<ImWidgetManager> imWidgetManager,
+    std::shared_ptr<RoomBrowserWidgetController> roomBrowser, std::shared_ptr<HomeWidgetController> home,
+    std::shared_ptr<LeaderboardWidgetController> leaderboard,
+    std::shared_ptr<RewardsWidgetController> rewards, std::shared_ptr<AddZulWidgetController> addZul,
+    std::shared_ptr<settings::SettingsWidgetController> settings)
+    : d(std::make_unique<MainInteractorPrivate>(this))
+{
+    d->mainViewState = std::move(mainViewState);
+    d->myUser = std::move(myUser);
+    d->imWidgetManager = std::move(imWidgetManager);
+    d->roomBrowser = std::move(roomBrowser);
+    d->home = std::move(home);
+    d->leaderboard = std::move(leaderboard);
+    d->rewards = std::move(rewards);
+    d->addZul = std::move(addZul);
+    d->settings = std::move(settings);
+}
+
+MainInteractor::~MainInteractor() = default;
+
+void MainInteractor::openSettings(int page, bool selectPage, bool withoutAnimation)
+{
+    if (d->settings) {
+        if (selectPage)
+            d->settings->selectPage(page);
+        d->settings->show();
+    }
+    d->deselectRoomsInRoomView();
+    if (d->mainViewState)
+        d->mainViewState->openSettings(!withoutAnimation);
+}
+
+void MainInteractor::closeSettings()
+{
+    if (d->mainViewState && d->mainViewState->currentState() == MainViewState::Settings)
+        d->mainViewState->goBack();
+    if (d->settings)
+        d->settings->close();
+}
+
+duzi::base::Reply<bool>* MainInteractor::openIm(brevont::domain::UserId userId, std::optional<int> windowMode)
+{
+    auto* result = new duzi::base::Reply<bool>();
+    auto place = [this, result, userId, windowMode] {
+        d->placeIm(userId, windowMode);
+        result->setValue(true);
+        result->finishLater();
+    };
+    auto* zuls = zulManager();
+    if (zuls && zuls->findZul(userId)) {
+        place();
+        return result;
+    }
+    if (!zuls) {
+        result->finishLater();
+        return result;
+    }
+    zuls->queryUser(userId)->subscribe(this, [result, place](duzi::base::Reply<int>* known) {
+        if (known->hasValue())
+            place();
+        else
+            result->finishLater();
+    });
+    return result;
+}
+
+void MainInteractor::openUserMiniProfile(brevont::domain::UserId userId)
+{
+    openIm(userId)->subscribe(this, [this, userId](duzi::base::Reply<bool>* opened) {
+        if (!opened->hasValue() || !d->imWidgetManager)
+            return;
+        if (auto* controller = d->imWidgetManager->findImController(userId))
+            controller->showProfilePage();
+    });
+}
+
+void MainInteractor::startCall(brevont::domain::UserId userId)
+{
+    auto* zuls = zulManager();
+    if (!zuls)
+        return;
+    if (zuls->findZul(userId)) {
+        d->callWidgetController->showCallWidget(userId);
+        return;
+    }
+    zuls->queryUser(userId)->subscribe(this, [this, userId](duzi::base::Reply<int>* known) {
+        if (known->hasValue())
+            d->callWidgetController->showCallWidget(userId);
+    });
+}
+
+void MainInteractor::removeFromRecents(brevont::domain::UserId userId)
+{
+    if (auto* zuls = zulManager())
+        zuls->removeFromRecents(userId);
+}
+
+void MainInteractor::watchUser(brevont::domain::UserId userId)
+{
+    if (auto* zuls = zulManager())
+        zuls->watchUser(userId);
+}
+
+void MainInteractor::addZulByInviteCode(const QString& code)
+{
+    if (auto* zuls = zulManager())
+        zuls->addZulByInviteCode(code);
+}
+
+void MainInteractor::joinRoom(const brevont::domain::RoomId& roomId, int source)
+{
+    bringMainWindowToFront();
+    auto* rooms = roomManager();
+    if (!rooms)
+        return;
+    if (rooms->findSession(roomId)) {
+        rooms->selectRoom(roomId, true);
+        return;
+    }
+    auto* settings = coreServices()->applicationSettingsRepository();
+    const bool deferred
+        = settings && settings->privateRoomsAlwaysShowVideoPreview() && !roomId.isTransientPrivate();
+    if (roomId.isPrivate() && deferred)
+        rooms->joinRoomDeferred(roomId, source);
+    else
+        rooms->joinRoom(roomId, source);
+}
+
+void MainInteractor::joinMyRoom(int source)
+{
+    auto* me = coreServices() ? coreServices()->myUserInfo() : nullptr;
+    if (!me || !roomManager())
+        return;
+    const brevont::domain::RoomId own = me->myRoomId();
+    if (!own.isEmpty())
+        roomManager()->joinRoom(own, source);
+}
+
+void MainInteractor::joinRoomByToken(const QString& token, QWidget* parent, int source)
+{
+    auto* directory = coreServices() ? coreServices()->roomBrowser() : nullptr;
+    if (!directory)
+        return;
+    QObject* context = parent ? static_cast<QObject*>(parent) : static_cast<QObject*>(this);
+    QPointer<QWidget> guardedParent(parent);
+    directory->resolveJoinToken(token)->subscribe(
+        context, [this, source, guardedParent](duzi::base::Reply<brevont::domain::RoomId>* resolved) {
+            if (resolved->hasValue()) {
+                joinRoom(resolved->value(), source);
+                return;
+            }
+            auto* message = new zez::ZezInfoMessage();
+            message->setText(QCoreApplication::translate("RoomsBrowser",
+                "Unable to join the room because the link has changed.\nPlease contact the room "
+                "administrator for a new link."));
+            message->showOver(guardedParent);
+        });
+}
+
+void MainInteractor::leaveRoom(const brevont::domain::RoomId& roomId)
+{
+    if (!roomManager())
+        return;
+    if (const auto session = roomManager()->findSession(roomId))
+        session->close();
+}
+
+void MainInteractor::goToRoomMessage(const brevont::domain::RoomId& roomId, qint64 messageId)
+{
+    bringMainWindowToFront();
+    if (!roomManager())
+        return;
+    if (const auto session = roomManager()->findSession(roomId))
+        session->goToMessage(messageId);
+}
+
+void MainInteractor::copyQuickJoinRoomCode(const brevont::domain::RoomId& roomId)
+{
+    const auto links = coreServices() ? coreServices()->deepLinkUtils() : nullptr;
+    if (!links)
+        return;
+    links->roomLink(roomId)->subscribe(this, [roomId](duzi::base::Reply<QUrl>* link) {
+        if (!link->hasValue())
+            return;
+        QApplication::clipboard()->setText(link->value().toString(), QClipboard::Clipboard);
+        if (core::events::Bus::isInitialized())
+            core::events::Bus::send(new core::events::ShowQuickJoinRoomCodeSliderEvent(roomId));
+    });
+}
+
+void MainInteractor::openRoomProfilePage(const brevont::domain::RoomId& roomId)
+{
+    if (router())
+        url::openUrl(router()->roomProfileUrl(roomId));
+}
+
+duzi::base::Reply<bool>* MainInteractor::blockUserWithConfirmation(
+    brevont::domain::UserId userId, const QString& nickname, QWidget* parent)
+{
+    auto* result = new duzi::base::Reply<bool>();
+    QObject* context = parent ? static_cast<QObject*>(parent) : static_cast<QObject*>(d.get());
+    askBlockConfirmation(nickname, parent)
+        ->subscribe(context, [result, userId, nickname](duzi::base::Reply<bool>* answer) {
+            if (answer->hasValue()) {
+                if (answer->value() && coreServices() && coreServices()->blockedUsers())
+                    coreServices()->blockedUsers()->block(userId, nickname);
+                result->setValue(answer->value());
+            }
+            result->finishLater();
+        });
+    return result;
+}
+
+void MainInteractor::blockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent)
+{
+    if (!zulManager() || !zulManager()->findZul(userId))
+        return;
+    // Nobody waits for the answer; let it finish on its own.
+    blockUserWithConfirmation(userId, nicknameOf(userId), parent);
+}
+
+void MainInteractor::unblockUserWithConfirmation(
+    brevont::domain::UserId userId, const QString& nickname, QWidget* parent)
+{
+    d->confirmThen(askUnblockConfirmation(nickname, parent), parent, [userId] {
+        if (coreServices() && coreServices()->blockedUsers())
+            coreServices()->blockedUsers()->unblock(userId);
+    });
+}
+
+void MainInteractor::unblockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent)
+{
+    if (!zulManager() || !zulManager()->findZul(userId))
+        return;
+    unblockUserWithConfirmation(userId, nicknameOf(userId), parent);
+}
+
+void MainInteractor::removeZulWithConfirmation(brevont::domain::UserId userId, QWidget* parent)
+{
+    if (!zulManager() || !zulManager()->findZul(userId))
+        return;
+    d->confirmThen(askRemoveZulConfirmation(nicknameOf(userId), parent), parent, [userId] {
+        if (zulManager())
+            zulManager()->removeZul(userId);
+    });
+}
+
+void MainInteractor::openUrl(const QUrl& url)
+{
+    url::openUrl(url);
+}
+
+void MainInteractor::openUrlWithLinkChecker(const QUrl& url, QWidget* parent)
+{
+    Q_UNUSED(parent)
+    url::openUrl(url);
+}
+
+void MainInteractor::openUrlWithLoginKey(const QUrl& url)
+{
+    url::openUrl(url::withLoginKey(url));
+}
+
+void MainInteractor::openUserProfile(std::optional<brevont::domain::UserId> userId)
+{
+    if (!coreServices() || !router())
+        return;
+    brevont::domain::UserId id = 0;
+    if (userId)
+        id = *userId;
+    else if (coreServices()->myUserInfo())
+        id = coreServices()->myUserInfo()->uid();
+    const auto zul = zulManager() ? zulManager()->findZul(id) : nullptr;
+    if (zul) {
+        url::openUrl(router()->userFullProfileUrl(zul->nickname()));
+        return;
+    }
+    auto* query = coreServices()->userInfoQuery();
+    if (!query)
+        return;
+    const auto replies = query->query({ id });
+    if (replies.isEmpty())
+        return;
+    replies.first()->subscribe(this, [](duzi::base::Reply<brevont::domain::UserGeneralInfo>* info) {
+        if (info->hasValue() && router())
+            url::openUrl(router()->userFullProfileUrl(info->value().nickname));
+    });
+}
+
+void MainInteractor::openEditProfilePage()
+{
+    if (router())
+        url::openUrl(router()->editProfileUrl());
+}
+
+void MainInteractor::openAboutVirtualGiftsPage()
+{
+    if (router())
+        url::openUrl(url::withLoginKey(router()->aboutVgiftsUrl()));
+}
+
+void MainInteractor::openVideoUpgradePage()
+{
+    d->openUpgradePage(QStringLiteral("kvvidview"), 42);
+}
+
+void MainInteractor::openBlurredVideoUpgradePage()
+{
+    d->openUpgradePage(QStringLiteral("kvvidviewblur"), 43);
+}
+
+void MainInteractor::openRoomChatlogUpgradePage()
+{
+    d->openUpgradePage(QStringLiteral("kvroomchatlog"), 44);
+}
+
+void MainInteractor::openZulHeadUpgradePage(int source)
+{
+    d->openUpgradePage(QStringLiteral("kvzulhead"), source);
+}
+
+void MainInteractor::bringMainWindowToFront()
+{
+    if (auto* app = Application::instance())
+        bringWindowToFront(app->mainWindow());
+}
+
+void MainInteractor::bringMainWindowToFrontOnTop()
+{
+    if (auto* app = Application::instance())
+        bringWindowToFrontOnTop(app->mainWindow());
+}
+
+bool MainInteractor::quitApplication()
+{
+    auto* app = Application::instance();
+    return app && app->requestQuit();
+}
+
+} // namespace ui

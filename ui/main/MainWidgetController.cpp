@@ -1,0 +1,277 @@
+#include "ui/main/MainWidgetController.h"
+
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomMicHotkey.h"
+#include "core/session/SessionState.h"
+#include "domain/settings/SettingsRepository.h"
+#include "ui/coach/CoachPopupController.h"
+#include "ui/contacts/ContactListWidgetController.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/im/CastWidgetController.h"
+#include "ui/im/ImWidgetManager.h"
+#include "ui/leftpanel/LeftPanelWidget.h"
+#include "ui/leftpanel/LeftPanelWidgetController.h"
+#include "ui/main/MainInteractor.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/main/MainWidget.h"
+#include "ui/main/MainWidgetController_p.h"
+#include "ui/pages/HomeWidgetController.h"
+#include "ui/pages/LeaderboardWidgetController.h"
+#include "ui/pages/RewardsWidgetController.h"
+#include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/rooms/RoomWidgetController.h"
+#include "ui/rooms/RoomWidgetManager.h"
+#include "ui/settings/SettingsWidgetController.h"
+#include "ui/sliders/Listener.h"
+#include "ui/sliders/Manager.h"
+#include "ui/widgets/ZulContextMenu.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace ui {
+
+namespace {
+
+core::Core* coreLocator()
+{
+    return core::Core::instance();
+}
+
+} // namespace
+
+MainWidgetControllerPrivate::MainWidgetControllerPrivate(
+    MainWidgetController* q, TaskbarManager* taskbarManager)
+    : q(q)
+    , taskbarManager(taskbarManager)
+{
+}
+
+// Members go in reverse order of declaration; the interactor, released last, holds nine of the
+// controllers until then.
+MainWidgetControllerPrivate::~MainWidgetControllerPrivate() = default;
+
+QWidget* MainWidgetControllerPrivate::parentWidget() const
+{
+    return mainWidget.data();
+}
+
+void MainWidgetControllerPrivate::createMainViewStateController()
+{
+    mainViewStateController = std::make_shared<MainViewStateController>();
+    auto* states = mainViewStateController.get();
+    connect(states, &MainViewStateController::stateChanged, this,
+        &MainWidgetControllerPrivate::onMainViewStateChanged);
+    connect(states, &MainViewStateController::openRoomRequested, this,
+        [this](const core::rooms::Id& roomId) { interactor->joinRoom(roomId, 49); });
+    connect(states, &MainViewStateController::openImRequested, this,
+        [this](brevont::domain::UserId userId) { onOpenImRequested(userId); });
+    connect(states, &MainViewStateController::closeSettingsRequested, this,
+        [this] { interactor->closeSettings(); });
+}
+
+void MainWidgetControllerPrivate::onOpenImRequested(int userId)
+{
+    // A conversation that cannot be opened any more would leave the old page on screen while the
+    // view states say there is none: the room directory takes its place.
+    QPointer<MainWidgetControllerPrivate> self(this);
+    interactor->openIm(userId)->subscribe(this, [this](duzi::base::Reply<bool>* opened) {
+        if (!opened->hasValue() && interactor)
+            interactor->openRoomBrowser(false);
+    });
+}
+
+void MainWidgetControllerPrivate::createSliders()
+{
+    slidersManager = std::make_shared<sliders::Manager>();
+    slidersListener = std::make_unique<sliders::Listener>(slidersManager);
+    connect(slidersListener.get(), &sliders::Listener::openImRequested, this,
+        [this](int userId) { interactor->openIm(userId); });
+}
+
+void MainWidgetControllerPrivate::createZulContextMenu()
+{
+    zulContextMenu = std::make_shared<widgets::ZulContextMenu>();
+    auto* menu = zulContextMenu.get();
+    using Menu = widgets::ZulContextMenu;
+    connect(menu, &Menu::startConversationActionTriggered, this, [this](int id) { interactor->openIm(id); });
+    connect(menu, &Menu::startCallActionTriggered, this, [this](int id) { interactor->startCall(id); });
+    connect(menu, &Menu::openDetachedImActionTriggered, this, [this](int id) { interactor->openIm(id, 1); });
+    connect(menu, &Menu::viewProfileActionTriggered, this,
+        [this](int id) { interactor->openUserMiniProfile(id); });
+    connect(menu, &Menu::blockZulActionTriggered, this,
+        [this](int id) { interactor->blockUserWithConfirmation(id, parentWidget()); });
+    connect(menu, &Menu::unblockZulActionTriggered, this,
+        [this](int id) { interactor->unblockUserWithConfirmation(id, parentWidget()); });
+    connect(menu, &Menu::addToZullistActionTriggered, this, [this](int id) { interactor->watchUser(id); });
+    connect(menu, &Menu::removeFromZullistActionTriggered, this,
+        [this](int id) { interactor->removeZulWithConfirmation(id, parentWidget()); });
+    connect(menu, &Menu::sendVirtualGiftActionTriggered, this,
+        [this](int id) { giftStoreController->openGiftStore({ id }, -1, parentWidget(), 2); });
+    connect(menu, &Menu::buyGiftSubscriptionActionTriggered, this,
+        [this] { giftStoreController->openGiftSubscriptionPage(parentWidget(), 19); });
+    connect(menu, &Menu::removeFromRecentActionTriggered, this,
+        [this](int id) { interactor->removeFromRecents(id); });
+    connect(menu, &Menu::copySelectionActionTriggered, this,
+        [](const QString& text) { QApplication::clipboard()->setText(text, QClipboard::Clipboard); });
+}
+
+void MainWidgetControllerPrivate::createSettingsWidgetController()
+{
+    settingsWidgetController = std::make_shared<settings::SettingsWidgetController>(roomMicHotkey);
+    auto* settings = settingsWidgetController.get();
+    connect(settings, &settings::SettingsWidgetController::openSettingsRequested, this,
+        [this](bool animated) { interactor->openSettings(0, false, !animated); });
+    connect(settings, &settings::SettingsWidgetController::closeSettingsRequested, this,
+        [this] { interactor->closeSettings(); });
+}
+
+void MainWidgetControllerPrivate::createImWidgetManager()
+{
+    imWidgetManager = std::make_shared<ImWidgetManager>(
+        taskbarManager, giftStoreController, slidersManager, zulContextMenu);
+}
+
+void MainWidgetControllerPrivate::createContactListWidgetController()
+{
+    contactListWidgetController
+        = std::make_shared<contact_list::ContactListWidgetController>(imWidgetManager, zulContextMenu);
+}
+
+void MainWidgetControllerPrivate::createLeftPanelWidgetController()
+{
+    QWidget* myUserWidget = nullptr;
+    leftPanelWidgetController = std::make_unique<LeftPanelWidgetController>(
+        myUserWidget, contactListWidgetController->widget(), giftStoreController);
+    auto* panel = leftPanelWidgetController.get();
+    connect(panel, &LeftPanelWidgetController::discoverButtonClicked, this,
+        [this] { interactor->openRoomBrowser(false); });
+    connect(panel, &LeftPanelWidgetController::homeButtonClicked, this,
+        [this] { interactor->openHome(23, false); });
+    connect(panel, &LeftPanelWidgetController::leaderboardButtonClicked, this,
+        [this] { interactor->openLeaderboard(false); });
+    connect(
+        panel, &LeftPanelWidgetController::addZulButtonClicked, this, [this] { interactor->openAddZul(); });
+    connect(panel, &LeftPanelWidgetController::rewardsButtonClicked, this,
+        [this] { interactor->openRewards(23, false); });
+}
+
+void MainWidgetControllerPrivate::createMainWidget()
+{
+    QWidget* updateBanner = nullptr;
+    QWidget* multiWindowUpdateBanner = nullptr;
+    mainWidget = new MainWidget(leftPanelWidgetController->widget(), imWidgetManager->widget(),
+        roomWidgetManager->widget(), roomBrowserWidgetController->widget(), homeWidgetController->widget(),
+        leaderboardWidgetController->widget(), rewardsWidgetController->widget(),
+        settingsWidgetController->widget(), updateBanner, multiWindowUpdateBanner,
+        castWidgetController->firstContainer(), castWidgetController->secondContainer(), nullptr);
+    connect(mainWidget.data(), &MainWidget::mainContainerShown, this,
+        &MainWidgetControllerPrivate::onMainContainerShown);
+    connect(mainWidget.data(), &MainWidget::languageChanged, this,
+        &MainWidgetControllerPrivate::onLanguageChanged);
+}
+
+void MainWidgetControllerPrivate::connectCore()
+{
+    auto* core = coreLocator();
+    if (!core)
+        return;
+    if (auto* session = core->sessionState()) {
+        connect(session, &core::SessionState::loggedIn, this, &MainWidgetControllerPrivate::onLoggedIn);
+        connect(session, &core::SessionState::loggedOut, this, &MainWidgetControllerPrivate::onLoggedOut);
+    }
+    if (auto* settings = core->applicationSettingsRepository()) {
+        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, this,
+            &MainWidgetControllerPrivate::onMultiWindowModeChanged);
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, this,
+            &MainWidgetControllerPrivate::onMultiWindowModeChanged);
+    }
+    if (auto* rooms = core->roomManager()) {
+        connect(
+            rooms, &core::rooms::Manager::roomSelected, this, &MainWidgetControllerPrivate::onRoomSelected);
+        connect(rooms, &core::rooms::Manager::roomExited, this, &MainWidgetControllerPrivate::onRoomExited);
+    }
+    if (auto* zuls = core->zulManager())
+        connect(zuls, &core::managers::ZulManager::buddyRemoved, this,
+            &MainWidgetControllerPrivate::onBuddyRemoved);
+}
+
+MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
+    : d(std::make_unique<MainWidgetControllerPrivate>(this, taskbarManager))
+{
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::subscribe(this);
+    d->createMainViewStateController();
+    d->createSliders();
+    d->roomBrowserWidgetController = std::make_shared<RoomBrowserWidgetController>();
+    d->homeWidgetController = std::make_shared<HomeWidgetController>();
+    d->leaderboardWidgetController = std::make_shared<LeaderboardWidgetController>();
+    d->rewardsWidgetController = std::make_shared<RewardsWidgetController>();
+    d->createZulContextMenu();
+    d->giftStoreController = std::make_shared<gifts::GiftStoreController>();
+    {
+        auto services = widgets::CoachPopupControllerServices::fromCore();
+        MainWidgetControllerPrivate* self = d.get();
+        services.mainWindow
+            = [self]() -> QWidget* { return self->mainWidget ? self->mainWidget->window() : nullptr; };
+        // Asked again when a room's full join arrives: only the room view shown then counts.
+        services.currentRoomProvider
+            = [self](const core::rooms::Id& roomId) -> CoachPopupInfoFromRoomWidget* {
+            auto* room = self->roomWidgetManager ? self->roomWidgetManager->currentRoomController() : nullptr;
+            return room && room->roomId() == roomId ? room->coachPopupInfo() : nullptr;
+        };
+        services.currentLeftPanelProvider = [self]() -> CoachPopupInfoFromLeftPanelWidget* {
+            return self->leftPanelWidgetController.get();
+        };
+        d->coachPopupController = std::make_unique<widgets::CoachPopupController>(std::move(services));
+    }
+    auto* core = coreLocator();
+    d->roomMicHotkey = std::make_shared<core::rooms::RoomMicHotkey>(
+        core ? core->applicationSettingsRepository() : nullptr, core ? core->sessionState() : nullptr);
+    d->createSettingsWidgetController();
+    d->createImWidgetManager();
+    d->roomWidgetManager = std::make_unique<rooms::RoomWidgetManager>(
+        d->giftStoreController, d->slidersManager, d->roomMicHotkey);
+    d->castWidgetController = std::make_unique<CastWidgetController>();
+    d->createContactListWidgetController();
+    d->createLeftPanelWidgetController();
+    d->interactor = std::make_shared<MainInteractor>(d->mainViewStateController, d->myUserWidgetController,
+        d->imWidgetManager, d->roomBrowserWidgetController, d->homeWidgetController,
+        d->leaderboardWidgetController, d->rewardsWidgetController, d->addZulWidgetController,
+        d->settingsWidgetController);
+    d->createMainWidget();
+    d->zulContextMenu->setImWidgetManager(d->imWidgetManager.get());
+    d->contactListWidgetController->setMainInteractor(d->interactor.get());
+    d->roomWidgetManager->setMainInteractor(d->interactor.get());
+    d->imWidgetManager->setMainInteractor(d->interactor.get());
+    d->connectCore();
+}
+
+MainWidgetController::~MainWidgetController()
+{
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::unsubscribe(this);
+    // The pages of every controller were placed inside it and go with it.
+    delete d->mainWidget.data();
+    d.reset();
+}
+
+QWidget* MainWidgetController::mainWidget() const
+{
+    return d->mainWidget.data();
+}
+
+std::shared_ptr<MainInteractor> MainWidgetController::interactor() const
+{
+    return d->interactor;
+}
+
+std::shared_ptr<MainViewStateController> MainWidgetController::mainViewStateController() const
+{
+    return d->mainViewStateController;
+}
+
+} // namespace ui

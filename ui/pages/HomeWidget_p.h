@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/pages/HomeWidget.h"
+
+#include <QObject>
+
+class QLabel;
+class QStackedWidget;
+
+namespace diduda {
+class TabScroller;
+class TabScrollerButton;
+} // namespace diduda
+namespace ui::widgets::web {
+class HomeWebViewWidgetController;
+class LeaderboardWebViewWidgetController;
+} // namespace ui::widgets::web
+
+namespace ui {
+
+namespace pages {
+class PageTopBar;
+} // namespace pages
+
+class HomeWidgetPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HomeWidgetPrivate(HomeWidget* owner);
+
+    void retranslate();
+    void checkTab(HomeWidget::Tab tab);
+    void onLoggedOut();
+
+    HomeWidget* owner;
+    widgets::web::HomeWebViewWidgetController* dashboard = nullptr;
+    widgets::web::LeaderboardWebViewWidgetController* leaderboard = nullptr;
+    pages::PageTopBar* topBar = nullptr;
+    QStackedWidget* stack = nullptr;
+    QLabel* homeIcon = nullptr;
+    diduda::TabScroller* tabScroller = nullptr;
+    diduda::TabScrollerButton* dashboardTab = nullptr;
+    diduda::TabScrollerButton* leaderboardTab = nullptr;
+    HomeWidget::Tab currentTab = HomeWidget::Dashboard;
+};
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+
+namespace ui::widgets::web {
+
+// One embedded web page on screen. The web engine lives in a module of its own, loaded with the
+// first view, so the interface only ever sees this face of it.
+class PageView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    ~PageView() override;
+
+    virtual void load(const QUrl& url) = 0;
+    virtual void setBackgroundColor(const QColor& color) = 0;
+
+signals:
+    void loadComplete();
+    void loadFailed();
+};
+
+// Makes the page views; the start-up installs the engine's, tests install a fake.
+class PageViewFactory
+{
+public:
+    virtual ~PageViewFactory();
+    virtual PageView* create(QWidget* parent, const QString& objectName) = 0;
+};
+
+// Until a factory is installed, pages stay empty and their views are never made.
+void setPageViewFactory(std::shared_ptr<PageViewFactory> factory);
+std::shared_ptr<PageViewFactory> pageViewFactory();
+// A new view from the installed factory, or null without one.
+PageView* createPageView(QWidget* parent, const QString& objectName);
+
+// Linux has no WebView2 runtime, so pages take the web-page road everywhere.
+bool isWebView2RuntimeAvailable();
+
+} // namespace ui::widgets::web

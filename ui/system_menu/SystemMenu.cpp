@@ -1,0 +1,7 @@
+#include "ui/system_menu/SystemMenu.h"
+
+namespace ui {
+
+SystemMenu::~SystemMenu() = default;
+
+} // namespace ui

@@ -1,0 +1,256 @@
+#include "ui/system_menu/SystemMenuWin.h"
+#include "ui/system_menu/SystemMenuWin_p.h"
+
+#include "core/Core.h"
+#include "core/session/MyUserInfo.h"
+#include "diduda/EditEventListener.h"
+#include "diduda/menu/Menu.h"
+#include "diduda/menu/TextAction.h"
+#include "domain/settings/SettingsRepository.h"
+#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/StatusName.h"
+#include "ui/system_menu/Listener.h"
+#include "ui/system_menu/MenuEvent.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+using diduda::menu::Menu;
+using namespace ui::system_menu;
+
+QString systemMenuText(const char* text)
+{
+    return QCoreApplication::translate("SystemMenu", text);
+}
+
+QString generalText(const char* text)
+{
+    return QCoreApplication::translate("General", text);
+}
+
+constexpr bool deliverToFirst = true;
+constexpr bool deliverToAll = false;
+
+SystemMenuWin::Services servicesFromCore()
+{
+    SystemMenuWin::Services services;
+    if (core::Core* locator = core::Core::instance()) {
+        services.settings = locator->applicationSettingsRepository();
+        services.myUserInfo = locator->myUserInfo();
+    }
+    return services;
+}
+
+} // namespace
+
+SystemMenuWinPrivate::SystemMenuWinPrivate(SystemMenuWin* owner, SystemMenuWin::Services menuServices)
+    : q(owner)
+    , services(std::move(menuServices))
+{
+}
+
+void SystemMenuWinPrivate::build()
+{
+    rootMenu = new Menu(this);
+
+    auto commandItem = [this](Menu* menu, const QString& text, int command, bool stopAtFirstAcceptor) {
+        QAction* action = menu->addTextAction(text);
+        connect(action, &QAction::triggered, this,
+            [this, command, stopAtFirstAcceptor] { sendCommand(command, stopAtFirstAcceptor); });
+        return action;
+    };
+    auto disabledItem = [](Menu* menu, const QString& text) {
+        QAction* action = menu->addTextAction(text);
+        action->setEnabled(false);
+        return action;
+    };
+    const int submenuIconColumn = dpiScaledX(8);
+    auto appendSubmenu = [this, submenuIconColumn](Menu* submenu, const QString& title) {
+        rootMenu->addMenu(submenu, title, submenuIconColumn);
+    };
+
+    auto* app = new Menu(rootMenu);
+    commandItem(app, systemMenuText("Preferences..."), Preferences, deliverToFirst);
+    app->addSeparator();
+    commandItem(app, systemMenuText("Account Info..."), AccountInfo, deliverToFirst);
+    commandItem(app, systemMenuText("Upgrade Account"), UpgradeAccount, deliverToFirst);
+    app->addSeparator();
+    commandItem(app, systemMenuText("Log Out"), LogOut, deliverToFirst);
+    commandItem(app, systemMenuText("Create a New Nickname"), CreateNickname, deliverToFirst);
+    app->addSeparator();
+    commandItem(app, systemMenuText("Hide Brevont"), HideApplication, deliverToFirst);
+    app->addSeparator();
+    commandItem(app, generalText("Exit Brevont"), Exit, deliverToFirst);
+    appendSubmenu(app, systemMenuText("App"));
+
+    auto* file = new Menu(rootMenu);
+    commandItem(file, systemMenuText("Close Conversation"), CloseConversation, deliverToFirst)
+        ->setEnabled(false);
+    commandItem(file, systemMenuText("Set Custom Message"), SetCustomMessage, deliverToFirst);
+    commandItem(file, systemMenuText("Edit Profile"), EditProfile, deliverToFirst);
+    Menu* status = file->addMenu(systemMenuText("Change Status"));
+    for (int value = 1; value <= 4; ++value) {
+        QAction* action = status->addTextAction(helpers::statusName(value));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, value] {
+            StatusMenuEvent event(value);
+            sendEvent(event, deliverToFirst);
+        });
+        statusActions << action;
+    }
+    appendSubmenu(file, systemMenuText("File"));
+
+    auto* edit = new Menu(rootMenu);
+    disabledItem(edit, systemMenuText("Undo"));
+    disabledItem(edit, systemMenuText("Redo"));
+    edit->addSeparator();
+    const struct
+    {
+        const char* text;
+        diduda::EditCommand command;
+    } editItems[] = {
+        { "Cut", diduda::EditCommand::Cut },
+        { "Copy", diduda::EditCommand::Copy },
+        { "Paste", diduda::EditCommand::Paste },
+        { "Delete", diduda::EditCommand::Delete },
+        { "Select All", diduda::EditCommand::SelectAll },
+    };
+    for (const auto& editItem : editItems) {
+        QAction* action = edit->addTextAction(generalText(editItem.text));
+        const diduda::EditCommand command = editItem.command;
+        connect(
+            action, &QAction::triggered, this, [command] { diduda::EditEventListener::broadcast(command); });
+        editActions << action;
+    }
+    edit->addSeparator();
+    disabledItem(edit, systemMenuText("Find"));
+    appendSubmenu(edit, systemMenuText("Edit"));
+
+    auto* view = new Menu(rootMenu);
+    compactModeAction = view->addTextAction(systemMenuText("Use Compact Mode"));
+    compactModeAction->setCheckable(true);
+    connect(compactModeAction, &QAction::triggered, this, [this](bool checked) {
+        if (!services.settings)
+            return;
+        services.settings->setCompactMode(checked);
+        services.settings->setCompactModeDefaultUsed();
+    });
+    fullScreenAction = commandItem(view, systemMenuText("Full Screen"), FullScreen, deliverToFirst);
+    fullScreenAction->setCheckable(true);
+    view->addSeparator();
+    commandItem(view, generalText("Appearance Settings"), AppearanceSettings, deliverToFirst);
+    appendSubmenu(view, systemMenuText("View"));
+
+    auto* zuls = new Menu(rootMenu);
+    commandItem(zuls, systemMenuText("Add a New Zul"), AddZul, deliverToFirst);
+    zuls->addSeparator();
+    disabledItem(zuls, systemMenuText("Block this Member"));
+    disabledItem(zuls, systemMenuText("Add this Member as a Zul"));
+    disabledItem(zuls, systemMenuText("Delete Zul"));
+    disabledItem(zuls, systemMenuText("Manage blocked Zuls"));
+    disabledItem(zuls, systemMenuText("Send a Virtual Gift"));
+    appendSubmenu(zuls, systemMenuText("Zuls"));
+
+    auto* discover = new Menu(rootMenu);
+    commandItem(discover, systemMenuText("Search Rooms"), SearchRooms, deliverToAll);
+    discover->addSeparator();
+    commandItem(discover, systemMenuText("Featured"), FeaturedRooms, deliverToAll);
+    commandItem(discover, systemMenuText("All Rooms"), AllRooms, deliverToAll);
+    commandItem(discover, systemMenuText("My Rooms"), MyRooms, deliverToAll);
+    discover->addSeparator();
+    commandItem(discover, systemMenuText("Create Private Chat Room"), CreatePrivateRoom, deliverToAll);
+    discover->addSeparator();
+    openMyRoomAction = commandItem(discover, systemMenuText("Open my Room"), OpenMyRoom, deliverToAll);
+    editMyRoomAction = commandItem(discover, systemMenuText("Edit my Room"), EditMyRoom, deliverToAll);
+    appendSubmenu(discover, systemMenuText("Discover"));
+
+    auto* admin = new Menu(rootMenu);
+    showAdminConsoleAction
+        = commandItem(admin, systemMenuText("Show Admin Console"), ShowAdminConsole, deliverToFirst);
+    showAdminConsoleAction->setEnabled(false);
+    disabledItem(admin, QCoreApplication::translate("AdminConsole", "Clear Mic Queue"));
+    disabledItem(admin, systemMenuText("Restrict all Members"));
+    appendSubmenu(admin, systemMenuText("Admin"));
+
+    auto* myBrevont = new diduda::menu::TextAction(systemMenuText("My Brevont"), dpiScaledX(14), rootMenu);
+    myBrevont->setContentsMargins(dpiScaledMargins(QMargins(0, 0, 30, 0)));
+    connect(myBrevont, &QAction::triggered, this, [this] { sendCommand(MyBrevontPage, deliverToFirst); });
+    rootMenu->addAction(myBrevont);
+
+    auto* help = new Menu(rootMenu);
+    commandItem(help, systemMenuText("Go to Support Site"), SupportSite, deliverToFirst);
+    commandItem(help, systemMenuText("Report a bug"), ReportBug, deliverToFirst);
+    commandItem(
+        help, QCoreApplication::translate("Authentication", "Reset password"), ResetPassword, deliverToFirst);
+    commandItem(help, systemMenuText("About Brevont"), About, deliverToFirst);
+    appendSubmenu(help, systemMenuText("Help"));
+
+    connect(rootMenu->menu(), &QMenu::aboutToShow, this, &SystemMenuWinPrivate::updateOnShow);
+    if (services.myUserInfo)
+        connect(
+            services.myUserInfo, &core::MyUserInfo::changed, this, &SystemMenuWinPrivate::updateStatusChecks);
+}
+
+void SystemMenuWinPrivate::sendCommand(int command, bool stopAtFirstAcceptor)
+{
+    MenuEvent event(command);
+    sendEvent(event, stopAtFirstAcceptor);
+}
+
+void SystemMenuWinPrivate::sendEvent(MenuEvent& event, bool stopAtFirstAcceptor)
+{
+    deliver(event, stopAtFirstAcceptor);
+}
+
+void SystemMenuWinPrivate::updateOnShow()
+{
+    if (services.settings) {
+        compactModeAction->setChecked(services.settings->compactMode());
+        const bool editable = !services.settings->multiWindowMode();
+        for (QAction* action : qAsConst(editActions))
+            action->setEnabled(editable);
+    }
+    const bool hasOwnRoom = services.myUserInfo && !services.myUserInfo->myRoomId().isEmpty();
+    openMyRoomAction->setEnabled(hasOwnRoom);
+    editMyRoomAction->setEnabled(hasOwnRoom);
+    QWidget* mainWindow = services.mainWindow ? services.mainWindow() : nullptr;
+    fullScreenAction->setChecked(mainWindow && mainWindow->windowState().testFlag(Qt::WindowMaximized));
+}
+
+void SystemMenuWinPrivate::updateStatusChecks()
+{
+    const int status = services.myUserInfo->status();
+    for (int i = 0; i < statusActions.size(); ++i)
+        statusActions[i]->setChecked(status == i + 1);
+}
+
+SystemMenuWin::SystemMenuWin()
+    : SystemMenuWin(servicesFromCore())
+{
+}
+
+SystemMenuWin::SystemMenuWin(Services services)
+    : d(std::make_unique<SystemMenuWinPrivate>(this, std::move(services)))
+{
+    d->build();
+}
+
+SystemMenuWin::~SystemMenuWin() = default;
+
+QMenu* SystemMenuWin::menu() const
+{
+    return d->rootMenu->menu();
+}
+
+void SystemMenuWin::setAdminConsoleEnabled(bool enabled)
+{
+    d->showAdminConsoleAction->setEnabled(enabled);
+}
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/system_menu/SystemMenuWin.h"
+
+#include <QObject>
+#include <QVector>
+
+class QAction;
+
+namespace diduda::menu {
+class Menu;
+} // namespace diduda::menu
+
+namespace ui {
+
+namespace system_menu {
+class MenuEvent;
+} // namespace system_menu
+
+class SystemMenuWinPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    SystemMenuWinPrivate(SystemMenuWin* owner, SystemMenuWin::Services services);
+
+    void build();
+    void sendCommand(int command, bool stopAtFirstAcceptor);
+    void sendEvent(system_menu::MenuEvent& event, bool stopAtFirstAcceptor);
+    void updateOnShow();
+    void updateStatusChecks();
+
+    SystemMenuWin* q;
+    diduda::menu::Menu* rootMenu = nullptr;
+    QAction* compactModeAction = nullptr;
+    QAction* fullScreenAction = nullptr;
+    QAction* openMyRoomAction = nullptr;
+    QAction* editMyRoomAction = nullptr;
+    QAction* showAdminConsoleAction = nullptr;
+    QVector<QAction*> editActions;
+
+    SystemMenuWin::Services services;
+    QVector<QAction*> statusActions;
+};
+
+} // namespace ui

@@ -1,0 +1,97 @@
+#include "ui/tray/TrayMenuWin.h"
+#include "ui/tray/TrayMenuWin_p.h"
+
+#include "core/Core.h"
+#include "core/session/MyUserInfo.h"
+#include "diduda/menu/Menu.h"
+#include "ui/system_menu/Listener.h"
+#include "ui/system_menu/MenuEvent.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace ui {
+
+namespace {
+
+core::MyUserInfo* myUserInfoFromCore()
+{
+    core::Core* locator = core::Core::instance();
+    return locator ? locator->myUserInfo() : nullptr;
+}
+
+} // namespace
+
+TrayMenuWinPrivate::TrayMenuWinPrivate(TrayMenuWin* owner, core::MyUserInfo* ownUser)
+    : q(owner)
+    , myUserInfo(ownUser)
+{
+}
+
+void TrayMenuWinPrivate::rebuild()
+{
+    menu->clear();
+    auto commandItem = [this](const QString& text, int command) {
+        QAction* action = menu->addTextAction(text);
+        connect(action, &QAction::triggered, this, [command] {
+            system_menu::MenuEvent event(command);
+            system_menu::deliver(event, true);
+        });
+        return action;
+    };
+
+    QAction* openMyRoom
+        = commandItem(QCoreApplication::translate("SystemMenu", "Open my Room"), system_menu::OpenMyRoom);
+    QAction* editMyRoom
+        = commandItem(QCoreApplication::translate("SystemMenu", "Edit my Room"), system_menu::EditMyRoom);
+    const bool hasOwnRoom = myUserInfo && !myUserInfo->myRoomId().isEmpty();
+    openMyRoom->setEnabled(hasOwnRoom);
+    editMyRoom->setEnabled(hasOwnRoom);
+    menu->addSeparator();
+    if (applicationVisible)
+        commandItem(QCoreApplication::translate("SystemMenu", "Hide Brevont"), system_menu::HideApplication);
+    else
+        commandItem(QCoreApplication::translate("SystemMenu", "Show Brevont"), system_menu::ShowApplication);
+    commandItem(QCoreApplication::translate("TrayMenu", "My Account"), system_menu::MyAccount)
+        ->setEnabled(myUserInfo && myUserInfo->isLoaded());
+    menu->addSeparator();
+    commandItem(QCoreApplication::translate("TrayMenu", "Exit Brevont"), system_menu::Exit);
+}
+
+TrayMenuWin::TrayMenuWin()
+    : TrayMenuWin(myUserInfoFromCore())
+{
+}
+
+TrayMenuWin::TrayMenuWin(core::MyUserInfo* myUserInfo)
+    : d(std::make_unique<TrayMenuWinPrivate>(this, myUserInfo))
+{
+    d->menu = new diduda::menu::Menu(d.get());
+    d->rebuild();
+    // Some tray hosts open the menu without a context request first, and the own user's information
+    // can arrive while the menu is already built: rebuild at both, so nothing shown is stale.
+    connect(d->menu->menu(), &QMenu::aboutToShow, d.get(), [this] { d->rebuild(); });
+    if (myUserInfo)
+        connect(myUserInfo, &core::MyUserInfo::changed, d.get(), [this] { d->rebuild(); });
+}
+
+TrayMenuWin::~TrayMenuWin() = default;
+
+QMenu* TrayMenuWin::menu() const
+{
+    return d->menu->menu();
+}
+
+void TrayMenuWin::setApplicationVisible(bool visible)
+{
+    d->applicationVisible = visible;
+    d->rebuild();
+}
+
+void TrayMenuWin::refresh()
+{
+    d->rebuild();
+}
+
+} // namespace ui
