@@ -38,9 +38,12 @@
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
+#include "data/analytics/AnalyticsImpl.h"
+#include "data/analytics/AnalyticsLog.h"
 #include "data/auth/AppleAuthProvider.h"
 #include "data/auth/FacebookAuthProvider.h"
 #include "data/auth/GoogleAuthProvider.h"
+#include "data/calls/CallRepositoryImpl.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
@@ -73,8 +76,10 @@
 #include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
@@ -122,6 +127,8 @@ int runBrevont(int argc, char* argv[])
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
+    // No focus rectangles anywhere; set before any window exists.
+    QApplication::setStyle(new ui::AppCustomStyle);
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
     auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(
@@ -299,6 +306,13 @@ int runBrevont(int argc, char* argv[])
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    // The developer panel's flag, as the interface reaches it.
+    ui::setDeveloperPanelSwitch({ [dev = developer.get()] { return dev->isDebugPanelVisible(); },
+        [dev = developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
+        [dev = developer.get()](QObject* context, std::function<void(bool)> apply) {
+            return QObject::connect(dev, &brevont::data::DeveloperRepository::debugPanelVisibilityChanged,
+                context, std::move(apply));
+        } });
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings.get();
@@ -309,7 +323,7 @@ int runBrevont(int argc, char* argv[])
     services.myUserInfo = myUserInfo.get();
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
-    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
     services.httpServer = httpServer;
     services.firebaseSessionRepository = firebaseSession;
     services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
@@ -335,6 +349,16 @@ int runBrevont(int argc, char* argv[])
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
+    // Room statistics go to the log only: no analytics back end sends anything yet.
+    {
+        auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
+        analytics->addBackEnd(std::make_shared<brevont::data::analytics::AnalyticsLog>());
+        services.analytics = analytics;
+        brevont::data::calls::CallServices calls;
+        calls.blockedUsers = blockedUsers.get();
+        calls.userInfoQuery = services.userInfoQuery.get();
+        services.callRepository = std::make_shared<brevont::data::calls::CallRepositoryImpl>(gateway, calls);
+    }
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
     {
@@ -343,6 +367,11 @@ int runBrevont(int argc, char* argv[])
         rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
+        // Not published yet: the locator would hand these out empty.
+        rooms.analytics = services.analytics;
+        rooms.session.analytics = services.analytics;
+        rooms.roomBrowser = services.roomBrowser.get();
+        rooms.callRepository = services.callRepository;
         rooms.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
@@ -376,6 +405,10 @@ int runBrevont(int argc, char* argv[])
     // Server-pushed messages, straight from the gateway until their rules are built; the shell
     // shows them over its windows.
     ui::sounds::init();
+    ui::sounds::setRoomJoinedQuery([] {
+        core::Core* c = core::Core::instance();
+        return c && c->roomManager() && core::rooms::hasFullyJoinedRoom(*c->roomManager());
+    });
     auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
 
     // 26
@@ -487,6 +520,7 @@ int runBrevont(int argc, char* argv[])
     // The sign-in kit's thread ends before the objects its answers would reach.
     firebaseSession->shutdown();
     httpServer.reset();
+    ui::setDeveloperPanelSwitch({});
     developer.reset();
     emojiStorage.reset();
     versionChangeChecker.reset();
