@@ -23,6 +23,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/WordHighlighter.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -65,6 +66,7 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
+#include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -334,6 +336,9 @@ int runBrevont(int argc, char* argv[])
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
+    services.zulManager = std::make_shared<core::managers::ZulManager>(gateway, services.userInfoQuery.get());
+    // No analytics back end reports the interface's own events.
+    services.analytics = std::make_shared<brevont::domain::analytics::Analytics>();
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
