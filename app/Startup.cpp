@@ -75,8 +75,10 @@
 #include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
@@ -124,6 +126,8 @@ int runBrevont(int argc, char* argv[])
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
+    // No focus rectangles anywhere; set before any window exists.
+    QApplication::setStyle(new ui::AppCustomStyle);
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
     auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(
@@ -301,6 +305,13 @@ int runBrevont(int argc, char* argv[])
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    // The developer panel's flag, as the interface reaches it.
+    ui::setDeveloperPanelSwitch({ [dev = developer.get()] { return dev->isDebugPanelVisible(); },
+        [dev = developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
+        [dev = developer.get()](QObject* context, std::function<void(bool)> apply) {
+            return QObject::connect(dev, &brevont::data::DeveloperRepository::debugPanelVisibilityChanged,
+                context, std::move(apply));
+        } });
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings.get();
@@ -492,6 +503,7 @@ int runBrevont(int argc, char* argv[])
     // The sign-in kit's thread ends before the objects its answers would reach.
     firebaseSession->shutdown();
     httpServer.reset();
+    ui::setDeveloperPanelSwitch({});
     developer.reset();
     emojiStorage.reset();
     versionChangeChecker.reset();
