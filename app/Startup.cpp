@@ -11,6 +11,7 @@
 #include "app/handoff/LogRedaction.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
+#include "core/achvs/Manager.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
@@ -72,7 +73,11 @@
 #include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
@@ -119,6 +124,8 @@ int runBrevont(int argc, char* argv[])
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
+    // No focus rectangles anywhere; set before any window exists.
+    QApplication::setStyle(new ui::AppCustomStyle);
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
     auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(
@@ -296,6 +303,13 @@ int runBrevont(int argc, char* argv[])
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    // The developer panel's flag, as the interface reaches it.
+    ui::setDeveloperPanelSwitch({ [dev = developer.get()] { return dev->isDebugPanelVisible(); },
+        [dev = developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
+        [dev = developer.get()](QObject* context, std::function<void(bool)> apply) {
+            return QObject::connect(dev, &brevont::data::DeveloperRepository::debugPanelVisibilityChanged,
+                context, std::move(apply));
+        } });
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings.get();
@@ -326,6 +340,7 @@ int runBrevont(int argc, char* argv[])
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
+    services.achievementsManager = std::make_shared<core::achvs::Manager>();
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
@@ -440,6 +455,14 @@ int runBrevont(int argc, char* argv[])
     shellOptions.startMinimized = options->minimized();
     shellOptions.voiceOfGodInteractor = zezInteractor.get();
     auto shell = std::make_unique<ui::Application>(shellOptions);
+    // The signed-in interface, built once before any sign-in; the main window keeps it to the end.
+    {
+        auto* mainWidgets = new ui::MainWidgetController();
+        ui::MainWindowController* mainWindow = shell->mainWindowController();
+        mainWindow->setMainWidget(mainWidgets->mainWidget());
+        mainWindow->setReconnectOverlay([mainWidgets] { mainWidgets->showReconnectWidget(); });
+        mainWindow->setMainWidgetController(mainWidgets);
+    }
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
@@ -480,6 +503,7 @@ int runBrevont(int argc, char* argv[])
     // The sign-in kit's thread ends before the objects its answers would reach.
     firebaseSession->shutdown();
     httpServer.reset();
+    ui::setDeveloperPanelSwitch({});
     developer.reset();
     emojiStorage.reset();
     versionChangeChecker.reset();

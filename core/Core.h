@@ -13,6 +13,7 @@ class Analytics;
 namespace brevont::domain {
 class ApplicationUsersRepository;
 class AutoLoginRepository;
+class BigSpenderAssetsRepository;
 class FirebaseSessionRepository;
 class OtpValidationRepository;
 class PhoneValidationRepository;
@@ -28,6 +29,9 @@ class Router;
 class SessionController;
 class SessionState;
 } // namespace core
+namespace core::achvs {
+class Manager;
+} // namespace core::achvs
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
@@ -111,6 +115,8 @@ public:
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
+        std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
+        std::shared_ptr<achvs::Manager> achievementsManager;
         std::shared_ptr<managers::ZulManager> zulManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
     };
@@ -186,6 +192,12 @@ public:
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
+    // Null until a big-spender table is connected: names then show without plates.
+    brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const
+    {
+        return services_.bigSpenderAssetsRepository.get();
+    }
+    achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
     managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
     brevont::domain::analytics::Analytics* analytics() const { return services_.analytics.get(); }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+
+namespace ui::widgets {
+
+class Avatar;
+
+class AvatarPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AvatarPrivate(Avatar* owner);
+
+    void layOut(const QSize& avatarSize, const QSize& overlaySize, const QPoint& overlayOffset);
+
+    Avatar* owner = nullptr;
+    QPixmap avatarPixmap;
+    QPixmap overlayPixmap;
+    QRect avatarRect;
+    QRect overlayRect;
+};
+
+} // namespace ui::widgets

@@ -1,0 +1,110 @@
+#include "ui/widgets/StandardUsernameWidget.h"
+
+#include "diduda/PlainText.h"
+#include "ui/widgets/StandardUsernameWidget_p.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace ui::widgets {
+
+namespace {
+
+const QColor usernameSelectionColor(0x2F, 0x8E, 0xFF);
+
+} // namespace
+
+StandardUsernameWidget::StandardUsernameWidget(QWidget* parent)
+    : BaseUsernameWidget(parent)
+    , d(std::make_unique<StandardUsernameWidgetPrivate>())
+{
+    d->layout = new QHBoxLayout(this);
+    d->layout->setContentsMargins(0, 0, 0, 0);
+    d->layout->setSpacing(0);
+    createTextWidget();
+}
+
+StandardUsernameWidget::~StandardUsernameWidget() = default;
+
+void StandardUsernameWidget::setUsername(const QString& text)
+{
+    d->text = text;
+    if (auto* label = qobject_cast<QLabel*>(d->textWidget.data()))
+        label->setText(text);
+    else if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data()))
+        plain->setText(text);
+    updateGeometry();
+}
+
+void StandardUsernameWidget::setTextHeight(int /*height*/) { }
+
+void StandardUsernameWidget::setTextInteractionFlags(Qt::TextInteractionFlags flags)
+{
+    if (flags == d->flags)
+        return;
+    d->flags = flags;
+    if (d->textWidget) {
+        d->layout->removeWidget(d->textWidget);
+        d->textWidget->hide();
+        d->textWidget->deleteLater();
+    }
+    createTextWidget();
+}
+
+void StandardUsernameWidget::clearSelection()
+{
+    if (!(d->flags & Qt::TextSelectableByMouse))
+        return;
+    if (auto* label = qobject_cast<QLabel*>(d->textWidget.data()))
+        label->setSelection(0, 0);
+}
+
+void StandardUsernameWidget::applyFontAndColor(const QFont& font, const QColor& color)
+{
+    d->font = font;
+    d->color = color;
+    if (auto* label = qobject_cast<QLabel*>(d->textWidget.data())) {
+        label->setFont(font);
+        QPalette palette = label->palette();
+        if (color.isValid())
+            palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::Highlight, usernameSelectionColor);
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        label->setPalette(palette);
+    } else if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data())) {
+        if (color.isValid())
+            plain->setTextColor(color);
+        plain->setFont(font);
+    }
+    updateGeometry();
+}
+
+QWidget* StandardUsernameWidget::textWidget() const
+{
+    return d->textWidget;
+}
+
+QSize StandardUsernameWidget::sizeHint() const
+{
+    return d->textWidget ? d->textWidget->sizeHint() : QSize();
+}
+
+void StandardUsernameWidget::createTextWidget()
+{
+    if (d->flags & Qt::TextSelectableByMouse) {
+        auto* label = new QLabel(this);
+        // Names come from other users: never let them turn into markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(d->flags);
+        label->setContextMenuPolicy(Qt::NoContextMenu);
+        d->textWidget = label;
+    } else {
+        d->textWidget = new diduda::PlainText(this);
+    }
+    d->layout->addWidget(d->textWidget, 0, Qt::AlignVCenter);
+    d->textWidget->show();
+    applyFontAndColor(d->font, d->color);
+    setUsername(d->text);
+}
+
+} // namespace ui::widgets
