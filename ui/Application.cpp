@@ -12,6 +12,7 @@
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
+#include "ui/main/MainWidgetController.h"
 #include "ui/system_menu/ApplicationMenus.h"
 #include "ui/widgets/AboutWidget.h"
 #include "ui/zez/LayeredWidget.h"
@@ -198,7 +199,16 @@ Application::Application(ApplicationOptions options)
     d->initSession();
     // The menus, the tray and the handler of the menus' application commands.
     initMenusAndTray(*this, services() ? services()->roomManager() : nullptr);
-    initTaskbar(*this);
+    // The signed-in interface inside the main window, built once for the program's life.
+    TaskbarManager* taskbar = initTaskbar(*this);
+    auto* mainWidgetController = new MainWidgetController(taskbar);
+    d->mainWindowController->setMainWidgetController(mainWidgetController);
+    d->mainWindowController->setMainWidget(mainWidgetController->mainWidget());
+    d->mainWindowController->setReconnectOverlay(
+        [controller = QPointer<MainWidgetController>(mainWidgetController)] {
+            if (controller)
+                controller->showReconnectWidget();
+        });
 
     connect(d->authWindowController, &AuthWindowController::authWindowVisibleChanged, d.get(),
         &ApplicationPrivate::notifyVisibility, Qt::QueuedConnection);

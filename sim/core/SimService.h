@@ -89,7 +89,8 @@ public:
     // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
     // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks),
     // "drop-hold" (a drop whose reconnection waits for "resume", or fails with "loginfail"),
-    // "maintenance TEXT" (every session ends with the server-maintenance notice).
+    // "maintenance TEXT" (every session ends with the server-maintenance notice),
+    // "checkin locked|unlocked|absent|500" (the daily check-in's answer).
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
