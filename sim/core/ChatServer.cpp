@@ -412,6 +412,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_privacy_level("A");
     info.set_max_achievement_level(10);
     info.set_achievement_level(user.achievementLevel);
+    info.set_show_ads(user.showAds);
     info.set_adult_rooms_allowed(true);
     if (!user.nameColor.isEmpty())
         info.set_name_color(user.nameColor.toStdString());

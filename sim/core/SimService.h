@@ -87,7 +87,8 @@ public:
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
         std::optional<double> position, bool paused);
     // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
-    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks).
+    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks),
+    // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration).
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.

@@ -2,6 +2,7 @@
 
 #include "sim/core/SimService.h"
 
+#include "sim/core/AdService.h"
 #include "sim/core/AuthKitService.h"
 #include "sim/core/ChatServer.h"
 #include "sim/core/HistoryService.h"
@@ -29,6 +30,7 @@ public:
     std::unique_ptr<OAuthRoutes> oauth;
     std::unique_ptr<RestServer> rest;
     std::unique_ptr<HistoryService> history;
+    std::unique_ptr<AdService> ads;
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;
