@@ -12,6 +12,7 @@
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
+#include "ui/ads/Manager.h"
 #include "ui/widgets/AboutWidget.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
@@ -177,6 +178,7 @@ Application::Application(ApplicationOptions options)
     d->initLanguage();
 
     d->skinManager = new SkinManager(this);
+    ads::Manager::init(sessionState(), router());
 
     d->authWindowController = new AuthWindowController(this, options.startMinimized);
     d->mainWindowController = new MainWindowController(this);
@@ -235,6 +237,8 @@ Application::~Application()
     d->systemMenuHandler = nullptr;
     delete d->systemMenu;
     d->systemMenu = nullptr;
+    // After the windows, so their ad views leave a live manager.
+    ads::Manager::shutdown();
     d.reset();
 }
 
