@@ -75,6 +75,7 @@
 #include "platform/url/SimulatedBrowser.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
@@ -327,6 +328,22 @@ int runBrevont(int argc, char* argv[])
         [](int) { return QString(); }, [info = myUserInfo.get()] { return info->inviteCode(); });
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
+    // The interface reaches the developer panel's flag without knowing the data layer.
+    ui::setDeveloperPanelSwitch({ [weak = std::weak_ptr(developer)] {
+                                     auto repository = weak.lock();
+                                     return repository && repository->isDebugPanelVisible();
+                                 },
+        [weak = std::weak_ptr(developer)](bool visible) {
+            if (auto repository = weak.lock())
+                repository->setDebugPanelVisible(visible);
+        },
+        [weak = std::weak_ptr(developer)](QObject* context, std::function<void(bool)> onChange) {
+            auto repository = weak.lock();
+            return repository ? QObject::connect(repository.get(),
+                       &brevont::data::DeveloperRepository::debugPanelVisibilityChanged, context,
+                       std::move(onChange))
+                              : QMetaObject::Connection();
+        } });
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
     services.achievementsManager = std::make_shared<core::achvs::Manager>();
