@@ -23,6 +23,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/WordHighlighter.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -65,6 +66,7 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
+#include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -73,10 +75,12 @@
 #include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
@@ -123,6 +127,8 @@ int runBrevont(int argc, char* argv[])
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
+    // No focus rectangles anywhere; set before any window exists.
+    QApplication::setStyle(new ui::AppCustomStyle);
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
     auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(
@@ -300,6 +306,13 @@ int runBrevont(int argc, char* argv[])
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    // The developer panel's flag, as the interface reaches it.
+    ui::setDeveloperPanelSwitch({ [dev = developer.get()] { return dev->isDebugPanelVisible(); },
+        [dev = developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
+        [dev = developer.get()](QObject* context, std::function<void(bool)> apply) {
+            return QObject::connect(dev, &brevont::data::DeveloperRepository::debugPanelVisibilityChanged,
+                context, std::move(apply));
+        } });
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings.get();
@@ -328,22 +341,6 @@ int runBrevont(int argc, char* argv[])
         [](int) { return QString(); }, [info = myUserInfo.get()] { return info->inviteCode(); });
     services.emojiFileManager = emojiStorage.get();
     services.developerRepository = developer;
-    // The interface reaches the developer panel's flag without knowing the data layer.
-    ui::setDeveloperPanelSwitch({ [weak = std::weak_ptr(developer)] {
-                                     auto repository = weak.lock();
-                                     return repository && repository->isDebugPanelVisible();
-                                 },
-        [weak = std::weak_ptr(developer)](bool visible) {
-            if (auto repository = weak.lock())
-                repository->setDebugPanelVisible(visible);
-        },
-        [weak = std::weak_ptr(developer)](QObject* context, std::function<void(bool)> onChange) {
-            auto repository = weak.lock();
-            return repository ? QObject::connect(repository.get(),
-                       &brevont::data::DeveloperRepository::debugPanelVisibilityChanged, context,
-                       std::move(onChange))
-                              : QMetaObject::Connection();
-        } });
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
     services.achievementsManager = std::make_shared<core::achvs::Manager>();
@@ -351,6 +348,9 @@ int runBrevont(int argc, char* argv[])
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
+    services.zulManager = std::make_shared<core::managers::ZulManager>(gateway, services.userInfoQuery.get());
+    // No analytics back end reports the interface's own events.
+    services.analytics = std::make_shared<brevont::domain::analytics::Analytics>();
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
@@ -419,6 +419,8 @@ int runBrevont(int argc, char* argv[])
                   || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
           };
     auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
+    // The program's own links opened inside the interface run as those handed over from outside.
+    ui::url::setDeepLinkExecutor([requests](const QUrl& url) { requests->executeDeepLink(url); });
     // Against the simulated service, "the browser" is the service itself; a deep link at the end of a
     // visit comes back the way a real browser sends it, through a second start of the program.
     std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
@@ -461,14 +463,6 @@ int runBrevont(int argc, char* argv[])
     shellOptions.startMinimized = options->minimized();
     shellOptions.voiceOfGodInteractor = zezInteractor.get();
     auto shell = std::make_unique<ui::Application>(shellOptions);
-    // The signed-in interface, built once before any sign-in; the main window keeps it to the end.
-    {
-        auto* mainWidgets = new ui::MainWidgetController();
-        ui::MainWindowController* mainWindow = shell->mainWindowController();
-        mainWindow->setMainWidget(mainWidgets->mainWidget());
-        mainWindow->setReconnectOverlay([mainWidgets] { mainWidgets->showReconnectWidget(); });
-        mainWindow->setMainWidgetController(mainWidgets);
-    }
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
@@ -486,6 +480,7 @@ int runBrevont(int argc, char* argv[])
     // Shutdown, in reverse order: the shell first, while every service it uses still exists.
     handOff->setBringToFront({});
     shell.reset();
+    ui::url::setDeepLinkExecutor({});
     updateChecker->shutdown();
     handOff.reset();
     fileOpen.reset();
@@ -509,6 +504,7 @@ int runBrevont(int argc, char* argv[])
     // The sign-in kit's thread ends before the objects its answers would reach.
     firebaseSession->shutdown();
     httpServer.reset();
+    ui::setDeveloperPanelSwitch({});
     developer.reset();
     emojiStorage.reset();
     versionChangeChecker.reset();

@@ -12,6 +12,8 @@
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
+#include "ui/ads/Manager.h"
+#include "ui/main/MainWidgetController.h"
 #include "ui/system_menu/ApplicationMenus.h"
 #include "ui/widgets/AboutWidget.h"
 #include "ui/zez/LayeredWidget.h"
@@ -181,6 +183,7 @@ Application::Application(ApplicationOptions options)
     d->initLanguage(options.systemLanguage);
 
     d->skinManager = new SkinManager(this);
+    ads::Manager::init(sessionState(), router());
 
     d->authWindowController = new AuthWindowController(this, options.startMinimized);
     d->mainWindowController = new MainWindowController(this);
@@ -198,7 +201,16 @@ Application::Application(ApplicationOptions options)
     d->initSession();
     // The menus, the tray and the handler of the menus' application commands.
     initMenusAndTray(*this, services() ? services()->roomManager() : nullptr);
-    initTaskbar(*this);
+    // The signed-in interface inside the main window, built once for the program's life.
+    TaskbarManager* taskbar = initTaskbar(*this);
+    auto* mainWidgetController = new MainWidgetController(taskbar);
+    d->mainWindowController->setMainWidgetController(mainWidgetController);
+    d->mainWindowController->setMainWidget(mainWidgetController->mainWidget());
+    d->mainWindowController->setReconnectOverlay(
+        [controller = QPointer<MainWidgetController>(mainWidgetController)] {
+            if (controller)
+                controller->showReconnectWidget();
+        });
 
     connect(d->authWindowController, &AuthWindowController::authWindowVisibleChanged, d.get(),
         &ApplicationPrivate::notifyVisibility, Qt::QueuedConnection);
@@ -242,6 +254,8 @@ Application::~Application()
     d->systemMenuHandler = nullptr;
     delete d->systemMenu;
     d->systemMenu = nullptr;
+    // After the windows, so their ad views leave a live manager.
+    ads::Manager::shutdown();
     d.reset();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/auth/AuthWidgetController.h"
+#include "ui/auth/AuthWidgetController_p.h"
 
 #include "core/session/SessionController.h"
 #include "duzi/display/Fonts.h"
@@ -183,28 +184,13 @@ QString OfflineServerWidget::text() const
     return text_->text();
 }
 
-class AuthWidgetControllerPrivate : public QObject
+AuthWidgetControllerPrivate::~AuthWidgetControllerPrivate()
 {
-public:
-    explicit AuthWidgetControllerPrivate(core::SessionController* controller)
-        : sessionController(controller)
-    {
-    }
-
-    QPointer<core::SessionController> sessionController;
-    // Parentless until the window's page stack takes them; deleted here when nobody did.
-    QPointer<AuthWidget> authWidget = new AuthWidget;
-    QPointer<OfflineServerWidget> offlineWidget = new OfflineServerWidget;
-    bool windowShown = true;
-
-    ~AuthWidgetControllerPrivate() override
-    {
-        if (authWidget && !authWidget->parent())
-            delete authWidget;
-        if (offlineWidget && !offlineWidget->parent())
-            delete offlineWidget;
-    }
-};
+    if (authWidget && !authWidget->parent())
+        delete authWidget;
+    if (offlineWidget && !offlineWidget->parent())
+        delete offlineWidget;
+}
 
 AuthWidgetController::AuthWidgetController(core::SessionController* sessionController, QObject* parent)
     : QObject(parent)

@@ -10,6 +10,8 @@
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
 #include "ui/auth/AuthWidgetController.h"
+#include "ui/devconsole/DeveloperConsolePanelWidget.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -132,6 +134,35 @@ TEST_F(ShellFixture, TheSignInPageHandsNicknameAndPasswordToTheSessionAndShowsTh
     EXPECT_EQ(text->text(), QStringLiteral("<b>Back</b> at 10:00."));
     EXPECT_EQ(text->textFormat(), Qt::PlainText);
     EXPECT_EQ(app->authWindowController()->currentPage(), 1);
+}
+
+TEST_F(ShellFixture, TheDeveloperPanelSitsAtTheTopCentreAt45PercentOfThePages)
+{
+    bool panelVisible = true;
+    std::function<void(bool)> announce;
+    ui::setDeveloperPanelSwitch({ [&panelVisible] { return panelVisible; },
+        [&panelVisible, &announce](bool visible) {
+            panelVisible = visible;
+            if (announce)
+                announce(visible);
+        },
+        [&announce](QObject*, std::function<void(bool)> apply) {
+            announce = std::move(apply);
+            return QMetaObject::Connection();
+        } });
+    publish();
+    ui::Application* app = startShell();
+    QWidget* window = app->authWindowController()->window();
+    auto* panel = window->findChild<ui::widgets::DeveloperConsolePanelWidget*>();
+    ASSERT_NE(panel, nullptr);
+    QTest::qWait(10);
+    EXPECT_EQ(panel->width(), 319);
+    EXPECT_EQ(panel->pos(), QPoint(195, 0));
+    EXPECT_TRUE(panel->isVisible());
+    announce(false);
+    EXPECT_FALSE(panel->isVisible());
+    app_.reset();
+    ui::setDeveloperPanelSwitch({});
 }
 
 TEST_F(ShellFixture, ClosingTheSignInWindowAsksToQuitInsteadOfClosing)
