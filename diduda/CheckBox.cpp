@@ -20,7 +20,7 @@ constexpr Qt::Alignment kCheckBoxLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
-CheckBox::Impl::Impl(CheckBox* checkBox)
+CheckBoxPrivate::CheckBoxPrivate(CheckBox* checkBox)
     : owner(checkBox)
     , textColors(checkableTextColors())
 {
@@ -56,7 +56,7 @@ CheckBox::Impl::Impl(CheckBox* checkBox)
 
 CheckBox::CheckBox(QWidget* parent)
     : BaseButton(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<CheckBoxPrivate>(this))
 {
 }
 

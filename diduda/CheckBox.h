@@ -11,6 +11,8 @@ namespace diduda {
 
 class StateIndicator;
 
+class CheckBoxPrivate;
+
 // A checkable text with an indicator beside it (an on/off switch unless replaced). The checked flag
 // becomes the state's variant; every state change fades the text colour and tells the indicator.
 // Space toggles it; Return and Enter do not.
@@ -19,8 +21,6 @@ class CheckBox : public BaseButton
     Q_OBJECT
 
 public:
-    class Impl;
-
     explicit CheckBox(QWidget* parent = nullptr);
     ~CheckBox() override;
 
@@ -52,7 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<CheckBoxPrivate> d;
 };
 
 } // namespace diduda

@@ -12,10 +12,10 @@ namespace diduda {
 
 class PlainText;
 
-class CheckBox::Impl : public QObject
+class CheckBoxPrivate : public QObject
 {
 public:
-    explicit Impl(CheckBox* owner);
+    explicit CheckBoxPrivate(CheckBox* owner);
 
     CheckBox* owner = nullptr;
     StateIndicator* indicator = nullptr;

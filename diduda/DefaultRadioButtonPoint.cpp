@@ -8,7 +8,7 @@
 
 namespace diduda {
 
-DefaultRadioButtonPoint::Impl::Impl(DefaultRadioButtonPoint* point)
+DefaultRadioButtonPointPrivate::DefaultRadioButtonPointPrivate(DefaultRadioButtonPoint* point)
     : owner(point)
     , colors(radioButtonPointColors())
 {
@@ -17,7 +17,7 @@ DefaultRadioButtonPoint::Impl::Impl(DefaultRadioButtonPoint* point)
 
 DefaultRadioButtonPoint::DefaultRadioButtonPoint(QWidget* parent)
     : RadioButtonPoint(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<DefaultRadioButtonPointPrivate>(this))
 {
     setFixedSize(dpiScaledSize(QSize(12, 12)));
     connect(&d->color, &animation::Color::changed, this, qOverload<>(&QWidget::update));

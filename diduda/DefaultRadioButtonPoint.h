@@ -6,14 +6,14 @@
 
 namespace diduda {
 
+class DefaultRadioButtonPointPrivate;
+
 // The radio button's round point, filled with the colour of the button's state.
 class DefaultRadioButtonPoint : public RadioButtonPoint
 {
     Q_OBJECT
 
 public:
-    class Impl;
-
     explicit DefaultRadioButtonPoint(QWidget* parent = nullptr);
     ~DefaultRadioButtonPoint() override;
 
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<DefaultRadioButtonPointPrivate> d;
 };
 
 } // namespace diduda

@@ -8,10 +8,10 @@
 
 namespace diduda {
 
-class DefaultRadioButtonPoint::Impl : public QObject
+class DefaultRadioButtonPointPrivate : public QObject
 {
 public:
-    explicit Impl(DefaultRadioButtonPoint* owner);
+    explicit DefaultRadioButtonPointPrivate(DefaultRadioButtonPoint* owner);
 
     DefaultRadioButtonPoint* owner = nullptr;
     animation::Color color;

@@ -27,7 +27,8 @@ StateColors defaultFlatColors(
 
 } // namespace
 
-FlatButton::Impl::Impl(FlatButton* owner, const QString& iconPath, int spacing, const QString& text)
+FlatButtonPrivate::FlatButtonPrivate(
+    FlatButton* owner, const QString& iconPath, int spacing, const QString& text)
     : button(owner)
     , cornerRadius(dpiScaledX(2))
     , borderWidth(dpiScaledX(1))
@@ -88,7 +89,7 @@ FlatButton::FlatButton(const QString& text, QWidget* parent)
 
 FlatButton::FlatButton(const QString& iconPath, int spacing, const QString& text, QWidget* parent)
     : BaseButton(parent)
-    , d(std::make_unique<Impl>(this, iconPath, spacing, text))
+    , d(std::make_unique<FlatButtonPrivate>(this, iconPath, spacing, text))
 {
     d->label->setFont(robotoNormalFontPt(10));
 }

@@ -10,6 +10,8 @@
 
 namespace diduda {
 
+class FlatButtonPrivate;
+
 // A rounded rectangle with optional border and background, an optional icon and a text; its
 // colours follow the button's state through three tables and move there by colour transitions.
 class FlatButton : public BaseButton
@@ -18,8 +20,6 @@ class FlatButton : public BaseButton
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    class Impl;
-
     explicit FlatButton(QWidget* parent = nullptr);
     explicit FlatButton(const QString& text, QWidget* parent = nullptr);
     FlatButton(const QString& iconPath, int spacing, const QString& text, QWidget* parent = nullptr);
@@ -67,7 +67,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<FlatButtonPrivate> d;
 };
 
 } // namespace diduda

@@ -13,10 +13,10 @@ namespace diduda {
 class MultiStateImageWidget;
 class PlainText;
 
-class FlatButton::Impl : public QObject
+class FlatButtonPrivate : public QObject
 {
 public:
-    Impl(FlatButton* owner, const QString& iconPath, int spacing, const QString& text);
+    FlatButtonPrivate(FlatButton* owner, const QString& iconPath, int spacing, const QString& text);
 
     FlatButton* button = nullptr;
     PlainText* label = nullptr;

@@ -46,13 +46,13 @@ public:
 
 } // namespace
 
-List::Impl::ItemInfo::ItemInfo(QWidget* row, Impl* parent)
+ListPrivate::ItemInfo::ItemInfo(QWidget* row, ListPrivate* parent)
     : QObject(parent)
     , widget(row)
 {
 }
 
-List::Impl::ItemInfo::~ItemInfo()
+ListPrivate::ItemInfo::~ItemInfo()
 {
     if (widget) {
         // The list removes the record itself; it need not hear of this deletion.
@@ -61,12 +61,12 @@ List::Impl::ItemInfo::~ItemInfo()
     }
 }
 
-ListItem* List::Impl::ItemInfo::listItem() const
+ListItem* ListPrivate::ItemInfo::listItem() const
 {
     return dynamic_cast<ListItem*>(widget.data());
 }
 
-void List::Impl::ItemInfo::setSelected(bool value)
+void ListPrivate::ItemInfo::setSelected(bool value)
 {
     selected = value;
     inRange = false;
@@ -74,19 +74,19 @@ void List::Impl::ItemInfo::setSelected(bool value)
         row->setHighlighted(value);
 }
 
-List::Impl::DropIndicator::~DropIndicator()
+ListPrivate::DropIndicator::~DropIndicator()
 {
     delete widget;
 }
 
-List::Impl::Impl(List* owner, int orientation)
+ListPrivate::ListPrivate(List* owner, int orientation)
     : list(owner)
     , orientation(orientation)
     , dropIndicator(std::make_unique<DropIndicator>())
 {
 }
 
-List::Impl::~Impl()
+ListPrivate::~ListPrivate()
 {
     // Rows go first, while the list and its bars still exist.
     qDeleteAll(items);
@@ -96,12 +96,12 @@ List::Impl::~Impl()
     delete horizontalBar;
 }
 
-Scroll* List::Impl::bar() const
+Scroll* ListPrivate::bar() const
 {
     return vertical() ? verticalBar : horizontalBar;
 }
 
-void List::Impl::placeBar()
+void ListPrivate::placeBar()
 {
     if (vertical())
         verticalBar->setGeometry(
@@ -111,7 +111,7 @@ void List::Impl::placeBar()
             0, list->height() - horizontalBar->height(), list->width(), horizontalBar->height());
 }
 
-int List::Impl::extentOf(const ItemInfo* info) const
+int ListPrivate::extentOf(const ItemInfo* info) const
 {
     const ListItem* row = info->listItem();
     if (!info->widget || (row && !row->isShownInList()))
@@ -119,12 +119,12 @@ int List::Impl::extentOf(const ItemInfo* info) const
     return vertical() ? info->widget->height() : info->widget->width();
 }
 
-int List::Impl::indicatorExtent() const
+int ListPrivate::indicatorExtent() const
 {
     return vertical() ? dropIndicator->widget->height() : dropIndicator->widget->width();
 }
 
-int List::Impl::contentLength() const
+int ListPrivate::contentLength() const
 {
     int length = 0;
     for (const ItemInfo* info : items)
@@ -132,7 +132,7 @@ int List::Impl::contentLength() const
     return length;
 }
 
-void List::Impl::placeItems()
+void ListPrivate::placeItems()
 {
     const bool showIndicator = dragDropHandler != nullptr;
     const int across = vertical() ? list->width() : list->height();
@@ -160,7 +160,7 @@ void List::Impl::placeItems()
         place(dropIndicator->widget, along, indicatorExtent());
 }
 
-void List::Impl::layoutItems()
+void ListPrivate::layoutItems()
 {
     placeBar();
     placeItems();
@@ -168,7 +168,7 @@ void List::Impl::layoutItems()
     bar()->setVisible(viewport < contentLength());
 }
 
-void List::Impl::updateScrollRange()
+void ListPrivate::updateScrollRange()
 {
     int page = vertical() ? list->height() : list->width();
     if (dragDropHandler && dropIndicator->dropIndex >= 0)
@@ -176,7 +176,7 @@ void List::Impl::updateScrollRange()
     bar()->setRange(0, page, contentLength());
 }
 
-void List::Impl::insertRows(const QVector<QWidget*>& rows, int index)
+void ListPrivate::insertRows(const QVector<QWidget*>& rows, int index)
 {
     if (index < 0 || index > items.size())
         return;
@@ -187,7 +187,7 @@ void List::Impl::insertRows(const QVector<QWidget*>& rows, int index)
             continue;
         auto* info = new ItemInfo(row, this);
         row->setParent(list);
-        connect(row, &QObject::destroyed, this, &Impl::forgetDestroyedRow);
+        connect(row, &QObject::destroyed, this, &ListPrivate::forgetDestroyedRow);
         items.insert(at++, info);
     }
     bar()->raise();
@@ -197,7 +197,7 @@ void List::Impl::insertRows(const QVector<QWidget*>& rows, int index)
     layoutItems();
 }
 
-void List::Impl::forgetDestroyedRow(QObject* widget)
+void ListPrivate::forgetDestroyedRow(QObject* widget)
 {
     for (int i = 0; i < items.size(); ++i) {
         if (items.at(i)->widget == widget || !items.at(i)->widget) {
@@ -211,7 +211,7 @@ void List::Impl::forgetDestroyedRow(QObject* widget)
     }
 }
 
-void List::Impl::deselectAll()
+void ListPrivate::deselectAll()
 {
     for (ItemInfo* info : qAsConst(items)) {
         if (info->selected)
@@ -220,13 +220,13 @@ void List::Impl::deselectAll()
     }
 }
 
-void List::Impl::clearCurrent()
+void ListPrivate::clearCurrent()
 {
     for (ItemInfo* info : qAsConst(items))
         info->current = false;
 }
 
-void List::Impl::toggleWithCtrl(int index)
+void ListPrivate::toggleWithCtrl(int index)
 {
     ItemInfo* info = items.at(index);
     const ListItem* row = info->listItem();
@@ -239,7 +239,7 @@ void List::Impl::toggleWithCtrl(int index)
     info->current = true;
 }
 
-void List::Impl::selectRangeWithShift(int index)
+void ListPrivate::selectRangeWithShift(int index)
 {
     ItemInfo* info = items.at(index);
     const ListItem* row = info->listItem();
@@ -270,7 +270,7 @@ void List::Impl::selectRangeWithShift(int index)
     }
 }
 
-void List::Impl::startDrag()
+void ListPrivate::startDrag()
 {
     std::vector<int> indexes;
     for (int i = 0; i < items.size(); ++i)
@@ -292,7 +292,7 @@ void List::Impl::startDrag()
     drag->setMimeData(dragDropHandler->mimeData(indexes));
     drag->setPixmap(dragDropHandler->dragPixmap(indexes));
     // The drag runs a nested loop in which the list may be destroyed.
-    QPointer<Impl> alive(this);
+    QPointer<ListPrivate> alive(this);
     dragging = true;
     drag->exec(Qt::CopyAction, Qt::CopyAction);
     if (alive)
@@ -301,7 +301,7 @@ void List::Impl::startDrag()
 
 List::List(int orientation, QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Impl>(this, orientation))
+    , d(std::make_unique<ListPrivate>(this, orientation))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -322,7 +322,7 @@ List::List(int orientation, QWidget* parent)
     for (Scroll* bar : { d->verticalBar, d->horizontalBar }) {
         bar->setHandleHidden(true);
         bar->hide();
-        connect(bar, &Scroll::positionChanged, d.get(), &Impl::layoutItems);
+        connect(bar, &Scroll::positionChanged, d.get(), &ListPrivate::layoutItems);
         connect(bar, &Scroll::positionChanged, this, &List::positionChanged);
     }
 
@@ -364,7 +364,7 @@ void List::removeItem(QWidget* row)
 
 void List::clear()
 {
-    QList<Impl::ItemInfo*> items;
+    QList<ListPrivate::ItemInfo*> items;
     items.swap(d->items);
     qDeleteAll(items);
 }
@@ -535,7 +535,7 @@ void List::mouseReleaseEvent(QMouseEvent* event)
     } else if (d->selectionMode == ExtendedSelection && (event->modifiers() & Qt::ShiftModifier)) {
         d->selectRangeWithShift(index);
     } else {
-        Impl::ItemInfo* info = d->items.at(index);
+        ListPrivate::ItemInfo* info = d->items.at(index);
         const ListItem* row = info->listItem();
         if (!row || row->isSelectable()) {
             d->deselectAll();

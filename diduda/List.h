@@ -10,6 +10,8 @@ namespace diduda {
 
 class IListDragDropHandler;
 
+class ListPrivate;
+
 // A scrolling list of real row widgets (as a rule ListItem subclasses) that the caller creates and
 // hands over; the list owns them. Rows stack along one axis under an overlay bar that fades in while
 // the pointer is over the list. The list places its rows itself and keeps an internal layout for that
@@ -19,8 +21,6 @@ class List : public QWidget
     Q_OBJECT
 
 public:
-    class Impl;
-
     enum SelectionMode {
         NoSelection = 0,
         SingleSelection = 1,
@@ -81,8 +81,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    friend class Impl;
-    std::unique_ptr<Impl> d;
+    friend class ListPrivate;
+    std::unique_ptr<ListPrivate> d;
 };
 
 } // namespace diduda

@@ -14,7 +14,7 @@ class ListItem;
 class Scroll;
 class Separator;
 
-class List::Impl : public QObject
+class ListPrivate : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
     class ItemInfo : public QObject
     {
     public:
-        ItemInfo(QWidget* widget, Impl* parent);
+        ItemInfo(QWidget* widget, ListPrivate* parent);
         ~ItemInfo() override;
 
         // The row as a ListItem, or null for a plain widget (which then counts as shown and selectable).
@@ -45,10 +45,10 @@ public:
         int dropIndex = -1;
     };
 
-    Impl(List* list, int orientation);
-    ~Impl() override;
+    ListPrivate(List* list, int orientation);
+    ~ListPrivate() override;
 
-    static Impl* get(List* list) { return list->d.get(); }
+    static ListPrivate* get(List* list) { return list->d.get(); }
 
     bool vertical() const { return orientation == Qt::Vertical; }
     Scroll* bar() const;

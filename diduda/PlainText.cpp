@@ -31,7 +31,7 @@ QSize roundedSize(const QSizeF& size)
 
 } // namespace
 
-PlainText::Impl::Impl(PlainText* label)
+PlainTextPrivate::PlainTextPrivate(PlainText* label)
     : owner(label)
     , font(robotoNormalFontPt(10))
 {
@@ -39,13 +39,13 @@ PlainText::Impl::Impl(PlainText* label)
     textOption.setWrapMode(QTextOption::NoWrap);
 }
 
-bool PlainText::Impl::wraps() const
+bool PlainTextPrivate::wraps() const
 {
     const QTextOption::WrapMode mode = textOption.wrapMode();
     return mode == QTextOption::WordWrap || mode == QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
-void PlainText::Impl::relayout()
+void PlainTextPrivate::relayout()
 {
     document.clear();
     const bool rich = textFormat == Qt::RichText || (textFormat == Qt::AutoText && Qt::mightBeRichText(text));
@@ -60,7 +60,7 @@ void PlainText::Impl::relayout()
     dirty = true;
 }
 
-bool PlainText::Impl::hasAnchor() const
+bool PlainTextPrivate::hasAnchor() const
 {
     // Blocks come in document order, those of nested frames (table cells) included.
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -72,7 +72,7 @@ bool PlainText::Impl::hasAnchor() const
     return false;
 }
 
-QRect PlainText::Impl::alignedRect(const QSize& size, const QRect& rect) const
+QRect PlainTextPrivate::alignedRect(const QSize& size, const QRect& rect) const
 {
     const Qt::Alignment alignment = textOption.alignment();
     int dx = 0;
@@ -88,19 +88,19 @@ QRect PlainText::Impl::alignedRect(const QSize& size, const QRect& rect) const
     return QRect(rect.topLeft() + QPoint(dx, dy), size);
 }
 
-int PlainText::Impl::fadeLength()
+int PlainTextPrivate::fadeLength()
 {
     return base::fadeMaskLength();
 }
 
-QLinearGradient PlainText::Impl::fadeGradient(int width, bool fadeStart, bool fadeEnd)
+QLinearGradient PlainTextPrivate::fadeGradient(int width, bool fadeStart, bool fadeEnd)
 {
     QLinearGradient gradient(0, 0, width, 0);
     gradient.setStops(base::fadeMaskStops(width, fadeStart, fadeEnd));
     return gradient;
 }
 
-void PlainText::Impl::renderCache(const QRect& rect, int ratio)
+void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
 {
     dirty = false;
     cache = QPixmap(rect.size() * ratio);
@@ -138,7 +138,7 @@ void PlainText::Impl::renderCache(const QRect& rect, int ratio)
     }
 }
 
-QString PlainText::Impl::anchorAt(const QPoint& position) const
+QString PlainTextPrivate::anchorAt(const QPoint& position) const
 {
     const QSize documentSize = roundedSize(document.documentLayout()->documentSize());
     const QRect rect = owner->rect();
@@ -147,7 +147,7 @@ QString PlainText::Impl::anchorAt(const QPoint& position) const
     return document.documentLayout()->anchorAt(position - drawn.topLeft());
 }
 
-void PlainText::Impl::updateCursor(const QPoint& position)
+void PlainTextPrivate::updateCursor(const QPoint& position)
 {
     if (!anchorAt(position).isEmpty()) {
         if (!savedCursor)
@@ -160,7 +160,7 @@ void PlainText::Impl::updateCursor(const QPoint& position)
 
 PlainText::PlainText(QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<PlainTextPrivate>(this))
 {
     CustomToolTipPainter::install(this);
     d->relayout();
@@ -170,7 +170,7 @@ PlainText::PlainText(QWidget* parent)
 
 PlainText::PlainText(const QString& text, QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<PlainTextPrivate>(this))
 {
     CustomToolTipPainter::install(this);
     d->relayout();

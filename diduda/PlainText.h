@@ -8,6 +8,8 @@ class QTextDocument;
 
 namespace diduda {
 
+class PlainTextPrivate;
+
 // The library's text label: plain or rich text laid out in a document, painted through a cached
 // pixmap, faded out at the edge where it does not fit. Text is plain unless the caller asks for
 // rich text (setTextFormat): names and messages of other users must never turn into markup.
@@ -17,8 +19,6 @@ class PlainText : public QWidget
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    class Impl;
-
     explicit PlainText(QWidget* parent = nullptr);
     explicit PlainText(const QString& text, QWidget* parent = nullptr);
     ~PlainText() override;
@@ -63,7 +63,7 @@ protected:
 private:
     void relayoutAndRepaint();
 
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<PlainTextPrivate> d;
 };
 
 } // namespace diduda

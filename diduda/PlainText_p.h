@@ -13,10 +13,10 @@
 
 namespace diduda {
 
-class PlainText::Impl : public QObject
+class PlainTextPrivate : public QObject
 {
 public:
-    explicit Impl(PlainText* owner);
+    explicit PlainTextPrivate(PlainText* owner);
 
     void relayout();
     bool hasAnchor() const;

@@ -71,7 +71,7 @@ QPolygon polygonOf(const std::array<QPoint, 4>& points)
 
 } // namespace
 
-Popup::Impl::Impl(Popup* popupOwner, QWidget* parent)
+PopupPrivate::PopupPrivate(Popup* popupOwner, QWidget* parent)
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
     , owner(popupOwner)
     , layout(new QHBoxLayout(this))
@@ -89,25 +89,25 @@ Popup::Impl::Impl(Popup* popupOwner, QWidget* parent)
     shadow.setColor(shadowColor);
 }
 
-QMargins Popup::Impl::contentMargins() const
+QMargins PopupPrivate::contentMargins() const
 {
     return layout->contentsMargins();
 }
 
-void Popup::Impl::updateFrameGeometry()
+void PopupPrivate::updateFrameGeometry()
 {
     const QMargins m = contentMargins();
     setGeometry(QRect(
         anchor - QPoint(m.left(), m.top()), contentSize + QSize(m.left() + m.right(), m.top() + m.bottom())));
 }
 
-void Popup::Impl::applyMarginRule()
+void PopupPrivate::applyMarginRule()
 {
     const bool margins = translucent && (shadowVisible || arrowVisible);
     layout->setContentsMargins(margins ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
 }
 
-void Popup::Impl::paintArrow(QPainter& painter)
+void PopupPrivate::paintArrow(QPainter& painter)
 {
     const ArrowShape shape = arrowShapeFor(arrowSide, arrowOffset, width(), height());
     painter.setPen(backgroundColor);
@@ -128,7 +128,7 @@ void Popup::Impl::paintArrow(QPainter& painter)
     }
 }
 
-void Popup::Impl::paintEvent(QPaintEvent*)
+void PopupPrivate::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -150,25 +150,25 @@ void Popup::Impl::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(body, borderRadius, borderRadius, Qt::AbsoluteSize);
 }
 
-void Popup::Impl::showEvent(QShowEvent* event)
+void PopupPrivate::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     emit owner->visibleChanged(true);
 }
 
-void Popup::Impl::hideEvent(QHideEvent* event)
+void PopupPrivate::hideEvent(QHideEvent* event)
 {
     QFrame::hideEvent(event);
     emit owner->visibleChanged(false);
 }
 
-void Popup::Impl::enterEvent(QEvent* event)
+void PopupPrivate::enterEvent(QEvent* event)
 {
     emit owner->mouseEntered();
     QFrame::enterEvent(event);
 }
 
-void Popup::Impl::leaveEvent(QEvent* event)
+void PopupPrivate::leaveEvent(QEvent* event)
 {
     emit owner->mouseLeaved();
     QFrame::leaveEvent(event);
@@ -176,7 +176,7 @@ void Popup::Impl::leaveEvent(QEvent* event)
 
 Popup::Popup(QWidget* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this, parent))
+    , d(std::make_unique<PopupPrivate>(this, parent))
 {
 }
 

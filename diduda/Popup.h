@@ -12,6 +12,8 @@ class QWidget;
 
 namespace diduda {
 
+class PopupPrivate;
+
 // A frameless, translucent pop-up window around one content widget: a rounded body, an optional
 // drop shadow and an optional arrow. The content's top-left corner lands on the anchor.
 class Popup : public QObject
@@ -20,8 +22,6 @@ class Popup : public QObject
 
 public:
     enum ArrowSide { Left = 0, Top = 1, Right = 2, Bottom = 3 };
-
-    class Impl;
 
     explicit Popup(QWidget* parent = nullptr);
     ~Popup() override;
@@ -62,7 +62,7 @@ signals:
     void mouseLeaved();
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<PopupPrivate> d;
 };
 
 } // namespace diduda

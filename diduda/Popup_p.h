@@ -9,10 +9,10 @@ class QHBoxLayout;
 
 namespace diduda {
 
-class Popup::Impl : public QFrame
+class PopupPrivate : public QFrame
 {
 public:
-    Impl(Popup* owner, QWidget* parent);
+    PopupPrivate(Popup* owner, QWidget* parent);
 
     void updateFrameGeometry();
     void applyMarginRule();
@@ -31,7 +31,7 @@ public:
     QColor backgroundColor;
     qreal borderRadius = 0;
     bool arrowVisible = false;
-    ArrowSide arrowSide = Top;
+    Popup::ArrowSide arrowSide = Popup::Top;
     int arrowOffset = 0;
     // False where translucent windows show black: no shadow, no arrow, no margins.
     bool translucent = true;

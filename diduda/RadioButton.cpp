@@ -19,7 +19,7 @@ constexpr Qt::Alignment kRadioLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
-RadioButton::Impl::Impl(RadioButton* button)
+RadioButtonPrivate::RadioButtonPrivate(RadioButton* button)
     : owner(button)
     , textColors(checkableTextColors())
 {
@@ -49,7 +49,7 @@ RadioButton::Impl::Impl(RadioButton* button)
 
 RadioButton::RadioButton(QWidget* parent)
     : BaseButton(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<RadioButtonPrivate>(this))
 {
 }
 

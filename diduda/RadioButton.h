@@ -11,6 +11,8 @@ namespace diduda {
 
 class RadioButtonPoint;
 
+class RadioButtonPrivate;
+
 // A checkable text with a round point before it; grouping and exclusivity come from ButtonGroup.
 // The checked flag becomes the state's variant; Space, Return and Enter toggle it.
 class RadioButton : public BaseButton
@@ -18,8 +20,6 @@ class RadioButton : public BaseButton
     Q_OBJECT
 
 public:
-    class Impl;
-
     explicit RadioButton(QWidget* parent = nullptr);
     ~RadioButton() override;
 
@@ -42,7 +42,7 @@ public:
     void updateState(const ButtonState& state) override;
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<RadioButtonPrivate> d;
 };
 
 } // namespace diduda

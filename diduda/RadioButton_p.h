@@ -12,10 +12,10 @@ namespace diduda {
 
 class PlainText;
 
-class RadioButton::Impl : public QObject
+class RadioButtonPrivate : public QObject
 {
 public:
-    explicit Impl(RadioButton* owner);
+    explicit RadioButtonPrivate(RadioButton* owner);
 
     RadioButton* owner = nullptr;
     RadioButtonPoint* indicator = nullptr;

@@ -10,7 +10,7 @@
 
 namespace diduda {
 
-Scroll::Impl::Impl(Scroll* owner, int orientation)
+ScrollPrivate::ScrollPrivate(Scroll* owner, int orientation)
     : bar(owner)
     , orientation(orientation)
     , handleColor(scrollHandleColor())
@@ -20,30 +20,30 @@ Scroll::Impl::Impl(Scroll* owner, int orientation)
 {
 }
 
-int Scroll::Impl::start() const
+int ScrollPrivate::start() const
 {
     const QRect r = bar->contentsRect();
     return orientation == Qt::Vertical ? r.top() : r.left();
 }
 
-int Scroll::Impl::end() const
+int ScrollPrivate::end() const
 {
     const QRect r = bar->contentsRect();
     return orientation == Qt::Vertical ? r.bottom() : r.right();
 }
 
-int Scroll::Impl::length() const
+int ScrollPrivate::length() const
 {
     const QRect r = bar->contentsRect();
     return orientation == Qt::Vertical ? r.height() : r.width();
 }
 
-int Scroll::Impl::coordinate(const QPoint& point) const
+int ScrollPrivate::coordinate(const QPoint& point) const
 {
     return orientation == Qt::Vertical ? point.y() : point.x();
 }
 
-QRect Scroll::Impl::handleRect() const
+QRect ScrollPrivate::handleRect() const
 {
     QRect r = bar->contentsRect();
     if (orientation == Qt::Vertical) {
@@ -56,7 +56,7 @@ QRect Scroll::Impl::handleRect() const
     return r;
 }
 
-void Scroll::Impl::updateHandleFromPosition()
+void ScrollPrivate::updateHandleFromPosition()
 {
     const int first = start();
     const int travelEnd = end() + 1 - handleLength;
@@ -69,7 +69,7 @@ void Scroll::Impl::updateHandleFromPosition()
     handlePosition = qMax(first, qMin(travelEnd, placed));
 }
 
-void Scroll::Impl::updatePositionFromHandle()
+void ScrollPrivate::updatePositionFromHandle()
 {
     // A handle at least as long as the track cannot travel: the position stays where it is.
     const int travel = length() - handleLength;
@@ -83,14 +83,14 @@ void Scroll::Impl::updatePositionFromHandle()
     }
 }
 
-void Scroll::Impl::moveHandleTo(const QPoint& point)
+void ScrollPrivate::moveHandleTo(const QPoint& point)
 {
     handlePosition = qMin(end() + 1 - handleLength, qMax(start(), coordinate(point) - grabOffset));
 }
 
 Scroll::Scroll(int orientation, QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Impl>(this, orientation))
+    , d(std::make_unique<ScrollPrivate>(this, orientation))
 {
     connect(&d->colorAnimation, &animation::Color::changed, this, qOverload<>(&QWidget::update));
 }

@@ -6,6 +6,8 @@
 
 namespace diduda {
 
+class ScrollPrivate;
+
 // The library's scroll bar: a rounded handle floating over the content it scrolls, with a real-number
 // position. Its owner sets the range, feeds it wheel steps and moves the content on positionChanged.
 class Scroll : public QWidget
@@ -13,8 +15,6 @@ class Scroll : public QWidget
     Q_OBJECT
 
 public:
-    class Impl;
-
     // Qt::Vertical moves the handle along y, any other orientation along x.
     explicit Scroll(int orientation, QWidget* parent = nullptr);
     ~Scroll() override;
@@ -46,8 +46,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class Impl;
-    std::unique_ptr<Impl> d;
+    friend class ScrollPrivate;
+    std::unique_ptr<ScrollPrivate> d;
 };
 
 } // namespace diduda

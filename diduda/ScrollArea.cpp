@@ -47,12 +47,12 @@ QSize contentLargestSize(const QWidget* w)
 
 } // namespace
 
-ScrollArea::Impl::Impl(ScrollArea* owner)
+ScrollAreaPrivate::ScrollAreaPrivate(ScrollArea* owner)
     : area(owner)
 {
 }
 
-Scroll* ScrollArea::Impl::makeBar()
+Scroll* ScrollAreaPrivate::makeBar()
 {
     bar = new Scroll(Qt::Vertical, area);
     bar->hide();
@@ -69,7 +69,7 @@ Scroll* ScrollArea::Impl::makeBar()
     return created;
 }
 
-void ScrollArea::Impl::placeBar()
+void ScrollAreaPrivate::placeBar()
 {
     if (bar)
         bar->setGeometry(area->width() - bar->width(), 0, bar->width(), area->height());
@@ -77,7 +77,7 @@ void ScrollArea::Impl::placeBar()
 
 ScrollArea::ScrollArea(QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<ScrollAreaPrivate>(this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::WheelFocus);

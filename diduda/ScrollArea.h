@@ -7,13 +7,13 @@ namespace diduda {
 
 class Scroll;
 
+class ScrollAreaPrivate;
+
 // A scroll area for one content widget with an overlay bar on its right edge. The content takes the
 // viewport's size within its own limits and hints, so it usually fills the width and scrolls vertically.
 class ScrollArea : public QWidget
 {
 public:
-    class Impl;
-
     explicit ScrollArea(QWidget* parent = nullptr);
     ~ScrollArea() override;
 
@@ -36,7 +36,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<ScrollAreaPrivate> d;
 };
 
 } // namespace diduda

@@ -6,10 +6,10 @@
 
 namespace diduda {
 
-class ScrollArea::Impl
+class ScrollAreaPrivate
 {
 public:
-    explicit Impl(ScrollArea* area);
+    explicit ScrollAreaPrivate(ScrollArea* area);
 
     Scroll* makeBar();
     void placeBar();

@@ -7,14 +7,14 @@
 
 namespace diduda {
 
-class Scroll::Impl : public QObject
+class ScrollPrivate : public QObject
 {
     Q_OBJECT
 
 public:
-    Impl(Scroll* bar, int orientation);
+    ScrollPrivate(Scroll* bar, int orientation);
 
-    static Impl* get(Scroll* bar) { return bar->d.get(); }
+    static ScrollPrivate* get(Scroll* bar) { return bar->d.get(); }
 
     // Start, end and length of the contents rectangle along the bar's axis, and a point's coordinate.
     int start() const;

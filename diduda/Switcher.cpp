@@ -27,7 +27,7 @@ const SwitcherUnits& switcherUnits()
 
 } // namespace
 
-Switcher::Impl::Impl(Switcher* switcher)
+SwitcherPrivate::SwitcherPrivate(Switcher* switcher)
     : owner(switcher)
     , knobInsetX(dpiScaledX(1))
     , knobInsetY(dpiScaledY(1))
@@ -38,7 +38,7 @@ Switcher::Impl::Impl(Switcher* switcher)
 
 Switcher::Switcher(QWidget* parent)
     : StateIndicator(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<SwitcherPrivate>(this))
 {
     d->knobInsetX = kSwitcherKnobInset;
     d->knobInsetY = kSwitcherKnobInset;

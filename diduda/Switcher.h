@@ -7,6 +7,8 @@
 
 namespace diduda {
 
+class SwitcherPrivate;
+
 // An on/off switch: a rounded track with a round knob that slides right while the state's variant
 // is not 0. Has no size of its own: its user sizes it.
 class Switcher : public StateIndicator
@@ -14,8 +16,6 @@ class Switcher : public StateIndicator
     Q_OBJECT
 
 public:
-    class Impl;
-
     explicit Switcher(QWidget* parent = nullptr);
     ~Switcher() override;
 
@@ -38,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<SwitcherPrivate> d;
 };
 
 } // namespace diduda

@@ -8,10 +8,10 @@
 
 namespace diduda {
 
-class Switcher::Impl : public QObject
+class SwitcherPrivate : public QObject
 {
 public:
-    explicit Impl(Switcher* owner);
+    explicit SwitcherPrivate(Switcher* owner);
 
     Switcher* owner = nullptr;
     int lastVariant = 0;

@@ -22,7 +22,7 @@ ToolTipContent::ToolTipContent(QWidget* parent)
     layout->setSpacing(0);
 }
 
-ToolTip::Impl::Impl(ToolTip* toolTip, QWidget* parent)
+ToolTipPrivate::ToolTipPrivate(ToolTip* toolTip, QWidget* parent)
     : QObject(toolTip)
     , owner(toolTip)
     , parentWidget(parent)
@@ -40,7 +40,7 @@ ToolTip::Impl::Impl(ToolTip* toolTip, QWidget* parent)
     });
 }
 
-bool ToolTip::Impl::eventFilter(QObject* watched, QEvent* event)
+bool ToolTipPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content && event->type() == QEvent::WindowDeactivate)
         popup->hide();
@@ -49,7 +49,7 @@ bool ToolTip::Impl::eventFilter(QObject* watched, QEvent* event)
 
 ToolTip::ToolTip(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this, qobject_cast<QWidget*>(parent)))
+    , d(std::make_unique<ToolTipPrivate>(this, qobject_cast<QWidget*>(parent)))
 {
 }
 

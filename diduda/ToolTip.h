@@ -9,6 +9,8 @@ class QWidget;
 
 namespace diduda {
 
+class ToolTipPrivate;
+
 // The program's tool-tip window: white word-wrapped text on a dark pop-up below the pointer. It
 // deletes itself once hidden. Links in it open only with the web schemes and the program's own.
 class ToolTip : public QObject
@@ -16,8 +18,6 @@ class ToolTip : public QObject
     Q_OBJECT
 
 public:
-    class Impl;
-
     explicit ToolTip(QObject* parent = nullptr);
     ~ToolTip() override;
 
@@ -34,7 +34,7 @@ public:
     static bool isOpenableLink(const QUrl& url);
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<ToolTipPrivate> d;
 };
 
 } // namespace diduda

@@ -20,10 +20,10 @@ public:
     PlainText* label = nullptr;
 };
 
-class ToolTip::Impl : public QObject
+class ToolTipPrivate : public QObject
 {
 public:
-    Impl(ToolTip* owner, QWidget* parentWidget);
+    ToolTipPrivate(ToolTip* owner, QWidget* parentWidget);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

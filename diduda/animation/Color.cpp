@@ -16,17 +16,17 @@ int blendChannel(int from, int to, double progress)
 
 } // namespace
 
-Color::Impl::Impl(Color* colorOwner)
+ColorPrivate::ColorPrivate(Color* colorOwner)
     : owner(colorOwner)
 {
 }
 
-Color::Impl::~Impl()
+ColorPrivate::~ColorPrivate()
 {
     stopRunning();
 }
 
-void Color::Impl::stopRunning()
+void ColorPrivate::stopRunning()
 {
     if (!running)
         return;
@@ -34,7 +34,7 @@ void Color::Impl::stopRunning()
     running = false;
 }
 
-void Color::Impl::animate()
+void ColorPrivate::animate()
 {
     const qint64 elapsed = clockMs() - startMs;
     const double progress = qBound(0.0, static_cast<double>(elapsed) / durationMs, 1.0);
@@ -56,7 +56,7 @@ void Color::Impl::animate()
 
 Color::Color(const QColor& color, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<ColorPrivate>(this))
 {
     d->current = color;
     d->start = color;

@@ -7,14 +7,14 @@
 
 namespace diduda::animation {
 
+class ColorPrivate;
+
 // One colour that jumps or moves linearly in RGBA to a new colour on the frame tick.
 class Color : public QObject
 {
     Q_OBJECT
 
 public:
-    class Impl;
-
     explicit Color(const QColor& color = QColor(), QObject* parent = nullptr);
     ~Color() override;
 
@@ -34,7 +34,7 @@ signals:
     void finished();
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<ColorPrivate> d;
 };
 
 } // namespace diduda::animation

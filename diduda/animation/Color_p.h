@@ -5,11 +5,11 @@
 
 namespace diduda::animation {
 
-class Color::Impl : public BaseAnimated
+class ColorPrivate : public BaseAnimated
 {
 public:
-    explicit Impl(Color* owner);
-    ~Impl() override;
+    explicit ColorPrivate(Color* owner);
+    ~ColorPrivate() override;
 
     void animate() override;
     void stopRunning();

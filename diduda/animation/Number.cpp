@@ -7,18 +7,18 @@
 
 namespace diduda::animation {
 
-Number::Impl::Impl(Number* numberOwner)
+NumberPrivate::NumberPrivate(Number* numberOwner)
     : owner(numberOwner)
 {
 }
 
-Number::Impl::~Impl()
+NumberPrivate::~NumberPrivate()
 {
     if (running)
         unregisterAnimated(this);
 }
 
-void Number::Impl::animate()
+void NumberPrivate::animate()
 {
     const qint64 now = clockMs();
     const double dt = static_cast<double>(now - lastTickMs);
@@ -40,7 +40,7 @@ void Number::Impl::animate()
 
 Number::Number(double initial, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this))
+    , d(std::make_unique<NumberPrivate>(this))
 {
     d->value = initial;
     d->target = initial;

@@ -6,14 +6,14 @@
 
 namespace diduda::animation {
 
+class NumberPrivate;
+
 // A double that moves linearly toward a target on the frame tick.
 class Number : public QObject
 {
     Q_OBJECT
 
 public:
-    class Impl;
-
     explicit Number(double initial = 0.0, QObject* parent = nullptr);
     ~Number() override;
 
@@ -33,7 +33,7 @@ signals:
     void finished();
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<NumberPrivate> d;
 };
 
 } // namespace diduda::animation

@@ -7,11 +7,11 @@
 
 namespace diduda::animation {
 
-class Number::Impl : public BaseAnimated
+class NumberPrivate : public BaseAnimated
 {
 public:
-    explicit Impl(Number* owner);
-    ~Impl() override;
+    explicit NumberPrivate(Number* owner);
+    ~NumberPrivate() override;
 
     void animate() override;
 

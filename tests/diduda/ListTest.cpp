@@ -20,6 +20,7 @@
 
 using diduda::List;
 using diduda::ListItem;
+using diduda::ListPrivate;
 
 namespace {
 
@@ -86,7 +87,7 @@ protected:
     }
 
     QPoint centreOf(int index) const { return list->item(index)->geometry().center(); }
-    diduda::Scroll* bar() const { return List::Impl::get(list)->verticalBar; }
+    diduda::Scroll* bar() const { return ListPrivate::get(list)->verticalBar; }
 
     QWidget window;
     List* list = nullptr;
@@ -257,7 +258,7 @@ TEST_F(ListFixture, ClicksSelectByMode)
         EXPECT_EQ(list->selectedIndexes(), c.selected);
         int current = -1;
         for (int i = 0; i < list->count(); ++i)
-            if (List::Impl::get(list)->items.at(i)->current)
+            if (ListPrivate::get(list)->items.at(i)->current)
                 current = i;
         EXPECT_EQ(current, c.current);
         for (size_t i = 0; i < rows.size(); ++i)
@@ -350,7 +351,7 @@ TEST_F(ListFixture, BarFadesInWhileThePointerIsOverTheList)
 {
     testdiduda::ManualAnimationClock clock;
     addRows(10);
-    auto handleColor = [this] { return diduda::Scroll::Impl::get(bar())->colorAnimation.color(); };
+    auto handleColor = [this] { return diduda::ScrollPrivate::get(bar())->colorAnimation.color(); };
     EXPECT_EQ(handleColor().alpha(), 0) << "hidden handle at first";
     // The offscreen cursor gives real enter and leave events.
     QCursor::setPos(window.mapToGlobal(QPoint(50, 50)));
@@ -403,7 +404,7 @@ TEST_F(ListFixture, DropsBetweenRowsGoToTheHandler)
     EXPECT_FALSE(list->acceptDrops());
     list->setDragDropHandler(&handler);
     EXPECT_TRUE(list->acceptDrops());
-    diduda::Separator* indicator = List::Impl::get(list)->dropIndicator->widget;
+    diduda::Separator* indicator = ListPrivate::get(list)->dropIndicator->widget;
 
     QMimeData other;
     other.setText("text");
@@ -466,7 +467,7 @@ TEST_F(ListFixture, DragStartsWithTheSelectedRowsOrTheCurrentOne)
         EXPECT_TRUE(handler.dragged.empty());
         QTest::mouseMove(window.windowHandle(), centreOf(4) - QPoint(0, 40));
         releaseAt(list, centreOf(4) - QPoint(0, 40));
-        QTRY_VERIFY(!List::Impl::get(list)->dragging);
+        QTRY_VERIFY(!ListPrivate::get(list)->dragging);
         EXPECT_EQ(handler.dragged, c.dragged);
         list->setDragDropHandler(nullptr);
     }
@@ -478,7 +479,7 @@ TEST_F(ListFixture, OwnDragShowsNoIndicatorOverOrRightAfterTheDraggedRows)
     RecordingDropHandler handler;
     list->setDragDropHandler(&handler);
     // The state of the list's own running drag of rows 1 and 2.
-    List::Impl* d = List::Impl::get(list);
+    ListPrivate* d = ListPrivate::get(list);
     d->dragging = true;
     d->dropIndicator->draggedIndexes = { 1, 2 };
     diduda::Separator* indicator = d->dropIndicator->widget;

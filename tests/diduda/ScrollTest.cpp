@@ -15,6 +15,7 @@
 
 using diduda::Scroll;
 using diduda::ScrollArea;
+using diduda::ScrollPrivate;
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST(Scroll, HandleLengthFollowsThePageWithAMinimum)
         if (c.minimumHandleLength)
             bar->setMinimumHandleLength(c.minimumHandleLength);
         bar->setRange(0, c.page, c.content);
-        Scroll::Impl* d = Scroll::Impl::get(bar.get());
+        ScrollPrivate* d = ScrollPrivate::get(bar.get());
         EXPECT_EQ(d->handleLength, c.handleLength);
         EXPECT_EQ(d->handlePosition, 6);
         bar->setPosition(bar->maximum());
@@ -202,7 +203,7 @@ TEST(Scroll, HandleAsLongAsTheTrackKeepsAFinitePosition)
         pressScrollAt(bar.get(), QPoint(8, height - 2));
         moveTo(bar.get(), QPoint(8, 1));
         releaseScrollAt(bar.get(), QPoint(8, 1));
-        EXPECT_TRUE(std::isfinite(Scroll::Impl::get(bar.get())->position));
+        EXPECT_TRUE(std::isfinite(ScrollPrivate::get(bar.get())->position));
         EXPECT_EQ(bar->position(), 200);
         EXPECT_EQ(spy.count(), 0);
     }
@@ -222,30 +223,30 @@ TEST_F(ScrollFadeFixture, FadesKeepTheBarShownAndMoveTheHandleColour)
     auto bar = makeVerticalBar();
     bar->setRange(0, 100, 500);
     EXPECT_EQ(bar->handleColor(), visible);
-    EXPECT_EQ(Scroll::Impl::get(bar.get())->colorAnimation.color(), visible);
+    EXPECT_EQ(ScrollPrivate::get(bar.get())->colorAnimation.color(), visible);
 
     bar->setHandleHidden(true);
-    EXPECT_EQ(Scroll::Impl::get(bar.get())->colorAnimation.color(), QColor(Qt::transparent));
+    EXPECT_EQ(ScrollPrivate::get(bar.get())->colorAnimation.color(), QColor(Qt::transparent));
     EXPECT_FALSE(bar->isVisible());
 
     bar->fadeIn(200);
     EXPECT_TRUE(bar->isVisible()) << "fadeIn shows the bar";
     clock.advance(100);
-    const QColor halfway = Scroll::Impl::get(bar.get())->colorAnimation.color();
+    const QColor halfway = ScrollPrivate::get(bar.get())->colorAnimation.color();
     EXPECT_GT(halfway.alpha(), 0);
     EXPECT_LT(halfway.alpha(), 178);
     clock.advance(100);
-    EXPECT_EQ(Scroll::Impl::get(bar.get())->colorAnimation.color(), visible);
+    EXPECT_EQ(ScrollPrivate::get(bar.get())->colorAnimation.color(), visible);
 
     bar->fadeOut(200);
     clock.advance(200);
     EXPECT_TRUE(bar->isVisible()) << "fadeOut leaves the bar shown";
-    EXPECT_EQ(Scroll::Impl::get(bar.get())->colorAnimation.color(), QColor(Qt::transparent));
+    EXPECT_EQ(ScrollPrivate::get(bar.get())->colorAnimation.color(), QColor(Qt::transparent));
     EXPECT_EQ(diduda::animation::registeredAnimatedCount(), 0);
 
     // A new visible colour applies at once, even to a hidden handle.
     bar->setHandleColor(QColor("#ff0000"));
-    EXPECT_EQ(Scroll::Impl::get(bar.get())->colorAnimation.color(), QColor("#ff0000"));
+    EXPECT_EQ(ScrollPrivate::get(bar.get())->colorAnimation.color(), QColor("#ff0000"));
 }
 
 TEST(Scroll, PaintsARoundedHandleInTheContentsRectangle)

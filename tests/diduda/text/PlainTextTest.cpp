@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using diduda::PlainText;
+using diduda::PlainTextPrivate;
 
 namespace {
 
@@ -38,9 +39,9 @@ class FadeGradient : public ::testing::TestWithParam<FadeCase>
 
 TEST_P(FadeGradient, StopsOverTheFadeLength)
 {
-    ASSERT_EQ(PlainText::Impl::fadeLength(), 20);
+    ASSERT_EQ(PlainTextPrivate::fadeLength(), 20);
     const FadeCase& c = GetParam();
-    EXPECT_EQ(stopsOf(PlainText::Impl::fadeGradient(c.width, c.start, c.end)), c.stops);
+    EXPECT_EQ(stopsOf(PlainTextPrivate::fadeGradient(c.width, c.start, c.end)), c.stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FadeGradient,
