@@ -68,6 +68,15 @@ ManagerPrivate::ManagerPrivate(Manager* owner, core::SessionState* sessionState,
             retryTimer.stop();
         });
     }
+    // The own information can complete after the session reports the sign-in; whether ads are
+    // shown is only known then.
+    const core::Core* core = core::Core::instance();
+    if (core && core->myUserInfo()) {
+        connect(core->myUserInfo(), &core::MyUserInfo::loaded, this, [this] {
+            if (this->sessionState && this->sessionState->isLoggedIn())
+                reload();
+        });
+    }
     rotationTimer.setInterval(5000);
     connect(&rotationTimer, &QTimer::timeout, this, [this] { this->owner->rotate(); });
     retryTimer.setSingleShot(true);
