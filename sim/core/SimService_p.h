@@ -2,6 +2,7 @@
 
 #include "sim/core/SimService.h"
 
+#include "sim/core/AdService.h"
 #include "sim/core/AuthKitService.h"
 #include "sim/core/ChatServer.h"
 #include "sim/core/HistoryService.h"
@@ -31,6 +32,7 @@ public:
     std::unique_ptr<RestServer> rest;
     std::unique_ptr<HistoryService> history;
     PageService pages;
+    std::unique_ptr<AdService> ads;
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;

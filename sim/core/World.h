@@ -36,6 +36,8 @@ struct WorldUser
     QString nameColor;
     int serviceTier = 2;
     int achievementLevel = 0;
+    // The service shows this user ads.
+    bool showAds = false;
     QString statusMessage;
     QVector<int> buddies;
     QVector<int> blocked;

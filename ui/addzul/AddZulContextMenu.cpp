@@ -56,14 +56,18 @@ AddZulContextMenu::AddZulContextMenu(QObject* parent, AddZulMenuServices service
     d->services = std::move(services);
     setObjectName(QStringLiteral("AddZulContextMenu"));
     using M = AddZulContextMenu;
-    d->openConversation
-        = d->entry(QCoreApplication::translate("ContactList", "Open IM"), &M::startConversationActionTriggered);
-    d->viewProfile = d->entry(QCoreApplication::translate("General", "View Profile"), &M::viewProfileActionTriggered);
-    d->block = d->entry(QCoreApplication::translate("General", "Block this Member"), &M::blockZulActionTriggered);
-    d->unblock = d->entry(QCoreApplication::translate("General", "Unblock this Member"), &M::unblockZulActionTriggered);
-    d->remove
-        = d->entry(QCoreApplication::translate("General", "Remove from Zul List"), &M::removeFromZullistActionTriggered);
-    d->add = d->entry(QCoreApplication::translate("General", "Add to Zul List"), &M::addToZullistActionTriggered);
+    d->openConversation = d->entry(
+        QCoreApplication::translate("ContactList", "Open IM"), &M::startConversationActionTriggered);
+    d->viewProfile
+        = d->entry(QCoreApplication::translate("General", "View Profile"), &M::viewProfileActionTriggered);
+    d->block
+        = d->entry(QCoreApplication::translate("General", "Block this Member"), &M::blockZulActionTriggered);
+    d->unblock = d->entry(
+        QCoreApplication::translate("General", "Unblock this Member"), &M::unblockZulActionTriggered);
+    d->remove = d->entry(
+        QCoreApplication::translate("General", "Remove from Zul List"), &M::removeFromZullistActionTriggered);
+    d->add = d->entry(
+        QCoreApplication::translate("General", "Add to Zul List"), &M::addToZullistActionTriggered);
 }
 
 AddZulContextMenu::~AddZulContextMenu()
@@ -72,7 +76,8 @@ AddZulContextMenu::~AddZulContextMenu()
         delete d->menu.data();
 }
 
-void AddZulContextMenu::popup(brevont::domain::UserId userId, bool isBuddy, const QPoint& globalPoint, QObject* parent)
+void AddZulContextMenu::popup(
+    brevont::domain::UserId userId, bool isBuddy, const QPoint& globalPoint, QObject* parent)
 {
     d->userId = userId;
     auto* menu = new QMenu(qobject_cast<QWidget*>(parent));

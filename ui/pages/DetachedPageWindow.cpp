@@ -1,8 +1,8 @@
 #include "ui/pages/DetachedPageWindow.h"
 
 #include "core/utils/EventSpy.h"
-#include "ui/helpers/Dpi.h"
 #include "ui/Application.h"
+#include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -6,9 +6,9 @@
 #include "core/session/SessionState.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
-#include "ui/helpers/Dpi.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/PageTopBar.h"
 #include "ui/pages/web/PageWebViewController.h"
 

@@ -4,8 +4,8 @@
 #include "core/router/Router.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
-#include "ui/helpers/Dpi.h"
 #include "duzi/display/Fonts.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/PageTopBar.h"
 #include "ui/pages/web/PageWebViewController.h"
 

@@ -2,23 +2,20 @@
 #include "ui/registration/RegistrationNagController_p.h"
 
 #include "core/RegistrationReminderTexts.h"
-#include "core/events/Bus.h"
-#include "core/events/SignInEvents.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/session/ApplicationUsersRepository.h"
-#include "ui/helpers/Dpi.h"
 #include "duzi/display/Pixmaps.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/main/UrlOpener.h"
 #include "ui/sliders/Manager.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QPointer>
-#include <QUrlQuery>
 
 namespace ui {
 namespace {
@@ -119,19 +116,9 @@ void RegistrationNagControllerPrivate::openRegistration(const QUrl& link)
         environment.openLink(link);
         return;
     }
-    // The program's own link would otherwise take a trip through the desktop's scheme handler and a
-    // second start of the program, which a fresh installation may not even have.
-    if (deepLinks->isRegistrationLink(link) && core::events::Bus::isInitialized()) {
-        const QUrlQuery query(link);
-        core::events::Bus::send(new core::events::ShowRegistrationPage(
-            query.queryItemValue(QStringLiteral("actionSource"), QUrl::FullyDecoded),
-            query.queryItemValue(QStringLiteral("browserType"), QUrl::FullyDecoded)));
-        return;
-    }
-    if (link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http"))
-        QDesktopServices::openUrl(link);
-    else
-        qWarning() << "Registration link not opened:" << link.scheme();
+    // The program's own link runs in process: through the desktop's scheme handler it would need a
+    // second start of the program, which a fresh installation may not even be registered for.
+    url::openUrl(link);
 }
 
 RegistrationNagController::RegistrationNagController(core::Router* router, core::SessionState* sessionState,

@@ -40,8 +40,8 @@ public:
         duzi::base::IdleTimeSource idleSource;
         int checkIntervalMs = 60000;
         int idlePollMs = 1000;
-        // Opens the registration link. Empty: the program's own links run in process, web pages
-        // go to the browser.
+        // Opens the registration link. Empty: the interface's one URL opener, which runs the
+        // program's own links in process.
         std::function<void(const QUrl&)> openLink;
     };
 

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/autoupdate/Checker.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/pages/PageServices.h"
 #include "ui/update/UpdateNotificationWidget.h"
 
 #include <QPointer>
@@ -45,7 +46,10 @@ public:
 
     void onModeChange()
     {
-        const bool mode = core::Core::instance()->applicationSettingsRepository()->multiWindowMode();
+        auto* settings = pages::pageSettings();
+        if (!settings)
+            return;
+        const bool mode = settings->multiWindowMode();
         if (mode == multiWindow)
             return;
         multiWindow = mode;
@@ -68,7 +72,7 @@ UpdateNotificationController::UpdateNotificationController()
     d->multiWindowBanner->hide();
 
     core::Core* locator = core::Core::instance();
-    if (core::autoupdate::Checker* checker = locator->autoupdateChecker()) {
+    if (core::autoupdate::Checker* checker = locator ? locator->autoupdateChecker() : nullptr) {
         connect(
             checker, &core::autoupdate::Checker::newVersionAvailable, d.get(), [this] { d->onNewVersion(); });
     }
@@ -80,11 +84,12 @@ UpdateNotificationController::UpdateNotificationController()
         [this] { d->onRestart(); });
     connect(d->multiWindowBanner, &widgets::UpdateNotificationMultiWindowWidget::restartButtonClicked,
         d.get(), [this] { d->onRestart(); });
-    auto* settings = locator->applicationSettingsRepository();
-    connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-        [this] { d->onModeChange(); });
-    connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-        [this] { d->onModeChange(); });
+    if (auto* settings = pages::pageSettings()) {
+        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            [this] { d->onModeChange(); });
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->onModeChange(); });
+    }
 }
 
 // The banners belong to the layouts they were put in.

@@ -3,9 +3,9 @@
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
-#include "ui/helpers/Dpi.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
 #include <QEvent>

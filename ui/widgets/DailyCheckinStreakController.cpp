@@ -6,6 +6,7 @@
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/pages/PageServices.h"
 
 #include <QTimer>
 
@@ -69,7 +70,8 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
     if (!parentWidget || overlay)
         return;
     core::Core* locator = core::Core::instance();
-    const bool multiWindow = locator->applicationSettingsRepository()->multiWindowMode();
+    auto* settings = pages::pageSettings();
+    const bool multiWindow = settings && settings->multiWindowMode();
     overlay = new DailyCheckinStreakWidget(!multiWindow);
     overlay->setOpaquePaint(false);
     overlay->load(locator->router()->dailyCheckInPageUrl());
@@ -85,10 +87,12 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
 DailyCheckinStreakController::DailyCheckinStreakController(QWidget* parentWidget, CheckInRequest request)
     : d(std::make_unique<DailyCheckinStreakControllerPrivate>(this, parentWidget, std::move(request)))
 {
-    core::Core* locator = core::Core::instance();
-    connect(locator->router(), &core::Router::changed, d.get(), [this] { d->onRouterChanged(); });
-    connect(locator->sessionState(), &core::SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
-    connect(locator->sessionState(), &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    if (core::Router* router = pages::pageRouter())
+        connect(router, &core::Router::changed, d.get(), [this] { d->onRouterChanged(); });
+    if (core::SessionState* session = pages::pageSession()) {
+        connect(session, &core::SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
+        connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    }
 }
 
 DailyCheckinStreakController::~DailyCheckinStreakController() = default;

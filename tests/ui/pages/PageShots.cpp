@@ -11,6 +11,7 @@
 #include "ui/pages/RoomBrowserWidgetController.h"
 #include "ui/update/UpdateNotificationController.h"
 #include "ui/update/UpdateNotificationWidget.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,25 @@ TEST(PageShots, UpdateBanners)
     ui::widgets::UpdateNotificationMultiWindowWidget* card = controller.multiWindowBanner();
     EXPECT_EQ(card->grab().toImage().pixelColor(5, card->height() / 2), QColor(QStringLiteral("#5fdb90")));
     testsupport::saveShot(&column, QStringLiteral("update_card"));
+}
+
+TEST(PageShots, DailyCheckinCard)
+{
+    testsupport::ShellServices services;
+    testsupport::FakePageViews views;
+    QWidget host;
+    host.resize(1000, 700);
+    host.show();
+    auto* card = new ui::widgets::DailyCheckinStreakWidget(true);
+    card->load(QUrl(QStringLiteral("https://pages.test/checkin")));
+    card->showOver(&host);
+    QTest::qWait(300);
+    EXPECT_EQ(card->size(), QSize(375, 375)) << "over a window it fits into, with the close button";
+    auto* close = card->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(close);
+    testsupport::saveShot(card, QStringLiteral("daily_checkin_card"));
+    card->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "ui/registration/RegistrationNagController.h"
-#include "core/events/Bus.h"
-#include "core/events/SignInEvents.h"
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/session/ApplicationUsersRepository.h"
 #include "support/ShellServices.h"
+#include "ui/main/UrlOpener.h"
 #include "ui/sliders/Manager.h"
 
 #include "core/RegistrationReminderTexts.h"
@@ -84,21 +83,6 @@ public:
     }
     duzi::base::Reply<QUrl>* roomLink(const brevont::domain::RoomId&) override { return nullptr; }
     duzi::base::Reply<QUrl>* invitationLink() override { return nullptr; }
-};
-
-// Receives what the bus delivers.
-class NagBusListener : public QObject
-{
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == core::events::ShowRegistrationPage::kType) {
-            auto* page = static_cast<core::events::ShowRegistrationPage*>(e);
-            pages << page->actionSource() + QLatin1Char('/') + page->browserType();
-        }
-        return QObject::event(e);
-    }
-    QStringList pages;
 };
 
 class RegistrationNag : public ::testing::Test
@@ -220,15 +204,14 @@ TEST_F(RegistrationNag, OnlyItsOwnActivatedSlidersOpenTheRegistration)
 
 TEST_F(RegistrationNag, TheOwnLinkRunsInProcess)
 {
-    core::events::Bus::init();
-    NagBusListener listener;
-    core::events::Bus::subscribe(&listener);
+    QVector<QUrl> executed;
+    ui::url::setDeepLinkExecutor([&](const QUrl& url) { executed << url; });
     make({}, false);
     checkAt(1200);
     emit sliders_->notificationActivated(101, true);
-    EXPECT_EQ(listener.pages, QStringList { QStringLiteral("application/embedded") });
-    core::events::Bus::unsubscribe(&listener);
-    core::events::Bus::teardown();
+    ui::url::setDeepLinkExecutor({});
+    ASSERT_EQ(executed.size(), 1);
+    EXPECT_EQ(executed.first().host(), QStringLiteral("register"));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -139,15 +140,19 @@ TEST_F(ShellFixture, TheSignInPageHandsNicknameAndPasswordToTheSessionAndShowsTh
 TEST_F(ShellFixture, TheDeveloperPanelSitsAtTheTopCentreAt45PercentOfThePages)
 {
     bool panelVisible = true;
-    std::function<void(bool)> announce;
+    // Every panel that follows the switch (the sign-in window's and the main window's left panel).
+    std::vector<std::function<void(bool)>> subscribers;
+    auto announce = [&subscribers](bool visible) {
+        for (const auto& apply : subscribers)
+            apply(visible);
+    };
     ui::setDeveloperPanelSwitch({ [&panelVisible] { return panelVisible; },
         [&panelVisible, &announce](bool visible) {
             panelVisible = visible;
-            if (announce)
-                announce(visible);
+            announce(visible);
         },
-        [&announce](QObject*, std::function<void(bool)> apply) {
-            announce = std::move(apply);
+        [&subscribers](QObject*, std::function<void(bool)> apply) {
+            subscribers.push_back(std::move(apply));
             return QMetaObject::Connection();
         } });
     publish();
