@@ -70,7 +70,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
-    // The ad page is one of the pages: its own route goes before the generic page's.
+    // Routes match in the order they are added: the ad page before the pages' catch-all.
     d->ads = std::make_unique<AdService>([this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->ads->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
@@ -82,7 +82,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { installRoomChatControlRoute(server, *this); });
     // The other control words, after the exact routes above (routes match in the order added).
     d->rest->addRoutes([this](httplib::Server& server) {
-        server.Post(R"(/sim/control/([a-z-]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Post(R"(/sim/control/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
             const QString answer = control(QString::fromStdString(req.matches[1].str()),
                 QString::fromUtf8(req.body.data(), static_cast<int>(req.body.size())));
             if (answer.startsWith(QLatin1String("error:")))
@@ -231,16 +231,6 @@ QString SimService::pendingTwoStepCode(const QString& nickname)
             code = d->chat->pendingTwoStepCode(nickname);
     });
     return code;
-}
-
-int SimService::timeOutTwoStep(const QString& nickname)
-{
-    int count = 0;
-    d->onRelayThread([&] {
-        if (d->chat)
-            count = d->chat->timeOutTwoStep(nickname);
-    });
-    return count;
 }
 
 void SimService::refuseNextCodeRequest()
