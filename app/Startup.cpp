@@ -313,7 +313,7 @@ int runBrevont(int argc, char* argv[])
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
-    services.achievementsManager = std::make_shared<core::achvs::Manager>();
+    services.achievementsManager = std::make_shared<core::achvs::Manager>(router.get());
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;

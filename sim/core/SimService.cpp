@@ -74,6 +74,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     d->ads = std::make_unique<AdService>([this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->ads->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });

@@ -5,11 +5,13 @@
 #include "EndToEndFixture.h"
 
 #include "core/Core.h"
+#include "core/achvs/Manager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "duzi/base/Reply.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -109,6 +111,21 @@ TEST_F(AdsEndToEnd, BobWithoutAdsAsksForNone)
     QTest::qWait(300);
     EXPECT_EQ(configRequests(), 0);
     EXPECT_EQ(view_->url().scheme(), QStringLiteral("qrc"));
+}
+
+TEST_F(AdsEndToEnd, CrownsComeFromTheServicesManifest)
+{
+    core::achvs::Manager crowns(router_.get());
+    QByteArray bytes;
+    bool done = false;
+    QObject context;
+    crowns.requestIcon(4)->subscribe(&context, [&](duzi::base::Reply<QByteArray>* reply) {
+        done = true;
+        bytes = reply->value();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+    EXPECT_TRUE(bytes.startsWith("<svg")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("#FFB300")) << "level 4's colour";
 }
 
 } // namespace
