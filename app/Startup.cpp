@@ -46,6 +46,7 @@
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
+#include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "data/gifts/EmptyGiftStoreRepository.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
@@ -314,6 +315,8 @@ int runBrevont(int argc, char* argv[])
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
     services.achievementsManager = std::make_shared<core::achvs::Manager>(router.get());
+    services.bigSpenderAssetsRepository
+        = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router.get(), sessionState.get());
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
