@@ -83,7 +83,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { installRoomChatControlRoute(server, *this); });
     // The other control words, after the exact routes above (routes match in the order added).
     d->rest->addRoutes([this](httplib::Server& server) {
-        server.Post(R"(/sim/control/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Post(R"(/sim/control/([a-z-]+))", [this](const httplib::Request& req, httplib::Response& res) {
             const QString answer = control(QString::fromStdString(req.matches[1].str()),
                 QString::fromUtf8(req.body.data(), static_cast<int>(req.body.size())));
             if (answer.startsWith(QLatin1String("error:")))
@@ -232,6 +232,16 @@ QString SimService::pendingTwoStepCode(const QString& nickname)
             code = d->chat->pendingTwoStepCode(nickname);
     });
     return code;
+}
+
+int SimService::timeOutTwoStep(const QString& nickname)
+{
+    int count = 0;
+    d->onRelayThread([&] {
+        if (d->chat)
+            count = d->chat->timeOutTwoStep(nickname);
+    });
+    return count;
 }
 
 void SimService::refuseNextCodeRequest()
