@@ -21,6 +21,12 @@ class DeepLinkUtils;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
+namespace brevont::domain::calls {
+class CallRepository;
+} // namespace brevont::domain::calls
 namespace core {
 class ClientCapabilitiesSender;
 class MyUserInfo;
@@ -41,6 +47,9 @@ class ZulManager;
 namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
+namespace core::qos {
+class Manager;
+} // namespace core::qos
 namespace core::autoupdate {
 class Checker;
 } // namespace core::autoupdate
@@ -119,6 +128,9 @@ public:
         std::shared_ptr<achvs::Manager> achievementsManager;
         std::shared_ptr<managers::ZulManager> zulManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
+        std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
+        // Owned by `main`, which outlives the locator.
+        qos::Manager* qosManager = nullptr;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -199,7 +211,12 @@ public:
     }
     achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
     managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
-    brevont::domain::analytics::Analytics* analytics() const { return services_.analytics.get(); }
+    std::shared_ptr<brevont::domain::analytics::Analytics> analytics() const { return services_.analytics; }
+    std::shared_ptr<brevont::domain::calls::CallRepository> callRepository() const
+    {
+        return services_.callRepository;
+    }
+    qos::Manager* qosManager() const { return services_.qosManager; }
 
 private:
     Core() = default;

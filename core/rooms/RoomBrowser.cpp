@@ -2,16 +2,21 @@
 
 #include "core/rooms/IInfo.h"
 #include "core/rooms/RoomBrowser_p.h"
+#include "domain/ServerGateway.h"
+#include "domain/gateway/RoomListRecords.h"
 
 #include "core/Core.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "domain/gateway/PrivateRoomRecords.h"
 
+#include <QPointer>
+
 namespace core::rooms {
 
-RoomBrowser::RoomBrowser()
+RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway)
     : d(std::make_unique<RoomBrowserPrivate>())
 {
+    d->gateway = std::move(gateway);
 }
 
 RoomBrowser::~RoomBrowser() = default;
@@ -61,10 +66,14 @@ duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const 
         return result;
     }
     auto* infos = api->roomInfoList({ token });
+    QPointer<RoomBrowser> self(this);
     infos->subscribe(
-        result, [result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
+        result, [self, result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
             for (const auto& info : r->value()) {
                 if (info.joinToken == token && info.privateId > 0) {
+                    // Later requests about the room go by this token.
+                    if (self)
+                        self->setJoinToken(info.privateId, token);
                     result->setValue(brevont::domain::RoomId::fromPrivateId(info.privateId));
                     break;
                 }
@@ -72,6 +81,40 @@ duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const 
             result->finishLater();
         });
     return result;
+}
+
+bool RoomBrowser::updateNotificationLevel(const brevont::domain::RoomId& roomId, int level)
+{
+    using brevont::domain::RoomNotificationLevel;
+    if (!d->gateway || level < static_cast<int>(RoomNotificationLevel::None)
+        || level > static_cast<int>(RoomNotificationLevel::All))
+        return false;
+    const auto value = static_cast<RoomNotificationLevel>(level);
+    if (roomId.isPrivate()) {
+        const QString token = joinToken(roomId.privateId());
+        if (!roomId.hasPrivateId() || token.isEmpty())
+            return false;
+        d->gateway->groupUpdateNotificationLevelByJoinToken(token, value);
+        return true;
+    }
+    // The service names a public room by its table id.
+    if (!roomId.hasTableId())
+        return false;
+    d->gateway->groupUpdateNotificationLevel(roomId, value);
+    return true;
+}
+
+QString RoomBrowser::joinToken(int privateId) const
+{
+    return d->joinTokens.value(privateId);
+}
+
+void RoomBrowser::setJoinToken(int privateId, const QString& token)
+{
+    if (token.isEmpty())
+        d->joinTokens.remove(privateId);
+    else
+        d->joinTokens.insert(privateId, token);
 }
 
 } // namespace core::rooms
