@@ -10,6 +10,7 @@
 #include "core/session/SessionState.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"
+#include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/UrlOpenRecorder.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
