@@ -95,6 +95,12 @@ bool mapsWebEngine(qint64 root)
     return false;
 }
 
+// A window can go between its map and the question for its title; that is no reason to stop.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 class XServer
 {
 public:
@@ -115,8 +121,10 @@ public:
             if (!display_)
                 server_.kill();
         }
-        if (display_)
+        if (display_) {
+            XSetErrorHandler(ignoreXError);
             XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        }
     }
     ~XServer()
     {
@@ -249,7 +257,10 @@ int measure(int argc, char** argv)
     QProcess sim;
     sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     sim.setStandardOutputFile(QProcess::nullDevice());
-    sim.start(simulator, { QStringLiteral("--write-config"), config });
+    // Free ports: another simulated service may hold the usual ones.
+    sim.start(simulator,
+        { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
+            QStringLiteral("0"), QStringLiteral("--write-config"), config });
     const QString envFile = config + QStringLiteral(".env");
     for (int i = 0; i < 100 && QFileInfo(envFile).size() == 0; ++i)
         QThread::msleep(100);
