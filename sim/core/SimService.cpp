@@ -70,12 +70,13 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
-    // The ad page is one of the pages: its own route goes before the generic page's.
+    // Routes match in the order they are added: the ad page before the pages' catch-all.
     d->ads = std::make_unique<AdService>([this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->ads->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });

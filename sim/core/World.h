@@ -38,6 +38,7 @@ struct WorldUser
     int achievementLevel = 0;
     // The service shows this user ads.
     bool showAds = false;
+    int bigSpenderTier = 0;
     QString statusMessage;
     QVector<int> buddies;
     QVector<int> blocked;

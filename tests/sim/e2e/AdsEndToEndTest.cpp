@@ -5,11 +5,14 @@
 #include "EndToEndFixture.h"
 
 #include "core/Core.h"
+#include "core/achvs/Manager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
+#include "duzi/base/Reply.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -20,6 +23,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -109,6 +113,38 @@ TEST_F(AdsEndToEnd, BobWithoutAdsAsksForNone)
     QTest::qWait(300);
     EXPECT_EQ(configRequests(), 0);
     EXPECT_EQ(view_->url().scheme(), QStringLiteral("qrc"));
+}
+
+TEST_F(AdsEndToEnd, CrownsComeFromTheServicesManifest)
+{
+    core::achvs::Manager crowns(router_.get());
+    QByteArray bytes;
+    bool done = false;
+    QObject context;
+    crowns.requestIcon(4)->subscribe(&context, [&](duzi::base::Reply<QByteArray>* reply) {
+        done = true;
+        bytes = reply->value();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+    EXPECT_TRUE(bytes.startsWith("<svg")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("#FFB300")) << "level 4's colour";
+}
+
+TEST_F(AdsEndToEnd, BigSpenderTableComesWithItsPictures)
+{
+    brevont::data::BigSpenderAssetsRepositoryImpl table(router_.get(), state_.get());
+    QSignalSpy changed(&table, &brevont::data::BigSpenderAssetsRepositoryImpl::changed);
+    signInAsAlice();
+    ASSERT_TRUE(changed.count() > 0 || changed.wait(kWaitMs));
+    ASSERT_TRUE(table.isReady());
+    const auto gradient = table.assets(brevont::domain::BigSpenderTier(1));
+    ASSERT_TRUE(gradient.has_value());
+    EXPECT_GE(gradient->backgroundColors.size(), 2);
+    EXPECT_TRUE(gradient->leftAdornment.startsWith("<svg"));
+    EXPECT_TRUE(gradient->rightAdornment.startsWith("<svg"));
+    const auto flat = table.assets(brevont::domain::BigSpenderTier(2));
+    ASSERT_TRUE(flat.has_value());
+    EXPECT_EQ(flat->backgroundColors.size(), 1);
 }
 
 } // namespace

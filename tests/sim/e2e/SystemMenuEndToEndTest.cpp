@@ -8,6 +8,7 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "data/gateway/BvlibGateway.h"
 #include "diduda/IconedButton.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"

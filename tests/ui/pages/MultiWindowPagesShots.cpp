@@ -20,6 +20,8 @@ class MultiWindowPagesShots : public shelltest::ShellFixture
 protected:
     void SetUp() override
     {
+        if (!testsupport::screenShotsAvailable())
+            GTEST_SKIP() << "needs a screen to grab (./dev shots)";
         publish();
         startShell();
         signIn();
@@ -40,8 +42,6 @@ protected:
 
 TEST_F(MultiWindowPagesShots, ColumnWithHomeAndRoomBrowserWindows)
 {
-    if (!testsupport::screenShotsAvailable())
-        GTEST_SKIP() << "needs a screen to grab (./dev shots)";
     settings_.setMultiWindowMode(true);
     auto* controller
         = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());

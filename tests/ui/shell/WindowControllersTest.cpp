@@ -22,7 +22,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -140,19 +139,19 @@ TEST_F(ShellFixture, TheSignInPageHandsNicknameAndPasswordToTheSessionAndShowsTh
 TEST_F(ShellFixture, TheDeveloperPanelSitsAtTheTopCentreAt45PercentOfThePages)
 {
     bool panelVisible = true;
-    // Every panel that follows the switch (the sign-in window's and the main window's left panel).
-    std::vector<std::function<void(bool)>> subscribers;
-    auto announce = [&subscribers](bool visible) {
-        for (const auto& apply : subscribers)
-            apply(visible);
+    // Every window with a developer panel (the main window's left panel too) follows the flag.
+    QVector<std::function<void(bool)>> followers;
+    const auto announce = [&followers](bool visible) {
+        for (const auto& follow : followers)
+            follow(visible);
     };
     ui::setDeveloperPanelSwitch({ [&panelVisible] { return panelVisible; },
         [&panelVisible, &announce](bool visible) {
             panelVisible = visible;
             announce(visible);
         },
-        [&subscribers](QObject*, std::function<void(bool)> apply) {
-            subscribers.push_back(std::move(apply));
+        [&followers](QObject*, std::function<void(bool)> apply) {
+            followers << std::move(apply);
             return QMetaObject::Connection();
         } });
     publish();
