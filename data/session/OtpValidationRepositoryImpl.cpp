@@ -50,7 +50,17 @@ void OtpValidationRepositoryImplPrivate::connectGateway()
 {
     using G = domain::ServerGateway;
     G* g = gateway.get();
-    connect(g, &G::phoneValidationRequestReceived, this, [this] { state = State::TwoFactorChallenge; });
+    // The service follows the prompt of a two-step settings change with a challenge event: the code
+    // typed then still belongs to the change, not to a sign-in.
+    connect(g, &G::phoneValidationRequestReceived, this, [this] {
+        if (state != State::EnablingTwoFactor && state != State::DisablingTwoFactor)
+            state = State::TwoFactorChallenge;
+    });
+    // A settings change ends with the session it was asked in; a new sign-in's challenge is its own.
+    connect(g, &G::loginStarted, this, [this] {
+        if (state == State::EnablingTwoFactor || state == State::DisablingTwoFactor)
+            clear();
+    });
     connect(g, &G::otpRequestFailed, this, [this](const QString& message) {
         switch (state) {
         case State::PhoneCode:

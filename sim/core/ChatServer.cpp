@@ -41,6 +41,10 @@ ChatServerPrivate::ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s
     , recorder(r)
     , send(std::move(s))
 {
+    for (const WorldUser& user : world.users()) {
+        if (!user.twoStepPhone.isEmpty())
+            twoStepPhones.insert(user.uid, user.twoStepPhone);
+    }
 }
 
 void ChatServerPrivate::deliver(int connection, std::string bytes)
@@ -232,6 +236,12 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onChallenge2FA(c, s, static_cast<const CliChallenge2FA&>(m));
     case Cli_Challenge2FARetry:
         return onChallenge2FARetry(c);
+    case Cli_Auth2faInitUpdate:
+        return onAuth2faInitUpdate(c, s, static_cast<const CliAuth2faInitUpdate&>(m));
+    case Cli_Auth2faUpdateStatus:
+        return onAuth2faUpdateStatus(c, s, static_cast<const CliAuth2faUpdateStatus&>(m));
+    case Cli_Auth2faLookupStatus:
+        return onAuth2faLookupStatus(c, s);
     case Cli_InitOTLSession:
         return onInitOtlSession(c, s, static_cast<const CliInitOTLSession&>(m));
     case Cli_InitiateCustomAuth:
@@ -441,6 +451,10 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
         info.set_my_group_id(ownRoom.groupId);
         info.set_my_room_name(ownRoom.name.toStdString());
     }
+    const auto twoStep = twoStepPhones.constFind(user.uid);
+    info.set_two_step_enabled(twoStep != twoStepPhones.constEnd());
+    if (twoStep != twoStepPhones.constEnd())
+        info.set_two_step_phone(twoStep->toStdString());
     emitEvent(c, info, Svr_MyInfoUpdate);
 
     SvrModeChange mode;
@@ -558,6 +572,8 @@ void ChatServerPrivate::signOut(int c, Session& s, bool tellClient)
         leaveRoom(c, s, groupId);
     const int uid = s.uid;
     s.signedIn = false;
+    // A change of the two-step settings belongs to the session that asked for it.
+    twoStepUpdates.remove(c);
     if (tellClient)
         status(c, ConnectionStatus_Disconnected);
     if (uid > 0 && !isOnline(uid))
@@ -1096,6 +1112,8 @@ void ChatServer::connectionClosed(int connection)
     if (it->second.signedIn)
         d->signOut(connection, it->second, false);
     d->sessions.erase(connection);
+    // A later connection may get the same number: nothing pending carries over to it.
+    d->dropPending(connection);
 }
 
 void ChatServer::markDone(int connection)
@@ -1360,6 +1378,24 @@ bool ChatServer::requireTwoStep(const QString& nickname, const QString& phone)
     return true;
 }
 
+int ChatServer::timeOutTwoStep(const QString& nickname)
+{
+    WorldUser user;
+    if (!d->world.userByNickname(nickname, &user))
+        return 0;
+    int count = 0;
+    for (auto it = d->challenges.begin(); it != d->challenges.end();) {
+        if (it->uid != user.uid) {
+            ++it;
+            continue;
+        }
+        d->status(it.key(), ConnectionStatus_Disconnected, Reason_2faValidationTimeout);
+        it = d->challenges.erase(it);
+        ++count;
+    }
+    return count;
+}
+
 QString ChatServer::pendingTwoStepCode(const QString& nickname) const
 {
     WorldUser user;
@@ -1368,6 +1404,10 @@ QString ChatServer::pendingTwoStepCode(const QString& nickname) const
     for (const auto& challenge : d->challenges) {
         if (challenge.uid == user.uid)
             return challenge.code;
+    }
+    for (const auto& update : d->twoStepUpdates) {
+        if (update.uid == user.uid)
+            return update.code;
     }
     return QString();
 }

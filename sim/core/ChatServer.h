@@ -44,9 +44,11 @@ public:
     // A one-time login token for a fixture user (empty for an unknown one), good for one sign-in.
     QString mintOtlToken(const QString& nickname);
     // The password sign-in of `nickname` asks for a code sent to `phone` first (empty: no longer);
-    // the code waiting for that user's challenge.
+    // the code waiting for that user's challenge, or for a change of the two-step settings.
     bool requireTwoStep(const QString& nickname, const QString& phone);
     QString pendingTwoStepCode(const QString& nickname) const;
+    // The challenges of `nickname`'s sign-ins time out ("2fa-timeout"); how many there were.
+    int timeOutTwoStep(const QString& nickname);
     // Every answer goes out this much later (0 = at once, in the same call).
     void setReplyDelayMs(int ms);
     // Starts the bots' room chatter (interval from the fixture; `enabled` false keeps them quiet).

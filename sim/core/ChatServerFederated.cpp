@@ -8,6 +8,7 @@
 #include "ServerEvents.pb.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
@@ -121,6 +122,17 @@ bool plausibleAddress(const QString& channel, const QString& address)
     return false;
 }
 
+// A number as typed (blanks, dashes, dots, brackets) in its "+digits" form; empty when it is no
+// phone number.
+QString normalisedPhone(const QString& typed)
+{
+    QString phone = typed;
+    phone.remove(QRegularExpression(QStringLiteral("[\\s().-]")));
+    return plausibleAddress(QStringLiteral("phone"), phone) ? phone : QString();
+}
+
+const char kMaxRetryText[] = "You have reached the max retry limit, please try later.";
+
 QString sixDigits()
 {
     return QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0'));
@@ -167,7 +179,7 @@ void ChatServerPrivate::onValidateCustomAuth(int c, const CliValidateCustomAuth&
         out.set_error_text("otp_expired");
     } else if (QString::fromStdString(r.code()) != it->code) {
         if (++it->wrongAttempts >= maxWrongCodes) {
-            out.set_error_text("You have reached the max retry limit, please try later.");
+            out.set_error_text(kMaxRetryText);
             pendingCodes.erase(it);
         } else {
             out.set_error_text("invalid_otp");
@@ -229,8 +241,7 @@ void ChatServerPrivate::onChallenge2FA(int c, Session& s, const CliChallenge2FA&
     }
     if (++it->wrongAttempts >= maxWrongCodes) {
         challenges.erase(it);
-        status(c, ConnectionStatus_Failed, Reason_2FAMaxAttempts,
-            QStringLiteral("You have reached the max retry limit, please try later."));
+        status(c, ConnectionStatus_Failed, Reason_2FAMaxAttempts, QString::fromLatin1(kMaxRetryText));
         return;
     }
     SvrChallenge2FA again;
@@ -251,6 +262,115 @@ void ChatServerPrivate::onChallenge2FARetry(int c)
     SvrChallenge2FA challenge;
     challenge.set_phone(twoStepPhones.value(it->uid).toStdString());
     emitEvent(c, challenge, Svr_Challenge2FA);
+}
+
+void ChatServerPrivate::onAuth2faInitUpdate(int c, const Session& s, const CliAuth2faInitUpdate& r)
+{
+    // The number stays out of the record.
+    record(c, Cli_Auth2faInitUpdate, r.enable() ? QStringLiteral("enable") : QStringLiteral("disable"));
+    SvrAuth2faInitUpdateOut out;
+    const auto refuse = [&](const char* text) {
+        out.set_status("failed");
+        out.set_error_text(text);
+        emitEvent(c, out, Svr_Auth2faInitUpdateOut);
+    };
+    WorldUser user;
+    if (!s.signedIn || !world.user(s.uid, &user))
+        return refuse("Please sign in first.");
+    QString phone;
+    if (r.enable()) {
+        // Switching on, or to another number.
+        phone = normalisedPhone(QString::fromStdString(r.phone()));
+        if (phone.isEmpty())
+            return refuse("Please enter a valid phone number.");
+    } else {
+        // Switching off takes a code sent to the number on record, whatever number the request names.
+        const auto current = twoStepPhones.constFind(user.uid);
+        if (current == twoStepPhones.constEnd())
+            return refuse("2-step verification is not enabled.");
+        phone = *current;
+    }
+    // A new request (the code page's "Resend Code") replaces the code before it.
+    const PendingTwoStepUpdate pending { user.uid, r.enable(), phone, sixDigits(), 0 };
+    twoStepUpdates.insert(c, pending);
+    fprintf(stderr, "sim: two-step code for %s (%s): %s\n", qPrintable(user.nickname),
+        r.enable() ? "switching on" : "switching off", qPrintable(pending.code));
+    // Only the prompt: the client's session takes a challenge event without an error for a
+    // sign-in's challenge, even while signed in.
+    out.set_status("prompt_2fa");
+    emitEvent(c, out, Svr_Auth2faInitUpdateOut);
+}
+
+void ChatServerPrivate::onAuth2faUpdateStatus(int c, const Session& s, const CliAuth2faUpdateStatus& r)
+{
+    record(c, Cli_Auth2faUpdateStatus, QString());
+    const auto it = twoStepUpdates.find(c);
+    if (it == twoStepUpdates.end() || !s.signedIn || it->uid != s.uid) {
+        SvrEventFailed failed;
+        failed.set_request_type(Cli_Auth2faUpdateStatus);
+        failed.set_text("No 2-step verification change is waiting for a code.");
+        failed.set_show_text(false);
+        emitEvent(c, failed, Svr_EventFailed);
+        return;
+    }
+    if (QString::fromStdString(r.code()) != it->code) {
+        if (++it->wrongAttempts >= maxWrongCodes) {
+            twoStepUpdates.erase(it);
+            SvrAuth2faUpdateStatusOut out;
+            out.set_error_text(kMaxRetryText);
+            emitEvent(c, out, Svr_Auth2faUpdateStatusOut);
+            return;
+        }
+        // The change stays open for another try; the text reaches the client's code page.
+        SvrChallenge2FA again;
+        again.set_phone(it->phone.toStdString());
+        again.set_error_text("invalid otp");
+        emitEvent(c, again, Svr_Challenge2FA);
+        return;
+    }
+    const PendingTwoStepUpdate done = *it;
+    twoStepUpdates.erase(it);
+    if (done.enable)
+        twoStepPhones.insert(done.uid, done.phone);
+    else
+        twoStepPhones.remove(done.uid);
+    SvrAuth2faUpdateStatusOut out;
+    out.set_enabled(done.enable);
+    out.set_phone(done.phone.toStdString());
+    emitEvent(c, out, Svr_Auth2faUpdateStatusOut);
+    announceTwoStep(done.uid);
+}
+
+void ChatServerPrivate::onAuth2faLookupStatus(int c, const Session& s)
+{
+    record(c, Cli_Auth2faLookupStatus, QString());
+    if (!s.signedIn)
+        return;
+    SvrAuth2faLookupStatusOut out;
+    const auto phone = twoStepPhones.constFind(s.uid);
+    out.set_enabled(phone != twoStepPhones.constEnd());
+    if (phone != twoStepPhones.constEnd())
+        out.set_phone(phone->toStdString());
+    emitEvent(c, out, Svr_Auth2faLookupStatusOut);
+}
+
+void ChatServerPrivate::announceTwoStep(int uid)
+{
+    SvrMyInfoUpdate info;
+    info.set_is_update(true);
+    info.set_uid(uid);
+    const auto phone = twoStepPhones.constFind(uid);
+    info.set_two_step_enabled(phone != twoStepPhones.constEnd());
+    info.set_two_step_phone(phone != twoStepPhones.constEnd() ? phone->toStdString() : std::string());
+    for (int connection : connectionsOf(uid))
+        emitEvent(connection, info, Svr_MyInfoUpdate);
+}
+
+void ChatServerPrivate::dropPending(int c)
+{
+    pendingCodes.remove(c);
+    challenges.remove(c);
+    twoStepUpdates.remove(c);
 }
 
 } // namespace sim

@@ -36,6 +36,8 @@ class CliAuthFirebaseLogin;
 class CliInitiateCustomAuth;
 class CliInitOTLSession;
 class CliChallenge2FA;
+class CliAuth2faInitUpdate;
+class CliAuth2faUpdateStatus;
 class CliValidateCustomAuth;
 class CliAuthFirebaseValidation;
 class CliGroupVoiceRemoveMikeOwner;
@@ -182,6 +184,24 @@ public:
     bool challengeTwoStep(int c, const WorldUser& user);
     void onChallenge2FA(int c, Session& s, const CliChallenge2FA& r);
     void onChallenge2FARetry(int c);
+    // Two-step verification switched on (or to another phone) or off from the settings: a code
+    // goes to the phone, and the change waits for it, per connection.
+    struct PendingTwoStepUpdate
+    {
+        int uid = 0;
+        bool enable = false;
+        QString phone;
+        QString code;
+        int wrongAttempts = 0;
+    };
+    QHash<int, PendingTwoStepUpdate> twoStepUpdates;
+    void onAuth2faInitUpdate(int c, const Session& s, const CliAuth2faInitUpdate& r);
+    void onAuth2faUpdateStatus(int c, const Session& s, const CliAuth2faUpdateStatus& r);
+    void onAuth2faLookupStatus(int c, const Session& s);
+    // The user's own information changed: a partial update to each of its sessions.
+    void announceTwoStep(int uid);
+    // Forgets what a connection had pending (codes, challenges, two-step changes).
+    void dropPending(int c);
     void onValidateCustomAuth(int c, const CliValidateCustomAuth& r);
 
     // The sign-in answers, in the order the client relies on: user id, started, succeeded, own

@@ -11,8 +11,8 @@ namespace sim {
 
 void installSignInControlRoute(httplib::Server& server, SimService& service)
 {
-    server.Post(
-        R"(/sim/control/signin/([a-z-]+))", [&service](const httplib::Request& req, httplib::Response& res) {
+    server.Post(R"(/sim/control/signin/([a-z0-9-]+))",
+        [&service](const httplib::Request& req, httplib::Response& res) {
             const std::string word = req.matches[1].str();
             const auto param
                 = [&req](const char* key) { return QString::fromStdString(req.get_param_value(key)); };
@@ -31,7 +31,15 @@ void installSignInControlRoute(httplib::Server& server, SimService& service)
                     ? QString()
                     : service.authKit().mintCustomToken(QStringLiteral("email"), email, email);
             } else if (word == "code") {
-                answer = service.pendingCode(param("address"));
+                answer = req.has_param("nickname") ? service.pendingTwoStepCode(param("nickname"))
+                                                   : service.pendingCode(param("address"));
+            } else if (word == "two-step") {
+                // An empty or absent phone switches it off.
+                if (service.requireTwoStep(param("nickname"), param("phone")))
+                    answer = QStringLiteral("ok");
+            } else if (word == "2fa-timeout") {
+                if (service.timeOutTwoStep(param("nickname")) > 0)
+                    answer = QStringLiteral("ok");
             } else {
                 res.status = 400;
                 res.set_content("unknown word\n", "text/plain");

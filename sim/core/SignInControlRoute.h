@@ -15,6 +15,11 @@ class SimService;
 //                              GET http://localhost:PORT/otl?token=TOKEN with the service's Origin
 //   ctk?email=ADDRESS          a custom token of that e-mail identity (answered as the body)
 //   code?address=ADDRESS       the one-time code waiting for that address
+//   code?nickname=NAME         the two-step code waiting for NAME (sign-in or settings change)
+//   two-step?nickname=NAME&phone=NUMBER
+//                              NAME's password sign-ins ask for a code sent to NUMBER first
+//                              (without a phone: no longer)
+//   2fa-timeout?nickname=NAME  NAME's waiting two-step challenges time out
 // Answers 400 for an unknown word, 404 when there is nothing to hand out.
 void installSignInControlRoute(httplib::Server& server, SimService& service);
 

@@ -233,6 +233,16 @@ QString SimService::pendingTwoStepCode(const QString& nickname)
     return code;
 }
 
+int SimService::timeOutTwoStep(const QString& nickname)
+{
+    int count = 0;
+    d->onRelayThread([&] {
+        if (d->chat)
+            count = d->chat->timeOutTwoStep(nickname);
+    });
+    return count;
+}
+
 void SimService::refuseNextCodeRequest()
 {
     d->onRelayThread([this] {

@@ -59,9 +59,11 @@ public:
     void setCodesExpired(bool expired);
     // A one-time login token for a fixture user ("otl NAME" on the console).
     QString mintOtlToken(const QString& nickname);
-    // Two-step verification for a fixture user's password sign-in, and the code it waits for.
+    // Two-step verification for a fixture user's password sign-in, the code it (or a change of the
+    // user's two-step settings) waits for, and the challenges timing out; see ChatServer.
     bool requireTwoStep(const QString& nickname, const QString& phone);
     QString pendingTwoStepCode(const QString& nickname);
+    int timeOutTwoStep(const QString& nickname);
     // The outside identity providers; null until started.
     OAuthRoutes* oauth();
 

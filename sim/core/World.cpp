@@ -240,6 +240,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.buddies = intList(o.value(QLatin1String("buddies")));
         u.blocked = intList(o.value(QLatin1String("blocked")));
         u.ownRoomTableId = o.value(QLatin1String("own_room")).toInt();
+        u.twoStepPhone = o.value(QLatin1String("two_step_phone")).toString();
         const QJsonValue bot = o.value(QLatin1String("bot"));
         if (bot.isObject()) {
             const QJsonObject b = bot.toObject();

@@ -42,6 +42,8 @@ struct WorldUser
     QVector<int> buddies;
     QVector<int> blocked;
     int ownRoomTableId = 0;
+    // Sign-ins by password ask for a code sent to this phone first (empty: they do not).
+    QString twoStepPhone;
     bool isBot = false;
     BotBehaviour bot;
 };

@@ -61,6 +61,33 @@ TEST_F(OtpValidationTest, CodeValidationGoesToTheRequestThatIsPending)
         { "disabling",
             [](OtpValidationRepositoryImpl& o) { o.disableTwoFactorAuthentication(QStringLiteral("+1")); },
             "auth2faUpdateStatus" },
+        // The service's challenge event after the prompt of a settings change.
+        { "enabling, challenged",
+            [g](OtpValidationRepositoryImpl& o) {
+                o.enableTwoFactorAuthentication(QStringLiteral("+1"));
+                emit g->phoneValidationRequestReceived(Phone(QStringLiteral("+1")));
+            },
+            "auth2faUpdateStatus" },
+        { "disabling, challenged",
+            [g](OtpValidationRepositoryImpl& o) {
+                o.disableTwoFactorAuthentication(QStringLiteral("+1"));
+                emit g->phoneValidationRequestReceived(Phone(QStringLiteral("+1")));
+            },
+            "auth2faUpdateStatus" },
+        // A change left unfinished does not take the next sign-in's challenge.
+        { "enabling, then a sign-in challenged",
+            [g](OtpValidationRepositoryImpl& o) {
+                o.enableTwoFactorAuthentication(QStringLiteral("+1"));
+                emit g->loginStarted();
+                emit g->phoneValidationRequestReceived(Phone(QStringLiteral("+1")));
+            },
+            "challenge2FA" },
+        { "phone code, then its sign-in",
+            [g](OtpValidationRepositoryImpl& o) {
+                o.requestPhoneOtp(QStringLiteral("+14155550123"), AuthFlow::Login);
+                emit g->loginStarted();
+            },
+            "validateCustomAuth" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -33,6 +33,11 @@ TEST_F(SignInControlRouteTest, WordsHandOutTokensAndSwitchTheCodeStates)
         { "code?address=alice@example.test", 404, false },
         { "otp-refuse", 200, true },
         { "otp-expire?on=0", 200, true },
+        { "two-step?nickname=alice&phone=%2B14155552671", 200, true },
+        { "two-step?nickname=alice", 200, true },
+        { "two-step?nickname=nobody&phone=%2B14155552671", 404, false },
+        { "code?nickname=erin", 404, false },
+        { "2fa-timeout?nickname=erin", 404, false },
         { "unknown", 400, false },
     };
     for (const Row& row : rows) {
