@@ -15,6 +15,7 @@
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
+#include "core/download/DownloadManager.h"
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
@@ -37,9 +38,12 @@
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
+#include "data/analytics/AnalyticsImpl.h"
+#include "data/analytics/AnalyticsLog.h"
 #include "data/auth/AppleAuthProvider.h"
 #include "data/auth/FacebookAuthProvider.h"
 #include "data/auth/GoogleAuthProvider.h"
+#include "data/calls/CallRepositoryImpl.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
@@ -66,13 +70,19 @@
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
 #include "domain/config/ConfigSettings.h"
+#include "duzi/base/IdleMonitor.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
+#include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/AppCustomStyle.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
-#include "ui/zez/VoiceOfGod.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -81,6 +91,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QIcon>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QProcess>
@@ -105,6 +116,8 @@ int runBrevont(int argc, char* argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     switchOnAccessibility();
     chooseOpenGlBackend(arguments);
+    // Web views made later share one OpenGL context set; Qt only allows this before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     // 5-6
     QApplication app(argc, argv);
@@ -114,6 +127,16 @@ int runBrevont(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStartDragDistance(startDragDistance);
     brevont::platform::installQuitOnSignals();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
+    // No focus rectangles anywhere; set before any window exists.
+    QApplication::setStyle(new ui::AppCustomStyle);
+    // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
+    auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
+    duzi::base::IdleMonitor::setDefaultIdleTimeSource(
+        [weak = std::weak_ptr<brevont::platform::XssIdleTimeSource>(idleTimeSource)] {
+            const auto source = weak.lock();
+            return source ? source->idleSeconds() : std::optional<quint32>();
+        });
 
     // 7: logging
     auto websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
@@ -284,6 +307,13 @@ int runBrevont(int argc, char* argv[])
         sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    // The developer panel's flag, as the interface reaches it.
+    ui::setDeveloperPanelSwitch({ [dev = developer.get()] { return dev->isDebugPanelVisible(); },
+        [dev = developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
+        [dev = developer.get()](QObject* context, std::function<void(bool)> apply) {
+            return QObject::connect(dev, &brevont::data::DeveloperRepository::debugPanelVisibilityChanged,
+                context, std::move(apply));
+        } });
     core::Core::init();
     core::Core::Services services;
     services.applicationSettingsRepository = settings.get();
@@ -294,7 +324,7 @@ int runBrevont(int argc, char* argv[])
     services.myUserInfo = myUserInfo.get();
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
-    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
     services.httpServer = httpServer;
     services.firebaseSessionRepository = firebaseSession;
     services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
@@ -322,6 +352,16 @@ int runBrevont(int argc, char* argv[])
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
+    // Room statistics go to the log only: no analytics back end sends anything yet.
+    {
+        auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
+        analytics->addBackEnd(std::make_shared<brevont::data::analytics::AnalyticsLog>());
+        services.analytics = analytics;
+        brevont::data::calls::CallServices calls;
+        calls.blockedUsers = blockedUsers.get();
+        calls.userInfoQuery = services.userInfoQuery.get();
+        services.callRepository = std::make_shared<brevont::data::calls::CallRepositoryImpl>(gateway, calls);
+    }
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
     {
@@ -330,6 +370,11 @@ int runBrevont(int argc, char* argv[])
         rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
+        // Not published yet: the locator would hand these out empty.
+        rooms.analytics = services.analytics;
+        rooms.session.analytics = services.analytics;
+        rooms.roomBrowser = services.roomBrowser.get();
+        rooms.callRepository = services.callRepository;
         rooms.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
@@ -360,13 +405,14 @@ int runBrevont(int argc, char* argv[])
                 emit api->currentUserChanged(controller->loggedInNickname());
         });
 
-    // Server-pushed messages, straight from the gateway until their rules are built; no window
-    // yet, so they show in windows of their own.
+    // Server-pushed messages, straight from the gateway until their rules are built; the shell
+    // shows them over its windows.
     ui::sounds::init();
+    ui::sounds::setRoomJoinedQuery([] {
+        core::Core* c = core::Core::instance();
+        return c && c->roomManager() && core::rooms::hasFullyJoinedRoom(*c->roomManager());
+    });
     auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
-    auto voiceOfGod = std::make_unique<ui::zez::VoiceOfGod>(zezInteractor.get(), sessionState.get());
-    QObject::connect(voiceOfGod.get(), &ui::zez::VoiceOfGod::logoutRequested, sessionController.get(),
-        [controller = sessionController.get()] { controller->logout(); });
 
     // 26
     core::SystemInfoCollector systemInfo;
@@ -421,12 +467,44 @@ int runBrevont(int argc, char* argv[])
     QObject::connect(sessionState.get(), &core::SessionState::loggedOut, &updateTimer,
         [&updateTimer] { updateTimer.stop(); });
 
+    // Every later sign-in configuration gets a fresh network access manager for the clients.
+    QObject::connect(router.get(), &core::Router::initialized, &app, [web = webServices.get()] {
+        auto manager = std::make_shared<QNetworkAccessManager>();
+        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        core::DownloadManager::setSharedNetworkAccessManager(manager);
+        web->setNetworkAccessManager(manager);
+    });
+
+    // The visible shell, over the published services.
+    ui::ApplicationOptions shellOptions;
+    shellOptions.startMinimized = options->minimized();
+    shellOptions.voiceOfGodInteractor = zezInteractor.get();
+    auto shell = std::make_unique<ui::Application>(shellOptions);
+    // The signed-in interface, built once before any sign-in; the main window keeps it to the end.
+    {
+        auto* mainWidgets = new ui::MainWidgetController();
+        ui::MainWindowController* mainWindow = shell->mainWindowController();
+        mainWindow->setMainWidget(mainWidgets->mainWidget());
+        mainWindow->setReconnectOverlay([mainWidgets] { mainWidgets->showReconnectWidget(); });
+        mainWindow->setMainWidgetController(mainWidgets);
+    }
+    // A quit from anywhere signs out while the chat engine can still send it.
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
+            if (controller->isLoggedIn())
+                controller->logout();
+        });
+    // A second start of the program brings the current window back on top.
+    handOff->setBringToFront([app = shell.get()] { app->showCurrentWindow(); });
+
     // 34-35
     qDebug() << "[Startup] ready, entering the event loop";
     const int exitCode = app.exec();
     qDebug() << "Event loop returned" << exitCode;
 
-    // Shutdown, in reverse order.
+    // Shutdown, in reverse order: the shell first, while every service it uses still exists.
+    handOff->setBringToFront({});
+    shell.reset();
     updateChecker->shutdown();
     handOff.reset();
     fileOpen.reset();
@@ -438,7 +516,6 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Initiate bootstrap download";
     router->initiateBootstrapDownload();
     botApi.reset();
-    voiceOfGod.reset();
     zezInteractor.reset();
     ui::sounds::cleanup();
     core::Core::destroy();
@@ -451,6 +528,7 @@ int runBrevont(int argc, char* argv[])
     // The sign-in kit's thread ends before the objects its answers would reach.
     firebaseSession->shutdown();
     httpServer.reset();
+    ui::setDeveloperPanelSwitch({});
     developer.reset();
     emojiStorage.reset();
     versionChangeChecker.reset();
@@ -490,5 +568,7 @@ int runBrevont(int argc, char* argv[])
     brevont::vesk::removeProtobufLogHandler();
     messageHandler.reset();
     websocketLogger.reset();
+    duzi::base::IdleMonitor::setDefaultIdleTimeSource({});
+    idleTimeSource.reset();
     return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "app/StartupHelpers.h"
 
 #include "diduda/AccessibleFactory.h"
+#include "ui/accessibility/AccessibilityFactory.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -51,6 +52,8 @@ void switchOnAccessibility()
 {
     qputenv("QT_ACCESSIBILITY", "1");
     QAccessible::installFactory(diduda::accessibleFactory);
+    // Asked first (the last installed factory is): the program's own rows.
+    QAccessible::installFactory(ui::accessibilityFactory);
 }
 
 void loadApplicationFonts()

@@ -14,8 +14,8 @@ QStringList argumentsToStringList(int argc, char* argv[]);
 void chooseOpenGlBackend(const QStringList& arguments);
 
 // Before the application object exists: accessibility on for the whole process ("QT_ACCESSIBILITY"
-// overwritten with "1") and the widget library's accessibility factory installed, ahead of any
-// factory of the program's own screens.
+// overwritten with "1"), the widget library's accessibility factory installed, then the one of the
+// program's own rows.
 void switchOnAccessibility();
 
 // Registers the compiled-in Roboto families and makes "Roboto" 10 pt (no kerning) the application font.

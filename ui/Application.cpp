@@ -31,6 +31,13 @@ namespace {
 
 Application* theApplication = nullptr;
 
+// The UI language's translator: one for the life of the process, never removed or replaced.
+QTranslator* processTranslator()
+{
+    static QTranslator* const translator = new QTranslator;
+    return translator;
+}
+
 int uiLanguageOfSystem(QLocale::Language language)
 {
     switch (language) {
@@ -104,14 +111,14 @@ ApplicationPrivate::ApplicationPrivate(Application* owner)
 {
 }
 
-void ApplicationPrivate::initLanguage()
+void ApplicationPrivate::initLanguage(const std::function<QLocale::Language()>& systemLanguage)
 {
     brevont::domain::SettingsRepository* store = settings();
     int language = core::English;
     if (store) {
         const int stored = store->language();
         if (stored == -1) {
-            language = uiLanguageOfSystem(QLocale::system().language());
+            language = uiLanguageOfSystem(systemLanguage ? systemLanguage() : QLocale::system().language());
             store->setLanguageId(language);
         } else {
             language = core::toSupportedLanguage(stored);
@@ -171,11 +178,14 @@ void ApplicationPrivate::notifyVisibility()
 Application::Application(ApplicationOptions options)
     : d(std::make_unique<ApplicationPrivate>(this))
 {
-    d->translator = new QTranslator;
+    d->quit = std::move(options.quit);
+    d->bringToFrontTimer.setParent(this);
+    d->bringToFrontTimer.setObjectName(QStringLiteral("bringToFrontTimer"));
+    d->translator = processTranslator();
     theApplication = this;
     QCoreApplication::installTranslator(d->translator);
 
-    d->initLanguage();
+    d->initLanguage(options.systemLanguage);
 
     d->skinManager = new SkinManager(this);
     ads::Manager::init(sessionState(), router());
@@ -286,7 +296,7 @@ bool Application::requestQuit()
 {
     core::Router* config = router();
     if (config && config->hasLocalConfig()) {
-        QCoreApplication::quit();
+        quit();
         return true;
     }
     if (d->quitQuestionOpen) {
@@ -310,7 +320,7 @@ bool Application::requestQuit()
     if (theApplication == this)
         d->quitQuestionOpen = false;
     if (quitting)
-        QCoreApplication::quit();
+        quit();
     return quitting;
 }
 
@@ -339,6 +349,14 @@ void Application::toggleCurrentWindow()
 void Application::showAboutWindow()
 {
     showAboutWidget(d->currentWindow());
+}
+
+void Application::quit()
+{
+    if (d->quit)
+        d->quit();
+    else
+        QCoreApplication::quit();
 }
 
 void Application::setSystemMenu(QObject* systemMenu, QMenu* menu)

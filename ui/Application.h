@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 
 #include <functional>
@@ -32,6 +33,10 @@ struct ApplicationOptions
     bool startMinimized = false;
     // Server-pushed messages; none: no presenter.
     brevont::domain::VoiceOfGodInteractor* voiceOfGodInteractor = nullptr;
+    // The operating system's language, followed while "ui/language" says so; empty: the system locale's.
+    std::function<QLocale::Language()> systemLanguage;
+    // Ends the event loop; empty: QCoreApplication::quit.
+    std::function<void()> quit;
 };
 
 class Application : public QObject
@@ -65,6 +70,8 @@ public:
     // The tray icon's click: hides a visible current window, else brings it back on top.
     void toggleCurrentWindow();
     void showAboutWindow();
+    // Ends the program without asking.
+    void quit();
 
     // The menus and the tray join the shell when they exist; each is owned from then on and
     // deleted in the teardown order (tray first, menus last). A null object is allowed.

@@ -20,7 +20,7 @@ class ApplicationPrivate : public QObject
 public:
     explicit ApplicationPrivate(Application* owner);
 
-    void initLanguage();
+    void initLanguage(const std::function<QLocale::Language()>& systemLanguage);
     void loadLanguage(int language);
     void initSession();
     void onLoggedIn();
@@ -39,6 +39,7 @@ public:
     QObject* trayMenu = nullptr;
     zez::VoiceOfGod* voiceOfGod = nullptr;
     std::function<void(bool)> visibilityListener;
+    std::function<void()> quit;
     // The one open exit question; further requests raise it instead of asking again.
     bool quitQuestionOpen = false;
 };

@@ -4,12 +4,17 @@
 #include "core/Core.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "core/utils/EventSpy.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "ui/Application.h"
 #include "ui/auth/AuthWidgetController.h"
+#include "ui/devconsole/DeveloperConsoleActivator.h"
+#include "ui/devconsole/DeveloperConsolePanelWidget.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -55,13 +60,42 @@ void AuthWindowControllerPrivate::createPages()
     window->setWidget(pages);
 }
 
+void AuthWindowControllerPrivate::createDeveloperConsolePanel()
+{
+    auto* panel = new widgets::DeveloperConsolePanelWidget(pages);
+    developerPanel = panel;
+    // Centred at the top edge, 45 % as wide as the pages.
+    auto* resizes = new brevont::utils::EventSpy(pages, QEvent::Resize, pages);
+    connect(resizes, &brevont::utils::EventSpy::received, panel, [panel, stack = pages](QEvent* event) {
+        const int width = static_cast<int>(static_cast<QResizeEvent*>(event)->size().width() * 0.45);
+        panel->setFixedWidth(width);
+        panel->move(stack->rect().center().x() - width / 2, 0);
+    });
+    auto* activator = new SubsequentMouseClickActivator(pages);
+    connect(activator, &DeveloperConsoleActivator::activated, this, [](bool enabled) {
+        if (const auto& setVisible = developerPanelSwitch().setVisible)
+            setVisible(enabled);
+    });
+    const DeveloperPanelSwitch& panelSwitch = developerPanelSwitch();
+    panel->setVisible(panelSwitch.isVisible && panelSwitch.isVisible());
+    if (panelSwitch.subscribe)
+        panelSwitch.subscribe(panel, [panel](bool visible) { panel->setVisible(visible); });
+}
+
 void AuthWindowControllerPrivate::connectSession()
 {
     core::Core* services = core::Core::instance();
     if (!services)
         return;
-    if (core::SessionState* state = services->sessionState())
+    if (core::SessionState* state = services->sessionState()) {
         connect(state, &core::SessionState::loggedIn, this, &AuthWindowControllerPrivate::hideWindow);
+        // A failed sign-in after a dropped connection ends the session without the controller's
+        // loggedOut; the main window hides then, so the sign-in window must come back.
+        connect(state, &core::SessionState::loggedOut, this, [this] {
+            selectPage(SignInPages);
+            showWindow();
+        });
+    }
     core::SessionController* session = services->sessionController();
     if (!session)
         return;
@@ -143,6 +177,7 @@ AuthWindowController::AuthWindowController(QObject* parent, bool startMinimized)
     d->offlinePage = d->authWidgetController->offlineServerWidget();
     d->createWindow();
     d->createPages();
+    d->createDeveloperConsolePanel();
     d->connectSession();
     if (!startMinimized) {
         d->window->show();

@@ -25,6 +25,7 @@ public:
 
     void createWindow();
     void createPages();
+    void createDeveloperConsolePanel();
     void connectSession();
     void showWindow();
     void hideWindow();
@@ -38,6 +39,7 @@ public:
     auth::AuthWidgetController* authWidgetController = nullptr;
     QWidget* signInPage = nullptr;
     QWidget* offlinePage = nullptr;
+    QPointer<QWidget> developerPanel;
     bool shown = true;
 };
 

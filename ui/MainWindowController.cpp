@@ -220,8 +220,12 @@ bool MainWindowControllerPrivate::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::Close: {
         event->ignore();
-        if (usesLocalConfig())
-            QCoreApplication::quit();
+        if (usesLocalConfig()) {
+            if (Application* app = Application::instance())
+                app->quit();
+            else
+                QCoreApplication::quit();
+        }
         const bool trayAvailable
             = options.trayAvailable ? options.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
         // Hidden without a tray to bring it back, the window would be lost until a second start.

@@ -82,6 +82,13 @@ public:
     // (info dialog); a titled notice; a message with link buttons (caption and address pairs, opened
     // in the browser).
     int pushInfoDialog(const QString& text);
+    // Sign-ins (also the engine's repeated one after a drop) wait from now on ...
+    void holdSignIns();
+    // ... until they are handled, or each answered as a failed sign-in (none waiting: the next
+    // sign-in fails); how many there were.
+    int releaseSignIns(bool fail);
+    // Every signed-in session ends with the server-maintenance notice and this text.
+    int pushMaintenance(const QString& text);
     int pushNotice(const QString& title, const QString& text);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false

@@ -19,10 +19,13 @@
 class QTimer;
 
 // Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
+class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
 class CliEditRoomMessage;
 class CliForgetUID;
+class CliJoinPrivateGroup;
 class CliGetMultiUsersGeneralInfo;
+class CliGroupUpdateNotificationLevel;
 class CliGroupAdminWhisper;
 class CliGroupBounceUID;
 class CliGroupMessage;
@@ -88,6 +91,11 @@ public:
     // Per user: table ids joined during this run, most recent first, with the time.
     QHash<int, QVector<QPair<int, qint64>>> visited;
     QVector<QTimer*> botTimers;
+    // While set, sign-ins wait (in arrival order) until they are let through or failed.
+    bool holdSignIns = false;
+    QVector<QPair<int, std::string>> heldSignIns;
+    // Set by a failure order that found no waiting sign-in: the next one fails instead.
+    bool failNextSignIn = false;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 
@@ -216,6 +224,8 @@ public:
 
     void onJoin(int c, Session& s, int type, bool found, const WorldRoom& room, int tableId, int groupId,
         bool hasPassword, const QString& password);
+    // A private room's join by its token (CliJoinPrivateGroup).
+    void onJoinPrivate(int c, Session& s, const CliJoinPrivateGroup& r);
 
     void leaveRoom(int c, Session& s, int groupId);
 
@@ -270,6 +280,8 @@ public:
     void onBounce(int c, Session& s, const CliGroupBounceUID& r);
     void onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMikeOwner& r);
     void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
+    void onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r);
+    void onNotificationLevelRequest(int c, Session& s, const CliGroupUpdateNotificationLevel& r);
 
     void reconnect(int uid);
 

@@ -121,6 +121,8 @@ QJsonObject bootstrapDocument(const QString& base)
     b.insert(QStringLiteral("room_history_ws"), QString());
     b.insert(QStringLiteral("aup_check_interval_minutes"), 1440);
     b.insert(QStringLiteral("idle_monitor_timeout_in_seconds"), 600);
+    b.insert(QStringLiteral("topmost_after_login"), false);
+    b.insert(QStringLiteral("topmost_after_login_delayed_sec"), 0);
     b.insert(QStringLiteral("max_password_len"), 25);
     b.insert(QStringLiteral("max_mentions_per_message"), 5);
     b.insert(QStringLiteral("colored_text_v1_enabled"), true);

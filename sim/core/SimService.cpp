@@ -81,7 +81,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { installRoomChatControlRoute(server, *this); });
     // The other control words, after the exact routes above (routes match in the order added).
     d->rest->addRoutes([this](httplib::Server& server) {
-        server.Post(R"(/sim/control/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Post(R"(/sim/control/([a-z-]+))", [this](const httplib::Request& req, httplib::Response& res) {
             const QString answer = control(QString::fromStdString(req.matches[1].str()),
                 QString::fromUtf8(req.body.data(), static_cast<int>(req.body.size())));
             if (answer.startsWith(QLatin1String("error:")))
@@ -309,6 +309,23 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("drop"))
         return QStringLiteral("dropped %1 chat connection(s)").arg(dropChatConnections());
+    if (verb == QLatin1String("drop-hold")) {
+        d->onRelayThread([&] {
+            if (d->chat)
+                d->chat->holdSignIns();
+        });
+        return QStringLiteral("dropped %1 chat connection(s); sign-ins wait for \"resume\"")
+            .arg(dropChatConnections());
+    }
+    if (verb == QLatin1String("resume") || verb == QLatin1String("loginfail")) {
+        const bool fail = verb == QLatin1String("loginfail");
+        d->onRelayThread([&] { n = d->chat ? d->chat->releaseSignIns(fail) : 0; });
+        return QStringLiteral("%1 %2 waiting sign-in(s)").arg(fail ? "failed" : "resumed").arg(n);
+    }
+    if (verb == QLatin1String("maintenance")) {
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushMaintenance(argument) : 0; });
+        return QStringLiteral("maintenance notice sent to %1 session(s)").arg(n);
+    }
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 

@@ -90,6 +90,8 @@ public:
         std::optional<double> position, bool paused);
     // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
     // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks),
+    // "drop-hold" (a drop whose reconnection waits for "resume", or fails with "loginfail"),
+    // "maintenance TEXT" (every session ends with the server-maintenance notice),
     // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration).
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);
@@ -106,6 +108,8 @@ public:
     bool adminMute(int groupId, int uid, const QString& adminName);
     bool setFeaturedMode(int groupId, int mode, int presenterUid = 0);
     bool setMicTimer(int groupId, int seconds);
+    // Fills a room with made-up guests, so the next join gets a member list of that size.
+    bool setRoomCrowd(int groupId, int count);
 
 private:
     std::unique_ptr<SimServicePrivate> d;

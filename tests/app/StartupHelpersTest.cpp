@@ -1,6 +1,7 @@
 #include "app/StartupHelpers.h"
 
 #include "diduda/CheckBox.h"
+#include "ui/widgets/AddZulItemWidget.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,7 +22,7 @@ TEST(StartupHelpers, ArgumentsAreUtf8WithProgramFirst)
         (QStringList { "/opt/brevont", QString::fromUtf8("-url=brevont://openroom?name=ä") }));
 }
 
-TEST(StartupHelpers, AccessibilityIsOnWithTheWidgetLibrarysInterfaces)
+TEST(StartupHelpers, AccessibilityIsOnWithTheWidgetLibrarysAndTheProgramsInterfaces)
 {
     qputenv("QT_ACCESSIBILITY", "0");
     diduda::CheckBox before;
@@ -37,6 +38,8 @@ TEST(StartupHelpers, AccessibilityIsOnWithTheWidgetLibrarysInterfaces)
     EXPECT_EQ(own->role(), QAccessible::CheckBox);
     QWidget plain;
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::Client);
+    ui::widgets::AddZulItemWidget row(3);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&row)->role(), QAccessible::Button);
 }
 
 TEST(StartupHelpers, FontsGiveTheFamiliesTheWidgetsAskFor)

@@ -1,6 +1,8 @@
 #include "ui/auth/AuthWidgetController.h"
+#include "ui/auth/AuthWidgetController_p.h"
 
 #include "core/session/SessionController.h"
+#include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -29,9 +31,21 @@ QString authText(const char* text)
     return QCoreApplication::translate("Authentication", text);
 }
 
+// The pages' look: white, Roboto, the accent blue of the single-window skin.
+const char* const kPageStyle
+    = "QWidget#AuthWidget, QWidget#OfflineServerWidget { background: #FFFFFF; }"
+      "QLineEdit { border: 1px solid #C8CDD2; border-radius: 4px; padding: 0 8px;"
+      " background: #FFFFFF; color: #1E2328; }"
+      "QLineEdit:focus { border-color: #1795D2; }"
+      "QPushButton#AuthLoginButton { border: none; border-radius: 4px; background: #1795D2;"
+      " color: #FFFFFF; }"
+      "QPushButton#AuthLoginButton:hover { background: #1280B5; }"
+      "QPushButton#AuthLoginButton:pressed { background: #0F6E9C; }";
+
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    label->setFont(robotoNormalFontPx(helpers::dpiScaledY(13)));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -44,6 +58,8 @@ AuthWidget::AuthWidget(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AuthWidget"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QLatin1String(kPageStyle));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     pages_ = new QStackedWidget(this);
@@ -52,23 +68,32 @@ AuthWidget::AuthWidget(QWidget* parent)
     auto* form = new QWidget(pages_);
     auto* layout = new QVBoxLayout(form);
     const int side = helpers::dpiScaledX(215);
-    layout->setContentsMargins(side, helpers::dpiScaledY(120), side, helpers::dpiScaledY(80));
+    layout->setContentsMargins(side, helpers::dpiScaledY(110), side, helpers::dpiScaledY(60));
     layout->setSpacing(helpers::dpiScaledY(10));
     auto* title = plainLabel(authText("Log in to Brevont"), form);
     title->setObjectName(QStringLiteral("AuthTitle"));
+    title->setFont(robotoMediumFontPx(helpers::dpiScaledY(22)));
     layout->addWidget(title);
+    layout->addSpacing(helpers::dpiScaledY(14));
     nickname_ = new QLineEdit(form);
     nickname_->setObjectName(QStringLiteral("AuthNicknameEdit"));
     nickname_->setPlaceholderText(authText("Nickname"));
+    nickname_->setFont(robotoNormalFontPx(helpers::dpiScaledY(14)));
+    nickname_->setFixedHeight(helpers::dpiScaledY(36));
     layout->addWidget(nickname_);
     password_ = new QLineEdit(form);
     password_->setObjectName(QStringLiteral("AuthPasswordEdit"));
     password_->setPlaceholderText(authText("Password"));
     password_->setEchoMode(QLineEdit::Password);
+    password_->setFont(robotoNormalFontPx(helpers::dpiScaledY(14)));
+    password_->setFixedHeight(helpers::dpiScaledY(36));
     layout->addWidget(password_);
     loginButton_ = new QPushButton(authText("Log In"), form);
     loginButton_->setObjectName(QStringLiteral("AuthLoginButton"));
     loginButton_->setDefault(true);
+    loginButton_->setFont(robotoMediumFontPx(helpers::dpiScaledY(14)));
+    loginButton_->setFixedHeight(helpers::dpiScaledY(36));
+    loginButton_->setCursor(Qt::PointingHandCursor);
     layout->addWidget(loginButton_);
     error_ = plainLabel(QString(), form);
     error_->setObjectName(QStringLiteral("AuthErrorText"));
@@ -130,18 +155,19 @@ OfflineServerWidget::OfflineServerWidget(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("OfflineServerWidget"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QLatin1String(kPageStyle));
     auto* layout = new QVBoxLayout(this);
     const int side = helpers::dpiScaledX(80);
     layout->setContentsMargins(side, helpers::dpiScaledY(140), side, helpers::dpiScaledY(80));
     layout->setSpacing(helpers::dpiScaledY(16));
     auto* title = plainLabel(authText("Brevont is offline"), this);
     title->setObjectName(QStringLiteral("OfflineServerTitle"));
-    QFont bigger = title->font();
-    bigger.setPixelSize(helpers::dpiScaledY(20));
-    title->setFont(bigger);
+    title->setFont(robotoMediumFontPx(helpers::dpiScaledY(22)));
     layout->addWidget(title);
     text_ = plainLabel(QString(), this);
     text_->setObjectName(QStringLiteral("OfflineServerText"));
+    text_->setFont(robotoNormalFontPx(helpers::dpiScaledY(15)));
     layout->addWidget(text_);
     layout->addStretch();
 }
@@ -158,28 +184,13 @@ QString OfflineServerWidget::text() const
     return text_->text();
 }
 
-class AuthWidgetControllerPrivate : public QObject
+AuthWidgetControllerPrivate::~AuthWidgetControllerPrivate()
 {
-public:
-    explicit AuthWidgetControllerPrivate(core::SessionController* controller)
-        : sessionController(controller)
-    {
-    }
-
-    QPointer<core::SessionController> sessionController;
-    // Parentless until the window's page stack takes them; deleted here when nobody did.
-    QPointer<AuthWidget> authWidget = new AuthWidget;
-    QPointer<OfflineServerWidget> offlineWidget = new OfflineServerWidget;
-    bool windowShown = true;
-
-    ~AuthWidgetControllerPrivate() override
-    {
-        if (authWidget && !authWidget->parent())
-            delete authWidget;
-        if (offlineWidget && !offlineWidget->parent())
-            delete offlineWidget;
-    }
-};
+    if (authWidget && !authWidget->parent())
+        delete authWidget;
+    if (offlineWidget && !offlineWidget->parent())
+        delete offlineWidget;
+}
 
 AuthWidgetController::AuthWidgetController(core::SessionController* sessionController, QObject* parent)
     : QObject(parent)

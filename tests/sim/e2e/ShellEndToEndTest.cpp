@@ -1,0 +1,176 @@
+// The application shell against the simulated service: the sign-in window, alice signing in
+// through its page, the main window, a held reconnection, signing out, a maintenance notice and
+// quitting. Under Xvfb (./dev shots) the screen is saved at each step.
+
+#include "EndToEndFixture.h"
+
+#include "core/Core.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "tests/core/router/RouterFakes.h"
+#include "tests/support/Shots.h"
+#include "tests/ui/shell/ShellSettings.h"
+#include "ui/Application.h"
+#include "ui/AuthWindowController.h"
+#include "ui/MainWindowController.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class ShellEndToEndShots : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router_ = std::make_unique<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        core::Core::init();
+        core::Core::Services services;
+        services.applicationSettingsRepository = &shellSettings_;
+        services.router = router_.get();
+        services.sessionController = controller_.get();
+        services.sessionState = state_.get();
+        services.myUserInfo = me_.get();
+        core::Core::instance()->publish(std::move(services));
+        ui::ApplicationOptions options;
+        options.quit = [this] { ++quits_; };
+        app_ = std::make_unique<ui::Application>(options);
+        app_->mainWindowController()->setMainWidget(new QWidget);
+        app_->mainWindowController()->setReconnectOverlay([this] { ++reconnectOverlays_; });
+    }
+
+    void TearDown() override
+    {
+        app_.reset();
+        core::Core::destroy();
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    QWidget* signInWindow() const { return app_->authWindowController()->window(); }
+    QWidget* mainWindow() const { return app_->mainWindow(); }
+
+    void typeAndLogIn(const QString& nickname, const QString& password)
+    {
+        auto* nicknameEdit = signInWindow()->findChild<QLineEdit*>(QStringLiteral("AuthNicknameEdit"));
+        auto* passwordEdit = signInWindow()->findChild<QLineEdit*>(QStringLiteral("AuthPasswordEdit"));
+        auto* login = signInWindow()->findChild<QPushButton*>(QStringLiteral("AuthLoginButton"));
+        ASSERT_TRUE(nicknameEdit && passwordEdit && login);
+        nicknameEdit->setText(nickname);
+        passwordEdit->clear();
+        QTest::keyClicks(passwordEdit, password);
+        QTest::mouseClick(login, Qt::LeftButton);
+    }
+
+    void shot(const QString& name)
+    {
+        QTest::qWait(150);
+        if (testsupport::screenShotsAvailable())
+            testsupport::saveScreenShot(name);
+    }
+
+    shelltest::ShellSettings shellSettings_;
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::unique_ptr<ui::Application> app_;
+    int quits_ = 0;
+    int reconnectOverlays_ = 0;
+};
+
+TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(signInWindow()));
+    EXPECT_EQ(signInWindow()->size(), QSize(710, 500));
+    EXPECT_EQ(app_->currentWindow(), signInWindow());
+    shot(QStringLiteral("1-sign-in"));
+
+    // alice signs in through the page.
+    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    typeAndLogIn(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(loggedIn.wait(kWaitMs));
+    EXPECT_FALSE(signInWindow()->isVisible());
+    ASSERT_TRUE(mainWindow()->isVisible());
+    EXPECT_EQ(mainWindow()->size(), QSize(1200, 710));
+    EXPECT_EQ(app_->currentWindow(), mainWindow());
+    shot(QStringLiteral("2-main-window"));
+
+    // The connection drops and the reconnection waits: the main window stays under the overlay.
+    QSignalSpy lost(state_.get(), &core::SessionState::connectionLost);
+    EXPECT_TRUE(sim().control(QStringLiteral("drop-hold"), QString()).startsWith(QStringLiteral("dropped ")));
+    ASSERT_TRUE(lost.count() > 0 || lost.wait(kWaitMs));
+    EXPECT_EQ(reconnectOverlays_, 1);
+    QTest::qWait(300);
+    EXPECT_TRUE(mainWindow()->isVisible());
+    EXPECT_FALSE(signInWindow()->isVisible());
+    loggedIn.clear();
+    sim().control(QStringLiteral("resume"), QString());
+    ASSERT_TRUE(loggedIn.count() > 0 || loggedIn.wait(kWaitMs));
+    EXPECT_TRUE(loggedIn.last().at(0).toBool()) << "signed in again after the reconnection";
+    EXPECT_TRUE(mainWindow()->isVisible());
+
+    // Log Out brings back the sign-in window on its sign-in page.
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.wait(kWaitMs));
+    EXPECT_FALSE(mainWindow()->isVisible());
+    EXPECT_TRUE(signInWindow()->isVisible());
+    EXPECT_EQ(app_->authWindowController()->currentPage(), 0);
+
+    // Maintenance: the sign-in window on its offline page with the service's words.
+    loggedIn.clear();
+    typeAndLogIn(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(loggedIn.wait(kWaitMs));
+    QSignalSpy maintenance(state_.get(), &core::SessionState::serverMaintenance);
+    sim().control(QStringLiteral("maintenance"), QStringLiteral("Back at 10:00 UTC."));
+    ASSERT_TRUE(maintenance.wait(kWaitMs));
+    EXPECT_FALSE(mainWindow()->isVisible());
+    EXPECT_TRUE(signInWindow()->isVisible());
+    EXPECT_EQ(app_->authWindowController()->currentPage(), 1);
+    auto* text = signInWindow()->findChild<QLabel*>(QStringLiteral("OfflineServerText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("Back at 10:00 UTC."));
+    shot(QStringLiteral("3-maintenance"));
+
+    // Exit: with the simulated service's local configuration the program quits without asking.
+    EXPECT_TRUE(app_->requestQuit());
+    EXPECT_EQ(quits_, 1);
+}
+
+TEST_F(ShellEndToEndShots, AFailedSignInAfterADropHidesTheMainWindowAndOffersSignIn)
+{
+    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    typeAndLogIn(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(loggedIn.wait(kWaitMs));
+    QSignalSpy lost(state_.get(), &core::SessionState::connectionLost);
+    sim().control(QStringLiteral("drop-hold"), QString());
+    ASSERT_TRUE(lost.count() > 0 || lost.wait(kWaitMs));
+    QSignalSpy failed(state_.get(), &core::SessionState::loggingInFailed);
+    sim().control(QStringLiteral("loginfail"), QString());
+    ASSERT_TRUE(failed.count() > 0 || failed.wait(kWaitMs));
+    EXPECT_FALSE(mainWindow()->isVisible());
+    EXPECT_TRUE(signInWindow()->isVisible()) << "the user can sign in again";
+    EXPECT_EQ(app_->currentWindow(), signInWindow());
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// The application object: UI language at start-up, the current window, bringing windows forward,
+// the first-run lift after sign-in and the one exit question.
+
+#include "ShellFixture.h"
+
+#include "core/languages/Languages.h"
+#include "support/TestNames.h"
+#include "ui/AuthWindowController.h"
+#include "ui/MainWindowController.h"
+#include "ui/zez/ConfirmationMessageBox.h"
+#include "ui/zez/LayeredWidget.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using shelltest::ShellFixture;
+
+struct LanguageRow
+{
+    const char* label;
+    int stored;
+    QLocale::Language system;
+    int loaded;
+    int storedAfter;
+    int writes;
+};
+
+class ApplicationLanguageTest : public ShellFixture, public ::testing::WithParamInterface<LanguageRow>
+{
+};
+
+TEST_P(ApplicationLanguageTest, ChoosesTheLanguageAtStartUp)
+{
+    const LanguageRow& row = GetParam();
+    settings_.storedLanguage = row.stored;
+    core::setCurrentLanguage(core::Italian);
+    publish();
+    ui::ApplicationOptions options;
+    options.startMinimized = true;
+    options.systemLanguage = [&row] { return row.system; };
+    startShell(options);
+    EXPECT_EQ(core::currentLanguage(), row.loaded);
+    EXPECT_EQ(settings_.storedLanguage, row.storedAfter);
+    EXPECT_EQ(settings_.languageWrites, row.writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ApplicationLanguageTest,
+    ::testing::Values(LanguageRow { "follow a German system", -1, QLocale::German, 8, 8, 1 },
+        LanguageRow { "follow a Japanese system", -1, QLocale::Japanese, 0, 0, 1 },
+        LanguageRow { "follow a Swedish system", -1, QLocale::Swedish, 17, 17, 1 },
+        LanguageRow { "never stored", 0, QLocale::German, 0, 0, 0 },
+        LanguageRow { "stored French", 7, QLocale::German, 7, 7, 0 },
+        LanguageRow { "stored unsupported 3", 3, QLocale::German, 0, 3, 0 }),
+    testsupport::rowNamedBy(&LanguageRow::label));
+
+TEST_F(ShellFixture, SetLanguageLoadsOnlySupportedLanguages)
+{
+    publish();
+    ui::Application* app = startShell({ true, nullptr });
+    app->setLanguage(16);
+    EXPECT_EQ(core::currentLanguage(), 16);
+    app->setLanguage(4);
+    EXPECT_EQ(core::currentLanguage(), 16);
+    app->setLanguage(0);
+    EXPECT_EQ(core::currentLanguage(), 0);
+}
+
+TEST_F(ShellFixture, TheCurrentWindowFollowsTheSignInWindowsShownFlag)
+{
+    publish();
+    ui::Application* app = startShell();
+    EXPECT_EQ(ui::Application::instance(), app);
+    QWidget* signInWindow = app->authWindowController()->window();
+    QWidget* mainWindow = app->mainWindow();
+    ASSERT_TRUE(signInWindow && mainWindow);
+    EXPECT_EQ(app->currentWindow(), signInWindow);
+    EXPECT_TRUE(signInWindow->isVisible());
+
+    signIn();
+    EXPECT_EQ(app->currentWindow(), mainWindow);
+    EXPECT_FALSE(signInWindow->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible());
+
+    signOut();
+    EXPECT_EQ(app->currentWindow(), signInWindow);
+    EXPECT_TRUE(signInWindow->isVisible());
+    EXPECT_FALSE(mainWindow->isVisible());
+
+    app_.reset();
+    EXPECT_EQ(ui::Application::instance(), nullptr);
+}
+
+TEST_F(ShellFixture, TheTrayClickHidesTheCurrentWindowAndBringsItBackAsItWas)
+{
+    publish();
+    ui::Application* app = startShell();
+    signIn();
+    QWidget* mainWindow = app->mainWindow();
+    mainWindow->showMaximized();
+    QList<bool> told;
+    app->setApplicationVisibilityListener([&told](bool visible) { told << visible; });
+    EXPECT_EQ(told, QList<bool> { true });
+
+    app->toggleCurrentWindow();
+    EXPECT_FALSE(mainWindow->isVisible());
+    // Told after the queued visibility report.
+    QTest::qWait(10);
+    EXPECT_FALSE(told.last());
+    app->toggleCurrentWindow();
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_TRUE(mainWindow->isMaximized());
+    EXPECT_FALSE(mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QTest::qWait(10);
+    EXPECT_TRUE(told.last());
+
+    // A second start of the program while hidden in the tray.
+    app->hideCurrentWindow();
+    app->showCurrentWindow();
+    EXPECT_TRUE(mainWindow->isVisible());
+}
+
+TEST(BringWindowToFrontTest, ShowsNormalOrMaximizedAndEndsWithoutStayOnTop)
+{
+    QWidget normal;
+    ui::bringWindowToFrontOnTop(&normal);
+    EXPECT_TRUE(normal.isVisible());
+    EXPECT_FALSE(normal.isMaximized());
+    EXPECT_FALSE(normal.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    QWidget maximized;
+    maximized.setWindowState(Qt::WindowMaximized);
+    ui::bringWindowToFront(&maximized);
+    EXPECT_TRUE(maximized.isVisible());
+    EXPECT_TRUE(maximized.isMaximized());
+    ui::bringWindowToFront(nullptr);
+    ui::bringWindowToFrontOnTop(nullptr);
+}
+
+struct LiftRow
+{
+    const char* label;
+    bool firstRun;
+    bool topmost;
+    int delaySec;
+    bool timerRuns;
+};
+
+class ApplicationLiftTest : public ShellFixture, public ::testing::WithParamInterface<LiftRow>
+{
+};
+
+TEST_P(ApplicationLiftTest, LiftsTheMainWindowAfterTheFirstSignInOnly)
+{
+    const LiftRow& row = GetParam();
+    publish({ false, row.firstRun,
+        { { QStringLiteral("topmost_after_login"), row.topmost },
+            { QStringLiteral("topmost_after_login_delayed_sec"), row.delaySec } } });
+    ui::Application* app = startShell();
+    auto* timer = app->findChild<QTimer*>(QStringLiteral("bringToFrontTimer"));
+    ASSERT_NE(timer, nullptr);
+    signIn();
+    EXPECT_EQ(timer->isActive(), row.timerRuns);
+    if (row.timerRuns)
+        EXPECT_EQ(timer->interval(), row.delaySec * 1000);
+    signOut();
+    EXPECT_FALSE(timer->isActive()) << "a sign-out cancels the pending lift";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifts, ApplicationLiftTest,
+    ::testing::Values(LiftRow { "first run with a delay", true, true, 5, true },
+        LiftRow { "first run without a delay", true, true, 0, false },
+        LiftRow { "later run", false, true, 5, false }),
+    testsupport::rowNamedBy(&LiftRow::label));
+
+ui::zez::ConfirmationMessageBox* openExitBox()
+{
+    ui::zez::ConfirmationMessageBox* found = nullptr;
+    int open = 0;
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+        auto* box = qobject_cast<ui::zez::ConfirmationMessageBox*>(w);
+        if (box && !box->isFinished() && box->property("boxKind").toString() == QLatin1String("exit")) {
+            found = box;
+            ++open;
+        }
+    }
+    return open == 1 ? found : nullptr;
+}
+
+struct QuitRow
+{
+    const char* label;
+    bool accept;
+};
+
+class ApplicationQuitTest : public ShellFixture, public ::testing::WithParamInterface<QuitRow>
+{
+};
+
+TEST_P(ApplicationQuitTest, AsksOnceAndAnswersASecondRequestWithFalse)
+{
+    publish();
+    ui::Application* app = startShell();
+    QString title;
+    bool secondAnswer = true;
+    bool stillOneBox = false;
+    QTimer::singleShot(50, app, [&] {
+        ui::zez::ConfirmationMessageBox* box = openExitBox();
+        ASSERT_NE(box, nullptr);
+        title = box->title();
+        // The tray's Exit while the question is open: no second question, no nested loop.
+        secondAnswer = app->requestQuit();
+        stillOneBox = openExitBox() == box;
+        if (GetParam().accept)
+            box->accept();
+        else
+            box->reject();
+    });
+    EXPECT_EQ(app->requestQuit(), GetParam().accept);
+    EXPECT_EQ(quits_, GetParam().accept ? 1 : 0);
+    EXPECT_EQ(title, QStringLiteral("Close Brevont?"));
+    EXPECT_FALSE(secondAnswer);
+    EXPECT_TRUE(stillOneBox);
+    // The question is over: the next request asks again.
+    QTimer::singleShot(50, app, [] {
+        if (ui::zez::ConfirmationMessageBox* box = openExitBox())
+            box->reject();
+    });
+    EXPECT_FALSE(app->requestQuit());
+    EXPECT_TRUE(app->authWindowController()->window()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ApplicationQuitTest,
+    ::testing::Values(QuitRow { "Yes, Close", true }, QuitRow { "Cancel", false }),
+    testsupport::rowNamedBy(&QuitRow::label));
+
+TEST_F(ShellFixture, WithALocalConfigurationFileTheProgramQuitsWithoutAsking)
+{
+    publish({ true });
+    ui::Application* app = startShell();
+    EXPECT_TRUE(app->requestQuit());
+    EXPECT_EQ(openExitBox(), nullptr);
+    EXPECT_EQ(quits_, 1);
+}
+
+} // namespace

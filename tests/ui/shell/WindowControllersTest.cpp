@@ -1,0 +1,351 @@
+// The sign-in and main window controllers' reactions to the session, their sizes per mode and DPI,
+// closing, the away-after-inactivity watch and the taskbar count.
+
+#include "ShellFixture.h"
+
+#include "duzi/display/DisplayScale.h"
+#include "support/LogCapture.h"
+#include "support/TestNames.h"
+#include "ui/AuthWindowController.h"
+#include "ui/MainWindowController.h"
+#include "ui/SkinManager.h"
+#include "ui/auth/AuthWidgetController.h"
+#include "ui/devconsole/DeveloperConsolePanelWidget.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using shelltest::ShellFixture;
+
+using SessionStep = std::function<void(core::SessionController&)>;
+
+struct SignInWindowRow
+{
+    const char* label;
+    std::vector<SessionStep> steps;
+    int page;
+    bool shown;
+};
+
+SessionStep signInStep()
+{
+    return [](core::SessionController& c) { emit c.loggedIn(false, QStringLiteral("alice")); };
+}
+SessionStep maintenanceStep()
+{
+    return [](core::SessionController& c) { emit c.serverMaintenance(QStringLiteral("Back at 10:00.")); };
+}
+SessionStep failedStep()
+{
+    return [](core::SessionController& c) {
+        emit c.loggingInFailed(brevont::domain::LoginError::WrongCredentials, QString());
+    };
+}
+SessionStep connectingStep()
+{
+    return [](core::SessionController& c) { emit c.connectingToBrevont(); };
+}
+SessionStep signOutStep()
+{
+    return [](core::SessionController& c) {
+        emit c.loggedOut(brevont::domain::LogoutReason::ServerDisconnect, QString());
+    };
+}
+
+class SignInWindowReactionsTest : public ShellFixture, public ::testing::WithParamInterface<SignInWindowRow>
+{
+};
+
+TEST_P(SignInWindowReactionsTest, SwitchesPagesAndShowsOrHidesTheWindow)
+{
+    publish();
+    ui::Application* app = startShell();
+    ui::AuthWindowController* controller = app->authWindowController();
+    for (const SessionStep& step : GetParam().steps)
+        step(*controller_);
+    EXPECT_EQ(controller->currentPage(), GetParam().page);
+    EXPECT_EQ(controller->isWindowShown(), GetParam().shown);
+    EXPECT_EQ(controller->window()->isVisible(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, SignInWindowReactionsTest,
+    ::testing::Values(SignInWindowRow { "start", {}, 0, true },
+        SignInWindowRow { "maintenance while shown", { maintenanceStep() }, 1, true },
+        SignInWindowRow { "signed in", { signInStep() }, 0, false },
+        SignInWindowRow { "maintenance after sign-in", { signInStep(), maintenanceStep() }, 1, true },
+        // The failed re-login ends the session: with the main window gone, the sign-in window returns.
+        SignInWindowRow {
+            "failed re-login", { signInStep(), maintenanceStep(), signInStep(), failedStep() }, 0, true },
+        SignInWindowRow { "failed then connecting",
+            { signInStep(), maintenanceStep(), signInStep(), failedStep(), connectingStep() }, 0, true },
+        SignInWindowRow { "signed out", { signInStep(), signOutStep() }, 0, true }),
+    testsupport::rowNamedBy(&SignInWindowRow::label));
+
+TEST_F(ShellFixture, TheSignInWindowHasItsFixedSizeAndStaysHiddenWhenStartedMinimized)
+{
+    publish();
+    ui::Application* app = startShell({ true, nullptr });
+    QWidget* window = app->authWindowController()->window();
+    EXPECT_FALSE(window->isVisible());
+    // A failed automatic sign-in changes the page only.
+    emit controller_->loggingInFailed(brevont::domain::LoginError::WrongCredentials, QString());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(app->authWindowController()->isWindowShown());
+    EXPECT_EQ(window->minimumSize(), QSize(710, 500));
+    EXPECT_EQ(window->maximumSize(), QSize(710, 500));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brevont"));
+    EXPECT_EQ(ui::signInWindowSize(), QSize(710, 500));
+    // An automatic sign-in: nothing visible to hide, the main window comes.
+    signIn();
+    EXPECT_TRUE(app->mainWindow()->isVisible());
+}
+
+TEST_F(ShellFixture, TheSignInPageHandsNicknameAndPasswordToTheSessionAndShowsTheServersWords)
+{
+    publish();
+    ui::Application* app = startShell();
+    QWidget* window = app->authWindowController()->window();
+    auto* login = window->findChild<QPushButton*>(QStringLiteral("AuthLoginButton"));
+    auto* nickname = window->findChild<QLineEdit*>(QStringLiteral("AuthNicknameEdit"));
+    auto* password = window->findChild<QLineEdit*>(QStringLiteral("AuthPasswordEdit"));
+    ASSERT_TRUE(login && nickname && password);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+
+    QTest::mouseClick(login, Qt::LeftButton);
+    EXPECT_FALSE(gateway_->calls.contains(QStringLiteral("initSession"))) << "nothing typed yet";
+    QTest::keyClicks(nickname, QStringLiteral("alice"));
+    QTest::keyClicks(password, QStringLiteral("secret"));
+    QTest::mouseClick(login, Qt::LeftButton);
+    EXPECT_TRUE(gateway_->calls.contains(QStringLiteral("initSession")));
+
+    emit controller_->serverMaintenance(QStringLiteral("<b>Back</b> at 10:00."));
+    auto* text = window->findChild<QLabel*>(QStringLiteral("OfflineServerText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("<b>Back</b> at 10:00."));
+    EXPECT_EQ(text->textFormat(), Qt::PlainText);
+    EXPECT_EQ(app->authWindowController()->currentPage(), 1);
+}
+
+TEST_F(ShellFixture, TheDeveloperPanelSitsAtTheTopCentreAt45PercentOfThePages)
+{
+    bool panelVisible = true;
+    std::function<void(bool)> announce;
+    ui::setDeveloperPanelSwitch({ [&panelVisible] { return panelVisible; },
+        [&panelVisible, &announce](bool visible) {
+            panelVisible = visible;
+            if (announce)
+                announce(visible);
+        },
+        [&announce](QObject*, std::function<void(bool)> apply) {
+            announce = std::move(apply);
+            return QMetaObject::Connection();
+        } });
+    publish();
+    ui::Application* app = startShell();
+    QWidget* window = app->authWindowController()->window();
+    auto* panel = window->findChild<ui::widgets::DeveloperConsolePanelWidget*>();
+    ASSERT_NE(panel, nullptr);
+    QTest::qWait(10);
+    EXPECT_EQ(panel->width(), 319);
+    EXPECT_EQ(panel->pos(), QPoint(195, 0));
+    EXPECT_TRUE(panel->isVisible());
+    announce(false);
+    EXPECT_FALSE(panel->isVisible());
+    app_.reset();
+    ui::setDeveloperPanelSwitch({});
+}
+
+TEST_F(ShellFixture, ClosingTheSignInWindowAsksToQuitInsteadOfClosing)
+{
+    publish({ true });
+    ui::Application* app = startShell();
+    QWidget* window = app->authWindowController()->window();
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(quits_, 1);
+}
+
+struct MainSizeRow
+{
+    const char* label;
+    bool multiWindow;
+    int dpi;
+    QSize minimum;
+    QSize maximum;
+    QSize size;
+    bool maximizable;
+};
+
+class MainWindowSizeTest : public ShellFixture, public ::testing::WithParamInterface<MainSizeRow>
+{
+protected:
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        resetDisplayMetrics();
+    }
+};
+
+TEST_P(MainWindowSizeTest, TakesTheSizesOfTheWindowModeAtSignIn)
+{
+    const MainSizeRow& row = GetParam();
+    overrideDisplayMetrics(row.dpi, row.dpi, 1.0);
+    settings_.multiWindow = row.multiWindow;
+    publish();
+    testsupport::LogCapture log;
+    ui::Application* app = startShell();
+    signIn();
+    QWidget* window = app->mainWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->minimumSize(), row.minimum);
+    EXPECT_EQ(window->maximumSize(), row.maximum);
+    EXPECT_EQ(window->size(), row.size);
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), row.maximizable);
+    EXPECT_FALSE(log.contains(QtWarningMsg, QStringLiteral("largest allowed size")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MainWindowSizeTest,
+    ::testing::Values(MainSizeRow { "single window", false, 96, { 1112, 655 },
+                          { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX }, { 1200, 710 }, true },
+        MainSizeRow { "multi window", true, 96, { 245, 600 }, { 245, QWIDGETSIZE_MAX }, { 245, 655 }, false },
+        MainSizeRow { "single window at 120 dpi", false, 120, { 1390, 818 },
+            { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX }, { 1500, 887 }, true }),
+    testsupport::rowNamedBy(&MainSizeRow::label));
+
+TEST_F(ShellFixture, SwitchingTheModeWhileSignedInRestoresAndReappliesTheLimits)
+{
+    publish();
+    ui::Application* app = startShell();
+    signIn();
+    QWidget* window = app->mainWindow();
+    window->showMaximized();
+    settings_.setMultiWindowMode(true);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->maximumWidth(), 245);
+    QTest::qWait(20);
+    EXPECT_EQ(window->width(), 245);
+    settings_.setMultiWindowMode(false);
+    EXPECT_EQ(window->minimumSize(), QSize(1112, 655));
+}
+
+TEST_F(ShellFixture, TheMainWindowFollowsTheSessionAndClearsTheBadgeAtSignOut)
+{
+    publish();
+    ui::Application* app = startShell();
+    ui::MainWindowController* controller = app->mainWindowController();
+    QList<int> badge;
+    int overlays = 0;
+    controller->setTaskbarOverlayCount([&badge](int count) { badge << count; });
+    controller->setReconnectOverlay([&overlays] { ++overlays; });
+
+    emit controller_->connectionLost();
+    EXPECT_EQ(overlays, 0) << "not signed in yet";
+    signIn();
+    controller->onUnreadConversationsCountChanged(3);
+    emit controller_->connectionLost();
+    EXPECT_EQ(overlays, 1);
+    EXPECT_TRUE(app->mainWindow()->isVisible()) << "the overlay covers the window; it stays";
+    emit controller_->loggingInFailed(brevont::domain::LoginError::WrongCredentials, QString());
+    EXPECT_FALSE(app->mainWindow()->isVisible());
+    EXPECT_EQ(badge, (QList<int> { 3, 0 })) << "the failed re-login ended the session";
+}
+
+struct CloseRow
+{
+    const char* label;
+    bool tray;
+    bool visibleAfter;
+    bool minimizedAfter;
+};
+
+class MainWindowCloseTest : public ShellFixture, public ::testing::WithParamInterface<CloseRow>
+{
+};
+
+TEST_P(MainWindowCloseTest, ClosingHidesToTheTrayOrMinimizesWithoutOne)
+{
+    publish();
+    ui::Application* app = startShell();
+    const bool tray = GetParam().tray;
+    // The fixture's controller replaced by one that knows whether a tray exists.
+    ui::MainWindowOptions options;
+    options.trayAvailable = [tray] { return tray; };
+    ui::MainWindowController controller(nullptr, options);
+    signIn();
+    QWidget* window = controller.window();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(window->isVisible(), GetParam().visibleAfter);
+    EXPECT_EQ(window->isMinimized(), GetParam().minimizedAfter);
+    EXPECT_TRUE(controller.isWindowShown()) << "the tray or the menu can show it again";
+    (void)app;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trays, MainWindowCloseTest,
+    ::testing::Values(
+        CloseRow { "with a tray", true, false, false }, CloseRow { "without a tray", false, true, true }),
+    testsupport::rowNamedBy(&CloseRow::label));
+
+TEST_F(ShellFixture, InactivityPastTheThresholdSetsTheUserAwayAndInputBringsThemBack)
+{
+    publish({ false, false, { { QStringLiteral("idle_monitor_timeout_in_seconds"), 600 } } });
+    startShell();
+    std::optional<quint32> idleSeconds = 0;
+    ui::MainWindowOptions options;
+    options.idleTimeSource = [&idleSeconds] { return idleSeconds; };
+    options.idlePollIntervalMs = 5;
+    ui::MainWindowController controller(nullptr, options);
+    me_->setStatus(1);
+    signIn();
+
+    idleSeconds = 600;
+    QTest::qWait(30);
+    EXPECT_FALSE(me_->isAutoAway());
+    idleSeconds = 601;
+    QTRY_VERIFY_WITH_TIMEOUT(me_->isAutoAway(), 1000);
+    EXPECT_EQ(me_->status(), 2);
+    idleSeconds = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(!me_->isAutoAway(), 1000);
+    EXPECT_EQ(me_->status(), 1);
+
+    // A hand-set Away is left alone.
+    me_->setStatus(2);
+    idleSeconds = 700;
+    QTest::qWait(30);
+    idleSeconds = 0;
+    QTest::qWait(30);
+    EXPECT_EQ(me_->status(), 2);
+}
+
+TEST_F(ShellFixture, TheHeaderTakesTheSkinColour)
+{
+    publish();
+    ui::Application* app = startShell();
+    signIn();
+    QWidget* window = app->mainWindow();
+    app->mainWindowController()->setMainWidget(new QWidget);
+    QTest::qWait(10);
+    const auto headerColour = [window] { return window->grab().toImage().pixelColor(600, 10); };
+    EXPECT_EQ(headerColour(), QColor("#1795D2"));
+    settings_.setMultiWindowMode(true);
+    settings_.setMultiWindowMode(false);
+    settings_.multiWindow = true;
+    emit settings_.currentUserSpecified();
+    EXPECT_EQ(app->skinManager()->skin(), ui::MultiWindowSkin);
+    QTest::qWait(20);
+    const QImage image = window->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 10), QColor("#366190"));
+    EXPECT_EQ(image.pixelColor(0, image.height() / 2), QColor("#366190")) << "the frame too";
+}
+
+} // namespace
