@@ -21,9 +21,6 @@ class DeepLinkUtils;
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
-namespace brevont::domain::analytics {
-class Analytics;
-} // namespace brevont::domain::analytics
 namespace brevont::domain::calls {
 class CallRepository;
 } // namespace brevont::domain::calls

@@ -75,4 +75,19 @@ void AnalyticsImpl::roomMessageSent()
     d->forEach([](Analytics& a) { a.roomMessageSent(); });
 }
 
+void AnalyticsImpl::homeOpened(int source)
+{
+    d->forEach([source](Analytics& a) { a.homeOpened(source); });
+}
+
+void AnalyticsImpl::rewardsOpened(int source)
+{
+    d->forEach([source](Analytics& a) { a.rewardsOpened(source); });
+}
+
+void AnalyticsImpl::upgradePageOpened(int source)
+{
+    d->forEach([source](Analytics& a) { a.upgradePageOpened(source); });
+}
+
 } // namespace brevont::data::analytics

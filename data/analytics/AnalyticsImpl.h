@@ -30,6 +30,9 @@ public:
     void microphoneTakenInRoom(const domain::RoomId& roomId) override;
     void microphoneReleasedInRoom(const domain::RoomId& roomId) override;
     void roomMessageSent() override;
+    void homeOpened(int source) override;
+    void rewardsOpened(int source) override;
+    void upgradePageOpened(int source) override;
 
 private:
     std::unique_ptr<AnalyticsImplPrivate> d;

@@ -78,4 +78,19 @@ void AnalyticsLog::microphoneReleasedInRoom(const RoomId& roomId)
     logEvent("microphoneReleasedInRoom", roomId.toString());
 }
 
+void AnalyticsLog::homeOpened(int source)
+{
+    logEvent("homeOpened", QString::number(source));
+}
+
+void AnalyticsLog::rewardsOpened(int source)
+{
+    logEvent("rewardsOpened", QString::number(source));
+}
+
+void AnalyticsLog::upgradePageOpened(int source)
+{
+    logEvent("upgradePageOpened", QString::number(source));
+}
+
 } // namespace brevont::data::analytics

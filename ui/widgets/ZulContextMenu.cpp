@@ -106,45 +106,48 @@ void ZulContextMenuPrivate::createActions()
     deleteMessage->setTextColors(QColor("#EB5757"), QColor("#E62A2A"));
 
     // Every item acts on the values its showing set; they are only set while a menu runs.
-    const auto withUser = [this](void (ZulContextMenu::*signal)(brevont::domain::UserId)) {
-        return [this, signal] {
-            if (userId)
-                emit(owner->*signal)(*userId);
-        };
+    using M = ZulContextMenu;
+    const auto forUser = [this](diduda::menu::TextAction* item, void (M::*signal)(brevont::domain::UserId)) {
+        connect(item, &QAction::triggered, this, [this, signal] { emitForUser(signal); });
     };
-    const auto withMessage
-        = [this](void (ZulContextMenu::*signal)(brevont::domain::UserId, brevont::domain::ClientMessageId)) {
-              return [this, signal] {
-                  if (conversationUserId && messageId)
-                      emit(owner->*signal)(*conversationUserId, *messageId);
-              };
+    const auto forMessage
+        = [this](diduda::menu::TextAction* item,
+              void (M::*signal)(brevont::domain::UserId, brevont::domain::ClientMessageId)) {
+              connect(item, &QAction::triggered, this, [this, signal] { emitForMessage(signal); });
           };
-    connect(
-        openConsole, &QAction::triggered, this, withUser(&ZulContextMenu::startConversationActionTriggered));
-    connect(openIm, &QAction::triggered, this, withUser(&ZulContextMenu::startConversationActionTriggered));
-    connect(openImInNewWindow, &QAction::triggered, this,
-        withUser(&ZulContextMenu::openDetachedImActionTriggered));
-    connect(call, &QAction::triggered, this, withUser(&ZulContextMenu::startCallActionTriggered));
-    connect(viewProfile, &QAction::triggered, this, withUser(&ZulContextMenu::viewProfileActionTriggered));
-    connect(sendGift, &QAction::triggered, this, withUser(&ZulContextMenu::sendVirtualGiftActionTriggered));
-    connect(
-        buyGiftSubscription, &QAction::triggered, owner, &ZulContextMenu::buyGiftSubscriptionActionTriggered);
-    connect(block, &QAction::triggered, this, withUser(&ZulContextMenu::blockZulActionTriggered));
-    connect(unblock, &QAction::triggered, this, withUser(&ZulContextMenu::unblockZulActionTriggered));
-    connect(removeFromZulList, &QAction::triggered, this,
-        withUser(&ZulContextMenu::removeFromZullistActionTriggered));
-    connect(addToZulList, &QAction::triggered, this, withUser(&ZulContextMenu::addToZullistActionTriggered));
-    connect(removeFromRecent, &QAction::triggered, this,
-        withUser(&ZulContextMenu::removeFromRecentActionTriggered));
+    forUser(openConsole, &M::startConversationActionTriggered);
+    forUser(openIm, &M::startConversationActionTriggered);
+    forUser(openImInNewWindow, &M::openDetachedImActionTriggered);
+    forUser(call, &M::startCallActionTriggered);
+    forUser(viewProfile, &M::viewProfileActionTriggered);
+    forUser(sendGift, &M::sendVirtualGiftActionTriggered);
+    connect(buyGiftSubscription, &QAction::triggered, owner, &M::buyGiftSubscriptionActionTriggered);
+    forUser(block, &M::blockZulActionTriggered);
+    forUser(unblock, &M::unblockZulActionTriggered);
+    forUser(removeFromZulList, &M::removeFromZullistActionTriggered);
+    forUser(addToZulList, &M::addToZullistActionTriggered);
+    forUser(removeFromRecent, &M::removeFromRecentActionTriggered);
     connect(copySelection, &QAction::triggered, this, [this] {
         if (selectedText)
             emit owner->copySelectionActionTriggered(*selectedText);
     });
-    connect(copyMessage, &QAction::triggered, this, withMessage(&ZulContextMenu::copyMessageActionTriggered));
-    connect(saveImage, &QAction::triggered, this, withMessage(&ZulContextMenu::downloadImageActionTriggered));
-    connect(editMessage, &QAction::triggered, this, withMessage(&ZulContextMenu::editMessageActionTriggered));
-    connect(
-        deleteMessage, &QAction::triggered, this, withMessage(&ZulContextMenu::deleteMessageActionTriggered));
+    forMessage(copyMessage, &M::copyMessageActionTriggered);
+    forMessage(saveImage, &M::downloadImageActionTriggered);
+    forMessage(editMessage, &M::editMessageActionTriggered);
+    forMessage(deleteMessage, &M::deleteMessageActionTriggered);
+}
+
+void ZulContextMenuPrivate::emitForUser(void (ZulContextMenu::*signal)(brevont::domain::UserId))
+{
+    if (userId)
+        emit(owner->*signal)(*userId);
+}
+
+void ZulContextMenuPrivate::emitForMessage(
+    void (ZulContextMenu::*signal)(brevont::domain::UserId, brevont::domain::ClientMessageId))
+{
+    if (conversationUserId && messageId)
+        emit(owner->*signal)(*conversationUserId, *messageId);
 }
 
 void ZulContextMenuPrivate::retranslate()

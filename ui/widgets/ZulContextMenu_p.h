@@ -35,6 +35,9 @@ public:
 
     void createActions();
     void retranslate();
+    void emitForUser(void (ZulContextMenu::*signal)(brevont::domain::UserId));
+    void emitForMessage(
+        void (ZulContextMenu::*signal)(brevont::domain::UserId, brevont::domain::ClientMessageId));
     void addEditAction(diduda::menu::Menu& menu, const core::chatlog::messages::Message& message);
     void addDeleteAction(diduda::menu::Menu& menu, const core::chatlog::messages::Message& message);
     bool mayChangeMessage(const core::chatlog::messages::Message& message) const;
