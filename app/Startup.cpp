@@ -23,6 +23,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/WordHighlighter.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -50,6 +51,7 @@
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
+#include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "data/gifts/EmptyGiftStoreRepository.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
@@ -68,6 +70,7 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
+#include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -80,6 +83,7 @@
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/main/MainWidgetController.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
@@ -343,11 +347,14 @@ int runBrevont(int argc, char* argv[])
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
-    services.achievementsManager = std::make_shared<core::achvs::Manager>();
+    services.achievementsManager = std::make_shared<core::achvs::Manager>(router.get());
+    services.bigSpenderAssetsRepository
+        = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router.get(), sessionState.get());
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
+    services.zulManager = std::make_shared<core::managers::ZulManager>(gateway, services.userInfoQuery.get());
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {

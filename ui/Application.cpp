@@ -12,6 +12,7 @@
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
+#include "ui/ads/Manager.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/system_menu/ApplicationMenus.h"
 #include "ui/widgets/AboutWidget.h"
@@ -189,6 +190,7 @@ Application::Application(ApplicationOptions options)
     d->initLanguage(options.systemLanguage);
 
     d->skinManager = new SkinManager(this);
+    ads::Manager::init(sessionState(), router());
 
     d->authWindowController = new AuthWindowController(this, options.startMinimized);
     d->mainWindowController = new MainWindowController(this);
@@ -259,6 +261,8 @@ Application::~Application()
     d->systemMenuHandler = nullptr;
     delete d->systemMenu;
     d->systemMenu = nullptr;
+    // After the windows, so their ad views leave a live manager.
+    ads::Manager::shutdown();
     d.reset();
 }
 

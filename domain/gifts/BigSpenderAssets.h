@@ -16,7 +16,7 @@ struct BigSpenderAssets
     QByteArray leftAdornment;
     QString rightAdornmentUrl;
     QByteArray rightAdornment;
-    QString displayName = QStringLiteral("Royalty Badge");
+    QString friendlyName = QStringLiteral("Royalty Badge");
 };
 
 } // namespace brevont::domain

@@ -3,7 +3,7 @@
 //
 // usage: brevont_icomaker <svg> <size> <out.ico>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -17,8 +17,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: brevont_icomaker <svg> <size> <out.ico>\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // No platform plugin: the drawing has no text, and raster painting needs no screen.
+    QCoreApplication app(argc, argv);
     const QString svgPath = QString::fromLocal8Bit(argv[1]);
     const int size = QString::fromLatin1(argv[2]).toInt();
     const QString outPath = QString::fromLocal8Bit(argv[3]);

@@ -447,6 +447,9 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_privacy_level("A");
     info.set_max_achievement_level(10);
     info.set_achievement_level(user.achievementLevel);
+    info.set_show_ads(user.showAds);
+    if (user.bigSpenderTier != 0)
+        info.set_big_spender_tier(user.bigSpenderTier);
     info.set_adult_rooms_allowed(true);
     // A gift keeps its receiver's lines highlighted this long; zero would end it within the second.
     info.mutable_info_flags()->set_activity_window_seconds(300);

@@ -70,9 +70,13 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
+    // Routes match in the order they are added: the ad page before the pages' catch-all.
+    d->ads = std::make_unique<AdService>([this] { return baseUrl(); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->ads->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
@@ -280,6 +284,8 @@ int SimService::dropChatConnections()
 QString SimService::control(const QString& verb, const QString& argument)
 {
     int n = 0;
+    if (verb == QLatin1String("ads"))
+        return d->ads ? d->ads->setMode(argument) : QStringLiteral("error: not running");
     if (verb == QLatin1String("dialog")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });
         return QStringLiteral("dialog sent to %1 session(s)").arg(n);

@@ -2,8 +2,10 @@
 
 #include "sim/core/SimService.h"
 
+#include "sim/core/AdService.h"
 #include "sim/core/AuthKitService.h"
 #include "sim/core/ChatServer.h"
+#include "sim/core/CrownService.h"
 #include "sim/core/HistoryService.h"
 #include "sim/core/MediaServer.h"
 #include "sim/core/OAuthRoutes.h"
@@ -31,6 +33,8 @@ public:
     std::unique_ptr<RestServer> rest;
     std::unique_ptr<HistoryService> history;
     PageService pages;
+    std::unique_ptr<AdService> ads;
+    CrownService crowns;
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;

@@ -247,6 +247,8 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.nameColor = o.value(QLatin1String("name_color")).toString();
         u.serviceTier = o.value(QLatin1String("service_tier")).toInt(2);
         u.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
+        u.showAds = o.value(QLatin1String("show_ads")).toBool();
+        u.bigSpenderTier = o.value(QLatin1String("big_spender_tier")).toInt();
         u.statusMessage = o.value(QLatin1String("status_message")).toString();
         u.buddies = intList(o.value(QLatin1String("buddies")));
         u.blocked = intList(o.value(QLatin1String("blocked")));

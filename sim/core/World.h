@@ -36,6 +36,9 @@ struct WorldUser
     QString nameColor;
     int serviceTier = 2;
     int achievementLevel = 0;
+    // The service shows this user ads.
+    bool showAds = false;
+    int bigSpenderTier = 0;
     QString statusMessage;
     QVector<int> buddies;
     QVector<int> blocked;

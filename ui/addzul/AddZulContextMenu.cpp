@@ -26,11 +26,10 @@ public:
     brevont::domain::UserId userId = 0;
     QPointer<QMenu> menu;
 
-    QAction* entry(const QString& text, void (AddZulContextMenu::*signal)(brevont::domain::UserId))
+    QAction* entry(const QString& text)
     {
-        auto* action = new QAction(text, this);
-        connect(action, &QAction::triggered, this, [this, signal] { emit(q->*signal)(userId); });
-        return action;
+        // Not parented to the menu of one showing: the entries are reused by every showing.
+        return new QAction(text, this);
     }
 };
 
@@ -55,15 +54,21 @@ AddZulContextMenu::AddZulContextMenu(QObject* parent, AddZulMenuServices service
     d->q = this;
     d->services = std::move(services);
     setObjectName(QStringLiteral("AddZulContextMenu"));
-    using M = AddZulContextMenu;
-    d->openConversation
-        = d->entry(QCoreApplication::translate("ContactList", "Open IM"), &M::startConversationActionTriggered);
-    d->viewProfile = d->entry(QCoreApplication::translate("General", "View Profile"), &M::viewProfileActionTriggered);
-    d->block = d->entry(QCoreApplication::translate("General", "Block this Member"), &M::blockZulActionTriggered);
-    d->unblock = d->entry(QCoreApplication::translate("General", "Unblock this Member"), &M::unblockZulActionTriggered);
-    d->remove
-        = d->entry(QCoreApplication::translate("General", "Remove from Zul List"), &M::removeFromZullistActionTriggered);
-    d->add = d->entry(QCoreApplication::translate("General", "Add to Zul List"), &M::addToZullistActionTriggered);
+    d->openConversation = d->entry(QCoreApplication::translate("ContactList", "Open IM"));
+    d->viewProfile = d->entry(QCoreApplication::translate("General", "View Profile"));
+    d->block = d->entry(QCoreApplication::translate("General", "Block this Member"));
+    d->unblock = d->entry(QCoreApplication::translate("General", "Unblock this Member"));
+    d->remove = d->entry(QCoreApplication::translate("General", "Remove from Zul List"));
+    d->add = d->entry(QCoreApplication::translate("General", "Add to Zul List"));
+    connect(d->openConversation, &QAction::triggered, this,
+        [this] { emit startConversationActionTriggered(d->userId); });
+    connect(
+        d->viewProfile, &QAction::triggered, this, [this] { emit viewProfileActionTriggered(d->userId); });
+    connect(d->block, &QAction::triggered, this, [this] { emit blockZulActionTriggered(d->userId); });
+    connect(d->unblock, &QAction::triggered, this, [this] { emit unblockZulActionTriggered(d->userId); });
+    connect(
+        d->remove, &QAction::triggered, this, [this] { emit removeFromZullistActionTriggered(d->userId); });
+    connect(d->add, &QAction::triggered, this, [this] { emit addToZullistActionTriggered(d->userId); });
 }
 
 AddZulContextMenu::~AddZulContextMenu()
@@ -72,7 +77,8 @@ AddZulContextMenu::~AddZulContextMenu()
         delete d->menu.data();
 }
 
-void AddZulContextMenu::popup(brevont::domain::UserId userId, bool isBuddy, const QPoint& globalPoint, QObject* parent)
+void AddZulContextMenu::popup(
+    brevont::domain::UserId userId, bool isBuddy, const QPoint& globalPoint, QObject* parent)
 {
     d->userId = userId;
     auto* menu = new QMenu(qobject_cast<QWidget*>(parent));

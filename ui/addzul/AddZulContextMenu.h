@@ -31,7 +31,8 @@ class AddZulContextMenu : public QObject
     Q_OBJECT
 
 public:
-    explicit AddZulContextMenu(QObject* parent = nullptr, AddZulMenuServices services = AddZulMenuServices::fromCore());
+    explicit AddZulContextMenu(
+        QObject* parent = nullptr, AddZulMenuServices services = AddZulMenuServices::fromCore());
     ~AddZulContextMenu() override;
 
     // Runs the menu at the global point until it closes; the parent owns the menu while it runs.

@@ -54,11 +54,10 @@ public:
             pages->setCurrentIndex(0);
             return;
         }
+        // Without a user search nothing was looked for, so nothing can be reported as not found.
         FoundZulsReply* reply = services.searchByNickname ? services.searchByNickname(searchText) : nullptr;
-        if (!reply) {
-            showNotFound();
+        if (!reply)
             return;
-        }
         reply->subscribe(this, [this](FoundZulsReply* done) {
             if (!done->hasValue()) {
                 if (searchText.isEmpty())
@@ -73,7 +72,8 @@ public:
 
     void showNotFound()
     {
-        notFound->setText(QCoreApplication::translate("AddZul", "No results found for \"%1\"").arg(searchText));
+        notFound->setText(
+            QCoreApplication::translate("AddZul", "No results found for \"%1\"").arg(searchText));
         pages->setCurrentIndex(1);
     }
 
@@ -100,7 +100,8 @@ public:
             connect(row, &AddZulItemWidget::addZulButtonClicked, owner, &AddZulWidget::addZulButtonClicked);
             connect(row, &AddZulItemWidget::viewProfileClicked, owner, &AddZulWidget::viewProfileClicked);
             connect(row, &AddZulItemWidget::vButtonClicked, this,
-                [this, row](int userId, QPoint pointFromParent) { requestRowMenu(row, userId, pointFromParent); });
+                [this, row](
+                    int userId, QPoint pointFromParent) { requestRowMenu(row, userId, pointFromParent); });
             rowsLayout->addWidget(row);
         }
         rowsLayout->addStretch();
@@ -137,7 +138,8 @@ AddZulWidget::AddZulWidget(QWidget* parent, AddZulSearchServices services)
     d->search->setMaxLength(core::Router::nicknameMaxLength());
     d->search->setFixedHeight(dpiScaledY(37));
     d->search->setFont(robotoNormalFontPt(11));
-    connect(d->search, &QLineEdit::textEdited, d.get(), [this](const QString& text) { d->searchText = text; });
+    connect(
+        d->search, &QLineEdit::textEdited, d.get(), [this](const QString& text) { d->searchText = text; });
     connect(d->search, &QLineEdit::returnPressed, d.get(), [this] { d->startSearch(); });
 
     d->waiting = new QLabel;

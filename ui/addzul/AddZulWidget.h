@@ -27,7 +27,8 @@ struct AddZulSearchServices
     // The service's user search by nickname; null until a contact search exists.
     std::function<FoundZulsReply*(const QString& nickname)> searchByNickname;
     std::function<bool(brevont::domain::UserId)> isZul;
-    std::function<QPixmap(brevont::domain::UserId, const QString& nickname, const QSize& size)> profilePicture;
+    std::function<QPixmap(brevont::domain::UserId, const QString& nickname, const QSize& size)>
+        profilePicture;
 
     static AddZulSearchServices fromCore();
 };
@@ -39,7 +40,8 @@ class AddZulWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit AddZulWidget(QWidget* parent = nullptr, AddZulSearchServices services = AddZulSearchServices::fromCore());
+    explicit AddZulWidget(
+        QWidget* parent = nullptr, AddZulSearchServices services = AddZulSearchServices::fromCore());
     ~AddZulWidget() override;
 
     // Page shown: 0 waiting, 1 not found, 2 results.

@@ -21,15 +21,18 @@ public:
 
     void createWidget()
     {
-        widgets::AddZulWidget* window = services.createWindow ? services.createWindow() : new widgets::AddZulWidget;
+        widgets::AddZulWidget* window
+            = services.createWindow ? services.createWindow() : new widgets::AddZulWidget;
         widget = window;
         connect(window, &widgets::AddZulWidget::zulContextMenuRequested, this,
             [this, window](brevont::domain::UserId userId, bool isBuddy, QPoint point) {
                 menu->popup(userId, isBuddy, point, window);
             });
         connect(window, &widgets::AddZulWidget::openImRequested, q, &AddZulWidgetController::openImRequested);
-        connect(window, &widgets::AddZulWidget::addZulButtonClicked, q, &AddZulWidgetController::addZulRequested);
-        connect(window, &widgets::AddZulWidget::viewProfileClicked, q, &AddZulWidgetController::viewProfileRequested);
+        connect(
+            window, &widgets::AddZulWidget::addZulButtonClicked, q, &AddZulWidgetController::addZulRequested);
+        connect(window, &widgets::AddZulWidget::viewProfileClicked, q,
+            &AddZulWidgetController::viewProfileRequested);
     }
 
     void closeWidget()

@@ -95,17 +95,27 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     cardLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cardLayout->setSpacing(0);
     cardLayout->setContentsMargins(dpiScaledMargins(QMargins(0, 7, 0, 7)));
-    void (MyStatusWidget::*statusSignals[4])() = { &MyStatusWidget::onlineStatusButtonClicked,
-        &MyStatusWidget::awayStatusButtonClicked, &MyStatusWidget::doNotDisturbStatusButtonClicked,
-        &MyStatusWidget::invisibleStatusButtonClicked };
     for (int i = 0; i < 4; ++i) {
         d->statusButtons[i] = d->createStatusButton(i + 1);
         cardLayout->addWidget(d->statusButtons[i]);
-        connect(d->statusButtons[i], &diduda::FlatButton::clicked, this, [this, chosen = statusSignals[i]] {
-            hide();
-            emit(this->*chosen)();
-        });
     }
+    // Each choice closes the pop-up first, then tells which status was picked.
+    connect(d->statusButtons[0], &diduda::FlatButton::clicked, this, [this] {
+        hide();
+        emit onlineStatusButtonClicked();
+    });
+    connect(d->statusButtons[1], &diduda::FlatButton::clicked, this, [this] {
+        hide();
+        emit awayStatusButtonClicked();
+    });
+    connect(d->statusButtons[2], &diduda::FlatButton::clicked, this, [this] {
+        hide();
+        emit doNotDisturbStatusButtonClicked();
+    });
+    connect(d->statusButtons[3], &diduda::FlatButton::clicked, this, [this] {
+        hide();
+        emit invisibleStatusButtonClicked();
+    });
     card->setFixedHeight(dpiScaledY(25) * 4 + dpiScaledY(7) * 2);
 
     d->broadcast = new QCheckBox(this);

@@ -106,6 +106,14 @@ MyUserServices MyUserServices::fromCore()
             core->analytics()->upgradePageOpened(source);
     };
     s.openUrl = [](const QUrl& url) { url::openUrl(url); };
+    // Until the picture repository exists every user shows the default picture: initials on grey.
+    s.profilePicture = [](int, const QString& nickname, const QSize& size) {
+        QPixmap base(helpers::toDevicePixels(size));
+        base.setDevicePixelRatio(helpers::devicePixelRatio());
+        base.fill(QColor("#A6B1BD"));
+        const QPixmap initials = initialsPixmap(base, nickname.left(2).toUpper());
+        return initials.isNull() ? base : initials;
+    };
     return s;
 }
 

@@ -12,10 +12,13 @@
 #include "ui/tray/TrayMenuWin.h"
 
 #include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWidget>
 
 namespace ui {
 
-void initMenusAndTray(Application& application, core::rooms::Manager* roomsManager)
+void initMenusAndTray(
+    Application& application, core::rooms::Manager* roomsManager, std::function<bool()> trayAvailable)
 {
     auto* systemMenu = new SystemMenuWin;
     application.setSystemMenu(systemMenu, systemMenu->menu());
@@ -54,8 +57,15 @@ void initMenusAndTray(Application& application, core::rooms::Manager* roomsManag
     application.setSystemMenuHandler(handler);
     QObject::connect(
         handler, &SystemMenuHandler::showApplicationRequested, &application, &Application::showCurrentWindow);
-    QObject::connect(
-        handler, &SystemMenuHandler::hideApplicationRequested, &application, &Application::hideCurrentWindow);
+    QObject::connect(handler, &SystemMenuHandler::hideApplicationRequested, &application,
+        [&application, trayAvailable = std::move(trayAvailable)] {
+            const bool tray = trayAvailable ? trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+            // Hidden without a tray to bring it back, the window would be lost until a second start.
+            if (tray)
+                application.hideCurrentWindow();
+            else if (QWidget* window = application.currentWindow())
+                window->showMinimized();
+        });
     QObject::connect(
         handler, &SystemMenuHandler::showAboutWidgetRequested, &application, &Application::showAboutWindow);
 }

@@ -30,7 +30,7 @@ SystemMenuHandler::Services servicesOfTheProgram()
     if (core::Core* locator = core::Core::instance()) {
         services.router = locator->router();
         services.myUserInfo = locator->myUserInfo();
-        services.analytics = locator->analytics();
+        services.analytics = locator->analytics().get();
     }
     services.logout = [] {
         core::Core* locator = core::Core::instance();

@@ -55,7 +55,9 @@ SystemMenuWin::Services servicesFromCore()
 
 SystemMenuWinPrivate::SystemMenuWinPrivate(SystemMenuWin* owner, SystemMenuWin::Services menuServices)
     : q(owner)
-    , services(std::move(menuServices))
+    , settings(menuServices.settings)
+    , myUserInfo(menuServices.myUserInfo)
+    , mainWindow(std::move(menuServices.mainWindow))
 {
 }
 
@@ -140,10 +142,10 @@ void SystemMenuWinPrivate::build()
     compactModeAction = view->addTextAction(systemMenuText("Use Compact Mode"));
     compactModeAction->setCheckable(true);
     connect(compactModeAction, &QAction::triggered, this, [this](bool checked) {
-        if (!services.settings)
+        if (!settings)
             return;
-        services.settings->setCompactMode(checked);
-        services.settings->setCompactModeDefaultUsed();
+        settings->setCompactMode(checked);
+        settings->setCompactModeDefaultUsed();
     });
     fullScreenAction = commandItem(view, systemMenuText("Full Screen"), FullScreen, deliverToFirst);
     fullScreenAction->setCheckable(true);
@@ -197,9 +199,8 @@ void SystemMenuWinPrivate::build()
     appendSubmenu(help, systemMenuText("Help"));
 
     connect(rootMenu->menu(), &QMenu::aboutToShow, this, &SystemMenuWinPrivate::updateOnShow);
-    if (services.myUserInfo)
-        connect(
-            services.myUserInfo, &core::MyUserInfo::changed, this, &SystemMenuWinPrivate::updateStatusChecks);
+    if (myUserInfo)
+        connect(myUserInfo, &core::MyUserInfo::changed, this, &SystemMenuWinPrivate::updateStatusChecks);
 }
 
 void SystemMenuWinPrivate::sendCommand(int command, bool stopAtFirstAcceptor)
@@ -215,22 +216,22 @@ void SystemMenuWinPrivate::sendEvent(MenuEvent& event, bool stopAtFirstAcceptor)
 
 void SystemMenuWinPrivate::updateOnShow()
 {
-    if (services.settings) {
-        compactModeAction->setChecked(services.settings->compactMode());
-        const bool editable = !services.settings->multiWindowMode();
+    if (settings) {
+        compactModeAction->setChecked(settings->compactMode());
+        const bool editable = !settings->multiWindowMode();
         for (QAction* action : qAsConst(editActions))
             action->setEnabled(editable);
     }
-    const bool hasOwnRoom = services.myUserInfo && !services.myUserInfo->myRoomId().isEmpty();
+    const bool hasOwnRoom = myUserInfo && !myUserInfo->myRoomId().isEmpty();
     openMyRoomAction->setEnabled(hasOwnRoom);
     editMyRoomAction->setEnabled(hasOwnRoom);
-    QWidget* mainWindow = services.mainWindow ? services.mainWindow() : nullptr;
-    fullScreenAction->setChecked(mainWindow && mainWindow->windowState().testFlag(Qt::WindowMaximized));
+    QWidget* window = mainWindow ? mainWindow() : nullptr;
+    fullScreenAction->setChecked(window && window->windowState().testFlag(Qt::WindowMaximized));
 }
 
 void SystemMenuWinPrivate::updateStatusChecks()
 {
-    const int status = services.myUserInfo->status();
+    const int status = myUserInfo->status();
     for (int i = 0; i < statusActions.size(); ++i)
         statusActions[i]->setChecked(status == i + 1);
 }

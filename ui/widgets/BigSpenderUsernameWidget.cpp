@@ -57,7 +57,7 @@ BigSpenderUsernameWidget::BigSpenderUsernameWidget(
             d->borderColors = assets->frameColors;
             d->leftAdornmentUrl = assets->leftAdornmentUrl;
             d->rightAdornmentUrl = assets->rightAdornmentUrl;
-            d->title = assets->displayName;
+            d->title = assets->friendlyName;
             d->leadingBadgeSvg = assets->leftAdornment;
             d->trailingBadgeSvg = assets->rightAdornment;
         }

@@ -3,13 +3,13 @@
 #include "core/Core.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "domain/gifts/BigSpenderAssetsRepository.h"
+#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/BigSpenderUsernameWidget.h"
 #include "ui/widgets/StandardUsernameWidget.h"
 #include "ui/widgets/UsernameWidget_p.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 
 namespace ui::widgets {
 
@@ -77,6 +77,8 @@ UsernameWidget::UsernameWidget(QWidget* parent)
         connect(repository, &brevont::domain::BigSpenderAssetsRepository::changed, d.get(),
             &UsernameWidgetPrivate::onAssetsChanged);
     }
+    auto* clicks = new ClickNotifier(this);
+    connect(clicks, &ClickNotifier::clicked, this, &UsernameWidget::clicked);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -184,25 +186,6 @@ QSize UsernameWidget::sizeHint() const
 QSize UsernameWidget::minimumSizeHint() const
 {
     return sizeHint();
-}
-
-void UsernameWidget::mousePressEvent(QMouseEvent* event)
-{
-    // Taking a left press makes its release come here too; other buttons pass on to the parent.
-    d->pressed = event->button() == Qt::LeftButton;
-    if (d->pressed)
-        event->accept();
-    else
-        QWidget::mousePressEvent(event);
-}
-
-void UsernameWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool wasPressed = d->pressed;
-    d->pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        emit clicked();
-    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace ui::widgets

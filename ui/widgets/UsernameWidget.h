@@ -55,10 +55,6 @@ public:
 signals:
     void clicked();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     friend class UsernameWidgetPrivate;
     std::unique_ptr<UsernameWidgetPrivate> d;

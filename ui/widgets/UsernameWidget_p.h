@@ -34,7 +34,6 @@ public:
     Qt::TextInteractionFlags textInteractionFlags;
     QPointer<BaseUsernameWidget> innerWidget;
     UsernameWidget* owner = nullptr;
-    bool pressed = false;
 };
 
 } // namespace ui::widgets

@@ -8,8 +8,12 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "data/gateway/BvlibGateway.h"
+#include "diduda/IconedButton.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/Shots.h"
 #include "tests/support/UrlOpenRecorder.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
@@ -27,6 +31,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <memory>
@@ -139,11 +144,33 @@ TEST_F(SystemMenuEndToEndTest, StatusAccountPagesAndLogOutFromTheMenus)
     logInThroughThePage();
     ASSERT_TRUE(app_->mainWindow()->isVisible());
 
+    // The header's menu button (the left-most button of the window) opens the system menu, where
     // Change Status > Away reaches the service, and the check mark follows its answer.
+    diduda::IconedButton* menuButton = nullptr;
+    for (auto* button : app_->mainWindow()->findChildren<diduda::IconedButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const int x = button->mapTo(app_->mainWindow(), QPoint()).x();
+        if (!menuButton || x < menuButton->mapTo(app_->mainWindow(), QPoint()).x())
+            menuButton = button;
+    }
+    ASSERT_NE(menuButton, nullptr);
+    QMenu* systemMenu = menuEndToEndMenuOffering(QStringLiteral("My Brevont"));
+    ASSERT_NE(systemMenu, nullptr);
     QAction* away
         = systemMenuItem({ QStringLiteral("File"), QStringLiteral("Change Status"), QStringLiteral("Away") });
     ASSERT_NE(away, nullptr);
-    away->trigger();
+    bool openedFromTheHeader = false;
+    QTimer::singleShot(200, systemMenu, [&] {
+        openedFromTheHeader = systemMenu->isVisible();
+        if (testsupport::screenShotsAvailable())
+            testsupport::saveScreenShot(QStringLiteral("system-menu-over-the-main-window"));
+        away->trigger();
+        systemMenu->hide();
+    });
+    QTest::mouseClick(menuButton, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !systemMenu->isVisible(); }, kWaitMs));
+    EXPECT_TRUE(openedFromTheHeader);
     EXPECT_TRUE(QTest::qWaitFor([this] { return recorded(QStringLiteral("CliModeChange")); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return me_->status() == 2 && away->isChecked(); }, kWaitMs));
 

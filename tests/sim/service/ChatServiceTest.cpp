@@ -134,6 +134,7 @@ TEST_F(ChatServiceTest, SignInAnswersInTheOrderTheClientRelies)
     EXPECT_EQ(info.nickname(), "alice");
     EXPECT_EQ(info.login_key().size(), 32u);
     EXPECT_EQ(info.privacy_level(), "A");
+    EXPECT_TRUE(info.show_ads()) << "the fixture shows alice ads";
     // Every event parses completely: a missing required field would make the client drop it.
     for (const ReceivedEvent& e : events) {
         SvrMsg header;

@@ -2,10 +2,10 @@
 // session, the six requests from the window and the menu, the menu's entries per user, the search
 // pages and the row highlight while the menu runs.
 
+#include "ui/addzul/AddZulWidgetController.h"
 #include "core/session/SessionState.h"
 #include "ui/addzul/AddZulContextMenu.h"
 #include "ui/addzul/AddZulWidget.h"
-#include "ui/addzul/AddZulWidgetController.h"
 #include "ui/system_menu/MenuEvent.h"
 #include "ui/widgets/AddZulItemWidget.h"
 
@@ -35,7 +35,8 @@ struct AddZulRequestLog
     {
         using C = ui::AddZulWidgetController;
         const auto record = [this](const char* name) {
-            return [this, name](UserId id) { calls << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(id); };
+            return [this, name](
+                       UserId id) { calls << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(id); };
         };
         QObject::connect(c, &C::openImRequested, record("openIm"));
         QObject::connect(c, &C::addZulRequested, record("addZul"));
@@ -118,7 +119,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    ui::widgets::AddZulWidget* window() const { return static_cast<ui::widgets::AddZulWidget*>(controller->widget()); }
+    ui::widgets::AddZulWidget* window() const
+    {
+        return static_cast<ui::widgets::AddZulWidget*>(controller->widget());
+    }
 
     void search(const QString& text)
     {
@@ -254,9 +258,11 @@ TEST_F(AddZulWidgetControllerTest, TheMenuOffersBlockOrUnblockOnlyForOthers)
         QStringList entries;
     };
     const Case cases[] = {
-        { "stranger", 5, false, false, { "Open IM", "View Profile", "Add to Zul List", "Block this Member" } },
+        { "stranger", 5, false, false,
+            { "Open IM", "View Profile", "Add to Zul List", "Block this Member" } },
         { "Zul", 6, true, false, { "Open IM", "View Profile", "Remove from Zul List", "Block this Member" } },
-        { "blocked", 5, false, true, { "Open IM", "View Profile", "Add to Zul List", "Unblock this Member" } },
+        { "blocked", 5, false, true,
+            { "Open IM", "View Profile", "Add to Zul List", "Unblock this Member" } },
         { "own user", 1, false, false, { "Open IM", "View Profile", "Add to Zul List" } },
     };
     QWidget parent;

@@ -4,6 +4,8 @@
 #include "MainShellFixture.h"
 
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyUserInfoData.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
@@ -229,6 +231,34 @@ TEST_F(MainInteractorTest, LinksOpenInTheBrowserOrInProcessAndNothingElse)
     interactor->openUrlWithLinkChecker(QUrl(QStringLiteral("brevont://exit")), nullptr);
     EXPECT_TRUE(fixture.urls.opened.isEmpty());
     EXPECT_EQ(fixture.deepLinks.size(), 1);
+}
+
+TEST_F(MainInteractorTest, TheLoginKeyGoesOnlyToTheServicesOwnSecurePages)
+{
+    fixture.services.router.setRuntimeOverride({ { QStringLiteral("client"),
+        QJsonObject { { QStringLiteral("service_base_url"), "https://svc.example" } } } });
+    fixture.me->setServiceUrlCheck(
+        [this](const QUrl& url) { return fixture.services.router.isServiceUrl(url); });
+    brevont::domain::MyUserInfoData data;
+    data.uid = 1;
+    data.loginKey = QStringLiteral("SECRET");
+    emit fixture.gateway->myInfoChanged(data);
+
+    struct KeyCase
+    {
+        const char* url;
+        bool keyed;
+    };
+    for (const KeyCase& c : { KeyCase { "https://svc.example/pages/x?lk=[LK]", true },
+             KeyCase { "https://www.svc.example/pages/y", true },
+             KeyCase { "https://other.example/z?lk=[LK]", false },
+             KeyCase { "http://svc.example/plain", false } }) {
+        SCOPED_TRACE(c.url);
+        fixture.urls.opened.clear();
+        interactor->openUrlWithLoginKey(QUrl(QString::fromLatin1(c.url)));
+        ASSERT_EQ(fixture.urls.opened.size(), 1);
+        EXPECT_EQ(fixture.urls.opened.first().toString().contains(QStringLiteral("SECRET")), c.keyed);
+    }
 }
 
 } // namespace

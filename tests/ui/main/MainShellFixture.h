@@ -17,6 +17,7 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/ShellServices.h"
 #include "support/UrlOpenRecorder.h"
+#include "tests/core/session/FakeSessionSettings.h"
 #include "ui/main/UrlOpener.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ public:
             s.userInfoQuery = userInfo;
             s.mediaGateway = media;
             s.blockedUsers = blocked;
+            s.myUserInfo = me.get();
         })
     {
         if (!core::events::Bus::isInitialized()) {
@@ -108,6 +110,8 @@ public:
     std::shared_ptr<core::managers::ZulManager> zuls
         = std::make_shared<core::managers::ZulManager>(gateway, userInfo.get());
     std::shared_ptr<core::BlockedUsers> blocked = std::make_shared<core::BlockedUsers>(gateway);
+    std::shared_ptr<core::MyUserInfo> me
+        = std::make_shared<core::MyUserInfo>(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<TokenRoomBrowser> directory = std::make_shared<TokenRoomBrowser>();
     testsupport::ShellServices services;

@@ -8,6 +8,9 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "domain/session/MyUserInfoData.h"
+#include "duzi/emojione/Emoji.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/ParserFactory.h"
 #include "support/NullSessionSettings.h"
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingServerGateway.h"
@@ -69,6 +72,27 @@ TEST(OwnStatusTextsTest, StatusLineAndPopupTextFollowTheStatusMessageAndBroadcas
         EXPECT_EQ(texts.statusLineHtml, c.line);
         EXPECT_EQ(texts.popupText, c.popup);
     }
+}
+
+TEST(OwnStatusTextsTest, EmojiInTheMessageBecomeThirteenPixelPicturesAfterEscaping)
+{
+    duzi::emojione::EmojiStorage storage(QStringLiteral(":/test/myuser/emoji/"));
+    const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ASSERT_NE(storage.emojiByText(grinning), nullptr) << "fixture not loaded";
+    duzi::parser::createParserFactory(
+        &storage, [](duzi::emojione::Emoji* emoji, const QSize& size, bool inlineImage) {
+            return QStringLiteral("<img alt=\"%1\" width=%2 height=%3 inline=%4>")
+                .arg(emoji->unicode())
+                .arg(size.width())
+                .arg(size.height())
+                .arg(inlineImage);
+        });
+    const ui::OwnStatusTexts texts = ui::ownStatusTexts(
+        1, QStringLiteral("<i>hi</i> ") + grinning + QStringLiteral(" www.x.test"), false, {});
+    duzi::parser::destroyParserFactory();
+    EXPECT_EQ(texts.statusLineHtml,
+        QStringLiteral("&lt;i&gt;hi&lt;/i&gt; <img alt=\"1f600\" width=13 height=13 inline=1> www.x.test"));
+    EXPECT_EQ(texts.popupText, QStringLiteral("<i>hi</i> ") + grinning + QStringLiteral(" www.x.test"));
 }
 
 class MyUserWidgetControllerTest : public ::testing::Test

@@ -8,6 +8,8 @@
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "ui/coach/CoachPopupController.h"
+#include "ui/coach/CoachPopupManager.h"
 #include "ui/leftpanel/LeftPanelWidget.h"
 #include "ui/leftpanel/LeftPanelWidgetController.h"
 #include "ui/myuser/MyStatusWidget.h"
@@ -114,6 +116,42 @@ TEST(OwnUserPanelShots, StatusPopup)
     QTest::qWait(50);
     testsupport::saveShot(popup, QStringLiteral("status_popup"));
     popup->hide();
+}
+
+// The directory's own anchors are off screen here, so the list starts at the Home button.
+class HiddenRoomBrowserAnchors : public ui::CoachPopupInfoFromRoomBrowserWidget
+{
+public:
+    QWidget hidden;
+    ui::CoachPopupAnchor allRoomsTabAnchor() const override
+    {
+        return { core::CoachPopupType::AllRoomsTab, const_cast<QWidget*>(&hidden), 0, 0 };
+    }
+    ui::CoachPopupAnchor searchRoomsAnchor() const override
+    {
+        return { core::CoachPopupType::SearchRooms, const_cast<QWidget*>(&hidden), 0, 0 };
+    }
+};
+
+TEST(OwnUserPanelShots, CoachPopupAtTheHomeButton)
+{
+    OwnUserPanelScene scene;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.leftPanel->widget()));
+    testsupport::NullSettingsRepository unread;
+    ui::widgets::CoachPopupControllerServices services;
+    services.createManager = [&](QWidget* mainWindow, QObject* parent) {
+        return new ui::CoachPopupManager(mainWindow, parent, { &unread, &scene.sessionState });
+    };
+    ui::widgets::CoachPopupController coach(services);
+    QCoreApplication::processEvents();
+    HiddenRoomBrowserAnchors browser;
+    coach.showRoomBrowserCoachPopups(scene.leftPanel.get(), &browser);
+    ASSERT_EQ(coach.manager()->currentType(), core::CoachPopupType::HomeButton);
+    QWidget* card = coach.manager()->popupWidget();
+    ASSERT_TRUE(card && card->isVisible());
+    EXPECT_EQ(card->width(), 300);
+    QTest::qWait(20);
+    testsupport::saveShot(card, QStringLiteral("coach_popup_home_button"));
 }
 
 } // namespace

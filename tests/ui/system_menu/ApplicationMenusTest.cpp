@@ -60,10 +60,16 @@ TEST_F(ApplicationMenusTest, MenuCommandsActOnTheCurrentWindow)
     QWidget* signInWindow = app->authWindowController()->window();
     ASSERT_TRUE(signInWindow->isVisible());
 
-    deliver(menu::HideApplication);
-    EXPECT_FALSE(signInWindow->isVisible());
-    deliver(menu::ShowApplication);
-    EXPECT_TRUE(signInWindow->isVisible());
+    // Into the tray where there is one; minimized where nothing could bring it back.
+    for (bool tray : { true, false }) {
+        ui::initMenusAndTray(*app, nullptr, [tray] { return tray; });
+        deliver(menu::HideApplication);
+        EXPECT_EQ(signInWindow->isVisible(), !tray) << tray;
+        EXPECT_EQ(signInWindow->isMinimized(), !tray) << tray;
+        deliver(menu::ShowApplication);
+        EXPECT_TRUE(signInWindow->isVisible()) << tray;
+        EXPECT_FALSE(signInWindow->isMinimized()) << tray;
+    }
 
     deliver(menu::About);
     EXPECT_NE(ui::aboutWidget(), nullptr);

@@ -63,7 +63,7 @@ BigSpenderAssets gradientTierAssets()
     assets.frameColors = QStringList { "#FFD86F", "#FC6262" };
     assets.leftAdornment = usernameBadgeSvg("#FFD700");
     assets.rightAdornment = usernameBadgeSvg("#00E0FF");
-    assets.displayName = QStringLiteral("Emperor");
+    assets.friendlyName = QStringLiteral("Emperor");
     return assets;
 }
 

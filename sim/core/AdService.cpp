@@ -1,0 +1,112 @@
+#include "sim/core/AdService.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QUrlQuery>
+
+#include <httplib.h>
+
+namespace sim {
+
+namespace {
+
+const QStringList adModes = { QStringLiteral("ok"), QStringLiteral("fail"), QStringLiteral("notjson"),
+    QStringLiteral("badformat"), QStringLiteral("noadult"), QStringLiteral("norotation"),
+    QStringLiteral("nourl"), QStringLiteral("rotation0") };
+
+QJsonObject adSlot(const QString& base, int kind, const QString& mode, bool adult)
+{
+    QJsonObject slot;
+    if (mode != QLatin1String("nourl")) {
+        slot.insert(QStringLiteral("url"),
+            base
+                + QStringLiteral("/pages/ad?kind=%1&nick=[NICKNAME]&bn=[CLIENT_BUILD]&ct=[CLIENT_TYPE]%2")
+                      .arg(kind)
+                      .arg(adult ? QStringLiteral("&adult=1") : QString()));
+    }
+    if (mode != QLatin1String("norotation"))
+        slot.insert(QStringLiteral("rotation_ms"), mode == QLatin1String("rotation0") ? 0 : 30000);
+    return slot;
+}
+
+QString htmlEscaped(const std::string& text)
+{
+    return QString::fromStdString(text).toHtmlEscaped();
+}
+
+} // namespace
+
+AdService::AdService(std::function<QString()> baseUrl)
+    : baseUrl_(std::move(baseUrl))
+{
+}
+
+QByteArray AdService::configDocument(const QString& mode, const QString& base)
+{
+    if (mode == QLatin1String("fail"))
+        return QByteArray();
+    if (mode == QLatin1String("notjson"))
+        return QByteArrayLiteral("xx");
+    if (mode == QLatin1String("badformat"))
+        return QByteArrayLiteral("{\"ads\":[]}");
+    QJsonObject ads;
+    ads.insert(QStringLiteral("hor_728"), adSlot(base, 1, mode, false));
+    ads.insert(QStringLiteral("ver_160"), adSlot(base, 2, mode, false));
+    ads.insert(QStringLiteral("ver_300"), adSlot(base, 3, mode, false));
+    if (mode != QLatin1String("noadult")) {
+        QJsonObject adult;
+        adult.insert(QStringLiteral("hor_728"), adSlot(base, 1, mode, true));
+        adult.insert(QStringLiteral("ver_160"), adSlot(base, 2, mode, true));
+        adult.insert(QStringLiteral("ver_300"), adSlot(base, 3, mode, true));
+        ads.insert(QStringLiteral("adult"), adult);
+    }
+    return QJsonDocument(QJsonObject { { QStringLiteral("ads"), ads } }).toJson(QJsonDocument::Compact);
+}
+
+void AdService::installRoutes(httplib::Server& server)
+{
+    server.Get("/ads/config.json", [this](const httplib::Request&, httplib::Response& response) {
+        const QString current = mode();
+        if (current == QLatin1String("fail")) {
+            response.status = 500;
+            response.set_content("ads configuration unavailable", "text/plain");
+            return;
+        }
+        response.set_content(configDocument(current, baseUrl_()).toStdString(), "application/json");
+    });
+    server.Get("/pages/ad", [](const httplib::Request& request, httplib::Response& response) {
+        // Shows its query so the filled placeholders can be checked by eye and by tests.
+        QString rows;
+        for (const auto& [key, value] : request.params)
+            rows += QStringLiteral("<tr><td>%1</td><td id=\"%1\">%2</td></tr>")
+                        .arg(htmlEscaped(key), htmlEscaped(value));
+        const QString page = QStringLiteral(
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Simulated ad</title></head>"
+            "<body style=\"margin:0;font:12px sans-serif;background:#fff3e0\">"
+            "<table>%1</table>"
+            "<a id=\"web\" href=\"https://ads.test/x\">An advertiser's page</a> "
+            "<button id=\"house\" onclick=\"window.open('http://housead.invalid/')\">Upgrade</button>"
+            "</body></html>")
+                                 .arg(rows);
+        response.set_content(page.toStdString(), "text/html; charset=utf-8");
+    });
+}
+
+QString AdService::setMode(const QString& mode)
+{
+    const QString wanted = mode.trimmed().toLower();
+    if (!adModes.contains(wanted))
+        return QStringLiteral("error: ads mode is one of %1").arg(adModes.join(QLatin1Char('|')));
+    QMutexLocker lock(&mutex_);
+    mode_ = wanted;
+    return QStringLiteral("ads configuration: %1").arg(wanted);
+}
+
+QString AdService::mode() const
+{
+    QMutexLocker lock(&mutex_);
+    return mode_;
+}
+
+} // namespace sim

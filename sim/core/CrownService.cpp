@@ -1,0 +1,110 @@
+#include "sim/core/CrownService.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <httplib.h>
+
+namespace sim {
+
+namespace {
+
+constexpr int kCrownLevels = 10;
+
+const char* const crownColours[kCrownLevels] = { "#B0BEC5", "#8D6E63", "#90A4AE", "#FFB300", "#43A047",
+    "#1E88E5", "#8E24AA", "#E53935", "#00ACC1", "#212121" };
+
+} // namespace
+
+QByteArray CrownService::manifest()
+{
+    QJsonObject crowns;
+    for (int level = 1; level <= kCrownLevels; ++level)
+        crowns.insert(
+            QString::number(level), QJsonObject { { "kv", QStringLiteral("crowns/%1.svg").arg(level) } });
+    return QJsonDocument(QJsonObject { { "crowns", crowns } }).toJson(QJsonDocument::Compact);
+}
+
+QByteArray CrownService::crownSvg(int level)
+{
+    if (level < 1 || level > kCrownLevels)
+        return QByteArray();
+    return QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"15\" viewBox=\"0 0 24 15\">"
+        "<path d=\"M2 13 L1 3 L7 7 L12 1 L17 7 L23 3 L22 13 Z\" fill=\"%1\" stroke=\"#5D4037\" "
+        "stroke-width=\"0.8\" stroke-linejoin=\"round\"/>"
+        "<text x=\"12\" y=\"11.5\" font-family=\"Roboto\" font-size=\"6\" font-weight=\"bold\" "
+        "fill=\"#FFFFFF\" text-anchor=\"middle\">%2</text></svg>")
+        .arg(QLatin1String(crownColours[level - 1]))
+        .arg(level)
+        .toUtf8();
+}
+
+QByteArray CrownService::adornmentsManifest(const QString& base)
+{
+    const auto tier = [&base](int n, const QJsonObject& background, const QJsonObject& frame,
+                          const QString& name) {
+        return QJsonObject { { "kv_left_adornment_url",
+                                 base + QStringLiteral("/assets/bigspender/%1_left.svg").arg(n) },
+            { "kv_right_adornment_url", base + QStringLiteral("/assets/bigspender/%1_right.svg").arg(n) },
+            { "background_colors", background }, { "frame_colors", frame }, { "friendly_name", name } };
+    };
+    const QJsonObject adornments {
+        { "1",
+            tier(1, QJsonObject { { "a", "#7F00FF" }, { "b", "#E100FF" }, { "c", "#FF6A00" } },
+                QJsonObject { { "a", "#FFD86F" }, { "b", "#FC6262" } }, QStringLiteral("Royalty Badge")) },
+        { "2",
+            tier(2, QJsonObject { { "a", "#2D9CDB" } }, QJsonObject { { "a", "#FFFFFF" } },
+                QStringLiteral("Patron")) },
+    };
+    return QJsonDocument(QJsonObject { { "adornments", adornments } }).toJson(QJsonDocument::Compact);
+}
+
+QByteArray CrownService::adornmentSvg(int tier, const QString& side)
+{
+    if ((tier != 1 && tier != 2) || (side != QLatin1String("left") && side != QLatin1String("right")))
+        return QByteArray();
+    const QString colour = tier == 1 ? QStringLiteral("#FFD700") : QStringLiteral("#E0F7FF");
+    const QString path = side == QLatin1String("left")
+        ? QStringLiteral("M7 0 L14 10 L7 20 L0 10 Z")
+        : QStringLiteral("M7 1 L9 7 L14 8 L10 12 L11 19 L7 15 L3 19 L4 12 L0 8 L5 7 Z");
+    return QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"14\" height=\"20\" viewBox=\"0 0 14 20\">"
+        "<path d=\"%1\" fill=\"%2\" stroke=\"#5D4037\" stroke-width=\"0.6\"/></svg>")
+        .arg(path, colour)
+        .toUtf8();
+}
+
+void CrownService::installRoutes(httplib::Server& server)
+{
+    server.Get("/f/files/adornments.json", [](const httplib::Request& request, httplib::Response& response) {
+        const QString base
+            = QStringLiteral("http://") + QString::fromStdString(request.get_header_value("Host"));
+        response.set_content(adornmentsManifest(base).toStdString(), "application/json");
+    });
+    server.Get(R"(/assets/bigspender/(\d+)_(left|right)\.svg)",
+        [](const httplib::Request& request, httplib::Response& response) {
+            const QByteArray svg = adornmentSvg(QString::fromStdString(request.matches[1]).toInt(),
+                QString::fromStdString(request.matches[2]));
+            if (svg.isEmpty()) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(svg.toStdString(), "image/svg+xml");
+        });
+    server.Get("/manifests/achievements.json", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(manifest().toStdString(), "application/json");
+    });
+    server.Get(
+        R"(/assets/crowns/(\d+)\.svg)", [](const httplib::Request& request, httplib::Response& response) {
+            const QByteArray svg = crownSvg(QString::fromStdString(request.matches[1]).toInt());
+            if (svg.isEmpty()) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(svg.toStdString(), "image/svg+xml");
+        });
+}
+
+} // namespace sim

@@ -1,0 +1,239 @@
+#include "ui/ads/ViewWidget.h"
+
+#include "diduda/FlatButton.h"
+#include "diduda/base/StateColors.h"
+#include "duzi/display/Fonts.h"
+#include "ui/ads/Manager.h"
+#include "ui/ads/ViewWidget_p.h"
+#include "ui/helpers/Dpi.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace ui::ads {
+
+namespace {
+
+using helpers::dpiScaledX;
+using helpers::dpiScaledY;
+
+QString removeAdsText()
+{
+    return QCoreApplication::translate("General", "Remove Ads");
+}
+
+// The manager may be gone at shutdown, while windows holding views are still destroyed.
+Manager* adsManagerOrNull()
+{
+    try {
+        return Manager::instance();
+    } catch (const std::logic_error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ViewWidgetPrivate::ViewWidgetPrivate(ViewWidget* owner, int placement, const QString& name)
+    : owner(owner)
+    , placement(placement)
+    , name(name)
+{
+}
+
+void ViewWidgetPrivate::buildRemoveAdsButton()
+{
+    removeAdsButton = new diduda::FlatButton(
+        QStringLiteral(":/resources/images/common/ads_remove_button"), dpiScaledX(4), removeAdsText(), owner);
+    removeAdsButton->setObjectName(QStringLiteral("Room_AdsRemoveButton"));
+    removeAdsButton->setFixedSize(dpiScaledX(110), dpiScaledY(30));
+    removeAdsButton->setFont(robotoNormalFontPt(9));
+    removeAdsButton->setBorderVisible(false);
+    removeAdsButton->setBackgroundColors(
+        diduda::StateColors(QColor("#ff8400"), QColor("#ffa000"), QColor("#ee7b00"), QColor("#cc6700")));
+    removeAdsButton->setTextColors(diduda::StateColors(QColor("#ffffff")));
+    removeAdsButton->setAnimationDuration(100);
+    removeAdsButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    removeAdsButton->setSpacing(dpiScaledX(5));
+    removeAdsButton->setAccessibleName(QStringLiteral("Remove Ads"));
+    removeAdsButton->setAccessibleDescription(QStringLiteral("Remove Ads"));
+}
+
+void ViewWidgetPrivate::buildLayout()
+{
+    leadingSpacer = new QWidget(owner);
+    trailingSpacer = new QWidget(owner);
+    if (placement == ViewWidget::Top) {
+        leadingSpacer->setFixedSize(dpiScaledX(123), dpiScaledY(30));
+        auto* trailing = new QHBoxLayout(trailingSpacer);
+        trailing->setContentsMargins(0, 0, 0, 0);
+        trailing->setSpacing(0);
+        trailing->addStretch();
+        auto* root = new QHBoxLayout(owner);
+        root->setContentsMargins(0, 0, 0, 0);
+        root->setSpacing(0);
+        root->addStretch();
+        root->addWidget(leadingSpacer);
+        root->addWidget(container);
+        root->addSpacing(dpiScaledX(13));
+        root->addWidget(removeAdsButton);
+        root->addSpacing(dpiScaledX(13));
+        root->addWidget(trailingSpacer);
+    } else if (placement == ViewWidget::Right) {
+        auto* trailing = new QVBoxLayout(trailingSpacer);
+        trailing->setContentsMargins(0, 0, 0, 0);
+        trailing->setSpacing(0);
+        trailing->addStretch();
+        auto* root = new QVBoxLayout(owner);
+        root->setContentsMargins(0, 0, 0, 0);
+        root->setSpacing(0);
+        root->addStretch();
+        root->addWidget(leadingSpacer);
+        root->addWidget(container);
+        root->addWidget(removeAdsButton);
+        root->addWidget(trailingSpacer);
+    } else {
+        leadingSpacer->hide();
+        trailingSpacer->hide();
+        removeAdsButton->hide();
+        auto* root = new QVBoxLayout(owner);
+        root->setContentsMargins(0, 0, 0, 0);
+        root->setSpacing(0);
+        root->addWidget(container);
+    }
+}
+
+ViewWidget::ViewWidget(int placement, const QString& name, QWidget* parent)
+    : QWidget(parent)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    d = std::make_unique<ViewWidgetPrivate>(this, placement, name);
+    d->container = new QWidget(this);
+    auto* containerLayout = new QHBoxLayout(d->container);
+    containerLayout->setContentsMargins(0, 0, 0, 0);
+    containerLayout->setSpacing(0);
+    d->buildRemoveAdsButton();
+    d->buildLayout();
+    connect(d->removeAdsButton, &diduda::BaseButton::clicked, this, &ViewWidget::removeAdsButtonClicked);
+}
+
+ViewWidget::~ViewWidget()
+{
+    if (isVisible()) {
+        if (Manager* manager = adsManagerOrNull())
+            manager->removeView(this);
+    }
+}
+
+int ViewWidget::adSize() const
+{
+    return d->adSize;
+}
+
+void ViewWidget::setAdSize(int kind)
+{
+    d->adSize = kind;
+    switch (kind) {
+    case 1:
+        setFixedHeight(dpiScaledY(90));
+        setMinimumWidth(dpiScaledX(728));
+        d->container->setMinimumWidth(dpiScaledX(728));
+        d->container->setMaximumWidth(dpiScaledX(728));
+        d->removeAdsButton->setFixedSize(dpiScaledX(110), dpiScaledY(32));
+        d->removeAdsButton->setBorderRadius(dpiScaledX(4));
+        break;
+    case 2:
+    case 3: {
+        const int width = dpiScaledX(kind == 2 ? 160 : 300);
+        setFixedWidth(width);
+        setMinimumHeight(dpiScaledY(600));
+        d->container->setFixedHeight(dpiScaledY(600));
+        d->removeAdsButton->setFixedSize(width, dpiScaledY(33));
+        d->removeAdsButton->setBorderRadius(0);
+        break;
+    }
+    default:
+        break;
+    }
+    emit adSizeChanged();
+}
+
+bool ViewWidget::isAdultAdsAvailable() const
+{
+    return d->adultAdsAvailable;
+}
+
+void ViewWidget::setAdultAdsAvailable(bool available)
+{
+    d->adultAdsAvailable = available;
+    emit adultAdsAvailabilityChanged();
+}
+
+QUrl ViewWidget::url() const
+{
+    return d->url;
+}
+
+void ViewWidget::setUrl(const QUrl& url)
+{
+    d->url = url;
+}
+
+void ViewWidget::showEvent(QShowEvent* event)
+{
+    if (Manager* manager = adsManagerOrNull())
+        manager->addView(this);
+    QWidget::showEvent(event);
+    emit activeChanged();
+}
+
+void ViewWidget::hideEvent(QHideEvent* event)
+{
+    if (Manager* manager = adsManagerOrNull())
+        manager->removeView(this);
+    QWidget::hideEvent(event);
+}
+
+void ViewWidget::resizeEvent(QResizeEvent* event)
+{
+    int available = 0;
+    int needed = 0;
+    if (d->placement == Top) {
+        const int button = d->removeAdsButton->width();
+        available = event->size().width();
+        needed = 2 * button + dpiScaledX(728) + dpiScaledX(39);
+        const bool narrow = event->size().width() < button + dpiScaledX(728) + dpiScaledX(13);
+        d->container->setMinimumWidth(
+            narrow ? event->size().width() - button - dpiScaledX(13) : dpiScaledX(728));
+    } else if (d->placement == Right) {
+        available = event->size().height();
+        needed = 2 * d->removeAdsButton->height() + dpiScaledY(600);
+    }
+    const bool room = available > needed;
+    d->leadingSpacer->setVisible(room);
+    d->trailingSpacer->setVisible(room);
+    QWidget::resizeEvent(event);
+}
+
+bool ViewWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        emit activeChanged();
+    return QWidget::event(event);
+}
+
+void ViewWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d->removeAdsButton->setText(removeAdsText());
+    QWidget::changeEvent(event);
+}
+
+} // namespace ui::ads
