@@ -39,9 +39,12 @@
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
+#include "data/analytics/AnalyticsImpl.h"
+#include "data/analytics/AnalyticsLog.h"
 #include "data/auth/AppleAuthProvider.h"
 #include "data/auth/FacebookAuthProvider.h"
 #include "data/auth/GoogleAuthProvider.h"
+#include "data/calls/CallRepositoryImpl.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
@@ -323,7 +326,7 @@ int runBrevont(int argc, char* argv[])
     services.myUserInfo = myUserInfo.get();
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
-    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>();
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
     services.httpServer = httpServer;
     services.firebaseSessionRepository = firebaseSession;
     services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
@@ -352,6 +355,16 @@ int runBrevont(int argc, char* argv[])
     // No analytics back end reports the interface's own events.
     services.analytics = std::make_shared<brevont::domain::analytics::Analytics>();
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
+    // Room statistics go to the log only: no analytics back end sends anything yet.
+    {
+        auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
+        analytics->addBackEnd(std::make_shared<brevont::data::analytics::AnalyticsLog>());
+        services.analytics = analytics;
+        brevont::data::calls::CallServices calls;
+        calls.blockedUsers = blockedUsers.get();
+        calls.userInfoQuery = services.userInfoQuery.get();
+        services.callRepository = std::make_shared<brevont::data::calls::CallRepositoryImpl>(gateway, calls);
+    }
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
     {
@@ -360,6 +373,11 @@ int runBrevont(int argc, char* argv[])
         rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = router->delayBeforeFirstRoomJoinAfterReconnectMs();
         rooms.session.mediaGateway = services.mediaGateway;
+        // Not published yet: the locator would hand these out empty.
+        rooms.analytics = services.analytics;
+        rooms.session.analytics = services.analytics;
+        rooms.roomBrowser = services.roomBrowser.get();
+        rooms.callRepository = services.callRepository;
         rooms.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
@@ -393,6 +411,10 @@ int runBrevont(int argc, char* argv[])
     // Server-pushed messages, straight from the gateway until their rules are built; the shell
     // shows them over its windows.
     ui::sounds::init();
+    ui::sounds::setRoomJoinedQuery([] {
+        core::Core* c = core::Core::instance();
+        return c && c->roomManager() && core::rooms::hasFullyJoinedRoom(*c->roomManager());
+    });
     auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
 
     // 26

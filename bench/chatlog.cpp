@@ -67,12 +67,16 @@ public:
     explicit BenchCore(int maxCount)
     {
         core::Core::init();
-        core::Core::Services services;
-        services.router = std::make_shared<core::Router>(
+        router_ = std::make_unique<core::Router>(
             std::make_shared<BenchConfig>(maxCount), nullptr, nullptr, nullptr);
+        core::Core::Services services;
+        services.router = router_.get();
         core::Core::instance()->publish(std::move(services));
     }
     ~BenchCore() { core::Core::destroy(); }
+
+private:
+    std::unique_ptr<core::Router> router_;
 };
 
 class BenchUsers : public core::chatlog::ChatlogUserInfoRepository

@@ -33,6 +33,13 @@ namespace {
 
 Application* theApplication = nullptr;
 
+// The UI language's translator: one for the life of the process, never removed or replaced.
+QTranslator* processTranslator()
+{
+    static QTranslator* const translator = new QTranslator;
+    return translator;
+}
+
 int uiLanguageOfSystem(QLocale::Language language)
 {
     switch (language) {
@@ -176,7 +183,7 @@ Application::Application(ApplicationOptions options)
     d->quit = std::move(options.quit);
     d->bringToFrontTimer.setParent(this);
     d->bringToFrontTimer.setObjectName(QStringLiteral("bringToFrontTimer"));
-    d->translator = new QTranslator;
+    d->translator = processTranslator();
     theApplication = this;
     QCoreApplication::installTranslator(d->translator);
 

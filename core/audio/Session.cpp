@@ -58,6 +58,20 @@ void sendToRegisteredSessions(const std::vector<Session*>& targets, QEvent* even
 
 } // namespace
 
+void SessionPrivate::logQos(int severity, int value, const char* message) const
+{
+    if (!env.qosLog)
+        return;
+    qos::QosEventData event(1, 5, severity, value);
+    event.roomId = roomId.groupId();
+    event.groupId = roomId.groupId();
+    event.message = QString::fromLatin1(message);
+    event.server = host;
+    event.port = port;
+    event.userId = env.ownUserId ? env.ownUserId() : 0;
+    env.qosLog(event);
+}
+
 std::vector<Session*>& sessionRegistry()
 {
     static std::vector<Session*> registry;
@@ -167,6 +181,7 @@ Session::Session(std::shared_ptr<brevont::domain::MediaServerGateway> gateway, S
         if (p->active)
             p->activate();
         emit connectionStateChanged();
+        p->logQos(1, 32, "voice group connected");
     });
     connect(gw, &G::audioDisconnected, p, [this, p](const rooms::Id& id) {
         if (!p->isOwnRoom(id))
@@ -175,6 +190,7 @@ Session::Session(std::shared_ptr<brevont::domain::MediaServerGateway> gateway, S
         p->connectionState = 0;
         qDebug() << "Disconnected, roomId:" << id;
         emit connectionStateChanged();
+        p->logQos(5, 8, "voice group disconnected");
         p->gateway->audioShutdownPlayback(p->roomId);
         emit audioSpeakerStateChanged();
         p->afterDisconnect();
@@ -249,7 +265,7 @@ void Session::connectToServer(const QString& host, int port)
         qDebug() << "Reconnecting audio session for roomId:" << d->roomId << host << ":" << port;
         d->gateway->audioShutdownPlayback(d->roomId);
         d->createPlayback();
-        qDebug() << "audio group moved/reconnect" << d->roomId.groupId() << host << port;
+        d->logQos(8, 8, "audio group moved/reconnect");
     } else {
         qDebug() << "Initializing audio session for roomId:" << d->roomId << host << ":" << port;
         d->createPlayback();

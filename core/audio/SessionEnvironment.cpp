@@ -24,6 +24,7 @@ SessionEnvironment SessionEnvironment::fromCore()
         return core && core->router() ? core->router()->audioRingBuffer() : std::nullopt;
     };
     env.lateReconnectDelayMs = [] { return QRandomGenerator::global()->bounded(1000, 30001); };
+    env.qosLog = [](const qos::QosEventData& event) { qos::log(event); };
     return env;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/qos/QosEventData.h"
 #include "domain/gateway/AudioRingBufferConfig.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ struct SessionEnvironment
     std::function<std::optional<brevont::domain::AudioRingBufferConfig>()> ringBuffer;
     // A wait in ms, 1000 to 30000, for reconnects after the tenth in a row.
     std::function<int()> lateReconnectDelayMs;
+    // Where the voice connection's QoS events go; none drops them.
+    std::function<void(const qos::QosEventData&)> qosLog;
 
     // Reads the service locator.
     static SessionEnvironment fromCore();

@@ -18,6 +18,8 @@ public:
     void removeTalker(int userId);
     void removeAllTalkers();
     void afterDisconnect();
+    // A QoS event about this room's voice connection.
+    void logQos(int severity, int value, const char* message) const;
     void requestReconnect();
     bool isOwnRoom(const rooms::Id& id) const { return roomSet && id == roomId; }
 

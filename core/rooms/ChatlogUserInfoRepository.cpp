@@ -74,6 +74,17 @@ void ChatlogUserInfoRepositoryPrivate::sweep()
     }
 }
 
+void ChatlogUserInfoRepositoryPrivate::followMember(IMember& member)
+{
+    // Only members with a record are followed: a change of anyone else has nothing to refresh, and
+    // four connections per member would dominate a room of thousands.
+    using P = ChatlogUserInfoRepositoryPrivate;
+    connect(&member, &IMember::achievementChanged, this, &P::onMemberChanged, Qt::UniqueConnection);
+    connect(&member, &IMember::bigSpenderTierChanged, this, &P::onMemberChanged, Qt::UniqueConnection);
+    connect(&member, &IMember::flairIconChanged, this, &P::onMemberChanged, Qt::UniqueConnection);
+    connect(&member, &IMember::giftIdChanged, this, &P::onMemberChanged, Qt::UniqueConnection);
+}
+
 void ChatlogUserInfoRepositoryPrivate::onMemberChanged(int uid)
 {
     const auto record = cache.value(uid);
@@ -107,6 +118,7 @@ std::shared_ptr<chatlog::ChatlogUserInfo> ChatlogUserInfoRepository::chatlogUser
     d->cache.insert(userId, record);
     if (const QSharedPointer<IMember> member = d->members.value(userId)) {
         d->fillFromMember(*record, *member);
+        d->followMember(*member);
         return record;
     }
     record->name = nickname;
@@ -130,14 +142,10 @@ void ChatlogUserInfoRepository::addMember(const QSharedPointer<IMember>& member)
         return;
     const int uid = member->uid();
     d->members.insert(uid, member);
-    if (const auto cached = d->cache.value(uid))
+    if (const auto cached = d->cache.value(uid)) {
         d->refreshFromMember(*cached, *member);
-    using P = ChatlogUserInfoRepositoryPrivate;
-    IMember* sender = member.data();
-    connect(sender, &IMember::achievementChanged, d.get(), &P::onMemberChanged, Qt::UniqueConnection);
-    connect(sender, &IMember::bigSpenderTierChanged, d.get(), &P::onMemberChanged, Qt::UniqueConnection);
-    connect(sender, &IMember::flairIconChanged, d.get(), &P::onMemberChanged, Qt::UniqueConnection);
-    connect(sender, &IMember::giftIdChanged, d.get(), &P::onMemberChanged, Qt::UniqueConnection);
+        d->followMember(*member);
+    }
 }
 
 void ChatlogUserInfoRepository::removeMember(int userId)

@@ -34,6 +34,8 @@ public:
     void refreshFromMember(chatlog::ChatlogUserInfo& record, const IMember& member);
     void refreshFromUser(chatlog::ChatlogUserInfo& record, const brevont::domain::UserGeneralInfo& info);
     void sweep();
+    // Refreshes the member's record on each change of what the record shows.
+    void followMember(IMember& member);
 
     ChatlogUserInfoRepository* q;
     QHash<int, std::shared_ptr<chatlog::ChatlogUserInfo>> cache;

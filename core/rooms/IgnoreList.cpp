@@ -60,4 +60,32 @@ void IgnoreList::clear()
     d->ignored.clear();
 }
 
+void IgnoreList::addWatcher(brevont::domain::UserId userId, Watcher* watcher)
+{
+    if (!watcher)
+        return;
+    if (!d->watchersConnected) {
+        d->watchersConnected = true;
+        connect(this, &IgnoreList::userIgnored, d.get(), [this](int uid) { d->notifyWatchers(uid, true); });
+        connect(
+            this, &IgnoreList::userUnignored, d.get(), [this](int uid) { d->notifyWatchers(uid, false); });
+    }
+    d->watchers.insert(userId, watcher);
+}
+
+void IgnoreList::removeWatcher(brevont::domain::UserId userId, Watcher* watcher)
+{
+    d->watchers.remove(userId, watcher);
+}
+
+void IgnoreListPrivate::notifyWatchers(int userId, bool isIgnored)
+{
+    // A watcher may remove others (or itself) while it is told.
+    const QList<IgnoreList::Watcher*> snapshot = watchers.values(userId);
+    for (IgnoreList::Watcher* w : snapshot) {
+        if (watchers.contains(userId, w))
+            w->ignoredStateChanged(userId, isIgnored);
+    }
+}
+
 } // namespace core::rooms

@@ -37,6 +37,18 @@ public:
     // Empties the set, silently; the stored list stays.
     void clear();
 
+    // Told of each userIgnored and userUnignored of its own user, after the receivers connected
+    // before the first watcher. One entry per room member instead of two connections, and a
+    // change reaches only that user's members.
+    class Watcher
+    {
+    public:
+        virtual ~Watcher() = default;
+        virtual void ignoredStateChanged(brevont::domain::UserId userId, bool ignored) = 0;
+    };
+    void addWatcher(brevont::domain::UserId userId, Watcher* watcher);
+    void removeWatcher(brevont::domain::UserId userId, Watcher* watcher);
+
 signals:
     void userIgnored(brevont::domain::UserId userId);
     void userUnignored(brevont::domain::UserId userId);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/rooms/IgnoreList.h"
+
+#include <QMultiHash>
 #include <QObject>
 
 #include <memory>
@@ -22,8 +25,12 @@ public:
     {
     }
 
+    void notifyWatchers(int userId, bool isIgnored);
+
     IgnoreList* q;
     std::set<int> ignored;
+    QMultiHash<int, IgnoreList::Watcher*> watchers;
+    bool watchersConnected = false;
     std::shared_ptr<brevont::domain::SettingsRepository> settings;
 };
 

@@ -50,6 +50,11 @@ ManagerServices ManagerServices::fromCore()
         return c && c->applicationSettingsRepository() ? c->applicationSettingsRepository()->joinAsInvisible()
                                                        : std::nullopt;
     };
+    if (Core* c = Core::instance()) {
+        s.analytics = c->analytics();
+        s.roomBrowser = c->roomBrowser();
+        s.callRepository = c->callRepository();
+    }
     s.storeJoinAsInvisible = [](bool value) {
         Core* c = Core::instance();
         if (c && c->applicationSettingsRepository())
@@ -120,15 +125,18 @@ void ManagerPrivate::addSession(const QSharedPointer<Session>& session)
     sessions.push_back(session);
     selectionHistory.append(session);
     Session* s = session.data();
-    connect(s, &Session::closed, this, [this, s](bool wasFullyJoined) {
-        Q_UNUSED(wasFullyJoined)
-        onSessionClosed(s);
-    });
+    connect(
+        s, &Session::closed, this, [this, s](bool wasFullyJoined) { onSessionClosed(s, wasFullyJoined); });
     connect(s, &Session::fullyJoined, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::shutdowned, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::passwordVerificationRequested, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::passwordVerificationFailed, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::joinRoomWithPasswordRequested, this, [this, s] { onJoinWithPasswordRequested(s); });
+    const Id id = s->id();
+    connect(s, &Session::youWereBounced, this,
+        [this, id](const QString& adminName) { reportAdminAction(id, adminName, false); });
+    connect(s, &Session::youWereBanned, this,
+        [this, id](const QString& adminName) { reportAdminAction(id, adminName, true); });
     updateBroadcastRoom();
 }
 
@@ -171,7 +179,7 @@ void ManagerPrivate::endJoinAttempt(Session* sender)
     joinTimer.start();
 }
 
-void ManagerPrivate::onSessionClosed(Session* sender)
+void ManagerPrivate::onSessionClosed(Session* sender, bool wasFullyJoined)
 {
     // A second close, or a session already dropped: nothing more to report.
     if (!isListed(sender))
@@ -183,6 +191,8 @@ void ManagerPrivate::onSessionClosed(Session* sender)
             keep = s;
     }
     const Id id = sender->id();
+    if (wasFullyJoined)
+        reportRoomLeft(id);
     eraseSession(selectionHistory, sender);
     eraseSession(sessions, sender);
     eraseSession(joinQueue, sender);
@@ -197,6 +207,7 @@ void ManagerPrivate::onSessionClosed(Session* sender)
     emit q->roomExited(id);
     if (!selectionHistory.isEmpty())
         selectionHistory.last()->activateAudio();
+    reportVisitsEnded();
 }
 
 void ManagerPrivate::updateBroadcastRoom()
@@ -388,6 +399,9 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
     d->connectMessageActionAnswers();
     d->connectIncomingMessages();
     d->connectYouTubeRoutes();
+    d->connectCalls();
+    connect(
+        this, &Manager::roomJoined, d.get(), [this](const Id& roomId) { d->trackRoomStatistics(roomId); });
     if (sessionState) {
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->initJoinAsInvisible(); });

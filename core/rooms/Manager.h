@@ -14,6 +14,12 @@
 namespace brevont::domain {
 class ServerGateway;
 } // namespace brevont::domain
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
+namespace brevont::domain::calls {
+class CallRepository;
+} // namespace brevont::domain::calls
 
 namespace core {
 class MyUserInfo;
@@ -28,6 +34,7 @@ namespace core::rooms {
 class Info;
 class IgnoreList;
 class ManagerPrivate;
+class RoomBrowser;
 class Session;
 
 // Pauses and lookups of the room manager; the defaults are the service's own values, tests
@@ -50,6 +57,12 @@ struct ManagerServices
     std::function<bool()> isServiceStaff;
     std::function<std::optional<bool>()> storedJoinAsInvisible;
     std::function<void(bool)> storeJoinAsInvisible;
+    // Room visits are reported here; may be null.
+    std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
+    // Asked for a room's name when a visit is reported before the name is known; may be null.
+    RoomBrowser* roomBrowser = nullptr;
+    // A one-to-one call starting quiets the rooms' shared videos; may be null.
+    std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
 
     static ManagerServices fromCore();
 };
@@ -96,5 +109,8 @@ private:
     friend class ManagerPrivate;
     std::unique_ptr<ManagerPrivate> d;
 };
+
+// Whether any room of the manager is fully joined.
+bool hasFullyJoinedRoom(const Manager& manager);
 
 } // namespace core::rooms

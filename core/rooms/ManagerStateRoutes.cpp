@@ -58,17 +58,23 @@ void ManagerPrivate::connectRoomStateRoutes()
             s->onStatusMessage(data);
     });
     connect(g, &G::youWereBannedReceived, this, [this](const dom::YouWereBannedData& data) {
-        if (const QSharedPointer<Session> s = q->findSession(data.roomId))
+        if (const QSharedPointer<Session> s = q->findSession(data.roomId)) {
+            reportRoomLeft(s->id());
             s->onYouWereBanned(data);
+        }
     });
     connect(g, &G::youWereBouncedReceived, this, [this](const dom::YouWereBouncedData& data) {
-        if (const QSharedPointer<Session> s = q->findSession(data.roomId))
+        if (const QSharedPointer<Session> s = q->findSession(data.roomId)) {
+            reportRoomLeft(s->id());
             s->onYouWereBounced(data);
+        }
     });
     connect(
         g, &G::youWereKickedWithMessageReceived, this, [this](const dom::YouWereKickedWithMessageData& data) {
-            if (const QSharedPointer<Session> s = q->findSession(data.roomId))
+            if (const QSharedPointer<Session> s = q->findSession(data.roomId)) {
+                reportRoomLeft(s->id());
                 s->onYouWereKickedWithMessage(data);
+            }
         });
     connect(
         g, &G::memberStartedViewingYouReceived, this, [this](const dom::MemberStartedViewingYouData& data) {

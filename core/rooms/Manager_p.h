@@ -29,7 +29,7 @@ public:
     void enqueueJoin(const QSharedPointer<Session>& session);
     void processJoinQueue();
     void endJoinAttempt(Session* sender);
-    void onSessionClosed(Session* sender);
+    void onSessionClosed(Session* sender, bool wasFullyJoined);
     void updateBroadcastRoom();
     bool isListed(const Session* session) const;
     // The session a room event belongs to: by Id, else the join in flight.
@@ -48,6 +48,15 @@ public:
     void onLoggedIn();
     void onAboutToLogout();
     void initJoinAsInvisible();
+    // Room statistics for the analytics service.
+    void trackRoomStatistics(const Id& roomId);
+    void reportRoomEntered(const Id& roomId);
+    void reportRoomLeft(const Id& roomId);
+    void reportAdminAction(const Id& roomId, const QString& adminName, bool banned);
+    void reportVisitsEnded();
+    void connectCalls();
+    brevont::domain::analytics::Analytics* analytics() const { return services.analytics.get(); }
+    int ownUserId() const { return services.session.ownUserId ? services.session.ownUserId() : 0; }
 
     Manager* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;

@@ -42,6 +42,20 @@ MemberPrivate::MemberPrivate(Member* q, QSharedPointer<IgnoreList> ignoreList)
 {
 }
 
+MemberPrivate::~MemberPrivate()
+{
+    if (ignoreList)
+        ignoreList->removeWatcher(uid, this);
+}
+
+void MemberPrivate::ignoredStateChanged(brevont::domain::UserId userId, bool isIgnored)
+{
+    if (isIgnored)
+        onUserIgnored(userId);
+    else
+        onUserUnignored(userId);
+}
+
 void MemberPrivate::onUserIgnored(int userId)
 {
     if (userId != uid || ignored)
@@ -83,8 +97,7 @@ Member::Member(const brevont::domain::MemberData& data, QSharedPointer<IgnoreLis
     d->clientPlatform = clientPlatformFromCode(data.clientType);
     if (d->ignoreList) {
         d->ignored = d->ignoreList->contains(d->uid);
-        connect(d->ignoreList.data(), &IgnoreList::userIgnored, d.get(), &MemberPrivate::onUserIgnored);
-        connect(d->ignoreList.data(), &IgnoreList::userUnignored, d.get(), &MemberPrivate::onUserUnignored);
+        d->ignoreList->addWatcher(d->uid, d.get());
     }
 }
 

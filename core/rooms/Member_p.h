@@ -1,21 +1,24 @@
 #pragma once
 
 #include "core/rooms/IMember.h"
+#include "core/rooms/IgnoreList.h"
 
 #include <QObject>
 #include <QSharedPointer>
 
 namespace core::rooms {
 
-class IgnoreList;
 class Member;
 
-class MemberPrivate : public QObject
+class MemberPrivate : public QObject, public IgnoreList::Watcher
 {
     Q_OBJECT
 
 public:
     MemberPrivate(Member* q, QSharedPointer<IgnoreList> ignoreList);
+    ~MemberPrivate() override;
+
+    void ignoredStateChanged(brevont::domain::UserId userId, bool isIgnored) override;
 
     Member* q;
     int uid = 0;

@@ -101,6 +101,16 @@ void MentionCandidatesGateway::addCandidate(const brevont::domain::MentionCandid
     d->append(candidate);
 }
 
+bool MentionCandidatesGateway::addCandidateIfNew(const brevont::domain::MentionCandidate& candidate)
+{
+    const int before = d->nicknames.size();
+    d->nicknames.insert(candidate.nickname);
+    if (d->nicknames.size() == before)
+        return false;
+    d->candidates << candidate;
+    return true;
+}
+
 QVector<brevont::domain::MentionCandidate> MentionCandidatesGateway::candidates() const
 {
     return d->candidates;

@@ -40,6 +40,9 @@ public:
         const Id& roomId, const QString& filter, int page);
     // Appended without any check.
     void addCandidate(const brevont::domain::MentionCandidate& candidate);
+    // Appended unless a candidate has that nickname already; true when appended. One lookup, so a
+    // room of thousands pays once per member.
+    bool addCandidateIfNew(const brevont::domain::MentionCandidate& candidate);
     QVector<brevont::domain::MentionCandidate> candidates() const;
     // Exact, case-sensitive.
     bool containsNickname(const QString& nickname) const;

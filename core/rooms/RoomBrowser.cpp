@@ -2,6 +2,8 @@
 
 #include "core/rooms/IInfo.h"
 #include "core/rooms/RoomBrowser_p.h"
+#include "domain/ServerGateway.h"
+#include "domain/gateway/RoomListRecords.h"
 
 #include "core/Core.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
@@ -9,9 +11,10 @@
 
 namespace core::rooms {
 
-RoomBrowser::RoomBrowser()
+RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway)
     : d(std::make_unique<RoomBrowserPrivate>())
 {
+    d->gateway = std::move(gateway);
 }
 
 RoomBrowser::~RoomBrowser() = default;
@@ -49,6 +52,40 @@ void RoomBrowser::addRoomInfo(const QSharedPointer<IInfo>& info)
         }
     }
     d->known.append(info);
+}
+
+bool RoomBrowser::updateNotificationLevel(const brevont::domain::RoomId& roomId, int level)
+{
+    using brevont::domain::RoomNotificationLevel;
+    if (!d->gateway || level < static_cast<int>(RoomNotificationLevel::None)
+        || level > static_cast<int>(RoomNotificationLevel::All))
+        return false;
+    const auto value = static_cast<RoomNotificationLevel>(level);
+    if (roomId.isPrivate()) {
+        const QString token = joinToken(roomId.privateId());
+        if (!roomId.hasPrivateId() || token.isEmpty())
+            return false;
+        d->gateway->groupUpdateNotificationLevelByJoinToken(token, value);
+        return true;
+    }
+    // The service names a public room by its table id.
+    if (!roomId.hasTableId())
+        return false;
+    d->gateway->groupUpdateNotificationLevel(roomId, value);
+    return true;
+}
+
+QString RoomBrowser::joinToken(int privateId) const
+{
+    return d->joinTokens.value(privateId);
+}
+
+void RoomBrowser::setJoinToken(int privateId, const QString& token)
+{
+    if (token.isEmpty())
+        d->joinTokens.remove(privateId);
+    else
+        d->joinTokens.insert(privateId, token);
 }
 
 duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const QString& token)

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace brevont::domain {
+class ServerGateway;
+} // namespace brevont::domain
+
 namespace core::rooms {
 
 class IInfo;
@@ -23,7 +27,8 @@ class RoomBrowser : public QObject
 public:
     using InfosReply = duzi::base::Reply<QVector<QSharedPointer<IInfo>>>;
 
-    RoomBrowser();
+    // Without a gateway nothing is sent to the service.
+    explicit RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway = nullptr);
     ~RoomBrowser() override;
 
     // The room's information; null while the directory does not know the room.
@@ -33,6 +38,13 @@ public:
 
     void addRoomInfo(const QSharedPointer<IInfo>& info);
 
+    // Sends a followed room's notification level (0 none, 1 mentions only, 2 all); a private room
+    // goes by its join token. False when nothing could be sent: no gateway, a level out of range,
+    // a private room without a known token, or a public room without a table id.
+    bool updateNotificationLevel(const brevont::domain::RoomId& roomId, int level);
+    // The join token of a private room, as the directory learnt it; empty when unknown.
+    QString joinToken(int privateId) const;
+    void setJoinToken(int privateId, const QString& token);
     // The private room a join token names, asked of the private-rooms service; fails when the
     // token names no room.
     virtual duzi::base::Reply<brevont::domain::RoomId>* resolveJoinToken(const QString& token);

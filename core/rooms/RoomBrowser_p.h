@@ -2,6 +2,7 @@
 
 #include "core/rooms/RoomBrowser.h"
 
+#include <QHash>
 #include <QVector>
 
 namespace core::rooms {
@@ -9,7 +10,9 @@ namespace core::rooms {
 class RoomBrowserPrivate
 {
 public:
+    std::shared_ptr<brevont::domain::ServerGateway> gateway;
     QVector<QSharedPointer<IInfo>> known;
+    QHash<int, QString> joinTokens;
 };
 
 } // namespace core::rooms

@@ -243,17 +243,19 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
     added.reserve(records.size());
     bool publishersChanged = false;
     for (const brevont::domain::MemberData& record : records) {
-        if (memberById.contains(record.uid)) {
+        // One lookup finds a duplicate and makes the new entry: big rooms pay once per member.
+        QSharedPointer<Member>& entry = memberById[record.uid];
+        if (entry) {
             qWarning()
                 << "[RoomSession] member attempted join room, but it is already in member list | userId ="
                 << record.uid;
             continue;
         }
         auto member = QSharedPointer<Member>::create(record, ignoreList);
+        entry = member;
         member->setRoomId(info->id());
         memberSlot.insert(record.uid, members.size());
         members.append(member);
-        memberById.insert(record.uid, member);
         added.append(record.uid);
         chatlogUserInfoRepository->addMember(member);
         if (pendingPublishers.remove(record.uid))
@@ -270,15 +272,13 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
         if (member->isAskingForMic() && record.micRequestTime > 0)
             waitingList->addOrUpdate(member, record.micRequestTime);
         currentTalkers->memberJoined(record.uid);
-        if (!mentionCandidatesGateway->containsNickname(member->displayName())) {
-            brevont::domain::MentionCandidate candidate;
-            candidate.userId = record.uid;
-            candidate.nickname = member->displayName();
-            candidate.flairIcon = member->flairIconName();
-            candidate.achievement = member->achievement();
-            candidate.nameColor = member->nameColor();
-            mentionCandidatesGateway->addCandidate(candidate);
-        }
+        brevont::domain::MentionCandidate candidate;
+        candidate.userId = record.uid;
+        candidate.nickname = member->displayName();
+        candidate.flairIcon = member->flairIconName();
+        candidate.achievement = member->achievement();
+        candidate.nameColor = member->nameColor();
+        mentionCandidatesGateway->addCandidateIfNew(candidate);
     }
     info->setMemberCount(memberById.size());
     if (publishersChanged)

@@ -17,6 +17,7 @@
 namespace brevont::domain {
 class ServerGateway;
 struct RoomJoinData;
+struct RoomInfoModel;
 struct MemberData;
 struct MemberListData;
 struct MemberJoinedData;
@@ -245,6 +246,10 @@ public:
     void onMemberStartedViewingYou(const brevont::domain::MemberStartedViewingYouData& data);
     // A one-to-one call started: the room's shared video goes quiet while the room is on screen.
     void onCallStarted();
+    // Through the room directory; false when the level could not be sent.
+    bool setNotificationLevel(int level);
+    // The room's directory record, with the place the room was joined from.
+    brevont::domain::RoomInfoModel toRoomInfoModel() const;
 
     // Password, refused joins and removal from the room.
     void joinWithPassword(const QString& password, bool remember);

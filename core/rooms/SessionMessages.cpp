@@ -16,6 +16,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/RoomMessageMentionParser.h"
 #include "domain/ServerGateway.h"
+#include "domain/analytics/Analytics.h"
 #include "domain/gateway/MemberData.h"
 
 #include <QDebug>
@@ -104,6 +105,8 @@ void Session::sendMessage(const QString& text)
         });
     }
     d->gateway->groupMessage(d->info->id(), prepared, color, clientId);
+    if (d->services.analytics)
+        d->services.analytics->roomMessageSent();
     emit messageSent();
 }
 
@@ -132,6 +135,8 @@ void Session::sendSticker(const QString& packName, const QString& stickerName)
         });
     }
     d->gateway->groupStickerMessage(roomId, packName, stickerName, clientId);
+    if (d->services.analytics)
+        d->services.analytics->roomMessageSent();
     emit messageSent();
 }
 
@@ -165,6 +170,8 @@ void Session::sendWhisper(int targetUserId, const QString& text)
     const int direction = targetUserId == kWhisperToAdmins ? 2 : 1;
     d->addToChatlog(
         chatlog::messages::Whisper::create(trimmed, direction, receiverName, own->uid(), own->displayName()));
+    if (d->services.analytics)
+        d->services.analytics->roomMessageSent();
     emit messageSent();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/helpers/WordHighlighter.h"
 #include "core/rooms/OwnVideoPublishing.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/settings/SettingsRepository.h"
@@ -22,7 +23,12 @@ SessionServices SessionServices::fromCore()
         s.blockedUsers = core->blockedUsers();
         s.webServices = core->webServices();
         s.systemMessagesFilter = core->roomSystemMessagesFilter();
+        s.analytics = core->analytics();
     }
+    s.updateNotificationLevel = [](const Id& roomId, int level) {
+        Core* c = Core::instance();
+        return c && c->roomBrowser() && c->roomBrowser()->updateNotificationLevel(roomId, level);
+    };
     s.audio = audio::SessionEnvironment::fromCore();
     s.ownUserId = [] {
         Core* c = Core::instance();

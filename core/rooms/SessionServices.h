@@ -16,6 +16,9 @@ class ChatHistoryGateway;
 class MediaServerGateway;
 class RoomAdminConsoleFactory;
 } // namespace brevont::domain
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
 namespace core {
 class BlockedUsers;
 } // namespace core
@@ -84,6 +87,11 @@ struct SessionServices
     std::function<int()> giftHighlightSeconds;
     // The private room a join token names, when the directory knows the token.
     std::function<std::optional<int>(const QString& joinToken)> privateIdForToken;
+    // Usage events; may be null (nothing reported).
+    std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
+    // Sends a followed room's notification level through the room directory; false when it could
+    // not be sent.
+    std::function<bool(const Id&, int level)> updateNotificationLevel;
     // The shared video's progress tick and clock.
     youtube::YouTubeManagerTimings youTubeTimings;
 

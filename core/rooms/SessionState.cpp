@@ -185,4 +185,44 @@ void Session::onCallStarted()
         d->youTubeManager->setPlayerMuted(true);
 }
 
+bool Session::setNotificationLevel(int level)
+{
+    return d->services.updateNotificationLevel && d->services.updateNotificationLevel(id(), level);
+}
+
+brevont::domain::RoomInfoModel Session::toRoomInfoModel() const
+{
+    const Info& i = *d->info;
+    brevont::domain::RoomInfoModel r;
+    r.id = i.id();
+    r.name = i.name();
+    r.nameColor = i.nameColor();
+    r.category = i.categoryId();
+    r.subcategory = i.subcategoryId();
+    r.memberCount = i.memberCount();
+    r.publisherCount = i.publisherCount();
+    r.followerCount = i.followerCount();
+    r.unreadCount = i.unreadCount();
+    r.hasMentions = i.hasMentions();
+    r.lastActive = i.lastActive();
+    r.achievementLevel = i.achievement();
+    if (i.ownerUserId() != 0)
+        r.ownerId = i.ownerUserId();
+    r.isOnline = i.isOnline();
+    r.hasNameColor = i.isPremium();
+    r.isLocked = i.isLocked();
+    r.isFollowedByMe = i.isFollowedByMe();
+    r.administered = i.isAdministeredByMe();
+    r.speakersRestricted = i.isWebcamRequired();
+    r.tags = i.tags();
+    r.ownerNickname = i.ownerName();
+    r.profilePictureName = i.profilePictureName();
+    r.rating = i.rating();
+    r.subscription = i.payType();
+    r.lastVisited = i.lastJoinedTimestamp();
+    r.notificationLevel = i.notificationLevel();
+    r.joinSource = d->joinSource;
+    return r;
+}
+
 } // namespace core::rooms

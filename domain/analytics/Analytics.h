@@ -1,17 +1,39 @@
 #pragma once
 
+#include "domain/RoomId.h"
+#include "domain/gateway/RoomListRecords.h"
+
+#include <QObject>
+
 namespace brevont::domain::analytics {
 
-// Where user actions are reported. Every event is optional for a back end: the defaults report
-// nothing.
-class Analytics
+// The events the program reports about its use. Every operation does nothing by default, so a
+// back end overrides only the events it sends. Created without a parent.
+class Analytics : public QObject
 {
-public:
-    virtual ~Analytics() = default;
+    Q_OBJECT
 
-    virtual void homeOpened(int source) { (void)source; }
-    virtual void rewardsOpened(int source) { (void)source; }
-    virtual void upgradePageOpened(int source) { (void)source; }
+public:
+    Analytics();
+    ~Analytics() override;
+
+    // Room visits, from the room manager.
+    virtual void roomEntered(const brevont::domain::RoomInfoModel& room);
+    virtual void roomLeft(const brevont::domain::RoomInfoModel& room);
+    virtual void bouncedFromRoom(const brevont::domain::RoomInfoModel& room, int adminUserId);
+    virtual void bannedFromRoom(const brevont::domain::RoomInfoModel& room, int adminUserId);
+    virtual void publicRoomVisitStarted();
+    virtual void publicRoomVisitEnded();
+    virtual void privateRoomVisitStarted();
+    virtual void privateRoomVisitEnded();
+    virtual void microphoneTakenInRoom(const brevont::domain::RoomId& roomId);
+    virtual void microphoneReleasedInRoom(const brevont::domain::RoomId& roomId);
+    // A message, sticker or whisper went out to a room.
+    virtual void roomMessageSent();
+    // Pages opened from the shell, with the source that opened them.
+    virtual void homeOpened(int source);
+    virtual void rewardsOpened(int source);
+    virtual void upgradePageOpened(int source);
 };
 
 } // namespace brevont::domain::analytics

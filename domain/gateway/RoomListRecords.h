@@ -61,6 +61,8 @@ struct RoomInfoModel
     QDateTime lastVisited;
     int notificationLevel = 0; // a RoomNotificationLevel
     std::optional<QString> joinToken; // private rooms only
+    // Where in the program the room was joined from; set by the room session for analytics.
+    int joinSource = 0;
 };
 
 // Unread state of one room.

@@ -107,6 +107,9 @@ QVector<int> ChatServerPrivate::roomConnections(int groupId) const
 QVector<int> ChatServerPrivate::roomMembers(const WorldRoom& room) const
 {
     QVector<int> uids = room.residents;
+    uids.reserve(uids.size() + room.crowd);
+    for (int i = 1; i <= room.crowd; ++i)
+        uids.push_back(kCrowdUidBase + i);
     for (int c : roomConnections(room.groupId)) {
         const int uid = sessions.at(c).uid;
         if (!uids.contains(uid))
@@ -118,7 +121,8 @@ QVector<int> ChatServerPrivate::roomMembers(const WorldRoom& room) const
 void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& room) const
 {
     WorldUser u;
-    world.user(uid, &u);
+    if (!world.user(uid, &u) && uid > kCrowdUidBase)
+        u.nickname = QStringLiteral("guest%1").arg(uid);
     m->set_uid(uid);
     m->set_nickname(u.nickname.toStdString());
     // Absent means the member may not take the microphone.
@@ -283,6 +287,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         const bool found = world.roomByTable(r.table_id(), &room);
         return onJoin(c, s, type, found, room, r.table_id(), 0, false, QString());
     }
+    case Cli_JoinPrivateGroup:
+        return onJoinPrivate(c, s, static_cast<const CliJoinPrivateGroup&>(m));
     case Cli_GroupRemove:
         return onLeave(c, s, static_cast<const CliGroupRemove&>(m));
     case Cli_GroupMessage:
@@ -676,7 +682,14 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     world.user(room.ownerUid, &owner);
     SvrGroupJoin join;
     join.set_group_id(room.groupId);
-    join.set_table_id(room.tableId);
+    if (room.privateId > 0) {
+        join.set_group_class(1);
+        join.set_private_kind(2);
+        join.set_private_id(room.privateId);
+    } else {
+        join.set_table_id(room.tableId);
+        join.set_group_class(0);
+    }
     join.set_category_id(room.category);
     join.set_subcategory_id(room.subcategory);
     join.set_group_name(room.name.toStdString());
@@ -687,7 +700,6 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     join.set_audio_channel_count(room.audioChannels);
     if (!room.imageName.isEmpty())
         join.set_image_name(room.imageName.toStdString());
-    join.set_group_class(0);
     join.set_int_38(0);
     join.set_role(room.ownerUid == s.uid ? RoleRoomOwner
                                          : (room.admins.contains(s.uid) ? RoleRoomAdmin : RoleRegularUser));
@@ -697,11 +709,13 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     emitEvent(c, join, Svr_GroupJoin);
 
     s.rooms.insert(room.groupId);
-    QVector<QPair<int, qint64>>& mine = visited[s.uid];
-    mine.erase(std::remove_if(mine.begin(), mine.end(),
-                   [&](const QPair<int, qint64>& v) { return v.first == room.tableId; }),
-        mine.end());
-    mine.prepend({ room.tableId, QDateTime::currentMSecsSinceEpoch() });
+    if (room.privateId == 0) {
+        QVector<QPair<int, qint64>>& mine = visited[s.uid];
+        mine.erase(std::remove_if(mine.begin(), mine.end(),
+                       [&](const QPair<int, qint64>& v) { return v.first == room.tableId; }),
+            mine.end());
+        mine.prepend({ room.tableId, QDateTime::currentMSecsSinceEpoch() });
+    }
     // The member list goes out in chunks of 100, as the service sends big rooms; the last chunk
     // (possibly empty) closes the list.
     const QVector<int> everyone = roomMembers(room);
@@ -740,6 +754,37 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
             emitEvent(other, joined, Svr_GroupHasNewMember);
         }
     }
+}
+
+void ChatServerPrivate::onJoinPrivate(int c, Session& s, const CliJoinPrivateGroup& r)
+{
+    // The token admits to the room: it stays out of the record.
+    record(c, Cli_JoinPrivateGroup, r.has_lockword() ? QStringLiteral("with password") : QString());
+    PrivateRoom privateRoom;
+    const bool found = world.privateRooms().byToken(QString::fromStdString(r.join_token()), &privateRoom);
+    if (found && !privateRoom.lockword.isEmpty() && privateRoom.ownerUid != s.uid && s.signedIn) {
+        const QString lockword = QString::fromStdString(r.lockword());
+        if (lockword.isEmpty()) {
+            SvrGroupJoinPrivateRequiresLockword locked;
+            locked.set_string_2(std::string());
+            locked.set_private_id(privateRoom.privateId);
+            emitEvent(c, locked, Svr_GroupJoinPrivateRequiresLockword);
+            return;
+        }
+        if (lockword != privateRoom.lockword) {
+            joinFailed(c, Cli_JoinPrivateGroup, privateRoom.groupId, 0,
+                QStringLiteral("The room password is not correct."), "password_incorrect");
+            return;
+        }
+    }
+    WorldRoom room;
+    room.groupId = privateRoom.groupId;
+    room.privateId = privateRoom.privateId;
+    room.name = privateRoom.name;
+    room.ownerUid = privateRoom.ownerUid;
+    room.audioChannels = 2;
+    room.keepsHistory = false;
+    onJoin(c, s, Cli_JoinPrivateGroup, found, room, 0, privateRoom.groupId, false, QString());
 }
 
 void ChatServerPrivate::leaveRoom(int c, Session& s, int groupId)

@@ -19,10 +19,13 @@
 class QTimer;
 
 // Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
+class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
 class CliEditRoomMessage;
 class CliForgetUID;
+class CliJoinPrivateGroup;
 class CliGetMultiUsersGeneralInfo;
+class CliGroupUpdateNotificationLevel;
 class CliGroupAdminWhisper;
 class CliGroupBounceUID;
 class CliGroupMessage;
@@ -225,6 +228,8 @@ public:
 
     void onJoin(int c, Session& s, int type, bool found, const WorldRoom& room, int tableId, int groupId,
         bool hasPassword, const QString& password);
+    // A private room's join by its token (CliJoinPrivateGroup).
+    void onJoinPrivate(int c, Session& s, const CliJoinPrivateGroup& r);
 
     void leaveRoom(int c, Session& s, int groupId);
 
@@ -281,6 +286,8 @@ public:
     void onBounce(int c, Session& s, const CliGroupBounceUID& r);
     void onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMikeOwner& r);
     void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
+    void onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r);
+    void onNotificationLevelRequest(int c, Session& s, const CliGroupUpdateNotificationLevel& r);
 
     void reconnect(int uid);
 

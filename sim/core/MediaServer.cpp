@@ -2,6 +2,7 @@
 #include "sim/core/MediaServer_p.h"
 
 #include "sim/common/RelayFrame.h"
+#include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/World.h"
 
@@ -134,8 +135,10 @@ void MediaServer::handleCommand(int connection, const std::string& payload)
                 .arg(QString::fromStdString(m.server_address()))
                 .arg(m.server_port()));
         WorldRoom room;
-        if (m.server_address() != kSimVoiceHost || m.server_port() != 30000 + group
-            || !d->world.roomByGroup(group, &room)) {
+        PrivateRoom privateRoom;
+        const bool known
+            = d->world.roomByGroup(group, &room) || d->world.privateRooms().byGroupId(group, &privateRoom);
+        if (m.server_address() != kSimVoiceHost || m.server_port() != 30000 + group || !known) {
             d->recorder.addViolation({ ViolationKind::UnknownMediaEndpoint, connection, type,
                 QStringLiteral("voice endpoint %1:%2 for group %3")
                     .arg(QString::fromStdString(m.server_address()))
@@ -190,7 +193,10 @@ void MediaServer::handleCommand(int connection, const std::string& payload)
             if (playback.talking)
                 return;
             WorldRoom room;
-            d->world.roomByGroup(group, &room);
+            PrivateRoom privateRoom;
+            // A private room has the two talker slots its join answer gives.
+            if (!d->world.roomByGroup(group, &room) && d->world.privateRooms().byGroupId(group, &privateRoom))
+                room.audioChannels = 2;
             d->worldTalkers(group);
             if (d->usedSlots(group) >= room.audioChannels) {
                 playback.blocked = true;

@@ -82,6 +82,18 @@ bool PrivateRooms::byPrivateId(int privateId, PrivateRoom* out) const
     return false;
 }
 
+bool PrivateRooms::byGroupId(int groupId, PrivateRoom* out) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const PrivateRoom& room : rooms_) {
+        if (room.groupId == groupId) {
+            *out = room;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PrivateRooms::replace(const PrivateRoom& room)
 {
     std::lock_guard<std::mutex> lock(mutex_);

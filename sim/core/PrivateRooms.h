@@ -31,6 +31,7 @@ public:
     PrivateRoom create(int ownerUid, const QString& name, const QString& lockword);
     bool byToken(const QString& joinToken, PrivateRoom* out) const;
     bool byPrivateId(int privateId, PrivateRoom* out) const;
+    bool byGroupId(int groupId, PrivateRoom* out) const;
     // Replaces the stored room of the same private id; false when there is none.
     bool replace(const PrivateRoom& room);
     bool remove(int privateId);

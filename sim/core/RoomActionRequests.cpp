@@ -4,6 +4,7 @@
 
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -83,6 +84,12 @@ bool ChatServerPrivate::onRoomActionRequest(
         return true;
     case Cli_GroupStaticMessage:
         onStaticMessage(c, s, static_cast<const CliGroupStaticMessage&>(m));
+        return true;
+    case Cli_AdminFeaturedContentMode:
+        onFeaturedModeRequest(c, s, static_cast<const CliAdminFeaturedContentMode&>(m));
+        return true;
+    case Cli_GroupUpdateNotificationLevel:
+        onNotificationLevelRequest(c, s, static_cast<const CliGroupUpdateNotificationLevel&>(m));
         return true;
     default:
         return false;
@@ -299,6 +306,55 @@ void ChatServerPrivate::onStaticMessage(int c, Session& s, const CliGroupStaticM
         topic.set_text(r.text());
         emitEvent(other, topic, Svr_GroupStaticMessage);
     }
+}
+
+void ChatServerPrivate::onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r)
+{
+    record(
+        c, Cli_AdminFeaturedContentMode, QStringLiteral("group %1 mode %2").arg(r.group_id()).arg(r.mode()));
+    WorldRoom room;
+    if (!requireRoom(s, r.group_id()) || !world.roomByGroup(r.group_id(), &room))
+        return;
+    if (!isRoomAdminIn(room, s.uid)) {
+        refuseRoomAction(
+            c, Cli_AdminFeaturedContentMode, room, QStringLiteral("Only room admins may do this."));
+        return;
+    }
+    // Everyone in the room, the admin included, hears of the new mode.
+    for (int other : roomConnections(r.group_id())) {
+        SvrGroupFeaturedContent e;
+        e.set_group_id(r.group_id());
+        e.set_featured_content_mode(r.mode());
+        emitEvent(other, e, Svr_GroupFeaturedContent);
+    }
+}
+
+void ChatServerPrivate::onNotificationLevelRequest(
+    int c, Session& s, const CliGroupUpdateNotificationLevel& r)
+{
+    // A private room goes by its token, which stays out of the record.
+    record(c, Cli_GroupUpdateNotificationLevel,
+        r.has_join_token()
+            ? QStringLiteral("private room level %1").arg(r.notification_level())
+            : QStringLiteral("table %1 level %2").arg(r.table_id()).arg(r.notification_level()));
+    if (!s.signedIn)
+        return;
+    SvrGroupUpdateNotificationLevel answer;
+    bool known = false;
+    if (r.has_join_token()) {
+        answer.set_join_token(r.join_token());
+        PrivateRoom room;
+        known = world.privateRooms().byToken(QString::fromStdString(r.join_token()), &room);
+    } else {
+        answer.set_table_id(r.table_id());
+        WorldRoom room;
+        known = world.roomByTable(r.table_id(), &room);
+    }
+    if (known)
+        answer.set_notification_level(r.notification_level());
+    else
+        answer.set_error_text("This room does not exist.");
+    emitEvent(c, answer, Svr_GroupUpdateNotificationLevel);
 }
 
 } // namespace sim

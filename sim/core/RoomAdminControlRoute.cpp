@@ -33,6 +33,12 @@ std::optional<bool> runRoomAdminWord(SimService& service, const QString& word, c
         const std::optional<int> seconds = roomAdminNumber(req, "seconds");
         return seconds ? std::optional<bool>(service.setMicTimer(*group, *seconds)) : std::nullopt;
     }
+    if (word == QLatin1String("crowd")) {
+        const std::optional<int> count = roomAdminNumber(req, "count");
+        if (!count || *count < 0 || *count > 100000)
+            return std::nullopt;
+        return service.setRoomCrowd(*group, *count);
+    }
     if (word == QLatin1String("featured")) {
         const std::optional<int> mode = roomAdminNumber(req, "mode");
         const int presenter = roomAdminNumber(req, "presenter").value_or(0);

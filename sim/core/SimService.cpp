@@ -82,7 +82,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { installRoomChatControlRoute(server, *this); });
     // The other control words, after the exact routes above (routes match in the order added).
     d->rest->addRoutes([this](httplib::Server& server) {
-        server.Post(R"(/sim/control/([a-z]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Post(R"(/sim/control/([a-z-]+))", [this](const httplib::Request& req, httplib::Response& res) {
             const QString answer = control(QString::fromStdString(req.matches[1].str()),
                 QString::fromUtf8(req.body.data(), static_cast<int>(req.body.size())));
             if (answer.startsWith(QLatin1String("error:")))

@@ -109,6 +109,8 @@ public:
     bool adminMute(int groupId, int uid, const QString& adminName);
     bool setFeaturedMode(int groupId, int mode, int presenterUid = 0);
     bool setMicTimer(int groupId, int seconds);
+    // Fills a room with made-up guests, so the next join gets a member list of that size.
+    bool setRoomCrowd(int groupId, int count);
 
 private:
     std::unique_ptr<SimServicePrivate> d;

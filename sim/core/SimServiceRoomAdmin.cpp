@@ -45,6 +45,11 @@ bool SimService::setFeaturedMode(int groupId, int mode, int presenterUid)
     return ok;
 }
 
+bool SimService::setRoomCrowd(int groupId, int count)
+{
+    return world().setRoomCrowd(groupId, count);
+}
+
 bool SimService::setMicTimer(int groupId, int seconds)
 {
     bool ok = false;

@@ -100,6 +100,18 @@ void World::setRoomTopic(int groupId, const QString& topic)
     }
 }
 
+bool World::setRoomCrowd(int groupId, int count)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (WorldRoom& r : d->rooms) {
+        if (r.groupId == groupId) {
+            r.crowd = std::max(0, count);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString World::roomHistoryToken(int uid, int groupId)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

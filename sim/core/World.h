@@ -82,6 +82,9 @@ struct HistoryTokenOwner
     int groupId = 0;
 };
 
+// The first uid of a room's made-up guests ("guest<uid>").
+constexpr int kCrowdUidBase = 5000000;
+
 struct WorldRoom
 {
     int tableId = 0;
@@ -101,6 +104,10 @@ struct WorldRoom
     QVector<int> talkers; // who talks at start (reported by the audio side, not the chat side)
     QVector<WorldLine> history;
     bool keepsHistory = true;
+    // Above 0 for a private room, which is joined by its token and has no table.
+    int privateId = 0;
+    // Made-up guests who are always present (uids from kCrowdUidBase + 1), for big rooms.
+    int crowd = 0;
 };
 
 struct WorldConversation
@@ -155,6 +162,8 @@ public:
     bool reviseRoomLine(int groupId, qint64 id, const QString& action, const QString& newText);
     // The room's static message, as later joiners get it.
     void setRoomTopic(int groupId, const QString& topic);
+    // Fills the room with that many made-up guests; false when there is no such room.
+    bool setRoomCrowd(int groupId, int count);
     // The chat-history token of a user in a room, and of a user's private conversations: issued
     // on first use, the same for the rest of the run.
     QString roomHistoryToken(int uid, int groupId);

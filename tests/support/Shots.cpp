@@ -1,5 +1,6 @@
 #include "Shots.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -12,10 +13,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
-
-#ifndef BREVONT_SHOTS_DIR
-#define BREVONT_SHOTS_DIR "shots"
-#endif
 
 namespace testsupport {
 namespace {
@@ -83,7 +80,9 @@ void registerBundledFonts()
 
 QString shotsFolder()
 {
-    return QStringLiteral(BREVONT_SHOTS_DIR) + QLatin1Char('/') + currentTestFolderName();
+    // The test executables live in bin/ of the build folder; the pictures go to shots/ beside it.
+    return QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../shots/") + currentTestFolderName());
 }
 
 QString saveShot(QWidget* widget, const QString& name)

@@ -58,7 +58,7 @@ core::Router* router()
 
 brevont::domain::analytics::Analytics* analytics()
 {
-    return coreServices() ? coreServices()->analytics() : nullptr;
+    return coreServices() ? coreServices()->analytics().get() : nullptr;
 }
 
 QString nicknameOf(brevont::domain::UserId userId)

@@ -32,7 +32,7 @@ template <typename Controller> void deactivatePage(const std::shared_ptr<Control
 brevont::domain::analytics::Analytics* pageAnalytics()
 {
     auto* core = core::Core::instance();
-    return core ? core->analytics() : nullptr;
+    return core ? core->analytics().get() : nullptr;
 }
 
 } // namespace

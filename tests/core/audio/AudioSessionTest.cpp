@@ -23,12 +23,28 @@ protected:
     std::shared_ptr<testsupport::RecordingMediaGateway> gateway
         = std::make_shared<testsupport::RecordingMediaGateway>(&log);
     int lateDelayMs = 5;
+    bool recordQos = false;
 
     std::unique_ptr<Session> makeSession(const QString& name)
     {
         core::audio::SessionEnvironment env;
         env.ownUserId = [] { return kAudioOwnUid; };
         env.lateReconnectDelayMs = [this] { return lateDelayMs; };
+        if (recordQos) {
+            env.qosLog = [this](const core::qos::QosEventData& e) {
+                log << QStringLiteral("qos(%1,%2,%3,%4,%5,room %6,group %7,%8:%9,uid %10)")
+                           .arg(e.category)
+                           .arg(e.event)
+                           .arg(e.severity)
+                           .arg(e.value)
+                           .arg(e.message)
+                           .arg(e.roomId)
+                           .arg(e.groupId)
+                           .arg(e.server)
+                           .arg(e.port)
+                           .arg(e.userId);
+            };
+        }
         auto s = std::make_unique<Session>(gateway, env);
         Session* raw = s.get();
         QObject::connect(raw, &Session::userStartedTalking,
@@ -201,6 +217,40 @@ TEST_F(AudioSessionTest, DisconnectClearsEveryTalkerAndAsksForANewServer)
             (QStringList { "S.userStoppedTalking(42)", "S.userStoppedTalking(1)", "S.connectionStateChanged",
                 "audioShutdownPlayback(5)", "S.audioSpeakerStateChanged", "S.reconnectRequested" })));
     EXPECT_TRUE(s->talkers().empty());
+}
+
+// The voice connection's moments reach the QoS log with the room, the server and the user.
+TEST_F(AudioSessionTest, ConnectDisconnectAndMoveAreQosEvents)
+{
+    recordQos = true;
+    auto s = makeSession(QStringLiteral("A"));
+    s->setRoom(RoomId::fromGroupId(77), 7, 2, 9);
+    s->connectToServer(QStringLiteral("voice.test"), 30077);
+    EXPECT_EQ(log.filter(QStringLiteral("qos(")), QStringList());
+
+    emit gateway->audioConnected(RoomId::fromGroupId(77));
+    EXPECT_EQ(log.filter(QStringLiteral("qos(")),
+        QStringList { "qos(1,5,1,32,voice group connected,room 77,group 77,voice.test:30077,uid 1)" });
+    log.clear();
+
+    emit gateway->audioDisconnected(RoomId::fromGroupId(77));
+    const QStringList afterDrop = log;
+    const int qosAt = afterDrop.indexOf(
+        QStringLiteral("qos(1,5,5,8,voice group disconnected,room 77,group 77,voice.test:30077,uid 1)"));
+    ASSERT_GE(qosAt, 0) << afterDrop.join('\n').toStdString();
+    // Reported after the state change and before the playback is shut down.
+    EXPECT_LT(afterDrop.indexOf(QStringLiteral("A.connectionStateChanged")), qosAt);
+    EXPECT_GT(afterDrop.indexOf(QStringLiteral("audioShutdownPlayback(77)")), qosAt);
+    log.clear();
+
+    // Another server for the same room: the move is reported with the new address.
+    s->connectToServer(QStringLiteral("other.test"), 31000);
+    EXPECT_EQ(log.filter(QStringLiteral("qos(")),
+        QStringList { "qos(1,5,8,8,audio group moved/reconnect,room 77,group 77,other.test:31000,uid 1)" });
+    // Events of another room are not this session's.
+    log.clear();
+    emit gateway->audioConnected(RoomId::fromGroupId(78));
+    EXPECT_EQ(log.filter(QStringLiteral("qos(")), QStringList());
 }
 
 TEST_F(AudioSessionTest, EleventhDisconnectInARowWaitsAndAConnectResetsTheCount)

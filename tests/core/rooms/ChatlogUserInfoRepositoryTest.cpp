@@ -164,6 +164,38 @@ TEST_F(ChatlogUserInfoRepositoryTest, AJoiningMemberRefreshesItsRecordOnlyWhenSo
     EXPECT_EQ(changed.count(), 2);
 }
 
+// Members are followed from the moment their record exists, whichever came first; a record made
+// again after the sweep follows as well, and only once.
+TEST_F(ChatlogUserInfoRepositoryTest, ChangesReachRecordsMadeBeforeOrAfterTheJoin)
+{
+    const auto early = repository.chatlogUserInfo(7, "bob");
+    auto bob = member(7, "bob");
+    repository.addMember(bob);
+    changed.clear();
+    bob->setAchievement(brevont::domain::Achievement(9));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(early->achievement, brevont::domain::Achievement(9));
+
+    auto carol = member(8, "carol");
+    repository.addMember(carol);
+    carol->setGift(brevont::domain::Gift(302)); // no record yet: nothing to refresh
+    EXPECT_EQ(changed.count(), 1);
+    auto late = repository.chatlogUserInfo(8, "carol");
+    EXPECT_EQ(late->flair, brevont::domain::Gift(302));
+    carol->setGift(brevont::domain::Gift(303));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(late->flair, brevont::domain::Gift(303));
+
+    late.reset();
+    repository.setSweepInterval(std::chrono::milliseconds(5));
+    QTest::qWait(30);
+    late = repository.chatlogUserInfo(8, "carol");
+    changed.clear();
+    carol->setGift(brevont::domain::Gift(304));
+    EXPECT_EQ(changed.count(), 1); // one connection, not two
+    EXPECT_EQ(late->flair, brevont::domain::Gift(304));
+}
+
 TEST_F(ChatlogUserInfoRepositoryTest, TheSweepDropsRecordsNobodyHolds)
 {
     repository.setSweepInterval(std::chrono::milliseconds(10));

@@ -7,6 +7,7 @@
 #include "duzi/base/Reply.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,24 @@ TEST_F(MemberIgnoreTest, ListChangesReachEveryMemberOfThatUser)
     // A repeated signal for a state the member already has changes nothing.
     emit list->userIgnored(7);
     EXPECT_EQ(bobSpy.count(), 1);
+}
+
+// A member gone before the change hears nothing; one removed while the news goes round is skipped.
+TEST_F(MemberIgnoreTest, GoneMembersAreNotTold)
+{
+    auto gone = std::make_unique<Member>(memberTestRecord(7), list);
+    QPointer<Member> goneWatch = gone.get();
+    gone.reset();
+    auto removedOnTheWay = std::make_unique<Member>(memberTestRecord(7), list);
+    QObject::connect(&bob, &IMember::ignoredChanged, [&] { removedOnTheWay.reset(); });
+    list->add(7);
+    EXPECT_TRUE(goneWatch.isNull());
+    EXPECT_EQ(bobSpy.count(), 1);
+    EXPECT_EQ(otherRoomSpy.count(), 1);
+    EXPECT_FALSE(removedOnTheWay);
+    list->remove(7);
+    EXPECT_EQ(bobSpy.count(), 2);
+    EXPECT_EQ(carolSpy.count(), 0);
 }
 
 TEST(MemberTest, IgnoredStateAnswersFromTheListBeforeTheMemberSignals)

@@ -21,7 +21,7 @@ using sessiontest::FakeSessionSettings;
 
 namespace {
 
-struct Session
+struct MachineSession
 {
     FakeSessionSettings settings;
     std::shared_ptr<FakeServerGateway> gateway = std::make_shared<FakeServerGateway>();
@@ -29,7 +29,7 @@ struct Session
     SessionState state { &controller };
     QStringList events;
 
-    Session()
+    MachineSession()
     {
         QObject::connect(&state, &SessionState::loggedIn,
             [this](bool afterReconnect) { events << QStringLiteral("loggedIn(%1)").arg(afterReconnect); });
@@ -49,43 +49,43 @@ struct Session
     }
 };
 
-using Step = std::function<void(Session&)>;
+using Step = std::function<void(MachineSession&)>;
 
 Step login(const QString& nickname, const QString& password)
 {
-    return [=](Session& s) { s.controller.login(nickname, password, false); };
+    return [=](MachineSession& s) { s.controller.login(nickname, password, false); };
 }
 Step userId(int uid, const QString& nickname)
 {
-    return [=](Session& s) { emit s.gateway->userIdForMyNicknameReceived(uid, nickname); };
+    return [=](MachineSession& s) { emit s.gateway->userIdForMyNicknameReceived(uid, nickname); };
 }
 Step succeeded()
 {
-    return [](Session& s) { emit s.gateway->loginSucceeded(); };
+    return [](MachineSession& s) { emit s.gateway->loginSucceeded(); };
 }
 Step passwordWrong()
 {
-    return [](Session& s) { emit s.gateway->passwordWrong(); };
+    return [](MachineSession& s) { emit s.gateway->passwordWrong(); };
 }
 Step notAllowed(const QString& message)
 {
-    return [=](Session& s) { emit s.gateway->nicknameNotAllowedToLogin(message); };
+    return [=](MachineSession& s) { emit s.gateway->nicknameNotAllowedToLogin(message); };
 }
 Step reconnect()
 {
-    return [](Session& s) { emit s.gateway->reconnectStarted(); };
+    return [](MachineSession& s) { emit s.gateway->reconnectStarted(); };
 }
 Step loginStarted()
 {
-    return [](Session& s) { emit s.gateway->loginStarted(); };
+    return [](MachineSession& s) { emit s.gateway->loginStarted(); };
 }
 Step logout()
 {
-    return [](Session& s) { s.controller.logout(); };
+    return [](MachineSession& s) { s.controller.logout(); };
 }
 Step serverLogout(LogoutReason reason, std::optional<QString> text)
 {
-    return [=](Session& s) { emit s.gateway->logoutStarted(reason, text); };
+    return [=](MachineSession& s) { emit s.gateway->logoutStarted(reason, text); };
 }
 
 struct Case
@@ -104,7 +104,7 @@ class SessionStateMachine : public ::testing::TestWithParam<Case>
 TEST_P(SessionStateMachine, SignalSequenceAndFinalState)
 {
     const Case& c = GetParam();
-    Session s;
+    MachineSession s;
     for (const Step& step : c.steps)
         step(s);
     EXPECT_EQ(s.events, c.events) << c.name << ": " << s.events.join(QLatin1String(", ")).toStdString();
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SessionStateMachine,
 
 TEST(SessionStateSignals, LoggedOutReceiverMayTakeNoArgument)
 {
-    Session s;
+    MachineSession s;
     int calls = 0;
     QObject::connect(
         &s.state, QOverload<const QString&>::of(&SessionState::loggedOut), [&calls] { ++calls; });
@@ -167,7 +167,7 @@ TEST(SessionStateSignals, LoggedOutReceiverMayTakeNoArgument)
 
 TEST(SessionStateSignals, ControllerReportsReasonAndTextOfServerLogout)
 {
-    Session s;
+    MachineSession s;
     QSignalSpy loggedOut(&s.controller, &SessionController::loggedOut);
     QSignalSpy canceled(&s.controller, &SessionController::loginCanceled);
     for (const Step& step : after({ serverLogout(LogoutReason::TwoFactorTimeout, std::nullopt) }))
@@ -180,7 +180,7 @@ TEST(SessionStateSignals, ControllerReportsReasonAndTextOfServerLogout)
 
 TEST(SessionStateSignals, ReEmitsServerNotices)
 {
-    Session s;
+    MachineSession s;
     QSignalSpy maintenance(&s.state, &SessionState::serverMaintenance);
     QSignalSpy bootstrap(&s.state, &SessionState::bootstrapFail);
     QSignalSpy phone(&s.state, &SessionState::phoneVerificationRequested);

@@ -13,6 +13,7 @@
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/WaitingList.h"
 #include "core/router/Router.h"
@@ -28,6 +29,8 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "sim/core/PrivateRooms.h"
+#include "sim/core/World.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -116,7 +119,7 @@ protected:
         services.session.audio.ownUserId = [info] { return info->uid(); };
         services.session.audio.lateReconnectDelayMs = [] { return 1000; };
         services.session.isAdministeredRoom = [](int) { return false; };
-        services.session.joinToken = [](int) { return QString(); };
+        services.session.joinToken = [this](int privateId) { return privateTokens.value(privateId); };
         services.session.muteSpeakerOnRoomJoin = [] { return false; };
         services.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
@@ -209,6 +212,8 @@ protected:
     std::unique_ptr<core::web::WebServices> web;
     std::unique_ptr<core::rooms::Manager> manager;
     std::unique_ptr<core::gifts::Listener> gifts;
+    // The join tokens the client knows, by private id.
+    QHash<int, QString> privateTokens;
 };
 
 // The newest chat-log entry of that kind from that user (any user when 0), else null.
@@ -398,6 +403,65 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     bob.send(bobLeaves);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return roomFeedEntry(room, RoomFeed::Type::Left, kBobUid); }, kRoomsWaitMs));
+}
+
+// A private room is joined by its token; the answer names the room by its private id, so the
+// session in flight takes it and the room is fully joined with its members and voice.
+TEST_F(RoomsEndToEnd, AliceJoinsAPrivateRoomByItsToken)
+{
+    const sim::PrivateRoom den
+        = sim().world().privateRooms().create(kBobUid, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    const brevont::domain::RoomId id = brevont::domain::RoomId::fromPrivateId(den.privateId);
+    QSignalSpy joined(manager.get(), &core::rooms::Manager::roomJoined);
+    manager->joinRoom(id, 1);
+    const QSharedPointer<core::rooms::Session> s = manager->findSession(id);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return s->isFullyJoined() && s->isMemberListCompleted() && s->isConnectedToAudioServer(); },
+        kRoomsWaitMs));
+    EXPECT_EQ(joined.count(), 1); // no second, unrequested session
+    EXPECT_EQ(manager->sessionCount(), 1);
+    EXPECT_TRUE(s->isPrivateRoom());
+    EXPECT_EQ(s->id().groupId(), den.groupId);
+    EXPECT_EQ(s->info()->name(), QStringLiteral("Den"));
+    EXPECT_TRUE(s->member(kAliceUid));
+    EXPECT_EQ(recordedAudio(QStringLiteral("CliJoinPrivateGroup")), 1);
+    // The token admits to the room: the service's record of the request does not show it.
+    for (const auto& r : sim().recorder().requests())
+        EXPECT_FALSE(r.summary.contains(den.joinToken));
+
+    // A room the token no longer names is refused, and the queue goes on.
+    const sim::PrivateRoom gone
+        = sim().world().privateRooms().create(kBobUid, QStringLiteral("Gone"), QString());
+    privateTokens.insert(gone.privateId, gone.joinToken);
+    sim().world().privateRooms().remove(gone.privateId);
+    const brevont::domain::RoomId goneId = brevont::domain::RoomId::fromPrivateId(gone.privateId);
+    QSignalSpy exited(manager.get(), &core::rooms::Manager::roomExited);
+    manager->joinRoom(goneId, 1);
+    const QSharedPointer<core::rooms::Session> refused = manager->findSession(goneId);
+    ASSERT_TRUE(refused);
+    QSignalSpy failed(refused.data(), &core::rooms::Session::joinRoomFailedByOtherReason);
+    EXPECT_TRUE(failed.wait(kRoomsWaitMs));
+    s->close();
+}
+
+// The room's notification level goes out through the room directory and the service confirms it.
+TEST_F(RoomsEndToEnd, NotificationLevelOfTheLoungeIsConfirmed)
+{
+    core::rooms::RoomBrowser browser(gateway);
+    QSignalSpy confirmed(
+        gateway.get(), &brevont::domain::ServerGateway::roomUpdateNotificationLevelDataRecieved);
+    const QSharedPointer<core::rooms::Session> s = joinLounge();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(browser.updateNotificationLevel(s->id(), 2));
+    ASSERT_TRUE(confirmed.wait(kRoomsWaitMs));
+    const auto data = confirmed.first().first().value<brevont::domain::RoomUpdateNotificationLevelData>();
+    EXPECT_EQ(data.tableId, std::optional<int>(kLoungeTable));
+    EXPECT_FALSE(data.errorMessage.has_value());
+    EXPECT_EQ(data.level,
+        std::optional<brevont::domain::RoomNotificationLevel>(brevont::domain::RoomNotificationLevel::All));
+    s->close();
 }
 
 TEST_F(RoomsEndToEnd, DroppedConnectionRejoinsTheRoom)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -19,9 +20,11 @@
 
 namespace {
 
-#ifndef SIM_CONTRACT_ENGINE_DIR
-#error SIM_CONTRACT_ENGINE_DIR must name the folder holding the contract engines
-#endif
+// The contract engines are built into contract/ beside the test executable.
+QString contractEngineDir()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/contract");
+}
 
 using MessageCallback = void (*)(const unsigned char*, int);
 using InitFn = bool (*)(MessageCallback);
@@ -59,7 +62,7 @@ void resetCalls()
 
 QString contractPath(const char* name)
 {
-    return QStringLiteral(SIM_CONTRACT_ENGINE_DIR "/contract_%1.dll").arg(QLatin1String(name));
+    return (contractEngineDir() + QStringLiteral("/contract_%1.dll")).arg(QLatin1String(name));
 }
 
 class ScopedCallsFile

@@ -33,9 +33,11 @@
 
 namespace {
 
-#ifndef SIM_ENGINE_DIR
-#error SIM_ENGINE_DIR must name the folder holding the engine libraries
-#endif
+// The engine libraries are built beside the test executable.
+QString relayEngineDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
 
 using sim::RelayChannel;
 using sim::RelayFrame;
@@ -127,7 +129,7 @@ class Engine
 public:
     explicit Engine(const EngineDesc& desc)
         : desc_(desc)
-        , library_(QStringLiteral(SIM_ENGINE_DIR "/") + desc.library)
+        , library_(relayEngineDir() + QLatin1Char('/') + desc.library)
     {
         receivedFor(desc).reset();
         if (!library_.load())
@@ -385,7 +387,7 @@ std::vector<LibraryExportCase> libraryExportCases()
 TEST_P(SimEngineLibraryExports, AreEveryEntryPointAndNothingElse)
 {
     const LibraryExportCase& c = GetParam();
-    QLibrary library(QStringLiteral(SIM_ENGINE_DIR "/") + c.library);
+    QLibrary library(relayEngineDir() + QLatin1Char('/') + c.library);
     ASSERT_TRUE(library.load()) << library.errorString().toStdString();
     EXPECT_EQ(QFileInfo(library.fileName()).fileName(), QString::fromLatin1(c.library));
     for (const char* name : c.entryPoints)
@@ -685,7 +687,7 @@ TEST(SimEngineInit, RefusesNullCallbackAndRestartsAfterDone)
 {
     ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
     endpointEnv.unset();
-    QLibrary library(QStringLiteral(SIM_ENGINE_DIR "/bvlib_protobuf.dll"));
+    QLibrary library(relayEngineDir() + QStringLiteral("/bvlib_protobuf.dll"));
     ASSERT_TRUE(library.load());
     auto init = reinterpret_cast<InitFn>(library.resolve("bvlib_pb_init"));
     auto message = reinterpret_cast<MessageFn>(library.resolve("bvlib_pb_message"));

@@ -120,6 +120,10 @@ TEST_F(ConfigTest, ControlWordsAreServedOverHttp)
         { "/sim/control/buttons", "Pick|Go=https://a.test/", 200, "buttons sent to 0 session(s)\n" },
         { "/sim/control/buttons", "Pick|no-address", 400, nullptr },
         { "/sim/control/drop", "", 200, "dropped 0 chat connection(s)\n" },
+        { "/sim/control/drop-hold", "", 200, "dropped 0 chat connection(s); sign-ins wait for \"resume\"\n" },
+        { "/sim/control/resume", "", 200, "resumed 0 waiting sign-in(s)\n" },
+        { "/sim/control/loginfail", "", 200, "failed 0 waiting sign-in(s)\n" },
+        { "/sim/control/maintenance", "Back soon", 200, "maintenance notice sent to 0 session(s)\n" },
         { "/sim/control/fly", "", 400, nullptr },
     };
     for (const auto& row : rows) {

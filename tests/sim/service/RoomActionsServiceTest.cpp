@@ -1,8 +1,12 @@
+#include "sim/core/PrivateRooms.h"
+#include "sim/core/World.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
+
+#include <optional>
 
 namespace sim::testing {
 namespace {
@@ -244,6 +248,122 @@ TEST_F(RoomActionsServiceTest, AdminRequestsAreRefusedToMembersAndAnsweredForAdm
     SvrGroupMsgConfirm confirm;
     ASSERT_TRUE(bob.expect(Svr_GroupMsgConfirm, &confirm));
     EXPECT_FALSE(confirm.success());
+}
+
+// An admin's featured-mode request reaches everyone in the room; a member's is refused.
+TEST_F(RoomActionsServiceTest, FeaturedModeRequestsOfAdminsAreAnnounced)
+{
+    CliAdminFeaturedContentMode byBob;
+    byBob.set_type(Cli_AdminFeaturedContentMode);
+    byBob.set_group_id(kActionsLoungeGroup);
+    byBob.set_mode(YouTube);
+    bob.send(byBob);
+    SvrEventFailed refused;
+    ASSERT_TRUE(bob.expect(Svr_EventFailed, &refused));
+    EXPECT_EQ(refused.request_type(), Cli_AdminFeaturedContentMode);
+
+    CliAdminFeaturedContentMode byAlice = byBob;
+    alice.send(byAlice);
+    for (RelayTestClient* client : { &alice, &bob }) {
+        const auto events = client->until(Svr_GroupFeaturedContent);
+        ASSERT_FALSE(events.empty());
+        SvrGroupFeaturedContent announced;
+        ASSERT_TRUE(announced.ParseFromString(events.back().payload));
+        EXPECT_EQ(announced.group_id(), kActionsLoungeGroup);
+        EXPECT_EQ(announced.featured_content_mode(), YouTube);
+    }
+}
+
+// A followed room's notification level is confirmed by table or by token; an unknown room is refused.
+TEST_F(RoomActionsServiceTest, NotificationLevelsAreConfirmed)
+{
+    const PrivateRoom den
+        = sim().world().privateRooms().create(kActionsAlice, QStringLiteral("Den"), QString());
+    struct Case
+    {
+        const char* name;
+        std::optional<int> table;
+        std::optional<std::string> token;
+        bool known;
+    };
+    const Case cases[] = {
+        { "public room", kActionsLoungeTable, std::nullopt, true },
+        { "private room", std::nullopt, den.joinToken.toStdString(), true },
+        { "unknown table", 9999, std::nullopt, false },
+        { "unknown token", std::nullopt, std::string("nope"), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CliGroupUpdateNotificationLevel request;
+        request.set_type(Cli_GroupUpdateNotificationLevel);
+        if (c.table)
+            request.set_table_id(*c.table);
+        if (c.token)
+            request.set_join_token(*c.token);
+        request.set_notification_level(GroupNotificationLevel_All);
+        bob.send(request);
+        const auto events = bob.until(Svr_GroupUpdateNotificationLevel);
+        ASSERT_FALSE(events.empty());
+        SvrGroupUpdateNotificationLevel answer;
+        ASSERT_TRUE(answer.ParseFromString(events.back().payload));
+        EXPECT_EQ(answer.has_error_text(), !c.known);
+        EXPECT_EQ(answer.has_notification_level(), c.known);
+        if (c.known)
+            EXPECT_EQ(answer.notification_level(), GroupNotificationLevel_All);
+        if (c.token)
+            EXPECT_EQ(answer.join_token(), *c.token);
+    }
+    for (const auto& r : sim().recorder().requests())
+        EXPECT_FALSE(r.summary.contains(den.joinToken));
+}
+
+// A private room is joined by its token: the answer names it by its private id; an unknown
+// token is refused and a locked room asks for its password first.
+TEST_F(RoomActionsServiceTest, PrivateRoomsAreJoinedByTheirToken)
+{
+    const PrivateRoom den
+        = sim().world().privateRooms().create(kActionsAlice, QStringLiteral("Den"), QString());
+    const PrivateRoom safe = sim().world().privateRooms().create(
+        kActionsAlice, QStringLiteral("Safe"), QStringLiteral("letmein"));
+    CliJoinPrivateGroup join;
+    join.set_type(Cli_JoinPrivateGroup);
+    join.set_join_token(den.joinToken.toStdString());
+    bob.send(join);
+    const auto events = bob.until(Svr_GroupMember);
+    ASSERT_FALSE(events.empty());
+    SvrGroupJoin answer;
+    bool answered = false;
+    for (const auto& e : events) {
+        if (e.type == Svr_GroupJoin)
+            answered = answer.ParseFromString(e.payload);
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answer.group_id(), den.groupId);
+    EXPECT_EQ(answer.group_class(), 1);
+    EXPECT_EQ(answer.private_kind(), 2);
+    EXPECT_EQ(answer.private_id(), den.privateId);
+    EXPECT_FALSE(answer.has_table_id());
+    EXPECT_EQ(answer.group_name(), "Den");
+
+    join.set_join_token("no-such-token");
+    bob.send(join);
+    SvrEventFailed unknown;
+    ASSERT_FALSE(bob.until(Svr_EventFailed).empty());
+
+    join.set_join_token(safe.joinToken.toStdString());
+    bob.send(join);
+    SvrGroupJoinPrivateRequiresLockword locked;
+    ASSERT_TRUE(bob.expect(Svr_GroupJoinPrivateRequiresLockword, &locked));
+    EXPECT_EQ(locked.private_id(), safe.privateId);
+    join.set_lockword("wrong");
+    bob.send(join);
+    const auto wrong = bob.until(Svr_EventFailed);
+    ASSERT_FALSE(wrong.empty());
+    ASSERT_TRUE(unknown.ParseFromString(wrong.back().payload));
+    EXPECT_EQ(unknown.code(), "password_incorrect");
+    join.set_lockword("letmein");
+    bob.send(join);
+    EXPECT_FALSE(bob.until(Svr_GroupJoin).empty());
 }
 
 } // namespace

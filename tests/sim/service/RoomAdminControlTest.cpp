@@ -77,6 +77,40 @@ TEST_F(RoomAdminControlTest, WordsReachTheRoomsMembers)
     EXPECT_EQ(post(room + "ban" + toBob), 404);
 }
 
+// A crowd fills the room: the next join gets every guest, in chunks of 100.
+TEST_F(RoomAdminControlTest, CrowdMakesABigRoom)
+{
+    ASSERT_EQ(post("/sim/control/room/crowd?group=2001&count=250"), 200);
+    RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID join;
+    join.set_type(Cli_GroupJoinByTableID);
+    join.set_table_id(kControlLoungeTable);
+    bob.send(join);
+    int chunks = 0;
+    int guests = 0;
+    bool complete = false;
+    while (!complete) {
+        const auto events = bob.until(Svr_GroupMember);
+        ASSERT_FALSE(events.empty());
+        SvrGroupMember chunk;
+        ASSERT_TRUE(chunk.ParseFromString(events.back().payload));
+        ++chunks;
+        EXPECT_LE(chunk.members_size(), 100);
+        for (const auto& m : chunk.members()) {
+            if (m.uid() > 5000000) {
+                ++guests;
+                EXPECT_EQ(m.nickname(), "guest" + std::to_string(m.uid()));
+            }
+        }
+        complete = chunk.list_complete();
+    }
+    EXPECT_EQ(guests, 250);
+    EXPECT_GE(chunks, 3);
+}
+
 TEST_F(RoomAdminControlTest, MalformedWordsAreRefused)
 {
     struct Case
@@ -88,6 +122,8 @@ TEST_F(RoomAdminControlTest, MalformedWordsAreRefused)
         { "/sim/control/room/dance?group=2001&uid=1002", 400 }, { "/sim/control/room/ban?uid=1002", 400 },
         { "/sim/control/room/ban?group=2001", 400 }, { "/sim/control/room/featured?group=2001&mode=7", 400 },
         { "/sim/control/room/mictimer?group=2001&seconds=x", 400 },
+        { "/sim/control/room/crowd?group=2001&count=-1", 400 },
+        { "/sim/control/room/crowd?group=9999&count=5", 404 },
         { "/sim/control/room/featured?group=9999&mode=1", 404 },
         { "/sim/control/room/adminmute?group=2001&uid=1002", 404 }, // bob is not signed in
     };

@@ -1,0 +1,329 @@
+// Start-up time and memory of the client against a bare Qt widgets program, each in a fresh Xvfb
+// at 96 DPI: from process start to the first map of a "Brevont" window (watched over X), and the
+// summed proportional set size (PSS) of the process tree 2 s after a window maps. The client runs
+// against the simulated service; its sign-in form is typed over XTest, so the main window's figure
+// is taken too. Five alternating runs, medians. `bench_startup --bare` is the baseline program.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kSettleMs = 2000;
+constexpr int kWindowWaitMs = 30000;
+
+int bareProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Brevont"));
+    window.setFixedSize(710, 500);
+    window.show();
+    return app.exec();
+}
+
+// Every process whose parent chain leads to `root`, root included.
+std::vector<qint64> processTree(qint64 root)
+{
+    std::vector<qint64> tree { root };
+    bool grew = true;
+    const QStringList all = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    while (grew) {
+        grew = false;
+        for (const QString& entry : all) {
+            bool numeric = false;
+            const qint64 pid = entry.toLongLong(&numeric);
+            if (!numeric || std::find(tree.begin(), tree.end(), pid) != tree.end())
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1
+                && std::find(tree.begin(), tree.end(), fields[1].toLongLong()) != tree.end()) {
+                tree.push_back(pid);
+                grew = true;
+            }
+        }
+    }
+    return tree;
+}
+
+double treePssMiB(qint64 root)
+{
+    qint64 kib = 0;
+    for (qint64 pid : processTree(root)) {
+        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+        if (!rollup.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : rollup.readAll().split('\n')) {
+            if (line.startsWith("Pss:"))
+                kib += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return kib / 1024.0;
+}
+
+bool mapsWebEngine(qint64 root)
+{
+    for (qint64 pid : processTree(root)) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+        if (maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt5WebEngine"))
+            return true;
+    }
+    return false;
+}
+
+// A window can go between its map and the question for its title; that is no reason to stop.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+class XServer
+{
+public:
+    XServer()
+    {
+        for (int n = 140; n < 200 && !display_; ++n) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            name_ = QStringLiteral(":%1").arg(n);
+            server_.start(QStringLiteral("Xvfb"),
+                { name_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                    QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp") });
+            for (int i = 0; i < 50 && !display_; ++i) {
+                QThread::msleep(100);
+                display_ = XOpenDisplay(name_.toLatin1().constData());
+            }
+            if (!display_)
+                server_.kill();
+        }
+        if (display_) {
+            XSetErrorHandler(ignoreXError);
+            XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        }
+    }
+    ~XServer()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+        server_.terminate();
+        server_.waitForFinished(3000);
+    }
+
+    Display* display() const { return display_; }
+    QString name() const { return name_; }
+
+    // Milliseconds until a "Brevont" window maps, measured from `clock`'s start; nothing on time-out.
+    std::optional<qint64> waitForBrevontMap(const QElapsedTimer& clock)
+    {
+        while (clock.elapsed() < kWindowWaitMs) {
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type != MapNotify)
+                    continue;
+                char* title = nullptr;
+                const bool named = XFetchName(display_, event.xmap.window, &title) && title;
+                const bool brevont = named && QByteArray(title) == "Brevont";
+                if (title)
+                    XFree(title);
+                if (brevont)
+                    return clock.elapsed();
+            }
+            QThread::msleep(2);
+        }
+        return std::nullopt;
+    }
+
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            key(XStringToKeysym(QString(c).toLatin1().constData()));
+    }
+
+    void key(KeySym symbol)
+    {
+        const KeyCode code = XKeysymToKeycode(display_, symbol);
+        XTestFakeKeyEvent(display_, code, True, 0);
+        XTestFakeKeyEvent(display_, code, False, 0);
+        XFlush(display_);
+        QThread::msleep(15);
+    }
+
+private:
+    QProcess server_;
+    QString name_;
+    Display* display_ = nullptr;
+};
+
+struct Figures
+{
+    double startMs = 0;
+    double signInPss = 0;
+    double mainPss = 0;
+    bool webEngine = false;
+};
+
+std::optional<Figures> runOnce(
+    const QString& program, const QStringList& arguments, const QProcessEnvironment& environment, bool signIn)
+{
+    XServer x;
+    if (!x.display())
+        return std::nullopt;
+    QProcessEnvironment env = environment;
+    env.insert(QStringLiteral("DISPLAY"), x.name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    const std::optional<qint64> mapped = x.waitForBrevontMap(clock);
+    Figures f;
+    if (mapped) {
+        f.startMs = *mapped;
+        QThread::msleep(kSettleMs);
+        f.signInPss = treePssMiB(process.processId());
+        f.webEngine = mapsWebEngine(process.processId());
+        if (signIn) {
+            // The nickname field has the focus.
+            x.type(QStringLiteral("alice"));
+            x.key(XK_Tab);
+            x.type(QStringLiteral("secret"));
+            x.key(XK_Return);
+            QElapsedTimer again;
+            again.start();
+            if (x.waitForBrevontMap(again)) {
+                QThread::msleep(kSettleMs);
+                f.mainPss = treePssMiB(process.processId());
+                f.webEngine = f.webEngine || mapsWebEngine(process.processId());
+            }
+        }
+    }
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    if (!mapped)
+        return std::nullopt;
+    return f;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int measure(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString client = dir + QStringLiteral("/brevont");
+    const QString simulator = dir + QStringLiteral("/brevont-sim");
+    if (!QFileInfo::exists(client) || !QFileInfo::exists(simulator)) {
+        std::printf("bench_startup: build brevont and brevont-sim next to this program first\n");
+        return 0;
+    }
+    QTemporaryDir home;
+    const QString config = home.filePath(QStringLiteral("local-config.brevontkv"));
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sim.setStandardOutputFile(QProcess::nullDevice());
+    // Free ports: another simulated service may hold the usual ones.
+    sim.start(simulator,
+        { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
+            QStringLiteral("0"), QStringLiteral("--write-config"), config });
+    const QString envFile = config + QStringLiteral(".env");
+    for (int i = 0; i < 100 && QFileInfo(envFile).size() == 0; ++i)
+        QThread::msleep(100);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QFile envText(envFile);
+    if (envText.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : envText.readAll().split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0)
+                environment.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+        }
+    }
+    environment.insert(QStringLiteral("BREVONTKV_CONFIG_FILE_PATH"), config);
+    environment.remove(QStringLiteral("QT_FONT_DPI"));
+
+    std::vector<double> bareStart, bareMemory, start, signInMemory, mainMemory;
+    bool webEngine = false;
+    for (int run = 0; run < kRuns; ++run) {
+        QTemporaryDir runHome;
+        QProcessEnvironment env = environment;
+        for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+            env.insert(QLatin1String(folder), runHome.filePath(QLatin1String(folder)));
+        QDir(runHome.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(runHome.filePath(QStringLiteral("runtime")),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runHome.filePath(QStringLiteral("runtime")));
+        if (const auto bare
+            = runOnce(QCoreApplication::applicationFilePath(), { QStringLiteral("--bare") }, env, false)) {
+            bareStart.push_back(bare->startMs);
+            bareMemory.push_back(bare->signInPss);
+        }
+        if (const auto full = runOnce(client, {}, env, true)) {
+            start.push_back(full->startMs);
+            signInMemory.push_back(full->signInPss);
+            if (full->mainPss > 0)
+                mainMemory.push_back(full->mainPss);
+            webEngine = webEngine || full->webEngine;
+        }
+    }
+    sim.terminate();
+    sim.waitForFinished(5000);
+
+    const double bs = median(bareStart), bm = median(bareMemory);
+    const double s = median(start), sm = median(signInMemory), mm = median(mainMemory);
+    std::printf("runs: %zu bare, %zu client (%zu reached the main window)\n", bareStart.size(), start.size(),
+        mainMemory.size());
+    std::printf("start-up to first map: bare %.0f ms, client %.0f ms (%.2fx, target <= 2.5x)\n", bs, s,
+        bs > 0 ? s / bs : 0.0);
+    std::printf("PSS at the sign-in window: bare %.1f MiB, client %.1f MiB (%.2fx, target <= 1.8x)\n", bm, sm,
+        bm > 0 ? sm / bm : 0.0);
+    std::printf("PSS at the main window: client %.1f MiB (%.2fx of bare, target <= 2.2x)\n", mm,
+        bm > 0 ? mm / bm : 0.0);
+    std::printf("libQt5WebEngine mapped: %s\n", webEngine ? "yes" : "no");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--bare")
+            return bareProgram(argc, argv);
+    }
+    return measure(argc, argv);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "domain/analytics/Analytics.h"
+
+#include <memory>
+
+namespace brevont::data::analytics {
+
+class AnalyticsImplPrivate;
+
+// What the services call: hands every event to each back end, in the order they were added.
+class AnalyticsImpl : public domain::analytics::Analytics
+{
+    Q_OBJECT
+
+public:
+    AnalyticsImpl();
+    ~AnalyticsImpl() override;
+
+    void addBackEnd(std::shared_ptr<domain::analytics::Analytics> backEnd);
+
+    void roomEntered(const domain::RoomInfoModel& room) override;
+    void roomLeft(const domain::RoomInfoModel& room) override;
+    void bouncedFromRoom(const domain::RoomInfoModel& room, int adminUserId) override;
+    void bannedFromRoom(const domain::RoomInfoModel& room, int adminUserId) override;
+    void publicRoomVisitStarted() override;
+    void publicRoomVisitEnded() override;
+    void privateRoomVisitStarted() override;
+    void privateRoomVisitEnded() override;
+    void microphoneTakenInRoom(const domain::RoomId& roomId) override;
+    void microphoneReleasedInRoom(const domain::RoomId& roomId) override;
+    void roomMessageSent() override;
+    void homeOpened(int source) override;
+    void rewardsOpened(int source) override;
+    void upgradePageOpened(int source) override;
+
+private:
+    std::unique_ptr<AnalyticsImplPrivate> d;
+};
+
+} // namespace brevont::data::analytics

@@ -1,0 +1,96 @@
+#include "data/analytics/AnalyticsLog.h"
+
+#include <QDebug>
+
+namespace brevont::data::analytics {
+
+using domain::RoomId;
+using domain::RoomInfoModel;
+
+namespace {
+
+void logEvent(const char* event, const QString& details = QString())
+{
+    if (details.isEmpty())
+        qDebug().noquote() << "Analytics:" << event;
+    else
+        qDebug().noquote() << "Analytics:" << event << details;
+}
+
+QString describeRoom(const RoomInfoModel& room)
+{
+    return room.id.toString() + QStringLiteral(" source:") + QString::number(room.joinSource);
+}
+
+} // namespace
+
+AnalyticsLog::AnalyticsLog() = default;
+AnalyticsLog::~AnalyticsLog() = default;
+
+void AnalyticsLog::roomEntered(const RoomInfoModel& room)
+{
+    logEvent("roomEntered", describeRoom(room));
+}
+
+void AnalyticsLog::roomLeft(const RoomInfoModel& room)
+{
+    logEvent("roomLeft", describeRoom(room));
+}
+
+void AnalyticsLog::bouncedFromRoom(const RoomInfoModel& room, int adminUserId)
+{
+    logEvent(
+        "bouncedFromRoom", describeRoom(room) + QStringLiteral(" admin:") + QString::number(adminUserId));
+}
+
+void AnalyticsLog::bannedFromRoom(const RoomInfoModel& room, int adminUserId)
+{
+    logEvent("bannedFromRoom", describeRoom(room) + QStringLiteral(" admin:") + QString::number(adminUserId));
+}
+
+void AnalyticsLog::publicRoomVisitStarted()
+{
+    logEvent("publicRoomVisitStarted");
+}
+
+void AnalyticsLog::publicRoomVisitEnded()
+{
+    logEvent("publicRoomVisitEnded");
+}
+
+void AnalyticsLog::privateRoomVisitStarted()
+{
+    logEvent("privateRoomVisitStarted");
+}
+
+void AnalyticsLog::privateRoomVisitEnded()
+{
+    logEvent("privateRoomVisitEnded");
+}
+
+void AnalyticsLog::microphoneTakenInRoom(const RoomId& roomId)
+{
+    logEvent("microphoneTakenInRoom", roomId.toString());
+}
+
+void AnalyticsLog::microphoneReleasedInRoom(const RoomId& roomId)
+{
+    logEvent("microphoneReleasedInRoom", roomId.toString());
+}
+
+void AnalyticsLog::homeOpened(int source)
+{
+    logEvent("homeOpened", QString::number(source));
+}
+
+void AnalyticsLog::rewardsOpened(int source)
+{
+    logEvent("rewardsOpened", QString::number(source));
+}
+
+void AnalyticsLog::upgradePageOpened(int source)
+{
+    logEvent("upgradePageOpened", QString::number(source));
+}
+
+} // namespace brevont::data::analytics

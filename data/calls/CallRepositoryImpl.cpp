@@ -1,0 +1,252 @@
+#include "data/calls/CallRepositoryImpl.h"
+#include "data/calls/CallRepositoryImpl_p.h"
+
+#include "core/BlockedUsers.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "domain/ServerGateway.h"
+#include "duzi/base/Reply.h"
+
+#include <QDebug>
+
+namespace brevont::data::calls {
+
+using domain::UserId;
+using domain::calls::Call;
+using domain::calls::CallPeer;
+using domain::calls::CallState;
+using domain::calls::IncomingCall;
+using domain::calls::OutgoingCall;
+
+QString callStateName(CallState state)
+{
+    static const QStringList names { QStringLiteral("Down"), QStringLiteral("Ringing"),
+        QStringLiteral("Accepted"), QStringLiteral("Rejected"), QStringLiteral("Canceled"),
+        QStringLiteral("Timeout"), QStringLiteral("Error") };
+    const int i = static_cast<int>(state);
+    return i >= 0 && i < names.size() ? names.at(i) : QString();
+}
+
+IncomingCallImpl::IncomingCallImpl(CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway,
+    core::BlockedUsers* blockedUsers, int timeoutMs)
+    : IncomingCall(std::move(peer))
+    , gateway_(std::move(gateway))
+    , blockedUsers_(blockedUsers)
+{
+    timeout_.setSingleShot(true);
+    connect(&timeout_, &QTimer::timeout, this, [this] {
+        gateway_->declinePrivateTransientRoomInvite(this->peer().userId);
+        finish(CallState::Timeout);
+    });
+    connect(gateway_.get(), &domain::ServerGateway::incomingCallCanceled, this, [this](UserId userId) {
+        if (userId == this->peer().userId && state() == CallState::Ringing)
+            finish(CallState::Canceled);
+    });
+    timeout_.start(timeoutMs);
+}
+
+void IncomingCallImpl::accept()
+{
+    gateway_->acceptPrivateTransientRoomInvite(peer().userId);
+    finish(CallState::Accepted);
+}
+
+void IncomingCallImpl::reject()
+{
+    gateway_->declinePrivateTransientRoomInvite(peer().userId);
+    finish(CallState::Rejected);
+}
+
+void IncomingCallImpl::block()
+{
+    if (blockedUsers_)
+        blockedUsers_->block(peer().userId, peer().nickname);
+}
+
+void IncomingCallImpl::finish(CallState state)
+{
+    // An answered call no longer times out.
+    timeout_.stop();
+    setState(state);
+}
+
+OutgoingCallImpl::OutgoingCallImpl(
+    CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway, int timeoutMs)
+    : OutgoingCall(std::move(peer))
+    , gateway_(std::move(gateway))
+{
+    using G = domain::ServerGateway;
+    timeout_.setSingleShot(true);
+    connect(&timeout_, &QTimer::timeout, this, [this] {
+        gateway_->inviteToPrivateTransientRoomCancel(this->peer().userId);
+        finish(CallState::Timeout);
+    });
+    connect(gateway_.get(), &G::outgoingCallAccepted, this, [this](UserId userId) {
+        if (userId == this->peer().userId && state() == CallState::Ringing)
+            finish(CallState::Accepted);
+    });
+    connect(gateway_.get(), &G::outgoingCallRejected, this, [this](UserId userId) {
+        if (userId == this->peer().userId && state() == CallState::Ringing)
+            finish(CallState::Rejected);
+    });
+    connect(gateway_.get(), &G::failedToInitiateOutgoingCall, this,
+        [this](UserId userId, const QString& message) {
+            if (userId != this->peer().userId || state() != CallState::Ringing)
+                return;
+            failureMessage_ = message;
+            finish(CallState::Error);
+        });
+    gateway_->inviteToPrivateTransientRoom(this->peer().userId);
+    timeout_.start(timeoutMs);
+}
+
+void OutgoingCallImpl::cancel()
+{
+    gateway_->inviteToPrivateTransientRoomCancel(peer().userId);
+    finish(CallState::Down);
+}
+
+void OutgoingCallImpl::finish(CallState state)
+{
+    timeout_.stop();
+    setState(state);
+}
+
+CallRepositoryImplPrivate::CallRepositoryImplPrivate(
+    CallRepositoryImpl* owner, std::shared_ptr<domain::ServerGateway> gw, CallServices s)
+    : q(owner)
+    , gateway(std::move(gw))
+    , services(std::move(s))
+{
+    connect(gateway.get(), &domain::ServerGateway::incomingCallReceived, this,
+        [this](UserId userId, const QString& nickname) { onIncomingCallReceived(userId, nickname); });
+}
+
+void CallRepositoryImplPrivate::onIncomingCallReceived(UserId userId, const QString& nickname)
+{
+    if (incoming) {
+        qDebug() << "IncomingCallReceived, but we already have another";
+        // The current caller asking again changes nothing.
+        if (userId != incoming->peer().userId)
+            gateway->declinePrivateTransientRoomInvite(userId);
+        return;
+    }
+    if (services.blockedUsers && services.blockedUsers->isBlocked(userId)) {
+        gateway->declinePrivateTransientRoomInvite(userId);
+        return;
+    }
+    CallPeer caller;
+    caller.userId = userId;
+    caller.nickname = nickname;
+    if (services.findContact) {
+        if (const std::optional<CallPeer> contact = services.findContact(userId)) {
+            caller.flair = contact->flair;
+            caller.nameColor = contact->nameColor;
+            caller.achievement = contact->achievement;
+            caller.bigSpenderTier = contact->bigSpenderTier;
+            makeIncomingCurrent(caller);
+            return;
+        }
+    }
+    if (!services.userInfoQuery) {
+        makeIncomingCurrent(caller);
+        return;
+    }
+    const auto replies = services.userInfoQuery->query({ userId });
+    if (replies.isEmpty()) {
+        makeIncomingCurrent(caller);
+        return;
+    }
+    replies.first()->subscribe(
+        this, [this, caller](duzi::base::Reply<domain::UserGeneralInfo>* reply) mutable {
+            if (reply->hasValue()) {
+                const domain::UserGeneralInfo info = reply->value();
+                caller.flair = info.iconName;
+                caller.nameColor = info.color;
+                caller.achievement = info.value3;
+                caller.bigSpenderTier = domain::BigSpenderTier(info.value12);
+            }
+            makeIncomingCurrent(caller);
+        });
+}
+
+void CallRepositoryImplPrivate::makeIncomingCurrent(const CallPeer& caller)
+{
+    auto call = std::make_shared<IncomingCallImpl>(
+        caller, gateway, services.blockedUsers, services.timings.incomingTimeoutMs);
+    incoming = call;
+    onCallStateChanged(call.get(), call->state());
+    Call* raw = call.get();
+    connect(raw, &Call::currentStateChanged, this,
+        [this, raw](CallState state) { onCallStateChanged(raw, state); });
+    emit q->incomingCallInvitationRecieved(incoming);
+}
+
+void CallRepositoryImplPrivate::onCallStateChanged(Call* call, CallState state)
+{
+    const bool isOutgoing = outgoing && outgoing.get() == call;
+    qDebug().noquote() << QStringLiteral("Call state changed: ")
+            + (isOutgoing ? QStringLiteral("Outgoing call is ") : QStringLiteral("Incoming call is "))
+            + callStateName(state) + (outgoing ? outgoing->failureMessage() : QString());
+    // Forgotten on the next turn; a weak reference, so a newer call at the same address stays.
+    if (isOutgoing) {
+        if (state == CallState::Ringing || state == CallState::Canceled)
+            return;
+        std::weak_ptr<OutgoingCall> finished = outgoing;
+        QTimer::singleShot(0, this, [this, finished] {
+            const auto call = finished.lock();
+            if (call && outgoing == call)
+                outgoing.reset();
+        });
+        return;
+    }
+    if (state == CallState::Accepted || state == CallState::Rejected || state == CallState::Canceled
+        || state == CallState::Timeout) {
+        if (!incoming || incoming.get() != call)
+            return;
+        std::weak_ptr<IncomingCall> finished = incoming;
+        QTimer::singleShot(0, this, [this, finished] {
+            const auto current = finished.lock();
+            if (current && incoming == current)
+                incoming.reset();
+        });
+    }
+}
+
+CallRepositoryImpl::CallRepositoryImpl(std::shared_ptr<domain::ServerGateway> gateway, CallServices services)
+    : d(std::make_unique<CallRepositoryImplPrivate>(this, std::move(gateway), std::move(services)))
+{
+    qRegisterMetaType<CallState>("brevont::domain::calls::CallState");
+}
+
+CallRepositoryImpl::~CallRepositoryImpl() = default;
+
+std::shared_ptr<OutgoingCall> CallRepositoryImpl::startCall(UserId userId)
+{
+    CallPeer callee;
+    callee.userId = userId;
+    if (d->services.findContact) {
+        if (const std::optional<CallPeer> contact = d->services.findContact(userId))
+            callee = *contact;
+        callee.userId = userId;
+    }
+    auto call = std::make_shared<OutgoingCallImpl>(callee, d->gateway, d->services.timings.outgoingTimeoutMs);
+    d->outgoing = call;
+    d->onCallStateChanged(call.get(), call->state());
+    Call* raw = call.get();
+    connect(raw, &Call::currentStateChanged, d.get(),
+        [this, raw](CallState state) { d->onCallStateChanged(raw, state); });
+    emit outgoingCallInvitationSent(d->outgoing);
+    return call;
+}
+
+std::shared_ptr<OutgoingCall> CallRepositoryImpl::outgoingCall() const
+{
+    return d->outgoing;
+}
+
+std::shared_ptr<IncomingCall> CallRepositoryImpl::incomingCall() const
+{
+    return d->incoming;
+}
+
+} // namespace brevont::data::calls

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/calls/CallRepositoryImpl.h"
+
+#include <QTimer>
+
+namespace brevont::data::calls {
+
+// A call offered by another user. It rings until answered, withdrawn by the caller or timed out.
+class IncomingCallImpl : public domain::calls::IncomingCall
+{
+    Q_OBJECT
+
+public:
+    IncomingCallImpl(domain::calls::CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway,
+        core::BlockedUsers* blockedUsers, int timeoutMs);
+
+    void accept() override;
+    void reject() override;
+    void block() override;
+
+private:
+    void finish(domain::calls::CallState state);
+
+    std::shared_ptr<domain::ServerGateway> gateway_;
+    core::BlockedUsers* blockedUsers_;
+    QTimer timeout_;
+};
+
+// A call the user placed; its construction sends the invitation.
+class OutgoingCallImpl : public domain::calls::OutgoingCall
+{
+    Q_OBJECT
+
+public:
+    OutgoingCallImpl(
+        domain::calls::CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway, int timeoutMs);
+
+    void cancel() override;
+    QString failureMessage() const override { return failureMessage_; }
+
+private:
+    void finish(domain::calls::CallState state);
+
+    std::shared_ptr<domain::ServerGateway> gateway_;
+    QTimer timeout_;
+    QString failureMessage_;
+};
+
+class CallRepositoryImplPrivate : public QObject
+{
+public:
+    CallRepositoryImplPrivate(
+        CallRepositoryImpl* q, std::shared_ptr<domain::ServerGateway> gateway, CallServices services);
+
+    void onIncomingCallReceived(domain::UserId userId, const QString& nickname);
+    void makeIncomingCurrent(const domain::calls::CallPeer& caller);
+    void onCallStateChanged(domain::calls::Call* call, domain::calls::CallState state);
+
+    CallRepositoryImpl* q;
+    std::shared_ptr<domain::ServerGateway> gateway;
+    CallServices services;
+    std::shared_ptr<domain::calls::IncomingCall> incoming;
+    std::shared_ptr<domain::calls::OutgoingCall> outgoing;
+};
+
+} // namespace brevont::data::calls

@@ -1,0 +1,21 @@
+#include "domain/calls/Call.h"
+
+namespace brevont::domain::calls {
+
+Call::Call(CallPeer peer)
+    : peer_(std::move(peer))
+{
+}
+
+Call::~Call() = default;
+
+void Call::setState(CallState state)
+{
+    state_ = state;
+    emit currentStateChanged(state);
+}
+
+IncomingCall::~IncomingCall() = default;
+OutgoingCall::~OutgoingCall() = default;
+
+} // namespace brevont::domain::calls

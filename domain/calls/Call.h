@@ -1,0 +1,88 @@
+#pragma once
+
+#include "domain/BigSpenderTier.h"
+#include "domain/UserId.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+namespace brevont::domain::calls {
+
+enum class CallState : int {
+    Down = 0,
+    Ringing = 1,
+    Accepted = 2,
+    Rejected = 3,
+    Canceled = 4,
+    Timeout = 5,
+    Error = 6,
+};
+
+// The other party of a one-to-one call.
+struct CallPeer
+{
+    UserId userId = 0;
+    QString nickname;
+    QString flair;
+    // May be invalid (no colour).
+    QColor nameColor;
+    int achievement = 0;
+    BigSpenderTier bigSpenderTier;
+};
+
+// One one-to-one call, offered to the user or placed by the user. A new call is ringing.
+class Call : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Call(CallPeer peer);
+    ~Call() override;
+
+    CallState state() const { return state_; }
+    CallPeer peer() const { return peer_; }
+
+signals:
+    void currentStateChanged(brevont::domain::calls::CallState state);
+
+protected:
+    void setState(CallState state);
+
+private:
+    CallPeer peer_;
+    CallState state_ = CallState::Ringing;
+};
+
+// A call another user offers.
+class IncomingCall : public Call
+{
+    Q_OBJECT
+
+public:
+    using Call::Call;
+    ~IncomingCall() override;
+
+    virtual void accept() = 0;
+    virtual void reject() = 0;
+    // Puts the caller on the blocked-user list.
+    virtual void block() = 0;
+};
+
+// A call the user placed.
+class OutgoingCall : public Call
+{
+    Q_OBJECT
+
+public:
+    using Call::Call;
+    ~OutgoingCall() override;
+
+    virtual void cancel() = 0;
+    // The service's reason when the call could not be placed; empty otherwise.
+    virtual QString failureMessage() const = 0;
+};
+
+} // namespace brevont::domain::calls
+
+Q_DECLARE_METATYPE(brevont::domain::calls::CallState)

@@ -1,0 +1,7 @@
+#include "domain/calls/CallRepository.h"
+
+namespace brevont::domain::calls {
+
+CallRepository::~CallRepository() = default;
+
+} // namespace brevont::domain::calls

@@ -1,0 +1,232 @@
+#include "data/calls/CallRepositoryImpl.h"
+
+#include "core/BlockedUsers.h"
+#include "domain/ServerGateway.h"
+
+#include "support/LogCapture.h"
+#include "support/RecordingServerGateway.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using brevont::data::calls::CallRepositoryImpl;
+using brevont::domain::calls::CallPeer;
+using brevont::domain::calls::CallState;
+
+namespace {
+
+class CallRecordingGateway : public testsupport::RecordingServerGateway
+{
+public:
+    void inviteToPrivateTransientRoom(brevont::domain::UserId u) override
+    {
+        calls << QStringLiteral("invite(%1)").arg(u);
+    }
+    void inviteToPrivateTransientRoomCancel(brevont::domain::UserId u) override
+    {
+        calls << QStringLiteral("inviteCancel(%1)").arg(u);
+    }
+    void acceptPrivateTransientRoomInvite(brevont::domain::UserId u) override
+    {
+        calls << QStringLiteral("accept(%1)").arg(u);
+    }
+    void declinePrivateTransientRoomInvite(brevont::domain::UserId u) override
+    {
+        calls << QStringLiteral("decline(%1)").arg(u);
+    }
+};
+
+class CallRepositoryImplTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<CallRecordingGateway> gateway = std::make_shared<CallRecordingGateway>();
+    brevont::data::calls::CallServices services()
+    {
+        brevont::data::calls::CallServices s;
+        s.findContact = [](brevont::domain::UserId u) -> std::optional<CallPeer> {
+            if (u != 5)
+                return std::nullopt;
+            CallPeer p;
+            p.userId = 5;
+            p.nickname = QStringLiteral("friend");
+            p.flair = QStringLiteral("star");
+            p.achievement = 3;
+            return p;
+        };
+        s.timings.incomingTimeoutMs = 60;
+        s.timings.outgoingTimeoutMs = 60;
+        return s;
+    }
+};
+
+TEST_F(CallRepositoryImplTest, IncomingInvitationBecomesCurrentOnceAndEndsOnTheNextTurn)
+{
+    CallRepositoryImpl repo(gateway, services());
+    QSignalSpy offered(&repo, &CallRepositoryImpl::incomingCallInvitationRecieved);
+    testsupport::LogCapture capture;
+    emit gateway->incomingCallReceived(5, QStringLiteral("friend"));
+    ASSERT_EQ(offered.count(), 1);
+    const auto call = repo.incomingCall();
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->state(), CallState::Ringing);
+    EXPECT_EQ(call->peer().flair, QStringLiteral("star")); // from the contact list
+    EXPECT_TRUE(capture.contains("Call state changed: Incoming call is Ringing"));
+
+    // Another caller meanwhile is declined; the same caller again changes nothing.
+    emit gateway->incomingCallReceived(6, QStringLiteral("other"));
+    emit gateway->incomingCallReceived(5, QStringLiteral("friend"));
+    EXPECT_EQ(offered.count(), 1);
+    EXPECT_EQ(gateway->calls, QStringList { "decline(6)" });
+    gateway->calls.clear();
+
+    call->accept();
+    EXPECT_EQ(gateway->calls, QStringList { "accept(5)" });
+    EXPECT_EQ(call->state(), CallState::Accepted);
+    EXPECT_TRUE(repo.incomingCall()); // until the loop turns
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(repo.incomingCall());
+    // Answered: the ring time-out no longer declines it.
+    QTest::qWait(100);
+    EXPECT_EQ(gateway->calls, QStringList { "accept(5)" });
+    EXPECT_EQ(call->state(), CallState::Accepted);
+}
+
+TEST_F(CallRepositoryImplTest, IncomingCallEndings)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CallRecordingGateway&, brevont::domain::calls::IncomingCall&)> act;
+        CallState state;
+        QStringList sent;
+    };
+    const QVector<Case> cases {
+        { "rejected", [](auto&, auto& c) { c.reject(); }, CallState::Rejected, { "decline(5)" } },
+        { "withdrawn by the caller", [](auto& g, auto&) { emit g.incomingCallCanceled(5); },
+            CallState::Canceled, {} },
+        { "another caller withdraws", [](auto& g, auto&) { emit g.incomingCallCanceled(9); },
+            CallState::Ringing, {} },
+        { "rings out", [](auto&, auto&) { QTest::qWait(120); }, CallState::Timeout, { "decline(5)" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CallRepositoryImpl repo(gateway, services());
+        emit gateway->incomingCallReceived(5, QStringLiteral("friend"));
+        const auto call = repo.incomingCall();
+        ASSERT_TRUE(call);
+        gateway->calls.clear();
+        c.act(*gateway, *call);
+        EXPECT_EQ(call->state(), c.state);
+        EXPECT_EQ(gateway->calls, c.sent);
+        QTest::qWait(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bool(repo.incomingCall()), c.state == CallState::Ringing);
+    }
+}
+
+TEST_F(CallRepositoryImplTest, BlockedCallerIsDeclinedAndAStrangerIsLookedUpWithoutAQuery)
+{
+    core::BlockedUsers blocked(gateway);
+    auto s = services();
+    s.blockedUsers = &blocked;
+    CallRepositoryImpl repo(gateway, s);
+    QSignalSpy offered(&repo, &CallRepositoryImpl::incomingCallInvitationRecieved);
+    emit gateway->blockedUsersListReceived({ { 8, QStringLiteral("pest") } });
+    gateway->calls.clear();
+    emit gateway->incomingCallReceived(8, QStringLiteral("pest"));
+    EXPECT_EQ(offered.count(), 0);
+    EXPECT_EQ(gateway->calls, QStringList { "decline(8)" });
+
+    // Not a contact and nobody to ask: the plain record still rings.
+    emit gateway->incomingCallReceived(9, QStringLiteral("stranger"));
+    ASSERT_EQ(offered.count(), 1);
+    EXPECT_EQ(repo.incomingCall()->peer().nickname, QStringLiteral("stranger"));
+    EXPECT_TRUE(repo.incomingCall()->peer().flair.isEmpty());
+    gateway->calls.clear();
+    repo.incomingCall()->block();
+    EXPECT_EQ(gateway->calls, QStringList { "adminBlockUID" });
+}
+
+TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswers)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CallRecordingGateway&, brevont::domain::calls::OutgoingCall&)> act;
+        CallState state;
+        QStringList sent;
+        bool stillCurrent;
+    };
+    const QVector<Case> cases {
+        { "accepted", [](auto& g, auto&) { emit g.outgoingCallAccepted(5); }, CallState::Accepted, {},
+            false },
+        { "rejected", [](auto& g, auto&) { emit g.outgoingCallRejected(5); }, CallState::Rejected, {},
+            false },
+        { "answer for someone else", [](auto& g, auto&) { emit g.outgoingCallAccepted(6); },
+            CallState::Ringing, {}, true },
+        { "failed", [](auto& g, auto&) { emit g.failedToInitiateOutgoingCall(5, QStringLiteral("offline")); },
+            CallState::Error, {}, false },
+        { "cancelled", [](auto&, auto& c) { c.cancel(); }, CallState::Down, { "inviteCancel(5)" }, false },
+        { "rings out", [](auto&, auto&) { QTest::qWait(120); }, CallState::Timeout, { "inviteCancel(5)" },
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CallRepositoryImpl repo(gateway, services());
+        QSignalSpy placed(&repo, &CallRepositoryImpl::outgoingCallInvitationSent);
+        gateway->calls.clear();
+        const auto call = repo.startCall(5);
+        ASSERT_TRUE(call);
+        EXPECT_EQ(placed.count(), 1);
+        EXPECT_EQ(gateway->calls, QStringList { "invite(5)" });
+        EXPECT_EQ(call->peer().nickname, QStringLiteral("friend"));
+        EXPECT_EQ(repo.outgoingCall(), call);
+        gateway->calls.clear();
+        c.act(*gateway, *call);
+        EXPECT_EQ(call->state(), c.state);
+        EXPECT_EQ(gateway->calls, c.sent);
+        QTest::qWait(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bool(repo.outgoingCall()), c.stillCurrent);
+        if (c.state == CallState::Error)
+            EXPECT_EQ(call->failureMessage(), QStringLiteral("offline"));
+    }
+}
+
+// A call placed right after the previous one ended stays current when the old one is forgotten;
+// an old call's ending does not drop the current incoming call.
+TEST_F(CallRepositoryImplTest, OnlyTheFinishedCallIsForgotten)
+{
+    CallRepositoryImpl repo(gateway, services());
+    auto first = repo.startCall(5);
+    emit gateway->outgoingCallRejected(5);
+    first.reset(); // nobody else holds it
+    const auto second = repo.startCall(5);
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repo.outgoingCall(), second);
+
+    // A second call replaces the ringing one, which is answered afterwards.
+    const auto third = repo.startCall(7);
+    emit gateway->incomingCallReceived(6, QStringLiteral("other"));
+    ASSERT_TRUE(repo.incomingCall());
+    emit gateway->outgoingCallAccepted(5);
+    EXPECT_EQ(second->state(), CallState::Accepted);
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repo.outgoingCall(), third);
+    EXPECT_TRUE(repo.incomingCall());
+}
+
+TEST(CallStateNames, EveryStateHasItsLogName)
+{
+    const QStringList names { "Down", "Ringing", "Accepted", "Rejected", "Canceled", "Timeout", "Error" };
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(brevont::data::calls::callStateName(static_cast<CallState>(i)), names[i]);
+    EXPECT_TRUE(brevont::data::calls::callStateName(static_cast<CallState>(7)).isEmpty());
+}
+
+} // namespace
