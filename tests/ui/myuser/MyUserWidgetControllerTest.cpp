@@ -233,6 +233,10 @@ TEST_F(MyUserWidgetControllerTest, TheSearchBoxTakesFiftyCharactersAndClosesOnSi
     QTest::keyClicks(search->lineEdit(), QString(60, QLatin1Char('a')));
     EXPECT_EQ(controller->searchText().size(), 50);
     EXPECT_EQ(patterns.count(), 50);
+    // A search started elsewhere puts the focus back into the box with its text selected.
+    search->lineEdit()->deselect();
+    controller->focusSearch();
+    EXPECT_EQ(search->lineEdit()->selectedText(), controller->searchText());
     QSignalSpy enter(controller.get(), &ui::MyUserWidgetController::enterKeyInSearchEditPressed);
     QTest::keyClick(search->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(enter.count(), 1);
