@@ -195,6 +195,26 @@ TEST_F(AdsManagerTest, NoAdsForTheUserMeansNoDownload)
     EXPECT_EQ(top_.url(), ui::ads::houseAdUrl(1));
 }
 
+TEST(AdsManagerLateInfoTest, OwnInformationAfterTheSignInStillLoadsAds)
+{
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo myInfo(gateway, std::make_shared<testsupport::NullSessionSettings>());
+    testsupport::ShellServices services([&myInfo](core::Core::Services& s) { s.myUserInfo = &myInfo; });
+    services.bootstrap(QJsonObject { { "advert_config_url", "http://ads.test/config.json" } });
+    auto downloads = std::make_unique<ScriptedAdDownloads>();
+    ScriptedAdDownloads* requests = downloads.get();
+    Manager::init(&services.state, &services.router, std::move(downloads));
+    services.signIn();
+    EXPECT_TRUE(requests->requested.isEmpty()) << "whether ads are shown is not known yet";
+    brevont::domain::MyUserInfoData data;
+    data.uid = 7;
+    data.nickname = QStringLiteral("alice");
+    data.roomDirectoryFlag = true;
+    emit gateway->myInfoChanged(data);
+    EXPECT_EQ(requests->requested.size(), 1);
+    Manager::shutdown();
+}
+
 TEST_F(AdsManagerTest, PlaceholdersAreFilledAndTheNicknameEncoded)
 {
     const QByteArray body = "{\"ads\":{\"hor_728\":"
