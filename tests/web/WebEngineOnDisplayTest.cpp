@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -41,6 +42,15 @@ QStringList mappedFilesContaining(const QString& part)
     QStringList list = files.values();
     list.sort();
     return list;
+}
+
+bool waitForSignals(QSignalSpy& spy, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (spy.count() < count && timer.elapsed() < 5000)
+        spy.wait(100);
+    return spy.count() >= count;
 }
 
 bool onDisplay()
@@ -150,6 +160,32 @@ TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
     EXPECT_EQ(complete.count(), 1);
     EXPECT_EQ(adRequests(), 1);
     EXPECT_EQ(view->url().path(), QStringLiteral("/pages/ad"));
+
+    // The user reaches the page's link and then its button from the keyboard: both are reported
+    // with their addresses and neither is followed.
+    QSignalSpy clicked(view, &WebView::linkClicked);
+    QWidget* page = nullptr;
+    for (QWidget* child : view->findChildren<QWidget*>()) {
+        if (QByteArray(child->metaObject()->className()).contains("RenderWidgetHostViewQtDelegate"))
+            page = child;
+    }
+    ASSERT_NE(page, nullptr);
+    window.activateWindow();
+    page->setFocus();
+    const struct
+    {
+        const char* what;
+        QUrl url;
+    } targets[] = { { "the link", QUrl(QStringLiteral("https://ads.test/x")) },
+        { "the button's window.open", QUrl(QStringLiteral("http://housead.invalid/")) } };
+    for (const auto& target : targets) {
+        const int before = clicked.count();
+        QTest::keyClick(page, Qt::Key_Tab);
+        QTest::keyClick(page, Qt::Key_Return);
+        EXPECT_TRUE(waitForSignals(clicked, before + 1)) << target.what;
+        EXPECT_EQ(clicked.value(before).value(0).toUrl(), target.url) << target.what;
+    }
+    EXPECT_EQ(view->url().path(), QStringLiteral("/pages/ad")) << "nothing followed";
 }
 
 } // namespace

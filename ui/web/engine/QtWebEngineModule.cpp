@@ -79,6 +79,9 @@ OpenedWindowPage::OpenedWindowPage(QWebEngineProfile* profile, EnginePage* opene
 
 bool OpenedWindowPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)
 {
+    // A new window may start blank before it is sent where the page wanted it.
+    if (isMainFrame && (url.isEmpty() || url.scheme() == QLatin1String("about")))
+        return true;
     if (isMainFrame && !reported_) {
         reported_ = true;
         if (opener_)
