@@ -10,8 +10,13 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
+    // As the client's module loader does: the engine's sandbox refuses to start as root.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2;
