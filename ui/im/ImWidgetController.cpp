@@ -24,7 +24,7 @@ ImWidgetController::ImWidgetController(brevont::domain::UserId userId, const QSt
 ImWidgetController::~ImWidgetController()
 {
     // The page belongs to its area or window; a page not placed anywhere goes with the controller.
-    if (stack_ && !stackGone_ && !stack_->parent())
+    if (!stackGone_ && stack_ && !stack_->parent())
         delete stack_;
 }
 

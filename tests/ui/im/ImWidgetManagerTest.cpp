@@ -28,8 +28,7 @@ TEST(ImWidgetManagerTest, ClosingADetachedWindowForgetsTheConversation)
     ASSERT_TRUE(window);
 
     window->close();
-    QTest::qWaitFor([&] { return window.isNull(); }, 2000);
-    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
     EXPECT_FALSE(manager.isDetachedIm(4242));
 
     manager.showDetachedIm(4242);
