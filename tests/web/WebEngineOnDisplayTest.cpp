@@ -2,6 +2,7 @@
 // program run again under Xvfb) it is mapped with the first web view and not before, a second view
 // reuses it, and a view loads the simulated service's ad page.
 
+#include "tests/support/Shots.h"
 #include "tests/support/sim/SimFixture.h"
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebView.h"
@@ -51,6 +52,15 @@ bool waitForSignals(QSignalSpy& spy, int count)
     while (spy.count() < count && timer.elapsed() < 5000)
         spy.wait(100);
     return spy.count() >= count;
+}
+
+// Runs events for a while, so the engine can paint what it loaded.
+void settleOnDisplay(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QTest::qWait(50);
 }
 
 bool onDisplay()
@@ -160,6 +170,10 @@ TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
     EXPECT_EQ(complete.count(), 1);
     EXPECT_EQ(adRequests(), 1);
     EXPECT_EQ(view->url().path(), QStringLiteral("/pages/ad"));
+    // The engine draws through OpenGL, which a widget grab misses: the screen holds the page.
+    window.move(0, 0);
+    settleOnDisplay(1000);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("ad_page")).isEmpty());
 
     // The user reaches the page's link and then its button from the keyboard: both are reported
     // with their addresses and neither is followed.
