@@ -3,6 +3,7 @@
 
 #include "ui/web/WebEngineModule.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -109,27 +110,50 @@ public:
             if (listener_)
                 listener_->backendUrlChanged(url);
         });
+        // The shared profile goes with the application object; pages must be gone before it,
+        // though windows holding views may live longer.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { dropPage(); });
     }
 
-    ~EngineView() override
-    {
-        // Nothing more reaches the facade while the page is torn down.
-        listener_ = nullptr;
-        page_->detach();
-    }
+    ~EngineView() override { dropPage(); }
 
     QWidget* widget() override { return this; }
-    void load(const QUrl& url) override { QWebEngineView::load(url); }
-    QUrl url() const override { return QWebEngineView::url(); }
-    void setBackgroundColor(const QColor& color) override { page_->setBackgroundColor(color); }
-    void setLinkDelegationPolicy(int policy) override { page_->setDelegateLinks(policy == 1); }
+    void load(const QUrl& url) override
+    {
+        if (page_)
+            page_->load(url);
+    }
+    QUrl url() const override { return page_ ? page_->url() : QUrl(); }
+    void setBackgroundColor(const QColor& color) override
+    {
+        if (page_)
+            page_->setBackgroundColor(color);
+    }
+    void setLinkDelegationPolicy(int policy) override
+    {
+        if (page_)
+            page_->setDelegateLinks(policy == 1);
+    }
     void setFocusOnNavigation(bool enabled) override
     {
-        page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, enabled);
+        if (page_)
+            page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, enabled);
     }
     int engineType() const override { return qtWebEngineType; }
 
 private:
+    // Nothing more reaches the facade while the page is torn down.
+    void dropPage()
+    {
+        listener_ = nullptr;
+        if (!page_)
+            return;
+        EnginePage* page = page_;
+        page_ = nullptr;
+        page->detach();
+        delete page;
+    }
+
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     EnginePage* page_ = nullptr;
 };
