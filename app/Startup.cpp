@@ -23,6 +23,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/WordHighlighter.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -69,6 +70,7 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
+#include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -82,6 +84,7 @@
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
@@ -351,6 +354,7 @@ int runBrevont(int argc, char* argv[])
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
+    services.zulManager = std::make_shared<core::managers::ZulManager>(gateway, services.userInfoQuery.get());
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {
@@ -438,6 +442,8 @@ int runBrevont(int argc, char* argv[])
                   || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
           };
     auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
+    // The program's own links opened inside the interface run as those handed over from outside.
+    ui::url::setDeepLinkExecutor([requests](const QUrl& url) { requests->executeDeepLink(url); });
     // Against the simulated service, "the browser" is the service itself; a deep link at the end of a
     // visit comes back the way a real browser sends it, through a second start of the program.
     std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
@@ -480,14 +486,6 @@ int runBrevont(int argc, char* argv[])
     shellOptions.startMinimized = options->minimized();
     shellOptions.voiceOfGodInteractor = zezInteractor.get();
     auto shell = std::make_unique<ui::Application>(shellOptions);
-    // The signed-in interface, built once before any sign-in; the main window keeps it to the end.
-    {
-        auto* mainWidgets = new ui::MainWidgetController();
-        ui::MainWindowController* mainWindow = shell->mainWindowController();
-        mainWindow->setMainWidget(mainWidgets->mainWidget());
-        mainWindow->setReconnectOverlay([mainWidgets] { mainWidgets->showReconnectWidget(); });
-        mainWindow->setMainWidgetController(mainWidgets);
-    }
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
@@ -505,6 +503,7 @@ int runBrevont(int argc, char* argv[])
     // Shutdown, in reverse order: the shell first, while every service it uses still exists.
     handOff->setBringToFront({});
     shell.reset();
+    ui::url::setDeepLinkExecutor({});
     updateChecker->shutdown();
     handOff.reset();
     fileOpen.reset();

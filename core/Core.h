@@ -121,13 +121,13 @@ public:
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
+        std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
+        std::shared_ptr<achvs::Manager> achievementsManager;
+        std::shared_ptr<managers::ZulManager> zulManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
-        std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
-        std::shared_ptr<achvs::Manager> achievementsManager;
-        std::shared_ptr<managers::ZulManager> zulManager;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -201,12 +201,6 @@ public:
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
-    std::shared_ptr<brevont::domain::analytics::Analytics> analytics() const { return services_.analytics; }
-    std::shared_ptr<brevont::domain::calls::CallRepository> callRepository() const
-    {
-        return services_.callRepository;
-    }
-    qos::Manager* qosManager() const { return services_.qosManager; }
     // Null until a big-spender table is connected: names then show without plates.
     brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const
     {
@@ -214,6 +208,12 @@ public:
     }
     achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
     managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
+    std::shared_ptr<brevont::domain::analytics::Analytics> analytics() const { return services_.analytics; }
+    std::shared_ptr<brevont::domain::calls::CallRepository> callRepository() const
+    {
+        return services_.callRepository;
+    }
+    qos::Manager* qosManager() const { return services_.qosManager; }
 
 private:
     Core() = default;

@@ -51,7 +51,7 @@ public:
     // What the host puts into its layout; null once the host has deleted it.
     QWidget* holder() const { return holder_; }
     QWidget* widget() const { return holder_; }
-    QWidget* content() const { return content_; }
+    QWidget* content() const { return content_.data(); }
     // The detached window; null while attached.
     Container* container() const { return container_; }
     bool isDetached() const { return detached_; }
@@ -63,7 +63,7 @@ public:
             return;
         container_ = new Container(nullptr);
         if (content_)
-            container_->setWidget(content_);
+            container_->setWidget(content_.data());
         detached_ = true;
         emit detachedContainerCreated();
     }
@@ -74,7 +74,7 @@ public:
         if (!detached_ || !holder_)
             return;
         if (content_) {
-            holder_->layout()->addWidget(content_);
+            holder_->layout()->addWidget(content_.data());
             content_->show();
         }
         delete container_;
@@ -85,7 +85,8 @@ public:
 private:
     QPointer<QWidget> holder_;
     Container* container_ = nullptr;
-    QWidget* content_ = nullptr;
+    // Guarded: the host may delete the holder with the attached content in it.
+    QPointer<QWidget> content_;
     bool detached_ = false;
 };
 

@@ -13,6 +13,8 @@
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
 #include "ui/ads/Manager.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/system_menu/ApplicationMenus.h"
 #include "ui/widgets/AboutWidget.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
@@ -204,6 +206,18 @@ Application::Application(ApplicationOptions options)
         bringWindowToFrontOnTop(mainWindow());
     });
     d->initSession();
+    // The menus, the tray and the handler of the menus' application commands.
+    initMenusAndTray(*this, services() ? services()->roomManager() : nullptr);
+    // The signed-in interface inside the main window, built once for the program's life.
+    TaskbarManager* taskbar = initTaskbar(*this);
+    auto* mainWidgetController = new MainWidgetController(taskbar);
+    d->mainWindowController->setMainWidgetController(mainWidgetController);
+    d->mainWindowController->setMainWidget(mainWidgetController->mainWidget());
+    d->mainWindowController->setReconnectOverlay(
+        [controller = QPointer<MainWidgetController>(mainWidgetController)] {
+            if (controller)
+                controller->showReconnectWidget();
+        });
 
     connect(d->authWindowController, &AuthWindowController::authWindowVisibleChanged, d.get(),
         &ApplicationPrivate::notifyVisibility, Qt::QueuedConnection);

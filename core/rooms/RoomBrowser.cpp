@@ -9,6 +9,8 @@
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "domain/gateway/PrivateRoomRecords.h"
 
+#include <QPointer>
+
 namespace core::rooms {
 
 RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway)
@@ -54,6 +56,33 @@ void RoomBrowser::addRoomInfo(const QSharedPointer<IInfo>& info)
     d->known.append(info);
 }
 
+duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const QString& token)
+{
+    auto* result = new duzi::base::Reply<brevont::domain::RoomId>();
+    auto* core = Core::instance();
+    auto* api = core ? core->privateRoomsApi() : nullptr;
+    if (token.isEmpty() || !api) {
+        result->finishLater();
+        return result;
+    }
+    auto* infos = api->roomInfoList({ token });
+    QPointer<RoomBrowser> self(this);
+    infos->subscribe(
+        result, [self, result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
+            for (const auto& info : r->value()) {
+                if (info.joinToken == token && info.privateId > 0) {
+                    // Later requests about the room go by this token.
+                    if (self)
+                        self->setJoinToken(info.privateId, token);
+                    result->setValue(brevont::domain::RoomId::fromPrivateId(info.privateId));
+                    break;
+                }
+            }
+            result->finishLater();
+        });
+    return result;
+}
+
 bool RoomBrowser::updateNotificationLevel(const brevont::domain::RoomId& roomId, int level)
 {
     using brevont::domain::RoomNotificationLevel;
@@ -86,29 +115,6 @@ void RoomBrowser::setJoinToken(int privateId, const QString& token)
         d->joinTokens.remove(privateId);
     else
         d->joinTokens.insert(privateId, token);
-}
-
-duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const QString& token)
-{
-    auto* result = new duzi::base::Reply<brevont::domain::RoomId>();
-    auto* core = Core::instance();
-    auto* api = core ? core->privateRoomsApi() : nullptr;
-    if (token.isEmpty() || !api) {
-        result->finishLater();
-        return result;
-    }
-    auto* infos = api->roomInfoList({ token });
-    infos->subscribe(
-        result, [result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
-            for (const auto& info : r->value()) {
-                if (info.joinToken == token && info.privateId > 0) {
-                    result->setValue(brevont::domain::RoomId::fromPrivateId(info.privateId));
-                    break;
-                }
-            }
-            result->finishLater();
-        });
-    return result;
 }
 
 } // namespace core::rooms

@@ -38,6 +38,10 @@ public:
 
     void addRoomInfo(const QSharedPointer<IInfo>& info);
 
+    // The private room a join token names, asked of the private-rooms service; fails when the
+    // token names no room.
+    virtual duzi::base::Reply<brevont::domain::RoomId>* resolveJoinToken(const QString& token);
+
     // Sends a followed room's notification level (0 none, 1 mentions only, 2 all); a private room
     // goes by its join token. False when nothing could be sent: no gateway, a level out of range,
     // a private room without a known token, or a public room without a table id.
@@ -45,9 +49,6 @@ public:
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);
-    // The private room a join token names, asked of the private-rooms service; fails when the
-    // token names no room.
-    virtual duzi::base::Reply<brevont::domain::RoomId>* resolveJoinToken(const QString& token);
 
 private:
     std::unique_ptr<RoomBrowserPrivate> d;

@@ -324,6 +324,21 @@ WebServices::JsonReply* WebServices::getVersions()
     return d->getJson(url, base);
 }
 
+duzi::base::Reply<bool>* WebServices::dailyCheckIn()
+{
+    const QUrl url = d->router ? d->router->dailyCheckInApiUrl() : QUrl();
+    auto* result = new duzi::base::Reply<bool>();
+    JsonReply* answer = d->getJson(url, url);
+    answer->subscribe(result, [result](JsonReply* json) {
+        if (json->hasValue()) {
+            const QJsonValue unlocked = json->value().object().value(QStringLiteral("dayUnlocked"));
+            result->setValue(unlocked.isBool() && !unlocked.toBool());
+        }
+        result->finishLater();
+    });
+    return result;
+}
+
 WebServices::JsonReply* WebServices::getImHistory(const QString& accessToken, const QString& conversation)
 {
     const QUrl url

@@ -67,6 +67,11 @@ public:
 
     JsonReply* getVersions();
 
+    // GET of the daily check-in address. On status 200 the value is true when the day is not yet
+    // unlocked ("dayUnlocked": false) and false when it is, or when the answer does not say; any
+    // other status is reported on qosHttpError and completes without a value.
+    duzi::base::Reply<bool>* dailyCheckIn();
+
     JsonReply* getImHistory(const QString& accessToken, const QString& conversation);
     JsonReply* getImHistoryFromMessage(
         const QString& accessToken, const QString& conversation, qint64 messageId);

@@ -30,7 +30,8 @@ public:
     virtual void microphoneReleasedInRoom(const brevont::domain::RoomId& roomId);
     // A message, sticker or whisper went out to a room.
     virtual void roomMessageSent();
-    // Pages opened from the shell, with the source that opened them.
+
+    // The main window's pages, from the interactor; the source names the place of the click.
     virtual void homeOpened(int source);
     virtual void rewardsOpened(int source);
     virtual void upgradePageOpened(int source);

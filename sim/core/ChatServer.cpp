@@ -320,6 +320,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onInstantMessage(c, s, static_cast<const CliInstantMessage&>(m));
     case Cli_SearchForUser:
         return onSearch(c, static_cast<const CliSearchForUser&>(m));
+    case Cli_ModeChange:
+        return onModeChange(c, s, static_cast<const CliModeChange&>(m));
+    case Cli_SetShowGroupsImIn:
+        return onShowGroupsImIn(c, s, static_cast<const CliSetShowGroupsImIn&>(m));
     case Cli_WatchUID:
         return onWatch(c, s, static_cast<const CliWatchUID&>(m));
     case Cli_ForgetUID:
@@ -463,7 +467,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
 
     SvrModeChange mode;
     mode.set_state(SvrBuddyState_Online);
-    mode.set_status_message(user.statusMessage.toStdString());
+    mode.set_status_message(statusMessages.value(user.uid, user.statusMessage).toStdString());
     emitEvent(c, mode, Svr_ModeChange);
 
     SvrColorLegend legend;
@@ -1002,6 +1006,38 @@ void ChatServerPrivate::onSearch(int c, const CliSearchForUser& r)
         }
     }
     emitEvent(c, out, Svr_SearchForUID);
+}
+
+void ChatServerPrivate::onModeChange(int c, const Session& s, const CliModeChange& r)
+{
+    const QString message = QString::fromStdString(r.status_message());
+    record(c, Cli_ModeChange, QStringLiteral("mode %1 \"%2\"").arg(int(r.mode())).arg(message));
+    if (!s.signedIn)
+        return;
+    // "<<room>>" shows the room the user is in instead of the message, "<<clear>>" ends that; both
+    // leave the message itself as it was.
+    const bool showRoom = message == QLatin1String("<<room>>");
+    if (!showRoom && message != QLatin1String("<<clear>>"))
+        statusMessages.insert(s.uid, message);
+    SvrModeChange echo;
+    echo.set_state(SvrBuddyState_IsValid(int(r.mode())) ? static_cast<SvrBuddyState>(int(r.mode()))
+                                                        : SvrBuddyState_Online);
+    echo.set_status_message(
+        showRoom ? std::string("(show room)") : statusMessages.value(s.uid).toStdString());
+    for (int own : connectionsOf(s.uid))
+        emitEvent(own, echo, Svr_ModeChange);
+}
+
+void ChatServerPrivate::onShowGroupsImIn(int c, const Session& s, const CliSetShowGroupsImIn& r)
+{
+    record(c, Cli_SetShowGroupsImIn, QStringLiteral("show %1").arg(r.show()));
+    if (!s.signedIn)
+        return;
+    SvrMyInfoUpdate update;
+    update.set_is_update(true);
+    update.set_show_room_in_status(r.show());
+    for (int own : connectionsOf(s.uid))
+        emitEvent(own, update, Svr_MyInfoUpdate);
 }
 
 void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)

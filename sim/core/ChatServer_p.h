@@ -48,7 +48,9 @@ class CliInitSession;
 class CliReportInappropriate;
 class CliInstantMessage;
 class CliPrivacyCheck;
+class CliModeChange;
 class CliSearchForUser;
+class CliSetShowGroupsImIn;
 class CliStartupData;
 class CliWatchUID;
 class CliYouTubeControl;
@@ -90,6 +92,8 @@ public:
     QHash<int, int> botLineIndex;
     // Per user: table ids joined during this run, most recent first, with the time.
     QHash<int, QVector<QPair<int, qint64>>> visited;
+    // Per user: the status message last set this run (the broadcast markers leave it as it is).
+    QHash<int, QString> statusMessages;
     QVector<QTimer*> botTimers;
     // While set, sign-ins wait (in arrival order) until they are let through or failed.
     bool holdSignIns = false;
@@ -255,6 +259,8 @@ public:
     void onInstantMessage(int c, Session& s, const CliInstantMessage& r);
 
     void onSearch(int c, const CliSearchForUser& r);
+    void onModeChange(int c, const Session& s, const CliModeChange& r);
+    void onShowGroupsImIn(int c, const Session& s, const CliSetShowGroupsImIn& r);
 
     // Every session of the same user sees its contact list change.
     void onWatch(int c, const Session& s, const CliWatchUID& r);

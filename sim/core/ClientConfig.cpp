@@ -78,6 +78,12 @@ QJsonObject bootstrapDocument(const QString& base)
             + QStringLiteral(
                 "/rewards/api/wallet/streak/"
                 "dailyCheckIn?lang=[LANG]&ver=[VER]&bn=[CLIENT_BUILD]&ct=[CLIENT_TYPE]&lk=[LK]"));
+    // The daily check-in is on here (the client's own default is off); "checkin" sets its answer.
+    b.insert(QStringLiteral("daily_check_in_enabled"), true);
+    b.insert(QStringLiteral("new_rewards_enabled"), false);
+    b.insert(QStringLiteral("reg_nag_delay_before_first_sec"), 1200);
+    b.insert(QStringLiteral("reg_nag_delay_between_latter_sec"), 3600);
+    b.insert(QStringLiteral("reg_nag_idle_sec"), 600);
     b.insert(QStringLiteral("download_tracker_url"),
         base + QStringLiteral("/reg/ControllerServlet?RequestId=Register.DLTracker"));
     b.insert(QStringLiteral("json_file_versions"), base + QStringLiteral("/manifests/versions.json"));

@@ -70,10 +70,12 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->history = std::make_unique<HistoryService>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->history->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->authKit.installRoutes(server); });
-    d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
-    d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
+    // Routes match in the order they are added: the ad page before the pages' catch-all.
     d->ads = std::make_unique<AdService>([this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->ads->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
+    d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
@@ -326,6 +328,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->chat ? d->chat->pushMaintenance(argument) : 0; });
         return QStringLiteral("maintenance notice sent to %1 session(s)").arg(n);
     }
+    if (verb == QLatin1String("checkin"))
+        return d->pages.setCheckInMode(argument);
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 

@@ -92,6 +92,7 @@ public:
     // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks),
     // "drop-hold" (a drop whose reconnection waits for "resume", or fails with "loginfail"),
     // "maintenance TEXT" (every session ends with the server-maintenance notice),
+    // "checkin locked|unlocked|absent|500" (the daily check-in's answer),
     // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration).
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);

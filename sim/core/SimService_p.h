@@ -9,6 +9,7 @@
 #include "sim/core/HistoryService.h"
 #include "sim/core/MediaServer.h"
 #include "sim/core/OAuthRoutes.h"
+#include "sim/core/PageService.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
@@ -31,6 +32,7 @@ public:
     std::unique_ptr<OAuthRoutes> oauth;
     std::unique_ptr<RestServer> rest;
     std::unique_ptr<HistoryService> history;
+    PageService pages;
     std::unique_ptr<AdService> ads;
     CrownService crowns;
     std::unique_ptr<QThread> thread;

@@ -5,6 +5,7 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
+#include "ui/Application.h"
 #include "ui/coach/CoachPopupManager.h"
 
 #include <QPointer>
@@ -15,6 +16,10 @@ namespace ui::widgets {
 CoachPopupControllerServices CoachPopupControllerServices::fromCore()
 {
     CoachPopupControllerServices s;
+    s.mainWindow = []() -> QWidget* {
+        Application* app = Application::instance();
+        return app ? app->mainWindow() : nullptr;
+    };
     s.autoPublishWebcamUndecided = [] {
         core::Core* c = core::Core::instance();
         return c && c->myUserInfo() && c->myUserInfo()->autoPublishWebcamUndecided();

@@ -104,14 +104,14 @@ void CoachPopupManagerPrivate::ensureCard()
     text->setStyleSheet(
         QStringLiteral("color: #333333; font-family: Roboto; font-size: %1px;").arg(dpiScaledY(13)));
     auto* buttons = new QHBoxLayout;
-    auto* skipAll = new QPushButton(QCoreApplication::translate("General", "Skip All"), card);
+    skipAll = new QPushButton(card);
     skipAll->setObjectName(QStringLiteral("CoachPopupWidget_SkipAllButton"));
     skipAll->setFlat(true);
     skipAll->setCursor(Qt::PointingHandCursor);
     skipAll->setStyleSheet(
         QStringLiteral("color: #1795D2; border: none; font-family: Roboto; font-size: %1px;")
             .arg(dpiScaledY(12)));
-    auto* gotIt = new QPushButton(QCoreApplication::translate("General", "Got it!"), card);
+    gotIt = new QPushButton(card);
     gotIt->setObjectName(QStringLiteral("CoachPopupWidget_GotItButton"));
     gotIt->setCursor(Qt::PointingHandCursor);
     gotIt->setFixedHeight(dpiScaledY(28));
@@ -148,6 +148,8 @@ void CoachPopupManagerPrivate::fillCard()
     if (!card || !current)
         return;
     title->setText(core::coachPopupTitle(*current));
+    gotIt->setText(QCoreApplication::translate("General", "Got it!"));
+    skipAll->setText(QCoreApplication::translate("General", "Skip All"));
     text->setText(core::coachPopupText(*current));
     card->adjustSize();
 }

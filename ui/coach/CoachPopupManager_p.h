@@ -7,6 +7,7 @@
 
 class QLabel;
 class QFrame;
+class QPushButton;
 
 namespace ui {
 
@@ -29,6 +30,8 @@ public:
     QPointer<QFrame> card;
     QLabel* title = nullptr;
     QLabel* text = nullptr;
+    QPushButton* gotIt = nullptr;
+    QPushButton* skipAll = nullptr;
     // Once a group is all read it stays read for the manager's life.
     mutable bool imRead = false;
     mutable bool roomBrowserRead = false;

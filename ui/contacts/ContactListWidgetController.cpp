@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/managers/ZulManager.h"
 #include "ui/main/MainInteractor.h"
+#include "ui/widgets/ZulContextMenu.h"
 
 #include <QListWidget>
 
@@ -57,6 +58,18 @@ ContactListWidgetController::ContactListWidgetController(
             d->interactor->openIm(userId);
         if (zul && zul->isSearchResult())
             emit userFromSearchDoubleClicked();
+    });
+    // A right click offers the contact menu, whose choices the composition root routes.
+    d->list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(d->list, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        QListWidgetItem* item = d->list ? d->list->itemAt(position) : nullptr;
+        const auto zul = item && d->zuls() ? d->zuls()->findZul(item->data(Qt::UserRole).toInt()) : nullptr;
+        if (!zul || !d->contextMenu)
+            return;
+        // The menu keeps the record while it runs; the manager's own reference stays the owner.
+        QSharedPointer<core::IZul> contact(zul.get(), [keep = zul](core::IZul*) {});
+        QPointer<QListWidget> list = d->list;
+        d->contextMenu->showForContact(contact, list->viewport()->mapToGlobal(position), list);
     });
     if (auto* zuls = d->zuls()) {
         connect(zuls, &core::managers::ZulManager::buddiesAdded, this, [this] { d->refill(); });

@@ -1,7 +1,7 @@
 #include "ui/helpers/AdminLevel.h"
 
-#include "duzi/display/DisplayScale.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -86,7 +86,7 @@ QPixmap adminLevelIcon(int level)
     const QString path = adminLevelBadgePath(level);
     if (path.isEmpty())
         return {};
-    return cachedSvgPixmap(path, dpiScaledSize(QSize(16, 16)), Qt::transparent);
+    return cachedSvgPixmap(path, helpers::dpiScaledSize(QSize(16, 16)), Qt::transparent);
 }
 
 QString adminLevelDescription(int level)

@@ -12,6 +12,7 @@ ImWidgetController::ImWidgetController(brevont::domain::UserId userId, const QSt
     , stack_(new QStackedWidget())
 {
     stack_->setObjectName(QStringLiteral("ImWidget"));
+    connect(stack_, &QObject::destroyed, this, [this] { stackGone_ = true; });
     const QString name = nickname.isEmpty() ? QString::number(userId) : nickname;
     stack_->addWidget(new widgets::CaptionedPage(QStringLiteral("ImWidget_Conversation"),
         QCoreApplication::translate("General", "Conversation with %1").arg(name)));
@@ -23,7 +24,7 @@ ImWidgetController::ImWidgetController(brevont::domain::UserId userId, const QSt
 ImWidgetController::~ImWidgetController()
 {
     // The page belongs to its area or window; a page not placed anywhere goes with the controller.
-    if (stack_ && !stack_->parent())
+    if (!stackGone_ && stack_ && !stack_->parent())
         delete stack_;
 }
 

@@ -32,6 +32,9 @@ public:
 private:
     brevont::domain::UserId userId_;
     QPointer<QStackedWidget> stack_;
+    // Set while the page is being destroyed: its `destroyed` may reach the owner, which then
+    // deletes this controller before the guarded pointer above is cleared.
+    bool stackGone_ = false;
     QPointer<widgets::CaptionedPage> profile_;
 };
 

@@ -10,6 +10,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ui {
 
 class ImWidgetManagerPrivate
@@ -60,11 +62,12 @@ ImWidgetManager::ImWidgetManager(TaskbarManager*, std::shared_ptr<gifts::GiftSto
 ImWidgetManager::~ImWidgetManager()
 {
     d->attached.reset();
-    for (const auto& controller : qAsConst(d->detached)) {
+    // Each controller deletes its own window; nobody is to be told about it any more.
+    const auto detached = std::exchange(d->detached, {});
+    for (const auto& controller : detached) {
         if (QWidget* window = controller->widget())
-            delete window;
+            QObject::disconnect(window, nullptr, this, nullptr);
     }
-    d->detached.clear();
     // The area belongs to the main widget once placed there.
     if (d->area && !d->area->parent())
         delete d->area;

@@ -117,7 +117,9 @@ void MainInteractorPrivate::placeIm(brevont::domain::UserId userId, std::optiona
         ownWindow = imWidgetManager && imWidgetManager->isDetachedIm(userId);
 
     if (ownWindow) {
-        if (imWidgetManager && imWidgetManager->attachedPeerUserId() == userId && mainViewState)
+        // Back only from the conversation on screen: the column of the multi-window mode stays.
+        if (imWidgetManager && imWidgetManager->attachedPeerUserId() == userId && mainViewState
+            && mainViewState->isCurrentIm(userId))
             mainViewState->goBack();
         if (mainViewState)
             mainViewState->removeImFromHistory(userId);

@@ -2,17 +2,14 @@
 
 #include "core/Core.h"
 #include "domain/analytics/Analytics.h"
+#include "ui/addzul/AddZulWidgetController.h"
 #include "ui/main/MainInteractor_p.h"
 #include "ui/main/MainViewStateController.h"
+#include "ui/myuser/MyUserWidgetController.h"
 #include "ui/pages/HomeWidgetController.h"
 #include "ui/pages/LeaderboardWidgetController.h"
 #include "ui/pages/RewardsWidgetController.h"
 #include "ui/pages/RoomBrowserWidgetController.h"
-#if __has_include("ui/myuser/MyUserWidgetController.h")
-#include "ui/addzul/AddZulWidgetController.h"
-#include "ui/myuser/MyUserWidgetController.h"
-#define BREVONT_HAS_MY_USER_PANEL 1
-#endif
 
 // The page switches: the page that becomes current loads, the others unload while they are shown in
 // the main window.
@@ -91,12 +88,10 @@ void MainInteractor::openRoomBrowser(bool withoutAnimation)
 void MainInteractor::searchRooms()
 {
     QString text;
-#ifdef BREVONT_HAS_MY_USER_PANEL
     if (d->myUser) {
         text = d->myUser->searchText();
         d->myUser->closeSearchEdit();
     }
-#endif
     if (d->roomBrowser)
         d->roomBrowser->search(text);
     activatePage(d->roomBrowser);
@@ -110,10 +105,8 @@ void MainInteractor::searchRooms()
 
 void MainInteractor::openAddZul()
 {
-#ifdef BREVONT_HAS_MY_USER_PANEL
     if (d->addZul)
         d->addZul->show();
-#endif
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/session/SessionState.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/addzul/AddZulWidgetController.h"
 #include "ui/coach/CoachPopupController.h"
 #include "ui/contacts/ContactListWidgetController.h"
 #include "ui/gifts/GiftStoreController.h"
@@ -18,15 +19,21 @@
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
 #include "ui/main/MainWidgetController_p.h"
+#include "ui/myuser/MyUserWidget.h"
+#include "ui/myuser/MyUserWidgetController.h"
 #include "ui/pages/HomeWidgetController.h"
 #include "ui/pages/LeaderboardWidgetController.h"
 #include "ui/pages/RewardsWidgetController.h"
 #include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/registration/RegistrationNagController.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/settings/SettingsWidgetController.h"
 #include "ui/sliders/Listener.h"
 #include "ui/sliders/Manager.h"
+#include "ui/update/UpdateNotificationController.h"
+#include "ui/update/UpdateNotificationWidget.h"
+#include "ui/widgets/DailyCheckinStreakController.h"
 #include "ui/widgets/ZulContextMenu.h"
 
 #include <QApplication>
@@ -119,6 +126,25 @@ void MainWidgetControllerPrivate::createZulContextMenu()
         [](const QString& text) { QApplication::clipboard()->setText(text, QClipboard::Clipboard); });
 }
 
+void MainWidgetControllerPrivate::createAddZulWidgetController()
+{
+    addZulWidgetController = std::make_shared<AddZulWidgetController>();
+    auto* addZul = addZulWidgetController.get();
+    // Confirmations go over the find-contacts window while it exists.
+    connect(
+        addZul, &AddZulWidgetController::openImRequested, this, [this](int id) { interactor->openIm(id); });
+    connect(addZul, &AddZulWidgetController::addZulRequested, this,
+        [this](int id) { interactor->watchUser(id); });
+    connect(addZul, &AddZulWidgetController::removeZulRequested, this,
+        [this](int id) { interactor->removeZulWithConfirmation(id, addZulWidgetController->widget()); });
+    connect(addZul, &AddZulWidgetController::blockZulRequested, this,
+        [this](int id) { interactor->blockUserWithConfirmation(id, addZulWidgetController->widget()); });
+    connect(addZul, &AddZulWidgetController::unblockZulRequested, this,
+        [this](int id) { interactor->unblockUserWithConfirmation(id, addZulWidgetController->widget()); });
+    connect(addZul, &AddZulWidgetController::viewProfileRequested, this,
+        [this](int id) { interactor->openUserMiniProfile(id); });
+}
+
 void MainWidgetControllerPrivate::createSettingsWidgetController()
 {
     settingsWidgetController = std::make_shared<settings::SettingsWidgetController>(roomMicHotkey);
@@ -135,17 +161,40 @@ void MainWidgetControllerPrivate::createImWidgetManager()
         taskbarManager, giftStoreController, slidersManager, zulContextMenu);
 }
 
+void MainWidgetControllerPrivate::createMyUserWidgetController()
+{
+    myUserWidgetController = std::make_shared<MyUserWidgetController>();
+    auto* myUser = myUserWidgetController.get();
+    connect(myUser, &MyUserWidgetController::settingsButtonClicked, this,
+        [this] { interactor->openSettings(0, false, false); });
+    connect(
+        myUser, &MyUserWidgetController::avatarClicked, this, [this] { interactor->openHome(47, false); });
+    connect(myUser, &MyUserWidgetController::addZulButtonClicked, this, [this] { interactor->openAddZul(); });
+    connect(
+        myUser, &MyUserWidgetController::browseRoomsLinkClicked, this, [this] { interactor->searchRooms(); });
+    connect(myUser, &MyUserWidgetController::enterKeyInSearchEditPressed, this,
+        [this] { contactListWidgetController->startDirectorySearch(); });
+    connect(myUser, &MyUserWidgetController::searchPatternChanged, this,
+        [this](const QString& pattern) { contactListWidgetController->setSearchPattern(pattern); });
+    connect(myUser, &MyUserWidgetController::searchEditClosed, this,
+        [this] { contactListWidgetController->setSearchPattern(QString()); });
+}
+
 void MainWidgetControllerPrivate::createContactListWidgetController()
 {
     contactListWidgetController
         = std::make_shared<contact_list::ContactListWidgetController>(imWidgetManager, zulContextMenu);
+    auto* list = contactListWidgetController.get();
+    connect(list, &contact_list::ContactListWidgetController::userFromSearchDoubleClicked, this,
+        [this] { myUserWidgetController->closeSearchEdit(); });
+    connect(list, &contact_list::ContactListWidgetController::searchBrevontDirectoryStarted, this,
+        [this] { myUserWidgetController->focusSearch(); });
 }
 
 void MainWidgetControllerPrivate::createLeftPanelWidgetController()
 {
-    QWidget* myUserWidget = nullptr;
     leftPanelWidgetController = std::make_unique<LeftPanelWidgetController>(
-        myUserWidget, contactListWidgetController->widget(), giftStoreController);
+        myUserWidgetController->widget(), contactListWidgetController->widget(), giftStoreController);
     auto* panel = leftPanelWidgetController.get();
     connect(panel, &LeftPanelWidgetController::discoverButtonClicked, this,
         [this] { interactor->openRoomBrowser(false); });
@@ -161,8 +210,8 @@ void MainWidgetControllerPrivate::createLeftPanelWidgetController()
 
 void MainWidgetControllerPrivate::createMainWidget()
 {
-    QWidget* updateBanner = nullptr;
-    QWidget* multiWindowUpdateBanner = nullptr;
+    QWidget* updateBanner = updateNotificationController->banner();
+    QWidget* multiWindowUpdateBanner = updateNotificationController->multiWindowBanner();
     mainWidget = new MainWidget(leftPanelWidgetController->widget(), imWidgetManager->widget(),
         roomWidgetManager->widget(), roomBrowserWidgetController->widget(), homeWidgetController->widget(),
         leaderboardWidgetController->widget(), rewardsWidgetController->widget(),
@@ -211,6 +260,7 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->leaderboardWidgetController = std::make_shared<LeaderboardWidgetController>();
     d->rewardsWidgetController = std::make_shared<RewardsWidgetController>();
     d->createZulContextMenu();
+    d->createAddZulWidgetController();
     d->giftStoreController = std::make_shared<gifts::GiftStoreController>();
     {
         auto services = widgets::CoachPopupControllerServices::fromCore();
@@ -235,7 +285,9 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->createImWidgetManager();
     d->roomWidgetManager = std::make_unique<rooms::RoomWidgetManager>(
         d->giftStoreController, d->slidersManager, d->roomMicHotkey);
+    d->updateNotificationController = std::make_unique<UpdateNotificationController>();
     d->castWidgetController = std::make_unique<CastWidgetController>();
+    d->createMyUserWidgetController();
     d->createContactListWidgetController();
     d->createLeftPanelWidgetController();
     d->interactor = std::make_shared<MainInteractor>(d->mainViewStateController, d->myUserWidgetController,
@@ -247,6 +299,12 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->contactListWidgetController->setMainInteractor(d->interactor.get());
     d->roomWidgetManager->setMainInteractor(d->interactor.get());
     d->imWidgetManager->setMainInteractor(d->interactor.get());
+    d->dailyCheckinStreakController
+        = std::make_unique<widgets::DailyCheckinStreakController>(d->parentWidget());
+    d->registrationNagController
+        = std::make_unique<RegistrationNagController>(core ? core->router() : nullptr,
+            core ? core->sessionState() : nullptr, core ? core->applicationUsersRepository() : nullptr,
+            d->slidersManager, core ? core->deepLinkUtils() : nullptr);
     d->connectCore();
 }
 

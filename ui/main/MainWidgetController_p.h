@@ -60,8 +60,10 @@ public:
     void createMainViewStateController();
     void createSliders();
     void createZulContextMenu();
+    void createAddZulWidgetController();
     void createSettingsWidgetController();
     void createImWidgetManager();
+    void createMyUserWidgetController();
     void createContactListWidgetController();
     void createLeftPanelWidgetController();
     void createMainWidget();
@@ -101,11 +103,11 @@ public:
     std::unique_ptr<sliders::Listener> slidersListener;
     std::shared_ptr<widgets::ZulContextMenu> zulContextMenu;
     std::shared_ptr<gifts::GiftStoreController> giftStoreController;
-    std::shared_ptr<RegistrationNagController> registrationNagController;
+    std::unique_ptr<RegistrationNagController> registrationNagController;
     std::shared_ptr<AddZulWidgetController> addZulWidgetController;
     std::unique_ptr<widgets::CoachPopupController> coachPopupController;
-    std::shared_ptr<widgets::DailyCheckinStreakController> dailyCheckinStreakController;
-    std::shared_ptr<UpdateNotificationController> updateNotificationController;
+    std::unique_ptr<widgets::DailyCheckinStreakController> dailyCheckinStreakController;
+    std::unique_ptr<UpdateNotificationController> updateNotificationController;
     std::unique_ptr<CastWidgetController> castWidgetController;
     std::shared_ptr<core::rooms::RoomMicHotkey> roomMicHotkey;
     TaskbarManager* taskbarManager;

@@ -1,7 +1,8 @@
 #include "ui/pages/DetachedPageWindow.h"
 
 #include "core/utils/EventSpy.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/Application.h"
+#include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -14,8 +15,8 @@ void setUpDetachedPageWindow(
     if (!container)
         return;
     retitleDetachedPageWindow(container, window.title);
-    const diduda::WindowGeometryController::Defaults sizes { dpiScaledSize(window.minimumSize),
-        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), dpiScaledSize(window.defaultSize) };
+    const diduda::WindowGeometryController::Defaults sizes { ui::helpers::dpiScaledSize(window.minimumSize),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), ui::helpers::dpiScaledSize(window.defaultSize) };
     auto* geometry = new diduda::WindowGeometryController(container, sizes, window.placement, window.save);
     geometry->restoreGeometry(window.savedGeometry);
     auto* spy = new brevont::utils::EventSpy(container, QEvent::Close, container);
@@ -31,14 +32,8 @@ void retitleDetachedPageWindow(QWidget* container, const char* title)
 
 void bringDetachedPageWindowToFront(QWidget* container)
 {
-    if (!container)
-        return;
-    if (container->isMaximized())
-        container->showMaximized();
-    else
-        container->showNormal();
-    container->raise();
-    container->activateWindow();
+    if (container)
+        bringWindowToFront(container);
 }
 
 } // namespace ui::pages

@@ -6,9 +6,9 @@
 #include "core/session/SessionState.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
-#include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/PageTopBar.h"
 #include "ui/pages/web/PageWebViewController.h"
 
@@ -32,10 +32,10 @@ diduda::TabScrollerButton* makeHomeTab(diduda::TabScroller* scroller, int id, co
     tab->setObjectName(QLatin1String(objectName));
     tab->setCheckable(true);
     tab->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
-    tab->setMinimumHeight(dpiScaledY(40));
+    tab->setMinimumHeight(ui::helpers::dpiScaledY(40));
     tab->setFont(robotoNormalFontPt(12));
     tab->setContentAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    tab->setTextContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 11)));
+    tab->setTextContentsMargins(ui::helpers::dpiScaledMargins(QMargins(0, 0, 0, 11)));
     diduda::StateColors colors;
     colors.setColors(0, QColor(QStringLiteral("#c0e2f3")), QColor(QStringLiteral("#ffffff")),
         QColor(QStringLiteral("#ffffff")), QColor(QStringLiteral("#b5d5e6")));
@@ -87,30 +87,30 @@ HomeWidget::HomeWidget(QWidget* parent)
     d->topBar = new pages::PageTopBar(this);
     d->stack = new QStackedWidget(this);
     d->homeIcon = new QLabel(d->topBar);
-    const QSize iconSize = dpiScaledSize(QSize(31, 31));
+    const QSize iconSize = ui::helpers::dpiScaledSize(QSize(31, 31));
     d->homeIcon->setFixedSize(iconSize);
     d->homeIcon->setPixmap(cachedSvgPixmap(
         QStringLiteral(":/resources/images/common/home-top-icon.svg"), iconSize, Qt::transparent));
     d->tabScroller = new diduda::TabScroller(d->topBar->color(), d->topBar);
     d->tabScroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    d->tabScroller->setMinimumHeight(dpiScaledY(40));
-    d->tabScroller->setArrowButtonsMargins(dpiScaledMargins(QMargins(4, 0, 4, 0)));
-    d->tabScroller->setFrameMargins(dpiScaledMargins(QMargins(2, 0, 2, 0)));
+    d->tabScroller->setMinimumHeight(ui::helpers::dpiScaledY(40));
+    d->tabScroller->setArrowButtonsMargins(ui::helpers::dpiScaledMargins(QMargins(4, 0, 4, 0)));
+    d->tabScroller->setFrameMargins(ui::helpers::dpiScaledMargins(QMargins(2, 0, 2, 0)));
     d->tabScroller->setTabsContentsMargins(QMargins());
-    d->tabScroller->setSpacing(dpiScaledX(20));
-    d->tabScroller->setFadeWidth(dpiScaledX(30));
+    d->tabScroller->setSpacing(ui::helpers::dpiScaledX(20));
+    d->tabScroller->setFadeWidth(ui::helpers::dpiScaledX(30));
     d->tabScroller->setScrollDuration(100);
     d->tabScroller->setIndicatorColor(QColor(QStringLiteral("#0ae5fe")));
-    d->tabScroller->setIndicatorHeight(dpiScaledY(2));
-    d->tabScroller->setIndicatorOffset(dpiScaledY(10));
+    d->tabScroller->setIndicatorHeight(ui::helpers::dpiScaledY(2));
+    d->tabScroller->setIndicatorOffset(ui::helpers::dpiScaledY(10));
     d->dashboardTab = makeHomeTab(d->tabScroller, Dashboard, "Home_DashboardTab");
     d->leaderboardTab = makeHomeTab(d->tabScroller, Leaderboard, "Home_LeaderboardTab");
     connect(d->topBar, &pages::PageTopBar::colorChanged, d->tabScroller, &diduda::TabScroller::setFadeColor);
 
     auto* barLayout = new QHBoxLayout(d->topBar);
-    barLayout->setSpacing(dpiScaledX(10));
+    barLayout->setSpacing(ui::helpers::dpiScaledX(10));
     barLayout->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    barLayout->setContentsMargins(dpiScaledMargins(QMargins(15, 0, 0, 8)));
+    barLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 0, 8)));
     barLayout->addWidget(d->homeIcon);
     barLayout->addWidget(d->tabScroller);
 

@@ -5,6 +5,7 @@
 #include "core/session/SessionState.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
+#include "ui/pages/PageServices.h"
 
 namespace ui {
 namespace {
@@ -20,7 +21,9 @@ HomeWidgetControllerPrivate::HomeWidgetControllerPrivate(HomeWidgetController* o
 
 void HomeWidgetControllerPrivate::applyWindowMode()
 {
-    auto* settings = core::Core::instance()->applicationSettingsRepository();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
     if (settings->multiWindowMode()) {
         if (!attachDetach->isDetached())
             attachDetach->detach();
@@ -31,7 +34,9 @@ void HomeWidgetControllerPrivate::applyWindowMode()
 
 void HomeWidgetControllerPrivate::onDetachedContainerCreated()
 {
-    auto* settings = core::Core::instance()->applicationSettingsRepository();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
     pages::DetachedPageWindow window;
     window.title = kHomeWindowTitle;
     window.minimumSize = QSize(470, 600);
@@ -65,14 +70,15 @@ HomeWidgetController::HomeWidgetController()
     QObject::connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
         [this] { d->onDetachedContainerCreated(); });
     QObject::connect(d->page, &HomeWidget::languageChanged, d.get(), [this] { d->retranslate(); });
-    core::Core* locator = core::Core::instance();
-    auto* settings = locator->applicationSettingsRepository();
-    QObject::connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-        [this] { d->applyWindowMode(); });
-    QObject::connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-        [this] { d->applyWindowMode(); });
-    QObject::connect(
-        locator->sessionState(), &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    if (auto* settings = pages::pageSettings()) {
+        QObject::connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            [this] { d->applyWindowMode(); });
+        QObject::connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->applyWindowMode(); });
+    }
+    if (auto* session = pages::pageSession()) {
+        QObject::connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    }
 }
 
 HomeWidgetController::~HomeWidgetController()

@@ -5,6 +5,7 @@
 #include "core/session/SessionState.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
+#include "ui/pages/PageServices.h"
 
 namespace ui {
 namespace {
@@ -20,7 +21,9 @@ LeaderboardWidgetControllerPrivate::LeaderboardWidgetControllerPrivate(Leaderboa
 
 void LeaderboardWidgetControllerPrivate::applyWindowMode()
 {
-    auto* settings = core::Core::instance()->applicationSettingsRepository();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
     // The bar belongs to the main window's look.
     if (page)
         page->setTopBarVisible(!settings->multiWindowMode());
@@ -34,7 +37,9 @@ void LeaderboardWidgetControllerPrivate::applyWindowMode()
 
 void LeaderboardWidgetControllerPrivate::onDetachedContainerCreated()
 {
-    auto* settings = core::Core::instance()->applicationSettingsRepository();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
     pages::DetachedPageWindow window;
     window.title = kLeaderboardWindowTitle;
     window.minimumSize = QSize(470, 600);
@@ -69,14 +74,15 @@ LeaderboardWidgetController::LeaderboardWidgetController()
         [this] { d->onDetachedContainerCreated(); });
     QObject::connect(
         d->page, &widgets::LeaderboardWidget::languageChanged, d.get(), [this] { d->retranslate(); });
-    core::Core* locator = core::Core::instance();
-    auto* settings = locator->applicationSettingsRepository();
-    QObject::connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-        [this] { d->applyWindowMode(); });
-    QObject::connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-        [this] { d->applyWindowMode(); });
-    QObject::connect(
-        locator->sessionState(), &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    if (auto* settings = pages::pageSettings()) {
+        QObject::connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            [this] { d->applyWindowMode(); });
+        QObject::connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->applyWindowMode(); });
+    }
+    if (auto* session = pages::pageSession()) {
+        QObject::connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    }
 }
 
 LeaderboardWidgetController::~LeaderboardWidgetController()

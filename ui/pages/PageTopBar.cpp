@@ -1,15 +1,18 @@
 #include "ui/pages/PageTopBar.h"
 
-#include "duzi/display/DisplayScale.h"
+#include "ui/SkinManager.h"
+#include "ui/helpers/Dpi.h"
 
 namespace ui::pages {
 
 PageTopBar::PageTopBar(QWidget* parent)
     : QWidget(parent)
 {
-    setFixedHeight(dpiScaledY(53));
+    setFixedHeight(ui::helpers::dpiScaledY(53));
     setAutoFillBackground(true);
-    setColor(QColor(QStringLiteral("#1795D2")));
+    auto* accent = new SkinDependentColor(SkinDependentColor::Accent, this);
+    setColor(accent->color());
+    connect(accent, &SkinDependentColor::changed, this, &PageTopBar::setColor);
 }
 
 PageTopBar::~PageTopBar() = default;

@@ -6,6 +6,7 @@
 #include "core/session/SessionState.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
+#include "ui/pages/PageServices.h"
 #include "ui/pages/web/PageView.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
 
@@ -23,7 +24,10 @@ RewardsWidgetControllerPrivate::RewardsWidgetControllerPrivate(RewardsWidgetCont
 
 void RewardsWidgetControllerPrivate::applyWindowMode()
 {
-    const bool mode = core::Core::instance()->applicationSettingsRepository()->multiWindowMode();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
+    const bool mode = settings->multiWindowMode();
     if (mode == multiWindowMode)
         return;
     multiWindowMode = mode;
@@ -65,14 +69,15 @@ RewardsWidgetController::RewardsWidgetController()
         = new diduda::AttachDetachController<diduda::DefaultWindowContainer, void>(d->page.data(), d.get());
     QObject::connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
         [this] { d->onDetachedContainerCreated(); });
-    core::Core* locator = core::Core::instance();
-    auto* settings = locator->applicationSettingsRepository();
-    QObject::connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-        [this] { d->applyWindowMode(); });
-    QObject::connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-        [this] { d->applyWindowMode(); });
-    QObject::connect(
-        locator->sessionState(), &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    if (auto* settings = pages::pageSettings()) {
+        QObject::connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            [this] { d->applyWindowMode(); });
+        QObject::connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->applyWindowMode(); });
+    }
+    if (auto* session = pages::pageSession()) {
+        QObject::connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    }
 }
 
 RewardsWidgetController::~RewardsWidgetController()
@@ -88,16 +93,16 @@ QWidget* RewardsWidgetController::widget() const
 
 void RewardsWidgetController::activate()
 {
-    core::Core* locator = core::Core::instance();
-    locator->applicationSettingsRepository()->setPropsDashboardWasOpened(true);
+    if (auto* settings = pages::pageSettings())
+        settings->setPropsDashboardWasOpened(true);
     if (d->attachDetach->isDetached())
         pages::bringDetachedPageWindowToFront(d->attachDetach->container());
     if (!d->page)
         return;
     widgets::web::RewardsWebViewWidgetController* content = d->page->webViewController();
     content->closeWidgets();
-    if (widgets::web::isWebView2RuntimeAvailable() && locator->router()
-        && locator->router()->newRewardsEnabled())
+    core::Router* router = pages::pageRouter();
+    if (widgets::web::isWebView2RuntimeAvailable() && router && router->newRewardsEnabled())
         content->showWebApp();
     else
         content->showWebPage();

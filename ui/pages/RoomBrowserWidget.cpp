@@ -4,8 +4,8 @@
 #include "core/router/Router.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
-#include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/PageTopBar.h"
 #include "ui/pages/web/PageWebViewController.h"
 
@@ -47,10 +47,10 @@ diduda::TabScrollerButton* makeDirectoryTab(diduda::TabScroller* scroller, int i
     auto* tab = new diduda::TabScrollerButton(QString(), scroller);
     tab->setObjectName(QLatin1String(objectName));
     tab->setCheckable(true);
-    tab->setMinimumHeight(dpiScaledY(40));
+    tab->setMinimumHeight(ui::helpers::dpiScaledY(40));
     tab->setFont(robotoNormalFontPt(12));
     tab->setContentAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    tab->setTextContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 11)));
+    tab->setTextContentsMargins(ui::helpers::dpiScaledMargins(QMargins(0, 0, 0, 11)));
     diduda::StateColors colors;
     colors.setColors(0, QColor(QStringLiteral("#c0e2f3")), QColor(QStringLiteral("#ffffff")),
         QColor(QStringLiteral("#ffffff")), QColor(QStringLiteral("#b5d5e6")));
@@ -81,23 +81,26 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->header = new pages::PageTopBar(this);
     d->tabScroller = new diduda::TabScroller(d->header->color(), d->header);
     d->tabScroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    d->tabScroller->setMinimumHeight(dpiScaledY(40));
-    d->tabScroller->setSpacing(dpiScaledX(20));
+    d->tabScroller->setMinimumHeight(ui::helpers::dpiScaledY(40));
+    d->tabScroller->setSpacing(ui::helpers::dpiScaledX(20));
     d->tabScroller->setIndicatorColor(QColor(QStringLiteral("#0ae5fe")));
-    d->tabScroller->setIndicatorHeight(dpiScaledY(2));
-    d->tabScroller->setIndicatorOffset(dpiScaledY(10));
+    d->tabScroller->setIndicatorHeight(ui::helpers::dpiScaledY(2));
+    d->tabScroller->setIndicatorOffset(ui::helpers::dpiScaledY(10));
     d->featuredTab = makeDirectoryTab(d->tabScroller, Featured, "RoomsBrowser_DiscoverTab");
     d->allRoomsTab = makeDirectoryTab(d->tabScroller, AllRooms, "RoomsBrowser_AllRoomsTab");
     d->myRoomsTab = makeDirectoryTab(d->tabScroller, MyRooms, "RoomsBrowser_FollowedTab");
     connect(d->header, &pages::PageTopBar::colorChanged, d->tabScroller, &diduda::TabScroller::setFadeColor);
     d->search = new QLineEdit(d->header);
     d->search->setObjectName(QStringLiteral("RoomsBrowser_SearchEdit"));
-    d->search->setFixedSize(dpiScaledSize(QSize(220, 30)));
+    d->search->setFixedSize(ui::helpers::dpiScaledSize(QSize(220, 30)));
     d->search->setMaxLength(50);
+    d->search->setFont(robotoNormalFontPt(10));
+    d->search->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 0; border-radius: 4px; padding: 0 8px; background: #ffffff; color: #333333; }"));
 
     auto* headerLayout = new QHBoxLayout(d->header);
-    headerLayout->setContentsMargins(dpiScaledMargins(QMargins(15, 0, 15, 8)));
-    headerLayout->setSpacing(dpiScaledX(10));
+    headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 8)));
+    headerLayout->setSpacing(ui::helpers::dpiScaledX(10));
     headerLayout->addWidget(d->tabScroller, 1, Qt::AlignBottom);
     headerLayout->addWidget(d->search, 0, Qt::AlignBottom);
 

@@ -3,8 +3,13 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
+#include "diduda/TabScrollerButton.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/DetachedPageWindow.h"
+#include "ui/pages/PageServices.h"
+
+#include <QLineEdit>
 
 namespace ui {
 namespace {
@@ -25,7 +30,9 @@ RoomBrowserWidgetControllerPrivate::~RoomBrowserWidgetControllerPrivate()
 
 void RoomBrowserWidgetControllerPrivate::applyWindowMode()
 {
-    auto* settings = core::Core::instance()->applicationSettingsRepository();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
     if (settings->multiWindowMode()) {
         if (!attachDetach->isDetached())
             attachDetach->detach();
@@ -36,7 +43,9 @@ void RoomBrowserWidgetControllerPrivate::applyWindowMode()
 
 void RoomBrowserWidgetControllerPrivate::onDetachedContainerCreated()
 {
-    auto* settings = core::Core::instance()->applicationSettingsRepository();
+    auto* settings = pages::pageSettings();
+    if (!settings)
+        return;
     pages::DetachedPageWindow window;
     window.title = kRoomBrowserWindowTitle;
     window.minimumSize = QSize(866, 600);
@@ -72,13 +81,15 @@ RoomBrowserWidgetController::RoomBrowserWidgetController()
     connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
         [this] { d->onDetachedContainerCreated(); });
     connect(d->page, &widgets::RoomBrowserWidget::languageChanged, d.get(), [this] { d->retranslate(); });
-    core::Core* locator = core::Core::instance();
-    auto* settings = locator->applicationSettingsRepository();
-    connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-        [this] { d->applyWindowMode(); });
-    connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-        [this] { d->applyWindowMode(); });
-    connect(locator->sessionState(), &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    if (auto* settings = pages::pageSettings()) {
+        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            [this] { d->applyWindowMode(); });
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->applyWindowMode(); });
+    }
+    if (auto* session = pages::pageSession()) {
+        connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    }
 }
 
 RoomBrowserWidgetController::~RoomBrowserWidgetController()
@@ -127,6 +138,32 @@ void RoomBrowserWidgetController::showMyRooms()
 {
     if (d->page)
         d->page->selectSection(widgets::RoomBrowserWidget::MyRooms);
+}
+
+CoachPopupAnchor RoomBrowserWidgetController::allRoomsTabAnchor() const
+{
+    CoachPopupAnchor anchor;
+    anchor.type = core::CoachPopupType::AllRoomsTab;
+    if (d->page) {
+        QWidget* tab = d->page->allRoomsTab();
+        anchor.widget = tab;
+        anchor.x = tab->width() / 2;
+        anchor.y = tab->height() - helpers::dpiScaledY(6);
+    }
+    return anchor;
+}
+
+CoachPopupAnchor RoomBrowserWidgetController::searchRoomsAnchor() const
+{
+    CoachPopupAnchor anchor;
+    anchor.type = core::CoachPopupType::SearchRooms;
+    if (d->page) {
+        QWidget* box = d->page->searchBox();
+        anchor.widget = box;
+        anchor.x = box->width() / 2;
+        anchor.y = box->height() + helpers::dpiScaledY(2);
+    }
+    return anchor;
 }
 
 widgets::RoomBrowserWidget* RoomBrowserWidgetController::roomBrowserWidget() const

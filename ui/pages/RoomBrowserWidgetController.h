@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/coach/CoachPopupAnchor.h"
+
 #include <QObject>
 
 #include <memory>
@@ -16,9 +18,10 @@ class RoomBrowserWidgetControllerPrivate;
 
 // Keeps the room directory in the main window, or in a window of its own ("Room Browser", its
 // geometry remembered) in multi-window mode, and offers the directory's operations.
-class RoomBrowserWidgetController : public QObject
+class RoomBrowserWidgetController : public QObject, public CoachPopupInfoFromRoomBrowserWidget
 {
     Q_OBJECT
+    Q_INTERFACES(ui::CoachPopupInfoFromRoomBrowserWidget)
 
 public:
     RoomBrowserWidgetController();
@@ -35,6 +38,10 @@ public:
     void showFeatured();
     void showAllRooms();
     void showMyRooms();
+
+    // The coach pop-ups point under the "All Rooms" tab and below the search box.
+    CoachPopupAnchor allRoomsTabAnchor() const override;
+    CoachPopupAnchor searchRoomsAnchor() const override;
 
     widgets::RoomBrowserWidget* roomBrowserWidget() const;
 

@@ -7,7 +7,8 @@
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
 #include "domain/settings/SettingsRepository.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/Application.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/system_menu/Listener.h"
 #include "ui/system_menu/MenuEvent.h"
@@ -44,6 +45,9 @@ SystemMenuWin::Services servicesFromCore()
         services.settings = locator->applicationSettingsRepository();
         services.myUserInfo = locator->myUserInfo();
     }
+    services.mainWindow = []() -> QWidget* {
+        return Application::instance() ? Application::instance()->mainWindow() : nullptr;
+    };
     return services;
 }
 
@@ -51,7 +55,9 @@ SystemMenuWin::Services servicesFromCore()
 
 SystemMenuWinPrivate::SystemMenuWinPrivate(SystemMenuWin* owner, SystemMenuWin::Services menuServices)
     : q(owner)
-    , services(std::move(menuServices))
+    , settings(menuServices.settings)
+    , myUserInfo(menuServices.myUserInfo)
+    , mainWindow(std::move(menuServices.mainWindow))
 {
 }
 
@@ -70,7 +76,7 @@ void SystemMenuWinPrivate::build()
         action->setEnabled(false);
         return action;
     };
-    const int submenuIconColumn = dpiScaledX(8);
+    const int submenuIconColumn = helpers::dpiScaledX(8);
     auto appendSubmenu = [this, submenuIconColumn](Menu* submenu, const QString& title) {
         rootMenu->addMenu(submenu, title, submenuIconColumn);
     };
@@ -136,10 +142,10 @@ void SystemMenuWinPrivate::build()
     compactModeAction = view->addTextAction(systemMenuText("Use Compact Mode"));
     compactModeAction->setCheckable(true);
     connect(compactModeAction, &QAction::triggered, this, [this](bool checked) {
-        if (!services.settings)
+        if (!settings)
             return;
-        services.settings->setCompactMode(checked);
-        services.settings->setCompactModeDefaultUsed();
+        settings->setCompactMode(checked);
+        settings->setCompactModeDefaultUsed();
     });
     fullScreenAction = commandItem(view, systemMenuText("Full Screen"), FullScreen, deliverToFirst);
     fullScreenAction->setCheckable(true);
@@ -178,8 +184,9 @@ void SystemMenuWinPrivate::build()
     disabledItem(admin, systemMenuText("Restrict all Members"));
     appendSubmenu(admin, systemMenuText("Admin"));
 
-    auto* myBrevont = new diduda::menu::TextAction(systemMenuText("My Brevont"), dpiScaledX(14), rootMenu);
-    myBrevont->setContentsMargins(dpiScaledMargins(QMargins(0, 0, 30, 0)));
+    auto* myBrevont
+        = new diduda::menu::TextAction(systemMenuText("My Brevont"), helpers::dpiScaledX(14), rootMenu);
+    myBrevont->setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 0, 30, 0)));
     connect(myBrevont, &QAction::triggered, this, [this] { sendCommand(MyBrevontPage, deliverToFirst); });
     rootMenu->addAction(myBrevont);
 
@@ -192,9 +199,8 @@ void SystemMenuWinPrivate::build()
     appendSubmenu(help, systemMenuText("Help"));
 
     connect(rootMenu->menu(), &QMenu::aboutToShow, this, &SystemMenuWinPrivate::updateOnShow);
-    if (services.myUserInfo)
-        connect(
-            services.myUserInfo, &core::MyUserInfo::changed, this, &SystemMenuWinPrivate::updateStatusChecks);
+    if (myUserInfo)
+        connect(myUserInfo, &core::MyUserInfo::changed, this, &SystemMenuWinPrivate::updateStatusChecks);
 }
 
 void SystemMenuWinPrivate::sendCommand(int command, bool stopAtFirstAcceptor)
@@ -210,22 +216,22 @@ void SystemMenuWinPrivate::sendEvent(MenuEvent& event, bool stopAtFirstAcceptor)
 
 void SystemMenuWinPrivate::updateOnShow()
 {
-    if (services.settings) {
-        compactModeAction->setChecked(services.settings->compactMode());
-        const bool editable = !services.settings->multiWindowMode();
+    if (settings) {
+        compactModeAction->setChecked(settings->compactMode());
+        const bool editable = !settings->multiWindowMode();
         for (QAction* action : qAsConst(editActions))
             action->setEnabled(editable);
     }
-    const bool hasOwnRoom = services.myUserInfo && !services.myUserInfo->myRoomId().isEmpty();
+    const bool hasOwnRoom = myUserInfo && !myUserInfo->myRoomId().isEmpty();
     openMyRoomAction->setEnabled(hasOwnRoom);
     editMyRoomAction->setEnabled(hasOwnRoom);
-    QWidget* mainWindow = services.mainWindow ? services.mainWindow() : nullptr;
-    fullScreenAction->setChecked(mainWindow && mainWindow->windowState().testFlag(Qt::WindowMaximized));
+    QWidget* window = mainWindow ? mainWindow() : nullptr;
+    fullScreenAction->setChecked(window && window->windowState().testFlag(Qt::WindowMaximized));
 }
 
 void SystemMenuWinPrivate::updateStatusChecks()
 {
-    const int status = services.myUserInfo->status();
+    const int status = myUserInfo->status();
     for (int i = 0; i < statusActions.size(); ++i)
         statusActions[i]->setChecked(status == i + 1);
 }

@@ -2,7 +2,11 @@
 
 #include "ui/system_menu/SystemMenuWin.h"
 
+#include "core/session/MyUserInfo.h"
+#include "domain/settings/SettingsRepository.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QVector>
 
 class QAction;
@@ -39,7 +43,10 @@ public:
     QAction* showAdminConsoleAction = nullptr;
     QVector<QAction*> editActions;
 
-    SystemMenuWin::Services services;
+    // Read when the menu opens; the services may go before the menu does.
+    QPointer<brevont::domain::SettingsRepository> settings;
+    QPointer<core::MyUserInfo> myUserInfo;
+    std::function<QWidget*()> mainWindow;
     QVector<QAction*> statusActions;
 };
 

@@ -62,6 +62,7 @@ protected:
         server.server().Post("/report/group", report);
         server.server().Get("/report/profile", report);
         server.server().Post("/report/profile", report);
+        server.server().Get("/rewards/api/wallet/streak/dailyCheckIn", report);
         ASSERT_TRUE(server.start());
 
         const QString base = server.url(QString()).toString();
@@ -70,7 +71,9 @@ protected:
             { "bootstrap",
                 QJsonObject { { "livesearch_url", base + "/ignored/path?kept=no" },
                     { "report_room_url", "[SERVICE_URL]/report/group?lang=[LANG]&ek=[LK]" },
-                    { "report_user_url", "[SERVICE_URL]/report/profile?lang=[LANG]&ek=[LK]" } } },
+                    { "report_user_url", "[SERVICE_URL]/report/profile?lang=[LANG]&ek=[LK]" },
+                    { "daily_check_in_api_url",
+                        "[SERVICE_URL]/rewards/api/wallet/streak/dailyCheckIn?lk=[LK]" } } },
         });
         web.setNetworkAccessManager(accessManager);
     }
@@ -192,6 +195,32 @@ TEST_F(WebServicesTest, ReportsKeepTheConfiguredQueryAndAnswerWithTheBody)
     EXPECT_EQ(partFileName, "shot.png");
     EXPECT_EQ(partContent, "PNGDATA");
     EXPECT_EQ(partContentType, "multipart/form-data");
+}
+
+TEST_F(WebServicesTest, DailyCheckInAsksWhetherTheDayIsStillLocked)
+{
+    struct
+    {
+        int status;
+        const char* body;
+        std::optional<bool> value;
+    } const cases[] = {
+        { 200, R"({"dayUnlocked":false})", true },
+        { 200, R"({"dayUnlocked":true})", false },
+        { 200, R"({})", false },
+        { 200, R"({"dayUnlocked":"false"})", false },
+        { 500, R"({"dayUnlocked":false})", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(c.status);
+        answer(c.status, c.body);
+        QSignalSpy failures(
+            &web, qOverload<const QUrl&, int, int, const QString&>(&WebServices::qosHttpError));
+        EXPECT_EQ(webServicesAwait(web.dailyCheckIn()), c.value);
+        EXPECT_EQ(lastTarget(), "/rewards/api/wallet/streak/dailyCheckIn?lk=SECRETKEY");
+        EXPECT_EQ(failures.size(), c.status == 200 ? 0 : 1);
+    }
 }
 
 TEST_F(WebServicesTest, EveryNetworkReplyIsReleased)

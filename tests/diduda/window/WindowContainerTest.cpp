@@ -407,4 +407,18 @@ TEST(AttachDetachController, WithoutContentTheHolderAndWindowStayEmpty)
     EXPECT_EQ(controller.container(), nullptr);
 }
 
+TEST(AttachDetachController, ContentDeletedWithItsHolderIsNotTouchedAgain)
+{
+    diduda::AttachDetachController<diduda::DefaultWindowContainer, void> controller(
+        new QLabel(QStringLiteral("page")), nullptr);
+    delete controller.widget();
+    EXPECT_EQ(controller.widget(), nullptr);
+    EXPECT_EQ(controller.content(), nullptr);
+    controller.detach();
+    ASSERT_TRUE(controller.container());
+    EXPECT_TRUE(controller.container()->findChildren<QLabel*>().isEmpty());
+    controller.attach(); // no holder to go back to: stays detached
+    EXPECT_TRUE(controller.isDetached());
+}
+
 } // namespace

@@ -212,6 +212,7 @@ TEST(AdsManagerLateInfoTest, OwnInformationAfterTheSignInStillLoadsAds)
     data.roomDirectoryFlag = true;
     emit gateway->myInfoChanged(data);
     EXPECT_EQ(requests->requested.size(), 1);
+    requests->answer(0, QByteArray());
     Manager::shutdown();
 }
 

@@ -4,6 +4,7 @@
 // room manager and contact manager over a recording gateway, a recording analytics back end, the
 // event bus, and the desktop's URL handlers replaced by a recorder.
 
+#include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/helpers/UserInfoQuery.h"
@@ -16,6 +17,7 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/ShellServices.h"
 #include "support/UrlOpenRecorder.h"
+#include "tests/core/session/FakeSessionSettings.h"
 #include "ui/main/UrlOpener.h"
 
 #include <QCoreApplication>
@@ -60,6 +62,8 @@ public:
             s.roomBrowser = directory;
             s.userInfoQuery = userInfo;
             s.mediaGateway = media;
+            s.blockedUsers = blocked;
+            s.myUserInfo = me.get();
         })
     {
         if (!core::events::Bus::isInitialized()) {
@@ -105,6 +109,9 @@ public:
         = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway);
     std::shared_ptr<core::managers::ZulManager> zuls
         = std::make_shared<core::managers::ZulManager>(gateway, userInfo.get());
+    std::shared_ptr<core::BlockedUsers> blocked = std::make_shared<core::BlockedUsers>(gateway);
+    std::shared_ptr<core::MyUserInfo> me
+        = std::make_shared<core::MyUserInfo>(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<TokenRoomBrowser> directory = std::make_shared<TokenRoomBrowser>();
     testsupport::ShellServices services;

@@ -21,10 +21,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -384,6 +388,47 @@ TEST_F(MainWidgetControllerTest, MenuCommandsBringTheirViewsAndStayUnclaimed)
     menu(ui::system_menu::Preferences);
     menu(ui::system_menu::SetCustomMessage);
     EXPECT_EQ(states->currentState(), MainViewState::Leaderboard);
+}
+
+} // namespace
+
+namespace {
+
+// Chooses `text` in the menu that the next event-loop turn finds open.
+void chooseInNextMenu(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+        menu->close();
+    });
+}
+
+TEST_F(MainWidgetControllerTest, TheContactMenuOfTheListOpensConversationsAndAddsContacts)
+{
+    fixture.zuls->addUser(12, QStringLiteral("frank"), core::IZul::ZulRole);
+    auto* list = controller->mainWidget()->findChild<QListWidget*>(QStringLiteral("ContactList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    const QPoint row = list->visualItemRect(list->item(0)).center();
+
+    chooseInNextMenu(QStringLiteral("Open IM"));
+    emit list->customContextMenuRequested(row);
+    fixture.settle();
+    EXPECT_TRUE(states->isCurrentIm(12));
+
+    states->openHome(false);
+    chooseInNextMenu(QStringLiteral("Add to Zul List"));
+    fixture.zuls->addUser(13, QStringLiteral("gina"), core::IZul::RecentRole);
+    const QPoint secondRow = list->visualItemRect(list->item(1)).center();
+    emit list->customContextMenuRequested(secondRow);
+    fixture.settle();
+    EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("watchUID")));
 }
 
 } // namespace

@@ -259,6 +259,28 @@ TEST_P(PageControllers, SignOutClosesTheWindowAndKeepsThePageDetached)
     EXPECT_FALSE(detached()) << "the next sign-in without multi-window mode attaches it again";
 }
 
+TEST_P(PageControllers, GoesCleanlyWhateverHoldsThePage)
+{
+    // The main window deletes the holder, with the attached page in it, before the controller.
+    QPointer<QWidget> page = page_.page;
+    delete page_.widget();
+    EXPECT_TRUE(page.isNull());
+    switchMode(true);
+    page_.activate();
+    page_.deactivate();
+    page_ = {};
+
+    // A detached window on screen goes with its controller.
+    page_ = GetParam().make();
+    switchMode(false);
+    switchMode(true);
+    page_.activate();
+    QPointer<QWidget> window = page_.page->window();
+    ASSERT_TRUE(window->isVisible());
+    page_ = {};
+    EXPECT_TRUE(window.isNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(, PageControllers, ::testing::ValuesIn(kPageKinds),
     [](const ::testing::TestParamInfo<PageKind>& info) { return std::string(info.param.name); });
 
@@ -293,6 +315,19 @@ TEST(PageControllerTitles, FollowTheLanguageWhileDetached)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         services.settings->multiWindow = false;
         services.specifyUser();
+    }
+}
+
+TEST(PageControllersWithoutServices, StayAttachedAndUsable)
+{
+    ASSERT_EQ(core::Core::instance(), nullptr);
+    for (const PageKind& kind : kPageKinds) {
+        SCOPED_TRACE(kind.name);
+        PageUnderTest page = kind.make();
+        ASSERT_TRUE(page.widget());
+        page.activate();
+        page.deactivate();
+        EXPECT_EQ(page.page->parentWidget(), page.widget());
     }
 }
 
@@ -364,6 +399,26 @@ TEST_F(PageControllerRules, RoomBrowserReloadsOnlyFeaturedAndClearsTheSearchAtSi
         services_.signOut();
         EXPECT_TRUE(page->searchText().isEmpty()) << "multi-window " << multiWindow;
     }
+}
+
+TEST_F(PageControllerRules, RoomBrowserCoachAnchors)
+{
+    ui::RoomBrowserWidgetController controller;
+    auto* info = qobject_cast<ui::CoachPopupInfoFromRoomBrowserWidget*>(&controller);
+    ASSERT_TRUE(info);
+    controller.widget()->resize(1000, 600);
+    controller.widget()->show();
+    const ui::CoachPopupAnchor tab = info->allRoomsTabAnchor();
+    EXPECT_EQ(tab.type, core::CoachPopupType::AllRoomsTab);
+    ASSERT_TRUE(tab.widget);
+    EXPECT_EQ(tab.widget->objectName(), QStringLiteral("RoomsBrowser_AllRoomsTab"));
+    EXPECT_EQ(tab.x, tab.widget->width() / 2);
+    EXPECT_EQ(tab.y, tab.widget->height() - 6);
+    const ui::CoachPopupAnchor search = info->searchRoomsAnchor();
+    EXPECT_EQ(search.type, core::CoachPopupType::SearchRooms);
+    ASSERT_EQ(search.widget, controller.roomBrowserWidget()->searchBox());
+    EXPECT_EQ(search.x, search.widget->width() / 2);
+    EXPECT_EQ(search.y, search.widget->height() + 2);
 }
 
 TEST_F(PageControllerRules, HomeDeepLinksSwitchTheTabWhileHidden)

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace shelltest {
@@ -40,6 +41,8 @@ struct ShellServices
     bool localConfig = false;
     bool firstRunAfterInstall = false;
     QJsonObject bootstrap;
+    // Further services of a test's own, added before the locator is published.
+    std::function<void(core::Core::Services&)> more;
 };
 
 class ShellFixture : public ::testing::Test
@@ -75,6 +78,8 @@ protected:
         services.sessionState = state_.get();
         services.myUserInfo = me_.get();
         services.versionChangeChecker = versions_.get();
+        if (wanted.more)
+            wanted.more(services);
         core::Core::instance()->publish(std::move(services));
     }
 

@@ -139,15 +139,19 @@ TEST_F(ShellFixture, TheSignInPageHandsNicknameAndPasswordToTheSessionAndShowsTh
 TEST_F(ShellFixture, TheDeveloperPanelSitsAtTheTopCentreAt45PercentOfThePages)
 {
     bool panelVisible = true;
-    std::function<void(bool)> announce;
+    // Every window with a developer panel (the main window's left panel too) follows the flag.
+    QVector<std::function<void(bool)>> followers;
+    const auto announce = [&followers](bool visible) {
+        for (const auto& follow : followers)
+            follow(visible);
+    };
     ui::setDeveloperPanelSwitch({ [&panelVisible] { return panelVisible; },
         [&panelVisible, &announce](bool visible) {
             panelVisible = visible;
-            if (announce)
-                announce(visible);
+            announce(visible);
         },
-        [&announce](QObject*, std::function<void(bool)> apply) {
-            announce = std::move(apply);
+        [&followers](QObject*, std::function<void(bool)> apply) {
+            followers << std::move(apply);
             return QMetaObject::Connection();
         } });
     publish();

@@ -7,6 +7,7 @@
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "ui/helpers/AdminLevel.h"
 #include "ui/system_menu/SystemMenuWin.h"
 #include "ui/tray/TrayMenuWin.h"
 
@@ -15,9 +16,12 @@
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
@@ -112,6 +116,28 @@ TEST_F(SystemMenuShots, TrayMenuWithTheWindowShown)
     testsupport::saveShot(tray.menu(), QStringLiteral("tray-menu"));
     saveMenuScene(QStringLiteral("tray-menu-on-screen"));
     tray.menu()->hide();
+}
+
+// The room admin badges at their size, each with its tooltip text beside it.
+TEST_F(SystemMenuShots, AdminLevelBadges)
+{
+    QWidget sheet;
+    sheet.setAutoFillBackground(true);
+    QPalette palette = sheet.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    sheet.setPalette(palette);
+    auto* rows = new QVBoxLayout(&sheet);
+    for (int level : { 1, 2, 3, 10 }) {
+        auto* row = new QHBoxLayout;
+        auto* badge = new QLabel;
+        badge->setPixmap(ui::helpers::adminLevelIcon(level));
+        row->addWidget(badge);
+        row->addWidget(new QLabel(ui::helpers::adminLevelDescription(level)));
+        row->addStretch();
+        rows->addLayout(row);
+    }
+    sheet.show();
+    testsupport::saveShot(&sheet, QStringLiteral("admin-level-badges"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -181,6 +182,9 @@ TEST_F(TrayMenuTest, IconWithoutATrayHostIsMadeAndRemovedQuietly)
     auto trayMenu = std::make_unique<ui::TrayMenuWin>(&myUserInfo_);
     auto icon = std::make_unique<ui::TrayIcon>(trayMenu.get());
     QSignalSpy activated(icon.get(), &ui::TrayIcon::activated);
+    const QIcon shown = icon->findChild<QSystemTrayIcon*>()->icon();
+    ASSERT_FALSE(shown.isNull()) << "the icon file is compiled in";
+    EXPECT_FALSE(shown.pixmap(QSize(32, 32)).isNull());
     // The menu may go first; the icon must not reach for it afterwards.
     trayMenu.reset();
     icon.reset();

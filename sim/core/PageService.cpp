@@ -1,0 +1,85 @@
+#include "sim/core/PageService.h"
+
+#include <httplib.h>
+
+#include <QStringList>
+
+#include <mutex>
+#include <string>
+
+namespace sim {
+
+class PageServicePrivate
+{
+public:
+    std::mutex mutex;
+    QString checkInMode = QStringLiteral("locked");
+};
+
+namespace {
+
+const QStringList& checkInModes()
+{
+    static const QStringList modes { QStringLiteral("locked"), QStringLiteral("unlocked"),
+        QStringLiteral("absent"), QStringLiteral("500") };
+    return modes;
+}
+
+// One page for every key; the name is from the path's own character set, so it is safe in HTML.
+std::string genericPage(const std::string& name)
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + name
+        + "</title></head><body style=\"font-family:sans-serif;margin:24px;color:#333\"><h1>" + name
+        + "</h1><p>A page of the simulated service.</p></body></html>";
+}
+
+} // namespace
+
+PageService::PageService()
+    : d(std::make_unique<PageServicePrivate>())
+{
+}
+
+PageService::~PageService() = default;
+
+void PageService::installRoutes(httplib::Server& server)
+{
+    server.Get(R"(/pages/([A-Za-z0-9_]+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(genericPage(req.matches[1].str()), "text/html; charset=utf-8");
+    });
+    server.Get("/rewards/api/wallet/streak/dailyCheckIn",
+        [this](const httplib::Request& req, httplib::Response& res) {
+            QString mode;
+            {
+                std::lock_guard<std::mutex> lock(d->mutex);
+                mode = d->checkInMode;
+            }
+            // The answer is for a signed-in user only.
+            if (!req.has_param("lk") || req.get_param_value("lk").empty()) {
+                res.status = 401;
+                res.set_content("{}", "application/json");
+            } else if (mode == QLatin1String("500")) {
+                res.status = 500;
+                res.set_content(R"({"error":"simulated failure"})", "application/json");
+            } else if (mode == QLatin1String("unlocked")) {
+                res.set_content(R"({"dayUnlocked":true})", "application/json");
+            } else if (mode == QLatin1String("absent")) {
+                res.set_content("{}", "application/json");
+            } else {
+                res.set_content(R"({"dayUnlocked":false})", "application/json");
+            }
+        });
+}
+
+QString PageService::setCheckInMode(const QString& mode)
+{
+    const QString m = mode.trimmed();
+    if (!checkInModes().contains(m))
+        return QStringLiteral("error: checkin is one of %1, not \"%2\"")
+            .arg(checkInModes().join(QLatin1Char('|')), m);
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->checkInMode = m;
+    return QStringLiteral("daily check-in answers %1").arg(m);
+}
+
+} // namespace sim

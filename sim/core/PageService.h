@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace httplib {
+class Server;
+} // namespace httplib
+
+namespace sim {
+
+class PageServicePrivate;
+
+// The service's web pages and the daily check-in: GET /pages/<name> answers one generic page for
+// every page key of the configuration (home, leaderboard, rewards, discover, check-in, upgrade
+// ...); GET /rewards/api/wallet/streak/dailyCheckIn answers whether today's check-in is still
+// locked. Requests are recorded by the REST server.
+class PageService
+{
+public:
+    PageService();
+    ~PageService();
+    PageService(const PageService&) = delete;
+    PageService& operator=(const PageService&) = delete;
+
+    void installRoutes(httplib::Server& server);
+    // The control word "checkin MODE": "locked" (the start: {"dayUnlocked":false}), "unlocked"
+    // ({"dayUnlocked":true}), "absent" ({}), "500" (HTTP 500). What it did, or "error: ...".
+    QString setCheckInMode(const QString& mode);
+
+private:
+    std::unique_ptr<PageServicePrivate> d;
+};
+
+} // namespace sim

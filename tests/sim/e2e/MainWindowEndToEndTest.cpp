@@ -1,0 +1,176 @@
+// The main window's composition root against the simulated service: alice signs in and the room
+// directory is the view, the left panel switches views, a room event joins the Lounge and a
+// close-room event leaves it, and a held reconnection covers the window with the reconnect
+// overlay until the session is back.
+
+#include "EndToEndFixture.h"
+
+#include "ClientRequests.pb.h"
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "data/gateway/BvlibGateway.h"
+#include "tests/core/router/RouterFakes.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/RecordingMediaGateway.h"
+#include "tests/support/Shots.h"
+#include "tests/ui/shell/ShellSettings.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/widgets/ReconnectWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kMainLoungeTable = 5001;
+
+class MainWindowEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router_ = std::make_unique<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        core::rooms::ManagerServices rooms;
+        rooms.timings.delayBetweenRoomJoinsMs = 50;
+        rooms.roomInfo
+            = [](const core::rooms::Id& id) { return QSharedPointer<core::rooms::Info>::create(id); };
+        rooms.session.mediaGateway = media_;
+        core::MyUserInfo* info = me_.get();
+        rooms.session.ownUserId = [info] { return info->uid(); };
+        rooms.session.audio.ownUserId = [info] { return info->uid(); };
+        rooms.session.isAdministeredRoom = [](int) { return false; };
+        rooms.session.joinToken = [](int) { return QString(); };
+        rooms_ = std::make_shared<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), rooms);
+        if (!core::events::Bus::isInitialized()) {
+            core::events::Bus::init();
+            ownsBus_ = true;
+        }
+        core::Core::init();
+        core::Core::Services services;
+        services.applicationSettingsRepository = &shellSettings_;
+        services.router = router_.get();
+        services.sessionController = controller_.get();
+        services.sessionState = state_.get();
+        services.myUserInfo = me_.get();
+        services.roomManager = rooms_;
+        core::Core::instance()->publish(std::move(services));
+        ui::ApplicationOptions options;
+        options.quit = [] {};
+        app_ = std::make_unique<ui::Application>(options);
+        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
+        ASSERT_NE(main_, nullptr);
+        states_ = main_->mainViewStateController();
+    }
+
+    void TearDown() override
+    {
+        for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
+            overlay->reject();
+        app_.reset();
+        core::Core::destroy();
+        rooms_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ownsBus_)
+            core::events::Bus::teardown();
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    ui::widgets::ReconnectWidget* openOverlay() const
+    {
+        for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            auto* reconnect = qobject_cast<ui::widgets::ReconnectWidget*>(overlay);
+            if (reconnect && !reconnect->isFinished())
+                return reconnect;
+        }
+        return nullptr;
+    }
+
+    void shot(const QString& name)
+    {
+        QTest::qWait(150);
+        if (testsupport::screenShotsAvailable())
+            testsupport::saveScreenShot(name);
+    }
+
+    shelltest::ShellSettings shellSettings_;
+    std::shared_ptr<testsupport::RecordingMediaGateway> media_
+        = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::shared_ptr<core::rooms::Manager> rooms_;
+    std::unique_ptr<ui::Application> app_;
+    ui::MainWidgetController* main_ = nullptr;
+    std::shared_ptr<ui::MainViewStateController> states_;
+    bool ownsBus_ = false;
+};
+
+TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    EXPECT_EQ(states_->currentState(), MainViewState::RoomBrowser);
+    EXPECT_EQ(app_->mainWindowController()->mainWidget(), main_->mainWidget());
+
+    auto* home = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList_HomeButton"));
+    ASSERT_NE(home, nullptr);
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
+    EXPECT_EQ(states_->currentState(), MainViewState::Home);
+
+    // A room from an application event: the join goes to the service and the room is the view.
+    const auto lounge = brevont::domain::RoomId::fromTableId(kMainLoungeTable);
+    core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
+    EXPECT_TRUE(states_->isCurrentRoom(lounge));
+    QSignalSpy exited(rooms_.get(), &core::rooms::Manager::roomExited);
+    core::events::Bus::send(new core::events::CloseMyRoom(lounge));
+    ASSERT_TRUE(exited.count() > 0 || exited.wait(kWaitMs));
+    EXPECT_EQ(states_->currentState(), MainViewState::Home) << "back to the view before the room";
+
+    // The connection drops and the reconnection waits: the overlay covers the window.
+    QSignalSpy lost(state_.get(), &core::SessionState::connectionLost);
+    EXPECT_TRUE(sim().control(QStringLiteral("drop-hold"), QString()).startsWith(QStringLiteral("dropped ")));
+    ASSERT_TRUE(lost.count() > 0 || lost.wait(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return openOverlay() && openOverlay()->isVisible(); }, kWaitMs));
+    shot(QStringLiteral("reconnect-overlay"));
+    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    sim().control(QStringLiteral("resume"), QString());
+    ASSERT_TRUE(loggedIn.count() > 0 || loggedIn.wait(kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return openOverlay() == nullptr; }, kWaitMs));
+    EXPECT_EQ(states_->currentState(), MainViewState::Home) << "a reconnection keeps the view";
+
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.wait(kWaitMs));
+    EXPECT_TRUE(states_->historyTypes().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The service's pages and the daily check-in against the simulated service: every page key
+// answers one page and is recorded; the check-in answer follows the control word "checkin".
+
+#include "core/router/Router.h"
+#include "core/web/WebServices.h"
+#include "domain/UrlProcessor.h"
+#include "duzi/base/Reply.h"
+#include "sim/core/Recorder.h"
+#include "sim/core/World.h"
+#include "tests/support/sim/SimFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <optional>
+
+namespace {
+
+// Fills the login key of the signed-in user, as the client's URL processor does.
+class PagesLoginKeyProcessor : public brevont::domain::UrlProcessor
+{
+public:
+    explicit PagesLoginKeyProcessor(QString loginKey)
+        : loginKey_(std::move(loginKey))
+    {
+    }
+
+    QUrl process(const QUrl& url) const override
+    {
+        QUrlQuery query(url);
+        QUrlQuery filled;
+        for (const auto& item : query.queryItems())
+            filled.addQueryItem(item.first, item.second == QLatin1String("[LK]") ? loginKey_ : item.second);
+        QUrl result = url;
+        result.setQuery(filled);
+        return result;
+    }
+
+private:
+    QString loginKey_;
+};
+
+class PagesEndToEnd : public sim::testing::SimFixture
+{
+protected:
+    void SetUp() override
+    {
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        QString aliceKey;
+        for (const sim::WorldUser& user : sim().world().users()) {
+            if (user.nickname == QLatin1String("alice"))
+                aliceKey = user.loginKey;
+        }
+        ASSERT_FALSE(aliceKey.isEmpty());
+        router_ = std::make_unique<core::Router>(
+            nullptr, nullptr, nullptr, std::make_shared<PagesLoginKeyProcessor>(aliceKey));
+        router_->setRuntimeOverride(QJsonObject {
+            { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } },
+            { "bootstrap",
+                QJsonObject { { "daily_check_in_api_url",
+                    "[SERVICE_URL]/rewards/api/wallet/streak/dailyCheckIn?lang=[LANG]&lk=[LK]" } } },
+        });
+        web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        web_.reset();
+        router_.reset();
+        SimFixture::TearDown();
+    }
+
+    std::optional<bool> checkIn()
+    {
+        QObject context;
+        bool done = false;
+        std::optional<bool> value;
+        web_->dailyCheckIn()->subscribe(&context, [&](duzi::base::Reply<bool>* r) {
+            done = true;
+            if (r->hasValue())
+                value = r->value();
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 15000)) << "no answer";
+        return value;
+    }
+
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::web::WebServices> web_;
+};
+
+TEST_F(PagesEndToEnd, CheckInAnswersFollowTheControlWord)
+{
+    EXPECT_EQ(checkIn(), std::optional<bool>(true)) << "a fresh service has today's check-in locked";
+    struct
+    {
+        const char* mode;
+        std::optional<bool> value;
+    } const modes[]
+        = { { "unlocked", false }, { "absent", false }, { "500", std::nullopt }, { "locked", true } };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        EXPECT_FALSE(sim().control(QStringLiteral("checkin"), QLatin1String(m.mode)).startsWith("error:"));
+        EXPECT_EQ(checkIn(), m.value);
+    }
+    EXPECT_TRUE(sim().control(QStringLiteral("checkin"), QStringLiteral("sometimes")).startsWith("error:"));
+}
+
+TEST_F(PagesEndToEnd, EveryPageKeyAnswersAndIsRecorded)
+{
+    QNetworkAccessManager network;
+    for (const char* key : { "home_dashboard_url", "leaderboard_url", "props_rewards_url", "discover_url",
+             "daily_check_in_page_url" }) {
+        SCOPED_TRACE(key);
+        const QUrl url(sim().baseUrl() + QStringLiteral("/pages/%1?lk=x&lang=en").arg(QLatin1String(key)));
+        QNetworkReply* reply = network.get(QNetworkRequest(url));
+        ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 15000));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        EXPECT_TRUE(reply->readAll().contains(key));
+        reply->deleteLater();
+    }
+    QStringList recorded;
+    for (const sim::RecordedRequest& r : sim().recorder().requests())
+        recorded << r.name;
+    EXPECT_TRUE(recorded.contains(QStringLiteral("GET /pages/home_dashboard_url")))
+        << recorded.join('\n').toStdString();
+    EXPECT_TRUE(recorded.contains(QStringLiteral("GET /pages/discover_url")));
+    EXPECT_TRUE(takeViolations().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "ui/im/ImWidgetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+QWidget* detachedImWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("ImWidget") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Closing a conversation's own window deletes it once and forgets the conversation.
+TEST(ImWidgetManagerTest, ClosingADetachedWindowForgetsTheConversation)
+{
+    ui::ImWidgetManager manager(nullptr, nullptr, nullptr, nullptr);
+    manager.showDetachedIm(4242);
+    ASSERT_TRUE(manager.isDetachedIm(4242));
+    QPointer<QWidget> window = detachedImWindow();
+    ASSERT_TRUE(window);
+
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_FALSE(manager.isDetachedIm(4242));
+
+    manager.showDetachedIm(4242);
+    EXPECT_TRUE(manager.isDetachedIm(4242));
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// The main interactor through the composition root that owns it: the order of its page switches,
+// where conversations open, joins, confirmed contact actions, and the one way links are opened.
+
+#include "MainShellFixture.h"
+
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyUserInfoData.h"
+#include "ui/main/MainInteractor.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/main/UrlOpener.h"
+#include "ui/zez/LayeredWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <optional>
+
+namespace {
+
+using brevont::domain::RoomId;
+
+class MainInteractorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        controller = std::make_unique<ui::MainWidgetController>();
+        interactor = controller->interactor();
+        states = controller->mainViewStateController();
+    }
+    void TearDown() override
+    {
+        for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
+            overlay->reject();
+        fixture.settle();
+        controller.reset();
+    }
+    // Answers the open confirmation box.
+    void answerConfirmation(bool yes)
+    {
+        const auto overlays = ui::zez::LayeredWidget::allLayeredWidgets();
+        ASSERT_FALSE(overlays.isEmpty()) << "no confirmation shown";
+        if (yes)
+            overlays.last()->accept();
+        else
+            overlays.last()->reject();
+        QTest::qWait(20);
+        fixture.settle();
+    }
+
+    mainshelltest::MainShellServices fixture;
+    std::unique_ptr<ui::MainWidgetController> controller;
+    std::shared_ptr<ui::MainInteractor> interactor;
+    std::shared_ptr<ui::MainViewStateController> states;
+};
+
+TEST_F(MainInteractorTest, HomeReportsItsSourceUnlessToldNotTo)
+{
+    QSignalSpy changes(states.get(), &ui::MainViewStateController::stateChanged);
+    interactor->openHome(49, true);
+    EXPECT_TRUE(fixture.analytics->events.isEmpty());
+    interactor->openLeaderboard(false);
+    interactor->openHome(23, false);
+    EXPECT_EQ(fixture.analytics->events, QStringList { "home 23" });
+    ASSERT_EQ(changes.count(), 3);
+    EXPECT_FALSE(changes.at(0).at(1).toBool()) << "without animation";
+    EXPECT_TRUE(changes.at(2).at(1).toBool());
+    interactor->openRewards(5, true);
+    EXPECT_EQ(fixture.analytics->events.last(), "rewards 5");
+}
+
+TEST_F(MainInteractorTest, RoomsAreDeselectedBeforeTheViewChanges)
+{
+    const RoomId room = RoomId::fromTableId(8);
+    interactor->joinRoom(room, 3);
+    ASSERT_EQ(states->currentState(), MainViewState::Room);
+    QStringList order;
+    QObject::connect(
+        fixture.rooms.get(), &core::rooms::Manager::allRoomsDeselected, [&] { order << "deselect"; });
+    QObject::connect(states.get(), &ui::MainViewStateController::stateChanged, [&] { order << "state"; });
+    interactor->openHome(49, false);
+    EXPECT_EQ(order, (QStringList { "deselect", "state" }));
+    order.clear();
+    interactor->openLeaderboard(false);
+    EXPECT_EQ(order, QStringList { "state" }) << "nothing to deselect outside a room";
+}
+
+TEST_F(MainInteractorTest, JoinSelectsAnOpenRoomAndDefersPrivateRoomsWithPreview)
+{
+    const RoomId publicRoom = RoomId::fromTableId(30);
+    interactor->joinRoom(publicRoom, 3);
+    interactor->openHome(49, true);
+    const auto sessions = fixture.rooms->sessionCount();
+    interactor->joinRoom(publicRoom, 3);
+    EXPECT_EQ(fixture.rooms->sessionCount(), sessions) << "no second join";
+    EXPECT_TRUE(states->isCurrentRoom(publicRoom));
+
+    fixture.services.settings->privateRoomPreview = true;
+    const RoomId privateRoom = RoomId::fromPrivateId(31);
+    interactor->joinRoom(privateRoom, 3);
+    EXPECT_TRUE(fixture.rooms->hasPendingJoin(privateRoom));
+    RoomId transient = RoomId::transientPrivate();
+    transient.setPrivateId(32);
+    interactor->joinRoom(transient, 3);
+    EXPECT_FALSE(fixture.rooms->hasPendingJoin(transient));
+    EXPECT_TRUE(fixture.rooms->findSession(transient));
+}
+
+TEST_F(MainInteractorTest, ConversationsOpenInTheMainWindowOrTheirOwn)
+{
+    fixture.zuls->addUser(5, QStringLiteral("bob"), core::IZul::RecentRole);
+    fixture.zuls->addUser(6, QStringLiteral("seeker"), core::IZul::SearchResultRole);
+
+    interactor->openIm(5);
+    fixture.settle();
+    EXPECT_TRUE(states->isCurrentIm(5));
+    interactor->openIm(6);
+    fixture.settle();
+    interactor->openHome(49, true);
+    EXPECT_EQ(states->historyTypes(), QVector<MainViewState>({ MainViewState::Im }))
+        << "a search result is not offered again by back";
+
+    // In the multi-window column the conversation gets its own window; shown in the main window
+    // before, the view goes back first.
+    interactor->openIm(5);
+    fixture.settle();
+    fixture.services.settings->setMultiWindowMode(true);
+    interactor->openIm(5, 1);
+    fixture.settle();
+    EXPECT_EQ(states->currentState(), MainViewState::MultiWindow);
+
+    // Asked for its own window while on screen: the main window goes back.
+    fixture.services.settings->setMultiWindowMode(false);
+    interactor->openHome(49, true);
+    interactor->openIm(6);
+    fixture.settle();
+    interactor->openIm(6, 1);
+    fixture.settle();
+    EXPECT_EQ(states->currentState(), MainViewState::Home);
+}
+
+TEST_F(MainInteractorTest, AConversationWithAnUnknownUserFailsWhenTheLookupFails)
+{
+    fixture.userInfo->setReplyTimeout(std::chrono::milliseconds(5));
+    auto* reply = interactor->openIm(404);
+    std::optional<bool> answered;
+    QObject context;
+    reply->subscribe(&context, [&](duzi::base::Reply<bool>* r) { answered = r->hasValue(); });
+    QTRY_VERIFY(answered.has_value());
+    EXPECT_FALSE(*answered);
+    EXPECT_NE(states->currentState(), MainViewState::Im);
+}
+
+TEST_F(MainInteractorTest, ClosingSettingsGoesBackOnlyFromTheSettingsView)
+{
+    interactor->openHome(49, true);
+    interactor->openSettings(2, true, false);
+    interactor->closeSettings();
+    EXPECT_EQ(states->currentState(), MainViewState::Home);
+    QSignalSpy changes(states.get(), &ui::MainViewStateController::stateChanged);
+    interactor->closeSettings();
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(MainInteractorTest, OnlyAConfirmedBlockBlocks)
+{
+    fixture.zuls->addUser(7, QStringLiteral("carol"), core::IZul::ZulRole);
+    for (bool yes : { false, true }) {
+        SCOPED_TRACE(yes);
+        fixture.gateway->calls.clear();
+        auto* reply
+            = interactor->blockUserWithConfirmation(7, QStringLiteral("carol"), controller->mainWidget());
+        std::optional<bool> value;
+        QObject context;
+        reply->subscribe(&context, [&](duzi::base::Reply<bool>* r) {
+            if (r->hasValue())
+                value = r->value();
+        });
+        answerConfirmation(yes);
+        QTRY_VERIFY(value.has_value());
+        EXPECT_EQ(*value, yes);
+        EXPECT_EQ(fixture.gateway->calls.contains(QStringLiteral("adminBlockUID")), yes);
+    }
+    // Removal asks too, and only for a contact.
+    interactor->removeZulWithConfirmation(99, controller->mainWidget());
+    EXPECT_TRUE(ui::zez::LayeredWidget::allLayeredWidgets().isEmpty());
+    interactor->removeZulWithConfirmation(7, controller->mainWidget());
+    answerConfirmation(true);
+    EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("forgetUID")));
+}
+
+TEST_F(MainInteractorTest, ContactRequestsReachTheService)
+{
+    interactor->watchUser(3);
+    interactor->addZulByInviteCode(QStringLiteral("ABC"));
+    EXPECT_EQ(fixture.gateway->calls.filter(QRegularExpression("watchUID|addBuddyByInviteCode")),
+        (QStringList { "watchUID", "addBuddyByInviteCode" }));
+}
+
+struct LinkCase
+{
+    const char* url;
+    ui::url::OpenResult result;
+};
+
+TEST_F(MainInteractorTest, LinksOpenInTheBrowserOrInProcessAndNothingElse)
+{
+    const LinkCase cases[] = {
+        { "https://example.org/a", ui::url::OpenResult::Browser },
+        { "http://example.org/b", ui::url::OpenResult::Browser },
+        { "brevont://home", ui::url::OpenResult::InProcess },
+        { "file:///etc/passwd", ui::url::OpenResult::Refused },
+        { "smb://host/share", ui::url::OpenResult::Refused },
+        { "javascript:alert(1)", ui::url::OpenResult::Refused },
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.url);
+        fixture.urls.opened.clear();
+        fixture.deepLinks.clear();
+        EXPECT_EQ(ui::url::openUrl(QUrl(QString::fromLatin1(c.url))), c.result);
+        EXPECT_EQ(fixture.urls.opened.size(), c.result == ui::url::OpenResult::Browser ? 1 : 0);
+        EXPECT_EQ(fixture.deepLinks.size(), c.result == ui::url::OpenResult::InProcess ? 1 : 0);
+    }
+    interactor->openUrl(QUrl(QStringLiteral("file:///tmp/x")));
+    interactor->openUrlWithLinkChecker(QUrl(QStringLiteral("brevont://exit")), nullptr);
+    EXPECT_TRUE(fixture.urls.opened.isEmpty());
+    EXPECT_EQ(fixture.deepLinks.size(), 1);
+}
+
+TEST_F(MainInteractorTest, TheLoginKeyGoesOnlyToTheServicesOwnSecurePages)
+{
+    fixture.services.router.setRuntimeOverride({ { QStringLiteral("client"),
+        QJsonObject { { QStringLiteral("service_base_url"), "https://svc.example" } } } });
+    fixture.me->setServiceUrlCheck(
+        [this](const QUrl& url) { return fixture.services.router.isServiceUrl(url); });
+    brevont::domain::MyUserInfoData data;
+    data.uid = 1;
+    data.loginKey = QStringLiteral("SECRET");
+    emit fixture.gateway->myInfoChanged(data);
+
+    struct KeyCase
+    {
+        const char* url;
+        bool keyed;
+    };
+    for (const KeyCase& c : { KeyCase { "https://svc.example/pages/x?lk=[LK]", true },
+             KeyCase { "https://www.svc.example/pages/y", true },
+             KeyCase { "https://other.example/z?lk=[LK]", false },
+             KeyCase { "http://svc.example/plain", false } }) {
+        SCOPED_TRACE(c.url);
+        fixture.urls.opened.clear();
+        interactor->openUrlWithLoginKey(QUrl(QString::fromLatin1(c.url)));
+        ASSERT_EQ(fixture.urls.opened.size(), 1);
+        EXPECT_EQ(fixture.urls.opened.first().toString().contains(QStringLiteral("SECRET")), c.keyed);
+    }
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The main widget's hand placement (strip, left panel, separator, page stack), its two stacks and
+// its two signals, with plain widgets standing in for the feature pages.
+
+#include "ui/main/MainWidget.h"
+#include "ui/main/MainViewWidgetVerticalSeparator.h"
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QImage>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+struct MainWidgetParts
+{
+    MainWidgetParts()
+    {
+        leftPanel->setFixedWidth(245);
+        for (QWidget* page : pages)
+            page->setAutoFillBackground(true);
+        banner->setFixedHeight(40);
+        banner->hide();
+        lowerCast->setFixedHeight(0);
+        main = std::make_unique<ui::MainWidget>(leftPanel, pages[0], pages[1], pages[2], pages[3], pages[4],
+            pages[5], settings, banner, multiBanner, upperCast, lowerCast);
+        multiBanner->hide();
+        upperCast->setFixedHeight(0);
+        main->resize(1200, 710);
+    }
+
+    QWidget* leftPanel = new QWidget();
+    std::array<QWidget*, 6> pages { new QWidget(), new QWidget(), new QWidget(), new QWidget(), new QWidget(),
+        new QWidget() };
+    QWidget* settings = new QWidget();
+    QWidget* banner = new QWidget();
+    QWidget* multiBanner = new QWidget();
+    QWidget* upperCast = new QWidget();
+    QWidget* lowerCast = new QWidget();
+    std::unique_ptr<ui::MainWidget> main;
+};
+
+QStackedWidget* mainPageStack(ui::MainWidget& main)
+{
+    return main.findChild<QStackedWidget*>(QStringLiteral("MainWidget_Pages"));
+}
+
+TEST(MainWidget, PlacesPanelSeparatorAndPagesBelowTheStrip)
+{
+    MainWidgetParts parts;
+    parts.main->show();
+    QTest::qWait(10);
+    QWidget* content = parts.main->contentContainer();
+    QStackedWidget* pages = mainPageStack(*parts.main);
+    auto* separator = content->findChild<ui::MainViewWidgetVerticalSeparator*>();
+    ASSERT_NE(separator, nullptr);
+    const int h = content->height();
+
+    EXPECT_FALSE(parts.main->strip()->isVisible()) << "no banner and no cast: no strip";
+    EXPECT_EQ(parts.leftPanel->geometry(), QRect(0, 0, 245, h));
+    EXPECT_EQ(separator->geometry(), QRect(245, 0, 1, h));
+    EXPECT_EQ(pages->geometry(), QRect(246, 0, content->width() - 246, h));
+
+    parts.banner->show();
+    QTest::qWait(10);
+    const int shownHeight = content->height();
+    EXPECT_TRUE(parts.main->strip()->isVisible());
+    EXPECT_EQ(parts.main->strip()->geometry(), QRect(0, 0, content->width(), 15));
+    EXPECT_EQ(parts.leftPanel->geometry(), QRect(0, 15, 245, shownHeight - 15));
+    EXPECT_EQ(separator->geometry(), QRect(245, 15, 1, shownHeight - 15));
+    EXPECT_EQ(pages->geometry(), QRect(246, 15, content->width() - 246, shownHeight - 15));
+
+    // The strip takes the accent colour of the single-window skin; the separator is one pixel.
+    const QImage picture = parts.main->grab().toImage();
+    const int stripY = parts.banner->height() + 7;
+    EXPECT_EQ(picture.pixelColor(600, stripY).name(), QStringLiteral("#1795d2"));
+    const int below = parts.banner->height() + 100;
+    EXPECT_EQ(picture.pixelColor(245, below), ui::MainViewWidgetVerticalSeparator::lineColor());
+    EXPECT_NE(picture.pixelColor(246, below), ui::MainViewWidgetVerticalSeparator::lineColor());
+
+    parts.banner->hide();
+    QTest::qWait(10);
+    EXPECT_FALSE(parts.main->strip()->isVisible());
+    EXPECT_EQ(parts.leftPanel->geometry().top(), 0);
+
+    // A cast in the upper area shows the strip too.
+    parts.upperCast->setFixedHeight(30);
+    QTest::qWait(10);
+    EXPECT_TRUE(parts.main->strip()->isVisible());
+
+    parts.main->resize(1500, 800);
+    QTest::qWait(10);
+    EXPECT_EQ(pages->geometry().right(), content->width() - 1) << "the pages fill the width";
+}
+
+TEST(MainWidget, StacksStartOnTheContentAndTheFirstPage)
+{
+    MainWidgetParts parts;
+    EXPECT_EQ(parts.main->currentOuterPage(), parts.main->contentContainer());
+    EXPECT_EQ(parts.main->currentPage(), parts.pages[0]);
+    QStackedWidget* pages = mainPageStack(*parts.main);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(pages->widget(i), parts.pages[static_cast<size_t>(i)]) << i;
+
+    parts.main->setCurrentPage(parts.pages[3]);
+    EXPECT_EQ(parts.main->currentPage(), parts.pages[3]);
+    parts.main->setCurrentPage(parts.settings); // not a main-view page
+    EXPECT_EQ(parts.main->currentPage(), parts.pages[3]);
+    parts.main->showSettingsPage(false);
+    EXPECT_EQ(parts.main->currentOuterPage(), parts.settings);
+    parts.main->showMainContainer(false);
+    EXPECT_EQ(parts.main->currentOuterPage(), parts.main->contentContainer());
+}
+
+TEST(MainWidget, AnnouncesTheContentOneTurnAfterItIsShownAndEveryLanguageChange)
+{
+    MainWidgetParts parts;
+    QSignalSpy shown(parts.main.get(), &ui::MainWidget::mainContainerShown);
+    QSignalSpy language(parts.main.get(), &ui::MainWidget::languageChanged);
+    parts.main->show();
+    EXPECT_EQ(shown.count(), 0) << "not inside the show event";
+    QTRY_COMPARE(shown.count(), 1);
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(parts.main.get(), &change);
+    EXPECT_EQ(language.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// Pictures of the pages' own windows (multi-window mode) and of the two update banners, to compare
+// with their design; the sizes and colours that matter are checked here too.
+
+#include "support/FakePageViews.h"
+#include "support/FakeUpdateChecker.h"
+#include "support/ShellServices.h"
+#include "support/Shots.h"
+#include "ui/pages/HomeWidgetController.h"
+#include "ui/pages/LeaderboardWidgetController.h"
+#include "ui/pages/RewardsWidgetController.h"
+#include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/update/UpdateNotificationController.h"
+#include "ui/update/UpdateNotificationWidget.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct DetachedPageShot
+{
+    const char* file;
+    std::function<std::shared_ptr<QObject>(std::function<void()>&)> make;
+    QSize size;
+    const char* title;
+};
+
+template <typename Controller>
+std::shared_ptr<QObject> detachedPageController(std::function<void()>& activate)
+{
+    auto controller = std::make_shared<Controller>();
+    activate = [c = controller.get()] { c->activate(); };
+    return controller;
+}
+
+TEST(PageShots, DetachedPageWindows)
+{
+    testsupport::ShellServices services;
+    testsupport::FakePageViews views;
+    services.bootstrap(
+        QJsonObject { { QStringLiteral("home_dashboard_url"), QStringLiteral("https://pages.test/home") },
+            { QStringLiteral("leaderboard_url"), QStringLiteral("https://pages.test/leaderboard") },
+            { QStringLiteral("props_rewards_url"), QStringLiteral("https://pages.test/rewards") },
+            { QStringLiteral("discover_url"), QStringLiteral("https://pages.test/discover") } });
+    const DetachedPageShot shots[] = {
+        { "home", detachedPageController<ui::HomeWidgetController>, { 600, 600 }, "Home" },
+        { "leaderboard", detachedPageController<ui::LeaderboardWidgetController>, { 600, 600 },
+            "Leaderboard" },
+        { "rewards", detachedPageController<ui::RewardsWidgetController>, { 800, 600 }, "Brevont Rewards" },
+        { "room_browser", detachedPageController<ui::RoomBrowserWidgetController>, { 866, 600 },
+            "Room Browser" },
+    };
+    for (const DetachedPageShot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        std::function<void()> activate;
+        std::shared_ptr<QObject> controller = shot.make(activate);
+        services.settings->setMultiWindowMode(true);
+        activate();
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == QLatin1String(shot.title))
+                window = w;
+        }
+        ASSERT_TRUE(window);
+        QTest::qWait(20);
+        EXPECT_EQ(window->size(), shot.size);
+        testsupport::saveShot(window, QLatin1String(shot.file));
+        services.settings->setMultiWindowMode(false);
+    }
+}
+
+TEST(PageShots, UpdateBanners)
+{
+    testsupport::FakeUpdateChecker checker;
+    testsupport::ShellServices services([&](core::Core::Services& s) { s.autoupdateChecker = &checker; });
+    ui::UpdateNotificationController controller;
+    // The strip over the main window's width, the card in the 245-pixel multi-window column.
+    QWidget mainArea;
+    auto* mainLayout = new QVBoxLayout(&mainArea);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(controller.banner());
+    mainLayout->addStretch();
+    mainArea.resize(1112, 80);
+    QWidget column;
+    auto* columnLayout = new QVBoxLayout(&column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addWidget(controller.multiWindowBanner());
+    columnLayout->addStretch();
+    column.setFixedWidth(245);
+    column.resize(245, 260);
+
+    checker.announce();
+    mainArea.show();
+    QTest::qWait(20);
+    EXPECT_EQ(controller.banner()->height(), 39);
+    EXPECT_EQ(controller.banner()->grab().toImage().pixelColor(5, 5), QColor(QStringLiteral("#6ccbbf")));
+    testsupport::saveShot(&mainArea, QStringLiteral("update_strip"));
+
+    services.settings->setMultiWindowMode(true);
+    column.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(controller.banner()->isHidden());
+    ui::widgets::UpdateNotificationMultiWindowWidget* card = controller.multiWindowBanner();
+    EXPECT_EQ(card->grab().toImage().pixelColor(5, card->height() / 2), QColor(QStringLiteral("#5fdb90")));
+    testsupport::saveShot(&column, QStringLiteral("update_card"));
+}
+
+TEST(PageShots, DailyCheckinCard)
+{
+    testsupport::ShellServices services;
+    testsupport::FakePageViews views;
+    QWidget host;
+    host.resize(1000, 700);
+    host.show();
+    auto* card = new ui::widgets::DailyCheckinStreakWidget(true);
+    card->load(QUrl(QStringLiteral("https://pages.test/checkin")));
+    card->showOver(&host);
+    QTest::qWait(300);
+    EXPECT_EQ(card->size(), QSize(375, 375)) << "over a window it fits into, with the close button";
+    auto* close = card->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(close);
+    testsupport::saveShot(card, QStringLiteral("daily_checkin_card"));
+    card->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

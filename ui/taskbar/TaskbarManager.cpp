@@ -1,0 +1,7 @@
+#include "ui/taskbar/TaskbarManager.h"
+
+namespace ui {
+
+TaskbarManager::~TaskbarManager() = default;
+
+} // namespace ui

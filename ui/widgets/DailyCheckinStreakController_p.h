@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/widgets/DailyCheckinStreakController.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace ui::widgets {
+
+class DailyCheckinStreakControllerPrivate : public QObject
+{
+public:
+    DailyCheckinStreakControllerPrivate(DailyCheckinStreakController* owner, QWidget* parentWidget,
+        DailyCheckinStreakController::CheckInRequest request);
+
+    void onRouterChanged();
+    void onLoggedIn();
+    void onLoggedOut();
+    void requestCheckIn();
+    void showOverlay();
+
+    bool routerReady = false;
+    bool shown = false;
+    QPointer<QWidget> parentWidget;
+    QPointer<DailyCheckinStreakWidget> overlay;
+    DailyCheckinStreakController* owner;
+    DailyCheckinStreakController::CheckInRequest request;
+};
+
+} // namespace ui::widgets

@@ -1,0 +1,75 @@
+#include "ui/widgets/DailyCheckinStreakWidget.h"
+
+#include "diduda/IconedButton.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/pages/web/PageView.h"
+
+#include <QHBoxLayout>
+
+namespace ui::widgets {
+
+class DailyCheckinStreakWidgetPrivate
+{
+public:
+    web::PageView* webView = nullptr;
+    diduda::IconedButton* closeButton = nullptr;
+};
+
+DailyCheckinStreakWidget::DailyCheckinStreakWidget(bool transparent)
+    : d(std::make_unique<DailyCheckinStreakWidgetPrivate>())
+{
+    setObjectName(QStringLiteral("DailyCheckinStreakWidget"));
+    d->webView = web::createPageView(this, QStringLiteral("Daily checkin streak widget"));
+    d->closeButton = new diduda::IconedButton(
+        QStringLiteral(":/resources/images/common/webview-layered-close-button"), this);
+    d->closeButton->setFixedSize(ui::helpers::dpiScaledSize(QSize(27, 27)));
+    d->closeButton->setAnimationDuration(0);
+    d->closeButton->setAccessibleName(QStringLiteral("Daily Check-in Close Button"));
+    d->closeButton->setAccessibleDescription(QStringLiteral("Daily Check-in Close Button"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (d->webView)
+        layout->addWidget(d->webView);
+    else
+        layout->addStretch();
+    layout->addWidget(d->closeButton, 0, Qt::AlignTop);
+    setFixedSize(ui::helpers::dpiScaledSize(QSize(348, 375)));
+    if (transparent) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        if (d->webView)
+            d->webView->setBackgroundColor(Qt::transparent);
+    }
+    if (d->webView)
+        connect(d->webView, &web::PageView::loadComplete, this, &DailyCheckinStreakWidget::ready);
+    connect(d->closeButton, &diduda::BaseButton::clicked, this, &DailyCheckinStreakWidget::accept);
+}
+
+DailyCheckinStreakWidget::~DailyCheckinStreakWidget() = default;
+
+void DailyCheckinStreakWidget::load(const QUrl& url)
+{
+    if (d->webView)
+        d->webView->load(url);
+}
+
+duzi::base::Reply<bool>* DailyCheckinStreakWidget::showOver(QWidget* host)
+{
+    // A window of its own has a frame with its own close button.
+    const bool overlay = !showsInOwnWindow(host);
+    setFixedSize(ui::helpers::dpiScaledSize(overlay ? QSize(375, 375) : QSize(348, 375)));
+    d->closeButton->setVisible(overlay);
+    return LayeredWidget::showOver(host);
+}
+
+bool DailyCheckinStreakWidget::closesOnOutsideClick() const
+{
+    return true;
+}
+
+bool DailyCheckinStreakWidget::handlesKeys() const
+{
+    return true;
+}
+
+} // namespace ui::widgets
