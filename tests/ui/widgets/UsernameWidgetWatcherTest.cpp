@@ -240,6 +240,13 @@ TEST_F(UsernameWidgetWatcherShots, BadgePopup)
     name->setBigSpenderTier(BigSpenderTier(3));
     diduda::Popup* popup = hoverUntilShown(QPoint(340, 150));
     testsupport::saveShot(popup->frame(), QStringLiteral("badge-popup"));
+    // The arrow pokes into the frame's top margin over the middle of the body.
+    const QImage image = popup->frame()->grab().toImage();
+    const int bodyTop = popup->widget()->mapTo(popup->frame(), QPoint(0, 0)).y();
+    const int arrowMiddle
+        = popup->widget()->mapTo(popup->frame(), QPoint(popup->widget()->width() / 2, 0)).x();
+    EXPECT_GT(qAlpha(image.pixel(arrowMiddle, bodyTop - 3)), 200);
+    EXPECT_LT(qAlpha(image.pixel(arrowMiddle - 30, bodyTop - 3)), 200) << "only the arrow";
 }
 
 } // namespace
