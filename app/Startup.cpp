@@ -86,6 +86,7 @@
 #include "ui/main/MainWidgetController.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/web/WebViewPages.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -133,6 +134,8 @@ int runBrevont(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.svg")));
     // No focus rectangles anywhere; set before any window exists.
     QApplication::setStyle(new ui::AppCustomStyle);
+    // Pages are web views; the engine itself is loaded with the first one.
+    ui::widgets::web::installWebViewPages();
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
     auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(

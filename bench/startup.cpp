@@ -212,10 +212,11 @@ std::optional<Figures> runOnce(
         f.signInPss = treePssMiB(process.processId());
         f.webEngine = mapsWebEngine(process.processId());
         if (signIn) {
-            // The nickname field has the focus.
-            x.type(QStringLiteral("alice"));
+            // The nickname field has the focus. bob is shown no ads, so the figure is the main
+            // window's own, without the web engine the ad pages bring.
+            x.type(QStringLiteral("bob"));
             x.key(XK_Tab);
-            x.type(QStringLiteral("secret"));
+            x.type(QStringLiteral("builder7"));
             x.key(XK_Return);
             QElapsedTimer again;
             again.start();

@@ -6,6 +6,11 @@
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget_p.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/web/WebView.h"
+
+#include "core/Core.h"
+#include "core/router/Router.h"
+#include "core/session/SessionState.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -34,6 +39,22 @@ Manager* adsManagerOrNull()
     } catch (const std::logic_error&) {
         return nullptr;
     }
+}
+
+core::SessionState* sessionStateOrNull()
+{
+    core::Core* locator = core::Core::instance();
+    return locator ? locator->sessionState() : nullptr;
+}
+
+// "native" asks for the WebView2 back end when it is ready; anything else, missing included, for
+// QtWebEngine.
+int webViewBackendFlags()
+{
+    core::Core* locator = core::Core::instance();
+    core::Router* router = locator ? locator->router() : nullptr;
+    const QString type = router ? router->adsWebViewType() : QString();
+    return type == QLatin1String("native") ? 12 : 3;
 }
 
 } // namespace
@@ -107,6 +128,38 @@ void ViewWidgetPrivate::buildLayout()
     }
 }
 
+void ViewWidgetPrivate::createWebView()
+{
+    if (webView)
+        return;
+    webView = new widgets::web::WebView(
+        owner, nullptr, webViewBackendFlags(), QStringLiteral("Ads view widget - %1").arg(name));
+    webView->setLinkDelegationPolicy(1);
+    webView->setFocusOnNavigation(false);
+    container->layout()->addWidget(webView);
+    // Not left to the layout's queued show: the page loads as soon as the view is on screen.
+    webView->show();
+    removeAdsButton->show();
+    connect(webView, &widgets::web::WebView::linkClicked, owner, &ViewWidget::advertClicked);
+    connect(webView, &widgets::web::WebView::loadFailed, owner, &ViewWidget::loadFailed);
+    if (!url.isEmpty())
+        webView->load(url);
+}
+
+void ViewWidgetPrivate::destroyWebView()
+{
+    if (!webView)
+        return;
+    widgets::web::WebView* view = webView;
+    webView = nullptr;
+    container->layout()->removeWidget(view);
+    removeAdsButton->hide();
+    // Nothing from the old page reaches the manager once it is let go.
+    view->disconnect(owner);
+    view->hide();
+    view->deleteLater();
+}
+
 ViewWidget::ViewWidget(int placement, const QString& name, QWidget* parent)
     : QWidget(parent)
 {
@@ -122,6 +175,13 @@ ViewWidget::ViewWidget(int placement, const QString& name, QWidget* parent)
     d->buildRemoveAdsButton();
     d->buildLayout();
     connect(d->removeAdsButton, &diduda::BaseButton::clicked, this, &ViewWidget::removeAdsButtonClicked);
+    if (core::SessionState* state = sessionStateOrNull()) {
+        connect(state, &core::SessionState::loggedIn, d.get(), &ViewWidgetPrivate::createWebView);
+        connect(state, &core::SessionState::loggedOut, d.get(), &ViewWidgetPrivate::destroyWebView);
+        connect(state, &core::SessionState::connectionLost, d.get(), &ViewWidgetPrivate::destroyWebView);
+        if (state->isLoggedIn())
+            d->createWebView();
+    }
 }
 
 ViewWidget::~ViewWidget()
@@ -130,6 +190,7 @@ ViewWidget::~ViewWidget()
         if (Manager* manager = adsManagerOrNull())
             manager->removeView(this);
     }
+    d->destroyWebView();
 }
 
 int ViewWidget::adSize() const
@@ -184,6 +245,8 @@ QUrl ViewWidget::url() const
 void ViewWidget::setUrl(const QUrl& url)
 {
     d->url = url;
+    if (d->webView)
+        d->webView->load(url);
 }
 
 void ViewWidget::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -9,6 +10,10 @@ class QWidget;
 namespace diduda {
 class FlatButton;
 } // namespace diduda
+
+namespace ui::widgets::web {
+class WebView;
+} // namespace ui::widgets::web
 
 namespace ui::ads {
 
@@ -23,6 +28,9 @@ public:
 
     void buildRemoveAdsButton();
     void buildLayout();
+    // The web view exists only while a user is signed in.
+    void createWebView();
+    void destroyWebView();
 
     ViewWidget* owner = nullptr;
     int placement = 0;
@@ -31,6 +39,7 @@ public:
     int adSize = 0;
     bool adultAdsAvailable = false;
     QWidget* container = nullptr;
+    QPointer<widgets::web::WebView> webView;
     diduda::FlatButton* removeAdsButton = nullptr;
     QWidget* leadingSpacer = nullptr;
     QWidget* trailingSpacer = nullptr;

@@ -50,18 +50,19 @@ struct AddZulRequestLog
 // Runs `inMenu` with the menu as soon as it runs, then closes it.
 void whileAddZulMenuRuns(ui::AddZulContextMenu* menu, std::function<void(QMenu*)> inMenu)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [menu, inMenu, poll] {
+    auto* poll = new QTimer();
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, menu, inMenu] {
         QMenu* running = menu->runningMenu();
-        if (!running || !running->isVisible()) {
-            QTimer::singleShot(5, *poll);
+        if (!running || !running->isVisible())
             return;
-        }
+        poll->stop();
+        poll->deleteLater();
         inMenu(running);
         if (menu->runningMenu())
             menu->runningMenu()->close();
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    poll->start();
 }
 
 QStringList visibleEntries(QMenu* menu)

@@ -1,0 +1,74 @@
+#pragma once
+
+// Stands in for the web engine module: web views get back ends that record what they are asked
+// and let a test play the page's part (finished loads, clicked links).
+
+#include "ui/web/WebEngineLoader.h"
+#include "ui/web/WebEngineModule.h"
+
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+namespace testsupport {
+
+class FakeWebViewBackend : public QWidget, public ui::widgets::web::WebViewBackend
+{
+public:
+    FakeWebViewBackend(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener)
+        : QWidget(parent)
+        , listener(listener)
+    {
+    }
+
+    QWidget* widget() override { return this; }
+    void load(const QUrl& url) override { loaded << url; }
+    QUrl url() const override { return loaded.isEmpty() ? QUrl() : loaded.last(); }
+    void setBackgroundColor(const QColor& color) override { background = color; }
+    void setLinkDelegationPolicy(int policy) override { linkDelegationPolicy = policy; }
+    void setFocusOnNavigation(bool enabled) override { focusOnNavigation = enabled; }
+    int engineType() const override { return 3; }
+
+    // The page's side.
+    void finishLoad(bool ok) { listener->backendLoadFinished(ok); }
+    void clickLink(const QUrl& url) { listener->backendLinkClicked(url); }
+
+    ui::widgets::web::WebViewBackendListener* listener = nullptr;
+    QVector<QUrl> loaded;
+    QColor background;
+    int linkDelegationPolicy = 0;
+    bool focusOnNavigation = true;
+};
+
+// Installs itself in place of the engine module for its lifetime.
+class FakeWebEngine : public ui::widgets::web::WebEngineModule
+{
+public:
+    FakeWebEngine() { ui::widgets::web::overrideWebEngineModule(this); }
+    ~FakeWebEngine() override { ui::widgets::web::overrideWebEngineModule(nullptr); }
+    FakeWebEngine(const FakeWebEngine&) = delete;
+    FakeWebEngine& operator=(const FakeWebEngine&) = delete;
+
+    ui::widgets::web::WebViewBackend* createBackend(
+        QWidget* parent, ui::widgets::web::WebViewBackendListener* listener) override
+    {
+        auto* backend = new FakeWebViewBackend(parent, listener);
+        backends << backend;
+        return backend;
+    }
+
+    // Back ends whose views still live.
+    QVector<FakeWebViewBackend*> alive() const
+    {
+        QVector<FakeWebViewBackend*> list;
+        for (const QPointer<QWidget>& backend : backends) {
+            if (backend)
+                list << static_cast<FakeWebViewBackend*>(backend.data());
+        }
+        return list;
+    }
+
+    QVector<QPointer<QWidget>> backends;
+};
+
+} // namespace testsupport

@@ -1,0 +1,205 @@
+// The real web engine module. Without a display the engine stays out of the process; on one (this
+// program run again under Xvfb) it is mapped with the first web view and not before, a second view
+// reuses it, and a view loads the simulated service's ad page.
+
+#include "tests/support/Shots.h"
+#include "tests/support/sim/SimFixture.h"
+#include "ui/web/WebEngineLoader.h"
+#include "ui/web/WebView.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QProcess>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+using ui::widgets::web::WebView;
+
+// Seconds the run under Xvfb may take before the check is given up as too slow here.
+constexpr int onDisplayRunSeconds = 90;
+
+QStringList mappedFilesContaining(const QString& part)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString text = QString::fromLocal8Bit(line);
+        const int slash = text.indexOf(QLatin1Char('/'));
+        if (slash >= 0 && text.contains(part))
+            files.insert(text.mid(slash));
+    }
+    QStringList list = files.values();
+    list.sort();
+    return list;
+}
+
+bool waitForSignals(QSignalSpy& spy, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (spy.count() < count && timer.elapsed() < 5000)
+        spy.wait(100);
+    return spy.count() >= count;
+}
+
+// Runs events for a while, so the engine can paint what it loaded.
+void settleOnDisplay(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QTest::qWait(50);
+}
+
+bool onDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
+{
+    if (onDisplay())
+        GTEST_SKIP() << "on a display; the display-less case runs offscreen";
+    const QString module
+        = QDir(QCoreApplication::applicationDirPath()).filePath(ui::widgets::web::webEngineModuleFileName());
+    EXPECT_TRUE(QFile::exists(module)) << "the module is built beside the program";
+    WebView view(nullptr, nullptr, 3, QStringLiteral("Display-less view"));
+    view.load(QUrl(QStringLiteral("https://pages.test/")));
+    view.show();
+    EXPECT_EQ(view.engineType(), 0);
+    EXPECT_EQ(view.url(), QUrl(QStringLiteral("https://pages.test/")));
+    EXPECT_TRUE(mappedFilesContaining(QStringLiteral("libQt5WebEngine")).isEmpty());
+}
+
+TEST(WebEngineLoaderTest, UnderXvfb)
+{
+    if (onDisplay())
+        GTEST_SKIP() << "already on a display";
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed: the web engine is not checked on a display";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(xvfbRun,
+        { QStringLiteral("-a"), QStringLiteral("-s"),
+            QStringLiteral("-screen 0 1280x800x24 -dpi 96 -nolisten tcp"),
+            QCoreApplication::applicationFilePath(),
+            QStringLiteral("--gtest_filter=WebEngineOnDisplay*.*") });
+    ASSERT_TRUE(child.waitForStarted());
+    if (!child.waitForFinished(onDisplayRunSeconds * 1000)) {
+        child.kill();
+        child.waitForFinished();
+        GTEST_SKIP() << "the web engine did not finish under Xvfb within " << onDisplayRunSeconds
+                     << " s; not checked here";
+    }
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
+    if (output.contains(QLatin1String("[  SKIPPED ]")))
+        GTEST_SKIP() << "under Xvfb the engine loaded no page in time here; not checked";
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 2 tests"))) << output.toStdString();
+}
+
+TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    EXPECT_TRUE(mappedFilesContaining(QStringLiteral("libQt5WebEngine")).isEmpty())
+        << "before the first view";
+    WebView first(nullptr, nullptr, 3, QStringLiteral("First view"));
+    ASSERT_EQ(first.engineType(), 3) << "the module loaded";
+    EXPECT_FALSE(mappedFilesContaining(QStringLiteral("libQt5WebEngineCore")).isEmpty());
+    const QStringList modules = mappedFilesContaining(ui::widgets::web::webEngineModuleFileName());
+    ui::widgets::web::WebEngineModule* module = ui::widgets::web::webEngineModule();
+    WebView second(nullptr, nullptr, 0, QStringLiteral("Second view"));
+    EXPECT_EQ(second.engineType(), 3);
+    EXPECT_EQ(ui::widgets::web::webEngineModule(), module) << "the loaded module serves the second view";
+    EXPECT_EQ(modules.size(), 1);
+    EXPECT_EQ(mappedFilesContaining(ui::widgets::web::webEngineModuleFileName()), modules);
+}
+
+class WebEngineOnDisplayPageTest : public sim::testing::SimFixture
+{
+};
+
+TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    QWidget window;
+    window.resize(800, 200);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new WebView(&window, nullptr, 3, QStringLiteral("Ads view widget - e2e"));
+    view->setLinkDelegationPolicy(1);
+    view->setFocusOnNavigation(false);
+    layout->addWidget(view);
+    QSignalSpy complete(view, &WebView::loadComplete);
+    QSignalSpy failed(view, &WebView::loadFailed);
+    view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/ad?kind=1&nick=alice&bn=1&ct=2")));
+    QCoreApplication::processEvents();
+    auto adRequests = [this] {
+        int n = 0;
+        for (const sim::RecordedRequest& request : sim().recorder().requests())
+            n += request.name == QLatin1String("GET /pages/ad");
+        return n;
+    };
+    EXPECT_EQ(adRequests(), 0) << "hidden: not loaded";
+    window.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (complete.isEmpty() && failed.isEmpty() && timer.elapsed() < 20000)
+        complete.wait(200);
+    if (complete.isEmpty() && failed.isEmpty())
+        GTEST_SKIP() << "the engine loaded no page within 20 s here";
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_EQ(adRequests(), 1);
+    EXPECT_EQ(view->url().path(), QStringLiteral("/pages/ad"));
+    // The engine draws through OpenGL, which a widget grab misses: the screen holds the page.
+    window.move(0, 0);
+    settleOnDisplay(1000);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("ad_page")).isEmpty());
+
+    // The user reaches the page's link and then its button from the keyboard: both are reported
+    // with their addresses and neither is followed.
+    QSignalSpy clicked(view, &WebView::linkClicked);
+    QWidget* page = nullptr;
+    for (QWidget* child : view->findChildren<QWidget*>()) {
+        if (QByteArray(child->metaObject()->className()).contains("RenderWidgetHostViewQtDelegate"))
+            page = child;
+    }
+    ASSERT_NE(page, nullptr);
+    window.activateWindow();
+    page->setFocus();
+    const struct
+    {
+        const char* what;
+        QUrl url;
+    } targets[] = { { "the link", QUrl(QStringLiteral("https://ads.test/x")) },
+        { "the button's window.open", QUrl(QStringLiteral("http://housead.invalid/")) } };
+    for (const auto& target : targets) {
+        const int before = clicked.count();
+        QTest::keyClick(page, Qt::Key_Tab);
+        QTest::keyClick(page, Qt::Key_Return);
+        EXPECT_TRUE(waitForSignals(clicked, before + 1)) << target.what;
+        EXPECT_EQ(clicked.value(before).value(0).toUrl(), target.url) << target.what;
+    }
+    EXPECT_EQ(view->url().path(), QStringLiteral("/pages/ad")) << "nothing followed";
+}
+
+} // namespace

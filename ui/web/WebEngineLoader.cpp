@@ -1,0 +1,78 @@
+#include "ui/web/WebEngineLoader.h"
+
+#include "ui/web/WebEngineModule.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPluginLoader>
+
+#include <unistd.h>
+
+namespace ui::widgets::web {
+namespace {
+
+struct LoaderState
+{
+    bool tried = false;
+    WebEngineModule* loaded = nullptr;
+    WebEngineModule* override = nullptr;
+};
+
+LoaderState& loaderState()
+{
+    static LoaderState state;
+    return state;
+}
+
+WebEngineModule* loadModule()
+{
+    // The engine aborts the whole program when it finds no OpenGL context to share, as on the
+    // display-less platforms: there pages stay empty instead.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        qWarning().noquote() << "Web pages stay empty: the web engine needs a display, not" << platform;
+        return nullptr;
+    }
+    // The engine's own sandbox refuses to start as root; the user can still force it either way.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(webEngineModuleFileName());
+    // Never unloaded: engine threads and the pages' widgets live until the program ends.
+    auto* loader = new QPluginLoader(path);
+    loader->setLoadHints(QLibrary::PreventUnloadHint);
+    QObject* instance = loader->instance();
+    auto* module = qobject_cast<WebEngineModule*>(instance);
+    if (!module) {
+        qWarning().noquote() << "Web pages stay empty: cannot load" << path << "-" << loader->errorString();
+        delete loader;
+    }
+    return module;
+}
+
+} // namespace
+
+QString webEngineModuleFileName()
+{
+    return QStringLiteral("libbrevont_webengine.so");
+}
+
+WebEngineModule* webEngineModule()
+{
+    LoaderState& state = loaderState();
+    if (state.override)
+        return state.override;
+    if (!state.tried) {
+        state.tried = true;
+        state.loaded = loadModule();
+    }
+    return state.loaded;
+}
+
+void overrideWebEngineModule(WebEngineModule* module)
+{
+    loaderState().override = module;
+}
+
+} // namespace ui::widgets::web

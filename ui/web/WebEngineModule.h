@@ -1,0 +1,51 @@
+#pragma once
+
+// The seam between the program and the web engine module. The module is loaded at run time with
+// the first web view, so nothing here may need the engine's headers or a moc-generated symbol:
+// the interfaces are plain abstract classes and the module calls back through a listener.
+
+#include <QColor>
+#include <QUrl>
+#include <QtPlugin>
+
+class QWidget;
+
+namespace ui::widgets::web {
+
+// What a back end reports to the view that owns it.
+class WebViewBackendListener
+{
+public:
+    virtual ~WebViewBackendListener() = default;
+    virtual void backendLoadFinished(bool ok) = 0;
+    // A link the user clicked, or a window the page opened, while links are delegated.
+    virtual void backendLinkClicked(const QUrl& url) = 0;
+    virtual void backendUrlChanged(const QUrl& url) = 0;
+};
+
+// One engine page on screen; its widget is a child of the view and dies with it.
+class WebViewBackend
+{
+public:
+    virtual ~WebViewBackend() = default;
+    virtual QWidget* widget() = 0;
+    virtual void load(const QUrl& url) = 0;
+    virtual QUrl url() const = 0;
+    virtual void setBackgroundColor(const QColor& color) = 0;
+    virtual void setLinkDelegationPolicy(int policy) = 0;
+    virtual void setFocusOnNavigation(bool enabled) = 0;
+    virtual int engineType() const = 0;
+};
+
+class WebEngineModule
+{
+public:
+    virtual ~WebEngineModule() = default;
+    // The listener outlives the back end: the view deletes the back end before itself.
+    virtual WebViewBackend* createBackend(QWidget* parent, WebViewBackendListener* listener) = 0;
+};
+
+} // namespace ui::widgets::web
+
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/1"
+Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

@@ -1,0 +1,17 @@
+#include "ui/web/WebViewPages.h"
+
+#include "ui/web/WebView.h"
+
+namespace ui::widgets::web {
+
+PageView* WebViewPageFactory::create(QWidget* parent, const QString& objectName)
+{
+    return new WebView(parent, nullptr, 0, objectName);
+}
+
+void installWebViewPages()
+{
+    setPageViewFactory(std::make_shared<WebViewPageFactory>());
+}
+
+} // namespace ui::widgets::web

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/pages/web/PageView.h"
+
+namespace ui::widgets::web {
+
+// Page views on the web engine module; the module is loaded with the first page made.
+class WebViewPageFactory : public PageViewFactory
+{
+public:
+    PageView* create(QWidget* parent, const QString& objectName) override;
+};
+
+// Makes the main window's pages use the web engine.
+void installWebViewPages();
+
+} // namespace ui::widgets::web
