@@ -15,12 +15,12 @@
 #include "duzi/parser/ParseResult.h"
 #include "duzi/parser/Parser.h"
 #include "duzi/parser/ParserFactory.h"
+#include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/myuser/MyStatusWidget.h"
 #include "ui/myuser/MyUserWidget.h"
-#include "ui/myuser/SearchEditWidget.h"
 #include "ui/system_menu/MenuEvent.h"
 
 #include <QCoreApplication>

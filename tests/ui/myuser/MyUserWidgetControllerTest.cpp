@@ -14,9 +14,9 @@
 #include "support/NullSessionSettings.h"
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingServerGateway.h"
+#include "ui/controls/SearchEditWidget.h"
 #include "ui/myuser/MyStatusWidget.h"
 #include "ui/myuser/MyUserWidget.h"
-#include "ui/myuser/SearchEditWidget.h"
 #include "ui/system_menu/MenuEvent.h"
 #include "ui/widgets/AchievementWidget.h"
 

@@ -1,0 +1,252 @@
+// The badge pop-up of big spenders' names: the hover and leave timings, its placement, texts and
+// the learn-more link; the two name factories.
+
+#include "ui/widgets/UsernameWidgetWatcher.h"
+
+#include "diduda/FlatButton.h"
+#include "diduda/Popup.h"
+#include "domain/gifts/BigSpenderAssetsRepository.h"
+#include "support/ShellServices.h"
+#include "support/Shots.h"
+#include "support/UrlOpenRecorder.h"
+#include "ui/widgets/CreateUsernameWidget.h"
+#include "ui/widgets/UsernameWidget.h"
+#include "ui/widgets/UsernameWidgetPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using brevont::domain::BigSpenderAssets;
+using brevont::domain::BigSpenderTier;
+using ui::widgets::UsernameWidget;
+using ui::widgets::UsernameWidgetWatcher;
+
+class WatcherBigSpenderRepository : public brevont::domain::BigSpenderAssetsRepository
+{
+public:
+    bool isReady() const override { return true; }
+    std::optional<BigSpenderAssets> assets(BigSpenderTier tier) const override
+    {
+        if (tier.value() != 3)
+            return std::nullopt;
+        BigSpenderAssets assets;
+        assets.backgroundColors = QStringList { "#7F00FF", "#E100FF" };
+        assets.frameColors = QStringList { "#FFD86F" };
+        assets.friendlyName = QStringLiteral("Emperor");
+        return assets;
+    }
+};
+
+void watcherEnter(QWidget* widget, const QPoint& global)
+{
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(global));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+
+void watcherLeave(QWidget* widget)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+class UsernameWidgetWatcherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        services.bootstrap(
+            QJsonObject { { "big_spenders_learn_more_url", "https://www.brevont.invalid/big-spenders" } });
+        anchor.setGeometry(100, 100, 600, 300);
+        name = ui::widgets::createUsernameWidget(&anchor);
+        name->setUsername(QStringLiteral("alice"));
+        name->setGeometry(200, 40, 80, 20);
+        anchor.show();
+        watcher = name->findChild<UsernameWidgetWatcher*>();
+        ASSERT_NE(watcher, nullptr);
+    }
+
+    // Hovers the name and waits for the pop-up.
+    diduda::Popup* hoverUntilShown(const QPoint& global)
+    {
+        watcherEnter(name, global);
+        QTest::qWaitFor([this] { return watcher->badgePopup() != nullptr; }, 5000);
+        diduda::Popup* popup = watcher->badgePopup();
+        EXPECT_NE(popup, nullptr);
+        return popup;
+    }
+
+    std::shared_ptr<WatcherBigSpenderRepository> repository = std::make_shared<WatcherBigSpenderRepository>();
+    testsupport::ShellServices services { [this](core::Core::Services& s) {
+        s.bigSpenderAssetsRepository = repository;
+    } };
+    QWidget anchor;
+    UsernameWidget* name = nullptr;
+    UsernameWidgetWatcher* watcher = nullptr;
+};
+
+TEST_F(UsernameWidgetWatcherTest, NameWithoutTierNeverShowsThePopup)
+{
+    EXPECT_EQ(name->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(name->hasMouseTracking());
+    watcherEnter(name, QPoint(340, 150));
+    QTest::qWait(1300);
+    EXPECT_EQ(watcher->badgePopup(), nullptr);
+}
+
+TEST_F(UsernameWidgetWatcherTest, OpensAfterASecondOfHoverAndLeavingEarlierCancels)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    watcherEnter(name, QPoint(340, 150));
+    QTest::qWait(700);
+    EXPECT_EQ(watcher->badgePopup(), nullptr) << "not before 1000 ms";
+    watcherLeave(name);
+    QTest::qWait(600);
+    EXPECT_EQ(watcher->badgePopup(), nullptr) << "left before the second was over";
+
+    diduda::Popup* popup = hoverUntilShown(QPoint(340, 150));
+    EXPECT_TRUE(popup->isVisible());
+    auto* content = qobject_cast<ui::widgets::UsernameWidgetPopup*>(popup->widget());
+    ASSERT_NE(content, nullptr);
+    auto* badge = content->findChild<UsernameWidget*>("badgeName");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->username(), "Emperor Badge");
+    EXPECT_TRUE(badge->isBigSpender());
+    EXPECT_TRUE(badge->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(content->findChild<QLabel*>("badgeSentence")->text(),
+        QString::fromUtf8("This user has achieved Emperor - they are one of Brevont’s top supporters!"));
+    EXPECT_EQ(content->width(), 258);
+}
+
+TEST_F(UsernameWidgetWatcherTest, SitsUnderTheNameCentredOnThePointer)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    diduda::Popup* popup = hoverUntilShown(QPoint(340, 150));
+    const int width = popup->widget()->width();
+    // Name bottom-left at global (300, 159): 18 px below its bottom row.
+    EXPECT_EQ(popup->widget()->mapToGlobal(QPoint(0, 0)), QPoint(340 - width / 2, 159 + 18));
+    EXPECT_TRUE(popup->isArrowVisible());
+
+    watcher->hideBadgePopup();
+    QTRY_VERIFY(watcher->badgePopup() == nullptr);
+    // Near the anchor's right edge (global 699): kept 36 px inside it.
+    popup = hoverUntilShown(QPoint(690, 150));
+    EXPECT_EQ(popup->widget()->mapToGlobal(QPoint(0, 0)).x(), 699 - width - 36);
+    watcher->hideBadgePopup();
+    QTRY_VERIFY(watcher->badgePopup() == nullptr);
+    // Near the left edge: at least 36.
+    popup = hoverUntilShown(QPoint(40, 150));
+    EXPECT_EQ(popup->widget()->mapToGlobal(QPoint(0, 0)).x(), 36);
+}
+
+TEST_F(UsernameWidgetWatcherTest, NearTheScreenBottomIsLiftedWithoutArrow)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    const int screenBottom = anchor.screen()->availableGeometry().bottom();
+    anchor.move(100, screenBottom - 100);
+    name->move(200, 40);
+    diduda::Popup* popup = hoverUntilShown(QPoint(340, screenBottom - 50));
+    EXPECT_EQ(popup->widget()->mapToGlobal(QPoint(0, 0)).y(), screenBottom - 20 - 45 - 36);
+    EXPECT_FALSE(popup->isArrowVisible());
+}
+
+TEST_F(UsernameWidgetWatcherTest, TierWithoutAssetsShowsAnEmptyBadgeName)
+{
+    name->setBigSpenderTier(BigSpenderTier(4));
+    EXPECT_FALSE(name->isBigSpender()) << "no plate without assets";
+    diduda::Popup* popup = hoverUntilShown(QPoint(340, 150));
+    EXPECT_EQ(popup->widget()->findChild<UsernameWidget*>("badgeName")->username(), " Badge");
+}
+
+TEST_F(UsernameWidgetWatcherTest, LeavingHidesAfterFourHundredMillisecondsUnlessThePopupIsEntered)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    hoverUntilShown(QPoint(340, 150));
+    QWidget* content = watcher->badgePopup()->widget();
+    watcherLeave(name);
+    QTest::qWait(150);
+    watcherEnter(content, QPoint(340, 200));
+    QTest::qWait(600);
+    ASSERT_NE(watcher->badgePopup(), nullptr) << "entering the pop-up keeps it";
+
+    watcherLeave(content);
+    QTest::qWait(200);
+    EXPECT_NE(watcher->badgePopup(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher->badgePopup() == nullptr, 3000);
+}
+
+TEST_F(UsernameWidgetWatcherTest, RightButtonReleaseOnTheNameCloses)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    hoverUntilShown(QPoint(340, 150));
+    QTest::mouseRelease(name, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(watcher->badgePopup()->isVisible());
+    QTest::mouseRelease(name, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(watcher->badgePopup() && watcher->badgePopup()->isVisible());
+    QTRY_VERIFY(watcher->badgePopup() == nullptr);
+}
+
+TEST_F(UsernameWidgetWatcherTest, LearnMoreOpensOnlyAWebAddress)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    testsupport::UrlOpenRecorder browser(
+        { QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file") });
+    hoverUntilShown(QPoint(340, 150));
+    watcher->badgePopup()->widget()->findChild<diduda::FlatButton*>("learnMoreButton")->click();
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0], QUrl("https://www.brevont.invalid/big-spenders"));
+    QTRY_VERIFY(watcher->badgePopup() == nullptr);
+
+    services.bootstrap(QJsonObject { { "big_spenders_learn_more_url", "file:///etc/passwd" } });
+    hoverUntilShown(QPoint(340, 150));
+    watcher->badgePopup()->widget()->findChild<diduda::FlatButton*>("learnMoreButton")->click();
+    EXPECT_EQ(browser.opened.size(), 1);
+    QTRY_VERIFY(watcher->badgePopup() == nullptr);
+}
+
+TEST_F(UsernameWidgetWatcherTest, PlainFactoryAddsNoWatcher)
+{
+    UsernameWidget* plain = ui::widgets::createPlainUsernameWidget(&anchor);
+    EXPECT_EQ(plain->parentWidget(), &anchor);
+    EXPECT_EQ(plain->findChild<UsernameWidgetWatcher*>(), nullptr);
+    EXPECT_EQ(name->parentWidget(), &anchor);
+}
+
+TEST_F(UsernameWidgetWatcherTest, PopupGoesWithItsName)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    QPointer<diduda::Popup> popup = hoverUntilShown(QPoint(340, 150));
+    delete name;
+    QTRY_VERIFY(popup.isNull());
+}
+
+class UsernameWidgetWatcherShots : public UsernameWidgetWatcherTest
+{
+};
+
+TEST_F(UsernameWidgetWatcherShots, BadgePopup)
+{
+    testsupport::registerBundledFonts();
+    name->setBigSpenderTier(BigSpenderTier(3));
+    diduda::Popup* popup = hoverUntilShown(QPoint(340, 150));
+    testsupport::saveShot(popup->frame(), QStringLiteral("badge-popup"));
+    // The arrow pokes into the frame's top margin over the middle of the body.
+    const QImage image = popup->frame()->grab().toImage();
+    const int bodyTop = popup->widget()->mapTo(popup->frame(), QPoint(0, 0)).y();
+    const int arrowMiddle
+        = popup->widget()->mapTo(popup->frame(), QPoint(popup->widget()->width() / 2, 0)).x();
+    EXPECT_GT(qAlpha(image.pixel(arrowMiddle, bodyTop - 3)), 200);
+    EXPECT_LT(qAlpha(image.pixel(arrowMiddle - 30, bodyTop - 3)), 200) << "only the arrow";
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/widgets/BaseItemDelegate.h"
+
+#include <QObject>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTimer>
+
+#include <map>
+#include <vector>
+
+namespace ui::widgets {
+
+// A widget handed out for an item. Guarded: a view destroyed before the delegate deletes its
+// widgets with the viewport without handing them back.
+struct LiveItemWidget
+{
+    QPersistentModelIndex index;
+    int kind = -1;
+    QPointer<QWidget> widget;
+};
+
+struct ReleasedItemWidget
+{
+    qint64 releasedAt = 0;
+    QPointer<QWidget> widget;
+};
+
+class BaseItemDelegatePrivate : public QObject
+{
+public:
+    explicit BaseItemDelegatePrivate(BaseItemDelegate* owner);
+
+    qint64 now() const;
+    // The first live record of the widget or the index; end() when there is none.
+    std::vector<LiveItemWidget>::iterator findLive(const QWidget* widget);
+    QWidget* liveWidgetOf(const QModelIndex& index);
+    void dropDeadLiveRecords();
+
+    BaseItemDelegate* owner;
+    std::vector<QPersistentModelIndex> selected;
+    std::vector<LiveItemWidget> live;
+    std::multimap<int, ReleasedItemWidget> released;
+    QTimer* cleanupTimer;
+    const int idleLimitSeconds = 6;
+    const int cleanupIntervalSeconds = 4;
+    BaseItemDelegate::Clock clock;
+};
+
+} // namespace ui::widgets
