@@ -1,5 +1,8 @@
 #include "ui/gifts/GiftStoreController.h"
 
+#include "core/Core.h"
+#include "core/router/Router.h"
+#include "ui/main/UrlOpener.h"
 #include "ui/widgets/CaptionedPage.h"
 
 #include <QCoreApplication>
@@ -59,6 +62,18 @@ void GiftStoreController::openStickerStore(QWidget* parent, int reference)
     qDebug().noquote() << "[GiftStore] sticker store, reference" << reference;
     showStore(stickerStore_, QStringLiteral("StickerWidget"),
         QCoreApplication::translate("General", "Sticker Store"), parent);
+}
+
+void GiftStoreController::buyCredits(int source)
+{
+    core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
+    const QUrl url = router ? router->buyCreditsUrl() : QUrl();
+    qDebug().noquote() << "[GiftStore] buy credits, source" << source;
+    if (!url.isValid()) {
+        qWarning().noquote() << "[GiftStore] no credits purchase page is configured";
+        return;
+    }
+    url::openUrl(url);
 }
 
 } // namespace ui::gifts

@@ -23,6 +23,8 @@ public:
         const QVector<brevont::domain::UserId>& recipients, int roomTableId, QWidget* parent, int source);
     void openGiftSubscriptionPage(QWidget* parent, int source);
     void openStickerStore(QWidget* parent, int reference);
+    // Opens the credits purchase page ("buy_credits_url") in the browser.
+    void buyCredits(int source);
 
     // The open store windows, null when closed.
     QWidget* giftStoreWindow() const { return giftStore_; }

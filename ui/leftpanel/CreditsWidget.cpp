@@ -1,53 +1,34 @@
 #include "ui/leftpanel/CreditsWidget.h"
+#include "ui/leftpanel/CreditsWidget_p.h"
 
 #include "core/Core.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/FlatButton.h"
-#include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QTimer>
 
 namespace ui::widgets {
 
-class CreditsWidgetPrivate : public QObject
+namespace {
+
+QFont creditsFont(int pointSize)
 {
-public:
-    CreditsWidget* owner = nullptr;
-    diduda::MultiStateImageWidget* icon = nullptr;
-    diduda::PlainText* balance = nullptr;
-    diduda::FlatButton* buyButton = nullptr;
-    QHBoxLayout* iconLayout = nullptr;
-    std::shared_ptr<ui::gifts::GiftStoreController> giftStore;
-    bool multiWindow = false;
-    int analyticsSource = 0;
-    QPointer<core::MyUserInfo> myUserInfo;
-    // Used as it stands: the count is never pluralised or translated.
-    const QString balanceFormat = QStringLiteral("%1 Credit(s)");
+    QFont font(QStringLiteral("Roboto"));
+    font.setStyle(QFont::StyleNormal);
+    font.setWeight(QFont::Normal);
+    font.setPointSize(pointSize);
+    return font;
+}
 
-    void updateCredits() { balance->setText(balanceFormat.arg(myUserInfo ? myUserInfo->credits() : 0)); }
-
-    void retranslateUi()
-    {
-        buyButton->setText(QCoreApplication::translate("General", "BUY NOW"));
-        QTimer::singleShot(0, this, [this] { updateBuyNowToolTip(); });
-    }
-
-    void updateBuyNowToolTip()
-    {
-        const QMargins m = buyButton->contentsMargins();
-        const int available = buyButton->width() - m.left() - m.right();
-        const int needed = QFontMetrics(buyButton->font()).horizontalAdvance(buyButton->text());
-        buyButton->setToolTip(
-            available < needed ? QCoreApplication::translate("General", "BUY NOW") : QString());
-    }
-};
+} // namespace
 
 CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> giftStore, int analyticsSource,
     QWidget* parent, core::MyUserInfo* myUserInfo)
@@ -67,23 +48,20 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
     setPalette(p);
     setAutoFillBackground(true);
 
-    d->icon
-        = new diduda::MultiStateImageWidget(QStringLiteral(":/resources/images/common/credits_icon"), this);
-    d->icon->setFixedSize(dpiScaledSize(QSize(20, 20)));
-    d->balance = new diduda::PlainText(this);
-    d->balance->setObjectName(QStringLiteral("CreditsWidget_Balance"));
-    QFont balanceFont(QStringLiteral("Roboto"));
-    balanceFont.setPointSize(10);
-    d->balance->setFont(balanceFont);
-    d->balance->setTextColor(QColor(0, 0, 0, 180));
-    d->balance->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    d->balance->setText(d->balanceFormat.arg(0));
+    d->icon = new SvgImage(
+        QStringLiteral(":/resources/images/common/credits_icon.svg"), dpiScaledSize(QSize(20, 20)), this);
+    d->icon->setObjectName(QStringLiteral("CreditsWidget_Icon"));
+
+    d->balanceLabel = new diduda::PlainText(this);
+    d->balanceLabel->setObjectName(QStringLiteral("CreditsWidget_Balance"));
+    d->balanceLabel->setFont(creditsFont(10));
+    d->balanceLabel->setTextColor(QColor(0, 0, 0, 180));
+    d->balanceLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    d->balanceLabel->setText(d->balanceFormat.arg(0));
 
     d->buyButton = new diduda::FlatButton(this);
     d->buyButton->setObjectName(QStringLiteral("CreditsWidget_BuyNowButton"));
-    QFont buttonFont(QStringLiteral("Roboto"));
-    buttonFont.setPointSize(8);
-    d->buyButton->setFont(buttonFont);
+    d->buyButton->setFont(creditsFont(8));
     d->buyButton->setFixedHeight(dpiScaledY(19));
     d->buyButton->setMinimumWidth(dpiScaledX(70));
     d->buyButton->setBorderRadius(dpiScaledX(10));
@@ -92,19 +70,18 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
         diduda::StateColors(QColor("#FF8400"), QColor("#FFA000"), QColor("#EE7B00"), QColor("#FF8400")));
     d->buyButton->setTextColors(diduda::StateColors(Qt::white));
     d->buyButton->setCursor(Qt::PointingHandCursor);
-    connect(d->buyButton, &diduda::FlatButton::clicked, this,
-        [this] { emit buyCreditsRequested(d->analyticsSource); });
+    connect(d->buyButton, &diduda::FlatButton::clicked, this, &CreditsWidget::buyCredits);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(dpiScaledMargins(QMargins(17, 0, 16, 0)));
     layout->setSpacing(0);
     d->iconLayout = new QHBoxLayout;
     d->iconLayout->setSpacing(0);
-    d->iconLayout->setContentsMargins(dpiScaledMargins(QMargins(0, 0, 14, 1)));
+    d->iconLayout->setContentsMargins(dpiScaledMargins(d->dockedIconMargins));
     d->iconLayout->addWidget(d->icon);
     layout->addLayout(d->iconLayout);
     layout->addSpacing(dpiScaledX(6));
-    layout->addWidget(d->balance, 0, Qt::AlignVCenter);
+    layout->addWidget(d->balanceLabel, 0, Qt::AlignVCenter);
     layout->addSpacing(dpiScaledX(4));
     layout->addStretch();
     auto* buttonBox = new QHBoxLayout;
@@ -113,10 +90,13 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
     buttonBox->addWidget(d->buyButton);
     layout->addLayout(buttonBox);
 
-    d->retranslateUi();
+    retranslateUi();
     if (d->myUserInfo) {
-        connect(d->myUserInfo, &core::MyUserInfo::loaded, d.get(), [this] { d->updateCredits(); });
-        connect(d->myUserInfo, &core::MyUserInfo::reloaded, d.get(), [this] { d->updateCredits(); });
+        connect(d->myUserInfo, &core::MyUserInfo::loaded, this, &CreditsWidget::updateCredits);
+        connect(d->myUserInfo, &core::MyUserInfo::reloaded, this, &CreditsWidget::updateCredits);
+        // A strip built after the information arrived would otherwise show 0 until the next reload.
+        if (d->myUserInfo->isLoaded())
+            updateCredits();
     }
 }
 
@@ -127,7 +107,8 @@ void CreditsWidget::setMultiWindowMode(bool on)
     if (d->multiWindow == on)
         return;
     d->multiWindow = on;
-    d->iconLayout->setContentsMargins(dpiScaledMargins(on ? QMargins(0, 0, 0, 1) : QMargins(0, 0, 14, 1)));
+    d->iconLayout->setContentsMargins(
+        dpiScaledMargins(on ? d->multiWindowIconMargins : d->dockedIconMargins));
 }
 
 bool CreditsWidget::isMultiWindowMode() const
@@ -142,14 +123,42 @@ QMargins CreditsWidget::iconMargins() const
 
 QString CreditsWidget::balanceText() const
 {
-    return d->balance->text();
+    return d->balanceLabel->text();
 }
 
 void CreditsWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        d->retranslateUi();
+        retranslateUi();
     QWidget::changeEvent(event);
+}
+
+void CreditsWidget::updateCredits()
+{
+    d->balanceLabel->setText(d->balanceFormat.arg(d->myUserInfo ? d->myUserInfo->credits() : 0));
+}
+
+void CreditsWidget::retranslateUi()
+{
+    d->buyButton->setText(QCoreApplication::translate("General", "BUY NOW"));
+    // The button's width settles once the layout has run.
+    QTimer::singleShot(0, d.get(), [this] { updateBuyNowToolTip(); });
+}
+
+void CreditsWidget::updateBuyNowToolTip()
+{
+    const QMargins m = d->buyButton->contentsMargins();
+    const int available = d->buyButton->width() - m.left() - m.right();
+    const int needed = QFontMetrics(d->buyButton->font()).horizontalAdvance(d->buyButton->text());
+    d->buyButton->setToolTip(
+        available < needed ? QCoreApplication::translate("General", "BUY NOW") : QString());
+}
+
+void CreditsWidget::buyCredits()
+{
+    emit buyCreditsRequested(d->analyticsSource);
+    if (d->giftStore)
+        d->giftStore->buyCredits(d->analyticsSource);
 }
 
 } // namespace ui::widgets

@@ -21,6 +21,7 @@ class CreditsWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The balance comes from the given own-user information, or the program's when none is given.
     CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> giftStore, int analyticsSource,
         QWidget* parent = nullptr, core::MyUserInfo* myUserInfo = nullptr);
     ~CreditsWidget() override;
@@ -32,11 +33,17 @@ public:
     QString balanceText() const;
 
 signals:
-    // The buy button was clicked; the gift store opens its purchase page.
+    // The buy button was clicked; the purchase page is opened through the gift store.
     void buyCreditsRequested(int analyticsSource);
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private slots:
+    void updateCredits();
+    void retranslateUi();
+    void updateBuyNowToolTip();
+    void buyCredits();
 
 private:
     std::unique_ptr<CreditsWidgetPrivate> d;

@@ -1,7 +1,9 @@
 #include "ui/leftpanel/LeftPanelWidget.h"
+#include "ui/leftpanel/LeftPanelWidget_p.h"
 
 #include "diduda/Separator.h"
 #include "duzi/display/DisplayScale.h"
+#include "ui/style/Presets.h"
 
 #include <QVBoxLayout>
 
@@ -10,29 +12,41 @@ namespace ui {
 LeftPanelWidget::LeftPanelWidget(
     QWidget* header, QWidget* list, QWidget* navigation, QWidget* credits, QWidget* bottom, QWidget* parent)
     : QWidget(parent)
+    , d(std::make_unique<LeftPanelWidgetPrivate>())
 {
-    setObjectName(QStringLiteral("LeftPanelWidget"));
+    d->owner = this;
+    d->header = header;
+    d->list = list;
+    d->navigation = navigation;
+    d->credits = credits;
+    d->bottom = bottom;
     setFixedWidth(dpiScaledX(245));
-    auto separator = [this] {
-        auto* line = new diduda::Separator(this);
+    setObjectName(QStringLiteral("LeftPanelWidget"));
+
+    diduda::Separator* separators[3];
+    for (auto*& line : separators) {
+        line = new diduda::Separator(this);
         line->setFixedHeight(dpiScaledY(1));
-        line->setColor(QColor("#E6E6E6"));
-        return line;
-    };
+        line->setColor(style::separatorColor());
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(QMargins());
     layout->setSpacing(0);
-    if (header)
-        layout->addWidget(header);
-    layout->addWidget(separator());
-    if (list)
-        layout->addWidget(list);
-    layout->addWidget(separator());
-    layout->addWidget(navigation);
-    layout->addWidget(separator());
-    layout->addWidget(credits);
-    if (bottom)
-        layout->addWidget(bottom);
+    // Only the bottom piece is optional; a missing other piece is skipped so the lines stay in order.
+    auto add = [layout](QWidget* piece) {
+        if (piece)
+            layout->addWidget(piece);
+    };
+    add(header);
+    layout->addWidget(separators[0]);
+    add(list);
+    layout->addWidget(separators[1]);
+    add(navigation);
+    layout->addWidget(separators[2]);
+    add(credits);
+    add(bottom);
 }
+
+LeftPanelWidget::~LeftPanelWidget() = default;
 
 } // namespace ui

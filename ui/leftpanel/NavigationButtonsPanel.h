@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace diduda {
+class FlatButton;
+} // namespace diduda
+
 namespace ui {
 
 class NavigationButtonsPanelPrivate;
@@ -37,6 +41,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    diduda::FlatButton* createButton(const QString& objectName);
+    void updateLayout();
+    void updateIcons();
+    void retranslateUi();
+
     std::unique_ptr<NavigationButtonsPanelPrivate> d;
 };
 
