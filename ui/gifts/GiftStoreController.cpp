@@ -73,7 +73,8 @@ void GiftStoreController::buyCredits(int source)
         qWarning().noquote() << "[GiftStore] no credits purchase page is configured";
         return;
     }
-    url::openUrl(url);
+    // The login key goes only to the service's own hosts.
+    url::openUrl(url::withLoginKey(url));
 }
 
 } // namespace ui::gifts

@@ -21,6 +21,7 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/Shots.h"
+#include "tests/support/UrlOpenRecorder.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
@@ -34,6 +35,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -55,6 +57,8 @@ protected:
             std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
             nullptr, nullptr, nullptr);
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        // As start-up wires it: the login key only goes to the service's own pages.
+        me_->setServiceUrlCheck([this](const QUrl& url) { return router_->isServiceUrl(url); });
         core::rooms::ManagerServices rooms;
         rooms.timings.delayBetweenRoomJoinsMs = 50;
         rooms.roomInfo
@@ -171,6 +175,23 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
     controller_->logout();
     ASSERT_TRUE(loggedOut.wait(kWaitMs));
     EXPECT_TRUE(states_->historyTypes().isEmpty());
+}
+
+TEST_F(MainWindowEndToEnd, BuyNowOpensTheServicesCreditsPageInTheBrowser)
+{
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("http"), QStringLiteral("https") });
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !me_->loginKey().isEmpty(); }, kWaitMs));
+    auto* buy = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("CreditsWidget_BuyNowButton"));
+    ASSERT_NE(buy, nullptr);
+    QTest::mouseClick(buy, Qt::LeftButton, {}, buy->rect().center());
+    ASSERT_EQ(browser.opened.size(), 1);
+    const QUrl page = browser.opened[0];
+    EXPECT_EQ(page.path(), QStringLiteral("/pages/buy_credits_url"));
+    EXPECT_EQ(QUrlQuery(page).queryItemValue(QStringLiteral("lk")), me_->loginKey())
+        << "the service's own page";
+    EXPECT_TRUE(QUrlQuery(page).hasQueryItem(QStringLiteral("lang")));
 }
 
 } // namespace
