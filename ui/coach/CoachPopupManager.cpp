@@ -188,7 +188,7 @@ CoachPopupManager::CoachPopupManager(QWidget* mainWindow, QObject* parent, Coach
 
 CoachPopupManager::~CoachPopupManager()
 {
-    delete d->card;
+    delete d->card.data();
 }
 
 void CoachPopupManager::showCoachPopups(const QVector<CoachPopupInfo>& infos)

@@ -25,7 +25,8 @@ public:
     QHash<int, QString> titles;
     QHash<int, QString> messages;
     QVector<CoachPopupInfo> queue;
-    widgets::CoachPopupWidget* card = nullptr;
+    // Owned; the host window may take it down first.
+    QPointer<widgets::CoachPopupWidget> card;
     core::CoachPopupType shownType = core::CoachPopupType::AllRoomsTab;
     QPointer<QWidget> shownAnchor;
     QPoint shownPosition;

@@ -255,4 +255,20 @@ TEST_F(CoachPopupManagerTest, LanguageChangeRetitlesTheShownCardAndTheDragHintHa
         QStringLiteral("FR Drag and drop videos to arrange them as you like."));
 }
 
+TEST_F(CoachPopupManagerTest, AHostWindowClosedFirstTakesTheCardWithIt)
+{
+    auto host = std::make_unique<QWidget>();
+    auto* button = new QWidget(host.get());
+    button->setGeometry(10, 10, 40, 20);
+    host->show();
+    auto own = std::make_unique<ui::CoachPopupManager>(
+        host.get(), nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
+    own->showCoachPopups({ entry(CoachPopupType::HomeButton, button) });
+    ASSERT_TRUE(own->currentType());
+    host.reset();
+    EXPECT_FALSE(own->currentType());
+    own->hideAll();
+    own.reset();
+}
+
 } // namespace
