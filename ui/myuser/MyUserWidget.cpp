@@ -7,6 +7,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
+#include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/SvgImage.h"
 #include "ui/widgets/UsernameWidget.h"
 
@@ -197,7 +198,7 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     d->giftIcon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     d->giftIcon->hide();
 
-    d->nickname = new UsernameWidget(this);
+    d->nickname = createPlainUsernameWidget(this);
     d->nickname->setFontAndColor(robotoNormalFontPt(13), Qt::white);
     d->nickname->setTextHeight(dpiScaledY(20));
     d->nickname->setObjectName(QStringLiteral("tst_myuserwidget_nickname"));

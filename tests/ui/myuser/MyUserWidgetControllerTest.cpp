@@ -7,6 +7,7 @@
 #include "core/rooms/Manager.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "diduda/CheckBox.h"
 #include "domain/session/MyUserInfoData.h"
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -290,7 +291,7 @@ TEST_F(MyUserWidgetControllerTest, TheBroadcastSwitchMovesBeforeTheOwnInformatio
     QList<bool> switchAtChange;
     QObject::connect(&myUserInfo, &core::MyUserInfo::changed,
         [this, &switchAtChange] { switchAtChange << statusPopup()->isRoomBroadcastChecked(); });
-    auto* box = find<QCheckBox>("MyUserFull_Status_BroadcastCheckBox");
+    auto* box = find<diduda::CheckBox>("MyUserFull_Status_BroadcastCheckBox");
     box->click();
     ASSERT_FALSE(switchAtChange.isEmpty());
     EXPECT_TRUE(switchAtChange.first());
