@@ -7,17 +7,15 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/myuser/ClickableFrame.h"
+#include "ui/myuser/MyStatusMessageWidget.h"
 #include "ui/myuser/MyStatusWidget_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace ui::widgets {
@@ -41,20 +39,11 @@ MyStatusWidgetPrivate::MyStatusWidgetPrivate(MyStatusWidget* o)
 
 MyStatusWidgetPrivate::~MyStatusWidgetPrivate() = default;
 
-void MyStatusWidgetPrivate::updateBrowseLink()
-{
-    browseLink->setVisible(broadcast->isChecked() && !inRoom);
-}
-
 void MyStatusWidgetPrivate::retranslateUi()
 {
     for (int i = 0; i < 4; ++i)
         statusButtons[i]->setText(statusName(i + 1));
     broadcast->setText(broadcastText());
-    okButton->setText(QCoreApplication::translate("General", "OK"));
-    messageEdit->setPlaceholderText(QCoreApplication::translate("General", "Set a custom message"));
-    browseLink->setText(QStringLiteral("<a href=\"browse\">%1</a>")
-                            .arg(QCoreApplication::translate("General", "Browse Rooms").toHtmlEscaped()));
 }
 
 bool MyStatusWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
@@ -129,55 +118,17 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     connect(d->broadcastFrame, &ClickableFrame::clicked, d->broadcast, &diduda::CheckBox::click);
     connect(d->broadcastFrame, &ClickableFrame::contentHeightChanged, this, &MyStatusWidget::adjustHeight);
 
-    auto* section = new QFrame(this);
-    d->messageSection = section;
-    section->setObjectName(QStringLiteral("MyUserFull_Status_MessageSection"));
-    section->setStyleSheet(QStringLiteral(".QFrame { background: white; }"));
-    auto* sectionLayout = new QVBoxLayout(section);
-    sectionLayout->setContentsMargins(dpiScaledMargins(QMargins(10, 8, 10, 10)));
-    sectionLayout->setSpacing(dpiScaledY(6));
-    d->messagePages = new QStackedWidget(section);
-    auto* editorPage = new QWidget;
-    auto* editorLayout = new QHBoxLayout(editorPage);
-    editorLayout->setContentsMargins(QMargins());
-    editorLayout->setSpacing(dpiScaledX(6));
-    d->messageEdit = new QLineEdit(editorPage);
-    d->messageEdit->setObjectName(QStringLiteral("MyUserFull_Status_MessageEdit"));
-    d->messageEdit->setFont(robotoNormalFontPt(10));
-    d->okButton = new diduda::FlatButton(editorPage);
-    d->okButton->setObjectName(QStringLiteral("MyUserFull_Status_OkButton"));
-    d->okButton->setFixedHeight(dpiScaledY(24));
-    d->okButton->setMinimumWidth(dpiScaledX(40));
-    d->okButton->setBorderRadius(dpiScaledX(4));
-    d->okButton->setBorderVisible(false);
-    d->okButton->setBackgroundColors(
-        diduda::StateColors(QColor("#1795D2"), QColor("#45AADB"), QColor("#1273A3"), QColor("#1795D2")));
-    d->okButton->setTextColors(diduda::StateColors(Qt::white));
-    d->okButton->setCursor(Qt::PointingHandCursor);
-    editorLayout->addWidget(d->messageEdit);
-    editorLayout->addWidget(d->okButton);
-    auto submit = [this] {
+    d->messageSection = new MyStatusMessageWidget(this);
+    d->messageSection->setObjectName(QStringLiteral("MyUserFull_Status_MessageSection"));
+    connect(d->messageSection, &MyStatusMessageWidget::heightChanged, this, &MyStatusWidget::adjustHeight);
+    connect(d->messageSection, &MyStatusMessageWidget::okClicked, this, [this](const QString& message) {
         hide();
-        emit okButtonClicked(d->messageEdit->text());
-    };
-    connect(d->okButton, &diduda::FlatButton::clicked, this, submit);
-    connect(d->messageEdit, &QLineEdit::returnPressed, this, submit);
-    d->roomLine = new QLabel;
-    d->roomLine->setObjectName(QStringLiteral("MyUserFull_Status_RoomLine"));
-    d->roomLine->setTextFormat(Qt::PlainText);
-    d->roomLine->setWordWrap(true);
-    d->roomLine->setFont(robotoNormalFontPt(10));
-    d->messagePages->addWidget(editorPage);
-    d->messagePages->addWidget(d->roomLine);
-    d->browseLink = new QLabel(section);
-    d->browseLink->setObjectName(QStringLiteral("MyUserFull_Status_BrowseRoomsLink"));
-    d->browseLink->setTextFormat(Qt::RichText);
-    connect(d->browseLink, &QLabel::linkActivated, this, [this] {
+        emit okButtonClicked(message);
+    });
+    connect(d->messageSection, &MyStatusMessageWidget::browseRoomsLinkClicked, this, [this] {
         hide();
         emit browseRoomsLinkClicked();
     });
-    sectionLayout->addWidget(d->messagePages);
-    sectionLayout->addWidget(d->browseLink);
 
     d->shadow->setSize(dpiScaledX(2));
     d->shadow->setColor(QColor(0, 0, 0, 80));
@@ -195,7 +146,7 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     column->addWidget(line());
     column->addWidget(d->broadcastFrame);
     column->addWidget(line());
-    column->addWidget(section);
+    column->addWidget(d->messageSection);
     d->outer = new QHBoxLayout(this);
     d->outer->setContentsMargins(dpiScaledMargins(QMargins(5, 4, 5, 6)));
     d->outer->setSpacing(0);
@@ -204,6 +155,7 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     setFixedWidth(m.left() + m.right() + dpiScaledX(206));
     d->retranslateUi();
     setRoomBroadcast(false);
+    adjustHeight();
 }
 
 MyStatusWidget::~MyStatusWidget() = default;
@@ -234,18 +186,17 @@ diduda::FlatButton* MyStatusWidget::createStatusButton(int status, const QString
 void MyStatusWidget::adjustHeight()
 {
     const QMargins m = d->outer->contentsMargins();
-    const int sectionHeight = d->messageSection->sizeHint().height();
-    d->messageSection->setFixedHeight(sectionHeight);
-    setFixedHeight(sectionHeight + d->broadcastFrame->height() + d->statusCard->height() + 2 * dpiScaledX(1)
-        + m.top() + m.bottom());
+    setFixedHeight(d->messageSection->height() + d->broadcastFrame->height() + d->statusCard->height()
+        + 2 * dpiScaledX(1) + m.top() + m.bottom());
 }
 
 void MyStatusWidget::setRoomBroadcast(bool on)
 {
-    d->messagePages->setCurrentIndex(on ? 1 : 0);
+    if (on)
+        d->messageSection->showRoomInfo();
+    else
+        d->messageSection->showStatus();
     d->broadcast->setChecked(on);
-    d->updateBrowseLink();
-    adjustHeight();
 }
 
 bool MyStatusWidget::isRoomBroadcastChecked() const
@@ -255,23 +206,18 @@ bool MyStatusWidget::isRoomBroadcastChecked() const
 
 void MyStatusWidget::setStatusMessage(const QString& text)
 {
-    d->messageEdit->setText(text);
-    d->roomLine->setText(text);
-    adjustHeight();
+    d->messageSection->setStatusMessage(text);
 }
 
 QString MyStatusWidget::statusMessage() const
 {
-    return d->messagePages->currentIndex() == 1 ? d->roomLine->text() : d->messageEdit->text();
+    return d->messageSection->text();
 }
 
 void MyStatusWidget::setInRoom(bool inRoom)
 {
-    if (d->inRoom == inRoom)
-        return;
     d->inRoom = inRoom;
-    d->updateBrowseLink();
-    adjustHeight();
+    d->messageSection->setInRoom(inRoom);
 }
 
 bool MyStatusWidget::isInRoom() const

@@ -6,9 +6,6 @@
 
 class QFrame;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QStackedWidget;
 
 namespace diduda {
 class CheckBox;
@@ -22,6 +19,7 @@ class DropShadow;
 namespace ui::widgets {
 
 class ClickableFrame;
+class MyStatusMessageWidget;
 
 class MyStatusWidgetPrivate : public QObject
 {
@@ -32,21 +30,13 @@ public:
     MyStatusWidget* owner = nullptr;
     QFrame* statusCard = nullptr;
     ClickableFrame* broadcastFrame = nullptr;
-    QWidget* messageSection = nullptr;
+    MyStatusMessageWidget* messageSection = nullptr;
     diduda::FlatButton* statusButtons[4] = {};
     diduda::CheckBox* broadcast = nullptr;
     std::unique_ptr<diduda::base::DropShadow> shadow;
     QHBoxLayout* outer = nullptr;
-
-    // The message section until the in-place editor lands: an edit with OK, or the room line.
-    QStackedWidget* messagePages = nullptr;
-    QLineEdit* messageEdit = nullptr;
-    diduda::FlatButton* okButton = nullptr;
-    QLabel* roomLine = nullptr;
-    QLabel* browseLink = nullptr;
     bool inRoom = false;
 
-    void updateBrowseLink();
     void retranslateUi();
 
 protected:

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -272,13 +273,14 @@ TEST_F(MyUserWidgetControllerTest, AStatusChosenInThePopupReachesTheService)
         EXPECT_TRUE(gateway->calls.contains(QStringLiteral("modeChange")))
             << gateway->calls.join(',').toStdString();
     }
-    // A custom message goes out with OK.
+    // A custom message goes out with the accept button.
     clickStatusButton();
     gateway->calls.clear();
-    auto* edit = find<QLineEdit>("MyUserFull_Status_MessageEdit");
-    edit->clear();
+    // The message is edited in place: a click opens the editor with its text selected.
+    auto* edit = find<QTextEdit>("MyUserFull_Status_CustomStatusLabel");
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton);
     QTest::keyClicks(edit, QStringLiteral("at lunch"));
-    QTest::mouseClick(find<QWidget>("MyUserFull_Status_OkButton"), Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>("MyUserFull_Status_AcceptButton"), Qt::LeftButton);
     EXPECT_EQ(myUserInfo.statusMessage(), QStringLiteral("at lunch"));
     EXPECT_TRUE(gateway->calls.contains(QStringLiteral("modeChange")));
     EXPECT_EQ(statusLine(), QStringLiteral("at lunch"));

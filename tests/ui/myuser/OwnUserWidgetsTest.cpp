@@ -6,6 +6,7 @@
 #include "diduda/IconedButton.h"
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/myuser/ClickableFrame.h"
+#include "ui/myuser/MyStatusMessageWidget.h"
 #include "ui/myuser/MyStatusWidget.h"
 #include "ui/myuser/MyUserWidget.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -306,13 +308,16 @@ TEST(MyStatusWidgetTest, GrowsWithItsMessageSectionButNeverWidens)
     EXPECT_EQ(card->height(), 25 * 4 + 7 + 7);
     auto* section = f.child(QStringLiteral("MyUserFull_Status_MessageSection"));
     EXPECT_EQ(resting, section->height() + 39 + card->height() + 2 + 4 + 6);
-    // Broadcasting while in no room adds the browse link line.
-    f.popup->setRoomBroadcast(true);
-    EXPECT_GT(f.popup->height(), resting);
-    f.popup->setInRoom(true);
-    EXPECT_EQ(f.popup->height(), resting);
-    f.popup->setRoomBroadcast(false);
-    EXPECT_EQ(f.popup->height(), resting);
+    f.popup->show();
+    // Editing adds the accept row; a long text wraps over more lines.
+    QTest::mouseClick(f.child<QTextEdit>(QStringLiteral("MyUserFull_Status_CustomStatusLabel"))->viewport(),
+        Qt::LeftButton);
+    const int editing = f.popup->height();
+    EXPECT_GE(editing, resting - 53 + 48 + 33);
+    QTest::keyClicks(f.child<QTextEdit>(QStringLiteral("MyUserFull_Status_CustomStatusLabel")),
+        QStringLiteral("a status long enough to wrap over three lines of the editor"));
+    EXPECT_GT(f.popup->height(), editing);
+    EXPECT_EQ(f.popup->height(), section->height() + 39 + card->height() + 2 + 4 + 6);
     EXPECT_EQ(f.popup->width(), 216);
 }
 
@@ -342,6 +347,105 @@ TEST(MyStatusWidgetTest, ALanguageChangeRenamesTheTextsButNotTheObjects)
     QCoreApplication::sendEvent(f.popup, &change);
     EXPECT_EQ(away->property("text").toString(), QStringLiteral("Away"));
     EXPECT_EQ(away->objectName(), QStringLiteral("MyUserFull_Status_ActionAway"));
+}
+
+struct StatusMessageFixture
+{
+    ui::widgets::MyStatusMessageWidget widget;
+    QSignalSpy ok { &widget, &ui::widgets::MyStatusMessageWidget::okClicked };
+    QSignalSpy browse { &widget, &ui::widgets::MyStatusMessageWidget::browseRoomsLinkClicked };
+    QSignalSpy heights { &widget, &ui::widgets::MyStatusMessageWidget::heightChanged };
+
+    StatusMessageFixture()
+    {
+        widget.resize(206, 53);
+        widget.show();
+        widget.setStatusMessage(QStringLiteral("at lunch"));
+    }
+    QTextEdit* editor() const
+    {
+        return widget.findChild<QTextEdit*>(QStringLiteral("MyUserFull_Status_CustomStatusLabel"));
+    }
+    QWidget* button(const char* name) const { return widget.findChild<QWidget*>(QLatin1String(name)); }
+    void clickText() const { QTest::mouseClick(editor()->viewport(), Qt::LeftButton); }
+};
+
+TEST(MyStatusMessageWidgetTest, ClicksDependOnTheModeAndTheRoom)
+{
+    using Mode = ui::widgets::MyStatusMessageWidget::Mode;
+    StatusMessageFixture f;
+    EXPECT_EQ(f.widget.height(), 53);
+    f.widget.showRoomInfo();
+    f.widget.setInRoom(true);
+    f.clickText();
+    EXPECT_EQ(f.browse.count(), 0);
+    EXPECT_EQ(f.widget.mode(), Mode::RoomInfo);
+    f.widget.setInRoom(false);
+    f.clickText();
+    QTest::mouseClick(&f.widget, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(f.browse.count(), 2);
+    EXPECT_EQ(f.widget.mode(), Mode::RoomInfo);
+
+    f.widget.showStatus();
+    const int heightsBefore = f.heights.count();
+    f.clickText();
+    EXPECT_EQ(f.widget.mode(), Mode::Editing);
+    EXPECT_GT(f.heights.count(), heightsBefore);
+    EXPECT_FALSE(f.button("MyUserFull_Status_AcceptButton")->isHidden());
+    // One line: the row is 24 px taller than the editor, at least 48, plus the accept row.
+    EXPECT_EQ(f.widget.height(), qMax(48, 24 + f.editor()->height()) + 33);
+    EXPECT_FALSE(f.editor()->isReadOnly());
+    EXPECT_EQ(f.editor()->textCursor().selectedText(), QStringLiteral("at lunch"));
+}
+
+TEST(MyStatusMessageWidgetTest, AcceptDeclineAndHideKeepTheSavedText)
+{
+    using Mode = ui::widgets::MyStatusMessageWidget::Mode;
+    struct Row
+    {
+        const char* how;
+        bool accepted;
+    };
+    const Row rows[] = { { "accept", true }, { "return", true }, { "decline", false }, { "hide", false } };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.how);
+        StatusMessageFixture f;
+        f.clickText();
+        QTest::keyClicks(f.editor(), QStringLiteral("gone"));
+        // The owner's update while editing is ignored.
+        f.widget.setStatusMessage(QStringLiteral("from elsewhere"));
+        const QString how = QLatin1String(r.how);
+        if (how == QLatin1String("accept"))
+            QTest::mouseClick(f.button("MyUserFull_Status_AcceptButton"), Qt::LeftButton);
+        else if (how == QLatin1String("return"))
+            QTest::keyClick(f.editor(), Qt::Key_Return);
+        else if (how == QLatin1String("decline"))
+            QTest::mouseClick(f.button("MyUserFull_Status_DeclineButton"), Qt::LeftButton);
+        else
+            f.widget.hide();
+        ASSERT_EQ(f.ok.count(), r.accepted ? 1 : 0);
+        if (r.accepted) {
+            EXPECT_EQ(f.ok.at(0).at(0).toString(), QStringLiteral("gone"));
+            EXPECT_EQ(f.widget.mode(), Mode::Status);
+        } else {
+            EXPECT_EQ(f.widget.text(), QStringLiteral("at lunch"));
+            EXPECT_EQ(f.widget.mode(), how == QLatin1String("hide") ? Mode::Editing : Mode::Status);
+        }
+    }
+}
+
+TEST(MyStatusMessageWidgetTest, HoverHighlightsOnlyOutsideEditing)
+{
+    StatusMessageFixture f;
+    const auto fillAt = [&f] { return f.widget.grab().toImage().pixelColor(f.widget.width() - 2, 2); };
+    EXPECT_EQ(fillAt(), QColor("#F4F4F4"));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&f.widget, &enter);
+    EXPECT_EQ(fillAt(), QColor("#EDF9FF"));
+    EXPECT_EQ(f.widget.cursor().shape(), Qt::PointingHandCursor);
+    f.widget.startEditing();
+    EXPECT_EQ(fillAt(), QColor("#F4F4F4"));
+    EXPECT_EQ(f.widget.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(ClickableFrameTest, ContentReplacementHeightAndClicks)
