@@ -100,6 +100,11 @@ void MyStatusMessageWidgetPrivate::switchTo(MyStatusMessageWidget::Mode next)
     }
     mode = next;
     if (next != MyStatusMessageWidget::Editing) {
+        // A text the owner stored meanwhile (the accepted one among them) replaces the old one.
+        if (hasPending) {
+            hasPending = false;
+            applyText(pendingText);
+        }
         QTextCursor c = editor->textCursor();
         c.clearSelection();
         editor->setTextCursor(c);
@@ -109,6 +114,12 @@ void MyStatusMessageWidgetPrivate::switchTo(MyStatusMessageWidget::Mode next)
     buttonRow->setVisible(next == MyStatusMessageWidget::Editing);
     updateHeight();
     updateLayout();
+}
+
+void MyStatusMessageWidgetPrivate::applyText(const QString& text)
+{
+    savedText = text;
+    editor->setText(text);
 }
 
 void MyStatusMessageWidgetPrivate::updateLayout()
@@ -258,10 +269,12 @@ MyStatusMessageWidget::Mode MyStatusMessageWidget::mode() const
 
 void MyStatusMessageWidget::setStatusMessage(const QString& text)
 {
-    if (d->mode == Editing)
+    if (d->mode == Editing) {
+        d->pendingText = text;
+        d->hasPending = true;
         return;
-    d->savedText = text;
-    d->editor->setText(text);
+    }
+    d->applyText(text);
 }
 
 QString MyStatusMessageWidget::text() const

@@ -29,7 +29,7 @@ public:
     void startEditing();
     Mode mode() const;
 
-    // Ignored while editing.
+    // Kept back while editing and shown when editing ends.
     void setStatusMessage(const QString& text);
     // The editor's text, emoji as characters.
     QString text() const;

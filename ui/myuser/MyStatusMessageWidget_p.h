@@ -40,6 +40,9 @@ public:
     bool hovered = false;
     QColor background { 0xF4, 0xF4, 0xF4 };
     QString savedText;
+    // The owner's newest text, offered while editing; shown once editing ends.
+    QString pendingText;
+    bool hasPending = false;
 
     bool highlighted() const;
     int iconVariant() const;
@@ -48,6 +51,7 @@ public:
     void accept();
     void decline();
     void switchTo(MyStatusMessageWidget::Mode next);
+    void applyText(const QString& text);
     void updateLayout();
     void updateHeight();
     void keepCursorVisible();

@@ -284,6 +284,9 @@ TEST_F(MyUserWidgetControllerTest, AStatusChosenInThePopupReachesTheService)
     EXPECT_EQ(myUserInfo.statusMessage(), QStringLiteral("at lunch"));
     EXPECT_TRUE(gateway->calls.contains(QStringLiteral("modeChange")));
     EXPECT_EQ(statusLine(), QStringLiteral("at lunch"));
+    // The pop-up closed mid-edit and opens again with the stored text, not the one before.
+    clickStatusButton();
+    EXPECT_EQ(statusPopup()->statusMessage(), QStringLiteral("at lunch"));
 }
 
 TEST_F(MyUserWidgetControllerTest, TheBroadcastSwitchMovesBeforeTheOwnInformation)

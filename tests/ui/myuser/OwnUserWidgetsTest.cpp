@@ -412,8 +412,9 @@ TEST(MyStatusMessageWidgetTest, AcceptDeclineAndHideKeepTheSavedText)
         StatusMessageFixture f;
         f.clickText();
         QTest::keyClicks(f.editor(), QStringLiteral("gone"));
-        // The owner's update while editing is ignored.
+        // The owner's update does not disturb the editing.
         f.widget.setStatusMessage(QStringLiteral("from elsewhere"));
+        EXPECT_EQ(f.widget.text(), QStringLiteral("gone"));
         const QString how = QLatin1String(r.how);
         if (how == QLatin1String("accept"))
             QTest::mouseClick(f.button("MyUserFull_Status_AcceptButton"), Qt::LeftButton);
@@ -424,13 +425,17 @@ TEST(MyStatusMessageWidgetTest, AcceptDeclineAndHideKeepTheSavedText)
         else
             f.widget.hide();
         ASSERT_EQ(f.ok.count(), r.accepted ? 1 : 0);
-        if (r.accepted) {
+        if (r.accepted)
             EXPECT_EQ(f.ok.at(0).at(0).toString(), QStringLiteral("gone"));
-            EXPECT_EQ(f.widget.mode(), Mode::Status);
-        } else {
+        if (how == QLatin1String("hide")) {
+            // Unsaved edits are dropped; editing goes on until the owner switches the mode.
             EXPECT_EQ(f.widget.text(), QStringLiteral("at lunch"));
-            EXPECT_EQ(f.widget.mode(), how == QLatin1String("hide") ? Mode::Editing : Mode::Status);
+            EXPECT_EQ(f.widget.mode(), Mode::Editing);
+            f.widget.showStatus();
         }
+        // Once editing ends the owner's newest text shows.
+        EXPECT_EQ(f.widget.mode(), Mode::Status);
+        EXPECT_EQ(f.widget.text(), QStringLiteral("from elsewhere"));
     }
 }
 
