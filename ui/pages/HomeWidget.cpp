@@ -8,9 +8,10 @@
 #include "diduda/TabScrollerButton.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/pages/PageTopBar.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -84,19 +85,27 @@ HomeWidget::HomeWidget(QWidget* parent)
     setObjectName(QStringLiteral("HOME_WIDGET"));
     d->dashboard = new widgets::web::HomeWebViewWidgetController(d.get());
     d->leaderboard = new widgets::web::LeaderboardWebViewWidgetController(d.get());
-    d->topBar = new pages::PageTopBar(this);
+    d->barColor = new SkinDependentColor(SkinDependentColor::Accent, this);
+    d->topBar = new widgets::BackgroundColorWidget(this);
+    d->topBar->setFixedHeight(ui::helpers::dpiScaledY(53));
+    d->topBar->setColor(d->barColor->color());
     d->stack = new QStackedWidget(this);
     d->homeIcon = new QLabel(d->topBar);
     const QSize iconSize = ui::helpers::dpiScaledSize(QSize(31, 31));
     d->homeIcon->setFixedSize(iconSize);
     d->homeIcon->setPixmap(cachedSvgPixmap(
         QStringLiteral(":/resources/images/common/home-top-icon.svg"), iconSize, Qt::transparent));
-    d->tabScroller = new diduda::TabScroller(d->topBar->color(), d->topBar);
+    d->tabScroller = new diduda::TabScroller(d->barColor->color(), this);
     d->tabScroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     d->tabScroller->setMinimumHeight(ui::helpers::dpiScaledY(40));
     d->tabScroller->setArrowButtonsMargins(ui::helpers::dpiScaledMargins(QMargins(4, 0, 4, 0)));
     d->tabScroller->setFrameMargins(ui::helpers::dpiScaledMargins(QMargins(2, 0, 2, 0)));
     d->tabScroller->setTabsContentsMargins(QMargins());
+    const QSize arrowSize = ui::helpers::dpiScaledSize(QSize(20, 40));
+    d->tabScroller->setLeftButtonIcon(
+        QStringLiteral(":/resources/images/admin_console/tab_white_left_icon"), arrowSize);
+    d->tabScroller->setRightButtonIcon(
+        QStringLiteral(":/resources/images/admin_console/tab_white_right_icon"), arrowSize);
     d->tabScroller->setSpacing(ui::helpers::dpiScaledX(20));
     d->tabScroller->setFadeWidth(ui::helpers::dpiScaledX(30));
     d->tabScroller->setScrollDuration(100);
@@ -105,7 +114,8 @@ HomeWidget::HomeWidget(QWidget* parent)
     d->tabScroller->setIndicatorOffset(ui::helpers::dpiScaledY(10));
     d->dashboardTab = makeHomeTab(d->tabScroller, Dashboard, "Home_DashboardTab");
     d->leaderboardTab = makeHomeTab(d->tabScroller, Leaderboard, "Home_LeaderboardTab");
-    connect(d->topBar, &pages::PageTopBar::colorChanged, d->tabScroller, &diduda::TabScroller::setFadeColor);
+    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &widgets::BackgroundColorWidget::setColor);
+    connect(d->barColor, &SkinDependentColor::changed, d->tabScroller, &diduda::TabScroller::setFadeColor);
 
     auto* barLayout = new QHBoxLayout(d->topBar);
     barLayout->setSpacing(ui::helpers::dpiScaledX(10));

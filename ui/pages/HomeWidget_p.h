@@ -16,11 +16,13 @@ class HomeWebViewWidgetController;
 class LeaderboardWebViewWidgetController;
 } // namespace ui::widgets::web
 
+namespace ui::widgets {
+class BackgroundColorWidget;
+} // namespace ui::widgets
+
 namespace ui {
 
-namespace pages {
-class PageTopBar;
-} // namespace pages
+class SkinDependentColor;
 
 class HomeWidgetPrivate : public QObject
 {
@@ -36,13 +38,14 @@ public:
     HomeWidget* owner;
     widgets::web::HomeWebViewWidgetController* dashboard = nullptr;
     widgets::web::LeaderboardWebViewWidgetController* leaderboard = nullptr;
-    pages::PageTopBar* topBar = nullptr;
+    widgets::BackgroundColorWidget* topBar = nullptr;
     QStackedWidget* stack = nullptr;
     QLabel* homeIcon = nullptr;
     diduda::TabScroller* tabScroller = nullptr;
     diduda::TabScrollerButton* dashboardTab = nullptr;
     diduda::TabScrollerButton* leaderboardTab = nullptr;
     HomeWidget::Tab currentTab = HomeWidget::Dashboard;
+    SkinDependentColor* barColor = nullptr;
 };
 
 } // namespace ui

@@ -2,28 +2,42 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/pages/PageTopBar.h"
+#include "ui/SkinManager.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
 
 namespace ui::widgets {
 
-class LeaderboardWidgetPrivate
+class LeaderboardWidgetPrivate : public QObject
 {
 public:
-    web::LeaderboardWebViewWidgetController* page = nullptr;
-    pages::PageTopBar* topBar = nullptr;
+    explicit LeaderboardWidgetPrivate(LeaderboardWidget* owner)
+        : QObject(owner)
+        , owner(owner)
+        , page(new web::LeaderboardWebViewWidgetController(this))
+        , topBar(new BackgroundColorWidget(owner))
+        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+    {
+    }
+
+    LeaderboardWidget* owner;
+    web::LeaderboardWebViewWidgetController* page;
+    BackgroundColorWidget* topBar;
+    SkinDependentColor* barColor;
 };
 
 LeaderboardWidget::LeaderboardWidget(QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<LeaderboardWidgetPrivate>())
+    , d(new LeaderboardWidgetPrivate(this))
 {
     setObjectName(QStringLiteral("LEADERBOARD_WIDGET"));
-    d->page = new web::LeaderboardWebViewWidgetController(this);
-    d->topBar = new pages::PageTopBar(this);
+    d->topBar->setFixedHeight(helpers::dpiScaledY(53));
+    d->topBar->setColor(d->barColor->color());
+    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 namespace ui::widgets {
 
 class LeaderboardWidgetPrivate;
@@ -29,7 +27,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::unique_ptr<LeaderboardWidgetPrivate> d;
+    // A child object, deleted with the widget.
+    LeaderboardWidgetPrivate* d;
 };
 
 } // namespace ui::widgets

@@ -2,8 +2,10 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/pages/PageTopBar.h"
+#include "ui/SkinManager.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QVBoxLayout>
 
@@ -12,17 +14,29 @@ namespace ui::widgets {
 class RewardsWidgetPrivate : public QObject
 {
 public:
+    explicit RewardsWidgetPrivate(RewardsWidget* owner)
+        : QObject(owner)
+        , owner(owner)
+        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+    {
+    }
+
+    RewardsWidget* owner;
     web::RewardsWebViewWidgetController* controller = nullptr;
-    pages::PageTopBar* topBar = nullptr;
+    BackgroundColorWidget* topBar = nullptr;
+    SkinDependentColor* barColor;
 };
 
 RewardsWidget::RewardsWidget(QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<RewardsWidgetPrivate>())
+    , d(new RewardsWidgetPrivate(this))
 {
     setObjectName(QStringLiteral("PROPS_REWARDS_WIDGET"));
-    d->controller = new web::RewardsWebViewWidgetController(d.get());
-    d->topBar = new pages::PageTopBar(this);
+    d->controller = new web::RewardsWebViewWidgetController(d);
+    d->topBar = new BackgroundColorWidget(this);
+    d->topBar->setFixedHeight(helpers::dpiScaledY(53));
+    d->topBar->setColor(d->barColor->color());
+    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 namespace ui::widgets::web {
 class RewardsWebViewWidgetController;
 } // namespace ui::widgets::web
@@ -27,7 +25,8 @@ public:
     web::RewardsWebViewWidgetController* webViewController() const;
 
 private:
-    std::unique_ptr<RewardsWidgetPrivate> d;
+    // A child object, deleted with the widget.
+    RewardsWidgetPrivate* d;
 };
 
 } // namespace ui::widgets

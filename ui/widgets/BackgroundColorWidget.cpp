@@ -7,22 +7,24 @@ namespace ui::widgets {
 BackgroundColorWidget::BackgroundColorWidget(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("topWidget"));
 }
 
 BackgroundColorWidget::~BackgroundColorWidget() = default;
 
 void BackgroundColorWidget::setColor(const QColor& color)
 {
-    if (color_ == color)
-        return;
     color_ = color;
     update();
 }
 
-void BackgroundColorWidget::paintEvent(QPaintEvent*)
+void BackgroundColorWidget::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), color_);
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), color_);
+    }
+    QWidget::paintEvent(event);
 }
 
 } // namespace ui::widgets

@@ -5,7 +5,8 @@
 
 namespace ui::widgets {
 
-// A plain area filled with one colour.
+// A plain area filled with one colour: the coloured band at the top of the main views. Users fix
+// its height and feed it the skin colour.
 class BackgroundColorWidget : public QWidget
 {
     Q_OBJECT
