@@ -3,6 +3,7 @@
 #include "core/CoachPopupType.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QVector>
 
 class QWidget;
@@ -17,6 +18,15 @@ struct CoachPopupAnchor
     QWidget* widget = nullptr;
     int x = 0;
     int y = 0;
+};
+
+// One entry of the list the manager shows: the hint, the control it points at and the beak tip's point
+// in that control's coordinates.
+struct CoachPopupInfo
+{
+    core::CoachPopupType type = core::CoachPopupType::AllRoomsTab;
+    QWidget* widget = nullptr;
+    QPoint position;
 };
 
 // Anchors offered by the view controllers that own the widgets.
@@ -65,6 +75,7 @@ public:
 } // namespace ui
 
 Q_DECLARE_TYPEINFO(ui::CoachPopupAnchor, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(ui::CoachPopupInfo, Q_MOVABLE_TYPE);
 Q_DECLARE_INTERFACE(ui::CoachPopupInfoFromLeftPanelWidget, "CoachPopupInfoFromLeftPanelWidget")
 Q_DECLARE_INTERFACE(ui::CoachPopupInfoFromRoomBrowserWidget, "CoachPopupInfoFromRoomBrowserWidget")
 Q_DECLARE_INTERFACE(ui::CoachPopupInfoFromImWidget, "CoachPopupInfoFromImWidget")

@@ -3,20 +3,15 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "domain/settings/SettingsRepository.h"
-#include "duzi/display/DisplayScale.h"
+#include "ui/coach/CoachPopupPresenter.h"
 
-#include <QCoreApplication>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QEvent>
 #include <QWidget>
 
 namespace ui {
 
 using core::CoachPopupType;
+using Arrow = widgets::CoachPopupWidget::ArrowPosition;
 
 CoachPopupManagerServices CoachPopupManagerServices::fromCore()
 {
@@ -28,15 +23,26 @@ CoachPopupManagerServices CoachPopupManagerServices::fromCore()
     return s;
 }
 
-bool CoachPopupManagerPrivate::isRead(CoachPopupType type) const
+void CoachPopupManagerPrivate::fillTexts()
 {
-    return services.settings && core::isCoachPopupRead(*services.settings, type);
+    for (int i = 0; i < core::coachPopupTypeCount; ++i)
+        titles[i] = core::coachPopupTitle(static_cast<CoachPopupType>(i));
+    for (int i = 0; i < core::coachPopupTypeCount; ++i)
+        messages[i] = core::coachPopupText(static_cast<CoachPopupType>(i));
 }
 
-bool CoachPopupManagerPrivate::allRead(std::initializer_list<CoachPopupType> types) const
+bool CoachPopupManagerPrivate::isUnread(CoachPopupType type) const
 {
-    for (CoachPopupType t : types) {
-        if (!isRead(t))
+    const int value = static_cast<int>(type);
+    if (value < 0 || value >= core::coachPopupTypeCount || !services.settings)
+        return false;
+    return !core::isCoachPopupRead(*services.settings, type);
+}
+
+bool CoachPopupManagerPrivate::allRead(std::initializer_list<int> types) const
+{
+    for (int t : types) {
+        if (isUnread(static_cast<CoachPopupType>(t)))
             return false;
     }
     return true;
@@ -44,121 +50,121 @@ bool CoachPopupManagerPrivate::allRead(std::initializer_list<CoachPopupType> typ
 
 void CoachPopupManagerPrivate::markRead(CoachPopupType type)
 {
-    if (services.settings)
-        core::markCoachPopupRead(*services.settings, type);
-}
-
-void CoachPopupManagerPrivate::hideCard()
-{
-    if (!current)
+    if (!services.settings)
         return;
-    const CoachPopupType shown = *current;
-    current.reset();
-    if (card)
-        card->hide();
-    emit q->coachPopupHided(shown);
+    const int value = static_cast<int>(type);
+    if (value >= 0 && value < core::coachPopupTypeCount)
+        core::markCoachPopupRead(*services.settings, type);
+    // Any dismissed hint also retires the categories hint.
+    core::markCoachPopupRead(*services.settings, CoachPopupType::AllRoomsTab);
 }
 
 void CoachPopupManagerPrivate::showNext()
 {
-    while (!pending.isEmpty()) {
-        const Pending entry = pending.takeFirst();
-        if (isRead(entry.type) || !entry.widget || !entry.widget->isVisible())
-            continue;
-        current = entry.type;
-        ensureCard();
-        fillCard();
-        place(entry);
-        card->show();
-        card->raise();
-        return;
+    while (!queue.isEmpty()) {
+        const CoachPopupInfo entry = queue.takeFirst();
+        if (isUnread(entry.type) && entry.widget && entry.widget->isVisible()) {
+            showPopup(entry);
+            return;
+        }
     }
 }
 
-void CoachPopupManagerPrivate::ensureCard()
+widgets::CoachPopupWidget* CoachPopupManagerPrivate::createPopupWidget(CoachPopupType type)
 {
-    if (card)
-        return;
-    // A tool window of the main window, so it stays above it without taking the focus.
-    card = new QFrame(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    card->setObjectName(QStringLiteral("CoachPopupWidget"));
-    card->setAttribute(Qt::WA_ShowWithoutActivating);
-    card->setFixedWidth(dpiScaledX(300));
-    card->setStyleSheet(
-        QStringLiteral("QFrame#CoachPopupWidget { background: #FFFFFF; border: 1px solid #1795D2; "
-                       "border-radius: %1px; }")
-            .arg(dpiScaledX(6)));
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(dpiScaledMargins(QMargins(16, 14, 16, 14)));
-    layout->setSpacing(dpiScaledY(8));
-    title = new QLabel(card);
-    title->setObjectName(QStringLiteral("CoachPopupWidget_Title"));
-    title->setTextFormat(Qt::PlainText);
-    title->setStyleSheet(
-        QStringLiteral("color: #1795D2; font-family: Roboto; font-weight: bold; font-size: %1px;")
-            .arg(dpiScaledY(15)));
-    text = new QLabel(card);
-    text->setObjectName(QStringLiteral("CoachPopupWidget_Text"));
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    text->setStyleSheet(
-        QStringLiteral("color: #333333; font-family: Roboto; font-size: %1px;").arg(dpiScaledY(13)));
-    auto* buttons = new QHBoxLayout;
-    skipAll = new QPushButton(card);
-    skipAll->setObjectName(QStringLiteral("CoachPopupWidget_SkipAllButton"));
-    skipAll->setFlat(true);
-    skipAll->setCursor(Qt::PointingHandCursor);
-    skipAll->setStyleSheet(
-        QStringLiteral("color: #1795D2; border: none; font-family: Roboto; font-size: %1px;")
-            .arg(dpiScaledY(12)));
-    gotIt = new QPushButton(card);
-    gotIt->setObjectName(QStringLiteral("CoachPopupWidget_GotItButton"));
-    gotIt->setCursor(Qt::PointingHandCursor);
-    gotIt->setFixedHeight(dpiScaledY(28));
-    gotIt->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background: #1795D2; border: none; "
-                                        "border-radius: %1px; padding: 0 %2px; font-family: Roboto; "
-                                        "font-size: %3px; }")
-                             .arg(dpiScaledX(4))
-                             .arg(dpiScaledX(14))
-                             .arg(dpiScaledY(13)));
-    buttons->addWidget(skipAll);
-    buttons->addStretch();
-    buttons->addWidget(gotIt);
-    layout->addWidget(title);
-    layout->addWidget(text);
-    layout->addLayout(buttons);
-
-    QObject::connect(gotIt, &QPushButton::clicked, q, [this] {
-        if (!current)
-            return;
-        markRead(*current);
-        hideCard();
-        showNext();
-    });
-    QObject::connect(skipAll, &QPushButton::clicked, q, [this] {
-        for (int i = 0; i < core::coachPopupTypeCount; ++i)
-            markRead(static_cast<CoachPopupType>(i));
-        pending.clear();
-        hideCard();
-    });
+    const int value = static_cast<int>(type);
+    auto* card = new widgets::CoachPopupWidget;
+    card->setArrowPosition(arrows.value(value, Arrow::TopLeft));
+    card->setTitle(titles.value(value));
+    card->setMessage(messages.value(value));
+    if (type == CoachPopupType::RearrangeVideoByDnd)
+        card->setIcon(
+            QStringLiteral(":/resources/images/common/coach-popup-icon-rearrange-videos-by-dnd.svg"));
+    card->adjustHeight();
+    return card;
 }
 
-void CoachPopupManagerPrivate::fillCard()
+void CoachPopupManagerPrivate::showPopup(const CoachPopupInfo& info)
 {
-    if (!card || !current)
-        return;
-    title->setText(core::coachPopupTitle(*current));
-    gotIt->setText(QCoreApplication::translate("General", "Got it!"));
-    skipAll->setText(QCoreApplication::translate("General", "Skip All"));
-    text->setText(core::coachPopupText(*current));
-    card->adjustSize();
+    card = createPopupWidget(info.type);
+    shownType = info.type;
+    shownAnchor = info.widget;
+    shownPosition = info.position;
+
+    info.widget->installEventFilter(this);
+    for (QWidget* parent = info.widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        parent->installEventFilter(this);
+        watchedAncestors.append(parent);
+        watchConnections.append(connect(
+            parent, &QObject::destroyed, this, [this, parent] { watchedAncestors.removeAll(parent); }));
+    }
+
+    connect(card, &widgets::CoachPopupWidget::gotItButtonClicked, this, [this] { onGotIt(); });
+    connect(card, &widgets::CoachPopupWidget::skipAllButtonClicked, this, [this] { onSkipAll(); });
+
+    presenter->show(card, shownScreenPoint());
+
+    QWidget* anchor = info.widget;
+    watchConnections.append(connect(anchor, &QObject::destroyed, this, [this, anchor] {
+        if (shownAnchor.data() == anchor)
+            shownAnchor.clear();
+    }));
 }
 
-void CoachPopupManagerPrivate::place(const Pending& entry)
+QPoint CoachPopupManagerPrivate::shownScreenPoint() const
 {
-    // The card's corner sits a little below and beside the point it explains.
-    const QPoint point = entry.widget->mapToGlobal(QPoint(entry.x, entry.y));
-    card->move(point + QPoint(dpiScaledX(8), dpiScaledY(8)));
+    return shownAnchor ? shownAnchor->mapToGlobal(shownPosition) : QPoint();
+}
+
+void CoachPopupManagerPrivate::hideCurrent()
+{
+    if (!card)
+        return;
+    presenter->hide();
+    emit q->coachPopupHided(shownType);
+
+    for (QWidget* ancestor : qAsConst(watchedAncestors))
+        ancestor->removeEventFilter(this);
+    watchedAncestors.clear();
+    for (const QMetaObject::Connection& c : qAsConst(watchConnections))
+        disconnect(c);
+    watchConnections.clear();
+    if (shownAnchor)
+        shownAnchor->removeEventFilter(this);
+    shownAnchor.clear();
+    shownPosition = QPoint();
+
+    // The request may come from the card's own button.
+    card->deleteLater();
+    card = nullptr;
+}
+
+void CoachPopupManagerPrivate::onGotIt()
+{
+    markRead(shownType);
+    hideCurrent();
+    showNext();
+}
+
+void CoachPopupManagerPrivate::onSkipAll()
+{
+    for (int i = 0; i < core::coachPopupTypeCount; ++i)
+        markRead(static_cast<CoachPopupType>(i));
+    mainWindowGroupRead = true;
+    roomGroupRead = true;
+    imGroupRead = true;
+    q->hideAll();
+}
+
+bool CoachPopupManagerPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move && card && shownAnchor) {
+        const bool ours
+            = watched == shownAnchor.data() || watchedAncestors.contains(qobject_cast<QWidget*>(watched));
+        if (ours)
+            presenter->move(shownScreenPoint());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 CoachPopupManager::CoachPopupManager(QWidget* mainWindow, QObject* parent, CoachPopupManagerServices services)
@@ -168,80 +174,136 @@ CoachPopupManager::CoachPopupManager(QWidget* mainWindow, QObject* parent, Coach
     qRegisterMetaType<core::CoachPopupType>();
     d->q = this;
     d->services = services;
-    d->mainWindow = mainWindow;
+    const Arrow arrows[] = { Arrow::TopRight, Arrow::TopRight, Arrow::LeftBottom, Arrow::LeftTop,
+        Arrow::RightTop, Arrow::TopRight, Arrow::TopRight, Arrow::TopLeft, Arrow::RightTop,
+        Arrow::BottomRight, Arrow::RightTop, Arrow::BottomRight, Arrow::TopRight, Arrow::LeftTop,
+        Arrow::RightTop, Arrow::TopRight, Arrow::LeftTop, Arrow::TopLeft, Arrow::TopRight };
+    for (int i = 0; i < core::coachPopupTypeCount; ++i)
+        d->arrows[i] = arrows[i];
+    d->fillTexts();
     if (d->services.sessionState)
-        connect(d->services.sessionState, &core::SessionState::loggedOut, this, [this] { hide(); });
+        connect(d->services.sessionState, &core::SessionState::loggedOut, this, [this] { hideAll(); });
+    d->presenter = std::make_unique<CoachPopupPresenter>(mainWindow);
 }
 
 CoachPopupManager::~CoachPopupManager()
 {
-    if (d->card)
-        delete d->card.data();
+    delete d->card.data();
 }
 
-void CoachPopupManager::hide()
+void CoachPopupManager::showCoachPopups(const QVector<CoachPopupInfo>& infos)
 {
-    d->pending.clear();
-    d->hideCard();
-}
-
-void CoachPopupManager::showSequence(const QVector<CoachPopupAnchor>& anchors)
-{
-    hide();
-    for (const CoachPopupAnchor& a : anchors)
-        d->pending.append({ a.type, a.widget, a.x, a.y });
+    hideAll();
+    d->queue = infos;
     d->showNext();
+}
+
+void CoachPopupManager::hideAll()
+{
+    d->hideCurrent();
+    d->queue.clear();
+}
+
+void CoachPopupManager::hideIfShown(CoachPopupType type)
+{
+    if (d->card && d->shownType == type)
+        hideAll();
 }
 
 void CoachPopupManager::retranslate()
 {
-    d->fillCard();
+    d->fillTexts();
+    if (!d->card)
+        return;
+    const int value = static_cast<int>(d->shownType);
+    d->card->setTitle(d->titles.value(value));
+    d->card->setMessage(d->messages.value(value));
+    // New words may wrap differently; a beak on the lower part must still touch its control.
+    d->card->adjustHeight();
+    if (d->shownAnchor)
+        d->presenter->move(d->shownScreenPoint());
+}
+
+bool CoachPopupManager::isMainWindowGroupRead() const
+{
+    if (!d->mainWindowGroupRead)
+        d->mainWindowGroupRead = d->allRead({ 0, 1, 2, 3 });
+    return d->mainWindowGroupRead;
+}
+
+bool CoachPopupManager::isRoomGroupRead() const
+{
+    if (!d->roomGroupRead)
+        d->roomGroupRead = d->allRead({ 9, 8, 4, 5, 6, 13, 7, 10, 11, 12 });
+    return d->roomGroupRead;
+}
+
+bool CoachPopupManager::isImGroupRead() const
+{
+    if (!d->imGroupRead)
+        d->imGroupRead = d->allRead({ 15, 16, 17, 18 });
+    return d->imGroupRead;
+}
+
+bool CoachPopupManager::isRoomFirstBatchRead() const
+{
+    return d->allRead({ 9, 8, 4, 5, 6, 13 });
+}
+
+bool CoachPopupManager::isRoomSecondBatchRead() const
+{
+    return d->allRead({ 7, 10, 11, 12 });
+}
+
+void CoachPopupManager::hide()
+{
+    hideAll();
+}
+
+void CoachPopupManager::showSequence(const QVector<CoachPopupAnchor>& anchors)
+{
+    QVector<CoachPopupInfo> infos;
+    infos.reserve(anchors.size());
+    for (const CoachPopupAnchor& a : anchors)
+        infos.append({ a.type, a.widget, QPoint(a.x, a.y) });
+    showCoachPopups(infos);
 }
 
 bool CoachPopupManager::imGroupRead() const
 {
-    if (!d->imRead)
-        d->imRead = d->allRead({ CoachPopupType::ImAddZulButton, CoachPopupType::RecentsNode,
-            CoachPopupType::ImProfilePicture, CoachPopupType::ImSendGiftButton });
-    return d->imRead;
+    return isImGroupRead();
 }
 
 bool CoachPopupManager::roomBrowserGroupRead() const
 {
-    if (!d->roomBrowserRead)
-        d->roomBrowserRead = d->allRead({ CoachPopupType::AllRoomsTab, CoachPopupType::SearchRooms,
-            CoachPopupType::HomeButton, CoachPopupType::ActiveRoomsNode });
-    return d->roomBrowserRead;
+    return isMainWindowGroupRead();
 }
 
 bool CoachPopupManager::roomGroupRead() const
 {
-    if (!d->roomRead)
-        d->roomRead = roomFirstGroupRead() && roomSecondGroupRead();
-    return d->roomRead;
+    return isRoomGroupRead();
 }
 
 bool CoachPopupManager::roomFirstGroupRead() const
 {
-    return d->allRead({ CoachPopupType::RoomChatlog, CoachPopupType::RoomMemberList,
-        CoachPopupType::TalkingNow, CoachPopupType::RoomToggleAudioButton,
-        CoachPopupType::RoomToggleVideoButton, CoachPopupType::RoomTitleInActiveRooms });
+    return isRoomFirstBatchRead();
 }
 
 bool CoachPopupManager::roomSecondGroupRead() const
 {
-    return d->allRead({ CoachPopupType::FollowRoomButton, CoachPopupType::WaitingList,
-        CoachPopupType::MicButton, CoachPopupType::RoomMenuButton });
+    return isRoomSecondBatchRead();
 }
 
 QWidget* CoachPopupManager::popupWidget() const
 {
-    return d->current ? d->card.data() : nullptr;
+    return d->card;
 }
 
 std::optional<core::CoachPopupType> CoachPopupManager::currentType() const
 {
-    return d->current;
+    if (!d->card)
+        return std::nullopt;
+    return d->shownType;
 }
 
 } // namespace ui

@@ -29,7 +29,8 @@ struct CoachPopupManagerServices
     static CoachPopupManagerServices fromCore();
 };
 
-// Shows the coach pop-ups of one list, one at a time, and remembers which kinds were read.
+// Shows the coach pop-ups of one list, one at a time, keeps the card on its control while windows
+// move, and remembers in the settings which hints were read.
 class CoachPopupManager : public QObject
 {
     Q_OBJECT
@@ -39,19 +40,30 @@ public:
         CoachPopupManagerServices services = CoachPopupManagerServices::fromCore());
     ~CoachPopupManager() override;
 
-    // Hides the pop-up on screen and drops the pending ones.
-    void hide();
-    // Replaces the pending list and shows its first unread kind whose anchor widget is visible.
-    void showSequence(const QVector<CoachPopupAnchor>& anchors);
+    // Hides the card on screen and takes the list as the new queue; shows its first unread entry whose
+    // control still exists and is visible.
+    void showCoachPopups(const QVector<CoachPopupInfo>& infos);
+    // Hides the card on screen and drops the queue.
+    void hideAll();
+    void hideIfShown(core::CoachPopupType type);
     void retranslate();
 
+    bool isMainWindowGroupRead() const;
+    bool isRoomGroupRead() const;
+    bool isImGroupRead() const;
+    bool isRoomFirstBatchRead() const;
+    bool isRoomSecondBatchRead() const;
+
+    // The names the main widget's controller calls.
+    void hide();
+    void showSequence(const QVector<CoachPopupAnchor>& anchors);
     bool imGroupRead() const;
     bool roomBrowserGroupRead() const;
     bool roomGroupRead() const;
     bool roomFirstGroupRead() const;
     bool roomSecondGroupRead() const;
 
-    // The card on screen and its kind.
+    // The card on screen and its hint.
     QWidget* popupWidget() const;
     std::optional<core::CoachPopupType> currentType() const;
 

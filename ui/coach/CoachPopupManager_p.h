@@ -1,50 +1,55 @@
 #pragma once
 
 #include "ui/coach/CoachPopupManager.h"
+#include "ui/coach/CoachPopupWidget.h"
 
+#include <QHash>
+#include <QMetaObject>
+#include <QPoint>
 #include <QPointer>
 #include <QVector>
 
-class QLabel;
-class QFrame;
-class QPushButton;
-
 namespace ui {
 
-class CoachPopupManagerPrivate
-{
-public:
-    struct Pending
-    {
-        core::CoachPopupType type;
-        QPointer<QWidget> widget;
-        int x = 0;
-        int y = 0;
-    };
+class CoachPopupPresenter;
 
+class CoachPopupManagerPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
     CoachPopupManager* q = nullptr;
     CoachPopupManagerServices services;
-    QPointer<QWidget> mainWindow;
-    QVector<Pending> pending;
-    std::optional<core::CoachPopupType> current;
-    QPointer<QFrame> card;
-    QLabel* title = nullptr;
-    QLabel* text = nullptr;
-    QPushButton* gotIt = nullptr;
-    QPushButton* skipAll = nullptr;
-    // Once a group is all read it stays read for the manager's life.
-    mutable bool imRead = false;
-    mutable bool roomBrowserRead = false;
-    mutable bool roomRead = false;
+    std::unique_ptr<CoachPopupPresenter> presenter;
+    QHash<int, widgets::CoachPopupWidget::ArrowPosition> arrows;
+    QHash<int, QString> titles;
+    QHash<int, QString> messages;
+    QVector<CoachPopupInfo> queue;
+    // Owned; the host window may take it down first.
+    QPointer<widgets::CoachPopupWidget> card;
+    core::CoachPopupType shownType = core::CoachPopupType::AllRoomsTab;
+    QPointer<QWidget> shownAnchor;
+    QPoint shownPosition;
+    QVector<QWidget*> watchedAncestors;
+    // Dropped when the card goes, so widgets of earlier cards cannot touch the card now shown.
+    QVector<QMetaObject::Connection> watchConnections;
+    mutable bool mainWindowGroupRead = false;
+    mutable bool roomGroupRead = false;
+    mutable bool imGroupRead = false;
 
-    bool isRead(core::CoachPopupType type) const;
-    bool allRead(std::initializer_list<core::CoachPopupType> types) const;
+    void fillTexts();
+    bool isUnread(core::CoachPopupType type) const;
+    bool allRead(std::initializer_list<int> types) const;
     void markRead(core::CoachPopupType type);
-    void hideCard();
     void showNext();
-    void ensureCard();
-    void fillCard();
-    void place(const Pending& entry);
+    widgets::CoachPopupWidget* createPopupWidget(core::CoachPopupType type);
+    void showPopup(const CoachPopupInfo& info);
+    void hideCurrent();
+    void onGotIt();
+    void onSkipAll();
+    QPoint shownScreenPoint() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ui

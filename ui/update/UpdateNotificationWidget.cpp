@@ -3,9 +3,8 @@
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
-#include "duzi/display/Fonts.h"
-#include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/BannerParts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,72 +27,6 @@ namespace {
 
 const char* const kUpdateText = QT_TRANSLATE_NOOP(
     "General", "An update for Brevont is now available. Please restart Brevont for update.");
-const char* const kStripColor = "#6ccbbf";
-const char* const kCardColor = "#5fdb90";
-
-QColor bannerColor(const char* name)
-{
-    return QColor(QLatin1String(name));
-}
-
-QLabel* makeBannerIcon(const char* path, QSize size, QWidget* parent)
-{
-    auto* icon = new QLabel(parent);
-    size = ui::helpers::dpiScaledSize(size);
-    icon->setFixedSize(size);
-    icon->setPixmap(cachedSvgPixmap(QLatin1String(path), size, Qt::transparent));
-    return icon;
-}
-
-diduda::IconedButton* makeBannerClose(const char* path, QSize size, QWidget* parent)
-{
-    auto* close = new diduda::IconedButton(QLatin1String(path), parent);
-    close->setFixedSize(ui::helpers::dpiScaledSize(size));
-    close->setIconSize(close->imageSize());
-    close->setCursor(Qt::PointingHandCursor);
-    return close;
-}
-
-diduda::PlainText* makeBannerText(bool wrap, QWidget* parent)
-{
-    auto* text = new diduda::PlainText(parent);
-    text->setTextColor(QColor(QStringLiteral("#ffffff")));
-    text->setFont(robotoNormalFontPt(10));
-    text->setWordWrap(wrap);
-    return text;
-}
-
-// The text button of the banners; `onCard` picks the green card's colours over the teal strip's.
-diduda::FlatButton* makeBannerButton(bool onCard, QWidget* parent)
-{
-    auto* button = new diduda::FlatButton(parent);
-    button->setFont(robotoNormalFontPt(10));
-    button->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 0)));
-    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    button->setFixedHeight(ui::helpers::dpiScaledY(23));
-    button->setMinimumWidth(ui::helpers::dpiScaledX(71));
-    button->setMaximumWidth(ui::helpers::dpiScaledX(141));
-    button->setBorderRadius(11);
-    button->setBorderVisible(true);
-    button->setBackgroundVisible(true);
-    const auto c = [](const char* name) { return QColor(QLatin1String(name)); };
-    if (onCard) {
-        button->setBackgroundColors(
-            diduda::StateColors(c("#5fdb90"), c("#ffffff"), c("#56cf86"), c("#7Fffffff")));
-        button->setBorderColors(
-            diduda::StateColors(c("#C0ffffff"), c("#ffffff"), c("#56cf86"), c("#7Fffffff")));
-        button->setTextColors(diduda::StateColors(c("#ffffff"), c("#5fdb90"), c("#ffffff"), c("#6ccbbf")));
-    } else {
-        button->setBackgroundColors(
-            diduda::StateColors(c("#00ffffff"), c("#ffffff"), c("#D8ffffff"), c("#7Fffffff")));
-        button->setBorderColors(
-            diduda::StateColors(c("#C0ffffff"), c("#ffffff"), c("#D8ffffff"), c("#7Fffffff")));
-        button->setTextColors(diduda::StateColors(c("#ffffff"), c("#6ccbbf"), c("#6ccbbf"), c("#6ccbbf")));
-    }
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 } // namespace
 
 UpdateNotificationWidget::UpdateNotificationWidget(QWidget* parent)
@@ -104,13 +37,14 @@ UpdateNotificationWidget::UpdateNotificationWidget(QWidget* parent)
     setFixedHeight(ui::helpers::dpiScaledY(39));
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, bannerColor(kStripColor));
+    p.setColor(QPalette::Window, banner::stripColor());
     setPalette(p);
 
-    d->icon = makeBannerIcon(":/resources/images/update_notification/icon.svg", QSize(23, 23), this);
-    d->text = makeBannerText(false, this);
-    d->restart = makeBannerButton(false, this);
-    d->close = makeBannerClose(":/resources/images/update_notification/close-button", QSize(30, 30), this);
+    d->icon = banner::makeIcon(":/resources/images/update_notification/icon.svg", QSize(23, 23), this);
+    d->text = banner::makeText(false, this);
+    d->restart = banner::makeTextButton(banner::ButtonColors::OnStrip, true, this);
+    d->close
+        = banner::makeCloseButton(":/resources/images/update_notification/close-button", QSize(30, 30), this);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, ui::helpers::dpiScaledX(3), 0);
@@ -147,12 +81,12 @@ UpdateNotificationMultiWindowWidget::UpdateNotificationMultiWindowWidget(QWidget
     , d(std::make_unique<UpdateNotificationWidgetParts>())
 {
     setObjectName(QStringLiteral("UpdateNotificationMultiWindowWidget"));
-    d->icon
-        = makeBannerIcon(":/resources/images/update_notification/icon-multiwindow.svg", QSize(63, 63), this);
-    d->text = makeBannerText(true, this);
+    d->icon = banner::makeIcon(
+        ":/resources/images/update_notification/icon-multiwindow.svg", QSize(63, 63), this);
+    d->text = banner::makeText(true, this);
     d->text->setAlignment(Qt::AlignHCenter);
-    d->restart = makeBannerButton(true, this);
-    d->close = makeBannerClose(
+    d->restart = banner::makeTextButton(banner::ButtonColors::OnCard, true, this);
+    d->close = banner::makeCloseButton(
         ":/resources/images/update_notification/close-button-multiwindow", QSize(33, 30), this);
 
     auto* layout = new QVBoxLayout(this);
@@ -184,7 +118,7 @@ void UpdateNotificationMultiWindowWidget::changeEvent(QEvent* event)
 void UpdateNotificationMultiWindowWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), bannerColor(kCardColor));
+    painter.fillRect(rect(), banner::cardColor());
 }
 
 void UpdateNotificationMultiWindowWidget::resizeEvent(QResizeEvent* event)

@@ -11,12 +11,18 @@ namespace ui::widgets {
 class DailyCheckinStreakWidgetPrivate
 {
 public:
+    explicit DailyCheckinStreakWidgetPrivate(DailyCheckinStreakWidget* owner)
+        : owner(owner)
+    {
+    }
+
     web::PageView* webView = nullptr;
     diduda::IconedButton* closeButton = nullptr;
+    DailyCheckinStreakWidget* owner;
 };
 
 DailyCheckinStreakWidget::DailyCheckinStreakWidget(bool transparent)
-    : d(std::make_unique<DailyCheckinStreakWidgetPrivate>())
+    : d(std::make_unique<DailyCheckinStreakWidgetPrivate>(this))
 {
     setObjectName(QStringLiteral("DailyCheckinStreakWidget"));
     d->webView = web::createPageView(this, QStringLiteral("Daily checkin streak widget"));

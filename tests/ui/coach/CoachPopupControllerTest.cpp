@@ -6,6 +6,8 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/session/SessionState.h"
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
 #include "domain/gateway/RoomJoinRecords.h"
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingMediaGateway.h"
@@ -15,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -243,7 +244,7 @@ protected:
         ui::CoachPopupManager* manager = controller->manager();
         while (auto type = manager->currentType()) {
             shown << int(*type);
-            auto* gotIt = manager->popupWidget()->findChild<QPushButton*>(
+            auto* gotIt = manager->popupWidget()->findChild<diduda::FlatButton*>(
                 QStringLiteral("CoachPopupWidget_GotItButton"));
             if (!gotIt || shown.size() > core::coachPopupTypeCount)
                 break;
@@ -414,10 +415,10 @@ TEST_F(CoachPopupControllerTest, AViewSwitchHidesThePopupAndDropsTheRestOfItsLis
 TEST_F(CoachPopupControllerTest, SkipAllMarksEveryKindRead)
 {
     controller->showImCoachPopups(&leftPanel, &im);
-    auto* skip = controller->manager()->popupWidget()->findChild<QPushButton*>(
+    auto* skip = controller->manager()->popupWidget()->findChild<diduda::PlainText*>(
         QStringLiteral("CoachPopupWidget_SkipAllButton"));
     ASSERT_NE(skip, nullptr);
-    skip->click();
+    QTest::mouseClick(skip, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(settings.read.size(), core::coachPopupTypeCount);
     EXPECT_FALSE(controller->manager()->currentType());
 }

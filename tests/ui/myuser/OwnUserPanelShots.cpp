@@ -167,7 +167,7 @@ TEST(OwnUserPanelShots, CoachPopupAtTheHomeButton)
     ASSERT_EQ(coach.manager()->currentType(), core::CoachPopupType::HomeButton);
     QWidget* card = coach.manager()->popupWidget();
     ASSERT_TRUE(card && card->isVisible());
-    EXPECT_EQ(card->width(), 300);
+    EXPECT_EQ(card->width(), 350);
     QTest::qWait(20);
     testsupport::saveShot(card, QStringLiteral("coach_popup_home_button"));
 }

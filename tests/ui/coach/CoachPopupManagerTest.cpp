@@ -1,0 +1,274 @@
+// The coach manager: the queue, read flags (with the categories hint marked by every "Got it!"),
+// the cached groups, cards following their anchors, sign-out and the language.
+
+#include "ui/coach/CoachPopupManager.h"
+#include "ui/coach/CoachPopupWidget.h"
+
+#include "core/session/SessionState.h"
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
+#include "support/NullSettingsRepository.h"
+#include "ui/widgets/SvgImage.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+using core::CoachPopupType;
+
+class CoachManagerFlags : public testsupport::NullSettingsRepository
+{
+public:
+    QSet<int> read;
+    mutable int lookups = 0;
+
+#define COACH_MANAGER_FLAG(Name)                                                                             \
+    bool readCoachPopups##Name() const override                                                              \
+    {                                                                                                        \
+        ++lookups;                                                                                           \
+        return read.contains(int(CoachPopupType::Name));                                                     \
+    }                                                                                                        \
+    void setReadCoachPopups##Name() override                                                                 \
+    {                                                                                                        \
+        read.insert(int(CoachPopupType::Name));                                                              \
+    }
+    COACH_MANAGER_FLAG(AllRoomsTab)
+    COACH_MANAGER_FLAG(SearchRooms)
+    COACH_MANAGER_FLAG(HomeButton)
+    COACH_MANAGER_FLAG(ActiveRoomsNode)
+    COACH_MANAGER_FLAG(TalkingNow)
+    COACH_MANAGER_FLAG(RoomToggleAudioButton)
+    COACH_MANAGER_FLAG(RoomToggleVideoButton)
+    COACH_MANAGER_FLAG(FollowRoomButton)
+    COACH_MANAGER_FLAG(RoomMemberList)
+    COACH_MANAGER_FLAG(RoomChatlog)
+    COACH_MANAGER_FLAG(WaitingList)
+    COACH_MANAGER_FLAG(MicButton)
+    COACH_MANAGER_FLAG(RoomMenuButton)
+    COACH_MANAGER_FLAG(RoomTitleInActiveRooms)
+    COACH_MANAGER_FLAG(RearrangeVideoByDnd)
+    COACH_MANAGER_FLAG(ImAddZulButton)
+    COACH_MANAGER_FLAG(RecentsNode)
+    COACH_MANAGER_FLAG(ImProfilePicture)
+    COACH_MANAGER_FLAG(ImSendGiftButton)
+#undef COACH_MANAGER_FLAG
+};
+
+class CoachManagerTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "General") == 0 ? QStringLiteral("FR ") + QString::fromUtf8(sourceText)
+                                                : QString();
+    }
+};
+
+class CoachPopupManagerTest : public ::testing::Test
+{
+protected:
+    CoachManagerFlags flags;
+    core::SessionState sessionState { nullptr };
+    QWidget window;
+    QWidget* panel = nullptr;
+    QWidget* spots[3] = {};
+    std::unique_ptr<ui::CoachPopupManager> manager;
+
+    void SetUp() override
+    {
+        overrideDisplayMetrics(96, 96, 1.0);
+        window.setGeometry(100, 100, 600, 400);
+        panel = new QWidget(&window);
+        panel->setGeometry(50, 40, 300, 200);
+        for (int i = 0; i < 3; ++i) {
+            spots[i] = new QWidget(panel);
+            spots[i]->setGeometry(10 + 60 * i, 20, 40, 30);
+        }
+        window.show();
+        manager = std::make_unique<ui::CoachPopupManager>(
+            &window, nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        resetDisplayMetrics();
+    }
+
+    static ui::CoachPopupInfo entry(CoachPopupType type, QWidget* widget)
+    {
+        return { type, widget, QPoint(20, 30) };
+    }
+    int shown() const { return manager->currentType() ? int(*manager->currentType()) : -1; }
+    void clickGotIt()
+    {
+        manager->popupWidget()
+            ->findChild<diduda::FlatButton*>(QStringLiteral("CoachPopupWidget_GotItButton"))
+            ->click();
+    }
+    // Where a TopRight card must sit for the anchor's point (20, 30).
+    QPoint topRightCorner(QWidget* anchor) const
+    {
+        const QPoint tip = anchor->mapToGlobal(QPoint(20, 30));
+        return QPoint(tip.x() + 38 - manager->popupWidget()->width() - 6, tip.y() - 2);
+    }
+};
+
+TEST_F(CoachPopupManagerTest, ShowsTheFirstUnreadVisibleEntryAndGotItMovesOn)
+{
+    // All read: nothing at all.
+    flags.read = { 9, 8, 4 };
+    manager->showCoachPopups({ entry(CoachPopupType::RoomChatlog, spots[0]),
+        entry(CoachPopupType::RoomMemberList, spots[1]), entry(CoachPopupType::TalkingNow, spots[2]) });
+    EXPECT_EQ(shown(), -1);
+
+    // The anchor of 9 is hidden: 8 first, then 4 after "Got it!".
+    flags.read.clear();
+    spots[0]->hide();
+    QSignalSpy hided(manager.get(), &ui::CoachPopupManager::coachPopupHided);
+    manager->showCoachPopups({ entry(CoachPopupType::RoomChatlog, spots[0]),
+        entry(CoachPopupType::RoomMemberList, spots[1]), entry(CoachPopupType::TalkingNow, spots[2]) });
+    EXPECT_EQ(shown(), 8);
+    EXPECT_EQ(qobject_cast<ui::widgets::CoachPopupWidget*>(manager->popupWidget())->arrowPosition(),
+        ui::widgets::CoachPopupWidget::ArrowPosition::RightTop);
+    EXPECT_EQ(manager->popupWidget()
+                  ->findChild<diduda::PlainText*>(QStringLiteral("CoachPopupWidget_Title"))
+                  ->text(),
+        QStringLiteral("Chatters List"));
+    clickGotIt();
+    EXPECT_EQ(flags.read, (QSet<int> { 8, 0 }));
+    EXPECT_EQ(shown(), 4);
+    ASSERT_EQ(hided.count(), 1);
+    EXPECT_EQ(hided.at(0).at(0).value<CoachPopupType>(), CoachPopupType::RoomMemberList);
+
+    manager->hideIfShown(CoachPopupType::RoomChatlog);
+    EXPECT_EQ(shown(), 4);
+    manager->hideIfShown(CoachPopupType::TalkingNow);
+    EXPECT_EQ(shown(), -1);
+}
+
+TEST_F(CoachPopupManagerTest, GotItOnAnyHintRetiresTheCategoriesHint)
+{
+    flags.read = { 1, 2, 3 };
+    EXPECT_FALSE(manager->isMainWindowGroupRead());
+    manager->showCoachPopups({ entry(CoachPopupType::RoomToggleAudioButton, spots[0]) });
+    clickGotIt();
+    EXPECT_TRUE(manager->isMainWindowGroupRead());
+}
+
+TEST_F(CoachPopupManagerTest, SkipAllReadsEverythingAndCachesTheGroups)
+{
+    manager->showCoachPopups(
+        { entry(CoachPopupType::ImAddZulButton, spots[0]), entry(CoachPopupType::RecentsNode, spots[1]) });
+    ASSERT_EQ(shown(), 15);
+    auto* skip = manager->popupWidget()->findChild<diduda::PlainText*>(
+        QStringLiteral("CoachPopupWidget_SkipAllButton"));
+    QTest::mouseClick(skip, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(flags.read.size(), core::coachPopupTypeCount);
+    EXPECT_EQ(shown(), -1);
+
+    flags.read.clear();
+    flags.lookups = 0;
+    EXPECT_TRUE(manager->isMainWindowGroupRead());
+    EXPECT_TRUE(manager->isRoomGroupRead());
+    EXPECT_TRUE(manager->isImGroupRead());
+    EXPECT_EQ(flags.lookups, 0);
+    // The batches are never cached.
+    EXPECT_FALSE(manager->isRoomFirstBatchRead());
+}
+
+TEST_F(CoachPopupManagerTest, TheCardFollowsItsAnchorAndItsParents)
+{
+    manager->showCoachPopups({ entry(CoachPopupType::SearchRooms, spots[1]) });
+    ASSERT_EQ(shown(), 1);
+    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+
+    window.move(160, 130);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+    panel->move(70, 45);
+    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+    spots[1]->move(90, 25);
+    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+}
+
+TEST_F(CoachPopupManagerTest, AnEarlierAnchorGoingAwayLeavesTheShownCardAlone)
+{
+    manager->showCoachPopups({ entry(CoachPopupType::SearchRooms, spots[0]) });
+    manager->hideAll();
+    manager->showCoachPopups({ entry(CoachPopupType::AllRoomsTab, spots[1]) });
+    ASSERT_EQ(shown(), 0);
+    delete spots[0];
+    spots[0] = nullptr;
+    panel->move(20, 10);
+    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+
+    // Its own anchor going away leaves it where it is.
+    const QPoint before = manager->popupWidget()->pos();
+    delete spots[1];
+    spots[1] = nullptr;
+    panel->move(0, 0);
+    EXPECT_EQ(manager->popupWidget()->pos(), before);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(CoachPopupManagerTest, SignOutHidesAndDropsTheQueue)
+{
+    QSignalSpy hided(manager.get(), &ui::CoachPopupManager::coachPopupHided);
+    manager->showCoachPopups(
+        { entry(CoachPopupType::HomeButton, spots[0]), entry(CoachPopupType::ActiveRoomsNode, spots[1]) });
+    QPointer<QWidget> card = manager->popupWidget();
+    emit sessionState.loggedOut(QString());
+    EXPECT_EQ(shown(), -1);
+    ASSERT_EQ(hided.count(), 1);
+    EXPECT_EQ(hided.at(0).at(0).value<CoachPopupType>(), CoachPopupType::HomeButton);
+    EXPECT_FALSE(card->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(card.isNull());
+}
+
+TEST_F(CoachPopupManagerTest, LanguageChangeRetitlesTheShownCardAndTheDragHintHasItsIcon)
+{
+    manager->showCoachPopups({ entry(CoachPopupType::RearrangeVideoByDnd, spots[2]) });
+    ASSERT_EQ(shown(), 14);
+    auto* icon = manager->popupWidget()->findChild<ui::widgets::SvgImage*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisibleTo(manager->popupWidget()));
+
+    CoachManagerTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    manager->retranslate();
+    QCoreApplication::removeTranslator(&translator);
+    auto* card = manager->popupWidget();
+    EXPECT_EQ(card->findChild<diduda::PlainText*>(QStringLiteral("CoachPopupWidget_Title"))->text(),
+        QStringLiteral("FR Drag and drop videos"));
+    EXPECT_EQ(card->findChild<diduda::PlainText*>(QStringLiteral("CoachPopupWidget_Message"))->text(),
+        QStringLiteral("FR Drag and drop videos to arrange them as you like."));
+}
+
+TEST_F(CoachPopupManagerTest, AHostWindowClosedFirstTakesTheCardWithIt)
+{
+    auto host = std::make_unique<QWidget>();
+    auto* button = new QWidget(host.get());
+    button->setGeometry(10, 10, 40, 20);
+    host->show();
+    auto own = std::make_unique<ui::CoachPopupManager>(
+        host.get(), nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
+    own->showCoachPopups({ entry(CoachPopupType::HomeButton, button) });
+    ASSERT_TRUE(own->currentType());
+    host.reset();
+    EXPECT_FALSE(own->currentType());
+    own->hideAll();
+    own.reset();
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+// The coach card: placement for each beak position, its height rules, the links, the language and the
+// main window being minimised.
+
+#include "ui/coach/CoachPopupWidget.h"
+#include "ui/coach/CoachPopupPresenter.h"
+
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
+#include "support/Shots.h"
+#include "ui/widgets/SvgImage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+using Arrow = ui::widgets::CoachPopupWidget::ArrowPosition;
+
+const QString coachWidgetLongMessage = QStringLiteral(
+    "Here you can see the text, Virtual Gifts, and Stickers members are using to chat in this room.");
+
+class CoachWidgetMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "General") != 0)
+            return {};
+        return QStringLiteral("DE ") + QString::fromUtf8(sourceText);
+    }
+};
+
+class CoachPopupWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        overrideDisplayMetrics(96, 96, 1.0);
+        testsupport::registerBundledFonts();
+    }
+    void TearDown() override { resetDisplayMetrics(); }
+
+    static int filledHeight(ui::widgets::CoachPopupWidget& card, const QString& title, const QString& icon)
+    {
+        card.setTitle(title);
+        card.setMessage(coachWidgetLongMessage);
+        card.setIcon(icon);
+        card.adjustHeight();
+        return card.height();
+    }
+};
+
+TEST_F(CoachPopupWidgetTest, PlacesTheCardSoThatTheBeakTouchesTheAnchor)
+{
+    struct Case
+    {
+        Arrow arrow;
+        QPoint topLeft;
+    };
+    // Anchor (500, 400), card 350 x 180.
+    const Case cases[] = {
+        { Arrow::LeftBottom, { 498, 252 } },
+        { Arrow::LeftTop, { 498, 367 } },
+        { Arrow::TopLeft, { 467, 398 } },
+        { Arrow::TopRight, { 182, 398 } },
+        { Arrow::RightTop, { 153, 367 } },
+        { Arrow::RightBottom, { 153, 252 } },
+        { Arrow::BottomRight, { 182, 223 } },
+        { Arrow::BottomLeft, { 467, 223 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.arrow));
+        ui::widgets::CoachPopupWidget card;
+        card.setArrowPosition(c.arrow);
+        card.setFixedHeight(180);
+        ASSERT_EQ(card.width(), 350);
+        card.showAt(QPoint(500, 400));
+        EXPECT_TRUE(card.isVisible());
+        EXPECT_TRUE(card.windowFlags() & Qt::Tool);
+        EXPECT_TRUE(card.testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_EQ(card.pos(), c.topLeft);
+    }
+}
+
+TEST_F(CoachPopupWidgetTest, PaintsHeaderBodyAndBeakOnATransparentBorder)
+{
+    ui::widgets::CoachPopupWidget card;
+    card.setArrowPosition(Arrow::TopRight);
+    card.setTitle(QStringLiteral("Mute Audio"));
+    card.setMessage(QStringLiteral("Click this button to toggle the chat room audio on and off."));
+    card.adjustHeight();
+    card.showAt(QPoint(400, 300));
+    const QImage image = card.grab().toImage();
+    const int w = card.width();
+    EXPECT_EQ(qAlpha(image.pixel(1, card.height() / 2)), 0);
+    EXPECT_EQ(QColor(image.pixel(14, 14)), QColor(QStringLiteral("#16C881")));
+    EXPECT_EQ(QColor(image.pixel(14, card.height() - 14)), QColor(Qt::white));
+    // The beak stands on the top edge 38 px from the right, in the header's colour.
+    const QColor beak = image.pixelColor(w - 38 + 4, 8);
+    EXPECT_GT(beak.alpha(), 200);
+    EXPECT_GT(beak.green(), beak.red() + 100);
+    // Nothing above the far side of the top edge.
+    EXPECT_EQ(qAlpha(image.pixel(60, 5)), 0);
+}
+
+TEST_F(CoachPopupWidgetTest, HeightFollowsTitleLinesAndIcon)
+{
+    ui::widgets::CoachPopupWidget oneLine;
+    const int oneLineHeight = filledHeight(oneLine, QStringLiteral("Text Chat Area"), QString());
+    ui::widgets::CoachPopupWidget twoLines;
+    const int twoLinesHeight = filledHeight(twoLines,
+        QStringLiteral("Talk using your Microphone, and then talk some more with everyone"), QString());
+    QFont titleFont(QStringLiteral("Roboto Medium"));
+    titleFont.setPointSize(13);
+    const int line = QFontMetrics(titleFont).lineSpacing();
+    EXPECT_NEAR(twoLinesHeight - oneLineHeight, line, 1);
+    EXPECT_EQ(twoLines.headerHeight() - oneLine.headerHeight(), twoLinesHeight - oneLineHeight);
+    EXPECT_EQ(oneLine.headerHeight(),
+        QFontMetrics(titleFont).boundingRect(QStringLiteral("Text Chat Area")).height() + 36);
+
+    // An icon narrows the message; taking it away gives the full width back.
+    ui::widgets::CoachPopupWidget iconed;
+    const QString icon
+        = QStringLiteral(":/resources/images/common/coach-popup-icon-rearrange-videos-by-dnd.svg");
+    const int withIcon = filledHeight(iconed, QStringLiteral("Text Chat Area"), icon);
+    auto* image = iconed.findChild<ui::widgets::SvgImage*>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isVisibleTo(&iconed));
+    EXPECT_GE(withIcon, oneLineHeight);
+    EXPECT_EQ(filledHeight(iconed, QStringLiteral("Text Chat Area"), QString()), oneLineHeight);
+    EXPECT_FALSE(image->isVisibleTo(&iconed));
+}
+
+TEST_F(CoachPopupWidgetTest, LinksSignalAndSkipAllDropsTheHandCursorFirst)
+{
+    ui::widgets::CoachPopupWidget card;
+    card.setTitle(QStringLiteral("Home Area"));
+    card.adjustHeight();
+    card.show();
+    auto* skip = card.findChild<diduda::PlainText*>(QStringLiteral("CoachPopupWidget_SkipAllButton"));
+    auto* gotIt = card.findChild<diduda::FlatButton*>(QStringLiteral("CoachPopupWidget_GotItButton"));
+    auto* title = card.findChild<diduda::PlainText*>(QStringLiteral("CoachPopupWidget_Title"));
+    ASSERT_TRUE(skip && gotIt && title);
+    EXPECT_EQ(title->accessibleName(), QStringLiteral("Home Area (Header)"));
+    EXPECT_EQ(gotIt->text(), QStringLiteral("Got it!"));
+    EXPECT_EQ(skip->text(), QStringLiteral("Skip All"));
+    EXPECT_EQ(skip->cursor().shape(), Qt::PointingHandCursor);
+
+    Qt::CursorShape shapeWhenEmitted = Qt::PointingHandCursor;
+    int gotItCount = 0;
+    QObject::connect(&card, &ui::widgets::CoachPopupWidget::skipAllButtonClicked, &card,
+        [&] { shapeWhenEmitted = skip->cursor().shape(); });
+    QObject::connect(&card, &ui::widgets::CoachPopupWidget::gotItButtonClicked, &card, [&] { ++gotItCount; });
+    QTest::mouseClick(skip, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(shapeWhenEmitted, Qt::ArrowCursor);
+    gotIt->click();
+    EXPECT_EQ(gotItCount, 1);
+}
+
+TEST_F(CoachPopupWidgetTest, LanguageChangeRetranslatesTheShownCard)
+{
+    ui::widgets::CoachPopupWidget card;
+    card.adjustHeight();
+    card.showAt(QPoint(300, 300));
+    CoachWidgetMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    const QString gotItText = card.findChild<diduda::FlatButton*>()->text();
+    const QString skipText
+        = card.findChild<diduda::PlainText*>(QStringLiteral("CoachPopupWidget_SkipAllButton"))->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gotItText, QStringLiteral("DE Got it!"));
+    EXPECT_EQ(skipText, QStringLiteral("DE Skip All"));
+}
+
+TEST_F(CoachPopupWidgetTest, FollowsTheMainWindowsStateAndStaysAtItsScreenPosition)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(100, 100, 600, 400);
+    mainWindow.show();
+    ui::CoachPopupPresenter presenter(&mainWindow);
+    ui::widgets::CoachPopupWidget card;
+    card.setArrowPosition(Arrow::TopLeft);
+    card.adjustHeight();
+
+    presenter.show(nullptr, QPoint(1, 1));
+    EXPECT_EQ(presenter.current(), nullptr);
+    presenter.show(&card, QPoint(300, 200));
+    EXPECT_EQ(card.parentWidget(), &mainWindow);
+    EXPECT_EQ(card.pos(), QPoint(267, 198));
+    presenter.move(QPoint(310, 220));
+    EXPECT_EQ(card.pos(), QPoint(277, 218));
+
+    // Window moves put the card back where it was last placed.
+    card.move(0, 0);
+    mainWindow.move(150, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.pos(), QPoint(277, 218));
+
+    mainWindow.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(card.isVisible());
+    mainWindow.setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(card.isVisible());
+
+    presenter.hide();
+    EXPECT_EQ(presenter.current(), nullptr);
+    // Hiding with nothing shown is harmless.
+    presenter.hide();
+    mainWindow.setWindowState(Qt::WindowMinimized);
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The daily check-in card: its size and close button over a window and alone, its background, and
+// its ready signal.
+
+#include "ui/widgets/DailyCheckinStreakWidget.h"
+#include "diduda/IconedButton.h"
+#include "support/FakePageViews.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class CheckinCard : public ::testing::Test
+{
+protected:
+    ~CheckinCard() override
+    {
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+            w->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The card is deleted on close, so tests hold it weakly.
+    ui::widgets::DailyCheckinStreakWidget* makeCard(bool transparent)
+    {
+        card_ = new ui::widgets::DailyCheckinStreakWidget(transparent);
+        return card_;
+    }
+    diduda::IconedButton* closeButton() const
+    {
+        for (QWidget* child : card_->findChildren<QWidget*>()) {
+            if (auto* close = dynamic_cast<diduda::IconedButton*>(child))
+                return close;
+        }
+        return nullptr;
+    }
+    testsupport::FakePageView* page() const
+    {
+        const auto views = views_.factory->alive();
+        return views.isEmpty() ? nullptr : views.last();
+    }
+
+    testsupport::FakePageViews views_;
+    QPointer<ui::widgets::DailyCheckinStreakWidget> card_;
+};
+
+TEST_F(CheckinCard, OverTheWindowWithCloseButtonAloneWithout)
+{
+    struct
+    {
+        QSize host;
+        QSize card;
+        bool closeShown;
+    } const cases[] = {
+        { QSize(1000, 700), QSize(375, 375), true },
+        { QSize(348, 375), QSize(375, 375), true },
+        { QSize(300, 300), QSize(348, 375), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host.width());
+        QWidget host;
+        host.resize(c.host);
+        host.show();
+        auto* card = makeCard(true);
+        EXPECT_EQ(card->size(), QSize(348, 375)) << "before it is shown";
+        card->showOver(&host);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(card->size(), c.card);
+        EXPECT_EQ(closeButton()->isVisible(), c.closeShown);
+        if (c.closeShown) {
+            EXPECT_EQ(closeButton()->geometry(), QRect(348, 0, 27, 27));
+            EXPECT_EQ(page()->geometry(), QRect(0, 0, 348, 375));
+        }
+        EXPECT_EQ(page()->objectName(), QStringLiteral("Daily checkin streak widget"));
+        card->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(card_.isNull());
+    }
+}
+
+TEST_F(CheckinCard, TransparencyFollowsTheFlag)
+{
+    for (bool transparent : { true, false }) {
+        SCOPED_TRACE(transparent);
+        auto* card = makeCard(transparent);
+        EXPECT_EQ(card->testAttribute(Qt::WA_TranslucentBackground), transparent);
+        EXPECT_EQ(page()->background.alpha(), transparent ? 0 : 255);
+        delete card;
+    }
+}
+
+TEST_F(CheckinCard, LoadsAndReportsEachCompletedLoad)
+{
+    auto* card = makeCard(true);
+    QSignalSpy ready(card, &ui::widgets::DailyCheckinStreakWidget::ready);
+    card->load(QUrl(QStringLiteral("https://pages.test/checkin")));
+    EXPECT_EQ(page()->loaded, QVector<QUrl> { QUrl(QStringLiteral("https://pages.test/checkin")) });
+    EXPECT_EQ(ready.count(), 0);
+    page()->complete();
+    EXPECT_EQ(ready.count(), 1);
+    page()->complete();
+    EXPECT_EQ(ready.count(), 2);
+    delete card;
+}
+
+TEST_F(CheckinCard, CloseButtonAcceptsBackgroundAndKeysReject)
+{
+    QWidget host;
+    host.resize(1000, 700);
+    host.show();
+    auto* card = makeCard(true);
+    EXPECT_TRUE(card->closesOnOutsideClick());
+    EXPECT_TRUE(card->handlesKeys());
+    bool acceptedReply = false;
+    card->showOver(&host)->subscribe(&host, [&acceptedReply](duzi::base::Reply<bool>* reply) {
+        acceptedReply = reply->hasValue() && reply->value();
+    });
+    QSignalSpy finished(card, &ui::zez::LayeredWidget::finished);
+    QTest::mouseClick(closeButton(), Qt::LeftButton, {}, QPoint(13, 13));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(card->isFinished());
+    EXPECT_TRUE(card->result()) << "the close button accepts";
+    QTest::qWait(10);
+    EXPECT_TRUE(acceptedReply);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QPoint;
+class QWidget;
+
+namespace ui {
+
+namespace widgets {
+class CoachPopupWidget;
+} // namespace widgets
+
+// Puts one coach card at a time on screen over the host window and moves it with its anchor.
+class CoachPopupPresenter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoachPopupPresenter(QWidget* host);
+    ~CoachPopupPresenter() override;
+
+    // Points are screen coordinates of the beak tip.
+    void show(widgets::CoachPopupWidget* card, const QPoint& point);
+    void move(const QPoint& point);
+    void hide();
+    widgets::CoachPopupWidget* current() const;
+
+private:
+    QPointer<QWidget> host_;
+    QPointer<widgets::CoachPopupWidget> card_;
+};
+
+} // namespace ui

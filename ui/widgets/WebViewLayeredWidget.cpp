@@ -1,0 +1,63 @@
+#include "ui/widgets/WebViewLayeredWidget.h"
+
+#include "diduda/IconedButton.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/pages/web/PageView.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+
+namespace ui::widgets {
+
+void WebViewLayeredWidget::open(const QUrl& url, QWidget* parent, const QString& name)
+{
+    // The view loads whatever it is given: only web pages go into it.
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()) {
+        qWarning().noquote() << "[WebViewLayeredWidget] refused a page of scheme" << scheme;
+        return;
+    }
+    auto* overlay = new WebViewLayeredWidget(name);
+    if (overlay->view_)
+        overlay->view_->load(url);
+    overlay->showOver(parent);
+}
+
+WebViewLayeredWidget::WebViewLayeredWidget(const QString& name)
+{
+    if (!name.isEmpty())
+        setObjectName(name);
+    view_ = web::createPageView(this, QString());
+    auto* close = new diduda::IconedButton(
+        QStringLiteral(":/resources/images/common/webview-layered-close-button"), this);
+    close->setFixedSize(ui::helpers::dpiScaledSize(QSize(27, 27)));
+    close->setAnimationDuration(0);
+    if (!name.isEmpty())
+        close->setObjectName(name + QStringLiteral("_CloseButton"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (view_)
+        layout->addWidget(view_);
+    else
+        layout->addStretch();
+    layout->addWidget(close, 0, Qt::AlignTop);
+    connect(close, &diduda::BaseButton::clicked, this, &WebViewLayeredWidget::reject);
+}
+
+bool WebViewLayeredWidget::closesOnOutsideClick() const
+{
+    return true;
+}
+
+QSize WebViewLayeredWidget::sizeHint() const
+{
+    return ui::helpers::dpiScaledSize(QSize(800, 600));
+}
+
+bool WebViewLayeredWidget::handlesKeys() const
+{
+    return true;
+}
+
+} // namespace ui::widgets

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/zez/LayeredWidget.h"
+
+#include <QUrl>
+
+namespace ui::widgets {
+
+namespace web {
+class PageView;
+} // namespace web
+
+// A web page laid over a window on the tinted layer, with a close button beside it.
+class WebViewLayeredWidget : public ui::zez::LayeredWidget
+{
+    Q_OBJECT
+
+public:
+    // A non-empty `name` becomes the overlay's object name and, with "_CloseButton", its close
+    // button's.
+    static void open(const QUrl& url, QWidget* parent, const QString& name = QString());
+
+    explicit WebViewLayeredWidget(const QString& name);
+
+    bool closesOnOutsideClick() const override;
+    bool handlesKeys() const override;
+    QSize sizeHint() const override;
+
+private:
+    web::PageView* view_ = nullptr;
+};
+
+} // namespace ui::widgets
