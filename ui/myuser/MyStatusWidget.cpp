@@ -1,182 +1,137 @@
 #include "ui/myuser/MyStatusWidget.h"
 
+#include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
+#include "diduda/base/DropShadow.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
+#include "ui/myuser/ClickableFrame.h"
+#include "ui/myuser/MyStatusMessageWidget.h"
+#include "ui/myuser/MyStatusWidget_p.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QStackedWidget>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace ui::widgets {
 
 using namespace ui::helpers;
 
-class MyStatusWidgetPrivate : public QObject
+namespace {
+
+QString broadcastText()
 {
-public:
-    MyStatusWidget* owner = nullptr;
-    diduda::FlatButton* statusButtons[4] = {};
-    QCheckBox* broadcast = nullptr;
-    QStackedWidget* messagePages = nullptr;
-    QLineEdit* messageEdit = nullptr;
-    diduda::FlatButton* okButton = nullptr;
-    QLabel* roomLine = nullptr;
-    QLabel* browseLink = nullptr;
-    QHBoxLayout* outer = nullptr;
-    bool inRoom = false;
+    return QCoreApplication::translate("General", "Broadcast the room I'm in");
+}
 
-    diduda::FlatButton* createStatusButton(int status)
-    {
-        const QString text = statusName(status);
-        auto* b = new diduda::FlatButton(text, owner);
-        b->setObjectName(QStringLiteral("MyUserFull_Status_Action%1").arg(text));
-        b->setFixedHeight(dpiScaledY(25));
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setBorderVisible(false);
-        b->setBorderRadius(0);
-        b->setBackgroundColors(
-            diduda::StateColors(QColor("#ffffff"), QColor("#edf9ff"), QColor("#ffffff"), QColor("#ffffff")));
-        b->setTextColors(diduda::StateColors(QColor(0, 0, 0, 180)));
-        b->setFont(robotoNormalFontPt(10));
-        b->setSpacing(dpiScaledX(15));
-        b->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        b->setContentsMargins(dpiScaledMargins(QMargins(15, 0, 0, 0)));
-        b->setTextContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 2)));
-        b->setIcon(MyStatusWidget::statusIconPath(status));
-        b->setAnimationDuration(0);
-        return b;
-    }
+} // namespace
 
-    void updateBrowseLink() { browseLink->setVisible(broadcast->isChecked() && !inRoom); }
+MyStatusWidgetPrivate::MyStatusWidgetPrivate(MyStatusWidget* o)
+    : owner(o)
+    , shadow(std::make_unique<diduda::base::DropShadow>())
+{
+}
 
-    void retranslateUi()
-    {
-        for (int i = 0; i < 4; ++i)
-            statusButtons[i]->setText(statusName(i + 1));
-        broadcast->setText(QCoreApplication::translate("General", "Broadcast the room I'm in"));
-        okButton->setText(QCoreApplication::translate("General", "OK"));
-        messageEdit->setPlaceholderText(QCoreApplication::translate("General", "Set a custom message"));
-        browseLink->setText(QStringLiteral("<a href=\"browse\">%1</a>")
-                                .arg(QCoreApplication::translate("General", "Browse Rooms").toHtmlEscaped()));
-    }
+MyStatusWidgetPrivate::~MyStatusWidgetPrivate() = default;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == owner->parent() && event->type() == QEvent::Hide)
-            owner->hide();
-        return false;
-    }
-};
+void MyStatusWidgetPrivate::retranslateUi()
+{
+    for (int i = 0; i < 4; ++i)
+        statusButtons[i]->setText(statusName(i + 1));
+    broadcast->setText(broadcastText());
+}
+
+bool MyStatusWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == owner->parentWidget() && event->type() == QEvent::Hide)
+        owner->hide();
+    return false;
+}
 
 MyStatusWidget::MyStatusWidget(QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
-    , d(std::make_unique<MyStatusWidgetPrivate>())
+    , d(std::make_unique<MyStatusWidgetPrivate>(this))
 {
-    d->owner = this;
     setObjectName(QStringLiteral("MyStatusWidget"));
     if (parent)
         parent->installEventFilter(d.get());
     setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
-    auto* card = new QFrame(this);
-    card->setStyleSheet(QStringLiteral(".QFrame { background: white; }"));
-    auto* cardLayout = new QVBoxLayout(card);
+    d->statusCard = new QFrame(this);
+    d->statusCard->setStyleSheet(QStringLiteral(".QFrame { background: white; }"));
+    auto* cardLayout = new QVBoxLayout(d->statusCard);
     cardLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cardLayout->setSpacing(0);
     cardLayout->setContentsMargins(dpiScaledMargins(QMargins(0, 7, 0, 7)));
+    const int between = dpiScaledY(0);
+    int cardHeight = cardLayout->contentsMargins().top() + cardLayout->contentsMargins().bottom();
     for (int i = 0; i < 4; ++i) {
-        d->statusButtons[i] = d->createStatusButton(i + 1);
+        d->statusButtons[i] = createStatusButton(i + 1, statusName(i + 1));
+        if (i > 0) {
+            cardLayout->addSpacing(between);
+            cardHeight += between;
+        }
         cardLayout->addWidget(d->statusButtons[i]);
+        cardHeight += d->statusButtons[i]->height();
     }
+    d->statusCard->setFixedHeight(cardHeight);
     // Each choice closes the pop-up first, then tells which status was picked.
-    connect(d->statusButtons[0], &diduda::FlatButton::clicked, this, [this] {
-        hide();
-        emit onlineStatusButtonClicked();
-    });
-    connect(d->statusButtons[1], &diduda::FlatButton::clicked, this, [this] {
-        hide();
-        emit awayStatusButtonClicked();
-    });
-    connect(d->statusButtons[2], &diduda::FlatButton::clicked, this, [this] {
-        hide();
-        emit doNotDisturbStatusButtonClicked();
-    });
-    connect(d->statusButtons[3], &diduda::FlatButton::clicked, this, [this] {
-        hide();
-        emit invisibleStatusButtonClicked();
-    });
-    card->setFixedHeight(dpiScaledY(25) * 4 + dpiScaledY(7) * 2);
+    void (MyStatusWidget::*const choices[4])() = { &MyStatusWidget::onlineStatusButtonClicked,
+        &MyStatusWidget::awayStatusButtonClicked, &MyStatusWidget::doNotDisturbStatusButtonClicked,
+        &MyStatusWidget::invisibleStatusButtonClicked };
+    for (int i = 0; i < 4; ++i) {
+        const auto choice = choices[i];
+        connect(d->statusButtons[i], &diduda::FlatButton::clicked, this, [this, choice] {
+            hide();
+            emit(this->*choice)();
+        });
+    }
 
-    d->broadcast = new QCheckBox(this);
+    d->broadcast = new diduda::CheckBox;
     d->broadcast->setObjectName(QStringLiteral("MyUserFull_Status_BroadcastCheckBox"));
     d->broadcast->setFixedHeight(dpiScaledY(39));
     d->broadcast->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     d->broadcast->setCursor(Qt::PointingHandCursor);
-    d->broadcast->setFont(robotoNormalFontPt(10));
-    d->broadcast->setStyleSheet(QStringLiteral("QCheckBox { background: white; color: rgba(0,0,0,180); "
-                                               "padding-left: %1px; }")
-                                    .arg(dpiScaledX(10)));
-    connect(d->broadcast, &QCheckBox::clicked, this, &MyStatusWidget::roomBroadcastButtonClicked);
+    d->broadcast->setText(broadcastText());
+    d->broadcast->setAnimationDuration(40);
+    d->broadcast->setWordWrap(true);
+    d->broadcast->setIndicatorAlignment(Qt::AlignTop);
+    d->broadcast->setTextAlignment(Qt::AlignTop);
+    d->broadcast->setContentsMargins(dpiScaledMargins(QMargins(10, 14, 0, 0)));
+    d->broadcast->QWidget::setContentsMargins(QMargins());
+    d->broadcast->setTextContentsMargins(dpiScaledMargins(QMargins(0, 12, 10, 13)));
+    connect(d->broadcast, &diduda::CheckBox::clicked, this, &MyStatusWidget::roomBroadcastButtonClicked);
+    d->broadcastFrame = new ClickableFrame(this);
+    d->broadcastFrame->setObjectName(QStringLiteral("MyUserFull_Status_BroadcastFrame"));
+    d->broadcastFrame->setBackgroundColor(QColor("#ffffff"));
+    d->broadcastFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    d->broadcastFrame->setCursor(Qt::PointingHandCursor);
+    d->broadcastFrame->setContentWidget(d->broadcast);
+    d->broadcastFrame->setFixedHeight(d->broadcast->height());
+    // A click anywhere on the row toggles the switch.
+    connect(d->broadcastFrame, &ClickableFrame::clicked, d->broadcast, &diduda::CheckBox::click);
+    connect(d->broadcastFrame, &ClickableFrame::contentHeightChanged, this, &MyStatusWidget::adjustHeight);
 
-    // The message section: an editor while not broadcasting, the room line while broadcasting.
-    auto* section = new QFrame(this);
-    section->setStyleSheet(QStringLiteral(".QFrame { background: white; }"));
-    auto* sectionLayout = new QVBoxLayout(section);
-    sectionLayout->setContentsMargins(dpiScaledMargins(QMargins(10, 8, 10, 10)));
-    sectionLayout->setSpacing(dpiScaledY(6));
-    d->messagePages = new QStackedWidget(section);
-    auto* editorPage = new QWidget;
-    auto* editorLayout = new QHBoxLayout(editorPage);
-    editorLayout->setContentsMargins(QMargins());
-    editorLayout->setSpacing(dpiScaledX(6));
-    d->messageEdit = new QLineEdit(editorPage);
-    d->messageEdit->setObjectName(QStringLiteral("MyUserFull_Status_MessageEdit"));
-    d->messageEdit->setFont(robotoNormalFontPt(10));
-    d->okButton = new diduda::FlatButton(editorPage);
-    d->okButton->setObjectName(QStringLiteral("MyUserFull_Status_OkButton"));
-    d->okButton->setFixedHeight(dpiScaledY(24));
-    d->okButton->setMinimumWidth(dpiScaledX(40));
-    d->okButton->setBorderRadius(dpiScaledX(4));
-    d->okButton->setBorderVisible(false);
-    d->okButton->setBackgroundColors(
-        diduda::StateColors(QColor("#1795D2"), QColor("#45AADB"), QColor("#1273A3"), QColor("#1795D2")));
-    d->okButton->setTextColors(diduda::StateColors(Qt::white));
-    d->okButton->setCursor(Qt::PointingHandCursor);
-    editorLayout->addWidget(d->messageEdit);
-    editorLayout->addWidget(d->okButton);
-    auto submit = [this] {
+    d->messageSection = new MyStatusMessageWidget(this);
+    d->messageSection->setObjectName(QStringLiteral("MyUserFull_Status_MessageSection"));
+    connect(d->messageSection, &MyStatusMessageWidget::heightChanged, this, &MyStatusWidget::adjustHeight);
+    connect(d->messageSection, &MyStatusMessageWidget::okClicked, this, [this](const QString& message) {
         hide();
-        emit okButtonClicked(d->messageEdit->text());
-    };
-    connect(d->okButton, &diduda::FlatButton::clicked, this, submit);
-    connect(d->messageEdit, &QLineEdit::returnPressed, this, submit);
-    d->roomLine = new QLabel;
-    d->roomLine->setObjectName(QStringLiteral("MyUserFull_Status_RoomLine"));
-    d->roomLine->setTextFormat(Qt::PlainText);
-    d->roomLine->setWordWrap(true);
-    d->roomLine->setFont(robotoNormalFontPt(10));
-    d->messagePages->addWidget(editorPage);
-    d->messagePages->addWidget(d->roomLine);
-    d->browseLink = new QLabel(section);
-    d->browseLink->setObjectName(QStringLiteral("MyUserFull_Status_BrowseRoomsLink"));
-    d->browseLink->setTextFormat(Qt::RichText);
-    connect(d->browseLink, &QLabel::linkActivated, this, [this] {
+        emit okButtonClicked(message);
+    });
+    connect(d->messageSection, &MyStatusMessageWidget::browseRoomsLinkClicked, this, [this] {
         hide();
         emit browseRoomsLinkClicked();
     });
-    sectionLayout->addWidget(d->messagePages);
-    sectionLayout->addWidget(d->browseLink);
+
+    d->shadow->setSize(dpiScaledX(2));
+    d->shadow->setColor(QColor(0, 0, 0, 80));
 
     auto line = [this] {
         auto* l = new QFrame(this);
@@ -187,27 +142,61 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     auto* column = new QVBoxLayout;
     column->setContentsMargins(QMargins());
     column->setSpacing(0);
-    column->addWidget(card);
+    column->addWidget(d->statusCard);
     column->addWidget(line());
-    column->addWidget(d->broadcast);
+    column->addWidget(d->broadcastFrame);
     column->addWidget(line());
-    column->addWidget(section);
+    column->addWidget(d->messageSection);
     d->outer = new QHBoxLayout(this);
     d->outer->setContentsMargins(dpiScaledMargins(QMargins(5, 4, 5, 6)));
+    d->outer->setSpacing(0);
     d->outer->addLayout(column);
-    setFixedWidth(dpiScaledX(5) + dpiScaledX(5) + dpiScaledX(206));
+    const QMargins m = d->outer->contentsMargins();
+    setFixedWidth(m.left() + m.right() + dpiScaledX(206));
     d->retranslateUi();
     setRoomBroadcast(false);
+    adjustHeight();
 }
 
 MyStatusWidget::~MyStatusWidget() = default;
 
+diduda::FlatButton* MyStatusWidget::createStatusButton(int status, const QString& text)
+{
+    auto* b = new diduda::FlatButton(text, this);
+    // Named once, in the language active now; a language change keeps the name.
+    b->setObjectName(QStringLiteral("MyUserFull_Status_Action%1").arg(text));
+    b->setFixedHeight(dpiScaledY(25));
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setBorderVisible(false);
+    b->setBorderRadius(0);
+    b->setBackgroundColors(
+        diduda::StateColors(QColor("#ffffff"), QColor("#edf9ff"), QColor("#ffffff"), QColor("#ffffff")));
+    b->setTextColors(diduda::StateColors(QColor(0, 0, 0, 180)));
+    b->setFont(robotoNormalFontPt(10));
+    b->setSpacing(dpiScaledX(15));
+    b->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    b->setContentsMargins(dpiScaledMargins(QMargins(15, 0, 0, 0)));
+    b->setTextContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 2)));
+    b->setIcon(statusIconPath(status));
+    b->setAnimationDuration(0);
+    return b;
+}
+
+void MyStatusWidget::adjustHeight()
+{
+    const QMargins m = d->outer->contentsMargins();
+    setFixedHeight(d->messageSection->height() + d->broadcastFrame->height() + d->statusCard->height()
+        + 2 * dpiScaledX(1) + m.top() + m.bottom());
+}
+
 void MyStatusWidget::setRoomBroadcast(bool on)
 {
-    d->messagePages->setCurrentIndex(on ? 1 : 0);
+    if (on)
+        d->messageSection->showRoomInfo();
+    else
+        d->messageSection->showStatus();
     d->broadcast->setChecked(on);
-    d->updateBrowseLink();
-    adjustSize();
 }
 
 bool MyStatusWidget::isRoomBroadcastChecked() const
@@ -217,21 +206,18 @@ bool MyStatusWidget::isRoomBroadcastChecked() const
 
 void MyStatusWidget::setStatusMessage(const QString& text)
 {
-    d->messageEdit->setText(text);
-    d->roomLine->setText(text);
+    d->messageSection->setStatusMessage(text);
 }
 
 QString MyStatusWidget::statusMessage() const
 {
-    return d->messagePages->currentIndex() == 1 ? d->roomLine->text() : d->messageEdit->text();
+    return d->messageSection->text();
 }
 
 void MyStatusWidget::setInRoom(bool inRoom)
 {
-    if (d->inRoom == inRoom)
-        return;
     d->inRoom = inRoom;
-    d->updateBrowseLink();
+    d->messageSection->setInRoom(inRoom);
 }
 
 bool MyStatusWidget::isInRoom() const
@@ -272,17 +258,25 @@ void MyStatusWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void MyStatusWidget::paintEvent(QPaintEvent*)
+void MyStatusWidget::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
     const QRect inner = rect().marginsRemoved(d->outer->contentsMargins());
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillRect(rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // A soft edge around the card.
-    for (int i = 1; i <= dpiScaledX(3); ++i)
-        painter.fillRect(inner.adjusted(-i, -i + 1, i, i + 1), QColor(0, 0, 0, 80 / (i + 1)));
-    painter.fillRect(inner, Qt::white);
+    {
+        QPainter painter(this);
+        const auto mode = painter.compositionMode();
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setCompositionMode(mode);
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addRect(rect());
+        ring.addRect(inner);
+        painter.setClipPath(ring);
+        d->shadow->paint(&painter, rect());
+        painter.setClipRect(inner);
+        painter.fillRect(inner, Qt::white);
+    }
+    QWidget::paintEvent(event);
 }
 
 } // namespace ui::widgets

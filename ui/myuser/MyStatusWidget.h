@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace diduda {
+class FlatButton;
+} // namespace diduda
+
 namespace ui::widgets {
 
 class MyStatusWidgetPrivate;
@@ -28,6 +32,9 @@ public:
 
     static QString statusIconPath(int status);
 
+    // Fits the pop-up to its sections; the width never changes.
+    void adjustHeight();
+
 signals:
     void onlineStatusButtonClicked();
     void awayStatusButtonClicked();
@@ -43,6 +50,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    diduda::FlatButton* createStatusButton(int status, const QString& text);
+
+    friend class MyStatusWidgetPrivate;
     std::unique_ptr<MyStatusWidgetPrivate> d;
 };
 

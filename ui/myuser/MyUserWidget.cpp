@@ -1,4 +1,5 @@
 #include "ui/myuser/MyUserWidget.h"
+#include "ui/myuser/MyUserWidget_p.h"
 
 #include "diduda/IconedButton.h"
 #include "diduda/MultiStateImageWidget.h"
@@ -7,6 +8,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
+#include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/SvgImage.h"
 #include "ui/widgets/UsernameWidget.h"
 
@@ -23,8 +25,6 @@
 namespace ui::widgets {
 
 using namespace ui::helpers;
-
-namespace {
 
 // The status pill: the status icon and the status line, which is rich text (emoji pictures).
 class MyUserStatusButton : public QWidget
@@ -99,6 +99,8 @@ private:
     bool hovered = false;
 };
 
+namespace {
+
 diduda::IconedButton* headerButton(
     const QString& icon, const char* name, const char* accessible, int iconSize, QWidget* parent)
 {
@@ -115,58 +117,34 @@ diduda::IconedButton* headerButton(
 
 } // namespace
 
-class MyUserWidgetPrivate : public QObject
+void MyUserWidgetPrivate::retranslateUi()
 {
-public:
-    MyUserWidget* owner = nullptr;
-    Avatar* avatar = nullptr;
-    UsernameWidget* nickname = nullptr;
-    AchievementWidget* achievement = nullptr;
-    SvgImage* giftIcon = nullptr;
-    MyUserStatusButton* statusButton = nullptr;
-    QWidget* buttonsRow = nullptr;
-    diduda::IconedButton* subscriptionButton = nullptr;
-    diduda::IconedButton* settingsButton = nullptr;
-    diduda::IconedButton* searchButton = nullptr;
-    diduda::IconedButton* addButton = nullptr;
-    QWidget* searchEdit = nullptr;
-    QString statusIconPath;
-    bool hovered = false;
-    int serviceTier = 0;
-    ui::SkinDependentColor* bandColor = nullptr;
-    QSize flairSize;
+    statusButton->setToolTip(QCoreApplication::translate("General", "Change status or set a custom message"));
+    subscriptionButton->setToolTip(QCoreApplication::translate("General", "Upgrade your account"));
+    settingsButton->setToolTip(QCoreApplication::translate("General", "Change your settings"));
+    addButton->setToolTip(QCoreApplication::translate("General", "Add Zul"));
+    searchButton->setToolTip(
+        QCoreApplication::translate("General", "Search your Zul List or find new Zuls and chat rooms"));
+    avatar->setToolTip(QCoreApplication::translate(
+        "General", "View/edit your account information or add a display picture"));
+}
 
-    void retranslateUi()
-    {
-        statusButton->setToolTip(
-            QCoreApplication::translate("General", "Change status or set a custom message"));
-        subscriptionButton->setToolTip(QCoreApplication::translate("General", "Upgrade your account"));
-        settingsButton->setToolTip(QCoreApplication::translate("General", "Change your settings"));
-        addButton->setToolTip(QCoreApplication::translate("General", "Add Zul"));
-        searchButton->setToolTip(
-            QCoreApplication::translate("General", "Search your Zul List or find new Zuls and chat rooms"));
-        avatar->setToolTip(QCoreApplication::translate(
-            "General", "View/edit your account information or add a display picture"));
-    }
+void MyUserWidgetPrivate::setIconButtonsVisible(bool visible)
+{
+    for (QWidget* b : { static_cast<QWidget*>(subscriptionButton), static_cast<QWidget*>(settingsButton),
+             static_cast<QWidget*>(searchButton), static_cast<QWidget*>(addButton) })
+        b->setVisible(visible);
+}
 
-    void setIconButtonsVisible(bool visible)
-    {
-        for (QWidget* b : { static_cast<QWidget*>(subscriptionButton), static_cast<QWidget*>(settingsButton),
-                 static_cast<QWidget*>(searchButton), static_cast<QWidget*>(addButton) })
-            b->setVisible(visible);
+bool MyUserWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == buttonsRow && subscriptionButton && subscriptionButton->variant() != 1
+        && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        hovered = event->type() == QEvent::Enter;
+        subscriptionButton->setVariant(MyUserWidget::subscriptionVariant(serviceTier, hovered));
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == buttonsRow && subscriptionButton && subscriptionButton->variant() != 1
-            && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
-            hovered = event->type() == QEvent::Enter;
-            subscriptionButton->setVariant(MyUserWidget::subscriptionVariant(serviceTier, hovered));
-        }
-        return false;
-    }
-};
+    return false;
+}
 
 MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     : QWidget(parent)
@@ -197,7 +175,7 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     d->giftIcon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     d->giftIcon->hide();
 
-    d->nickname = new UsernameWidget(this);
+    d->nickname = createPlainUsernameWidget(this);
     d->nickname->setFontAndColor(robotoNormalFontPt(13), Qt::white);
     d->nickname->setTextHeight(dpiScaledY(20));
     d->nickname->setObjectName(QStringLiteral("tst_myuserwidget_nickname"));

@@ -7,6 +7,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "diduda/CheckBox.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/SimService.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -16,10 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -84,21 +84,22 @@ TEST_F(OwnStatusEndToEnd, StatusMessageAndBroadcastReachTheServiceAndComeBack)
     EXPECT_TRUE(QTest::qWaitFor([this] { return statusLine() == QStringLiteral("Away"); }, kWaitMs));
 
     QTest::mouseClick(part("MyUserFull_Status_StatusButton"), Qt::LeftButton);
-    auto* edit = static_cast<QLineEdit*>(part("MyUserFull_Status_MessageEdit"));
-    edit->clear();
+    // A click opens the message for editing with its text selected; typing replaces it.
+    auto* edit = static_cast<QTextEdit*>(part("MyUserFull_Status_CustomStatusLabel"));
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton);
     QTest::keyClicks(edit, QStringLiteral("at lunch"));
-    QTest::mouseClick(part("MyUserFull_Status_OkButton"), Qt::LeftButton);
+    QTest::mouseClick(part("MyUserFull_Status_AcceptButton"), Qt::LeftButton);
     ASSERT_TRUE(sim().recorder().waitForRequest(94, kWaitMs, 2));
     EXPECT_EQ(lastSummary("CliModeChange"), QStringLiteral("mode 5 \"at lunch\""));
     EXPECT_TRUE(QTest::qWaitFor([this] { return statusLine() == QStringLiteral("at lunch"); }, kWaitMs));
 
     // Broadcasting with no room: the status name; the message stays stored for later.
     QTest::mouseClick(part("MyUserFull_Status_StatusButton"), Qt::LeftButton);
-    static_cast<QCheckBox*>(part("MyUserFull_Status_BroadcastCheckBox"))->click();
+    static_cast<diduda::CheckBox*>(part("MyUserFull_Status_BroadcastCheckBox"))->click();
     ASSERT_TRUE(sim().recorder().waitForRequest(95, kWaitMs));
     EXPECT_EQ(lastSummary("CliSetShowGroupsImIn"), QStringLiteral("show 1"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return statusLine() == QStringLiteral("Away"); }, kWaitMs));
-    static_cast<QCheckBox*>(part("MyUserFull_Status_BroadcastCheckBox"))->click();
+    static_cast<diduda::CheckBox*>(part("MyUserFull_Status_BroadcastCheckBox"))->click();
     ASSERT_TRUE(sim().recorder().waitForRequest(95, kWaitMs, 2));
     EXPECT_TRUE(QTest::qWaitFor([this] { return statusLine() == QStringLiteral("at lunch"); }, kWaitMs));
     EXPECT_EQ(myInfo_->statusMessage(), QStringLiteral("at lunch"));

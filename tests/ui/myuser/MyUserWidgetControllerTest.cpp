@@ -7,6 +7,7 @@
 #include "core/rooms/Manager.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "diduda/CheckBox.h"
 #include "domain/session/MyUserInfoData.h"
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -271,16 +273,20 @@ TEST_F(MyUserWidgetControllerTest, AStatusChosenInThePopupReachesTheService)
         EXPECT_TRUE(gateway->calls.contains(QStringLiteral("modeChange")))
             << gateway->calls.join(',').toStdString();
     }
-    // A custom message goes out with OK.
+    // A custom message goes out with the accept button.
     clickStatusButton();
     gateway->calls.clear();
-    auto* edit = find<QLineEdit>("MyUserFull_Status_MessageEdit");
-    edit->clear();
+    // The message is edited in place: a click opens the editor with its text selected.
+    auto* edit = find<QTextEdit>("MyUserFull_Status_CustomStatusLabel");
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton);
     QTest::keyClicks(edit, QStringLiteral("at lunch"));
-    QTest::mouseClick(find<QWidget>("MyUserFull_Status_OkButton"), Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>("MyUserFull_Status_AcceptButton"), Qt::LeftButton);
     EXPECT_EQ(myUserInfo.statusMessage(), QStringLiteral("at lunch"));
     EXPECT_TRUE(gateway->calls.contains(QStringLiteral("modeChange")));
     EXPECT_EQ(statusLine(), QStringLiteral("at lunch"));
+    // The pop-up closed mid-edit and opens again with the stored text, not the one before.
+    clickStatusButton();
+    EXPECT_EQ(statusPopup()->statusMessage(), QStringLiteral("at lunch"));
 }
 
 TEST_F(MyUserWidgetControllerTest, TheBroadcastSwitchMovesBeforeTheOwnInformation)
@@ -290,7 +296,7 @@ TEST_F(MyUserWidgetControllerTest, TheBroadcastSwitchMovesBeforeTheOwnInformatio
     QList<bool> switchAtChange;
     QObject::connect(&myUserInfo, &core::MyUserInfo::changed,
         [this, &switchAtChange] { switchAtChange << statusPopup()->isRoomBroadcastChecked(); });
-    auto* box = find<QCheckBox>("MyUserFull_Status_BroadcastCheckBox");
+    auto* box = find<diduda::CheckBox>("MyUserFull_Status_BroadcastCheckBox");
     box->click();
     ASSERT_FALSE(switchAtChange.isEmpty());
     EXPECT_TRUE(switchAtChange.first());

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -115,6 +116,23 @@ TEST(OwnUserPanelShots, StatusPopup)
     EXPECT_EQ(popup->width(), 216);
     QTest::qWait(50);
     testsupport::saveShot(popup, QStringLiteral("status_popup"));
+
+    // The message opened for editing, with accept and decline under it.
+    auto* editor = popup->findChild<QWidget*>(QStringLiteral("MyUserFull_Status_CustomStatusLabel"));
+    QTest::mouseClick(static_cast<QAbstractScrollArea*>(editor)->viewport(), Qt::LeftButton);
+    QTest::qWait(50);
+    testsupport::saveShot(popup, QStringLiteral("status_popup_editing"));
+    popup->hide();
+
+    // Broadcasting while in a room: the room line instead of the message.
+    scene.broadcastRoom = QStringLiteral("Jazz & Blues Lounge");
+    scene.myUserInfo.setRoomBroadcast(true);
+    QTest::mouseClick(
+        scene.myUser->widget()->findChild<QWidget*>(QStringLiteral("MyUserFull_Status_StatusButton")),
+        Qt::LeftButton);
+    ASSERT_TRUE(popup->isVisible());
+    QTest::qWait(50);
+    testsupport::saveShot(popup, QStringLiteral("status_popup_broadcasting"));
     popup->hide();
 }
 
