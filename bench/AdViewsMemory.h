@@ -20,9 +20,10 @@ inline std::vector<qint64> processTree(qint64 root)
 {
     std::vector<qint64> tree { root };
     bool grew = true;
+    const QStringList all = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     while (grew) {
         grew = false;
-        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        for (const QString& entry : all) {
             bool numeric = false;
             const qint64 pid = entry.toLongLong(&numeric);
             if (!numeric || std::find(tree.begin(), tree.end(), pid) != tree.end())

@@ -4,6 +4,8 @@
 // against the simulated service; its sign-in form is typed over XTest, so the main window's figure
 // is taken too. Five alternating runs, medians. `bench_startup --bare` is the baseline program.
 
+#include "AdViewsMemory.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -48,48 +50,8 @@ int bareProgram(int argc, char** argv)
     return app.exec();
 }
 
-// Every process whose parent chain leads to `root`, root included.
-std::vector<qint64> processTree(qint64 root)
-{
-    std::vector<qint64> tree { root };
-    bool grew = true;
-    const QStringList all = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    while (grew) {
-        grew = false;
-        for (const QString& entry : all) {
-            bool numeric = false;
-            const qint64 pid = entry.toLongLong(&numeric);
-            if (!numeric || std::find(tree.begin(), tree.end(), pid) != tree.end())
-                continue;
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-            if (!stat.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray text = stat.readAll();
-            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() > 1
-                && std::find(tree.begin(), tree.end(), fields[1].toLongLong()) != tree.end()) {
-                tree.push_back(pid);
-                grew = true;
-            }
-        }
-    }
-    return tree;
-}
-
-double treePssMiB(qint64 root)
-{
-    qint64 kib = 0;
-    for (qint64 pid : processTree(root)) {
-        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-        if (!rollup.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : rollup.readAll().split('\n')) {
-            if (line.startsWith("Pss:"))
-                kib += line.mid(4).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return kib / 1024.0;
-}
+using admemory::processTree;
+using admemory::treePssMiB;
 
 bool mapsWebEngine(qint64 root)
 {

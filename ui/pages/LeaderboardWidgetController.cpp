@@ -27,12 +27,11 @@ void LeaderboardWidgetControllerPrivate::applyWindowMode()
     // The bar belongs to the main window's look.
     if (page)
         page->setTopBarVisible(!settings->multiWindowMode());
-    if (settings->multiWindowMode()) {
-        if (!attachDetach->isDetached())
-            attachDetach->detach();
-    } else if (attachDetach->isDetached()) {
+    // Both do nothing when the page is already where the mode puts it.
+    if (settings->multiWindowMode())
+        attachDetach->detach();
+    else
         attachDetach->attach();
-    }
 }
 
 void LeaderboardWidgetControllerPrivate::onDetachedContainerCreated()

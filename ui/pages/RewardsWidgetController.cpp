@@ -33,12 +33,11 @@ void RewardsWidgetControllerPrivate::applyWindowMode()
     multiWindowMode = mode;
     if (page)
         page->setMultiWindowMode(mode);
-    if (mode) {
-        if (!attachDetach->isDetached())
-            attachDetach->detach();
-    } else if (attachDetach->isDetached()) {
+    // Both do nothing when the page is already where the mode puts it.
+    if (mode)
+        attachDetach->detach();
+    else
         attachDetach->attach();
-    }
 }
 
 void RewardsWidgetControllerPrivate::onDetachedContainerCreated()

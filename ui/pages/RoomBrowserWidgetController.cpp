@@ -33,12 +33,11 @@ void RoomBrowserWidgetControllerPrivate::applyWindowMode()
     auto* settings = pages::pageSettings();
     if (!settings)
         return;
-    if (settings->multiWindowMode()) {
-        if (!attachDetach->isDetached())
-            attachDetach->detach();
-    } else if (attachDetach->isDetached()) {
+    // Both do nothing when the page is already where the mode puts it.
+    if (settings->multiWindowMode())
+        attachDetach->detach();
+    else
         attachDetach->attach();
-    }
 }
 
 void RoomBrowserWidgetControllerPrivate::onDetachedContainerCreated()
