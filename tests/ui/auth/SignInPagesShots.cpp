@@ -1,19 +1,31 @@
 // Pictures of the sign-in window's pages at 96 DPI for comparison with their designs: the loading
-// page on the sign-in background, with the secret-question panel over it, and the offline page in
-// both wordings and with a text that needs scrolling.
+// page on the sign-in background, with the secret-question panel over it, the offline page in both
+// wordings and with a text that needs scrolling; the connecting page (messages, trouble text with
+// "Retry Now"), the oops page, the flow footer in both looks and the phone field (./dev shots).
 
+#include "core/Core.h"
+#include "diduda/ComboBox.h"
+#include "diduda/LineEdit.h"
+#include "diduda/animation/PngAnimation.h"
+#include "domain/session/PhoneValidationRepository.h"
+#include "duzi/display/DisplayScale.h"
+#include "support/QtPrinters.h"
+#include "support/Shots.h"
+#include "ui/auth/AuthFlowController.h"
 #include "ui/auth/AuthPageLoading.h"
+#include "ui/auth/AuthPageLoginLoading.h"
+#include "ui/auth/AuthPageOops.h"
 #include "ui/auth/AuthSlider.h"
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/OfflineServerWidget.h"
-
-#include "support/QtPrinters.h"
-#include "support/Shots.h"
+#include "ui/auth/PhoneEdit.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -65,6 +77,126 @@ TEST_F(SignInPagesShots, TheOfflinePageInBothWordings)
     page.setConnectionProblem();
     QTest::qWait(30);
     EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("offline-no-connection")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Digits in, "415-555-2671" style out; enough to show a formatted number with its tick.
+class ShotsPhoneNumbers : public brevont::domain::PhoneValidationRepository
+{
+public:
+    bool isValidPhoneNumber(const QString& number) override { return number == "+14155552671"; }
+    QString normalize(const QString& number) override
+    {
+        QString digits;
+        for (const QChar c : number) {
+            if (c.isDigit())
+                digits.append(c);
+        }
+        return digits;
+    }
+    QString toRegionalFormat(const QString& number) override { return number; }
+    QString toRegionalFormatPart(const QString& number, const QString&) override
+    {
+        if (!number.startsWith("+1") || number.size() != 12)
+            return number;
+        return "+1 " + number.mid(2, 3) + "-" + number.mid(5, 3) + "-" + number.mid(8);
+    }
+    QString normalizedRegionalFormat(const QString& number) override { return number; }
+    QString numberIsoCode(const QString&) override { return "us"; }
+    QString numberWithoutCountryCode(const QString& number) override { return number.mid(2); }
+};
+
+void prepareSignInShot()
+{
+    overrideDisplayMetrics(96, 96, 1.0);
+    testsupport::registerBundledFonts();
+}
+
+QWidget* blueSignInPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("SignInShotsPage"));
+    page->setStyleSheet(QStringLiteral("#SignInShotsPage { background: #1795D2; }"));
+    page->setFixedSize(710, 500);
+    return page;
+}
+
+TEST(SignInFlowPagesShots, ConnectingPage)
+{
+    prepareSignInShot();
+    ui::auth::AuthPageLoginLoading page;
+    page.setAnimation(std::make_shared<diduda::animation::PngAnimation>(
+        QDir(QStringLiteral(":/resources/images/loading_animation")), 30));
+    page.resize(710, 500);
+    page.setRetryVisible(false);
+    page.show();
+    page.showNextMessage();
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("connecting")).isEmpty());
+    page.showConnectionTrouble();
+    page.setRetryVisible(true);
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("connecting-trouble-retry")).isEmpty());
+}
+
+TEST(SignInFlowPagesShots, OopsPage)
+{
+    prepareSignInShot();
+    std::unique_ptr<QWidget> page(blueSignInPage());
+    auto* oops = new ui::auth::AuthPageOops(page.get());
+    oops->setGeometry(page->rect());
+    oops->setTitle(QStringLiteral("Oops! Something went wrong"));
+    oops->setMessage(QStringLiteral("We are having issues on our end when trying to log you in."));
+    page->show();
+    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("oops")).isEmpty());
+}
+
+TEST(SignInFlowPagesShots, FlowFooterInBothLooks)
+{
+    prepareSignInShot();
+    ui::auth::AuthFlowController flow;
+    std::unique_ptr<QWidget> page(blueSignInPage());
+    auto* layout = new QVBoxLayout(page.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(flow.widget(), 0, Qt::AlignHCenter);
+    page->show();
+    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("flow-login")).isEmpty());
+    flow.setSignUpFlow();
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("flow-signup")).isEmpty());
+}
+
+TEST(SignInFlowPagesShots, PhoneField)
+{
+    prepareSignInShot();
+    core::Core::init();
+    core::Core::Services services;
+    services.phoneValidationRepository = std::make_shared<ShotsPhoneNumbers>();
+    core::Core::instance()->publish(std::move(services));
+    {
+        std::unique_ptr<QWidget> page(blueSignInPage());
+        auto* field = new ui::auth::PhoneEdit(page.get());
+        field->setGeometry(204, 120, 302, 36);
+        page->show();
+        auto* picker = field->findChild<diduda::ComboBox*>();
+        picker->setCurrentIndex(picker->findData(QStringLiteral("us")));
+        QTest::keyClicks(field->findChild<diduda::LineEdit*>(), QStringLiteral("4155552671"));
+        field->setValidMarkVisible(field->isValid());
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("phone-us-valid")).isEmpty());
+        picker->setCurrentIndex(picker->findData(QStringLiteral("ad")));
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("phone-andorra")).isEmpty());
+        if (testsupport::screenShotsAvailable()) {
+            picker->showPopup();
+            QTest::qWait(300);
+            EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("phone-country-list-open")).isEmpty());
+            picker->hidePopup();
+        }
+    }
+    core::Core::destroy();
 }
 
 } // namespace
