@@ -67,6 +67,8 @@ public:
     AuthPageLoginControllerPrivate(AuthPageLoginController* owner, core::SessionController* session);
     ~AuthPageLoginControllerPrivate() override;
 
+    static AuthPageLoginControllerPrivate* of(AuthPageLoginController& controller) { return controller.d.get(); }
+
     QTimer nicknameCheckTimer;
     QTimer connectingTextTimer;
     QTimer connectTimeoutTimer;
