@@ -4,15 +4,18 @@
 
 #include "core/utils/DeferredCall.h"
 #include "core/utils/EventSpy.h"
+#include "domain/UserId.h"
 #include "domain/auth/OpenAuthProvider.h"
 #include "domain/session/FirebaseSessionRepository.h"
 #include "domain/session/SessionEnums.h"
 #include "domain/settings/UserLoginParams.h"
 
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QVector>
 
 #include <functional>
 #include <memory>

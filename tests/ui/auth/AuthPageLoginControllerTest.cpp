@@ -14,6 +14,7 @@
 #include "support/RecordingServerGateway.h"
 #include "ui/auth/AuthPageLoginController.h"
 #include "ui/auth/AuthPageLoginController_p.h"
+#include "ui/auth/AuthFlowController.h"
 #include "ui/auth/AuthPageLoginEmptyState.h"
 #include "ui/auth/AuthPageLoginLoading.h"
 #include "ui/auth/AuthPageLoginMethods.h"
