@@ -444,3 +444,44 @@ TEST_F(PageControllerTest, BackFromTheCodePageReturnsToTheEntryPageOrToSignUp)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PageControllerTest, TheAutomaticLogInTakesTheStoredWay)
+{
+    const struct
+    {
+        const char* name;
+        int type;
+        bool remembered;
+        bool kitUser;
+        QString request; // the gateway call, or empty
+    } rows[] = {
+        { "saved password", 1, true, false, QStringLiteral("initSession") },
+        { "saved account without password", 1, false, false, QString() },
+        { "federated with a kit user", 2, false, true, QStringLiteral("authFirebaseLogin") },
+        { "federated without a kit user", 2, false, false, QString() },
+        { "none", 0, false, false, QString() },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        users->list = { { QStringLiteral("alice"), QStringLiteral("pw"), row.remembered } };
+        autoLogin->type = row.type;
+        autoLogin->user = users->list.first();
+        autoLogin->uid = 1001;
+        kit->loggedIn = row.kitUser;
+        gateway->calls.clear();
+        build();
+        QTest::qWait(10);
+        if (row.request.isEmpty()) {
+            EXPECT_FALSE(gateway->calls.contains(QStringLiteral("initSession")));
+            EXPECT_FALSE(gateway->calls.contains(QStringLiteral("authFirebaseLogin")));
+            EXPECT_TRUE(shows<ui::auth::AuthPageLoginMethods>());
+        } else {
+            EXPECT_TRUE(gateway->calls.contains(row.request)) << gateway->calls.join(',').toStdString();
+        }
+        controller.reset();
+    }
+}
+
+} // namespace
