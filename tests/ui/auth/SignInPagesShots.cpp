@@ -11,6 +11,9 @@
 #include "ui/auth/AuthFlowController.h"
 #include "ui/auth/AuthPageLoginLoading.h"
 #include "ui/auth/AuthPageOops.h"
+#include "ui/auth/AuthPageRegisterEmail.h"
+#include "ui/auth/AuthPageRegisterPhoneEmail.h"
+#include "ui/auth/EmailEdit.h"
 #include "ui/auth/PhoneEdit.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +109,58 @@ TEST(SignInPagesShots, FlowFooterInBothLooks)
     flow.setSignUpFlow();
     QTest::qWait(50);
     EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("flow-signup")).isEmpty());
+}
+
+TEST(SignInPagesShots, EmailSignUpPageBusyAndWithAnError)
+{
+    prepareSignInShot();
+    std::unique_ptr<QWidget> page(blueSignInPage());
+    auto* signUp = new ui::auth::AuthPageRegisterEmail(page.get());
+    signUp->setGeometry(page->rect());
+    signUp->setSpinnerAnimation(std::make_shared<diduda::animation::PngAnimation>(
+        QDir(QStringLiteral(":/resources/images/loading_animation")), 30));
+    page->show();
+    QTest::keyClicks(signUp->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>(),
+        QStringLiteral("alice@example.test"));
+    signUp->setBusy(true);
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("email-signup-busy")).isEmpty());
+    signUp->setBusy(false);
+    signUp->markEmailInvalid();
+    signUp->showError(QStringLiteral("This email is already in use."));
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("email-signup-error")).isEmpty());
+}
+
+TEST(SignInPagesShots, CodeAddressPageTabsAndSignUp)
+{
+    prepareSignInShot();
+    core::Core::init();
+    core::Core::Services services;
+    services.phoneValidationRepository = std::make_shared<ShotsPhoneNumbers>();
+    core::Core::instance()->publish(std::move(services));
+    {
+        std::unique_ptr<QWidget> page(blueSignInPage());
+        auto* codePage = new ui::auth::AuthPageRegisterPhoneEmail(page.get());
+        codePage->setGeometry(page->rect());
+        page->show();
+        QTest::keyClicks(codePage->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>(),
+            QStringLiteral("alice@example.test"));
+        QTest::qWait(30);
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("login-email-tab")).isEmpty());
+        codePage->setCurrentTab(1);
+        auto* picker = codePage->findChild<diduda::ComboBox*>();
+        picker->setCurrentIndex(picker->findData(QStringLiteral("us")));
+        QTest::keyClicks(codePage->findChild<ui::auth::PhoneEdit*>()->findChild<diduda::LineEdit*>(),
+            QStringLiteral("4155552671"));
+        QTest::qWait(30);
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("login-phone-tab")).isEmpty());
+        codePage->setSignUpMode(true);
+        codePage->setCurrentTab(0);
+        QTest::qWait(30);
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("signup-email")).isEmpty());
+    }
+    core::Core::destroy();
 }
 
 TEST(SignInPagesShots, PhoneField)
