@@ -1,7 +1,6 @@
-// Pictures of the sign-in window's pages at 96 DPI for comparison with their designs: the loading
-// page on the sign-in background, with the secret-question panel over it, the offline page in both
-// wordings and with a text that needs scrolling; the connecting page (messages, trouble text with
-// "Retry Now"), the oops page, the flow footer in both looks and the phone field (./dev shots).
+// Pictures of the sign-in window's pages at 96 DPI for comparison with their designs (./dev shots):
+// the pages of the loading, offline, method, not-registered and secret-question designs, and the
+// connecting, oops, flow footer, phone field and e-mail pages.
 
 #include "core/Core.h"
 #include "diduda/ComboBox.h"
@@ -9,19 +8,28 @@
 #include "diduda/animation/PngAnimation.h"
 #include "domain/session/PhoneValidationRepository.h"
 #include "duzi/display/DisplayScale.h"
+#include "support/PseudoTranslator.h"
 #include "support/QtPrinters.h"
 #include "support/Shots.h"
 #include "ui/auth/AuthFlowController.h"
 #include "ui/auth/AuthPageLoading.h"
+#include "ui/auth/AuthPageLoginEmptyState.h"
 #include "ui/auth/AuthPageLoginLoading.h"
+#include "ui/auth/AuthPageLoginMethods.h"
 #include "ui/auth/AuthPageOops.h"
+#include "ui/auth/AuthPageRegisterEmail.h"
+#include "ui/auth/AuthPageRegisterMethods.h"
+#include "ui/auth/AuthPageRegisterPhoneEmail.h"
+#include "ui/auth/AuthSecretWidget.h"
 #include "ui/auth/AuthSlider.h"
 #include "ui/auth/AuthWidget.h"
+#include "ui/auth/EmailEdit.h"
 #include "ui/auth/OfflineServerWidget.h"
 #include "ui/auth/PhoneEdit.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -40,6 +48,27 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         QTest::qWait(30);
+    }
+
+    // A page as the sign-in window shows it: over the sign-in widget's background.
+    static void shootPage(QWidget* page, const QString& name)
+    {
+        ui::auth::AuthWidget widget(page, new QWidget);
+        settle(&widget);
+        EXPECT_FALSE(testsupport::saveShot(&widget, name).isEmpty());
+        // The page outlives this picture.
+        page->setParent(nullptr);
+    }
+
+    // Shoots the page again in a loaded pseudo-language.
+    static void shootTranslated(QWidget* page, testsupport::PseudoTranslator::Mode mode, const QString& name)
+    {
+        testsupport::PseudoTranslator translator(mode);
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        shootPage(page, name);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
     }
 };
 
@@ -77,6 +106,48 @@ TEST_F(SignInPagesShots, TheOfflinePageInBothWordings)
     page.setConnectionProblem();
     QTest::qWait(30);
     EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("offline-no-connection")).isEmpty());
+}
+
+TEST_F(SignInPagesShots, TheSecretQuestionPanelOverTheLoadingPage)
+{
+    auto* slider = new ui::auth::AuthSlider;
+    auto* loading = new ui::auth::AuthPageLoading(slider);
+    auto* secret = new ui::auth::AuthSecretWidget;
+    slider->setWidget(secret);
+    ui::auth::AuthWidget widget(new QWidget, loading);
+    widget.setPage(1);
+    settle(&widget);
+    secret->setQuestion(QStringLiteral("What was your first pet's name?"));
+    loading->openSlider();
+    ASSERT_TRUE(QTest::qWaitFor([slider] { return slider->isVisible() && slider->y() == 0; }, kSignInShotsWaitMs));
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("secret-question")).isEmpty());
+    secret->showIncorrectAnswer();
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("secret-question-incorrect")).isEmpty());
+}
+
+TEST_F(SignInPagesShots, TheMethodPages)
+{
+    ui::auth::AuthPageLoginMethods* login = new ui::auth::AuthPageLoginMethods;
+    shootPage(login, QStringLiteral("login-methods"));
+    shootTranslated(login, testsupport::PseudoTranslator::Long, QStringLiteral("login-methods-long"));
+    delete login;
+    auto* signUp = new ui::auth::AuthPageRegisterMethods;
+    shootPage(signUp, QStringLiteral("signup-methods"));
+    delete signUp;
+}
+
+TEST_F(SignInPagesShots, TheNotRegisteredPage)
+{
+    auto* page = new ui::auth::AuthPageLoginEmptyState;
+    page->setMethod(ui::auth::AuthPageLoginEmptyState::Phone);
+    page->setIdentifier(QStringLiteral("+1 415-555-0123"));
+    shootPage(page, QStringLiteral("not-registered-phone"));
+    page->setMethod(ui::auth::AuthPageLoginEmptyState::Google);
+    shootTranslated(page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("not-registered-google-rtl"));
+    delete page;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace
@@ -168,6 +239,58 @@ TEST(SignInFlowPagesShots, FlowFooterInBothLooks)
     flow.setSignUpFlow();
     QTest::qWait(50);
     EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("flow-signup")).isEmpty());
+}
+
+TEST(SignInFlowPagesShots, EmailSignUpPageBusyAndWithAnError)
+{
+    prepareSignInShot();
+    std::unique_ptr<QWidget> page(blueSignInPage());
+    auto* signUp = new ui::auth::AuthPageRegisterEmail(page.get());
+    signUp->setGeometry(page->rect());
+    signUp->setSpinnerAnimation(std::make_shared<diduda::animation::PngAnimation>(
+        QDir(QStringLiteral(":/resources/images/loading_animation")), 30));
+    page->show();
+    QTest::keyClicks(signUp->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>(),
+        QStringLiteral("alice@example.test"));
+    signUp->setBusy(true);
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("email-signup-busy")).isEmpty());
+    signUp->setBusy(false);
+    signUp->markEmailInvalid();
+    signUp->showError(QStringLiteral("This email is already in use."));
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("email-signup-error")).isEmpty());
+}
+
+TEST(SignInFlowPagesShots, CodeAddressPageTabsAndSignUp)
+{
+    prepareSignInShot();
+    core::Core::init();
+    core::Core::Services services;
+    services.phoneValidationRepository = std::make_shared<ShotsPhoneNumbers>();
+    core::Core::instance()->publish(std::move(services));
+    {
+        std::unique_ptr<QWidget> page(blueSignInPage());
+        auto* codePage = new ui::auth::AuthPageRegisterPhoneEmail(page.get());
+        codePage->setGeometry(page->rect());
+        page->show();
+        QTest::keyClicks(codePage->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>(),
+            QStringLiteral("alice@example.test"));
+        QTest::qWait(30);
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("login-email-tab")).isEmpty());
+        codePage->setCurrentTab(1);
+        auto* picker = codePage->findChild<diduda::ComboBox*>();
+        picker->setCurrentIndex(picker->findData(QStringLiteral("us")));
+        QTest::keyClicks(codePage->findChild<ui::auth::PhoneEdit*>()->findChild<diduda::LineEdit*>(),
+            QStringLiteral("4155552671"));
+        QTest::qWait(30);
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("login-phone-tab")).isEmpty());
+        codePage->setSignUpMode(true);
+        codePage->setCurrentTab(0);
+        QTest::qWait(30);
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("signup-email")).isEmpty());
+    }
+    core::Core::destroy();
 }
 
 TEST(SignInFlowPagesShots, PhoneField)
