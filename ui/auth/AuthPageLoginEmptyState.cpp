@@ -118,6 +118,9 @@ AuthPageLoginEmptyState::AuthPageLoginEmptyState(QWidget* parent)
     d->title = emptyStateText(this, robotoMediumFontPx(dpiScaledY(29)));
     d->title->setWordWrap(true);
     d->title->setAlignment(Qt::AlignHCenter);
+    // A long title wraps within the room between the page's margins (710 - 2 x 99), with the height
+    // of its lines there.
+    d->title->setMaximumWidth(dpiScaledX(512));
 
     d->retranslate();
 

@@ -1,17 +1,24 @@
-// Pictures of the sign-in window's pages at 96 DPI for comparison with their designs: the loading
-// page on the sign-in background, with the secret-question panel over it, and the offline page in
-// both wordings and with a text that needs scrolling.
+// Pictures of the sign-in window's pages at 96 DPI for comparison with their designs, each on the
+// sign-in background: the loading page, with the secret-question panel over it, the offline page in
+// both wordings and with a text that needs scrolling, the method pages (also in a long pseudo-language)
+// and the not-registered page (also right to left).
 
 #include "ui/auth/AuthPageLoading.h"
+#include "ui/auth/AuthPageLoginEmptyState.h"
+#include "ui/auth/AuthPageLoginMethods.h"
+#include "ui/auth/AuthPageRegisterMethods.h"
+#include "ui/auth/AuthSecretWidget.h"
 #include "ui/auth/AuthSlider.h"
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/OfflineServerWidget.h"
 
+#include "support/PseudoTranslator.h"
 #include "support/QtPrinters.h"
 #include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 
@@ -28,6 +35,27 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         QTest::qWait(30);
+    }
+
+    // A page as the sign-in window shows it: over the sign-in widget's background.
+    static void shootPage(QWidget* page, const QString& name)
+    {
+        ui::auth::AuthWidget widget(page, new QWidget);
+        settle(&widget);
+        EXPECT_FALSE(testsupport::saveShot(&widget, name).isEmpty());
+        // The page outlives this picture.
+        page->setParent(nullptr);
+    }
+
+    // Shoots the page again in a loaded pseudo-language.
+    static void shootTranslated(QWidget* page, testsupport::PseudoTranslator::Mode mode, const QString& name)
+    {
+        testsupport::PseudoTranslator translator(mode);
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        shootPage(page, name);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
     }
 };
 
@@ -65,6 +93,48 @@ TEST_F(SignInPagesShots, TheOfflinePageInBothWordings)
     page.setConnectionProblem();
     QTest::qWait(30);
     EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("offline-no-connection")).isEmpty());
+}
+
+TEST_F(SignInPagesShots, TheSecretQuestionPanelOverTheLoadingPage)
+{
+    auto* slider = new ui::auth::AuthSlider;
+    auto* loading = new ui::auth::AuthPageLoading(slider);
+    auto* secret = new ui::auth::AuthSecretWidget;
+    slider->setWidget(secret);
+    ui::auth::AuthWidget widget(new QWidget, loading);
+    widget.setPage(1);
+    settle(&widget);
+    secret->setQuestion(QStringLiteral("What was your first pet's name?"));
+    loading->openSlider();
+    ASSERT_TRUE(QTest::qWaitFor([slider] { return slider->isVisible() && slider->y() == 0; }, kSignInShotsWaitMs));
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("secret-question")).isEmpty());
+    secret->showIncorrectAnswer();
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("secret-question-incorrect")).isEmpty());
+}
+
+TEST_F(SignInPagesShots, TheMethodPages)
+{
+    ui::auth::AuthPageLoginMethods* login = new ui::auth::AuthPageLoginMethods;
+    shootPage(login, QStringLiteral("login-methods"));
+    shootTranslated(login, testsupport::PseudoTranslator::Long, QStringLiteral("login-methods-long"));
+    delete login;
+    auto* signUp = new ui::auth::AuthPageRegisterMethods;
+    shootPage(signUp, QStringLiteral("signup-methods"));
+    delete signUp;
+}
+
+TEST_F(SignInPagesShots, TheNotRegisteredPage)
+{
+    auto* page = new ui::auth::AuthPageLoginEmptyState;
+    page->setMethod(ui::auth::AuthPageLoginEmptyState::Phone);
+    page->setIdentifier(QStringLiteral("+1 415-555-0123"));
+    shootPage(page, QStringLiteral("not-registered-phone"));
+    page->setMethod(ui::auth::AuthPageLoginEmptyState::Google);
+    shootTranslated(page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("not-registered-google-rtl"));
+    delete page;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace
