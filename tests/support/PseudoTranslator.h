@@ -28,6 +28,9 @@ public:
 
     QString translate(const char*, const char* sourceText, const char*, int) const override
     {
+        // Qt reads the language's direction from this text.
+        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+            return mode_ == RightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR");
         return pseudo(mode_, QString::fromUtf8(sourceText));
     }
 

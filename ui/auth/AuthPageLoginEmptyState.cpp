@@ -26,31 +26,38 @@ struct EmptyStateTexts
 const EmptyStateTexts kEmptyStateTexts[] = {
     { QT_TRANSLATE_NOOP("General", "This Google account is not registered"),
         QT_TRANSLATE_NOOP("General",
-            "Looks like you\u2019re trying to log in using a Google account that has not yet been registered on "
+            "Looks like you\u2019re trying to log in using a Google account that has not yet been registered "
+            "on "
             "Brevont."),
         QT_TRANSLATE_NOOP("General",
-            "Continue signing up with this Google account below or log in using a different social account by "
+            "Continue signing up with this Google account below or log in using a different social account "
+            "by "
             "going back.") },
     { QT_TRANSLATE_NOOP("General", "This Facebook account is not registered"),
         QT_TRANSLATE_NOOP("General",
-            "Looks like you\u2019re trying to log in using a Facebook account that has not yet been registered on "
+            "Looks like you\u2019re trying to log in using a Facebook account that has not yet been "
+            "registered on "
             "Brevont."),
         QT_TRANSLATE_NOOP("General",
-            "Continue signing up with this Facebook account below or log in using a different social account by "
+            "Continue signing up with this Facebook account below or log in using a different social account "
+            "by "
             "going back.") },
     { QT_TRANSLATE_NOOP("General", "This Apple account is not registered"),
         QT_TRANSLATE_NOOP("General",
-            "Looks like you\u2019re trying to log in using an Apple account that has not yet been registered on "
+            "Looks like you\u2019re trying to log in using an Apple account that has not yet been registered "
+            "on "
             "Brevont."),
         QT_TRANSLATE_NOOP("General",
             "Continue signing up with this Apple account below or log in using a different social account by "
             "going back.") },
     { QT_TRANSLATE_NOOP("General", "This phone number is not registered"),
         QT_TRANSLATE_NOOP("General",
-            "Looks like you\u2019re trying to log in using a phone number (%1) that has not yet been registered on "
+            "Looks like you\u2019re trying to log in using a phone number (%1) that has not yet been "
+            "registered on "
             "Brevont."),
         QT_TRANSLATE_NOOP("General",
-            "Continue signing up with this phone number below or log in using a different social account by going "
+            "Continue signing up with this phone number below or log in using a different social account by "
+            "going "
             "back.") },
     { QT_TRANSLATE_NOOP("General", "This email is not registered"),
         QT_TRANSLATE_NOOP("General",
@@ -94,7 +101,8 @@ AuthPageLoginEmptyState::AuthPageLoginEmptyState(QWidget* parent)
     d->continueButton->setFixedWidth(dpiScaledX(302));
     d->continueButton->setBackgroundColors(helpers::authPrimaryButtonBackgroundColors());
     d->continueButton->setTextColors(diduda::StateColors(Qt::white));
-    connect(d->continueButton, &diduda::FlatButton::clicked, this, &AuthPageLoginEmptyState::continueRequested);
+    connect(
+        d->continueButton, &diduda::FlatButton::clicked, this, &AuthPageLoginEmptyState::continueRequested);
 
     d->backToMethodsButton = helpers::makeAuthButton(this, QString());
     d->backToMethodsButton->setBorderVisible(true);
@@ -102,13 +110,17 @@ AuthPageLoginEmptyState::AuthPageLoginEmptyState(QWidget* parent)
     d->backToMethodsButton->setBorderColors(helpers::authOutlineButtonBorderColors());
     d->backToMethodsButton->setTextColors(helpers::authOutlineButtonTextColors());
     d->backToMethodsButton->setFixedWidth(dpiScaledX(302));
-    connect(d->backToMethodsButton, &diduda::FlatButton::clicked, this, &AuthPageLoginEmptyState::backRequested);
+    connect(
+        d->backToMethodsButton, &diduda::FlatButton::clicked, this, &AuthPageLoginEmptyState::backRequested);
 
     d->header = emptyStateText(this, robotoMediumFontPx(dpiScaledY(18)));
     d->header->setAlignment(Qt::AlignHCenter);
     d->title = emptyStateText(this, robotoMediumFontPx(dpiScaledY(29)));
     d->title->setWordWrap(true);
     d->title->setAlignment(Qt::AlignHCenter);
+    // A long title wraps within the room between the page's margins (710 - 2 x 99), with the height
+    // of its lines there.
+    d->title->setMaximumWidth(dpiScaledX(512));
 
     d->retranslate();
 

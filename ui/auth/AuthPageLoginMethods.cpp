@@ -21,13 +21,13 @@ AuthPageLoginMethods::AuthPageLoginMethods(QWidget* parent)
         this, ":/resources/images/common/login_with_email", "Log in with Email or Phone (Button)");
     d->facebookButton = makeMethodButton(
         this, ":/resources/images/common/login_with_facebook", "Continue With Facebook (Button)");
-    d->googleButton
-        = makeMethodButton(this, ":/resources/images/common/login_with_google", "Continue With Google (Button)");
-    d->appleButton
-        = makeMethodButton(this, ":/resources/images/common/login_with_apple", "Continue With Apple (Button)");
+    d->googleButton = makeMethodButton(
+        this, ":/resources/images/common/login_with_google", "Continue With Google (Button)");
+    d->appleButton = makeMethodButton(
+        this, ":/resources/images/common/login_with_apple", "Continue With Apple (Button)");
     connect(d->nicknameButton, &helpers::AuthButton::clicked, this, &AuthPageLoginMethods::nicknameRequested);
-    connect(
-        d->emailOrPhoneButton, &helpers::AuthButton::clicked, this, &AuthPageLoginMethods::emailOrPhoneRequested);
+    connect(d->emailOrPhoneButton, &helpers::AuthButton::clicked, this,
+        &AuthPageLoginMethods::emailOrPhoneRequested);
     connect(d->facebookButton, &helpers::AuthButton::clicked, this, &AuthPageLoginMethods::facebookRequested);
     connect(d->googleButton, &helpers::AuthButton::clicked, this, &AuthPageLoginMethods::googleRequested);
     connect(d->appleButton, &helpers::AuthButton::clicked, this, &AuthPageLoginMethods::appleRequested);

@@ -15,16 +15,18 @@ AuthPageRegisterMethods::AuthPageRegisterMethods(QWidget* parent)
     , d(std::make_unique<AuthPageRegisterMethodsPrivate>())
 {
     d->page = this;
-    d->emailButton
-        = makeMethodButton(this, ":/resources/images/common/register_with_email", "Sign up with Email (Button)");
+    d->emailButton = makeMethodButton(
+        this, ":/resources/images/common/register_with_email", "Sign up with Email (Button)");
     d->facebookButton = makeMethodButton(
         this, ":/resources/images/common/login_with_facebook", "Continue With Facebook (Button)");
-    d->googleButton
-        = makeMethodButton(this, ":/resources/images/common/login_with_google", "Continue With Google (Button)");
-    d->appleButton
-        = makeMethodButton(this, ":/resources/images/common/login_with_apple", "Continue With Apple (Button)");
-    connect(d->emailButton, &helpers::AuthButton::clicked, this, &AuthPageRegisterMethods::emailOrPhoneRequested);
-    connect(d->facebookButton, &helpers::AuthButton::clicked, this, &AuthPageRegisterMethods::facebookRequested);
+    d->googleButton = makeMethodButton(
+        this, ":/resources/images/common/login_with_google", "Continue With Google (Button)");
+    d->appleButton = makeMethodButton(
+        this, ":/resources/images/common/login_with_apple", "Continue With Apple (Button)");
+    connect(
+        d->emailButton, &helpers::AuthButton::clicked, this, &AuthPageRegisterMethods::emailOrPhoneRequested);
+    connect(
+        d->facebookButton, &helpers::AuthButton::clicked, this, &AuthPageRegisterMethods::facebookRequested);
     connect(d->googleButton, &helpers::AuthButton::clicked, this, &AuthPageRegisterMethods::googleRequested);
     connect(d->appleButton, &helpers::AuthButton::clicked, this, &AuthPageRegisterMethods::appleRequested);
 

@@ -90,7 +90,8 @@ AuthSecretWidget::AuthSecretWidget(QWidget* parent)
     d->supportLink->setTextColors(diduda::StateColors(Qt::white));
     d->supportLink->setAnimationDuration(0);
     d->supportLink->setCursor(Qt::PointingHandCursor);
-    connect(d->supportLink, &diduda::FlatButton::clicked, this, &AuthSecretWidget::invalidAnswerLinkActivated);
+    connect(
+        d->supportLink, &diduda::FlatButton::clicked, this, &AuthSecretWidget::invalidAnswerLinkActivated);
 
     d->submitButton = new diduda::FlatButton(this);
     nameSecretControl(d->submitButton, "SecretQuestion_SubmitButton", "Submit (Button)");
@@ -129,7 +130,8 @@ AuthSecretWidget::AuthSecretWidget(QWidget* parent)
     connect(d->answer, &diduda::LineEdit::returnPressed, d.get(), &AuthSecretWidgetPrivate::submit);
     connect(d->submitButton, &diduda::FlatButton::clicked, d.get(), &AuthSecretWidgetPrivate::submit);
     connect(d->answer, &diduda::LineEdit::textChanged, d.get(), &AuthSecretWidgetPrivate::checkText);
-    connect(d->answer, &diduda::LineEdit::mousePressed, d.get(), &AuthSecretWidgetPrivate::restoreBorderColors);
+    connect(
+        d->answer, &diduda::LineEdit::mousePressed, d.get(), &AuthSecretWidgetPrivate::restoreBorderColors);
 }
 
 AuthSecretWidget::~AuthSecretWidget()
@@ -157,7 +159,8 @@ void AuthSecretWidget::showIncorrectAnswer()
     using namespace ui::helpers;
     d->closeErrorBubble();
     d->errorBubble = new ErrorPopupWidget(this);
-    d->errorBubble->setText(QCoreApplication::translate("Authentication", "Incorrect answer. Please try again."));
+    d->errorBubble->setText(
+        QCoreApplication::translate("Authentication", "Incorrect answer. Please try again."));
     d->errorBubble->setRadius(dpiScaledXF(4));
     const QRect field = d->answer->geometry();
     d->errorBubble->showAt(QPoint(field.center().x(), field.top() - dpiScaledY(4)));
