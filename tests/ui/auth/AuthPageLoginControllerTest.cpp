@@ -3,6 +3,7 @@
 
 #include "core/Core.h"
 #include "core/session/SessionController.h"
+#include "diduda/animation/AnimationPlayer.h"
 #include "domain/session/ApplicationUsersRepository.h"
 #include "domain/session/AutoLoginRepository.h"
 #include "domain/session/FirebaseSessionRepository.h"
@@ -482,6 +483,27 @@ TEST_F(PageControllerTest, TheAutomaticLogInTakesTheStoredWay)
         }
         controller.reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PageControllerTest, NoSpinnerKeepsItsAnimationAfterTheLogInAndAllGetItBackAfterALogOut)
+{
+    users->list = { { QStringLiteral("alice"), QString(), false } };
+    build();
+    const auto animated = [this] {
+        int n = 0;
+        for (auto* player : container->findChildren<diduda::animation::AnimationPlayer*>())
+            n += player->hasValidAnimation() ? 1 : 0;
+        return n;
+    };
+    EXPECT_GE(animated(), 4);
+    emit session->loggedIn(false, QStringLiteral("alice"));
+    EXPECT_EQ(animated(), 0);
+    emit session->loggedOut(LogoutReason::ServerDisconnect, QString());
+    EXPECT_GE(animated(), 4);
 }
 
 } // namespace
