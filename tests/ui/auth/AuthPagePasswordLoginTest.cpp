@@ -41,8 +41,9 @@ protected:
         remember_ = page_->findChild<diduda::CheckBox*>(QStringLiteral("LoginRememberCheckBox"));
         ASSERT_TRUE(box_ && password_ && remember_);
         stack_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(stack_.get()));
+        // Without a window manager (Xvfb) nothing activates it: the application does.
         QApplication::setActiveWindow(stack_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(stack_.get()));
         QCoreApplication::processEvents();
     }
     void TearDown() override

@@ -88,8 +88,9 @@ TEST(AuthWidgetsShots, PasswordPageWithListAndError)
     auto* page = new ui::auth::AuthPagePasswordLogin(&stack);
     stack.addWidget(page);
     stack.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack));
+    // Without a window manager (Xvfb) nothing activates it: the application does.
     QApplication::setActiveWindow(&stack);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&stack));
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-empty")).isEmpty());
 
     page->setCredentials(
