@@ -110,6 +110,10 @@ TEST(AuthWidgetsShots, PasswordPageWithListAndError)
     page->showError(
         QStringLiteral("Oops, we didn't recognise those login details.\nPlease review them and try again."));
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-error")).isEmpty());
+
+    page->setLayoutDirection(Qt::RightToLeft);
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-right-to-left")).isEmpty());
 }
 
 } // namespace
