@@ -41,8 +41,9 @@ protected:
         remember_ = page_->findChild<diduda::CheckBox*>(QStringLiteral("LoginRememberCheckBox"));
         ASSERT_TRUE(box_ && password_ && remember_);
         stack_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(stack_.get()));
+        // Without a window manager (Xvfb) nothing activates it: the application does.
         QApplication::setActiveWindow(stack_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(stack_.get()));
         QCoreApplication::processEvents();
     }
     void TearDown() override
@@ -270,6 +271,22 @@ TEST_F(AuthPagePasswordLoginTest, EveryInputChangeAsksForValidationAndAnEmptyNic
     ASSERT_FALSE(validation.isEmpty());
     EXPECT_EQ(validation.last().at(0).toString(), QStringLiteral("d"));
     EXPECT_EQ(validation.last().at(1).toString(), QStringLiteral("p"));
+}
+
+TEST_F(AuthPagePasswordLoginTest, ErrorFrameAndEnabledLoginButtonColours)
+{
+    page_->setCredentials({ passwordPageAlice });
+    page_->selectNickname(QStringLiteral("alice"));
+    page_->setLoginButtonEnabled(true);
+    page_->showError(QStringLiteral("Wrong password"));
+    box_->lineEdit()->setFocus();
+    QTest::qWait(300); // colour transitions
+    const QImage field = password_->grab().toImage();
+    EXPECT_EQ(field.pixelColor(field.width() / 2, 0), QColor(QStringLiteral("#F47A7D")))
+        << "unfocused, in error";
+    auto* login = page_->findChild<diduda::FlatButton*>(QStringLiteral("LoginLoginButton"));
+    const QImage button = login->grab().toImage();
+    EXPECT_EQ(button.pixelColor(button.width() / 4, button.height() / 2), QColor(QStringLiteral("#6BDA3A")));
 }
 
 } // namespace

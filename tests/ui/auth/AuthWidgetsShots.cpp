@@ -88,8 +88,9 @@ TEST(AuthWidgetsShots, PasswordPageWithListAndError)
     auto* page = new ui::auth::AuthPagePasswordLogin(&stack);
     stack.addWidget(page);
     stack.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack));
+    // Without a window manager (Xvfb) nothing activates it: the application does.
     QApplication::setActiveWindow(&stack);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&stack));
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-empty")).isEmpty());
 
     page->setCredentials(
@@ -109,6 +110,10 @@ TEST(AuthWidgetsShots, PasswordPageWithListAndError)
     page->showError(
         QStringLiteral("Oops, we didn't recognise those login details.\nPlease review them and try again."));
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-error")).isEmpty());
+
+    page->setLayoutDirection(Qt::RightToLeft);
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-right-to-left")).isEmpty());
 }
 
 } // namespace
