@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QtMath>
 
 #include <memory>
 
@@ -24,9 +25,10 @@ int plainTextNameCounter = 0;
 constexpr int kPaintLimit = 4080;
 constexpr int kMaxPaintedSide = 4040;
 
+// Rounded up: a wrapping text given its natural width rounded down would wrap its last word.
 QSize roundedSize(const QSizeF& size)
 {
-    return size.toSize();
+    return QSize(qCeil(size.width()), qCeil(size.height()));
 }
 
 } // namespace
