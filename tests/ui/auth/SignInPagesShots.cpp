@@ -23,6 +23,7 @@
 #include "ui/auth/AuthSecretWidget.h"
 #include "ui/auth/AuthSlider.h"
 #include "ui/auth/AuthWidget.h"
+#include "ui/auth/ChooseUsernameWidget.h"
 #include "ui/auth/EmailEdit.h"
 #include "ui/auth/OfflineServerWidget.h"
 #include "ui/auth/PhoneEdit.h"
@@ -291,6 +292,47 @@ TEST(SignInFlowPagesShots, CodeAddressPageTabsAndSignUp)
         EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("signup-email")).isEmpty());
     }
     core::Core::destroy();
+}
+
+TEST(SignInFlowPagesShots, NicknameChoosersOverTheDimmer)
+{
+    prepareSignInShot();
+    struct Case
+    {
+        const char* name;
+        bool login;
+        int method;
+        bool canCreate;
+        QStringList nicknames;
+    };
+    const Case cases[] = {
+        { "chooser-login", true, 0, true, { "alice", "bob" } },
+        { "chooser-signup-google", false, 0, true, { "alice", "bob" } },
+        { "chooser-signup-email-limit", false, 4, false, { "alice", "bob", "carol", "dave", "erin" } },
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> page(blueSignInPage());
+        auto* dimmer = new QWidget(page.get());
+        dimmer->setGeometry(page->rect());
+        dimmer->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 128);"));
+        page->show();
+        ui::auth::ChooseUsernameWidget* card = nullptr;
+        if (c.login) {
+            card = new ui::auth::ChooseUsernameLoginWidget;
+        } else {
+            auto* signUp = new ui::auth::ChooseUsernameSignUpWidget(c.method);
+            signUp->setAccountText(
+                c.method == 4 ? QStringLiteral("multi@example.test") : QStringLiteral("Alice Example"));
+            signUp->setCanCreateAccount(c.canCreate);
+            card = signUp;
+        }
+        card->setUsernames(c.nicknames);
+        card->showOver(page.get());
+        QTest::qWait(50);
+        EXPECT_FALSE(testsupport::saveShot(page.get(), QString::fromLatin1(c.name)).isEmpty());
+        card->reject();
+        QTest::qWait(10);
+    }
 }
 
 TEST(SignInFlowPagesShots, PhoneField)
