@@ -2,6 +2,7 @@
 #include "ui/auth/AuthPageOtpConfirmation_p.h"
 
 #include "diduda/CheckBox.h"
+#include "diduda/Checkmark.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
@@ -22,7 +23,6 @@ namespace ui::auth {
 namespace {
 
 constexpr int kResendCountdownSeconds = 60;
-constexpr int kResendTickMs = 1000;
 
 diduda::PlainText* otpText(QWidget* parent, const QFont& font, const QColor& color = Qt::white)
 {
@@ -59,7 +59,8 @@ AuthPageOtpConfirmation::AuthPageOtpConfirmation(QWidget* parent)
     d->header->setAccessibleDescription(QStringLiteral("Enter 6-digit code (Header)"));
     d->subtitleContainer = new QWidget(this);
     d->subtitleContainer->setObjectName(QStringLiteral("OtpConfirmation_SubtitleContainer"));
-    d->subtitle = otpText(d->subtitleContainer, robotoMediumFontPx(dpiScaledY(14)), QColor(255, 255, 255, 204));
+    d->subtitle
+        = otpText(d->subtitleContainer, robotoMediumFontPx(dpiScaledY(14)), QColor(255, 255, 255, 204));
     auto* subtitleLayout = new QHBoxLayout(d->subtitleContainer);
     subtitleLayout->setContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 8)));
     subtitleLayout->setSpacing(0);
@@ -88,6 +89,8 @@ AuthPageOtpConfirmation::AuthPageOtpConfirmation(QWidget* parent)
     connect(d->resendButton, &diduda::FlatButton::clicked, this, &AuthPageOtpConfirmation::resendRequested);
 
     d->dontAskAgainBox = new diduda::CheckBox(this);
+    // A tick box rather than the library's default switch.
+    d->dontAskAgainBox->setIndicator(new diduda::Checkmark);
     d->dontAskAgainBox->setObjectName(QStringLiteral("OtpConfirmation_DontAskAgain"));
     d->dontAskAgainBox->setAccessibleName(QStringLiteral("Don't ask again on this device (Checkbox)"));
     d->dontAskAgainBox->setAccessibleDescription(QStringLiteral("Don't ask again on this device (Checkbox)"));
@@ -208,7 +211,12 @@ void AuthPageOtpConfirmation::startResendCountdown()
     d->countdown = kResendCountdownSeconds;
     d->resendButton->setEnabled(false);
     d->resendButton->setCursor(Qt::ForbiddenCursor);
-    d->timer.start(kResendTickMs);
+    d->timer.start(d->tickInterval);
+}
+
+void AuthPageOtpConfirmation::setCountdownTickInterval(int milliseconds)
+{
+    d->tickInterval = milliseconds;
 }
 
 void AuthPageOtpConfirmationPrivate::tick()
@@ -267,8 +275,9 @@ void AuthPageOtpConfirmation::setSpinnerAnimation(std::shared_ptr<diduda::animat
 
 void AuthPageOtpConfirmationPrivate::retranslate()
 {
-    header->setText(mode != AuthPageOtpConfirmation::SignUp ? QCoreApplication::translate("General", "Log In")
-                                                            : QCoreApplication::translate("General", "Sign Up"));
+    header->setText(mode != AuthPageOtpConfirmation::SignUp
+            ? QCoreApplication::translate("General", "Log In")
+            : QCoreApplication::translate("General", "Sign Up"));
     subtitle->setText(QCoreApplication::translate("General", "2-step verification"));
     enterCodeLabel->setText(QCoreApplication::translate("General", "Enter 6-digit code"));
     const QString sentTo = QCoreApplication::translate("General", "Your code was sent to");

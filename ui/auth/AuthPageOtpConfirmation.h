@@ -34,8 +34,10 @@ public:
     void setDestination(const QString& destination);
     // A code is being checked: busy line on, input and resend locked.
     void setVerifying(bool verifying);
-    // Resend stays locked for 60 seconds from now.
+    // Resend stays locked for 60 ticks from now.
     void startResendCountdown();
+    // One tick of the countdown: 1000 ms unless changed (tests shorten it).
+    void setCountdownTickInterval(int milliseconds);
     void clearCode();
     void showError(const QString& message);
     void hideError();

@@ -38,6 +38,7 @@ public:
 
     QTimer timer;
     int countdown = 60;
+    int tickInterval = 1000;
     QString destination;
     int mode = 0;
     int verifying = 0;
