@@ -25,12 +25,8 @@ int plainTextNameCounter = 0;
 constexpr int kPaintLimit = 4080;
 constexpr int kMaxPaintedSide = 4040;
 
-<<<<<<< HEAD
 // Rounded up: a natural width rounded down by a fraction of a pixel makes the text wrap its last word
 // into a line the label has no height for.
-=======
-// Rounded up: a wrapping text given its natural width rounded down would wrap its last word.
->>>>>>> si-pages9
 QSize roundedSize(const QSizeF& size)
 {
     return QSize(qCeil(size.width()), qCeil(size.height()));
