@@ -17,11 +17,11 @@
 #include "ui/auth/AuthPageLoginEmptyState.h"
 #include "ui/auth/AuthPageLoginLoading.h"
 #include "ui/auth/AuthPageLoginMethods.h"
-#include "ui/auth/AuthPageRegisterMethods.h"
 #include "ui/auth/AuthPageOops.h"
 #include "ui/auth/AuthPageOtpConfirmation.h"
 #include "ui/auth/AuthPagePasswordLogin.h"
 #include "ui/auth/AuthPageRegisterEmail.h"
+#include "ui/auth/AuthPageRegisterMethods.h"
 #include "ui/auth/AuthPageRegisterNickname.h"
 #include "ui/auth/AuthPageRegisterPhoneEmail.h"
 
@@ -87,8 +87,11 @@ AuthPageLoginController::AuthPageLoginController(core::SessionController* sessio
     AuthPageLoginControllerPrivate* p = d.get();
     if (session) {
         connect(session, &SessionController::loggingInFailed, p,
-            [p](brevont::domain::LoginError error, const QString& message) { p->onLoggingInFailed(error, message); });
-        connect(session, &SessionController::loggedIn, p, [p](bool afterReconnect) { p->onLoggedIn(afterReconnect); });
+            [p](brevont::domain::LoginError error, const QString& message) {
+                p->onLoggingInFailed(error, message);
+            });
+        connect(session, &SessionController::loggedIn, p,
+            [p](bool afterReconnect) { p->onLoggedIn(afterReconnect); });
         connect(session, &SessionController::loggingIn, p, [p] { p->enterReady(); });
         connect(session, &SessionController::phoneVerificationRequested, p,
             [p](const brevont::domain::Phone& phone) { p->onPhoneVerificationRequested(phone.value()); });
@@ -166,18 +169,21 @@ void AuthPageLoginControllerPrivate::buildUi(QWidget* parent)
     showConnectingPage();
     updateFlowWidget();
     if (session)
-        connect(connectingPage, &AuthPageLoginLoading::retryRequested, session, &core::SessionController::retryLogin);
+        connect(connectingPage, &AuthPageLoginLoading::retryRequested, session,
+            &core::SessionController::retryLogin);
     connect(&connectingTextTimer, &QTimer::timeout, this, [this] {
         if (connectingPage)
             connectingPage->showNextMessage();
     });
-    connect(flowController.get(), &AuthFlowController::flowChanged, this, [this](brevont::domain::AuthFlow value) {
-        pendingLoginType.reset();
-        showStartPage();
-        if (session)
-            emit session->analyticsAuthFlowChanged(value);
-    });
-    connect(flowController.get(), &AuthFlowController::privacyPolicyRequested, this, [this] { openPrivacyPolicy(); });
+    connect(flowController.get(), &AuthFlowController::flowChanged, this,
+        [this](brevont::domain::AuthFlow value) {
+            pendingLoginType.reset();
+            showStartPage();
+            if (session)
+                emit session->analyticsAuthFlowChanged(value);
+        });
+    connect(flowController.get(), &AuthFlowController::privacyPolicyRequested, this,
+        [this] { openPrivacyPolicy(); });
     connect(flowController.get(), &AuthFlowController::termsRequested, this, [this] { openTerms(); });
     connect(stack, &QStackedWidget::currentChanged, this, [this] { updateFlowWidget(); });
 }
@@ -199,7 +205,8 @@ void AuthPageLoginControllerPrivate::buildPages()
         [this](const QString& nickname) { onNicknameChanged(nickname); });
     connect(nicknamePage, &AuthPageRegisterNickname::accepted, this,
         [this](const QString& nickname) { onNicknameAccepted(nickname); });
-    connect(nicknamePage, &AuthPageRegisterNickname::ageAcceptedChanged, this, [this] { onAgeAcceptedChanged(); });
+    connect(nicknamePage, &AuthPageRegisterNickname::ageAcceptedChanged, this,
+        [this] { onAgeAcceptedChanged(); });
     connect(nicknamePage, &AuthPageRegisterNickname::termsRequested, this, [this] { openTerms(); });
     connect(nicknamePage, &AuthPageRegisterNickname::privacyRequested, this, [this] { openPrivacyPolicy(); });
 
@@ -224,7 +231,8 @@ void AuthPageLoginControllerPrivate::buildPages()
 
     codePage = new AuthPageOtpConfirmation(stack);
     stack->addWidget(codePage);
-    connect(codePage, &AuthPageOtpConfirmation::codeAccepted, this, [this](const QString& code) { onCodeAccepted(code); });
+    connect(codePage, &AuthPageOtpConfirmation::codeAccepted, this,
+        [this](const QString& code) { onCodeAccepted(code); });
     connect(codePage, &AuthPageOtpConfirmation::resendRequested, this, [this] { onResendRequested(); });
     connect(codePage, &AuthPageOtpConfirmation::backRequested, this, [this] { onCodePageBack(); });
     connect(codePage, &AuthPageOtpConfirmation::supportRequested, this, [this] {
@@ -236,12 +244,14 @@ void AuthPageLoginControllerPrivate::buildPages()
     stack->addWidget(signUpEmailPage);
     connect(signUpEmailPage, &AuthPageRegisterEmail::accepted, this,
         [this](const QString& email) { onSignUpEmailAccepted(email); });
-    connect(signUpEmailPage, &AuthPageRegisterEmail::backRequested, this, [this] { askConsentAndShowNicknamePage(); });
+    connect(signUpEmailPage, &AuthPageRegisterEmail::backRequested, this,
+        [this] { askConsentAndShowNicknamePage(); });
 
     notRegisteredPage = new AuthPageLoginEmptyState(stack);
     stack->addWidget(notRegisteredPage);
     connect(notRegisteredPage, &AuthPageLoginEmptyState::backRequested, this, [this] { showStartPage(); });
-    connect(notRegisteredPage, &AuthPageLoginEmptyState::continueRequested, this, [this] { startNicknameSignUp(true); });
+    connect(notRegisteredPage, &AuthPageLoginEmptyState::continueRequested, this,
+        [this] { startNicknameSignUp(true); });
 
     if (session) {
         connect(session, &SessionController::firebaseUsersListLoaded, this,
@@ -256,7 +266,8 @@ void AuthPageLoginControllerPrivate::buildPages()
             });
     }
     connect(passwordPage, &AuthPagePasswordLogin::loginRequested, this,
-        [this](const brevont::domain::UserLoginParams& credentials) { onPasswordLoginRequested(credentials); });
+        [this](
+            const brevont::domain::UserLoginParams& credentials) { onPasswordLoginRequested(credentials); });
     connect(passwordPage, &AuthPagePasswordLogin::resetPasswordButtonRequested, this, [this] {
         core::Core* services = core::Core::instance();
         if (!router)
@@ -392,7 +403,8 @@ void AuthPageLoginControllerPrivate::showStartPage()
         return;
     const bool signUp = flow() == AuthFlow::Registration;
     emailOrPhonePage->setSignUpMode(signUp);
-    if (pendingLoginType && (*pendingLoginType == LoginType::Phone || *pendingLoginType == LoginType::Email)) {
+    if (pendingLoginType
+        && (*pendingLoginType == LoginType::Phone || *pendingLoginType == LoginType::Email)) {
         emailOrPhonePage->setCurrentTab(*pendingLoginType == LoginType::Phone ? 1 : 0);
         setCurrent(emailOrPhonePage);
         return;
@@ -422,8 +434,9 @@ void AuthPageLoginControllerPrivate::showErrorPage(const QString& message)
     if (!errorPage)
         return;
     errorPage->setTitle(generalText("Oops! Something went wrong"));
-    errorPage->setMessage(
-        message.isEmpty() ? generalText("We are having issues on our end when trying to log you in.") : message);
+    errorPage->setMessage(message.isEmpty()
+            ? generalText("We are having issues on our end when trying to log you in.")
+            : message);
     setCurrent(errorPage);
 }
 
@@ -548,13 +561,15 @@ void AuthPageLoginControllerPrivate::installPageTracking()
         return;
     Analytics* a = analytics.get();
     connect(logInMethodsPage, &AuthPageLoginMethods::nicknameRequested, a, &Analytics::nicknameButtonClicked);
-    connect(logInMethodsPage, &AuthPageLoginMethods::emailOrPhoneRequested, a, &Analytics::logInEmailOrPhoneClicked);
+    connect(logInMethodsPage, &AuthPageLoginMethods::emailOrPhoneRequested, a,
+        &Analytics::logInEmailOrPhoneClicked);
     connect(logInMethodsPage, &AuthPageLoginMethods::facebookRequested, a, &Analytics::logInFacebookClicked);
     connect(logInMethodsPage, &AuthPageLoginMethods::googleRequested, a, &Analytics::logInGoogleClicked);
     connect(logInMethodsPage, &AuthPageLoginMethods::appleRequested, a, &Analytics::logInAppleClicked);
     connect(signUpMethodsPage, &AuthPageRegisterMethods::emailOrPhoneRequested, a,
         &Analytics::signUpEmailOrPhoneClicked);
-    connect(signUpMethodsPage, &AuthPageRegisterMethods::facebookRequested, a, &Analytics::signUpFacebookClicked);
+    connect(
+        signUpMethodsPage, &AuthPageRegisterMethods::facebookRequested, a, &Analytics::signUpFacebookClicked);
     connect(signUpMethodsPage, &AuthPageRegisterMethods::googleRequested, a, &Analytics::signUpGoogleClicked);
     connect(signUpMethodsPage, &AuthPageRegisterMethods::appleRequested, a, &Analytics::signUpAppleClicked);
 }

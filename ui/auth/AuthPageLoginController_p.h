@@ -70,7 +70,10 @@ public:
     AuthPageLoginControllerPrivate(AuthPageLoginController* owner, core::SessionController* session);
     ~AuthPageLoginControllerPrivate() override;
 
-    static AuthPageLoginControllerPrivate* of(AuthPageLoginController& controller) { return controller.d.get(); }
+    static AuthPageLoginControllerPrivate* of(AuthPageLoginController& controller)
+    {
+        return controller.d.get();
+    }
 
     QTimer nicknameCheckTimer;
     QTimer connectingTextTimer;
@@ -145,15 +148,17 @@ public:
     // Sign-in actions and their outcomes.
     void setPendingLoginType(LoginType type);
     void autoLogin();
-    void onFederatedSession(duzi::base::Reply<brevont::domain::FirebaseSession>* reply, bool bringToFront,
-        bool automatic);
-    void handleFederatedSession(const brevont::domain::FirebaseSession& result, bool bringToFront, bool automatic);
+    void onFederatedSession(
+        duzi::base::Reply<brevont::domain::FirebaseSession>* reply, bool bringToFront, bool automatic);
+    void handleFederatedSession(
+        const brevont::domain::FirebaseSession& result, bool bringToFront, bool automatic);
     void onFederatedFailure(const brevont::domain::FirebaseSession& result);
     void startFederatedSignIn(LoginType type);
     void onProviderAuthenticated(LoginType type, const QString& token, const QByteArray& nonce);
-    void onAccountsLoaded(
-        const QVector<QPair<brevont::domain::UserId, QString>>& accounts, bool ableToRegister, bool promptEmail);
-    void showAccountChooser(const QVector<QPair<brevont::domain::UserId, QString>>& accounts, bool ableToRegister);
+    void onAccountsLoaded(const QVector<QPair<brevont::domain::UserId, QString>>& accounts,
+        bool ableToRegister, bool promptEmail);
+    void showAccountChooser(
+        const QVector<QPair<brevont::domain::UserId, QString>>& accounts, bool ableToRegister);
     QString chooserAccountText() const;
     void onPasswordLoginRequested(const brevont::domain::UserLoginParams& credentials);
     void fillSavedAccounts();

@@ -101,7 +101,8 @@ void AuthPageLoginControllerPrivate::checkNicknameAvailability()
         const core::web::VerifyUserNameResponse answer = reply->value();
         nicknameAvailable = answer.available;
         suggestedNickname = answer.param.value_or(QString());
-        nicknamePage->setSuggestions(suggestedNickname.isEmpty() ? QStringList() : QStringList { suggestedNickname });
+        nicknamePage->setSuggestions(
+            suggestedNickname.isEmpty() ? QStringList() : QStringList { suggestedNickname });
         nicknamePage->setNextEnabled(nicknameAvailable && nicknamePage->isAgeAccepted());
         const bool taken
             = !answer.available && !suggestedNickname.isEmpty() && suggestedNickname.contains(nickname);
@@ -145,8 +146,8 @@ void AuthPageLoginControllerPrivate::onNicknameAccepted(const QString& nickname)
     if (session && nicknamePage) {
         session->registerWithFirebase(signUpNickname,
             firebaseSessionRepository ? firebaseSessionRepository->email() : QString(),
-            firebaseSessionRepository ? firebaseSessionRepository->token() : QString(), nicknamePage->isAgeAccepted(),
-            nicknamePage->isNotificationsAccepted());
+            firebaseSessionRepository ? firebaseSessionRepository->token() : QString(),
+            nicknamePage->isAgeAccepted(), nicknamePage->isNotificationsAccepted());
         nicknamePage->setSigningUp(true);
     }
 }
@@ -157,8 +158,8 @@ void AuthPageLoginControllerPrivate::onSignUpEmailAccepted(const QString& email)
         signUpEmailPage->setBusy(true);
     if (session && nicknamePage)
         session->registerWithFirebase(signUpNickname, email,
-            firebaseSessionRepository ? firebaseSessionRepository->token() : QString(), nicknamePage->isAgeAccepted(),
-            nicknamePage->isNotificationsAccepted());
+            firebaseSessionRepository ? firebaseSessionRepository->token() : QString(),
+            nicknamePage->isAgeAccepted(), nicknamePage->isNotificationsAccepted());
 }
 
 void AuthPageLoginControllerPrivate::onRegistrationFailed(

@@ -14,9 +14,9 @@
 #include "ui/Application.h"
 #include "ui/auth/AuthPageLoginEmptyState.h"
 #include "ui/auth/AuthPageLoginMethods.h"
-#include "ui/auth/AuthPageRegisterMethods.h"
 #include "ui/auth/AuthPageOtpConfirmation.h"
 #include "ui/auth/AuthPagePasswordLogin.h"
+#include "ui/auth/AuthPageRegisterMethods.h"
 #include "ui/auth/AuthPageRegisterPhoneEmail.h"
 #include "ui/auth/ChooseUsernameWidget.h"
 
@@ -85,7 +85,8 @@ void AuthPageLoginControllerPrivate::onFederatedSession(
         return;
     }
     reply->subscribe(this, [this, bringToFront, automatic](duzi::base::Reply<FirebaseSession>* result) {
-        handleFederatedSession(result->hasValue() ? result->value() : FirebaseSession {}, bringToFront, automatic);
+        handleFederatedSession(
+            result->hasValue() ? result->value() : FirebaseSession {}, bringToFront, automatic);
     });
 }
 
@@ -217,11 +218,12 @@ void AuthPageLoginControllerPrivate::showAccountChooser(
         dimmer->deleteLater();
     });
     // The chooser deletes itself when it closes: every connection lives with it.
-    connect(chooser, &ChooseUsernameWidget::usernameChosen, chooser, [this, accounts](int index, const QString&) {
-        if (index < 0 || index >= accounts.size() || !session || !firebaseSessionRepository)
-            return;
-        session->loginWithToken(accounts.at(index).first, firebaseSessionRepository->token());
-    });
+    connect(
+        chooser, &ChooseUsernameWidget::usernameChosen, chooser, [this, accounts](int index, const QString&) {
+            if (index < 0 || index >= accounts.size() || !session || !firebaseSessionRepository)
+                return;
+            session->loginWithToken(accounts.at(index).first, firebaseSessionRepository->token());
+        });
     if (session)
         connect(session, &core::SessionController::loginCanceled, chooser, [chooser] { chooser->reject(); });
     duzi::base::Reply<bool>* result = chooser->showOver(stack);
@@ -258,7 +260,8 @@ QString AuthPageLoginControllerPrivate::chooserAccountText() const
     }
 }
 
-void AuthPageLoginControllerPrivate::onPasswordLoginRequested(const brevont::domain::UserLoginParams& credentials)
+void AuthPageLoginControllerPrivate::onPasswordLoginRequested(
+    const brevont::domain::UserLoginParams& credentials)
 {
     setPendingLoginType(LoginType::NicknamePassword);
     if (session)
@@ -271,7 +274,8 @@ void AuthPageLoginControllerPrivate::fillSavedAccounts()
 {
     if (!passwordPage)
         return;
-    passwordPage->setCredentials(usersRepository ? usersRepository->users() : QVector<brevont::domain::UserLoginParams>());
+    passwordPage->setCredentials(
+        usersRepository ? usersRepository->users() : QVector<brevont::domain::UserLoginParams>());
     if (session)
         passwordPage->selectNickname(session->loggedInNickname());
 }
@@ -423,7 +427,8 @@ void AuthPageLoginControllerPrivate::onPhoneVerificationRequested(const QString&
         }
         codePage->setMode(2);
         codePage->setDontAskAgain(false);
-        codePage->setDestination(phoneValidation ? phoneValidation->normalizedRegionalFormat(number) : number);
+        codePage->setDestination(
+            phoneValidation ? phoneValidation->normalizedRegionalFormat(number) : number);
         setCurrent(codePage);
         codePage->startResendCountdown();
     }

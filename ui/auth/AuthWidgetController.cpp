@@ -148,8 +148,8 @@ void AuthWidgetControllerPrivate::onBootstrapped()
         return deepLinks ? deepLinks->isRegistrationLink(url) : url.host() == QLatin1String("register");
     };
     facts.windowShown = windowShown;
-    facts.firstRunAfterInstall
-        = services && services->versionChangeChecker() && services->versionChangeChecker()->isFirstRunAfterInstall();
+    facts.firstRunAfterInstall = services && services->versionChangeChecker()
+        && services->versionChangeChecker()->isFirstRunAfterInstall();
     core::Router* router = services ? services->router() : nullptr;
     facts.showKvOtlWebpage = router && router->showKvOtlWebpage();
     facts.kvOtlWebpageUrl = router ? router->kvOtlWebpageUrl() : QUrl();
@@ -170,9 +170,8 @@ void AuthWidgetControllerPrivate::customEvent(QEvent* event)
         if (!guard)
             return;
         core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
-        onShowRegistrationPage(guard->actions(), actionSource, embedded, [router](const QString& source) {
-            return router ? router->signUpUrl(source) : QUrl();
-        });
+        onShowRegistrationPage(guard->actions(), actionSource, embedded,
+            [router](const QString& source) { return router ? router->signUpUrl(source) : QUrl(); });
     };
     core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
     if (router && router->bootstrapObserver())
@@ -216,8 +215,10 @@ AuthWidgetController::AuthWidgetController(core::SessionController* sessionContr
         p->showPage(0);
         p->resetSecretQuestion();
     });
-    connect(p->loadingPage, &AuthPageLoading::closingFinished, p,
-        [p](AuthPageLoading::SliderReaction reaction) { onLoadingPageClosingFinished(p->actions(), int(reaction)); });
+    connect(
+        p->loadingPage, &AuthPageLoading::closingFinished, p, [p](AuthPageLoading::SliderReaction reaction) {
+            onLoadingPageClosingFinished(p->actions(), int(reaction));
+        });
 
     p->pageController = new AuthPageLoginController(sessionController, p);
     QWidget* pages = p->pageController->widget(nullptr);

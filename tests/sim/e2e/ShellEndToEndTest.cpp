@@ -104,7 +104,8 @@ protected:
         QWidget* box = visibleNamed(QStringLiteral("LoginNicknameLineEdit"));
         auto* passwordEdit = qobject_cast<QLineEdit*>(visibleNamed(QStringLiteral("LoginPasswordLineEdit")));
         ASSERT_TRUE(box && passwordEdit);
-        auto* nicknameEdit = qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box) : box->findChild<QLineEdit*>();
+        auto* nicknameEdit
+            = qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box) : box->findChild<QLineEdit*>();
         ASSERT_NE(nicknameEdit, nullptr);
         nicknameEdit->clear();
         QTest::keyClicks(nicknameEdit, nickname);

@@ -98,21 +98,25 @@ public:
         if (HasFatalFailure())
             return;
         core::events::Bus::init();
-        router_ = std::make_shared<core::Router>(std::make_shared<RoadsConfig>(configPath()), nullptr, nullptr, nullptr);
+        router_ = std::make_shared<core::Router>(
+            std::make_shared<RoadsConfig>(configPath()), nullptr, nullptr, nullptr);
         server_ = std::make_shared<http_server::HttpServer>(nullptr);
         QSignalSpy started(server_.get(), &http_server::HttpServer::started);
         ASSERT_TRUE(started.wait(kWaitMs));
         server_->setTrustedOrigins({ sim().baseUrl() });
         web_ = std::make_shared<core::web::WebServices>(nullptr, router_.get(), gateway_);
-        firebase_ = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(brevont::platform::authkit::createAuth(
-            sim::authKitOptions(sim().baseUrl()).toUtf8(), tempPath() + QStringLiteral("/kit-user.json")));
+        firebase_ = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(
+            brevont::platform::authkit::createAuth(sim::authKitOptions(sim().baseUrl()).toUtf8(),
+                tempPath() + QStringLiteral("/kit-user.json")));
         // The session as the program builds it: its federated half is the kit's session.
         state_.reset();
-        controller_ = std::make_unique<core::SessionController>(settings_.get(), qos_.get(), gateway_, firebase_);
+        controller_
+            = std::make_unique<core::SessionController>(settings_.get(), qos_.get(), gateway_, firebase_);
         state_ = std::make_unique<core::SessionState>(controller_.get());
         settingsRepository_ = std::make_shared<RoadsSettings>();
         users_ = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(settingsRepository_);
-        autoLogin_ = std::make_shared<brevont::data::AutoLoginRepositoryImpl>(users_, settingsRepository_, router_.get());
+        autoLogin_ = std::make_shared<brevont::data::AutoLoginRepositoryImpl>(
+            users_, settingsRepository_, router_.get());
         otp_ = std::make_shared<brevont::data::OtpValidationRepositoryImpl>(gateway_, settingsRepository_);
         const QByteArray googleConfig = QJsonDocument(router_->resultConfiguration()
                                                           .value(QLatin1String("client"))
@@ -245,7 +249,8 @@ public:
         QStringList names;
         for (const sim::RecordedRequest& r : sim().recorder().requests()) {
             if (r.channel == 0 && r.connection != 0 && r.name.startsWith(QLatin1String("Cli"))
-                && r.name != QLatin1String("CliClientCapabilities") && r.name != QLatin1String("CliStartupData"))
+                && r.name != QLatin1String("CliClientCapabilities")
+                && r.name != QLatin1String("CliStartupData"))
                 names << r.name;
         }
         return names;
@@ -289,9 +294,8 @@ RoadStep toLogIn()
 
 RoadStep control(const char* verb, const char* argument)
 {
-    return [verb, argument](SignInRoads& t) {
-        t.sim().control(QString::fromLatin1(verb), QString::fromUtf8(argument));
-    };
+    return [verb, argument](
+               SignInRoads& t) { t.sim().control(QString::fromLatin1(verb), QString::fromUtf8(argument)); };
 }
 
 RoadStep codeFor(const char* address)
@@ -326,64 +330,79 @@ RoadStep followGoogle()
         ASSERT_FALSE(t.browser_.opened.isEmpty());
         const QUrl page = t.browser_.opened.last();
         httplib::Client provider(page.toString(QUrl::RemovePath | QUrl::RemoveQuery).toStdString());
-        const auto answer = provider.Get(
-            page.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded).toStdString().c_str());
+        const auto answer
+            = provider.Get(page.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded)
+                               .toStdString()
+                               .c_str());
         ASSERT_TRUE(answer && answer->has_header("Location"));
         QUrl local(QString::fromStdString(answer->get_header_value("Location")));
         local.setHost(QStringLiteral("127.0.0.1"));
         httplib::Client client("127.0.0.1", local.port());
-        client.Get(local.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded).toStdString().c_str());
+        client.Get(local.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded)
+                       .toStdString()
+                       .c_str());
     };
 }
 
 const QStringList kPassword { QStringLiteral("CliInitSession") };
-const QStringList kEmailOneAccount { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
-    QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") };
+const QStringList kEmailOneAccount { QStringLiteral("CliInitiateCustomAuth"),
+    QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
+    QStringLiteral("CliAuthFirebaseLogin") };
 
 std::vector<Road> roads()
 {
     return {
-        { "nickname and password", { toLogIn(), clickOn("Log in with Nickname (Button)"),
-              typeInto("LoginNicknameLineEdit", "alice"), typeInto("LoginPasswordLineEdit", "secret"),
-              clickOn("LoginLoginButton") },
+        { "nickname and password",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
+                typeInto("LoginPasswordLineEdit", "secret"), clickOn("LoginLoginButton") },
             kPassword, "main window" },
-        { "wrong password", { toLogIn(), clickOn("Log in with Nickname (Button)"),
-              typeInto("LoginNicknameLineEdit", "alice"), typeInto("LoginPasswordLineEdit", "wrong"),
-              clickOn("LoginLoginButton"), wait(300) },
+        { "wrong password",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
+                typeInto("LoginPasswordLineEdit", "wrong"), clickOn("LoginLoginButton"), wait(300) },
             kPassword, "ui::auth::AuthPagePasswordLogin" },
-        { "server text", { control("signin-answer", "bob server-text Your account is under review."), toLogIn(),
-              clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "bob"),
-              typeInto("LoginPasswordLineEdit", "builder7"), clickOn("LoginLoginButton"), wait(300) },
+        { "server text",
+            { control("signin-answer", "bob server-text Your account is under review."), toLogIn(),
+                clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "bob"),
+                typeInto("LoginPasswordLineEdit", "builder7"), clickOn("LoginLoginButton"), wait(300) },
             kPassword, "ui::auth::AuthPageOops" },
-        { "secret question", { toLogIn(), clickOn("Log in with Nickname (Button)"),
-              typeInto("LoginNicknameLineEdit", "frank"), typeInto("LoginPasswordLineEdit", "frank-pet"),
-              clickOn("LoginLoginButton"), typeInto("SecretQuestion_Answer", "rex"),
-              clickOn("SecretQuestion_SubmitButton") },
+        { "secret question",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "frank"),
+                typeInto("LoginPasswordLineEdit", "frank-pet"), clickOn("LoginLoginButton"),
+                typeInto("SecretQuestion_Answer", "rex"), clickOn("SecretQuestion_SubmitButton") },
             { QStringLiteral("CliInitSession"), QStringLiteral("CliSecretAnswer") }, "main window" },
-        { "two-step verification", { toLogIn(), clickOn("Log in with Nickname (Button)"),
-              typeInto("LoginNicknameLineEdit", "erin"), typeInto("LoginPasswordLineEdit", "erin-2step"),
-              clickOn("LoginLoginButton"), twoStepCodeFor("erin") },
+        { "two-step verification",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "erin"),
+                typeInto("LoginPasswordLineEdit", "erin-2step"), clickOn("LoginLoginButton"),
+                twoStepCodeFor("erin") },
             { QStringLiteral("CliInitSession"), QStringLiteral("CliChallenge2FA") }, "main window" },
-        { "e-mail code, one account", { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
-              typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"), codeFor("alice@example.test") },
+        { "e-mail code, one account",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"),
+                codeFor("alice@example.test") },
             kEmailOneAccount, "main window" },
-        { "e-mail code, account chooser", { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
-              typeInto("Email Address (Text Box)", "multi@example.test"), clickOn("Send Code (Button)"), codeFor("multi@example.test"),
-              pickNickname("bob") },
+        { "e-mail code, account chooser",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "multi@example.test"), clickOn("Send Code (Button)"),
+                codeFor("multi@example.test"), pickNickname("bob") },
             kEmailOneAccount, "main window" },
-        { "e-mail code, not registered", { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
-              typeInto("Email Address (Text Box)", "nobody@example.test"), clickOn("Send Code (Button)"), codeFor("nobody@example.test") },
+        { "e-mail code, not registered",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "nobody@example.test"), clickOn("Send Code (Button)"),
+                codeFor("nobody@example.test") },
             { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
                 QStringLiteral("CliAuthFirebaseValidation") },
             "ui::auth::AuthPageLoginEmptyState" },
-        { "sign-up by e-mail", { clickOn("Sign up with Email (Button)"), typeInto("Email Address (Text Box)", "new@example.test"),
-              clickOn("Send Code (Button)"), codeFor("new@example.test"), typeInto("Nickname Text Box", "Newcomer7"),
-              wait(1500), clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") },
+        { "sign-up by e-mail",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "new@example.test"), clickOn("Send Code (Button)"),
+                codeFor("new@example.test"), typeInto("Nickname Text Box", "Newcomer7"), wait(1500),
+                clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") },
             { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
                 QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseRegistration") },
             "main window" },
         { "Google", { toLogIn(), clickOn("Continue With Google (Button)"), followGoogle() },
-            { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") }, "main window" },
+            { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
+            "main window" },
     };
 }
 
@@ -415,8 +434,8 @@ TEST_P(SignInRoadsTest, EndsWhereTheRoadLeads)
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, SignInRoadsTest, ::testing::ValuesIn(roads()),
-    [](const ::testing::TestParamInfo<Road>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Roads, SignInRoadsTest, ::testing::ValuesIn(roads()), [](const ::testing::TestParamInfo<Road>& info) {
         std::string name;
         for (const char c : std::string(info.param.name))
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -1,8 +1,11 @@
 // The sign-in page controller with fake sign-in services: which page shows after each answer of
 // the session, the service's account list, the one-time code road, failures and cancellations.
 
+#include "ui/auth/AuthPageLoginController.h"
 #include "core/Core.h"
+#include "core/session/FederatedSession.h"
 #include "core/session/SessionController.h"
+#include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
 #include "domain/session/ApplicationUsersRepository.h"
 #include "domain/session/AutoLoginRepository.h"
@@ -13,9 +16,8 @@
 #include "support/NullSessionSettings.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingServerGateway.h"
-#include "ui/auth/AuthPageLoginController.h"
-#include "ui/auth/AuthPageLoginController_p.h"
 #include "ui/auth/AuthFlowController.h"
+#include "ui/auth/AuthPageLoginController_p.h"
 #include "ui/auth/AuthPageLoginEmptyState.h"
 #include "ui/auth/AuthPageLoginLoading.h"
 #include "ui/auth/AuthPageLoginMethods.h"
@@ -57,7 +59,8 @@ public:
     int disabled = 0;
 };
 
-class PageControllerKit : public brevont::domain::FirebaseSessionRepository
+// The kit's session is also the session controller's federated half, as in the program.
+class PageControllerKit : public brevont::domain::FirebaseSessionRepository, public core::FederatedSession
 {
 public:
     bool isLoggedIn() const override { return loggedIn; }
@@ -72,8 +75,14 @@ public:
     {
         return answer("apple");
     }
-    duzi::base::Reply<FirebaseSession>* loginWithFacebook(const QString&) override { return answer("facebook"); }
-    duzi::base::Reply<FirebaseSession>* loginWithCustomToken(const QString&) override { return answer("custom"); }
+    duzi::base::Reply<FirebaseSession>* loginWithFacebook(const QString&) override
+    {
+        return answer("facebook");
+    }
+    duzi::base::Reply<FirebaseSession>* loginWithCustomToken(const QString&) override
+    {
+        return answer("custom");
+    }
     QString displayName() const override { return QStringLiteral("Alice A"); }
     QString email() const override { return mail; }
     QString token() const override { return next.token; }
@@ -92,7 +101,8 @@ public:
 
     QStringList calls;
     bool loggedIn = false;
-    FirebaseSession next { std::nullopt, std::nullopt, QStringLiteral("kit-user"), QStringLiteral("id-token") };
+    FirebaseSession next { std::nullopt, std::nullopt, QStringLiteral("kit-user"),
+        QStringLiteral("id-token") };
     LoginType type = LoginType::Google;
     QString mail = QStringLiteral("alice@example.test");
 };
@@ -153,7 +163,10 @@ public:
     }
     QString toRegionalFormat(const QString& number) override { return QStringLiteral("fmt ") + number; }
     QString toRegionalFormatPart(const QString& number, const QString&) override { return number; }
-    QString normalizedRegionalFormat(const QString& number) override { return QStringLiteral("masked ") + number; }
+    QString normalizedRegionalFormat(const QString& number) override
+    {
+        return QStringLiteral("masked ") + number;
+    }
     QString numberIsoCode(const QString&) override { return QStringLiteral("us"); }
     QString numberWithoutCountryCode(const QString& number) override { return number; }
 };
@@ -164,7 +177,7 @@ protected:
     void SetUp() override
     {
         gateway = std::make_shared<testsupport::RecordingServerGateway>();
-        session = std::make_unique<core::SessionController>(&settings, nullptr, gateway, nullptr);
+        session = std::make_unique<core::SessionController>(&settings, nullptr, gateway, kit);
         core::Core::init();
         core::Core::Services services;
         services.sessionController = session.get();
@@ -190,7 +203,10 @@ protected:
         container->resize(710, 500);
     }
 
-    ui::auth::AuthPageLoginControllerPrivate* p() { return ui::auth::AuthPageLoginControllerPrivate::of(*controller); }
+    ui::auth::AuthPageLoginControllerPrivate* p()
+    {
+        return ui::auth::AuthPageLoginControllerPrivate::of(*controller);
+    }
 
     QWidget* current() const { return container->findChild<QStackedWidget*>()->currentWidget(); }
     template <typename Page> Page* page() const { return container->findChild<Page*>(); }
@@ -213,7 +229,8 @@ protected:
     std::shared_ptr<PageControllerUsers> users = std::make_shared<PageControllerUsers>();
     std::shared_ptr<PageControllerPhones> phones = std::make_shared<PageControllerPhones>();
     QStringList events;
-    std::shared_ptr<testsupport::RecordingAnalytics> analytics = std::make_shared<testsupport::RecordingAnalytics>(&events);
+    std::shared_ptr<testsupport::RecordingAnalytics> analytics
+        = std::make_shared<testsupport::RecordingAnalytics>(&events);
     std::unique_ptr<ui::auth::AuthPageLoginController> controller;
     QWidget* container = nullptr;
 };
@@ -223,8 +240,9 @@ TEST_F(PageControllerTest, AFirstRunStartsOnSignUpAndTheWidgetIsBuiltOnce)
     build();
     EXPECT_TRUE(shows<ui::auth::AuthPageRegisterMethods>());
     EXPECT_EQ(p()->flow(), brevont::domain::AuthFlow::Registration);
+    const int pages = p()->stack->count();
     EXPECT_EQ(controller->widget(nullptr), container);
-    EXPECT_EQ(container->findChildren<QStackedWidget*>().size(), 1);
+    EXPECT_EQ(p()->stack->count(), pages);
 }
 
 TEST_F(PageControllerTest, TheFlowSwitchShowsOnlyOnMethodAndEntryPages)
@@ -302,7 +320,8 @@ TEST_F(PageControllerTest, CodeValidationFailuresShowTheirTextsOnlyOnTheCodePage
         { QStringLiteral("invalid_otp"), invalid },
         { QStringLiteral("The server requires a valid result"), invalid },
         { QStringLiteral("otp_expired"),
-            QStringLiteral("The code you entered has expired. Please click the resend button to get a new one.") },
+            QStringLiteral(
+                "The code you entered has expired. Please click the resend button to get a new one.") },
         { QStringLiteral("Too many tries"), QStringLiteral("Too many tries") },
     };
     emit page<ui::auth::AuthPageRegisterPhoneEmail>()->emailAccepted(QStringLiteral("a@b.test"));
@@ -311,7 +330,8 @@ TEST_F(PageControllerTest, CodeValidationFailuresShowTheirTextsOnlyOnTheCodePage
         SCOPED_TRACE(row.received.toStdString());
         emit codes->otpValidationFailed(row.received, std::nullopt, std::nullopt);
         const auto labels = container->window()->findChildren<QLabel*>();
-        const bool found = std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == row.shown; });
+        const bool found
+            = std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == row.shown; });
         EXPECT_TRUE(found);
     }
     // Hidden code page: nothing changes.
@@ -356,7 +376,8 @@ TEST_F(PageControllerTest, PasswordFailuresStayOnThePasswordPage)
     for (const auto& row : rows) {
         users->list = { { QStringLiteral("alice"), QString(), false } };
         build();
-        emit page<ui::auth::AuthPagePasswordLogin>()->loginRequested({ QStringLiteral("alice"), QStringLiteral("pw"), true });
+        emit page<ui::auth::AuthPagePasswordLogin>()->loginRequested(
+            { QStringLiteral("alice"), QStringLiteral("pw"), true });
         EXPECT_TRUE(gateway->calls.contains(QStringLiteral("initSession")));
         emit session->loggingInFailed(row.error, row.message);
         QTest::qWait(5);
@@ -395,9 +416,10 @@ TEST_F(PageControllerTest, ConnectingTimesOutWithTheTroubleTextAndRetry)
     EXPECT_TRUE(shows<ui::auth::AuthPageLoginLoading>());
     QTRY_VERIFY_WITH_TIMEOUT(!p()->connectTimeoutTimer.isActive(), 2000);
     EXPECT_FALSE(p()->connectingTextTimer.isActive());
-    const auto labels = container->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-        [](QLabel* l) { return l->text() == QLatin1String("Having trouble connecting to Brevont..."); }));
+    const auto labels = container->findChildren<diduda::PlainText*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](diduda::PlainText* l) {
+        return l->text() == QLatin1String("Having trouble connecting to Brevont...");
+    }));
 }
 
 TEST_F(PageControllerTest, OnlyTheLastTrackedPageWithinASecondIsReported)

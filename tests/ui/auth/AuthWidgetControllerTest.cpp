@@ -1,6 +1,7 @@
 // The sign-in widget controller: which page of the sign-in widget shows after each session signal,
 // the secret-question panel, the loading page's Cancel, and registration requests from deep links.
 
+#include "ui/auth/AuthWidgetController.h"
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/events/SignInEvents.h"
@@ -13,7 +14,6 @@
 #include "support/UrlOpenRecorder.h"
 #include "ui/auth/AuthSecretWidget.h"
 #include "ui/auth/AuthWidget.h"
-#include "ui/auth/AuthWidgetController.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ protected:
         session = std::make_unique<core::SessionController>(&settings, nullptr, gateway, nullptr);
         router = std::make_unique<core::Router>(nullptr, nullptr, nullptr, nullptr);
         router->setRuntimeOverride({ { QStringLiteral("bootstrap"),
-            QJsonObject { { QStringLiteral("sign_up_url"), QStringLiteral("https://brevont.test/signup") } } } });
+            QJsonObject {
+                { QStringLiteral("sign_up_url"), QStringLiteral("https://brevont.test/signup") } } } });
         core::Core::init();
         core::Core::Services services;
         services.router = router.get();
@@ -109,7 +110,8 @@ TEST_F(AuthWidgetControllerTest, TheSecretQuestionOpensOnlyWithAQuestion)
     emit session->secretQuestion(QStringLiteral("What was your first pet's name?"), true);
     QTRY_VERIFY_WITH_TIMEOUT(secret()->isVisible(), 2000);
     // The wrong-answer state puts the focus in the answer field.
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && secret()->isAncestorOf(QApplication::focusWidget()), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QApplication::focusWidget() && secret()->isAncestorOf(QApplication::focusWidget()), 2000);
 }
 
 TEST_F(AuthWidgetControllerTest, CancelSignsOutOnlyFromTheLoadingPage)
@@ -140,12 +142,14 @@ TEST_F(AuthWidgetControllerTest, RegistrationRequestsOpenTheSignUpPageOrTheEmbed
         { "embedded", false, 0, 0 },
     };
     // Before the configuration is ready, requests wait for it.
-    core::events::ShowRegistrationPage early(QStringLiteral("banner"), QStringLiteral("default"));
-    core::events::Bus::send(&early);
+    // The bus owns what it delivers.
+    core::events::Bus::send(
+        new core::events::ShowRegistrationPage(QStringLiteral("banner"), QStringLiteral("default")));
     EXPECT_TRUE(browser.opened.isEmpty());
     router->bootstrapObserver()->setBootstrapped();
     ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_EQ(browser.opened.first(), QUrl(QStringLiteral("https://brevont.test/signup?actionSource=banner")));
+    EXPECT_EQ(
+        browser.opened.first(), QUrl(QStringLiteral("https://brevont.test/signup?actionSource=banner")));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.browserType);
         browser.opened.clear();
@@ -153,8 +157,8 @@ TEST_F(AuthWidgetControllerTest, RegistrationRequestsOpenTheSignUpPageOrTheEmbed
         if (row.savedAccount)
             users->list << UserLoginParams { QStringLiteral("alice"), QString(), false };
         emit session->loggingIn();
-        core::events::ShowRegistrationPage request(QStringLiteral("deeplink"), QString::fromLatin1(row.browserType));
-        core::events::Bus::send(&request);
+        core::events::Bus::send(new core::events::ShowRegistrationPage(
+            QStringLiteral("deeplink"), QString::fromLatin1(row.browserType)));
         EXPECT_EQ(browser.opened.size(), row.opened);
         EXPECT_EQ(widget->page(), row.page);
     }

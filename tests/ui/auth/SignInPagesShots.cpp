@@ -120,7 +120,8 @@ TEST_F(SignInPagesShots, TheSecretQuestionPanelOverTheLoadingPage)
     settle(&widget);
     secret->setQuestion(QStringLiteral("What was your first pet's name?"));
     loading->openSlider();
-    ASSERT_TRUE(QTest::qWaitFor([slider] { return slider->isVisible() && slider->y() == 0; }, kSignInShotsWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([slider] { return slider->isVisible() && slider->y() == 0; }, kSignInShotsWaitMs));
     QTest::qWait(30);
     EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("secret-question")).isEmpty());
     secret->showIncorrectAnswer();
@@ -146,7 +147,8 @@ TEST_F(SignInPagesShots, TheNotRegisteredPage)
     page->setIdentifier(QStringLiteral("+1 415-555-0123"));
     shootPage(page, QStringLiteral("not-registered-phone"));
     page->setMethod(ui::auth::AuthPageLoginEmptyState::Google);
-    shootTranslated(page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("not-registered-google-rtl"));
+    shootTranslated(
+        page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("not-registered-google-rtl"));
     delete page;
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }

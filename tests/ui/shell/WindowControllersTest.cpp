@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 
+#include "core/router/BootstrapObserver.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/LogCapture.h"
 #include "support/TestNames.h"
@@ -11,7 +12,6 @@
 #include "ui/SkinManager.h"
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/OfflineServerWidget.h"
-#include "core/router/BootstrapObserver.h"
 #include "ui/devconsole/DeveloperConsolePanelWidget.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 
