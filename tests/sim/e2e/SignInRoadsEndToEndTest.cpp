@@ -26,6 +26,7 @@
 #include "sim/core/Recorder.h"
 #include "sim/core/SimService.h"
 #include "support/NullSettingsRepository.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingAnalytics.h"
 #include "support/UrlOpenRecorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -228,7 +229,8 @@ public:
                 QTest::qWait(10);
         }
         ASSERT_EQ(digits.size(), 6);
-        type(QStringLiteral("OTP Input Field 0"), digits);
+        for (int i = 0; i < 6; ++i)
+            type(QStringLiteral("OTP Input Field %1").arg(i), digits.mid(i, 1));
     }
 
     template <typename Page> bool pageShown()
@@ -244,7 +246,7 @@ public:
         return false;
     }
 
-    QStringList chatRequests() const
+    QStringList chatRequests()
     {
         QStringList names;
         for (const sim::RecordedRequest& r : sim().recorder().requests()) {
@@ -255,6 +257,9 @@ public:
         }
         return names;
     }
+
+    // For the steps of the table.
+    sim::SimService& service() { return sim(); }
 
     bool waitSignedIn() const
     {
@@ -294,21 +299,22 @@ RoadStep toLogIn()
 
 RoadStep control(const char* verb, const char* argument)
 {
-    return [verb, argument](
-               SignInRoads& t) { t.sim().control(QString::fromLatin1(verb), QString::fromUtf8(argument)); };
+    return [verb, argument](SignInRoads& t) {
+        t.service().control(QString::fromLatin1(verb), QString::fromUtf8(argument));
+    };
 }
 
 RoadStep codeFor(const char* address)
 {
     return [address](SignInRoads& t) {
-        t.typeCode([&t, address] { return t.sim().pendingCode(QString::fromLatin1(address)); });
+        t.typeCode([&t, address] { return t.service().pendingCode(QString::fromLatin1(address)); });
     };
 }
 
 RoadStep twoStepCodeFor(const char* nickname)
 {
     return [nickname](SignInRoads& t) {
-        t.typeCode([&t, nickname] { return t.sim().pendingTwoStepCode(QString::fromLatin1(nickname)); });
+        t.typeCode([&t, nickname] { return t.service().pendingTwoStepCode(QString::fromLatin1(nickname)); });
     };
 }
 
@@ -395,7 +401,7 @@ std::vector<Road> roads()
         { "sign-up by e-mail",
             { clickOn("Sign up with Email (Button)"),
                 typeInto("Email Address (Text Box)", "new@example.test"), clickOn("Send Code (Button)"),
-                codeFor("new@example.test"), typeInto("Nickname Text Box", "Newcomer7"), wait(1500),
+                codeFor("new@example.test"), typeInto("NicknameSignUp_NicknameBox", "Newcomer7"), wait(1500),
                 clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") },
             { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
                 QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseRegistration") },
