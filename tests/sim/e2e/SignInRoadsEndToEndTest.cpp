@@ -350,7 +350,42 @@ RoadStep followGoogle()
     };
 }
 
+RoadStep expectShown(const char* name)
+{
+    return [name](SignInRoads& t) { EXPECT_NE(t.find(QString::fromUtf8(name)), nullptr); };
+}
+
+RoadStep expectNotShown(const char* name)
+{
+    return [name](SignInRoads&) {
+        for (QWidget* w : QApplication::allWidgets())
+            EXPECT_FALSE(w->accessibleName() == QString::fromUtf8(name) && w->isVisible()) << name;
+    };
+}
+
+RoadStep expectOpened(const char* page)
+{
+    return [page](SignInRoads& t) {
+        ASSERT_FALSE(t.browser_.opened.isEmpty());
+        EXPECT_TRUE(t.browser_.opened.last().path().endsWith(QLatin1String(page)))
+            << t.browser_.opened.last().toString().toStdString();
+    };
+}
+
+RoadStep escapeOnLoadingPage()
+{
+    return [](SignInRoads& t) {
+        if (QWidget* page = t.find(QStringLiteral("LoggingWidget")))
+            QTest::keyClick(page, Qt::Key_Escape);
+    };
+}
+
 const QStringList kPassword { QStringLiteral("CliInitSession") };
+const QStringList kEmailSignUp { QStringLiteral("CliInitiateCustomAuth"),
+    QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
+    QStringLiteral("CliAuthFirebaseRegistration") };
+const QStringList kEmailListed { QStringLiteral("CliInitiateCustomAuth"),
+    QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation") };
 const QStringList kEmailOneAccount { QStringLiteral("CliInitiateCustomAuth"),
     QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
     QStringLiteral("CliAuthFirebaseLogin") };
@@ -409,6 +444,56 @@ std::vector<Road> roads()
         { "Google", { toLogIn(), clickOn("Continue With Google (Button)"), followGoogle() },
             { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
             "main window" },
+        { "sign-up chooser, another account",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "multi@example.test"), clickOn("Send Code (Button)"),
+                codeFor("multi@example.test"), clickOn("Create Additional Account (Button)"),
+                typeInto("NicknameSignUp_NicknameBox", "Another1"), wait(1500),
+                clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") },
+            kEmailSignUp, "main window" },
+        { "sign-up chooser at the limit",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "limit@example.test"), clickOn("Send Code (Button)"),
+                codeFor("limit@example.test"), clickOn("Create Additional Account (Button)") },
+            kEmailListed, "ui::auth::AuthPageRegisterPhoneEmail" },
+        { "taken nickname",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "new@example.test"), clickOn("Send Code (Button)"),
+                codeFor("new@example.test"), typeInto("NicknameSignUp_NicknameBox", "Mikey"), wait(1500),
+                expectShown("Nickname entered is already taken, please choose a different nickname (Error "
+                            "Message)") },
+            kEmailListed, "ui::auth::AuthPageRegisterNickname" },
+        { "a late answer for an older nickname",
+            { control("nick-delay", "Mikey 1500"), clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "new@example.test"), clickOn("Send Code (Button)"),
+                codeFor("new@example.test"), typeInto("NicknameSignUp_NicknameBox", "Mikey"), wait(1200),
+                typeInto("NicknameSignUp_NicknameBox", "9"), wait(2200),
+                expectNotShown(
+                    "Nickname entered is already taken, please choose a different nickname (Error Message)"),
+                clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") },
+            kEmailSignUp, "main window" },
+        { "secret question, wrong answer",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "frank"),
+                typeInto("LoginPasswordLineEdit", "frank-pet"), clickOn("LoginLoginButton"),
+                typeInto("SecretQuestion_Answer", "tom"), clickOn("SecretQuestion_SubmitButton"), wait(300),
+                expectShown("Incorrect answer. Please try again. (Error Message)") },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliSecretAnswer") },
+            "ui::auth::AuthSecretWidget" },
+        { "cancel while logging in",
+            { control("signin-answer", "bob silence"), toLogIn(), clickOn("Log in with Nickname (Button)"),
+                typeInto("LoginNicknameLineEdit", "bob"), typeInto("LoginPasswordLineEdit", "builder7"),
+                clickOn("LoginLoginButton"), wait(200), escapeOnLoadingPage(), wait(300) },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliShutdownSession") },
+            "ui::auth::AuthPagePasswordLogin" },
+        { "reset password",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), clickOn("Reset Password (Link)"),
+                expectOpened("reset_password_url") },
+            {}, "ui::auth::AuthPagePasswordLogin" },
+        { "need help with a code",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"),
+                clickOn("Need Help? (Hyperlink)"), expectOpened("support_url") },
+            { QStringLiteral("CliInitiateCustomAuth") }, "ui::auth::AuthPageOtpConfirmation" },
     };
 }
 
