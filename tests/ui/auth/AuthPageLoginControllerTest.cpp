@@ -403,8 +403,7 @@ TEST_F(PageControllerTest, AUserStartedGoogleSignInAsksTheServiceEvenWithTheFede
     autoLogin->type = 2;
     autoLogin->uid = 1001;
     p()->onProviderAuthenticated(LoginType::Google, QStringLiteral("g-token"), QByteArray());
-    QTest::qWait(10);
-    EXPECT_TRUE(gateway->calls.contains(QStringLiteral("authFirebaseValidation")));
+    QTRY_VERIFY_WITH_TIMEOUT(gateway->calls.contains(QStringLiteral("authFirebaseValidation")), 2000);
     EXPECT_FALSE(gateway->calls.contains(QStringLiteral("authFirebaseLogin")));
 }
 
