@@ -13,9 +13,11 @@
 #include "domain/session/OtpValidationRepository.h"
 #include "domain/session/PhoneValidationRepository.h"
 #include "duzi/base/Reply.h"
+#include "duzi/display/DisplayScale.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingServerGateway.h"
+#include "support/Shots.h"
 #include "ui/auth/AuthFlowController.h"
 #include "ui/auth/AuthPageLoginController_p.h"
 #include "ui/auth/AuthPageLoginEmptyState.h"
@@ -26,6 +28,7 @@
 #include "ui/auth/AuthPagePasswordLogin.h"
 #include "ui/auth/AuthPageRegisterMethods.h"
 #include "ui/auth/AuthPageRegisterPhoneEmail.h"
+#include "ui/auth/AuthWidget.h"
 #include "ui/auth/ChooseUsernameWidget.h"
 
 #include <gtest/gtest.h>
@@ -525,6 +528,76 @@ TEST_F(PageControllerTest, NoSpinnerKeepsItsAnimationAfterTheLogInAndAllGetItBac
     EXPECT_EQ(animated(), 0);
     emit session->loggedOut(LogoutReason::ServerDisconnect, QString());
     EXPECT_GE(animated(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of what the controller puts together (./dev shots): the account choosers over the
+// dimmed pages, and the error and connecting pages with the controller's texts.
+class PageControllerShots : public PageControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        overrideDisplayMetrics(96, 96, 1.0);
+        testsupport::registerBundledFonts();
+        PageControllerTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        PageControllerTest::TearDown();
+        resetDisplayMetrics();
+    }
+
+    // The controller's pages inside the sign-in widget, as the sign-in window shows them.
+    ui::auth::AuthWidget* host()
+    {
+        build();
+        auto* widget = new ui::auth::AuthWidget(container, new QWidget);
+        widget->setPage(0);
+        widget->resize(710, 500);
+        widget->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(widget));
+        return widget;
+    }
+
+    void shoot(QWidget* widget, const char* name)
+    {
+        QTest::qWait(400);
+        EXPECT_FALSE(testsupport::saveShot(widget, QString::fromLatin1(name)).isEmpty());
+    }
+};
+
+TEST_F(PageControllerShots, ChoosersOverTheDimmedPagesAndTheControllersTexts)
+{
+    users->list = { { QStringLiteral("alice"), QString(), false } };
+    std::unique_ptr<ui::auth::AuthWidget> widget(host());
+    emit session->firebaseUsersListLoaded(
+        { { 1001, QStringLiteral("alice") }, { 1002, QStringLiteral("bob") } }, true, false);
+    shoot(widget.get(), "controller-login-chooser");
+    auto* chooser = widget->findChild<ui::auth::ChooseUsernameWidget*>();
+    ASSERT_NE(chooser, nullptr);
+    chooser->reject();
+    QTest::qWait(300);
+
+    p()->setPendingLoginType(LoginType::Google);
+    p()->setFlow(brevont::domain::AuthFlow::Registration);
+    emit session->firebaseUsersListLoaded({ { 1002, QStringLiteral("bob") } }, false, false);
+    shoot(widget.get(), "controller-signup-chooser-limit");
+    if (auto* limit = widget->findChild<ui::auth::ChooseUsernameWidget*>())
+        limit->reject();
+    QTest::qWait(300);
+
+    p()->showErrorPage();
+    shoot(widget.get(), "controller-error-page");
+    p()->connectTimeoutTimer.setInterval(10);
+    p()->showConnectingPage();
+    QTest::qWait(100);
+    shoot(widget.get(), "controller-connecting-trouble");
+    widget.release()->deleteLater();
 }
 
 } // namespace
