@@ -65,11 +65,9 @@ void ChatServerPrivate::onSecretAnswer(int c, Session& s, const CliSecretAnswer&
     record(c, Cli_SecretAnswer, QString());
     const auto it = secrets.find(c);
     WorldUser user;
-    if (it == secrets.end() || !world.user(it->uid, &user)) {
-        violation(
-            ViolationKind::BadCredentials, c, Cli_SecretAnswer, QStringLiteral("an answer nobody asked for"));
+    // An answer nobody asked for is left unanswered.
+    if (it == secrets.end() || !world.user(it->uid, &user))
         return;
-    }
     if (r.answer_flag() && user.secretAnswer.matches(QString::fromStdString(r.answer()))) {
         secrets.erase(it);
         if (!challengeTwoStep(c, user))

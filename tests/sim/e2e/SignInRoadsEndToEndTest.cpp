@@ -484,7 +484,7 @@ std::vector<Road> roads()
                 typeInto("LoginNicknameLineEdit", "bob"), typeInto("LoginPasswordLineEdit", "builder7"),
                 clickOn("LoginLoginButton"), wait(200), escapeOnLoadingPage(), wait(300) },
             { QStringLiteral("CliInitSession"), QStringLiteral("CliShutdownSession") },
-            "ui::auth::AuthPagePasswordLogin" },
+            "ui::auth::AuthPageLoginMethods" },
         { "reset password",
             { toLogIn(), clickOn("Log in with Nickname (Button)"), clickOn("Reset Password (Link)"),
                 expectOpened("reset_password_url") },
