@@ -15,9 +15,9 @@ inline const QColor white = QColor(Qt::white);
 } // namespace colors
 
 // Merges a foreground and background colour into the characters [from, to). Positions are clamped
-// to the document, so ranges found before an edit cannot reach past its end. The change joins the
-// document's last undo step: undoing the edit before it takes the colours along instead of
-// spending an undo step on them.
+// to the document, so ranges found before an edit cannot reach past its end. When the last change
+// was an edit block (a paste, a replacement), the colours join it: undoing that edit takes them
+// along instead of spending an undo step on them.
 void colorDocumentRange(
     QTextDocument* document, int from, int to, const QColor& text, const QColor& background);
 

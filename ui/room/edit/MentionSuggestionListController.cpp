@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kSuggestionRowsShown = 6;
 constexpr int kSuggestionListWidth = 220;
+constexpr int kSuggestionRowHeight = 24;
 
 } // namespace
 
@@ -27,7 +28,7 @@ void MentionSuggestionListControllerPrivate::place()
     if (!list || !editBox || !model)
         return;
     QWidget* window = list->parentWidget();
-    const int rowHeight = std::max(list->sizeHintForRow(0), dpiScaledY(24));
+    const int rowHeight = std::max(list->sizeHintForRow(0), dpiScaledY(kSuggestionRowHeight));
     const int rows = std::clamp(model->rowCount(), 1, kSuggestionRowsShown);
     list->resize(dpiScaledX(kSuggestionListWidth), rows * rowHeight + 2 * list->frameWidth());
     QPoint topLeft = editBox->mapTo(window, QPoint(anchorX, dpiScaledY(14) - list->height()));
@@ -109,6 +110,9 @@ void MentionSuggestionListController::show(QWidget* editBox, QWidget* editField,
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true);
+        list->setStyleSheet(QStringLiteral("QListView::item { height: %1px; padding-left: %2px; }")
+                                .arg(dpiScaledY(kSuggestionRowHeight))
+                                .arg(dpiScaledX(8)));
         list->setModel(d->model);
         connect(list, &QListView::clicked, this, &MentionSuggestionListController::itemClicked);
         d->list = list;
