@@ -153,6 +153,26 @@ void RoomEditMessageWidgetPrivate::applyWhisperLayout()
         saveContainer->hide();
 }
 
+void RoomEditMessageWidgetPrivate::scheduleHighlights()
+{
+    if (highlightsPending)
+        return;
+    highlightsPending = true;
+    // Colours come in bursts (the whole text, then each mention): drawn once, after the burst, and
+    // only when they differ from what is drawn, which they seldom do from one keystroke to the next.
+    QTimer::singleShot(0, this, [this] {
+        highlightsPending = false;
+        const QList<QTextEdit::ExtraSelection> drawn = editField->extraSelections();
+        const auto same = [](const QTextEdit::ExtraSelection& a, const QTextEdit::ExtraSelection& b) {
+            return a.cursor.selectionStart() == b.cursor.selectionStart()
+                && a.cursor.selectionEnd() == b.cursor.selectionEnd() && a.format == b.format;
+        };
+        if (drawn.size() != highlights.size()
+            || !std::equal(drawn.begin(), drawn.end(), highlights.begin(), same))
+            editField->setExtraSelections(highlights);
+    });
+}
+
 void RoomEditMessageWidgetPrivate::updateHeight()
 {
     const int fieldHeight = editField->sizeHint().height();
@@ -322,8 +342,26 @@ void RoomEditMessageWidget::highlightRange(
     const int last = std::max(0, doc->characterCount() - 1);
     from = std::clamp(from, 0, last);
     to = std::clamp(to, 0, last);
-    // A range that covers earlier ones paints over them completely: they go.
     auto& list = d->highlights;
+    if (from == 0 && to >= last && background == Qt::white) {
+        // The whole text on the field's own background is the field's text colour: no selection
+        // drawn over every line on each keystroke, and the mentions above it start afresh.
+        if (textColor != d->baseTextColor) {
+            d->baseTextColor = textColor;
+            const QColor off(0xCC, 0xCC, 0xCC);
+            diduda::StateColors colors;
+            colors.setColors(0, textColor, textColor, textColor, off);
+            colors.setColors(1, textColor, textColor, textColor, off);
+            colors.setColors(2, off, off, off, off);
+            d->editField->setTextColors(colors);
+        }
+        // Kept for the ranges that follow: placing a new cursor lays out its whole paragraph.
+        d->recycledHighlights = list;
+        list.clear();
+        d->scheduleHighlights();
+        return;
+    }
+    // A range that covers earlier ones paints over them completely: they go.
     list.erase(std::remove_if(list.begin(), list.end(),
                    [&](const QTextEdit::ExtraSelection& s) {
                        return s.cursor.isNull() || !s.cursor.hasSelection()
@@ -332,14 +370,25 @@ void RoomEditMessageWidget::highlightRange(
         list.end());
     if (from < to) {
         QTextEdit::ExtraSelection selection;
-        selection.cursor = QTextCursor(doc);
-        selection.cursor.setPosition(from);
-        selection.cursor.setPosition(to, QTextCursor::KeepAnchor);
         selection.format.setForeground(textColor);
         selection.format.setBackground(background);
+        auto& recycled = d->recycledHighlights;
+        const auto reusable
+            = std::find_if(recycled.begin(), recycled.end(), [&](const QTextEdit::ExtraSelection& s) {
+                  return s.cursor.selectionStart() == from && s.cursor.selectionEnd() == to
+                      && s.format == selection.format;
+              });
+        if (reusable != recycled.end()) {
+            selection.cursor = reusable->cursor;
+            recycled.erase(reusable);
+        } else {
+            selection.cursor = QTextCursor(doc);
+            selection.cursor.setPosition(from);
+            selection.cursor.setPosition(to, QTextCursor::KeepAnchor);
+        }
         list.append(selection);
     }
-    d->editField->setExtraSelections(list);
+    d->scheduleHighlights();
 }
 
 void RoomEditMessageWidget::setEditorFont(const QFont& font)

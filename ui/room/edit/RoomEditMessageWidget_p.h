@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QTextEdit>
 
@@ -42,11 +43,16 @@ public:
     // The colours of the text and its mentions: drawn over the document, never stored in it, so
     // they neither reach the undo steps nor travel with copied text.
     QList<QTextEdit::ExtraSelection> highlights;
+    // The colour of the text outside the highlighted ranges.
+    QColor baseTextColor = QColor(26, 29, 31, 229);
+    QList<QTextEdit::ExtraSelection> recycledHighlights;
+    bool highlightsPending = false;
 
     void build();
     void applyNormalLayout();
     void applyWhisperLayout();
     void updateHeight();
+    void scheduleHighlights();
     void enterWhisperMode();
     void retranslate();
     void createSaveButton();

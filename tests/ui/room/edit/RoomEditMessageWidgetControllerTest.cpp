@@ -214,12 +214,12 @@ TEST_F(RoomEditMessageWidgetControllerTest, OnlyTheAllowedNumberOfMentionsIsColo
     start();
     controller->setMaxMentions(5);
     type(QStringLiteral("@User 1 @User 2 @User 1 @User 2 @User 1 @User 2 x"));
-    // The whole text once, then one entry per coloured mention.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field()->extraSelections().size() == 6; }, 2000))
+    // One entry per coloured mention.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field()->extraSelections().size() == 5; }, 2000))
         << field()->extraSelections().size();
     const auto selections = field()->extraSelections();
-    EXPECT_EQ(selections.at(1).format.background().color(), QColor(0xE9, 0xF5, 0xFB));
-    EXPECT_EQ(selections.at(1).format.foreground().color(), QColor(0x18, 0x95, 0xD2));
+    EXPECT_EQ(selections.at(0).format.background().color(), QColor(0xE9, 0xF5, 0xFB));
+    EXPECT_EQ(selections.at(0).format.foreground().color(), QColor(0x18, 0x95, 0xD2));
 }
 
 TEST_F(RoomEditMessageWidgetControllerTest, RestrictedUsersCannotTypeWhileChatIsRestricted)

@@ -229,21 +229,25 @@ TEST_F(RoomEditMessageWidgetTest, ReplacingBeforeTheCursorKeepsWhatFollows)
 TEST_F(RoomEditMessageWidgetTest, ColoursStayOffTheDocumentAndStaleRangesAreClamped)
 {
     type(QStringLiteral("hello @bob"));
-    const int undoSteps = field()->document()->availableUndoSteps();
     testsupport::LogCapture log;
     box->highlightRange(0, 200, Qt::black, Qt::white);
     box->highlightRange(6, 10, QColor(0x18, 0x95, 0xD2), QColor(0xE9, 0xF5, 0xFB));
     field()->setPlainText(QStringLiteral("he"));
     box->highlightRange(6, 10, QColor(0x18, 0x95, 0xD2), QColor(0xE9, 0xF5, 0xFB));
     EXPECT_TRUE(log.isEmpty()) << log.text().toStdString();
+    box->clear();
     type(QStringLiteral("hello @bob"));
     const int typed = field()->document()->availableUndoSteps();
     box->highlightRange(0, 10, Qt::black, Qt::white);
     box->highlightRange(6, 10, QColor(0x18, 0x95, 0xD2), QColor(0xE9, 0xF5, 0xFB));
+    QApplication::processEvents();
     EXPECT_EQ(field()->document()->availableUndoSteps(), typed);
-    EXPECT_GE(typed, undoSteps > 0 ? 1 : 0);
-    // The whole-text colour replaces what it covers: two entries, the base and the mention.
-    EXPECT_EQ(field()->extraSelections().size(), 2);
+    // The whole text takes the colour as the field's own; the mention is drawn over it.
+    EXPECT_EQ(field()->extraSelections().size(), 1);
+    box->highlightRange(0, 10, Qt::red, Qt::white);
+    QApplication::processEvents();
+    EXPECT_EQ(field()->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(field()->extraSelections().isEmpty());
     // Copied text carries no colour: the document has none.
     const QTextCharFormat stored = field()->document()->begin().begin().fragment().charFormat();
     EXPECT_FALSE(stored.hasProperty(QTextFormat::BackgroundBrush));
