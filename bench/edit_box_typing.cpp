@@ -78,15 +78,35 @@ double editBoxKeystroke()
     return double(timer.nsecsElapsed()) / 1e9 / kTypingKeys;
 }
 
-// Seconds per keystroke in a plain QTextEdit of the same size and text.
+// The edit field's width and font in the box, so that both edits lay out the same lines.
+struct TypingField
+{
+    int width = 0;
+    QFont font;
+};
+
+TypingField editBoxField()
+{
+    QWidget window;
+    window.resize(600, 200);
+    auto* box = new ui::rooms::RoomEditMessageWidget(&window);
+    box->setGeometry(0, 80, 600, 120);
+    window.show();
+    QApplication::processEvents();
+    return { box->editField()->width(), box->editField()->font() };
+}
+
+// Seconds per keystroke in a plain QTextEdit of the same text, width and font.
 double plainKeystroke()
 {
+    static const TypingField field = editBoxField();
     std::vector<TypingRange> mentions;
     const QString text = typingText(&mentions);
     QWidget window;
     window.resize(600, 200);
     auto* edit = new QTextEdit(&window);
-    edit->setGeometry(0, 80, 600, 120);
+    edit->setGeometry(0, 80, field.width, 120);
+    edit->setFont(field.font);
     window.show();
     edit->setPlainText(text);
     edit->moveCursor(QTextCursor::End);

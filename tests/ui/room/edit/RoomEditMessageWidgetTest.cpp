@@ -262,3 +262,27 @@ TEST_F(RoomEditMessageWidgetTest, WhisperMenuGoesAboveTheLabel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoomEditMessageWidgetTest, PointerEnteringAndLeavingIsReported)
+{
+    auto* emoji = box->findChild<diduda::IconedButton*>(QStringLiteral("RoomEditEmojiButton"));
+    QSignalSpy fieldIn(box, &RoomEditMessageWidget::innerEditFieldMouseEntered);
+    QSignalSpy fieldOut(box, &RoomEditMessageWidget::innerEditFieldMouseLeave);
+    QSignalSpy emojiIn(box, &RoomEditMessageWidget::emojiButtonMouseEntered);
+    QSignalSpy emojiOut(box, &RoomEditMessageWidget::emojiButtonMouseLeave);
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(field(), &enter);
+    QApplication::sendEvent(field(), &leave);
+    QApplication::sendEvent(emoji, &enter);
+    EXPECT_EQ(fieldIn.count(), 1);
+    EXPECT_EQ(fieldOut.count(), 1);
+    EXPECT_EQ(emojiIn.count(), 1);
+    EXPECT_EQ(emojiOut.count(), 0);
+    QApplication::sendEvent(emoji, &leave);
+    EXPECT_EQ(emojiOut.count(), 1);
+}
+
+} // namespace
