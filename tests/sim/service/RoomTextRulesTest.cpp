@@ -38,7 +38,14 @@ protected:
         ASSERT_FALSE(events.empty());
         if (joined)
             ASSERT_TRUE(joined->ParseFromString(events.back().payload));
-        ASSERT_FALSE(client.until(Svr_GroupStaticMessage).empty());
+        const auto status = client.until(Svr_GroupStaticMessage);
+        ASSERT_FALSE(status.empty());
+        SvrGroupStaticMessage message;
+        ASSERT_TRUE(message.ParseFromString(status.back().payload));
+        // A status line with what its renderer must handle: a line break, an emoji code, markup
+        // that must show as typed, and a link.
+        for (const char* part : { "\n", ":)", "<b>", "https://" })
+            EXPECT_NE(message.text().find(part), std::string::npos) << part;
     }
 
     // The next event of that type, skipping others.

@@ -282,9 +282,15 @@ RoomEditMessageWidget::RoomEditMessageWidget(QWidget* parent)
 
 RoomEditMessageWidget::~RoomEditMessageWidget()
 {
-    // The children go before the private part they report to.
+    // The children outlive the private part and this class's part of the object: nothing they
+    // do while they go may reach either.
     d->editField->removeEventFilter(d.get());
     d->emojiButton->removeEventFilter(d.get());
+    for (QObject* child : { static_cast<QObject*>(d->editField), static_cast<QObject*>(d->emojiButton),
+             static_cast<QObject*>(d->sendGiftButton), static_cast<QObject*>(d->whisperLabel) })
+        disconnect(child, nullptr, this, nullptr);
+    if (d->saveButton)
+        disconnect(d->saveButton, nullptr, this, nullptr);
 }
 
 QString RoomEditMessageWidget::text() const

@@ -180,7 +180,7 @@ void RoomEditMessageWidgetControllerPrivate::onTextChanged()
 
 void RoomEditMessageWidgetControllerPrivate::refreshMentions()
 {
-    if (!widget)
+    if (!widget || !mentionEditor)
         return;
     const QPoint point = widget->cursorPoint();
     mentionRanges = mentionEditor->updateMentions(
@@ -261,8 +261,10 @@ RoomEditMessageWidgetController::~RoomEditMessageWidgetController() = default;
 
 RoomEditMessageWidget* RoomEditMessageWidgetController::widget()
 {
-    if (!d->widget && !d->mentionEditor)
+    if (!d->built) {
+        d->built = true;
         d->buildWidget();
+    }
     return d->widget;
 }
 

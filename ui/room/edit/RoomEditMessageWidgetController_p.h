@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/chatlog/Mention.h"
+#include "ui/room/edit/MentionEditorController.h"
 #include "ui/room/edit/RoomEditMessageWidgetController.h"
 
 #include <QColor>
@@ -33,12 +34,14 @@ public:
 
     RoomEditMessageWidgetController* owner = nullptr;
     QSharedPointer<core::rooms::Session> session;
-    ui::MentionEditorController* mentionEditor = nullptr;
+    // A child of the widget: gone with it.
+    QPointer<ui::MentionEditorController> mentionEditor;
     ui::EmojiStickerPopupController* pickerController = nullptr;
     ui::widgets::MessageEditFontSettingsObserver* fontObserver = nullptr;
     QPointer<RoomEditMessageWidget> widget;
     QTimer refreshTimer;
     QVector<brevont::domain::ExtractedMention> mentionRanges;
+    bool built = false;
     bool editingMessage = false;
     int maxMentions = 0;
     QColor textColor;

@@ -252,3 +252,23 @@ TEST_F(RoomEditMessageWidgetControllerTest, AnInvisibleJoinLeavesAViewOnlyBox)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoomEditMessageWidgetControllerTest, ABoxDeletedByItsWindowLeavesTheControllerHarmless)
+{
+    start();
+    controller->setMaxMentions(5);
+    type(QStringLiteral("hi @Us"));
+    delete box;
+    box = nullptr;
+    QTest::qWait(250); // the mention refresh comes due
+    EXPECT_EQ(controller->widget(), nullptr);
+    EXPECT_EQ(controller->mentionEditor(), nullptr);
+    controller->setText(QStringLiteral("x"));
+    controller->startWhisperTo(1, QStringLiteral("User 1"));
+    emit session->restrictionTypeChanged();
+    EXPECT_TRUE(controller->text().isEmpty());
+}
+
+} // namespace
