@@ -286,3 +286,38 @@ TEST_F(RoomEditMessageWidgetTest, PointerEnteringAndLeavingIsReported)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoomEditMessageWidgetTest, TheBoxGrowsWithItsTextUpToItsMaximum)
+{
+    const int oneLine = box->height();
+    box->setText(QStringLiteral("one\ntwo\nthree"));
+    QApplication::processEvents();
+    const int threeLines = box->height();
+    EXPECT_GT(threeLines, oneLine);
+    box->setText(QStringLiteral("line\n").repeated(30));
+    QApplication::processEvents();
+    EXPECT_EQ(box->height(), 120);
+    EXPECT_LE(field()->height(), 112);
+    box->clear();
+    QApplication::processEvents();
+    EXPECT_EQ(box->height(), oneLine);
+}
+
+TEST_F(RoomEditMessageWidgetTest, ALanguageChangeSetsTheTextsAgain)
+{
+    auto* gift = box->findChild<diduda::IconedButton*>(QStringLiteral("RoomEditSendGiftButton"));
+    box->setSaveButtonVisible(true);
+    auto* save = box->findChild<diduda::FlatButton*>(QStringLiteral("RoomEditSaveButton"));
+    gift->setToolTip(QString());
+    field()->setPlaceholderText(QString());
+    save->setText(QString());
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(box, &change);
+    EXPECT_EQ(gift->toolTip(), QStringLiteral("Send the room, or members a Virtual Gift"));
+    EXPECT_EQ(field()->placeholderText(), QStringLiteral("Write a message..."));
+    EXPECT_EQ(save->text(), QStringLiteral("Save"));
+}
+
+} // namespace
