@@ -26,7 +26,9 @@
 #include "ui/auth/AuthPageOops.h"
 #include "ui/auth/AuthPageOtpConfirmation.h"
 #include "ui/auth/AuthPagePasswordLogin.h"
+#include "ui/auth/AuthPageRegisterEmail.h"
 #include "ui/auth/AuthPageRegisterMethods.h"
+#include "ui/auth/AuthPageRegisterNickname.h"
 #include "ui/auth/AuthPageRegisterPhoneEmail.h"
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/ChooseUsernameWidget.h"
@@ -598,6 +600,92 @@ TEST_F(PageControllerShots, ChoosersOverTheDimmedPagesAndTheControllersTexts)
     QTest::qWait(100);
     shoot(widget.get(), "controller-connecting-trouble");
     widget.release()->deleteLater();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PageControllerTest, NicknameRulesDecideWhetherTheServiceIsAsked)
+{
+    users->list = { { QStringLiteral("alice"), QString(), false } };
+    build();
+    const struct
+    {
+        QString nickname;
+        bool asks;
+    } rows[] = {
+        { QStringLiteral("Mike"), false },
+        { QStringLiteral("Mikey"), true },
+        { QStringLiteral("a.bcd"), false },
+        { QStringLiteral("ab cd_-e"), true },
+        { QString(31, QLatin1Char('a')), false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nickname.toStdString());
+        p()->onNicknameChanged(row.nickname);
+        EXPECT_EQ(p()->nicknameCheckTimer.isActive(), row.asks);
+        EXPECT_EQ(p()->nicknameCheckTimer.interval(), 1000);
+        EXPECT_FALSE(p()->nicknameAvailable);
+    }
+    // The suggestion typed exactly is available at once; in another case it is asked about again.
+    p()->nicknameCheckTimer.stop();
+    p()->suggestedNickname = QStringLiteral("Mikey2024");
+    p()->onNicknameChanged(QStringLiteral("Mikey2024"));
+    EXPECT_TRUE(p()->nicknameAvailable);
+    EXPECT_FALSE(p()->nicknameCheckTimer.isActive());
+    p()->onNicknameChanged(QStringLiteral("mikey2024"));
+    EXPECT_FALSE(p()->nicknameAvailable);
+    EXPECT_TRUE(p()->nicknameCheckTimer.isActive());
+}
+
+TEST_F(PageControllerTest, AnEmailRequiredSignUpAsksForItBeforeRegistering)
+{
+    users->list = { { QStringLiteral("alice"), QString(), false } };
+    build();
+    p()->emailRequired = true;
+    p()->onNicknameAccepted(QStringLiteral("  Newcomer7 "));
+    EXPECT_EQ(p()->signUpNickname, QStringLiteral("Newcomer7"));
+    EXPECT_TRUE(shows<ui::auth::AuthPageRegisterEmail>());
+    EXPECT_FALSE(gateway->calls.contains(QStringLiteral("authFirebaseRegistration")));
+    p()->onSignUpEmailAccepted(QStringLiteral("me@example.test"));
+    EXPECT_TRUE(gateway->calls.contains(QStringLiteral("authFirebaseRegistration")));
+}
+
+TEST_F(PageControllerTest, RegistrationFailuresStayWhereTheUserIs)
+{
+    using Error = brevont::domain::OtlTokenForFirebaseTokenError;
+    const struct
+    {
+        const char* name;
+        bool onEmailPage;
+        Error error;
+        const char* page; // where the user ends
+    } rows[] = {
+        { "nickname page", false, Error::Failed, "nickname" },
+        { "e-mail page, code 2493", true, Error::ServerCode2493, "email" },
+        { "e-mail page, other", true, Error::Failed, "nickname" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        users->list = { { QStringLiteral("alice"), QString(), false } };
+        build();
+        p()->setCurrent(row.onEmailPage ? static_cast<QWidget*>(page<ui::auth::AuthPageRegisterEmail>())
+                                        : static_cast<QWidget*>(page<ui::auth::AuthPageRegisterNickname>()));
+        emit session->loginWithFirebaseFailed(QStringLiteral("This nickname is already taken"), row.error);
+        QTest::qWait(20);
+        if (QLatin1String(row.page) == QLatin1String("email"))
+            EXPECT_TRUE(shows<ui::auth::AuthPageRegisterEmail>());
+        else
+            EXPECT_TRUE(shows<ui::auth::AuthPageRegisterNickname>());
+        controller.reset();
+    }
+    // Elsewhere: the error page, and the federated user is dropped.
+    build();
+    kit->loggedIn = true;
+    emit session->loginWithFirebaseFailed(QStringLiteral("x"), Error::Failed);
+    EXPECT_TRUE(shows<ui::auth::AuthPageOops>());
+    EXPECT_TRUE(kit->calls.contains(QStringLiteral("logout")));
 }
 
 } // namespace
