@@ -183,7 +183,10 @@ public:
         QWidget* found = nullptr;
         const auto look = [&] {
             for (QWidget* w : QApplication::allWidgets()) {
-                if ((w->accessibleName() == name || w->objectName() == name) && w->isVisible()) {
+                // Buttons without an accessible name are found by their text.
+                const bool named = w->accessibleName() == name || w->objectName() == name
+                    || (w->accessibleName().isEmpty() && w->property("text").toString() == name);
+                if (named && w->isVisible()) {
                     found = w;
                     return true;
                 }
@@ -315,6 +318,14 @@ RoadStep twoStepCodeFor(const char* nickname)
 {
     return [nickname](SignInRoads& t) {
         t.typeCode([&t, nickname] { return t.service().pendingTwoStepCode(QString::fromLatin1(nickname)); });
+    };
+}
+
+RoadStep pressOn(const char* name, Qt::Key key)
+{
+    return [name, key](SignInRoads& t) {
+        if (QWidget* w = t.find(QString::fromUtf8(name)))
+            QTest::keyClick(w, key);
     };
 }
 
@@ -485,6 +496,11 @@ std::vector<Road> roads()
                 clickOn("LoginLoginButton"), wait(200), escapeOnLoadingPage(), wait(300) },
             { QStringLiteral("CliInitSession"), QStringLiteral("CliShutdownSession") },
             "ui::auth::AuthPageLoginMethods" },
+        { "one Return, one log-in",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
+                typeInto("LoginPasswordLineEdit", "secret"),
+                pressOn("LoginPasswordLineEdit", Qt::Key_Return) },
+            kPassword, "main window" },
         { "reset password",
             { toLogIn(), clickOn("Log in with Nickname (Button)"), clickOn("Reset Password (Link)"),
                 expectOpened("reset_password_url") },
