@@ -1,6 +1,7 @@
 // The simulated service's secret question, scripted sign-in answers, registration and the
 // sign-up web service, driven over the relay and HTTP as the client would.
 
+#include "tests/duzi/network/LocalHttpServer.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/sim/SimFixture.h"
 
@@ -13,6 +14,10 @@
 #include <httplib.h>
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <mutex>
 
 namespace sim::testing {
 namespace {
@@ -222,6 +227,49 @@ TEST_F(SimSignUpTest, NicknameVerdictsConsentAndKnobs)
     EXPECT_TRUE(sim()
                     .control(QStringLiteral("nick-delay"), QStringLiteral("Slow1"))
                     .startsWith(QLatin1String("error:")));
+}
+
+} // namespace
+} // namespace sim::testing
+
+namespace sim::testing {
+namespace {
+
+TEST_F(SimSignUpTest, TheFirstRunPageFindsTheClientAndHandsItAOneTimeToken)
+{
+    LocalHttpServer client;
+    std::mutex mutex;
+    std::vector<std::string> seen;
+    std::string origin;
+    client.server().Get("/isRunning", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back("isRunning");
+        res.set_content(R"({"status":"OK"})", "text/plain");
+    });
+    client.server().Get("/otl", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back("otl " + req.get_param_value("token").substr(0, 4));
+        origin = req.get_header_value("Origin");
+        res.set_content(R"({"status":"OK"})", "text/plain");
+    });
+    ASSERT_TRUE(client.start());
+    sim().control(QStringLiteral("kv-otl"), QStringLiteral("bob"));
+    const QString page = sim().baseUrl()
+        + QStringLiteral("/pages/kv_otl_webpage?lk=&lang=en&local_p=%1")
+              .arg(client.url(QStringLiteral("/")).port());
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const auto res = http.Post("/sim/browser/visit",
+        QJsonDocument(QJsonObject { { QStringLiteral("url"), page } }).toJson().toStdString(),
+        "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(res->body))
+                  .object()
+                  .value(QStringLiteral("status"))
+                  .toInt(),
+        200);
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(seen, (std::vector<std::string> { "isRunning", "otl otl-" }));
+    EXPECT_EQ(origin, sim().baseUrl().toStdString());
 }
 
 } // namespace
