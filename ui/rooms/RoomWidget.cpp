@@ -157,6 +157,8 @@ StandardLayoutWidget::StandardLayoutWidget(QWidget* parent)
     chatlogPane->setMinimumHeight(dpiScaledY(200));
     presenterInfoSlot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     presenterInfoSlot->hide();
+    // The strip takes the height it asks for; the member list below takes the rest.
+    talkingNowContainer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     leftSplitter->setHandleWidth(dpiScaledX(6));
     rightSplitter->setHandleWidth(dpiScaledX(6));
     chatlogSplitter->setHandleWidth(dpiScaledY(6));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
