@@ -70,13 +70,13 @@ public:
     int currentIndex() const;
     QWidget* contentWidget() const;
 
+    // Keys typed while the menu is open arrive here: the content widget holds the keyboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void userClicked(int userId);
     void allAdminsClicked();
     void patternChanged(const QString& textPattern);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class NicknameItem;

@@ -237,10 +237,11 @@ void ChatlogAreaWidget::setEditBox(QWidget* editBox)
     d->editBox = editBox;
     if (!editBox)
         return;
-    // Keeps the visibility it was handed over with.
-    const bool hidden = editBox->isHidden();
+    // Keeps the visibility it was handed over with; one never hidden on purpose counts as shown.
+    const bool explicitlyHidden
+        = editBox->testAttribute(Qt::WA_WState_ExplicitShowHide) && editBox->isHidden();
     editBox->setParent(this);
-    editBox->setHidden(hidden);
+    editBox->setHidden(explicitlyHidden);
     editBox->installEventFilter(d.get());
 }
 
@@ -249,9 +250,10 @@ void ChatlogAreaWidget::setSideWidget(QWidget* sideWidget)
     d->sideWidget = sideWidget;
     if (!sideWidget)
         return;
-    const bool hidden = sideWidget->isHidden();
+    const bool explicitlyHidden
+        = sideWidget->testAttribute(Qt::WA_WState_ExplicitShowHide) && sideWidget->isHidden();
     sideWidget->setParent(this);
-    sideWidget->setHidden(hidden);
+    sideWidget->setHidden(explicitlyHidden);
 }
 
 void ChatlogAreaWidget::showWhisperMenu(
