@@ -47,8 +47,11 @@ NicknameItem::NicknameItem(const QString& nickname, const QColor& color, int use
 
 void NicknameItem::reset(const QString& nickname, const QColor& color, int userId)
 {
-    label_->setText(nickname);
-    label_->setTextColor(color);
+    // Most rows of a reopened menu show the same member again: their text needs no new layout.
+    if (label_->text() != nickname)
+        label_->setText(nickname);
+    if (label_->textColor() != color)
+        label_->setTextColor(color);
     userId_ = userId;
     highlighted_ = false;
 }
