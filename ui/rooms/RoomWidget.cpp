@@ -8,6 +8,7 @@
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
 #include "ui/widgets/CustomDoubleSplitter.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -63,6 +64,47 @@ CoachPopupAnchor roomCoachAnchor(core::CoachPopupType type, QWidget* widget, int
 }
 
 } // namespace
+
+QVariantMap passwordPageStartValues(
+    const QString& imageUrl, const QColor& avatarPlaceholderColor, const QString& password)
+{
+    return {
+        { QStringLiteral("image_url"), imageUrl },
+        { QStringLiteral("avatar_placeholder_color"), avatarPlaceholderColor.name() },
+        { QStringLiteral("save_password_checked"), !password.isEmpty() },
+        { QStringLiteral("password"), password },
+        { QStringLiteral("disable_ui"), false },
+        { QStringLiteral("show_error"), false },
+    };
+}
+
+QVariantMap passwordPageStateEvent(RoomWidget::PasswordOverlayState state)
+{
+    switch (state) {
+    case RoomWidget::IncorrectPassword:
+        return { { QStringLiteral("disable_ui"), false }, { QStringLiteral("show_error"), true },
+            { QStringLiteral("password"), QString() } };
+    case RoomWidget::Verifying:
+        return { { QStringLiteral("disable_ui"), true }, { QStringLiteral("show_error"), false } };
+    case RoomWidget::Ready:
+        break;
+    }
+    return {};
+}
+
+PasswordPageAnswer passwordPageAnswer(const QString& methodName, const QVariantMap& args)
+{
+    qDebug().noquote() << "[RoomWidget] operator ()" << methodName << args.keys().join(QLatin1Char(','));
+    PasswordPageAnswer answer;
+    if (methodName == QLatin1String("on_join_button_clicked")) {
+        answer.kind = PasswordPageAnswer::Enter;
+        answer.password = args.value(QStringLiteral("password")).toString();
+        answer.remember = args.value(QStringLiteral("save_password")).toBool();
+    } else if (methodName == QLatin1String("on_back_pressed")) {
+        answer.kind = PasswordPageAnswer::Back;
+    }
+    return answer;
+}
 
 QWidget* makeRoomPaneContainer(QWidget* parent)
 {

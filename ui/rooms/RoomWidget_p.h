@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 
 class QHBoxLayout;
 class QStackedWidget;
@@ -18,6 +19,23 @@ class CustomDoubleVSplitter;
 } // namespace ui::widgets
 
 namespace ui::rooms {
+
+// The web-app password page ("room_password"), used where a WebView2 runtime is installed: what the
+// page is sent and how its method calls become the room widget's signals.
+QVariantMap passwordPageStartValues(
+    const QString& imageUrl, const QColor& avatarPlaceholderColor, const QString& password);
+// Empty for Ready: the page is only sent the locking and error states.
+QVariantMap passwordPageStateEvent(RoomWidget::PasswordOverlayState state);
+
+struct PasswordPageAnswer
+{
+    enum Kind { None, Enter, Back };
+    Kind kind = None;
+    QString password;
+    bool remember = false;
+};
+// Logs the method with the argument names only: the arguments carry the password.
+PasswordPageAnswer passwordPageAnswer(const QString& methodName, const QVariantMap& args);
 
 // A plain widget whose horizontal box (no margins, no spacing) takes the widget shown there.
 QWidget* makeRoomPaneContainer(QWidget* parent);

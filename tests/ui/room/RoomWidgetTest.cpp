@@ -5,6 +5,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "support/LogCapture.h"
 #include "ui/room/overlays/RoomOverlays.h"
 #include "ui/rooms/RoomWidget_p.h"
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
@@ -338,6 +339,58 @@ TEST_F(RoomWidgetTest, TheYoutubePlayerAndThePresenterVideoShareTheTopPane)
     room->showPresenterInfoWidget(info);
     EXPECT_FALSE(standard->presenterInfoSlot->isHidden());
     EXPECT_EQ(info->parentWidget(), standard->presenterInfoSlot);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RoomWidgetPasswordPageTest, StartValuesFollowTheSavedPassword)
+{
+    const QVariantMap empty = ui::rooms::passwordPageStartValues(
+        QStringLiteral("https://pics.test/a.png"), QColor(0x12, 0xAB, 0xEF), QString());
+    EXPECT_EQ(empty.value(QStringLiteral("save_password_checked")), QVariant(false));
+    EXPECT_EQ(empty.value(QStringLiteral("password")), QVariant(QString()));
+    EXPECT_EQ(empty.value(QStringLiteral("avatar_placeholder_color")), QVariant(QStringLiteral("#12abef")));
+    EXPECT_EQ(empty.value(QStringLiteral("image_url")), QVariant(QStringLiteral("https://pics.test/a.png")));
+    EXPECT_EQ(empty.value(QStringLiteral("disable_ui")), QVariant(false));
+    EXPECT_EQ(empty.value(QStringLiteral("show_error")), QVariant(false));
+    const QVariantMap saved
+        = ui::rooms::passwordPageStartValues(QString(), Qt::black, QStringLiteral("letmein"));
+    EXPECT_EQ(saved.value(QStringLiteral("save_password_checked")), QVariant(true));
+    EXPECT_EQ(saved.value(QStringLiteral("password")), QVariant(QStringLiteral("letmein")));
+
+    EXPECT_TRUE(ui::rooms::passwordPageStateEvent(RoomWidget::Ready).isEmpty());
+    EXPECT_EQ(ui::rooms::passwordPageStateEvent(RoomWidget::Verifying),
+        QVariantMap({ { QStringLiteral("disable_ui"), true }, { QStringLiteral("show_error"), false } }));
+    EXPECT_EQ(ui::rooms::passwordPageStateEvent(RoomWidget::IncorrectPassword),
+        QVariantMap({ { QStringLiteral("disable_ui"), false }, { QStringLiteral("show_error"), true },
+            { QStringLiteral("password"), QString() } }));
+}
+
+TEST(RoomWidgetPasswordPageTest, MethodCallsBecomeAnswersWithoutLoggingThePassword)
+{
+    using ui::rooms::PasswordPageAnswer;
+    testsupport::LogCapture log;
+    const PasswordPageAnswer join = ui::rooms::passwordPageAnswer(QStringLiteral("on_join_button_clicked"),
+        { { QStringLiteral("password"), QStringLiteral("S3cr3t") },
+            { QStringLiteral("save_password"), true } });
+    EXPECT_EQ(join.kind, PasswordPageAnswer::Enter);
+    EXPECT_EQ(join.password, QStringLiteral("S3cr3t"));
+    EXPECT_TRUE(join.remember);
+    EXPECT_FALSE(log.text().contains(QStringLiteral("S3cr3t")));
+    EXPECT_TRUE(log.contains(QStringLiteral("on_join_button_clicked")));
+
+    const PasswordPageAnswer bare
+        = ui::rooms::passwordPageAnswer(QStringLiteral("on_join_button_clicked"), {});
+    EXPECT_EQ(bare.kind, PasswordPageAnswer::Enter);
+    EXPECT_TRUE(bare.password.isEmpty());
+    EXPECT_FALSE(bare.remember);
+    EXPECT_EQ(
+        ui::rooms::passwordPageAnswer(QStringLiteral("on_back_pressed"), {}).kind, PasswordPageAnswer::Back);
+    EXPECT_EQ(
+        ui::rooms::passwordPageAnswer(QStringLiteral("On_Back_Pressed"), {}).kind, PasswordPageAnswer::None);
+    EXPECT_EQ(ui::rooms::passwordPageAnswer(QStringLiteral("loaded"), {}).kind, PasswordPageAnswer::None);
 }
 
 } // namespace
