@@ -5,18 +5,27 @@
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "support/ShellServices.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTranslator>
 
 #include <memory>
 
 namespace {
+
+// Waits up to two seconds, handling events, for the condition (Qt's QTRY macros do not report to
+// the test framework).
+template <typename Condition> bool overlayEventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, 2000);
+}
 
 using namespace ui::rooms;
 
@@ -178,6 +187,36 @@ TEST(RoomOverlaysTest, TheEtiquetteLinkOpensThroughTheSignal)
     EXPECT_EQ(rating.count(), 1);
 }
 
+TEST(RoomOverlaysTest, AQuoteInTheEtiquetteAddressStaysInsideTheLink)
+{
+    testsupport::ShellServices services;
+    services.bootstrap(
+        { { QStringLiteral("etiquette_url"), QStringLiteral("https://pages.test/rules?x='><b>y\"") } });
+    RoomBouncedOverlayWidget overlay;
+    diduda::PlainText* paragraph = nullptr;
+    for (auto* label : overlay.findChildren<diduda::PlainText*>()) {
+        if (label->text().contains(QStringLiteral("<a href=")))
+            paragraph = label;
+    }
+    ASSERT_TRUE(paragraph);
+    QStringList anchors;
+    QString linkedText;
+    for (QTextBlock block = paragraph->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isAnchor()) {
+                anchors << it.fragment().charFormat().anchorHref();
+                linkedText += it.fragment().text();
+            }
+        }
+    }
+    ASSERT_EQ(anchors.size(), 1);
+    EXPECT_EQ(QUrl::fromPercentEncoding(anchors.at(0).toUtf8()),
+        QStringLiteral("https://pages.test/rules?x='><b>y\""))
+        << anchors.at(0).toStdString();
+    EXPECT_EQ(linkedText, QStringLiteral("rules/etiquette"));
+    EXPECT_FALSE(paragraph->document()->toPlainText().contains(QStringLiteral("y\"")));
+}
+
 TEST(RoomOverlaysTest, ALanguageChangeRetranslatesAndRecomposesTitles)
 {
     RoomBannedOverlayWidget banned;
@@ -218,8 +257,9 @@ TEST(RoomOverlaysTest, WebcamButtonsCarryTheirFullTextOnlyWhenItIsCut)
     keep->setFixedWidth(keep->width()); // a translation does not widen it here
     QEvent event(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&overlay, &event);
-    QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(keep->toolTip(), keep->text());
+    // The translator stays installed while the tool tips are set on a later turn.
+    EXPECT_TRUE(overlayEventually([&] { return !keep->toolTip().isEmpty(); }));
+    EXPECT_EQ(keep->toolTip(), keep->text());
     EXPECT_TRUE(keep->toolTip().startsWith(QStringLiteral("A much longer")));
 
     QSignalSpy accept(&overlay, &WebcamTurnedOffOverlayWidget::acceptButtonClicked);
