@@ -168,6 +168,30 @@ TEST(RoomOverlaysTest, ThePasswordErrorShowsUntilTheTextChanges)
     EXPECT_EQ(field->echoMode(), QLineEdit::Password);
 }
 
+TEST(RoomOverlaysTest, ThePasswordPromptKeepsItsSizes)
+{
+    PasswordRequiredOverlayWidget overlay;
+    overlay.resize(700, 500);
+    overlay.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    auto* field = overlay.findChild<diduda::LineEdit*>();
+    EXPECT_EQ(field->height(), 29);
+    EXPECT_GE(field->width(), 220);
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("Password"));
+    for (const QString& text : { QStringLiteral("Enter"), QStringLiteral("Cancel") }) {
+        diduda::FlatButton* button = overlayButtonByText(&overlay, text);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->height(), 37);
+        EXPECT_GE(button->width(), 108);
+    }
+    // Enter and Cancel sit 10 apart, centred under the field.
+    auto inOverlay = [&overlay](QWidget* w) { return QRect(w->mapTo(&overlay, QPoint()), w->size()); };
+    const QRect enter = inOverlay(overlayButtonByText(&overlay, QStringLiteral("Enter")));
+    const QRect cancel = inOverlay(overlayButtonByText(&overlay, QStringLiteral("Cancel")));
+    EXPECT_EQ(cancel.left() - enter.right() - 1, 10);
+    EXPECT_LE(std::abs((enter.left() + cancel.right()) / 2 - 350), 1);
+}
+
 TEST(RoomOverlaysTest, TheEtiquetteLinkOpensThroughTheSignal)
 {
     RoomBouncedOverlayWidget overlay;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -391,6 +392,47 @@ TEST(RoomWidgetPasswordPageTest, MethodCallsBecomeAnswersWithoutLoggingThePasswo
     EXPECT_EQ(
         ui::rooms::passwordPageAnswer(QStringLiteral("On_Back_Pressed"), {}).kind, PasswordPageAnswer::None);
     EXPECT_EQ(ui::rooms::passwordPageAnswer(QStringLiteral("loaded"), {}).kind, PasswordPageAnswer::None);
+}
+
+} // namespace
+
+namespace {
+
+// Every signal of the room widget, recorded while its operations run: controllers must never hear
+// of their own updates.
+TEST(RoomWidgetQuietTest, OperationsEmitNothing)
+{
+    RoomWidgetParts parts;
+    RoomWidget room(parts.topPanel, parts.chatlogArea, parts.talkingNow, parts.memberList, parts.gridVideoBar,
+        parts.privateVideoBar);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject* meta = room.metaObject();
+    for (int i = RoomWidget::staticMetaObject.methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            spies.push_back(std::make_unique<QSignalSpy>(&room, meta->method(i)));
+    }
+    ASSERT_EQ(spies.size(), 17u);
+    room.showPasswordRequiredOverlay(RoomWidget::Ready, QString(), Qt::gray, QStringLiteral("x"));
+    room.showPasswordRequiredOverlay(RoomWidget::Verifying, QString(), Qt::gray, QString());
+    room.showPasswordRequiredOverlay(RoomWidget::IncorrectPassword, QString(), Qt::gray, QString());
+    room.showRoomBannedOverlay(QStringLiteral("a"), QStringLiteral("b"));
+    room.showRoomBouncedOverlay(QStringLiteral("a"), QStringLiteral("b"));
+    room.showJoinRoomFailedOverlay(QStringLiteral("m"));
+    room.showWebcamRequiredOverlay();
+    room.showWebcamTurnedOffOverlay();
+    room.showStandardLayout();
+    room.setPresenterVideoWidget(new QWidget);
+    room.setYoutubeWidget(new QWidget);
+    room.removeYoutubeWidget();
+    room.showPresenterInfoWidget(new QWidget);
+    room.showPrivateLayout();
+    room.setPrivateLayoutChatlogVisible(false);
+    room.setPrivateLayoutChatlogVisible(true);
+    room.showPreJoinScreen(new QWidget);
+    room.focusCurrentContent();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& spy : spies)
+        EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
 }
 
 } // namespace
