@@ -112,8 +112,6 @@ void WhisperMenuWidgetPrivate::resetHighlight()
 
 void WhisperMenuWidgetPrivate::applyPattern()
 {
-    // Thousands of rows may change at once: one repaint of the list afterwards, not one per row.
-    list->setUpdatesEnabled(false);
     bool anyShown = false;
     for (int i = 0; i < rowsInUse; ++i) {
         NicknameItem* row = rows[i];
@@ -125,7 +123,6 @@ void WhisperMenuWidgetPrivate::applyPattern()
     if (anyShown)
         resetHighlight();
     list->updateLayout();
-    list->setUpdatesEnabled(true);
 }
 
 void WhisperMenuWidgetPrivate::setPattern(const QString& text)
