@@ -1,17 +1,22 @@
 // Pictures of the sign-in window's pages at 96 DPI for comparison with their designs, each on the
 // sign-in background: the loading page, with the secret-question panel over it, the offline page in
 // both wordings and with a text that needs scrolling, the method pages (also in a long pseudo-language)
-// and the not-registered page (also right to left).
+// the not-registered page (also right to left), the code page in its three modes (verifying, with an
+// error) and the nickname page (rules met, suggestion list open, error, busy).
 
 #include "ui/auth/AuthPageLoading.h"
 #include "ui/auth/AuthPageLoginEmptyState.h"
 #include "ui/auth/AuthPageLoginMethods.h"
+#include "ui/auth/AuthPageOtpConfirmation.h"
 #include "ui/auth/AuthPageRegisterMethods.h"
+#include "ui/auth/AuthPageRegisterNickname.h"
 #include "ui/auth/AuthSecretWidget.h"
 #include "ui/auth/AuthSlider.h"
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/OfflineServerWidget.h"
 
+#include "diduda/ComboBox.h"
+#include "diduda/LineEdit.h"
 #include "support/PseudoTranslator.h"
 #include "support/QtPrinters.h"
 #include "support/Shots.h"
@@ -106,7 +111,8 @@ TEST_F(SignInPagesShots, TheSecretQuestionPanelOverTheLoadingPage)
     settle(&widget);
     secret->setQuestion(QStringLiteral("What was your first pet's name?"));
     loading->openSlider();
-    ASSERT_TRUE(QTest::qWaitFor([slider] { return slider->isVisible() && slider->y() == 0; }, kSignInShotsWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([slider] { return slider->isVisible() && slider->y() == 0; }, kSignInShotsWaitMs));
     QTest::qWait(30);
     EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("secret-question")).isEmpty());
     secret->showIncorrectAnswer();
@@ -132,9 +138,65 @@ TEST_F(SignInPagesShots, TheNotRegisteredPage)
     page->setIdentifier(QStringLiteral("+1 415-555-0123"));
     shootPage(page, QStringLiteral("not-registered-phone"));
     page->setMethod(ui::auth::AuthPageLoginEmptyState::Google);
-    shootTranslated(page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("not-registered-google-rtl"));
+    shootTranslated(
+        page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("not-registered-google-rtl"));
     delete page;
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
+{
+    auto* page = new ui::auth::AuthPageOtpConfirmation;
+    page->setDestination(QStringLiteral("alice@example.test"));
+    page->startResendCountdown();
+    page->setMode(ui::auth::AuthPageOtpConfirmation::SignUp);
+    shootPage(page, QStringLiteral("code-mode0-signup"));
+    page->setMode(ui::auth::AuthPageOtpConfirmation::LogIn);
+    page->setVerifying(true);
+    shootPage(page, QStringLiteral("code-mode1-verifying"));
+    page->setVerifying(false);
+    page->setMode(ui::auth::AuthPageOtpConfirmation::TwoStepVerification);
+    page->setDestination(QStringLiteral("+1 ***-***-2671"));
+    ui::auth::AuthWidget widget(page, new QWidget);
+    settle(&widget);
+    page->showError(QStringLiteral("Invalid code. Try again."));
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("code-mode2-two-step-error")).isEmpty());
+}
+
+TEST_F(SignInPagesShots, TheNicknamePage)
+{
+    auto* page = new ui::auth::AuthPageRegisterNickname;
+    ui::auth::AuthWidget widget(page, new QWidget);
+    settle(&widget);
+    widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-empty")).isEmpty());
+
+    QWidget* field
+        = page->findChild<diduda::ComboBox*>(QStringLiteral("NicknameSignUp_NicknameBox"))->lineEdit();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Mikey"));
+    page->setLengthRuleValid(true);
+    page->setCharactersRuleValid(true);
+    page->setNextEnabled(true);
+    QTest::qWait(100);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-valid")).isEmpty());
+
+    page->setNextEnabled(false);
+    page->markNicknameInvalid();
+    page->showError(QStringLiteral("This nickname is already taken"));
+    page->setSuggestions({ QStringLiteral("Mikey2024") });
+    QTest::qWait(100);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-taken")).isEmpty());
+    if (testsupport::screenShotsAvailable())
+        EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("nickname-suggestion-list")).isEmpty());
+
+    page->setSuggestions({});
+    page->setSigningUp(true);
+    page->setAgreementsVisible(false);
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-busy-no-agreements")).isEmpty());
 }
 
 } // namespace
