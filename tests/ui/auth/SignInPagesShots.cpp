@@ -162,6 +162,12 @@ TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
     page->showError(QStringLiteral("Invalid code. Try again."));
     QTest::qWait(30);
     EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("code-mode2-two-step-error")).isEmpty());
+    page->hideError();
+    page->setParent(nullptr);
+    shootTranslated(page, testsupport::PseudoTranslator::Long, QStringLiteral("code-mode2-long"));
+    shootTranslated(page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("code-mode2-rtl"));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    delete page;
 }
 
 TEST_F(SignInPagesShots, TheNicknamePage)
