@@ -20,7 +20,8 @@ using EmptyState = ui::auth::AuthPageLoginEmptyState;
 // The page's texts top to bottom: header, title, message, hint.
 QStringList emptyStateTexts(const EmptyState& page)
 {
-    QList<diduda::PlainText*> texts = page.findChildren<diduda::PlainText*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<diduda::PlainText*> texts
+        = page.findChildren<diduda::PlainText*>(QString(), Qt::FindDirectChildrenOnly);
     std::sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
     QStringList out;
     for (auto* text : texts)
