@@ -1,5 +1,7 @@
 #include "core/audio/DeviceManager.h"
 
+#include "domain/media/MediaServerGateway.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -82,6 +84,40 @@ void DeviceManager::setOutputDeviceId(int id)
     d->outputId = id;
     emit outputDeviceSelected(id);
     emit outputDeviceIdChanged();
+}
+
+namespace {
+
+QVector<AudioDeviceInfo> audioDeviceInfos(const QVector<brevont::domain::AudioDevice>& devices)
+{
+    QVector<AudioDeviceInfo> infos;
+    for (const brevont::domain::AudioDevice& device : devices)
+        infos.append({ device.id, device.friendlyName, device.guid });
+    return infos;
+}
+
+} // namespace
+
+void DeviceManager::attachGateway(brevont::domain::MediaServerGateway* gateway)
+{
+    using brevont::domain::MediaServerGateway;
+    connect(gateway, &MediaServerGateway::audioInputDevicesReceived, this,
+        [this](const QVector<brevont::domain::AudioDevice>& devices) {
+            setInputDevices(audioDeviceInfos(devices));
+        });
+    connect(gateway, &MediaServerGateway::audioOutputDevicesReceived, this,
+        [this](const QVector<brevont::domain::AudioDevice>& devices) {
+            setOutputDevices(audioDeviceInfos(devices));
+        });
+    connect(gateway, &MediaServerGateway::audioDevicesChanged, this, [gateway] {
+        gateway->audioGetInputDevices();
+        gateway->audioGetOutputDevices();
+    });
+    connect(this, &DeviceManager::inputDeviceSelected, gateway, &MediaServerGateway::audioSelectInputDevice);
+    connect(
+        this, &DeviceManager::outputDeviceSelected, gateway, &MediaServerGateway::audioSelectOutputDevice);
+    gateway->audioGetInputDevices();
+    gateway->audioGetOutputDevices();
 }
 
 void DeviceManager::setInputDevices(const QVector<AudioDeviceInfo>& devices)

@@ -7,6 +7,10 @@
 #include <memory>
 #include <optional>
 
+namespace brevont::domain {
+class MediaServerGateway;
+}
+
 namespace core::audio {
 
 struct AudioDeviceInfo
@@ -36,6 +40,10 @@ public:
     // An id that names no device is refused with a warning.
     void setInputDeviceId(int id);
     void setOutputDeviceId(int id);
+
+    // Follows the engine's lists through the gateway (asking for them now and after every device
+    // change) and passes selections on to it.
+    void attachGateway(brevont::domain::MediaServerGateway* gateway);
 
     // The engine's lists, as they arrive.
     void setInputDevices(const QVector<AudioDeviceInfo>& devices);
