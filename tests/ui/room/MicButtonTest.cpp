@@ -210,6 +210,8 @@ TEST(MicButtonWidget, ModeChangesReplaceTheKindAndKeepTheMenuOnTop)
 
     QPointer<QWidget> old = first;
     widget.setMode(RoomMicButtonMode::VoiceActivated);
+    EXPECT_NE(widget.currentButton(), first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     auto* voice = qobject_cast<VoiceActivatedButton*>(widget.currentButton());
     ASSERT_NE(voice, nullptr);
@@ -247,10 +249,15 @@ TEST(MicButtonWidget, ForwardsUserActionsButNotSilentUpdates)
     QTest::mouseClick(widget.menuButton(), Qt::LeftButton);
     EXPECT_EQ(events, QStringList({ "on", "off", "menu" }));
 
-    // Held, then the room takes the microphone away.
+    // Held, then the room takes the microphone away, or another mode replaces the button.
     QTest::mousePress(widget.currentButton(), Qt::LeftButton, {}, QPoint(20, 20));
     widget.setMicEnabled(false);
     EXPECT_EQ(events, QStringList({ "on", "off", "menu", "on", "off" }));
+    widget.setMicEnabled(true);
+    QTest::mousePress(widget.currentButton(), Qt::LeftButton, {}, QPoint(20, 20));
+    widget.setMode(RoomMicButtonMode::Lock);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(events, QStringList({ "on", "off", "menu", "on", "off", "on", "off" }));
 }
 
 TEST(MicButtonWidget, EnablingSwitchesColoursAtOnce)
