@@ -1,6 +1,7 @@
 // The simulated ad configuration in each mode of the "ads" control word, and the ad page that
 // shows its query with a web link and a click on the house-ad marker host.
 
+#include "sim/core/Recorder.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <httplib.h>
@@ -77,6 +78,13 @@ TEST_F(AdRoutesTest, AdPageShowsItsQueryEscaped)
     EXPECT_NE(page.find("<td id=\"ct\">43</td>"), std::string::npos);
     EXPECT_NE(page.find("href=\"https://ads.test/x\""), std::string::npos);
     EXPECT_NE(page.find("window.open('http://housead.invalid/')"), std::string::npos);
+    QStringList summaries;
+    for (const sim::RecordedRequest& request : sim().recorder().requests()) {
+        if (request.name == QLatin1String("GET /pages/ad"))
+            summaries << request.summary;
+    }
+    EXPECT_EQ(summaries, QStringList { QStringLiteral("status 200 bn=1.2.3.4&ct=43&kind=2&nick=a&b<x>") })
+        << "recorded with its query";
 }
 
 } // namespace
