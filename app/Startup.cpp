@@ -11,6 +11,8 @@
 #include "app/handoff/LogRedaction.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
+#include "core/MessageCastListener.h"
+#include "core/MessageRuleManager.h"
 #include "core/achvs/Manager.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
@@ -359,6 +361,8 @@ int runBrevont(int argc, char* argv[])
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
     services.zulManager = std::make_shared<core::managers::ZulManager>(gateway, services.userInfoQuery.get());
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
+    services.messageCastListener = std::make_shared<core::MessageCastListener>(
+        gateway, std::make_shared<core::MessageRuleManager>(settings));
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {
         auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();

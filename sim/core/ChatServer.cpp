@@ -1349,6 +1349,29 @@ int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QS
     return n;
 }
 
+int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrMsgCast cast;
+        cast.set_banner_text(text.toStdString());
+        cast.set_message_html(text.toHtmlEscaped().toStdString());
+        for (const auto& [caption, url] : buttons) {
+            SvrMsgCastButton* button = cast.add_buttons();
+            const bool embed = caption.startsWith(QLatin1String("embed:"));
+            button->set_label((embed ? caption.mid(6) : caption).toStdString());
+            button->set_url(url.toStdString());
+            button->set_target(embed ? "embed" : "browser");
+        }
+        cast.set_show_banner(banner);
+        d->emitEvent(connection, cast, Svr_MsgCast);
+        ++n;
+    }
+    return n;
+}
+
 void ChatServer::holdSignIns()
 {
     d->holdSignIns = true;
