@@ -49,6 +49,8 @@
 #include "data/calls/CallRepositoryImpl.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
+#include "data/config/UrlProcessorController.h"
+#include "data/config/UrlProcessorImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -243,7 +245,9 @@ int runBrevont(int argc, char* argv[])
     auto configSettings = brevont::domain::makeConfigSettings(settings);
     auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
         configSettings, options->openBrevontFile().value_or(QString()));
-    auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, nullptr);
+    // Fills the placeholders of the configured addresses; its values come once the user is known.
+    auto urlProcessor = std::make_shared<brevont::data::UrlProcessorImpl>();
+    auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, urlProcessor);
     if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
         messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
     updateChecker->setRouter(router.get());
@@ -307,6 +311,8 @@ int runBrevont(int argc, char* argv[])
     auto appleProvider = std::make_shared<brevont::data::AppleAuthProvider>(router.get());
     auto facebookProvider = std::make_shared<brevont::data::FacebookAuthProvider>(router.get());
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
+    auto urlProcessorController = std::make_unique<brevont::data::UrlProcessorController>(
+        urlProcessor, settings, gateway, httpServer, myUserInfo.get());
     // Records this version as the last one run.
     auto versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
         sessionSettings.get(), QCoreApplication::applicationVersion());
