@@ -77,6 +77,7 @@
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/base/IdleMonitor.h"
+#include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
@@ -358,9 +359,20 @@ int runBrevont(int argc, char* argv[])
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
-    services.achievementsManager = std::make_shared<core::achvs::Manager>(router.get());
-    services.bigSpenderAssetsRepository
-        = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router.get(), sessionState.get());
+    {
+        // Crowns and name plates show at once at the next start, and while the service is away.
+        const QString caches
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/");
+        auto crowns = std::make_shared<core::achvs::Manager>(router.get());
+        crowns->setDiskCache(
+            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("crowns"), 1, 600000));
+        services.achievementsManager = crowns;
+        auto plates = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(
+            router.get(), sessionState.get());
+        plates->setDiskCache(
+            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("plates"), 1, 600000));
+        services.bigSpenderAssetsRepository = plates;
+    }
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
