@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace sim {
@@ -448,6 +449,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_max_achievement_level(10);
     info.set_achievement_level(user.achievementLevel);
     info.set_show_ads(user.showAds);
+    info.set_credits(user.credits);
     if (user.bigSpenderTier != 0)
         info.set_big_spender_tier(user.bigSpenderTier);
     info.set_adult_rooms_allowed(true);
@@ -1370,6 +1372,58 @@ int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QStri
         ++n;
     }
     return n;
+}
+
+QString ChatServer::pushMyInfo(const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    WorldUser user;
+    if (words.isEmpty() || !d->world.userByNickname(words.first(), &user))
+        return QStringLiteral(
+            "error: myinfo USER credits= tier= bigspender= status= achievement= broadcast=");
+    SvrMyInfoUpdate update;
+    update.set_is_update(true);
+    std::optional<SvrBuddyState> mode;
+    const QHash<QString, SvrBuddyState> modes = { { QStringLiteral("online"), SvrBuddyState_Online },
+        { QStringLiteral("away"), SvrBuddyState_Away }, { QStringLiteral("dnd"), SvrBuddyState_Dnd },
+        { QStringLiteral("busy"), SvrBuddyState_Busy },
+        { QStringLiteral("invisible"), SvrBuddyState_Invisible } };
+    for (int i = 1; i < words.size(); ++i) {
+        const QString key = words[i].section(QLatin1Char('='), 0, 0);
+        const QString value = words[i].section(QLatin1Char('='), 1);
+        bool number = false;
+        const int n = value.toInt(&number);
+        if (key == QLatin1String("status") && modes.contains(value)) {
+            mode = modes.value(value);
+            continue;
+        }
+        if (!number)
+            return QStringLiteral("error: \"%1\" needs a number (status: online|away|dnd|busy|invisible)")
+                .arg(words[i]);
+        if (key == QLatin1String("credits"))
+            update.set_credits(n);
+        else if (key == QLatin1String("tier") && ServiceTier_IsValid(n))
+            update.set_service_tier(static_cast<ServiceTier>(n));
+        else if (key == QLatin1String("bigspender"))
+            update.set_big_spender_tier(n);
+        else if (key == QLatin1String("achievement"))
+            update.set_achievement_level(n);
+        else if (key == QLatin1String("broadcast"))
+            update.set_show_room_in_status(n != 0);
+        else
+            return QStringLiteral("error: unknown or invalid own-information field \"%1\"").arg(words[i]);
+    }
+    const QVector<int> connections = d->connectionsOf(user.uid);
+    for (int own : connections) {
+        d->emitEvent(own, update, Svr_MyInfoUpdate);
+        if (mode) {
+            SvrModeChange echo;
+            echo.set_state(*mode);
+            echo.set_status_message(d->statusMessages.value(user.uid, user.statusMessage).toStdString());
+            d->emitEvent(own, echo, Svr_ModeChange);
+        }
+    }
+    return QStringLiteral("own information sent to %1 session(s)").arg(connections.size());
 }
 
 void ChatServer::holdSignIns()

@@ -309,6 +309,14 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->chat ? d->chat->pushButtons(parts.value(0), buttons) : 0; });
         return QStringLiteral("buttons sent to %1 session(s)").arg(n);
     }
+    if (verb == QLatin1String("myinfo")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushMyInfo(argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("cast") || verb == QLatin1String("uncast")) {
         const QStringList parts = argument.split(QLatin1Char('|'));
         QVector<QPair<QString, QString>> buttons;

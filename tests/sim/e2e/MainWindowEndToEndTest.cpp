@@ -20,6 +20,7 @@
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
 #include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingMediaGateway.h"
@@ -253,6 +254,31 @@ TEST_F(MainWindowEndToEnd, MessageCastBannerInBothWindowModes)
                 && !window->findChild<ui::widgets::MessageCastMultiwindowWidget*>();
         },
         kWaitMs));
+    EXPECT_TRUE(takeViolations().isEmpty());
+}
+
+TEST_F(MainWindowEndToEnd, CreditsAndOwnInformationFollowTheService)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    auto* balance
+        = main_->mainWidget()->findChild<diduda::PlainText*>(QStringLiteral("CreditsWidget_Balance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([balance] { return balance->text() == QLatin1String("1250 Credit(s)"); }, kWaitMs))
+        << balance->text().toStdString();
+
+    const QString result = sim().control(
+        QStringLiteral("myinfo"), QStringLiteral("alice credits=2000 achievement=6 bigspender=2"));
+    EXPECT_EQ(result, QStringLiteral("own information sent to 1 session(s)"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([balance] { return balance->text() == QLatin1String("2000 Credit(s)"); }, kWaitMs))
+        << balance->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return me_->achievementValue() == 6; }, kWaitMs));
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("nobody credits=1")).startsWith("error:"));
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=lots")).startsWith("error:"));
     EXPECT_TRUE(takeViolations().isEmpty());
 }
 
