@@ -450,6 +450,8 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_achievement_level(user.achievementLevel);
     info.set_show_ads(user.showAds);
     info.set_credits(user.credits);
+    if (!user.flair.isEmpty())
+        info.add_flair_icons()->set_icon_name(user.flair.toStdString());
     if (user.bigSpenderTier != 0)
         info.set_big_spender_tier(user.bigSpenderTier);
     info.set_adult_rooms_allowed(true);

@@ -40,6 +40,7 @@ struct WorldUser
     bool showAds = false;
     int bigSpenderTier = 0;
     int credits = 0;
+    QString flair;
     QString statusMessage;
     QVector<int> buddies;
     QVector<int> blocked;

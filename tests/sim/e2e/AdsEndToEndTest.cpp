@@ -8,6 +8,7 @@
 
 #include "core/Core.h"
 #include "core/achvs/Manager.h"
+#include "core/gifts/FlairManager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QPixmap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -138,6 +140,26 @@ TEST_F(AdsEndToEnd, CrownsComeFromTheServicesManifest)
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
     EXPECT_TRUE(bytes.startsWith("<svg")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("#FFB300")) << "level 4's colour";
+}
+
+TEST_F(AdsEndToEnd, BobsFlairComesFromTheServicesManifest)
+{
+    signIn(QStringLiteral("bob"), QStringLiteral("builder7"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    EXPECT_EQ(myInfo_->flairIconName(), QStringLiteral("gold"));
+    core::gifts::FlairManager flairs(router_.get(), state_.get());
+    for (int size : { 20, 32, 64 }) {
+        QPixmap picture;
+        bool done = false;
+        QObject context;
+        flairs.requestIcon(myInfo_->flairIconName(), size)
+            ->subscribe(&context, [&](duzi::base::Reply<QPixmap>* reply) {
+                done = true;
+                picture = reply->value();
+            });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+        EXPECT_EQ(picture.size(), QSize(size, size));
+    }
 }
 
 TEST_F(AdsEndToEnd, BigSpenderTableComesWithItsPictures)
