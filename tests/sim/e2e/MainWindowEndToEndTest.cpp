@@ -9,8 +9,10 @@
 #include "core/Core.h"
 #include "core/MessageCastListener.h"
 #include "core/MessageRuleManager.h"
+#include "core/achvs/Manager.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/gifts/FlairManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
@@ -19,6 +21,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "tests/core/router/RouterFakes.h"
@@ -31,6 +34,8 @@
 #include "ui/MainWindowController.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/Avatar.h"
 #include "ui/widgets/MessageCastWidget.h"
 #include "ui/widgets/ReconnectWidget.h"
 
@@ -88,6 +93,11 @@ protected:
         services.sessionState = state_.get();
         services.myUserInfo = me_.get();
         services.roomManager = rooms_;
+        // As start-up wires them: crowns, flairs and name plates from the service's manifests.
+        services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get());
+        services.flairManager = std::make_shared<core::gifts::FlairManager>(router_.get(), state_.get());
+        services.bigSpenderAssetsRepository
+            = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router_.get(), state_.get());
         services.messageCastListener = std::make_shared<core::MessageCastListener>(
             gateway_, std::make_shared<core::MessageRuleManager>(nullptr));
         core::Core::instance()->publish(std::move(services));
@@ -280,6 +290,33 @@ TEST_F(MainWindowEndToEnd, CreditsAndOwnInformationFollowTheService)
     EXPECT_TRUE(
         sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=lots")).startsWith("error:"));
     EXPECT_TRUE(takeViolations().isEmpty());
+}
+
+TEST_F(MainWindowEndToEnd, OwnUserHeaderShowsTheServicesCrownFlairAndPlate)
+{
+    signIn(QStringLiteral("bob"), QStringLiteral("builder7"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    QWidget* header = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("MyUserWidget"));
+    ASSERT_NE(header, nullptr);
+    auto* crown = header->findChild<ui::widgets::AchievementWidget*>();
+    ASSERT_NE(crown, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([crown] { return crown->isVisible() && crown->width() > 0; }, kWaitMs));
+    auto* avatar = header->findChild<ui::widgets::Avatar*>();
+    ASSERT_NE(avatar, nullptr);
+    // Inside the flair's badge, outside its star: the gold of bob's flair.
+    const auto flairPixel = [avatar] {
+        const QRect flair = avatar->overlayRect();
+        const QPoint probe(flair.center().x() - flair.width() * 45 / 100, flair.center().y());
+        return avatar->grab().toImage().pixelColor(probe * avatar->devicePixelRatioF());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QColor c = flairPixel();
+            return c.red() > 150 && c.red() > c.blue() + 100;
+        },
+        kWaitMs))
+        << flairPixel().name().toStdString();
+    shot(QStringLiteral("own-user-header-bob"));
 }
 
 } // namespace
