@@ -389,6 +389,27 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayTheHouseAdOpensTheUpgradePage)
     EXPECT_TRUE(adPageQueries().isEmpty());
 }
 
+TEST_F(AdsDirectoryEndToEnd, OnDisplayAPageThatFailsGivesWayToTheHouseAd)
+{
+    if (!adsOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    sim().control(QStringLiteral("ads"), QStringLiteral("unreachable"));
+    signInAsAlice();
+    directory_->show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return directory_->topAdView() && directory_->topAdView()->url().port() == 1; }, kWaitMs))
+        << "the configured page is tried";
+    auto* web = directory_->topAdView()->findChild<ui::widgets::web::WebView*>();
+    ASSERT_NE(web, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return directory_->topAdView()->url()
+                == QUrl(QStringLiteral("qrc:///resources/ads/housead_728_90.html"));
+        },
+        20000))
+        << "the load failure brings the house ad";
+}
+
 TEST(AdsDirectoryEndToEndLauncher, UnderXvfb)
 {
     if (adsOnDisplay())
@@ -420,7 +441,7 @@ TEST(AdsDirectoryEndToEndLauncher, UnderXvfb)
     ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
     if (output.contains(QLatin1String("[  SKIPPED ]")))
         GTEST_SKIP() << "under Xvfb the engine loaded no page in time here; not checked";
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 2 tests"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 3 tests"))) << output.toStdString();
 }
 
 } // namespace
