@@ -114,6 +114,9 @@ TEST(UrlProcessorControllerTest, FollowsTheOwnUserAndTheLanguage)
     QUrlQuery after(processor->process(QUrl(url)));
     EXPECT_EQ(after.queryItemValue("u"), QStringLiteral("42"));
     EXPECT_EQ(after.queryItemValue("lk"), QStringLiteral("key-42"));
+    me.reset();
+    EXPECT_EQ(QUrlQuery(processor->process(QUrl(url))).queryItemValue("lk"), QStringLiteral("[LK]"))
+        << "signed out: no earlier user's key";
 
     core::setCurrentLanguage(core::currentLanguage() == core::German ? core::English : core::German);
     const QString expected = core::languageCode(core::currentLanguage());
