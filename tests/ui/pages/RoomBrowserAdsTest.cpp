@@ -8,6 +8,7 @@
 #include "support/FakePageViews.h"
 #include "support/NullSessionSettings.h"
 #include "support/ShellServices.h"
+#include "support/Shots.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/pages/RoomBrowserWidget.h"
@@ -146,6 +147,22 @@ TEST_F(RoomBrowserAds, OwnInformationAfterTheSignInBringsTheViews)
     resizeAndSettle(900, 700);
     resizeAndSettle(1100, 800);
     EXPECT_EQ(adViewCount(), 1) << "one view after sign-ins and resizes";
+}
+
+class RoomBrowserAdsShots : public RoomBrowserAds
+{
+};
+
+TEST_F(RoomBrowserAdsShots, BannerAboveAndSkyscraperBeside)
+{
+    setOwnInfo(true);
+    services_.signIn();
+    browser_->show();
+    for (const QSize size : { QSize(1000, 700), QSize(1100, 800), QSize(1300, 800) }) {
+        resizeAndSettle(size.width(), size.height());
+        const QString name = QStringLiteral("directory_ads_%1x%2").arg(size.width()).arg(size.height());
+        EXPECT_FALSE(testsupport::saveShot(browser_.get(), name).isEmpty());
+    }
 }
 
 } // namespace
