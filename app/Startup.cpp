@@ -11,7 +11,10 @@
 #include "app/handoff/LogRedaction.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
+#include "core/MessageCastListener.h"
+#include "core/MessageRuleManager.h"
 #include "core/achvs/Manager.h"
+#include "core/audio/DeviceManager.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
@@ -37,6 +40,7 @@
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "core/video/DeviceManager.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
 #include "data/analytics/AnalyticsImpl.h"
@@ -47,6 +51,8 @@
 #include "data/calls/CallRepositoryImpl.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
+#include "data/config/UrlProcessorController.h"
+#include "data/config/UrlProcessorImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -73,6 +79,7 @@
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/base/IdleMonitor.h"
+#include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
@@ -241,7 +248,9 @@ int runBrevont(int argc, char* argv[])
     auto configSettings = brevont::domain::makeConfigSettings(settings);
     auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
         configSettings, options->openBrevontFile().value_or(QString()));
-    auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, nullptr);
+    // Fills the placeholders of the configured addresses; its values come once the user is known.
+    auto urlProcessor = std::make_shared<brevont::data::UrlProcessorImpl>();
+    auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, urlProcessor);
     if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
         messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
     updateChecker->setRouter(router.get());
@@ -305,6 +314,8 @@ int runBrevont(int argc, char* argv[])
     auto appleProvider = std::make_shared<brevont::data::AppleAuthProvider>(router.get());
     auto facebookProvider = std::make_shared<brevont::data::FacebookAuthProvider>(router.get());
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
+    auto urlProcessorController = std::make_unique<brevont::data::UrlProcessorController>(
+        urlProcessor, settings, gateway, httpServer, myUserInfo.get());
     // Records this version as the last one run.
     auto versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
         sessionSettings.get(), QCoreApplication::applicationVersion());
@@ -350,15 +361,28 @@ int runBrevont(int argc, char* argv[])
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
-    services.achievementsManager = std::make_shared<core::achvs::Manager>(router.get());
-    services.bigSpenderAssetsRepository
-        = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router.get(), sessionState.get());
+    {
+        // Crowns and name plates show at once at the next start, and while the service is away.
+        const QString caches
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/");
+        auto crowns = std::make_shared<core::achvs::Manager>(router.get());
+        crowns->setDiskCache(
+            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("crowns"), 1, 600000));
+        services.achievementsManager = crowns;
+        auto plates = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(
+            router.get(), sessionState.get());
+        plates->setDiskCache(
+            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("plates"), 1, 600000));
+        services.bigSpenderAssetsRepository = plates;
+    }
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
     services.zulManager = std::make_shared<core::managers::ZulManager>(gateway, services.userInfoQuery.get());
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
+    services.messageCastListener = std::make_shared<core::MessageCastListener>(
+        gateway, std::make_shared<core::MessageRuleManager>(settings));
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {
         auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
@@ -371,6 +395,14 @@ int runBrevont(int argc, char* argv[])
     }
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
+    {
+        auto audioDevices = std::make_shared<core::audio::DeviceManager>();
+        audioDevices->attachGateway(services.mediaGateway.get());
+        services.audioDeviceManager = audioDevices;
+        auto videoDevices = std::make_shared<core::video::DeviceManager>(settings.get());
+        videoDevices->attachGateway(services.mediaGateway.get());
+        services.videoDeviceManager = videoDevices;
+    }
     {
         core::rooms::ManagerServices rooms = core::rooms::ManagerServices::fromCore();
         rooms.timings.delayBetweenRoomJoinsMs = router->delayBetweenRoomJoinsMs();

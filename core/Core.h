@@ -26,6 +26,7 @@ class CallRepository;
 } // namespace brevont::domain::calls
 namespace core {
 class ClientCapabilitiesSender;
+class MessageCastListener;
 class MyUserInfo;
 class BlockedUsers;
 class Router;
@@ -66,8 +67,12 @@ namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
 namespace core::video {
+class DeviceManager;
 class VideoViewerManager;
 } // namespace core::video
+namespace core::audio {
+class DeviceManager;
+} // namespace core::audio
 namespace core::web {
 class WebServices;
 } // namespace core::web
@@ -120,12 +125,15 @@ public:
         std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository;
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
+        std::shared_ptr<audio::DeviceManager> audioDeviceManager;
+        std::shared_ptr<video::DeviceManager> videoDeviceManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
         std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
         std::shared_ptr<achvs::Manager> achievementsManager;
         std::shared_ptr<managers::ZulManager> zulManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
+        std::shared_ptr<MessageCastListener> messageCastListener;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
     };
@@ -173,6 +181,7 @@ public:
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
+    MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
     std::shared_ptr<http_server::HttpServer> httpServer() const { return services_.httpServer; }
     std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository() const
@@ -200,6 +209,8 @@ public:
         return services_.phoneValidationRepository.get();
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
+    audio::DeviceManager* audioDeviceManager() const { return services_.audioDeviceManager.get(); }
+    video::DeviceManager* videoDeviceManager() const { return services_.videoDeviceManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
     // Null until a big-spender table is connected: names then show without plates.
     brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const

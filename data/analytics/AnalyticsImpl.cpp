@@ -193,6 +193,10 @@ void AnalyticsImpl::signUpGoogleClicked()
 void AnalyticsImpl::signUpAppleClicked()
 {
     d->forEach([](Analytics& a) { a.signUpAppleClicked(); });
-}
+
+    void AnalyticsImpl::buyCreditsClicked(int source)
+    {
+        d->forEach([source](Analytics& a) { a.buyCreditsClicked(source); });
+    }
 
 } // namespace brevont::data::analytics

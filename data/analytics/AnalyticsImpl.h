@@ -54,6 +54,7 @@ public:
     void signUpFacebookClicked() override;
     void signUpGoogleClicked() override;
     void signUpAppleClicked() override;
+    void buyCreditsClicked(int source) override;
 
 private:
     std::unique_ptr<AnalyticsImplPrivate> d;

@@ -196,6 +196,10 @@ void AnalyticsLog::signUpGoogleClicked()
 void AnalyticsLog::signUpAppleClicked()
 {
     logEvent("signUpAppleClicked");
-}
+
+    void AnalyticsLog::buyCreditsClicked(int source)
+    {
+        logEvent("buyCreditsClicked", QString::number(source));
+    }
 
 } // namespace brevont::data::analytics

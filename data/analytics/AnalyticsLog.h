@@ -48,6 +48,7 @@ public:
     void signUpFacebookClicked() override;
     void signUpGoogleClicked() override;
     void signUpAppleClicked() override;
+    void buyCreditsClicked(int source) override;
 };
 
 } // namespace brevont::data::analytics

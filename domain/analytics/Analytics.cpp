@@ -41,4 +41,6 @@ void Analytics::signUpFacebookClicked() { }
 void Analytics::signUpGoogleClicked() { }
 void Analytics::signUpAppleClicked() { }
 
+void Analytics::buyCreditsClicked(int) { }
+
 } // namespace brevont::domain::analytics

@@ -58,6 +58,8 @@ public:
     virtual void signUpFacebookClicked();
     virtual void signUpGoogleClicked();
     virtual void signUpAppleClicked();
+    // The credits purchase page was opened from the given place.
+    virtual void buyCreditsClicked(int source);
 };
 
 } // namespace brevont::domain::analytics

@@ -131,7 +131,7 @@ bool SimService::start(const SimOptions& options, QString* error)
         d->media
             = std::make_unique<MediaServer>(d->world, d->recorder, [this](int c, const std::string& payload) {
                   if (d->relay)
-                      d->relay->sendAudio(c, payload);
+                      d->relay->sendMedia(c, payload);
               });
         d->relay = std::make_unique<RelayServer>(*d->chat, d->recorder);
         d->relay->setMediaServer(d->media.get());
@@ -316,6 +316,27 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->chat ? d->chat->pushButtons(parts.value(0), buttons) : 0; });
         return QStringLiteral("buttons sent to %1 session(s)").arg(n);
     }
+    if (verb == QLatin1String("myinfo")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushMyInfo(argument);
+        });
+        return result;
+    }
+    if (verb == QLatin1String("cast") || verb == QLatin1String("uncast")) {
+        const QStringList parts = argument.split(QLatin1Char('|'));
+        QVector<QPair<QString, QString>> buttons;
+        for (int i = 1; i < parts.size(); ++i) {
+            const int eq = parts[i].indexOf(QLatin1Char('='));
+            if (eq < 0)
+                return QStringLiteral("error: a button is CAPTION=URL, not \"%1\"").arg(parts[i]);
+            buttons.append({ parts[i].left(eq), parts[i].mid(eq + 1) });
+        }
+        const bool banner = verb == QLatin1String("cast");
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushCast(parts.value(0), buttons, banner) : 0; });
+        return QStringLiteral("%1 sent to %2 session(s)").arg(verb).arg(n);
+    }
     if (verb == QLatin1String("drop"))
         return QStringLiteral("dropped %1 chat connection(s)").arg(dropChatConnections());
     if (verb == QLatin1String("drop-hold")) {
@@ -350,6 +371,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         return ok ? QStringLiteral("%1's password sign-ins are answered: %2").arg(name, way)
                   : QStringLiteral("error: signin-answer NAME normal|silence|server-text TEXT|error-3");
     }
+    if (verb == QLatin1String("plug") || verb == QLatin1String("unplug"))
+        return plugDevices(argument.trimmed(), verb == QLatin1String("plug"));
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 
@@ -366,6 +389,33 @@ void SimService::setTalker(int groupId, int uid, bool talking)
         if (d->media)
             d->media->setTalker(groupId, uid, talking);
     });
+}
+
+QString SimService::plugDevices(const QString& kind, bool plugged)
+{
+    const bool all = kind.isEmpty();
+    const bool inputs = all || kind == QLatin1String("audio-in");
+    const bool outputs = all || kind == QLatin1String("audio-out");
+    const bool twins = kind == QLatin1String("camera-twins");
+    const bool cameras = all || twins || kind == QLatin1String("camera");
+    if (!inputs && !outputs && !cameras)
+        return QStringLiteral(
+            "error: plug and unplug take audio-in, audio-out, camera, camera-twins or nothing, not \"%1\"")
+            .arg(kind);
+    int audio = 0;
+    int video = 0;
+    d->onRelayThread([&] {
+        if (!d->media)
+            return;
+        if (inputs || outputs)
+            audio = d->media->setAudioDevicesPlugged(inputs, outputs, plugged);
+        if (cameras)
+            video = d->media->setCamerasPlugged(plugged, twins);
+    });
+    return QStringLiteral("%1 %2: told %3 audio and %4 video engine(s)")
+        .arg(plugged ? "plugged" : "unplugged", all ? QStringLiteral("all devices") : kind)
+        .arg(audio)
+        .arg(video);
 }
 
 int SimService::dropAudio(int groupId)

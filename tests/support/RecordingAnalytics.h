@@ -74,6 +74,7 @@ public:
     void signUpFacebookClicked() override { add("signUpFacebookClicked"); }
     void signUpGoogleClicked() override { add("signUpGoogleClicked"); }
     void signUpAppleClicked() override { add("signUpAppleClicked"); }
+    void buyCreditsClicked(int source) override { add(QStringLiteral("buyCreditsClicked(%1)").arg(source)); }
 
     QStringList* log;
 

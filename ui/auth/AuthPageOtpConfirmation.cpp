@@ -2,11 +2,11 @@
 #include "ui/auth/AuthPageOtpConfirmation_p.h"
 
 #include "diduda/CheckBox.h"
-#include "diduda/Checkmark.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
 #include "duzi/display/Fonts.h"
+#include "ui/auth/AuthCheckmark.h"
 #include "ui/auth/ErrorPopupWidget.h"
 #include "ui/auth/SixDigitCodeWidget.h"
 #include "ui/auth/helpers/AuthButton.h"
@@ -90,7 +90,7 @@ AuthPageOtpConfirmation::AuthPageOtpConfirmation(QWidget* parent)
 
     d->dontAskAgainBox = new diduda::CheckBox(this);
     // A tick box rather than the library's default switch.
-    d->dontAskAgainBox->setIndicator(new diduda::Checkmark);
+    d->dontAskAgainBox->setIndicator(new AuthCheckmark);
     d->dontAskAgainBox->setObjectName(QStringLiteral("OtpConfirmation_DontAskAgain"));
     d->dontAskAgainBox->setAccessibleName(QStringLiteral("Don't ask again on this device (Checkbox)"));
     d->dontAskAgainBox->setAccessibleDescription(QStringLiteral("Don't ask again on this device (Checkbox)"));

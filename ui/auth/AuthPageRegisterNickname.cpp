@@ -2,13 +2,13 @@
 #include "ui/auth/AuthPageRegisterNickname_p.h"
 
 #include "diduda/CheckBox.h"
-#include "diduda/Checkmark.h"
 #include "diduda/ComboBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
 #include "duzi/display/Fonts.h"
+#include "ui/auth/AuthCheckmark.h"
 #include "ui/auth/ErrorPopupWidget.h"
 #include "ui/auth/RulesWidget.h"
 #include "ui/auth/helpers/AuthButton.h"
@@ -47,9 +47,11 @@ diduda::CheckBox* consentBox(QWidget* parent, const char* accessibleName)
     using namespace ui::helpers;
     auto* box = new diduda::CheckBox(parent);
     // A tick box rather than the library's default switch; its label is a separate rich text.
-    box->setIndicator(new diduda::Checkmark);
+    box->setIndicator(new AuthCheckmark);
     box->setWordWrap(true);
     box->setFixedWidth(dpiScaledX(20));
+    // The box has no text of its own: all of its 20 px go to the tick box.
+    box->setSpacing(0);
     box->setMinimumHeight(dpiScaledY(18));
     box->setMaximumHeight(dpiScaledY(36));
     box->setFont(robotoNormalFontPt(12));
@@ -210,16 +212,19 @@ AuthPageRegisterNickname::AuthPageRegisterNickname(QWidget* parent)
     layout->addSpacing(dpiScaledY(20));
     layout->addWidget(d->agreements, 0, Qt::AlignHCenter);
     layout->addWidget(d->nextButton, 0, Qt::AlignHCenter);
-    layout->addSpacing(dpiScaledY(40));
-    auto* busyRow = new QHBoxLayout;
-    busyRow->setContentsMargins(0, 0, 0, 0);
+    // The 40 px above the busy row belong to it: with the agreements shown the column only fits the
+    // 500 px window while the row is hidden.
+    d->busyRow = new QWidget(this);
+    d->busyRow->setObjectName(QStringLiteral("NicknameSignUp_BusyRow"));
+    auto* busyRow = new QHBoxLayout(d->busyRow);
+    busyRow->setContentsMargins(dpiScaledMargins(QMargins(0, 40, 0, 0)));
     busyRow->setSpacing(0);
     busyRow->addStretch();
     busyRow->addWidget(d->spinner, 0, Qt::AlignVCenter);
     busyRow->addSpacing(dpiScaledX(9));
     busyRow->addWidget(d->busyLabel, 0, Qt::AlignVCenter);
     busyRow->addStretch();
-    layout->addLayout(busyRow);
+    layout->addWidget(d->busyRow);
     layout->addStretch();
 
     auto* agreementsLayout = new QVBoxLayout(d->agreements);
@@ -239,8 +244,7 @@ AuthPageRegisterNickname::AuthPageRegisterNickname(QWidget* parent)
     setFocusProxy(d->nicknameBox);
 
     // Not busy until told: no spinner, no busy line.
-    d->spinner->hide();
-    d->busyLabel->hide();
+    d->busyRow->hide();
 
     // The window exists only once the page sits in it.
     QTimer::singleShot(0, d.get(), [this] {
@@ -307,8 +311,7 @@ void AuthPageRegisterNickname::setSuggestions(const QStringList& suggestions)
 
 void AuthPageRegisterNickname::setSigningUp(bool busy)
 {
-    d->spinner->setVisible(busy);
-    d->busyLabel->setVisible(busy);
+    d->busyRow->setVisible(busy);
     d->nicknameBox->setEnabled(!busy);
     d->ageBox->setEnabled(!busy);
     d->notificationsBox->setEnabled(!busy);

@@ -56,6 +56,7 @@ public:
     diduda::FlatButton* nextButton = nullptr;
     diduda::animation::AnimationPlayer* spinner = nullptr;
     diduda::PlainText* busyLabel = nullptr;
+    QWidget* busyRow = nullptr;
     AuthPageRegisterNickname* page = nullptr;
 };
 

@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -128,17 +130,24 @@ TEST_F(AuthPageLoadingTest, ClosingWhileTheContentFadesOutNeverShowsThePanel)
     QSignalSpy finished(&page, &ui::auth::AuthPageLoading::closingFinished);
 
     page.openSlider();
-    QTest::qWait(60);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return contentOpacity() < 1.0; }, kLoadingPageWaitMs));
     const qreal stoppedAt = contentOpacity();
-    EXPECT_GT(stoppedAt, 0.0);
-    EXPECT_LT(stoppedAt, 1.0);
+    ASSERT_GT(stoppedAt, 0.0);
+    // The fade-out stops where it is: nothing changes before the 100 ms slide-out has ended and the
+    // content starts fading in from nothing. A slow machine only makes the change come later.
+    QElapsedTimer sinceClose;
+    qint64 firstChangeMs = -1;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (firstChangeMs < 0 && contentOpacity() != stoppedAt)
+            firstChangeMs = sinceClose.elapsed();
+    });
+    sinceClose.start();
     page.closeSlider();
-    QTest::qWait(40);
-    // The fade-out stopped where it was.
-    EXPECT_EQ(contentOpacity(), stoppedAt);
-    // After the 100 ms slide-out the content fades in again from nothing.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return contentOpacity() < 0.5; }, kLoadingPageWaitMs));
+    sampler.start(1);
     ASSERT_TRUE(finished.wait(kLoadingPageWaitMs));
+    sampler.stop();
+    EXPECT_GE(firstChangeMs, 90);
     EXPECT_EQ(contentOpacity(), 1.0);
     EXPECT_EQ(counter.shows, 0);
     EXPECT_FALSE(host()->isVisible());
