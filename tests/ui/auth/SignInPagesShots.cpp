@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace {
@@ -203,6 +205,79 @@ TEST(SignInPagesShots, NicknameChoosersOverTheDimmer)
         card->reject();
         QTest::qWait(10);
     }
+}
+
+// Every text three times as long, and the same pages right to left.
+class ShotsLongTranslator : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('%')))
+            return QStringLiteral("[\u00c9\u00e9] ") + text;
+        return QStringLiteral("[\u00c9\u00e9 %1 \u00f1 %1 \u00fc %1]").arg(text);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(SignInPagesShots, LongPseudoTranslationAndRightToLeft)
+{
+    prepareSignInShot();
+    ShotsLongTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    for (bool rightToLeft : { false, true }) {
+        if (rightToLeft)
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QString suffix = rightToLeft ? QStringLiteral("rtl") : QStringLiteral("long");
+        {
+            std::unique_ptr<QWidget> page(blueSignInPage());
+            auto* oops = new ui::auth::AuthPageOops(page.get());
+            oops->setGeometry(page->rect());
+            oops->setTitle(QStringLiteral("Oops! Something went wrong"));
+            oops->setMessage(QStringLiteral("We are having issues on our end when trying to log you in."));
+            page->show();
+            QTest::qWait(30);
+            EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("oops-") + suffix).isEmpty());
+        }
+        {
+            std::unique_ptr<QWidget> page(blueSignInPage());
+            auto* signUp = new ui::auth::AuthPageRegisterEmail(page.get());
+            signUp->setGeometry(page->rect());
+            signUp->setBusy(false);
+            page->show();
+            QTest::qWait(30);
+            EXPECT_FALSE(
+                testsupport::saveShot(page.get(), QStringLiteral("email-signup-") + suffix).isEmpty());
+        }
+        {
+            ui::auth::AuthFlowController flow;
+            std::unique_ptr<QWidget> page(blueSignInPage());
+            auto* layout = new QVBoxLayout(page.get());
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addStretch();
+            layout->addWidget(flow.widget(), 0, Qt::AlignHCenter);
+            flow.setSignUpFlow();
+            page->show();
+            QTest::qWait(30);
+            EXPECT_FALSE(
+                testsupport::saveShot(page.get(), QStringLiteral("flow-signup-") + suffix).isEmpty());
+        }
+        {
+            ui::auth::ChooseUsernameSignUpWidget* card = new ui::auth::ChooseUsernameSignUpWidget(1);
+            std::unique_ptr<QWidget> page(blueSignInPage());
+            page->show();
+            card->setAccountText(QStringLiteral("Alice Example"));
+            card->setUsernames({ QStringLiteral("alice"), QStringLiteral("bob") });
+            card->showOver(page.get());
+            QTest::qWait(30);
+            EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("chooser-") + suffix).isEmpty());
+            card->reject();
+            QTest::qWait(10);
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(SignInPagesShots, PhoneField)
