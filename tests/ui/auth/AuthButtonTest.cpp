@@ -126,6 +126,15 @@ TEST_F(AuthButtonTest, AnIconMovesTheTextRight)
     EXPECT_TRUE(iconPlaced);
 }
 
+TEST_F(AuthButtonTest, AButtonOutsideAnyWindowIsNotBoundedByItself)
+{
+    std::unique_ptr<AuthButton> loose(makeAuthButton(nullptr, QString()));
+    for (int i = 0; i < 20; ++i)
+        loose->setText(QStringLiteral("Google"));
+    EXPECT_EQ(loose->width(), 302);
+    EXPECT_EQ(first_->width(), 302);
+}
+
 TEST(AuthButtonFactoriesTest, BackAndSmallOutlineButtons)
 {
     QWidget page;

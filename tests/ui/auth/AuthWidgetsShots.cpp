@@ -2,13 +2,19 @@
 // (./dev shots).
 
 #include "support/Shots.h"
+#include "ui/auth/AuthPagePasswordLogin.h"
 #include "ui/auth/ErrorPopupWidget.h"
 #include "ui/auth/helpers/AuthButton.h"
+#include "ui/controls/NicknameComboBox.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -55,6 +61,59 @@ TEST(AuthWidgetsShots, ButtonsAndErrorBubble)
     popup->showAt(QPoint(60, 60));
     EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("error-bubble-near-top-left")).isEmpty());
     delete popup.data();
+}
+
+} // namespace
+
+namespace {
+
+class AuthPagePasswordShotsBackground : public QStackedWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0, QColor(QStringLiteral("#1895D2")));
+        gradient.setColorAt(1, QColor(QStringLiteral("#116C99")));
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+TEST(AuthWidgetsShots, PasswordPageWithListAndError)
+{
+    testsupport::registerBundledFonts();
+    AuthPagePasswordShotsBackground stack;
+    stack.resize(710, 500);
+    auto* page = new ui::auth::AuthPagePasswordLogin(&stack);
+    stack.addWidget(page);
+    stack.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack));
+    // Without a window manager (Xvfb) nothing activates it: the application does.
+    QApplication::setActiveWindow(&stack);
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-empty")).isEmpty());
+
+    page->setCredentials(
+        { { "alice", "pw-alice", true }, { "alex", QString(), false }, { "bob", "x", true } });
+    page->selectNickname(QStringLiteral("alice"));
+    page->setLoginButtonEnabled(true);
+    auto* box = page->findChild<ui::controls::NicknameComboBox*>(QStringLiteral("LoginNicknameLineEdit"));
+    emit box->showAllNicknames();
+    QTest::qWait(300); // colour transitions
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-filled")).isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w != &stack)
+            EXPECT_FALSE(testsupport::saveShot(w, QStringLiteral("password-page-nickname-list")).isEmpty());
+    }
+    box->hidePopup();
+
+    page->showError(
+        QStringLiteral("Oops, we didn't recognise those login details.\nPlease review them and try again."));
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-error")).isEmpty());
+
+    page->setLayoutDirection(Qt::RightToLeft);
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-right-to-left")).isEmpty());
 }
 
 } // namespace

@@ -58,8 +58,9 @@ TEST(EmailEditTest, FocusedErrorFramePaintsAtOnce)
     auto* edit = new EmailEdit(&window);
     window.resize(400, 60);
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Without a window manager (Xvfb) nothing activates it: the application does.
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     edit->setFocus();
     auto* input = edit->findChild<diduda::LineEdit*>();
     ASSERT_TRUE(input->hasFocus()) << "the field takes the widget's focus";

@@ -27,8 +27,9 @@ protected:
         QGuiApplication::clipboard()->clear();
         widget_ = std::make_unique<SixDigitCodeWidget>();
         widget_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget_.get()));
+        // Without a window manager (Xvfb) nothing activates it: the application does.
         QApplication::setActiveWindow(widget_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(widget_.get()));
         cells_ = widget_->findChildren<diduda::LineEdit*>();
         ASSERT_EQ(cells_.size(), 6);
         QObject::connect(widget_.get(), &SixDigitCodeWidget::textChanged, [this] { events_ << "text"; });

@@ -36,7 +36,10 @@ int minimumWidth()
 
 void equalizeWidths(const AuthButton* changed)
 {
-    const int bound = changed->window()->width() - dpiScaledX(28);
+    // A button not placed in a window yet is its own window: its width must not bound itself,
+    // or every new text would shrink it further.
+    const int bound
+        = changed->isWindow() ? QWIDGETSIZE_MAX : std::max(0, changed->window()->width() - dpiScaledX(28));
     for (const AuthButton* button : registry()) {
         int w = std::max(button->minimumSizeHint().width(), commonWidth);
         w = std::max(w, minimumWidth());
