@@ -1,312 +1,208 @@
-// Pictures of the connecting page (messages, trouble text with "Retry Now"), the oops page, the flow
-// footer in both looks and the phone field (./dev shots).
+// Pictures of the sign-in window's pages at 96 DPI for comparison with their designs, each on the
+// sign-in background: the loading page, with the secret-question panel over it, the offline page in
+// both wordings and with a text that needs scrolling, the method pages (also in a long pseudo-language)
+// the not-registered page (also right to left), the code page in its three modes (verifying, with an
+// error) and the nickname page (rules met, suggestion list open, error, busy).
 
-#include "core/Core.h"
+#include "ui/auth/AuthPageLoading.h"
+#include "ui/auth/AuthPageLoginEmptyState.h"
+#include "ui/auth/AuthPageLoginMethods.h"
+#include "ui/auth/AuthPageOtpConfirmation.h"
+#include "ui/auth/AuthPageRegisterMethods.h"
+#include "ui/auth/AuthPageRegisterNickname.h"
+#include "ui/auth/AuthSecretWidget.h"
+#include "ui/auth/AuthSlider.h"
+#include "ui/auth/AuthWidget.h"
+#include "ui/auth/OfflineServerWidget.h"
+
 #include "diduda/ComboBox.h"
 #include "diduda/LineEdit.h"
-#include "diduda/animation/PngAnimation.h"
-#include "domain/session/PhoneValidationRepository.h"
-#include "duzi/display/DisplayScale.h"
+#include "support/PseudoTranslator.h"
+#include "support/QtPrinters.h"
 #include "support/Shots.h"
-#include "ui/auth/AuthFlowController.h"
-#include "ui/auth/AuthPageLoginLoading.h"
-#include "ui/auth/AuthPageOops.h"
-#include "ui/auth/AuthPageRegisterEmail.h"
-#include "ui/auth/AuthPageRegisterPhoneEmail.h"
-#include "ui/auth/ChooseUsernameWidget.h"
-#include "ui/auth/EmailEdit.h"
-#include "ui/auth/PhoneEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
+#include <QImage>
 #include <QTest>
-#include <QTranslator>
-#include <QVBoxLayout>
 
 namespace {
 
-// Digits in, "415-555-2671" style out; enough to show a formatted number with its tick.
-class ShotsPhoneNumbers : public brevont::domain::PhoneValidationRepository
+constexpr int kSignInShotsWaitMs = 2000;
+
+class SignInPagesShots : public ::testing::Test
 {
-public:
-    bool isValidPhoneNumber(const QString& number) override { return number == "+14155552671"; }
-    QString normalize(const QString& number) override
+protected:
+    static void settle(QWidget* w)
     {
-        QString digits;
-        for (const QChar c : number) {
-            if (c.isDigit())
-                digits.append(c);
-        }
-        return digits;
+        w->resize(710, 500);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(30);
     }
-    QString toRegionalFormat(const QString& number) override { return number; }
-    QString toRegionalFormatPart(const QString& number, const QString&) override
+
+    // A page as the sign-in window shows it: over the sign-in widget's background.
+    static void shootPage(QWidget* page, const QString& name)
     {
-        if (!number.startsWith("+1") || number.size() != 12)
-            return number;
-        return "+1 " + number.mid(2, 3) + "-" + number.mid(5, 3) + "-" + number.mid(8);
+        ui::auth::AuthWidget widget(page, new QWidget);
+        settle(&widget);
+        EXPECT_FALSE(testsupport::saveShot(&widget, name).isEmpty());
+        // The page outlives this picture.
+        page->setParent(nullptr);
     }
-    QString normalizedRegionalFormat(const QString& number) override { return number; }
-    QString numberIsoCode(const QString&) override { return "us"; }
-    QString numberWithoutCountryCode(const QString& number) override { return number.mid(2); }
+
+    // Shoots the page again in a loaded pseudo-language.
+    static void shootTranslated(QWidget* page, testsupport::PseudoTranslator::Mode mode, const QString& name)
+    {
+        testsupport::PseudoTranslator translator(mode);
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        shootPage(page, name);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+    }
 };
 
-void prepareSignInShot()
+TEST_F(SignInPagesShots, TheLoadingPageOnTheSignInBackground)
 {
-    overrideDisplayMetrics(96, 96, 1.0);
-    testsupport::registerBundledFonts();
+    auto* slider = new ui::auth::AuthSlider;
+    auto* loading = new ui::auth::AuthPageLoading(slider);
+    ui::auth::AuthWidget widget(new QWidget, loading);
+    widget.setPage(1);
+    settle(&widget);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("loading")).isEmpty());
+    const QImage picture = widget.grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(710, 500));
 }
 
-QWidget* blueSignInPage()
+TEST_F(SignInPagesShots, TheOfflinePageInBothWordings)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("SignInShotsPage"));
-    page->setStyleSheet(QStringLiteral("#SignInShotsPage { background: #1795D2; }"));
-    page->setFixedSize(710, 500);
-    return page;
-}
+    ui::auth::OfflineServerWidget page;
+    page.setMaintenanceText(
+        QStringLiteral("We're upgrading our servers. Brevont will be back at 10:00 UTC."));
+    settle(&page);
+    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("offline-maintenance")).isEmpty());
 
-TEST(SignInPagesShots, ConnectingPage)
-{
-    prepareSignInShot();
-    ui::auth::AuthPageLoginLoading page;
-    page.setAnimation(std::make_shared<diduda::animation::PngAnimation>(
-        QDir(QStringLiteral(":/resources/images/loading_animation")), 30));
-    page.resize(710, 500);
-    page.setRetryVisible(false);
-    page.show();
-    page.showNextMessage();
+    QString longText;
+    for (int i = 0; i < 14; ++i)
+        longText
+            += QStringLiteral("Rooms, messages and calls are being moved to new servers (step %1 of 14). ")
+                   .arg(i + 1);
+    page.setMaintenanceText(longText);
     QTest::qWait(30);
-    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("connecting")).isEmpty());
-    page.showConnectionTrouble();
-    page.setRetryVisible(true);
+    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("offline-maintenance-long")).isEmpty());
+
+    page.setConnectionProblem();
+    page.setMaintenanceText(QString());
+    page.setConnectionProblem();
     QTest::qWait(30);
-    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("connecting-trouble-retry")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("offline-no-connection")).isEmpty());
 }
 
-TEST(SignInPagesShots, OopsPage)
+TEST_F(SignInPagesShots, TheSecretQuestionPanelOverTheLoadingPage)
 {
-    prepareSignInShot();
-    std::unique_ptr<QWidget> page(blueSignInPage());
-    auto* oops = new ui::auth::AuthPageOops(page.get());
-    oops->setGeometry(page->rect());
-    oops->setTitle(QStringLiteral("Oops! Something went wrong"));
-    oops->setMessage(QStringLiteral("We are having issues on our end when trying to log you in."));
-    page->show();
-    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("oops")).isEmpty());
-}
-
-TEST(SignInPagesShots, FlowFooterInBothLooks)
-{
-    prepareSignInShot();
-    ui::auth::AuthFlowController flow;
-    std::unique_ptr<QWidget> page(blueSignInPage());
-    auto* layout = new QVBoxLayout(page.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
-    layout->addWidget(flow.widget(), 0, Qt::AlignHCenter);
-    page->show();
-    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("flow-login")).isEmpty());
-    flow.setSignUpFlow();
-    QTest::qWait(50);
-    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("flow-signup")).isEmpty());
-}
-
-TEST(SignInPagesShots, EmailSignUpPageBusyAndWithAnError)
-{
-    prepareSignInShot();
-    std::unique_ptr<QWidget> page(blueSignInPage());
-    auto* signUp = new ui::auth::AuthPageRegisterEmail(page.get());
-    signUp->setGeometry(page->rect());
-    signUp->setSpinnerAnimation(std::make_shared<diduda::animation::PngAnimation>(
-        QDir(QStringLiteral(":/resources/images/loading_animation")), 30));
-    page->show();
-    QTest::keyClicks(signUp->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>(),
-        QStringLiteral("alice@example.test"));
-    signUp->setBusy(true);
+    auto* slider = new ui::auth::AuthSlider;
+    auto* loading = new ui::auth::AuthPageLoading(slider);
+    auto* secret = new ui::auth::AuthSecretWidget;
+    slider->setWidget(secret);
+    ui::auth::AuthWidget widget(new QWidget, loading);
+    widget.setPage(1);
+    settle(&widget);
+    secret->setQuestion(QStringLiteral("What was your first pet's name?"));
+    loading->openSlider();
+    ASSERT_TRUE(
+        QTest::qWaitFor([slider] { return slider->isVisible() && slider->y() == 0; }, kSignInShotsWaitMs));
     QTest::qWait(30);
-    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("email-signup-busy")).isEmpty());
-    signUp->setBusy(false);
-    signUp->markEmailInvalid();
-    signUp->showError(QStringLiteral("This email is already in use."));
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("secret-question")).isEmpty());
+    secret->showIncorrectAnswer();
     QTest::qWait(30);
-    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("email-signup-error")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("secret-question-incorrect")).isEmpty());
 }
 
-TEST(SignInPagesShots, CodeAddressPageTabsAndSignUp)
+TEST_F(SignInPagesShots, TheMethodPages)
 {
-    prepareSignInShot();
-    core::Core::init();
-    core::Core::Services services;
-    services.phoneValidationRepository = std::make_shared<ShotsPhoneNumbers>();
-    core::Core::instance()->publish(std::move(services));
-    {
-        std::unique_ptr<QWidget> page(blueSignInPage());
-        auto* codePage = new ui::auth::AuthPageRegisterPhoneEmail(page.get());
-        codePage->setGeometry(page->rect());
-        page->show();
-        QTest::keyClicks(codePage->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>(),
-            QStringLiteral("alice@example.test"));
-        QTest::qWait(30);
-        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("login-email-tab")).isEmpty());
-        codePage->setCurrentTab(1);
-        auto* picker = codePage->findChild<diduda::ComboBox*>();
-        picker->setCurrentIndex(picker->findData(QStringLiteral("us")));
-        QTest::keyClicks(codePage->findChild<ui::auth::PhoneEdit*>()->findChild<diduda::LineEdit*>(),
-            QStringLiteral("4155552671"));
-        QTest::qWait(30);
-        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("login-phone-tab")).isEmpty());
-        codePage->setSignUpMode(true);
-        codePage->setCurrentTab(0);
-        QTest::qWait(30);
-        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("signup-email")).isEmpty());
-    }
-    core::Core::destroy();
+    ui::auth::AuthPageLoginMethods* login = new ui::auth::AuthPageLoginMethods;
+    shootPage(login, QStringLiteral("login-methods"));
+    shootTranslated(login, testsupport::PseudoTranslator::Long, QStringLiteral("login-methods-long"));
+    delete login;
+    auto* signUp = new ui::auth::AuthPageRegisterMethods;
+    shootPage(signUp, QStringLiteral("signup-methods"));
+    delete signUp;
 }
 
-TEST(SignInPagesShots, NicknameChoosersOverTheDimmer)
+TEST_F(SignInPagesShots, TheNotRegisteredPage)
 {
-    prepareSignInShot();
-    struct Case
-    {
-        const char* name;
-        bool login;
-        int method;
-        bool canCreate;
-        QStringList nicknames;
-    };
-    const Case cases[] = {
-        { "chooser-login", true, 0, true, { "alice", "bob" } },
-        { "chooser-signup-google", false, 0, true, { "alice", "bob" } },
-        { "chooser-signup-email-limit", false, 4, false, { "alice", "bob", "carol", "dave", "erin" } },
-    };
-    for (const Case& c : cases) {
-        std::unique_ptr<QWidget> page(blueSignInPage());
-        auto* dimmer = new QWidget(page.get());
-        dimmer->setGeometry(page->rect());
-        dimmer->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 128);"));
-        page->show();
-        ui::auth::ChooseUsernameWidget* card = nullptr;
-        if (c.login) {
-            card = new ui::auth::ChooseUsernameLoginWidget;
-        } else {
-            auto* signUp = new ui::auth::ChooseUsernameSignUpWidget(c.method);
-            signUp->setAccountText(
-                c.method == 4 ? QStringLiteral("multi@example.test") : QStringLiteral("Alice Example"));
-            signUp->setCanCreateAccount(c.canCreate);
-            card = signUp;
-        }
-        card->setUsernames(c.nicknames);
-        card->showOver(page.get());
-        QTest::qWait(50);
-        EXPECT_FALSE(testsupport::saveShot(page.get(), QString::fromLatin1(c.name)).isEmpty());
-        card->reject();
-        QTest::qWait(10);
-    }
-}
-
-// Every text three times as long, and the same pages right to left.
-class ShotsLongTranslator : public QTranslator
-{
-public:
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('%')))
-            return QStringLiteral("[\u00c9\u00e9] ") + text;
-        return QStringLiteral("[\u00c9\u00e9 %1 \u00f1 %1 \u00fc %1]").arg(text);
-    }
-    bool isEmpty() const override { return false; }
-};
-
-TEST(SignInPagesShots, LongPseudoTranslationAndRightToLeft)
-{
-    prepareSignInShot();
-    ShotsLongTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    for (bool rightToLeft : { false, true }) {
-        if (rightToLeft)
-            QApplication::setLayoutDirection(Qt::RightToLeft);
-        const QString suffix = rightToLeft ? QStringLiteral("rtl") : QStringLiteral("long");
-        {
-            std::unique_ptr<QWidget> page(blueSignInPage());
-            auto* oops = new ui::auth::AuthPageOops(page.get());
-            oops->setGeometry(page->rect());
-            oops->setTitle(QStringLiteral("Oops! Something went wrong"));
-            oops->setMessage(QStringLiteral("We are having issues on our end when trying to log you in."));
-            page->show();
-            QTest::qWait(30);
-            EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("oops-") + suffix).isEmpty());
-        }
-        {
-            std::unique_ptr<QWidget> page(blueSignInPage());
-            auto* signUp = new ui::auth::AuthPageRegisterEmail(page.get());
-            signUp->setGeometry(page->rect());
-            signUp->setBusy(false);
-            page->show();
-            QTest::qWait(30);
-            EXPECT_FALSE(
-                testsupport::saveShot(page.get(), QStringLiteral("email-signup-") + suffix).isEmpty());
-        }
-        {
-            ui::auth::AuthFlowController flow;
-            std::unique_ptr<QWidget> page(blueSignInPage());
-            auto* layout = new QVBoxLayout(page.get());
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addStretch();
-            layout->addWidget(flow.widget(), 0, Qt::AlignHCenter);
-            flow.setSignUpFlow();
-            page->show();
-            QTest::qWait(30);
-            EXPECT_FALSE(
-                testsupport::saveShot(page.get(), QStringLiteral("flow-signup-") + suffix).isEmpty());
-        }
-        {
-            ui::auth::ChooseUsernameSignUpWidget* card = new ui::auth::ChooseUsernameSignUpWidget(1);
-            std::unique_ptr<QWidget> page(blueSignInPage());
-            page->show();
-            card->setAccountText(QStringLiteral("Alice Example"));
-            card->setUsernames({ QStringLiteral("alice"), QStringLiteral("bob") });
-            card->showOver(page.get());
-            QTest::qWait(30);
-            EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("chooser-") + suffix).isEmpty());
-            card->reject();
-            QTest::qWait(10);
-        }
-    }
+    auto* page = new ui::auth::AuthPageLoginEmptyState;
+    page->setMethod(ui::auth::AuthPageLoginEmptyState::Phone);
+    page->setIdentifier(QStringLiteral("+1 415-555-0123"));
+    shootPage(page, QStringLiteral("not-registered-phone"));
+    page->setMethod(ui::auth::AuthPageLoginEmptyState::Google);
+    shootTranslated(
+        page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("not-registered-google-rtl"));
+    delete page;
     QApplication::setLayoutDirection(Qt::LeftToRight);
-    QCoreApplication::removeTranslator(&translator);
 }
 
-TEST(SignInPagesShots, PhoneField)
+TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
 {
-    prepareSignInShot();
-    core::Core::init();
-    core::Core::Services services;
-    services.phoneValidationRepository = std::make_shared<ShotsPhoneNumbers>();
-    core::Core::instance()->publish(std::move(services));
-    {
-        std::unique_ptr<QWidget> page(blueSignInPage());
-        auto* field = new ui::auth::PhoneEdit(page.get());
-        field->setGeometry(204, 120, 302, 36);
-        page->show();
-        auto* picker = field->findChild<diduda::ComboBox*>();
-        picker->setCurrentIndex(picker->findData(QStringLiteral("us")));
-        QTest::keyClicks(field->findChild<diduda::LineEdit*>(), QStringLiteral("4155552671"));
-        field->setValidMarkVisible(field->isValid());
-        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("phone-us-valid")).isEmpty());
-        picker->setCurrentIndex(picker->findData(QStringLiteral("ad")));
-        EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("phone-andorra")).isEmpty());
-        if (testsupport::screenShotsAvailable()) {
-            picker->showPopup();
-            QTest::qWait(300);
-            EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("phone-country-list-open")).isEmpty());
-            picker->hidePopup();
-        }
-    }
-    core::Core::destroy();
+    auto* page = new ui::auth::AuthPageOtpConfirmation;
+    page->setDestination(QStringLiteral("alice@example.test"));
+    page->startResendCountdown();
+    page->setMode(ui::auth::AuthPageOtpConfirmation::SignUp);
+    shootPage(page, QStringLiteral("code-mode0-signup"));
+    page->setMode(ui::auth::AuthPageOtpConfirmation::LogIn);
+    page->setVerifying(true);
+    shootPage(page, QStringLiteral("code-mode1-verifying"));
+    page->setVerifying(false);
+    page->setMode(ui::auth::AuthPageOtpConfirmation::TwoStepVerification);
+    page->setDestination(QStringLiteral("+1 ***-***-2671"));
+    ui::auth::AuthWidget widget(page, new QWidget);
+    settle(&widget);
+    page->showError(QStringLiteral("Invalid code. Try again."));
+    QTest::qWait(30);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("code-mode2-two-step-error")).isEmpty());
+    page->hideError();
+    page->setParent(nullptr);
+    shootTranslated(page, testsupport::PseudoTranslator::Long, QStringLiteral("code-mode2-long"));
+    shootTranslated(page, testsupport::PseudoTranslator::RightToLeft, QStringLiteral("code-mode2-rtl"));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    delete page;
+}
+
+TEST_F(SignInPagesShots, TheNicknamePage)
+{
+    auto* page = new ui::auth::AuthPageRegisterNickname;
+    ui::auth::AuthWidget widget(page, new QWidget);
+    settle(&widget);
+    widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-empty")).isEmpty());
+
+    QWidget* field
+        = page->findChild<diduda::ComboBox*>(QStringLiteral("NicknameSignUp_NicknameBox"))->lineEdit();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Mikey"));
+    page->setLengthRuleValid(true);
+    page->setCharactersRuleValid(true);
+    page->setNextEnabled(true);
+    QTest::qWait(100);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-valid")).isEmpty());
+
+    page->setNextEnabled(false);
+    page->markNicknameInvalid();
+    page->showError(QStringLiteral("This nickname is already taken"));
+    page->setSuggestions({ QStringLiteral("Mikey2024") });
+    QTest::qWait(100);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-taken")).isEmpty());
+    if (testsupport::screenShotsAvailable())
+        EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("nickname-suggestion-list")).isEmpty());
+
+    page->setSuggestions({});
+    page->setSigningUp(true);
+    page->setAgreementsVisible(false);
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-busy-no-agreements")).isEmpty());
 }
 
 } // namespace
