@@ -174,6 +174,13 @@ void AuthPageLoginLoading::setAnimation(std::shared_ptr<diduda::animation::Anima
     d->animation->setAnimation(std::move(animation));
 }
 
+void AuthPageLoginLoading::start()
+{
+    d->animation->setCurrentFrame(0);
+    d->animation->show();
+    d->animation->update();
+}
+
 void AuthPageLoginLoading::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

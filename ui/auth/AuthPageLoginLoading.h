@@ -29,6 +29,8 @@ public:
     void showConnectionTrouble();
     void setRetryVisible(bool visible);
     void setAnimation(std::shared_ptr<diduda::animation::Animation> animation);
+    // Plays the animation from its first frame; it runs while the page is visible.
+    void start();
 
 signals:
     void retryRequested();

@@ -5,10 +5,13 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "diduda/animation/AnimationPlayer.h"
+#include "diduda/animation/PngAnimation.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +90,18 @@ TEST(AuthPageLoginLoadingTest, RetryNowIsShownUntilHiddenAndReportsClicks)
     EXPECT_EQ(retries.count(), 1);
     page.setRetryVisible(false);
     EXPECT_FALSE(retry->isVisible());
+}
+
+TEST(AuthPageLoginLoadingTest, StartPlaysTheAnimationFromItsFirstFrame)
+{
+    ui::auth::AuthPageLoginLoading page;
+    page.setAnimation(std::make_shared<diduda::animation::PngAnimation>(
+        QDir(QStringLiteral(":/resources/images/loading_animation")), 30));
+    auto* player = page.findChild<diduda::animation::AnimationPlayer*>();
+    ASSERT_TRUE(player->hasValidAnimation());
+    player->setCurrentFrame(40);
+    page.start();
+    EXPECT_EQ(player->currentFrame(), 0);
 }
 
 TEST(AuthPageLoginLoadingTest, TheBackgroundDarkensDownwardsAtEverySize)

@@ -110,6 +110,15 @@ TEST(AuthPageRegisterEmailTest, ASecondErrorReplacesTheFirstAndPointsAtTheField)
     EXPECT_EQ(p.bubbleText(), nullptr);
 }
 
+TEST(AuthPageRegisterEmailTest, DoneIsGreenOnceEnabled)
+{
+    RegisterEmailPage p;
+    QTest::keyClicks(p.input(), "a@b.test");
+    const QImage button = p.done()->grab().toImage();
+    // Away from the label, in the middle of the pill's height.
+    EXPECT_EQ(button.pixelColor(button.width() / 8, button.height() / 2), QColor("#6BDA3A"));
+}
+
 TEST(AuthPageRegisterEmailTest, InvalidMarkAndReset)
 {
     RegisterEmailPage p;

@@ -19,13 +19,20 @@
 
 namespace {
 
-// One valid number, digits kept as typed.
+// One valid number, digits kept as typed; counts the calls.
 class RegisterPageNumbers : public brevont::domain::PhoneValidationRepository
 {
 public:
-    bool isValidPhoneNumber(const QString& number) override { return number == "+14155552671"; }
+    int calls = 0;
+
+    bool isValidPhoneNumber(const QString& number) override
+    {
+        ++calls;
+        return number == "+14155552671";
+    }
     QString normalize(const QString& number) override
     {
+        ++calls;
         QString digits;
         for (const QChar c : number) {
             if (c.isDigit())
@@ -47,7 +54,8 @@ protected:
     {
         core::Core::init();
         core::Core::Services services;
-        services.phoneValidationRepository = std::make_shared<RegisterPageNumbers>();
+        numbers_ = std::make_shared<RegisterPageNumbers>();
+        services.phoneValidationRepository = numbers_;
         core::Core::instance()->publish(std::move(services));
         page_ = std::make_unique<ui::auth::AuthPageRegisterPhoneEmail>();
         page_->resize(710, 500);
@@ -83,8 +91,18 @@ protected:
         QTest::keyClicks(phoneInput(), "4155552671");
     }
 
+    std::shared_ptr<RegisterPageNumbers> numbers_;
     std::unique_ptr<ui::auth::AuthPageRegisterPhoneEmail> page_;
 };
+
+TEST_F(AuthPageRegisterPhoneEmailTest, BuildingAndSwitchingTabsLeaveThePhoneLibraryAlone)
+{
+    // The library is costly to start: nothing before the user types a number.
+    page_->setCurrentTab(1);
+    page_->setCurrentTab(0);
+    page_->setSignUpMode(true);
+    EXPECT_EQ(numbers_->calls, 0);
+}
 
 TEST_F(AuthPageRegisterPhoneEmailTest, LoginModeSendsOnlyTheCurrentTabsValue)
 {

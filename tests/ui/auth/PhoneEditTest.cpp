@@ -5,6 +5,7 @@
 #include "ui/auth/PhoneEdit.h"
 
 #include "core/Core.h"
+#include "data/session/PhoneValidationRepositoryJs.h"
 #include "diduda/ComboBox.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -306,6 +308,76 @@ TEST_F(PhoneEditTest, TheValidMarkShowsInsideTheEditsRightEnd)
     EXPECT_EQ(mark->x(), edit(field)->width() - mark->width() - ui::helpers::dpiScaledX(16));
     field.setValidMarkVisible(false);
     EXPECT_FALSE(mark->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The same field over the phone library the program runs.
+class PhoneEditLibraryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(QStringLiteral(":/resources/javascript/libphonenumber.js")))
+            GTEST_SKIP() << "the phone-number library was not built in (./dev deps)";
+        core::Core::init();
+        core::Core::Services services;
+        services.phoneValidationRepository = std::make_shared<brevont::data::PhoneValidationRepositoryJs>();
+        core::Core::instance()->publish(std::move(services));
+        QGuiApplication::clipboard()->clear();
+    }
+    void TearDown() override
+    {
+        QGuiApplication::clipboard()->clear();
+        if (core::Core::instance())
+            core::Core::destroy();
+    }
+};
+
+TEST_F(PhoneEditLibraryTest, NumbersAreFormattedAsTheirCountryWritesThemWithoutTheCode)
+{
+    struct Case
+    {
+        const char* key;
+        const char* typed;
+        const char* shown;
+        const char* phone;
+        bool valid;
+    };
+    const Case cases[] = {
+        { "us", "4155552671", "415-555-2671", "+14155552671", true },
+        { "gb", "2079460958", "20 7946 0958", "+442079460958", true },
+        { "de", "30123456", "30 123456", "+4930123456", true },
+        { "us", "41", "41", "+141", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::auth::PhoneEdit field;
+        auto* picker = field.findChild<diduda::ComboBox*>();
+        const int index = picker->findData(QString::fromLatin1(c.key));
+        picker->setCurrentIndex(index);
+        emit picker->activated(index);
+        QTest::keyClicks(field.findChild<diduda::LineEdit*>(), c.typed);
+        EXPECT_EQ(field.findChild<diduda::LineEdit*>()->text(), c.shown);
+        EXPECT_EQ(field.phone(), c.phone);
+        EXPECT_EQ(field.isValid(), c.valid);
+    }
+}
+
+TEST_F(PhoneEditLibraryTest, APastedNumberOfAnotherCountrySwitchesToIt)
+{
+    ui::auth::PhoneEdit field;
+    auto* picker = field.findChild<diduda::ComboBox*>();
+    picker->setCurrentIndex(picker->findData(QStringLiteral("us")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("+44 20 7946 0958"));
+    auto* edit = field.findChild<diduda::LineEdit*>();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.countryKey(), "gb");
+    EXPECT_EQ(edit->text(), "20 7946 0958");
+    EXPECT_TRUE(field.isValid());
 }
 
 } // namespace
