@@ -90,6 +90,11 @@ void AnalyticsImpl::upgradePageOpened(int source)
     d->forEach([source](Analytics& a) { a.upgradePageOpened(source); });
 }
 
+void AnalyticsImpl::buyCreditsClicked(int source)
+{
+    d->forEach([source](Analytics& a) { a.buyCreditsClicked(source); });
+}
+
 void AnalyticsImpl::signUpMethodsPageOpened()
 {
     d->forEach([](Analytics& a) { a.signUpMethodsPageOpened(); });
@@ -193,10 +198,6 @@ void AnalyticsImpl::signUpGoogleClicked()
 void AnalyticsImpl::signUpAppleClicked()
 {
     d->forEach([](Analytics& a) { a.signUpAppleClicked(); });
-
-    void AnalyticsImpl::buyCreditsClicked(int source)
-    {
-        d->forEach([source](Analytics& a) { a.buyCreditsClicked(source); });
-    }
+}
 
 } // namespace brevont::data::analytics

@@ -93,6 +93,11 @@ void AnalyticsLog::upgradePageOpened(int source)
     logEvent("upgradePageOpened", QString::number(source));
 }
 
+void AnalyticsLog::buyCreditsClicked(int source)
+{
+    logEvent("buyCreditsClicked", QString::number(source));
+}
+
 void AnalyticsLog::signUpMethodsPageOpened()
 {
     logEvent("signUpMethodsPageOpened");
@@ -196,10 +201,6 @@ void AnalyticsLog::signUpGoogleClicked()
 void AnalyticsLog::signUpAppleClicked()
 {
     logEvent("signUpAppleClicked");
-
-    void AnalyticsLog::buyCreditsClicked(int source)
-    {
-        logEvent("buyCreditsClicked", QString::number(source));
-    }
+}
 
 } // namespace brevont::data::analytics
