@@ -7,11 +7,14 @@
 
 #include "core/Core.h"
 #include "core/events/Bus.h"
+#include "core/events/SignInEvents.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
+#include "data/auth/AppleAuthProvider.h"
+#include "data/auth/FacebookAuthProvider.h"
 #include "data/auth/GoogleAuthProvider.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
@@ -141,7 +144,9 @@ public:
         services.sessionState = state_.get();
         services.webServices = web_;
         services.firebaseSessionRepository = firebase_;
-        services.openAuthProviders = { google_, nullptr, nullptr };
+        apple_ = std::make_shared<brevont::data::AppleAuthProvider>(router_.get());
+        facebook_ = std::make_shared<brevont::data::FacebookAuthProvider>(router_.get());
+        services.openAuthProviders = { google_, apple_, facebook_ };
         services.applicationUsersRepository = users_;
         services.autoLoginRepository = autoLogin_;
         services.otpValidationRepository = otp_;
@@ -165,6 +170,8 @@ public:
         authController_.reset();
         core::Core::destroy();
         google_.reset();
+        apple_.reset();
+        facebook_.reset();
         otp_.reset();
         autoLogin_.reset();
         users_.reset();
@@ -279,6 +286,8 @@ public:
     std::shared_ptr<brevont::data::AutoLoginRepositoryImpl> autoLogin_;
     std::shared_ptr<brevont::data::OtpValidationRepositoryImpl> otp_;
     std::shared_ptr<brevont::data::GoogleAuthProvider> google_;
+    std::shared_ptr<brevont::data::AppleAuthProvider> apple_;
+    std::shared_ptr<brevont::data::FacebookAuthProvider> facebook_;
     std::unique_ptr<ui::auth::AuthWidgetController> authController_;
     std::unique_ptr<QStackedWidget> window_;
     QStringList analyticsEvents_;
@@ -391,6 +400,32 @@ RoadStep escapeOnLoadingPage()
     };
 }
 
+// The browser visits the provider's page; the redirect page's deep link reaches the program as
+// the deep-link handler would hand it on.
+RoadStep followDeepLink(bool apple)
+{
+    return [apple](SignInRoads& t) {
+        for (int i = 0; i < 300 && t.browser_.opened.isEmpty(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(t.browser_.opened.isEmpty());
+        httplib::Client sim("127.0.0.1", t.service().httpPort());
+        const QJsonObject body { { QStringLiteral("url"),
+            t.browser_.opened.last().toString(QUrl::FullyEncoded) } };
+        const auto answer
+            = sim.Post("/sim/browser/visit", QJsonDocument(body).toJson().toStdString(), "application/json");
+        ASSERT_TRUE(answer);
+        const QUrl link(QJsonDocument::fromJson(QByteArray::fromStdString(answer->body))
+                            .object()
+                            .value(QLatin1String("deep_link"))
+                            .toString());
+        ASSERT_EQ(link.scheme(), QStringLiteral("brevont"));
+        if (apple)
+            core::events::Bus::send(new core::events::AppleRedirect(link));
+        else
+            core::events::Bus::send(new core::events::FacebookRedirect(link));
+    };
+}
+
 const QStringList kPassword { QStringLiteral("CliInitSession") };
 const QStringList kEmailSignUp { QStringLiteral("CliInitiateCustomAuth"),
     QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
@@ -453,6 +488,12 @@ std::vector<Road> roads()
                 QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseRegistration") },
             "main window" },
         { "Google", { toLogIn(), clickOn("Continue With Google (Button)"), followGoogle() },
+            { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
+            "main window" },
+        { "Apple", { toLogIn(), clickOn("Continue With Apple (Button)"), followDeepLink(true) },
+            { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
+            "main window" },
+        { "Facebook", { toLogIn(), clickOn("Continue With Facebook (Button)"), followDeepLink(false) },
             { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
             "main window" },
         { "sign-up chooser, another account",
