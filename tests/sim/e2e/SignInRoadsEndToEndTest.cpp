@@ -42,6 +42,7 @@
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/ChooseUsernameWidget.h"
+#include "ui/auth/OfflineServerWidget.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -256,13 +257,18 @@ public:
         return false;
     }
 
+    // The sign-in requests the service saw, in order (what follows a log-in is left out).
     QStringList chatRequests()
     {
+        static const QStringList signIn { QStringLiteral("CliInitSession"), QStringLiteral("CliSecretAnswer"),
+            QStringLiteral("CliChallenge2FA"), QStringLiteral("CliChallenge2FARetry"),
+            QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
+            QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin"),
+            QStringLiteral("CliAuthFirebaseRegistration"), QStringLiteral("CliReInitSession"),
+            QStringLiteral("CliShutdownSession"), QStringLiteral("CliInitOTLSession") };
         QStringList names;
         for (const sim::RecordedRequest& r : sim().recorder().requests()) {
-            if (r.channel == 0 && r.connection != 0 && r.name.startsWith(QLatin1String("Cli"))
-                && r.name != QLatin1String("CliClientCapabilities")
-                && r.name != QLatin1String("CliStartupData"))
+            if (r.channel == 0 && r.connection != 0 && signIn.contains(r.name))
                 names << r.name;
         }
         return names;
@@ -270,6 +276,8 @@ public:
 
     // For the steps of the table.
     sim::SimService& service() { return sim(); }
+    core::SessionController* session() const { return controller_.get(); }
+    static constexpr int kStepWaitMs = kWaitMs;
 
     bool waitSignedIn() const
     {
@@ -426,6 +434,23 @@ RoadStep followDeepLink(bool apple)
     };
 }
 
+// The service goes down for maintenance: the sign-in window's offline page (the shell shows it)
+// carries the service's words.
+RoadStep maintenance(const char* text)
+{
+    return [text](SignInRoads& t) {
+        QSignalSpy down(t.session(), &core::SessionController::serverMaintenance);
+        t.service().control(QStringLiteral("maintenance"), QString::fromUtf8(text));
+        ASSERT_TRUE(down.count() > 0 || down.wait(SignInRoads::kStepWaitMs));
+        auto* offline
+            = qobject_cast<ui::auth::OfflineServerWidget*>(t.authController_->offlineServerWidget());
+        ASSERT_NE(offline, nullptr);
+        EXPECT_EQ(offline->maintenanceText(), QString::fromUtf8(text));
+        t.window_->setCurrentWidget(offline);
+        QTest::qWait(2100);
+    };
+}
+
 const QStringList kPassword { QStringLiteral("CliInitSession") };
 const QStringList kEmailSignUp { QStringLiteral("CliInitiateCustomAuth"),
     QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
@@ -542,6 +567,12 @@ std::vector<Road> roads()
                 typeInto("LoginPasswordLineEdit", "secret"),
                 pressOn("LoginPasswordLineEdit", Qt::Key_Return) },
             kPassword, "main window" },
+        { "maintenance, then Retry Now",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
+                typeInto("LoginPasswordLineEdit", "secret"), clickOn("LoginLoginButton"),
+                [](SignInRoads& t) { ASSERT_TRUE(t.waitSignedIn()); }, maintenance("Back at 10:00 UTC."),
+                clickOn("ServerOfflineRetryButton") },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliReInitSession") }, "main window" },
         { "reset password",
             { toLogIn(), clickOn("Log in with Nickname (Button)"), clickOn("Reset Password (Link)"),
                 expectOpened("reset_password_url") },
