@@ -451,6 +451,19 @@ RoadStep maintenance(const char* text)
     };
 }
 
+RoadStep wrongCode()
+{
+    return [](SignInRoads& t) {
+        for (int i = 0; i < 6; ++i)
+            t.type(QStringLiteral("OTP Input Field %1").arg(i), QStringLiteral("0"));
+    };
+}
+
+RoadStep expireCodes()
+{
+    return [](SignInRoads& t) { t.service().setCodesExpired(true); };
+}
+
 const QStringList kPassword { QStringLiteral("CliInitSession") };
 const QStringList kEmailSignUp { QStringLiteral("CliInitiateCustomAuth"),
     QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
@@ -573,6 +586,21 @@ std::vector<Road> roads()
                 [](SignInRoads& t) { ASSERT_TRUE(t.waitSignedIn()); }, maintenance("Back at 10:00 UTC."),
                 clickOn("ServerOfflineRetryButton") },
             { QStringLiteral("CliInitSession"), QStringLiteral("CliReInitSession") }, "main window" },
+        { "wrong code",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"),
+                wait(300), wrongCode(), wait(500), expectShown("Invalid code. Try again. (Error Message)") },
+            { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth") },
+            "ui::auth::AuthPageOtpConfirmation" },
+        { "expired code",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"),
+                expireCodes(), codeFor("alice@example.test"), wait(500),
+                expectShown(
+                    "The code you entered has expired. Please click the resend button to get a new one. "
+                    "(Error Message)") },
+            { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth") },
+            "ui::auth::AuthPageOtpConfirmation" },
         { "reset password",
             { toLogIn(), clickOn("Log in with Nickname (Button)"), clickOn("Reset Password (Link)"),
                 expectOpened("reset_password_url") },
