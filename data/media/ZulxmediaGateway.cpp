@@ -26,6 +26,15 @@ void sendAudioCommand(const google::protobuf::MessageLite& message)
         wrapper->send(message);
 }
 
+template <typename List> QVector<domain::AudioDevice> devicesOf(const List& list)
+{
+    QVector<domain::AudioDevice> devices;
+    for (const AudioDevice& entry : list.devices())
+        devices.append({ entry.id(), QString::fromStdString(entry.friendly_name()),
+            QString::fromStdString(entry.guid()) });
+    return devices;
+}
+
 template <typename Event> bool parseAudioEvent(Event& event, const unsigned char* data, int size)
 {
     return event.ParseFromArray(data, size);
@@ -50,7 +59,9 @@ std::vector<int> ZulxmediaGatewayPrivate::handledTypes()
     return { AudioEvtType_OnAuthenticated, AudioEvtType_OnConnected, AudioEvtType_OnDisconnected,
         AudioEvtType_SpeakerChange, AudioEvtType_SpeakerVolume, AudioEvtType_MicrophoneVolume,
         AudioEvtType_MicrophoneBlocked, AudioEvtType_MicrophoneTransmitted, AudioEvtType_voiceActivated,
-        AudioEvtType_voiceDeactivated, AudioEvtType_TalkingWhileMuted };
+        AudioEvtType_voiceDeactivated, AudioEvtType_TalkingWhileMuted, AudioEvtType_input_devices,
+        AudioEvtType_output_devices, AudioEvtType_USBDeviceAdded, AudioEvtType_USBDeviceRemoved,
+        AudioEvtType_AudioDeviceChanged };
 }
 
 void ZulxmediaGatewayPrivate::onMessage(int type, const unsigned char* data, int size)
@@ -175,10 +186,57 @@ void ZulxmediaGateway::audioSetActiveGroup(domain::RoomId roomId)
     sendAudioCommand(m);
 }
 
+void ZulxmediaGateway::audioGetInputDevices()
+{
+    AudioGetInputDevices m;
+    m.set_type(AudioMsgType_get_input_devices);
+    sendAudioCommand(m);
+}
+
+void ZulxmediaGateway::audioGetOutputDevices()
+{
+    AudioGetOutputDevices m;
+    m.set_type(AudioMsgType_get_output_devices);
+    sendAudioCommand(m);
+}
+
+void ZulxmediaGateway::audioSelectInputDevice(int deviceId)
+{
+    AudioSelectInputDevice m;
+    m.set_type(AudioMsgType_select_input_device);
+    m.set_device_id(deviceId);
+    sendAudioCommand(m);
+}
+
+void ZulxmediaGateway::audioSelectOutputDevice(int deviceId)
+{
+    AudioSelectOutputDevice m;
+    m.set_type(AudioMsgType_select_output_device);
+    m.set_device_id(deviceId);
+    sendAudioCommand(m);
+}
+
 void ZulxmediaGateway::handleAudioEvent(int type, const unsigned char* data, int size)
 {
     using domain::RoomId;
     switch (type) {
+    case AudioEvtType_input_devices: {
+        AudioInputDevices e;
+        if (parseAudioEvent(e, data, size))
+            emit audioInputDevicesReceived(devicesOf(e));
+        return;
+    }
+    case AudioEvtType_output_devices: {
+        AudioOutputDevices e;
+        if (parseAudioEvent(e, data, size))
+            emit audioOutputDevicesReceived(devicesOf(e));
+        return;
+    }
+    case AudioEvtType_USBDeviceAdded:
+    case AudioEvtType_USBDeviceRemoved:
+    case AudioEvtType_AudioDeviceChanged:
+        emit audioDevicesChanged();
+        return;
     case AudioEvtType_OnAuthenticated:
         return;
     case AudioEvtType_OnConnected: {

@@ -28,6 +28,10 @@ public:
     void audioSetVoiceActivation(domain::RoomId roomId, bool enabled) override;
     void audioIgnoreUser(domain::UserId userId, bool ignore) override;
     void audioSetActiveGroup(domain::RoomId roomId) override;
+    void audioGetInputDevices() override;
+    void audioGetOutputDevices() override;
+    void audioSelectInputDevice(int deviceId) override;
+    void audioSelectOutputDevice(int deviceId) override;
 
     // One audio event as the wrapper delivers it (also the way tests feed events in).
     void handleAudioEvent(int type, const unsigned char* data, int size);

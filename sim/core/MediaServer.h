@@ -34,6 +34,9 @@ public:
     // The engine hears `uid` speak into a closed microphone in the room; returns how many of the
     // user's playbacks were told.
     int talkWhileMuted(int groupId, int uid);
+    // Takes away or gives back the microphones and/or the speakers; returns how many engine
+    // connections were told.
+    int setAudioDevicesPlugged(bool inputs, bool outputs, bool plugged);
 
 private:
     std::unique_ptr<MediaServerPrivate> d;

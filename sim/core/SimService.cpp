@@ -330,6 +330,8 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("checkin"))
         return d->pages.setCheckInMode(argument);
+    if (verb == QLatin1String("plug") || verb == QLatin1String("unplug"))
+        return plugAudioDevices(argument, verb == QLatin1String("plug"));
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 
@@ -346,6 +348,21 @@ void SimService::setTalker(int groupId, int uid, bool talking)
         if (d->media)
             d->media->setTalker(groupId, uid, talking);
     });
+}
+
+QString SimService::plugAudioDevices(const QString& kind, bool plugged)
+{
+    const bool all = kind.isEmpty();
+    const bool inputs = all || kind == QLatin1String("audio-in");
+    const bool outputs = all || kind == QLatin1String("audio-out");
+    if (!inputs && !outputs)
+        return QStringLiteral("error: plug and unplug take audio-in, audio-out or nothing, not \"%1\"")
+            .arg(kind);
+    int n = 0;
+    d->onRelayThread([&] { n = d->media ? d->media->setAudioDevicesPlugged(inputs, outputs, plugged) : 0; });
+    return QStringLiteral("%1 %2: told %3 audio engine(s)")
+        .arg(plugged ? "plugged" : "unplugged", all ? QStringLiteral("audio devices") : kind)
+        .arg(n);
 }
 
 int SimService::dropAudio(int groupId)
