@@ -269,6 +269,7 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         record(c, type, QStringLiteral("table %1").arg(r.table_id()));
         WorldRoom room;
         const bool found = world.roomByTable(r.table_id(), &room);
+        s.joinInvisible = r.invisible();
         return onJoin(
             c, s, type, found, room, r.table_id(), 0, r.has_password(), QString::fromStdString(r.password()));
     }
@@ -277,12 +278,14 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         record(c, type, QStringLiteral("group %1").arg(r.group_id()));
         WorldRoom room;
         const bool found = world.roomByGroup(r.group_id(), &room);
+        s.joinInvisible = r.invisible();
         return onJoin(
             c, s, type, found, room, 0, r.group_id(), r.has_password(), QString::fromStdString(r.password()));
     }
     case Cli_GroupJoinAsAdminByTableID: {
         const auto& r = static_cast<const CliGroupJoinAsAdminByTableID&>(m);
         record(c, type, QStringLiteral("table %1 as admin").arg(r.table_id()));
+        s.joinInvisible = false;
         WorldRoom room;
         const bool found = world.roomByTable(r.table_id(), &room);
         return onJoin(c, s, type, found, room, r.table_id(), 0, false, QString());
@@ -710,6 +713,8 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     join.set_role(room.ownerUid == s.uid ? RoleRoomOwner
                                          : (room.admins.contains(s.uid) ? RoleRoomAdmin : RoleRegularUser));
     join.set_mic_timer_seconds(room.micTimerSeconds);
+    join.set_is_invisible(s.joinInvisible);
+    join.set_reddot_text_mode(room.textRestricted);
     if (room.keepsHistory)
         join.set_history_token(world.roomHistoryToken(s.uid, room.groupId).toStdString());
     emitEvent(c, join, Svr_GroupJoin);
@@ -745,7 +750,8 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     }
 
     // The others see the newcomer once (a second session of the same user adds nobody).
-    bool alreadyThere = room.residents.contains(s.uid);
+    // Nobody sees an invisible newcomer arrive.
+    bool alreadyThere = room.residents.contains(s.uid) || s.joinInvisible;
     for (int other : roomConnections(room.groupId)) {
         if (other != c && sessions.at(other).uid == s.uid)
             alreadyThere = true;

@@ -111,6 +111,8 @@ public:
     bool setFeaturedMode(int groupId, int mode, int presenterUid);
     // The room's microphone time limit, in seconds (0: none).
     bool setMicTimer(int groupId, int seconds);
+    // The room's red-dot text mode (restriction flag 4), told to everybody in the room.
+    bool setTextRestriction(int groupId, bool restricted);
 
 private:
     std::unique_ptr<ChatServerPrivate> d;

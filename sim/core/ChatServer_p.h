@@ -19,6 +19,7 @@
 class QTimer;
 
 // Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
+class CliAskToJoinGroupMulti;
 class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
 class CliEditRoomMessage;
@@ -82,6 +83,8 @@ public:
         int uid = 0;
         QString nickname;
         QSet<int> rooms; // group ids
+        // The join being answered asked to be invisible.
+        bool joinInvisible = false;
     };
 
     World& world;
@@ -292,6 +295,8 @@ public:
     void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
     void onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r);
     void onNotificationLevelRequest(int c, Session& s, const CliGroupUpdateNotificationLevel& r);
+    // Invitations into a room (ChatServerRoomText.cpp).
+    void onAskToJoinMulti(int c, Session& s, const CliAskToJoinGroupMulti& r);
 
     void reconnect(int uid);
 

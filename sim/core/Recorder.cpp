@@ -27,6 +27,8 @@ const char* violationKindName(ViolationKind kind)
         return "unknown media endpoint";
     case ViolationKind::BadStartupData:
         return "incomplete start-up data";
+    case ViolationKind::BadRoomRequest:
+        return "bad room request";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
     case ViolationKind::BadCredentials:

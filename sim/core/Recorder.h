@@ -29,6 +29,7 @@ enum class ViolationKind {
     BadHttpRequest, // an HTTP request without the key or the parts its route needs
     BadCredentials, // a REST request with a token the service never issued for it
     BadRestRequest, // a REST request without the headers its form needs
+    BadRoomRequest, // a room request that addresses nobody, or someone who is not in the room
 };
 
 const char* violationKindName(ViolationKind kind);

@@ -88,6 +88,9 @@ bool ChatServerPrivate::onRoomActionRequest(
     case Cli_AdminFeaturedContentMode:
         onFeaturedModeRequest(c, s, static_cast<const CliAdminFeaturedContentMode&>(m));
         return true;
+    case Cli_AskToJoinGroupMulti:
+        onAskToJoinMulti(c, s, static_cast<const CliAskToJoinGroupMulti&>(m));
+        return true;
     case Cli_GroupUpdateNotificationLevel:
         onNotificationLevelRequest(c, s, static_cast<const CliGroupUpdateNotificationLevel&>(m));
         return true;
@@ -102,6 +105,12 @@ void ChatServerPrivate::onUserWhisper(int c, Session& s, const CliGroupUserWhisp
         c, Cli_GroupUserWhisper, QStringLiteral("group %1 target %2").arg(r.group_id()).arg(r.target_uid()));
     if (!requireRoom(s, r.group_id()) || r.text().empty())
         return;
+    WorldRoom room;
+    if (world.roomByGroup(r.group_id(), &room) && !roomMembers(room).contains(r.target_uid())) {
+        violation(ViolationKind::BadRoomRequest, c, Cli_GroupUserWhisper,
+            QStringLiteral("whisper to %1, who is not in group %2").arg(r.target_uid()).arg(r.group_id()));
+        return;
+    }
     for (int other : roomConnections(r.group_id())) {
         if (sessions.at(other).uid != r.target_uid())
             continue;

@@ -39,6 +39,10 @@ std::optional<bool> runRoomAdminWord(SimService& service, const QString& word, c
             return std::nullopt;
         return service.setRoomCrowd(*group, *count);
     }
+    if (word == QLatin1String("restrict-text")) {
+        const int on = roomAdminNumber(req, "on").value_or(1);
+        return service.setTextRestriction(*group, on != 0);
+    }
     if (word == QLatin1String("featured")) {
         const std::optional<int> mode = roomAdminNumber(req, "mode");
         const int presenter = roomAdminNumber(req, "presenter").value_or(0);
@@ -66,7 +70,7 @@ std::optional<bool> runRoomAdminWord(SimService& service, const QString& word, c
 void installRoomAdminControlRoute(httplib::Server& server, SimService& service)
 {
     server.Post(
-        R"(/sim/control/room/([a-z]+))", [&service](const httplib::Request& req, httplib::Response& res) {
+        R"(/sim/control/room/([a-z-]+))", [&service](const httplib::Request& req, httplib::Response& res) {
             const std::optional<bool> done
                 = runRoomAdminWord(service, QString::fromStdString(req.matches[1].str()), req);
             if (!done) {

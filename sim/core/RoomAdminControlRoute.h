@@ -16,6 +16,7 @@ class SimService;
 //   mictimer          &seconds=N                         the room's microphone time limit
 //   featured          &mode=0|1|2[&presenter=U]          standard, presentation or shared video
 //   crowd             &count=N                           N made-up guests (0 to 100000) for big rooms
+//   restrict-text     [&on=1|0]                          red-dot text mode: restricted members may not write
 // Answers "ok", 400 for malformed numbers or an unknown word, 404 when nothing was reached.
 void installRoomAdminControlRoute(httplib::Server& server, SimService& service);
 

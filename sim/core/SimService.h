@@ -111,6 +111,7 @@ public:
     bool adminMute(int groupId, int uid, const QString& adminName);
     bool setFeaturedMode(int groupId, int mode, int presenterUid = 0);
     bool setMicTimer(int groupId, int seconds);
+    bool setTextRestriction(int groupId, bool restricted);
     // Fills a room with made-up guests, so the next join gets a member list of that size.
     bool setRoomCrowd(int groupId, int count);
 

@@ -45,6 +45,13 @@ bool SimService::setFeaturedMode(int groupId, int mode, int presenterUid)
     return ok;
 }
 
+bool SimService::setTextRestriction(int groupId, bool restricted)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->setTextRestriction(groupId, restricted); });
+    return ok;
+}
+
 bool SimService::setRoomCrowd(int groupId, int count)
 {
     return world().setRoomCrowd(groupId, count);

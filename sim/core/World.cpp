@@ -100,6 +100,18 @@ void World::setRoomTopic(int groupId, const QString& topic)
     }
 }
 
+bool World::setRoomTextRestricted(int groupId, bool restricted)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (WorldRoom& r : d->rooms) {
+        if (r.groupId == groupId) {
+            r.textRestricted = restricted;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool World::setRoomCrowd(int groupId, int count)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -306,6 +318,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         r.talkers = intList(o.value(QLatin1String("talkers")));
         r.history = readLines(o.value(QLatin1String("history")).toArray(), &loaded.lastMessageId);
         r.keepsHistory = o.value(QLatin1String("keeps_history")).toBool(true);
+        r.textRestricted = o.value(QLatin1String("text_restricted")).toBool(false);
         loaded.rooms.push_back(r);
     }
 

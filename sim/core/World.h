@@ -109,6 +109,8 @@ struct WorldRoom
     int privateId = 0;
     // Made-up guests who are always present (uids from kCrowdUidBase + 1), for big rooms.
     int crowd = 0;
+    // Red-dot text mode: restricted members may not write in the room.
+    bool textRestricted = false;
 };
 
 struct WorldConversation
@@ -165,6 +167,8 @@ public:
     void setRoomTopic(int groupId, const QString& topic);
     // Fills the room with that many made-up guests; false when there is no such room.
     bool setRoomCrowd(int groupId, int count);
+    // The room's red-dot text mode; false when there is no such room.
+    bool setRoomTextRestricted(int groupId, bool restricted);
     // The chat-history token of a user in a room, and of a user's private conversations: issued
     // on first use, the same for the rest of the run.
     QString roomHistoryToken(int uid, int groupId);

@@ -2,11 +2,86 @@
 
 #include "ui/controls/EmojiTextEdit_p.h"
 
+#include "core/Core.h"
+#include "duzi/emojione/Emoji.h"
+#include "duzi/emojione/EmojiStorage.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QUrl>
+#include <QVector>
 #include <QtMath>
 
 namespace ui::controls {
+
+namespace {
+
+// The emoji's characters, kept on its picture so that text() can give them back.
+constexpr int kEmojiTextProperty = QTextFormat::UserProperty + 1;
+// The longest emoji sequence of the catalogue, in UTF-16 code units, is well below this.
+constexpr int kLongestEmojiText = 16;
+
+} // namespace
+
+const duzi::emojione::EmojiStorage* EmojiTextEditPrivate::emojiStorage() const
+{
+    if (storage)
+        return storage;
+    core::Core* core = core::Core::instance();
+    return core ? core->emojiStorage() : nullptr;
+}
+
+QTextImageFormat EmojiTextEditPrivate::emojiFormat(const duzi::emojione::Emoji& emoji)
+{
+    const QUrl name(QStringLiteral("emoji:%1/%2").arg(emoji.unicode()).arg(emojiSize));
+    QTextDocument* doc = owner->document();
+    if (!doc->resource(QTextDocument::ImageResource, name).isValid())
+        doc->addResource(QTextDocument::ImageResource, name, emoji.pixmap(QSize(emojiSize, emojiSize)));
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(emojiSize);
+    format.setHeight(emojiSize);
+    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    format.setProperty(kEmojiTextProperty, emoji.text());
+    return format;
+}
+
+void EmojiTextEditPrivate::insertWithEmoji(QTextCursor& cursor, const QString& text)
+{
+    const duzi::emojione::EmojiStorage* catalogue = emojiStorage();
+    if (!catalogue) {
+        cursor.insertText(text);
+        return;
+    }
+    const QTextCharFormat plain
+        = cursor.charFormat().isImageFormat() ? QTextCharFormat() : cursor.charFormat();
+    int pending = 0;
+    int i = 0;
+    while (i < text.size()) {
+        // Plain ASCII is never taken for an emoji (keycap sequences stay text).
+        if (text.at(i).unicode() < 0x80) {
+            ++i;
+            continue;
+        }
+        // Longest match first, so that a sequence wins over the single emoji it starts with.
+        duzi::emojione::Emoji* found = nullptr;
+        int length = std::min<int>(kLongestEmojiText, text.size() - i);
+        while (length > 0 && !(found = catalogue->emojiByText(text.mid(i, length))))
+            --length;
+        if (!found) {
+            ++i;
+            continue;
+        }
+        cursor.insertText(text.mid(pending, i - pending), plain);
+        cursor.insertImage(emojiFormat(*found));
+        i += length;
+        pending = i;
+    }
+    cursor.insertText(text.mid(pending), plain);
+}
 
 void EmojiTextEditPrivate::applyColors()
 {
@@ -41,12 +116,80 @@ EmojiTextEdit::~EmojiTextEdit() = default;
 
 void EmojiTextEdit::setText(const QString& text)
 {
-    setPlainText(text);
+    setPlainText(QString());
+    QTextCursor cursor(document());
+    d->insertWithEmoji(cursor, text);
 }
 
 QString EmojiTextEdit::text() const
 {
-    return toPlainText();
+    QString out;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin())
+            out += QLatin1Char('\n');
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat() && format.hasProperty(kEmojiTextProperty)) {
+                // One fragment may hold several equal pictures in a row.
+                const QString emoji = format.stringProperty(kEmojiTextProperty);
+                for (int n = 0; n < fragment.length(); ++n)
+                    out += emoji;
+            } else {
+                out += fragment.text();
+            }
+        }
+    }
+    return out;
+}
+
+void EmojiTextEdit::setEmojiStorage(const duzi::emojione::EmojiStorage* storage)
+{
+    d->storage = storage;
+}
+
+void EmojiTextEdit::insertEmoji(const duzi::emojione::Emoji* emoji)
+{
+    if (!emoji)
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertImage(d->emojiFormat(*emoji));
+    setTextCursor(cursor);
+}
+
+void EmojiTextEdit::setEmojiSize(int size)
+{
+    if (size <= 0 || size == d->emojiSize)
+        return;
+    d->emojiSize = size;
+    const duzi::emojione::EmojiStorage* catalogue = d->emojiStorage();
+    if (!catalogue)
+        return;
+    // Re-size the pictures in place: the text and the cursor stay as they are.
+    QVector<QPair<int, const duzi::emojione::Emoji*>> pictures;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat() || !format.hasProperty(kEmojiTextProperty))
+                continue;
+            if (const auto* emoji = catalogue->emojiByText(format.stringProperty(kEmojiTextProperty))) {
+                for (int n = 0; n < fragment.length(); ++n)
+                    pictures.append({ fragment.position() + n, emoji });
+            }
+        }
+    }
+    QTextCursor cursor(document());
+    for (const auto& [position, emoji] : pictures) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(d->emojiFormat(*emoji));
+    }
+}
+
+int EmojiTextEdit::emojiSize() const
+{
+    return d->emojiSize;
 }
 
 void EmojiTextEdit::setBackgroundColors(const diduda::StateColors& colors)

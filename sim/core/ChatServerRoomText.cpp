@@ -1,0 +1,69 @@
+// Who may write in a room, and invitations into it: the red-dot text mode and the invite request.
+
+#include "sim/core/ChatServer.h"
+#include "sim/core/ChatServer_p.h"
+
+#include "sim/core/World.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+
+// The most people one invitation may name: the client's own batch limit.
+constexpr int kInviteBatchLimit = 5;
+
+} // namespace
+
+bool ChatServer::setTextRestriction(int groupId, bool restricted)
+{
+    if (!d->world.setRoomTextRestricted(groupId, restricted))
+        return false;
+    for (int c : d->roomConnections(groupId)) {
+        SvrReddotSettingsChange change;
+        change.set_group_id(groupId);
+        change.set_reddot_text_mode(restricted);
+        change.set_reddot_video_mode(false);
+        d->emitEvent(c, change, Svr_ReddotSettingsChange);
+    }
+    return true;
+}
+
+void ChatServerPrivate::onAskToJoinMulti(int c, Session& s, const CliAskToJoinGroupMulti& r)
+{
+    record(c, Cli_AskToJoinGroupMulti,
+        QStringLiteral("group %1 targets %2").arg(r.group_id()).arg(r.target_uids_size()));
+    if (r.target_uids_size() == 0) {
+        violation(
+            ViolationKind::BadRoomRequest, c, Cli_AskToJoinGroupMulti, QStringLiteral("no target_uids"));
+        return;
+    }
+    if (r.target_uids_size() > kInviteBatchLimit) {
+        violation(ViolationKind::BadRoomRequest, c, Cli_AskToJoinGroupMulti,
+            QStringLiteral("%1 target_uids, more than %2").arg(r.target_uids_size()).arg(kInviteBatchLimit));
+        return;
+    }
+    WorldRoom room;
+    if (!requireRoom(s, r.group_id()) || !world.roomByGroup(r.group_id(), &room))
+        return;
+    for (const auto& [other, session] : sessions) {
+        const auto& targets = r.target_uids();
+        if (other == c || !session.signedIn
+            || std::find(targets.begin(), targets.end(), session.uid) == targets.end())
+            continue;
+        SvrGroupAskToJoin ask;
+        ask.set_group_id(room.groupId);
+        ask.set_group_name(room.name.toStdString());
+        ask.set_locked(room.lockword.isSet());
+        ask.set_inviter_nickname(s.nickname.toStdString());
+        ask.set_inviter_uid(s.uid);
+        ask.set_rating(room.rating.toStdString());
+        emitEvent(other, ask, Svr_GroupAskToJoin);
+    }
+}
+
+} // namespace sim

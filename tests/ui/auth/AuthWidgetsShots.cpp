@@ -1,0 +1,119 @@
+// Pictures of the sign-in pages' shared buttons and of the error bubble over a sign-in blue page
+// (./dev shots).
+
+#include "support/Shots.h"
+#include "ui/auth/AuthPagePasswordLogin.h"
+#include "ui/auth/ErrorPopupWidget.h"
+#include "ui/auth/helpers/AuthButton.h"
+#include "ui/controls/NicknameComboBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+TEST(AuthWidgetsShots, ButtonsAndErrorBubble)
+{
+    testsupport::registerBundledFonts();
+    QWidget page;
+    page.setObjectName(QStringLiteral("AuthWidgetsShotsPage"));
+    page.setStyleSheet(QStringLiteral("#AuthWidgetsShotsPage { background: #1795D2; }"));
+    page.resize(710, 500);
+
+    diduda::FlatButton* back = ui::auth::helpers::makeBackButton(&page);
+    back->move(20, 20);
+    back->adjustSize();
+
+    ui::auth::helpers::AuthButton* first = ui::auth::helpers::makeAuthButton(
+        &page, QStringLiteral(":/resources/images/common/error_bubble_close_button"));
+    first->setText(QStringLiteral("Continue with an icon"));
+    first->move(204, 90);
+    ui::auth::helpers::AuthButton* second = ui::auth::helpers::makeAuthButton(&page, QString());
+    second->setText(QStringLiteral("Continue without one"));
+    second->move(204, 140);
+
+    diduda::FlatButton* small = ui::auth::helpers::makeSmallOutlineButton(&page);
+    small->setText(QStringLiteral("Resend code"));
+    small->adjustSize();
+    small->move(310, 200);
+    diduda::FlatButton* smallOn = ui::auth::helpers::makeSmallOutlineButton(&page);
+    smallOn->setText(QStringLiteral("Resend code"));
+    smallOn->setEnabled(true);
+    smallOn->adjustSize();
+    smallOn->move(310, 230);
+
+    auto* edit = new QLineEdit(&page);
+    edit->setGeometry(204, 400, 302, 37);
+    page.show();
+
+    QPointer<ui::auth::ErrorPopupWidget> popup = new ui::auth::ErrorPopupWidget(&page);
+    popup->setRadius(4);
+    popup->showAt(QPoint(edit->geometry().center().x(), edit->y() - 4));
+    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("buttons-and-error-bubble")).isEmpty());
+
+    popup->setText(QStringLiteral("That nickname is already taken."));
+    popup->showAt(QPoint(60, 60));
+    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("error-bubble-near-top-left")).isEmpty());
+    delete popup.data();
+}
+
+} // namespace
+
+namespace {
+
+class AuthPagePasswordShotsBackground : public QStackedWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0, QColor(QStringLiteral("#1895D2")));
+        gradient.setColorAt(1, QColor(QStringLiteral("#116C99")));
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+TEST(AuthWidgetsShots, PasswordPageWithListAndError)
+{
+    testsupport::registerBundledFonts();
+    AuthPagePasswordShotsBackground stack;
+    stack.resize(710, 500);
+    auto* page = new ui::auth::AuthPagePasswordLogin(&stack);
+    stack.addWidget(page);
+    stack.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack));
+    // Without a window manager (Xvfb) nothing activates it: the application does.
+    QApplication::setActiveWindow(&stack);
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-empty")).isEmpty());
+
+    page->setCredentials(
+        { { "alice", "pw-alice", true }, { "alex", QString(), false }, { "bob", "x", true } });
+    page->selectNickname(QStringLiteral("alice"));
+    page->setLoginButtonEnabled(true);
+    auto* box = page->findChild<ui::controls::NicknameComboBox*>(QStringLiteral("LoginNicknameLineEdit"));
+    emit box->showAllNicknames();
+    QTest::qWait(300); // colour transitions
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-filled")).isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w != &stack)
+            EXPECT_FALSE(testsupport::saveShot(w, QStringLiteral("password-page-nickname-list")).isEmpty());
+    }
+    box->hidePopup();
+
+    page->showError(
+        QStringLiteral("Oops, we didn't recognise those login details.\nPlease review them and try again."));
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-error")).isEmpty());
+
+    page->setLayoutDirection(Qt::RightToLeft);
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-right-to-left")).isEmpty());
+}
+
+} // namespace

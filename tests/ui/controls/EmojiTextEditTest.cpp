@@ -1,0 +1,54 @@
+// The emoji text field: emoji become one-character pictures and come back as their characters.
+
+#include "ui/controls/EmojiTextEdit.h"
+
+#include "duzi/emojione/EmojiStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextCursor>
+
+namespace {
+
+// The small catalogue the own-status tests bundle (grinning face only).
+const QString kEmojiFieldCatalogue = QStringLiteral(":/test/myuser/emoji/");
+
+TEST(EmojiTextEditTest, EmojiArePicturesOfOneCharacterAndComeBackAsText)
+{
+    duzi::emojione::EmojiStorage storage(kEmojiFieldCatalogue);
+    const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ASSERT_NE(storage.emojiByText(grinning), nullptr) << "fixture not loaded";
+    ui::controls::EmojiTextEdit field;
+    field.setEmojiStorage(&storage);
+
+    const QString text = QStringLiteral("hi ") + grinning + grinning + QStringLiteral(" <b>x</b>\nnext");
+    field.setText(text);
+    EXPECT_EQ(field.text(), text);
+    // Each picture is one position, as the mention ranges count them.
+    EXPECT_EQ(field.toPlainText().size(), text.size() - 2);
+    EXPECT_EQ(field.toPlainText().count(QChar::ObjectReplacementCharacter), 2);
+
+    // Inserted at the cursor; a new size keeps text and cursor.
+    QTextCursor cursor = field.textCursor();
+    cursor.setPosition(2);
+    field.setTextCursor(cursor);
+    field.insertEmoji(storage.emojiByText(grinning));
+    const QString inserted = QStringLiteral("hi") + grinning + QStringLiteral(" ") + grinning + grinning
+        + QStringLiteral(" <b>x</b>\nnext");
+    EXPECT_EQ(field.text(), inserted);
+    field.setEmojiSize(32);
+    EXPECT_EQ(field.emojiSize(), 32);
+    EXPECT_EQ(field.text(), inserted);
+    EXPECT_EQ(field.textCursor().position(), 3);
+}
+
+TEST(EmojiTextEditTest, WithoutACatalogueTextStaysText)
+{
+    ui::controls::EmojiTextEdit field;
+    const QString text = QString::fromUtf8("plain \xF0\x9F\x98\x80");
+    field.setText(text);
+    EXPECT_EQ(field.text(), text);
+    EXPECT_EQ(field.toPlainText(), text);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "ui/auth/ErrorPopupWidget.h"
+
+#include "diduda/IconedButton.h"
+#include "duzi/display/Fonts.h"
+#include "ui/auth/ErrorPopupWidget_p.h"
+#include "ui/auth/helpers/AuthStyle.h"
+#include "ui/helpers/Dpi.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace ui::auth {
+
+using ui::helpers::dpiScaledMargins;
+using ui::helpers::dpiScaledSize;
+using ui::helpers::dpiScaledX;
+using ui::helpers::dpiScaledXF;
+using ui::helpers::dpiScaledY;
+
+ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* owner, QWidget* parent)
+    : QFrame(parent)
+    , handle(owner)
+    , radius(dpiScaledXF(2))
+    , arrowHeight(dpiScaledY(2))
+{
+    setObjectName(QStringLiteral("ErrorPopupFrame2"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    shadow.setSize(dpiScaledX(3));
+    shadow.setColor(QColor(0, 0, 0, 150));
+
+    closeButton = new diduda::IconedButton(
+        QStringLiteral(":/resources/images/common/error_bubble_close_button"), this);
+    closeButton->setFixedSize(dpiScaledSize(QSize(16, 16)));
+    closeButton->setAnimationDuration(0);
+    closeButton->setCursor(Qt::PointingHandCursor);
+    connect(closeButton, &diduda::IconedButton::clicked, this, &ErrorPopupWidgetPrivate::closeBubble);
+
+    // Server texts and nicknames end up here: never interpreted as markup.
+    textLabel
+        = new QLabel(QCoreApplication::translate("Authentication",
+                         "Oops, we didn't recognise those login details.\nPlease review them and try again."),
+            this);
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setObjectName(QStringLiteral("ErrorPopupTextLabel"));
+    textLabel->setContentsMargins(dpiScaledX(32), 0, dpiScaledX(32), 0);
+    textLabel->setFont(robotoNormalFontPx(dpiScaledY(13)));
+    textLabel->setWordWrap(true);
+    textLabel->setAlignment(Qt::AlignCenter);
+    QPalette palette = textLabel->palette();
+    palette.setColor(QPalette::WindowText, QColor(QStringLiteral("#494949")));
+    textLabel->setPalette(palette);
+
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(dpiScaledX(4), dpiScaledY(7), dpiScaledX(4), arrowHeight + dpiScaledY(25));
+    mainLayout->setSpacing(0);
+    auto* top = new QHBoxLayout();
+    top->setContentsMargins(0, 0, dpiScaledX(2), 0);
+    top->setSpacing(0);
+    top->addWidget(closeButton, 0, Qt::AlignRight | Qt::AlignTop);
+    mainLayout->addLayout(top);
+    mainLayout->addWidget(textLabel);
+
+    // Sized for the default message now: showAt places the arrow from the current size.
+    adjustSize();
+    hide();
+}
+
+void ErrorPopupWidgetPrivate::closeBubble()
+{
+    close();
+    if (handle)
+        handle->deleteLater();
+}
+
+void ErrorPopupWidgetPrivate::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    closeBubble();
+}
+
+void ErrorPopupWidgetPrivate::paintEvent(QPaintEvent*)
+{
+    static const int arrowHalfWidth = dpiScaledX(9);
+    static const int arrowDrop = dpiScaledY(1);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect r = rect();
+    const QRect body = r.adjusted(5, 5, -5, -(arrowHeight + dpiScaledY(2) + 5));
+    const QRect shadowArea = r.adjusted(0, 0, 0, -arrowHeight);
+
+    // The shadow only in the band between the outer shape and the body.
+    QPainterPath band;
+    band.setFillRule(Qt::OddEvenFill);
+    band.addRoundedRect(shadowArea, radius, radius);
+    band.addRoundedRect(body, radius, radius);
+    painter.setClipPath(band);
+    shadow.paint(&painter, shadowArea);
+
+    const QColor fill = helpers::errorBubbleColor();
+    painter.setClipRect(body);
+    painter.setPen(fill);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(body, radius, radius);
+
+    const int middle = r.width() / 2;
+    const QPolygon arrow(
+        { QPoint(middle, r.bottom()), QPoint(middle - arrowHalfWidth, body.bottom() + arrowDrop),
+            QPoint(middle + arrowHalfWidth, body.bottom() + arrowDrop) });
+    painter.setClipRect(r);
+    painter.drawPolygon(arrow);
+}
+
+ErrorPopupWidget::ErrorPopupWidget(QWidget* parent)
+    : QObject(nullptr)
+    , d(new ErrorPopupWidgetPrivate(this, parent))
+{
+    // The page may take the bubble with it before the handle goes.
+    connect(d, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+ErrorPopupWidget::~ErrorPopupWidget()
+{
+    if (d) {
+        disconnect(d, nullptr, this, nullptr);
+        delete d.data();
+    }
+}
+
+void ErrorPopupWidget::setText(const QString& text)
+{
+    if (!d)
+        return;
+    d->textLabel->setText(text);
+    const QString accessible = QStringLiteral("%1 (Error Message)").arg(text);
+    d->setAccessibleName(accessible);
+    d->setAccessibleDescription(accessible);
+    d->adjustSize();
+}
+
+void ErrorPopupWidget::setRadius(double radius)
+{
+    if (!d)
+        return;
+    d->radius = radius;
+    d->update();
+}
+
+void ErrorPopupWidget::showAt(const QPoint& point)
+{
+    if (!d)
+        return;
+    const int mx = dpiScaledX(10);
+    const int my = dpiScaledY(10);
+    if (point.x() - d->width() / 2 < mx || point.y() - d->height() < my) {
+        // Too close to the top or left: fit the text into the room above the point.
+        const QMargins label = d->textLabel->contentsMargins();
+        const QMargins layout = d->mainLayout->contentsMargins();
+        const int horizontalExtras = label.left() + label.right() + layout.left() + layout.right();
+        const int verticalExtras
+            = layout.top() + d->closeButton->height() + label.top() + label.bottom() + layout.bottom();
+        const QWidget* parent = d->parentWidget();
+        const int availableWidth = (parent ? parent->width() : d->width()) - 2 * mx - horizontalExtras;
+        const int availableHeight = point.y() - my - verticalExtras;
+        const QRect text = QFontMetrics(d->textLabel->font())
+                               .boundingRect(QRect(0, 0, availableWidth, availableHeight),
+                                   int(d->textLabel->alignment()) | Qt::TextWordWrap, d->textLabel->text());
+        d->setFixedSize(text.width() + horizontalExtras, text.height() + verticalExtras);
+    }
+    d->move(point.x() - d->width() / 2, point.y() - d->height());
+    d->show();
+    d->raise();
+}
+
+void ErrorPopupWidget::hide()
+{
+    if (d)
+        d->hide();
+}
+
+} // namespace ui::auth

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "diduda/base/DropShadow.h"
+#include "ui/auth/ErrorPopupWidget.h"
+
+#include <QFrame>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace diduda {
+class IconedButton;
+} // namespace diduda
+
+namespace ui::auth {
+
+// The visible bubble.
+class ErrorPopupWidgetPrivate : public QFrame
+{
+public:
+    ErrorPopupWidgetPrivate(ErrorPopupWidget* owner, QWidget* parent);
+
+    // Ends the bubble for good: hidden now, the handle (and with it the bubble) deleted later.
+    void closeBubble();
+
+    ErrorPopupWidget* handle = nullptr;
+    QVBoxLayout* mainLayout = nullptr;
+    diduda::base::DropShadow shadow;
+    QLabel* textLabel = nullptr;
+    diduda::IconedButton* closeButton = nullptr;
+    double radius = 0;
+    int arrowHeight = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace ui::auth

@@ -1,0 +1,150 @@
+#include "ui/auth/helpers/AuthButton.h"
+
+#include "diduda/MultiStateImageWidget.h"
+#include "duzi/display/Fonts.h"
+#include "ui/helpers/Dpi.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QVector>
+
+#include <algorithm>
+
+namespace ui::auth::helpers {
+
+using ui::helpers::dpiScaledMargins;
+using ui::helpers::dpiScaledRect;
+using ui::helpers::dpiScaledX;
+using ui::helpers::dpiScaledY;
+
+namespace {
+
+// Shared by every AuthButton of the process; GUI thread only.
+QVector<AuthButton*>& registry()
+{
+    static QVector<AuthButton*> buttons;
+    return buttons;
+}
+
+int commonWidth = 0;
+
+int minimumWidth()
+{
+    static const int width = dpiScaledX(302);
+    return width;
+}
+
+void equalizeWidths(const AuthButton* changed)
+{
+    // A button not placed in a window yet is its own window: its width must not bound itself,
+    // or every new text would shrink it further.
+    const int bound
+        = changed->isWindow() ? QWIDGETSIZE_MAX : std::max(0, changed->window()->width() - dpiScaledX(28));
+    for (const AuthButton* button : registry()) {
+        int w = std::max(button->minimumSizeHint().width(), commonWidth);
+        w = std::max(w, minimumWidth());
+        commonWidth = std::min(w, bound);
+    }
+    for (AuthButton* button : registry())
+        button->setFixedWidth(commonWidth);
+}
+
+QColor whiteAlpha(int alpha)
+{
+    return QColor(255, 255, 255, alpha);
+}
+
+} // namespace
+
+AuthButton::AuthButton(QWidget* parent, const QString& iconPath)
+    : diduda::FlatButton(parent)
+{
+    registry().append(this);
+    if (iconPath.isEmpty()) {
+        setTextContentsMargins(dpiScaledMargins(QMargins(12, 0, 12, 0)));
+        return;
+    }
+    auto* icon = new diduda::MultiStateImageWidget(iconPath, this);
+    icon->setGeometry(dpiScaledRect(QRect(12, 9, 18, 18)));
+    setTextContentsMargins(dpiScaledMargins(QMargins(30, 0, 12, 0)));
+}
+
+AuthButton::~AuthButton()
+{
+    auto& buttons = registry();
+    const int at = buttons.indexOf(this);
+    if (at >= 0)
+        buttons.remove(at);
+}
+
+void AuthButton::setText(const QString& text)
+{
+    diduda::FlatButton::setText(text);
+    equalizeWidths(this);
+}
+
+void AuthButton::changeEvent(QEvent* event)
+{
+    // The pages set their translated texts next; the width starts again from those.
+    if (event->type() == QEvent::LanguageChange)
+        commonWidth = 0;
+    diduda::FlatButton::changeEvent(event);
+}
+
+diduda::FlatButton* makeBackButton(QWidget* parent)
+{
+    auto* button = new diduda::FlatButton(QStringLiteral(":/resources/images/common/auth_back"),
+        dpiScaledX(19), QCoreApplication::translate("Settings", "Back"), parent);
+    button->setIconPosition(0);
+    button->setBackgroundVisible(false);
+    button->setBorderVisible(false);
+    button->setTextColors(diduda::StateColors(Qt::white, Qt::white, Qt::white, Qt::white));
+    button->setFont(robotoLightFontPx(dpiScaledY(18)));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(QStringLiteral("Back (Text & Arrow)"));
+    button->setAccessibleDescription(QStringLiteral("Back (Text & Arrow)"));
+    return button;
+}
+
+AuthButton* makeAuthButton(QWidget* parent, const QString& iconPath)
+{
+    auto* button = new AuthButton(parent, iconPath);
+    button->setFont(robotoNormalFontPx(dpiScaledY(15)));
+    button->setFixedHeight(dpiScaledY(37));
+    button->setBorderVisible(false);
+    button->setBorderRadius(dpiScaledX(18));
+    button->setBackgroundColors(
+        diduda::StateColors(QColor("#DDF3FF"), QColor("#E7F5FC"), QColor("#D1ECFB"), QColor("#DDF3FF")));
+    const QColor text(0, 0, 0, 140);
+    button->setTextColors(diduda::StateColors(text, text, text, text));
+    button->setAnimationDuration(0);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+diduda::FlatButton* makeSmallOutlineButton(QWidget* parent)
+{
+    auto* button = new diduda::FlatButton(parent);
+    button->setFont(robotoNormalFontPx(dpiScaledY(11)));
+    button->setFixedHeight(dpiScaledY(17));
+    button->setBorderVisible(true);
+    button->setBorderRadius(dpiScaledX(8));
+    button->setBackgroundColors(
+        diduda::StateColors(whiteAlpha(0), whiteAlpha(255), whiteAlpha(216), whiteAlpha(0)));
+    const QColor border = whiteAlpha(77);
+    button->setBorderColors(diduda::StateColors(border, border, border, border));
+    button->setTextColors(
+        diduda::StateColors(QColor("#ffffff"), QColor("#2b9dd5"), QColor("#2b9dd5"), whiteAlpha(178)));
+    button->setAnimationDuration(0);
+    button->setCursor(Qt::ForbiddenCursor);
+    button->setTextContentsMargins(dpiScaledMargins(QMargins(10, 2, 8, 2)));
+    button->setEnabled(false);
+    return button;
+}
+
+bool looksLikeEmail(const QString& text)
+{
+    return text.indexOf(QLatin1Char('@'), 0, Qt::CaseSensitive) >= 0;
+}
+
+} // namespace ui::auth::helpers

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/controls/NicknameComboBox.h"
+
+namespace ui::controls {
+
+class NicknameComboBoxPrivate
+{
+public:
+    explicit NicknameComboBoxPrivate(NicknameComboBox* owner);
+
+    void selectNext();
+    void selectPrevious();
+    void select(int index);
+
+    NicknameComboBox* q = nullptr;
+    int listMode = 1;
+    int previousListMode = 1;
+};
+
+} // namespace ui::controls

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QObject>
+#include <QSharedPointer>
+
+#include <memory>
+
+class QWidget;
+
+namespace core::rooms {
+class Session;
+} // namespace core::rooms
+
+namespace ui {
+
+class MentionSuggestionListControllerPrivate;
+class MentionSuggestionListModel;
+
+// The list of mention suggestions over the edit box. While it is shown, Up, Down and Return typed
+// into the edit field are passed on as keyPressed; Escape closes it.
+class MentionSuggestionListController : public QObject
+{
+    Q_OBJECT
+
+public:
+    MentionSuggestionListController(QSharedPointer<core::rooms::Session> session,
+        MentionSuggestionListModel* model, QObject* parent = nullptr);
+    ~MentionSuggestionListController() override;
+
+    // False in a transient private room; true for the bare "@"; else when the prefix starts with
+    // "@" and the model has rows.
+    bool acceptsPrefix(const QString& prefix) const;
+    // Places the list above the cursor point (x, y in the edit box's coordinates).
+    void show(QWidget* editBox, QWidget* editField, int x, int y);
+    void hide();
+    bool isShown() const;
+    // The list while it is shown, else null.
+    QWidget* list() const;
+
+signals:
+    void keyPressed(int key);
+    void itemClicked(const QModelIndex& index);
+
+private:
+    friend class MentionSuggestionListControllerPrivate;
+    std::unique_ptr<MentionSuggestionListControllerPrivate> d;
+};
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QSharedPointer>
+
+#include <memory>
+
+namespace core::rooms {
+class Session;
+} // namespace core::rooms
+
+namespace ui {
+
+class MentionSuggestionListModelPrivate;
+
+// The room's mention candidates whose name starts with the typed word: members first, then the
+// group words. A new filter empties the model; the matching rows are inserted on the next
+// event-loop turn, as candidates arrive.
+class MentionSuggestionListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        UserIdRole = 257,
+        TypeRole = 258,
+        NicknameRole = 259,
+        NameColorRole = 260,
+        AdminLevelRole = 263,
+        CurrentRole = 264,
+    };
+
+    MentionSuggestionListModel(QSharedPointer<core::rooms::Session> session, QObject* parent);
+    ~MentionSuggestionListModel() override;
+
+    // Stored lower-cased.
+    void setFilter(const QString& text);
+    QString filter() const;
+    void clearFilter();
+    int currentRow() const;
+    void setCurrentRow(int row);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+
+private:
+    std::unique_ptr<MentionSuggestionListModelPrivate> d;
+};
+
+} // namespace ui
