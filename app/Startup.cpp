@@ -377,7 +377,9 @@ int runBrevont(int argc, char* argv[])
         auto audioDevices = std::make_shared<core::audio::DeviceManager>();
         audioDevices->attachGateway(services.mediaGateway.get());
         services.audioDeviceManager = audioDevices;
-        services.videoDeviceManager = std::make_shared<core::video::DeviceManager>(settings.get());
+        auto videoDevices = std::make_shared<core::video::DeviceManager>(settings.get());
+        videoDevices->attachGateway(services.mediaGateway.get());
+        services.videoDeviceManager = videoDevices;
     }
     {
         core::rooms::ManagerServices rooms = core::rooms::ManagerServices::fromCore();

@@ -1,8 +1,10 @@
 #include "core/video/DeviceManager.h"
 
+#include "domain/media/MediaServerGateway.h"
 #include "domain/settings/SettingsRepository.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace core::video {
 
@@ -45,6 +47,21 @@ void DeviceManager::selectCaptureDevice(const QString& name)
     if (index >= 0)
         emit captureDeviceSelected(index);
     emit selectedCaptureDeviceChanged();
+}
+
+void DeviceManager::attachGateway(brevont::domain::MediaServerGateway* gateway)
+{
+    using brevont::domain::MediaServerGateway;
+    // A camera being plugged in reports several changes; the list is asked for once they settle.
+    auto* settle = new QTimer(this);
+    settle->setSingleShot(true);
+    settle->setInterval(1000);
+    connect(settle, &QTimer::timeout, gateway, &MediaServerGateway::videoGetCaptureDevices);
+    connect(gateway, &MediaServerGateway::captureDevicesChanged, settle, qOverload<>(&QTimer::start));
+    connect(gateway, &MediaServerGateway::captureDevicesReceived, this, &DeviceManager::setCaptureDevices);
+    connect(this, &DeviceManager::captureDeviceSelected, gateway,
+        &MediaServerGateway::videoPublisherSelectCaptureDevice);
+    gateway->videoGetCaptureDevices();
 }
 
 void DeviceManager::setCaptureDevices(const QStringList& names)

@@ -6,8 +6,9 @@
 #include <memory>
 
 namespace brevont::domain {
+class MediaServerGateway;
 class SettingsRepository;
-}
+} // namespace brevont::domain
 
 namespace core::video {
 
@@ -27,6 +28,10 @@ public:
     QString selectedCaptureDevice() const;
     // A name not in the list selects the first camera; with no cameras the selection is cleared.
     void selectCaptureDevice(const QString& name);
+
+    // Follows the engine's camera list through the gateway (asking now, and again once plugging
+    // has been quiet for a second) and passes selections on to it.
+    void attachGateway(brevont::domain::MediaServerGateway* gateway);
 
     // The engine's list, as it arrives.
     void setCaptureDevices(const QStringList& names);

@@ -2,9 +2,12 @@
 #include "data/media/ZulxmediaGateway_p.h"
 
 #include "vesk/audio/ZulxaudioWrapper.h"
+#include "vesk/video/ZulxvideoWrapper.h"
 
 #include "AudioCommands.pb.h"
 #include "AudioEvents.pb.h"
+#include "VideoCommands.pb.h"
+#include "VideoEvents.pb.h"
 
 #include <QDebug>
 
@@ -69,17 +72,71 @@ void ZulxmediaGatewayPrivate::onMessage(int type, const unsigned char* data, int
     q->handleAudioEvent(type, data, size);
 }
 
+std::vector<int> ZulxmediaGatewayVideoListener::handledTypes()
+{
+    return { PUBLISHER_VIDEO_CAPTURE_DEVICE_LIST, USB_DEVICE_ADDED, USB_DEVICE_REMOVED };
+}
+
+void ZulxmediaGatewayVideoListener::onMessage(int type, const unsigned char* data, int size)
+{
+    q->handleVideoEvent(type, data, size);
+}
+
 ZulxmediaGateway::ZulxmediaGateway()
     : d(std::make_unique<ZulxmediaGatewayPrivate>(this))
+    , video_(std::make_unique<ZulxmediaGatewayVideoListener>(this))
 {
     if (auto* wrapper = vesk::audio::ZulxaudioWrapper::instance())
         wrapper->addListener(d.get());
+    if (auto* wrapper = vesk::video::ZulxvideoWrapper::instance())
+        wrapper->addListener(video_.get());
 }
 
 ZulxmediaGateway::~ZulxmediaGateway()
 {
     if (auto* wrapper = vesk::audio::ZulxaudioWrapper::instance())
         wrapper->removeListener(d.get());
+    if (auto* wrapper = vesk::video::ZulxvideoWrapper::instance())
+        wrapper->removeListener(video_.get());
+}
+
+void ZulxmediaGateway::videoGetCaptureDevices()
+{
+    VideoPublisherGetCaptureDevices m;
+    m.set_type(PUBLISHER_GET_CAPTURE_DEVICES);
+    if (auto* wrapper = vesk::video::ZulxvideoWrapper::instance())
+        wrapper->send(m);
+}
+
+void ZulxmediaGateway::videoPublisherSelectCaptureDevice(int deviceIndex)
+{
+    VideoPublisherSelectCaptureDevice m;
+    m.set_type(PUBLISHER_SELECT_CAPTURE_DEVICE);
+    m.set_device_id(deviceIndex);
+    if (auto* wrapper = vesk::video::ZulxvideoWrapper::instance())
+        wrapper->send(m);
+}
+
+void ZulxmediaGateway::handleVideoEvent(int type, const unsigned char* data, int size)
+{
+    switch (type) {
+    case PUBLISHER_VIDEO_CAPTURE_DEVICE_LIST: {
+        VideoPublisherCaptureDeviceList e;
+        if (!e.ParseFromArray(data, size))
+            return;
+        QStringList names;
+        for (const VideoPublisherCaptureDevice& device : e.devices())
+            names << QString::fromStdString(device.friendly_name());
+        emit captureDevicesReceived(names);
+        return;
+    }
+    case USB_DEVICE_ADDED:
+    case USB_DEVICE_REMOVED:
+        emit captureDevicesChanged();
+        return;
+    default:
+        return;
+    }
 }
 
 void ZulxmediaGateway::audioToggleMic(bool enabled, std::optional<domain::RoomId> roomId)

@@ -6,6 +6,7 @@
 #include "domain/media/AudioPlaybackParams.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,6 +37,10 @@ public:
     virtual void audioGetOutputDevices() = 0;
     virtual void audioSelectInputDevice(int deviceId) = 0;
     virtual void audioSelectOutputDevice(int deviceId) = 0;
+    // The video engine answers with captureDevicesReceived.
+    virtual void videoGetCaptureDevices() = 0;
+    // The camera's number in the engine's list.
+    virtual void videoPublisherSelectCaptureDevice(int deviceIndex) = 0;
 
 signals:
     void microphoneVolumeChanged(double level, std::optional<brevont::domain::RoomId> roomId);
@@ -52,6 +57,10 @@ signals:
     void audioOutputDevicesReceived(QVector<brevont::domain::AudioDevice> devices);
     // A device was plugged in or out: the lists are to be asked for again.
     void audioDevicesChanged();
+    // Camera names in the engine's order (its numbers are the positions).
+    void captureDevicesReceived(QStringList names);
+    // A camera was plugged in or out.
+    void captureDevicesChanged();
 };
 
 } // namespace brevont::domain

@@ -231,6 +231,7 @@ void MediaServer::handleCommand(int connection, const std::string& payload)
 void MediaServer::connectionClosed(int connection)
 {
     d->engineConnections.remove(connection);
+    d->videoConnections.remove(connection);
     auto it = d->playbacks.find(connection);
     if (it == d->playbacks.end())
         return;

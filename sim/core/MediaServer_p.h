@@ -49,6 +49,9 @@ public:
     QSet<int> engineConnections;
     bool inputsPlugged = true;
     bool outputsPlugged = true;
+    enum class Cameras { None, Two, Twins };
+    Cameras cameras = Cameras::Two;
+    QSet<int> videoConnections;
 };
 
 } // namespace sim

@@ -56,6 +56,11 @@ public:
     {
         *log << QStringLiteral("audioSelectOutputDevice(%1)").arg(deviceId);
     }
+    void videoGetCaptureDevices() override { *log << QStringLiteral("videoGetCaptureDevices"); }
+    void videoPublisherSelectCaptureDevice(int deviceIndex) override
+    {
+        *log << QStringLiteral("videoPublisherSelectCaptureDevice(%1)").arg(deviceIndex);
+    }
     void audioSetVoiceActivation(brevont::domain::RoomId roomId, bool enabled) override
     {
         *log << QStringLiteral("audioSetVoiceActivation(%1,%2)").arg(roomId.groupId()).arg(enabled);

@@ -96,8 +96,7 @@ TEST_F(MediaDevicesServiceTest, UnplugEmptiesTheListsAndPlugRestoresThem)
     ASSERT_EQ(speakers.devices_size(), 2);
     EXPECT_EQ(speakers.devices(0).friendly_name(), "Sim Speakers");
 
-    EXPECT_TRUE(
-        sim().control(QStringLiteral("unplug"), QStringLiteral("audio-in")).contains("1 audio engine"));
+    EXPECT_TRUE(sim().control(QStringLiteral("unplug"), QStringLiteral("audio-in")).contains("told 1 audio"));
     AudioUSBDeviceRemoved removed;
     EXPECT_TRUE(nextAudioEvent(audio, AudioEvtType_USBDeviceRemoved, &removed));
     EXPECT_EQ(inputDeviceCount(audio), 0);
@@ -105,7 +104,7 @@ TEST_F(MediaDevicesServiceTest, UnplugEmptiesTheListsAndPlugRestoresThem)
     AudioUSBDeviceAdded added;
     EXPECT_TRUE(nextAudioEvent(audio, AudioEvtType_USBDeviceAdded, &added));
     EXPECT_EQ(inputDeviceCount(audio), 2);
-    EXPECT_TRUE(sim().control(QStringLiteral("unplug"), QStringLiteral("camera")).startsWith("error"));
+    EXPECT_TRUE(sim().control(QStringLiteral("unplug"), QStringLiteral("screen")).startsWith("error"));
 }
 
 } // namespace

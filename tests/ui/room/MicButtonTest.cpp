@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -210,6 +211,8 @@ TEST(MicButtonWidget, ModeChangesReplaceTheKindAndKeepTheMenuOnTop)
 
     QPointer<QWidget> old = first;
     widget.setMode(RoomMicButtonMode::VoiceActivated);
+    EXPECT_NE(widget.currentButton(), first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     auto* voice = qobject_cast<VoiceActivatedButton*>(widget.currentButton());
     ASSERT_NE(voice, nullptr);
@@ -247,10 +250,15 @@ TEST(MicButtonWidget, ForwardsUserActionsButNotSilentUpdates)
     QTest::mouseClick(widget.menuButton(), Qt::LeftButton);
     EXPECT_EQ(events, QStringList({ "on", "off", "menu" }));
 
-    // Held, then the room takes the microphone away.
+    // Held, then the room takes the microphone away, or another mode replaces the button.
     QTest::mousePress(widget.currentButton(), Qt::LeftButton, {}, QPoint(20, 20));
     widget.setMicEnabled(false);
     EXPECT_EQ(events, QStringList({ "on", "off", "menu", "on", "off" }));
+    widget.setMicEnabled(true);
+    QTest::mousePress(widget.currentButton(), Qt::LeftButton, {}, QPoint(20, 20));
+    widget.setMode(RoomMicButtonMode::Lock);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(events, QStringList({ "on", "off", "menu", "on", "off", "on", "off" }));
 }
 
 TEST(MicButtonWidget, EnablingSwitchesColoursAtOnce)
@@ -264,6 +272,32 @@ TEST(MicButtonWidget, EnablingSwitchesColoursAtOnce)
     EXPECT_EQ(button->animationDuration(), 100);
     widget.setMicEnabled(false);
     EXPECT_EQ(button->currentBorderColor(), QColor(QStringLiteral("#ebebeb")));
+}
+
+class MicMarkTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "General") == 0 ? QStringLiteral("~") + QString::fromUtf8(sourceText)
+                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(MicButtonKinds, LanguageChangeRetranslatesToolTipsByState)
+{
+    auto lock = shownMicKind<LockMicButton>();
+    lock->activate();
+    auto ptt = shownMicKind<PushToTalkButton>();
+    MicButtonWidget widget;
+    MicMarkTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(lock->toolTip(), QStringLiteral("~Mute"));
+    EXPECT_EQ(ptt->toolTip(), QStringLiteral("~Click and hold button to use the microphone"));
+    EXPECT_EQ(widget.connectingWidget()->toolTip(), QStringLiteral("~Connecting audio service..."));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(MicButtonWidgetShots, States)

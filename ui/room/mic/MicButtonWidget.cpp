@@ -175,16 +175,28 @@ void MicButtonWidget::setMode(RoomMicButtonMode mode)
 {
     if (mode == d->mode)
         return;
+    // The old kind leaves now (a held press ends with its hiding) and is freed later: the change can
+    // come from inside one of its own signals.
+    QPointer<BaseMicButton> old;
     switch (d->mode) {
     case RoomMicButtonMode::PushToTalk:
-        delete d->pushToTalkButton.data();
+        old = d->pushToTalkButton.data();
+        d->pushToTalkButton = nullptr;
         break;
     case RoomMicButtonMode::Lock:
-        delete d->lockButton.data();
+        old = d->lockButton.data();
+        d->lockButton = nullptr;
         break;
     case RoomMicButtonMode::VoiceActivated:
-        delete d->voiceActivatedButton.data();
+        old = d->voiceActivatedButton.data();
+        d->voiceActivatedButton = nullptr;
         break;
+    }
+    if (old) {
+        old->hide();
+        d->layout->removeWidget(old);
+        old->disconnect(this);
+        old->deleteLater();
     }
     d->mode = mode;
     d->createButtonForMode();
