@@ -1,7 +1,7 @@
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/InfoTooltipController_p.h"
 
-#include "ui/room/tooltip/InfoTooltipWidget.h"
+#include "ui/room/tooltips/InfoTooltipWidget.h"
 
 #include <QTimer>
 #include <QWidget>

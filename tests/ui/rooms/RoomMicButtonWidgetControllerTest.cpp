@@ -7,7 +7,7 @@
 #include "ui/room/mic/MicButtonPopup.h"
 #include "ui/room/mic/MicButtonPopupController.h"
 #include "ui/room/mic/MicButtonWidget.h"
-#include "ui/room/tooltip/InfoTooltipWidget.h"
+#include "ui/room/tooltips/InfoTooltipWidget.h"
 #include "ui/rooms/InfoTooltipController.h"
 
 #include "core/Core.h"
@@ -17,6 +17,7 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
 #include "core/session/MyUserInfo.h"
+#include "diduda/PlainText.h"
 #include "domain/session/MyUserInfoData.h"
 
 #include "support/FakeAchievementsManager.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -327,7 +329,7 @@ TEST_F(RoomMicButtonWidgetControllerTest, HoverShowsQueueOrRestriction)
     EXPECT_FALSE(buttonEnabled(*c));
     emit c->widget()->micButtonMouseEntered();
     ASSERT_NE(tooltip->bubble(), nullptr);
-    EXPECT_EQ(tooltip->bubble()->text(),
+    EXPECT_EQ(tooltip->bubble()->findChild<diduda::PlainText*>()->text(),
         QStringLiteral("You can't turn on your mic - a room admin has restricted your voice access"));
     EXPECT_FALSE(popupShown());
     emit c->widget()->micButtonMouseLeaved();
