@@ -104,6 +104,9 @@ TEST_P(RoomWidgetSplitterReports, OneReportPerSeriesCarryingTheLastMove)
     else
         delete presenterVideo;
     ASSERT_NO_FATAL_FAILURE(f.showStandard());
+    // Room for the centre column beside the right one.
+    if (row.kind == SplitterKind::Right)
+        standard->leftSplitter->setSeparatorPos(200);
 
     CustomDoubleSplitter* splitter = standard->leftSplitter;
     if (row.kind == SplitterKind::Right)
@@ -120,6 +123,9 @@ TEST_P(RoomWidgetSplitterReports, OneReportPerSeriesCarryingTheLastMove)
         f.room.get(), &RoomWidget::standardLayoutChatlogSplitterSeparatorPosFromBottomChangedByUser);
 
     for (int position : row.drags) {
+        // The right splitter's rows count from its end: its width depends on the left one.
+        if (row.kind == SplitterKind::Right)
+            position = splitter->width() - position;
         RoomWidgetSplittersFixture::dragTo(splitter, position);
         QTest::qWait(30);
     }
@@ -149,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RoomWidgetSplitterReports,
         SplitterReportRow { "leftFromLeftThreeDrags", SplitterKind::LeftFromLeft, { 300, 320, 350 }, 350 },
         SplitterReportRow { "leftFromRightThreeDrags", SplitterKind::LeftFromRight, { 300, 320, 350 }, 1050 },
         SplitterReportRow { "leftFromLeftZeroWidth", SplitterKind::LeftFromLeft, { 0 }, -1 },
-        SplitterReportRow { "rightColumn", SplitterKind::Right, { 1100 - 250 }, 250 }),
+        SplitterReportRow { "rightColumn", SplitterKind::Right, { 240, 250 }, 250 }),
     [](const ::testing::TestParamInfo<SplitterReportRow>& info) { return std::string(info.param.name); });
 
 TEST(RoomWidgetSplitterPositions, ChatlogReportCarriesTheChatlogPaneHeight)
