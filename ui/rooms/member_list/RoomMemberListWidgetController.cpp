@@ -92,6 +92,10 @@ void RoomMemberListWidgetControllerPrivate::connectWidget()
         if (mainInteractor)
             mainInteractor->openIm(userId);
     });
+    connect(widget, &W::showRoomMemberContextMenuRequested, this, [this](int userId, const QPoint& point) {
+        if (roomInteractor && widget)
+            roomInteractor->showMemberContextMenu(userId, widget->mapToGlobal(point), widget);
+    });
     connect(widget, &W::roomMemberWhoIgnoredByMeClicked, this, [this](int userId) {
         if (roomInteractor)
             roomInteractor->openUserProfile(userId);
