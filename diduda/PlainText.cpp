@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QtMath>
 
 #include <memory>
 
@@ -24,9 +25,11 @@ int plainTextNameCounter = 0;
 constexpr int kPaintLimit = 4080;
 constexpr int kMaxPaintedSide = 4040;
 
+// Rounded up: a natural width rounded down by a fraction of a pixel makes the text wrap its last word
+// into a line the label has no height for.
 QSize roundedSize(const QSizeF& size)
 {
-    return size.toSize();
+    return QSize(qCeil(size.width()), qCeil(size.height()));
 }
 
 } // namespace
@@ -329,7 +332,7 @@ int PlainText::heightForWidth(int width) const
 {
     const std::unique_ptr<QTextDocument> copy(d->document.clone());
     copy->setTextWidth(width);
-    return qRound(copy->size().height());
+    return qCeil(copy->size().height());
 }
 
 void PlainText::mousePressEvent(QMouseEvent* event)

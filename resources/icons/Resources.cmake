@@ -10,6 +10,13 @@ if(NOT EXISTS ${icons_tabler}/outline/x.svg)
                   "cannot be packed.")
   set(icons_tabler -)
 endif()
+# The brand marks of the sign-in providers (npm simple-icons, also pinned there).
+set(icons_brands ${BREVONT_NPM_DIR}/node_modules/simple-icons/icons)
+if(NOT EXISTS ${icons_brands}/google.svg)
+  message(WARNING "The brand icons were not found in ${icons_brands}: run ./dev deps. Icons drawn from them "
+                  "cannot be packed.")
+  set(icons_brands -)
+endif()
 
 add_executable(brevont_iconpack ${icons_src}/packer/IconPacker.cpp ${CMAKE_SOURCE_DIR}/diduda/base/IconFileFormat.cpp)
 target_include_directories(brevont_iconpack PRIVATE ${CMAKE_SOURCE_DIR})
@@ -20,7 +27,7 @@ file(GLOB_RECURSE icons_inputs CONFIGURE_DEPENDS ${icons_src}/manifests/*.json $
 add_custom_command(
   OUTPUT ${icons_out}/icons.qrc
   COMMAND brevont_iconpack ${icons_src}/manifests ${icons_src}/svg ${icons_tabler} ${icons_src}/plain
-          ${icons_out} icons.qrc
+          ${icons_out} icons.qrc ${icons_brands}
   DEPENDS brevont_iconpack ${icons_inputs}
   COMMENT "Packing the multi-state icons"
   VERBATIM)

@@ -54,7 +54,7 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-AuthWidget::AuthWidget(QWidget* parent)
+SignInFormStandIn::SignInFormStandIn(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AuthWidget"));
@@ -107,51 +107,51 @@ AuthWidget::AuthWidget(QWidget* parent)
     loading->setObjectName(QStringLiteral("AuthLoadingPage"));
     pages_->addWidget(loading);
 
-    connect(loginButton_, &QPushButton::clicked, this, &AuthWidget::loginRequested);
-    connect(password_, &QLineEdit::returnPressed, this, &AuthWidget::loginRequested);
+    connect(loginButton_, &QPushButton::clicked, this, &SignInFormStandIn::loginRequested);
+    connect(password_, &QLineEdit::returnPressed, this, &SignInFormStandIn::loginRequested);
     connect(nickname_, &QLineEdit::returnPressed, password_, qOverload<>(&QWidget::setFocus));
 }
 
-AuthWidget::~AuthWidget() = default;
+SignInFormStandIn::~SignInFormStandIn() = default;
 
-int AuthWidget::currentPage() const
+int SignInFormStandIn::currentPage() const
 {
     return pages_->currentIndex();
 }
 
-void AuthWidget::setPage(int page)
+void SignInFormStandIn::setPage(int page)
 {
     if (page == SignInPage || page == LoadingPage)
         pages_->setCurrentIndex(page);
 }
 
-QString AuthWidget::nickname() const
+QString SignInFormStandIn::nickname() const
 {
     return nickname_->text().trimmed();
 }
 
-QString AuthWidget::password() const
+QString SignInFormStandIn::password() const
 {
     return password_->text();
 }
 
-void AuthWidget::clearPassword()
+void SignInFormStandIn::clearPassword()
 {
     password_->clear();
 }
 
-void AuthWidget::setError(const QString& text)
+void SignInFormStandIn::setError(const QString& text)
 {
     error_->setText(text);
     error_->setVisible(!text.isEmpty());
 }
 
-QString AuthWidget::error() const
+QString SignInFormStandIn::error() const
 {
     return error_->text();
 }
 
-OfflineServerWidget::OfflineServerWidget(QWidget* parent)
+OfflinePageStandIn::OfflinePageStandIn(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("OfflineServerWidget"));
@@ -172,14 +172,14 @@ OfflineServerWidget::OfflineServerWidget(QWidget* parent)
     layout->addStretch();
 }
 
-OfflineServerWidget::~OfflineServerWidget() = default;
+OfflinePageStandIn::~OfflinePageStandIn() = default;
 
-void OfflineServerWidget::setText(const QString& text)
+void OfflinePageStandIn::setText(const QString& text)
 {
     text_->setText(text);
 }
 
-QString OfflineServerWidget::text() const
+QString OfflinePageStandIn::text() const
 {
     return text_->text();
 }
@@ -196,9 +196,9 @@ AuthWidgetController::AuthWidgetController(core::SessionController* sessionContr
     : QObject(parent)
     , d(std::make_unique<AuthWidgetControllerPrivate>(sessionController))
 {
-    AuthWidget* form = d->authWidget;
-    connect(form, &AuthWidget::loginRequested, this, [this] {
-        AuthWidget* page = d->authWidget;
+    SignInFormStandIn* form = d->authWidget;
+    connect(form, &SignInFormStandIn::loginRequested, this, [this] {
+        SignInFormStandIn* page = d->authWidget;
         if (!page || !d->sessionController)
             return;
         if (page->nickname().isEmpty() || page->password().isEmpty()) {
@@ -213,13 +213,13 @@ AuthWidgetController::AuthWidgetController(core::SessionController* sessionContr
     using core::SessionController;
     connect(sessionController, &SessionController::loggingIn, this, [this] {
         if (d->authWidget)
-            d->authWidget->setPage(AuthWidget::LoadingPage);
+            d->authWidget->setPage(SignInFormStandIn::LoadingPage);
     });
     connect(sessionController, &SessionController::loggingInFailed, this,
         [this](brevont::domain::LoginError, const QString& serverMessage) {
             if (!d->authWidget)
                 return;
-            d->authWidget->setPage(AuthWidget::SignInPage);
+            d->authWidget->setPage(SignInFormStandIn::SignInPage);
             d->authWidget->setError(
                 serverMessage.isEmpty() ? authText("Could not log in. Please try again.") : serverMessage);
         });
@@ -231,28 +231,28 @@ AuthWidgetController::AuthWidgetController(core::SessionController* sessionContr
     });
     connect(sessionController, &SessionController::loggedOut, this, [this] {
         if (d->authWidget)
-            d->authWidget->setPage(AuthWidget::SignInPage);
+            d->authWidget->setPage(SignInFormStandIn::SignInPage);
     });
     connect(sessionController, &SessionController::loginCanceled, this, [this] {
         if (d->authWidget)
-            d->authWidget->setPage(AuthWidget::SignInPage);
+            d->authWidget->setPage(SignInFormStandIn::SignInPage);
     });
     connect(sessionController, &SessionController::serverMaintenance, this, [this](const QString& text) {
         if (d->offlineWidget)
             d->offlineWidget->setText(text);
         if (d->authWidget)
-            d->authWidget->setPage(AuthWidget::SignInPage);
+            d->authWidget->setPage(SignInFormStandIn::SignInPage);
     });
 }
 
 AuthWidgetController::~AuthWidgetController() = default;
 
-AuthWidget* AuthWidgetController::authWidget() const
+SignInFormStandIn* AuthWidgetController::authWidget() const
 {
     return d->authWidget;
 }
 
-OfflineServerWidget* AuthWidgetController::offlineServerWidget() const
+OfflinePageStandIn* AuthWidgetController::offlineServerWidget() const
 {
     return d->offlineWidget;
 }

@@ -25,7 +25,7 @@ QSize signInWindowSize();
 namespace ui::auth {
 
 // The sign-in page: nickname and password, and the loading page while the sign-in runs.
-class AuthWidget : public QWidget
+class SignInFormStandIn : public QWidget
 {
     Q_OBJECT
 
@@ -35,8 +35,8 @@ public:
         LoadingPage = 1,
     };
 
-    explicit AuthWidget(QWidget* parent = nullptr);
-    ~AuthWidget() override;
+    explicit SignInFormStandIn(QWidget* parent = nullptr);
+    ~SignInFormStandIn() override;
 
     int currentPage() const;
     void setPage(int page);
@@ -60,13 +60,13 @@ private:
 };
 
 // The page shown while the service is down for maintenance, with the service's own words.
-class OfflineServerWidget : public QWidget
+class OfflinePageStandIn : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit OfflineServerWidget(QWidget* parent = nullptr);
-    ~OfflineServerWidget() override;
+    explicit OfflinePageStandIn(QWidget* parent = nullptr);
+    ~OfflinePageStandIn() override;
 
     // Shown as plain text: it comes from the server.
     void setText(const QString& text);
@@ -87,8 +87,8 @@ public:
     AuthWidgetController(core::SessionController* sessionController, QObject* parent = nullptr);
     ~AuthWidgetController() override;
 
-    AuthWidget* authWidget() const;
-    OfflineServerWidget* offlineServerWidget() const;
+    SignInFormStandIn* authWidget() const;
+    OfflinePageStandIn* offlineServerWidget() const;
 
     // Whether the sign-in window is shown (initially true).
     void setWindowShown(bool shown);

@@ -16,8 +16,8 @@ public:
 
     QPointer<core::SessionController> sessionController;
     // Parentless until the window's page stack takes them; deleted here when nobody did.
-    QPointer<AuthWidget> authWidget = new AuthWidget;
-    QPointer<OfflineServerWidget> offlineWidget = new OfflineServerWidget;
+    QPointer<SignInFormStandIn> authWidget = new SignInFormStandIn;
+    QPointer<OfflinePageStandIn> offlineWidget = new OfflinePageStandIn;
     bool windowShown = true;
 
     ~AuthWidgetControllerPrivate() override;

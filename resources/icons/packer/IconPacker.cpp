@@ -3,7 +3,7 @@
 // lists them all under ":/".
 //
 // Manifest: { "size": [w, h],
-//             "sources": [ "svg:<file under the svg dir>" | "tabler:<outline|filled>/<name>"
+//             "sources": [ "svg:<file under the svg dir>" | "tabler:<outline|filled>/<name>" | "brand:<name>"
 //                          | { "file": <one of those>, "size": [w, h] } ],
 //             "variants": [ [ normal, hover, pressed, disabled ], ... ] }
 // with each state { "source": index, "offset": [x, y], "colors": ["#rrggbb", ...] }.
@@ -12,6 +12,7 @@
 // at the SVG's own size), the icon's size unless the source gives one.
 //
 // usage: brevont_iconpack <manifest dir> <svg dir> <tabler icons dir or "-"> <plain dir> <out dir> <qrc name>
+//        [<brand icons dir or "-">]
 
 #include "diduda/base/IconFileFormat.h"
 
@@ -81,6 +82,7 @@ struct SourceRoots
 {
     QDir svg;
     QString tabler; // empty when the icon set was not fetched
+    QString brands; // the same for the brand icon set
 };
 
 QString loadSource(
@@ -98,6 +100,17 @@ QString loadSource(
         if (roots.tabler.isEmpty())
             failPacking(QStringLiteral("%1: the icon set is missing (run ./dev deps)").arg(where));
         path = QDir(roots.tabler).filePath(file.mid(7) + QStringLiteral(".svg"));
+    } else if (file.startsWith(QLatin1String("brand:"))) {
+        if (roots.brands.isEmpty())
+            failPacking(QStringLiteral("%1: the brand icon set is missing (run ./dev deps)").arg(where));
+        path = QDir(roots.brands).filePath(file.mid(6) + QStringLiteral(".svg"));
+        // The brand marks leave their fill to the default black, which no colour text names: name it,
+        // so that the variants can recolour it.
+        QString svg = QString::fromUtf8(readWhole(path));
+        const int root = svg.indexOf(QLatin1String("<svg"));
+        if (root >= 0)
+            svg.insert(root + 4, QStringLiteral(" fill=\"#000000\""));
+        return normalisedSvg(svg, size);
     } else {
         failPacking(QStringLiteral("%1: unknown source \"%2\"").arg(where, file));
     }
@@ -153,13 +166,16 @@ QByteArray packManifest(const QString& manifestPath, const SourceRoots& roots)
 
 int main(int argc, char** argv)
 {
-    if (argc != 7)
+    if (argc != 7 && argc != 8)
         failPacking(QStringLiteral("usage: brevont_iconpack <manifest dir> <svg dir> <tabler icons dir or -> "
-                                   "<plain dir> <out dir> <qrc name>"));
+                                   "<plain dir> <out dir> <qrc name> [<brand icons dir or ->]"));
     const QDir manifests(QString::fromLocal8Bit(argv[1]));
-    SourceRoots roots { QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]) };
+    SourceRoots roots { QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]),
+        argc == 8 ? QString::fromLocal8Bit(argv[7]) : QString() };
     if (roots.tabler == QLatin1String("-"))
         roots.tabler.clear();
+    if (roots.brands == QLatin1String("-"))
+        roots.brands.clear();
     const QDir plain(QString::fromLocal8Bit(argv[4]));
     const QDir out(QString::fromLocal8Bit(argv[5]));
 

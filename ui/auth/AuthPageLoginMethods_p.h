@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/auth/AuthPageLoginMethods.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace diduda {
+class PlainText;
+} // namespace diduda
+
+namespace ui::auth {
+
+namespace helpers {
+class AuthButton;
+} // namespace helpers
+
+class AuthPageLoginMethodsPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    void retranslate();
+
+    AuthPageLoginMethods* page = nullptr;
+    diduda::PlainText* header = nullptr;
+    QWidget* bar = nullptr;
+    diduda::PlainText* subtitle = nullptr;
+    helpers::AuthButton* nicknameButton = nullptr;
+    helpers::AuthButton* emailOrPhoneButton = nullptr;
+    helpers::AuthButton* facebookButton = nullptr;
+    helpers::AuthButton* googleButton = nullptr;
+    helpers::AuthButton* appleButton = nullptr;
+};
+
+} // namespace ui::auth

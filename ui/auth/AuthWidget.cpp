@@ -1,0 +1,66 @@
+#include "ui/auth/AuthWidget.h"
+#include "ui/auth/AuthWidget_p.h"
+
+#include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/auth/AuthWidgetController.h"
+
+#include <QKeySequence>
+#include <QPainter>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ui::auth {
+
+AuthWidget::AuthWidget(QWidget* signInPages, QWidget* loadingPage, QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<AuthWidgetPrivate>(this))
+{
+    // Rendered once at the window's size; painting stretches it to whatever the widget is.
+    d->background = cachedSvgPixmap(QStringLiteral(":/resources/images/authentication/login_background.svg"),
+        signInWindowSize(), Qt::transparent);
+
+    d->signInPages = signInPages;
+    d->loadingPage = loadingPage;
+    d->stack = new QStackedWidget(this);
+    if (signInPages)
+        d->stack->addWidget(signInPages);
+    if (loadingPage)
+        d->stack->addWidget(loadingPage);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d->stack);
+
+    auto* quitKeys = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt+Q")), this);
+    quitKeys->setContext(Qt::WindowShortcut);
+    connect(quitKeys, &QShortcut::activated, this, &AuthWidget::exitOnKeySequence);
+
+    setPage(0);
+}
+
+AuthWidget::~AuthWidget() = default;
+
+void AuthWidget::setPage(int page)
+{
+    d->page = page;
+    if (page == 0 && d->signInPages)
+        d->stack->setCurrentWidget(d->signInPages);
+    else if (page == 1 && d->loadingPage)
+        d->stack->setCurrentWidget(d->loadingPage);
+}
+
+int AuthWidget::page() const
+{
+    return d->page;
+}
+
+void AuthWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(rect(), QColor(QStringLiteral("#1795D2")));
+    painter.drawPixmap(rect(), d->background);
+}
+
+} // namespace ui::auth
