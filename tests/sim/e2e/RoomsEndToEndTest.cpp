@@ -40,9 +40,9 @@
 #include "tests/support/FakeYoutubePlaylist.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/sim/SimFixture.h"
+#include "ui/main/MainInteractor.h"
 #include "ui/room/mic/MicButtonPopup.h"
 #include "ui/room/mic/MicButtonPopupController.h"
-#include "ui/main/MainInteractor.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
