@@ -14,8 +14,24 @@ QString maskedPhoneNumber(const QString& number)
     return number.size() > 2 ? QStringLiteral("***") + number.right(2) : number;
 }
 
-PhoneValidationRepositoryJsPrivate::PhoneValidationRepositoryJsPrivate(PhoneValidationRepositoryJs* owner)
+namespace {
+
+QString phoneDigitsOnly(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits.append(c);
+    }
+    return digits;
+}
+
+} // namespace
+
+PhoneValidationRepositoryJsPrivate::PhoneValidationRepositoryJsPrivate(
+    PhoneValidationRepositoryJs* owner, const QString& path)
     : q(owner)
+    , scriptPath(path)
 {
 }
 
@@ -26,9 +42,11 @@ QJSEngine& PhoneValidationRepositoryJsPrivate::engine()
     if (!jsEngine) {
         jsEngine = std::make_unique<QJSEngine>();
         jsEngine->installExtensions(QJSEngine::AllExtensions);
-        QFile script(QStringLiteral(":/resources/javascript/libphonenumber.js"));
-        if (!script.open(QIODevice::ReadOnly))
+        QFile script(scriptPath);
+        if (!script.open(QIODevice::ReadOnly)) {
             qWarning() << "The phone-number library is missing; every number counts as invalid";
+            return *jsEngine;
+        }
         const QJSValue result = jsEngine->evaluate(QString::fromUtf8(script.readAll()), QString(), 1);
         if (result.isError())
             qWarning().noquote() << "The phone-number library did not load:" << result.toString();
@@ -47,14 +65,24 @@ QJSValue PhoneValidationRepositoryJsPrivate::call(const QString& function, const
     const QString callText
         = function + QLatin1Char('(') + shown.join(QStringLiteral(", ")) + QLatin1Char(')');
     qDebug().noquote() << "Executing:" << callText;
-    const QJSValue result = engine().globalObject().property(function).call(values);
+    QJSValue entry = engine().globalObject().property(function);
+    if (!entry.isCallable())
+        return QJSValue();
+    const QJSValue result = entry.call(values);
     qDebug().noquote() << "Result:" << function
                        << (result.isBool() ? result.toString() : maskedPhoneNumber(result.toString()));
     return result;
 }
 
-PhoneValidationRepositoryJs::PhoneValidationRepositoryJs()
-    : d(std::make_unique<PhoneValidationRepositoryJsPrivate>(this))
+QString PhoneValidationRepositoryJsPrivate::text(
+    const QString& function, const QStringList& arguments, const QString& fallback)
+{
+    const QJSValue result = call(function, arguments);
+    return result.isString() ? result.toString() : fallback;
+}
+
+PhoneValidationRepositoryJs::PhoneValidationRepositoryJs(const QString& scriptPath)
+    : d(std::make_unique<PhoneValidationRepositoryJsPrivate>(this, scriptPath))
 {
 }
 
@@ -62,22 +90,23 @@ PhoneValidationRepositoryJs::~PhoneValidationRepositoryJs() = default;
 
 bool PhoneValidationRepositoryJs::isValidPhoneNumber(const QString& number)
 {
-    return d->call(QStringLiteral("KVAPI_isValidPhoneNumber"), { number }).toBool();
+    const QJSValue result = d->call(QStringLiteral("KVAPI_isValidPhoneNumber"), { number });
+    return result.isBool() && result.toBool();
 }
 
 QString PhoneValidationRepositoryJs::normalize(const QString& number)
 {
-    return d->call(QStringLiteral("KVAPI_normalize"), { number }).toString();
+    return d->text(QStringLiteral("KVAPI_normalize"), { number }, phoneDigitsOnly(number));
 }
 
 QString PhoneValidationRepositoryJs::toRegionalFormat(const QString& number)
 {
-    return d->call(QStringLiteral("KVAPI_toRegionalFormat"), { number }).toString();
+    return d->text(QStringLiteral("KVAPI_toRegionalFormat"), { number }, number);
 }
 
 QString PhoneValidationRepositoryJs::toRegionalFormatPart(const QString& number, const QString& regionCode)
 {
-    return d->call(QStringLiteral("KVAPI_toRegionalFormatPart"), { regionCode, number }).toString();
+    return d->text(QStringLiteral("KVAPI_toRegionalFormatPart"), { regionCode, number }, number);
 }
 
 QString PhoneValidationRepositoryJs::normalizedRegionalFormat(const QString& number)
@@ -98,12 +127,12 @@ QString PhoneValidationRepositoryJs::normalizedRegionalFormat(const QString& num
 
 QString PhoneValidationRepositoryJs::numberIsoCode(const QString& number)
 {
-    return d->call(QStringLiteral("KVAPI_numberIsoCode"), { number }).toString().toLower();
+    return d->text(QStringLiteral("KVAPI_numberIsoCode"), { number }, number).toLower();
 }
 
 QString PhoneValidationRepositoryJs::numberWithoutCountryCode(const QString& number)
 {
-    return d->call(QStringLiteral("KVAPI_numberWithoutCountryCode"), { number }).toString();
+    return d->text(QStringLiteral("KVAPI_numberWithoutCountryCode"), { number }, number);
 }
 
 } // namespace brevont::data

@@ -2,6 +2,8 @@
 
 #include "domain/session/PhoneValidationRepository.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace brevont::data {
@@ -9,11 +11,14 @@ namespace brevont::data {
 class PhoneValidationRepositoryJsPrivate;
 
 // The phone-number library's script build in a script engine, loaded at the first question
-// (evaluating it takes long enough to matter at start-up). GUI thread only.
+// (evaluating it takes long enough to matter at start-up). GUI thread only. Without the library
+// (missing, or not loaded) numbers are invalid and texts come back as typed, never as "undefined".
 class PhoneValidationRepositoryJs final : public domain::PhoneValidationRepository
 {
 public:
-    PhoneValidationRepositoryJs();
+    // `scriptPath`: the library with our entry functions after it (the resource the build makes).
+    explicit PhoneValidationRepositoryJs(
+        const QString& scriptPath = QStringLiteral(":/resources/javascript/libphonenumber.js"));
     ~PhoneValidationRepositoryJs() override;
 
     bool isValidPhoneNumber(const QString& number) override;

@@ -15,14 +15,18 @@ class PhoneValidationRepositoryJs;
 class PhoneValidationRepositoryJsPrivate : public QObject
 {
 public:
-    explicit PhoneValidationRepositoryJsPrivate(PhoneValidationRepositoryJs* q);
+    PhoneValidationRepositoryJsPrivate(PhoneValidationRepositoryJs* q, const QString& scriptPath);
     ~PhoneValidationRepositoryJsPrivate() override;
 
     QJSEngine& engine();
-    // Calls an entry function with the arguments as string values (never as script text).
+    // Calls an entry function with the arguments as string values (never as script text); an
+    // undefined value when the function is not there.
     QJSValue call(const QString& function, const QStringList& arguments);
+    // The function's text answer, or `fallback` when there is none.
+    QString text(const QString& function, const QStringList& arguments, const QString& fallback);
 
     PhoneValidationRepositoryJs* q;
+    QString scriptPath;
     std::unique_ptr<QJSEngine> jsEngine;
 };
 

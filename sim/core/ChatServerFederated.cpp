@@ -28,7 +28,7 @@ struct LinkedAccounts
 LinkedAccounts linkedAccountsOf(const QString& subject)
 {
     if (subject == QLatin1String("g-alice") || subject == QLatin1String("f-alice")
-        || subject == QLatin1String("alice@example.test"))
+        || subject == QLatin1String("alice@example.test") || subject == QLatin1String("+14155552671"))
         return { { QStringLiteral("alice") }, true, false };
     if (subject == QLatin1String("a-carol"))
         return { { QStringLiteral("carol") }, true, false };

@@ -217,6 +217,8 @@ void AuthPageOtpConfirmation::startResendCountdown()
 void AuthPageOtpConfirmation::setCountdownTickInterval(int milliseconds)
 {
     d->tickInterval = milliseconds;
+    if (d->timer.isActive())
+        d->timer.start(milliseconds);
 }
 
 void AuthPageOtpConfirmationPrivate::tick()

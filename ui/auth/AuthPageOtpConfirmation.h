@@ -36,7 +36,7 @@ public:
     void setVerifying(bool verifying);
     // Resend stays locked for 60 ticks from now.
     void startResendCountdown();
-    // One tick of the countdown: 1000 ms unless changed (tests shorten it).
+    // One tick of the countdown: 1000 ms unless changed (tests shorten it, also mid-count).
     void setCountdownTickInterval(int milliseconds);
     void clearCode();
     void showError(const QString& message);

@@ -3,6 +3,8 @@
 
 #include "support/LogCapture.h"
 
+#include <QTemporaryFile>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -71,6 +73,29 @@ TEST(PhoneValidation, NoNumberReachesTheLog)
     EXPECT_TRUE(logs.contains(QStringLiteral("Calling KVAPI_isValidPhoneNumber(***71)")));
     for (const char* part : { "4155552671", "415-555", "415 555", "555-2671", "5552671" })
         EXPECT_FALSE(logs.text().contains(QLatin1String(part))) << part;
+}
+
+// A library that is not there (not built in, or failed to load) leaves every entry function
+// undefined: the field must get the typed text back, never the word "undefined".
+TEST(PhoneValidation, WithoutTheLibraryNumbersAreInvalidAndTextsComeBackAsTyped)
+{
+    QTemporaryFile broken;
+    ASSERT_TRUE(broken.open());
+    broken.write("var module = { exports: {} }; throw new Error('half a library');");
+    broken.close();
+    const QString scripts[] = { QStringLiteral(":/no/such/library.js"), broken.fileName() };
+    for (const QString& script : scripts) {
+        SCOPED_TRACE(script.toStdString());
+        PhoneValidationRepositoryJs phones(script);
+        EXPECT_FALSE(phones.isValidPhoneNumber(QStringLiteral("+14155552671")));
+        EXPECT_EQ(phones.normalize(QStringLiteral("+1 (415) 555-2671")), QStringLiteral("14155552671"));
+        EXPECT_EQ(phones.toRegionalFormatPart(QStringLiteral("+1415"), QStringLiteral("US")),
+            QStringLiteral("+1415"));
+        EXPECT_EQ(phones.toRegionalFormat(QStringLiteral("+1415")), QStringLiteral("+1415"));
+        EXPECT_EQ(phones.numberWithoutCountryCode(QStringLiteral("+1415")), QStringLiteral("+1415"));
+        EXPECT_FALSE(phones.normalizedRegionalFormat(QStringLiteral("+14155552671"))
+                         .contains(QLatin1String("undefined")));
+    }
 }
 
 TEST(PhoneValidationOptions, ForwardsToTheSelectedImplementation)

@@ -21,6 +21,7 @@
 #include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
 #include "data/session/OtpValidationRepositoryImpl.h"
+#include "data/session/PhoneValidationRepositoryJs.h"
 #include "domain/config/LocalConfigSource.h"
 #include "http_server/HttpServer.h"
 #include "platform/authkit/Auth.h"
@@ -43,12 +44,17 @@
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/ChooseUsernameWidget.h"
 #include "ui/auth/OfflineServerWidget.h"
+#include "ui/auth/PhoneEdit.h"
+
+#include "diduda/ComboBox.h"
+#include "diduda/FlatButton.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -151,6 +157,8 @@ public:
         services.applicationUsersRepository = users_;
         services.autoLoginRepository = autoLogin_;
         services.otpValidationRepository = otp_;
+        // The phone library the program runs, built into this test too.
+        services.phoneValidationRepository = std::make_shared<brevont::data::PhoneValidationRepositoryJs>();
         services.analytics = std::make_shared<testsupport::RecordingAnalytics>(&analyticsEvents_);
         core::Core::instance()->publish(std::move(services));
 
@@ -464,6 +472,65 @@ RoadStep expireCodes()
     return [](SignInRoads& t) { t.service().setCodesExpired(true); };
 }
 
+// The phone field's country, picked as from its list.
+RoadStep chooseCountry(const char* key)
+{
+    return [key](SignInRoads& t) {
+        QWidget* field = t.find(QStringLiteral("Phone Number (Text Box)"));
+        auto* phone = field ? qobject_cast<ui::auth::PhoneEdit*>(field->parentWidget()) : nullptr;
+        ASSERT_NE(phone, nullptr);
+        auto* picker = phone->findChild<diduda::ComboBox*>();
+        const int index = picker->findData(QString::fromLatin1(key));
+        ASSERT_GE(index, 0);
+        picker->setCurrentIndex(index);
+        emit picker->activated(index);
+    };
+}
+
+// The number as the field shows it, and Send Code open for it.
+RoadStep expectPhoneAccepted(const char* shown)
+{
+    return [shown](SignInRoads& t) {
+        auto* edit = qobject_cast<QLineEdit*>(t.find(QStringLiteral("Phone Number (Text Box)")));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(shown));
+        QWidget* send = t.find(QStringLiteral("Send Code (Button)"));
+        ASSERT_NE(send, nullptr);
+        EXPECT_TRUE(send->isEnabled());
+    };
+}
+
+// Resend is locked for its countdown; the test then runs the countdown fast and waits for it.
+RoadStep countDownResend()
+{
+    return [](SignInRoads& t) {
+        auto* resend = qobject_cast<diduda::FlatButton*>(t.find(QStringLiteral("Resend Code (Button)")));
+        ASSERT_NE(resend, nullptr);
+        EXPECT_FALSE(resend->isEnabled());
+        EXPECT_TRUE(resend->text().contains(QRegularExpression(QStringLiteral("in \\d+s$"))))
+            << resend->text().toStdString();
+        for (auto* page : t.window_->findChildren<ui::auth::AuthPageOtpConfirmation*>())
+            page->setCountdownTickInterval(5);
+        for (int i = 0; i < 300 && !resend->isEnabled(); ++i)
+            QTest::qWait(10);
+        EXPECT_TRUE(resend->isEnabled());
+        EXPECT_EQ(resend->text(), QStringLiteral("Resend Code"));
+    };
+}
+
+std::vector<RoadStep> phoneCodeSent()
+{
+    return { toLogIn(), clickOn("Log in with Email or Phone (Button)"), clickOn("Phone (Tab)"),
+        chooseCountry("us"), typeInto("Phone Number (Text Box)", "4155552671"),
+        expectPhoneAccepted("415-555-2671"), clickOn("Send Code (Button)") };
+}
+
+std::vector<RoadStep> operator+(std::vector<RoadStep> first, const std::vector<RoadStep>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 const QStringList kPassword { QStringLiteral("CliInitSession") };
 const QStringList kEmailSignUp { QStringLiteral("CliInitiateCustomAuth"),
     QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
@@ -601,6 +668,27 @@ std::vector<Road> roads()
                     "(Error Message)") },
             { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth") },
             "ui::auth::AuthPageOtpConfirmation" },
+        { "phone code", phoneCodeSent() + std::vector<RoadStep> { codeFor("+14155552671") }, kEmailOneAccount,
+            "main window" },
+        { "phone code, wrong code",
+            phoneCodeSent()
+                + std::vector<RoadStep> { wait(300), wrongCode(), wait(500),
+                    expectShown("Invalid code. Try again. (Error Message)") },
+            { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth") },
+            "ui::auth::AuthPageOtpConfirmation" },
+        { "phone code, expired",
+            phoneCodeSent()
+                + std::vector<RoadStep> { expireCodes(), codeFor("+14155552671"), wait(500),
+                    expectShown(
+                        "The code you entered has expired. Please click the resend button to get a new "
+                        "one. (Error Message)") },
+            { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth") },
+            "ui::auth::AuthPageOtpConfirmation" },
+        { "phone code, resent after the countdown",
+            phoneCodeSent()
+                + std::vector<RoadStep> { wait(300), countDownResend(), clickOn("Resend Code (Button)"),
+                    wait(300), codeFor("+14155552671") },
+            QStringList { QStringLiteral("CliInitiateCustomAuth") } + kEmailOneAccount, "main window" },
         { "reset password",
             { toLogIn(), clickOn("Log in with Nickname (Button)"), clickOn("Reset Password (Link)"),
                 expectOpened("reset_password_url") },
