@@ -300,6 +300,11 @@ void AuthPageLoginControllerPrivate::buildPages()
     }
     applyPasswordLimits();
     fillSavedAccounts();
+    // Remembered passwords arrive from the keyring after the pages are built: the box gets them then.
+    if (usersRepository) {
+        connect(usersRepository.get(), &brevont::domain::ApplicationUsersRepository::passwordsReady, this,
+            [this] { fillSavedAccounts(); });
+    }
 
     signUpMethodsPage = new AuthPageRegisterMethods(stack);
     stack->addWidget(signUpMethodsPage);

@@ -12,6 +12,7 @@
 #include "core/router/Router.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/web/WebServices.h"
 #include "data/auth/AppleAuthProvider.h"
 #include "data/auth/FacebookAuthProvider.h"
@@ -22,7 +23,12 @@
 #include "data/session/FirebaseSessionRepositoryImpl.h"
 #include "data/session/OtpValidationRepositoryImpl.h"
 #include "data/session/PhoneValidationRepositoryJs.h"
+#include "data/settings/PasswordStore.h"
+#include "data/settings/SecretAccounts.h"
+#include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsRepositoryImpl.h"
 #include "domain/config/LocalConfigSource.h"
+#include "duzi/base/Reply.h"
 #include "http_server/HttpServer.h"
 #include "platform/authkit/Auth.h"
 #include "sim/core/AuthKitService.h"
@@ -45,9 +51,12 @@
 #include "ui/auth/ChooseUsernameWidget.h"
 #include "ui/auth/OfflineServerWidget.h"
 #include "ui/auth/PhoneEdit.h"
+#include "ui/controls/NicknameComboBox.h"
 
+#include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
 #include "diduda/FlatButton.h"
+#include "diduda/LineEdit.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -58,6 +67,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QUuid>
 
 #include <httplib.h>
 
@@ -119,13 +129,27 @@ public:
         firebase_ = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(
             brevont::platform::authkit::createAuth(sim::authKitOptions(sim().baseUrl()).toUtf8(),
                 tempPath() + QStringLiteral("/kit-user.json")));
+        // Saved accounts in memory, or in a settings file and the desktop keyring as the program keeps
+        // them (rows across two starts).
+        if (settingsApplication_.isEmpty()) {
+            settingsRepository_ = std::make_shared<RoadsSettings>();
+        } else {
+            settingsRepository_ = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+                std::make_unique<brevont::data::SettingsGatewayQt>(
+                    QStringLiteral("BrevontRoads"), settingsApplication_));
+        }
+        users_ = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(settingsRepository_);
         // The session as the program builds it: its federated half is the kit's session.
         state_.reset();
+        core::SessionSettings* sessionSettings = settings_.get();
+        if (!settingsApplication_.isEmpty()) {
+            sessionSettings_ = std::make_shared<core::SettingsRepositorySessionSettings>(settingsRepository_);
+            sessionSettings_->setAccountsRepository(users_);
+            sessionSettings = sessionSettings_.get();
+        }
         controller_
-            = std::make_unique<core::SessionController>(settings_.get(), qos_.get(), gateway_, firebase_);
+            = std::make_unique<core::SessionController>(sessionSettings, qos_.get(), gateway_, firebase_);
         state_ = std::make_unique<core::SessionState>(controller_.get());
-        settingsRepository_ = std::make_shared<RoadsSettings>();
-        users_ = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(settingsRepository_);
         autoLogin_ = std::make_shared<brevont::data::AutoLoginRepositoryImpl>(
             users_, settingsRepository_, router_.get());
         otp_ = std::make_shared<brevont::data::OtpValidationRepositoryImpl>(gateway_, settingsRepository_);
@@ -186,6 +210,10 @@ public:
         users_.reset();
         state_.reset();
         controller_.reset();
+        if (sessionSettings_)
+            sessionSettings_->setAccountsRepository(nullptr);
+        sessionSettings_.reset();
+        settingsRepository_.reset();
         firebase_.reset();
         web_.reset();
         server_.reset();
@@ -297,7 +325,10 @@ public:
     std::shared_ptr<http_server::HttpServer> server_;
     std::shared_ptr<core::web::WebServices> web_;
     std::shared_ptr<brevont::data::FirebaseSessionRepositoryImpl> firebase_;
-    std::shared_ptr<RoadsSettings> settingsRepository_;
+    std::shared_ptr<brevont::domain::SettingsRepository> settingsRepository_;
+    std::shared_ptr<core::SettingsRepositorySessionSettings> sessionSettings_;
+    // Set before SetUp: the settings file's application name, for the real settings and keyring.
+    QString settingsApplication_;
     std::shared_ptr<brevont::data::ApplicationUsersRepositoryImpl> users_;
     std::shared_ptr<brevont::data::AutoLoginRepositoryImpl> autoLogin_;
     std::shared_ptr<brevont::data::OtpValidationRepositoryImpl> otp_;
@@ -736,5 +767,108 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+// "Remember me" across two starts: the first keeps the password in the desktop keyring, the second
+// lists, completes and fills the account, and "Clear User List" forgets it there too.
+class SignInRoadsRemembered : public SignInRoads
+{
+public:
+    SignInRoadsRemembered()
+    {
+        settingsApplication_ = QStringLiteral("roads-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    }
+
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            GTEST_SKIP()
+                << "no session bus: run through ./dev test (dbus-run-session + gnome-keyring-daemon)";
+        SignInRoads::SetUp();
+    }
+
+    // The settings file outlives the first start; the test's end removes it.
+    ~SignInRoadsRemembered() override
+    {
+        QFile::remove(brevont::data::SettingsGatewayQt(QStringLiteral("BrevontRoads"), settingsApplication_)
+                          .fileName());
+    }
+
+    // The keyring's answer for the account's secret: its text, or empty when it has none.
+    static QString keyringPassword(const QString& nickname)
+    {
+        brevont::data::PasswordStore store;
+        QString secret;
+        bool answered = false;
+        QObject context;
+        store.read(brevont::data::savedAccountSecretName(nickname))
+            ->subscribe(&context, [&](duzi::base::Reply<brevont::domain::SecretResult>* reply) {
+                if (reply->hasValue() && reply->value().status == brevont::domain::SecretStatus::Ok)
+                    secret = reply->value().secret;
+                answered = true;
+            });
+        for (int i = 0; i < 2000 && !answered; ++i)
+            QTest::qWait(10);
+        return secret;
+    }
+};
+
+TEST_F(SignInRoadsRemembered, KeepsThePasswordInTheKeyringUntilTheListIsCleared)
+{
+    const QString password = QStringLiteral("secret");
+    click(QStringLiteral("LoginSignUpButton"));
+    click(QStringLiteral("Log in with Nickname (Button)"));
+    type(QStringLiteral("LoginNicknameLineEdit"), QStringLiteral("alice"));
+    type(QStringLiteral("LoginPasswordLineEdit"), password);
+    auto* remember = qobject_cast<diduda::CheckBox*>(find(QStringLiteral("Remember Me (Checkbox)")));
+    ASSERT_NE(remember, nullptr);
+    EXPECT_TRUE(remember->isChecked());
+    click(QStringLiteral("LoginLoginButton"));
+    ASSERT_TRUE(waitSignedIn());
+    QString kept;
+    for (int i = 0; i < 100 && kept != password; ++i) {
+        kept = keyringPassword(QStringLiteral("alice"));
+        if (kept != password)
+            QTest::qWait(50);
+    }
+    ASSERT_EQ(kept, password);
+
+    // The program quits and starts again.
+    TearDown();
+    SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    // With a saved account the window opens on the log-in methods.
+    click(QStringLiteral("Log in with Nickname (Button)"));
+    for (int i = 0; i < 500 && !users_->passwordsLoaded(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(users_->passwordsLoaded());
+    auto* box = qobject_cast<ui::controls::NicknameComboBox*>(find(QStringLiteral("LoginNicknameLineEdit")));
+    auto* passwordEdit = qobject_cast<QLineEdit*>(find(QStringLiteral("LoginPasswordLineEdit")));
+    ASSERT_TRUE(box && passwordEdit);
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+    passwordEdit->clear();
+    type(QStringLiteral("LoginNicknameLineEdit"), QStringLiteral("a"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("alice"));
+    EXPECT_EQ(passwordEdit->text(), password);
+
+    // "Clear User List" is the last row of the full list, which the box's arrow opens.
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 8, box->height() / 2));
+    ASSERT_EQ(box->itemText(box->count() - 1), QStringLiteral("Clear User List"));
+    emit box->activated(box->count() - 1);
+    EXPECT_TRUE(users_->users().isEmpty());
+    QString left = password;
+    for (int i = 0; i < 100 && !left.isEmpty(); ++i) {
+        left = keyringPassword(QStringLiteral("alice"));
+        if (!left.isEmpty())
+            QTest::qWait(50);
+    }
+    EXPECT_TRUE(left.isEmpty());
+    EXPECT_TRUE(
+        brevont::data::SettingsRepositoryImpl(std::make_unique<brevont::data::SettingsGatewayQt>(
+                                                  QStringLiteral("BrevontRoads"), settingsApplication_))
+            .savedAccounts()
+            .isEmpty());
+    EXPECT_EQ(chatRequests(), QStringList());
+}
 
 } // namespace
