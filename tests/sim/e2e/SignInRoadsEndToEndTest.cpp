@@ -40,6 +40,7 @@
 #include "support/RecordingAnalytics.h"
 #include "support/UrlOpenRecorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "ui/auth/AuthFlowWidget.h"
 #include "ui/auth/AuthPageLoginEmptyState.h"
 #include "ui/auth/AuthPageOops.h"
 #include "ui/auth/AuthPageOtpConfirmation.h"
@@ -57,6 +58,7 @@
 #include "diduda/ComboBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -439,6 +441,45 @@ RoadStep expectOpened(const char* page)
     };
 }
 
+// Clicks across the whole text, line by line: each link it holds opens once in the browser. The
+// pages opened, in reading order, are `pages`.
+RoadStep clickLinksIn(std::function<QWidget*(SignInRoads&)> text, QStringList pages)
+{
+    return [text, pages](SignInRoads& t) {
+        QWidget* w = text(t);
+        ASSERT_NE(w, nullptr);
+        const int before = t.browser_.opened.size();
+        // As a person sees the text before clicking it: painted, its lines laid out.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+        QTest::qWait(100);
+        for (int y = 1; y < w->height(); y += 3) {
+            for (int x = 1; x < w->width(); x += 3)
+                QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        }
+        QStringList seen;
+        for (int i = before; i < t.browser_.opened.size(); ++i) {
+            const QString page = t.browser_.opened.at(i).path().section(QLatin1Char('/'), -1);
+            if (!seen.contains(page))
+                seen << page;
+        }
+        EXPECT_EQ(seen, pages);
+    };
+}
+
+// The legal notice under the sign-up offer.
+QWidget* signUpNotice(SignInRoads& t)
+{
+    for (auto* flow : t.window_->findChildren<ui::auth::AuthFlowWidget*>()) {
+        if (!flow->isVisible())
+            continue;
+        for (auto* text : flow->findChildren<diduda::PlainText*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (text->isVisible())
+                return text;
+        }
+    }
+    return nullptr;
+}
+
 RoadStep escapeOnLoadingPage()
 {
     return [](SignInRoads& t) {
@@ -720,6 +761,17 @@ std::vector<Road> roads()
                 + std::vector<RoadStep> { wait(300), countDownResend(), clickOn("Resend Code (Button)"),
                     wait(300), codeFor("+14155552671") },
             QStringList { QStringLiteral("CliInitiateCustomAuth") } + kEmailOneAccount, "main window" },
+        { "terms and privacy under the sign-up offer",
+            { clickLinksIn(signUpNotice,
+                { QStringLiteral("privacy_policy_url"), QStringLiteral("terms_of_service_url") }) },
+            {}, "ui::auth::AuthPageRegisterMethods" },
+        { "terms and privacy beside the age box",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "new@example.test"), clickOn("Send Code (Button)"),
+                codeFor("new@example.test"),
+                clickLinksIn([](SignInRoads& t) { return t.find(QStringLiteral("NicknameSignUp_AgeLabel")); },
+                    { QStringLiteral("terms_of_service_url"), QStringLiteral("privacy_policy_url") }) },
+            kEmailListed, "ui::auth::AuthPageRegisterNickname" },
         { "reset password",
             { toLogIn(), clickOn("Log in with Nickname (Button)"), clickOn("Reset Password (Link)"),
                 expectOpened("reset_password_url") },
