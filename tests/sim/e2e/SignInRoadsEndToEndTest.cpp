@@ -201,6 +201,7 @@ public:
 
     void TearDown() override
     {
+        browserWindow_.reset();
         window_.reset();
         authController_.reset();
         core::Core::destroy();
@@ -339,6 +340,7 @@ public:
     std::shared_ptr<brevont::data::FacebookAuthProvider> facebook_;
     std::unique_ptr<ui::auth::AuthWidgetController> authController_;
     std::unique_ptr<QStackedWidget> window_;
+    std::unique_ptr<QWidget> browserWindow_;
     QStringList analyticsEvents_;
     testsupport::UrlOpenRecorder browser_ { QStringList { QStringLiteral("http") } };
 };
@@ -463,6 +465,35 @@ RoadStep clickLinksIn(std::function<QWidget*(SignInRoads&)> text, QStringList pa
                 seen << page;
         }
         EXPECT_EQ(seen, pages);
+    };
+}
+
+// The person goes to the browser: the sign-in window is minimized and another window is active.
+RoadStep sendToBack()
+{
+    return [](SignInRoads& t) {
+        t.window_->showMinimized();
+        t.browserWindow_ = std::make_unique<QWidget>();
+        t.browserWindow_->show();
+        QApplication::setActiveWindow(t.browserWindow_.get());
+        ASSERT_TRUE(t.window_->isMinimized());
+    };
+}
+
+// After the provider the sign-in window is shown again, in front and active.
+RoadStep expectBroughtToFront()
+{
+    return [](SignInRoads& t) {
+        const auto inFront = [&t] {
+            return !t.window_->isMinimized() && t.window_->isVisible()
+                && QApplication::activeWindow() == t.window_.get();
+        };
+        for (int i = 0; i < 500 && !inFront(); ++i)
+            QTest::qWait(10);
+        EXPECT_FALSE(t.window_->isMinimized());
+        EXPECT_EQ(QApplication::activeWindow(), t.window_.get());
+        EXPECT_FALSE(t.window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            << "on top for a moment only";
     };
 }
 
@@ -664,13 +695,19 @@ std::vector<Road> roads()
             { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
                 QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseRegistration") },
             "main window" },
-        { "Google", { toLogIn(), clickOn("Continue With Google (Button)"), followGoogle() },
+        { "Google",
+            { toLogIn(), clickOn("Continue With Google (Button)"), sendToBack(), followGoogle(),
+                expectBroughtToFront() },
             { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
             "main window" },
-        { "Apple", { toLogIn(), clickOn("Continue With Apple (Button)"), followDeepLink(true) },
+        { "Apple",
+            { toLogIn(), clickOn("Continue With Apple (Button)"), sendToBack(), followDeepLink(true),
+                expectBroughtToFront() },
             { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
             "main window" },
-        { "Facebook", { toLogIn(), clickOn("Continue With Facebook (Button)"), followDeepLink(false) },
+        { "Facebook",
+            { toLogIn(), clickOn("Continue With Facebook (Button)"), sendToBack(), followDeepLink(false),
+                expectBroughtToFront() },
             { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
             "main window" },
         { "sign-up chooser, another account",
