@@ -17,6 +17,7 @@
 #include "data/auth/AppleAuthProvider.h"
 #include "data/auth/FacebookAuthProvider.h"
 #include "data/auth/GoogleAuthProvider.h"
+#include "data/config/LocalConfigFileDetector.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
@@ -27,6 +28,7 @@
 #include "data/settings/SecretAccounts.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "domain/config/ConfigSettings.h"
 #include "domain/config/LocalConfigSource.h"
 #include "duzi/base/Reply.h"
 #include "http_server/HttpServer.h"
@@ -921,8 +923,32 @@ TEST_F(SignInRoadsRemembered, KeepsThePasswordInTheKeyringUntilTheListIsCleared)
     }
     ASSERT_EQ(kept, password);
 
-    // The program quits and starts again.
+    // The program quits. Would its next start log in by itself? With the person's switch on, the
+    // program's own Router (no local configuration file) says yes; with the developer's file (the
+    // service's, as these rows run) it says no.
     TearDown();
+    {
+        auto settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>(
+                QStringLiteral("BrevontRoads"), settingsApplication_));
+        settings->setAutoLoginEnabled(true);
+        auto configSettings = brevont::domain::makeConfigSettings(settings);
+        auto accounts = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(settings);
+        const QByteArray variable = qgetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
+        qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
+        core::Router plain(std::make_shared<brevont::data::LocalConfigFileDetector>(configSettings), nullptr,
+            configSettings, nullptr);
+        EXPECT_FALSE(plain.hasLocalConfig());
+        EXPECT_EQ(brevont::data::AutoLoginRepositoryImpl(accounts, settings, &plain).canAutoLogin(), 1);
+        core::Router developer(
+            std::make_shared<brevont::data::LocalConfigFileDetector>(configSettings, configPath()), nullptr,
+            configSettings, nullptr);
+        EXPECT_TRUE(developer.hasLocalConfig());
+        EXPECT_EQ(brevont::data::AutoLoginRepositoryImpl(accounts, settings, &developer).canAutoLogin(), 0);
+        if (!variable.isNull())
+            qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, variable);
+    }
+    // It starts again, with the file: no automatic log-in (no request at all, below).
     SetUp();
     ASSERT_FALSE(HasFatalFailure());
     // With a saved account the window opens on the log-in methods.
@@ -952,6 +978,7 @@ TEST_F(SignInRoadsRemembered, KeepsThePasswordInTheKeyringUntilTheListIsCleared)
             QTest::qWait(50);
     }
     EXPECT_TRUE(left.isEmpty());
+    EXPECT_FALSE(state_->isLoggedIn());
     EXPECT_TRUE(
         brevont::data::SettingsRepositoryImpl(std::make_unique<brevont::data::SettingsGatewayQt>(
                                                   QStringLiteral("BrevontRoads"), settingsApplication_))
