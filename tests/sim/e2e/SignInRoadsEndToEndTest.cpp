@@ -859,6 +859,28 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Ctrl+Shift+Alt+Q on any sign-in page asks the program to quit. The quit itself is left out here:
+// QCoreApplication::quit() would end every later event loop of this test process.
+TEST_F(SignInRoads, QuitKeysOnAnyPageAskToQuit)
+{
+    auto* widget = qobject_cast<ui::auth::AuthWidget*>(authController_->authWidget());
+    ASSERT_NE(widget, nullptr);
+    QSignalSpy quit(widget, &ui::auth::AuthWidget::exitOnKeySequence);
+    QApplication::setActiveWindow(window_.get());
+    const char* pages[] = { "LoginSignUpButton", "Log in with Nickname (Button)" };
+    for (const char* page : pages) {
+        SCOPED_TRACE(page);
+        click(QString::fromLatin1(page));
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+        const int before = quit.count();
+        QTest::keyClick(focused, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(quit.count(), before) << "without Alt it is no quit";
+        QTest::keyClick(focused, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        EXPECT_EQ(quit.count(), before + 1);
+    }
+    EXPECT_FALSE(state_->isLoggedIn());
+}
+
 // "Remember me" across two starts: the first keeps the password in the desktop keyring, the second
 // lists, completes and fills the account, and "Clear User List" forgets it there too.
 class SignInRoadsRemembered : public SignInRoads
