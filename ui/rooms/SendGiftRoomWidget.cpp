@@ -7,7 +7,6 @@
 #include "core/session/MyUserInfo.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
-#include "diduda/List.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "ui/SkinManager.h"
@@ -19,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,7 +69,7 @@ public:
     diduda::FlatButton* closeButton = nullptr;
     diduda::FlatButton* sendToRoomButton = nullptr;
     diduda::FlatButton* sendGiftButton = nullptr;
-    diduda::List* list = nullptr;
+    QVBoxLayout* listBox = nullptr;
     QVector<QPointer<diduda::CheckBox>> rows;
 
     void retranslate()
@@ -97,7 +97,8 @@ public:
 
     void rebuildRecipients(SendGiftRoomWidget* q)
     {
-        list->clear();
+        for (const QPointer<diduda::CheckBox>& row : qAsConst(rows))
+            delete row.data();
         rows.clear();
         QVector<QSharedPointer<core::rooms::IMember>> members = session->members();
         std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
@@ -108,7 +109,8 @@ public:
             row->setCheckable(true);
             row->setText(member->displayName());
             row->setProperty("uid", member->uid());
-            row->setContentsMargins(dpiScaledMargins(QMargins(16, 6, 16, 6)));
+            row->setContentsMargins(dpiScaledMargins(QMargins(16, 0, 16, 0)));
+            row->setFixedHeight(helpers::dpiScaledY(36));
             QObject::connect(row, &diduda::CheckBox::toggled, q, [this, row](bool checked) {
                 // No more than the store takes at once.
                 if (checked && selectedCount() > kMaxGiftRecipients)
@@ -116,7 +118,8 @@ public:
                 updateSendButton();
             });
             rows.append(row);
-            list->addItem(row);
+            // Before the stretch that keeps the rows at the top.
+            listBox->insertWidget(listBox->count() - 1, row);
         }
         updateSendButton();
     }
@@ -162,11 +165,13 @@ SendGiftRoomWidget::SendGiftRoomWidget(std::shared_ptr<ui::gifts::GiftStoreContr
     d->balance->setTextColor(Qt::white);
     d->balance->setFont(robotoMediumFontPt(13));
     d->closeButton = new diduda::FlatButton(header);
-    headerBox->addWidget(d->balanceCaption);
+    d->closeButton->setFixedHeight(helpers::dpiScaledY(28));
+    headerBox->setSpacing(0);
+    headerBox->addWidget(d->balanceCaption, 0, Qt::AlignVCenter);
     headerBox->addSpacing(helpers::dpiScaledX(6));
-    headerBox->addWidget(d->balance);
+    headerBox->addWidget(d->balance, 0, Qt::AlignVCenter);
     headerBox->addStretch();
-    headerBox->addWidget(d->closeButton);
+    headerBox->addWidget(d->closeButton, 0, Qt::AlignVCenter);
 
     auto* roomRow = new QHBoxLayout;
     roomRow->setContentsMargins(dpiScaledMargins(QMargins(16, 12, 16, 12)));
@@ -177,7 +182,15 @@ SendGiftRoomWidget::SendGiftRoomWidget(std::shared_ptr<ui::gifts::GiftStoreContr
     roomRow->addWidget(d->roomName, 1);
     roomRow->addWidget(d->sendToRoomButton);
 
-    d->list = new diduda::List(Qt::Vertical, this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* listContent = new QWidget(scroll);
+    d->listBox = new QVBoxLayout(listContent);
+    d->listBox->setContentsMargins(0, 0, 0, 0);
+    d->listBox->setSpacing(0);
+    d->listBox->addStretch();
+    scroll->setWidget(listContent);
     d->sendGiftButton = new diduda::FlatButton(this);
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(dpiScaledMargins(QMargins(16, 12, 16, 16)));
@@ -189,7 +202,7 @@ SendGiftRoomWidget::SendGiftRoomWidget(std::shared_ptr<ui::gifts::GiftStoreContr
     box->setSpacing(0);
     box->addWidget(header);
     box->addLayout(roomRow);
-    box->addWidget(d->list, 1);
+    box->addWidget(scroll, 1);
     box->addLayout(bottom);
 
     connect(d->closeButton, &diduda::BaseButton::clicked, this, &SendGiftRoomWidget::closeButtonClicked);
