@@ -218,8 +218,11 @@ void RoomTopPanelControllerPrivate::connectWidget()
     });
     connect(widget, &RoomTopPanelWidget::inviteButtonClicked, owner,
         &RoomTopPanelController::inviteButtonClicked);
-    connect(
-        widget, &RoomTopPanelWidget::giftButtonClicked, owner, &RoomTopPanelController::giftButtonClicked);
+    connect(widget, &RoomTopPanelWidget::giftButtonClicked, this, [this] {
+        if (roomInteractor)
+            roomInteractor->openSendGiftPanel(0);
+        emit owner->giftButtonClicked();
+    });
     connect(widget, &RoomTopPanelWidget::speakerButtonClicked, this, [this] {
         session->setSpeakerEnabled(!session->isSpeakerOn());
         emit owner->speakerButtonClicked();

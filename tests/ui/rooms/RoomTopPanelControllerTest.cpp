@@ -16,7 +16,13 @@
 #include "support/NullSessionSettings.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/main/MainInteractor.h"
 #include "ui/room/toppanel/RoomTopPanelWidget.h"
+#include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/SendGiftRoomWidget.h"
+#include "ui/rooms/SendGiftRoomWidgetController.h"
+#include "ui/widgets/DetachedWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +209,12 @@ TEST_F(RoomTopPanelControllerTest, ButtonsActOnTheRoomAndReportTheirClicks)
     id.setGroupId(kTopGroup);
     fullyJoin(s, id);
     RoomTopPanelController c(s);
+    QWidget parentWindow;
+    auto sendGift = std::make_shared<ui::rooms::SendGiftRoomWidgetController>(
+        s, std::make_shared<ui::gifts::GiftStoreController>(), &parentWindow);
+    auto interactor = std::make_unique<ui::rooms::RoomInteractor>(
+        s, nullptr, nullptr, sendGift, nullptr, nullptr, nullptr);
+    c.setRoomInteractor(interactor.get());
     QSignalSpy speaker(&c, &RoomTopPanelController::speakerButtonClicked);
     QSignalSpy gift(&c, &RoomTopPanelController::giftButtonClicked);
     QSignalSpy invite(&c, &RoomTopPanelController::inviteButtonClicked);
@@ -215,6 +227,9 @@ TEST_F(RoomTopPanelControllerTest, ButtonsActOnTheRoomAndReportTheirClicks)
     emit c.widget()->speakerButtonClicked();
     EXPECT_NE(s->isSpeakerOn(), speakerBefore);
     emit c.widget()->giftButtonClicked();
+    // The top panel opens the send-gift panel with source 0.
+    EXPECT_TRUE(sendGift->window()->window()->isVisible());
+    EXPECT_EQ(sendGift->panel()->source(), 0);
     emit c.widget()->inviteButtonClicked();
     emit c.widget()->menuButtonClicked();
     emit c.widget()->camButtonClicked();
