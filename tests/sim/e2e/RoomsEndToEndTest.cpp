@@ -1,6 +1,7 @@
 // Joining a room of the simulated service through the real chat and audio engine libraries, the
 // gateways, the room manager and its sessions, without any window.
 
+#include "core/Core.h"
 #include "core/audio/Session.h"
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/Messages.h"
@@ -45,7 +46,9 @@
 #include "ui/room/mic/MicButtonPopupController.h"
 #include "ui/room/presenter/SelectMemberMenuWidget.h"
 #include "ui/room/presenter/SelectPresenterMenuController.h"
+#include "ui/room/toppanel/RoomTopPanelWidget.h"
 #include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/RoomTopPanelController.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "ClientRequests.pb.h"
@@ -801,4 +804,26 @@ TEST_F(RoomsEndToEnd, AliceModeratesBobFromTheRoomWindow)
     ASSERT_FALSE(bob.until(Svr_GroupBounceUid).empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("CliGroupComplain") == 1; }, kRoomsWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+}
+
+TEST_F(RoomsEndToEnd, TheTopPanelsFollowButtonFollowsAndUnfollowsTheLounge)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge);
+    core::Core::init();
+    core::Core::Services services;
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
+    services.myUserInfo = myInfo.get();
+    core::Core::instance()->publish(services);
+    {
+        ui::rooms::RoomTopPanelController panel(lounge);
+        const bool before = lounge->info()->isFollowedByMe();
+        emit panel.widget()->roomFollowButtonClicked(!before);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return lounge->info()->isFollowedByMe() != before; }, kRoomsWaitMs));
+        emit panel.widget()->roomFollowButtonClicked(before);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return lounge->info()->isFollowedByMe() == before; }, kRoomsWaitMs));
+    }
+    core::Core::destroy();
 }
