@@ -46,9 +46,12 @@
 #include "ui/room/mic/MicButtonPopupController.h"
 #include "ui/room/presenter/SelectMemberMenuWidget.h"
 #include "ui/room/presenter/SelectPresenterMenuController.h"
+#include "ui/room/talking/TalkerWidget.h"
+#include "ui/room/talking/TalkingNowWidget.h"
 #include "ui/room/toppanel/RoomTopPanelWidget.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomTopPanelController.h"
+#include "ui/rooms/TalkingNowWidgetController.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "ClientRequests.pb.h"
@@ -826,4 +829,29 @@ TEST_F(RoomsEndToEnd, TheTopPanelsFollowButtonFollowsAndUnfollowsTheLounge)
             QTest::qWaitFor([&] { return lounge->info()->isFollowedByMe() == before; }, kRoomsWaitMs));
     }
     core::Core::destroy();
+}
+
+TEST_F(RoomsEndToEnd, TalkingNowRowsFollowTheRoomAndAnAdminRestrictsATalker)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->adminConsole());
+    ui::rooms::TalkingNowWidgetController strip(lounge);
+    ui::rooms::RoomInteractor interactor(lounge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    strip.setRoomInteractor(&interactor);
+    // loungebot talks in the fixture; then alice takes the other slot.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.widget()->talkers().size() == 1; }, kRoomsWaitMs));
+    ASSERT_TRUE(lounge->startTalking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.widget()->talkers().size() == 2; }, kRoomsWaitMs));
+    lounge->stopTalking();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.widget()->talkers().size() == 1; }, kRoomsWaitMs));
+
+    // In presentation mode the admin restricts the talking bot from its row.
+    ASSERT_TRUE(sim().setFeaturedMode(kLoungeGroup, 1, kAliceUid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isPresentationMode(); }, kRoomsWaitMs));
+    ASSERT_EQ(strip.widget()->talkers().size(), 1);
+    ui::rooms::TalkerWidget* bot = strip.widget()->talkers().front();
+    emit bot->restrictButtonClicked();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return recordedAudio("CliGroupVoiceRemoveMikeOwner") == 1; }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kLoungebotUid)->isRestricted(); }, kRoomsWaitMs));
 }
