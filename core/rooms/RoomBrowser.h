@@ -1,6 +1,8 @@
 #pragma once
 
 #include "domain/RoomId.h"
+#include "domain/UserId.h"
+#include "domain/gateway/MessageIds.h"
 #include "duzi/base/Reply.h"
 
 #include <QObject>
@@ -49,6 +51,12 @@ public:
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);
+
+signals:
+    // A mention of the user in a room; the directory's info of the room, or one holding only its id.
+    void roomMentionRecieved(const QSharedPointer<core::rooms::IInfo>& roomInfo,
+        brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
+        brevont::domain::ServerMessageId messageId);
 
 private:
     std::unique_ptr<RoomBrowserPrivate> d;
