@@ -12,6 +12,7 @@
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/achvs/Manager.h"
+#include "core/audio/DeviceManager.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
@@ -37,6 +38,7 @@
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
+#include "core/video/DeviceManager.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
 #include "data/analytics/AnalyticsImpl.h"
@@ -371,6 +373,14 @@ int runBrevont(int argc, char* argv[])
     }
     // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
+    {
+        auto audioDevices = std::make_shared<core::audio::DeviceManager>();
+        audioDevices->attachGateway(services.mediaGateway.get());
+        services.audioDeviceManager = audioDevices;
+        auto videoDevices = std::make_shared<core::video::DeviceManager>(settings.get());
+        videoDevices->attachGateway(services.mediaGateway.get());
+        services.videoDeviceManager = videoDevices;
+    }
     {
         core::rooms::ManagerServices rooms = core::rooms::ManagerServices::fromCore();
         rooms.timings.delayBetweenRoomJoinsMs = router->delayBetweenRoomJoinsMs();

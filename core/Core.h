@@ -66,8 +66,12 @@ namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
 namespace core::video {
+class DeviceManager;
 class VideoViewerManager;
 } // namespace core::video
+namespace core::audio {
+class DeviceManager;
+} // namespace core::audio
 namespace core::web {
 class WebServices;
 } // namespace core::web
@@ -120,6 +124,8 @@ public:
         std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository;
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
+        std::shared_ptr<audio::DeviceManager> audioDeviceManager;
+        std::shared_ptr<video::DeviceManager> videoDeviceManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
         std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
         std::shared_ptr<achvs::Manager> achievementsManager;
@@ -200,6 +206,8 @@ public:
         return services_.phoneValidationRepository.get();
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
+    audio::DeviceManager* audioDeviceManager() const { return services_.audioDeviceManager.get(); }
+    video::DeviceManager* videoDeviceManager() const { return services_.videoDeviceManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
     // Null until a big-spender table is connected: names then show without plates.
     brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const

@@ -9,6 +9,7 @@
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 #include "vesk/bvlib/BvlibWrapper.h"
+#include "vesk/video/ZulxvideoWrapper.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -87,6 +88,17 @@ public:
     AudioEnginePump()
         : ChannelPump(
             &brevont::vesk::audio::createZulxaudioWrapper, &brevont::vesk::audio::destroyZulxaudioWrapper)
+    {
+    }
+};
+
+// The video engine's road (its events, not its frames).
+class VideoEnginePump : public ChannelPump<brevont::vesk::video::ZulxvideoWrapper>
+{
+public:
+    VideoEnginePump()
+        : ChannelPump(
+            &brevont::vesk::video::createZulxvideoWrapper, &brevont::vesk::video::destroyZulxvideoWrapper)
     {
     }
 };

@@ -219,6 +219,12 @@ public:
     void setVoiceDetectionWhileMuted(bool enabled);
     bool isConnectedToAudioServer() const;
     bool isAudioChannelAvailable() const;
+    // The names the room window reads them by.
+    bool isConnectedToAudio() const { return isConnectedToAudioServer(); }
+    bool canStartTalking() const { return isAudioChannelAvailable(); }
+    bool canUseVoiceActivation() const { return isVoiceActivationAllowed(); }
+    // Voice activation is the user's chosen mode: only then is voice while muted reported.
+    void setVoiceActivationChosen(bool chosen) { setVoiceDetectionWhileMuted(chosen); }
     // Push to talk: true when the microphone was asked to open.
     bool startTalking();
     void stopTalking();

@@ -2,9 +2,12 @@
 #include "data/media/ZulxmediaGateway_p.h"
 
 #include "vesk/audio/ZulxaudioWrapper.h"
+#include "vesk/video/ZulxvideoWrapper.h"
 
 #include "AudioCommands.pb.h"
 #include "AudioEvents.pb.h"
+#include "VideoCommands.pb.h"
+#include "VideoEvents.pb.h"
 
 #include <QDebug>
 
@@ -24,6 +27,15 @@ void sendAudioCommand(const google::protobuf::MessageLite& message)
     // A refused command (no engine loaded) is not retried: the engine owns the audio state.
     if (auto* wrapper = vesk::audio::ZulxaudioWrapper::instance())
         wrapper->send(message);
+}
+
+template <typename List> QVector<domain::AudioDevice> devicesOf(const List& list)
+{
+    QVector<domain::AudioDevice> devices;
+    for (const AudioDevice& entry : list.devices())
+        devices.append({ entry.id(), QString::fromStdString(entry.friendly_name()),
+            QString::fromStdString(entry.guid()) });
+    return devices;
 }
 
 template <typename Event> bool parseAudioEvent(Event& event, const unsigned char* data, int size)
@@ -50,7 +62,9 @@ std::vector<int> ZulxmediaGatewayPrivate::handledTypes()
     return { AudioEvtType_OnAuthenticated, AudioEvtType_OnConnected, AudioEvtType_OnDisconnected,
         AudioEvtType_SpeakerChange, AudioEvtType_SpeakerVolume, AudioEvtType_MicrophoneVolume,
         AudioEvtType_MicrophoneBlocked, AudioEvtType_MicrophoneTransmitted, AudioEvtType_voiceActivated,
-        AudioEvtType_voiceDeactivated, AudioEvtType_TalkingWhileMuted };
+        AudioEvtType_voiceDeactivated, AudioEvtType_TalkingWhileMuted, AudioEvtType_input_devices,
+        AudioEvtType_output_devices, AudioEvtType_USBDeviceAdded, AudioEvtType_USBDeviceRemoved,
+        AudioEvtType_AudioDeviceChanged };
 }
 
 void ZulxmediaGatewayPrivate::onMessage(int type, const unsigned char* data, int size)
@@ -58,17 +72,71 @@ void ZulxmediaGatewayPrivate::onMessage(int type, const unsigned char* data, int
     q->handleAudioEvent(type, data, size);
 }
 
+std::vector<int> ZulxmediaGatewayVideoListener::handledTypes()
+{
+    return { PUBLISHER_VIDEO_CAPTURE_DEVICE_LIST, USB_DEVICE_ADDED, USB_DEVICE_REMOVED };
+}
+
+void ZulxmediaGatewayVideoListener::onMessage(int type, const unsigned char* data, int size)
+{
+    q->handleVideoEvent(type, data, size);
+}
+
 ZulxmediaGateway::ZulxmediaGateway()
     : d(std::make_unique<ZulxmediaGatewayPrivate>(this))
+    , video_(std::make_unique<ZulxmediaGatewayVideoListener>(this))
 {
     if (auto* wrapper = vesk::audio::ZulxaudioWrapper::instance())
         wrapper->addListener(d.get());
+    if (auto* wrapper = vesk::video::ZulxvideoWrapper::instance())
+        wrapper->addListener(video_.get());
 }
 
 ZulxmediaGateway::~ZulxmediaGateway()
 {
     if (auto* wrapper = vesk::audio::ZulxaudioWrapper::instance())
         wrapper->removeListener(d.get());
+    if (auto* wrapper = vesk::video::ZulxvideoWrapper::instance())
+        wrapper->removeListener(video_.get());
+}
+
+void ZulxmediaGateway::videoGetCaptureDevices()
+{
+    VideoPublisherGetCaptureDevices m;
+    m.set_type(PUBLISHER_GET_CAPTURE_DEVICES);
+    if (auto* wrapper = vesk::video::ZulxvideoWrapper::instance())
+        wrapper->send(m);
+}
+
+void ZulxmediaGateway::videoPublisherSelectCaptureDevice(int deviceIndex)
+{
+    VideoPublisherSelectCaptureDevice m;
+    m.set_type(PUBLISHER_SELECT_CAPTURE_DEVICE);
+    m.set_device_id(deviceIndex);
+    if (auto* wrapper = vesk::video::ZulxvideoWrapper::instance())
+        wrapper->send(m);
+}
+
+void ZulxmediaGateway::handleVideoEvent(int type, const unsigned char* data, int size)
+{
+    switch (type) {
+    case PUBLISHER_VIDEO_CAPTURE_DEVICE_LIST: {
+        VideoPublisherCaptureDeviceList e;
+        if (!e.ParseFromArray(data, size))
+            return;
+        QStringList names;
+        for (const VideoPublisherCaptureDevice& device : e.devices())
+            names << QString::fromStdString(device.friendly_name());
+        emit captureDevicesReceived(names);
+        return;
+    }
+    case USB_DEVICE_ADDED:
+    case USB_DEVICE_REMOVED:
+        emit captureDevicesChanged();
+        return;
+    default:
+        return;
+    }
 }
 
 void ZulxmediaGateway::audioToggleMic(bool enabled, std::optional<domain::RoomId> roomId)
@@ -175,10 +243,57 @@ void ZulxmediaGateway::audioSetActiveGroup(domain::RoomId roomId)
     sendAudioCommand(m);
 }
 
+void ZulxmediaGateway::audioGetInputDevices()
+{
+    AudioGetInputDevices m;
+    m.set_type(AudioMsgType_get_input_devices);
+    sendAudioCommand(m);
+}
+
+void ZulxmediaGateway::audioGetOutputDevices()
+{
+    AudioGetOutputDevices m;
+    m.set_type(AudioMsgType_get_output_devices);
+    sendAudioCommand(m);
+}
+
+void ZulxmediaGateway::audioSelectInputDevice(int deviceId)
+{
+    AudioSelectInputDevice m;
+    m.set_type(AudioMsgType_select_input_device);
+    m.set_device_id(deviceId);
+    sendAudioCommand(m);
+}
+
+void ZulxmediaGateway::audioSelectOutputDevice(int deviceId)
+{
+    AudioSelectOutputDevice m;
+    m.set_type(AudioMsgType_select_output_device);
+    m.set_device_id(deviceId);
+    sendAudioCommand(m);
+}
+
 void ZulxmediaGateway::handleAudioEvent(int type, const unsigned char* data, int size)
 {
     using domain::RoomId;
     switch (type) {
+    case AudioEvtType_input_devices: {
+        AudioInputDevices e;
+        if (parseAudioEvent(e, data, size))
+            emit audioInputDevicesReceived(devicesOf(e));
+        return;
+    }
+    case AudioEvtType_output_devices: {
+        AudioOutputDevices e;
+        if (parseAudioEvent(e, data, size))
+            emit audioOutputDevicesReceived(devicesOf(e));
+        return;
+    }
+    case AudioEvtType_USBDeviceAdded:
+    case AudioEvtType_USBDeviceRemoved:
+    case AudioEvtType_AudioDeviceChanged:
+        emit audioDevicesChanged();
+        return;
     case AudioEvtType_OnAuthenticated:
         return;
     case AudioEvtType_OnConnected: {

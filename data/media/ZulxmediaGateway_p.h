@@ -19,4 +19,19 @@ public:
     ZulxmediaGateway* q;
 };
 
+// The video engine's capture-device events.
+class ZulxmediaGatewayVideoListener : public vesk::video::IMessageListener
+{
+public:
+    explicit ZulxmediaGatewayVideoListener(ZulxmediaGateway* q)
+        : q(q)
+    {
+    }
+
+    std::vector<int> handledTypes() override;
+    void onMessage(int type, const unsigned char* data, int size) override;
+
+    ZulxmediaGateway* q;
+};
+
 } // namespace brevont::data

@@ -2,9 +2,11 @@
 
 #include "domain/RoomId.h"
 #include "domain/UserId.h"
+#include "domain/media/AudioDevice.h"
 #include "domain/media/AudioPlaybackParams.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +32,15 @@ public:
     virtual void audioSetVoiceActivation(RoomId roomId, bool enabled) = 0;
     virtual void audioIgnoreUser(UserId userId, bool ignore) = 0;
     virtual void audioSetActiveGroup(RoomId roomId) = 0;
+    // The engine answers with audioInputDevicesReceived / audioOutputDevicesReceived.
+    virtual void audioGetInputDevices() = 0;
+    virtual void audioGetOutputDevices() = 0;
+    virtual void audioSelectInputDevice(int deviceId) = 0;
+    virtual void audioSelectOutputDevice(int deviceId) = 0;
+    // The video engine answers with captureDevicesReceived.
+    virtual void videoGetCaptureDevices() = 0;
+    // The camera's number in the engine's list.
+    virtual void videoPublisherSelectCaptureDevice(int deviceIndex) = 0;
 
 signals:
     void microphoneVolumeChanged(double level, std::optional<brevont::domain::RoomId> roomId);
@@ -42,6 +53,14 @@ signals:
     void iStartedTalking(brevont::domain::RoomId roomId);
     void iStoppedTalking(brevont::domain::RoomId roomId);
     void voiceDetectedWhileBeingMuted(brevont::domain::RoomId roomId);
+    void audioInputDevicesReceived(QVector<brevont::domain::AudioDevice> devices);
+    void audioOutputDevicesReceived(QVector<brevont::domain::AudioDevice> devices);
+    // A device was plugged in or out: the lists are to be asked for again.
+    void audioDevicesChanged();
+    // Camera names in the engine's order (its numbers are the positions).
+    void captureDevicesReceived(QStringList names);
+    // A camera was plugged in or out.
+    void captureDevicesChanged();
 };
 
 } // namespace brevont::domain

@@ -7,7 +7,8 @@ namespace brevont::domain {
 // How the room's microphone button behaves; stored as its number.
 enum class RoomMicButtonMode : int {
     PushToTalk = 0,
-    LockMic = 1,
+    Lock = 1,
+    LockMic = Lock,
     VoiceActivated = 2,
 };
 

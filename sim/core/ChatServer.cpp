@@ -315,6 +315,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onMikeCancel(c, s, static_cast<const CliGroupVoiceCancelMikeRequest&>(m));
     case Cli_YouTubeControl:
         return onYouTubeControl(c, s, static_cast<const CliYouTubeControl&>(m));
+    case Cli_StartVideoPublishing:
+        return onStartVideoPublishing(c, s, static_cast<const CliStartVideoPublishing&>(m));
+    case Cli_VideoStopPublishToGroup:
+        return onStopVideoPublishing(c, s, static_cast<const CliVideoStopPublishToGroup&>(m));
     case Cli_GroupMuteStateChange:
         return onMute(c, s, static_cast<const CliGroupMuteStateChange&>(m));
     case Cli_PrivacyCheck:

@@ -55,6 +55,8 @@ class CliSetShowGroupsImIn;
 class CliStartupData;
 class CliWatchUID;
 class CliYouTubeControl;
+class CliStartVideoPublishing;
+class CliVideoStopPublishToGroup;
 class GroupMember;
 class SvrUIDStateChange;
 class YouTubeVideoDesc;
@@ -247,6 +249,8 @@ public:
 
     // The room's shared video: an admin's control goes to every member, the admin included.
     void onYouTubeControl(int c, Session& s, const CliYouTubeControl& r);
+    void onStartVideoPublishing(int c, Session& s, const CliStartVideoPublishing& r);
+    void onStopVideoPublishing(int c, Session& s, const CliVideoStopPublishToGroup& r);
     void relayYouTubeControl(int groupId, const YouTubeVideoDesc& video);
 
     void onMikeRequest(int c, Session& s, const CliGroupVoiceMikeRequest& r);

@@ -124,6 +124,8 @@ void MediaServer::handleCommand(int connection, const std::string& payload)
     auto record = [&](const QString& name, const QString& summary) {
         d->recorder.record({ connection, static_cast<int>(RelayChannel::Audio), type, name, summary });
     };
+    if (d->handleDeviceCommand(connection, type, payload))
+        return;
     switch (type) {
     case AudioMsgType_create_playback: {
         AudioCreatePlayback m;
@@ -228,6 +230,8 @@ void MediaServer::handleCommand(int connection, const std::string& payload)
 
 void MediaServer::connectionClosed(int connection)
 {
+    d->engineConnections.remove(connection);
+    d->videoConnections.remove(connection);
     auto it = d->playbacks.find(connection);
     if (it == d->playbacks.end())
         return;

@@ -34,6 +34,14 @@ public:
     // The engine hears `uid` speak into a closed microphone in the room; returns how many of the
     // user's playbacks were told.
     int talkWhileMuted(int groupId, int uid);
+    // Takes away or gives back the microphones and/or the speakers; returns how many engine
+    // connections were told.
+    int setAudioDevicesPlugged(bool inputs, bool outputs, bool plugged);
+    // One video engine command; false when it is not one of the capture-device commands.
+    bool handleVideoCommand(int connection, const std::string& payload);
+    // Takes the cameras away or gives back two (twins: of one name); returns how many video
+    // engine connections were told.
+    int setCamerasPlugged(bool plugged, bool twins);
 
 private:
     std::unique_ptr<MediaServerPrivate> d;

@@ -34,6 +34,8 @@ public:
     // Speaker levels of rooms where someone talks, at 10 Hz (the client shares the audio queue
     // with talker events, so the rate stays low).
     void sendLevels();
+    // Device lists and selections; false for any other command.
+    bool handleDeviceCommand(int connection, int type, const std::string& payload);
 
     World& world;
     Recorder& recorder;
@@ -43,6 +45,13 @@ public:
     std::map<int, QSet<int>> talkersByGroup;
     QTimer levelTimer;
     int levelTick = 0;
+    // Engine connections that have spoken, told of plugged and unplugged devices.
+    QSet<int> engineConnections;
+    bool inputsPlugged = true;
+    bool outputsPlugged = true;
+    enum class Cameras { None, Two, Twins };
+    Cameras cameras = Cameras::Two;
+    QSet<int> videoConnections;
 };
 
 } // namespace sim

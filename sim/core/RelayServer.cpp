@@ -111,7 +111,9 @@ void RelayServerPrivate::dispatch(int id, RelayConnection& conn, const RelayFram
         media->handleCommand(id, frame.payload);
         return;
     }
-    // Video and QoS are recorded here until their simulated engines answer.
+    if (frame.channel == RelayChannel::Video && media && media->handleVideoCommand(id, frame.payload))
+        return;
+    // Other video commands and QoS are recorded here until their simulated engines answer.
     recorder.record({ id, channel, 0, QString::fromLatin1(relayChannelName(frame.channel)),
         QStringLiteral("%1 bytes").arg(frame.payload.size()) });
 }
@@ -172,6 +174,16 @@ void RelayServer::sendChat(int connection, const std::string& payload)
 void RelayServer::sendAudio(int connection, const std::string& payload)
 {
     d->sendFrame(connection, RelayChannel::Audio, payload);
+}
+
+void RelayServer::sendMedia(int connection, const std::string& payload)
+{
+    auto it = d->connections.find(connection);
+    if (it == d->connections.end())
+        return;
+    const auto channel = static_cast<RelayChannel>(it->second->channel);
+    d->sendFrame(
+        connection, channel == RelayChannel::Video ? RelayChannel::Video : RelayChannel::Audio, payload);
 }
 
 void RelayServer::closeConnection(int connection)

@@ -34,6 +34,8 @@ public:
     void sendChat(int connection, const std::string& payload);
     // Sends one serialized audio event on `connection` (no-op when it is gone).
     void sendAudio(int connection, const std::string& payload);
+    // An audio or video engine event, on the channel the connection speaks.
+    void sendMedia(int connection, const std::string& payload);
     void closeConnection(int connection);
     // Breaks every connection of one channel at once, as a service outage would.
     int closeChannel(int channel);

@@ -124,7 +124,7 @@ bool SimService::start(const SimOptions& options, QString* error)
         d->media
             = std::make_unique<MediaServer>(d->world, d->recorder, [this](int c, const std::string& payload) {
                   if (d->relay)
-                      d->relay->sendAudio(c, payload);
+                      d->relay->sendMedia(c, payload);
               });
         d->relay = std::make_unique<RelayServer>(*d->chat, d->recorder);
         d->relay->setMediaServer(d->media.get());
@@ -330,6 +330,8 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("checkin"))
         return d->pages.setCheckInMode(argument);
+    if (verb == QLatin1String("plug") || verb == QLatin1String("unplug"))
+        return plugDevices(argument, verb == QLatin1String("plug"));
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 
@@ -346,6 +348,33 @@ void SimService::setTalker(int groupId, int uid, bool talking)
         if (d->media)
             d->media->setTalker(groupId, uid, talking);
     });
+}
+
+QString SimService::plugDevices(const QString& kind, bool plugged)
+{
+    const bool all = kind.isEmpty();
+    const bool inputs = all || kind == QLatin1String("audio-in");
+    const bool outputs = all || kind == QLatin1String("audio-out");
+    const bool twins = kind == QLatin1String("camera-twins");
+    const bool cameras = all || twins || kind == QLatin1String("camera");
+    if (!inputs && !outputs && !cameras)
+        return QStringLiteral(
+            "error: plug and unplug take audio-in, audio-out, camera, camera-twins or nothing, not \"%1\"")
+            .arg(kind);
+    int audio = 0;
+    int video = 0;
+    d->onRelayThread([&] {
+        if (!d->media)
+            return;
+        if (inputs || outputs)
+            audio = d->media->setAudioDevicesPlugged(inputs, outputs, plugged);
+        if (cameras)
+            video = d->media->setCamerasPlugged(plugged, twins);
+    });
+    return QStringLiteral("%1 %2: told %3 audio and %4 video engine(s)")
+        .arg(plugged ? "plugged" : "unplugged", all ? QStringLiteral("all devices") : kind)
+        .arg(audio)
+        .arg(video);
 }
 
 int SimService::dropAudio(int groupId)

@@ -99,6 +99,9 @@ public:
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);
     int dropAudio(int groupId);
+    // "audio-in", "audio-out", "camera", "camera-twins" (two cameras of one name) or empty for
+    // all: the engines' devices go or come back.
+    QString plugDevices(const QString& kind, bool plugged);
     // The engine hears `uid` speak into a closed microphone in the room.
     int talkWhileMuted(int groupId, int uid);
     // A room admin's actions (ChatServer): removal ("ban", "bounce", "kick"), microphone rights,

@@ -46,6 +46,21 @@ public:
     {
         *log << QStringLiteral("audioReInit(%1,%2,%3,%4)").arg(roomId.groupId()).arg(b).arg(a).arg(channels);
     }
+    void audioGetInputDevices() override { *log << QStringLiteral("audioGetInputDevices"); }
+    void audioGetOutputDevices() override { *log << QStringLiteral("audioGetOutputDevices"); }
+    void audioSelectInputDevice(int deviceId) override
+    {
+        *log << QStringLiteral("audioSelectInputDevice(%1)").arg(deviceId);
+    }
+    void audioSelectOutputDevice(int deviceId) override
+    {
+        *log << QStringLiteral("audioSelectOutputDevice(%1)").arg(deviceId);
+    }
+    void videoGetCaptureDevices() override { *log << QStringLiteral("videoGetCaptureDevices"); }
+    void videoPublisherSelectCaptureDevice(int deviceIndex) override
+    {
+        *log << QStringLiteral("videoPublisherSelectCaptureDevice(%1)").arg(deviceIndex);
+    }
     void audioSetVoiceActivation(brevont::domain::RoomId roomId, bool enabled) override
     {
         *log << QStringLiteral("audioSetVoiceActivation(%1,%2)").arg(roomId.groupId()).arg(enabled);

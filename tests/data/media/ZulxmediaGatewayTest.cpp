@@ -113,3 +113,36 @@ TEST(ZulxmediaGatewayTest, UnparsableEventEmitsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZulxmediaGatewayTest, DeviceListsAndDeviceChangesBecomeSignals)
+{
+    ZulxmediaGateway gateway;
+    QStringList lines;
+    QObject::connect(&gateway, &ZulxmediaGateway::audioInputDevicesReceived,
+        [&](const QVector<brevont::domain::AudioDevice>& devices) {
+            for (const auto& d : devices)
+                lines << QStringLiteral("in %1 %2 %3").arg(d.id).arg(d.friendlyName, d.guid);
+        });
+    QObject::connect(&gateway, &ZulxmediaGateway::audioOutputDevicesReceived,
+        [&](const QVector<brevont::domain::AudioDevice>& devices) {
+            lines << QStringLiteral("out %1").arg(devices.size());
+        });
+    QObject::connect(
+        &gateway, &ZulxmediaGateway::audioDevicesChanged, [&] { lines << QStringLiteral("changed"); });
+
+    AudioInputDevices inputs;
+    AudioDevice* mic = inputs.add_devices();
+    mic->set_id(3);
+    mic->set_friendly_name("Desk Mic");
+    mic->set_guid("{g}");
+    feedAudioEvent(gateway, inputs, AudioEvtType_input_devices);
+    feedAudioEvent(gateway, AudioOutputDevices(), AudioEvtType_output_devices);
+    feedAudioEvent(gateway, AudioUSBDeviceAdded(), AudioEvtType_USBDeviceAdded);
+    feedAudioEvent(gateway, AudioUSBDeviceRemoved(), AudioEvtType_USBDeviceRemoved);
+    feedAudioEvent(gateway, AudioDeviceChanged(), AudioEvtType_AudioDeviceChanged);
+    EXPECT_EQ(lines, QStringList({ "in 3 Desk Mic {g}", "out 0", "changed", "changed", "changed" }));
+}
+
+} // namespace

@@ -29,6 +29,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "diduda/FlatButton.h"
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "testkit/EnginePump.h"
@@ -39,6 +40,8 @@
 #include "tests/support/FakeYoutubePlaylist.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/sim/SimFixture.h"
+#include "ui/room/mic/MicButtonPopup.h"
+#include "ui/room/mic/MicButtonPopupController.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "ClientRequests.pb.h"
@@ -315,6 +318,51 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
     sim().setTalker(kLoungeGroup, kLoungebotUid, false);
     QTest::qWait(300);
     EXPECT_EQ(recordedAudio("AudioCreatePlayback"), creates);
+}
+
+TEST_F(RoomsEndToEnd, MicrophoneQueueBalloonFollowsTheRoomsQueue)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge);
+    ui::rooms::MicButtonPopupController balloon(lounge->waitingList());
+    balloon.setUserIdSource([info = myInfo.get()] { return info->uid(); });
+    // Wired as the room window wires it.
+    QObject::connect(&balloon, &ui::rooms::MicButtonPopupController::joinWaitingListButtonClicked,
+        lounge.data(), &core::rooms::Session::requestMic);
+    QObject::connect(&balloon, &ui::rooms::MicButtonPopupController::leaveWaitingListButtonClicked,
+        lounge.data(), &core::rooms::Session::cancelMicRequest);
+    balloon.showAt(QPoint(400, 400));
+
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(kLoungeTable);
+    bob.send(bobJoins);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    CliGroupVoiceMikeRequest bobQueues;
+    bobQueues.set_type(Cli_GroupVoiceMikeRequest);
+    bobQueues.set_group_id(kLoungeGroup);
+    bob.send(bobQueues);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return balloon.popup()->text() == QStringLiteral("There is 1 member \n in the queue for the mic");
+        },
+        kRoomsWaitMs));
+    EXPECT_EQ(balloon.popup()->buttonText(), QStringLiteral("Join Queue to Talk"));
+
+    balloon.popup()->button()->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lounge->waitingList()->position(kAliceUid) == 2; }, kRoomsWaitMs));
+    EXPECT_EQ(balloon.popup()->text(), QStringLiteral("There is 1 member ahead of you in the queue"));
+    EXPECT_EQ(balloon.popup()->buttonText(), QStringLiteral("Leave Queue"));
+
+    balloon.showAt(QPoint(400, 400));
+    balloon.popup()->button()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->waitingList()->contains(kAliceUid); }, kRoomsWaitMs));
+    EXPECT_EQ(balloon.popup()->text(), QStringLiteral("There is 1 member \n in the queue for the mic"));
 }
 
 TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)

@@ -1,0 +1,176 @@
+// The microphone and speaker menus over the real audio engine library and the simulated engine's
+// devices: the lists, a selection reaching the engine, and the placeholder after an unplug.
+
+#include "core/audio/DeviceManager.h"
+#include "core/video/DeviceManager.h"
+#include "data/media/ZulxmediaGateway.h"
+#include "diduda/FlatButton.h"
+#include "testkit/EnginePump.h"
+#include "tests/support/sim/SimFixture.h"
+#include "ui/room/devices/DeviceMenuControllers.h"
+#include "ui/room/devices/DeviceMenuWidgets.h"
+#include "ui/room/devices/DevicesAreaWidget.h"
+#include "ui/room/devices/MicMenuController.h"
+#include "ui/room/devices/MicMenuWidget.h"
+#include "vesk/audio/ZulxaudioWrapper.h"
+#include "vesk/video/ZulxvideoWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kDeviceMenusWaitMs = 15000;
+
+class DeviceMenusEndToEnd : public sim::testing::SimFixture
+{
+protected:
+    void SetUp() override
+    {
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        audioPump = std::make_unique<testkit::AudioEnginePump>();
+        videoPump = std::make_unique<testkit::VideoEnginePump>();
+        const QDir bin(QCoreApplication::applicationDirPath());
+        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
+            bin.filePath("zulxmedia_protobuf.dll")));
+        ASSERT_TRUE(brevont::vesk::video::ZulxvideoWrapper::instance()->loadEngine(
+            bin.filePath("zulxmedia_protobuf.dll")));
+        media = std::make_shared<brevont::data::ZulxmediaGateway>();
+        devices = std::make_unique<core::audio::DeviceManager>();
+        devices->attachGateway(media.get());
+        cameras = std::make_unique<core::video::DeviceManager>();
+        cameras->attachGateway(media.get());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                return devices->inputDevices().size() == 2 && devices->outputDevices().size() == 2
+                    && cameras->captureDeviceList().size() == 2;
+            },
+            kDeviceMenusWaitMs));
+    }
+
+    void TearDown() override
+    {
+        cameras.reset();
+        devices.reset();
+        media.reset();
+        videoPump.reset();
+        audioPump.reset();
+        SimFixture::TearDown();
+    }
+
+    int recorded(const QString& name, const QString& summary)
+    {
+        int n = 0;
+        for (const auto& r : sim().recorder().requests())
+            if (r.name == name && r.summary == summary)
+                ++n;
+        return n;
+    }
+
+    std::unique_ptr<testkit::AudioEnginePump> audioPump;
+    std::unique_ptr<testkit::VideoEnginePump> videoPump;
+    std::shared_ptr<brevont::data::ZulxmediaGateway> media;
+    std::unique_ptr<core::audio::DeviceManager> devices;
+    std::unique_ptr<core::video::DeviceManager> cameras;
+};
+
+TEST_F(DeviceMenusEndToEnd, MicrophoneMenuListsSelectsAndShowsThePlaceholderAfterUnplug)
+{
+    ui::rooms::MicMenuController controller(devices.get());
+    controller.showMenu(QPoint(600, 600));
+    ui::rooms::MicMenuWidget* menu = controller.menu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QWidget*> entries = menu->devicesArea()->deviceButtons();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(static_cast<diduda::FlatButton*>(entries.at(1))->text(), QStringLiteral("Sim Headset Mic"));
+
+    QTest::mouseClick(entries.at(1), Qt::LeftButton);
+    EXPECT_EQ(devices->inputDeviceId(), 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return recorded(QStringLiteral("AudioSelectInputDevice"), QStringLiteral("device 1")) == 1;
+        },
+        kDeviceMenusWaitMs));
+    QTRY_VERIFY(controller.menu() == nullptr);
+
+    sim().control(QStringLiteral("unplug"), QStringLiteral("audio-in"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return devices->inputDevices().isEmpty(); }, kDeviceMenusWaitMs));
+    EXPECT_FALSE(devices->inputDeviceId().has_value()) << "the selected microphone went away";
+    controller.showDevicesMenu(QPoint(600, 600));
+    ASSERT_NE(controller.menu()->placeholder(), nullptr);
+    EXPECT_TRUE(controller.menu()->placeholder()->isVisible());
+
+    sim().control(QStringLiteral("plug"), QStringLiteral("audio-in"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return devices->inputDevices().size() == 2; }, kDeviceMenusWaitMs));
+    EXPECT_FALSE(controller.menu()->placeholder()->isVisible());
+    EXPECT_EQ(controller.menu()->devicesArea()->deviceButtons().size(), 2);
+}
+
+TEST_F(DeviceMenusEndToEnd, SpeakerMenuSelectsAnOutputDevice)
+{
+    ui::rooms::SpeakerMenuController controller(devices.get());
+    controller.showDevicesMenuBelow(QPoint(900, 40));
+    ASSERT_NE(controller.menu(), nullptr);
+    const QList<QWidget*> entries = controller.menu()->devicesArea()->deviceButtons();
+    ASSERT_EQ(entries.size(), 2);
+    QTest::mouseClick(entries.at(0), Qt::LeftButton);
+    EXPECT_EQ(devices->outputDeviceId(), 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return recorded(QStringLiteral("AudioSelectOutputDevice"), QStringLiteral("device 0")) == 1;
+        },
+        kDeviceMenusWaitMs));
+}
+
+TEST_F(DeviceMenusEndToEnd, CameraMenuFollowsPluggingAndSelectsTwinsByName)
+{
+    ui::rooms::CameraMenuController controller(cameras.get());
+    controller.showDevicesMenuBelow(QPoint(900, 40));
+    ui::rooms::CameraMenuWidget* menu = controller.menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->devicesArea()->deviceButtons().size(), 2);
+    QTest::mouseClick(menu->devicesArea()->deviceButtons().at(1), Qt::LeftButton);
+    EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera B"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return recorded(QStringLiteral("VideoPublisherSelectCaptureDevice"), QStringLiteral("device 1"))
+                == 1;
+        },
+        kDeviceMenusWaitMs));
+
+    sim().control(QStringLiteral("unplug"), QStringLiteral("camera"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return cameras->captureDeviceList().isEmpty(); }, kDeviceMenusWaitMs));
+    controller.showDevicesMenuBelow(QPoint(900, 40));
+    ASSERT_NE(controller.menu()->placeholder(), nullptr);
+    EXPECT_TRUE(controller.menu()->placeholder()->isVisible());
+    EXPECT_EQ(controller.menu()->placeholder()->title(), QStringLiteral("No video devices found."));
+
+    // Two cameras of one name: either entry selects by that name, the first is the checked one.
+    sim().control(QStringLiteral("plug"), QStringLiteral("camera-twins"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return cameras->captureDeviceList().size() == 2; }, kDeviceMenusWaitMs));
+    ui::rooms::CameraMenuWidget* open = controller.menu();
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->placeholder()->isVisible());
+    QTest::mouseClick(open->devicesArea()->deviceButtons().at(1), Qt::LeftButton);
+    EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return recorded(QStringLiteral("VideoPublisherSelectCaptureDevice"), QStringLiteral("device 0"))
+                == 1;
+        },
+        kDeviceMenusWaitMs));
+    controller.showDevicesMenuBelow(QPoint(900, 40));
+    QApplication::processEvents();
+    EXPECT_EQ(controller.menu()->devicesArea()->checkedId(), 0);
+}
+
+} // namespace

@@ -1,0 +1,576 @@
+#include "ui/rooms/RoomWidget.h"
+
+#include "diduda/Separator.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/room/overlays/RoomOverlays.h"
+#include "ui/rooms/RoomWidget_p.h"
+#include "ui/style/Presets.h"
+#include "ui/video/MinimizedVideoBarButtonPanel.h"
+#include "ui/widgets/CustomDoubleSplitter.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace ui::rooms {
+
+namespace {
+
+using helpers::dpiScaledX;
+using helpers::dpiScaledY;
+
+QHBoxLayout* bareHBox(QWidget* owner = nullptr)
+{
+    auto* box = owner ? new QHBoxLayout(owner) : new QHBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    return box;
+}
+
+diduda::Separator* roomLine(QWidget* parent)
+{
+    auto* line = new diduda::Separator(parent);
+    line->setColor(style::separatorColor());
+    return line;
+}
+
+diduda::Separator* verticalRoomLine(QWidget* parent)
+{
+    auto* line = roomLine(parent);
+    line->setFixedWidth(dpiScaledX(1));
+    return line;
+}
+
+diduda::Separator* horizontalRoomLine(QWidget* parent)
+{
+    auto* line = roomLine(parent);
+    line->setFixedHeight(dpiScaledY(1));
+    return line;
+}
+
+CoachPopupAnchor roomCoachAnchor(core::CoachPopupType type, QWidget* widget, int x, int y)
+{
+    CoachPopupAnchor anchor;
+    anchor.type = type;
+    anchor.widget = widget;
+    anchor.x = x;
+    anchor.y = y;
+    return anchor;
+}
+
+} // namespace
+
+QVariantMap passwordPageStartValues(
+    const QString& imageUrl, const QColor& avatarPlaceholderColor, const QString& password)
+{
+    return {
+        { QStringLiteral("image_url"), imageUrl },
+        { QStringLiteral("avatar_placeholder_color"), avatarPlaceholderColor.name() },
+        { QStringLiteral("save_password_checked"), !password.isEmpty() },
+        { QStringLiteral("password"), password },
+        { QStringLiteral("disable_ui"), false },
+        { QStringLiteral("show_error"), false },
+    };
+}
+
+QVariantMap passwordPageStateEvent(RoomWidget::PasswordOverlayState state)
+{
+    switch (state) {
+    case RoomWidget::IncorrectPassword:
+        return { { QStringLiteral("disable_ui"), false }, { QStringLiteral("show_error"), true },
+            { QStringLiteral("password"), QString() } };
+    case RoomWidget::Verifying:
+        return { { QStringLiteral("disable_ui"), true }, { QStringLiteral("show_error"), false } };
+    case RoomWidget::Ready:
+        break;
+    }
+    return {};
+}
+
+PasswordPageAnswer passwordPageAnswer(const QString& methodName, const QVariantMap& args)
+{
+    qDebug().noquote() << "[RoomWidget] operator ()" << methodName << args.keys().join(QLatin1Char(','));
+    PasswordPageAnswer answer;
+    if (methodName == QLatin1String("on_join_button_clicked")) {
+        answer.kind = PasswordPageAnswer::Enter;
+        answer.password = args.value(QStringLiteral("password")).toString();
+        answer.remember = args.value(QStringLiteral("save_password")).toBool();
+    } else if (methodName == QLatin1String("on_back_pressed")) {
+        answer.kind = PasswordPageAnswer::Back;
+    }
+    return answer;
+}
+
+QWidget* makeRoomPaneContainer(QWidget* parent)
+{
+    auto* container = new QWidget(parent);
+    bareHBox(container);
+    return container;
+}
+
+void putIntoRoomPane(QWidget* container, QWidget* widget)
+{
+    if (widget)
+        container->layout()->addWidget(widget);
+}
+
+OnlyChatlogLayoutWidget::OnlyChatlogLayoutWidget(QWidget* parent)
+    : QWidget(parent)
+    , chatlogContainer(makeRoomPaneContainer(this))
+{
+    chatlogContainer->setMinimumWidth(dpiScaledX(340));
+    bareHBox(this)->addWidget(chatlogContainer);
+}
+
+RoomOverlayLayoutWidget::RoomOverlayLayoutWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    bareHBox(this);
+}
+
+void RoomOverlayLayoutWidget::removeOverlay()
+{
+    QWidget* old = overlay;
+    if (!old)
+        return;
+    overlay.clear();
+    layout()->removeWidget(old);
+    old->hide();
+    old->deleteLater();
+}
+
+void RoomOverlayLayoutWidget::setOverlay(QWidget* widget)
+{
+    if (widget == overlay)
+        return;
+    removeOverlay();
+    overlay = widget;
+    if (!widget)
+        return;
+    layout()->addWidget(widget);
+    widget->setFocus();
+}
+
+PreJoinScreenLayoutWidget::PreJoinScreenLayoutWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    bareHBox(this);
+}
+
+PrivateLayoutWidget::PrivateLayoutWidget(QWidget* parent)
+    : QWidget(parent)
+    , videoPane(makeRoomPaneContainer(this))
+    , chatlogPane(makeRoomPaneContainer(this))
+    , splitter(new widgets::CustomDoubleHSplitter(this))
+{
+    videoPane->setMinimumWidth(dpiScaledX(500));
+    chatlogPane->setMinimumWidth(dpiScaledX(300));
+    splitter->setHandleWidth(dpiScaledX(6));
+    splitter->setKeepsSeparatorPosFromStart(false);
+
+    QWidget* line = verticalRoomLine(this);
+    auto* videoWithLine = new QWidget(this);
+    QHBoxLayout* box = bareHBox(videoWithLine);
+    box->addWidget(videoPane);
+    box->addWidget(line);
+    splitter->setFirstWidget(videoWithLine);
+    splitter->setSecondWidget(chatlogPane);
+    bareHBox(this)->addWidget(splitter);
+}
+
+StandardLayoutWidget::StandardLayoutWidget(QWidget* parent)
+    : QWidget(parent)
+    , leftPane(makeRoomPaneContainer(this))
+    , chatlogPane(makeRoomPaneContainer(this))
+    , presenterInfoSlot(makeRoomPaneContainer(this))
+    , talkingNowContainer(makeRoomPaneContainer(this))
+    , memberListContainer(makeRoomPaneContainer(this))
+    , leftSplitter(new widgets::CustomDoubleHSplitter(this))
+    , rightSplitter(new widgets::CustomDoubleHSplitter(this))
+    , chatlogSplitter(new widgets::CustomDoubleVSplitter(this))
+    , minimizedVideoBarPanel(new video::MinimizedVideoBarButtonPanel(0, this))
+{
+    leftPane->setMinimumWidth(dpiScaledX(188));
+    chatlogPane->setMinimumHeight(dpiScaledY(200));
+    presenterInfoSlot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    presenterInfoSlot->hide();
+    // The strip takes the height it asks for; the member list below takes the rest.
+    talkingNowContainer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    leftSplitter->setHandleWidth(dpiScaledX(6));
+    rightSplitter->setHandleWidth(dpiScaledX(6));
+    chatlogSplitter->setHandleWidth(dpiScaledY(6));
+    for (widgets::CustomDoubleSplitter* splitter : std::initializer_list<widgets::CustomDoubleSplitter*> {
+             leftSplitter, rightSplitter, chatlogSplitter })
+        splitter->setKeepsSeparatorPosFromStart(false);
+    minimizedVideoBarPanel->hide();
+
+    bareHBox(this)->addWidget(leftSplitter);
+    leftSplitter->setFirstWidget(leftPane);
+
+    centreColumn = new QWidget;
+    centreColumn->setMinimumWidth(dpiScaledX(290));
+    QHBoxLayout* centreBox = bareHBox(centreColumn);
+    centreBox->addWidget(minimizedVideoBarPanel);
+    centreBox->addWidget(verticalRoomLine(this));
+    centreBox->addWidget(chatlogSplitter);
+    chatlogSplitter->setSecondWidget(chatlogPane);
+
+    rightColumn = new QWidget;
+    QHBoxLayout* rightBox = bareHBox(rightColumn);
+    QWidget* rightLine = verticalRoomLine(this);
+    rightBox->addWidget(rightLine);
+    auto* stackBox = new QVBoxLayout;
+    stackBox->setContentsMargins(0, 0, 0, 0);
+    stackBox->setSpacing(0);
+    rightBox->addLayout(stackBox);
+    rightColumn->setMinimumWidth(rightLine->width() + dpiScaledX(190));
+    rightColumn->setMaximumWidth(rightLine->width() + dpiScaledX(360));
+
+    stackBox->addWidget(presenterInfoSlot);
+    stackBox->addWidget(talkingNowContainer);
+    // The line is inset 13 on the left and 14 on the right.
+    auto* memberLine = new QWidget(this);
+    memberLine->setFixedHeight(dpiScaledY(1));
+    QHBoxLayout* memberLineBox = bareHBox(memberLine);
+    memberLineBox->setContentsMargins(helpers::dpiScaledMargins(QMargins(13, 0, 14, 0)));
+    memberLineBox->addWidget(horizontalRoomLine(this));
+    stackBox->addWidget(memberLine);
+    stackBox->addWidget(memberListContainer);
+
+    rightSplitter->setFirstWidget(centreColumn);
+    rightSplitter->setSecondWidget(rightColumn);
+    leftSplitter->setSecondWidget(rightSplitter);
+}
+
+void StandardLayoutWidget::takeOutOfTopPane(QPointer<QWidget>& widget)
+{
+    if (!widget)
+        return;
+    if (chatlogSplitter->firstWidget() == widget)
+        chatlogSplitter->setFirstWidget(nullptr);
+    widget->hide();
+    widget.clear();
+}
+
+void StandardLayoutWidget::setYoutubeWidget(QWidget* widget)
+{
+    if (presenterVideoWidget && chatlogSplitter->firstWidget() == presenterVideoWidget)
+        takeOutOfTopPane(presenterVideoWidget);
+    youtubeWidget = widget;
+    if (!widget)
+        return;
+    widget->setMinimumHeight(dpiScaledY(200));
+    chatlogSplitter->setFirstWidget(widget);
+    widget->show();
+}
+
+void StandardLayoutWidget::removeYoutubeWidget()
+{
+    takeOutOfTopPane(youtubeWidget);
+}
+
+void StandardLayoutWidget::setPresenterVideoWidget(QWidget* widget)
+{
+    if (youtubeWidget && chatlogSplitter->firstWidget() == youtubeWidget)
+        removeYoutubeWidget();
+    presenterVideoWidget = widget;
+    if (!widget)
+        return;
+    chatlogSplitter->setFirstWidget(widget);
+    widget->show();
+    // Only the first presenter video of a room window starts at this share of the height.
+    if (presenterSplitRatio > 0) {
+        chatlogSplitter->setSeparatorPos(static_cast<int>(chatlogSplitter->height() * presenterSplitRatio));
+        presenterSplitRatio = 0;
+    }
+}
+
+void StandardLayoutWidget::showPresenterInfoWidget(QWidget* widget)
+{
+    putIntoRoomPane(presenterInfoSlot, widget);
+    presenterInfoSlot->show();
+}
+
+RoomWidgetPrivate::RoomWidgetPrivate(RoomWidget* q)
+    : q(q)
+{
+}
+
+void RoomWidgetPrivate::setCurrentLayout(int layout)
+{
+    if (layout < RoomWidget::OnlyChatlog || layout > RoomWidget::Private)
+        throw std::runtime_error("Wrong central stacked widget type");
+    currentLayout = static_cast<RoomWidget::Layout>(layout);
+    if (layout != RoomWidget::RoomOverlay && overlayLayout->overlay) {
+        // Its signals must not reach the room widget any more, even before it is gone.
+        QObject::disconnect(overlayLayout->overlay, nullptr, q, nullptr);
+        overlayLayout->removeOverlay();
+    }
+    stack->setCurrentIndex(layout);
+}
+
+void RoomWidgetPrivate::placeOverlay(QWidget* overlay)
+{
+    if (overlayLayout->overlay && overlayLayout->overlay != overlay)
+        QObject::disconnect(overlayLayout->overlay, nullptr, q, nullptr);
+    overlayLayout->setOverlay(overlay);
+    setCurrentLayout(RoomWidget::RoomOverlay);
+}
+
+RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talkingNow, QWidget* memberList,
+    QWidget* gridVideoBar, QWidget* privateRoomVideoBar, QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<RoomWidgetPrivate>(this))
+{
+    d->topPanel = topPanel;
+    d->chatlogArea = chatlogArea;
+    d->talkingNow = talkingNow;
+    d->memberList = memberList;
+    d->gridVideoBar = gridVideoBar;
+    d->privateRoomVideoBar = privateRoomVideoBar;
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setAutoFillBackground(true);
+    setPalette(background);
+
+    d->onlyChatlogLayout = new OnlyChatlogLayoutWidget(this);
+    d->overlayLayout = new RoomOverlayLayoutWidget(this);
+    d->standardLayout = new StandardLayoutWidget(this);
+    connect(d->standardLayout->minimizedVideoBarPanel,
+        &video::MinimizedVideoBarButtonPanel::restoreButtonClicked, this,
+        &RoomWidget::restoreGridVideoBarButtonClicked);
+    d->preJoinLayout = new PreJoinScreenLayoutWidget(this);
+    d->privateLayout = new PrivateLayoutWidget(this);
+
+    d->stack = new QStackedWidget(this);
+    for (QWidget* page : std::initializer_list<QWidget*> {
+             d->onlyChatlogLayout, d->overlayLayout, d->standardLayout, d->preJoinLayout, d->privateLayout })
+        d->stack->addWidget(page);
+
+    // Advertisement slots: empty, their lines hidden, until an advertisement is placed there.
+    d->topAdLayout = bareHBox();
+    d->topAdLine = horizontalRoomLine(this);
+    d->topAdLine->hide();
+    d->rightAdLayout = bareHBox();
+    d->rightAdLine = verticalRoomLine(this);
+    d->rightAdLine->hide();
+
+    auto* main = new QVBoxLayout;
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    if (topPanel)
+        main->addWidget(topPanel);
+    main->addLayout(d->topAdLayout);
+    main->addWidget(d->topAdLine);
+    QHBoxLayout* row = bareHBox();
+    row->addWidget(d->stack);
+    row->addWidget(d->rightAdLine);
+    row->addLayout(d->rightAdLayout);
+    main->addLayout(row);
+    setLayout(main);
+
+    putIntoRoomPane(d->onlyChatlogLayout->chatlogContainer, chatlogArea);
+    putIntoRoomPane(d->standardLayout->leftPane, gridVideoBar);
+    putIntoRoomPane(d->standardLayout->talkingNowContainer, talkingNow);
+    putIntoRoomPane(d->standardLayout->memberListContainer, memberList);
+    putIntoRoomPane(d->privateLayout->videoPane, privateRoomVideoBar);
+
+    d->setCurrentLayout(OnlyChatlog);
+}
+
+RoomWidget::~RoomWidget() = default;
+
+RoomWidget::Layout RoomWidget::currentLayout() const
+{
+    return d->currentLayout;
+}
+
+void RoomWidget::showStandardLayout()
+{
+    putIntoRoomPane(d->standardLayout->chatlogPane, d->chatlogArea);
+    d->setCurrentLayout(Standard);
+    if (d->chatlogArea)
+        d->chatlogArea->setFocus();
+}
+
+void RoomWidget::showPrivateLayout()
+{
+    putIntoRoomPane(d->privateLayout->chatlogPane, d->chatlogArea);
+    d->setCurrentLayout(Private);
+}
+
+void RoomWidget::setPrivateLayoutChatlogVisible(bool visible)
+{
+    d->privateLayout->chatlogPane->setVisible(visible);
+    if (!d->chatlogArea)
+        return;
+    d->chatlogArea->setEnabled(visible);
+    if (visible)
+        d->chatlogArea->setFocus();
+}
+
+void RoomWidget::showPreJoinScreen(QWidget* screen)
+{
+    putIntoRoomPane(d->preJoinLayout, screen);
+    d->setCurrentLayout(PreJoinScreen);
+}
+
+void RoomWidget::showPasswordRequiredOverlay(PasswordOverlayState state, const QString& /*imageUrl*/,
+    const QColor& /*avatarPlaceholderColor*/, const QString& /*password*/)
+{
+    // Without a WebView2 runtime (always so here) the prompt is the native overlay; the avatar and
+    // the saved password are what the web-app page alone shows.
+    QWidget* overlay = d->currentLayout == RoomOverlay ? d->overlayLayout->overlay.data() : nullptr;
+    if (!overlay) {
+        auto* native = new PasswordRequiredOverlayWidget(this);
+        connect(native, &PasswordRequiredOverlayWidget::enterButtonClicked, this,
+            [this](const QString& password) { emit enterPasswordButtonClicked(password, false); });
+        connect(native, &PasswordRequiredOverlayWidget::cancelButtonClicked, this,
+            &RoomWidget::cancelPasswordButtonClicked);
+        overlay = native;
+    }
+    d->placeOverlay(overlay);
+    auto* native = qobject_cast<PasswordRequiredOverlayWidget*>(overlay);
+    if (!native)
+        return;
+    switch (state) {
+    case Ready:
+        native->setEnabled(true);
+        native->setFocus();
+        break;
+    case IncorrectPassword:
+        native->setEnabled(true);
+        native->showIncorrectPasswordError();
+        native->setFocus();
+        break;
+    case Verifying:
+        native->setEnabled(false);
+        break;
+    }
+}
+
+void RoomWidget::showRoomBannedOverlay(const QString& roomName, const QString& adminName)
+{
+    auto* overlay = new RoomBannedOverlayWidget(this);
+    connect(
+        overlay, &RoomBannedOverlayWidget::closeRoomButtonClicked, this, &RoomWidget::closeRoomButtonClicked);
+    overlay->setRoomName(roomName);
+    overlay->setAdminUsername(adminName);
+    d->placeOverlay(overlay);
+}
+
+void RoomWidget::showRoomBouncedOverlay(const QString& roomName, const QString& adminName)
+{
+    auto* overlay = new RoomBouncedOverlayWidget(this);
+    connect(overlay, &RoomBouncedOverlayWidget::linkActivated, this, &RoomWidget::linkActivated);
+    connect(overlay, &RoomBouncedOverlayWidget::ratingInfoButtonClicked, this,
+        &RoomWidget::ratingInfoButtonClicked);
+    connect(overlay, &RoomBouncedOverlayWidget::closeRoomButtonClicked, this,
+        &RoomWidget::closeRoomButtonClicked);
+    overlay->setRoomName(roomName);
+    overlay->setAdminUsername(adminName);
+    d->placeOverlay(overlay);
+}
+
+void RoomWidget::showJoinRoomFailedOverlay(const QString& message)
+{
+    auto* overlay = new JoinRoomFailedMessageOverlayWidget(this);
+    connect(overlay, &JoinRoomFailedMessageOverlayWidget::closeRoomButtonClicked, this,
+        &RoomWidget::closeRoomButtonClicked);
+    overlay->setMessage(message);
+    d->placeOverlay(overlay);
+}
+
+void RoomWidget::showWebcamRequiredOverlay()
+{
+    auto* overlay = new WebcamRequiredOverlayWidget(this);
+    connect(overlay, &WebcamRequiredOverlayWidget::acceptButtonClicked, this,
+        &RoomWidget::webcamRequiredAcceptButtonClicked);
+    connect(overlay, &WebcamRequiredOverlayWidget::declineButtonClicked, this,
+        &RoomWidget::webcamRequiredDeclineButtonClicked);
+    d->placeOverlay(overlay);
+}
+
+void RoomWidget::showWebcamTurnedOffOverlay()
+{
+    auto* overlay = new WebcamTurnedOffOverlayWidget(this);
+    connect(overlay, &WebcamTurnedOffOverlayWidget::acceptButtonClicked, this,
+        &RoomWidget::webcamRequiredAcceptButtonClicked);
+    connect(overlay, &WebcamTurnedOffOverlayWidget::declineButtonClicked, this,
+        &RoomWidget::webcamRequiredDeclineButtonClicked);
+    d->placeOverlay(overlay);
+}
+
+void RoomWidget::focusCurrentContent()
+{
+    if (d->currentLayout == RoomOverlay) {
+        if (d->overlayLayout->overlay)
+            d->overlayLayout->overlay->setFocus();
+        return;
+    }
+    if (d->chatlogArea)
+        d->chatlogArea->setFocus();
+}
+
+CoachPopupAnchor RoomWidget::talkingNowCoachPopupAnchor() const
+{
+    return roomCoachAnchor(
+        core::CoachPopupType::TalkingNow, d->talkingNow, 7, d->talkingNow ? d->talkingNow->height() / 2 : 0);
+}
+
+CoachPopupAnchor RoomWidget::memberListCoachPopupAnchor() const
+{
+    return roomCoachAnchor(core::CoachPopupType::RoomMemberList, d->memberList, 7, 18);
+}
+
+CoachPopupAnchor RoomWidget::memberListSecondCoachPopupAnchor() const
+{
+    return roomCoachAnchor(core::CoachPopupType::WaitingList, d->memberList, 7, 52);
+}
+
+void RoomWidget::setYoutubeWidget(QWidget* widget)
+{
+    d->standardLayout->setYoutubeWidget(widget);
+}
+
+void RoomWidget::removeYoutubeWidget()
+{
+    d->standardLayout->removeYoutubeWidget();
+}
+
+void RoomWidget::setPresenterVideoWidget(QWidget* widget)
+{
+    d->standardLayout->setPresenterVideoWidget(widget);
+}
+
+void RoomWidget::showPresenterInfoWidget(QWidget* widget)
+{
+    d->standardLayout->showPresenterInfoWidget(widget);
+}
+
+void RoomWidget::keyPressEvent(QKeyEvent* event)
+{
+    emit keyPressed(event->key(), event->modifiers());
+    QWidget::keyPressEvent(event);
+}
+
+void RoomWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    emit keyReleased(event->key(), event->modifiers());
+    QWidget::keyReleaseEvent(event);
+}
+
+void RoomWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        emit languageChanged();
+    QWidget::changeEvent(event);
+}
+
+} // namespace ui::rooms

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "ui/rooms/RoomWidget.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+class QHBoxLayout;
+class QStackedWidget;
+
+namespace ui::video {
+class MinimizedVideoBarButtonPanel;
+} // namespace ui::video
+
+namespace ui::widgets {
+class CustomDoubleHSplitter;
+class CustomDoubleVSplitter;
+} // namespace ui::widgets
+
+namespace ui::rooms {
+
+// The web-app password page ("room_password"), used where a WebView2 runtime is installed: what the
+// page is sent and how its method calls become the room widget's signals.
+QVariantMap passwordPageStartValues(
+    const QString& imageUrl, const QColor& avatarPlaceholderColor, const QString& password);
+// Empty for Ready: the page is only sent the locking and error states.
+QVariantMap passwordPageStateEvent(RoomWidget::PasswordOverlayState state);
+
+struct PasswordPageAnswer
+{
+    enum Kind { None, Enter, Back };
+    Kind kind = None;
+    QString password;
+    bool remember = false;
+};
+// Logs the method with the argument names only: the arguments carry the password.
+PasswordPageAnswer passwordPageAnswer(const QString& methodName, const QVariantMap& args);
+
+// A plain widget whose horizontal box (no margins, no spacing) takes the widget shown there.
+QWidget* makeRoomPaneContainer(QWidget* parent);
+void putIntoRoomPane(QWidget* container, QWidget* widget);
+
+class OnlyChatlogLayoutWidget : public QWidget
+{
+public:
+    explicit OnlyChatlogLayoutWidget(QWidget* parent);
+
+    QWidget* chatlogContainer = nullptr;
+};
+
+class RoomOverlayLayoutWidget : public QWidget
+{
+public:
+    explicit RoomOverlayLayoutWidget(QWidget* parent);
+
+    void setOverlay(QWidget* widget);
+    // Takes the held overlay out at once and deletes it on the next turn: the overlay may be
+    // inside its own button's signal.
+    void removeOverlay();
+
+    QPointer<QWidget> overlay;
+};
+
+class PreJoinScreenLayoutWidget : public QWidget
+{
+public:
+    explicit PreJoinScreenLayoutWidget(QWidget* parent);
+};
+
+class PrivateLayoutWidget : public QWidget
+{
+public:
+    explicit PrivateLayoutWidget(QWidget* parent);
+
+    QWidget* videoPane = nullptr;
+    QWidget* chatlogPane = nullptr;
+    widgets::CustomDoubleHSplitter* splitter = nullptr;
+};
+
+class StandardLayoutWidget : public QWidget
+{
+public:
+    explicit StandardLayoutWidget(QWidget* parent);
+
+    void setYoutubeWidget(QWidget* widget);
+    void removeYoutubeWidget();
+    void setPresenterVideoWidget(QWidget* widget);
+    void showPresenterInfoWidget(QWidget* widget);
+
+    QPointer<QWidget> youtubeWidget;
+    QPointer<QWidget> presenterVideoWidget;
+    QWidget* leftPane = nullptr;
+    QWidget* chatlogPane = nullptr;
+    QWidget* presenterInfoSlot = nullptr;
+    QWidget* talkingNowContainer = nullptr;
+    QWidget* memberListContainer = nullptr;
+    widgets::CustomDoubleHSplitter* leftSplitter = nullptr;
+    widgets::CustomDoubleHSplitter* rightSplitter = nullptr;
+    widgets::CustomDoubleVSplitter* chatlogSplitter = nullptr;
+    video::MinimizedVideoBarButtonPanel* minimizedVideoBarPanel = nullptr;
+    double presenterSplitRatio = 0.45;
+    QWidget* centreColumn = nullptr;
+    QWidget* rightColumn = nullptr;
+
+private:
+    void takeOutOfTopPane(QPointer<QWidget>& widget);
+};
+
+class RoomWidgetPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RoomWidgetPrivate(RoomWidget* q);
+
+    void setCurrentLayout(int layout);
+    // Connects the overlay's signals, hands it to the overlay page and shows that page.
+    void placeOverlay(QWidget* overlay);
+
+    RoomWidget* q;
+    QWidget* topPanel = nullptr;
+    QWidget* chatlogArea = nullptr;
+    QWidget* talkingNow = nullptr;
+    QWidget* memberList = nullptr;
+    QWidget* gridVideoBar = nullptr;
+    QWidget* privateRoomVideoBar = nullptr;
+    RoomWidget::Layout currentLayout = RoomWidget::OnlyChatlog;
+    QStackedWidget* stack = nullptr;
+    OnlyChatlogLayoutWidget* onlyChatlogLayout = nullptr;
+    RoomOverlayLayoutWidget* overlayLayout = nullptr;
+    StandardLayoutWidget* standardLayout = nullptr;
+    PreJoinScreenLayoutWidget* preJoinLayout = nullptr;
+    PrivateLayoutWidget* privateLayout = nullptr;
+    QHBoxLayout* topAdLayout = nullptr;
+    QWidget* topAd = nullptr;
+    QWidget* topAdLine = nullptr;
+    QHBoxLayout* rightAdLayout = nullptr;
+    QWidget* rightAd = nullptr;
+    QWidget* rightAdLine = nullptr;
+};
+
+} // namespace ui::rooms
