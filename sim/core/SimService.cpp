@@ -331,7 +331,7 @@ QString SimService::control(const QString& verb, const QString& argument)
     if (verb == QLatin1String("checkin"))
         return d->pages.setCheckInMode(argument);
     if (verb == QLatin1String("plug") || verb == QLatin1String("unplug"))
-        return plugDevices(argument, verb == QLatin1String("plug"));
+        return plugDevices(argument.trimmed(), verb == QLatin1String("plug"));
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 

@@ -1,13 +1,11 @@
 #include "ui/widgets/WhisperMenuWidget.h"
 
 #include "diduda/List.h"
-#include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/WhisperMenuWidget_p.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -34,31 +32,26 @@ NicknameItem::NicknameItem(const QString& nickname, const QColor& color, int use
     , userId_(userId)
 {
     setFixedHeight(helpers::dpiScaledY(22));
-    label_ = new diduda::PlainText; // plain text: nicknames are other users' words
-    label_->setFont(robotoNormalFontPt(10));
-    label_->setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 0, 14, 0)));
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* box = new QHBoxLayout(this);
-    box->setContentsMargins(helpers::dpiScaledMargins(QMargins(20, 1, 0, 0)));
-    box->setSpacing(0);
-    box->addWidget(label_);
+    setFont(robotoNormalFontPt(10));
+    // The name's box: row margins 20, 1, 0, 0 and the name's own right margin 14.
+    setContentsMargins(helpers::dpiScaledMargins(QMargins(20, 1, 14, 0)));
     reset(nickname, color, userId);
 }
 
 void NicknameItem::reset(const QString& nickname, const QColor& color, int userId)
 {
-    // Most rows of a reopened menu show the same member again: their text needs no new layout.
-    if (label_->text() != nickname)
-        label_->setText(nickname);
-    if (label_->textColor() != color)
-        label_->setTextColor(color);
+    if (nickname != nickname_ || color != color_) {
+        nickname_ = nickname;
+        color_ = color;
+        update();
+    }
     userId_ = userId;
     highlighted_ = false;
 }
 
 QString NicknameItem::nickname() const
 {
-    return label_->text();
+    return nickname_;
 }
 
 void NicknameItem::setHighlighted(bool highlighted)
@@ -76,10 +69,13 @@ void NicknameItem::enterEvent(QEvent* event)
 
 void NicknameItem::paintEvent(QPaintEvent* event)
 {
-    if (highlighted_) {
-        QPainter painter(this);
+    QPainter painter(this);
+    if (highlighted_)
         painter.fillRect(rect(), QColor(208, 236, 250, 128));
-    }
+    // Plain text, never markup: nicknames are other users' words.
+    painter.setPen(color_);
+    painter.setFont(font());
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, nickname_);
     diduda::ListItem::paintEvent(event);
 }
 

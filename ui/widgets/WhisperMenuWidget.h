@@ -9,16 +9,13 @@
 #include <memory>
 #include <vector>
 
-namespace diduda {
-class PlainText;
-} // namespace diduda
-
 namespace ui::widgets {
 
 class WhisperMenuWidget;
 class WhisperMenuWidgetPrivate;
 
-// One row of the whisper menu: a nickname in its colour.
+// One row of the whisper menu: a nickname in its colour. The row draws the name itself: a menu
+// over a large room holds thousands of rows, and a label widget per row costs a text layout each.
 class NicknameItem : public diduda::ListItem
 {
 public:
@@ -36,7 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    diduda::PlainText* label_ = nullptr;
+    QString nickname_;
+    QColor color_;
     WhisperMenuWidget* menu_ = nullptr;
     bool highlighted_ = false;
     int userId_ = 0;

@@ -365,6 +365,20 @@ TEST_F(RoomsEndToEnd, MicrophoneQueueBalloonFollowsTheRoomsQueue)
     EXPECT_EQ(balloon.popup()->text(), QStringLiteral("There is 1 member \n in the queue for the mic"));
 }
 
+TEST_F(RoomsEndToEnd, OwnCameraPublishingIsStartedAndStoppedByTheService)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge);
+    QSignalSpy started(gateway.get(), &brevont::domain::ServerGateway::videoPublishingStarted);
+    QSignalSpy stopped(gateway.get(), &brevont::domain::ServerGateway::videoPublishingStopped);
+    gateway->startVideoPublishing(lounge->info()->id());
+    ASSERT_TRUE(started.wait(kRoomsWaitMs));
+    EXPECT_EQ(started.at(0).at(0).value<brevont::domain::RoomId>().groupId(), kLoungeGroup);
+    EXPECT_EQ(started.at(0).at(1).toInt(), kAliceUid);
+    gateway->videoStopPublishToGroup(lounge->info()->id());
+    EXPECT_TRUE(stopped.wait(kRoomsWaitMs));
+}
+
 TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
 {
     using core::chatlog::messages::Message;

@@ -39,8 +39,8 @@ TEST(ChatlogAreaShots, AreaWithHeaderBannerAndEditBox)
     testsupport::registerBundledFonts();
     auto* editBox = chatlogShotsStandIn(QStringLiteral("(edit box)"), QColor("#EEF3F6"));
     editBox->setFixedHeight(40);
-    ChatlogAreaWidget area(chatlogShotsStandIn(QStringLiteral("(chat log)"), QColor("#FAFAFA")), nullptr, editBox,
-        chatlogShotsStandIn(QStringLiteral("(mic)"), QColor("#D0ECFA"), QSize(72, 40)));
+    ChatlogAreaWidget area(chatlogShotsStandIn(QStringLiteral("(chat log)"), QColor("#FAFAFA")), nullptr,
+        editBox, chatlogShotsStandIn(QStringLiteral("(mic)"), QColor("#D0ECFA"), QSize(72, 40)));
     area.resize(520, 600);
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
@@ -59,14 +59,15 @@ TEST(ChatlogAreaShots, AreaWithHeaderBannerAndEditBox)
 TEST(ChatlogAreaShots, WhisperMenu)
 {
     testsupport::registerBundledFonts();
-    ChatlogAreaWidget area(chatlogShotsStandIn(QStringLiteral("(chat log)"), QColor("#FAFAFA")), nullptr, nullptr,
-        nullptr);
+    ChatlogAreaWidget area(
+        chatlogShotsStandIn(QStringLiteral("(chat log)"), QColor("#FAFAFA")), nullptr, nullptr, nullptr);
     area.resize(520, 600);
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     std::vector<ChatlogAreaWidget::WhisperMember> members;
     const QStringList names { QStringLiteral("alice"), QStringLiteral("Bob"), QStringLiteral("carol"),
-        QStringLiteral("dave"), QStringLiteral("<b>erin</b>"), QStringLiteral("Albert"), QStringLiteral("zoe") };
+        QStringLiteral("dave"), QStringLiteral("<b>erin</b>"), QStringLiteral("Albert"),
+        QStringLiteral("zoe") };
     int id = 1001;
     for (const QString& name : names)
         members.push_back({ id++, name, id % 2 ? QColor("#1895D2") : QColor("#333333") });

@@ -19,6 +19,13 @@
 
 namespace {
 
+// Waits up to two seconds, handling events, for the condition (Qt's QTRY macros do not report to
+// the test framework).
+template <typename Condition> bool chatlogAreaEventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, 2000);
+}
+
 using ui::rooms::ChatlogAreaWidget;
 using ui::rooms::PresentationModeDescriptionWidget;
 
@@ -69,7 +76,7 @@ TEST_F(ChatlogAreaWidgetTest, WithoutTheEditBoxTheChatReachesTheBottom)
     area->hideEditBox();
     EXPECT_EQ(area->focusProxy(), nullptr);
     EXPECT_EQ(mainContainer()->height(), 510);
-    QTRY_COMPARE(chatlog->parentWidget()->height(), 500);
+    EXPECT_TRUE(chatlogAreaEventually([&] { return chatlog->parentWidget()->height() == 500; }));
     EXPECT_EQ(chatlog->parentWidget()->geometry(), gifts->parentWidget()->geometry());
     EXPECT_EQ(gifts->geometry(), chatlog->geometry());
 }
@@ -111,7 +118,7 @@ TEST_F(ChatlogAreaWidgetTest, TheHideChatHeaderSitsAtTheTop)
     EXPECT_EQ(button->accessibleName(), QStringLiteral("Hide Chat"));
     QWidget* header = button->parentWidget();
     EXPECT_EQ(header->height(), 33);
-    QTRY_COMPARE(header->y(), 0);
+    EXPECT_TRUE(chatlogAreaEventually([&] { return header->y() == 0; }));
     emit button->clicked();
     EXPECT_EQ(hide.count(), 1);
     area->setHideChatButtonVisible(false);
@@ -157,7 +164,7 @@ TEST_F(ChatlogAreaWidgetTest, TheCoachAnchorPointsIntoTheChat)
 TEST(PresentationModeDescriptionWidgetTest, ClicksExpandAndCollapse)
 {
     PresentationModeDescriptionWidget banner;
-    banner.resize(300, 40);
+    banner.resize(400, 40);
     banner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&banner));
     auto* title = banner.findChild<diduda::PlainText*>();
@@ -177,17 +184,17 @@ TEST(PresentationModeDescriptionWidgetTest, ClicksExpandAndCollapse)
     EXPECT_TRUE(banner.isExpanded());
     EXPECT_FALSE(close->isHidden());
     EXPECT_EQ(title->textColor(), QColor("#1A1D1F"));
-    QTRY_VERIFY(banner.height() > collapsedHeight);
+    EXPECT_TRUE(chatlogAreaEventually([&] { return banner.height() > collapsedHeight; }));
     const int wideHeight = banner.height();
-    banner.resize(150, banner.height());
-    QTRY_VERIFY(banner.height() > wideHeight);
+    banner.resize(200, banner.height());
+    EXPECT_TRUE(chatlogAreaEventually([&] { return banner.height() > wideHeight; }));
 
     QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
     EXPECT_FALSE(banner.isExpanded());
     QTest::mouseClick(&banner, Qt::LeftButton, {}, QPoint(100, 10));
     QTest::mouseClick(&banner, Qt::LeftButton, {}, QPoint(100, 10));
     EXPECT_FALSE(banner.isExpanded());
-    QTRY_COMPARE(banner.height(), collapsedHeight);
+    EXPECT_TRUE(chatlogAreaEventually([&] { return banner.height() == collapsedHeight; }));
 }
 
 } // namespace

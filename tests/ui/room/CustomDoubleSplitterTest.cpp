@@ -14,6 +14,13 @@
 
 namespace {
 
+// Waits up to two seconds, handling events, for the condition (Qt's QTRY macros do not report to
+// the test framework).
+template <typename Condition> bool splitterEventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, 2000);
+}
+
 using ui::widgets::CustomDoubleHSplitter;
 using ui::widgets::CustomDoubleSplitter;
 using ui::widgets::CustomDoubleSplitterHandle;
@@ -246,9 +253,11 @@ TEST(CustomDoubleSplitterTest, APaneResizedFromOutsideIsPutBackOnTheNextTurn)
     splitter.setFirstWidget(splitterPane(0));
     splitter.setSecondWidget(splitterPane(0));
     splitter.setSeparatorPos(300);
+    splitter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splitter));
     splitter.firstWidget()->resize(10, 10);
     splitter.firstWidget()->resize(20, 10);
-    QTRY_COMPARE(splitter.firstWidget()->size(), QSize(300, 100));
+    EXPECT_TRUE(splitterEventually([&] { return splitter.firstWidget()->size() == QSize(300, 100); }));
 }
 
 } // namespace

@@ -203,6 +203,26 @@ TEST_F(MicMenuFixture, BehaviourItemsSwitchAndSetters)
     QTRY_VERIFY(controller.menu() == nullptr);
 }
 
+TEST(MicMenuWidget, SettersEmitNothing)
+{
+    MicMenuWidget menu;
+    int emitted = 0;
+    QObject::connect(&menu, &MicMenuWidget::micBehaviourButtonClicked, [&] { ++emitted; });
+    QObject::connect(&menu, &MicMenuWidget::defaultPreferencesCheckBoxClicked, [&] { ++emitted; });
+    QObject::connect(&menu, &MicMenuWidget::deviceSelected, [&] { ++emitted; });
+    QObject::connect(&menu, &MicMenuWidget::audioSettingsClicked, [&] { ++emitted; });
+    menu.setDevices({ { 5, QStringLiteral("Mic") } });
+    menu.setSelectedDevice(5);
+    menu.setMicBehaviour(RoomMicButtonMode::VoiceActivated);
+    menu.setDefaultPreferencesChecked(true);
+    menu.setVoiceActivatedEnabled(false);
+    menu.setMenuMode(MicMenuWidget::DevicesOnly);
+    QApplication::processEvents();
+    EXPECT_EQ(emitted, 0);
+    EXPECT_TRUE(static_cast<diduda::BaseButton*>(menu.defaultPreferencesCheckBox())->isChecked());
+    EXPECT_TRUE(static_cast<diduda::BaseButton*>(menu.behaviourItem(2))->isChecked());
+}
+
 TEST_F(MicMenuFixture, PaidToolTipSaysWhetherTheOwnerBoughtIt)
 {
     controller.showMenu(QPoint(600, 600));

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -271,6 +272,32 @@ TEST(MicButtonWidget, EnablingSwitchesColoursAtOnce)
     EXPECT_EQ(button->animationDuration(), 100);
     widget.setMicEnabled(false);
     EXPECT_EQ(button->currentBorderColor(), QColor(QStringLiteral("#ebebeb")));
+}
+
+class MicMarkTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "General") == 0 ? QStringLiteral("~") + QString::fromUtf8(sourceText)
+                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(MicButtonKinds, LanguageChangeRetranslatesToolTipsByState)
+{
+    auto lock = shownMicKind<LockMicButton>();
+    lock->activate();
+    auto ptt = shownMicKind<PushToTalkButton>();
+    MicButtonWidget widget;
+    MicMarkTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(lock->toolTip(), QStringLiteral("~Mute"));
+    EXPECT_EQ(ptt->toolTip(), QStringLiteral("~Click and hold button to use the microphone"));
+    EXPECT_EQ(widget.connectingWidget()->toolTip(), QStringLiteral("~Connecting audio service..."));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(MicButtonWidgetShots, States)

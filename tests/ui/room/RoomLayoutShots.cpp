@@ -47,9 +47,10 @@ std::unique_ptr<RoomWidget> roomShotsWidget()
     return room;
 }
 
+// Long enough for the buttons' colour transitions (200 ms) to end.
 void roomShotsSettle()
 {
-    QTest::qWait(50);
+    QTest::qWait(300);
 }
 
 TEST(RoomLayoutShots, Pages)

@@ -5,18 +5,27 @@
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "support/ShellServices.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTranslator>
 
 #include <memory>
 
 namespace {
+
+// Waits up to two seconds, handling events, for the condition (Qt's QTRY macros do not report to
+// the test framework).
+template <typename Condition> bool overlayEventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, 2000);
+}
 
 using namespace ui::rooms;
 
@@ -159,6 +168,30 @@ TEST(RoomOverlaysTest, ThePasswordErrorShowsUntilTheTextChanges)
     EXPECT_EQ(field->echoMode(), QLineEdit::Password);
 }
 
+TEST(RoomOverlaysTest, ThePasswordPromptKeepsItsSizes)
+{
+    PasswordRequiredOverlayWidget overlay;
+    overlay.resize(700, 500);
+    overlay.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    auto* field = overlay.findChild<diduda::LineEdit*>();
+    EXPECT_EQ(field->height(), 29);
+    EXPECT_GE(field->width(), 220);
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("Password"));
+    for (const QString& text : { QStringLiteral("Enter"), QStringLiteral("Cancel") }) {
+        diduda::FlatButton* button = overlayButtonByText(&overlay, text);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->height(), 37);
+        EXPECT_GE(button->width(), 108);
+    }
+    // Enter and Cancel sit 10 apart, centred under the field.
+    auto inOverlay = [&overlay](QWidget* w) { return QRect(w->mapTo(&overlay, QPoint()), w->size()); };
+    const QRect enter = inOverlay(overlayButtonByText(&overlay, QStringLiteral("Enter")));
+    const QRect cancel = inOverlay(overlayButtonByText(&overlay, QStringLiteral("Cancel")));
+    EXPECT_EQ(cancel.left() - enter.right() - 1, 10);
+    EXPECT_LE(std::abs((enter.left() + cancel.right()) / 2 - 350), 1);
+}
+
 TEST(RoomOverlaysTest, TheEtiquetteLinkOpensThroughTheSignal)
 {
     RoomBouncedOverlayWidget overlay;
@@ -176,6 +209,36 @@ TEST(RoomOverlaysTest, TheEtiquetteLinkOpensThroughTheSignal)
     EXPECT_EQ(link.count(), 1);
     emit overlayButtonByText(&overlay, QStringLiteral("Room rating info"))->clicked();
     EXPECT_EQ(rating.count(), 1);
+}
+
+TEST(RoomOverlaysTest, AQuoteInTheEtiquetteAddressStaysInsideTheLink)
+{
+    testsupport::ShellServices services;
+    services.bootstrap(
+        { { QStringLiteral("etiquette_url"), QStringLiteral("https://pages.test/rules?x='><b>y\"") } });
+    RoomBouncedOverlayWidget overlay;
+    diduda::PlainText* paragraph = nullptr;
+    for (auto* label : overlay.findChildren<diduda::PlainText*>()) {
+        if (label->text().contains(QStringLiteral("<a href=")))
+            paragraph = label;
+    }
+    ASSERT_TRUE(paragraph);
+    QStringList anchors;
+    QString linkedText;
+    for (QTextBlock block = paragraph->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isAnchor()) {
+                anchors << it.fragment().charFormat().anchorHref();
+                linkedText += it.fragment().text();
+            }
+        }
+    }
+    ASSERT_EQ(anchors.size(), 1);
+    EXPECT_EQ(QUrl::fromPercentEncoding(anchors.at(0).toUtf8()),
+        QStringLiteral("https://pages.test/rules?x='><b>y\""))
+        << anchors.at(0).toStdString();
+    EXPECT_EQ(linkedText, QStringLiteral("rules/etiquette"));
+    EXPECT_FALSE(paragraph->document()->toPlainText().contains(QStringLiteral("y\"")));
 }
 
 TEST(RoomOverlaysTest, ALanguageChangeRetranslatesAndRecomposesTitles)
@@ -218,8 +281,9 @@ TEST(RoomOverlaysTest, WebcamButtonsCarryTheirFullTextOnlyWhenItIsCut)
     keep->setFixedWidth(keep->width()); // a translation does not widen it here
     QEvent event(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&overlay, &event);
-    QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(keep->toolTip(), keep->text());
+    // The translator stays installed while the tool tips are set on a later turn.
+    EXPECT_TRUE(overlayEventually([&] { return !keep->toolTip().isEmpty(); }));
+    EXPECT_EQ(keep->toolTip(), keep->text());
     EXPECT_TRUE(keep->toolTip().startsWith(QStringLiteral("A much longer")));
 
     QSignalSpy accept(&overlay, &WebcamTurnedOffOverlayWidget::acceptButtonClicked);

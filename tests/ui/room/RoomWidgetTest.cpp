@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -392,5 +393,165 @@ TEST(RoomWidgetPasswordPageTest, MethodCallsBecomeAnswersWithoutLoggingThePasswo
         ui::rooms::passwordPageAnswer(QStringLiteral("On_Back_Pressed"), {}).kind, PasswordPageAnswer::None);
     EXPECT_EQ(ui::rooms::passwordPageAnswer(QStringLiteral("loaded"), {}).kind, PasswordPageAnswer::None);
 }
+
+} // namespace
+
+namespace {
+
+// Every signal of the room widget, recorded while its operations run: controllers must never hear
+// of their own updates.
+TEST(RoomWidgetQuietTest, OperationsEmitNothing)
+{
+    RoomWidgetParts parts;
+    RoomWidget room(parts.topPanel, parts.chatlogArea, parts.talkingNow, parts.memberList, parts.gridVideoBar,
+        parts.privateVideoBar);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject* meta = room.metaObject();
+    for (int i = RoomWidget::staticMetaObject.methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            spies.push_back(std::make_unique<QSignalSpy>(&room, meta->method(i)));
+    }
+    ASSERT_EQ(spies.size(), 17u);
+    room.showPasswordRequiredOverlay(RoomWidget::Ready, QString(), Qt::gray, QStringLiteral("x"));
+    room.showPasswordRequiredOverlay(RoomWidget::Verifying, QString(), Qt::gray, QString());
+    room.showPasswordRequiredOverlay(RoomWidget::IncorrectPassword, QString(), Qt::gray, QString());
+    room.showRoomBannedOverlay(QStringLiteral("a"), QStringLiteral("b"));
+    room.showRoomBouncedOverlay(QStringLiteral("a"), QStringLiteral("b"));
+    room.showJoinRoomFailedOverlay(QStringLiteral("m"));
+    room.showWebcamRequiredOverlay();
+    room.showWebcamTurnedOffOverlay();
+    room.showStandardLayout();
+    room.setPresenterVideoWidget(new QWidget);
+    room.setYoutubeWidget(new QWidget);
+    room.removeYoutubeWidget();
+    room.showPresenterInfoWidget(new QWidget);
+    room.showPrivateLayout();
+    room.setPrivateLayoutChatlogVisible(false);
+    room.setPrivateLayoutChatlogVisible(true);
+    room.showPreJoinScreen(new QWidget);
+    room.focusCurrentContent();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& spy : spies)
+        EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+enum class RoomStep {
+    Banned,
+    Bounced,
+    JoinFailed,
+    WebcamRequired,
+    WebcamOff,
+    PasswordReady,
+    PasswordVerifying,
+    Standard,
+    Private,
+    PreJoin
+};
+
+void applyRoomStep(RoomWidget& room, RoomStep step)
+{
+    switch (step) {
+    case RoomStep::Banned:
+        room.showRoomBannedOverlay(QStringLiteral("Lounge"), QStringLiteral("bob"));
+        break;
+    case RoomStep::Bounced:
+        room.showRoomBouncedOverlay(QStringLiteral("Lounge"), QStringLiteral("bob"));
+        break;
+    case RoomStep::JoinFailed:
+        room.showJoinRoomFailedOverlay(QStringLiteral("Kicked"));
+        break;
+    case RoomStep::WebcamRequired:
+        room.showWebcamRequiredOverlay();
+        break;
+    case RoomStep::WebcamOff:
+        room.showWebcamTurnedOffOverlay();
+        break;
+    case RoomStep::PasswordReady:
+        room.showPasswordRequiredOverlay(RoomWidget::Ready, QString(), Qt::gray, QString());
+        break;
+    case RoomStep::PasswordVerifying:
+        room.showPasswordRequiredOverlay(RoomWidget::Verifying, QString(), Qt::gray, QString());
+        break;
+    case RoomStep::Standard:
+        room.showStandardLayout();
+        break;
+    case RoomStep::Private:
+        room.showPrivateLayout();
+        break;
+    case RoomStep::PreJoin:
+        room.showPreJoinScreen(new QWidget);
+        break;
+    }
+}
+
+struct OverlaySequenceRow
+{
+    const char* name;
+    std::vector<RoomStep> steps;
+    RoomWidget::Layout layout;
+    const char* overlayClass; // "" for none
+    bool firstOverlayKept;
+};
+
+class RoomWidgetOverlaySequences : public ::testing::TestWithParam<OverlaySequenceRow>
+{
+};
+
+TEST_P(RoomWidgetOverlaySequences, OneOverlayAtATime)
+{
+    const OverlaySequenceRow& row = GetParam();
+    RoomWidgetParts parts;
+    RoomWidget room(parts.topPanel, parts.chatlogArea, parts.talkingNow, parts.memberList, parts.gridVideoBar,
+        parts.privateVideoBar);
+    auto* page = roomWidgetChild<ui::rooms::RoomOverlayLayoutWidget>(&room);
+    QPointer<QWidget> first;
+    for (RoomStep step : row.steps) {
+        applyRoomStep(room, step);
+        if (!first)
+            first = page->overlay.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(room.currentLayout(), row.layout);
+    EXPECT_EQ(room.findChild<QStackedWidget*>()->currentIndex(), int(row.layout));
+    if (*row.overlayClass) {
+        ASSERT_TRUE(page->overlay);
+        EXPECT_STREQ(page->overlay->metaObject()->className(), row.overlayClass);
+    } else {
+        EXPECT_EQ(page->overlay, nullptr);
+    }
+    EXPECT_EQ(bool(first), row.firstOverlayKept);
+    // Only the held overlay is left among the room widget's overlays.
+    int overlays = 0;
+    for (QWidget* child : room.findChildren<QWidget*>()) {
+        const QByteArray name = child->metaObject()->className();
+        if (name.endsWith("OverlayWidget"))
+            ++overlays;
+    }
+    EXPECT_EQ(overlays, *row.overlayClass ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RoomWidgetOverlaySequences,
+    ::testing::Values(OverlaySequenceRow { "bannedThenStandard", { RoomStep::Banned, RoomStep::Standard },
+                          RoomWidget::Standard, "", false },
+        OverlaySequenceRow { "bouncedThenJoinFailed", { RoomStep::Bounced, RoomStep::JoinFailed },
+            RoomWidget::RoomOverlay, "ui::rooms::JoinRoomFailedMessageOverlayWidget", false },
+        OverlaySequenceRow { "passwordTwiceKeepsThePrompt",
+            { RoomStep::PasswordReady, RoomStep::PasswordVerifying }, RoomWidget::RoomOverlay,
+            "ui::rooms::PasswordRequiredOverlayWidget", true },
+        OverlaySequenceRow { "passwordKeepsAnyHeldOverlay", { RoomStep::Banned, RoomStep::PasswordReady },
+            RoomWidget::RoomOverlay, "ui::rooms::RoomBannedOverlayWidget", true },
+        OverlaySequenceRow { "passwordAfterStandardIsNew", { RoomStep::Standard, RoomStep::PasswordReady },
+            RoomWidget::RoomOverlay, "ui::rooms::PasswordRequiredOverlayWidget", true },
+        OverlaySequenceRow { "webcamRequiredThenOff", { RoomStep::WebcamRequired, RoomStep::WebcamOff },
+            RoomWidget::RoomOverlay, "ui::rooms::WebcamTurnedOffOverlayWidget", false },
+        OverlaySequenceRow { "passwordThenPrivate", { RoomStep::PasswordReady, RoomStep::Private },
+            RoomWidget::Private, "", false },
+        OverlaySequenceRow { "joinFailedThenPreJoin", { RoomStep::JoinFailed, RoomStep::PreJoin },
+            RoomWidget::PreJoinScreen, "", false }),
+    [](const ::testing::TestParamInfo<OverlaySequenceRow>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -168,6 +169,38 @@ TEST(TalkingNowTitleWidget, CutTitleGetsItsToolTip)
     title.resize(300, 15);
     QApplication::processEvents();
     EXPECT_TRUE(title.labelToolTip().isEmpty());
+}
+
+// Marks every "General" text, so a retranslation shows.
+class TalkingMarkTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "General") == 0 ? QStringLiteral("~") + QString::fromUtf8(sourceText)
+                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(TalkingNowWidget, LanguageChangeRetranslatesAndKeepsTheChosenTexts)
+{
+    TalkingNowWidget strip;
+    strip.setReconnecting(true);
+    strip.setWaitingListNotEmpty(true);
+    TalkingMarkTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    auto* title = static_cast<ui::rooms::TalkingNowTitleWidget*>(strip.titleWidget());
+    auto* nobody = static_cast<ui::rooms::NobodyTalksWidget*>(strip.nobodyTalksWidget());
+    auto* reconnect = static_cast<ui::rooms::TalkingReconnectWidget*>(strip.reconnectWidget());
+    EXPECT_EQ(title->text(), QStringLiteral("~Reconnecting..."));
+    EXPECT_EQ(nobody->title(), QStringLiteral("~Want to say something?"));
+    EXPECT_EQ(nobody->hint(), QStringLiteral("~Join Queue to talk"));
+    EXPECT_EQ(reconnect->text(), QStringLiteral("~Connecting audio service..."));
+    QCoreApplication::removeTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(title->text(), QStringLiteral("Reconnecting..."));
 }
 
 TEST(TalkingNowWidgetShots, States)

@@ -80,7 +80,10 @@ PresentationModeDescriptionWidget::PresentationModeDescriptionWidget(QWidget* pa
     d->description->setFont(robotoNormalFontPx(dpiScaledY(12)));
     d->description->setWordWrap(true);
     d->description->setTextFormat(Qt::PlainText);
-    d->description->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    // Minimum both ways, still wrapping: the banner's height follows the wrapped text.
+    QSizePolicy descriptionPolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    descriptionPolicy.setHeightForWidth(true);
+    d->description->setSizePolicy(descriptionPolicy);
     d->description->setAutoFillBackground(true);
     d->description->setContentsMargins(helpers::dpiScaledMargins(QMargins(22, 3, 0, 0)));
     QPalette palette = d->description->palette();

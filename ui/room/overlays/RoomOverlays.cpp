@@ -255,7 +255,7 @@ PasswordRequiredOverlayWidget::PasswordRequiredOverlayWidget(QWidget* parent)
     d->passwordEdit->setFixedHeight(dpiScaledY(29));
     d->passwordEdit->setFont(robotoNormalFontPt(10));
     d->passwordEdit->setEchoMode(QLineEdit::Password);
-    d->passwordEdit->setTextMargins(helpers::dpiScaledMargins(QMargins(3, 0, 0, 0)));
+    d->passwordEdit->setContentsMargins(helpers::dpiScaledMargins(QMargins(3, 0, 0, 0)));
     d->passwordEdit->setBorderRadius(3);
     d->passwordEdit->setTextColors({ blackAlpha(166), blackAlpha(180), blackAlpha(180), blackAlpha(51) });
     d->passwordEdit->setPlaceholderColors(
@@ -392,8 +392,11 @@ void RoomBouncedOverlayWidgetPrivate::retranslate()
     const core::Core* core = core::Core::instance();
     const QUrl url = core && core->router() ? core->router()->etiquetteUrl() : QUrl();
     // Encoded and escaped: a quote in the configured address must not end the attribute.
-    const QString opening = QStringLiteral("<a href='%1' style=\"color:#5FB7F7\">")
-                                .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped());
+    // The attribute is single-quoted and an encoded address may still hold that quote.
+    QString address = url.toString(QUrl::FullyEncoded);
+    address.replace(QLatin1Char('\''), QStringLiteral("%27"));
+    const QString opening
+        = QStringLiteral("<a href='%1' style=\"color:#5FB7F7\">").arg(address.toHtmlEscaped());
     QString paragraph
         = trBounced("Each chat room tends to have its own set of {rules/etiquette} often listed in "
                     "welcome message shown when you join the room.")
