@@ -3,20 +3,31 @@
 #include "core/Core.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowGeometryController.h"
+#include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/rooms/InfoTooltipController.h"
+#include "ui/rooms/LinkSharingDialogController.h"
+#include "ui/rooms/MutedNotificationController.h"
+#include "ui/rooms/RoomMicButtonWidgetController.h"
+#include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController_p.h"
 #include "ui/widgets/CaptionedPage.h"
+#include "ui/zez/LayeredWidget.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui::rooms {
 
@@ -29,13 +40,16 @@ QString productName()
 
 } // namespace
 
+// Delay between a created private room's full join and its link-sharing card.
+constexpr int kLinkSharingDelayMs = 250;
+
 void RoomWidgetControllerPrivate::updateCaption()
 {
-    if (!roomWidget)
+    if (!chatlogArea)
         return;
     const auto info = session ? session->info() : nullptr;
     const QString name = info && !info->name().isEmpty() ? info->name() : roomId.toString();
-    roomWidget->setCaption(QCoreApplication::translate("General", "Room %1").arg(name));
+    chatlogArea->setCaption(QCoreApplication::translate("General", "Room %1").arg(name));
 }
 
 void RoomWidgetControllerPrivate::updateWindowTitle()
@@ -66,6 +80,140 @@ void RoomWidgetControllerPrivate::onDetachedContainerCreated()
     window->installEventFilter(q);
 }
 
+void RoomWidgetControllerPrivate::connectRoomWidget()
+{
+    RoomWidget* room = roomWidget;
+    QObject::connect(room, &RoomWidget::keyPressed, q,
+        [this](int key, Qt::KeyboardModifiers modifiers) { onKeyPressed(key, modifiers); });
+    QObject::connect(room, &RoomWidget::keyReleased, q,
+        [this](int key, Qt::KeyboardModifiers modifiers) { onKeyReleased(key, modifiers); });
+    QObject::connect(
+        room, &RoomWidget::enterPasswordButtonClicked, q, [this](const QString& password, bool remember) {
+            if (password.isEmpty() || !session)
+                return;
+            showPasswordOverlay(RoomWidget::Verifying);
+            session->joinWithPassword(password, remember);
+        });
+    QObject::connect(room, &RoomWidget::languageChanged, q, [this] { updateWindowTitle(); });
+    if (!session)
+        return;
+    // Leaving may delete this window at once; the room window manager defers that past the click.
+    for (auto leave : { &RoomWidget::closeRoomButtonClicked, &RoomWidget::cancelPasswordButtonClicked,
+             &RoomWidget::webcamRequiredDeclineButtonClicked })
+        QObject::connect(room, leave, session.data(), &core::rooms::Session::close);
+}
+
+void RoomWidgetControllerPrivate::connectSession()
+{
+    if (!session)
+        return;
+    core::rooms::Session* s = session.data();
+    QObject::connect(s, &core::rooms::Session::fullyJoined, q, [this] { onFullyJoined(); });
+    QObject::connect(s, &core::rooms::Session::youWereBanned, q, [this](const QString& admin) {
+        passwordPromptOpen = false;
+        if (roomWidget)
+            roomWidget->showRoomBannedOverlay(session->info()->name(), admin);
+    });
+    QObject::connect(s, &core::rooms::Session::youWereBounced, q, [this](const QString& admin) {
+        passwordPromptOpen = false;
+        if (roomWidget)
+            roomWidget->showRoomBouncedOverlay(session->info()->name(), admin);
+    });
+    auto failed = [this](const QString& message) {
+        passwordPromptOpen = false;
+        if (roomWidget)
+            roomWidget->showJoinRoomFailedOverlay(message);
+    };
+    QObject::connect(s, &core::rooms::Session::youWereKickedWithMessage, q, failed);
+    QObject::connect(s, &core::rooms::Session::joinRoomFailedByOtherReason, q, failed);
+    QObject::connect(s, &core::rooms::Session::passwordVerificationRequested, q,
+        [this] { showPasswordOverlay(RoomWidget::Ready); });
+    QObject::connect(s, &core::rooms::Session::passwordVerificationFailed, q,
+        [this] { showPasswordOverlay(RoomWidget::IncorrectPassword); });
+    if (const auto info = session->info()) {
+        QObject::connect(info.data(), &core::rooms::IInfo::nameChanged, q, [this] {
+            updateCaption();
+            updateWindowTitle();
+        });
+    }
+}
+
+void RoomWidgetControllerPrivate::onFullyJoined()
+{
+    updateCaption();
+    updateWindowTitle();
+    passwordPromptOpen = false;
+    if (!roomWidget || !session)
+        return;
+    if (session->isPrivateRoom()) {
+        roomWidget->showPrivateLayout();
+        roomWidget->setPrivateLayoutChatlogVisible(chatShown);
+        return;
+    }
+    roomWidget->showStandardLayout();
+    const auto info = session->info();
+    if (info && info->isWebcamRequired() && !session->isAdmin())
+        roomWidget->showWebcamRequiredOverlay();
+}
+
+void RoomWidgetControllerPrivate::showPasswordOverlay(int state)
+{
+    if (!roomWidget)
+        return;
+    const auto overlayState = static_cast<RoomWidget::PasswordOverlayState>(state);
+    passwordPromptOpen = overlayState == RoomWidget::Ready;
+    roomWidget->showPasswordRequiredOverlay(overlayState, QString(), QColor(), QString());
+    if (!passwordPromptOpen || !settings)
+        return;
+    // The remembered password comes from the secret store later; it fills only this room's prompt,
+    // and only while that prompt is still open and untouched by a newer state.
+    auto* reply = settings->protectedRoomPassword(roomId);
+    if (!reply)
+        return;
+    QPointer<RoomWidget> room = roomWidget;
+    reply->subscribe(q, [this, room](duzi::base::Reply<brevont::domain::SecretResult>* answer) {
+        if (!room || !passwordPromptOpen || !answer->hasValue() || !answer->value().ok()
+            || answer->value().secret.isEmpty())
+            return;
+        room->showPasswordRequiredOverlay(RoomWidget::Ready, QString(), QColor(), answer->value().secret);
+    });
+}
+
+void RoomWidgetControllerPrivate::onKeyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (micButton && hotkey && hotkey->matches(key | static_cast<int>(modifiers)))
+        micButton->startPushToTalk();
+}
+
+void RoomWidgetControllerPrivate::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
+{
+    // A held key repeats as release and press pairs on X11; only the real release ends talking.
+    if (autoRepeatRelease || !micButton || !hotkey)
+        return;
+    if (hotkey->holdsModifiers(key | static_cast<int>(modifiers)))
+        return;
+    micButton->stopPushToTalk();
+}
+
+void RoomWidgetControllerPrivate::openLinkSharingDialog()
+{
+    if (!roomWidget || !linkSharing)
+        return;
+    auto* dialog = qobject_cast<zez::LayeredWidget*>(linkSharing->createDialog());
+    if (!dialog)
+        return;
+    dialog->showOver(roomWidget);
+    auto* core = core::Core::instance();
+    const auto links = core ? core->deepLinkUtils() : nullptr;
+    auto* reply = links ? links->roomLink(roomId) : nullptr;
+    if (!reply)
+        return;
+    reply->subscribe(q, [this](duzi::base::Reply<QUrl>* answer) {
+        if (answer->hasValue() && answer->value().isValid())
+            linkSharing->setLink(answer->value().toString());
+    });
+}
+
 RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> session,
     std::shared_ptr<gifts::GiftStoreController> giftStore, std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
     QPointer<MainInteractor> mainInteractor, QObject* parent, brevont::domain::SettingsRepository* settings)
@@ -82,28 +230,39 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     d->settings = settings;
     if (d->session && d->session->info())
         d->roomId = d->session->info()->id();
-    d->roomWidget = new widgets::CaptionedPage(QStringLiteral("RoomWidget"), QString());
-    d->roomWidget->setFocusPolicy(Qt::StrongFocus);
+    d->chatlogArea = new widgets::CaptionedPage(QStringLiteral("RoomChatlogArea"), QString());
+    d->chatlogArea->setFocusPolicy(Qt::StrongFocus);
+    d->infoTooltip = std::make_shared<InfoTooltipController>();
+    if (d->session)
+        d->micButton = std::make_shared<RoomMicButtonWidgetController>(d->infoTooltip, d->session);
+    // Parts whose controllers come later are empty panes meanwhile.
+    d->roomWidget = new RoomWidget(
+        new QWidget(), d->chatlogArea, new QWidget(), new QWidget(), new QWidget(), new QWidget());
+    d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
+    d->roomWidget->setFocusProxy(d->chatlogArea);
+    d->roomWidget->installEventFilter(this);
+    d->connectRoomWidget();
+    d->mutedNotifications = new MutedNotificationController(d->roomWidget, this);
+    d->linkSharing = new LinkSharingDialogController(this);
     d->docking = new RoomWidgetControllerPrivate::Docking(d->roomWidget, this);
     connect(d->docking, &diduda::BaseAttachDetachController::detachedContainerCreated, this,
         [this] { d->onDetachedContainerCreated(); });
     d->updateCaption();
-    if (d->session) {
-        connect(d->session.data(), &core::rooms::Session::fullyJoined, this, [this] {
-            d->updateCaption();
-            d->updateWindowTitle();
-        });
-        if (const auto info = d->session->info()) {
-            connect(info.data(), &core::rooms::IInfo::nameChanged, this, [this] {
-                d->updateCaption();
-                d->updateWindowTitle();
-            });
-        }
-    }
+    d->connectSession();
+    if (d->session && d->session->isFullyJoined())
+        d->onFullyJoined();
+    // Losing the keyboard counts as letting the push-to-talk key go.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        QWidget* top = window();
+        if (d->micButton && top && focused != top->windowHandle())
+            d->micButton->stopPushToTalk();
+    });
 }
 
 RoomWidgetController::~RoomWidgetController()
 {
+    if (d->roomWidget)
+        d->roomWidget->removeEventFilter(this);
     // The docking controller deletes the host page and the detached window; the content goes with
     // whichever holds it.
     if (d->docking && d->docking->container())
@@ -111,6 +270,7 @@ RoomWidgetController::~RoomWidgetController()
     delete d->docking;
     d->docking = nullptr;
     delete d->roomWidget.data();
+    d->micButton.reset();
 }
 
 core::rooms::Id RoomWidgetController::roomId() const
@@ -173,20 +333,48 @@ void RoomWidgetController::raiseDetachedWindow()
 void RoomWidgetController::focusInput()
 {
     if (d->roomWidget && d->roomWidget->isVisible())
-        d->roomWidget->setFocus(Qt::OtherFocusReason);
+        d->roomWidget->focusCurrentContent();
 }
 
 void RoomWidgetController::showChatWhenJoined()
 {
-    if (!d->session || d->session->isFullyJoined()) {
+    auto show = [this] {
         d->chatShown = true;
+        if (d->roomWidget)
+            d->roomWidget->setPrivateLayoutChatlogVisible(true);
+    };
+    if (!d->session || d->session->isFullyJoined()) {
+        show();
+        return;
+    }
+    auto* once = new QObject(this);
+    connect(d->session.data(), &core::rooms::Session::fullyJoined, once, [show, once] {
+        show();
+        once->deleteLater();
+    });
+}
+
+void RoomWidgetController::showLinkSharingDialogWhenJoined()
+{
+    if (!d->session || d->session->isFullyJoined()) {
+        QTimer::singleShot(kLinkSharingDelayMs, this, [this] { d->openLinkSharingDialog(); });
         return;
     }
     auto* once = new QObject(this);
     connect(d->session.data(), &core::rooms::Session::fullyJoined, once, [this, once] {
-        d->chatShown = true;
+        QTimer::singleShot(kLinkSharingDelayMs, this, [this] { d->openLinkSharingDialog(); });
         once->deleteLater();
     });
+}
+
+RoomWidget* RoomWidgetController::roomWidget() const
+{
+    return d->roomWidget;
+}
+
+RoomMicButtonWidgetController* RoomWidgetController::micButtonController() const
+{
+    return d->micButton.get();
 }
 
 bool RoomWidgetController::isChatShown() const
@@ -196,6 +384,11 @@ bool RoomWidgetController::isChatShown() const
 
 bool RoomWidgetController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == d->roomWidget && event->type() == QEvent::KeyRelease) {
+        // Seen before the room widget reports the release.
+        d->autoRepeatRelease = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        return false;
+    }
     QWidget* container = d->docking ? d->docking->container() : nullptr;
     if (!container || watched != container)
         return false;
@@ -206,6 +399,9 @@ bool RoomWidgetController::eventFilter(QObject* watched, QEvent* event)
             if (self && self->d->session)
                 self->d->session->close();
         });
+    } else if (event->type() == QEvent::WindowActivate) {
+        if (auto* core = core::Core::instance(); core && core->roomManager())
+            core->roomManager()->selectRoom(d->roomId, false);
     } else if (event->type() == QEvent::ActivationChange) {
         QTimer::singleShot(0, container, [this, container] {
             if (!container->isActiveWindow() && d->session)

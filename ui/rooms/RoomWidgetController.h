@@ -27,6 +27,8 @@ class GiftStoreController;
 
 namespace ui::rooms {
 
+class RoomMicButtonWidgetController;
+class RoomWidget;
 class RoomWidgetControllerPrivate;
 
 // One open room window: its content docked in the main window's room area or detached into a
@@ -62,6 +64,12 @@ public:
     // The chat of a private room, at once when fully joined, else once the join completes.
     void showChatWhenJoined();
     bool isChatShown() const;
+    // The link-sharing card of a private room the user created, 250 ms after the full join.
+    void showLinkSharingDialogWhenJoined();
+
+    RoomWidget* roomWidget() const;
+    // Null without a session.
+    RoomMicButtonWidgetController* micButtonController() const;
     // The room view's coach anchors; none while the room page has no controls of its own.
     CoachPopupInfoFromRoomWidget* coachPopupInfo() const { return nullptr; }
 

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QSharedPointer>
+#include <Qt>
 
 #include <memory>
 
@@ -28,6 +29,13 @@ class GiftStoreController;
 namespace ui::widgets {
 class CaptionedPage;
 } // namespace ui::widgets
+namespace ui::rooms {
+class InfoTooltipController;
+class LinkSharingDialogController;
+class MutedNotificationController;
+class RoomMicButtonWidgetController;
+class RoomWidget;
+} // namespace ui::rooms
 
 namespace ui::rooms {
 
@@ -41,6 +49,13 @@ public:
     void updateCaption();
     void updateWindowTitle();
     void onDetachedContainerCreated();
+    void connectRoomWidget();
+    void connectSession();
+    void onFullyJoined();
+    void showPasswordOverlay(int state);
+    void onKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
+    void openLinkSharingDialog();
 
     RoomWidgetController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
@@ -49,9 +64,19 @@ public:
     QPointer<MainInteractor> mainInteractor;
     brevont::domain::SettingsRepository* settings = nullptr;
     core::rooms::Id roomId;
-    QPointer<widgets::CaptionedPage> roomWidget;
+    // Stands in for the chat area until the chat log and the edit box are placed here.
+    QPointer<widgets::CaptionedPage> chatlogArea;
+    QPointer<RoomWidget> roomWidget;
     Docking* docking = nullptr;
+    std::shared_ptr<InfoTooltipController> infoTooltip;
+    std::shared_ptr<RoomMicButtonWidgetController> micButton;
+    MutedNotificationController* mutedNotifications = nullptr;
+    LinkSharingDialogController* linkSharing = nullptr;
     bool chatShown = false;
+    // The password prompt is open and may still take the remembered password.
+    bool passwordPromptOpen = false;
+    // The key release being delivered is an auto-repeat one (X11 sends them while a key is held).
+    bool autoRepeatRelease = false;
 };
 
 } // namespace ui::rooms

@@ -4,6 +4,7 @@
 #include "ui/rooms/RoomWidgetManager.h"
 
 #include "core/rooms/RoomBrowser.h"
+#include "diduda/FlatButton.h"
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/TestRoomsManager.h"
@@ -14,10 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -155,20 +154,24 @@ TEST_F(RoomWidgetManagerTest, MultiWindowModeMovesEveryRoomAndTitlesTheDetachedW
     EXPECT_EQ(first->widget()->window(), manager->stackedWidget()->window());
 }
 
-TEST_F(RoomWidgetManagerTest, LeavingFromInsideAClickOnTheRoomPageDeletesTheWindowAfterwards)
+TEST_F(RoomWidgetManagerTest, CloseRoomOnTheBannedOverlayDeletesTheWindowOnlyAfterTheClick)
 {
     auto* controller = join(5001);
     ASSERT_TRUE(controller);
     QPointer<ui::rooms::RoomWidgetController> guard(controller);
     QPointer<QWidget> page = controller->widget();
-    auto* button = new QPushButton(QStringLiteral("Close Room"));
-    page->layout() ? page->layout()->addWidget(button) : button->setParent(page);
-    QObject::connect(button, &QPushButton::clicked, [this] { rooms.session(5001)->close(); });
-    manager->stackedWidget()->resize(400, 300);
+    manager->stackedWidget()->resize(800, 600);
     manager->stackedWidget()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(manager->stackedWidget()));
+    emit rooms.session(5001)->youWereBanned(QStringLiteral("alice"));
+    diduda::FlatButton* close = nullptr;
+    for (auto* button : page->findChildren<diduda::FlatButton*>()) {
+        if (button->text() == QLatin1String("Close Room") && button->isVisible())
+            close = button;
+    }
+    ASSERT_TRUE(close);
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(close, Qt::LeftButton);
     // Gone from the manager and the stack at once; the objects only after the click has unwound.
     EXPECT_EQ(manager->controllerForRoom(RoomId::fromTableId(5001)), nullptr);
     EXPECT_EQ(manager->stackedWidget()->count(), 0);
