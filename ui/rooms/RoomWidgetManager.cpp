@@ -6,6 +6,7 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/Application.h"
@@ -35,6 +36,7 @@ RoomWidgetManagerServices RoomWidgetManagerServices::fromCore()
     if (auto* core = core::Core::instance()) {
         services.rooms = core->roomManager();
         services.roomBrowser = core->roomBrowser();
+        services.privateRooms = core->privateRoomsApi();
         services.settings = core->applicationSettingsRepository();
     }
     services.mainWindow
@@ -73,6 +75,20 @@ void RoomWidgetManagerPrivate::onRoomJoined(const core::rooms::Id& roomId)
         controller->detach();
     else
         controller->attach();
+    const core::rooms::Id id = controller->roomId();
+    if (newPrivateRooms.contains(id)) {
+        newPrivateRooms.removeAll(id);
+        controller->showLinkSharingDialogWhenJoined();
+    }
+}
+
+void RoomWidgetManagerPrivate::onPrivateRoomCreated(int privateId)
+{
+    const core::rooms::Id id = core::rooms::Id::fromPrivateId(privateId);
+    if (RoomWidgetController* controller = q->controllerForRoom(id))
+        controller->showLinkSharingDialogWhenJoined();
+    else
+        newPrivateRooms.append(id);
 }
 
 void RoomWidgetManagerPrivate::onRoomSelected(const core::rooms::Id& roomId)
@@ -264,6 +280,10 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
             [this](const core::rooms::Id& id) { d->onRoomSelected(id); });
         connect(rooms, &core::rooms::Manager::roomExited, d.get(),
             [this](const core::rooms::Id& id) { d->onRoomExited(id); });
+    }
+    if (auto* privateRooms = d->services.privateRooms) {
+        connect(privateRooms, &core::rooms::unlisted::PrivateRoomsApi::roomCreated, d.get(),
+            [this](int privateId, const QString&) { d->onPrivateRoomCreated(privateId); });
     }
     if (d->slidersManager) {
         connect(d->slidersManager.get(), &sliders::Manager::notificationActivated, d.get(),

@@ -19,6 +19,9 @@ class Manager;
 class RoomBrowser;
 class RoomMicHotkey;
 } // namespace core::rooms
+namespace core::rooms::unlisted {
+class PrivateRoomsApi;
+} // namespace core::rooms::unlisted
 namespace ui {
 class MainInteractor;
 } // namespace ui
@@ -39,6 +42,7 @@ struct RoomWidgetManagerServices
 {
     core::rooms::Manager* rooms = nullptr;
     core::rooms::RoomBrowser* roomBrowser = nullptr;
+    core::rooms::unlisted::PrivateRoomsApi* privateRooms = nullptr;
     brevont::domain::SettingsRepository* settings = nullptr;
     // The window whose activation tells the selected room whether its chat is seen; by default the
     // application's main window.

@@ -45,6 +45,7 @@ public:
     void onRoomJoined(const core::rooms::Id& roomId);
     void onRoomSelected(const core::rooms::Id& roomId);
     void onRoomExited(const core::rooms::Id& roomId);
+    void onPrivateRoomCreated(int privateId);
     void updateMultiWindowMode();
     void onMainWindowActiveChanged();
     void onRoomMentionReceived(const QSharedPointer<core::rooms::IInfo>& info,
@@ -67,6 +68,8 @@ public:
     std::shared_ptr<sliders::Manager> slidersManager;
     QHash<int, core::rooms::Id> wordSliders;
     QHash<int, MentionSliderTarget> mentionSliders;
+    // Private rooms the user created whose window has not opened yet.
+    QVector<core::rooms::Id> newPrivateRooms;
     bool multiWindowMode = false;
 };
 

@@ -13,7 +13,9 @@
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyUserInfoData.h"
 #include "ui/room/overlays/RoomOverlays.h"
+#include "ui/room/share/LinkSharingDialog.h"
 #include "ui/rooms/RoomWidget.h"
+#include "ui/zez/LayeredWidget.h"
 
 #include "support/FakeAchievementsManager.h"
 #include "support/NullSessionSettings.h"
@@ -272,6 +274,33 @@ TEST_F(RoomWidgetControllerTest, PushToTalkKeyIgnoresAutoRepeatReleasesAndKeepsH
             key(controller->roomWidget(), step.type, step.key, step.modifiers, step.repeat);
         EXPECT_EQ(micCalls(), c.expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoomWidgetControllerTest, ACreatedRoomsLinkCardComesAQuarterSecondAfterTheFullJoin)
+{
+    auto s = makeSession(RoomId::fromPrivateId(32));
+    auto controller = makeController(s);
+    controller->roomWidget()->resize(800, 600);
+    controller->roomWidget()->show();
+    controller->showLinkSharingDialogWhenJoined();
+    auto card = []() -> ui::rooms::LinkSharingEntireDialog* {
+        for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            if (auto* found = qobject_cast<ui::rooms::LinkSharingEntireDialog*>(layered))
+                return found;
+        }
+        return nullptr;
+    };
+    QTest::qWait(300);
+    EXPECT_FALSE(card()) << "not before the join";
+    join(*s);
+    EXPECT_FALSE(card());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card() != nullptr; }, 2000));
+    EXPECT_TRUE(card()->isVisible());
+    delete card();
 }
 
 } // namespace
