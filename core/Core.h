@@ -26,6 +26,7 @@ class CallRepository;
 } // namespace brevont::domain::calls
 namespace core {
 class ClientCapabilitiesSender;
+class MessageCastListener;
 class MyUserInfo;
 class BlockedUsers;
 class Router;
@@ -132,6 +133,7 @@ public:
         std::shared_ptr<managers::ZulManager> zulManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
+        std::shared_ptr<MessageCastListener> messageCastListener;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
     };
@@ -179,6 +181,7 @@ public:
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
+    MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
     std::shared_ptr<http_server::HttpServer> httpServer() const { return services_.httpServer; }
     std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository() const
