@@ -13,13 +13,18 @@
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/room/chatlog/ChatlogAreaWidget.h"
+#include "ui/room/mic/MicButtonWidget.h"
+#include "ui/rooms/ChatlogAreaWidgetController.h"
+#include "ui/rooms/ChatlogWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/LinkSharingDialogController.h"
 #include "ui/rooms/MutedNotificationController.h"
+#include "ui/rooms/PresenterInfoWidgetController.h"
+#include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomMicButtonWidgetController.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController_p.h"
-#include "ui/widgets/CaptionedPage.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include <QApplication>
@@ -42,15 +47,6 @@ QString productName()
 
 // Delay between a created private room's full join and its link-sharing card.
 constexpr int kLinkSharingDelayMs = 250;
-
-void RoomWidgetControllerPrivate::updateCaption()
-{
-    if (!chatlogArea)
-        return;
-    const auto info = session ? session->info() : nullptr;
-    const QString name = info && !info->name().isEmpty() ? info->name() : roomId.toString();
-    chatlogArea->setCaption(QCoreApplication::translate("General", "Room %1").arg(name));
-}
 
 void RoomWidgetControllerPrivate::updateWindowTitle()
 {
@@ -126,34 +122,47 @@ void RoomWidgetControllerPrivate::connectSession()
     };
     QObject::connect(s, &core::rooms::Session::youWereKickedWithMessage, q, failed);
     QObject::connect(s, &core::rooms::Session::joinRoomFailedByOtherReason, q, failed);
+    QObject::connect(s, &core::rooms::Session::presenterChanged, q, [this] { updatePresenterCard(); });
     QObject::connect(s, &core::rooms::Session::passwordVerificationRequested, q,
         [this] { showPasswordOverlay(RoomWidget::Ready); });
     QObject::connect(s, &core::rooms::Session::passwordVerificationFailed, q,
         [this] { showPasswordOverlay(RoomWidget::IncorrectPassword); });
     if (const auto info = session->info()) {
-        QObject::connect(info.data(), &core::rooms::IInfo::nameChanged, q, [this] {
-            updateCaption();
-            updateWindowTitle();
-        });
+        QObject::connect(info.data(), &core::rooms::IInfo::nameChanged, q, [this] { updateWindowTitle(); });
     }
 }
 
 void RoomWidgetControllerPrivate::onFullyJoined()
 {
-    updateCaption();
     updateWindowTitle();
     passwordPromptOpen = false;
     if (!roomWidget || !session)
         return;
     if (session->isPrivateRoom()) {
+        if (chatArea)
+            chatArea->setHideChatButtonVisible(true);
         roomWidget->showPrivateLayout();
         roomWidget->setPrivateLayoutChatlogVisible(chatShown);
         return;
     }
     roomWidget->showStandardLayout();
+    updatePresenterCard();
     const auto info = session->info();
     if (info && info->isWebcamRequired() && !session->isAdmin())
         roomWidget->showWebcamRequiredOverlay();
+}
+
+void RoomWidgetControllerPrivate::updatePresenterCard()
+{
+    const bool hasPresenter = session && session->presenterId().has_value();
+    if (hasPresenter && !presenterCard) {
+        presenterCard = new PresenterInfoWidgetController(session, q);
+        if (roomWidget)
+            roomWidget->showPresenterInfoWidget(presenterCard->widget());
+    } else if (!hasPresenter && presenterCard) {
+        delete presenterCard;
+        presenterCard = nullptr;
+    }
 }
 
 void RoomWidgetControllerPrivate::showPasswordOverlay(int state)
@@ -230,24 +239,41 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     d->settings = settings;
     if (d->session && d->session->info())
         d->roomId = d->session->info()->id();
-    d->chatlogArea = new widgets::CaptionedPage(QStringLiteral("RoomChatlogArea"), QString());
-    d->chatlogArea->setFocusPolicy(Qt::StrongFocus);
     d->infoTooltip = std::make_shared<InfoTooltipController>();
-    if (d->session)
+    QWidget* chatAreaWidget = nullptr;
+    if (d->session) {
         d->micButton = std::make_shared<RoomMicButtonWidgetController>(d->infoTooltip, d->session);
+        d->chatlog = new ChatlogWidgetController(d->session, this);
+        d->chatArea = new ChatlogAreaWidgetController(
+            d->session, d->infoTooltip, d->chatlog->widget(), nullptr, d->micButton->widget(), this);
+        chatAreaWidget = d->chatArea->widget();
+    } else {
+        chatAreaWidget = new QWidget();
+    }
     // Parts whose controllers come later are empty panes meanwhile.
     d->roomWidget = new RoomWidget(
-        new QWidget(), d->chatlogArea, new QWidget(), new QWidget(), new QWidget(), new QWidget());
+        new QWidget(), chatAreaWidget, new QWidget(), new QWidget(), new QWidget(), new QWidget());
     d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
-    d->roomWidget->setFocusProxy(d->chatlogArea);
     d->roomWidget->installEventFilter(this);
     d->connectRoomWidget();
     d->mutedNotifications = new MutedNotificationController(d->roomWidget, this);
     d->linkSharing = new LinkSharingDialogController(this);
+    if (d->session) {
+        d->roomInteractor = new RoomInteractor(
+            d->session, d->mainInteractor, d->giftStore, nullptr, d->chatlog, d->chatArea, nullptr);
+        d->roomInteractor->setParent(this);
+        d->chatlog->setMainInteractor(d->mainInteractor);
+        d->chatlog->setRoomInteractor(d->roomInteractor);
+        d->chatArea->setRoomInteractor(d->roomInteractor);
+        connect(d->chatArea, &ChatlogAreaWidgetController::hideChatlogButtonClicked, this, [this] {
+            d->chatShown = false;
+            if (d->roomWidget)
+                d->roomWidget->setPrivateLayoutChatlogVisible(false);
+        });
+    }
     d->docking = new RoomWidgetControllerPrivate::Docking(d->roomWidget, this);
     connect(d->docking, &diduda::BaseAttachDetachController::detachedContainerCreated, this,
         [this] { d->onDetachedContainerCreated(); });
-    d->updateCaption();
     d->connectSession();
     if (d->session && d->session->isFullyJoined())
         d->onFullyJoined();

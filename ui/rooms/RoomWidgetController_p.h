@@ -26,11 +26,12 @@ class MainInteractor;
 namespace ui::gifts {
 class GiftStoreController;
 } // namespace ui::gifts
-namespace ui::widgets {
-class CaptionedPage;
-} // namespace ui::widgets
 namespace ui::rooms {
+class ChatlogAreaWidgetController;
+class ChatlogWidgetController;
 class InfoTooltipController;
+class PresenterInfoWidgetController;
+class RoomInteractor;
 class LinkSharingDialogController;
 class MutedNotificationController;
 class RoomMicButtonWidgetController;
@@ -46,7 +47,6 @@ class RoomWidgetControllerPrivate
 public:
     using Docking = diduda::AttachDetachController<diduda::DefaultWindowContainer, void>;
 
-    void updateCaption();
     void updateWindowTitle();
     void onDetachedContainerCreated();
     void connectRoomWidget();
@@ -56,6 +56,7 @@ public:
     void onKeyPressed(int key, Qt::KeyboardModifiers modifiers);
     void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
     void openLinkSharingDialog();
+    void updatePresenterCard();
 
     RoomWidgetController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
@@ -64,12 +65,14 @@ public:
     QPointer<MainInteractor> mainInteractor;
     brevont::domain::SettingsRepository* settings = nullptr;
     core::rooms::Id roomId;
-    // Stands in for the chat area until the chat log and the edit box are placed here.
-    QPointer<widgets::CaptionedPage> chatlogArea;
     QPointer<RoomWidget> roomWidget;
     Docking* docking = nullptr;
     std::shared_ptr<InfoTooltipController> infoTooltip;
     std::shared_ptr<RoomMicButtonWidgetController> micButton;
+    ChatlogWidgetController* chatlog = nullptr;
+    ChatlogAreaWidgetController* chatArea = nullptr;
+    RoomInteractor* roomInteractor = nullptr;
+    PresenterInfoWidgetController* presenterCard = nullptr;
     MutedNotificationController* mutedNotifications = nullptr;
     LinkSharingDialogController* linkSharing = nullptr;
     bool chatShown = false;
