@@ -17,11 +17,14 @@
 #include "ui/rooms/RoomWidget.h"
 #include "ui/zez/LayeredWidget.h"
 
+#include "domain/gateway/RoomMessageRecords.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/NullSessionSettings.h"
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "support/Shots.h"
+#include "ui/helpers/Dpi.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +304,64 @@ TEST_F(RoomWidgetControllerTest, ACreatedRoomsLinkCardComesAQuarterSecondAfterTh
     ASSERT_TRUE(QTest::qWaitFor([&] { return card() != nullptr; }, 2000));
     EXPECT_TRUE(card()->isVisible());
     delete card();
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the room window built by its controller on a joined session.
+class RoomWindowShots : public RoomWidgetControllerTest
+{
+protected:
+    void SetUp() override { testsupport::registerBundledFonts(); }
+
+    std::unique_ptr<ui::rooms::RoomWidgetController> joinedWindow(RoomId id)
+    {
+        auto s = makeSession(id);
+        sessions.append(s);
+        auto controller = makeController(s);
+        join(*s);
+        for (int i = 0; i < 3; ++i) {
+            brevont::domain::IncomingTextMessageData line;
+            line.roomId = RoomId::fromGroupId(kRwcGroup);
+            line.senderId = 1;
+            line.text = QStringLiteral("Welcome to the Lounge, line %1").arg(i + 1);
+            line.messageId = 100 + i;
+            s->onTextMessageReceived(line);
+        }
+        controller->roomWidget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+        controller->roomWidget()->show();
+        QTest::qWait(50);
+        return controller;
+    }
+
+    QVector<QSharedPointer<Session>> sessions;
+};
+
+TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
+{
+    auto controller = joinedWindow(RoomId::fromTableId(5));
+    EXPECT_FALSE(
+        testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_standard")).isEmpty());
+    controller->detach();
+    ASSERT_TRUE(controller->isDetached());
+    EXPECT_EQ(controller->window()->windowTitle(), "Lounge");
+    EXPECT_FALSE(testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
+    controller->attach();
+    emit sessions.first()->youWereBanned(QStringLiteral("alice"));
+    QTest::qWait(50);
+    EXPECT_FALSE(
+        testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_banned")).isEmpty());
+}
+
+TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
+{
+    auto controller = joinedWindow(RoomId::fromPrivateId(33));
+    controller->showChatWhenJoined();
+    QTest::qWait(50);
+    EXPECT_FALSE(
+        testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_private")).isEmpty());
 }
 
 } // namespace
