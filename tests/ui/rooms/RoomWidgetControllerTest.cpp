@@ -330,8 +330,8 @@ protected:
             line.messageId = 100 + i;
             s->onTextMessageReceived(line);
         }
-        controller->roomWidget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
-        controller->roomWidget()->show();
+        controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+        controller->widget()->show();
         QTest::qWait(50);
         return controller;
     }
@@ -349,6 +349,7 @@ TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
     EXPECT_EQ(controller->window()->windowTitle(), "Lounge");
     EXPECT_FALSE(testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
     controller->attach();
+    controller->widget()->show();
     emit sessions.first()->youWereBanned(QStringLiteral("alice"));
     QTest::qWait(50);
     EXPECT_FALSE(
