@@ -1,6 +1,9 @@
 #include "ui/rooms/RoomWidgetController.h"
 
 #include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/FocusUpdate.h"
+#include "core/events/MainWindowEvents.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
@@ -47,6 +50,10 @@ QString productName()
 
 // Delay between a created private room's full join and its link-sharing card.
 constexpr int kLinkSharingDelayMs = 250;
+// Gift store origins: asked for from the sticker store (source 7), otherwise.
+constexpr int kStickerStoreSource = 7;
+constexpr int kGiftStoreFromStickersOrigin = 10;
+constexpr int kGiftStoreAfterJoinOrigin = 11;
 
 void RoomWidgetControllerPrivate::updateWindowTitle()
 {
@@ -147,6 +154,11 @@ void RoomWidgetControllerPrivate::onFullyJoined()
     }
     roomWidget->showStandardLayout();
     updatePresenterCard();
+    if (giftStoreRequestPending && roomInteractor) {
+        // Cleared here so a later re-join does not open the store again.
+        giftStoreRequestPending = false;
+        roomInteractor->openGiftStoreForRoom(kGiftStoreAfterJoinOrigin, roomWidget);
+    }
     const auto info = session->info();
     if (info && info->isWebcamRequired() && !session->isAdmin())
         roomWidget->showWebcamRequiredOverlay();
@@ -277,6 +289,8 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     d->connectSession();
     if (d->session && d->session->isFullyJoined())
         d->onFullyJoined();
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::subscribe(this);
     // Losing the keyboard counts as letting the push-to-talk key go.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         QWidget* top = window();
@@ -287,6 +301,8 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
 
 RoomWidgetController::~RoomWidgetController()
 {
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::unsubscribe(this);
     if (d->roomWidget)
         d->roomWidget->removeEventFilter(this);
     // The docking controller deletes the host page and the detached window; the content goes with
@@ -406,6 +422,33 @@ RoomMicButtonWidgetController* RoomWidgetController::micButtonController() const
 bool RoomWidgetController::isChatShown() const
 {
     return d->chatShown;
+}
+
+void RoomWidgetController::customEvent(QEvent* event)
+{
+    if (event->type() == core::events::FocusUpdate::kType) {
+        if (d->roomWidget && d->roomWidget->isVisible()) {
+            RoomWidget* room = d->roomWidget;
+            QTimer::singleShot(0, room, [room] { room->focusCurrentContent(); });
+        }
+    } else if (event->type() == core::events::OpenVGiftStore::kType) {
+        const auto* open = static_cast<core::events::OpenVGiftStore*>(event);
+        if (open->hasRoomId() && open->roomId() == d->roomId && d->session) {
+            if (!d->session->isSelected()) {
+                if (auto* core = core::Core::instance(); core && core->roomManager())
+                    core->roomManager()->selectRoom(d->roomId, true);
+            }
+            const int origin = open->source() == kStickerStoreSource ? kGiftStoreFromStickersOrigin
+                                                                     : kGiftStoreAfterJoinOrigin;
+            if (d->session->isFullyJoined()) {
+                if (d->roomInteractor)
+                    d->roomInteractor->openGiftStoreForRoom(origin, d->roomWidget);
+            } else {
+                d->giftStoreRequestPending = true;
+            }
+        }
+    }
+    QObject::customEvent(event);
 }
 
 bool RoomWidgetController::eventFilter(QObject* watched, QEvent* event)

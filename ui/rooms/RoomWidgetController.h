@@ -75,6 +75,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<RoomWidgetControllerPrivate> d;
 };

@@ -76,6 +76,8 @@ public:
     MutedNotificationController* mutedNotifications = nullptr;
     LinkSharingDialogController* linkSharing = nullptr;
     bool chatShown = false;
+    // The room's gift store was asked for before the join completed; served once, then cleared.
+    bool giftStoreRequestPending = false;
     // The password prompt is open and may still take the remembered password.
     bool passwordPromptOpen = false;
     // The key release being delivered is an auto-repeat one (X11 sends them while a key is held).

@@ -10,6 +10,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/Application.h"
+#include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager_p.h"
 #include "ui/sliders/Manager.h"
@@ -109,6 +110,9 @@ void RoomWidgetManagerPrivate::onRoomSelected(const core::rooms::Id& roomId)
 
 void RoomWidgetManagerPrivate::onRoomExited(const core::rooms::Id& roomId)
 {
+    // At once: a store opened later for a new window of the same room must stay.
+    if (giftStoreController)
+        giftStoreController->closeForRoom(roomId);
     RoomWidgetController* controller = q->controllerForRoom(roomId);
     if (!controller)
         return;

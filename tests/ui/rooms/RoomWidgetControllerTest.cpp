@@ -5,6 +5,8 @@
 
 #include "core/Core.h"
 #include "core/audio/DeviceManager.h"
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/RoomMicHotkey.h"
@@ -12,6 +14,7 @@
 #include "core/rooms/SessionServices.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyUserInfoData.h"
+#include "ui/gifts/GiftStoreController.h"
 #include "ui/room/overlays/RoomOverlays.h"
 #include "ui/room/share/LinkSharingDialog.h"
 #include "ui/rooms/RoomWidget.h"
@@ -310,6 +313,32 @@ TEST_F(RoomWidgetControllerTest, ACreatedRoomsLinkCardComesAQuarterSecondAfterTh
 
 namespace {
 
+TEST_F(RoomWidgetControllerTest, AGiftStoreAskedForBeforeTheJoinOpensOnceAtTheJoinAndNotAtARejoin)
+{
+    const bool ownsBus = !core::events::Bus::isInitialized();
+    if (ownsBus)
+        core::events::Bus::init();
+    {
+        auto store = std::make_shared<ui::gifts::GiftStoreController>();
+        auto s = makeSession(RoomId::fromTableId(5));
+        ui::rooms::RoomWidgetController controller(s, store, hotkey);
+        // Another room's request is not this window's.
+        core::events::Bus::send(new core::events::OpenVGiftStore(RoomId::fromTableId(6), 3));
+        core::events::Bus::send(new core::events::OpenVGiftStore(RoomId::fromTableId(5), 3));
+        EXPECT_FALSE(store->roomOfGiftStore().has_value());
+        join(*s);
+        ASSERT_TRUE(store->roomOfGiftStore().has_value());
+        EXPECT_EQ(store->roomOfGiftStore()->tableId(), 5);
+        store->closeForRoom(*store->roomOfGiftStore());
+        if (QWidget* window = store->giftStoreWindow())
+            window->close();
+        emit s->fullyJoined();
+        EXPECT_FALSE(store->roomOfGiftStore().has_value());
+    }
+    if (ownsBus)
+        core::events::Bus::teardown();
+}
+
 // Pictures of the room window built by its controller on a joined session.
 class RoomWindowShots : public RoomWidgetControllerTest
 {
@@ -347,7 +376,8 @@ TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
     controller->detach();
     ASSERT_TRUE(controller->isDetached());
     EXPECT_EQ(controller->window()->windowTitle(), "Lounge");
-    EXPECT_FALSE(testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
+    EXPECT_FALSE(
+        testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
     controller->attach();
     controller->widget()->show();
     emit sessions.first()->youWereBanned(QStringLiteral("alice"));
