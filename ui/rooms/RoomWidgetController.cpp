@@ -98,6 +98,32 @@ void RoomWidgetControllerPrivate::connectRoomWidget()
             session->joinWithPassword(password, remember);
         });
     QObject::connect(room, &RoomWidget::languageChanged, q, [this] { updateWindowTitle(); });
+    // Splitter positions chosen by the user, stored per layout: presentation mode has its own.
+    auto presenting = [this] { return session && session->isPresentationMode(); };
+    QObject::connect(room, &RoomWidget::standardLayoutLeftSplitterSeparatorPosFromLeftChangedByUser, q,
+        [this, presenting](int pos) {
+            if (settings && presenting())
+                settings->setRoomLeftSplitterSeparatorPosFromLeftForPresentationMode(pos);
+        });
+    QObject::connect(room, &RoomWidget::standardLayoutLeftSplitterSeparatorPosFromRightChangedByUser, q,
+        [this, presenting](int pos) {
+            if (settings && !presenting())
+                settings->setRoomLeftSplitterRightWidgetWidthForVideoCentricLayout(pos);
+        });
+    QObject::connect(room, &RoomWidget::standardLayoutRightSplitterSeparatorPosFromRightChangedByUser, q,
+        [this, presenting](int pos) {
+            if (!settings)
+                return;
+            if (presenting())
+                settings->setRoomRightSplitterSeparatorPosFromRightForPresentationMode(pos);
+            else
+                settings->setRoomRightSplitterRightWidgetWidth(pos);
+        });
+    QObject::connect(room, &RoomWidget::standardLayoutChatlogSplitterSeparatorPosFromBottomChangedByUser, q,
+        [this, presenting](int pos) {
+            if (settings && presenting())
+                settings->setRoomChatlogSplitterSeparatorPosFromBottomForPresentationMode(pos);
+        });
     if (!session)
         return;
     // Leaving may delete this window at once; the room window manager defers that past the click.

@@ -20,6 +20,7 @@
 #include "ui/rooms/RoomWidget.h"
 #include "ui/zez/LayeredWidget.h"
 
+#include "domain/gateway/GiftRecords.h"
 #include "domain/gateway/RoomMessageRecords.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/NullSessionSettings.h"
@@ -65,6 +66,25 @@ public:
         QCoreApplication::processEvents();
     }
     duzi::base::Reply<brevont::domain::SecretResult>* pending = nullptr;
+
+    void setRoomLeftSplitterRightWidgetWidthForVideoCentricLayout(int v) override
+    {
+        writes << QStringLiteral("videoCentricLeft %1").arg(v);
+    }
+    void setRoomRightSplitterRightWidgetWidth(int v) override { writes << QStringLiteral("right %1").arg(v); }
+    void setRoomLeftSplitterSeparatorPosFromLeftForPresentationMode(int v) override
+    {
+        writes << QStringLiteral("presentationLeft %1").arg(v);
+    }
+    void setRoomRightSplitterSeparatorPosFromRightForPresentationMode(int v) override
+    {
+        writes << QStringLiteral("presentationRight %1").arg(v);
+    }
+    void setRoomChatlogSplitterSeparatorPosFromBottomForPresentationMode(int v) override
+    {
+        writes << QStringLiteral("presentationChatlog %1").arg(v);
+    }
+    QStringList writes;
 };
 
 MemberData rwcMember(int uid)
@@ -312,6 +332,42 @@ TEST_F(RoomWidgetControllerTest, ACreatedRoomsLinkCardComesAQuarterSecondAfterTh
 } // namespace
 
 namespace {
+
+TEST_F(RoomWidgetControllerTest, SplitterPositionsGoToTheKeyOfTheCurrentModeOnly)
+{
+    struct Case
+    {
+        const char* name;
+        bool presentation;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        { "standard", false, { "videoCentricLeft 2", "right 3" } },
+        { "presentation", true, { "presentationLeft 1", "presentationRight 3", "presentationChatlog 4" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = makeSession();
+        auto controller = makeController(s);
+        join(*s);
+        if (c.presentation) {
+            brevont::domain::FeaturedModeChangedData mode;
+            mode.roomId = RoomId::fromGroupId(kRwcGroup);
+            mode.featuredMode = 1;
+            mode.presenterId = 1;
+            mode.presenterName = QStringLiteral("user1");
+            s->onFeaturedModeChanged(mode);
+            ASSERT_TRUE(s->isPresentationMode());
+        }
+        settings.writes.clear();
+        RoomWidget* room = controller->roomWidget();
+        emit room->standardLayoutLeftSplitterSeparatorPosFromLeftChangedByUser(1);
+        emit room->standardLayoutLeftSplitterSeparatorPosFromRightChangedByUser(2);
+        emit room->standardLayoutRightSplitterSeparatorPosFromRightChangedByUser(3);
+        emit room->standardLayoutChatlogSplitterSeparatorPosFromBottomChangedByUser(4);
+        EXPECT_EQ(settings.writes, c.expected);
+    }
+}
 
 TEST_F(RoomWidgetControllerTest, AGiftStoreAskedForBeforeTheJoinOpensOnceAtTheJoinAndNotAtARejoin)
 {
