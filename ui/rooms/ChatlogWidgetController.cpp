@@ -9,6 +9,8 @@
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/zez/MessageBoxes.h"
 
+#include <QCursor>
+
 namespace ui::rooms {
 
 using ui::chatlog::BaseChatlogWidgetController;
@@ -33,6 +35,12 @@ QWidget* ChatlogWidgetControllerPrivate::anchor() const
 void ChatlogWidgetControllerPrivate::connectBase()
 {
     using B = BaseChatlogWidgetController;
+    connect(base, &B::showMessageContextMenuRequested, this,
+        [this](brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId) {
+            if (roomInteractor)
+                roomInteractor->showMessageContextMenu(
+                    userId, base->selectedText(messageId), messageId, QCursor::pos(), anchor());
+        });
     connect(base, &B::sendGiftToUserClicked, this, [this](brevont::domain::UserId userId, int giftId) {
         if (roomInteractor)
             roomInteractor->sendGiftToUsers({ userId }, giftId, 3, anchor());

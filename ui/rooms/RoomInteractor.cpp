@@ -16,6 +16,7 @@
 #include "ui/main/MainInteractor.h"
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
+#include "ui/rooms/RoomMemberContextMenuController.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QClipboard>
@@ -378,6 +379,22 @@ void RoomInteractor::openUpgradeRoomPage(const QString& reference)
     // Only web pages leave the program this way.
     if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
         QDesktopServices::openUrl(url);
+}
+
+// ---- person menus
+
+void RoomInteractor::showMemberContextMenu(
+    brevont::domain::UserId userId, const QPoint& position, QWidget* parent)
+{
+    if (d->memberMenu)
+        d->memberMenu->showForMember(userId, position, parent);
+}
+
+void RoomInteractor::showMessageContextMenu(brevont::domain::UserId userId, const QString& selectedText,
+    brevont::domain::ClientMessageId messageId, const QPoint& position, QWidget* parent)
+{
+    if (d->memberMenu)
+        d->memberMenu->showForMessage(userId, selectedText, static_cast<int>(messageId), position, parent);
 }
 
 } // namespace ui::rooms

@@ -104,6 +104,11 @@ public:
     void openRoomRatingsInfo();
     void openUpgradeRoomPage(const QString& reference);
 
+    // Person menus: each returns when its menu has closed.
+    void showMemberContextMenu(brevont::domain::UserId userId, const QPoint& position, QWidget* parent);
+    void showMessageContextMenu(brevont::domain::UserId userId, const QString& selectedText,
+        brevont::domain::ClientMessageId messageId, const QPoint& position, QWidget* parent);
+
 private:
     std::unique_ptr<RoomInteractorPrivate> d;
 };
