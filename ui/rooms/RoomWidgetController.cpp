@@ -18,6 +18,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/room/chatlog/ChatlogAreaWidget.h"
 #include "ui/room/mic/MicButtonWidget.h"
+#include "ui/room/talking/TalkingNowWidget.h"
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
@@ -25,9 +26,13 @@
 #include "ui/rooms/MutedNotificationController.h"
 #include "ui/rooms/PresenterInfoWidgetController.h"
 #include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/RoomMemberContextMenuController.h"
 #include "ui/rooms/RoomMicButtonWidgetController.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController_p.h"
+#include "ui/rooms/TalkingNowWidgetController.h"
+#include "ui/rooms/member_list/RoomMemberListWidget.h"
+#include "ui/rooms/member_list/RoomMemberListWidgetController.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include <QApplication>
@@ -156,6 +161,16 @@ void RoomWidgetControllerPrivate::connectSession()
     QObject::connect(s, &core::rooms::Session::youWereKickedWithMessage, q, failed);
     QObject::connect(s, &core::rooms::Session::joinRoomFailedByOtherReason, q, failed);
     QObject::connect(s, &core::rooms::Session::presenterChanged, q, [this] { updatePresenterCard(); });
+    QObject::connect(s, &core::rooms::Session::presentationModeChanged, q, [this] {
+        if (!roomWidget)
+            return;
+        if (session->isPresentationMode()) {
+            applyPresentationLayout(false);
+        } else {
+            roomWidget->setVideoCentricLayout(true);
+            applyStandardRightPanelWidth();
+        }
+    });
     QObject::connect(s, &core::rooms::Session::passwordVerificationRequested, q,
         [this] { showPasswordOverlay(RoomWidget::Ready); });
     QObject::connect(s, &core::rooms::Session::passwordVerificationFailed, q,
@@ -179,6 +194,8 @@ void RoomWidgetControllerPrivate::onFullyJoined()
         return;
     }
     roomWidget->showStandardLayout();
+    if (session->isPresentationMode())
+        applyPresentationLayout(true);
     updatePresenterCard();
     if (giftStoreRequestPending && roomInteractor) {
         // Cleared here so a later re-join does not open the store again.
@@ -188,6 +205,32 @@ void RoomWidgetControllerPrivate::onFullyJoined()
     const auto info = session->info();
     if (info && info->isWebcamRequired() && !session->isAdmin())
         roomWidget->showWebcamRequiredOverlay();
+}
+
+void RoomWidgetControllerPrivate::applyPresentationLayout(bool withLeftSplitter)
+{
+    if (!roomWidget)
+        return;
+    auto stored = [](int value, int fallback) { return value > 0 ? value : helpers::dpiScaledX(fallback); };
+    roomWidget->setVideoCentricLayout(false);
+    if (withLeftSplitter) {
+        roomWidget->setLeftSplitterSeparatorPosFromLeft(
+            stored(settings ? settings->roomLeftSplitterSeparatorPosFromLeftForPresentationMode() : 0, 188));
+    }
+    roomWidget->setRightSplitterSeparatorPosFromRight(
+        stored(settings ? settings->roomRightSplitterSeparatorPosFromRightForPresentationMode() : 0, 211));
+    const int chatlog
+        = settings ? settings->roomChatlogSplitterSeparatorPosFromBottomForPresentationMode() : 0;
+    if (chatlog > 0)
+        roomWidget->setChatlogSplitterSeparatorPosFromBottom(chatlog);
+}
+
+void RoomWidgetControllerPrivate::applyStandardRightPanelWidth()
+{
+    if (!roomWidget)
+        return;
+    const int stored = settings ? settings->roomRightSplitterRightWidgetWidth() : 0;
+    roomWidget->setRightSplitterSeparatorPosFromRight(stored > 0 ? stored : helpers::dpiScaledX(190));
 }
 
 void RoomWidgetControllerPrivate::updatePresenterCard()
@@ -285,21 +328,52 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         d->chatArea = new ChatlogAreaWidgetController(
             d->session, d->infoTooltip, d->chatlog->widget(), nullptr, d->micButton->widget(), this);
         chatAreaWidget = d->chatArea->widget();
+        d->talkingNow = new TalkingNowWidgetController(d->session, this);
+        d->memberList = new member_list::RoomMemberListWidgetController(d->session, this);
     } else {
         chatAreaWidget = new QWidget();
     }
+    QWidget* talkingNowWidget
+        = d->talkingNow ? static_cast<QWidget*>(d->talkingNow->widget()) : new QWidget();
+    QWidget* memberListWidget
+        = d->memberList ? static_cast<QWidget*>(d->memberList->widget()) : new QWidget();
     // Parts whose controllers come later are empty panes meanwhile.
     d->roomWidget = new RoomWidget(
-        new QWidget(), chatAreaWidget, new QWidget(), new QWidget(), new QWidget(), new QWidget());
+        new QWidget(), chatAreaWidget, talkingNowWidget, memberListWidget, new QWidget(), new QWidget());
     d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
     d->roomWidget->installEventFilter(this);
     d->connectRoomWidget();
+    if (d->settings) {
+        const int videoCentricLeft = d->settings->roomLeftSplitterRightWidgetWidthForVideoCentricLayout();
+        if (videoCentricLeft > 0)
+            d->roomWidget->setLeftSplitterSeparatorPosFromRight(videoCentricLeft);
+    }
+    d->applyStandardRightPanelWidth();
     d->mutedNotifications = new MutedNotificationController(d->roomWidget, this);
     d->linkSharing = new LinkSharingDialogController(this);
     if (d->session) {
+        d->memberMenu = new RoomMemberContextMenuController(d->session, d->roomWidget);
+        d->memberMenu->setParent(this);
         d->roomInteractor = new RoomInteractor(
-            d->session, d->mainInteractor, d->giftStore, nullptr, d->chatlog, d->chatArea, nullptr);
+            d->session, d->mainInteractor, d->giftStore, nullptr, d->chatlog, d->chatArea, d->memberMenu);
         d->roomInteractor->setParent(this);
+        d->memberMenu->setMainInteractor(d->mainInteractor);
+        d->memberMenu->setRoomInteractor(d->roomInteractor);
+        d->talkingNow->setMainInteractor(d->mainInteractor);
+        d->talkingNow->setRoomInteractor(d->roomInteractor);
+        d->memberList->setMainInteractor(d->mainInteractor);
+        d->memberList->setRoomInteractor(d->roomInteractor);
+        connect(
+            d->memberList, &member_list::RoomMemberListWidgetController::searchWidgetHidden, this, [this] {
+                if (d->roomWidget)
+                    d->roomWidget->focusCurrentContent();
+            });
+        connect(d->memberMenu, &RoomMemberContextMenuController::sendWhisperActionTriggered, this,
+            [this](int userId) {
+                d->chatArea->startWhisper(userId);
+                if (d->session->isPrivateRoom())
+                    showChatWhenJoined();
+            });
         d->chatlog->setMainInteractor(d->mainInteractor);
         d->chatlog->setRoomInteractor(d->roomInteractor);
         d->chatArea->setRoomInteractor(d->roomInteractor);

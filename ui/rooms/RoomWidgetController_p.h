@@ -20,6 +20,9 @@ class DefaultWindowContainer;
 class WindowGeometryController;
 template <typename Container, typename Tag> class AttachDetachController;
 } // namespace diduda
+namespace ui::rooms::member_list {
+class RoomMemberListWidgetController;
+} // namespace ui::rooms::member_list
 namespace ui {
 class MainInteractor;
 } // namespace ui
@@ -30,6 +33,8 @@ namespace ui::rooms {
 class ChatlogAreaWidgetController;
 class ChatlogWidgetController;
 class InfoTooltipController;
+class RoomMemberContextMenuController;
+class TalkingNowWidgetController;
 class PresenterInfoWidgetController;
 class RoomInteractor;
 class LinkSharingDialogController;
@@ -57,6 +62,8 @@ public:
     void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
     void openLinkSharingDialog();
     void updatePresenterCard();
+    void applyPresentationLayout(bool withLeftSplitter);
+    void applyStandardRightPanelWidth();
 
     RoomWidgetController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
@@ -72,6 +79,9 @@ public:
     ChatlogWidgetController* chatlog = nullptr;
     ChatlogAreaWidgetController* chatArea = nullptr;
     RoomInteractor* roomInteractor = nullptr;
+    TalkingNowWidgetController* talkingNow = nullptr;
+    member_list::RoomMemberListWidgetController* memberList = nullptr;
+    RoomMemberContextMenuController* memberMenu = nullptr;
     PresenterInfoWidgetController* presenterCard = nullptr;
     MutedNotificationController* mutedNotifications = nullptr;
     LinkSharingDialogController* linkSharing = nullptr;

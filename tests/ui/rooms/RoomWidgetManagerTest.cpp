@@ -226,8 +226,9 @@ TEST_F(RoomWidgetManagerTest, HighlightedWordsFollowTheSwitchesAndKeepOneSliderP
         emit rooms.session(5001)->highlightedWordReceived(QStringLiteral("pizza"));
         EXPECT_EQ(sliders->shown.size(), c.sliders);
         EXPECT_EQ(sounds.played.size(), c.played);
-        if (c.played && !sounds.played.isEmpty())
+        if (c.played && !sounds.played.isEmpty()) {
             EXPECT_EQ(sounds.played.first().sound, 8);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "ui/main/MainInteractor.h"
 #include "ui/room/member_list/MemberContentWidget.h"
 #include "ui/room/talking/TalkerWidget.h"
 #include "ui/room/talking/TalkingNowWidget.h"
