@@ -25,6 +25,7 @@
 #include "ui/rooms/LinkSharingDialogController.h"
 #include "ui/rooms/MutedNotificationController.h"
 #include "ui/rooms/PresenterInfoWidgetController.h"
+#include "ui/rooms/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomMemberContextMenuController.h"
 #include "ui/rooms/RoomMicButtonWidgetController.h"
@@ -184,6 +185,8 @@ void RoomWidgetControllerPrivate::onFullyJoined()
 {
     updateWindowTitle();
     passwordPromptOpen = false;
+    if (preJoin)
+        preJoin->deleteScreen();
     if (!roomWidget || !session)
         return;
     if (session->isPrivateRoom()) {
@@ -231,6 +234,28 @@ void RoomWidgetControllerPrivate::applyStandardRightPanelWidth()
         return;
     const int stored = settings ? settings->roomRightSplitterRightWidgetWidth() : 0;
     roomWidget->setRightSplitterSeparatorPosFromRight(stored > 0 ? stored : helpers::dpiScaledX(190));
+}
+
+void RoomWidgetControllerPrivate::showPreJoinScreen()
+{
+    if (!roomWidget)
+        return;
+    if (!preJoin) {
+        preJoin = new PrivateRoomPreJoinScreenController(q, session);
+        const core::rooms::Id id = roomId;
+        QObject::connect(preJoin, &PrivateRoomPreJoinScreenController::joinRoomRequested, q, [id] {
+            if (auto* core = core::Core::instance(); core && core->roomManager())
+                core->roomManager()->completePendingJoin(id);
+        });
+        // Closing may delete this window at once; the manager defers that past the click.
+        QObject::connect(preJoin, &PrivateRoomPreJoinScreenController::aborted, q, [id] {
+            auto* core = core::Core::instance();
+            if (const auto parked
+                = core && core->roomManager() ? core->roomManager()->findSession(id) : nullptr)
+                parked->close();
+        });
+    }
+    roomWidget->showPreJoinScreen(preJoin->widget());
 }
 
 void RoomWidgetControllerPrivate::updatePresenterCard()
@@ -387,8 +412,12 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     connect(d->docking, &diduda::BaseAttachDetachController::detachedContainerCreated, this,
         [this] { d->onDetachedContainerCreated(); });
     d->connectSession();
-    if (d->session && d->session->isFullyJoined())
+    if (d->session && d->session->isFullyJoined()) {
         d->onFullyJoined();
+    } else if (auto* core = core::Core::instance();
+               core && core->roomManager() && core->roomManager()->hasPendingJoin(d->roomId)) {
+        d->showPreJoinScreen();
+    }
     if (core::events::Bus::isInitialized())
         core::events::Bus::subscribe(this);
     // Losing the keyboard counts as letting the push-to-talk key go.

@@ -33,6 +33,7 @@ namespace ui::rooms {
 class ChatlogAreaWidgetController;
 class ChatlogWidgetController;
 class InfoTooltipController;
+class PrivateRoomPreJoinScreenController;
 class RoomMemberContextMenuController;
 class TalkingNowWidgetController;
 class PresenterInfoWidgetController;
@@ -62,6 +63,7 @@ public:
     void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
     void openLinkSharingDialog();
     void updatePresenterCard();
+    void showPreJoinScreen();
     void applyPresentationLayout(bool withLeftSplitter);
     void applyStandardRightPanelWidth();
 
@@ -83,6 +85,7 @@ public:
     member_list::RoomMemberListWidgetController* memberList = nullptr;
     RoomMemberContextMenuController* memberMenu = nullptr;
     PresenterInfoWidgetController* presenterCard = nullptr;
+    PrivateRoomPreJoinScreenController* preJoin = nullptr;
     MutedNotificationController* mutedNotifications = nullptr;
     LinkSharingDialogController* linkSharing = nullptr;
     bool chatShown = false;
