@@ -10,7 +10,6 @@
 
 #include <optional>
 
-
 namespace ui::gifts {
 
 // Answering a gift someone sent: the gift, its sender, whom it went to and the message it came with.
