@@ -736,8 +736,12 @@ TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
     auto* picker = new ui::rooms::SelectPresenterMenuController(lounge, &owner);
     QPointer<ui::rooms::SelectPresenterMenuController> pickerGuard = picker;
     picker->show();
-    auto* menu = qobject_cast<ui::rooms::SelectMemberMenuWidget*>(picker->menu());
-    ASSERT_NE(menu, nullptr);
+    QPointer<ui::rooms::SelectMemberMenuWidget> menu
+        = qobject_cast<ui::rooms::SelectMemberMenuWidget*>(picker->menu());
+    ASSERT_FALSE(menu.isNull());
+    // A shown pop-up closes when any other window of the process comes up; hidden, it stays while
+    // the room changes.
+    menu->hide();
     EXPECT_TRUE(menu->listedUserIds().contains(kAliceUid));
     EXPECT_TRUE(menu->listedUserIds().contains(kLoungebotUid));
 
@@ -749,13 +753,16 @@ TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
     bobJoins.set_type(Cli_GroupJoinByTableID);
     bobJoins.set_table_id(kLoungeTable);
     bob.send(bobJoins);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->listedUserIds().contains(kBobUid); }, kRoomsWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return menu && menu->listedUserIds().contains(kBobUid); }, kRoomsWaitMs));
 
     CliGroupRemove bobLeaves;
     bobLeaves.set_type(Cli_GroupRemove);
     bobLeaves.set_group_id(kLoungeGroup);
     bob.send(bobLeaves);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->listedUserIds().contains(kBobUid); }, kRoomsWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return menu && !menu->listedUserIds().contains(kBobUid); }, kRoomsWaitMs));
+    ASSERT_FALSE(menu.isNull());
 
     QSignalSpy selected(picker, &ui::rooms::SelectPresenterMenuController::memberSelected);
     menu->chooseMember(kLoungebotUid);
