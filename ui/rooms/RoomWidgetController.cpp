@@ -21,6 +21,7 @@
 #include "ui/room/talking/TalkingNowWidget.h"
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
+#include "ui/rooms/HowToWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/LinkSharingDialogController.h"
 #include "ui/rooms/MutedNotificationController.h"
@@ -208,6 +209,8 @@ void RoomWidgetControllerPrivate::onFullyJoined()
     const auto info = session->info();
     if (info && info->isWebcamRequired() && !session->isAdmin())
         roomWidget->showWebcamRequiredOverlay();
+    if (howTo)
+        howTo->scheduleHowTo(roomWidget);
 }
 
 void RoomWidgetControllerPrivate::applyPresentationLayout(bool withLeftSplitter)
@@ -376,6 +379,8 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     d->applyStandardRightPanelWidth();
     d->mutedNotifications = new MutedNotificationController(d->roomWidget, this);
     d->linkSharing = new LinkSharingDialogController(this);
+    d->howTo = new HowToWidgetController(d->settings, d->session);
+    d->howTo->setParent(this);
     if (d->session) {
         d->memberMenu = new RoomMemberContextMenuController(d->session, d->roomWidget);
         d->memberMenu->setParent(this);
@@ -505,6 +510,17 @@ void RoomWidgetController::focusInput()
 {
     if (d->roomWidget && d->roomWidget->isVisible())
         d->roomWidget->focusCurrentContent();
+}
+
+void RoomWidgetController::showHowToIfNeeded()
+{
+    if (d->howTo && d->roomWidget)
+        d->howTo->showPendingHowTo(d->roomWidget);
+}
+
+HowToWidgetController* RoomWidgetController::howToController() const
+{
+    return d->howTo;
 }
 
 void RoomWidgetController::showChatWhenJoined()

@@ -27,6 +27,7 @@ class GiftStoreController;
 
 namespace ui::rooms {
 
+class HowToWidgetController;
 class RoomMicButtonWidgetController;
 class RoomWidget;
 class RoomWidgetControllerPrivate;
@@ -61,6 +62,9 @@ public:
     // Shows (normal when minimized), raises and activates the detached window; nothing while docked.
     void raiseDetachedWindow();
     void focusInput();
+    // The walkthrough that waited for this room to come to the front.
+    void showHowToIfNeeded();
+    HowToWidgetController* howToController() const;
     // The chat of a private room, at once when fully joined, else once the join completes.
     void showChatWhenJoined();
     bool isChatShown() const;

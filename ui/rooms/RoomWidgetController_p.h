@@ -32,6 +32,7 @@ class GiftStoreController;
 namespace ui::rooms {
 class ChatlogAreaWidgetController;
 class ChatlogWidgetController;
+class HowToWidgetController;
 class InfoTooltipController;
 class PrivateRoomPreJoinScreenController;
 class RoomMemberContextMenuController;
@@ -86,6 +87,7 @@ public:
     RoomMemberContextMenuController* memberMenu = nullptr;
     PresenterInfoWidgetController* presenterCard = nullptr;
     PrivateRoomPreJoinScreenController* preJoin = nullptr;
+    HowToWidgetController* howTo = nullptr;
     MutedNotificationController* mutedNotifications = nullptr;
     LinkSharingDialogController* linkSharing = nullptr;
     bool chatShown = false;

@@ -105,6 +105,7 @@ void RoomWidgetManagerPrivate::onRoomSelected(const core::rooms::Id& roomId)
         if (QWidget* main = services.mainWindow ? services.mainWindow() : nullptr)
             bringWindowToFront(main);
     }
+    controller->showHowToIfNeeded();
     controller->focusInput();
 }
 
