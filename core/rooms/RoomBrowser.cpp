@@ -32,6 +32,16 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
                 info = QSharedPointer<Info>::create(*roomId);
             emit roomMentionRecieved(info, senderId, senderNickName, text, messageId);
         });
+    connect(d->gateway.get(), &brevont::domain::ServerGateway::followedRoomsReceived, this,
+        [this](const QVector<brevont::domain::RoomInfoModel>& rooms) {
+            d->favorites.clear();
+            for (const brevont::domain::RoomInfoModel& room : rooms) {
+                d->favorites.append(room.id);
+                if (room.id.hasPrivateId() && room.joinToken && !room.joinToken->isEmpty())
+                    setJoinToken(room.id.privateId(), *room.joinToken);
+            }
+            emit favoritesChanged();
+        });
 }
 
 RoomBrowser::~RoomBrowser() = default;
@@ -132,6 +142,26 @@ bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
     }
     d->gateway->groupFavoriteAdd(roomId);
     return true;
+}
+
+bool RoomBrowser::removeFavorite(const brevont::domain::RoomId& roomId)
+{
+    if (!d->gateway)
+        return false;
+    if (roomId.isPrivate()) {
+        const QString token = roomId.hasPrivateId() ? joinToken(roomId.privateId()) : QString();
+        if (token.isEmpty())
+            return false;
+        d->gateway->groupFavoriteRemoveByJoinToken(token);
+        return true;
+    }
+    d->gateway->groupFavoriteRemove(roomId);
+    return true;
+}
+
+bool RoomBrowser::isFavorite(const brevont::domain::RoomId& roomId) const
+{
+    return d->favorites.contains(roomId);
 }
 
 QString RoomBrowser::joinToken(int privateId) const

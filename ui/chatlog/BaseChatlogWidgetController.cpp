@@ -226,6 +226,15 @@ void BaseChatlogWidgetControllerPrivate::buildWidget()
     mention->hide();
     container->installEventFilter(new ChatlogButtonPlacer(this));
 
+    // Entries with nothing to read (feed markers without words) take no line.
+    auto hideWordless = [this](int first, int last) {
+        for (int row = first; row <= last; ++row)
+            view->setRowHidden(row, model.index(row).data(Qt::DisplayRole).toString().isEmpty());
+    };
+    connect(&model, &QAbstractItemModel::rowsInserted, this,
+        [hideWordless](const QModelIndex&, int first, int last) { hideWordless(first, last); });
+    connect(&model, &QAbstractItemModel::modelReset, this,
+        [this, hideWordless] { hideWordless(0, model.rowCount() - 1); });
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { onScrolled(v); });
     connect(
         view, &QListView::customContextMenuRequested, this, [this](const QPoint& p) { onContextMenu(p); });

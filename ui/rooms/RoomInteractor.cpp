@@ -10,6 +10,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
+#include "core/video/RoomVideoRepository.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "duzi/base/Reply.h"
 #include "ui/gifts/GiftStoreController.h"
@@ -263,6 +264,20 @@ void RoomInteractor::muteMyMic()
 void RoomInteractor::unmuteMyMic()
 {
     d->session->setVoiceActivationMode(true);
+}
+
+void RoomInteractor::startMyBroadcast()
+{
+    core::Core* c = core::Core::instance();
+    if (c && c->roomVideoRepository())
+        c->roomVideoRepository()->startMyBroadcast(d->session->info()->id());
+}
+
+void RoomInteractor::stopMyBroadcast()
+{
+    core::Core* c = core::Core::instance();
+    if (c && c->roomVideoRepository())
+        c->roomVideoRepository()->stopMyBroadcast(d->session->info()->id());
 }
 
 // ---- gifts and stickers

@@ -76,9 +76,11 @@ public:
     void unblockMember(brevont::domain::UserId userId, QWidget* parent);
     void openUserProfile(brevont::domain::UserId userId);
 
-    // Own microphone.
+    // Own microphone and camera.
     void muteMyMic();
     void unmuteMyMic();
+    void startMyBroadcast();
+    void stopMyBroadcast();
 
     // Gifts and stickers.
     void openGiftStoreForRoom(int origin, QWidget* parent);

@@ -25,6 +25,7 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
+#include "core/video/RoomVideoRepository.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 
 #include "support/FakeAchievementsManager.h"
@@ -75,6 +76,9 @@ protected:
     {
         core::Core::Services s;
         s.roomBrowser = browser;
+        s.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
+            gateway, nullptr, [] { return kChatOwnUid; },
+            [this](const core::rooms::Id&) { return camerasForbidden; });
         return s;
     }
 
@@ -162,6 +166,7 @@ protected:
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
     std::shared_ptr<core::rooms::RoomBrowser> browser = std::make_shared<core::rooms::RoomBrowser>(gateway);
+    bool camerasForbidden = false;
     testsupport::PublishedCore core_;
     std::shared_ptr<ui::rooms::InfoTooltipController> tooltip
         = std::make_shared<ui::rooms::InfoTooltipController>();
@@ -369,6 +374,18 @@ TEST_F(RoomChatControllersTest, ChatLogReturnsToTheNewestAndHistoryDecidesAutoLo
     session->sendMessage(QStringLiteral("mine"));
     auto* bar = chatlog->base()->view()->verticalScrollBar();
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(RoomChatControllersTest, OwnCameraThroughTheRoomVideo)
+{
+    build(joined(false));
+    interactor->startMyBroadcast();
+    interactor->stopMyBroadcast();
+    EXPECT_EQ(log, (QStringList { "startVideoPublishing", "videoStopPublishToGroup" }));
+    log.clear();
+    camerasForbidden = true;
+    interactor->startMyBroadcast();
+    EXPECT_TRUE(log.isEmpty());
 }
 
 } // namespace
