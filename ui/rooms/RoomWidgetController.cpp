@@ -7,6 +7,7 @@
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
@@ -19,6 +20,7 @@
 #include "ui/room/chatlog/ChatlogAreaWidget.h"
 #include "ui/room/mic/MicButtonWidget.h"
 #include "ui/room/talking/TalkingNowWidget.h"
+#include "ui/room/toppanel/RoomTopPanelWidget.h"
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
 #include "ui/rooms/HowToWidgetController.h"
@@ -30,12 +32,15 @@
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomMemberContextMenuController.h"
 #include "ui/rooms/RoomMicButtonWidgetController.h"
+#include "ui/rooms/RoomTopPanelController.h"
 #include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/RoomWidgetContextMenu.h"
 #include "ui/rooms/RoomWidgetController_p.h"
 #include "ui/rooms/TalkingNowWidgetController.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/MessageBoxes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -239,6 +244,44 @@ void RoomWidgetControllerPrivate::applyStandardRightPanelWidth()
     roomWidget->setRightSplitterSeparatorPosFromRight(stored > 0 ? stored : helpers::dpiScaledX(190));
 }
 
+void RoomWidgetControllerPrivate::showRoomMenu()
+{
+    if (!roomMenu || !topPanel || !roomWidget || !session)
+        return;
+    RoomWidgetContextMenu::MenuState state;
+    state.isAdmin = session->isAdmin();
+    auto* core = core::Core::instance();
+    state.isServiceStaff = core && core->myUserInfo() && core->myUserInfo()->isServiceStaff();
+    state.isPrivateRoom = session->isPrivateRoom();
+    state.isTransientPrivateRoom = session->isTransientPrivateRoom();
+    state.notificationLevel = session->info() ? session->info()->notificationLevel() : 0;
+    const QPoint anchor
+        = topPanel->menuButtonGlobalRect().bottomRight() + helpers::dpiScaledPoint(QPoint(0, 2));
+    // Runs a nested loop and touches nothing of this window afterwards: the window may be gone.
+    roomMenu->showBelow(state, anchor, roomWidget);
+}
+
+void RoomWidgetControllerPrivate::setNotificationLevel(int level)
+{
+    if (!session)
+        return;
+    const auto info = session->info();
+    if (info && info->isFollowedByMe()) {
+        session->setNotificationLevel(level);
+        return;
+    }
+    // Only followed rooms have a level: ask to follow; the level asked for is not applied after.
+    auto* reply = ui::showFollowRoomQuestion(roomWidget);
+    if (!reply)
+        return;
+    const core::rooms::Id id = roomId;
+    reply->subscribe(q, [id](duzi::base::Reply<bool>* answer) {
+        auto* core = core::Core::instance();
+        if (answer->hasValue() && answer->value() && core && core->roomBrowser())
+            core->roomBrowser()->addFavorite(id);
+    });
+}
+
 void RoomWidgetControllerPrivate::showPreJoinScreen()
 {
     if (!roomWidget)
@@ -361,13 +404,20 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     } else {
         chatAreaWidget = new QWidget();
     }
+    QWidget* topPanelWidget = nullptr;
+    if (d->session) {
+        d->topPanel = std::make_shared<RoomTopPanelController>(d->session);
+        topPanelWidget = d->topPanel->widget();
+    } else {
+        topPanelWidget = new QWidget();
+    }
     QWidget* talkingNowWidget
         = d->talkingNow ? static_cast<QWidget*>(d->talkingNow->widget()) : new QWidget();
     QWidget* memberListWidget
         = d->memberList ? static_cast<QWidget*>(d->memberList->widget()) : new QWidget();
     // Parts whose controllers come later are empty panes meanwhile.
     d->roomWidget = new RoomWidget(
-        new QWidget(), chatAreaWidget, talkingNowWidget, memberListWidget, new QWidget(), new QWidget());
+        topPanelWidget, chatAreaWidget, talkingNowWidget, memberListWidget, new QWidget(), new QWidget());
     d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
     d->roomWidget->installEventFilter(this);
     d->connectRoomWidget();
@@ -387,6 +437,32 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         d->roomInteractor = new RoomInteractor(
             d->session, d->mainInteractor, d->giftStore, nullptr, d->chatlog, d->chatArea, d->memberMenu);
         d->roomInteractor->setParent(this);
+        d->topPanel->setMainInteractor(d->mainInteractor);
+        d->topPanel->setRoomInteractor(d->roomInteractor);
+        if (d->settings)
+            d->topPanel->setMultiWindowMode(d->settings->multiWindowMode());
+        connect(d->topPanel.get(), &RoomTopPanelController::menuButtonClicked, this,
+            [this] { d->showRoomMenu(); });
+        d->roomMenu = new RoomWidgetContextMenu(this);
+        d->roomMenu->setMainInteractor(d->mainInteractor);
+        d->roomMenu->setRoomInteractor(d->roomInteractor);
+        connect(d->roomMenu, &RoomWidgetContextMenu::showHowToTriggered, this, [this] {
+            if (d->howTo && d->roomWidget)
+                d->howTo->showHowTo(d->roomWidget);
+        });
+        connect(d->roomMenu, &RoomWidgetContextMenu::disableNotificationsTriggered, this,
+            [this] { d->setNotificationLevel(0); });
+        connect(d->roomMenu, &RoomWidgetContextMenu::enableMentionsNotificationsTriggered, this,
+            [this] { d->setNotificationLevel(1); });
+        if (d->settings) {
+            auto applyMode = [this] {
+                if (d->topPanel && d->settings)
+                    d->topPanel->setMultiWindowMode(d->settings->multiWindowMode());
+            };
+            connect(d->settings, &brevont::domain::SettingsRepository::currentUserSpecified, this, applyMode);
+            connect(
+                d->settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, this, applyMode);
+        }
         d->memberMenu->setMainInteractor(d->mainInteractor);
         d->memberMenu->setRoomInteractor(d->roomInteractor);
         d->talkingNow->setMainInteractor(d->mainInteractor);

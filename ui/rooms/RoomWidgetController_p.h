@@ -33,6 +33,8 @@ namespace ui::rooms {
 class ChatlogAreaWidgetController;
 class ChatlogWidgetController;
 class HowToWidgetController;
+class RoomTopPanelController;
+class RoomWidgetContextMenu;
 class InfoTooltipController;
 class PrivateRoomPreJoinScreenController;
 class RoomMemberContextMenuController;
@@ -65,6 +67,8 @@ public:
     void openLinkSharingDialog();
     void updatePresenterCard();
     void showPreJoinScreen();
+    void showRoomMenu();
+    void setNotificationLevel(int level);
     void applyPresentationLayout(bool withLeftSplitter);
     void applyStandardRightPanelWidth();
 
@@ -88,6 +92,8 @@ public:
     PresenterInfoWidgetController* presenterCard = nullptr;
     PrivateRoomPreJoinScreenController* preJoin = nullptr;
     HowToWidgetController* howTo = nullptr;
+    std::shared_ptr<RoomTopPanelController> topPanel;
+    RoomWidgetContextMenu* roomMenu = nullptr;
     MutedNotificationController* mutedNotifications = nullptr;
     LinkSharingDialogController* linkSharing = nullptr;
     bool chatShown = false;
