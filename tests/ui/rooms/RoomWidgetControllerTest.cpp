@@ -18,6 +18,7 @@
 #include "ui/room/overlays/RoomOverlays.h"
 #include "ui/room/share/LinkSharingDialog.h"
 #include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/RoomWidgetContextMenu.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include "domain/gateway/GiftRecords.h"
@@ -128,6 +129,10 @@ protected:
         services.joinToken = [](int) { return QStringLiteral("token"); };
         services.muteSpeakerOnRoomJoin = [] { return false; };
         services.privateRoomsMuteMic = [] { return false; };
+        services.updateNotificationLevel = [this](const RoomId&, int level) {
+            sentLevels << level;
+            return true;
+        };
         return QSharedPointer<Session>::create(
             QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, false, 0, services);
     }
@@ -172,6 +177,7 @@ protected:
     testsupport::PublishedCore core_;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey
         = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    QVector<int> sentLevels;
 };
 
 TEST_F(RoomWidgetControllerTest, TheLayoutFollowsTheJoinAndRefusalsBecomeOverlays)
@@ -332,6 +338,42 @@ TEST_F(RoomWidgetControllerTest, ACreatedRoomsLinkCardComesAQuarterSecondAfterTh
 } // namespace
 
 namespace {
+
+TEST_F(RoomWidgetControllerTest, NotificationLevelsFromTheRoomMenuNeedAFollowedRoom)
+{
+    struct Case
+    {
+        const char* name;
+        bool followed;
+        QVector<int> sent;
+        int questions;
+    };
+    const Case cases[] = {
+        { "followed", true, { 0, 1 }, 0 },
+        { "not followed: asks to follow, sends nothing", false, {}, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sentLevels.clear();
+        auto s = makeSession();
+        auto controller = makeController(s);
+        controller->roomWidget()->resize(800, 600);
+        controller->roomWidget()->show();
+        join(*s);
+        s->info()->setFollowedByMe(c.followed);
+        const int before = ui::zez::LayeredWidget::allLayeredWidgets().size();
+        auto* menu = controller->findChild<ui::rooms::RoomWidgetContextMenu*>();
+        ASSERT_TRUE(menu);
+        emit menu->disableNotificationsTriggered();
+        emit menu->enableMentionsNotificationsTriggered();
+        EXPECT_EQ(sentLevels, c.sent);
+        const QList<ui::zez::LayeredWidget*> shown = ui::zez::LayeredWidget::allLayeredWidgets();
+        EXPECT_EQ(shown.size() - before, c.questions);
+        for (int i = before; i < shown.size(); ++i)
+            shown.at(i)->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 TEST_F(RoomWidgetControllerTest, SplitterPositionsGoToTheKeyOfTheCurrentModeOnly)
 {
