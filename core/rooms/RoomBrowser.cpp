@@ -1,6 +1,7 @@
 #include "core/rooms/RoomBrowser.h"
 
 #include "core/rooms/IInfo.h"
+#include "core/rooms/Info.h"
 #include "core/rooms/RoomBrowser_p.h"
 #include "domain/ServerGateway.h"
 #include "domain/gateway/RoomListRecords.h"
@@ -19,6 +20,18 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
     d->gateway = std::move(gateway);
     if (!d->gateway)
         return;
+    connect(d->gateway.get(), &brevont::domain::ServerGateway::roomMentionRecieved, this,
+        [this](const std::optional<brevont::domain::RoomId>& roomId, const std::optional<QString>&,
+            brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
+            brevont::domain::ServerMessageId messageId) {
+            // A mention names the room it came from; without that there is nothing to open.
+            if (!roomId || roomId->isEmpty())
+                return;
+            QSharedPointer<IInfo> info = roomInfo(*roomId);
+            if (!info)
+                info = QSharedPointer<Info>::create(*roomId);
+            emit roomMentionRecieved(info, senderId, senderNickName, text, messageId);
+        });
     connect(d->gateway.get(), &brevont::domain::ServerGateway::followedRoomsReceived, this,
         [this](const QVector<brevont::domain::RoomInfoModel>& rooms) {
             d->favorites.clear();

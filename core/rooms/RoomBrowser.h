@@ -1,6 +1,8 @@
 #pragma once
 
 #include "domain/RoomId.h"
+#include "domain/UserId.h"
+#include "domain/gateway/MessageIds.h"
 #include "duzi/base/Reply.h"
 
 #include <QObject>
@@ -58,6 +60,10 @@ public:
     void setJoinToken(int privateId, const QString& token);
 
 signals:
+    // A mention of the user in a room; the directory's info of the room, or one holding only its id.
+    void roomMentionRecieved(const QSharedPointer<core::rooms::IInfo>& roomInfo,
+        brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
+        brevont::domain::ServerMessageId messageId);
     // The service sent its list of followed rooms again.
     void favoritesChanged();
 
