@@ -2,13 +2,17 @@
 
 #include "domain/UserId.h"
 
+#include <QObject>
 #include <QString>
 
 namespace core {
 
 // A user the contact manager knows: a contact, a recent conversation or a search result.
-class IZul
+// Observable: the contact manager keeps it current and says so through the signals.
+class IZul : public QObject
 {
+    Q_OBJECT
+
 public:
     // Role bits of the user record.
     enum Role : int {
@@ -17,7 +21,7 @@ public:
         SearchResultRole = 4,
     };
 
-    virtual ~IZul() = default;
+    ~IZul() override = default;
 
     virtual brevont::domain::UserId userId() const = 0;
     virtual QString nickname() const = 0;
@@ -26,8 +30,19 @@ public:
     virtual int roles() const = 0;
 
     bool isZul() const { return roles() & ZulRole; }
+    bool isBuddy() const { return isZul(); }
     bool isRecent() const { return roles() & RecentRole; }
     bool isSearchResult() const { return roles() & SearchResultRole; }
+    // System accounts (service, support, announcements) are never regular users.
+    bool isRegularUser() const
+    {
+        const auto id = userId();
+        return id > 0 && id != 1 && id != 2 && id != 10 && id != 11 && id != 28;
+    }
+
+signals:
+    void roleChanged(int userId);
+    void changed(int userId);
 };
 
 } // namespace core

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QMap>
 
 namespace core::managers {
 
@@ -26,6 +27,27 @@ public:
     QString nickname() const override { return nickname_; }
     int roles() const override { return roles_; }
 
+    void addRoles(int roles)
+    {
+        roles_ |= roles;
+        emit roleChanged(userId_);
+        emit changed(userId_);
+    }
+    // Only when every bit is set, as the role flags are cleared together.
+    void removeRoles(int roles)
+    {
+        if ((roles_ & roles) != roles || (roles == 0 && roles_ != 0))
+            return;
+        roles_ &= ~roles;
+        emit roleChanged(userId_);
+        emit changed(userId_);
+    }
+    void setNickname(const QString& nickname)
+    {
+        nickname_ = nickname;
+        emit changed(userId_);
+    }
+
     brevont::domain::UserId userId_;
     QString nickname_;
     int roles_;
@@ -39,7 +61,51 @@ public:
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
     helpers::UserInfoQuery* userInfoQuery = nullptr;
     QHash<brevont::domain::UserId, std::shared_ptr<ZulRecord>> users;
+    // The first non-empty nickname seen for an id, for later records that come without one.
+    QMap<int, QString> knownNicknames;
+
+    void onZulsAdded(ZulManager* owner, const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls);
+    void onZulRemoved(ZulManager* owner, brevont::domain::UserId userId);
 };
+
+void ZulManagerPrivate::onZulsAdded(
+    ZulManager* owner, const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls)
+{
+    QVector<brevont::domain::UserId> added;
+    for (const auto& [userId, nickname] : zuls) {
+        if (const auto record = users.value(userId)) {
+            if (record->isZul())
+                record->setNickname(nickname);
+            else
+                record->addRoles(IZul::ZulRole);
+            if (record->isSearchResult())
+                record->removeRoles(IZul::SearchResultRole);
+            continue;
+        }
+        auto record = std::make_shared<ZulRecord>(userId, nickname, IZul::ZulRole);
+        if (!nickname.isEmpty() && !knownNicknames.contains(userId))
+            knownNicknames.insert(userId, nickname);
+        else if (nickname.isEmpty() && knownNicknames.contains(userId))
+            record->nickname_ = knownNicknames.value(userId);
+        users.insert(userId, record);
+        added.append(userId);
+    }
+    if (!added.isEmpty())
+        emit owner->buddiesAdded(added);
+}
+
+void ZulManagerPrivate::onZulRemoved(ZulManager* owner, brevont::domain::UserId userId)
+{
+    const auto record = users.value(userId);
+    if (!record)
+        return;
+    if (record->isSearchResult() && record->isZul()) {
+        record->removeRoles(IZul::ZulRole);
+        return;
+    }
+    emit owner->buddyRemoved(userId);
+    users.remove(userId);
+}
 
 ZulManager::ZulManager(
     std::shared_ptr<brevont::domain::ServerGateway> gateway, helpers::UserInfoQuery* userInfoQuery)
@@ -47,6 +113,15 @@ ZulManager::ZulManager(
 {
     d->gateway = std::move(gateway);
     d->userInfoQuery = userInfoQuery;
+    if (!d->gateway)
+        return;
+    using G = brevont::domain::ServerGateway;
+    connect(d->gateway.get(), &G::zulsAdded, this,
+        [this](const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls) {
+            d->onZulsAdded(this, zuls);
+        });
+    connect(d->gateway.get(), &G::zulRemoved, this,
+        [this](brevont::domain::UserId userId) { d->onZulRemoved(this, userId); });
 }
 
 ZulManager::~ZulManager() = default;
@@ -88,9 +163,9 @@ void ZulManager::addUser(brevont::domain::UserId userId, const QString& nickname
 {
     auto& record = d->users[userId];
     if (record) {
-        record->roles_ |= roles;
         if (!nickname.isEmpty())
             record->nickname_ = nickname;
+        record->addRoles(roles);
         return;
     }
     record = std::make_shared<ZulRecord>(userId, nickname, roles);
@@ -122,6 +197,8 @@ void ZulManager::removeFromRecents(brevont::domain::UserId userId)
         return;
     // Leaving the recent list also ends the search-history entry.
     record->roles_ &= ~(IZul::RecentRole | IZul::SearchResultRole);
+    emit record->roleChanged(userId);
+    emit record->changed(userId);
     emit contactRemovedFromRecents(userId);
     if (record->roles_ == 0) {
         d->users.remove(userId);
