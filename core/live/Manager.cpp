@@ -126,6 +126,10 @@ Manager::Manager(MyUserInfo* myUserInfo, SessionState* sessionState, managers::Z
     std::shared_ptr<brevont::domain::ServerGateway> gateway)
     : d(std::make_unique<ManagerPrivate>(this))
 {
+    // The signal spells the room id by its core name; queued receivers and spies need it known.
+    qRegisterMetaType<core::rooms::Id>("core::rooms::Id");
+    qRegisterMetaType<Followee>();
+    qRegisterMetaType<QVector<Followee>>();
     d->myUserInfo = myUserInfo;
     d->sessionState = sessionState;
     d->zulManager = zulManager;

@@ -338,6 +338,12 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onForget(c, s, static_cast<const CliForgetUID&>(m));
     case Cli_GetRoomsRecentlyVisited:
         return onRecentlyVisited(c, s);
+    case Cli_GetLiveNotifications:
+        return onGetLiveNotifications(c, s);
+    case Cli_UpdateLiveNotification:
+        return onUpdateLiveNotification(c, s, static_cast<const CliUpdateLiveNotification&>(m));
+    case Cli_UpdateMasterLiveNotificationsSwitch:
+        return onUpdateMasterLiveSwitch(c, s, static_cast<const CliUpdateMasterLiveNotificationsSwitch&>(m));
     case Cli_GetPrivateRoomsRecentlyVisited: {
         // No private rooms yet: an empty list, so the client's merge completes.
         record(c, type, QString());

@@ -90,6 +90,8 @@ public:
     // Every signed-in session ends with the server-maintenance notice and this text.
     int pushMaintenance(const QString& text);
     int pushNotice(const QString& title, const QString& text);
+    // "NICK TABLE": NICK went live in that room; every signed-in follower hears of it.
+    QString pushWentLive(const QString& argument);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // A message cast; `embed` buttons open inside the client; without `banner` it withdraws the shown one.
     int pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner);

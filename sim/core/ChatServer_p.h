@@ -24,6 +24,8 @@ class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
 class CliEditRoomMessage;
 class CliForgetUID;
+class CliUpdateLiveNotification;
+class CliUpdateMasterLiveNotificationsSwitch;
 class CliJoinPrivateGroup;
 class CliGetMultiUsersGeneralInfo;
 class CliGroupUpdateNotificationLevel;
@@ -275,6 +277,18 @@ public:
     void onForget(int c, const Session& s, const CliForgetUID& r);
 
     void onRecentlyVisited(int c, const Session& s);
+
+    // Live notifications (ChatServerLive.cpp): the user's two switches and the followees heard of.
+    struct LiveSettings
+    {
+        bool send = false;
+        bool receive = false;
+        QSet<int> disabled;
+    };
+    QHash<int, LiveSettings> liveSettings;
+    void onGetLiveNotifications(int c, const Session& s);
+    void onUpdateLiveNotification(int c, const Session& s, const CliUpdateLiveNotification& r);
+    void onUpdateMasterLiveSwitch(int c, const Session& s, const CliUpdateMasterLiveNotificationsSwitch& r);
 
     // Room message actions and admin requests (RoomActionRequests.cpp); false for other types.
     bool onRoomActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);

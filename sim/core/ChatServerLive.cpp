@@ -1,0 +1,96 @@
+// Live notifications on the simulated chat service: each user's two switches, the followees they
+// turned off, and the "went live" notice to every follower.
+
+#include "sim/core/ChatServer_p.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+namespace sim {
+
+void ChatServerPrivate::onGetLiveNotifications(int c, const Session& s)
+{
+    record(c, Cli_GetLiveNotifications, QString());
+    const auto settings = liveSettings.value(s.uid);
+    WorldUser user;
+    world.user(s.uid, &user);
+    SvrLiveNotifications out;
+    out.set_send_enabled(settings.send);
+    out.set_receive_enabled(settings.receive);
+    for (int uid : qAsConst(user.buddies)) {
+        auto* entry = out.add_users();
+        entry->set_uid(uid);
+        entry->set_enabled(!settings.disabled.contains(uid));
+    }
+    emitEvent(c, out, Svr_LiveNotifications);
+}
+
+void ChatServerPrivate::onUpdateLiveNotification(int c, const Session& s, const CliUpdateLiveNotification& r)
+{
+    record(c, Cli_UpdateLiveNotification,
+        QStringLiteral("target %1 enabled %2").arg(r.target_uid()).arg(r.enabled()));
+    WorldUser user;
+    world.user(s.uid, &user);
+    auto& settings = liveSettings[s.uid];
+    if (r.target_uid() == -1) {
+        for (int uid : qAsConst(user.buddies)) {
+            if (r.enabled())
+                settings.disabled.remove(uid);
+            else
+                settings.disabled.insert(uid);
+        }
+        return;
+    }
+    if (!user.buddies.contains(r.target_uid())) {
+        violation(ViolationKind::BadContactRequest, c, Cli_UpdateLiveNotification,
+            QStringLiteral("%1 is not followed by %2").arg(r.target_uid()).arg(s.uid));
+        return;
+    }
+    if (r.enabled())
+        settings.disabled.remove(r.target_uid());
+    else
+        settings.disabled.insert(r.target_uid());
+}
+
+void ChatServerPrivate::onUpdateMasterLiveSwitch(
+    int c, const Session& s, const CliUpdateMasterLiveNotificationsSwitch& r)
+{
+    record(c, Cli_UpdateMasterLiveNotificationsSwitch,
+        QStringLiteral("send %1 receive %2")
+            .arg(int(r.send_notifications_enabled()))
+            .arg(int(r.receive_notifications_enabled())));
+    auto& settings = liveSettings[s.uid];
+    settings.send = r.send_notifications_enabled();
+    settings.receive = r.receive_notifications_enabled();
+}
+
+QString ChatServer::pushWentLive(const QString& argument)
+{
+    const auto words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    WorldUser streamer;
+    WorldRoom room;
+    bool numeric = false;
+    const int tableId = words.value(1).toInt(&numeric);
+    if (words.size() != 2 || !numeric)
+        return QStringLiteral("error: live takes a nickname and a table id");
+    if (!d->world.userByNickname(words[0], &streamer))
+        return QStringLiteral("error: no user \"%1\"").arg(words[0]);
+    d->world.roomByTable(tableId, &room);
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        WorldUser follower;
+        if (!s.signedIn || !d->world.user(s.uid, &follower) || !follower.buddies.contains(streamer.uid))
+            continue;
+        SvrUserYouAreFollowingWentLive event;
+        event.set_uid(streamer.uid);
+        event.set_nickname(streamer.nickname.toStdString());
+        event.set_table_id(tableId);
+        if (!room.name.isEmpty())
+            event.set_group_name(room.name.toStdString());
+        d->emitEvent(connection, event, Svr_UserYouAreFollowingWentLive);
+        ++n;
+    }
+    return QStringLiteral("%1 went live: told %2 session(s)").arg(streamer.nickname).arg(n);
+}
+
+} // namespace sim
