@@ -1,6 +1,11 @@
 #pragma once
 
+#include "domain/RoomId.h"
 #include "domain/UserId.h"
+#include "domain/session/SessionEnums.h"
+
+#include <QColor>
+#include <QDateTime>
 
 #include <QObject>
 #include <QString>
@@ -28,6 +33,21 @@ public:
     // The same nickname under the name the list rows use.
     virtual QString name() const { return nickname(); }
     virtual int roles() const = 0;
+
+    // Presence and decorations, kept current from the server's user-state changes.
+    virtual brevont::domain::UserOnlineStatus status() const
+    {
+        return brevont::domain::UserOnlineStatus::Offline;
+    }
+    // Empty when the user is in no room.
+    virtual brevont::domain::RoomId roomId() const { return {}; }
+    virtual QColor color() const { return {}; }
+    virtual int achievement() const { return 0; }
+    virtual int gift() const { return 0; }
+    virtual QString flairIconName() const { return {}; }
+    virtual int subscriptionLevel() const { return 0; }
+    // When the user last came online; null while offline or never seen online.
+    virtual QDateTime onlineSince() const { return {}; }
 
     bool isZul() const { return roles() & ZulRole; }
     bool isBuddy() const { return isZul(); }

@@ -566,6 +566,8 @@ std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u
     auto e = std::make_unique<SvrUIDStateChange>();
     e->set_uid(u.uid);
     e->set_state(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
+    if (presence.contains(u.uid))
+        e->set_state(static_cast<SvrBuddyState>(presence.value(u.uid)));
     if (!u.nameColor.isEmpty())
         e->set_name_color(u.nameColor.toStdString());
     if (!u.statusMessage.isEmpty())

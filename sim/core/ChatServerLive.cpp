@@ -6,6 +6,8 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QHash>
+
 namespace sim {
 
 void ChatServerPrivate::onGetLiveNotifications(int c, const Session& s)
@@ -91,6 +93,29 @@ QString ChatServer::pushWentLive(const QString& argument)
         ++n;
     }
     return QStringLiteral("%1 went live: told %2 session(s)").arg(streamer.nickname).arg(n);
+}
+
+QString ChatServer::pushContactStatus(const QString& argument)
+{
+    const QHash<QString, SvrBuddyState> states = { { QStringLiteral("online"), SvrBuddyState_Online },
+        { QStringLiteral("away"), SvrBuddyState_Away }, { QStringLiteral("busy"), SvrBuddyState_Busy },
+        { QStringLiteral("dnd"), SvrBuddyState_Dnd },
+        { QStringLiteral("invisible"), SvrBuddyState_Invisible },
+        { QStringLiteral("offline"), SvrBuddyState_Offline } };
+    const auto words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString word = words.value(1);
+    if (words.size() != 2 || (!states.contains(word) && word != QLatin1String("auto")))
+        return QStringLiteral(
+            "error: status takes a nickname and online, away, busy, dnd, invisible, offline or auto");
+    WorldUser user;
+    if (!d->world.userByNickname(words[0], &user))
+        return QStringLiteral("error: no user \"%1\"").arg(words[0]);
+    if (word == QLatin1String("auto"))
+        d->presence.remove(user.uid);
+    else
+        d->presence.insert(user.uid, states.value(word));
+    d->announcePresence(user.uid, -1);
+    return QStringLiteral("%1 is %2").arg(user.nickname, word);
 }
 
 } // namespace sim

@@ -286,6 +286,8 @@ public:
         QSet<int> disabled;
     };
     QHash<int, LiveSettings> liveSettings;
+    // Per user: the presence the `status` control set (a buddy-state value), over the sessions'.
+    QHash<int, int> presence;
     void onGetLiveNotifications(int c, const Session& s);
     void onUpdateLiveNotification(int c, const Session& s, const CliUpdateLiveNotification& r);
     void onUpdateMasterLiveSwitch(int c, const Session& s, const CliUpdateMasterLiveNotificationsSwitch& r);
