@@ -338,6 +338,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onForget(c, s, static_cast<const CliForgetUID&>(m));
     case Cli_GetRoomsRecentlyVisited:
         return onRecentlyVisited(c, s);
+    case Cli_AdminBlockUID:
+        return onBlock(c, s, type, static_cast<const CliAdminBlockUID&>(m).target_uid(), true);
+    case Cli_RemoveBlock:
+        return onBlock(c, s, type, static_cast<const CliRemoveBlock&>(m).target_uid(), false);
     case Cli_GetLiveNotifications:
         return onGetLiveNotifications(c, s);
     case Cli_UpdateLiveNotification:

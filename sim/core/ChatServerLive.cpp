@@ -10,6 +10,17 @@
 
 namespace sim {
 
+void ChatServerPrivate::onBlock(int c, const Session& s, int type, int targetUid, bool block)
+{
+    record(c, type, QStringLiteral("target %1").arg(targetUid));
+    world.setBlocked(s.uid, targetUid, block);
+    SvrBlockUIDStatus out;
+    out.set_uid(targetUid);
+    out.set_status(block ? 1 : 0);
+    out.set_message(block ? "blocked" : "unblocked");
+    emitEvent(c, out, Svr_BlockUIDStatus);
+}
+
 void ChatServerPrivate::onGetLiveNotifications(int c, const Session& s)
 {
     record(c, Cli_GetLiveNotifications, QString());

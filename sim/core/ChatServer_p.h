@@ -291,6 +291,8 @@ public:
     QHash<int, LiveSettings> liveSettings;
     // Per user: the presence the `status` control set (a buddy-state value), over the sessions'.
     QHash<int, int> presence;
+    // Blocking: the world's block list changes and the service confirms with the new status.
+    void onBlock(int c, const Session& s, int type, int targetUid, bool block);
     void onGetLiveNotifications(int c, const Session& s);
     void onUpdateLiveNotification(int c, const Session& s, const CliUpdateLiveNotification& r);
     void onUpdateMasterLiveSwitch(int c, const Session& s, const CliUpdateMasterLiveNotificationsSwitch& r);

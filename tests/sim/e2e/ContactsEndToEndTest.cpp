@@ -3,6 +3,7 @@
 
 #include "EndToEndFixture.h"
 
+#include "core/BlockedUsers.h"
 #include "core/IZul.h"
 #include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
@@ -85,6 +86,28 @@ TEST_F(ContactsEndToEnd, ContactsArriveWithPresenceAndAStatusChangeIsAnnouncedOn
     EXPECT_TRUE(sim().control(QStringLiteral("status"), QStringLiteral("bob sleepy")).startsWith("error:"));
     sim().control(QStringLiteral("status"), QStringLiteral("bob auto"));
     sim().control(QStringLiteral("status"), QStringLiteral("carol auto"));
+}
+
+TEST_F(ContactsEndToEnd, BlockingAndUnblockingAreConfirmedByTheService)
+{
+    core::BlockedUsers blocked(gateway_);
+    QSignalSpy blockedSpy(&blocked, &core::BlockedUsers::userBlocked);
+    QSignalSpy unblockedSpy(&blocked, &core::BlockedUsers::userUnblocked);
+    signInAsAlice();
+    // The fixture's block list comes with the sign-in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked.isBlocked(1004); }, kWaitMs));
+    blockedSpy.clear();
+
+    blocked.block(kContactsCarol, QStringLiteral("carol"));
+    EXPECT_FALSE(blocked.isBlocked(kContactsCarol));
+    ASSERT_TRUE(blockedSpy.wait(kWaitMs));
+    EXPECT_EQ(blockedSpy.at(0).at(0).toInt(), kContactsCarol);
+    EXPECT_EQ(blocked.users().at(kContactsCarol), QStringLiteral("carol"));
+
+    blocked.unblock(kContactsCarol);
+    ASSERT_TRUE(unblockedSpy.wait(kWaitMs));
+    EXPECT_EQ(unblockedSpy.at(0).at(0).toInt(), kContactsCarol);
+    EXPECT_FALSE(blocked.isBlocked(kContactsCarol));
 }
 
 } // namespace
