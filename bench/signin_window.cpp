@@ -1,0 +1,115 @@
+// The sign-in window up to its first grab (controllers, pages, the sign-up start page painted once),
+// with the phone library present but not evaluated, against a bare 710x500 window that paints the
+// same gradient background (target: at most 10 times, same run).
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/router/BootstrapObserver.h"
+#include "core/router/Router.h"
+#include "core/session/SessionController.h"
+#include "data/session/PhoneValidationRepositoryJs.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/RecordingServerGateway.h"
+#include "ui/auth/AuthWidgetController.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+double signInWindowMs = 0;
+double bareWindowMs = 0;
+
+// The sign-in window's background, as its pages paint it.
+class SignInBareWindow : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0, QColor("#1895D2"));
+        gradient.setColorAt(1, QColor("#116C99"));
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+void BM_SignInWindowFirstGrab(benchmark::State& state)
+{
+    core::events::Bus::init();
+    sessiontest::FakeSessionSettings settings;
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::SessionController session(&settings, nullptr, gateway, nullptr);
+    core::Router router(nullptr, nullptr, nullptr, nullptr);
+    router.bootstrapObserver()->setBootstrapped();
+    auto phones = std::make_shared<brevont::data::PhoneValidationRepositoryJs>();
+    core::Core::init();
+    core::Core::Services services;
+    services.router = &router;
+    services.sessionController = &session;
+    services.phoneValidationRepository = phones;
+    core::Core::instance()->publish(std::move(services));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        ui::auth::AuthWidgetController controller(&session);
+        QStackedWidget window;
+        window.addWidget(controller.authWidget());
+        window.resize(710, 500);
+        window.show();
+        const QPixmap grab = window.grab();
+        benchmark::DoNotOptimize(grab.cacheKey());
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        signInWindowMs = clock.nsecsElapsed() / 1e6;
+    }
+    core::Core::destroy();
+    core::events::Bus::teardown();
+}
+BENCHMARK(BM_SignInWindowFirstGrab)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowFirstGrab(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        SignInBareWindow window;
+        window.resize(710, 500);
+        window.show();
+        const QPixmap grab = window.grab();
+        benchmark::DoNotOptimize(grab.cacheKey());
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        bareWindowMs = clock.nsecsElapsed() / 1e6;
+    }
+}
+BENCHMARK(BM_BareWindowFirstGrab)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    QApplication app(argc, argv);
+    QDirIterator fonts(
+        QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files, QDirIterator::Subdirectories);
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (bareWindowMs > 0)
+        std::printf("sign-in window / bare window, last first grab: %.1f (target <= 10)\n",
+            signInWindowMs / bareWindowMs);
+    benchmark::Shutdown();
+    return 0;
+}
