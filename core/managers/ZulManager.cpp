@@ -88,9 +88,12 @@ void ZulManager::addUser(brevont::domain::UserId userId, const QString& nickname
 {
     auto& record = d->users[userId];
     if (record) {
+        const int before = record->roles_;
         record->roles_ |= roles;
         if (!nickname.isEmpty())
             record->nickname_ = nickname;
+        if (record->roles_ != before)
+            emit roleChanged(userId);
         return;
     }
     record = std::make_shared<ZulRecord>(userId, nickname, roles);
@@ -123,6 +126,7 @@ void ZulManager::removeFromRecents(brevont::domain::UserId userId)
     // Leaving the recent list also ends the search-history entry.
     record->roles_ &= ~(IZul::RecentRole | IZul::SearchResultRole);
     emit contactRemovedFromRecents(userId);
+    emit roleChanged(userId);
     if (record->roles_ == 0) {
         d->users.remove(userId);
         emit buddyRemoved(userId);

@@ -6,6 +6,7 @@
 #include "core/chatlog/messages/Messages.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "domain/BigSpenderTier.h"
 #include "domain/RoomId.h"
 #include "domain/chatlog/Mention.h"
 #include "domain/gateway/ChatlogImage.h"
@@ -59,7 +60,7 @@ QVariant visitorSenderRole(const ChatlogUserInfo* sender, ChatlogDataRole role)
     case senderFlairRole:
         return sender ? sender->flairIconName : QString();
     case senderBigSpenderTierRole:
-        return sender ? sender->bigSpenderTier : 0;
+        return QVariant::fromValue(brevont::domain::BigSpenderTier(sender ? sender->bigSpenderTier : 0));
     case senderAdminLevelRole:
         return sender ? sender->adminLevel : 0;
     default:

@@ -1,5 +1,6 @@
 #include "ui/chatlog/ChatlogRoles.h"
 
+#include "domain/BigSpenderTier.h"
 #include "domain/RoomId.h"
 #include "domain/chatlog/Mention.h"
 #include "domain/gateway/ChatlogImage.h"
@@ -51,6 +52,7 @@ void registerChatlogMetaTypes()
         qRegisterMetaType<brevont::domain::RoomId>("brevont::domain::RoomId");
         qRegisterMetaType<brevont::domain::Gift>("brevont::domain::Gift");
         qRegisterMetaType<brevont::domain::Achievement>("brevont::domain::Achievement");
+        qRegisterMetaType<brevont::domain::BigSpenderTier>("brevont::domain::BigSpenderTier");
         return true;
     }();
     Q_UNUSED(registered)

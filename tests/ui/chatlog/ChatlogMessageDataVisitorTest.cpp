@@ -5,6 +5,7 @@
 
 #include "core/chatlog/ChatlogUserInfo.h"
 #include "core/chatlog/messages/Messages.h"
+#include "domain/BigSpenderTier.h"
 #include "domain/RoomId.h"
 #include "domain/chatlog/Mention.h"
 #include "domain/gateway/ChatlogImage.h"
@@ -60,6 +61,8 @@ QString visitorRender(const QVariant& value)
         text = value.toUrl().toString();
     else if (type == qMetaTypeId<brevont::domain::Gift>())
         text = QString::number(value.value<brevont::domain::Gift>().value());
+    else if (type == qMetaTypeId<brevont::domain::BigSpenderTier>())
+        text = QString::number(value.value<brevont::domain::BigSpenderTier>().value());
     else if (type == qMetaTypeId<brevont::domain::Achievement>())
         text = QString::number(value.value<brevont::domain::Achievement>().value());
     else if (type == qMetaTypeId<brevont::domain::RoomId>())
@@ -157,7 +160,7 @@ const std::vector<VisitorRow>& visitorRows()
         // Senders.
         { "text sender", [] { return visitorText({}); }, senderNameRole, "QString=bob" },
         { "text gift badge", [] { return visitorText({}); }, senderGiftBadgeRole, "brevont::domain::Gift=7" },
-        { "text tier", [] { return visitorText({}); }, senderBigSpenderTierRole, "int=2" },
+        { "text tier", [] { return visitorText({}); }, senderBigSpenderTierRole, "brevont::domain::BigSpenderTier=2" },
         { "deleted nobody", [] { return visitorEntry<msg::Deleted>(); }, senderNameRole,
             "QString=DELETED USER" },
         { "deleted nobody colour", [] { return visitorEntry<msg::Deleted>(); }, senderNameColorRole,
