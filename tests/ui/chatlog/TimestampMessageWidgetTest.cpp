@@ -5,10 +5,12 @@
 
 #include "core/languages/Languages.h"
 #include "diduda/PlainText.h"
+#include "support/Shots.h"
 #include "ui/widgets/ChatFont.h"
 
 #include <QApplication>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using ui::chatlog::FontScale;
@@ -86,6 +88,38 @@ TEST(TimestampMessageWidgetTest, RecycledRowAndLanguageChange)
     QApplication::removeTranslator(&translator);
     QApplication::processEvents();
     EXPECT_EQ(d->caption->text(), "Today");
+}
+
+class TimestampMessageWidgetShots : public ::testing::Test
+{
+};
+
+TEST_F(TimestampMessageWidgetShots, CaptionsAtScales)
+{
+    testsupport::registerBundledFonts();
+    QWidget sheet;
+    sheet.setAutoFillBackground(true);
+    QPalette palette = sheet.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    sheet.setPalette(palette);
+    auto* column = new QVBoxLayout(&sheet);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const QDateTime days[] = { QDateTime::currentDateTime(), QDateTime::currentDateTime().addDays(-1),
+        QDateTime(QDate(2024, 5, 9), QTime(10, 0)) };
+    int level = 0;
+    for (const QDateTime& day : days) {
+        auto* row = new TimestampMessageWidget;
+        row->setFontScale(FontScale(level));
+        row->setTime(day);
+        row->setSelected(level == 6);
+        row->setFixedHeight(ui::chatlog::timestampRowSize(FontScale(level), 480).height());
+        column->addWidget(row);
+        level = level == 0 ? 2 : 6;
+    }
+    sheet.resize(480, 108);
+    sheet.show();
+    testsupport::saveShot(&sheet, "timestamp_rows_scales_0_2_6");
 }
 
 } // namespace
