@@ -55,6 +55,7 @@
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "data/gifts/EmptyGiftStoreRepository.h"
+#include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
@@ -361,6 +362,10 @@ int runBrevont(int argc, char* argv[])
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
     services.zulManager = std::make_shared<core::managers::ZulManager>(gateway, services.userInfoQuery.get());
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
+    services.chatlogImageGateway = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr,
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/cache/chat_images"),
+        [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); });
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {
         auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();

@@ -24,6 +24,9 @@ class SettingsRepository;
 namespace brevont::domain::calls {
 class CallRepository;
 } // namespace brevont::domain::calls
+namespace brevont::domain::image {
+class ChatlogImageGateway;
+} // namespace brevont::domain::image
 namespace core {
 class ClientCapabilitiesSender;
 class MyUserInfo;
@@ -132,6 +135,7 @@ public:
         std::shared_ptr<managers::ZulManager> zulManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
+        std::shared_ptr<brevont::domain::image::ChatlogImageGateway> chatlogImageGateway;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
     };
@@ -178,6 +182,10 @@ public:
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
+    brevont::domain::image::ChatlogImageGateway* chatlogImageGateway() const
+    {
+        return services_.chatlogImageGateway.get();
+    }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
     std::shared_ptr<http_server::HttpServer> httpServer() const { return services_.httpServer; }
