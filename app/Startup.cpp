@@ -11,6 +11,8 @@
 #include "app/handoff/LogRedaction.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
+#include "core/MessageCastListener.h"
+#include "core/MessageRuleManager.h"
 #include "core/achvs/Manager.h"
 #include "core/audio/DeviceManager.h"
 #include "core/autoupdate/CheckInterval.h"
@@ -49,6 +51,8 @@
 #include "data/calls/CallRepositoryImpl.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
+#include "data/config/UrlProcessorController.h"
+#include "data/config/UrlProcessorImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -76,6 +80,7 @@
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "duzi/base/IdleMonitor.h"
+#include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
@@ -244,7 +249,9 @@ int runBrevont(int argc, char* argv[])
     auto configSettings = brevont::domain::makeConfigSettings(settings);
     auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
         configSettings, options->openBrevontFile().value_or(QString()));
-    auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, nullptr);
+    // Fills the placeholders of the configured addresses; its values come once the user is known.
+    auto urlProcessor = std::make_shared<brevont::data::UrlProcessorImpl>();
+    auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, urlProcessor);
     if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
         messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
     updateChecker->setRouter(router.get());
@@ -308,6 +315,8 @@ int runBrevont(int argc, char* argv[])
     auto appleProvider = std::make_shared<brevont::data::AppleAuthProvider>(router.get());
     auto facebookProvider = std::make_shared<brevont::data::FacebookAuthProvider>(router.get());
     auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
+    auto urlProcessorController = std::make_unique<brevont::data::UrlProcessorController>(
+        urlProcessor, settings, gateway, httpServer, myUserInfo.get());
     // Records this version as the last one run.
     auto versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
         sessionSettings.get(), QCoreApplication::applicationVersion());
@@ -353,9 +362,20 @@ int runBrevont(int argc, char* argv[])
     services.developerRepository = developer;
     services.clientCapabilitiesSender = capabilities.get();
     services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
-    services.achievementsManager = std::make_shared<core::achvs::Manager>(router.get());
-    services.bigSpenderAssetsRepository
-        = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router.get(), sessionState.get());
+    {
+        // Crowns and name plates show at once at the next start, and while the service is away.
+        const QString caches
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/");
+        auto crowns = std::make_shared<core::achvs::Manager>(router.get());
+        crowns->setDiskCache(
+            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("crowns"), 1, 600000));
+        services.achievementsManager = crowns;
+        auto plates = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(
+            router.get(), sessionState.get());
+        plates->setDiskCache(
+            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("plates"), 1, 600000));
+        services.bigSpenderAssetsRepository = plates;
+    }
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
@@ -366,6 +386,8 @@ int runBrevont(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
             + QStringLiteral("/cache/chat_images"),
         [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); });
+    services.messageCastListener = std::make_shared<core::MessageCastListener>(
+        gateway, std::make_shared<core::MessageRuleManager>(settings));
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {
         auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();

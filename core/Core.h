@@ -29,6 +29,7 @@ class ChatlogImageGateway;
 } // namespace brevont::domain::image
 namespace core {
 class ClientCapabilitiesSender;
+class MessageCastListener;
 class MyUserInfo;
 class BlockedUsers;
 class Router;
@@ -136,6 +137,7 @@ public:
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
         std::shared_ptr<brevont::domain::image::ChatlogImageGateway> chatlogImageGateway;
+        std::shared_ptr<MessageCastListener> messageCastListener;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
     };
@@ -187,6 +189,7 @@ public:
         return services_.chatlogImageGateway.get();
     }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
+    MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
     std::shared_ptr<http_server::HttpServer> httpServer() const { return services_.httpServer; }
     std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository() const

@@ -55,6 +55,8 @@ public:
     ServerGateway();
     ~ServerGateway() override = default;
 
+    // The client version number the gateway announces to the service (130 as constructed).
+    virtual int clientVersion() const { return 130; }
     // The chat-protocol version the gateway speaks: the start-up value the server reported.
     virtual int protocolVersion() const { return startupDataValue(); }
 

@@ -3,6 +3,7 @@
 #include "core/achvs/Manager_p.h"
 #include "core/router/Router.h"
 #include "duzi/base/Reply.h"
+#include "duzi/cache/ICache.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -19,6 +20,14 @@ namespace {
 bool looksLikeSvg(const QByteArray& bytes)
 {
     return bytes.contains("<svg") && bytes.contains("</svg>");
+}
+
+// Kept while used at least once a month.
+constexpr quint64 storedIconLifetimeSeconds = 30ull * 24 * 3600;
+
+QString storedIconKey(int level)
+{
+    return QStringLiteral("crown-%1").arg(level);
 }
 
 } // namespace
@@ -47,9 +56,16 @@ void ManagerPrivate::onManifest(duzi::base::Reply<QByteArray>* reply)
 {
     if (!reply->hasValue()) {
         qDebug() << "Achievements manifest download failed";
-        // The next request tries again.
+        // The next request tries again; meanwhile the icons of the last run still show.
         manifestState = ManifestState::NotLoaded;
-        finishWaiting(-1, QByteArray());
+        const QVector<Pending> pending = std::exchange(waiting, {});
+        for (const Pending& p : pending) {
+            if (!p.reply)
+                continue;
+            if (const std::optional<QByteArray> stored = storedIcon(p.level, nullptr))
+                p.reply->setValue(*stored);
+            p.reply->finishLater();
+        }
         return;
     }
     const QJsonObject crowns
@@ -82,6 +98,13 @@ void ManagerPrivate::answer(int level, duzi::base::Reply<QByteArray>* reply)
         reply->finishLater();
         return;
     }
+    const QString path = iconPaths.value(level);
+    if (const std::optional<QByteArray> stored = storedIcon(level, &path)) {
+        icons.insert(level, *stored);
+        reply->setValue(*stored);
+        reply->finishLater();
+        return;
+    }
     waiting.append({ level, reply });
     fetchIcon(level);
 }
@@ -91,14 +114,17 @@ void ManagerPrivate::fetchIcon(int level)
     if (iconsLoading.value(level))
         return;
     iconsLoading.insert(level, true);
-    const QUrl url(router->assetsDomain().toString() + iconPaths.value(level));
-    downloads->download(url, 1)->subscribe(this, [this, level](duzi::base::Reply<QByteArray>* reply) {
+    const QString path = iconPaths.value(level);
+    const QUrl url(router->assetsDomain().toString() + path);
+    downloads->download(url, 1)->subscribe(this, [this, level, path](duzi::base::Reply<QByteArray>* reply) {
         iconsLoading.remove(level);
         const QByteArray bytes = reply->hasValue() ? reply->value() : QByteArray();
-        if (looksLikeSvg(bytes))
+        if (looksLikeSvg(bytes)) {
             icons.insert(level, bytes);
-        else
+            storeIcon(level, path, bytes);
+        } else {
             qDebug() << "Achievement icon of level" << level << "unavailable";
+        }
         finishWaiting(level, icons.value(level));
     });
 }
@@ -120,6 +146,30 @@ void ManagerPrivate::finishWaiting(int level, const QByteArray& bytes)
     }
 }
 
+std::optional<QByteArray> ManagerPrivate::storedIcon(int level, const QString* path) const
+{
+    if (!disk)
+        return std::nullopt;
+    const std::optional<QByteArray> entry = disk->value(storedIconKey(level));
+    if (!entry)
+        return std::nullopt;
+    const int newline = entry->indexOf('\n');
+    if (newline < 0)
+        return std::nullopt;
+    if (path && QString::fromUtf8(entry->left(newline)) != *path)
+        return std::nullopt;
+    const QByteArray bytes = entry->mid(newline + 1);
+    if (!looksLikeSvg(bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+void ManagerPrivate::storeIcon(int level, const QString& path, const QByteArray& bytes)
+{
+    if (disk)
+        disk->insert(storedIconKey(level), path.toUtf8() + '\n' + bytes, storedIconLifetimeSeconds);
+}
+
 Manager::Manager(Router* router, std::unique_ptr<DownloadManager> downloads, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<ManagerPrivate>(router, std::move(downloads)))
@@ -130,6 +180,11 @@ Manager::~Manager()
 {
     // Waiting requests end without bytes rather than never.
     d->finishWaiting(-1, QByteArray());
+}
+
+void Manager::setDiskCache(QSharedPointer<duzi::cache::ICache<QByteArray>> cache)
+{
+    d->disk = std::move(cache);
 }
 
 duzi::base::Reply<QByteArray>* Manager::requestIcon(int level)

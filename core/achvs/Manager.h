@@ -3,6 +3,7 @@
 #include "core/download/DownloadManager.h"
 
 #include <QObject>
+#include <QSharedPointer>
 
 #include <memory>
 
@@ -11,6 +12,10 @@ class QByteArray;
 namespace duzi::base {
 template <typename T> class Reply;
 } // namespace duzi::base
+
+namespace duzi::cache {
+template <typename T> class ICache;
+} // namespace duzi::cache
 
 namespace core {
 class Router;
@@ -36,6 +41,10 @@ public:
     // A new reply without parent; it completes later (without a value for level 0, a level the
     // manifest does not name, or a failed download) and then deletes itself.
     virtual duzi::base::Reply<QByteArray>* requestIcon(int level);
+
+    // Icons kept across runs: one that the manifest still names by the same path is not
+    // downloaded again, and without a manifest (offline) the last icon of a level is shown.
+    void setDiskCache(QSharedPointer<duzi::cache::ICache<QByteArray>> cache);
 
 private:
     std::unique_ptr<ManagerPrivate> d;

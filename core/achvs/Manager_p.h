@@ -5,14 +5,20 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace duzi::base {
 template <typename T> class Reply;
 } // namespace duzi::base
+
+namespace duzi::cache {
+template <typename T> class ICache;
+} // namespace duzi::cache
 
 namespace core {
 class Router;
@@ -40,6 +46,9 @@ public:
     void answer(int level, duzi::base::Reply<QByteArray>* reply);
     void fetchIcon(int level);
     void finishWaiting(int level, const QByteArray& bytes);
+    // The stored icon of a level; with a path, only when it was stored for that path.
+    std::optional<QByteArray> storedIcon(int level, const QString* path) const;
+    void storeIcon(int level, const QString& path, const QByteArray& bytes);
 
     Router* router = nullptr;
     std::unique_ptr<DownloadManager> downloads;
@@ -50,6 +59,7 @@ public:
     // Requests waiting for the manifest or for their icon's download.
     QVector<Pending> waiting;
     QHash<int, bool> iconsLoading;
+    QSharedPointer<duzi::cache::ICache<QByteArray>> disk;
 };
 
 } // namespace core::achvs

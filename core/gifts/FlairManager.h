@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/download/DownloadManager.h"
+
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -21,21 +23,24 @@ namespace core::gifts {
 
 class FlairManagerPrivate;
 
-// Turns a flair name and a pixel size into a picture. For now it only sizes requests: no flair
-// source is connected yet, so every picture request fails (on a later event-loop turn).
+// Turns a flair name and a pixel size into a picture: the flair manifest names each flair's PNG
+// per size under the assets domain; pictures are downloaded once and kept for the run.
 class FlairManager : public QObject
 {
     Q_OBJECT
 
 public:
-    FlairManager(Router* router, SessionState* sessionState);
+    // `downloads` may be null (a manager of its own is made).
+    FlairManager(
+        Router* router, SessionState* sessionState, std::unique_ptr<DownloadManager> downloads = nullptr);
     ~FlairManager() override;
 
     // 20, 32 or 64: the logical size times the application's device pixel ratio.
     static int iconSizeFor(const QSize& logicalSize);
     static int iconSizeFor(const QSize& logicalSize, double devicePixelRatio);
 
-    // A new reply without parent; it completes later and then deletes itself.
+    // A new reply without parent; it completes later (without a value for an empty name, a flair
+    // or size the manifest does not name, or a failed download) and then deletes itself.
     duzi::base::Reply<QPixmap>* requestIcon(const QString& flairName, int size);
 
 private:

@@ -90,4 +90,9 @@ void AnalyticsImpl::upgradePageOpened(int source)
     d->forEach([source](Analytics& a) { a.upgradePageOpened(source); });
 }
 
+void AnalyticsImpl::buyCreditsClicked(int source)
+{
+    d->forEach([source](Analytics& a) { a.buyCreditsClicked(source); });
+}
+
 } // namespace brevont::data::analytics

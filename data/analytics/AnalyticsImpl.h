@@ -33,6 +33,7 @@ public:
     void homeOpened(int source) override;
     void rewardsOpened(int source) override;
     void upgradePageOpened(int source) override;
+    void buyCreditsClicked(int source) override;
 
 private:
     std::unique_ptr<AnalyticsImplPrivate> d;

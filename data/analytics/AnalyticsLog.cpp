@@ -93,4 +93,9 @@ void AnalyticsLog::upgradePageOpened(int source)
     logEvent("upgradePageOpened", QString::number(source));
 }
 
+void AnalyticsLog::buyCreditsClicked(int source)
+{
+    logEvent("buyCreditsClicked", QString::number(source));
+}
+
 } // namespace brevont::data::analytics

@@ -27,6 +27,7 @@ public:
     void homeOpened(int source) override;
     void rewardsOpened(int source) override;
     void upgradePageOpened(int source) override;
+    void buyCreditsClicked(int source) override;
 };
 
 } // namespace brevont::data::analytics

@@ -4,8 +4,10 @@
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
 #include "duzi/base/Reply.h"
+#include "duzi/cache/ICache.h"
 
 #include <QDebug>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -23,6 +25,23 @@ QStringList colourTexts(const QJsonValue& value)
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
         colours << it.value().toString();
     return colours;
+}
+
+const QString storedTableKey = QStringLiteral("big-spender-table");
+// Kept while used at least once a month.
+constexpr quint64 storedTableLifetimeSeconds = 30ull * 24 * 3600;
+
+QJsonArray jsonTexts(const QStringList& texts)
+{
+    return QJsonArray::fromStringList(texts);
+}
+
+QStringList textsOf(const QJsonValue& value)
+{
+    QStringList texts;
+    for (const QJsonValue& item : value.toArray())
+        texts << item.toString();
+    return texts;
 }
 
 } // namespace
@@ -75,6 +94,65 @@ QHash<int, domain::BigSpenderAssets> BigSpenderAssetsRepositoryImpl::parseManife
     return tiers;
 }
 
+QByteArray BigSpenderAssetsRepositoryImpl::encodeTable(const QHash<int, domain::BigSpenderAssets>& table)
+{
+    QJsonObject tiers;
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+        const domain::BigSpenderAssets& a = it.value();
+        tiers.insert(QString::number(it.key()),
+            QJsonObject { { QStringLiteral("background_colors"), jsonTexts(a.backgroundColors) },
+                { QStringLiteral("frame_colors"), jsonTexts(a.frameColors) },
+                { QStringLiteral("friendly_name"), a.friendlyName },
+                { QStringLiteral("left_url"), a.leftAdornmentUrl },
+                { QStringLiteral("left"), QString::fromLatin1(a.leftAdornment.toBase64()) },
+                { QStringLiteral("right_url"), a.rightAdornmentUrl },
+                { QStringLiteral("right"), QString::fromLatin1(a.rightAdornment.toBase64()) } });
+    }
+    return QJsonDocument(QJsonObject { { QStringLiteral("tiers"), tiers } }).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QHash<int, domain::BigSpenderAssets>> BigSpenderAssetsRepositoryImpl::decodeTable(
+    const QByteArray& bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonValue tiers = document.object().value(QLatin1String("tiers"));
+    if (!tiers.isObject())
+        return std::nullopt;
+    QHash<int, domain::BigSpenderAssets> table;
+    const QJsonObject object = tiers.toObject();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        bool isNumber = false;
+        const int tier = it.key().toInt(&isNumber);
+        if (!isNumber)
+            return std::nullopt;
+        const QJsonObject o = it.value().toObject();
+        domain::BigSpenderAssets a;
+        a.backgroundColors = textsOf(o.value(QLatin1String("background_colors")));
+        a.frameColors = textsOf(o.value(QLatin1String("frame_colors")));
+        a.friendlyName = o.value(QLatin1String("friendly_name")).toString(a.friendlyName);
+        a.leftAdornmentUrl = o.value(QLatin1String("left_url")).toString();
+        a.leftAdornment = QByteArray::fromBase64(o.value(QLatin1String("left")).toString().toLatin1());
+        a.rightAdornmentUrl = o.value(QLatin1String("right_url")).toString();
+        a.rightAdornment = QByteArray::fromBase64(o.value(QLatin1String("right")).toString().toLatin1());
+        table.insert(tier, a);
+    }
+    return table;
+}
+
+void BigSpenderAssetsRepositoryImpl::setDiskCache(QSharedPointer<duzi::cache::ICache<QByteArray>> cache)
+{
+    disk_ = std::move(cache);
+    if (!disk_ || ready_)
+        return;
+    const std::optional<QByteArray> stored = disk_->value(storedTableKey);
+    const auto table = stored ? decodeTable(*stored) : std::nullopt;
+    if (!table)
+        return;
+    table_ = *table;
+    ready_ = true;
+    emit changed();
+}
+
 void BigSpenderAssetsRepositoryImpl::reload()
 {
     const quint64 generation = ++generation_;
@@ -101,8 +179,18 @@ void BigSpenderAssetsRepositoryImpl::onManifest(const QByteArray& body, quint64 
             return;
         table_ = *tiers;
         ready_ = true;
+        if (disk_)
+            disk_->insert(storedTableKey, encodeTable(table_), storedTableLifetimeSeconds);
         emit changed();
     };
+    // The pictures known so far, by address: one that does not come now keeps its earlier bytes.
+    auto known = std::make_shared<QHash<QString, QByteArray>>();
+    for (const domain::BigSpenderAssets& a : qAsConst(table_)) {
+        if (!a.leftAdornment.isEmpty())
+            known->insert(a.leftAdornmentUrl, a.leftAdornment);
+        if (!a.rightAdornment.isEmpty())
+            known->insert(a.rightAdornmentUrl, a.rightAdornment);
+    }
     for (auto it = tiers->begin(); it != tiers->end(); ++it) {
         for (const bool left : { true, false }) {
             const QString address = left ? it->leftAdornmentUrl : it->rightAdornmentUrl;
@@ -111,13 +199,17 @@ void BigSpenderAssetsRepositoryImpl::onManifest(const QByteArray& body, quint64 
             ++*remaining;
             const int tier = it.key();
             downloads_->download(QUrl(address), 1)
-                ->subscribe(
-                    this, [tiers, remaining, publish, tier, left](duzi::base::Reply<QByteArray>* reply) {
-                        // A picture that does not come leaves that side without an adornment.
-                        if (reply->hasValue()) {
-                            domain::BigSpenderAssets& assets = (*tiers)[tier];
-                            (left ? assets.leftAdornment : assets.rightAdornment) = reply->value();
-                        }
+                ->subscribe(this,
+                    [tiers, remaining, publish, tier, left, known, address](
+                        duzi::base::Reply<QByteArray>* reply) {
+                        // A picture that does not come keeps the one known for its address, or
+                        // leaves that side without an adornment.
+                        domain::BigSpenderAssets& assets = (*tiers)[tier];
+                        QByteArray& side = left ? assets.leftAdornment : assets.rightAdornment;
+                        if (reply->hasValue())
+                            side = reply->value();
+                        else
+                            side = known->value(address);
                         if (--*remaining == 0)
                             publish();
                     });

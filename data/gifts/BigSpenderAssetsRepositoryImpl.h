@@ -3,6 +3,7 @@
 #include "domain/gifts/BigSpenderAssetsRepository.h"
 
 #include <QHash>
+#include <QSharedPointer>
 
 #include <memory>
 
@@ -11,6 +12,10 @@ class DownloadManager;
 class Router;
 class SessionState;
 } // namespace core
+
+namespace duzi::cache {
+template <typename T> class ICache;
+} // namespace duzi::cache
 
 namespace brevont::data {
 
@@ -30,9 +35,15 @@ public:
 
     // Downloads the manifest and the pictures again.
     void reload();
+    // The last table loaded, kept across runs: ready from the start, and a picture that does not
+    // come keeps the one stored for its address.
+    void setDiskCache(QSharedPointer<duzi::cache::ICache<QByteArray>> cache);
 
     // The manifest's tiers, picture bytes empty; names that are not numbers end the list.
     static QHash<int, domain::BigSpenderAssets> parseManifest(const QByteArray& body);
+    // The table with its pictures, as stored on disk, and back.
+    static QByteArray encodeTable(const QHash<int, domain::BigSpenderAssets>& table);
+    static std::optional<QHash<int, domain::BigSpenderAssets>> decodeTable(const QByteArray& bytes);
 
 private:
     void onManifest(const QByteArray& body, quint64 generation);
@@ -43,6 +54,7 @@ private:
     bool ready_ = false;
     // A newer load makes the answers of an older one void.
     quint64 generation_ = 0;
+    QSharedPointer<duzi::cache::ICache<QByteArray>> disk_;
 };
 
 } // namespace brevont::data

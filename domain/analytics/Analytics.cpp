@@ -19,5 +19,6 @@ void Analytics::roomMessageSent() { }
 void Analytics::homeOpened(int) { }
 void Analytics::rewardsOpened(int) { }
 void Analytics::upgradePageOpened(int) { }
+void Analytics::buyCreditsClicked(int) { }
 
 } // namespace brevont::domain::analytics

@@ -35,6 +35,8 @@ public:
     virtual void homeOpened(int source);
     virtual void rewardsOpened(int source);
     virtual void upgradePageOpened(int source);
+    // The credits purchase page was opened from the given place.
+    virtual void buyCreditsClicked(int source);
 };
 
 } // namespace brevont::domain::analytics

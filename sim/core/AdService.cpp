@@ -13,14 +13,15 @@ namespace {
 
 const QStringList adModes = { QStringLiteral("ok"), QStringLiteral("fail"), QStringLiteral("notjson"),
     QStringLiteral("badformat"), QStringLiteral("noadult"), QStringLiteral("norotation"),
-    QStringLiteral("nourl"), QStringLiteral("rotation0") };
+    QStringLiteral("nourl"), QStringLiteral("rotation0"), QStringLiteral("unreachable") };
 
 QJsonObject adSlot(const QString& base, int kind, const QString& mode, bool adult)
 {
     QJsonObject slot;
     if (mode != QLatin1String("nourl")) {
+        // "unreachable": a port nothing listens on, so the page fails to load.
         slot.insert(QStringLiteral("url"),
-            base
+            (mode == QLatin1String("unreachable") ? QStringLiteral("http://127.0.0.1:1") : base)
                 + QStringLiteral("/pages/ad?kind=%1&nick=[NICKNAME]&bn=[CLIENT_BUILD]&ct=[CLIENT_TYPE]%2")
                       .arg(kind)
                       .arg(adult ? QStringLiteral("&adult=1") : QString()));

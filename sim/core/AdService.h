@@ -20,8 +20,8 @@ public:
     explicit AdService(std::function<QString()> baseUrl);
 
     void installRoutes(httplib::Server& server);
-    // ok | fail | notjson | badformat | noadult | norotation | nourl | rotation0; what it did, or an
-    // error starting with "error:".
+    // ok | fail | notjson | badformat | noadult | norotation | nourl | rotation0 | unreachable; what it did,
+    // or an error starting with "error:".
     QString setMode(const QString& mode);
     QString mode() const;
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace sim {
@@ -455,6 +456,9 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_max_achievement_level(10);
     info.set_achievement_level(user.achievementLevel);
     info.set_show_ads(user.showAds);
+    info.set_credits(user.credits);
+    if (!user.flair.isEmpty())
+        info.add_flair_icons()->set_icon_name(user.flair.toStdString());
     if (user.bigSpenderTier != 0)
         info.set_big_spender_tier(user.bigSpenderTier);
     info.set_adult_rooms_allowed(true);
@@ -1357,6 +1361,81 @@ int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QS
         ++n;
     }
     return n;
+}
+
+int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrMsgCast cast;
+        cast.set_banner_text(text.toStdString());
+        cast.set_message_html(text.toHtmlEscaped().toStdString());
+        for (const auto& [caption, url] : buttons) {
+            SvrMsgCastButton* button = cast.add_buttons();
+            const bool embed = caption.startsWith(QLatin1String("embed:"));
+            button->set_label((embed ? caption.mid(6) : caption).toStdString());
+            button->set_url(url.toStdString());
+            button->set_target(embed ? "embed" : "browser");
+        }
+        cast.set_show_banner(banner);
+        d->emitEvent(connection, cast, Svr_MsgCast);
+        ++n;
+    }
+    return n;
+}
+
+QString ChatServer::pushMyInfo(const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    WorldUser user;
+    if (words.isEmpty() || !d->world.userByNickname(words.first(), &user))
+        return QStringLiteral(
+            "error: myinfo USER credits= tier= bigspender= status= achievement= broadcast=");
+    SvrMyInfoUpdate update;
+    update.set_is_update(true);
+    std::optional<SvrBuddyState> mode;
+    const QHash<QString, SvrBuddyState> modes = { { QStringLiteral("online"), SvrBuddyState_Online },
+        { QStringLiteral("away"), SvrBuddyState_Away }, { QStringLiteral("dnd"), SvrBuddyState_Dnd },
+        { QStringLiteral("busy"), SvrBuddyState_Busy },
+        { QStringLiteral("invisible"), SvrBuddyState_Invisible } };
+    for (int i = 1; i < words.size(); ++i) {
+        const QString key = words[i].section(QLatin1Char('='), 0, 0);
+        const QString value = words[i].section(QLatin1Char('='), 1);
+        bool number = false;
+        const int n = value.toInt(&number);
+        if (key == QLatin1String("status") && modes.contains(value)) {
+            mode = modes.value(value);
+            continue;
+        }
+        if (!number)
+            return QStringLiteral("error: \"%1\" needs a number (status: online|away|dnd|busy|invisible)")
+                .arg(words[i]);
+        if (key == QLatin1String("credits"))
+            update.set_credits(n);
+        else if (key == QLatin1String("tier") && ServiceTier_IsValid(n))
+            update.set_service_tier(static_cast<ServiceTier>(n));
+        else if (key == QLatin1String("bigspender"))
+            update.set_big_spender_tier(n);
+        else if (key == QLatin1String("achievement"))
+            update.set_achievement_level(n);
+        else if (key == QLatin1String("broadcast"))
+            update.set_show_room_in_status(n != 0);
+        else
+            return QStringLiteral("error: unknown or invalid own-information field \"%1\"").arg(words[i]);
+    }
+    const QVector<int> connections = d->connectionsOf(user.uid);
+    for (int own : connections) {
+        d->emitEvent(own, update, Svr_MyInfoUpdate);
+        if (mode) {
+            SvrModeChange echo;
+            echo.set_state(*mode);
+            echo.set_status_message(d->statusMessages.value(user.uid, user.statusMessage).toStdString());
+            d->emitEvent(own, echo, Svr_ModeChange);
+        }
+    }
+    return QStringLiteral("own information sent to %1 session(s)").arg(connections.size());
 }
 
 void ChatServer::holdSignIns()

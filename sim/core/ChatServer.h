@@ -91,6 +91,12 @@ public:
     int pushMaintenance(const QString& text);
     int pushNotice(const QString& title, const QString& text);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
+    // A message cast; `embed` buttons open inside the client; without `banner` it withdraws the shown one.
+    int pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner);
+    // "USER key=value ...": an own-information update to that user's sessions (credits, tier,
+    // bigspender, achievement, broadcast 0/1; status online|away|dnd|busy|invisible as a mode
+    // change). Answers the control's result text.
+    QString pushMyInfo(const QString& argument);
     // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false
     // when there is no such room. An empty video id stops the room's video.
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,

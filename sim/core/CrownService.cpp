@@ -1,10 +1,16 @@
 #include "sim/core/CrownService.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include <httplib.h>
+
+#include <cmath>
 
 namespace sim {
 
@@ -76,8 +82,67 @@ QByteArray CrownService::adornmentSvg(int tier, const QString& side)
         .toUtf8();
 }
 
+QByteArray CrownService::flairManifest()
+{
+    QJsonObject icons;
+    for (const char* name : { "gold", "silver" }) {
+        QJsonObject sizes;
+        for (int size : { 20, 32, 64 })
+            sizes.insert(QStringLiteral("kv_icon_%1").arg(size),
+                QStringLiteral("flairs/%1_%2.png").arg(name).arg(size));
+        icons.insert(QLatin1String(name), sizes);
+    }
+    return QJsonDocument(QJsonObject { { "icons", icons } }).toJson(QJsonDocument::Compact);
+}
+
+QByteArray CrownService::flairPng(const QString& name, int size)
+{
+    if ((name != QLatin1String("gold") && name != QLatin1String("silver"))
+        || (size != 20 && size != 32 && size != 64))
+        return QByteArray();
+    // A five-pointed star on a round badge: drawn without fonts, so no display is needed.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(QStringLiteral("#5D4037")), size / 20.0));
+    painter.setBrush(
+        QColor(name == QLatin1String("gold") ? QStringLiteral("#FFC107") : QStringLiteral("#CFD8DC")));
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    QPainterPath star;
+    const QPointF centre(size / 2.0, size / 2.0);
+    for (int i = 0; i < 10; ++i) {
+        const double radius = (i % 2 ? 0.18 : 0.4) * size;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        i == 0 ? star.moveTo(point) : star.lineTo(point);
+    }
+    star.closeSubpath();
+    painter.setBrush(Qt::white);
+    painter.drawPath(star);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 void CrownService::installRoutes(httplib::Server& server)
 {
+    server.Get("/manifests/flairs.json", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(flairManifest().toStdString(), "application/json");
+    });
+    server.Get(R"(/assets/flairs/([a-z]+)_(\d+)\.png)",
+        [](const httplib::Request& request, httplib::Response& response) {
+            const QByteArray png = flairPng(QString::fromStdString(request.matches[1]),
+                QString::fromStdString(request.matches[2]).toInt());
+            if (png.isEmpty()) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(png.toStdString(), "image/png");
+        });
     server.Get("/f/files/adornments.json", [](const httplib::Request& request, httplib::Response& response) {
         const QString base
             = QStringLiteral("http://") + QString::fromStdString(request.get_header_value("Host"));

@@ -12,7 +12,8 @@ namespace sim {
 // The achievements manifest ("achievements_json_url") and its crown pictures under the assets
 // domain: one SVG crown per level 1 to 10, coloured by level. Also the big-spender adornments
 // manifest ("big_spenders_json_url"): tier 1 a gradient plate, tier 2 a flat one, each with two
-// SVG adornments.
+// SVG adornments. And the flair manifest ("flair_icon_url") with PNG pictures at 20, 32 and 64
+// pixels for the flairs "gold" and "silver".
 class CrownService
 {
 public:
@@ -24,6 +25,9 @@ public:
     static QByteArray adornmentsManifest(const QString& base);
     // Empty for an unknown tier or side.
     static QByteArray adornmentSvg(int tier, const QString& side);
+    static QByteArray flairManifest();
+    // Empty for an unknown flair or size.
+    static QByteArray flairPng(const QString& name, int size);
 };
 
 } // namespace sim

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <chrono>
 #include <mutex>
@@ -50,8 +51,15 @@ void RestServerPrivate::routes()
     });
     // Every HTTP request is recorded, answered or not.
     server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        recorder.record({ 0, -1, 0, QString::fromStdString(req.method + " " + req.path),
-            QStringLiteral("status %1").arg(res.status) });
+        QString summary = QStringLiteral("status %1").arg(res.status);
+        // Ad pages carry no secrets; their filled placeholders are what tests check.
+        if (req.path == "/pages/ad") {
+            QStringList items;
+            for (const auto& [key, value] : req.params)
+                items << QString::fromStdString(key + "=" + value);
+            summary += QLatin1Char(' ') + items.join(QLatin1Char('&'));
+        }
+        recorder.record({ 0, -1, 0, QString::fromStdString(req.method + " " + req.path), summary });
     });
 }
 

@@ -309,6 +309,27 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->chat ? d->chat->pushButtons(parts.value(0), buttons) : 0; });
         return QStringLiteral("buttons sent to %1 session(s)").arg(n);
     }
+    if (verb == QLatin1String("myinfo")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushMyInfo(argument);
+        });
+        return result;
+    }
+    if (verb == QLatin1String("cast") || verb == QLatin1String("uncast")) {
+        const QStringList parts = argument.split(QLatin1Char('|'));
+        QVector<QPair<QString, QString>> buttons;
+        for (int i = 1; i < parts.size(); ++i) {
+            const int eq = parts[i].indexOf(QLatin1Char('='));
+            if (eq < 0)
+                return QStringLiteral("error: a button is CAPTION=URL, not \"%1\"").arg(parts[i]);
+            buttons.append({ parts[i].left(eq), parts[i].mid(eq + 1) });
+        }
+        const bool banner = verb == QLatin1String("cast");
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushCast(parts.value(0), buttons, banner) : 0; });
+        return QStringLiteral("%1 sent to %2 session(s)").arg(verb).arg(n);
+    }
     if (verb == QLatin1String("drop"))
         return QStringLiteral("dropped %1 chat connection(s)").arg(dropChatConnections());
     if (verb == QLatin1String("drop-hold")) {

@@ -261,6 +261,8 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
         u.showAds = o.value(QLatin1String("show_ads")).toBool();
         u.bigSpenderTier = o.value(QLatin1String("big_spender_tier")).toInt();
+        u.credits = o.value(QLatin1String("credits")).toInt();
+        u.flair = o.value(QLatin1String("flair")).toString();
         u.statusMessage = o.value(QLatin1String("status_message")).toString();
         u.buddies = intList(o.value(QLatin1String("buddies")));
         u.blocked = intList(o.value(QLatin1String("blocked")));

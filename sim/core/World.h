@@ -39,6 +39,8 @@ struct WorldUser
     // The service shows this user ads.
     bool showAds = false;
     int bigSpenderTier = 0;
+    int credits = 0;
+    QString flair;
     QString statusMessage;
     QVector<int> buddies;
     QVector<int> blocked;

@@ -52,6 +52,7 @@ public:
         add(QStringLiteral("microphoneReleasedInRoom(%1)").arg(number(id)));
     }
     void roomMessageSent() override { add("roomMessageSent"); }
+    void buyCreditsClicked(int source) override { add(QStringLiteral("buyCreditsClicked(%1)").arg(source)); }
 
     QStringList* log;
 

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/router/Router.h"
+#include "domain/analytics/Analytics.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/widgets/CaptionedPage.h"
 
@@ -69,12 +70,15 @@ void GiftStoreController::buyCredits(int source)
     core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
     const QUrl url = router ? router->buyCreditsUrl() : QUrl();
     qDebug().noquote() << "[GiftStore] buy credits, source" << source;
-    if (!url.isValid()) {
+    if (url.isValid()) {
+        // The login key goes only to the service's own hosts.
+        url::openUrl(url::withLoginKey(url));
+    } else {
         qWarning().noquote() << "[GiftStore] no credits purchase page is configured";
-        return;
     }
-    // The login key goes only to the service's own hosts.
-    url::openUrl(url::withLoginKey(url));
+    core::Core* locator = core::Core::instance();
+    if (locator && locator->analytics())
+        locator->analytics()->buyCreditsClicked(source);
 }
 
 } // namespace ui::gifts

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
+
+#include <memory>
 
 class QWidget;
 
 namespace ui {
 
-// The message-cast banner areas above and below the main window's content; empty (0 pixels high)
-// while no cast is shown.
+class CastWidgetControllerPrivate;
+
+// Shows the service's message casts as a banner: a strip in the area above the main window's
+// content in single-window mode, a card in the area below it in multi-window mode. One cast at a
+// time; both areas are empty (0 pixels high) while none is shown.
 class CastWidgetController : public QObject
 {
     Q_OBJECT
@@ -17,13 +21,16 @@ public:
     CastWidgetController();
     ~CastWidgetController() override;
 
-    // Null once deleted.
+    // The single-window host; null once deleted.
+    QWidget* widget() const;
+    // The multi-window host; null once deleted.
+    QWidget* multiwindowWidget() const;
+    // The hosts in the order they were made: widget(), then multiwindowWidget().
     QWidget* firstContainer() const;
     QWidget* secondContainer() const;
 
 private:
-    QPointer<QWidget> first_;
-    QPointer<QWidget> second_;
+    std::unique_ptr<CastWidgetControllerPrivate> d;
 };
 
 } // namespace ui

@@ -2,25 +2,117 @@
 
 #include "core/Core.h"
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "diduda/Separator.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
 #include "duzi/display/Fonts.h"
+#include "ui/ads/AdsNotifierComponent.h"
+#include "ui/ads/Manager.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/PageTopBar.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/style/Presets.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace ui::widgets {
 
 class RoomBrowserWidgetPrivate
 {
 public:
+    explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* owner)
+        : owner(owner)
+    {
+    }
+
+    ~RoomBrowserWidgetPrivate()
+    {
+        ads::Manager* manager = nullptr;
+        try {
+            manager = ads::Manager::instance();
+        } catch (const std::logic_error&) {
+        }
+        if (manager) {
+            manager->removeView(rightAd);
+            manager->removeView(topAd);
+        }
+    }
+
+    static bool adsEnabled()
+    {
+        core::Core* locator = core::Core::instance();
+        return locator && locator->myUserInfo() && locator->myUserInfo()->adsEnabled();
+    }
+
+    // At most one view after each update: a banner above the pages for class 1, a skyscraper
+    // beside them for classes 2 and 3, none while hidden.
+    void updateAds()
+    {
+        if (!adsEnabled())
+            return;
+        const int adSize = adsNotifier->adSize();
+        if (!owner->isVisible()) {
+            removeAds();
+            return;
+        }
+        switch (adSize) {
+        case 1:
+            dropAdView(rightAd, rightAdSeparator);
+            showAd(topAd, ads::ViewWidget::Top, topAdLayout, topAdSeparator);
+            topAd->setAdSize(1);
+            break;
+        case 2:
+        case 3:
+            showAd(rightAd, ads::ViewWidget::Right, rightAdLayout, rightAdSeparator);
+            dropAdView(topAd, topAdSeparator);
+            rightAd->setAdSize(adSize);
+            break;
+        default:
+            removeAds();
+            break;
+        }
+    }
+
+    void showAd(
+        QPointer<ads::ViewWidget>& view, int placement, QHBoxLayout* layout, diduda::Separator* separator)
+    {
+        if (!view) {
+            const QString name = placement == ads::ViewWidget::Top
+                ? QStringLiteral("Room Browser Widget top view")
+                : QStringLiteral("Room Browser Widget right view");
+            view = new ads::ViewWidget(placement, name, owner);
+            layout->addWidget(view, 0, Qt::AlignVCenter);
+        }
+        separator->setVisible(true);
+    }
+
+    static void dropAdView(QPointer<ads::ViewWidget>& view, diduda::Separator* separator)
+    {
+        if (view) {
+            view->close();
+            view->deleteLater();
+            view = nullptr;
+        }
+        separator->setVisible(false);
+    }
+
+    void removeAds()
+    {
+        dropAdView(rightAd, rightAdSeparator);
+        dropAdView(topAd, topAdSeparator);
+    }
+
     void retranslate()
     {
         featuredTab->setText(QCoreApplication::translate("General", "Featured"));
@@ -38,6 +130,14 @@ public:
     web::PageWebViewController* featured = nullptr;
     QStackedWidget* stack = nullptr;
     int current = RoomBrowserWidget::Featured;
+    RoomBrowserWidget* owner = nullptr;
+    QHBoxLayout* topAdLayout = nullptr;
+    QPointer<ads::ViewWidget> topAd;
+    diduda::Separator* topAdSeparator = nullptr;
+    QHBoxLayout* rightAdLayout = nullptr;
+    QPointer<ads::ViewWidget> rightAd;
+    diduda::Separator* rightAdSeparator = nullptr;
+    ads::AdsNotifierComponent* adsNotifier = nullptr;
 };
 
 namespace {
@@ -75,7 +175,7 @@ QUrl directoryDiscoverUrl()
 
 RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<RoomBrowserWidgetPrivate>())
+    , d(std::make_unique<RoomBrowserWidgetPrivate>(this))
 {
     setObjectName(QStringLiteral("RoomBrowserWidget"));
     d->header = new pages::PageTopBar(this);
@@ -111,11 +211,38 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->stack->addWidget(new QWidget(d->stack));
     d->stack->addWidget(new QWidget(d->stack));
 
+    d->topAdLayout = new QHBoxLayout();
+    d->topAdLayout->setContentsMargins(0, 0, 0, 0);
+    d->rightAdLayout = new QHBoxLayout();
+    d->rightAdLayout->setContentsMargins(0, 0, 0, 0);
+    d->topAdSeparator = new diduda::Separator(this);
+    d->topAdSeparator->setObjectName(QStringLiteral("RoomsBrowser_TopAdSeparator"));
+    d->topAdSeparator->setFixedHeight(1);
+    d->topAdSeparator->setColor(ui::style::separatorColor());
+    d->topAdSeparator->hide();
+    d->rightAdSeparator = new diduda::Separator(this);
+    d->rightAdSeparator->setObjectName(QStringLiteral("RoomsBrowser_RightAdSeparator"));
+    d->rightAdSeparator->setFixedWidth(1);
+    d->rightAdSeparator->setColor(ui::style::separatorColor());
+    d->rightAdSeparator->hide();
+
+    auto* pages = new QVBoxLayout();
+    pages->setContentsMargins(0, 0, 0, 0);
+    pages->addWidget(d->stack);
+    auto* body = new QHBoxLayout();
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addLayout(pages);
+    body->addWidget(d->rightAdSeparator);
+    body->addLayout(d->rightAdLayout);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(d->header);
-    layout->addWidget(d->stack);
+    layout->addLayout(d->topAdLayout);
+    layout->addWidget(d->topAdSeparator);
+    layout->addLayout(body);
 
     d->retranslate();
     d->featuredTab->setChecked(true);
@@ -123,6 +250,19 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { selectSection(AllRooms); });
     connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { selectSection(MyRooms); });
     connect(d->search, &QLineEdit::returnPressed, this, [this] { emit searchRequested(d->search->text()); });
+
+    d->adsNotifier = new ads::AdsNotifierComponent(this);
+    // Connected once: updateAds itself asks whether the user is shown ads, which is known only
+    // once the own information has arrived, sometimes after the sign-in.
+    connect(d->adsNotifier, &ads::AdsNotifierComponent::adSizeChanged, this, [this] { d->updateAds(); });
+    if (core::Core* locator = core::Core::instance()) {
+        if (core::SessionState* session = locator->sessionState()) {
+            connect(session, &core::SessionState::loggedIn, this, [this] { d->updateAds(); });
+            connect(session, &core::SessionState::loggedOut, this, [this] { d->removeAds(); });
+        }
+        if (core::MyUserInfo* me = locator->myUserInfo())
+            connect(me, &core::MyUserInfo::loaded, this, [this] { d->updateAds(); });
+    }
 }
 
 RoomBrowserWidget::~RoomBrowserWidget() = default;
@@ -183,6 +323,28 @@ diduda::TabScrollerButton* RoomBrowserWidget::allRoomsTab() const
 QLineEdit* RoomBrowserWidget::searchBox() const
 {
     return d->search;
+}
+
+void RoomBrowserWidget::showEvent(QShowEvent* event)
+{
+    d->updateAds();
+    QWidget::showEvent(event);
+}
+
+void RoomBrowserWidget::hideEvent(QHideEvent* event)
+{
+    d->updateAds();
+    QWidget::hideEvent(event);
+}
+
+ads::ViewWidget* RoomBrowserWidget::topAdView() const
+{
+    return d->topAd;
+}
+
+ads::ViewWidget* RoomBrowserWidget::rightAdView() const
+{
+    return d->rightAd;
 }
 
 void RoomBrowserWidget::changeEvent(QEvent* event)

@@ -10,6 +10,10 @@ namespace diduda {
 class TabScrollerButton;
 } // namespace diduda
 
+namespace ui::ads {
+class ViewWidget;
+} // namespace ui::ads
+
 namespace ui::widgets {
 
 class RoomBrowserWidgetPrivate;
@@ -42,6 +46,9 @@ public:
 
     diduda::TabScrollerButton* allRoomsTab() const;
     QLineEdit* searchBox() const;
+    // The advertisement shown above or beside the pages; null when none is.
+    ads::ViewWidget* topAdView() const;
+    ads::ViewWidget* rightAdView() const;
 
 signals:
     void languageChanged();
@@ -49,6 +56,8 @@ signals:
     void searchRequested(const QString& text);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -131,7 +131,8 @@ MessageCastMultiwindowWidget::MessageCastMultiwindowWidget(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(24, 23, 24, 23)));
     layout->setSpacing(0);
-    layout->addWidget(d->text, 0, Qt::AlignHCenter);
+    // The full width, centred by the text's own alignment: the lines wrap at the card's width.
+    layout->addWidget(d->text);
     layout->addSpacing(ui::helpers::dpiScaledY(12));
     d->buttonsLayout = new QVBoxLayout();
     layout->addLayout(d->buttonsLayout);

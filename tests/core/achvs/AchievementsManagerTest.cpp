@@ -7,6 +7,7 @@
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "duzi/base/Reply.h"
+#include "duzi/cache/DiskCache.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -109,6 +111,44 @@ TEST_F(AchievementsManagerTest, FailedManifestIsTriedAgain)
     downloads_->answers.insert("https://svc.test/manifests/achievements.json", manifest);
     EXPECT_TRUE(request(3).hasValue);
     EXPECT_EQ(downloads_->requested.count("https://svc.test/manifests/achievements.json"), 2);
+}
+
+// Each "run" is a new manager over the same cache folder, as after a restart.
+TEST_F(AchievementsManagerTest, IconsKeptAcrossRunsUntilTheManifestNamesAnotherPicture)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto newRun = [&] {
+        auto downloads = std::make_unique<AddressBookDownloads>();
+        downloads->answers = downloads_->answers;
+        downloads_ = downloads.get();
+        manager_ = std::make_unique<core::achvs::Manager>(&router_, std::move(downloads));
+        manager_->setDiskCache(duzi::cache::createDiskCache<QByteArray>(folder.path(), 1, 60000));
+    };
+    newRun();
+    EXPECT_EQ(request(3).bytes, QByteArray("<svg>three</svg>"));
+    EXPECT_EQ(downloads_->requested.count("https://svc.test/assets/crowns/3.svg"), 1);
+
+    newRun();
+    EXPECT_EQ(request(3).bytes, QByteArray("<svg>three</svg>"));
+    EXPECT_EQ(downloads_->requested.count("https://svc.test/assets/crowns/3.svg"), 0) << "from the disk";
+    EXPECT_FALSE(request(4).hasValue) << "no picture was ever stored for 4";
+
+    newRun();
+    downloads_->answers.remove("https://svc.test/manifests/achievements.json");
+    EXPECT_EQ(request(3).bytes, QByteArray("<svg>three</svg>")) << "offline: the last icon shows";
+
+    newRun();
+    downloads_->answers.insert(
+        "https://svc.test/manifests/achievements.json", R"({"crowns":{"3":{"kv":"crowns/3-new.svg"}}})");
+    downloads_->answers.insert("https://svc.test/assets/crowns/3-new.svg", "<svg>new three</svg>");
+    EXPECT_EQ(request(3).bytes, QByteArray("<svg>new three</svg>"))
+        << "a stored picture of an old path never wins";
+    newRun();
+    downloads_->answers.insert(
+        "https://svc.test/manifests/achievements.json", R"({"crowns":{"3":{"kv":"crowns/3-new.svg"}}})");
+    downloads_->answers.remove("https://svc.test/assets/crowns/3-new.svg");
+    EXPECT_EQ(request(3).bytes, QByteArray("<svg>new three</svg>"));
 }
 
 TEST(AchievementsManagerWithoutRouterTest, EveryRequestFinishesEmpty)

@@ -1,5 +1,5 @@
-// The big-spender table: the adornments manifest read as its format says, and the table ready once
-// every adornment picture has come (or failed).
+// The big-spender table: the adornments manifest read as its format says, the table ready once
+// every adornment picture has come (or failed), and kept on disk across runs.
 
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 
@@ -7,12 +7,14 @@
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "duzi/base/Reply.h"
+#include "duzi/cache/DiskCache.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -84,6 +86,62 @@ TEST(BigSpenderRepositoryTest, ReadyOnceThePicturesCame)
     EXPECT_TRUE(assets->rightAdornment.isEmpty()) << "a picture that did not come";
     EXPECT_EQ(assets->backgroundColors, QStringList({ "#7F00FF" }));
     EXPECT_FALSE(repository.assets(brevont::domain::BigSpenderTier(2)).has_value());
+}
+
+TEST(BigSpenderRepositoryTest, TheTableIsKeptAcrossRuns)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    core::Router router(nullptr, nullptr, nullptr, nullptr);
+    router.setRuntimeOverride(QJsonObject { { "bootstrap",
+        QJsonObject { { "big_spenders_json_url", "https://svc.test/f/files/adornments.json" } } } });
+    router.bootstrapObserver()->setBootstrapped();
+    const QByteArray manifest = R"({"adornments":{"1":{"kv_left_adornment_url":"https://svc.test/l.svg",)"
+                                R"("friendly_name":"Duke","background_colors":{"a":"#7F00FF","b":"#00FF7F"},)"
+                                R"("frame_colors":{"a":"#FFFFFF"}}}})";
+    // One run: a repository with its own downloads over the shared folder.
+    const auto run = [&](QHash<QString, QByteArray> answers, bool load) {
+        auto downloads = std::make_unique<AdornmentDownloads>();
+        downloads->answers = std::move(answers);
+        auto repository
+            = std::make_unique<BigSpenderAssetsRepositoryImpl>(&router, nullptr, std::move(downloads));
+        repository->setDiskCache(duzi::cache::createDiskCache<QByteArray>(folder.path(), 1, 60000));
+        if (load) {
+            QSignalSpy changed(repository.get(), &BigSpenderAssetsRepositoryImpl::changed);
+            repository->reload();
+            for (int i = 0; i < 10 && changed.isEmpty(); ++i)
+                QCoreApplication::processEvents();
+        }
+        return repository;
+    };
+
+    auto first = run({ { "https://svc.test/f/files/adornments.json", manifest },
+                         { "https://svc.test/l.svg", "<svg>left</svg>" } },
+        false);
+    EXPECT_FALSE(first->isReady()) << "nothing stored yet";
+    first = run({ { "https://svc.test/f/files/adornments.json", manifest },
+                    { "https://svc.test/l.svg", "<svg>left</svg>" } },
+        true);
+    ASSERT_TRUE(first->isReady());
+    first.reset();
+
+    auto offline = run({}, false);
+    ASSERT_TRUE(offline->isReady()) << "ready from the start with the stored table";
+    const auto stored = offline->assets(brevont::domain::BigSpenderTier(1));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->leftAdornment, QByteArray("<svg>left</svg>"));
+    EXPECT_EQ(stored->backgroundColors, QStringList({ "#7F00FF", "#00FF7F" }));
+    EXPECT_EQ(stored->frameColors, QStringList({ "#FFFFFF" }));
+    EXPECT_EQ(stored->friendlyName, QStringLiteral("Duke"));
+    offline.reset();
+
+    const auto pictureLost = run({ { "https://svc.test/f/files/adornments.json", manifest } }, true);
+    EXPECT_EQ(
+        pictureLost->assets(brevont::domain::BigSpenderTier(1))->leftAdornment, QByteArray("<svg>left</svg>"))
+        << "a picture that does not come keeps the stored one of its address";
+
+    EXPECT_FALSE(BigSpenderAssetsRepositoryImpl::decodeTable("{}").has_value());
+    EXPECT_FALSE(BigSpenderAssetsRepositoryImpl::decodeTable(R"({"tiers":{"x":{}}})").has_value());
 }
 
 } // namespace

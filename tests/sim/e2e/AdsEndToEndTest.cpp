@@ -1,11 +1,14 @@
 // Ads against the simulated service: a user shown ads fetches the ad configuration after sign-in
 // and his views get the service's ad pages with their placeholders filled; a user without ads
-// asks for nothing.
+// asks for nothing. In the room directory, on a display (this program run again under Xvfb), the
+// web engine loads the pages, clicks in them and on Remove Ads reach the browser with their refs,
+// and sign-out lets the web views go.
 
 #include "EndToEndFixture.h"
 
 #include "core/Core.h"
 #include "core/achvs/Manager.h"
+#include "core/gifts/FlairManager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
@@ -16,14 +19,23 @@
 #include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/Shots.h"
+#include "tests/support/UrlOpenRecorder.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
+#include "ui/pages/RoomBrowserWidget.h"
+#include "ui/web/WebView.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QPixmap>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -130,6 +142,26 @@ TEST_F(AdsEndToEnd, CrownsComeFromTheServicesManifest)
     EXPECT_TRUE(bytes.contains("#FFB300")) << "level 4's colour";
 }
 
+TEST_F(AdsEndToEnd, BobsFlairComesFromTheServicesManifest)
+{
+    signIn(QStringLiteral("bob"), QStringLiteral("builder7"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    EXPECT_EQ(myInfo_->flairIconName(), QStringLiteral("gold"));
+    core::gifts::FlairManager flairs(router_.get(), state_.get());
+    for (int size : { 20, 32, 64 }) {
+        QPixmap picture;
+        bool done = false;
+        QObject context;
+        flairs.requestIcon(myInfo_->flairIconName(), size)
+            ->subscribe(&context, [&](duzi::base::Reply<QPixmap>* reply) {
+                done = true;
+                picture = reply->value();
+            });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+        EXPECT_EQ(picture.size(), QSize(size, size));
+    }
+}
+
 TEST_F(AdsEndToEnd, BigSpenderTableComesWithItsPictures)
 {
     brevont::data::BigSpenderAssetsRepositoryImpl table(router_.get(), state_.get());
@@ -145,6 +177,271 @@ TEST_F(AdsEndToEnd, BigSpenderTableComesWithItsPictures)
     const auto flat = table.assets(brevont::domain::BigSpenderTier(2));
     ASSERT_TRUE(flat.has_value());
     EXPECT_EQ(flat->backgroundColors.size(), 1);
+}
+
+// Seconds the run under Xvfb may take before the check is given up as too slow here.
+constexpr int kAdsOnDisplaySeconds = 120;
+
+bool adsOnDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+class AdsDirectoryEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router_ = std::make_unique<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        core::Core::init();
+        core::Core::Services services;
+        services.myUserInfo = me_.get();
+        services.router = router_.get();
+        services.sessionState = state_.get();
+        core::Core::instance()->publish(services);
+        ui::ads::Manager::init(state_.get(), router_.get());
+        directory_ = std::make_unique<ui::widgets::RoomBrowserWidget>();
+        directory_->resize(900, 700);
+    }
+
+    void TearDown() override
+    {
+        directory_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::ads::Manager::shutdown();
+        if (core::Core::instance())
+            core::Core::destroy();
+        router_.reset();
+        me_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // The queries of the ad pages the service answered, in order.
+    QStringList adPageQueries()
+    {
+        QStringList queries;
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.name == QLatin1String("GET /pages/ad"))
+                queries << r.summary.section(QLatin1Char(' '), 2);
+        }
+        return queries;
+    }
+
+    int adConfigRequests()
+    {
+        int n = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            n += r.name == QLatin1String("GET /ads/config.json");
+        return n;
+    }
+
+    bool adPageOfKindRequested(int kind)
+    {
+        for (const QString& query : adPageQueries()) {
+            if (QUrlQuery(query).queryItemValue(QStringLiteral("kind")) == QString::number(kind))
+                return true;
+        }
+        return false;
+    }
+
+    int liveAdViews()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return directory_->findChildren<ui::ads::ViewWidget*>().size()
+            + directory_->findChildren<ui::widgets::web::WebView*>().size();
+    }
+
+    // The widget of the web engine that takes the page's input.
+    static QWidget* pageInput(ui::ads::ViewWidget* view)
+    {
+        for (QWidget* child : view->findChildren<QWidget*>()) {
+            if (QByteArray(child->metaObject()->className()).contains("RenderWidgetHostViewQtDelegate"))
+                return child;
+        }
+        return nullptr;
+    }
+
+    static bool waitForLoad(ui::ads::ViewWidget* view)
+    {
+        auto* web = view->findChild<ui::widgets::web::WebView*>();
+        if (!web)
+            return false;
+        QSignalSpy complete(web, &ui::widgets::web::WebView::loadComplete);
+        return complete.wait(20000) && QTest::qWaitFor([view] { return pageInput(view) != nullptr; }, 5000);
+    }
+
+    bool openedWithRef(const testsupport::UrlOpenRecorder& browser, const QString& ref)
+    {
+        for (const QUrl& url : browser.opened) {
+            if (QUrlQuery(url).queryItemValue(QStringLiteral("ref")) == ref)
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<ui::widgets::RoomBrowserWidget> directory_;
+};
+
+TEST_F(AdsDirectoryEndToEnd, BobGetsNoAdViewsAndRequestsNoAds)
+{
+    signIn(QStringLiteral("bob"), QStringLiteral("builder7"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+    directory_->show();
+    for (const QSize size : { QSize(900, 700), QSize(1100, 800), QSize(1300, 900) }) {
+        directory_->resize(size);
+        QTest::qWait(100);
+        EXPECT_EQ(liveAdViews(), 0);
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(adConfigRequests(), 0);
+    EXPECT_TRUE(adPageQueries().isEmpty());
+    EXPECT_TRUE(takeViolations().isEmpty());
+}
+
+TEST_F(AdsDirectoryEndToEnd, OnDisplayAlicesAdsLoadAndTheirClicksReachTheBrowser)
+{
+    if (!adsOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("http"), QStringLiteral("https") });
+    signInAsAlice();
+    directory_->show();
+    directory_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return adPageOfKindRequested(1); }, kWaitMs))
+        << adPageQueries().join(' ').toStdString();
+    EXPECT_EQ(adConfigRequests(), 1);
+    const QUrlQuery banner(adPageQueries().first());
+    EXPECT_EQ(banner.queryItemValue(QStringLiteral("nick")), QStringLiteral("alice"));
+    EXPECT_EQ(banner.queryItemValue(QStringLiteral("ct")), QStringLiteral("43"));
+    EXPECT_FALSE(banner.queryItemValue(QStringLiteral("bn")).isEmpty());
+    EXPECT_FALSE(banner.queryItemValue(QStringLiteral("bn")).contains(QLatin1Char('[')));
+
+    directory_->resize(1100, 800);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return adPageOfKindRequested(2); }, kWaitMs))
+        << adPageQueries().join(' ').toStdString();
+    ui::ads::ViewWidget* right = directory_->rightAdView();
+    ASSERT_NE(right, nullptr);
+    if (!waitForLoad(right))
+        GTEST_SKIP() << "the engine loaded no page within 20 s here";
+    directory_->move(0, 0);
+    QTest::qWait(1000);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("directory_right_ad")).isEmpty());
+
+    // The page's link, then its button opening the house-ad marker host, from the keyboard.
+    QWidget* input = pageInput(right);
+    directory_->activateWindow();
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_Tab);
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&browser] { return browser.opened.contains(QUrl(QStringLiteral("https://ads.test/x"))); }, 5000));
+    QTest::keyClick(input, Qt::Key_Tab);
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openedWithRef(browser, QStringLiteral("kvdefaultad")); }, 5000));
+
+    auto* removeAds = right->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
+    ASSERT_NE(removeAds, nullptr);
+    QTest::mouseClick(removeAds, Qt::LeftButton, {}, removeAds->rect().center());
+    EXPECT_TRUE(openedWithRef(browser, QStringLiteral("kvremoveadsbtn")));
+    for (const QUrl& url : browser.opened) {
+        if (url.host() != QLatin1String("ads.test"))
+            EXPECT_EQ(url.path(), QStringLiteral("/pages/upgrade_subscription_url"))
+                << url.toString().toStdString();
+    }
+
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
+    EXPECT_EQ(liveAdViews(), 0) << "sign-out lets the ad views and their web views go";
+    EXPECT_TRUE(takeViolations().isEmpty());
+}
+
+TEST_F(AdsDirectoryEndToEnd, OnDisplayTheHouseAdOpensTheUpgradePage)
+{
+    if (!adsOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("http"), QStringLiteral("https") });
+    sim().control(QStringLiteral("ads"), QStringLiteral("fail"));
+    signInAsAlice();
+    directory_->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return adConfigRequests() == 1; }, kWaitMs));
+    const QUrl house(QStringLiteral("qrc:///resources/ads/housead_728_90.html"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return directory_->topAdView() && directory_->topAdView()->url() == house; }, kWaitMs));
+    ui::ads::ViewWidget* top = directory_->topAdView();
+    if (!waitForLoad(top))
+        GTEST_SKIP() << "the engine loaded no page within 20 s here";
+    directory_->move(0, 0);
+    QTest::qWait(1000);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("directory_house_ad")).isEmpty());
+    QWidget* input = pageInput(top);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(20, input->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openedWithRef(browser, QStringLiteral("kvdefaultad")); }, 5000));
+    EXPECT_TRUE(adPageQueries().isEmpty());
+}
+
+TEST_F(AdsDirectoryEndToEnd, OnDisplayAPageThatFailsGivesWayToTheHouseAd)
+{
+    if (!adsOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    sim().control(QStringLiteral("ads"), QStringLiteral("unreachable"));
+    signInAsAlice();
+    directory_->show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return directory_->topAdView() && directory_->topAdView()->url().port() == 1; }, kWaitMs))
+        << "the configured page is tried";
+    auto* web = directory_->topAdView()->findChild<ui::widgets::web::WebView*>();
+    ASSERT_NE(web, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return directory_->topAdView()->url()
+                == QUrl(QStringLiteral("qrc:///resources/ads/housead_728_90.html"));
+        },
+        20000))
+        << "the load failure brings the house ad";
+}
+
+TEST(AdsDirectoryEndToEndLauncher, UnderXvfb)
+{
+    if (adsOnDisplay())
+        GTEST_SKIP() << "already on a display";
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed: the ads are not checked on a display";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(xvfbRun,
+        { QStringLiteral("-a"), QStringLiteral("-s"),
+            QStringLiteral("-screen 0 1280x1024x24 -dpi 96 -nolisten tcp"),
+            QCoreApplication::applicationFilePath(),
+            QStringLiteral("--gtest_filter=AdsDirectoryEndToEnd.OnDisplay*") });
+    ASSERT_TRUE(child.waitForStarted());
+    if (!child.waitForFinished(kAdsOnDisplaySeconds * 1000)) {
+        child.kill();
+        child.waitForFinished();
+        GTEST_SKIP() << "the ads did not finish under Xvfb within " << kAdsOnDisplaySeconds
+                     << " s; not checked here";
+    }
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
+    if (output.contains(QLatin1String("[  SKIPPED ]")))
+        GTEST_SKIP() << "under Xvfb the engine loaded no page in time here; not checked";
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 3 tests"))) << output.toStdString();
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
+#include "core/MessageCastListener.h"
+#include "core/MessageRuleManager.h"
+#include "core/achvs/Manager.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/gifts/FlairManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
@@ -17,6 +21,9 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingMediaGateway.h"
@@ -27,6 +34,9 @@
 #include "ui/MainWindowController.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/Avatar.h"
+#include "ui/widgets/MessageCastWidget.h"
 #include "ui/widgets/ReconnectWidget.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +93,13 @@ protected:
         services.sessionState = state_.get();
         services.myUserInfo = me_.get();
         services.roomManager = rooms_;
+        // As start-up wires them: crowns, flairs and name plates from the service's manifests.
+        services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get());
+        services.flairManager = std::make_shared<core::gifts::FlairManager>(router_.get(), state_.get());
+        services.bigSpenderAssetsRepository
+            = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router_.get(), state_.get());
+        services.messageCastListener = std::make_shared<core::MessageCastListener>(
+            gateway_, std::make_shared<core::MessageRuleManager>(nullptr));
         core::Core::instance()->publish(std::move(services));
         ui::ApplicationOptions options;
         options.quit = [] {};
@@ -192,6 +209,114 @@ TEST_F(MainWindowEndToEnd, BuyNowOpensTheServicesCreditsPageInTheBrowser)
     EXPECT_EQ(QUrlQuery(page).queryItemValue(QStringLiteral("lk")), me_->loginKey())
         << "the service's own page";
     EXPECT_TRUE(QUrlQuery(page).hasQueryItem(QStringLiteral("lang")));
+}
+
+TEST_F(MainWindowEndToEnd, MessageCastBannerInBothWindowModes)
+{
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("http"), QStringLiteral("https") });
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !me_->loginKey().isEmpty(); }, kWaitMs));
+    QWidget* window = main_->mainWidget();
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
+    ASSERT_NE(panel, nullptr);
+    const int panelTop = panel->mapTo(window, QPoint()).y();
+    const QString link = sim().baseUrl() + QStringLiteral("/pages/buy_credits_url?ref=home&lk=[LK]");
+    EXPECT_FALSE(
+        sim()
+            .control(QStringLiteral("cast"),
+                QStringLiteral("Double credits today|Get them=%1|Later=https://example.test/").arg(link))
+            .startsWith(QStringLiteral("error")));
+    auto shownStrip = [window] {
+        auto* strip = window->findChild<ui::widgets::MessageCastWidget*>();
+        return strip && strip->isVisible() ? strip : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownStrip() != nullptr; }, kWaitMs));
+    QTest::qWait(100);
+    ui::widgets::MessageCastWidget* strip = shownStrip();
+    EXPECT_EQ(strip->height(), 39);
+    EXPECT_EQ(strip->mapTo(window, QPoint()).y(), 0) << "above the content";
+    EXPECT_EQ(panel->mapTo(window, QPoint()).y(), panelTop + 39 + 15)
+        << "the content moves below the banner and its strip";
+    shot(QStringLiteral("message-cast-strip"));
+
+    const auto buttons = strip->findChildren<diduda::FlatButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons[0], Qt::LeftButton, {}, buttons[0]->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser.opened.isEmpty(); }, kWaitMs));
+    const QUrlQuery query(browser.opened[0]);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("ref")), QStringLiteral("homebanner"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("lk")), me_->loginKey()) << "the service's own page";
+
+    shellSettings_.setMultiWindowMode(true);
+    auto* card = window->findChild<ui::widgets::MessageCastMultiwindowWidget*>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([card] { return card->isVisible(); }, kWaitMs));
+    EXPECT_FALSE(strip->isVisible());
+    shot(QStringLiteral("message-cast-card"));
+    shellSettings_.setMultiWindowMode(false);
+
+    sim().control(QStringLiteral("uncast"), QStringLiteral("gone"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [window] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !window->findChild<ui::widgets::MessageCastWidget*>()
+                && !window->findChild<ui::widgets::MessageCastMultiwindowWidget*>();
+        },
+        kWaitMs));
+    EXPECT_TRUE(takeViolations().isEmpty());
+}
+
+TEST_F(MainWindowEndToEnd, CreditsAndOwnInformationFollowTheService)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    auto* balance
+        = main_->mainWidget()->findChild<diduda::PlainText*>(QStringLiteral("CreditsWidget_Balance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([balance] { return balance->text() == QLatin1String("1250 Credit(s)"); }, kWaitMs))
+        << balance->text().toStdString();
+
+    const QString result = sim().control(
+        QStringLiteral("myinfo"), QStringLiteral("alice credits=2000 achievement=6 bigspender=2"));
+    EXPECT_EQ(result, QStringLiteral("own information sent to 1 session(s)"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([balance] { return balance->text() == QLatin1String("2000 Credit(s)"); }, kWaitMs))
+        << balance->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return me_->achievementValue() == 6; }, kWaitMs));
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("nobody credits=1")).startsWith("error:"));
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=lots")).startsWith("error:"));
+    EXPECT_TRUE(takeViolations().isEmpty());
+}
+
+TEST_F(MainWindowEndToEnd, OwnUserHeaderShowsTheServicesCrownFlairAndPlate)
+{
+    signIn(QStringLiteral("bob"), QStringLiteral("builder7"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    QWidget* header = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("MyUserWidget"));
+    ASSERT_NE(header, nullptr);
+    auto* crown = header->findChild<ui::widgets::AchievementWidget*>();
+    ASSERT_NE(crown, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([crown] { return crown->isVisible() && crown->width() > 0; }, kWaitMs));
+    auto* avatar = header->findChild<ui::widgets::Avatar*>();
+    ASSERT_NE(avatar, nullptr);
+    // Inside the flair's badge, outside its star: the gold of bob's flair.
+    const auto flairPixel = [avatar] {
+        const QRect flair = avatar->overlayRect();
+        const QPoint probe(flair.center().x() - flair.width() * 45 / 100, flair.center().y());
+        return avatar->grab().toImage().pixelColor(probe * avatar->devicePixelRatioF());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QColor c = flairPixel();
+            return c.red() > 150 && c.red() > c.blue() + 100;
+        },
+        kWaitMs))
+        << flairPixel().name().toStdString();
+    shot(QStringLiteral("own-user-header-bob"));
 }
 
 } // namespace

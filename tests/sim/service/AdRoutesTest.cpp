@@ -1,12 +1,14 @@
 // The simulated ad configuration in each mode of the "ads" control word, and the ad page that
 // shows its query with a web link and a click on the house-ad marker host.
 
+#include "sim/core/Recorder.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <httplib.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 
 namespace sim::testing {
 namespace {
@@ -77,6 +79,20 @@ TEST_F(AdRoutesTest, AdPageShowsItsQueryEscaped)
     EXPECT_NE(page.find("<td id=\"ct\">43</td>"), std::string::npos);
     EXPECT_NE(page.find("href=\"https://ads.test/x\""), std::string::npos);
     EXPECT_NE(page.find("window.open('http://housead.invalid/')"), std::string::npos);
+    // The service records a request once its answer is out: the client may read it first.
+    QStringList summaries;
+    QTest::qWaitFor(
+        [&] {
+            summaries.clear();
+            for (const sim::RecordedRequest& request : sim().recorder().requests()) {
+                if (request.name == QLatin1String("GET /pages/ad"))
+                    summaries << request.summary;
+            }
+            return !summaries.isEmpty();
+        },
+        5000);
+    EXPECT_EQ(summaries, QStringList { QStringLiteral("status 200 bn=1.2.3.4&ct=43&kind=2&nick=a&b<x>") })
+        << "recorded with its query";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "domain/session/MyUserInfoData.h"
 #include "support/NullSessionSettings.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingServerGateway.h"
 #include "support/ShellServices.h"
 #include "support/UrlOpenRecorder.h"
@@ -176,7 +177,10 @@ TEST_F(CreditsWidgetTest, ABuyNowTextThatDoesNotFitGetsATooltip)
 
 TEST(CreditsWidgetPurchase, BuyNowOpensTheConfiguredPurchasePageInTheBrowser)
 {
-    testsupport::ShellServices services;
+    QStringList events;
+    testsupport::ShellServices services([&events](core::Core::Services& s) {
+        s.analytics = std::make_shared<testsupport::RecordingAnalytics>(&events);
+    });
     services.bootstrap(QJsonObject {
         { QStringLiteral("buy_credits_url"), QStringLiteral("https://shop.brevont.test/credits?lk=[LK]") } });
     testsupport::UrlOpenRecorder browser({ QStringLiteral("http"), QStringLiteral("https") });
@@ -194,6 +198,7 @@ TEST(CreditsWidgetPurchase, BuyNowOpensTheConfiguredPurchasePageInTheBrowser)
     EXPECT_FALSE(browser.opened[0].query().contains(QStringLiteral("[LK]"))) << "placeholders are filled";
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested[0][0].toInt(), 23);
+    EXPECT_EQ(events, QStringList { QStringLiteral("buyCreditsClicked(23)") });
 
     // A page of another scheme is not handed to the desktop.
     services.bootstrap(

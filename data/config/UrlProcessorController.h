@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace brevont::domain {
+class ServerGateway;
+class SettingsRepository;
+} // namespace brevont::domain
+
+namespace core {
+class MyUserInfo;
+} // namespace core
+
+namespace http_server {
+class HttpServer;
+} // namespace http_server
+
+namespace brevont::data {
+
+class UrlProcessorControllerPrivate;
+class UrlProcessorImpl;
+
+// Gives the URL processor its values at start-up and keeps the changing ones current: the own
+// user's id, nickname and login key, the local HTTP server's port and the UI language.
+class UrlProcessorController : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlProcessorController(std::shared_ptr<UrlProcessorImpl> processor,
+        std::shared_ptr<brevont::domain::SettingsRepository> settings,
+        std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        std::shared_ptr<http_server::HttpServer> httpServer, core::MyUserInfo* myUserInfo);
+    ~UrlProcessorController() override;
+
+private:
+    std::unique_ptr<UrlProcessorControllerPrivate> d;
+};
+
+} // namespace brevont::data

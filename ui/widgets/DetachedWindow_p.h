@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/widgets/DetachedWindow.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <memory>
+
+class QHBoxLayout;
+
+namespace diduda::base {
+class DropShadow;
+}
+
+namespace ui::widgets {
+
+enum ResizeRegion : int {
+    NoRegion = 0,
+    LeftRegion = 1,
+    TopRegion = 2,
+    RightRegion = 3,
+    BottomRegion = 4,
+    TopLeftRegion = 5,
+    TopRightRegion = 6,
+    BottomRightRegion = 7,
+    BottomLeftRegion = 8,
+};
+
+class DetachedWindowPrivate : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DetachedWindowPrivate(DetachedWindow* owner, QWidget* parent);
+    ~DetachedWindowPrivate() override;
+
+    ResizeRegion hitTest(const QPoint& point) const;
+    void resizeByMouse(const QPoint& globalPosition);
+    void resizeFree(int dx, int dy);
+    void resizeFromRight(int dx);
+    void resizeFromLeft(int dx);
+    void resizeFromBottom(int dy);
+    void resizeFromTop(int dy);
+    QMargins frameMargins() const;
+    bool keepsAspectRatio() const;
+
+    static Qt::WindowFlags windowFlagsOfDialog();
+
+    DetachedWindow* publicObject;
+    std::unique_ptr<diduda::base::DropShadow> shadow;
+    QHBoxLayout* layout = nullptr;
+    QMargins shadowMargins { 10, 10, 10, 10 };
+    QPointer<QWidget> content;
+    int headerHeight = 0;
+    bool dragging = false;
+    QPoint dragOffset;
+    QMargins resizeMargins { 12, 10, 12, 12 };
+    ResizeRegion resizeRegion = NoRegion;
+    QPoint lastGlobalPosition;
+    bool keepAspectRatio = false;
+    double aspectRatio = 0.0;
+    bool mouseGrabbed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace ui::widgets

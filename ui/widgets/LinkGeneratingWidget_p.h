@@ -1,0 +1,25 @@
+#pragma once
+
+#include "diduda/animation/BaseAnimated.h"
+#include "ui/widgets/LinkGeneratingWidget.h"
+
+#include <QDateTime>
+
+namespace ui::widgets {
+
+class LinkGeneratingWidgetPrivate : public diduda::animation::BaseAnimated
+{
+public:
+    explicit LinkGeneratingWidgetPrivate(LinkGeneratingWidget* owner)
+        : widget(owner)
+    {
+    }
+
+    void animate() override;
+
+    LinkGeneratingWidget* widget;
+    QDateTime lastStep;
+    int angle = 0;
+};
+
+} // namespace ui::widgets
