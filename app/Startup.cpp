@@ -91,6 +91,7 @@
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
@@ -386,6 +387,10 @@ int runBrevont(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
             + QStringLiteral("/cache/chat_images"),
         [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); });
+    services.userProfilePictureRepository
+        = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+    services.roomProfilePictureRepository
+        = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
     services.messageCastListener = std::make_shared<core::MessageCastListener>(
         gateway, std::make_shared<core::MessageRuleManager>(settings));
     // Room statistics go to the log only: no analytics back end sends anything yet.

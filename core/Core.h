@@ -11,6 +11,8 @@ namespace brevont::domain::analytics {
 class Analytics;
 } // namespace brevont::domain::analytics
 namespace brevont::domain {
+class RoomProfilePictureRepository;
+class UserProfilePictureRepository;
 class ApplicationUsersRepository;
 class AutoLoginRepository;
 class BigSpenderAssetsRepository;
@@ -137,6 +139,8 @@ public:
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
         std::shared_ptr<brevont::domain::image::ChatlogImageGateway> chatlogImageGateway;
+        std::shared_ptr<brevont::domain::UserProfilePictureRepository> userProfilePictureRepository;
+        std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository;
         std::shared_ptr<MessageCastListener> messageCastListener;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
@@ -187,6 +191,14 @@ public:
     brevont::domain::image::ChatlogImageGateway* chatlogImageGateway() const
     {
         return services_.chatlogImageGateway.get();
+    }
+    std::shared_ptr<brevont::domain::UserProfilePictureRepository> userProfilePictureRepository() const
+    {
+        return services_.userProfilePictureRepository;
+    }
+    std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository() const
+    {
+        return services_.roomProfilePictureRepository;
     }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }
