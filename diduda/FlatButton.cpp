@@ -270,8 +270,13 @@ QSize FlatButton::sizeHint() const
     const QMargins text = d->textLayout->contentsMargins();
     const QMargins own = QWidget::contentsMargins();
     const QFontMetrics metrics(d->label->font());
-    int width = metrics.horizontalAdvance(d->label->text()) + main.left() + main.right() + text.left()
-        + text.right() + own.left() + own.right();
+    // The label lays its text out itself; never offer it less than it needs (bold text can run wider
+    // than the font's advance).
+    const int textWidth = d->label->text().isEmpty()
+        ? 0
+        : qMax(metrics.horizontalAdvance(d->label->text()), d->label->sizeHint().width());
+    int width
+        = textWidth + main.left() + main.right() + text.left() + text.right() + own.left() + own.right();
     int height = metrics.height() + main.top() + main.bottom() + text.top() + text.bottom() + own.top()
         + own.bottom();
     if (!d->icon->isHidden()) {

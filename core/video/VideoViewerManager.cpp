@@ -35,4 +35,28 @@ void VideoViewerManager::stopPublishing()
     emit myBroadcastViewerRemoved(roomId);
 }
 
+void VideoViewerManager::acquireLocalPreview()
+{
+    if (d->localPreviewCount++ == 0)
+        d->localPreview = std::make_shared<Viewer>(rooms::Id(), -1);
+}
+
+void VideoViewerManager::releaseLocalPreview()
+{
+    if (d->localPreviewCount == 0)
+        return;
+    if (--d->localPreviewCount == 0)
+        d->localPreview.reset();
+}
+
+std::shared_ptr<Viewer> VideoViewerManager::localPreviewViewer() const
+{
+    return d->localPreview;
+}
+
+int VideoViewerManager::localPreviewCount() const
+{
+    return d->localPreviewCount;
+}
+
 } // namespace core::video

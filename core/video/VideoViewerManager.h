@@ -29,6 +29,14 @@ public:
     void startPublishing(const rooms::Id& roomId);
     void stopPublishing();
 
+    // The own camera's local preview, shared by whoever shows it: the first acquire starts it, the
+    // last release ends it. A release without an acquire is ignored.
+    void acquireLocalPreview();
+    void releaseLocalPreview();
+    // The preview's viewer (user id -1, no room) while acquired, else null.
+    std::shared_ptr<Viewer> localPreviewViewer() const;
+    int localPreviewCount() const;
+
 signals:
     void myBroadcastViewerAdded(const core::rooms::Id& roomId);
     void myBroadcastViewerRemoved(const core::rooms::Id& roomId);

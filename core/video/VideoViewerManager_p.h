@@ -8,6 +8,8 @@ class VideoViewerManagerPrivate
 {
 public:
     std::shared_ptr<Viewer> broadcastViewer;
+    std::shared_ptr<Viewer> localPreview;
+    int localPreviewCount = 0;
 };
 
 } // namespace core::video

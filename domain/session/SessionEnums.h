@@ -39,6 +39,7 @@ enum class LogoutReason : int {
 
 enum class AuthFlow : int {
     Registration = 0,
+    SignUp = Registration, // the sign-in window's name for the same flow
     Login = 1,
 };
 

@@ -8,7 +8,7 @@ target_link_libraries(brevont_lottie_frames PRIVATE Qt5::Gui PkgConfig::RLOTTIE 
 
 add_custom_command(
   OUTPUT ${loading_out}/loading_animation.qrc
-  COMMAND brevont_lottie_frames ${loading_src}/loading.json 64 64 /resources/images/loading_animation
+  COMMAND brevont_lottie_frames ${loading_src}/loading.json 180 180 /resources/images/loading_animation
           ${loading_out} loading_animation.qrc
   DEPENDS brevont_lottie_frames ${loading_src}/loading.json
   COMMENT "Rendering the loading animation frames"

@@ -546,7 +546,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     historyToken.set_token(world.imHistoryToken(user.uid).toStdString());
     emitEvent(c, historyToken, Svr_HistoryServiceTokenRequestOut);
 
-    SvrGroupFavoritesList favourites;
+    SvrGroupFavoritesList favourites = favouritesListOf(user.uid);
     emitEvent(c, favourites, Svr_GroupFavoritesList);
 
     emitBare(c, Svr_LoginSeqComplete);

@@ -20,6 +20,7 @@ class QTimer;
 
 // Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
 class CliAskToJoinGroupMulti;
+class SvrGroupFavoritesList;
 class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
 class CliEditRoomMessage;
@@ -99,6 +100,8 @@ public:
     QHash<int, QVector<QPair<int, qint64>>> visited;
     // Per user: the status message last set this run (the broadcast markers leave it as it is).
     QHash<int, QString> statusMessages;
+    // Per user: followed rooms, newest first ("#<table id>" or a private room's join token).
+    QHash<int, QStringList> favourites;
     QVector<QTimer*> botTimers;
     // While set, sign-ins wait (in arrival order) until they are let through or failed.
     bool holdSignIns = false;
@@ -295,6 +298,9 @@ public:
     void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
     void onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r);
     void onNotificationLevelRequest(int c, Session& s, const CliGroupUpdateNotificationLevel& r);
+    // Followed rooms (ChatServerFavourites.cpp).
+    SvrGroupFavoritesList favouritesListOf(int uid) const;
+    void onFavouriteChange(int c, Session& s, int type, int tableId, const std::string& joinToken);
     // Invitations into a room (ChatServerRoomText.cpp).
     void onAskToJoinMulti(int c, Session& s, const CliAskToJoinGroupMulti& r);
 

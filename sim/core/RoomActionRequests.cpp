@@ -88,6 +88,16 @@ bool ChatServerPrivate::onRoomActionRequest(
     case Cli_AdminFeaturedContentMode:
         onFeaturedModeRequest(c, s, static_cast<const CliAdminFeaturedContentMode&>(m));
         return true;
+    case Cli_GroupFavoriteAdd: {
+        const auto& r = static_cast<const CliGroupFavoriteAdd&>(m);
+        onFavouriteChange(c, s, type, r.table_id(), r.join_token());
+        return true;
+    }
+    case Cli_GroupFavoriteRemove: {
+        const auto& r = static_cast<const CliGroupFavoriteRemove&>(m);
+        onFavouriteChange(c, s, type, r.table_id(), r.join_token());
+        return true;
+    }
     case Cli_AskToJoinGroupMulti:
         onAskToJoinMulti(c, s, static_cast<const CliAskToJoinGroupMulti&>(m));
         return true;

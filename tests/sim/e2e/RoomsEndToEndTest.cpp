@@ -42,6 +42,8 @@
 #include "tests/support/sim/SimFixture.h"
 #include "ui/room/mic/MicButtonPopup.h"
 #include "ui/room/mic/MicButtonPopupController.h"
+#include "ui/room/presenter/SelectMemberMenuWidget.h"
+#include "ui/room/presenter/SelectPresenterMenuController.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "ClientRequests.pb.h"
@@ -722,6 +724,50 @@ TEST_F(RoomsEndToEnd, SharedVideoControlsReachThePlayer)
             ++relayed;
     }
     EXPECT_EQ(relayed, 1) << "the page's confirmation of a server command is not sent back";
+}
+
+TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge);
+    QObject owner;
+    auto* picker = new ui::rooms::SelectPresenterMenuController(lounge, &owner);
+    QPointer<ui::rooms::SelectPresenterMenuController> pickerGuard = picker;
+    picker->show();
+    QPointer<ui::rooms::SelectMemberMenuWidget> menu
+        = qobject_cast<ui::rooms::SelectMemberMenuWidget*>(picker->menu());
+    ASSERT_FALSE(menu.isNull());
+    // A shown pop-up closes when any other window of the process comes up; hidden, it stays while
+    // the room changes.
+    menu->hide();
+    EXPECT_TRUE(menu->listedUserIds().contains(kAliceUid));
+    EXPECT_TRUE(menu->listedUserIds().contains(kLoungebotUid));
+
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(kLoungeTable);
+    bob.send(bobJoins);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return menu && menu->listedUserIds().contains(kBobUid); }, kRoomsWaitMs));
+
+    CliGroupRemove bobLeaves;
+    bobLeaves.set_type(Cli_GroupRemove);
+    bobLeaves.set_group_id(kLoungeGroup);
+    bob.send(bobLeaves);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return menu && !menu->listedUserIds().contains(kBobUid); }, kRoomsWaitMs));
+    ASSERT_FALSE(menu.isNull());
+
+    QSignalSpy selected(picker, &ui::rooms::SelectPresenterMenuController::memberSelected);
+    menu->chooseMember(kLoungebotUid);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), kLoungebotUid);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pickerGuard.isNull(); }, kRoomsWaitMs))
+        << "the controller goes with its menu";
 }
 
 } // namespace

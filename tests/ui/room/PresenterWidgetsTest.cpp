@@ -1,6 +1,7 @@
 // The presenter's card and the disconnected placeholder.
 
 #include "ui/room/presenter/PresenterWidgets.h"
+#include "core/video/Viewer.h"
 #include "diduda/FlatButton.h"
 #include "support/Shots.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,6 +78,45 @@ TEST(PresenterDisconnectedPlaceholder, IconNeedsRoomAndButtonReports)
     EXPECT_EQ(image.pixelColor(3, 150), QColor(QStringLiteral("#282828")));
 }
 
+TEST(PresenterVideoWidget, OverlayFollowsHoverAndBlurAndIsDeletedWhenForgotten)
+{
+    int made = 0;
+    ui::rooms::PresenterVideoWidget video([&made](const std::shared_ptr<core::video::Viewer>&) {
+        ++made;
+        return new QWidget;
+    });
+    video.resize(320, 180);
+    video.show();
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&video, &enter);
+    EXPECT_EQ(video.overlay(), nullptr) << "no viewer, no overlay";
+    QApplication::sendEvent(&video, &leave);
+
+    auto viewer = std::make_shared<core::video::Viewer>(core::rooms::Id(), 7);
+    video.setViewer(viewer);
+    EXPECT_EQ(video.overlay(), nullptr);
+    QApplication::sendEvent(&video, &enter);
+    QPointer<QWidget> hoverOverlay = video.overlay();
+    ASSERT_FALSE(hoverOverlay.isNull());
+    EXPECT_EQ(hoverOverlay->size(), QSize(320, 180));
+    EXPECT_EQ(made, 1);
+
+    viewer->setBlurred(true);
+    EXPECT_EQ(made, 2) << "each blur change makes the overlay again";
+    QTRY_VERIFY(hoverOverlay.isNull());
+    QApplication::sendEvent(&video, &leave);
+    QPointer<QWidget> blurOverlay = video.overlay();
+    ASSERT_FALSE(blurOverlay.isNull()) << "blurred: the overlay stays when the mouse leaves";
+    viewer->setBlurred(false);
+    EXPECT_EQ(video.overlay(), nullptr);
+    QTRY_VERIFY(blurOverlay.isNull());
+
+    video.clearViewer();
+    viewer->setBlurred(true);
+    EXPECT_EQ(video.overlay(), nullptr) << "a cleared viewer no longer drives the overlay";
+}
+
 TEST(PresenterWidgetsShots, CardAndPlaceholder)
 {
     testsupport::registerBundledFonts();
@@ -95,6 +137,14 @@ TEST(PresenterWidgetsShots, CardAndPlaceholder)
     placeholder.show();
     QTest::qWait(50);
     testsupport::saveShot(&placeholder, QStringLiteral("presenter_disconnected"));
+
+    ui::rooms::PresenterVideoWidget video(
+        [](const std::shared_ptr<core::video::Viewer>&) { return nullptr; });
+    video.resize(480, 270);
+    video.setViewer(std::make_shared<core::video::Viewer>(core::rooms::Id(), 7));
+    video.show();
+    QTest::qWait(50);
+    testsupport::saveShot(&video, QStringLiteral("presenter_video_connecting"));
 }
 
 } // namespace

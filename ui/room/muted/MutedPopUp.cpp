@@ -127,8 +127,13 @@ void Content::updateHeight()
     const int textWidth = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
     title->setFixedWidth(textWidth);
     secondLine->setFixedWidth(textWidth);
-    setFixedHeight(dpiScaledY(47) + wrappedTextHeight(title) + dpiScaledY(7) + wrappedTextHeight(secondLine)
-        + dpiScaledY(15) + wrappedTextHeight(settingsLine) + dpiScaledY(21));
+    for (diduda::PlainText* label : { title, secondLine, settingsLine })
+        label->setFixedHeight(label->heightForWidth(label->width()));
+    const int measured = dpiScaledY(47) + wrappedTextHeight(title) + dpiScaledY(7)
+        + wrappedTextHeight(secondLine) + dpiScaledY(15) + wrappedTextHeight(settingsLine) + dpiScaledY(21);
+    // Never below what the layout needs, or the labels' last lines are cut.
+    layout()->activate();
+    setFixedHeight(qMax(measured, layout()->minimumSize().height()));
 }
 
 void Content::changeEvent(QEvent* event)

@@ -1,11 +1,13 @@
 #include "ui/room/presenter/PresenterWidgets.h"
 #include "ui/room/presenter/PresenterWidgets_p.h"
 
+#include "core/video/Viewer.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/video/VideoViewerWidget.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
@@ -171,6 +173,103 @@ void PresenterInfoWidget::setSubtitle(const QString& text)
 void PresenterInfoWidget::setBigSpenderTier(int tier)
 {
     d->name->setBigSpenderTier(brevont::domain::BigSpenderTier(tier));
+}
+
+void PresenterVideoWidgetPrivate::closeOverlay()
+{
+    if (QWidget* shown = overlay) {
+        shown->close();
+        shown->deleteLater();
+    }
+    overlay = nullptr;
+}
+
+void PresenterVideoWidgetPrivate::updateOverlay()
+{
+    if (viewer && (hovered || viewer->isBlurred())) {
+        if (!overlay && overlayFactory) {
+            overlay = overlayFactory(viewer);
+            if (QWidget* made = overlay) {
+                made->setParent(widget);
+                made->resize(widget->size());
+                made->show();
+            }
+        }
+        return;
+    }
+    closeOverlay();
+}
+
+PresenterVideoWidget::PresenterVideoWidget(OverlayFactory overlayFactory, QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<PresenterVideoWidgetPrivate>(this))
+{
+    d->overlayFactory = std::move(overlayFactory);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(QStringLiteral("#000000")));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    d->videoViewer = new video::VideoViewerWidget(this);
+    d->videoViewer->setBackgroundColor(QColor(QStringLiteral("#282828")));
+    d->videoViewer->setStatusTextColor(QColor(QStringLiteral("#727272")));
+    d->videoViewer->setIndicatorColor(QColor(QStringLiteral("#727272")));
+    d->videoViewer->hide();
+}
+
+PresenterVideoWidget::~PresenterVideoWidget()
+{
+    disconnect(d->blurConnection);
+}
+
+void PresenterVideoWidget::setViewer(const std::shared_ptr<core::video::Viewer>& viewer)
+{
+    d->viewer = viewer;
+    d->videoViewer->setViewer(viewer);
+    d->videoViewer->show();
+    disconnect(d->blurConnection);
+    if (viewer) {
+        // A change of blur always brings a freshly made overlay: the factory may make another kind.
+        d->blurConnection = connect(viewer.get(), &core::video::Viewer::blurChanged, d.get(), [this] {
+            d->closeOverlay();
+            d->updateOverlay();
+        });
+    }
+    d->updateOverlay();
+}
+
+void PresenterVideoWidget::clearViewer()
+{
+    disconnect(d->blurConnection);
+    d->viewer.reset();
+    d->videoViewer->clearViewer();
+    d->videoViewer->hide();
+}
+
+QWidget* PresenterVideoWidget::overlay() const
+{
+    return d->overlay;
+}
+
+void PresenterVideoWidget::enterEvent(QEvent* event)
+{
+    d->hovered = true;
+    d->updateOverlay();
+    QWidget::enterEvent(event);
+}
+
+void PresenterVideoWidget::leaveEvent(QEvent* event)
+{
+    d->hovered = false;
+    d->updateOverlay();
+    QWidget::leaveEvent(event);
+}
+
+void PresenterVideoWidget::resizeEvent(QResizeEvent* event)
+{
+    d->videoViewer->resize(size());
+    if (QWidget* shown = d->overlay)
+        shown->resize(size());
+    QWidget::resizeEvent(event);
 }
 
 void PresenterDisconnectedPlaceholderPrivate::retranslate()

@@ -2,10 +2,16 @@
 
 #include "ui/room/presenter/PresenterWidgets.h"
 
+#include <QPointer>
+
 namespace diduda {
 class FlatButton;
 class PlainText;
 } // namespace diduda
+
+namespace ui::video {
+class VideoViewerWidget;
+}
 
 namespace ui::widgets {
 class AchievementWidget;
@@ -37,6 +43,28 @@ public:
     diduda::PlainText* subtitle = nullptr;
     PresenterInfoWidget* widget;
     int userId = 0;
+};
+
+class PresenterVideoWidgetPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PresenterVideoWidgetPrivate(PresenterVideoWidget* owner)
+        : widget(owner)
+    {
+    }
+
+    void updateOverlay();
+    void closeOverlay();
+
+    PresenterVideoWidget* widget;
+    std::shared_ptr<core::video::Viewer> viewer;
+    video::VideoViewerWidget* videoViewer = nullptr;
+    PresenterVideoWidget::OverlayFactory overlayFactory;
+    QPointer<QWidget> overlay;
+    QMetaObject::Connection blurConnection;
+    bool hovered = false;
 };
 
 class PresenterDisconnectedPlaceholderPrivate : public QObject

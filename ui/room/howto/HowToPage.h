@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QMovie;
+
+namespace diduda {
+class PlainText;
+}
+
+namespace ui::rooms {
+
+// One page of the video-area walkthrough: an animation above a title and a text. The animation
+// runs only while the page is shown.
+class HowToPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HowToPage(QWidget* parent = nullptr);
+
+    void setMovieFileName(const QString& fileName);
+    void setTitle(const QString& title);
+    void setText(const QString& text);
+    QMovie* movie() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QLabel* picture_;
+    QMovie* movie_;
+    diduda::PlainText* title_;
+    diduda::PlainText* text_;
+};
+
+// Four dots, the current page's one highlighted.
+class HowToPaginator : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HowToPaginator(QWidget* parent = nullptr);
+
+    void setCurrentPage(int page);
+    int currentPage() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int current_ = 0;
+};
+
+} // namespace ui::rooms
