@@ -79,7 +79,8 @@ QString visitorRender(const QVariant& value)
         QStringList parts;
         for (const QVariant& element : value.toList()) {
             const auto b = element.value<MsgCastMessageButtonData>();
-            parts << QStringLiteral("%1|%2|%3|%4").arg(b.text, b.url.toString()).arg(int(b.flag)).arg(b.style);
+            parts
+                << QStringLiteral("%1|%2|%3|%4").arg(b.text, b.url.toString()).arg(int(b.flag)).arg(b.style);
         }
         text = parts.join(QLatin1Char(';'));
     } else if (type == qMetaTypeId<QVector<brevont::domain::ExtractedMention>>())
@@ -160,7 +161,8 @@ const std::vector<VisitorRow>& visitorRows()
         // Senders.
         { "text sender", [] { return visitorText({}); }, senderNameRole, "QString=bob" },
         { "text gift badge", [] { return visitorText({}); }, senderGiftBadgeRole, "brevont::domain::Gift=7" },
-        { "text tier", [] { return visitorText({}); }, senderBigSpenderTierRole, "brevont::domain::BigSpenderTier=2" },
+        { "text tier", [] { return visitorText({}); }, senderBigSpenderTierRole,
+            "brevont::domain::BigSpenderTier=2" },
         { "deleted nobody", [] { return visitorEntry<msg::Deleted>(); }, senderNameRole,
             "QString=DELETED USER" },
         { "deleted nobody colour", [] { return visitorEntry<msg::Deleted>(); }, senderNameColorRole,

@@ -99,8 +99,7 @@ public:
             auto image = QSharedPointer<msg::Image>::create();
             image->senderInfo = senderInfo;
             entry = image;
-        }
-        else if (kind == 'D')
+        } else if (kind == 'D')
             entry = QSharedPointer<msg::Deleted>::create();
         else if (kind == 'G')
             entry = QSharedPointer<msg::Gift>::create();
@@ -196,7 +195,8 @@ TEST(ChatlogModelTest, InsertionsAndRemovalsKeepOneSpacerBetweenGroups)
             "-1..1 +1..3 ~4..4[259]" },
         { "between into one group", "end T1@0 T2@10", "before 2 T1@5 T2@6", "T1 T1+ | T2 T2+",
             "-1..1 +1..3 ~4..4[259]" },
-        { "remove joins groups", "end T1@0 T2@10 T1@20", "remove 2", "T1 T1+", "-1..1 -2..2 -1..1 ~1..1[259]" },
+        { "remove joins groups", "end T1@0 T2@10 T1@20", "remove 2", "T1 T1+",
+            "-1..1 -2..2 -1..1 ~1..1[259]" },
         { "remove keeps gap", "end T1@0 T2@10 T3@20", "remove 2", "T1 | T3", "-1..1 -1..1 ~2..2[259]" },
         { "remove group head", "end T1@0 T2@10 T2@20", "remove 2", "T1 | T2", "-2..2 ~2..2[259]" },
         { "remove last", "end T1@0 T2@10", "remove 2", "T1", "-1..1 -1..1" },
