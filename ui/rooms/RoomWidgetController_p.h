@@ -43,6 +43,8 @@ class PresenterInfoWidgetController;
 class RoomInteractor;
 class LinkSharingDialogController;
 class MutedNotificationController;
+class MutedPopUpController;
+class SendGiftRoomWidgetController;
 class RoomMicButtonWidgetController;
 class RoomWidget;
 } // namespace ui::rooms
@@ -71,6 +73,8 @@ public:
     void setNotificationLevel(int level);
     void applyPresentationLayout(bool withLeftSplitter);
     void applyStandardRightPanelWidth();
+    void applyMultiWindowMode();
+    void openSettings(int page);
 
     RoomWidgetController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
@@ -96,6 +100,8 @@ public:
     RoomWidgetContextMenu* roomMenu = nullptr;
     MutedNotificationController* mutedNotifications = nullptr;
     LinkSharingDialogController* linkSharing = nullptr;
+    std::unique_ptr<MutedPopUpController> mutedPopUp;
+    std::shared_ptr<SendGiftRoomWidgetController> sendGift;
     bool chatShown = false;
     // The room's gift store was asked for before the join completed; served once, then cleared.
     bool giftStoreRequestPending = false;

@@ -15,10 +15,13 @@
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyUserInfoData.h"
 #include "ui/gifts/GiftStoreController.h"
+#include "ui/room/muted/MutedPopUp.h"
 #include "ui/room/overlays/RoomOverlays.h"
 #include "ui/room/share/LinkSharingDialog.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetContextMenu.h"
+#include "ui/rooms/SendGiftRoomWidget.h"
+#include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include "domain/gateway/GiftRecords.h"
@@ -86,6 +89,11 @@ public:
         writes << QStringLiteral("presentationChatlog %1").arg(v);
     }
     QStringList writes;
+
+    bool muteSpeakerOnRoomJoinEnabled() const override { return muteOnJoin; }
+    bool mutedSpeakerOnRoomJoinNotificationAllowed() const override { return mutedNoticeAllowed; }
+    bool muteOnJoin = false;
+    bool mutedNoticeAllowed = false;
 };
 
 MemberData rwcMember(int uid)
@@ -435,6 +443,68 @@ TEST_F(RoomWidgetControllerTest, AGiftStoreAskedForBeforeTheJoinOpensOnceAtTheJo
     }
     if (ownsBus)
         core::events::Bus::teardown();
+}
+
+TEST_F(RoomWidgetControllerTest, TheMutedPopUpComesOnceAtTheJoinOfAPublicRoomWhenBothSettingsAskForIt)
+{
+    struct Case
+    {
+        const char* name;
+        RoomId room;
+        bool muteOnJoin;
+        bool allowed;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "public, both on", RoomId::fromTableId(5), true, true, true },
+        { "private room", RoomId::fromPrivateId(31), true, true, false },
+        { "speaker not muted on join", RoomId::fromTableId(5), false, true, false },
+        { "notice not allowed", RoomId::fromTableId(5), true, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.muteOnJoin = c.muteOnJoin;
+        settings.mutedNoticeAllowed = c.allowed;
+        auto s = makeSession(c.room);
+        auto controller = makeController(s);
+        RoomWidget* room = controller->roomWidget();
+        EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
+        join(*s);
+        auto* popUp = room->findChild<ui::rooms::MutedPopUp*>();
+        ASSERT_EQ(popUp != nullptr, c.shown);
+        if (!popUp)
+            continue;
+        // Dismissed, it stays away for this window even when the join is reported again.
+        emit popUp->dismissClicked();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
+        emit s->fullyJoined();
+        EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
+    }
+}
+
+TEST_F(RoomWidgetControllerTest, TheChatAreasGiftButtonOpensTheRoomsSendGiftPanelFromOriginOne)
+{
+    auto s = makeSession();
+    auto controller = makeController(s);
+    join(*s);
+    controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+    controller->widget()->show();
+    RoomWidget* room = controller->roomWidget();
+    auto* panel = room->findChild<ui::rooms::SendGiftRoomWidget*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    panel->setSource(0);
+    auto* button = room->findChild<QWidget*>(QStringLiteral("RoomEditSendGiftButton"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->source(), 1);
+    // Docking the room elsewhere takes the open panel along, still shown.
+    controller->detach();
+    emit settings.multiWindowModeChanged();
+    EXPECT_TRUE(panel->isVisible());
+    controller->attach();
 }
 
 // Pictures of the room window built by its controller on a joined session.
