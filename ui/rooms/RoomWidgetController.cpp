@@ -24,6 +24,7 @@
 #include "ui/room/toppanel/RoomTopPanelWidget.h"
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
+#include "ui/rooms/CoachPopupInfoRoomWidget.h"
 #include "ui/rooms/HowToWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/LinkSharingDialogController.h"
@@ -555,6 +556,7 @@ RoomWidgetController::~RoomWidgetController()
     delete d->docking;
     d->docking = nullptr;
     delete d->roomWidget.data();
+    d->coachPopupInfo.reset();
     d->micButton.reset();
 }
 
@@ -666,6 +668,16 @@ void RoomWidgetController::showLinkSharingDialogWhenJoined()
 RoomWidget* RoomWidgetController::roomWidget() const
 {
     return d->roomWidget;
+}
+
+CoachPopupInfoFromRoomWidget* RoomWidgetController::coachPopupInfo() const
+{
+    // Never refreshed: the anchors read the controls' sizes when asked.
+    if (!d->coachPopupInfo) {
+        d->coachPopupInfo = std::make_shared<CoachPopupInfoRoomWidget>(
+            d->roomWidget.data(), d->topPanel, d->chatArea, d->micButton);
+    }
+    return d->coachPopupInfo.get();
 }
 
 RoomMicButtonWidgetController* RoomWidgetController::micButtonController() const

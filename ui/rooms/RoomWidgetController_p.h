@@ -31,6 +31,7 @@ class GiftStoreController;
 } // namespace ui::gifts
 namespace ui::rooms {
 class ChatlogAreaWidgetController;
+class CoachPopupInfoRoomWidget;
 class ChatlogWidgetController;
 class HowToWidgetController;
 class RoomTopPanelController;
@@ -85,6 +86,7 @@ public:
     core::rooms::Id roomId;
     QPointer<RoomWidget> roomWidget;
     Docking* docking = nullptr;
+    std::shared_ptr<CoachPopupInfoRoomWidget> coachPopupInfo;
     std::shared_ptr<InfoTooltipController> infoTooltip;
     std::shared_ptr<RoomMicButtonWidgetController> micButton;
     ChatlogWidgetController* chatlog = nullptr;

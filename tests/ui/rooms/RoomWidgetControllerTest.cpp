@@ -14,6 +14,7 @@
 #include "core/rooms/SessionServices.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyUserInfoData.h"
+#include "ui/coach/CoachPopupAnchor.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/room/muted/MutedPopUp.h"
 #include "ui/room/overlays/RoomOverlays.h"
@@ -505,6 +506,62 @@ TEST_F(RoomWidgetControllerTest, TheChatAreasGiftButtonOpensTheRoomsSendGiftPane
     emit settings.multiWindowModeChanged();
     EXPECT_TRUE(panel->isVisible());
     controller->attach();
+}
+
+TEST_F(RoomWidgetControllerTest, CoachAnchorsPointAtTheirControlsAtTheirCurrentSize)
+{
+    using ui::helpers::dpiScaledX;
+    using ui::helpers::dpiScaledY;
+    using Anchor = ui::CoachPopupAnchor;
+    using Info = ui::CoachPopupInfoFromRoomWidget;
+    struct Row
+    {
+        const char* name;
+        Anchor (Info::*anchor)() const;
+        core::CoachPopupType kind;
+        std::function<QPoint(QSize)> point;
+    };
+    const Row rows[] = {
+        { "talking now", &Info::talkingNowAnchor, core::CoachPopupType::TalkingNow,
+            [](QSize s) { return QPoint(dpiScaledX(7), s.height() / 2); } },
+        { "toggle audio", &Info::toggleAudioButtonAnchor, core::CoachPopupType::RoomToggleAudioButton,
+            [](QSize s) { return QPoint(s.width() / 2 + dpiScaledX(1), s.height() - dpiScaledY(1)); } },
+        { "toggle video", &Info::toggleVideoButtonAnchor, core::CoachPopupType::RoomToggleVideoButton,
+            [](QSize s) { return QPoint(s.width() / 2 + dpiScaledX(1), s.height() - dpiScaledY(1)); } },
+        { "follow", &Info::followRoomButtonAnchor, core::CoachPopupType::FollowRoomButton,
+            [](QSize s) { return QPoint(s.width() / 2, s.height() + dpiScaledY(2)); } },
+        { "member list", &Info::memberListAnchor, core::CoachPopupType::RoomMemberList,
+            [](QSize) { return QPoint(dpiScaledX(7), dpiScaledY(18)); } },
+        { "mic queue", &Info::waitingListAnchor, core::CoachPopupType::WaitingList,
+            [](QSize) { return QPoint(dpiScaledX(7), dpiScaledY(52)); } },
+        { "chat area", &Info::chatlogAnchor, core::CoachPopupType::RoomChatlog,
+            [](QSize) { return QPoint(dpiScaledX(300), dpiScaledY(230)); } },
+        { "mic button", &Info::micButtonAnchor, core::CoachPopupType::MicButton,
+            [](QSize s) { return QPoint(s.width() / 2, -dpiScaledY(4)); } },
+        { "room menu", &Info::roomMenuButtonAnchor, core::CoachPopupType::RoomMenuButton,
+            [](QSize s) { return QPoint(s.width() / 2 + dpiScaledX(1), s.height() - dpiScaledY(1)); } },
+    };
+    auto s = makeSession();
+    auto controller = makeController(s);
+    join(*s);
+    Info* info = controller->coachPopupInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(controller->coachPopupInfo(), info);
+    QWidget* page = controller->widget();
+    page->show();
+    // The points follow the controls' sizes when asked again after a resize.
+    for (QSize size : { QSize(1050, 682), QSize(1400, 900) }) {
+        page->resize(ui::helpers::dpiScaledSize(size));
+        QCoreApplication::processEvents();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const Anchor anchor = (info->*row.anchor)();
+            EXPECT_EQ(anchor.type, row.kind);
+            ASSERT_NE(anchor.widget, nullptr);
+            EXPECT_TRUE(controller->roomWidget()->isAncestorOf(anchor.widget));
+            EXPECT_EQ(QPoint(anchor.x, anchor.y), row.point(anchor.widget->size()));
+        }
+    }
 }
 
 // Pictures of the room window built by its controller on a joined session.
