@@ -62,6 +62,7 @@
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "data/gifts/EmptyGiftStoreRepository.h"
+#include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
@@ -93,6 +94,7 @@
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
@@ -387,6 +389,14 @@ int runBrevont(int argc, char* argv[])
     services.liveManager = std::make_shared<core::live::Manager>(
         myUserInfo.get(), sessionState.get(), services.zulManager.get(), gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
+    services.chatlogImageGateway = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr,
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/cache/chat_images"),
+        [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); });
+    services.userProfilePictureRepository
+        = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+    services.roomProfilePictureRepository
+        = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
     services.messageCastListener = std::make_shared<core::MessageCastListener>(
         gateway, std::make_shared<core::MessageRuleManager>(settings));
     // Room statistics go to the log only: no analytics back end sends anything yet.

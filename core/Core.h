@@ -11,6 +11,8 @@ namespace brevont::domain::analytics {
 class Analytics;
 } // namespace brevont::domain::analytics
 namespace brevont::domain {
+class RoomProfilePictureRepository;
+class UserProfilePictureRepository;
 class ApplicationUsersRepository;
 class AutoLoginRepository;
 class BigSpenderAssetsRepository;
@@ -24,6 +26,9 @@ class SettingsRepository;
 namespace brevont::domain::calls {
 class CallRepository;
 } // namespace brevont::domain::calls
+namespace brevont::domain::image {
+class ChatlogImageGateway;
+} // namespace brevont::domain::image
 namespace core {
 class ClientCapabilitiesSender;
 class MessageCastListener;
@@ -139,6 +144,9 @@ public:
         std::shared_ptr<live::Manager> liveManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
+        std::shared_ptr<brevont::domain::image::ChatlogImageGateway> chatlogImageGateway;
+        std::shared_ptr<brevont::domain::UserProfilePictureRepository> userProfilePictureRepository;
+        std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository;
         std::shared_ptr<MessageCastListener> messageCastListener;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
@@ -186,6 +194,18 @@ public:
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
+    brevont::domain::image::ChatlogImageGateway* chatlogImageGateway() const
+    {
+        return services_.chatlogImageGateway.get();
+    }
+    std::shared_ptr<brevont::domain::UserProfilePictureRepository> userProfilePictureRepository() const
+    {
+        return services_.userProfilePictureRepository;
+    }
+    std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository() const
+    {
+        return services_.roomProfilePictureRepository;
+    }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }

@@ -28,12 +28,12 @@ TEST(ColorDocumentRangeTest, RangesAreClampedAndJoinTheLastUndoStep)
     pasting.endEditBlock();
     testsupport::LogCapture log;
     ui::chatlog::colorDocumentRange(
-        &doc, 6, 400, ui::chatlog::colors::blue1895D2, ui::chatlog::colors::lightBlueE9F5FB);
+        &doc, 6, 400, ui::chatlog::colors::blue1895D2(), ui::chatlog::colors::lightBlueE9F5FB());
     ui::chatlog::colorDocumentRange(&doc, 50, 60, Qt::red, Qt::red); // entirely past the end: nothing
     ui::chatlog::colorDocumentRange(nullptr, 0, 1, Qt::red, Qt::red);
     EXPECT_TRUE(log.isEmpty()) << log.text().toStdString();
-    EXPECT_EQ(colorRangeBackgroundAt(doc, 7), ui::chatlog::colors::lightBlueE9F5FB);
-    EXPECT_NE(colorRangeBackgroundAt(doc, 2), ui::chatlog::colors::lightBlueE9F5FB);
+    EXPECT_EQ(colorRangeBackgroundAt(doc, 7), ui::chatlog::colors::lightBlueE9F5FB());
+    EXPECT_NE(colorRangeBackgroundAt(doc, 2), ui::chatlog::colors::lightBlueE9F5FB());
     // One undo takes the paste and its colours.
     doc.undo();
     EXPECT_TRUE(doc.toPlainText().isEmpty());

@@ -141,7 +141,7 @@ void RoomEditMessageWidgetControllerPrivate::send()
 
 void RoomEditMessageWidgetControllerPrivate::updateTextColor()
 {
-    const QColor standard = ui::chatlog::colors::dark90;
+    const QColor standard = ui::chatlog::colors::dark90();
     if (editingMessage) {
         textColor = editedMessageColor.value_or(standard);
     } else {
@@ -160,13 +160,13 @@ void RoomEditMessageWidgetControllerPrivate::repaintMentions()
         return;
     const QSignalBlocker blocker(widget.data());
     const int length = int(widget->plainText().size());
-    widget->highlightRange(0, length, textColor, ui::chatlog::colors::white);
+    widget->highlightRange(0, length, textColor, ui::chatlog::colors::white());
     if (!session->canMention())
         return;
     for (const brevont::domain::ExtractedMention& range : mentionRanges) {
-        const QColor background = range.mention.addressesOthers ? ui::chatlog::colors::lightBlueE9F5FB
-                                                                : ui::chatlog::colors::lightYellowFDF4CC;
-        widget->highlightRange(range.start, range.end, ui::chatlog::colors::blue1895D2, background);
+        const QColor background = range.mention.addressesOthers ? ui::chatlog::colors::lightBlueE9F5FB()
+                                                                : ui::chatlog::colors::lightYellowFDF4CC();
+        widget->highlightRange(range.start, range.end, ui::chatlog::colors::blue1895D2(), background);
     }
 }
 
@@ -249,7 +249,7 @@ RoomEditMessageWidgetController::RoomEditMessageWidgetController(
     d->refreshTimer.setSingleShot(true);
     d->refreshTimer.setInterval(kMentionRefreshMs);
     connect(&d->refreshTimer, &QTimer::timeout, d.get(), [this] { d->refreshMentions(); });
-    d->textColor = ui::chatlog::colors::dark90;
+    d->textColor = ui::chatlog::colors::dark90();
     if (d->environment.settings) {
         connect(d->environment.settings, &brevont::domain::SettingsRepository::myOutgoingTextColorChanged,
             d.get(), [this] { d->updateTextColor(); });

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "domain/RoomId.h"
+#include "domain/UserId.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+
+namespace brevont::domain {
+
+// One picture as handed out at once: a cached or a default one while none has been loaded.
+struct ProfilePicture
+{
+    QPixmap pixmap;
+};
+
+// Users' pictures; a newer picture than the one handed out is announced.
+class UserProfilePictureRepository : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~UserProfilePictureRepository() override;
+
+    // Scaled to the size (logical pixels) in device pixels.
+    virtual ProfilePicture profilePicture(UserId userId, const QString& nickname, const QSize& size) = 0;
+
+signals:
+    void profilePictureChanged(brevont::domain::UserId userId);
+};
+
+// Rooms' pictures; a newer picture than the one handed out is announced.
+class RoomProfilePictureRepository : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~RoomProfilePictureRepository() override;
+
+    virtual ProfilePicture profilePicture(const RoomId& roomId, const QSize& size) = 0;
+
+signals:
+    void profilePictureChanged(const brevont::domain::RoomId& roomId);
+};
+
+} // namespace brevont::domain

@@ -1,0 +1,112 @@
+// Chat pictures: fetched from service addresses only, files named by a hash inside the folder,
+// oversized pictures refused before decoding, stored orientation applied.
+
+#include "data/image/ChatlogImageGatewayImpl.h"
+
+#include "duzi/base/Reply.h"
+#include "support/LogCapture.h"
+
+#include "../../duzi/network/LocalHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+QByteArray chatImagePng(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A PNG whose header declares the given size over a tiny body.
+QByteArray chatImageLyingPng(quint32 width, quint32 height)
+{
+    QByteArray bytes = chatImagePng(QSize(1, 1));
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = char((width >> (24 - 8 * i)) & 0xff);
+        bytes[20 + i] = char((height >> (24 - 8 * i)) & 0xff);
+    }
+    return bytes;
+}
+
+template <typename T> std::optional<T> chatImageWait(duzi::base::Reply<T>* reply)
+{
+    std::optional<T> value;
+    bool done = false;
+    QObject context;
+    reply->subscribe(&context, [&](duzi::base::Reply<T>* r) {
+        done = true;
+        if (r->hasValue())
+            value = r->value();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    return value;
+}
+
+TEST(ChatlogImageGatewayTest, DecodingIsBoundedByTheDeclaredSize)
+{
+    EXPECT_EQ(brevont::data::image::decodeBoundedImage(chatImagePng(QSize(30, 20))).size(), QSize(30, 20));
+    EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(60000, 60000)).isNull());
+    EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(8193, 10)).isNull());
+    EXPECT_TRUE(brevont::data::image::decodeBoundedImage("not a picture").isNull());
+}
+
+TEST(ChatlogImageGatewayTest, FetchesKeepsAndRefuses)
+{
+    LocalHttpServer server;
+    int thumbnailGets = 0;
+    server.server().Get("/cdn/U1/-/preview/", [&](const httplib::Request&, httplib::Response& res) {
+        ++thumbnailGets;
+        const QByteArray png = chatImagePng(QSize(320, 120));
+        res.set_content(png.toStdString(), "image/png");
+    });
+    server.server().Get("/cdn/U1/", [](const httplib::Request&, httplib::Response& res) {
+        const QByteArray png = chatImagePng(QSize(40, 30));
+        res.set_content(png.toStdString(), "image/png");
+    });
+    server.server().Get("/cdn/UBIG/", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(chatImageLyingPng(60000, 60000).toStdString(), "image/png");
+    });
+    ASSERT_TRUE(server.start());
+    QTemporaryDir folder;
+    const QString imageFolder = folder.filePath("images");
+    testsupport::LogCapture log;
+    brevont::data::image::ChatlogImageGatewayImpl gateway(
+        nullptr, imageFolder, [](const QUrl& url) { return url.host() == "127.0.0.1"; });
+
+    // The thumbnail takes the size of the picture served, and the second ask is answered from memory.
+    const auto thumbnail = chatImageWait(gateway.thumbnail(server.url("/cdn/U1/-/preview/")));
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->size(), QSize(320, 120));
+    EXPECT_TRUE(chatImageWait(gateway.thumbnail(server.url("/cdn/U1/-/preview/"))));
+    EXPECT_EQ(thumbnailGets, 1);
+
+    const QString evilId = QStringLiteral("../../outside");
+    EXPECT_FALSE(gateway.cachedImagePath(evilId));
+    const auto path = chatImageWait(gateway.downloadImage(server.url("/cdn/U1/"), evilId));
+    ASSERT_TRUE(path);
+    EXPECT_EQ(QFileInfo(*path).absolutePath(), QDir(imageFolder).absolutePath());
+    EXPECT_EQ(gateway.cachedImagePath(evilId), *path);
+    EXPECT_EQ(QImage(*path).size(), QSize(40, 30));
+
+    EXPECT_FALSE(chatImageWait(gateway.downloadImage(server.url("/cdn/UBIG/"), "UBIG")));
+    EXPECT_FALSE(gateway.cachedImagePath("UBIG"));
+    EXPECT_FALSE(chatImageWait(gateway.thumbnail(QUrl("file:///etc/hostname"))));
+    EXPECT_FALSE(chatImageWait(gateway.downloadImage(QUrl("http://elsewhere.test/x.png"), "X")));
+    EXPECT_FALSE(chatImageWait(gateway.thumbnail(QUrl("not a url"))));
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+// The sender column and sender line of chat-log rows: sizes per font scale, markers, colour and font.
+
+#include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/UsernameWidget.h"
+#include "ui/chatlog/UsernameWidget_p.h"
+
+#include "support/Shots.h"
+#include "ui/helpers/AdminLevel.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/ChatFont.h"
+#include "ui/widgets/FlairWidget.h"
+#include "ui/widgets/PixmapWidget.h"
+#include "ui/widgets/SvgImage.h"
+#include "ui/widgets/UsernameWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using ui::chatlog::AvatarWidget;
+using ui::chatlog::FontScale;
+using ui::chatlog::UsernameWidget;
+using ui::chatlog::UsernameWidgetPrivate;
+
+namespace {
+
+FontScale senderScale(int level)
+{
+    return FontScale(level);
+}
+
+struct SenderMetricsRow
+{
+    int level;
+    int margin;
+    int avatar;
+    int line;
+    int text;
+    int badge;
+    int flair;
+    int gift;
+};
+
+const SenderMetricsRow senderMetrics[] = {
+    { 0, 12, 30, 15, 15, 11, 15, 11 },
+    { 1, 14, 35, 17, 17, 12, 16, 12 },
+    { 2, 16, 40, 20, 20, 13, 19, 14 },
+    { 3, 16, 40, 20, 21, 13, 19, 14 },
+    { 4, 16, 40, 21, 22, 16, 20, 15 },
+    { 5, 16, 40, 25, 25, 17, 24, 16 },
+    { 6, 16, 40, 31, 31, 19, 30, 21 },
+};
+
+// Which markers are shown, in layout order.
+QStringList senderShownMarkers(UsernameWidget& line)
+{
+    auto* d = UsernameWidgetPrivate::get(&line);
+    line.layout()->activate();
+    QList<QPair<int, QString>> shown;
+    const QPair<QWidget*, QString> markers[] = { { d->achievement, "badge" }, { d->flair, "flair" },
+        { d->giftIcon, "gift" }, { d->adminLevel, "admin" } };
+    for (const auto& marker : markers)
+        if (!marker.first->isHidden())
+            shown << qMakePair(marker.first->x(), marker.second);
+    std::sort(shown.begin(), shown.end());
+    QStringList names;
+    for (const auto& entry : shown)
+        names << entry.second;
+    return names;
+}
+
+TEST(AvatarAndUsernameWidgetTest, SizesFollowTheScaleTables)
+{
+    for (const SenderMetricsRow& row : senderMetrics) {
+        SCOPED_TRACE(row.level);
+        const FontScale scale = senderScale(row.level);
+        EXPECT_EQ(AvatarWidget::horizontalMargin(scale), row.margin);
+        EXPECT_EQ(AvatarWidget::avatarSize(scale), QSize(row.avatar, row.avatar));
+        EXPECT_EQ(UsernameWidget::lineHeight(scale), row.line);
+
+        // Built at the scale and moved to it from another one: the same sizes.
+        UsernameWidget built(0, scale);
+        UsernameWidget moved(0, senderScale(row.level == 6 ? 0 : 6));
+        moved.setFontScale(scale);
+        for (UsernameWidget* line : { &built, &moved }) {
+            auto* d = UsernameWidgetPrivate::get(line);
+            EXPECT_EQ(line->minimumHeight(), row.line);
+            EXPECT_EQ(line->maximumHeight(), row.line);
+            EXPECT_EQ(d->name->textHeight(), row.text);
+            EXPECT_EQ(d->achievement->imageHeight(), row.badge);
+            EXPECT_EQ(d->flair->size(), QSize(row.flair, row.flair));
+            EXPECT_EQ(d->giftIcon->size(), QSize(row.gift, row.gift));
+            EXPECT_EQ(d->giftIcon->imageSize(), QSize(row.gift, row.gift));
+            EXPECT_EQ(d->name->font().first, ui::widgets::chatFont(0, scale));
+        }
+
+        AvatarWidget avatar(scale);
+        EXPECT_EQ(avatar.contentsMargins(), QMargins(row.margin, 0, row.margin, 0));
+    }
+    EXPECT_EQ(UsernameWidget::lineHeight(senderScale(7)), 0);
+    EXPECT_EQ(AvatarWidget::horizontalMargin(senderScale(-1)), 0);
+    EXPECT_FALSE(AvatarWidget::avatarSize(senderScale(7)).isValid());
+}
+
+TEST(AvatarAndUsernameWidgetTest, MarkersShowOnlyForValuesInTheirOrder)
+{
+    UsernameWidget line(16, senderScale(2));
+    line.resize(400, line.height());
+    EXPECT_TRUE(senderShownMarkers(line).isEmpty());
+
+    line.setAchievement(0);
+    line.setFlair(QString());
+    line.setAdminLevel(0);
+    line.setGiftIconVisible(false);
+    EXPECT_TRUE(senderShownMarkers(line).isEmpty());
+    line.setAdminLevel(-3);
+    EXPECT_TRUE(senderShownMarkers(line).isEmpty());
+
+    line.setUsername("ann");
+    line.setAdminLevel(1);
+    line.setGiftIconVisible(true);
+    line.setFlair("star");
+    line.setAchievement(3);
+    EXPECT_EQ(senderShownMarkers(line), QStringList({ "badge", "flair", "gift", "admin" }));
+    auto* d = UsernameWidgetPrivate::get(&line);
+    EXPECT_EQ(d->adminLevel->toolTip(), ui::helpers::adminLevelDescription(1));
+    EXPECT_EQ(d->adminLevel->pixmap().cacheKey() != 0, true);
+    EXPECT_GT(d->achievement->x(), d->name->x());
+
+    // A trailing part of the row comes after every marker.
+    auto* time = new QLabel("12:30");
+    line.addTrailingWidget(time);
+    line.layout()->activate();
+    EXPECT_GT(time->x(), d->adminLevel->x());
+
+    line.setAchievement(0);
+    line.setAdminLevel(0);
+    EXPECT_EQ(senderShownMarkers(line), QStringList({ "flair", "gift" }));
+}
+
+TEST(AvatarAndUsernameWidgetTest, ColourAndFontAreSetApart)
+{
+    UsernameWidget line(0, senderScale(0));
+    auto* d = UsernameWidgetPrivate::get(&line);
+    EXPECT_EQ(d->name->font().second, QColor(Qt::black));
+
+    line.setColor(QColor("#E05A00"));
+    line.setFontScale(senderScale(6));
+    EXPECT_EQ(d->name->font().second, QColor("#E05A00"));
+    EXPECT_EQ(d->name->font().first, ui::widgets::chatFont(0, senderScale(6)));
+
+    line.setColor(QColor("#1895D2"));
+    EXPECT_EQ(d->name->font().first, ui::widgets::chatFont(0, senderScale(6)));
+    EXPECT_EQ(d->name->font().second, QColor("#1895D2"));
+}
+
+TEST(AvatarAndUsernameWidgetTest, AvatarKeepsItsPictureAndClicksOnlyOnAReleaseInside)
+{
+    QWidget row;
+    row.resize(200, 100);
+    auto* avatar = new AvatarWidget(senderScale(0), &row);
+    QPixmap picture(30, 30);
+    picture.fill(Qt::darkCyan);
+    avatar->setPixmap(picture);
+    avatar->setFontScale(senderScale(6));
+    EXPECT_EQ(avatar->pixmap().size(), QSize(30, 30));
+    EXPECT_EQ(avatar->sizeHint(), QSize(16 + 30 + 16, 30));
+    avatar->setGeometry(QRect(QPoint(0, 0), avatar->sizeHint()));
+    row.show();
+
+    QSignalSpy clicked(avatar, &AvatarWidget::clicked);
+    QTest::mousePress(avatar, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseRelease(avatar, Qt::LeftButton, {}, QPoint(150, 80));
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mouseClick(avatar, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+class AvatarAndUsernameWidgetShots : public ::testing::Test
+{
+};
+
+TEST_F(AvatarAndUsernameWidgetShots, SenderLinesAtScales)
+{
+    testsupport::registerBundledFonts();
+    QWidget sheet;
+    sheet.setAutoFillBackground(true);
+    QPalette palette = sheet.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    sheet.setPalette(palette);
+    auto* column = new QVBoxLayout(&sheet);
+    column->setSpacing(8);
+    for (int level : { 0, 2, 6 }) {
+        auto* rowLayout = new QHBoxLayout;
+        auto* avatar = new AvatarWidget(senderScale(level));
+        QPixmap picture(AvatarWidget::avatarSize(senderScale(level)));
+        picture.fill(QColor("#9B51E0"));
+        avatar->setPixmap(picture);
+        auto* line = new UsernameWidget(0, senderScale(level));
+        line->setUsername(QStringLiteral("sender_%1").arg(level));
+        line->setColor(QColor("#E05A00"));
+        line->setAchievement(3);
+        line->setFlair("star");
+        line->setGiftIconVisible(true);
+        line->setAdminLevel(1);
+        rowLayout->addWidget(avatar, 0, Qt::AlignTop);
+        rowLayout->addWidget(line, 0, Qt::AlignTop);
+        rowLayout->addStretch();
+        column->addLayout(rowLayout);
+    }
+    sheet.resize(420, 160);
+    sheet.show();
+    testsupport::saveShot(&sheet, "sender_lines_scales_0_2_6");
+}
+
+} // namespace

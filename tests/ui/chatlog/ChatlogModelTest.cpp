@@ -1,0 +1,318 @@
+// The chat-log model: scripts of insertions and removals read back as a row string ("T1 T1 | T2",
+// "|" for a spacer) together with every change the model announced.
+
+#include "ui/chatlog/ChatlogModel.h"
+
+#include "core/chatlog/ChatlogUserInfo.h"
+#include "core/chatlog/messages/Messages.h"
+#include "core/managers/ZulManager.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "ui/chatlog/BlurImageDetector.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QImage>
+#include <QPixmap>
+#include <QSignalSpy>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+namespace msg = core::chatlog::messages;
+using namespace ui::chatlog;
+
+const QDateTime modelBaseTime(QDate(2026, 5, 1), QTime(10, 0), Qt::UTC);
+
+class ModelTestUserPictures : public brevont::domain::UserProfilePictureRepository
+{
+public:
+    brevont::domain::ProfilePicture profilePicture(
+        brevont::domain::UserId userId, const QString& nickname, const QSize& size) override
+    {
+        asked.append(
+            QStringLiteral("%1 %2 %3x%4").arg(userId).arg(nickname).arg(size.width()).arg(size.height()));
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::green);
+        return { pixmap };
+    }
+    QStringList asked;
+};
+
+class ModelTestRoomPictures : public brevont::domain::RoomProfilePictureRepository
+{
+public:
+    brevont::domain::ProfilePicture profilePicture(const brevont::domain::RoomId&, const QSize& size) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::blue);
+        return { pixmap };
+    }
+};
+
+// Builds entries from words like "T1@300": kind letter, sender, seconds after the base time.
+class ModelScript
+{
+public:
+    ModelScript()
+        : users(std::make_shared<ModelTestUserPictures>())
+        , rooms(std::make_shared<ModelTestRoomPictures>())
+        , model(rooms, users)
+        , tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning)
+    {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+            [this](const QModelIndex&, int a, int b) { events << QStringLiteral("+%1..%2").arg(a).arg(b); });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+            [this](const QModelIndex&, int a, int b) { events << QStringLiteral("-%1..%2").arg(a).arg(b); });
+        QObject::connect(
+            &model, &QAbstractItemModel::modelReset, [this] { events << QStringLiteral("reset"); });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+            [this](const QModelIndex& a, const QModelIndex& b, const QVector<int>& roles) {
+                QStringList r;
+                for (int role : roles)
+                    r << QString::number(role);
+                events << QStringLiteral("~%1..%2[%3]").arg(a.row()).arg(b.row()).arg(r.join(','));
+            });
+    }
+
+    msg::MessagePtr make(const QString& word)
+    {
+        const QChar kind = word.at(0);
+        const int at = word.indexOf('@');
+        const int sender = word.mid(1, at - 1).toInt();
+        const int seconds = word.mid(at + 1).toInt();
+        msg::MessagePtr entry;
+        auto senderInfo = std::make_shared<core::chatlog::ChatlogUserInfo>();
+        senderInfo->userId = sender;
+        senderInfo->name = QStringLiteral("u%1").arg(sender);
+        if (kind == 'T') {
+            auto text = QSharedPointer<msg::Text>::create();
+            text->senderInfo = senderInfo;
+            entry = text;
+        } else if (kind == 'S') {
+            entry = QSharedPointer<msg::Sticker>::create();
+        } else if (kind == 'I') {
+            auto image = QSharedPointer<msg::Image>::create();
+            image->senderInfo = senderInfo;
+            entry = image;
+        } else if (kind == 'D')
+            entry = QSharedPointer<msg::Deleted>::create();
+        else if (kind == 'G')
+            entry = QSharedPointer<msg::Gift>::create();
+        else if (kind == 'W')
+            entry = QSharedPointer<msg::Whisper>::create();
+        else
+            entry = QSharedPointer<msg::RoomFeed>::create();
+        entry->senderId = sender;
+        entry->time = modelBaseTime.addSecs(seconds);
+        byKey.push_back(entry);
+        return entry;
+    }
+
+    // "end W..", "begin W..", "before K W..", "remove K", "reset"; K counts entries from 1.
+    void run(const QString& script)
+    {
+        for (const QString& step : script.split(';', Qt::SkipEmptyParts)) {
+            QStringList words = step.simplified().split(' ');
+            const QString verb = words.takeFirst();
+            if (verb == "remove") {
+                model.removeMessage(entry(words.first().toInt())->clientMessageId);
+                continue;
+            }
+            if (verb == "reset") {
+                model.removeAllMessages();
+                continue;
+            }
+            brevont::domain::ClientMessageId before = 0;
+            if (verb == "before")
+                before = entry(words.takeFirst().toInt())->clientMessageId;
+            msg::MessageList list;
+            for (const QString& word : words)
+                list << make(word);
+            if (verb == "end")
+                model.addMessagesToEnd(list);
+            else if (verb == "begin")
+                model.addMessagesToBeginning(list);
+            else
+                model.addMessagesBeforeMessage(list, before);
+        }
+    }
+
+    msg::MessagePtr entry(int key) const { return byKey.at(key - 1); }
+
+    QString rowString() const
+    {
+        static const std::map<int, QString> letters
+            = { { Text, "T" }, { Sticker, "S" }, { Image, "I" }, { Deleted, "D" }, { Gift, "G" },
+                  { Whisper, "W" }, { System, "F" }, { SpacerBetweenMessageGroups, "|" } };
+        QStringList out;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            const auto kind = index.data(itemTypeRole).value<ChatlogItemType>();
+            QString cell = letters.at(kind);
+            if (kind != SpacerBetweenMessageGroups) {
+                cell += QString::number(index.data(senderIdRole).toInt());
+                if (index.data(groupedWithPreviousRole).toBool())
+                    cell += '+';
+            }
+            out << cell;
+        }
+        return out.join(' ');
+    }
+
+    std::shared_ptr<ModelTestUserPictures> users;
+    std::shared_ptr<ModelTestRoomPictures> rooms;
+    ChatlogModel model;
+    QAbstractItemModelTester tester;
+    std::vector<msg::MessagePtr> byKey;
+    QStringList events;
+};
+
+struct ModelScriptRow
+{
+    const char* what;
+    QString setup;
+    QString step;
+    QString rows;
+    QString events;
+};
+
+TEST(ChatlogModelTest, InsertionsAndRemovalsKeepOneSpacerBetweenGroups)
+{
+    const std::vector<ModelScriptRow> table = {
+        { "grouped under 300 s", "", "end T1@0 T1@299 T1@300", "T1 T1+ T1+", "+0..2" },
+        { "other sender", "end T1@0 T1@299 T1@300", "end T2@301", "T1 T1+ T1+ | T2", "+3..4" },
+        { "text then image", "", "end T1@0 I1@10", "T1 I1+", "+0..1" },
+        { "gift whisper feed", "", "end T1@0 G1@1 W1@2 F1@3", "T1 | G1 | W1 | F1", "+0..6" },
+        { "earlier time groups", "", "end T1@100 D1@50", "T1 D1+", "+0..1" },
+        { "begin before other sender", "end T2@400", "begin T1@0 T1@10", "T1 T1+ | T2", "+0..2 ~3..3[259]" },
+        { "begin joins the group", "end T1@100", "begin T1@0", "T1 T1+", "+0..0 ~1..1[259]" },
+        { "between separated groups", "end T1@0 T2@10", "before 2 T3@5", "T1 | T3 | T2",
+            "-1..1 +1..3 ~4..4[259]" },
+        { "between into one group", "end T1@0 T2@10", "before 2 T1@5 T2@6", "T1 T1+ | T2 T2+",
+            "-1..1 +1..3 ~4..4[259]" },
+        { "remove joins groups", "end T1@0 T2@10 T1@20", "remove 2", "T1 T1+",
+            "-1..1 -2..2 -1..1 ~1..1[259]" },
+        { "remove keeps gap", "end T1@0 T2@10 T3@20", "remove 2", "T1 | T3", "-1..1 -1..1 ~2..2[259]" },
+        { "remove group head", "end T1@0 T2@10 T2@20", "remove 2", "T1 | T2", "-2..2 ~2..2[259]" },
+        { "remove last", "end T1@0 T2@10", "remove 2", "T1", "-1..1 -1..1" },
+        { "remove first", "end T1@0 T2@10", "remove 1", "T2", "-1..1 -0..0 ~0..0[259]" },
+        { "remove unknown id is ignored", "end T1@0", "remove 1; remove 1", "", "-0..0" },
+        { "reset", "end T1@0 T2@10", "reset", "", "reset" },
+    };
+    for (const ModelScriptRow& row : table) {
+        ModelScript script;
+        script.run(row.setup);
+        script.events.clear();
+        script.run(row.step);
+        EXPECT_EQ(script.rowString(), row.rows) << row.what;
+        EXPECT_EQ(script.events.join(' '), row.events) << row.what;
+    }
+}
+
+TEST(ChatlogModelTest, AnEntryShownAlreadyGetsNoSecondRow)
+{
+    ModelScript script;
+    script.run("end T1@0 T2@10");
+    script.events.clear();
+    script.model.addMessagesToEnd({ script.entry(2), script.entry(1) });
+    EXPECT_TRUE(script.events.isEmpty());
+    script.run("remove 2");
+    EXPECT_EQ(script.rowString(), "T1");
+}
+
+TEST(ChatlogModelTest, ViewStateSurvivesResetsAndWholeListValuesAnnounceAllRows)
+{
+    ModelScript script;
+    script.run("end T1@0 S1@10");
+    const QModelIndex text = script.model.index(0);
+    EXPECT_FALSE(script.model.setData(text, true, messageTextRole));
+    EXPECT_TRUE(script.model.setData(text, true, revealedRole));
+    EXPECT_TRUE(script.model.setData(script.model.index(1), 17, stickerFrameRole));
+    EXPECT_EQ(script.model.index(1).data(stickerFrameRole).toInt(), 17);
+    const msg::MessagePtr first = script.entry(1);
+    const msg::MessagePtr sticker = script.entry(2);
+    script.model.removeAllMessages();
+    script.model.addMessagesToEnd({ first, sticker });
+    EXPECT_TRUE(script.model.index(0).data(revealedRole).toBool());
+    EXPECT_EQ(script.model.index(1).data(stickerFrameRole).toInt(), 0);
+    EXPECT_TRUE(script.model.setData(script.model.index(0), false, revealedRole));
+    EXPECT_FALSE(script.model.index(0).data(revealedRole).toBool());
+
+    script.events.clear();
+    script.model.setChatFontSize(13);
+    script.model.setChatFontSize(15);
+    EXPECT_TRUE(script.events.isEmpty());
+    script.model.setChatFontSize(16);
+    script.model.setAvatarsHidden(true);
+    script.model.setAvatarsHidden(true);
+    script.model.setGroupSpacing(16);
+    script.model.setHighlightWords(true);
+    EXPECT_EQ(script.events.join(' '), "~0..1[326,263] ~0..1[325] ~0..1[327] ~0..1[324]");
+    EXPECT_EQ(fontScaleFromVariant(script.model.index(0).data(fontScaleRole)), FontScale::Level3);
+    EXPECT_EQ(script.model.index(0).data(groupSpacingRole).toInt(), 16);
+    EXPECT_FALSE(script.model.index(5).data(itemTypeRole).isValid());
+}
+
+TEST(ChatlogModelTest, PicturesAndBlurFollowTheirSources)
+{
+    ModelScript script;
+    script.run("end T5@0 I5@10 D0@20 I6@400");
+    ASSERT_EQ(script.rowString(), "T5 I5+ | D0 | I6");
+    // A deleted entry of nobody gets a translucent disc without asking for a picture.
+    const QImage disc = script.model.index(3).data(avatarRole).value<QPixmap>().toImage();
+    EXPECT_EQ(disc.size(), QSize(40, 40));
+    EXPECT_EQ(disc.pixelColor(20, 20).alpha(), 17);
+    EXPECT_EQ(disc.pixelColor(0, 0).alpha(), 0);
+    EXPECT_TRUE(script.users->asked.isEmpty());
+    EXPECT_FALSE(script.model.index(0).data(avatarRole).value<QPixmap>().isNull());
+    EXPECT_EQ(script.users->asked, QStringList { "5 u5 40x40" });
+
+    EXPECT_FALSE(script.model.index(1).data(blurImageRole).isValid());
+    core::managers::ZulManager zuls(nullptr, nullptr);
+    BlurImageDetector detector([] { return 6; }, &zuls);
+    script.model.setBlurImageDetector(&detector);
+    EXPECT_TRUE(script.model.index(1).data(blurImageRole).toBool());
+    EXPECT_FALSE(script.model.index(5).data(blurImageRole).toBool()); // the own picture
+
+    script.events.clear();
+    emit script.users->profilePictureChanged(5);
+    script.model.setImageBlurPolicy(1);
+    script.model.setImageBlurPolicy(1);
+    zuls.addUser(5, QStringLiteral("eve"), core::IZul::RecentRole);
+    zuls.addUser(5, QString(), core::IZul::ZulRole);
+    EXPECT_FALSE(script.model.index(1).data(blurImageRole).toBool());
+    zuls.addUser(9, QStringLiteral("nobody"), core::IZul::ZulRole);
+    EXPECT_EQ(script.events.join(' '), "~0..0[263] ~1..1[263] ~1..1[287] ~5..5[287] ~1..1[287] ~1..1[287]");
+    script.model.setImageBlurPolicy(2);
+    EXPECT_FALSE(script.model.index(1).data(blurImageRole).toBool());
+}
+
+TEST(ChatlogModelTest, BlurDetectorFollowsPolicyAndContacts)
+{
+    core::managers::ZulManager zuls(nullptr, nullptr);
+    zuls.addUser(3, QStringLiteral("zoe"), core::IZul::ZulRole);
+    zuls.addUser(4, QStringLiteral("rex"), core::IZul::RecentRole);
+    BlurImageDetector detector([] { return 1; }, &zuls);
+    struct BlurRow
+    {
+        int user;
+        int policy;
+        bool blurred;
+    };
+    for (const BlurRow& row : std::vector<BlurRow> { { 1, 0, false }, { 1, 1, false }, { 3, 0, true },
+             { 3, 1, false }, { 4, 1, true }, { 8, 1, true }, { 8, 2, false }, { 8, 7, false } })
+        EXPECT_EQ(detector.shouldBlur(row.user, row.policy), row.blurred) << row.user << " " << row.policy;
+
+    QSignalSpy changed(&detector, &BlurImageDetector::blurForUserChanged);
+    zuls.removeFromRecents(4);
+    ASSERT_EQ(changed.count(), 2); // the role, then the removal
+    EXPECT_EQ(changed.last().at(0).value<QVector<brevont::domain::UserId>>(),
+        QVector<brevont::domain::UserId> { 4 });
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// Copying entries as text: one table of entry -> text, the gift sentence and the time texts.
+
+#include "ui/chatlog/MessageToTextConverter.h"
+
+#include "core/chatlog/ChatlogUserInfo.h"
+#include "core/chatlog/messages/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+namespace msg = core::chatlog::messages;
+
+const QDateTime converterMorning(QDate(2025, 2, 7), QTime(9, 5), Qt::LocalTime);
+const QDateTime converterEvening(QDate(2025, 2, 7), QTime(21, 5), Qt::LocalTime);
+
+std::shared_ptr<core::chatlog::ChatlogUserInfo> converterUser(const QString& name)
+{
+    auto info = std::make_shared<core::chatlog::ChatlogUserInfo>();
+    info->name = name;
+    return info;
+}
+
+template <typename T>
+msg::MessagePtr converterEntry(std::function<void(T&)> fill, const QDateTime& time = converterMorning)
+{
+    auto entry = QSharedPointer<T>::create();
+    entry->time = time;
+    fill(*entry);
+    return entry;
+}
+
+struct ConverterRow
+{
+    const char* what;
+    std::function<msg::MessagePtr()> make;
+    QString expected;
+};
+
+TEST(MessageToTextConverterTest, EachKindBecomesItsTextBlock)
+{
+    const std::vector<ConverterRow> table = {
+        { "text, simplified",
+            [] {
+                return converterEntry<msg::Text>([](auto& t) {
+                    t.senderInfo = converterUser("bob");
+                    t.text = "line1\n  line2  ";
+                });
+            },
+            "bob, [09:05]\nline1 line2" },
+        { "evening hour",
+            [] {
+                return converterEntry<msg::Text>(
+                    [](auto& t) { t.senderInfo = converterUser("bob"); }, converterEvening);
+            },
+            "bob, [21:05]\n" },
+        { "whisper keeps breaks",
+            [] {
+                return converterEntry<msg::Whisper>([](auto& w) {
+                    w.senderName = "bob";
+                    w.text = "a\n b";
+                });
+            },
+            "bob to You, [09:05]\na\n b" },
+        { "deleted nobody", [] { return converterEntry<msg::Deleted>([](auto&) {}); },
+            "DELETED USER, [09:05]\n<deleted message>" },
+        { "image",
+            [] { return converterEntry<msg::Image>([](auto& i) { i.senderInfo = converterUser("eve"); }); },
+            "eve, [09:05]\n<image>" },
+        { "sticker",
+            [] { return converterEntry<msg::Sticker>([](auto& s) { s.senderInfo = converterUser("eve"); }); },
+            "eve, [09:05]\n<sticker>" },
+        { "answered call",
+            [] {
+                return converterEntry<msg::CallInfo>([](auto& c) { c.callType = msg::CallInfo::Type(1); });
+            },
+            "[09:05]\n" },
+        { "loading", [] { return converterEntry<msg::Loading>([](auto&) {}); }, "" },
+        { "divider", [] { return converterEntry<msg::NewDivider>([](auto&) {}); }, "--- new ---" },
+        { "unsupported", [] { return converterEntry<msg::Unsupported>([](auto&) {}); },
+            "Your version of Brevont doesn't support this content. Please update the app to view it." },
+        { "today", [] { return converterEntry<msg::Timestamp>([](auto&) {}, QDateTime::currentDateTime()); },
+            "--- Today ---" },
+        { "another day", [] { return converterEntry<msg::Timestamp>([](auto&) {}); },
+            "--- 7 February 2025 ---" },
+        { "welcome",
+            [] {
+                return converterEntry<msg::RoomWelcome>([](auto& w) {
+                    w.roomName = "Lobby";
+                    w.text = " hi\n\nall ";
+                });
+            },
+            "[09:05]\nLobby\nhi all" },
+        { "server warning",
+            [] { return converterEntry<msg::ServerWarning>([](auto& w) { w.text = "be\nnice"; }); },
+            "[09:05]\nbe nice" },
+        { "cast",
+            [] {
+                return converterEntry<msg::MsgCast>([](auto& c) {
+                    c.senderName = "Team";
+                    c.title = "News";
+                    c.body = "<p>a &lt; b</p><p>c</p>";
+                });
+            },
+            "Team, [09:05]\nNews\na < b c" },
+        { "public invite",
+            [] { return converterEntry<msg::PublicRoomInvite>([](auto& p) { p.roomName = "Lobby"; }); },
+            "[09:05]\nYOU’VE BEEN INVITED TO JOIN A ROOM.\nLobby" },
+        { "gift to user",
+            [] {
+                return converterEntry<msg::Gift>([](auto& g) {
+                    g.senderInfo = converterUser("bob");
+                    g.receiverInfo = converterUser("amy");
+                    g.subtype = msg::Gift::Subtype::ToUser;
+                    g.giftName = "Rose";
+                });
+            },
+            "bob, [09:05]\nbob sent amy a Rose!" },
+        { "gift to room",
+            [] {
+                return converterEntry<msg::Gift>([](auto& g) {
+                    g.senderInfo = converterUser("bob");
+                    g.subtype = msg::Gift::Subtype::ToRoom;
+                    g.giftName = "Rose";
+                });
+            },
+            "bob, [09:05]\nbob sent the room a Rose!" },
+        { "gift without subtype",
+            [] { return converterEntry<msg::Gift>([](auto& g) { g.senderInfo = converterUser("bob"); }); },
+            "bob, [09:05]\n" },
+    };
+    ui::chatlog::MessageToTextConverter converter;
+    for (const ConverterRow& row : table) {
+        const msg::MessagePtr entry = row.make();
+        EXPECT_EQ(converter.convert(*entry), row.expected) << row.what;
+    }
+}
+
+TEST(MessageToTextConverterTest, GiftSentenceFillsPlaceholdersOnce)
+{
+    using ui::chatlog::giftLineText;
+    EXPECT_EQ(giftLineText(2, "bob", "", QString("amy")), "bob sent amy a gift!");
+    EXPECT_EQ(giftLineText(3, "bob", "Rose", std::nullopt), "bob sent %%user_to%% a Rose!");
+    // A name that looks like a placeholder is put in as it stands.
+    EXPECT_EQ(
+        giftLineText(2, "%%gift%%", "Rose", QString("%%user_from%%")), "%%gift%% sent %%user_from%% a Rose!");
+    EXPECT_EQ(giftLineText(7, "bob", "Rose", QString("amy")), "");
+}
+
+TEST(MessageToTextConverterTest, TimeTextsOfARow)
+{
+    EXPECT_EQ(ui::chatlog::messageTimeText(converterEvening), "21:05");
+    EXPECT_EQ(ui::chatlog::messageTimeText(converterMorning), "9:05");
+    EXPECT_EQ(ui::chatlog::messageTimeText(QDateTime()), "");
+    EXPECT_EQ(ui::chatlog::messageTimeToolTip(QDateTime()), "");
+    EXPECT_EQ(ui::chatlog::messageTimeToolTip(converterMorning), "9:05:00\nFriday, February 7, 2025");
+}
+
+} // namespace

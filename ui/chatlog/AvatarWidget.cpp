@@ -1,0 +1,53 @@
+#include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/AvatarWidget_p.h"
+
+#include "ui/ClickNotifier.h"
+#include "ui/chatlog/ChatlogMetrics.h"
+
+namespace ui::chatlog {
+
+AvatarWidgetPrivate::AvatarWidgetPrivate(AvatarWidget* owner, FontScale scale)
+    : owner(owner)
+    , fontScale(scale)
+{
+}
+
+void AvatarWidgetPrivate::applyMargins()
+{
+    const int margin = AvatarWidget::horizontalMargin(fontScale);
+    owner->setContentsMargins(margin, 0, margin, 0);
+}
+
+AvatarWidget::AvatarWidget(FontScale scale, QWidget* parent)
+    : ui::widgets::PixmapWidget(parent)
+    , d(std::make_unique<AvatarWidgetPrivate>(this, scale))
+{
+    d->applyMargins();
+    auto* notifier = new ui::ClickNotifier(this);
+    connect(notifier, &ui::ClickNotifier::clicked, this, &AvatarWidget::clicked);
+}
+
+AvatarWidget::~AvatarWidget() = default;
+
+void AvatarWidget::setFontScale(FontScale scale)
+{
+    d->fontScale = scale;
+    d->applyMargins();
+}
+
+FontScale AvatarWidget::fontScale() const
+{
+    return d->fontScale;
+}
+
+int AvatarWidget::horizontalMargin(FontScale scale)
+{
+    return metrics::avatarMargin(scale);
+}
+
+QSize AvatarWidget::avatarSize(FontScale scale)
+{
+    return metrics::avatarSize(scale);
+}
+
+} // namespace ui::chatlog

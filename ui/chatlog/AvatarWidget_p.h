@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/chatlog/FontScale.h"
+
+#include <QObject>
+
+namespace ui::chatlog {
+
+class AvatarWidget;
+
+class AvatarWidgetPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    AvatarWidgetPrivate(AvatarWidget* owner, FontScale scale);
+
+    void applyMargins();
+
+    AvatarWidget* owner;
+    FontScale fontScale;
+};
+
+} // namespace ui::chatlog

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+namespace ui::chatlog {
+
+class ChatlogMessageLabel;
+
+class ChatlogMessageLabelPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ChatlogMessageLabelPrivate(ChatlogMessageLabel* label);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void onSelectionChanged();
+
+    ChatlogMessageLabel* const label;
+    bool linkHovered = false;
+    bool selectionLocked = false;
+};
+
+} // namespace ui::chatlog

@@ -1,0 +1,110 @@
+#include "ui/chatlog/ChatlogMessageTexts.h"
+
+#include "core/chatlog/ChatlogUserInfo.h"
+#include "core/chatlog/messages/CallInfo.h"
+#include "core/chatlog/messages/HighlightedInfo.h"
+#include "core/chatlog/messages/HistoryCleared.h"
+#include "core/chatlog/messages/LocalWarning.h"
+#include "core/chatlog/messages/RoomFeed.h"
+#include "core/chatlog/messages/Whisper.h"
+#include "core/chatlog/messages/YouTubeVideoInfo.h"
+#include "core/languages/Languages.h"
+
+#include <QCoreApplication>
+
+namespace ui::chatlog {
+
+namespace msg = core::chatlog::messages;
+
+QString callInfoText(const msg::CallInfo& message)
+{
+    if (message.callType != msg::CallInfo::Type::Missed)
+        return {};
+    return QCoreApplication::translate(
+        "InstantMessage", "A call was started in this conversation, but it wasn't answered.");
+}
+
+QString highlightedInfoText(const msg::HighlightedInfo& message)
+{
+    return QCoreApplication::translate("Gifts", "Your text chat messages are now highlighted for %1")
+        .arg(message.receiverName);
+}
+
+QString historyClearedText(const msg::HistoryCleared& message)
+{
+    const QString name = message.senderInfo ? message.senderInfo->name : QString();
+    const QLocale locale = core::localeForLanguage(core::currentLanguage());
+    return QCoreApplication::translate("General", "%1 cleared history at %2")
+        .arg(name, locale.toString(message.time, QLocale::ShortFormat));
+}
+
+QString localWarningText(const msg::LocalWarning& message)
+{
+    switch (message.warning) {
+    case msg::LocalWarning::Kind::HistoryUnavailable:
+        return QCoreApplication::translate("General", "Chat history is off or not available in this room");
+    case msg::LocalWarning::Kind::NoMatchingMembers:
+        return QCoreApplication::translate(
+            "General", "No matching members in this room, please check your spelling");
+    }
+    return {};
+}
+
+QString roomFeedText(const msg::RoomFeed& message)
+{
+    const QString name = message.userName.value_or(QString());
+    switch (message.feedType) {
+    case msg::RoomFeed::Type::Joined:
+    case msg::RoomFeed::Type::JoinedAgain:
+        return QCoreApplication::translate("General", "%1 joined the chat room").arg(name);
+    case msg::RoomFeed::Type::Left:
+    case msg::RoomFeed::Type::LeftAgain:
+        return QCoreApplication::translate("General", "%1 left the chat room").arg(name);
+    case msg::RoomFeed::Type::Followed:
+        return QCoreApplication::translate("General", "%1 followed the room").arg(name);
+    case msg::RoomFeed::Type::SomeoneViewedWebcam:
+        return QCoreApplication::translate("General", "Someone viewed your webcam");
+    case msg::RoomFeed::Type::AnonymousViewedWebcam:
+        return QCoreApplication::translate("General", "Anonymous viewed your webcam");
+    case msg::RoomFeed::Type::ViewedWebcam:
+        return QCoreApplication::translate("General", "%1 viewed your webcam").arg(name);
+    case msg::RoomFeed::Type::NowLive:
+        return QCoreApplication::translate("General", "%1 is now live!").arg(name);
+    }
+    return {};
+}
+
+QString youTubeVideoInfoText(const msg::YouTubeVideoInfo& message)
+{
+    const QString user
+        = message.userName.isEmpty() ? QCoreApplication::translate("General", "Admin") : message.userName;
+    if (message.action == msg::YouTubeVideoInfo::Action::Stopped)
+        return QCoreApplication::translate("General", "%1 stopped playing \"%2\"")
+            .arg(user, message.videoTitle);
+    return QCoreApplication::translate("General", "%1 has started YouTube: Now Playing \"%2\"")
+        .arg(user, message.videoTitle);
+}
+
+QString whisperDirectionText(const msg::Whisper& message, int ownUserId)
+{
+    QString line;
+    switch (message.direction) {
+    case msg::Whisper::Direction::ToMe:
+        line = QCoreApplication::translate("General", "{%1} to You").arg(message.senderName);
+        break;
+    case msg::Whisper::Direction::FromMe:
+        line = QCoreApplication::translate("General", "You to {%1}")
+                   .arg(message.receiverName.value_or(QString()));
+        break;
+    case msg::Whisper::Direction::ToAdmins:
+        line = message.senderId == ownUserId
+            ? QCoreApplication::translate("General", "You to {Admins}")
+            : QCoreApplication::translate("General", "{%1} to Admins").arg(message.senderName);
+        break;
+    }
+    line.remove(QLatin1Char('{'));
+    line.remove(QLatin1Char('}'));
+    return line;
+}
+
+} // namespace ui::chatlog

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "domain/ProfilePictureRepositories.h"
+
+namespace ui::helpers {
+
+// Pictures until pictures are fetched from the service: a user's initials on grey, a grey room.
+class DefaultUserProfilePictureRepository : public brevont::domain::UserProfilePictureRepository
+{
+public:
+    using UserProfilePictureRepository::UserProfilePictureRepository;
+    brevont::domain::ProfilePicture profilePicture(
+        brevont::domain::UserId userId, const QString& nickname, const QSize& size) override;
+};
+
+class DefaultRoomProfilePictureRepository : public brevont::domain::RoomProfilePictureRepository
+{
+public:
+    using RoomProfilePictureRepository::RoomProfilePictureRepository;
+    brevont::domain::ProfilePicture profilePicture(
+        const brevont::domain::RoomId& roomId, const QSize& size) override;
+};
+
+} // namespace ui::helpers
