@@ -468,13 +468,25 @@ TEST_F(RoomWidgetControllerTest, TheMutedPopUpComesOnceAtTheJoinOfAPublicRoomWhe
         settings.mutedNoticeAllowed = c.allowed;
         auto s = makeSession(c.room);
         auto controller = makeController(s);
+        controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+        controller->widget()->show();
         RoomWidget* room = controller->roomWidget();
         EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
         join(*s);
+        QCoreApplication::processEvents();
         auto* popUp = room->findChild<ui::rooms::MutedPopUp*>();
         ASSERT_EQ(popUp != nullptr, c.shown);
         if (!popUp)
             continue;
+        // Below the top panel's speaker button, its beak under the button.
+        QWidget* speaker = controller->coachPopupInfo()->toggleAudioButtonAnchor().widget;
+        ASSERT_NE(speaker, nullptr);
+        const QRect button(speaker->mapToGlobal(QPoint()), speaker->size());
+        const QRect shown = popUp->frame()->frameGeometry();
+        EXPECT_TRUE(popUp->isVisible());
+        EXPECT_GE(shown.top(), button.bottom());
+        EXPECT_LE(shown.left(), button.center().x());
+        EXPECT_GE(shown.right(), button.center().x());
         // Dismissed, it stays away for this window even when the join is reported again.
         emit popUp->dismissClicked();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
