@@ -30,6 +30,7 @@
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
+#include "core/rooms/Session.h"
 #include "core/rooms/SystemMessagesFilter.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
@@ -41,6 +42,7 @@
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/video/DeviceManager.h"
+#include "core/video/RoomVideoRepository.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
 #include "data/analytics/AnalyticsImpl.h"
@@ -435,6 +437,13 @@ int runBrevont(int argc, char* argv[])
               };
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
+        services.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
+            gateway, services.videoViewerManager.get(), [info = myUserInfo.get()] { return info->uid(); },
+            [rooms = services.roomManager.get()](const core::rooms::Id& roomId) {
+                const QSharedPointer<core::rooms::Session> session = rooms->findSession(roomId);
+                // Flag 2 of the room's restrictions: members' cameras are not allowed.
+                return session && (session->restrictionType() & 2) != 0;
+            });
         services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
         QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived,
             services.roomManager.get(), &core::rooms::Manager::onGiftReceived);

@@ -73,6 +73,7 @@ class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
 namespace core::video {
 class DeviceManager;
+class RoomVideoRepository;
 class VideoViewerManager;
 } // namespace core::video
 namespace core::audio {
@@ -130,6 +131,7 @@ public:
         std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository;
         std::shared_ptr<brevont::domain::PhoneValidationRepository> phoneValidationRepository;
         std::shared_ptr<video::VideoViewerManager> videoViewerManager;
+        std::shared_ptr<video::RoomVideoRepository> roomVideoRepository;
         std::shared_ptr<audio::DeviceManager> audioDeviceManager;
         std::shared_ptr<video::DeviceManager> videoDeviceManager;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
@@ -229,6 +231,7 @@ public:
         return services_.phoneValidationRepository.get();
     }
     video::VideoViewerManager* videoViewerManager() const { return services_.videoViewerManager.get(); }
+    video::RoomVideoRepository* roomVideoRepository() const { return services_.roomVideoRepository.get(); }
     audio::DeviceManager* audioDeviceManager() const { return services_.audioDeviceManager.get(); }
     video::DeviceManager* videoDeviceManager() const { return services_.videoDeviceManager.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }

@@ -104,6 +104,21 @@ bool RoomBrowser::updateNotificationLevel(const brevont::domain::RoomId& roomId,
     return true;
 }
 
+bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
+{
+    if (!d->gateway)
+        return false;
+    if (roomId.isPrivate()) {
+        const QString token = roomId.hasPrivateId() ? joinToken(roomId.privateId()) : QString();
+        if (token.isEmpty())
+            return false;
+        d->gateway->groupFavoriteAddByJoinToken(token);
+        return true;
+    }
+    d->gateway->groupFavoriteAdd(roomId);
+    return true;
+}
+
 QString RoomBrowser::joinToken(int privateId) const
 {
     return d->joinTokens.value(privateId);

@@ -46,6 +46,9 @@ public:
     // goes by its join token. False when nothing could be sent: no gateway, a level out of range,
     // a private room without a known token, or a public room without a table id.
     bool updateNotificationLevel(const brevont::domain::RoomId& roomId, int level);
+    // Follows the room: a private room by its join token, another by its Id. False when nothing
+    // could be sent (no gateway, or a private room without a known token).
+    bool addFavorite(const brevont::domain::RoomId& roomId);
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);

@@ -120,6 +120,7 @@ public:
     bool isInvisible() const;
     QString chatHistoryToken() const;
     bool isChatHistoryEnabled() const;
+    bool hasChatHistory() const { return isChatHistoryEnabled(); }
     ICurrentTalkers* currentTalkers() const;
     QSharedPointer<WaitingList> waitingList() const;
     audio::Session* audioSession() const;
@@ -141,6 +142,7 @@ public:
     void reportMessage(brevont::domain::ClientMessageId messageId);
     // Sends a failed message, edit or delete again, when it can be repeated.
     void retryMessage(brevont::domain::ClientMessageId messageId);
+    void retryMessageAction(brevont::domain::ClientMessageId messageId) { retryMessage(messageId); }
     // The text as it goes out: typed mention tags defused, mentions written as mention markup.
     QString prepareOutgoingText(const QString& text) const;
     bool canMention() const;
@@ -219,6 +221,12 @@ public:
     void setVoiceDetectionWhileMuted(bool enabled);
     bool isConnectedToAudioServer() const;
     bool isAudioChannelAvailable() const;
+    // The names the room window reads them by.
+    bool isConnectedToAudio() const { return isConnectedToAudioServer(); }
+    bool canStartTalking() const { return isAudioChannelAvailable(); }
+    bool canUseVoiceActivation() const { return isVoiceActivationAllowed(); }
+    // Voice activation is the user's chosen mode: only then is voice while muted reported.
+    void setVoiceActivationChosen(bool chosen) { setVoiceDetectionWhileMuted(chosen); }
     // Push to talk: true when the microphone was asked to open.
     bool startTalking();
     void stopTalking();

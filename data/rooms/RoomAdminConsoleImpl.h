@@ -30,6 +30,20 @@ public:
     void bounce(domain::UserId userId, const QString& reason) override;
     void takeMic(domain::UserId userId) override;
     void setStaticMessage(const QString& text) override;
+    void restrictMember(domain::UserId userId) override;
+    void unrestrictMember(domain::UserId userId) override;
+    void muteMember(domain::UserId userId) override;
+    void bounceMember(domain::UserId userId, const QString& reason) override;
+    void removeFromMicQueue(domain::UserId userId) override;
+    void moveUpInMicQueue(domain::UserId userId) override;
+    void moveDownInMicQueue(domain::UserId userId) override;
+    void moveToTopOfMicQueue(domain::UserId userId) override;
+    void moveToBottomOfMicQueue(domain::UserId userId) override;
+    void deleteAllMessagesFromUser(domain::UserId userId) override;
+    void clearMicQueue() override;
+    void restrictAllSpeakers() override;
+    void setPresenter(domain::UserId userId) override;
+    bool isDeleteAllMessagesFromUserAllowed() const override;
 
     bool isPresentationMode() const;
     // Nickname of a member the session reported; empty when none.

@@ -13,6 +13,7 @@ public:
     std::shared_ptr<domain::ServerGateway> gateway;
     bool presentationMode = false;
     QHash<domain::UserId, QString> members;
+    bool deleteAllMessagesFromUserAllowed = false;
 };
 
 } // namespace brevont::data

@@ -33,6 +33,25 @@ public:
     virtual void takeMic(UserId userId) = 0;
     virtual void setStaticMessage(const QString& text) = 0;
 
+    // Moderation of one member from the room window.
+    virtual void restrictMember(UserId userId) = 0;
+    virtual void unrestrictMember(UserId userId) = 0;
+    virtual void muteMember(UserId userId) = 0;
+    // Bounces the member; a reason that is not empty also goes out as a complaint.
+    virtual void bounceMember(UserId userId, const QString& reason) = 0;
+    virtual void removeFromMicQueue(UserId userId) = 0;
+    virtual void moveUpInMicQueue(UserId userId) = 0;
+    virtual void moveDownInMicQueue(UserId userId) = 0;
+    virtual void moveToTopOfMicQueue(UserId userId) = 0;
+    virtual void moveToBottomOfMicQueue(UserId userId) = 0;
+    virtual void deleteAllMessagesFromUser(UserId userId) = 0;
+    virtual void clearMicQueue() = 0;
+    virtual void restrictAllSpeakers() = 0;
+    // Makes the member the presenter and, shortly after, gives them the microphone.
+    virtual void setPresenter(UserId userId) = 0;
+    // As the server last said; false until it says.
+    virtual bool isDeleteAllMessagesFromUserAllowed() const = 0;
+
 signals:
     void closeRoomRequested();
 };

@@ -295,6 +295,8 @@ public:
     void refuseRoomAction(int c, int requestType, const WorldRoom& room, const QString& text);
     void onBounce(int c, Session& s, const CliGroupBounceUID& r);
     void onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMikeOwner& r);
+    // Moderation from the room window (RoomModerationRequests.cpp).
+    bool onRoomModerationRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
     void onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r);
     void onNotificationLevelRequest(int c, Session& s, const CliGroupUpdateNotificationLevel& r);

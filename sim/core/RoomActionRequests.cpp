@@ -105,7 +105,7 @@ bool ChatServerPrivate::onRoomActionRequest(
         onNotificationLevelRequest(c, s, static_cast<const CliGroupUpdateNotificationLevel&>(m));
         return true;
     default:
-        return false;
+        return onRoomModerationRequest(c, s, type, m);
     }
 }
 

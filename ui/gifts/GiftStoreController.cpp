@@ -58,6 +58,56 @@ void GiftStoreController::openGiftSubscriptionPage(QWidget* parent, int source)
         QCoreApplication::translate("General", "Gift Subscription"), parent);
 }
 
+void GiftStoreController::openRoomGiftWidget(
+    const brevont::domain::RoomId& roomId, const QString& roomName, QWidget* parent, int source)
+{
+    openGiftWidget({}, roomId, roomName, parent, source);
+}
+
+void GiftStoreController::openGiftWidget(const QVector<brevont::domain::UserId>& recipients,
+    const brevont::domain::RoomId& roomId, const QString& roomName, QWidget* parent, int source)
+{
+    qDebug().noquote() << "[GiftStore] open for" << recipients.size() << "recipient(s) in room"
+                       << roomId.toString() << "source" << source;
+    room_ = roomId;
+    recipients_ = recipients;
+    showStore(giftStore_, QStringLiteral("GiftWidget"),
+        QCoreApplication::translate("General", "Gift Store") + QStringLiteral(" - ") + roomName, parent);
+}
+
+void GiftStoreController::openGiftWidgetWithGift(const QVector<brevont::domain::UserId>& recipients,
+    const brevont::domain::RoomId& roomId, const QString& roomName, int giftId, QWidget* parent, int source)
+{
+    qDebug().noquote() << "[GiftStore] gift" << giftId << "preselected";
+    openGiftWidget(recipients, roomId, roomName, parent, source);
+}
+
+void GiftStoreController::openGiftStoreForRecipient(const GiftReply& reply)
+{
+    qDebug().noquote() << "[GiftStore] reply to gift" << reply.giftId << "source" << reply.origin;
+    room_ = reply.receiverRoomId;
+    recipients_ = { reply.senderUserId };
+    showStore(giftStore_, QStringLiteral("GiftWidget"), QCoreApplication::translate("General", "Gift Store"),
+        reply.parent);
+}
+
+void GiftStoreController::openStickerPack(const QString& packId, QWidget* parent, int source, int flag)
+{
+    qDebug().noquote() << "[GiftStore] sticker pack" << packId << "source" << source << "flag" << flag;
+    showStore(stickerStore_, QStringLiteral("StickerWidget"),
+        QCoreApplication::translate("General", "Sticker Store"), parent);
+}
+
+void GiftStoreController::closeForRoom(const brevont::domain::RoomId& roomId)
+{
+    if (!room_ || room_->groupId() != roomId.groupId())
+        return;
+    room_.reset();
+    recipients_.clear();
+    if (giftStore_)
+        giftStore_->close();
+}
+
 void GiftStoreController::openStickerStore(QWidget* parent, int reference)
 {
     qDebug().noquote() << "[GiftStore] sticker store, reference" << reference;

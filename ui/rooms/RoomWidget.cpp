@@ -1,7 +1,11 @@
 #include "ui/rooms/RoomWidget.h"
 
 #include "diduda/Separator.h"
+#include "ui/ads/AdsNotifierComponent.h"
+#include "ui/ads/Manager.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/room/autopublish/AutoPublishWidget.h"
 #include "ui/room/overlays/RoomOverlays.h"
 #include "ui/rooms/RoomWidget_p.h"
 #include "ui/style/Presets.h"
@@ -13,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -301,6 +306,232 @@ RoomWidgetPrivate::RoomWidgetPrivate(RoomWidget* q)
 {
 }
 
+bool RoomWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == standardLayout) {
+        if (type == QEvent::Show)
+            restoreSplitterPositions();
+    } else if (watched == chatlogArea || (standardLayout && watched == standardLayout->leftSplitter)) {
+        if (type == QEvent::Resize)
+            placeAutostartWebcamPopup();
+    } else if (watched == q) {
+        switch (type) {
+        case QEvent::Show:
+            placeAutostartWebcamPopup();
+            break;
+        case QEvent::Hide:
+            if (autostartWebcamPopup)
+                autostartWebcamPopup->hide();
+            break;
+        case QEvent::Close:
+            dropAutostartWebcamPopup();
+            break;
+        case QEvent::ParentAboutToChange:
+            if (watchedWindow && watchedWindow != q)
+                watchedWindow->removeEventFilter(this);
+            watchedWindow.clear();
+            break;
+        case QEvent::ParentChange:
+            // The new top-level window is complete only once the re-parenting has finished.
+            QTimer::singleShot(0, this, [this] {
+                if (watchedWindow && watchedWindow != q)
+                    watchedWindow->removeEventFilter(this);
+                watchedWindow = q->window();
+                if (watchedWindow != q)
+                    watchedWindow->installEventFilter(this);
+                reparentAutostartWebcamPopup();
+                placeAutostartWebcamPopup();
+            });
+            break;
+        default:
+            break;
+        }
+    } else if (watched == watchedWindow) {
+        if (type == QEvent::Move)
+            placeAutostartWebcamPopup();
+        else if (type == QEvent::Close)
+            dropAutostartWebcamPopup();
+    }
+    return false;
+}
+
+void RoomWidgetPrivate::restoreLeftSplitter()
+{
+    widgets::CustomDoubleHSplitter* splitter = standardLayout->leftSplitter;
+    if (!splitter->isVisible() || gridVideoBarMinimized)
+        return;
+    if (splitter->keepsSeparatorPosFromStart()) {
+        if (leftSplitterPosFromLeft > 0)
+            splitter->setSeparatorPos(leftSplitterPosFromLeft);
+    } else if (leftSplitterPosFromRight <= 0) {
+        emit q->gridVideoBarPreferredWidthRequested();
+    } else {
+        splitter->setSeparatorPos(splitter->width() - leftSplitterPosFromRight);
+    }
+}
+
+void RoomWidgetPrivate::restoreChatlogSplitter()
+{
+    widgets::CustomDoubleVSplitter* splitter = standardLayout->chatlogSplitter;
+    QWidget* presenterVideo = standardLayout->presenterVideoWidget;
+    if (!splitter->isVisible() || !presenterVideo || splitter->firstWidget() != presenterVideo
+        || chatlogSplitterPosFromBottom <= 0)
+        return;
+    splitter->setSeparatorPos(splitter->height() - chatlogSplitterPosFromBottom);
+}
+
+void RoomWidgetPrivate::restoreSplitterPositions()
+{
+    restoreLeftSplitter();
+    widgets::CustomDoubleHSplitter* right = standardLayout->rightSplitter;
+    if (right->isVisible() && rightSplitterPosFromRight > 0)
+        right->setSeparatorPos(right->width() - rightSplitterPosFromRight);
+    restoreChatlogSplitter();
+}
+
+void RoomWidgetPrivate::captureLeftSplitter()
+{
+    widgets::CustomDoubleHSplitter* splitter = standardLayout->leftSplitter;
+    if (gridVideoBarMinimized || !splitter->isVisible())
+        return;
+    leftSplitterPosFromLeft = splitter->firstWidget() ? splitter->firstWidget()->width() : 0;
+    leftSplitterPosFromRight = splitter->secondWidget() ? splitter->secondWidget()->width() : 0;
+    if (!leftSplitterTimer.isActive())
+        leftSplitterTimer.start();
+}
+
+void RoomWidgetPrivate::captureRightSplitter()
+{
+    widgets::CustomDoubleHSplitter* splitter = standardLayout->rightSplitter;
+    if (!splitter->isVisible())
+        return;
+    rightSplitterPosFromRight = splitter->secondWidget() ? splitter->secondWidget()->width() : 0;
+    if (!rightSplitterTimer.isActive())
+        rightSplitterTimer.start();
+}
+
+void RoomWidgetPrivate::captureChatlogSplitter()
+{
+    widgets::CustomDoubleVSplitter* splitter = standardLayout->chatlogSplitter;
+    if (!splitter->isVisible())
+        return;
+    chatlogSplitterPosFromBottom = splitter->secondWidget() ? splitter->secondWidget()->height() : 0;
+    if (!chatlogSplitterTimer.isActive())
+        chatlogSplitterTimer.start();
+}
+
+void RoomWidgetPrivate::reportLeftSplitter()
+{
+    if (standardLayout->leftSplitter->keepsSeparatorPosFromStart()) {
+        if (leftSplitterPosFromLeft >= 1)
+            emit q->standardLayoutLeftSplitterSeparatorPosFromLeftChangedByUser(leftSplitterPosFromLeft);
+    } else if (leftSplitterPosFromRight >= 1) {
+        emit q->standardLayoutLeftSplitterSeparatorPosFromRightChangedByUser(leftSplitterPosFromRight);
+    }
+}
+
+void RoomWidgetPrivate::updateAds()
+{
+    if (!adsEnabled || !q->isVisible()) {
+        removeAds();
+        return;
+    }
+    const int adSize = adsNotifier->adSize();
+    if (adSize == 1) {
+        closeRightAd();
+        showTopAd(adSize);
+    } else if (adSize == 2 || adSize == 3) {
+        showRightAd(adSize);
+        closeTopAd();
+    } else {
+        removeAds();
+    }
+}
+
+void RoomWidgetPrivate::showTopAd(int adSize)
+{
+    if (!topAd) {
+        topAd = new ads::ViewWidget(ads::ViewWidget::Top, QStringLiteral("Room Widget top view"), q);
+        topAd->setAdultAdsAvailable(adultAdsAvailable);
+        topAdLayout->addWidget(topAd, 0, Qt::AlignVCenter);
+    }
+    topAdLine->show();
+    topAd->setAdSize(adSize);
+}
+
+void RoomWidgetPrivate::showRightAd(int adSize)
+{
+    if (!rightAd) {
+        rightAd = new ads::ViewWidget(ads::ViewWidget::Right, QStringLiteral("Room Widget right view"), q);
+        rightAd->setAdultAdsAvailable(adultAdsAvailable);
+        rightAdLayout->addWidget(rightAd, 0, Qt::AlignVCenter);
+    }
+    rightAdLine->show();
+    rightAd->setAdSize(adSize);
+}
+
+void RoomWidgetPrivate::closeTopAd()
+{
+    if (ads::ViewWidget* view = topAd) {
+        topAd.clear();
+        view->close();
+        view->deleteLater();
+    }
+    topAdLine->hide();
+}
+
+void RoomWidgetPrivate::closeRightAd()
+{
+    if (ads::ViewWidget* view = rightAd) {
+        rightAd.clear();
+        view->close();
+        view->deleteLater();
+    }
+    rightAdLine->hide();
+}
+
+void RoomWidgetPrivate::removeAds()
+{
+    closeRightAd();
+    closeTopAd();
+}
+
+void RoomWidgetPrivate::reparentAutostartWebcamPopup()
+{
+    QWidget* popup = autostartWebcamPopup;
+    if (!popup)
+        return;
+    popup->setParent(nullptr);
+    popup->setParent(standardLayout);
+    popup->setAttribute(Qt::WA_TranslucentBackground);
+    popup->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+}
+
+void RoomWidgetPrivate::placeAutostartWebcamPopup()
+{
+    QWidget* popup = autostartWebcamPopup;
+    if (!popup)
+        return;
+    widgets::CustomDoubleHSplitter* left = standardLayout->leftSplitter;
+    const int minimizedPanel = gridVideoBarMinimized ? standardLayout->minimizedVideoBarPanel->width() : 0;
+    const int x = left->x() + left->width() + helpers::dpiScaledX(1) + minimizedPanel
+        - standardLayout->rightSplitter->width();
+    popup->move(standardLayout->mapToGlobal(QPoint(x, helpers::dpiScaledY(2))));
+    popup->setVisible(q->isVisible());
+}
+
+void RoomWidgetPrivate::dropAutostartWebcamPopup()
+{
+    QWidget* popup = autostartWebcamPopup;
+    if (!popup)
+        return;
+    autostartWebcamPopup.clear();
+    QObject::disconnect(popup, nullptr, q, nullptr);
+    popup->close();
+    popup->deleteLater();
+}
+
 void RoomWidgetPrivate::setCurrentLayout(int layout)
 {
     if (layout < RoomWidget::OnlyChatlog || layout > RoomWidget::Private)
@@ -342,9 +573,17 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
     d->onlyChatlogLayout = new OnlyChatlogLayoutWidget(this);
     d->overlayLayout = new RoomOverlayLayoutWidget(this);
     d->standardLayout = new StandardLayoutWidget(this);
+    d->standardLayout->installEventFilter(d.get());
+    d->standardLayout->leftSplitter->installEventFilter(d.get());
     connect(d->standardLayout->minimizedVideoBarPanel,
         &video::MinimizedVideoBarButtonPanel::restoreButtonClicked, this,
         &RoomWidget::restoreGridVideoBarButtonClicked);
+    connect(d->standardLayout->leftSplitter, &widgets::CustomDoubleSplitter::handleWasMovedByUser, d.get(),
+        [this] { d->captureLeftSplitter(); });
+    connect(d->standardLayout->rightSplitter, &widgets::CustomDoubleSplitter::handleWasMovedByUser, d.get(),
+        [this] { d->captureRightSplitter(); });
+    connect(d->standardLayout->chatlogSplitter, &widgets::CustomDoubleSplitter::handleWasMovedByUser, d.get(),
+        [this] { d->captureChatlogSplitter(); });
     d->preJoinLayout = new PreJoinScreenLayoutWidget(this);
     d->privateLayout = new PrivateLayoutWidget(this);
 
@@ -353,6 +592,7 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
              d->onlyChatlogLayout, d->overlayLayout, d->standardLayout, d->preJoinLayout, d->privateLayout })
         d->stack->addWidget(page);
 
+    d->adsNotifier = new ads::AdsNotifierComponent(this);
     // Advertisement slots: empty, their lines hidden, until an advertisement is placed there.
     d->topAdLayout = bareHBox();
     d->topAdLine = horizontalRoomLine(this);
@@ -360,6 +600,12 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
     d->rightAdLayout = bareHBox();
     d->rightAdLine = verticalRoomLine(this);
     d->rightAdLine->hide();
+    // Only once the room widget is complete.
+    QTimer::singleShot(0, d.get(), [this] {
+        connect(
+            d->adsNotifier, &ads::AdsNotifierComponent::adSizeChanged, d.get(), [this] { d->updateAds(); });
+        d->updateAds();
+    });
 
     auto* main = new QVBoxLayout;
     main->setContentsMargins(0, 0, 0, 0);
@@ -380,11 +626,46 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
     putIntoRoomPane(d->standardLayout->talkingNowContainer, talkingNow);
     putIntoRoomPane(d->standardLayout->memberListContainer, memberList);
     putIntoRoomPane(d->privateLayout->videoPane, privateRoomVideoBar);
+    if (chatlogArea)
+        chatlogArea->installEventFilter(d.get());
+
+    for (QTimer* timer : { &d->leftSplitterTimer, &d->rightSplitterTimer, &d->chatlogSplitterTimer }) {
+        timer->setInterval(2000);
+        timer->setSingleShot(true);
+    }
+    connect(&d->leftSplitterTimer, &QTimer::timeout, d.get(), [this] { d->reportLeftSplitter(); });
+    connect(&d->rightSplitterTimer, &QTimer::timeout, d.get(), [this] {
+        emit standardLayoutRightSplitterSeparatorPosFromRightChangedByUser(d->rightSplitterPosFromRight);
+    });
+    connect(&d->chatlogSplitterTimer, &QTimer::timeout, d.get(), [this] {
+        emit standardLayoutChatlogSplitterSeparatorPosFromBottomChangedByUser(
+            d->chatlogSplitterPosFromBottom);
+    });
 
     d->setCurrentLayout(OnlyChatlog);
+
+    installEventFilter(d.get());
+    d->watchedWindow = window();
+    if (d->watchedWindow != this)
+        d->watchedWindow->installEventFilter(d.get());
 }
 
-RoomWidget::~RoomWidget() = default;
+RoomWidget::~RoomWidget()
+{
+    // At shutdown the ads manager may already be gone; a destructor must not throw.
+    try {
+        ads::Manager* manager = ads::Manager::instance();
+        if (d->rightAd)
+            manager->removeView(d->rightAd);
+        if (d->topAd)
+            manager->removeView(d->topAd);
+    } catch (const std::logic_error&) {
+    }
+    removeEventFilter(d.get());
+    if (d->watchedWindow && d->watchedWindow != this)
+        d->watchedWindow->removeEventFilter(d.get());
+    d.reset();
+}
 
 RoomWidget::Layout RoomWidget::currentLayout() const
 {
@@ -547,11 +828,133 @@ void RoomWidget::removeYoutubeWidget()
 void RoomWidget::setPresenterVideoWidget(QWidget* widget)
 {
     d->standardLayout->setPresenterVideoWidget(widget);
+    d->restoreChatlogSplitter();
 }
 
 void RoomWidget::showPresenterInfoWidget(QWidget* widget)
 {
     d->standardLayout->showPresenterInfoWidget(widget);
+}
+
+void RoomWidget::setVideoCentricLayout(bool videoCentric)
+{
+    d->standardLayout->leftSplitter->setKeepsSeparatorPosFromStart(!videoCentric);
+}
+
+void RoomWidget::setLeftSplitterSeparatorPos(int position)
+{
+    d->standardLayout->leftSplitter->setSeparatorPos(position);
+}
+
+void RoomWidget::setLeftSplitterSeparatorPosFromLeft(int position)
+{
+    d->leftSplitterPosFromLeft = position;
+    widgets::CustomDoubleHSplitter* splitter = d->standardLayout->leftSplitter;
+    if (splitter->isVisible() && !d->gridVideoBarMinimized && position > 0)
+        splitter->setSeparatorPos(position);
+}
+
+void RoomWidget::setLeftSplitterSeparatorPosFromRight(int position)
+{
+    d->leftSplitterPosFromRight = position;
+    widgets::CustomDoubleHSplitter* splitter = d->standardLayout->leftSplitter;
+    if (!splitter->isVisible() || d->gridVideoBarMinimized)
+        return;
+    if (position <= 0)
+        emit gridVideoBarPreferredWidthRequested();
+    else
+        splitter->setSeparatorPos(splitter->width() - position);
+}
+
+void RoomWidget::setRightSplitterSeparatorPosFromRight(int position)
+{
+    d->rightSplitterPosFromRight = position;
+    widgets::CustomDoubleHSplitter* splitter = d->standardLayout->rightSplitter;
+    if (splitter->isVisible() && position > 0)
+        splitter->setSeparatorPos(splitter->width() - position);
+}
+
+void RoomWidget::setChatlogSplitterSeparatorPosFromBottom(int position)
+{
+    d->chatlogSplitterPosFromBottom = position;
+    d->restoreChatlogSplitter();
+}
+
+void RoomWidget::setGridVideoBarMinimized(bool minimized)
+{
+    if (minimized == d->gridVideoBarMinimized)
+        return;
+    d->gridVideoBarMinimized = minimized;
+    if (!minimized)
+        d->restoreLeftSplitter();
+    d->standardLayout->minimizedVideoBarPanel->setVisible(minimized);
+    d->standardLayout->leftPane->setVisible(!minimized);
+}
+
+bool RoomWidget::isGridVideoBarMinimized() const
+{
+    return d->gridVideoBarMinimized;
+}
+
+void RoomWidget::setSplitterReportInterval(int milliseconds)
+{
+    for (QTimer* timer : { &d->leftSplitterTimer, &d->rightSplitterTimer, &d->chatlogSplitterTimer })
+        timer->setInterval(milliseconds);
+}
+
+void RoomWidget::setAdsEnabled(bool enabled)
+{
+    d->adsEnabled = enabled;
+    d->updateAds();
+}
+
+void RoomWidget::setAdultAdsAvailable(bool available)
+{
+    d->adultAdsAvailable = available;
+    if (d->rightAd)
+        d->rightAd->setAdultAdsAvailable(available);
+    if (d->topAd)
+        d->topAd->setAdultAdsAvailable(available);
+}
+
+void RoomWidget::showAutostartWebcamPopup()
+{
+    if (d->autostartWebcamPopup)
+        return;
+    auto* popup = new AutoPublishWidget(this);
+    d->autostartWebcamPopup = popup;
+    d->reparentAutostartWebcamPopup();
+    connect(
+        popup, &AutoPublishWidget::okButtonClicked, this, &RoomWidget::autostartWebcamPopupOkButtonClicked);
+    d->placeAutostartWebcamPopup();
+}
+
+void RoomWidget::deleteAutostartWebcamPopup()
+{
+    d->dropAutostartWebcamPopup();
+}
+
+QWidget* RoomWidget::autostartWebcamPopup() const
+{
+    return d->autostartWebcamPopup;
+}
+
+void RoomWidget::resizeEvent(QResizeEvent* event)
+{
+    d->placeAutostartWebcamPopup();
+    QWidget::resizeEvent(event);
+}
+
+void RoomWidget::showEvent(QShowEvent* event)
+{
+    d->updateAds();
+    QWidget::showEvent(event);
+}
+
+void RoomWidget::hideEvent(QHideEvent* event)
+{
+    d->updateAds();
+    QWidget::hideEvent(event);
 }
 
 void RoomWidget::keyPressEvent(QKeyEvent* event)

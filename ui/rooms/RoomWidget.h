@@ -54,6 +54,27 @@ public:
     void setPresenterVideoWidget(QWidget* widget);
     void showPresenterInfoWidget(QWidget* widget);
 
+    // Splitter positions of the standard layout: stored sizes are put back whenever the layout
+    // is shown, and sizes the user drags are reported a while after the first move.
+    void setVideoCentricLayout(bool videoCentric);
+    void setLeftSplitterSeparatorPos(int position);
+    void setLeftSplitterSeparatorPosFromLeft(int position);
+    void setLeftSplitterSeparatorPosFromRight(int position);
+    void setRightSplitterSeparatorPosFromRight(int position);
+    void setChatlogSplitterSeparatorPosFromBottom(int position);
+    void setGridVideoBarMinimized(bool minimized);
+    bool isGridVideoBarMinimized() const;
+    // 2000 ms unless a test wants it shorter.
+    void setSplitterReportInterval(int milliseconds);
+
+    // Advertisements: a banner under the top panel or a column on the right, by the widget's size.
+    void setAdsEnabled(bool enabled);
+    void setAdultAdsAvailable(bool available);
+    // The webcam auto-start card, floating over the top-left corner of the chat column.
+    void showAutostartWebcamPopup();
+    void deleteAutostartWebcamPopup();
+    QWidget* autostartWebcamPopup() const;
+
 signals:
     void autostartWebcamPopupOkButtonClicked(bool enableAutoStart);
     void restoreGridVideoBarButtonClicked();
@@ -76,6 +97,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

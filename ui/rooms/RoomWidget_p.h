@@ -4,10 +4,16 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantMap>
 
 class QHBoxLayout;
 class QStackedWidget;
+
+namespace ui::ads {
+class AdsNotifierComponent;
+class ViewWidget;
+} // namespace ui::ads
 
 namespace ui::video {
 class MinimizedVideoBarButtonPanel;
@@ -118,6 +124,28 @@ public:
     // Connects the overlay's signals, hands it to the overlay page and shows that page.
     void placeOverlay(QWidget* overlay);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void restoreSplitterPositions();
+    void restoreLeftSplitter();
+    void restoreChatlogSplitter();
+    void captureLeftSplitter();
+    void captureRightSplitter();
+    void captureChatlogSplitter();
+    void reportLeftSplitter();
+
+    void updateAds();
+    void showTopAd(int adSize);
+    void showRightAd(int adSize);
+    void closeTopAd();
+    void closeRightAd();
+    void removeAds();
+
+    void reparentAutostartWebcamPopup();
+    void placeAutostartWebcamPopup();
+    // Hidden and cut off at once, freed on a later turn: it may be inside its own button's signal.
+    void dropAutostartWebcamPopup();
+
     RoomWidget* q;
     QWidget* topPanel = nullptr;
     QWidget* chatlogArea = nullptr;
@@ -132,12 +160,25 @@ public:
     StandardLayoutWidget* standardLayout = nullptr;
     PreJoinScreenLayoutWidget* preJoinLayout = nullptr;
     PrivateLayoutWidget* privateLayout = nullptr;
+    ads::AdsNotifierComponent* adsNotifier = nullptr;
     QHBoxLayout* topAdLayout = nullptr;
-    QWidget* topAd = nullptr;
+    QPointer<ads::ViewWidget> topAd;
     QWidget* topAdLine = nullptr;
     QHBoxLayout* rightAdLayout = nullptr;
-    QWidget* rightAd = nullptr;
+    QPointer<ads::ViewWidget> rightAd;
     QWidget* rightAdLine = nullptr;
+    bool adultAdsAvailable = false;
+    QPointer<QWidget> autostartWebcamPopup;
+    bool adsEnabled = true;
+    int leftSplitterPosFromLeft = 0;
+    int leftSplitterPosFromRight = 0;
+    int rightSplitterPosFromRight = 0;
+    int chatlogSplitterPosFromBottom = 0;
+    QTimer leftSplitterTimer;
+    QTimer rightSplitterTimer;
+    QTimer chatlogSplitterTimer;
+    bool gridVideoBarMinimized = false;
+    QPointer<QWidget> watchedWindow;
 };
 
 } // namespace ui::rooms

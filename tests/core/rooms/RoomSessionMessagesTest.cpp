@@ -56,6 +56,20 @@ public:
     void bounce(brevont::domain::UserId, const QString&) override { }
     void takeMic(brevont::domain::UserId) override { }
     void setStaticMessage(const QString&) override { }
+    void restrictMember(brevont::domain::UserId) override { }
+    void unrestrictMember(brevont::domain::UserId) override { }
+    void muteMember(brevont::domain::UserId) override { }
+    void bounceMember(brevont::domain::UserId, const QString&) override { }
+    void removeFromMicQueue(brevont::domain::UserId) override { }
+    void moveUpInMicQueue(brevont::domain::UserId) override { }
+    void moveDownInMicQueue(brevont::domain::UserId) override { }
+    void moveToTopOfMicQueue(brevont::domain::UserId) override { }
+    void moveToBottomOfMicQueue(brevont::domain::UserId) override { }
+    void deleteAllMessagesFromUser(brevont::domain::UserId) override { }
+    void clearMicQueue() override { }
+    void restrictAllSpeakers() override { }
+    void setPresenter(brevont::domain::UserId) override { }
+    bool isDeleteAllMessagesFromUserAllowed() const override { return false; }
 
 private:
     QStringList* log_;

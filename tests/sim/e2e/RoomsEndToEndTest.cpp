@@ -40,10 +40,12 @@
 #include "tests/support/FakeYoutubePlaylist.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/sim/SimFixture.h"
+#include "ui/main/MainInteractor.h"
 #include "ui/room/mic/MicButtonPopup.h"
 #include "ui/room/mic/MicButtonPopupController.h"
 #include "ui/room/presenter/SelectMemberMenuWidget.h"
 #include "ui/room/presenter/SelectPresenterMenuController.h"
+#include "ui/rooms/RoomInteractor.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "ClientRequests.pb.h"
@@ -771,3 +773,32 @@ TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
 }
 
 } // namespace
+
+// alice moderates bob from her room window: restricting and unrestricting reach him as the
+// microphone taken and given back, a bounce with a reason goes out with the complaint after it.
+TEST_F(RoomsEndToEnd, AliceModeratesBobFromTheRoomWindow)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->adminConsole());
+    sim::testing::RelayTestClient bob;
+    bringBobIntoTheLounge(bob, sim().relayPort(), lounge);
+    if (HasFatalFailure())
+        return;
+    ui::rooms::RoomInteractor interactor(lounge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+
+    interactor.restrictMember(kBobUid);
+    ASSERT_FALSE(bob.until(Svr_GroupVoiceRemoveMikeOwner).empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid)->isRestricted(); }, kRoomsWaitMs));
+    interactor.unrestrictMember(kBobUid);
+    const auto given = bob.until(Svr_GroupVoiceNewMikeOwner);
+    ASSERT_FALSE(given.empty());
+    SvrGroupVoiceNewMikeOwner back;
+    ASSERT_TRUE(back.ParseFromString(given.back().payload));
+    EXPECT_EQ(back.uid(), kBobUid);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid)->isRestricted(); }, kRoomsWaitMs));
+
+    interactor.bounceMember(kBobUid, QStringLiteral("Spamming (text)"));
+    ASSERT_FALSE(bob.until(Svr_GroupBounceUid).empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("CliGroupComplain") == 1; }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+}

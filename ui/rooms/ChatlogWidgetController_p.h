@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+namespace core::rooms {
+class Session;
+}
+
+namespace ui {
+class MainInteractor;
+}
+
+namespace ui::chatlog {
+class BaseChatlogWidgetController;
+}
+
+namespace ui::rooms {
+
+class ChatlogWidgetController;
+class RoomInteractor;
+
+class ChatlogWidgetControllerPrivate : public QObject
+{
+public:
+    ChatlogWidgetControllerPrivate(ChatlogWidgetController* q, QSharedPointer<core::rooms::Session> session);
+    ~ChatlogWidgetControllerPrivate() override;
+
+    void connectBase();
+    void connectSession();
+    QWidget* anchor() const;
+
+    ChatlogWidgetController* q;
+    ui::chatlog::BaseChatlogWidgetController* base = nullptr;
+    QSharedPointer<core::rooms::Session> session;
+    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomInteractor> roomInteractor;
+};
+
+} // namespace ui::rooms

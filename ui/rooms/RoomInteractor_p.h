@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <memory>
+
+namespace brevont::domain {
+class RoomAdminConsole;
+}
+
+namespace core::rooms {
+class Session;
+}
+
+namespace ui {
+class MainInteractor;
+}
+
+namespace ui::gifts {
+class GiftStoreController;
+}
+
+namespace ui::rooms {
+
+class ChatlogAreaWidgetController;
+class ChatlogWidgetController;
+class RoomInteractor;
+class RoomMemberContextMenuController;
+class SendGiftRoomWidgetController;
+
+class RoomInteractorPrivate : public QObject
+{
+public:
+    explicit RoomInteractorPrivate(RoomInteractor* q);
+
+    brevont::domain::RoomAdminConsole* console() const;
+    void askDiscardEdit(quint64 messageId, QWidget* parent);
+
+    RoomInteractor* q;
+    QSharedPointer<core::rooms::Session> session;
+    QPointer<ui::MainInteractor> mainInteractor;
+    std::shared_ptr<ui::gifts::GiftStoreController> giftStore;
+    std::shared_ptr<SendGiftRoomWidgetController> sendGiftPanel;
+    ChatlogWidgetController* chatlog = nullptr;
+    ChatlogAreaWidgetController* chatArea = nullptr;
+    RoomMemberContextMenuController* memberMenu = nullptr;
+};
+
+} // namespace ui::rooms
