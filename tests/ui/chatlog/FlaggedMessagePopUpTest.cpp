@@ -108,7 +108,10 @@ TEST_P(FlaggedMessagePopUpPlacementTest, AboveTheIconWhenThereIsRoomElseBelow)
     EXPECT_TRUE(popUp.isShown());
     auto* frame = static_cast<diduda::PopupPrivate*>(d->popup->frame());
     EXPECT_EQ(frame->arrowSide, GetParam().side);
-    EXPECT_EQ(frame->arrowOffset, 178);
+    const QMargins margins = frame->contentMargins();
+    EXPECT_EQ(
+        frame->arrowOffset, 178 + (GetParam().side == diduda::Popup::Top ? margins.top() : margins.bottom()))
+        << "half the width, past the frame margin";
     EXPECT_TRUE(frame->windowFlags().testFlag(Qt::ToolTip));
     EXPECT_EQ(d->popup->borderRadius(), 17);
 

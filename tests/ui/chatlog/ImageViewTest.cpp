@@ -1,0 +1,152 @@
+// The large picture view over the window: fitting, placement of its buttons, closing.
+
+#include "ui/chatlog/ImageView.h"
+#include "ui/chatlog/ImageView_p.h"
+
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "support/Shots.h"
+#include "ui/controls/SpinnerWithBg.h"
+#include "ui/widgets/PixmapWidget.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+using ui::chatlog::ImageView;
+using ui::chatlog::ImageViewPrivate;
+
+namespace {
+
+QPixmap viewPicture(const QSize& size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(QColor("#2F80ED"));
+    return pixmap;
+}
+
+// A view of 640 × 480 shown over a host window.
+struct ImageViewFixture
+{
+    ImageViewFixture()
+    {
+        host.resize(800, 600);
+        host.show();
+        view = new ImageView;
+        view->setFixedSize(640, 480);
+        view->showOver(&host);
+        QApplication::processEvents();
+    }
+    ~ImageViewFixture()
+    {
+        if (view)
+            delete view.data();
+    }
+    QWidget host;
+    QPointer<ImageView> view;
+};
+
+TEST(ImageViewTest, PicturesAreFittedIntoTheInsetAreaKeepingTheirShape)
+{
+    const struct
+    {
+        QSize picture;
+        QSize shown;
+    } cases[] = {
+        { QSize(2000, 1000), QSize(576, 288) }, // shrunk to the width
+        { QSize(100, 200), QSize(208, 416) }, // enlarged to the height
+        { QSize(576, 416), QSize(576, 416) },
+    };
+    for (const auto& row : cases) {
+        ImageViewFixture fixture;
+        fixture.view->setPixmap(viewPicture(row.picture));
+        auto* d = ImageViewPrivate::get(fixture.view);
+        EXPECT_EQ(d->image->size(), row.shown);
+        EXPECT_EQ(d->image->geometry().center(), fixture.view->rect().center());
+        const int w = row.shown.width() / 2, h = row.shown.height() / 2;
+        EXPECT_EQ(d->closeButton->pos(), QPoint(w + 320 + 4, 240 - h - 31));
+        EXPECT_EQ(d->downloadButton->pos(), QPoint(w + 320 - 44, 240 + 12 - h));
+        EXPECT_EQ(d->spinner->pos(), QPoint(320 - 32, 240 - 32));
+    }
+}
+
+TEST(ImageViewTest, LoadingSwapsSpinnerAndDownloadButton)
+{
+    ImageViewFixture fixture;
+    auto* d = ImageViewPrivate::get(fixture.view);
+    EXPECT_TRUE(d->spinner->isHidden());
+    EXPECT_TRUE(d->downloadButton->isHidden());
+    EXPECT_TRUE(d->closeButton->isHidden());
+    fixture.view->setLoading(true);
+    EXPECT_FALSE(d->spinner->isHidden());
+    EXPECT_TRUE(d->downloadButton->isHidden());
+    fixture.view->setLoading(false);
+    EXPECT_TRUE(d->spinner->isHidden());
+    EXPECT_FALSE(d->downloadButton->isHidden());
+
+    QSignalSpy download(fixture.view.data(), &ImageView::downloadRequested);
+    QTest::mouseClick(d->downloadButton, Qt::LeftButton);
+    EXPECT_EQ(download.count(), 1);
+    EXPECT_FALSE(fixture.view->isFinished());
+}
+
+TEST(ImageViewTest, ClicksOutsideThePictureAndDialogKeysClose)
+{
+    {
+        ImageViewFixture fixture;
+        fixture.view->setPixmap(viewPicture(QSize(200, 200)));
+        const QRect picture = ImageViewPrivate::get(fixture.view)->image->geometry();
+        QTest::mousePress(fixture.view, Qt::LeftButton, {}, picture.topLeft());
+        EXPECT_FALSE(fixture.view->isFinished()) << "a press on the picture does nothing";
+        QTest::mousePress(fixture.view, Qt::LeftButton, {}, picture.topLeft() - QPoint(1, 0));
+        EXPECT_TRUE(fixture.view->isFinished());
+        EXPECT_FALSE(fixture.view->result());
+    }
+    {
+        ImageViewFixture fixture;
+        QTest::mousePress(fixture.view, Qt::LeftButton, {}, QPoint(320, 240));
+        EXPECT_TRUE(fixture.view->isFinished()) << "no picture yet: any press closes";
+    }
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool accepted;
+    } keys[] = { { Qt::Key_Escape, {}, false }, { Qt::Key_Return, {}, true },
+        { Qt::Key_Enter, Qt::KeypadModifier, true } };
+    for (const auto& key : keys) {
+        ImageViewFixture fixture;
+        QTest::keyClick(fixture.view, key.key, key.modifiers);
+        EXPECT_TRUE(fixture.view->isFinished()) << key.key;
+        EXPECT_EQ(fixture.view->result(), key.accepted);
+    }
+    {
+        ImageViewFixture fixture;
+        fixture.view->setCloseButtonVisible(true);
+        QTest::mouseClick(ImageViewPrivate::get(fixture.view)->closeButton, Qt::LeftButton);
+        EXPECT_TRUE(fixture.view->isFinished());
+    }
+}
+
+class ImageViewShots : public ::testing::Test
+{
+};
+
+TEST_F(ImageViewShots, LoadingAndLoaded)
+{
+    testsupport::registerBundledFonts();
+    ImageViewFixture fixture;
+    fixture.view->setCloseButtonVisible(true);
+    fixture.view->setLoading(true);
+    fixture.view->setPixmap(viewPicture(QSize(400, 300)));
+    QApplication::processEvents();
+    testsupport::saveShot(&fixture.host, "image_view_loading");
+    fixture.view->setLoading(false);
+    QApplication::processEvents();
+    testsupport::saveShot(&fixture.host, "image_view_loaded");
+}
+
+} // namespace
