@@ -16,6 +16,7 @@
 #include "ui/room/edit/RoomEditMessageWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/RoomInteractor.h"
+#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/MessageEditingPanel.h"
 
 #include <QCoreApplication>
@@ -169,7 +170,7 @@ void ChatlogAreaWidgetControllerPrivate::applyPanelFontSize()
 {
     auto* settings = chatAreaSettings();
     if (panel && settings)
-        panel->setFontSizeLevel(ui::widgets::chatFontSizeLevel(settings->chatlogFontSizePx()));
+        panel->setFontSizeLevel(int(ui::widgets::chatFontSizeLevel(settings->chatlogFontSizePx())));
 }
 
 ChatlogAreaWidgetController::ChatlogAreaWidgetController(QSharedPointer<core::rooms::Session> session,

@@ -21,14 +21,6 @@ constexpr int kEditPanelFontPx[] = { 12, 14, 15, 16, 18, 20, 24 };
 
 } // namespace
 
-int chatFontSizeLevel(int pixels)
-{
-    for (int level = 0; level < int(std::size(kEditPanelFontPx)); ++level)
-        if (kEditPanelFontPx[level] == pixels)
-            return level;
-    return 2;
-}
-
 MessageEditingPanelPrivate::MessageEditingPanelPrivate(MessageEditingPanel* owner)
     : q(owner)
 {

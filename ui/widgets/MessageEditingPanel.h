@@ -37,8 +37,4 @@ private:
     std::unique_ptr<MessageEditingPanelPrivate> d;
 };
 
-// The chat font's size in pixels as a level: 12 → 0, 14 → 1, 15 → 2, 16 → 3, 18 → 4, 20 → 5, 24 → 6;
-// any other size → 2.
-int chatFontSizeLevel(int pixels);
-
 } // namespace ui::widgets
