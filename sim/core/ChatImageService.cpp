@@ -22,6 +22,23 @@ QByteArray chatImageBytes(const QImage& image, const char* format, QImageIOHandl
     return bytes;
 }
 
+quint32 chatImageCrc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void chatImagePutBigEndian(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+}
+
 } // namespace
 
 QByteArray ChatImageService::previewJpeg()
@@ -40,7 +57,16 @@ QByteArray ChatImageService::fullJpeg()
     upright.fill(QColor("#4A90D9"));
     QPainter(&upright).fillRect(0, 0, 60, 10, QColor("#D0021B"));
     const QImage stored = upright.transformed(QTransform().rotate(-90));
-    return chatImageBytes(stored, "jpeg", QImageIOHandler::TransformationRotate90);
+    QByteArray jpeg = chatImageBytes(stored, "jpeg", QImageIOHandler::TransformationNone);
+    // An APP1 segment right after the start marker: Exif, big-endian TIFF, one entry, orientation 6.
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + QByteArray("MM\0\x2A\0\0\0\x08", 8)
+        + QByteArray("\0\x01", 2) + QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12)
+        + QByteArray("\0\0\0\0", 4);
+    const int length = exif.size() + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(exif);
+    jpeg.insert(2, segment);
+    return jpeg;
 }
 
 QByteArray ChatImageService::oversizedPng()
@@ -48,9 +74,10 @@ QByteArray ChatImageService::oversizedPng()
     QImage dot(1, 1, QImage::Format_RGB32);
     dot.fill(Qt::black);
     QByteArray bytes = chatImageBytes(dot, "png", QImageIOHandler::TransformationNone);
-    // The width and height fields of the IHDR chunk.
-    const char claimed[8] = { 0, 0, char(0xEA), 0x60, 0, 0, char(0xEA), 0x60 };
-    bytes.replace(16, 8, QByteArray(claimed, 8));
+    // The width and height fields of the IHDR chunk, and its checksum again.
+    chatImagePutBigEndian(bytes, 16, 60000);
+    chatImagePutBigEndian(bytes, 20, 60000);
+    chatImagePutBigEndian(bytes, 29, chatImageCrc32(bytes.mid(12, 17)));
     return bytes;
 }
 
