@@ -475,6 +475,11 @@ int Router::roomChatlogMaxMessagesCount() const
     return toInt(d->client(QStringLiteral("room_chatlog_max_messages_count")), 500);
 }
 
+bool Router::roomMemberContextMenuServiceToolsEnabled() const
+{
+    return d->flag(d->client(QStringLiteral("room_member_context_menu_service_tools_enabled")));
+}
+
 int Router::roomsBrowserPaginatorChunkSize() const
 {
     return toInt(d->client(QStringLiteral("rooms_browser_paginator_chunk_size")), 0);

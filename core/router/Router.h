@@ -79,6 +79,7 @@ public:
     int delayBetweenRoomJoinsMs() const;
     int delayBeforeFirstRoomJoinAfterReconnectMs() const;
     int roomChatlogMaxMessagesCount() const;
+    bool roomMemberContextMenuServiceToolsEnabled() const;
     int roomsBrowserPaginatorChunkSize() const;
     bool needToShowTableIdInRoomBrowser() const;
     bool showFrameSize(int accountType) const;

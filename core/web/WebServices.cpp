@@ -164,6 +164,7 @@ WebServices::WebServices(
     , d(std::make_unique<WebServicesPrivate>(this, myUserInfo, router, std::move(gateway)))
 {
     qRegisterMetaType<MentionCandidatesResponse>();
+    qRegisterMetaType<VerifyUserNameResponse>();
 }
 
 WebServices::~WebServices() = default;
@@ -537,6 +538,142 @@ void WebServices::reportDownloadLogin(quint32 uid)
 void WebServices::reportDownloadSignup(quint32 uid)
 {
     reportDownloadAction(*d, uid, QStringLiteral("signup"));
+}
+
+// --- sign-up checks --------------------------------------------------------------------------
+
+namespace {
+
+const QString nickAvailableRpc = QStringLiteral("UserWS.isNickAvailable");
+const QString gdprAvailableRpc = QStringLiteral("UserWS.isGDPRAvail");
+const QString gdprConsentRpc = QStringLiteral("UserWS.sendGDPRConsent");
+
+// The legacy service's status envelope.
+struct Envelope
+{
+    bool ok = false;
+    int code = 0;
+    QString message;
+};
+
+Envelope envelopeOf(const QJsonObject& answer)
+{
+    Envelope e;
+    if (answer.contains(QStringLiteral("error"))) {
+        const QJsonObject error = answer.value(QStringLiteral("error")).toObject();
+        e.code = error.value(QStringLiteral("code")).toInt(-1);
+        e.message = error.value(QStringLiteral("error")).toString();
+        return e;
+    }
+    if (answer.contains(QStringLiteral("result"))) {
+        const QJsonObject result = answer.value(QStringLiteral("result")).toObject();
+        e.code = result.value(QStringLiteral("retCode")).toInt(-1);
+        e.message = result.value(QStringLiteral("retMsg")).toString();
+        e.ok = e.code == 0 || e.code == 1
+            || answer.value(QStringLiteral("status")).toString() == QLatin1String("OK");
+    }
+    return e;
+}
+
+QJsonObject objectOf(const QByteArray& body)
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+} // namespace
+
+QUrl WebServicesPrivate::legacyUrl(const QString& rpcName, const QStringList& arguments) const
+{
+    QString text = router ? router->websvcUrl().toString() : QString();
+    if (!text.endsWith(QLatin1Char('/')))
+        text += QLatin1Char('/');
+    text += rpcName;
+    // Each argument stays one segment: "/", "?", "#" and "%" are encoded.
+    for (const QString& argument : arguments)
+        text += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(argument));
+    return QUrl(text, QUrl::StrictMode);
+}
+
+void WebServicesPrivate::getLegacy(
+    const QUrl& url, QObject* context, std::function<void(int status, const QByteArray& body)> done)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = accessManager().get(request);
+    const QUrl reportUrl = router ? router->websvcUrl() : QUrl();
+    QObject::connect(
+        reply, &QNetworkReply::sslErrors, this, [this, reply, reportUrl](const QList<QSslError>& errors) {
+            reportSslErrors(reply, reportUrl, errors);
+        });
+    QObject::connect(reply, &QNetworkReply::finished, context, [this, reply, reportUrl, done] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray body = reply->readAll();
+        if (status != 200)
+            reportHttpFailure(reply, reportUrl);
+        done(status, body);
+        reply->deleteLater();
+    });
+    // Whoever waited is gone: the network reply is still let go.
+    QObject::connect(context, &QObject::destroyed, reply, [reply] { reply->deleteLater(); });
+}
+
+void WebServicesPrivate::reportWsError(const QString& rpcName, int code, const QString& message)
+{
+    emit owner->qosWsError(router ? router->websvcUrl() : QUrl(), rpcName, code, message);
+}
+
+duzi::base::Reply<VerifyUserNameResponse>* WebServices::isNickAvailable(const QString& nickname)
+{
+    auto* result = new duzi::base::Reply<VerifyUserNameResponse>();
+    d->getLegacy(
+        d->legacyUrl(nickAvailableRpc, { nickname }), result, [result](int status, const QByteArray& body) {
+            if (status == 200) {
+                const QJsonObject answer = objectOf(body).value(QStringLiteral("result")).toObject();
+                const int code = answer.value(QStringLiteral("retCode")).toInt(0);
+                VerifyUserNameResponse verdict;
+                verdict.available = code == 0;
+                if (code == -1)
+                    verdict.param = answer.value(QStringLiteral("param")).toString();
+                else if (code != 0)
+                    verdict.message = answer.value(QStringLiteral("retMsg")).toString();
+                result->setValue(verdict);
+            }
+            result->finishLater();
+        });
+    return result;
+}
+
+duzi::base::Reply<bool>* WebServices::isGdprAvailable()
+{
+    auto* result = new duzi::base::Reply<bool>();
+    result->setValue(false);
+    d->getLegacy(
+        d->legacyUrl(gdprAvailableRpc, {}), result, [this, result](int status, const QByteArray& body) {
+            if (status == 200) {
+                const Envelope envelope = envelopeOf(objectOf(body));
+                if (envelope.ok)
+                    result->setValue(
+                        envelope.message.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+                else
+                    d->reportWsError(gdprAvailableRpc, envelope.code, envelope.message);
+            }
+            result->finishLater();
+        });
+    return result;
+}
+
+void WebServices::sendGdprConsent(int userId, bool firstConsent, bool secondConsent)
+{
+    const auto yesNo = [](bool yes) { return yes ? QStringLiteral("y") : QStringLiteral("n"); };
+    const QUrl url = d->legacyUrl(
+        gdprConsentRpc, { QString::number(userId), yesNo(firstConsent), yesNo(secondConsent) });
+    d->getLegacy(url, this, [this](int status, const QByteArray& body) {
+        if (status != 200)
+            return;
+        const Envelope envelope = envelopeOf(objectOf(body));
+        if (!envelope.ok)
+            d->reportWsError(gdprConsentRpc, envelope.code, envelope.message);
+    });
 }
 
 } // namespace core::web

@@ -2,6 +2,7 @@
 
 #include "core/rooms/Id.h"
 #include "core/web/MentionCandidatesResponse.h"
+#include "core/web/VerifyUserNameResponse.h"
 
 #include "duzi/base/Reply.h"
 
@@ -98,6 +99,12 @@ public:
     duzi::base::Reply<QByteArray>* postForm(const QUrl& url);
     // The same with the parameters in the body, where secrets belong: URLs end up in logs.
     duzi::base::Reply<QByteArray>* postForm(const QUrl& url, const QUrlQuery& form);
+
+    // Sign-up checks of the legacy web service ("websvc_url"). A nickname's verdict has a value
+    // for every HTTP 200 answer, also a refusal; the data-protection step is false after any failure.
+    duzi::base::Reply<VerifyUserNameResponse>* isNickAvailable(const QString& nickname);
+    duzi::base::Reply<bool>* isGdprAvailable();
+    void sendGdprConsent(int userId, bool firstConsent, bool secondConsent);
 
     // The first log-in or sign-up after installation, for the download tracker; the answer is not read.
     void reportDownloadLogin(quint32 uid);

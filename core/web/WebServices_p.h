@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QNetworkReply;
@@ -35,6 +36,12 @@ public:
     WebServices::JsonReply* getJson(const QUrl& url, const QUrl& reportUrl);
     // Form 4: POST of an empty body whose answer only matters when it failed.
     void postNoReply(const QUrl& url, const QUrl& reportUrl);
+    // Form 3 of the legacy web service: "websvc_url", the RPC name, then each argument as one
+    // path segment. `done` gets the HTTP status and the whole body; the network reply is released.
+    QUrl legacyUrl(const QString& rpcName, const QStringList& arguments) const;
+    void getLegacy(
+        const QUrl& url, QObject* context, std::function<void(int status, const QByteArray& body)> done);
+    void reportWsError(const QString& rpcName, int code, const QString& message);
     void reportHttpFailure(QNetworkReply* reply, const QUrl& reportUrl);
     void reportSslErrors(QNetworkReply* reply, const QUrl& reportUrl, const QList<QSslError>& errors);
 

@@ -95,4 +95,109 @@ void AnalyticsImpl::buyCreditsClicked(int source)
     d->forEach([source](Analytics& a) { a.buyCreditsClicked(source); });
 }
 
+void AnalyticsImpl::signUpMethodsPageOpened()
+{
+    d->forEach([](Analytics& a) { a.signUpMethodsPageOpened(); });
+}
+
+void AnalyticsImpl::emailSignUpPageOpened()
+{
+    d->forEach([](Analytics& a) { a.emailSignUpPageOpened(); });
+}
+
+void AnalyticsImpl::emailLoginPageOpened()
+{
+    d->forEach([](Analytics& a) { a.emailLoginPageOpened(); });
+}
+
+void AnalyticsImpl::phoneLoginPageOpened()
+{
+    d->forEach([](Analytics& a) { a.phoneLoginPageOpened(); });
+}
+
+void AnalyticsImpl::logInMethodsPageOpened()
+{
+    d->forEach([](Analytics& a) { a.logInMethodsPageOpened(); });
+}
+
+void AnalyticsImpl::createNickPageOpened()
+{
+    d->forEach([](Analytics& a) { a.createNickPageOpened(); });
+}
+
+void AnalyticsImpl::nickPassLoginPageOpened()
+{
+    d->forEach([](Analytics& a) { a.nickPassLoginPageOpened(); });
+}
+
+void AnalyticsImpl::enter2faCodePageOpened()
+{
+    d->forEach([](Analytics& a) { a.enter2faCodePageOpened(); });
+}
+
+void AnalyticsImpl::enterEmailCodePageOpened()
+{
+    d->forEach([](Analytics& a) { a.enterEmailCodePageOpened(); });
+}
+
+void AnalyticsImpl::enterPhoneCodePageOpened()
+{
+    d->forEach([](Analytics& a) { a.enterPhoneCodePageOpened(); });
+}
+
+void AnalyticsImpl::selectNickPageOpened()
+{
+    d->forEach([](Analytics& a) { a.selectNickPageOpened(); });
+}
+
+void AnalyticsImpl::acceptPolicyPageOpened()
+{
+    d->forEach([](Analytics& a) { a.acceptPolicyPageOpened(); });
+}
+
+void AnalyticsImpl::nicknameButtonClicked()
+{
+    d->forEach([](Analytics& a) { a.nicknameButtonClicked(); });
+}
+
+void AnalyticsImpl::logInEmailOrPhoneClicked()
+{
+    d->forEach([](Analytics& a) { a.logInEmailOrPhoneClicked(); });
+}
+
+void AnalyticsImpl::logInFacebookClicked()
+{
+    d->forEach([](Analytics& a) { a.logInFacebookClicked(); });
+}
+
+void AnalyticsImpl::logInGoogleClicked()
+{
+    d->forEach([](Analytics& a) { a.logInGoogleClicked(); });
+}
+
+void AnalyticsImpl::logInAppleClicked()
+{
+    d->forEach([](Analytics& a) { a.logInAppleClicked(); });
+}
+
+void AnalyticsImpl::signUpEmailOrPhoneClicked()
+{
+    d->forEach([](Analytics& a) { a.signUpEmailOrPhoneClicked(); });
+}
+
+void AnalyticsImpl::signUpFacebookClicked()
+{
+    d->forEach([](Analytics& a) { a.signUpFacebookClicked(); });
+}
+
+void AnalyticsImpl::signUpGoogleClicked()
+{
+    d->forEach([](Analytics& a) { a.signUpGoogleClicked(); });
+}
+
+void AnalyticsImpl::signUpAppleClicked()
+{
+    d->forEach([](Analytics& a) { a.signUpAppleClicked(); });
+}
+
 } // namespace brevont::data::analytics

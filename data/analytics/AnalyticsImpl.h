@@ -33,6 +33,27 @@ public:
     void homeOpened(int source) override;
     void rewardsOpened(int source) override;
     void upgradePageOpened(int source) override;
+    void signUpMethodsPageOpened() override;
+    void emailSignUpPageOpened() override;
+    void emailLoginPageOpened() override;
+    void phoneLoginPageOpened() override;
+    void logInMethodsPageOpened() override;
+    void createNickPageOpened() override;
+    void nickPassLoginPageOpened() override;
+    void enter2faCodePageOpened() override;
+    void enterEmailCodePageOpened() override;
+    void enterPhoneCodePageOpened() override;
+    void selectNickPageOpened() override;
+    void acceptPolicyPageOpened() override;
+    void nicknameButtonClicked() override;
+    void logInEmailOrPhoneClicked() override;
+    void logInFacebookClicked() override;
+    void logInGoogleClicked() override;
+    void logInAppleClicked() override;
+    void signUpEmailOrPhoneClicked() override;
+    void signUpFacebookClicked() override;
+    void signUpGoogleClicked() override;
+    void signUpAppleClicked() override;
     void buyCreditsClicked(int source) override;
 
 private:

@@ -98,4 +98,109 @@ void AnalyticsLog::buyCreditsClicked(int source)
     logEvent("buyCreditsClicked", QString::number(source));
 }
 
+void AnalyticsLog::signUpMethodsPageOpened()
+{
+    logEvent("signUpMethodsPageOpened");
+}
+
+void AnalyticsLog::emailSignUpPageOpened()
+{
+    logEvent("emailSignUpPageOpened");
+}
+
+void AnalyticsLog::emailLoginPageOpened()
+{
+    logEvent("emailLoginPageOpened");
+}
+
+void AnalyticsLog::phoneLoginPageOpened()
+{
+    logEvent("phoneLoginPageOpened");
+}
+
+void AnalyticsLog::logInMethodsPageOpened()
+{
+    logEvent("logInMethodsPageOpened");
+}
+
+void AnalyticsLog::createNickPageOpened()
+{
+    logEvent("createNickPageOpened");
+}
+
+void AnalyticsLog::nickPassLoginPageOpened()
+{
+    logEvent("nickPassLoginPageOpened");
+}
+
+void AnalyticsLog::enter2faCodePageOpened()
+{
+    logEvent("enter2faCodePageOpened");
+}
+
+void AnalyticsLog::enterEmailCodePageOpened()
+{
+    logEvent("enterEmailCodePageOpened");
+}
+
+void AnalyticsLog::enterPhoneCodePageOpened()
+{
+    logEvent("enterPhoneCodePageOpened");
+}
+
+void AnalyticsLog::selectNickPageOpened()
+{
+    logEvent("selectNickPageOpened");
+}
+
+void AnalyticsLog::acceptPolicyPageOpened()
+{
+    logEvent("acceptPolicyPageOpened");
+}
+
+void AnalyticsLog::nicknameButtonClicked()
+{
+    logEvent("nicknameButtonClicked");
+}
+
+void AnalyticsLog::logInEmailOrPhoneClicked()
+{
+    logEvent("logInEmailOrPhoneClicked");
+}
+
+void AnalyticsLog::logInFacebookClicked()
+{
+    logEvent("logInFacebookClicked");
+}
+
+void AnalyticsLog::logInGoogleClicked()
+{
+    logEvent("logInGoogleClicked");
+}
+
+void AnalyticsLog::logInAppleClicked()
+{
+    logEvent("logInAppleClicked");
+}
+
+void AnalyticsLog::signUpEmailOrPhoneClicked()
+{
+    logEvent("signUpEmailOrPhoneClicked");
+}
+
+void AnalyticsLog::signUpFacebookClicked()
+{
+    logEvent("signUpFacebookClicked");
+}
+
+void AnalyticsLog::signUpGoogleClicked()
+{
+    logEvent("signUpGoogleClicked");
+}
+
+void AnalyticsLog::signUpAppleClicked()
+{
+    logEvent("signUpAppleClicked");
+}
+
 } // namespace brevont::data::analytics

@@ -19,6 +19,28 @@ void Analytics::roomMessageSent() { }
 void Analytics::homeOpened(int) { }
 void Analytics::rewardsOpened(int) { }
 void Analytics::upgradePageOpened(int) { }
+void Analytics::signUpMethodsPageOpened() { }
+void Analytics::emailSignUpPageOpened() { }
+void Analytics::emailLoginPageOpened() { }
+void Analytics::phoneLoginPageOpened() { }
+void Analytics::logInMethodsPageOpened() { }
+void Analytics::createNickPageOpened() { }
+void Analytics::nickPassLoginPageOpened() { }
+void Analytics::enter2faCodePageOpened() { }
+void Analytics::enterEmailCodePageOpened() { }
+void Analytics::enterPhoneCodePageOpened() { }
+void Analytics::selectNickPageOpened() { }
+void Analytics::acceptPolicyPageOpened() { }
+void Analytics::nicknameButtonClicked() { }
+void Analytics::logInEmailOrPhoneClicked() { }
+void Analytics::logInFacebookClicked() { }
+void Analytics::logInGoogleClicked() { }
+void Analytics::logInAppleClicked() { }
+void Analytics::signUpEmailOrPhoneClicked() { }
+void Analytics::signUpFacebookClicked() { }
+void Analytics::signUpGoogleClicked() { }
+void Analytics::signUpAppleClicked() { }
+
 void Analytics::buyCreditsClicked(int) { }
 
 } // namespace brevont::domain::analytics

@@ -35,6 +35,29 @@ public:
     virtual void homeOpened(int source);
     virtual void rewardsOpened(int source);
     virtual void upgradePageOpened(int source);
+
+    // The sign-in pages: a page shown (after a second on it), a way to sign in chosen.
+    virtual void signUpMethodsPageOpened();
+    virtual void emailSignUpPageOpened();
+    virtual void emailLoginPageOpened();
+    virtual void phoneLoginPageOpened();
+    virtual void logInMethodsPageOpened();
+    virtual void createNickPageOpened();
+    virtual void nickPassLoginPageOpened();
+    virtual void enter2faCodePageOpened();
+    virtual void enterEmailCodePageOpened();
+    virtual void enterPhoneCodePageOpened();
+    virtual void selectNickPageOpened();
+    virtual void acceptPolicyPageOpened();
+    virtual void nicknameButtonClicked();
+    virtual void logInEmailOrPhoneClicked();
+    virtual void logInFacebookClicked();
+    virtual void logInGoogleClicked();
+    virtual void logInAppleClicked();
+    virtual void signUpEmailOrPhoneClicked();
+    virtual void signUpFacebookClicked();
+    virtual void signUpGoogleClicked();
+    virtual void signUpAppleClicked();
     // The credits purchase page was opened from the given place.
     virtual void buyCreditsClicked(int source);
 };

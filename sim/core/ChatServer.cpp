@@ -257,6 +257,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onFirebaseValidation(c, static_cast<const CliAuthFirebaseValidation&>(m));
     case Cli_AuthFirebaseLogin:
         return onFirebaseLogin(c, s, static_cast<const CliAuthFirebaseLogin&>(m));
+    case Cli_AuthFirebaseRegistration:
+        return onFirebaseRegistration(c, s, static_cast<const CliAuthFirebaseRegistration&>(m));
+    case Cli_SecretAnswer:
+        return onSecretAnswer(c, s, static_cast<const CliSecretAnswer&>(m));
     case Cli_ReInitSession:
         return onReInitSession(c, s);
     case Cli_ShutdownSession:
@@ -395,6 +399,8 @@ void ChatServerPrivate::onInitSession(int c, Session& s, const CliInitSession& r
     const QString nickname = QString::fromStdString(r.nickname());
     // The password never reaches the record.
     record(c, Cli_InitSession, QStringLiteral("nickname \"%1\" uid %2").arg(nickname).arg(r.uid()));
+    if (answerAsScripted(c, nickname))
+        return;
     WorldUser user;
     bool found = !nickname.isEmpty() ? world.userByNickname(nickname, &user) : false;
     if (!found && nickname.isEmpty() && r.uid() > 0)
@@ -412,7 +418,7 @@ void ChatServerPrivate::onInitSession(int c, Session& s, const CliInitSession& r
     }
     if (s.signedIn)
         signOut(c, s, false);
-    if (challengeTwoStep(c, user))
+    if (askSecretQuestion(c, user) || challengeTwoStep(c, user))
         return;
     signIn(c, s, user);
 }

@@ -49,6 +49,10 @@ public:
     QString pendingTwoStepCode(const QString& nickname) const;
     // The challenges of `nickname`'s sign-ins time out ("2fa-timeout"); how many there were.
     int timeOutTwoStep(const QString& nickname);
+    // How `nickname`'s password sign-ins are answered from now on: "silence" (not at all),
+    // "server-text" (refused with `text`), "error-3" (an invalid token) or "normal"; false for
+    // an unknown way.
+    bool setSignInAnswer(const QString& nickname, const QString& way, const QString& text);
     // Every answer goes out this much later (0 = at once, in the same call).
     void setReplyDelayMs(int ms);
     // Starts the bots' room chatter (interval from the fixture; `enabled` false keeps them quiet).

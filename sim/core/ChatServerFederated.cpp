@@ -36,6 +36,10 @@ LinkedAccounts linkedAccountsOf(const QString& subject)
         return { { QStringLiteral("alice"), QStringLiteral("bob") }, true, false };
     if (subject == QLatin1String("limit@example.test"))
         return { { QStringLiteral("bob") }, false, false };
+    if (subject == QLatin1String("five@example.test"))
+        return { { QStringLiteral("alice"), QStringLiteral("bob"), QStringLiteral("carol"),
+                     QStringLiteral("dave"), QStringLiteral("erin") },
+            true, false };
     if (subject == QLatin1String("+14155550123"))
         return { {}, true, true };
     return {};
@@ -371,6 +375,7 @@ void ChatServerPrivate::dropPending(int c)
     pendingCodes.remove(c);
     challenges.remove(c);
     twoStepUpdates.remove(c);
+    secrets.remove(c);
 }
 
 } // namespace sim

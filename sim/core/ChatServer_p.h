@@ -37,6 +37,8 @@ class CliGroupStaticMessage;
 class CliGroupUserWhisper;
 class CliGroupVoiceCancelMikeRequest;
 class CliGroupVoiceMikeRequest;
+class CliAuthFirebaseRegistration;
+class CliSecretAnswer;
 class CliAuthFirebaseLogin;
 class CliInitiateCustomAuth;
 class CliInitOTLSession;
@@ -214,6 +216,19 @@ public:
     // Forgets what a connection had pending (codes, challenges, two-step changes).
     void dropPending(int c);
     void onValidateCustomAuth(int c, const CliValidateCustomAuth& r);
+    // Sign-in answers and registration (ChatServerSignUp.cpp).
+    struct PendingSecret
+    {
+        int uid = 0;
+        int wrongAnswers = 0;
+    };
+    QHash<int, PendingSecret> secrets;
+    // By lower-case nickname: how the next password sign-ins are answered instead.
+    QHash<QString, QPair<QString, QString>> signInAnswers;
+    bool answerAsScripted(int c, const QString& nickname);
+    bool askSecretQuestion(int c, const WorldUser& user);
+    void onSecretAnswer(int c, Session& s, const CliSecretAnswer& r);
+    void onFirebaseRegistration(int c, Session& s, const CliAuthFirebaseRegistration& r);
 
     // The sign-in answers, in the order the client relies on: user id, started, succeeded, own
     // information (before anything that needs the own id), contacts, lists, then 12 and 111.

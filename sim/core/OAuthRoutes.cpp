@@ -103,6 +103,7 @@ public:
     mutable std::mutex mutex;
     QHash<QString, OAuthIdentity> identities;
     QHash<QString, IssuedCode> googleCodes;
+    OAuthRoutes::PageVisitor pageVisitor;
 };
 
 QString OAuthRoutesPrivate::deepLinkFor(const QUrl& page) const
@@ -125,6 +126,10 @@ QJsonObject OAuthRoutesPrivate::visit(const QString& start)
         const QString link = deepLinkFor(url);
         if (!link.isEmpty())
             return { { QStringLiteral("deep_link"), link } };
+        int pageStatus = 0;
+        QString pageBody;
+        if (pageVisitor && pageVisitor(url.toString(QUrl::FullyEncoded), base, &pageStatus, &pageBody))
+            return { { QStringLiteral("status"), pageStatus }, { QStringLiteral("body"), pageBody } };
         if (url.scheme() != QLatin1String("http") || url.host().isEmpty())
             return { { QStringLiteral("status"), 0 },
                 { QStringLiteral("body"), QStringLiteral("not an http page") } };
@@ -166,6 +171,11 @@ void OAuthRoutes::setIdentity(const QString& providerId, const QString& subject,
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->identities.insert(providerId, { subject, email });
+}
+
+void OAuthRoutes::setPageVisitor(PageVisitor visitor)
+{
+    d->pageVisitor = std::move(visitor);
 }
 
 void OAuthRoutes::installRoutes(httplib::Server& server)

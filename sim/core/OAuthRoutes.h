@@ -30,6 +30,10 @@ public:
     void installRoutes(httplib::Server& server);
     // providerId "google.com", "apple.com" or "facebook.com".
     void setIdentity(const QString& providerId, const QString& subject, const QString& email);
+    // Pages that act in the browser: the visitor answers true (with the outcome) for a page it runs.
+    using PageVisitor
+        = std::function<bool(const QString& url, const QString& origin, int* status, QString* body)>;
+    void setPageVisitor(PageVisitor visitor);
 
 private:
     std::unique_ptr<OAuthRoutesPrivate> d;

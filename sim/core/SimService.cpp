@@ -30,6 +30,7 @@ void SimServicePrivate::shutDown()
     rest.reset();
     history.reset();
     oauth.reset();
+    signUp.reset();
     if (thread) {
         onRelayThread([this] {
             relay.reset(); // first: it calls into the chat and media servers
@@ -73,8 +74,14 @@ bool SimService::start(const SimOptions& options, QString* error)
     // Routes match in the order they are added: the ad page before the pages' catch-all.
     d->ads = std::make_unique<AdService>([this] { return baseUrl(); });
     d->rest->addRoutes([this](httplib::Server& server) { d->ads->installRoutes(server); });
+    d->signUp = std::make_unique<SignUpService>(
+        d->world, [this](const QString& name) { return mintOtlToken(name); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->signUp->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
+    d->oauth->setPageVisitor([this](const QString& url, const QString& origin, int* status, QString* body) {
+        return d->signUp->visitKvOtlPage(url, origin, status, body);
+    });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->chatImages.installRoutes(server); });
@@ -352,6 +359,19 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("checkin"))
         return d->pages.setCheckInMode(argument);
+    if (verb == QLatin1String("gdpr") || verb == QLatin1String("nick-delay")
+        || verb == QLatin1String("nick-fail") || verb == QLatin1String("kv-otl"))
+        return d->signUp ? d->signUp->control(verb, argument) : QStringLiteral("error: not running");
+    if (verb == QLatin1String("signin-answer")) {
+        // NAME WAY [TEXT...]
+        const QString name = argument.section(QLatin1Char(' '), 0, 0);
+        const QString way = argument.section(QLatin1Char(' '), 1, 1);
+        const QString text = argument.section(QLatin1Char(' '), 2);
+        bool ok = false;
+        d->onRelayThread([&] { ok = d->chat && d->chat->setSignInAnswer(name, way, text); });
+        return ok ? QStringLiteral("%1's password sign-ins are answered: %2").arg(name, way)
+                  : QStringLiteral("error: signin-answer NAME normal|silence|server-text TEXT|error-3");
+    }
     if (verb == QLatin1String("plug") || verb == QLatin1String("unplug"))
         return plugDevices(argument.trimmed(), verb == QLatin1String("plug"));
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);

@@ -93,7 +93,10 @@ public:
     // "drop-hold" (a drop whose reconnection waits for "resume", or fails with "loginfail"),
     // "maintenance TEXT" (every session ends with the server-maintenance notice),
     // "checkin locked|unlocked|absent|500" (the daily check-in's answer),
-    // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration).
+    // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration),
+    // "signin-answer NAME normal|silence|server-text TEXT|error-3" (how NAME's password sign-ins
+    // are answered), "gdpr on|off", "nick-delay NAME MS", "nick-fail NAME [on|off]" and
+    // "kv-otl NAME" (see SignUpService).
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.

@@ -14,6 +14,7 @@
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
+#include "sim/core/SignUpService.h"
 #include "sim/core/World.h"
 
 #include <QObject>
@@ -34,6 +35,7 @@ public:
     std::unique_ptr<RestServer> rest;
     std::unique_ptr<HistoryService> history;
     PageService pages;
+    std::unique_ptr<SignUpService> signUp;
     std::unique_ptr<AdService> ads;
     CrownService crowns;
     ChatImageService chatImages;

@@ -268,6 +268,9 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.blocked = intList(o.value(QLatin1String("blocked")));
         u.ownRoomTableId = o.value(QLatin1String("own_room")).toInt();
         u.twoStepPhone = o.value(QLatin1String("two_step_phone")).toString();
+        u.secretQuestion = o.value(QLatin1String("secret_question")).toString();
+        if (!readHash(o.value(QLatin1String("secret_answer")), &u.secretAnswer, error, u.nickname))
+            return false;
         const QJsonValue bot = o.value(QLatin1String("bot"));
         if (bot.isObject()) {
             const QJsonObject b = bot.toObject();
@@ -400,6 +403,27 @@ bool World::userByNickname(const QString& nickname, WorldUser* out) const
         }
     }
     return false;
+}
+
+bool World::addUser(const QString& nickname, const QString& email, WorldUser* out)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    int uid = 1000;
+    for (const WorldUser& u : d->users) {
+        if (u.nickname.compare(nickname, Qt::CaseInsensitive) == 0)
+            return false;
+        if (u.uid < kCrowdUidBase)
+            uid = std::max(uid, u.uid);
+    }
+    WorldUser user;
+    user.uid = uid + 1;
+    user.nickname = nickname;
+    user.email = email;
+    user.loginKey = newLoginKey();
+    user.nameColor = QStringLiteral("#1e88e5");
+    d->users.append(user);
+    *out = user;
+    return true;
 }
 
 bool World::roomByTable(int tableId, WorldRoom* out) const

@@ -47,6 +47,9 @@ struct WorldUser
     int ownRoomTableId = 0;
     // Sign-ins by password ask for a code sent to this phone first (empty: they do not).
     QString twoStepPhone;
+    // Sign-ins by password are asked this question first (empty: they are not).
+    QString secretQuestion;
+    SaltedHash secretAnswer;
     bool isBot = false;
     BotBehaviour bot;
 };
@@ -151,6 +154,10 @@ public:
     bool userByNickname(const QString& nickname, WorldUser* out) const;
     bool roomByTable(int tableId, WorldRoom* out) const;
     bool roomByGroup(int groupId, WorldRoom* out) const;
+
+    // A user registered while the service runs, with the next free uid; false when the nickname
+    // is taken.
+    bool addUser(const QString& nickname, const QString& email, WorldUser* out);
 
     // Contacts change while the service runs; false when nothing changed.
     bool addBuddy(int uid, int buddy);

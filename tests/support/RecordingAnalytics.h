@@ -52,6 +52,28 @@ public:
         add(QStringLiteral("microphoneReleasedInRoom(%1)").arg(number(id)));
     }
     void roomMessageSent() override { add("roomMessageSent"); }
+    // The sign-in pages.
+    void signUpMethodsPageOpened() override { add("signUpMethodsPageOpened"); }
+    void emailSignUpPageOpened() override { add("emailSignUpPageOpened"); }
+    void emailLoginPageOpened() override { add("emailLoginPageOpened"); }
+    void phoneLoginPageOpened() override { add("phoneLoginPageOpened"); }
+    void logInMethodsPageOpened() override { add("logInMethodsPageOpened"); }
+    void createNickPageOpened() override { add("createNickPageOpened"); }
+    void nickPassLoginPageOpened() override { add("nickPassLoginPageOpened"); }
+    void enter2faCodePageOpened() override { add("enter2faCodePageOpened"); }
+    void enterEmailCodePageOpened() override { add("enterEmailCodePageOpened"); }
+    void enterPhoneCodePageOpened() override { add("enterPhoneCodePageOpened"); }
+    void selectNickPageOpened() override { add("selectNickPageOpened"); }
+    void acceptPolicyPageOpened() override { add("acceptPolicyPageOpened"); }
+    void nicknameButtonClicked() override { add("nicknameButtonClicked"); }
+    void logInEmailOrPhoneClicked() override { add("logInEmailOrPhoneClicked"); }
+    void logInFacebookClicked() override { add("logInFacebookClicked"); }
+    void logInGoogleClicked() override { add("logInGoogleClicked"); }
+    void logInAppleClicked() override { add("logInAppleClicked"); }
+    void signUpEmailOrPhoneClicked() override { add("signUpEmailOrPhoneClicked"); }
+    void signUpFacebookClicked() override { add("signUpFacebookClicked"); }
+    void signUpGoogleClicked() override { add("signUpGoogleClicked"); }
+    void signUpAppleClicked() override { add("signUpAppleClicked"); }
     void buyCreditsClicked(int source) override { add(QStringLiteral("buyCreditsClicked(%1)").arg(source)); }
 
     QStringList* log;

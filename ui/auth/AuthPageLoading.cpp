@@ -150,6 +150,9 @@ void AuthPageLoading::openSlider()
     const int height = window.height();
     d->mainLayout->setContentsMargins(0, 0, 0, 0);
     d->logo->hide();
+    // A closing still under way (the answer just sent) gives way: its end would hide the panel again.
+    d->slideOut.stop();
+    d->fadeIn.stop();
 
     d->fadeOut.stop();
     d->fadeOut.setStartValue(1.0);

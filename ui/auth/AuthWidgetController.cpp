@@ -1,17 +1,27 @@
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/AuthWidgetController_p.h"
 
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/SignInEvents.h"
+#include "core/router/BootstrapObserver.h"
+#include "core/router/Router.h"
 #include "core/session/SessionController.h"
-#include "duzi/display/Fonts.h"
+#include "core/session/VersionChangeChecker.h"
+#include "domain/deeplinks/DeepLinkUtils.h"
+#include "domain/session/ApplicationUsersRepository.h"
+#include "ui/auth/AuthPageLoading.h"
+#include "ui/auth/AuthPageLoginController.h"
+#include "ui/auth/AuthSecretWidget.h"
+#include "ui/auth/AuthSlider.h"
+#include "ui/auth/AuthWidget.h"
+#include "ui/auth/OfflineServerWidget.h"
+#include "ui/auth/SignInPageHandlers.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
+#include <QDesktopServices>
 
 namespace ui {
 
@@ -26,233 +36,250 @@ namespace ui::auth {
 
 namespace {
 
-QString authText(const char* text)
+void openInBrowser(const QUrl& url)
 {
-    return QCoreApplication::translate("Authentication", text);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
 }
 
-// The pages' look: white, Roboto, the accent blue of the single-window skin.
-const char* const kPageStyle
-    = "QWidget#AuthWidget, QWidget#OfflineServerWidget { background: #FFFFFF; }"
-      "QLineEdit { border: 1px solid #C8CDD2; border-radius: 4px; padding: 0 8px;"
-      " background: #FFFFFF; color: #1E2328; }"
-      "QLineEdit:focus { border-color: #1795D2; }"
-      "QPushButton#AuthLoginButton { border: none; border-radius: 4px; background: #1795D2;"
-      " color: #FFFFFF; }"
-      "QPushButton#AuthLoginButton:hover { background: #1280B5; }"
-      "QPushButton#AuthLoginButton:pressed { background: #0F6E9C; }";
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
+// The "url" option of the command line; other options are not this code's business.
+std::optional<QUrl> commandLineUrl()
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(robotoNormalFontPx(helpers::dpiScaledY(13)));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
+    QCommandLineParser parser;
+    const QCommandLineOption url(QStringLiteral("url"), QString(), QStringLiteral("url"));
+    parser.addOption(url);
+    parser.parse(QCoreApplication::arguments());
+    if (!parser.isSet(url))
+        return std::nullopt;
+    return QUrl(parser.value(url));
 }
 
 } // namespace
 
-SignInFormStandIn::SignInFormStandIn(QWidget* parent)
-    : QWidget(parent)
+AuthWidgetControllerPrivate::AuthWidgetControllerPrivate(
+    AuthWidgetController* owner, core::SessionController* session)
+    : session(session)
+    , owner(owner)
 {
-    setObjectName(QStringLiteral("AuthWidget"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QLatin1String(kPageStyle));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    pages_ = new QStackedWidget(this);
-    outer->addWidget(pages_);
-
-    auto* form = new QWidget(pages_);
-    auto* layout = new QVBoxLayout(form);
-    const int side = helpers::dpiScaledX(215);
-    layout->setContentsMargins(side, helpers::dpiScaledY(110), side, helpers::dpiScaledY(60));
-    layout->setSpacing(helpers::dpiScaledY(10));
-    auto* title = plainLabel(authText("Log in to Brevont"), form);
-    title->setObjectName(QStringLiteral("AuthTitle"));
-    title->setFont(robotoMediumFontPx(helpers::dpiScaledY(22)));
-    layout->addWidget(title);
-    layout->addSpacing(helpers::dpiScaledY(14));
-    nickname_ = new QLineEdit(form);
-    nickname_->setObjectName(QStringLiteral("AuthNicknameEdit"));
-    nickname_->setPlaceholderText(authText("Nickname"));
-    nickname_->setFont(robotoNormalFontPx(helpers::dpiScaledY(14)));
-    nickname_->setFixedHeight(helpers::dpiScaledY(36));
-    layout->addWidget(nickname_);
-    password_ = new QLineEdit(form);
-    password_->setObjectName(QStringLiteral("AuthPasswordEdit"));
-    password_->setPlaceholderText(authText("Password"));
-    password_->setEchoMode(QLineEdit::Password);
-    password_->setFont(robotoNormalFontPx(helpers::dpiScaledY(14)));
-    password_->setFixedHeight(helpers::dpiScaledY(36));
-    layout->addWidget(password_);
-    loginButton_ = new QPushButton(authText("Log In"), form);
-    loginButton_->setObjectName(QStringLiteral("AuthLoginButton"));
-    loginButton_->setDefault(true);
-    loginButton_->setFont(robotoMediumFontPx(helpers::dpiScaledY(14)));
-    loginButton_->setFixedHeight(helpers::dpiScaledY(36));
-    loginButton_->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(loginButton_);
-    error_ = plainLabel(QString(), form);
-    error_->setObjectName(QStringLiteral("AuthErrorText"));
-    error_->setStyleSheet(QStringLiteral("color: #D0021B;"));
-    error_->hide();
-    layout->addWidget(error_);
-    layout->addStretch();
-    pages_->addWidget(form);
-
-    auto* loading = plainLabel(authText("Logging in..."), pages_);
-    loading->setObjectName(QStringLiteral("AuthLoadingPage"));
-    pages_->addWidget(loading);
-
-    connect(loginButton_, &QPushButton::clicked, this, &SignInFormStandIn::loginRequested);
-    connect(password_, &QLineEdit::returnPressed, this, &SignInFormStandIn::loginRequested);
-    connect(nickname_, &QLineEdit::returnPressed, password_, qOverload<>(&QWidget::setFocus));
-}
-
-SignInFormStandIn::~SignInFormStandIn() = default;
-
-int SignInFormStandIn::currentPage() const
-{
-    return pages_->currentIndex();
-}
-
-void SignInFormStandIn::setPage(int page)
-{
-    if (page == SignInPage || page == LoadingPage)
-        pages_->setCurrentIndex(page);
-}
-
-QString SignInFormStandIn::nickname() const
-{
-    return nickname_->text().trimmed();
-}
-
-QString SignInFormStandIn::password() const
-{
-    return password_->text();
-}
-
-void SignInFormStandIn::clearPassword()
-{
-    password_->clear();
-}
-
-void SignInFormStandIn::setError(const QString& text)
-{
-    error_->setText(text);
-    error_->setVisible(!text.isEmpty());
-}
-
-QString SignInFormStandIn::error() const
-{
-    return error_->text();
-}
-
-OfflinePageStandIn::OfflinePageStandIn(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("OfflineServerWidget"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QLatin1String(kPageStyle));
-    auto* layout = new QVBoxLayout(this);
-    const int side = helpers::dpiScaledX(80);
-    layout->setContentsMargins(side, helpers::dpiScaledY(140), side, helpers::dpiScaledY(80));
-    layout->setSpacing(helpers::dpiScaledY(16));
-    auto* title = plainLabel(authText("Brevont is offline"), this);
-    title->setObjectName(QStringLiteral("OfflineServerTitle"));
-    title->setFont(robotoMediumFontPx(helpers::dpiScaledY(22)));
-    layout->addWidget(title);
-    text_ = plainLabel(QString(), this);
-    text_->setObjectName(QStringLiteral("OfflineServerText"));
-    text_->setFont(robotoNormalFontPx(helpers::dpiScaledY(15)));
-    layout->addWidget(text_);
-    layout->addStretch();
-}
-
-OfflinePageStandIn::~OfflinePageStandIn() = default;
-
-void OfflinePageStandIn::setText(const QString& text)
-{
-    text_->setText(text);
-}
-
-QString OfflinePageStandIn::text() const
-{
-    return text_->text();
 }
 
 AuthWidgetControllerPrivate::~AuthWidgetControllerPrivate()
 {
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::unsubscribe(this);
+    // Left over when no window took them.
     if (authWidget && !authWidget->parent())
         delete authWidget;
     if (offlineWidget && !offlineWidget->parent())
         delete offlineWidget;
 }
 
+void AuthWidgetControllerPrivate::showPage(int value)
+{
+    if (authWidget)
+        authWidget->setPage(value);
+}
+
+int AuthWidgetControllerPrivate::page() const
+{
+    return authWidget ? authWidget->page() : 0;
+}
+
+void AuthWidgetControllerPrivate::resetSecretQuestion(bool closeSlider)
+{
+    if (secretWidget) {
+        secretWidget->setQuestion(QString());
+        secretWidget->resetInputState();
+        secretWidget->clearAnswer();
+    }
+    if (closeSlider && page() == 1 && loadingPage)
+        loadingPage->closeSlider();
+}
+
+void AuthWidgetControllerPrivate::onSecretQuestion(const QString& text, bool isErrorState)
+{
+    if (text.isEmpty() || !secretWidget || !slider || !loadingPage)
+        return;
+    secretWidget->setQuestion(text);
+    slider->setWidget(secretWidget);
+    if (isErrorState)
+        secretWidget->showIncorrectAnswer();
+    loadingPage->openSlider();
+}
+
+void AuthWidgetControllerPrivate::showRegistration(const QString& actionSource)
+{
+    core::Core* services = core::Core::instance();
+    const auto users = services ? services->applicationUsersRepository() : nullptr;
+    const bool noAccounts = !users || users->users().isEmpty();
+    const bool embedded = services && services->router() && services->router()->embeddedRegistrationEnabled();
+    if (noAccounts && (embedded || !actionSource.isEmpty()))
+        showPage(0);
+}
+
+SignInPageActions AuthWidgetControllerPrivate::actions()
+{
+    SignInPageActions a;
+    a.showLoginPageAfterLoginCanceled = [this] {
+        if (pageController)
+            pageController->onSecretQuestionCancelled();
+    };
+    a.currentPage = [this] { return page(); };
+    a.setPage = [this](int value) { showPage(value); };
+    a.logout = [this] {
+        if (session)
+            session->logout();
+    };
+    a.resetSecretQuestion = [this] { resetSecretQuestion(); };
+    a.showSignInPages = [this](const QString& actionSource) { showRegistration(actionSource); };
+    a.openUrl = [](const QUrl& url) { openInBrowser(url); };
+    return a;
+}
+
+void AuthWidgetControllerPrivate::onBootstrapped()
+{
+    core::Core* services = core::Core::instance();
+    SignInBootstrapFacts facts;
+    facts.commandLineUrl = commandLineUrl();
+    if (facts.commandLineUrl && facts.commandLineUrl->isEmpty())
+        facts.commandLineUrl.reset();
+    const auto deepLinks = services ? services->deepLinkUtils() : nullptr;
+    facts.isRegistrationLink = [deepLinks](const QUrl& url) {
+        return deepLinks ? deepLinks->isRegistrationLink(url) : url.host() == QLatin1String("register");
+    };
+    facts.windowShown = windowShown;
+    facts.firstRunAfterInstall = services && services->versionChangeChecker()
+        && services->versionChangeChecker()->isFirstRunAfterInstall();
+    core::Router* router = services ? services->router() : nullptr;
+    facts.showKvOtlWebpage = router && router->showKvOtlWebpage();
+    facts.kvOtlWebpageUrl = router ? router->kvOtlWebpageUrl() : QUrl();
+    onSignInBootstrapped(actions(), facts);
+}
+
+void AuthWidgetControllerPrivate::customEvent(QEvent* event)
+{
+    if (event->type() != core::events::ShowRegistrationPage::kType) {
+        QObject::customEvent(event);
+        return;
+    }
+    const auto* request = static_cast<core::events::ShowRegistrationPage*>(event);
+    const QString actionSource = request->actionSource();
+    const bool embedded = request->browserType() == QLatin1String("embedded");
+    QPointer<AuthWidgetControllerPrivate> guard(this);
+    const auto run = [guard, actionSource, embedded] {
+        if (!guard)
+            return;
+        core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
+        onShowRegistrationPage(guard->actions(), actionSource, embedded,
+            [router](const QString& source) { return router ? router->signUpUrl(source) : QUrl(); });
+    };
+    core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
+    if (router && router->bootstrapObserver())
+        router->bootstrapObserver()->runWhenBootstrapped(run);
+    else
+        run();
+}
+
 AuthWidgetController::AuthWidgetController(core::SessionController* sessionController, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<AuthWidgetControllerPrivate>(sessionController))
+    , d(std::make_unique<AuthWidgetControllerPrivate>(this, sessionController))
 {
-    SignInFormStandIn* form = d->authWidget;
-    connect(form, &SignInFormStandIn::loginRequested, this, [this] {
-        SignInFormStandIn* page = d->authWidget;
-        if (!page || !d->sessionController)
-            return;
-        if (page->nickname().isEmpty() || page->password().isEmpty()) {
-            page->setError(authText("Enter your nickname and password."));
-            return;
+    AuthWidgetControllerPrivate* p = d.get();
+    p->slider = new AuthSlider;
+    p->secretWidget = new AuthSecretWidget(p->slider);
+    p->secretWidget->hide();
+    connect(p->secretWidget, &AuthSecretWidget::secretQuestionAnswered, p, [p](const QString& text) {
+        if (!text.isEmpty() && p->session)
+            p->session->sendSecretAnswer(text);
+        if (p->loadingPage) {
+            p->loadingPage->closeSlider();
+            p->loadingPage->setCloseReaction(AuthPageLoading::NoReaction);
         }
-        page->setError(QString());
-        d->sessionController->login(page->nickname(), page->password(), false);
     });
-    if (!sessionController)
-        return;
-    using core::SessionController;
-    connect(sessionController, &SessionController::loggingIn, this, [this] {
-        if (d->authWidget)
-            d->authWidget->setPage(SignInFormStandIn::LoadingPage);
+    connect(p->secretWidget, &AuthSecretWidget::secretQuestionCancelled, p,
+        [p] { onSecretQuestionCancelled(p->actions()); });
+    connect(p->secretWidget, &AuthSecretWidget::invalidAnswerLinkActivated, p, [] {
+        core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
+        if (router)
+            openInBrowser(router->supportSqsaUrl());
     });
-    connect(sessionController, &SessionController::loggingInFailed, this,
-        [this](brevont::domain::LoginError, const QString& serverMessage) {
-            if (!d->authWidget)
-                return;
-            d->authWidget->setPage(SignInFormStandIn::SignInPage);
-            d->authWidget->setError(
-                serverMessage.isEmpty() ? authText("Could not log in. Please try again.") : serverMessage);
-        });
-    connect(sessionController, &SessionController::loggedIn, this, [this] {
-        if (!d->authWidget)
+
+    p->loadingPage = new AuthPageLoading(p->slider);
+    p->loadingPage->setObjectName(QStringLiteral("LoggingWidget"));
+    p->loadingPage->hide();
+    connect(p->loadingPage, &AuthPageLoading::cancelClicked, p, [p] {
+        if (p->page() != 1)
             return;
-        d->authWidget->clearPassword();
-        d->authWidget->setError(QString());
+        if (p->session)
+            p->session->logout();
+        p->showPage(0);
+        p->resetSecretQuestion();
     });
-    connect(sessionController, &SessionController::loggedOut, this, [this] {
-        if (d->authWidget)
-            d->authWidget->setPage(SignInFormStandIn::SignInPage);
-    });
-    connect(sessionController, &SessionController::loginCanceled, this, [this] {
-        if (d->authWidget)
-            d->authWidget->setPage(SignInFormStandIn::SignInPage);
-    });
-    connect(sessionController, &SessionController::serverMaintenance, this, [this](const QString& text) {
-        if (d->offlineWidget)
-            d->offlineWidget->setText(text);
-        if (d->authWidget)
-            d->authWidget->setPage(SignInFormStandIn::SignInPage);
-    });
+    connect(
+        p->loadingPage, &AuthPageLoading::closingFinished, p, [p](AuthPageLoading::SliderReaction reaction) {
+            onLoadingPageClosingFinished(p->actions(), int(reaction));
+        });
+
+    p->pageController = new AuthPageLoginController(sessionController, p);
+    QWidget* pages = p->pageController->widget(nullptr);
+    p->authWidget = new AuthWidget(pages, p->loadingPage);
+    connect(p->authWidget, &AuthWidget::exitOnKeySequence, p, [] { QCoreApplication::quit(); });
+    if (sessionController) {
+        using core::SessionController;
+        connect(sessionController, &SessionController::loggedIn, p, [p] { p->resetSecretQuestion(); });
+        connect(sessionController, &SessionController::loggedOut, p, [p] {
+            p->showPage(0);
+            p->resetSecretQuestion(false);
+        });
+        connect(sessionController, &SessionController::loggingIn, p, [p] { p->showPage(1); });
+        connect(sessionController, &SessionController::loggingInFailed, p, [p] { p->showPage(0); });
+        connect(sessionController, &SessionController::connectingToBrevont, p, [p] {
+            p->showPage(0);
+            p->resetSecretQuestion(false);
+        });
+        connect(sessionController, &SessionController::loginWithFirebaseFailed, p, [p] {
+            p->showPage(0);
+            p->resetSecretQuestion(false);
+        });
+        connect(sessionController, &SessionController::secretQuestion, p,
+            [p](const QString& text, bool isErrorState) { p->onSecretQuestion(text, isErrorState); });
+        connect(sessionController, &SessionController::phoneVerificationRequested, p, [p] {
+            p->showPage(0);
+            p->resetSecretQuestion(false);
+        });
+    }
+    connect(p->pageController, &AuthPageLoginController::initialized, p, [p] { p->showPage(0); });
+
+    p->offlineWidget = new OfflineServerWidget;
+    if (sessionController) {
+        connect(p->offlineWidget, &OfflineServerWidget::retryClicked, sessionController,
+            &core::SessionController::retryLogin);
+        connect(sessionController, &core::SessionController::serverMaintenance, p, [p](const QString& text) {
+            if (p->offlineWidget)
+                p->offlineWidget->setMaintenanceText(text);
+        });
+    }
+
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::subscribe(p);
+    core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
+    QPointer<AuthWidgetControllerPrivate> guard(p);
+    const auto bootstrapped = [guard] {
+        if (guard)
+            guard->onBootstrapped();
+    };
+    if (router && router->bootstrapObserver())
+        router->bootstrapObserver()->runWhenBootstrapped(bootstrapped);
 }
 
 AuthWidgetController::~AuthWidgetController() = default;
 
-SignInFormStandIn* AuthWidgetController::authWidget() const
+QWidget* AuthWidgetController::authWidget() const
 {
     return d->authWidget;
 }
 
-OfflinePageStandIn* AuthWidgetController::offlineServerWidget() const
+QWidget* AuthWidgetController::offlineServerWidget() const
 {
     return d->offlineWidget;
 }

@@ -2,14 +2,10 @@
 
 #include <QObject>
 #include <QSize>
-#include <QWidget>
 
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
+class QWidget;
 
 namespace core {
 class SessionController;
@@ -24,61 +20,11 @@ QSize signInWindowSize();
 
 namespace ui::auth {
 
-// The sign-in page: nickname and password, and the loading page while the sign-in runs.
-class SignInFormStandIn : public QWidget
-{
-    Q_OBJECT
-
-public:
-    enum Page : int {
-        SignInPage = 0,
-        LoadingPage = 1,
-    };
-
-    explicit SignInFormStandIn(QWidget* parent = nullptr);
-    ~SignInFormStandIn() override;
-
-    int currentPage() const;
-    void setPage(int page);
-
-    QString nickname() const;
-    QString password() const;
-    void clearPassword();
-    // Plain text under the form; empty hides it.
-    void setError(const QString& text);
-    QString error() const;
-
-signals:
-    void loginRequested();
-
-private:
-    QStackedWidget* pages_ = nullptr;
-    QLineEdit* nickname_ = nullptr;
-    QLineEdit* password_ = nullptr;
-    QPushButton* loginButton_ = nullptr;
-    QLabel* error_ = nullptr;
-};
-
-// The page shown while the service is down for maintenance, with the service's own words.
-class OfflinePageStandIn : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit OfflinePageStandIn(QWidget* parent = nullptr);
-    ~OfflinePageStandIn() override;
-
-    // Shown as plain text: it comes from the server.
-    void setText(const QString& text);
-    QString text() const;
-
-private:
-    QLabel* text_ = nullptr;
-};
-
 class AuthWidgetControllerPrivate;
 
-// Builds the sign-in window's pages and hands the user's sign-in to the session controller.
+// The entry of the sign-in side: builds the sign-in widget (the page controller's pages, and the
+// loading page with its secret-question panel) and the offline-server page, and follows the
+// session to switch between them.
 class AuthWidgetController : public QObject
 {
     Q_OBJECT
@@ -87,14 +33,16 @@ public:
     AuthWidgetController(core::SessionController* sessionController, QObject* parent = nullptr);
     ~AuthWidgetController() override;
 
-    SignInFormStandIn* authWidget() const;
-    OfflinePageStandIn* offlineServerWidget() const;
+    // Handed to the sign-in window's page stack, which takes them over.
+    QWidget* authWidget() const;
+    QWidget* offlineServerWidget() const;
 
     // Whether the sign-in window is shown (initially true).
     void setWindowShown(bool shown);
     bool isWindowShown() const;
 
 private:
+    friend class AuthWidgetControllerPrivate;
     std::unique_ptr<AuthWidgetControllerPrivate> d;
 };
 

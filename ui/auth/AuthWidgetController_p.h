@@ -2,25 +2,46 @@
 
 #include "ui/auth/AuthWidgetController.h"
 
+#include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace ui::auth {
+
+class AuthPageLoading;
+class AuthPageLoginController;
+class AuthSecretWidget;
+class AuthSlider;
+class AuthWidget;
+class OfflineServerWidget;
+struct SignInPageActions;
 
 class AuthWidgetControllerPrivate : public QObject
 {
 public:
-    explicit AuthWidgetControllerPrivate(core::SessionController* controller)
-        : sessionController(controller)
-    {
-    }
+    explicit AuthWidgetControllerPrivate(AuthWidgetController* owner, core::SessionController* session);
+    ~AuthWidgetControllerPrivate() override;
 
-    QPointer<core::SessionController> sessionController;
-    // Parentless until the window's page stack takes them; deleted here when nobody did.
-    QPointer<SignInFormStandIn> authWidget = new SignInFormStandIn;
-    QPointer<OfflinePageStandIn> offlineWidget = new OfflinePageStandIn;
+    QPointer<core::SessionController> session;
+    AuthPageLoginController* pageController = nullptr;
+    QPointer<AuthWidget> authWidget;
+    QPointer<OfflineServerWidget> offlineWidget;
+    QPointer<AuthPageLoading> loadingPage;
+    QPointer<AuthSlider> slider;
+    QPointer<AuthSecretWidget> secretWidget;
+    AuthWidgetController* owner;
     bool windowShown = true;
 
-    ~AuthWidgetControllerPrivate() override;
+    void resetSecretQuestion(bool closeSlider = true);
+    void showPage(int page);
+    int page() const;
+    void onSecretQuestion(const QString& text, bool isErrorState);
+    void showRegistration(const QString& actionSource);
+    void onBootstrapped();
+    SignInPageActions actions();
+
+protected:
+    void customEvent(QEvent* event) override;
 };
 
 } // namespace ui::auth

@@ -15,7 +15,6 @@
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
-#include "data/developer/DeveloperRepository.h"
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
 #include "domain/rooms/RoomAdminConsole.h"
@@ -447,8 +446,7 @@ diduda::menu::Menu* RoomMemberContextMenuControllerPrivate::buildMenu(
     }
 
     const bool staff = c && c->myUserInfo() && c->myUserInfo()->isServiceStaff();
-    const bool option = c && c->developerRepository()
-        && c->developerRepository()->roomMemberContextMenuServiceToolsEnabled();
+    const bool option = c && c->router() && c->router()->roomMemberContextMenuServiceToolsEnabled();
     if (staff || option) {
         b.separator();
         if (mode == Mode::Message) {

@@ -5,6 +5,7 @@
 #include "EndToEndFixture.h"
 
 #include "core/Core.h"
+#include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
@@ -17,6 +18,7 @@
 #include "ui/Application.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
+#include "ui/auth/OfflineServerWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,8 @@ protected:
         app_ = std::make_unique<ui::Application>(options);
         app_->mainWindowController()->setMainWidget(new QWidget);
         app_->mainWindowController()->setReconnectOverlay([this] { ++reconnectOverlays_; });
+        // The local file's configuration is all there is: the sign-in pages come at once.
+        router_->bootstrapObserver()->setBootstrapped();
     }
 
     void TearDown() override
@@ -73,16 +77,41 @@ protected:
     QWidget* signInWindow() const { return app_->authWindowController()->window(); }
     QWidget* mainWindow() const { return app_->mainWindow(); }
 
+    QWidget* visibleNamed(const QString& name) const
+    {
+        for (QWidget* w : signInWindow()->findChildren<QWidget*>()) {
+            if ((w->objectName() == name || w->accessibleName() == name) && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    void click(const QString& name)
+    {
+        QWidget* w = visibleNamed(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    }
+
+    // From whichever method page shows: the nickname and password page, filled in, then Login.
     void typeAndLogIn(const QString& nickname, const QString& password)
     {
-        auto* nicknameEdit = signInWindow()->findChild<QLineEdit*>(QStringLiteral("AuthNicknameEdit"));
-        auto* passwordEdit = signInWindow()->findChild<QLineEdit*>(QStringLiteral("AuthPasswordEdit"));
-        auto* login = signInWindow()->findChild<QPushButton*>(QStringLiteral("AuthLoginButton"));
-        ASSERT_TRUE(nicknameEdit && passwordEdit && login);
-        nicknameEdit->setText(nickname);
+        if (!visibleNamed(QStringLiteral("LoginLoginButton"))) {
+            if (!visibleNamed(QStringLiteral("Log in with Nickname (Button)")))
+                click(QStringLiteral("LoginSignUpButton"));
+            click(QStringLiteral("Log in with Nickname (Button)"));
+        }
+        QWidget* box = visibleNamed(QStringLiteral("LoginNicknameLineEdit"));
+        auto* passwordEdit = qobject_cast<QLineEdit*>(visibleNamed(QStringLiteral("LoginPasswordLineEdit")));
+        ASSERT_TRUE(box && passwordEdit);
+        auto* nicknameEdit
+            = qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box) : box->findChild<QLineEdit*>();
+        ASSERT_NE(nicknameEdit, nullptr);
+        nicknameEdit->clear();
+        QTest::keyClicks(nicknameEdit, nickname);
         passwordEdit->clear();
         QTest::keyClicks(passwordEdit, password);
-        QTest::mouseClick(login, Qt::LeftButton);
+        click(QStringLiteral("LoginLoginButton"));
     }
 
     void shot(const QString& name)
@@ -149,9 +178,9 @@ TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
     EXPECT_FALSE(mainWindow()->isVisible());
     EXPECT_TRUE(signInWindow()->isVisible());
     EXPECT_EQ(app_->authWindowController()->currentPage(), 1);
-    auto* text = signInWindow()->findChild<QLabel*>(QStringLiteral("OfflineServerText"));
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), QStringLiteral("Back at 10:00 UTC."));
+    auto* offline = signInWindow()->findChild<ui::auth::OfflineServerWidget*>();
+    ASSERT_NE(offline, nullptr);
+    EXPECT_EQ(offline->maintenanceText(), QStringLiteral("Back at 10:00 UTC."));
     shot(QStringLiteral("3-maintenance"));
 
     // Exit: with the simulated service's local configuration the program quits without asking.

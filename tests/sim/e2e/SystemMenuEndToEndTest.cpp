@@ -4,6 +4,7 @@
 #include "EndToEndFixture.h"
 
 #include "core/Core.h"
+#include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
@@ -84,6 +85,8 @@ protected:
         options.quit = [] {};
         app_ = std::make_unique<ui::Application>(options);
         app_->mainWindowController()->setMainWidget(new QWidget);
+        // The local file's configuration is all there is: the sign-in pages come at once.
+        router_->bootstrapObserver()->setBootstrapped();
     }
 
     void TearDown() override
@@ -95,17 +98,35 @@ protected:
         EndToEndClient::TearDown();
     }
 
+    // From the first run's sign-up page: the flow switch, the nickname road, Login.
     void logInThroughThePage()
     {
         QWidget* window = app_->authWindowController()->window();
-        auto* nickname = window->findChild<QLineEdit*>(QStringLiteral("AuthNicknameEdit"));
-        auto* password = window->findChild<QLineEdit*>(QStringLiteral("AuthPasswordEdit"));
-        auto* login = window->findChild<QPushButton*>(QStringLiteral("AuthLoginButton"));
-        ASSERT_TRUE(nickname && password && login);
-        nickname->setText(QStringLiteral("alice"));
-        password->setText(QStringLiteral("secret"));
+        const auto named = [window](const QString& name) -> QWidget* {
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if ((w->objectName() == name || w->accessibleName() == name) && w->isVisible())
+                    return w;
+            }
+            return nullptr;
+        };
+        const auto click = [&named](const QString& name) {
+            QWidget* w = named(name);
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        };
+        if (!named(QStringLiteral("Log in with Nickname (Button)")))
+            click(QStringLiteral("LoginSignUpButton"));
+        click(QStringLiteral("Log in with Nickname (Button)"));
+        QWidget* box = named(QStringLiteral("LoginNicknameLineEdit"));
+        auto* password = qobject_cast<QLineEdit*>(named(QStringLiteral("LoginPasswordLineEdit")));
+        ASSERT_TRUE(box && password);
+        auto* nickname
+            = qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box) : box->findChild<QLineEdit*>();
+        ASSERT_NE(nickname, nullptr);
+        QTest::keyClicks(nickname, QStringLiteral("alice"));
+        QTest::keyClicks(password, QStringLiteral("secret"));
         QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
-        QTest::mouseClick(login, Qt::LeftButton);
+        click(QStringLiteral("LoginLoginButton"));
         ASSERT_TRUE(loggedIn.wait(kWaitMs));
         ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
     }

@@ -2,12 +2,12 @@
 
 #include "ShellFixture.h"
 
+#include "core/router/BootstrapObserver.h"
 #include "support/Shots.h"
 #include "ui/AuthWindowController.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 #include "ui/zez/LayeredWidget.h"
 
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -23,8 +23,9 @@ TEST_F(ShellShots, SignInPagesAndTheExitQuestion)
     ui::Application* app = startShell();
     QWidget* window = app->authWindowController()->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    window->findChild<QLineEdit*>(QStringLiteral("AuthNicknameEdit"))->setText(QStringLiteral("alice"));
-    window->findChild<QLineEdit*>(QStringLiteral("AuthPasswordEdit"))->setText(QStringLiteral("secret"));
+    // The configuration is there: the first run's sign-up methods page replaces the connecting page.
+    router_->bootstrapObserver()->setBootstrapped();
+    QTest::qWait(50);
     EXPECT_EQ(window->size(), QSize(710, 500));
     EXPECT_FALSE(testsupport::saveShot(window, QStringLiteral("sign-in-page-0")).isEmpty());
 

@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 
+#include "core/router/BootstrapObserver.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/LogCapture.h"
 #include "support/TestNames.h"
@@ -10,6 +11,7 @@
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
 #include "ui/auth/AuthWidgetController.h"
+#include "ui/auth/OfflineServerWidget.h"
 #include "ui/devconsole/DeveloperConsolePanelWidget.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 
@@ -114,25 +116,40 @@ TEST_F(ShellFixture, TheSignInPageHandsNicknameAndPasswordToTheSessionAndShowsTh
 {
     publish();
     ui::Application* app = startShell();
+    router_->bootstrapObserver()->setBootstrapped();
     QWidget* window = app->authWindowController()->window();
-    auto* login = window->findChild<QPushButton*>(QStringLiteral("AuthLoginButton"));
-    auto* nickname = window->findChild<QLineEdit*>(QStringLiteral("AuthNicknameEdit"));
-    auto* password = window->findChild<QLineEdit*>(QStringLiteral("AuthPasswordEdit"));
-    ASSERT_TRUE(login && nickname && password);
+    const auto named = [window](const QString& name) -> QWidget* {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if ((w->objectName() == name || w->accessibleName() == name) && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    };
+    const auto click = [&named](const QString& name) {
+        QWidget* w = named(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    };
+    // A first run starts on sign-up: the flow switch leads to the log-in methods.
+    click(QStringLiteral("LoginSignUpButton"));
+    click(QStringLiteral("Log in with Nickname (Button)"));
+    QWidget* nickname = named(QStringLiteral("LoginNicknameLineEdit"));
+    auto* password = qobject_cast<QLineEdit*>(named(QStringLiteral("LoginPasswordLineEdit")));
+    ASSERT_TRUE(nickname && password);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 
-    QTest::mouseClick(login, Qt::LeftButton);
+    click(QStringLiteral("LoginLoginButton"));
     EXPECT_FALSE(gateway_->calls.contains(QStringLiteral("initSession"))) << "nothing typed yet";
-    QTest::keyClicks(nickname, QStringLiteral("alice"));
+    QTest::keyClicks(nickname->findChild<QLineEdit*>() ? nickname->findChild<QLineEdit*>() : nickname,
+        QStringLiteral("alice"));
     QTest::keyClicks(password, QStringLiteral("secret"));
-    QTest::mouseClick(login, Qt::LeftButton);
-    EXPECT_TRUE(gateway_->calls.contains(QStringLiteral("initSession")));
+    click(QStringLiteral("LoginLoginButton"));
+    EXPECT_EQ(gateway_->calls.count(QStringLiteral("initSession")), 1);
 
     emit controller_->serverMaintenance(QStringLiteral("<b>Back</b> at 10:00."));
-    auto* text = window->findChild<QLabel*>(QStringLiteral("OfflineServerText"));
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), QStringLiteral("<b>Back</b> at 10:00."));
-    EXPECT_EQ(text->textFormat(), Qt::PlainText);
+    auto* offline = window->findChild<ui::auth::OfflineServerWidget*>();
+    ASSERT_NE(offline, nullptr);
+    EXPECT_EQ(offline->maintenanceText(), QStringLiteral("<b>Back</b> at 10:00."));
     EXPECT_EQ(app->authWindowController()->currentPage(), 1);
 }
 

@@ -1,0 +1,652 @@
+// The sign-in window's roads end to end: the real sign-in widget controller, page controller and
+// sign-in services against the simulated service. Each row types and clicks on the pages by their
+// object and accessible names, then checks the requests the service saw, in order, and where the
+// road ended.
+
+#include "tests/sim/e2e/EndToEndFixture.h"
+
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/SignInEvents.h"
+#include "core/router/BootstrapObserver.h"
+#include "core/router/Router.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
+#include "data/auth/AppleAuthProvider.h"
+#include "data/auth/FacebookAuthProvider.h"
+#include "data/auth/GoogleAuthProvider.h"
+#include "data/gateway/BvlibGateway.h"
+#include "data/session/ApplicationUsersRepositoryImpl.h"
+#include "data/session/AutoLoginRepositoryImpl.h"
+#include "data/session/FirebaseSessionRepositoryImpl.h"
+#include "data/session/OtpValidationRepositoryImpl.h"
+#include "domain/config/LocalConfigSource.h"
+#include "http_server/HttpServer.h"
+#include "platform/authkit/Auth.h"
+#include "sim/core/AuthKitService.h"
+#include "sim/core/OAuthRoutes.h"
+#include "sim/core/Recorder.h"
+#include "sim/core/SimService.h"
+#include "support/NullSettingsRepository.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingAnalytics.h"
+#include "support/UrlOpenRecorder.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "ui/auth/AuthPageLoginEmptyState.h"
+#include "ui/auth/AuthPageOops.h"
+#include "ui/auth/AuthPageOtpConfirmation.h"
+#include "ui/auth/AuthPagePasswordLogin.h"
+#include "ui/auth/AuthPageRegisterEmail.h"
+#include "ui/auth/AuthPageRegisterNickname.h"
+#include "ui/auth/AuthWidget.h"
+#include "ui/auth/AuthWidgetController.h"
+#include "ui/auth/ChooseUsernameWidget.h"
+#include "ui/auth/OfflineServerWidget.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <httplib.h>
+
+#include <functional>
+
+namespace {
+
+class RoadsConfig final : public brevont::domain::LocalConfigSource
+{
+public:
+    explicit RoadsConfig(const QString& path)
+        : path_(path)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            contents_ = QJsonDocument::fromJson(file.readAll()).object();
+    }
+    std::optional<QString> configFilePath() const override { return path_; }
+    QJsonObject contents() const override { return contents_; }
+    bool hasConfig() const override { return !contents_.isEmpty(); }
+
+private:
+    QString path_;
+    QJsonObject contents_;
+};
+
+// Saved accounts in memory; secrets are refused, so nothing is remembered across a row.
+class RoadsSettings final : public testsupport::NullSettingsRepository
+{
+};
+
+class SignInRoads;
+using RoadStep = std::function<void(SignInRoads&)>;
+
+struct Road
+{
+    const char* name;
+    std::vector<RoadStep> steps;
+    QStringList requests; // chat requests of the sign-in, in order
+    const char* ending; // "main window", or the class name of the page left shown
+};
+
+class SignInRoads : public e2etest::EndToEndClient
+{
+public:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        core::events::Bus::init();
+        router_ = std::make_shared<core::Router>(
+            std::make_shared<RoadsConfig>(configPath()), nullptr, nullptr, nullptr);
+        server_ = std::make_shared<http_server::HttpServer>(nullptr);
+        QSignalSpy started(server_.get(), &http_server::HttpServer::started);
+        ASSERT_TRUE(started.wait(kWaitMs));
+        server_->setTrustedOrigins({ sim().baseUrl() });
+        web_ = std::make_shared<core::web::WebServices>(nullptr, router_.get(), gateway_);
+        firebase_ = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(
+            brevont::platform::authkit::createAuth(sim::authKitOptions(sim().baseUrl()).toUtf8(),
+                tempPath() + QStringLiteral("/kit-user.json")));
+        // The session as the program builds it: its federated half is the kit's session.
+        state_.reset();
+        controller_
+            = std::make_unique<core::SessionController>(settings_.get(), qos_.get(), gateway_, firebase_);
+        state_ = std::make_unique<core::SessionState>(controller_.get());
+        settingsRepository_ = std::make_shared<RoadsSettings>();
+        users_ = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(settingsRepository_);
+        autoLogin_ = std::make_shared<brevont::data::AutoLoginRepositoryImpl>(
+            users_, settingsRepository_, router_.get());
+        otp_ = std::make_shared<brevont::data::OtpValidationRepositoryImpl>(gateway_, settingsRepository_);
+        const QByteArray googleConfig = QJsonDocument(router_->resultConfiguration()
+                                                          .value(QLatin1String("client"))
+                                                          .toObject()
+                                                          .value(QLatin1String("google_oauth"))
+                                                          .toObject())
+                                            .toJson();
+        http_server::HttpServer* server = server_.get();
+        google_ = std::make_shared<brevont::data::GoogleAuthProvider>(
+            brevont::data::GoogleAuthProvider::LocalServer { [server] { return server->port(); },
+                [server] { return server->isRunning(); },
+                [server](const QString& state) { server->expectGoogleRedirect(state); } },
+            web_.get(), [googleConfig] { return googleConfig; });
+        QObject::connect(server, &http_server::HttpServer::googleCodeRecieved, google_.get(),
+            &brevont::data::GoogleAuthProvider::exchangeCode);
+
+        core::Core::init();
+        core::Core::Services services;
+        services.router = router_.get();
+        services.sessionController = controller_.get();
+        services.sessionState = state_.get();
+        services.webServices = web_;
+        services.firebaseSessionRepository = firebase_;
+        apple_ = std::make_shared<brevont::data::AppleAuthProvider>(router_.get());
+        facebook_ = std::make_shared<brevont::data::FacebookAuthProvider>(router_.get());
+        services.openAuthProviders = { google_, apple_, facebook_ };
+        services.applicationUsersRepository = users_;
+        services.autoLoginRepository = autoLogin_;
+        services.otpValidationRepository = otp_;
+        services.analytics = std::make_shared<testsupport::RecordingAnalytics>(&analyticsEvents_);
+        core::Core::instance()->publish(std::move(services));
+
+        authController_ = std::make_unique<ui::auth::AuthWidgetController>(controller_.get());
+        window_ = std::make_unique<QStackedWidget>();
+        window_->addWidget(authController_->authWidget());
+        window_->addWidget(authController_->offlineServerWidget());
+        window_->resize(710, 500);
+        window_->show();
+        // The configuration is the local file's: ready at once.
+        router_->bootstrapObserver()->setBootstrapped();
+        sim().recorder().clear();
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        authController_.reset();
+        core::Core::destroy();
+        google_.reset();
+        apple_.reset();
+        facebook_.reset();
+        otp_.reset();
+        autoLogin_.reset();
+        users_.reset();
+        state_.reset();
+        controller_.reset();
+        firebase_.reset();
+        web_.reset();
+        server_.reset();
+        core::events::Bus::teardown();
+        EndToEndClient::TearDown();
+    }
+
+    // The visible widget with this accessible name (or object name), waiting for it to show.
+    QWidget* find(const QString& name)
+    {
+        QWidget* found = nullptr;
+        const auto look = [&] {
+            for (QWidget* w : QApplication::allWidgets()) {
+                // Buttons without an accessible name are found by their text.
+                const bool named = w->accessibleName() == name || w->objectName() == name
+                    || (w->accessibleName().isEmpty() && w->property("text").toString() == name);
+                if (named && w->isVisible()) {
+                    found = w;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 500 && !look(); ++i)
+            QTest::qWait(10);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void click(const QString& name)
+    {
+        if (QWidget* w = find(name))
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    }
+
+    void type(const QString& name, const QString& text)
+    {
+        QWidget* w = find(name);
+        if (!w)
+            return;
+        if (auto* edit = w->findChild<QLineEdit*>(); edit && !qobject_cast<QLineEdit*>(w))
+            w = edit;
+        w->setFocus();
+        QTest::keyClicks(w, text);
+    }
+
+    void pressReturn(const QString& name)
+    {
+        if (QWidget* w = find(name))
+            QTest::keyClick(w->findChild<QLineEdit*>() ? w->findChild<QLineEdit*>() : w, Qt::Key_Return);
+    }
+
+    // The six digits the service waits for, typed into the code cells.
+    void typeCode(const std::function<QString()>& code)
+    {
+        QString digits;
+        for (int i = 0; i < 300 && digits.isEmpty(); ++i) {
+            digits = code();
+            if (digits.isEmpty())
+                QTest::qWait(10);
+        }
+        ASSERT_EQ(digits.size(), 6);
+        for (int i = 0; i < 6; ++i)
+            type(QStringLiteral("OTP Input Field %1").arg(i), digits.mid(i, 1));
+    }
+
+    template <typename Page> bool pageShown()
+    {
+        for (int i = 0; i < 500; ++i) {
+            const auto pages = window_->findChildren<Page*>();
+            for (Page* page : pages) {
+                if (page->isVisible())
+                    return true;
+            }
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    // The sign-in requests the service saw, in order (what follows a log-in is left out).
+    QStringList chatRequests()
+    {
+        static const QStringList signIn { QStringLiteral("CliInitSession"), QStringLiteral("CliSecretAnswer"),
+            QStringLiteral("CliChallenge2FA"), QStringLiteral("CliChallenge2FARetry"),
+            QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
+            QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin"),
+            QStringLiteral("CliAuthFirebaseRegistration"), QStringLiteral("CliReInitSession"),
+            QStringLiteral("CliShutdownSession"), QStringLiteral("CliInitOTLSession") };
+        QStringList names;
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.channel == 0 && r.connection != 0 && signIn.contains(r.name))
+                names << r.name;
+        }
+        return names;
+    }
+
+    // For the steps of the table.
+    sim::SimService& service() { return sim(); }
+    core::SessionController* session() const { return controller_.get(); }
+    static constexpr int kStepWaitMs = kWaitMs;
+
+    bool waitSignedIn() const
+    {
+        QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+        return state_->isLoggedIn() || loggedIn.wait(kWaitMs);
+    }
+
+    std::shared_ptr<core::Router> router_;
+    std::shared_ptr<http_server::HttpServer> server_;
+    std::shared_ptr<core::web::WebServices> web_;
+    std::shared_ptr<brevont::data::FirebaseSessionRepositoryImpl> firebase_;
+    std::shared_ptr<RoadsSettings> settingsRepository_;
+    std::shared_ptr<brevont::data::ApplicationUsersRepositoryImpl> users_;
+    std::shared_ptr<brevont::data::AutoLoginRepositoryImpl> autoLogin_;
+    std::shared_ptr<brevont::data::OtpValidationRepositoryImpl> otp_;
+    std::shared_ptr<brevont::data::GoogleAuthProvider> google_;
+    std::shared_ptr<brevont::data::AppleAuthProvider> apple_;
+    std::shared_ptr<brevont::data::FacebookAuthProvider> facebook_;
+    std::unique_ptr<ui::auth::AuthWidgetController> authController_;
+    std::unique_ptr<QStackedWidget> window_;
+    QStringList analyticsEvents_;
+    testsupport::UrlOpenRecorder browser_ { QStringList { QStringLiteral("http") } };
+};
+
+RoadStep clickOn(const char* name)
+{
+    return [name](SignInRoads& t) { t.click(QString::fromUtf8(name)); };
+}
+
+RoadStep typeInto(const char* name, const char* text)
+{
+    return [name, text](SignInRoads& t) { t.type(QString::fromUtf8(name), QString::fromUtf8(text)); };
+}
+
+RoadStep toLogIn()
+{
+    return clickOn("LoginSignUpButton");
+}
+
+RoadStep control(const char* verb, const char* argument)
+{
+    return [verb, argument](SignInRoads& t) {
+        t.service().control(QString::fromLatin1(verb), QString::fromUtf8(argument));
+    };
+}
+
+RoadStep codeFor(const char* address)
+{
+    return [address](SignInRoads& t) {
+        t.typeCode([&t, address] { return t.service().pendingCode(QString::fromLatin1(address)); });
+    };
+}
+
+RoadStep twoStepCodeFor(const char* nickname)
+{
+    return [nickname](SignInRoads& t) {
+        t.typeCode([&t, nickname] { return t.service().pendingTwoStepCode(QString::fromLatin1(nickname)); });
+    };
+}
+
+RoadStep pressOn(const char* name, Qt::Key key)
+{
+    return [name, key](SignInRoads& t) {
+        if (QWidget* w = t.find(QString::fromUtf8(name)))
+            QTest::keyClick(w, key);
+    };
+}
+
+RoadStep wait(int ms)
+{
+    return [ms](SignInRoads&) { QTest::qWait(ms); };
+}
+
+RoadStep pickNickname(const char* nickname)
+{
+    return clickOn(nickname);
+}
+
+RoadStep followGoogle()
+{
+    return [](SignInRoads& t) {
+        for (int i = 0; i < 300 && t.browser_.opened.isEmpty(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(t.browser_.opened.isEmpty());
+        const QUrl page = t.browser_.opened.last();
+        httplib::Client provider(page.toString(QUrl::RemovePath | QUrl::RemoveQuery).toStdString());
+        const auto answer
+            = provider.Get(page.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded)
+                               .toStdString()
+                               .c_str());
+        ASSERT_TRUE(answer && answer->has_header("Location"));
+        QUrl local(QString::fromStdString(answer->get_header_value("Location")));
+        local.setHost(QStringLiteral("127.0.0.1"));
+        httplib::Client client("127.0.0.1", local.port());
+        client.Get(local.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded)
+                       .toStdString()
+                       .c_str());
+    };
+}
+
+RoadStep expectShown(const char* name)
+{
+    return [name](SignInRoads& t) { EXPECT_NE(t.find(QString::fromUtf8(name)), nullptr); };
+}
+
+RoadStep expectNotShown(const char* name)
+{
+    return [name](SignInRoads&) {
+        for (QWidget* w : QApplication::allWidgets())
+            EXPECT_FALSE(w->accessibleName() == QString::fromUtf8(name) && w->isVisible()) << name;
+    };
+}
+
+RoadStep expectOpened(const char* page)
+{
+    return [page](SignInRoads& t) {
+        ASSERT_FALSE(t.browser_.opened.isEmpty());
+        EXPECT_TRUE(t.browser_.opened.last().path().endsWith(QLatin1String(page)))
+            << t.browser_.opened.last().toString().toStdString();
+    };
+}
+
+RoadStep escapeOnLoadingPage()
+{
+    return [](SignInRoads& t) {
+        if (QWidget* page = t.find(QStringLiteral("LoggingWidget")))
+            QTest::keyClick(page, Qt::Key_Escape);
+    };
+}
+
+// The browser visits the provider's page; the redirect page's deep link reaches the program as
+// the deep-link handler would hand it on.
+RoadStep followDeepLink(bool apple)
+{
+    return [apple](SignInRoads& t) {
+        for (int i = 0; i < 300 && t.browser_.opened.isEmpty(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(t.browser_.opened.isEmpty());
+        httplib::Client sim("127.0.0.1", t.service().httpPort());
+        const QJsonObject body { { QStringLiteral("url"),
+            t.browser_.opened.last().toString(QUrl::FullyEncoded) } };
+        const auto answer
+            = sim.Post("/sim/browser/visit", QJsonDocument(body).toJson().toStdString(), "application/json");
+        ASSERT_TRUE(answer);
+        const QUrl link(QJsonDocument::fromJson(QByteArray::fromStdString(answer->body))
+                            .object()
+                            .value(QLatin1String("deep_link"))
+                            .toString());
+        ASSERT_EQ(link.scheme(), QStringLiteral("brevont"));
+        if (apple)
+            core::events::Bus::send(new core::events::AppleRedirect(link));
+        else
+            core::events::Bus::send(new core::events::FacebookRedirect(link));
+    };
+}
+
+// The service goes down for maintenance: the sign-in window's offline page (the shell shows it)
+// carries the service's words.
+RoadStep maintenance(const char* text)
+{
+    return [text](SignInRoads& t) {
+        QSignalSpy down(t.session(), &core::SessionController::serverMaintenance);
+        t.service().control(QStringLiteral("maintenance"), QString::fromUtf8(text));
+        ASSERT_TRUE(down.count() > 0 || down.wait(SignInRoads::kStepWaitMs));
+        auto* offline
+            = qobject_cast<ui::auth::OfflineServerWidget*>(t.authController_->offlineServerWidget());
+        ASSERT_NE(offline, nullptr);
+        EXPECT_EQ(offline->maintenanceText(), QString::fromUtf8(text));
+        t.window_->setCurrentWidget(offline);
+        QTest::qWait(2100);
+    };
+}
+
+RoadStep wrongCode()
+{
+    return [](SignInRoads& t) {
+        for (int i = 0; i < 6; ++i)
+            t.type(QStringLiteral("OTP Input Field %1").arg(i), QStringLiteral("0"));
+    };
+}
+
+RoadStep expireCodes()
+{
+    return [](SignInRoads& t) { t.service().setCodesExpired(true); };
+}
+
+const QStringList kPassword { QStringLiteral("CliInitSession") };
+const QStringList kEmailSignUp { QStringLiteral("CliInitiateCustomAuth"),
+    QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
+    QStringLiteral("CliAuthFirebaseRegistration") };
+const QStringList kEmailListed { QStringLiteral("CliInitiateCustomAuth"),
+    QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation") };
+const QStringList kEmailOneAccount { QStringLiteral("CliInitiateCustomAuth"),
+    QStringLiteral("CliValidateCustomAuth"), QStringLiteral("CliAuthFirebaseValidation"),
+    QStringLiteral("CliAuthFirebaseLogin") };
+
+std::vector<Road> roads()
+{
+    return {
+        { "nickname and password",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
+                typeInto("LoginPasswordLineEdit", "secret"), clickOn("LoginLoginButton") },
+            kPassword, "main window" },
+        { "wrong password",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
+                typeInto("LoginPasswordLineEdit", "wrong"), clickOn("LoginLoginButton"), wait(300) },
+            kPassword, "ui::auth::AuthPagePasswordLogin" },
+        { "server text",
+            { control("signin-answer", "bob server-text Your account is under review."), toLogIn(),
+                clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "bob"),
+                typeInto("LoginPasswordLineEdit", "builder7"), clickOn("LoginLoginButton"), wait(300) },
+            kPassword, "ui::auth::AuthPageOops" },
+        { "secret question",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "frank"),
+                typeInto("LoginPasswordLineEdit", "frank-pet"), clickOn("LoginLoginButton"),
+                typeInto("SecretQuestion_Answer", "rex"), clickOn("SecretQuestion_SubmitButton") },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliSecretAnswer") }, "main window" },
+        { "two-step verification",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "erin"),
+                typeInto("LoginPasswordLineEdit", "erin-2step"), clickOn("LoginLoginButton"),
+                twoStepCodeFor("erin") },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliChallenge2FA") }, "main window" },
+        { "e-mail code, one account",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"),
+                codeFor("alice@example.test") },
+            kEmailOneAccount, "main window" },
+        { "e-mail code, account chooser",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "multi@example.test"), clickOn("Send Code (Button)"),
+                codeFor("multi@example.test"), pickNickname("bob") },
+            kEmailOneAccount, "main window" },
+        { "e-mail code, not registered",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "nobody@example.test"), clickOn("Send Code (Button)"),
+                codeFor("nobody@example.test") },
+            { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
+                QStringLiteral("CliAuthFirebaseValidation") },
+            "ui::auth::AuthPageLoginEmptyState" },
+        { "sign-up by e-mail",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "new@example.test"), clickOn("Send Code (Button)"),
+                codeFor("new@example.test"), typeInto("NicknameSignUp_NicknameBox", "Newcomer7"), wait(1500),
+                clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") },
+            { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth"),
+                QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseRegistration") },
+            "main window" },
+        { "Google", { toLogIn(), clickOn("Continue With Google (Button)"), followGoogle() },
+            { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
+            "main window" },
+        { "Apple", { toLogIn(), clickOn("Continue With Apple (Button)"), followDeepLink(true) },
+            { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
+            "main window" },
+        { "Facebook", { toLogIn(), clickOn("Continue With Facebook (Button)"), followDeepLink(false) },
+            { QStringLiteral("CliAuthFirebaseValidation"), QStringLiteral("CliAuthFirebaseLogin") },
+            "main window" },
+        { "sign-up chooser, another account",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "multi@example.test"), clickOn("Send Code (Button)"),
+                codeFor("multi@example.test"), clickOn("Create Additional Account (Button)"),
+                typeInto("NicknameSignUp_NicknameBox", "Another1"), wait(1500),
+                clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") },
+            kEmailSignUp, "main window" },
+        { "sign-up chooser at the limit",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "limit@example.test"), clickOn("Send Code (Button)"),
+                codeFor("limit@example.test"), clickOn("Create Additional Account (Button)") },
+            kEmailListed, "ui::auth::AuthPageRegisterPhoneEmail" },
+        { "taken nickname",
+            { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "new@example.test"), clickOn("Send Code (Button)"),
+                codeFor("new@example.test"), typeInto("NicknameSignUp_NicknameBox", "Mikey"), wait(1500),
+                expectShown("Nickname entered is already taken, please choose a different nickname (Error "
+                            "Message)") },
+            kEmailListed, "ui::auth::AuthPageRegisterNickname" },
+        { "a late answer for an older nickname",
+            { control("nick-delay", "Mikey 1500"), clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "new@example.test"), clickOn("Send Code (Button)"),
+                codeFor("new@example.test"), typeInto("NicknameSignUp_NicknameBox", "Mikey"), wait(1200),
+                typeInto("NicknameSignUp_NicknameBox", "9"), wait(2200),
+                expectNotShown(
+                    "Nickname entered is already taken, please choose a different nickname (Error Message)"),
+                clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") },
+            kEmailSignUp, "main window" },
+        { "secret question, wrong answer",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "frank"),
+                typeInto("LoginPasswordLineEdit", "frank-pet"), clickOn("LoginLoginButton"),
+                typeInto("SecretQuestion_Answer", "tom"), clickOn("SecretQuestion_SubmitButton"), wait(300),
+                expectShown("Incorrect answer. Please try again. (Error Message)") },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliSecretAnswer") },
+            "ui::auth::AuthSecretWidget" },
+        { "cancel while logging in",
+            { control("signin-answer", "bob silence"), toLogIn(), clickOn("Log in with Nickname (Button)"),
+                typeInto("LoginNicknameLineEdit", "bob"), typeInto("LoginPasswordLineEdit", "builder7"),
+                clickOn("LoginLoginButton"), wait(200), escapeOnLoadingPage(), wait(300) },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliShutdownSession") },
+            "ui::auth::AuthPageLoginMethods" },
+        { "one Return, one log-in",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
+                typeInto("LoginPasswordLineEdit", "secret"),
+                pressOn("LoginPasswordLineEdit", Qt::Key_Return) },
+            kPassword, "main window" },
+        { "maintenance, then Retry Now",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
+                typeInto("LoginPasswordLineEdit", "secret"), clickOn("LoginLoginButton"),
+                [](SignInRoads& t) { ASSERT_TRUE(t.waitSignedIn()); }, maintenance("Back at 10:00 UTC."),
+                clickOn("ServerOfflineRetryButton") },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliReInitSession") }, "main window" },
+        { "wrong code",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"),
+                wait(300), wrongCode(), wait(500), expectShown("Invalid code. Try again. (Error Message)") },
+            { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth") },
+            "ui::auth::AuthPageOtpConfirmation" },
+        { "expired code",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"),
+                expireCodes(), codeFor("alice@example.test"), wait(500),
+                expectShown(
+                    "The code you entered has expired. Please click the resend button to get a new one. "
+                    "(Error Message)") },
+            { QStringLiteral("CliInitiateCustomAuth"), QStringLiteral("CliValidateCustomAuth") },
+            "ui::auth::AuthPageOtpConfirmation" },
+        { "reset password",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), clickOn("Reset Password (Link)"),
+                expectOpened("reset_password_url") },
+            {}, "ui::auth::AuthPagePasswordLogin" },
+        { "need help with a code",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)"),
+                clickOn("Need Help? (Hyperlink)"), expectOpened("support_url") },
+            { QStringLiteral("CliInitiateCustomAuth") }, "ui::auth::AuthPageOtpConfirmation" },
+    };
+}
+
+class SignInRoadsTest : public SignInRoads, public ::testing::WithParamInterface<Road>
+{
+};
+
+TEST_P(SignInRoadsTest, EndsWhereTheRoadLeads)
+{
+    const Road& road = GetParam();
+    for (const RoadStep& step : road.steps) {
+        step(*this);
+        if (HasFatalFailure())
+            return;
+    }
+    if (QLatin1String(road.ending) == QLatin1String("main window")) {
+        EXPECT_TRUE(waitSignedIn());
+    } else {
+        QTest::qWait(200);
+        EXPECT_FALSE(state_->isLoggedIn());
+        bool shown = false;
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (QLatin1String(w->metaObject()->className()) == QLatin1String(road.ending) && w->isVisible())
+                shown = true;
+        }
+        EXPECT_TRUE(shown) << road.ending;
+    }
+    EXPECT_EQ(chatRequests(), road.requests) << chatRequests().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, SignInRoadsTest, ::testing::ValuesIn(roads()), [](const ::testing::TestParamInfo<Road>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.name))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+} // namespace

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "ui/auth/AuthPageLoginController.h"
+
+#include "core/utils/DeferredCall.h"
+#include "core/utils/EventSpy.h"
+#include "domain/UserId.h"
+#include "domain/auth/OpenAuthProvider.h"
+#include "domain/session/FirebaseSessionRepository.h"
+#include "domain/session/SessionEnums.h"
+#include "domain/settings/UserLoginParams.h"
+
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QStackedWidget;
+
+namespace brevont::domain {
+class ApplicationUsersRepository;
+class AutoLoginRepository;
+class OtpValidationRepository;
+class PhoneValidationRepository;
+} // namespace brevont::domain
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
+namespace core {
+class Router;
+} // namespace core
+namespace core::gifts {
+class GdprConsent;
+} // namespace core::gifts
+namespace core::web {
+class WebServices;
+} // namespace core::web
+namespace diduda::animation {
+class Animation;
+} // namespace diduda::animation
+
+namespace ui::auth {
+
+class AuthFlowController;
+class AuthPageLoginEmptyState;
+class AuthPageLoginLoading;
+class AuthPageLoginMethods;
+class AuthPageOops;
+class AuthPageOtpConfirmation;
+class AuthPagePasswordLogin;
+class AuthPageRegisterEmail;
+class AuthPageRegisterMethods;
+class AuthPageRegisterNickname;
+class AuthPageRegisterPhoneEmail;
+
+// The sign-in and registration logic of the page controller; reactions are connected as functors.
+class AuthPageLoginControllerPrivate : public QObject
+{
+public:
+    using LoginType = brevont::domain::LoginType;
+    using AuthFlow = brevont::domain::AuthFlow;
+
+    AuthPageLoginControllerPrivate(AuthPageLoginController* owner, core::SessionController* session);
+    ~AuthPageLoginControllerPrivate() override;
+
+    static AuthPageLoginControllerPrivate* of(AuthPageLoginController& controller)
+    {
+        return controller.d.get();
+    }
+
+    QTimer nicknameCheckTimer;
+    QTimer connectingTextTimer;
+    QTimer connectTimeoutTimer;
+    std::shared_ptr<brevont::domain::AutoLoginRepository> autoLoginRepository;
+    std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository;
+    std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository;
+    brevont::domain::OpenAuthProviders openAuthProviders;
+    std::function<void()> _executeAfterLoginCanceled;
+    bool emailRequired = false;
+    bool nicknameAvailable = false;
+    std::optional<LoginType> pendingLoginType;
+    // The method chosen last, kept when pendingLoginType is cleared: several reactions use it.
+    std::optional<LoginType> lastLoginType;
+    int pageState = 0;
+    QString signUpNickname;
+    QString suggestedNickname;
+    bool keepPagesOnLogin = false;
+    core::gifts::GdprConsent* gdprConsent = nullptr;
+    int federatedRetryCount = 0;
+    std::shared_ptr<diduda::animation::Animation> loadingAnimation;
+    brevont::utils::DeferredCall pageShownCall { 1000 };
+    std::vector<std::unique_ptr<brevont::utils::EventSpy>> showSpies;
+    QPointer<core::SessionController> session;
+    QPointer<QWidget> container;
+    QPointer<QStackedWidget> stack;
+    QPointer<AuthPageLoginLoading> connectingPage;
+    std::unique_ptr<AuthFlowController> flowController;
+    QPointer<AuthPageRegisterMethods> signUpMethodsPage;
+    QPointer<AuthPageRegisterNickname> nicknamePage;
+    QPointer<AuthPageRegisterPhoneEmail> emailOrPhonePage;
+    QPointer<AuthPageOtpConfirmation> codePage;
+    QPointer<AuthPageRegisterEmail> signUpEmailPage;
+    QPointer<AuthPageLoginMethods> logInMethodsPage;
+    QPointer<AuthPagePasswordLogin> passwordPage;
+    QPointer<AuthPageLoginEmptyState> notRegisteredPage;
+    QPointer<AuthPageOops> errorPage;
+    AuthPageLoginController* owner;
+
+    // Services of the rest of the program (any may be missing in a partial set-up).
+    std::shared_ptr<brevont::domain::ApplicationUsersRepository> usersRepository;
+    brevont::domain::PhoneValidationRepository* phoneValidation = nullptr;
+    std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
+    core::Router* router = nullptr;
+    core::web::WebServices* webServices = nullptr;
+    // The nickname the running availability request asks about.
+    QString nicknameBeingChecked;
+    bool pagesBuilt = false;
+
+    // Structure and navigation.
+    void buildUi(QWidget* parent);
+    void buildPages();
+    void showConnectingPage();
+    void enterReady();
+    void onConnectTimeout();
+    void showStartPage();
+    void resetToLogInMethods();
+    void showErrorPage(const QString& message = QString());
+    void updateFlowWidget();
+    void setCurrent(QWidget* page);
+    QWidget* currentPage() const;
+    void onConfigurationChanged();
+    void applyPasswordLimits();
+    void attachAnimations();
+    void detachAnimations();
+    void installPageTracking();
+    void trackPage(QWidget* page, std::function<void()> report);
+    AuthFlow flow() const;
+    void setFlow(AuthFlow value);
+    void openUrl(const QUrl& url) const;
+
+    // Sign-in actions and their outcomes.
+    void setPendingLoginType(LoginType type);
+    void autoLogin();
+    void onFederatedSession(
+        duzi::base::Reply<brevont::domain::FirebaseSession>* reply, bool bringToFront, bool automatic);
+    void handleFederatedSession(
+        const brevont::domain::FirebaseSession& result, bool bringToFront, bool automatic);
+    void onFederatedFailure(const brevont::domain::FirebaseSession& result);
+    void startFederatedSignIn(LoginType type);
+    void onProviderAuthenticated(LoginType type, const QString& token, const QByteArray& nonce);
+    void onAccountsLoaded(const QVector<QPair<brevont::domain::UserId, QString>>& accounts,
+        bool ableToRegister, bool promptEmail);
+    void showAccountChooser(
+        const QVector<QPair<brevont::domain::UserId, QString>>& accounts, bool ableToRegister);
+    QString chooserAccountText() const;
+    void onPasswordLoginRequested(const brevont::domain::UserLoginParams& credentials);
+    void fillSavedAccounts();
+    void onEmailAccepted(const QString& email);
+    void onPhoneAccepted(const QString& phone);
+    void showCodePage(const QString& destination);
+    void requestCode();
+    void onCodeAccepted(const QString& code);
+    void onResendRequested();
+    void onCodePageBack();
+    void onOtpCodeValidated(const QString& token);
+    void onOtpValidationFailed(const QString& message);
+    void onPhoneVerificationRequested(const QString& phone);
+    void onLoggingInFailed(brevont::domain::LoginError error, const QString& message);
+    void relogin();
+    void federatedRelogin();
+    void onLoggedIn(bool afterReconnect);
+    void storeAutoLoginType();
+    void onLoggedOut(brevont::domain::LogoutReason reason);
+    void onLoginCanceled(brevont::domain::LogoutReason reason);
+
+    // Registration.
+    void startNicknameSignUp(bool fromNotRegisteredPage);
+    void askConsentAndShowNicknamePage();
+    void onNicknameChanged(const QString& nickname);
+    void checkNicknameAvailability();
+    void onAgeAcceptedChanged();
+    void onNicknameAccepted(const QString& nickname);
+    void onSignUpEmailAccepted(const QString& email);
+    void onRegistrationFailed(const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error);
+    void onRegistrationSucceeded(brevont::domain::UserId userId);
+    void openTerms();
+    void openPrivacyPolicy();
+};
+
+} // namespace ui::auth
