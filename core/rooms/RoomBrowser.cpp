@@ -1,6 +1,7 @@
 #include "core/rooms/RoomBrowser.h"
 
 #include "core/rooms/IInfo.h"
+#include "core/rooms/Info.h"
 #include "core/rooms/RoomBrowser_p.h"
 #include "domain/ServerGateway.h"
 #include "domain/gateway/RoomListRecords.h"
@@ -17,6 +18,30 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
     : d(std::make_unique<RoomBrowserPrivate>())
 {
     d->gateway = std::move(gateway);
+    if (!d->gateway)
+        return;
+    connect(d->gateway.get(), &brevont::domain::ServerGateway::roomMentionRecieved, this,
+        [this](const std::optional<brevont::domain::RoomId>& roomId, const std::optional<QString>&,
+            brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
+            brevont::domain::ServerMessageId messageId) {
+            // A mention names the room it came from; without that there is nothing to open.
+            if (!roomId || roomId->isEmpty())
+                return;
+            QSharedPointer<IInfo> info = roomInfo(*roomId);
+            if (!info)
+                info = QSharedPointer<Info>::create(*roomId);
+            emit roomMentionRecieved(info, senderId, senderNickName, text, messageId);
+        });
+    connect(d->gateway.get(), &brevont::domain::ServerGateway::followedRoomsReceived, this,
+        [this](const QVector<brevont::domain::RoomInfoModel>& rooms) {
+            d->favorites.clear();
+            for (const brevont::domain::RoomInfoModel& room : rooms) {
+                d->favorites.append(room.id);
+                if (room.id.hasPrivateId() && room.joinToken && !room.joinToken->isEmpty())
+                    setJoinToken(room.id.privateId(), *room.joinToken);
+            }
+            emit favoritesChanged();
+        });
 }
 
 RoomBrowser::~RoomBrowser() = default;
@@ -117,6 +142,26 @@ bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
     }
     d->gateway->groupFavoriteAdd(roomId);
     return true;
+}
+
+bool RoomBrowser::removeFavorite(const brevont::domain::RoomId& roomId)
+{
+    if (!d->gateway)
+        return false;
+    if (roomId.isPrivate()) {
+        const QString token = roomId.hasPrivateId() ? joinToken(roomId.privateId()) : QString();
+        if (token.isEmpty())
+            return false;
+        d->gateway->groupFavoriteRemoveByJoinToken(token);
+        return true;
+    }
+    d->gateway->groupFavoriteRemove(roomId);
+    return true;
+}
+
+bool RoomBrowser::isFavorite(const brevont::domain::RoomId& roomId) const
+{
+    return d->favorites.contains(roomId);
 }
 
 QString RoomBrowser::joinToken(int privateId) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "domain/RoomId.h"
+#include "domain/UserId.h"
+#include "domain/gateway/MessageIds.h"
 #include "duzi/base/Reply.h"
 
 #include <QObject>
@@ -49,9 +51,21 @@ public:
     // Follows the room: a private room by its join token, another by its Id. False when nothing
     // could be sent (no gateway, or a private room without a known token).
     bool addFavorite(const brevont::domain::RoomId& roomId);
+    // Unfollows the room, the same way.
+    bool removeFavorite(const brevont::domain::RoomId& roomId);
+    // Whether the service's last list of followed rooms holds the room.
+    bool isFavorite(const brevont::domain::RoomId& roomId) const;
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);
+
+signals:
+    // A mention of the user in a room; the directory's info of the room, or one holding only its id.
+    void roomMentionRecieved(const QSharedPointer<core::rooms::IInfo>& roomInfo,
+        brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
+        brevont::domain::ServerMessageId messageId);
+    // The service sent its list of followed rooms again.
+    void favoritesChanged();
 
 private:
     std::unique_ptr<RoomBrowserPrivate> d;

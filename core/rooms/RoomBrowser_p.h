@@ -13,6 +13,8 @@ public:
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
     QVector<QSharedPointer<IInfo>> known;
     QHash<int, QString> joinTokens;
+    // The followed rooms as the service last listed them.
+    QVector<brevont::domain::RoomId> favorites;
 };
 
 } // namespace core::rooms

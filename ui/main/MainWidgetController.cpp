@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStackedWidget>
 
 namespace ui {
 
@@ -213,10 +214,11 @@ void MainWidgetControllerPrivate::createMainWidget()
     QWidget* updateBanner = updateNotificationController->banner();
     QWidget* multiWindowUpdateBanner = updateNotificationController->multiWindowBanner();
     mainWidget = new MainWidget(leftPanelWidgetController->widget(), imWidgetManager->widget(),
-        roomWidgetManager->widget(), roomBrowserWidgetController->widget(), homeWidgetController->widget(),
-        leaderboardWidgetController->widget(), rewardsWidgetController->widget(),
-        settingsWidgetController->widget(), updateBanner, multiWindowUpdateBanner,
-        castWidgetController->firstContainer(), castWidgetController->secondContainer(), nullptr);
+        roomWidgetManager->stackedWidget(), roomBrowserWidgetController->widget(),
+        homeWidgetController->widget(), leaderboardWidgetController->widget(),
+        rewardsWidgetController->widget(), settingsWidgetController->widget(), updateBanner,
+        multiWindowUpdateBanner, castWidgetController->firstContainer(),
+        castWidgetController->secondContainer(), nullptr);
     connect(mainWidget.data(), &MainWidget::mainContainerShown, this,
         &MainWidgetControllerPrivate::onMainContainerShown);
     connect(mainWidget.data(), &MainWidget::languageChanged, this,

@@ -27,7 +27,7 @@ void MainWidgetControllerPrivate::goToRoomMessage(const core::rooms::Id& roomId,
     if (!roomId.isPrivate())
         return;
     if (auto* room = roomWidgetManager->controllerForRoom(roomId))
-        room->showPrivateRoomChat();
+        room->showChatWhenJoined();
 }
 
 void MainWidgetController::customEvent(QEvent* event)

@@ -19,6 +19,7 @@
 #include "ui/settings/SettingsWidgetController.h"
 #include "ui/widgets/ZulContextMenu.h"
 
+#include <QStackedWidget>
 #include <QTimer>
 
 // What the composition root does when the view states, the main widget and the core services
@@ -55,7 +56,7 @@ void MainWidgetControllerPrivate::onMainViewStateChanged(MainViewState state, bo
             mainWidget->setCurrentPage(imWidgetManager->widget());
             break;
         case MainViewState::Room:
-            mainWidget->setCurrentPage(roomWidgetManager->widget());
+            mainWidget->setCurrentPage(roomWidgetManager->stackedWidget());
             imWidgetManager->hideAttachedConversation();
             break;
         case MainViewState::RoomBrowser:

@@ -18,6 +18,7 @@
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
 #include "ui/rooms/RoomMemberContextMenuController.h"
+#include "ui/rooms/SendGiftRoomWidgetController.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QClipboard>
@@ -334,6 +335,12 @@ void RoomInteractor::openStickerPack(const QString& packId, int origin, QWidget*
         if (d->giftStore)
             d->giftStore->openStickerPack(packId, parent, origin, 1);
     });
+}
+
+void RoomInteractor::openSendGiftPanel(int origin)
+{
+    if (d->sendGiftPanel)
+        d->sendGiftPanel->show(origin);
 }
 
 // ---- clipboard

@@ -92,6 +92,8 @@ public:
     void buyGiftSubscription(QWidget* parent);
     void openStickerStore(QWidget* parent);
     void openStickerPack(const QString& packId, int origin, QWidget* parent);
+    // The room's send-gift panel, which remembers where it was opened from.
+    void openSendGiftPanel(int origin);
 
     // Clipboard.
     void copyText(const QString& text);

@@ -1,58 +1,704 @@
 #include "ui/rooms/RoomWidgetController.h"
 
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/FocusUpdate.h"
+#include "core/events/MainWindowEvents.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
-#include "ui/widgets/CaptionedPage.h"
+#include "core/session/MyUserInfo.h"
+#include "diduda/AttachDetachController.h"
+#include "diduda/DefaultWindowContainer.h"
+#include "diduda/WindowGeometryController.h"
+#include "domain/deeplinks/DeepLinkUtils.h"
+#include "domain/settings/SettingsRepository.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/room/chatlog/ChatlogAreaWidget.h"
+#include "ui/room/mic/MicButtonWidget.h"
+#include "ui/room/talking/TalkingNowWidget.h"
+#include "ui/room/toppanel/RoomTopPanelWidget.h"
+#include "ui/rooms/ChatlogAreaWidgetController.h"
+#include "ui/rooms/ChatlogWidgetController.h"
+#include "ui/rooms/HowToWidgetController.h"
+#include "ui/rooms/InfoTooltipController.h"
+#include "ui/rooms/LinkSharingDialogController.h"
+#include "ui/rooms/MutedNotificationController.h"
+#include "ui/rooms/PresenterInfoWidgetController.h"
+#include "ui/rooms/PrivateRoomPreJoinScreenController.h"
+#include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/RoomMemberContextMenuController.h"
+#include "ui/rooms/RoomMicButtonWidgetController.h"
+#include "ui/rooms/RoomTopPanelController.h"
+#include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/RoomWidgetContextMenu.h"
+#include "ui/rooms/RoomWidgetController_p.h"
+#include "ui/rooms/TalkingNowWidgetController.h"
+#include "ui/rooms/member_list/RoomMemberListWidget.h"
+#include "ui/rooms/member_list/RoomMemberListWidgetController.h"
+#include "ui/zez/LayeredWidget.h"
+#include "ui/zez/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
 
 namespace ui::rooms {
 
-RoomWidgetController::RoomWidgetController(
-    const core::rooms::Id& roomId, QSharedPointer<core::rooms::Session> session)
-    : roomId_(roomId)
-    , session_(std::move(session))
-    , page_(new widgets::CaptionedPage(QStringLiteral("RoomWidget"), QString()))
+namespace {
+
+QString productName()
 {
-    updateCaption();
-    if (session_)
+    return QStringLiteral("Brevont");
+}
+
+} // namespace
+
+// Delay between a created private room's full join and its link-sharing card.
+constexpr int kLinkSharingDelayMs = 250;
+// Gift store origins: asked for from the sticker store (source 7), otherwise.
+constexpr int kStickerStoreSource = 7;
+constexpr int kGiftStoreFromStickersOrigin = 10;
+constexpr int kGiftStoreAfterJoinOrigin = 11;
+
+void RoomWidgetControllerPrivate::updateWindowTitle()
+{
+    if (!docking || !docking->isDetached() || !docking->container())
+        return;
+    const auto info = session ? session->info() : nullptr;
+    const bool joined = session && session->isFullyJoined() && info;
+    docking->container()->setWindowTitle(joined ? info->name() : productName());
+}
+
+void RoomWidgetControllerPrivate::onDetachedContainerCreated()
+{
+    QWidget* window = docking->container();
+    updateWindowTitle();
+    const core::MyUserInfo* me = core::Core::instance() ? core::Core::instance()->myUserInfo() : nullptr;
+    const bool basicTier = !me || me->serviceTier() == 0;
+    diduda::WindowGeometryController::Defaults defaults;
+    defaults.minimumSize = helpers::dpiScaledSize(basicTier ? QSize(865, 600) : QSize(865, 536));
+    defaults.size = helpers::dpiScaledSize(basicTier ? QSize(865, 710) : QSize(1050, 682));
+    defaults.maximumSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    std::function<void(const QByteArray&)> save;
+    if (settings)
+        save = [settings = settings](const QByteArray& bytes) { settings->setDetachedRoomGeometry(bytes); };
+    auto* geometry = new diduda::WindowGeometryController(
+        window, defaults, diduda::WindowGeometryController::Cascade, std::move(save));
+    geometry->restoreGeometry(settings ? settings->detachedRoomGeometry() : QByteArray());
+    window->installEventFilter(q);
+}
+
+void RoomWidgetControllerPrivate::connectRoomWidget()
+{
+    RoomWidget* room = roomWidget;
+    QObject::connect(room, &RoomWidget::keyPressed, q,
+        [this](int key, Qt::KeyboardModifiers modifiers) { onKeyPressed(key, modifiers); });
+    QObject::connect(room, &RoomWidget::keyReleased, q,
+        [this](int key, Qt::KeyboardModifiers modifiers) { onKeyReleased(key, modifiers); });
+    QObject::connect(
+        room, &RoomWidget::enterPasswordButtonClicked, q, [this](const QString& password, bool remember) {
+            if (password.isEmpty() || !session)
+                return;
+            showPasswordOverlay(RoomWidget::Verifying);
+            session->joinWithPassword(password, remember);
+        });
+    QObject::connect(room, &RoomWidget::languageChanged, q, [this] { updateWindowTitle(); });
+    // Splitter positions chosen by the user, stored per layout: presentation mode has its own.
+    auto presenting = [this] { return session && session->isPresentationMode(); };
+    QObject::connect(room, &RoomWidget::standardLayoutLeftSplitterSeparatorPosFromLeftChangedByUser, q,
+        [this, presenting](int pos) {
+            if (settings && presenting())
+                settings->setRoomLeftSplitterSeparatorPosFromLeftForPresentationMode(pos);
+        });
+    QObject::connect(room, &RoomWidget::standardLayoutLeftSplitterSeparatorPosFromRightChangedByUser, q,
+        [this, presenting](int pos) {
+            if (settings && !presenting())
+                settings->setRoomLeftSplitterRightWidgetWidthForVideoCentricLayout(pos);
+        });
+    QObject::connect(room, &RoomWidget::standardLayoutRightSplitterSeparatorPosFromRightChangedByUser, q,
+        [this, presenting](int pos) {
+            if (!settings)
+                return;
+            if (presenting())
+                settings->setRoomRightSplitterSeparatorPosFromRightForPresentationMode(pos);
+            else
+                settings->setRoomRightSplitterRightWidgetWidth(pos);
+        });
+    QObject::connect(room, &RoomWidget::standardLayoutChatlogSplitterSeparatorPosFromBottomChangedByUser, q,
+        [this, presenting](int pos) {
+            if (settings && presenting())
+                settings->setRoomChatlogSplitterSeparatorPosFromBottomForPresentationMode(pos);
+        });
+    if (!session)
+        return;
+    // Leaving may delete this window at once; the room window manager defers that past the click.
+    for (auto leave : { &RoomWidget::closeRoomButtonClicked, &RoomWidget::cancelPasswordButtonClicked,
+             &RoomWidget::webcamRequiredDeclineButtonClicked })
+        QObject::connect(room, leave, session.data(), &core::rooms::Session::close);
+}
+
+void RoomWidgetControllerPrivate::connectSession()
+{
+    if (!session)
+        return;
+    core::rooms::Session* s = session.data();
+    QObject::connect(s, &core::rooms::Session::fullyJoined, q, [this] { onFullyJoined(); });
+    QObject::connect(s, &core::rooms::Session::youWereBanned, q, [this](const QString& admin) {
+        passwordPromptOpen = false;
+        if (roomWidget)
+            roomWidget->showRoomBannedOverlay(session->info()->name(), admin);
+    });
+    QObject::connect(s, &core::rooms::Session::youWereBounced, q, [this](const QString& admin) {
+        passwordPromptOpen = false;
+        if (roomWidget)
+            roomWidget->showRoomBouncedOverlay(session->info()->name(), admin);
+    });
+    auto failed = [this](const QString& message) {
+        passwordPromptOpen = false;
+        if (roomWidget)
+            roomWidget->showJoinRoomFailedOverlay(message);
+    };
+    QObject::connect(s, &core::rooms::Session::youWereKickedWithMessage, q, failed);
+    QObject::connect(s, &core::rooms::Session::joinRoomFailedByOtherReason, q, failed);
+    QObject::connect(s, &core::rooms::Session::presenterChanged, q, [this] { updatePresenterCard(); });
+    QObject::connect(s, &core::rooms::Session::presentationModeChanged, q, [this] {
+        if (!roomWidget)
+            return;
+        if (session->isPresentationMode()) {
+            applyPresentationLayout(false);
+        } else {
+            roomWidget->setVideoCentricLayout(true);
+            applyStandardRightPanelWidth();
+        }
+    });
+    QObject::connect(s, &core::rooms::Session::passwordVerificationRequested, q,
+        [this] { showPasswordOverlay(RoomWidget::Ready); });
+    QObject::connect(s, &core::rooms::Session::passwordVerificationFailed, q,
+        [this] { showPasswordOverlay(RoomWidget::IncorrectPassword); });
+    if (const auto info = session->info()) {
+        QObject::connect(info.data(), &core::rooms::IInfo::nameChanged, q, [this] { updateWindowTitle(); });
+    }
+}
+
+void RoomWidgetControllerPrivate::onFullyJoined()
+{
+    updateWindowTitle();
+    passwordPromptOpen = false;
+    if (preJoin)
+        preJoin->deleteScreen();
+    if (!roomWidget || !session)
+        return;
+    if (session->isPrivateRoom()) {
+        if (chatArea)
+            chatArea->setHideChatButtonVisible(true);
+        roomWidget->showPrivateLayout();
+        roomWidget->setPrivateLayoutChatlogVisible(chatShown);
+        return;
+    }
+    roomWidget->showStandardLayout();
+    if (session->isPresentationMode())
+        applyPresentationLayout(true);
+    updatePresenterCard();
+    if (giftStoreRequestPending && roomInteractor) {
+        // Cleared here so a later re-join does not open the store again.
+        giftStoreRequestPending = false;
+        roomInteractor->openGiftStoreForRoom(kGiftStoreAfterJoinOrigin, roomWidget);
+    }
+    const auto info = session->info();
+    if (info && info->isWebcamRequired() && !session->isAdmin())
+        roomWidget->showWebcamRequiredOverlay();
+    if (howTo)
+        howTo->scheduleHowTo(roomWidget);
+}
+
+void RoomWidgetControllerPrivate::applyPresentationLayout(bool withLeftSplitter)
+{
+    if (!roomWidget)
+        return;
+    auto stored = [](int value, int fallback) { return value > 0 ? value : helpers::dpiScaledX(fallback); };
+    roomWidget->setVideoCentricLayout(false);
+    if (withLeftSplitter) {
+        roomWidget->setLeftSplitterSeparatorPosFromLeft(
+            stored(settings ? settings->roomLeftSplitterSeparatorPosFromLeftForPresentationMode() : 0, 188));
+    }
+    roomWidget->setRightSplitterSeparatorPosFromRight(
+        stored(settings ? settings->roomRightSplitterSeparatorPosFromRightForPresentationMode() : 0, 211));
+    const int chatlog
+        = settings ? settings->roomChatlogSplitterSeparatorPosFromBottomForPresentationMode() : 0;
+    if (chatlog > 0)
+        roomWidget->setChatlogSplitterSeparatorPosFromBottom(chatlog);
+}
+
+void RoomWidgetControllerPrivate::applyStandardRightPanelWidth()
+{
+    if (!roomWidget)
+        return;
+    const int stored = settings ? settings->roomRightSplitterRightWidgetWidth() : 0;
+    roomWidget->setRightSplitterSeparatorPosFromRight(stored > 0 ? stored : helpers::dpiScaledX(190));
+}
+
+void RoomWidgetControllerPrivate::showRoomMenu()
+{
+    if (!roomMenu || !topPanel || !roomWidget || !session)
+        return;
+    RoomWidgetContextMenu::MenuState state;
+    state.isAdmin = session->isAdmin();
+    auto* core = core::Core::instance();
+    state.isServiceStaff = core && core->myUserInfo() && core->myUserInfo()->isServiceStaff();
+    state.isPrivateRoom = session->isPrivateRoom();
+    state.isTransientPrivateRoom = session->isTransientPrivateRoom();
+    state.notificationLevel = session->info() ? session->info()->notificationLevel() : 0;
+    const QPoint anchor
+        = topPanel->menuButtonGlobalRect().bottomRight() + helpers::dpiScaledPoint(QPoint(0, 2));
+    // Runs a nested loop and touches nothing of this window afterwards: the window may be gone.
+    roomMenu->showBelow(state, anchor, roomWidget);
+}
+
+void RoomWidgetControllerPrivate::setNotificationLevel(int level)
+{
+    if (!session)
+        return;
+    const auto info = session->info();
+    if (info && info->isFollowedByMe()) {
+        session->setNotificationLevel(level);
+        return;
+    }
+    // Only followed rooms have a level: ask to follow; the level asked for is not applied after.
+    auto* reply = ui::showFollowRoomQuestion(roomWidget);
+    if (!reply)
+        return;
+    const core::rooms::Id id = roomId;
+    reply->subscribe(q, [id](duzi::base::Reply<bool>* answer) {
+        auto* core = core::Core::instance();
+        if (answer->hasValue() && answer->value() && core && core->roomBrowser())
+            core->roomBrowser()->addFavorite(id);
+    });
+}
+
+void RoomWidgetControllerPrivate::showPreJoinScreen()
+{
+    if (!roomWidget)
+        return;
+    if (!preJoin) {
+        preJoin = new PrivateRoomPreJoinScreenController(q, session);
+        const core::rooms::Id id = roomId;
+        QObject::connect(preJoin, &PrivateRoomPreJoinScreenController::joinRoomRequested, q, [id] {
+            if (auto* core = core::Core::instance(); core && core->roomManager())
+                core->roomManager()->completePendingJoin(id);
+        });
+        // Closing may delete this window at once; the manager defers that past the click.
+        QObject::connect(preJoin, &PrivateRoomPreJoinScreenController::aborted, q, [id] {
+            auto* core = core::Core::instance();
+            if (const auto parked
+                = core && core->roomManager() ? core->roomManager()->findSession(id) : nullptr)
+                parked->close();
+        });
+    }
+    roomWidget->showPreJoinScreen(preJoin->widget());
+}
+
+void RoomWidgetControllerPrivate::updatePresenterCard()
+{
+    const bool hasPresenter = session && session->presenterId().has_value();
+    if (hasPresenter && !presenterCard) {
+        presenterCard = new PresenterInfoWidgetController(session, q);
+        if (roomWidget)
+            roomWidget->showPresenterInfoWidget(presenterCard->widget());
+    } else if (!hasPresenter && presenterCard) {
+        delete presenterCard;
+        presenterCard = nullptr;
+    }
+}
+
+void RoomWidgetControllerPrivate::showPasswordOverlay(int state)
+{
+    if (!roomWidget)
+        return;
+    const auto overlayState = static_cast<RoomWidget::PasswordOverlayState>(state);
+    passwordPromptOpen = overlayState == RoomWidget::Ready;
+    roomWidget->showPasswordRequiredOverlay(overlayState, QString(), QColor(), QString());
+    if (!passwordPromptOpen || !settings)
+        return;
+    // The remembered password comes from the secret store later; it fills only this room's prompt,
+    // and only while that prompt is still open and untouched by a newer state.
+    auto* reply = settings->protectedRoomPassword(roomId);
+    if (!reply)
+        return;
+    QPointer<RoomWidget> room = roomWidget;
+    reply->subscribe(q, [this, room](duzi::base::Reply<brevont::domain::SecretResult>* answer) {
+        if (!room || !passwordPromptOpen || !answer->hasValue() || !answer->value().ok()
+            || answer->value().secret.isEmpty())
+            return;
+        room->showPasswordRequiredOverlay(RoomWidget::Ready, QString(), QColor(), answer->value().secret);
+    });
+}
+
+void RoomWidgetControllerPrivate::onKeyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (micButton && hotkey && hotkey->matches(key | static_cast<int>(modifiers)))
+        micButton->startPushToTalk();
+}
+
+void RoomWidgetControllerPrivate::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
+{
+    // A held key repeats as release and press pairs on X11; only the real release ends talking.
+    if (autoRepeatRelease || !micButton || !hotkey)
+        return;
+    if (hotkey->holdsModifiers(key | static_cast<int>(modifiers)))
+        return;
+    micButton->stopPushToTalk();
+}
+
+void RoomWidgetControllerPrivate::openLinkSharingDialog()
+{
+    if (!roomWidget || !linkSharing)
+        return;
+    auto* dialog = qobject_cast<zez::LayeredWidget*>(linkSharing->createDialog());
+    if (!dialog)
+        return;
+    dialog->showOver(roomWidget);
+    auto* core = core::Core::instance();
+    const auto links = core ? core->deepLinkUtils() : nullptr;
+    auto* reply = links ? links->roomLink(roomId) : nullptr;
+    if (!reply)
+        return;
+    reply->subscribe(q, [this](duzi::base::Reply<QUrl>* answer) {
+        if (answer->hasValue() && answer->value().isValid())
+            linkSharing->setLink(answer->value().toString());
+    });
+}
+
+RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> session,
+    std::shared_ptr<gifts::GiftStoreController> giftStore, std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
+    QPointer<MainInteractor> mainInteractor, QObject* parent, brevont::domain::SettingsRepository* settings)
+    : QObject(parent)
+    , d(std::make_unique<RoomWidgetControllerPrivate>())
+{
+    d->q = this;
+    d->session = std::move(session);
+    d->giftStore = std::move(giftStore);
+    d->hotkey = std::move(hotkey);
+    d->mainInteractor = std::move(mainInteractor);
+    if (!settings && core::Core::instance())
+        settings = core::Core::instance()->applicationSettingsRepository();
+    d->settings = settings;
+    if (d->session && d->session->info())
+        d->roomId = d->session->info()->id();
+    d->infoTooltip = std::make_shared<InfoTooltipController>();
+    QWidget* chatAreaWidget = nullptr;
+    if (d->session) {
+        d->micButton = std::make_shared<RoomMicButtonWidgetController>(d->infoTooltip, d->session);
+        d->chatlog = new ChatlogWidgetController(d->session, this);
+        d->chatArea = new ChatlogAreaWidgetController(
+            d->session, d->infoTooltip, d->chatlog->widget(), nullptr, d->micButton->widget(), this);
+        chatAreaWidget = d->chatArea->widget();
+        d->talkingNow = new TalkingNowWidgetController(d->session, this);
+        d->memberList = new member_list::RoomMemberListWidgetController(d->session, this);
+    } else {
+        chatAreaWidget = new QWidget();
+    }
+    QWidget* topPanelWidget = nullptr;
+    if (d->session) {
+        d->topPanel = std::make_shared<RoomTopPanelController>(d->session);
+        topPanelWidget = d->topPanel->widget();
+    } else {
+        topPanelWidget = new QWidget();
+    }
+    QWidget* talkingNowWidget
+        = d->talkingNow ? static_cast<QWidget*>(d->talkingNow->widget()) : new QWidget();
+    QWidget* memberListWidget
+        = d->memberList ? static_cast<QWidget*>(d->memberList->widget()) : new QWidget();
+    // Parts whose controllers come later are empty panes meanwhile.
+    d->roomWidget = new RoomWidget(
+        topPanelWidget, chatAreaWidget, talkingNowWidget, memberListWidget, new QWidget(), new QWidget());
+    d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
+    d->roomWidget->installEventFilter(this);
+    d->connectRoomWidget();
+    if (d->settings) {
+        const int videoCentricLeft = d->settings->roomLeftSplitterRightWidgetWidthForVideoCentricLayout();
+        if (videoCentricLeft > 0)
+            d->roomWidget->setLeftSplitterSeparatorPosFromRight(videoCentricLeft);
+    }
+    d->applyStandardRightPanelWidth();
+    d->mutedNotifications = new MutedNotificationController(d->roomWidget, this);
+    d->linkSharing = new LinkSharingDialogController(this);
+    d->howTo = new HowToWidgetController(d->settings, d->session);
+    d->howTo->setParent(this);
+    if (d->session) {
+        d->memberMenu = new RoomMemberContextMenuController(d->session, d->roomWidget);
+        d->memberMenu->setParent(this);
+        d->roomInteractor = new RoomInteractor(
+            d->session, d->mainInteractor, d->giftStore, nullptr, d->chatlog, d->chatArea, d->memberMenu);
+        d->roomInteractor->setParent(this);
+        d->topPanel->setMainInteractor(d->mainInteractor);
+        d->topPanel->setRoomInteractor(d->roomInteractor);
+        if (d->settings)
+            d->topPanel->setMultiWindowMode(d->settings->multiWindowMode());
+        connect(d->topPanel.get(), &RoomTopPanelController::menuButtonClicked, this,
+            [this] { d->showRoomMenu(); });
+        d->roomMenu = new RoomWidgetContextMenu(this);
+        d->roomMenu->setMainInteractor(d->mainInteractor);
+        d->roomMenu->setRoomInteractor(d->roomInteractor);
+        connect(d->roomMenu, &RoomWidgetContextMenu::showHowToTriggered, this, [this] {
+            if (d->howTo && d->roomWidget)
+                d->howTo->showHowTo(d->roomWidget);
+        });
+        connect(d->roomMenu, &RoomWidgetContextMenu::disableNotificationsTriggered, this,
+            [this] { d->setNotificationLevel(0); });
+        connect(d->roomMenu, &RoomWidgetContextMenu::enableMentionsNotificationsTriggered, this,
+            [this] { d->setNotificationLevel(1); });
+        if (d->settings) {
+            auto applyMode = [this] {
+                if (d->topPanel && d->settings)
+                    d->topPanel->setMultiWindowMode(d->settings->multiWindowMode());
+            };
+            connect(d->settings, &brevont::domain::SettingsRepository::currentUserSpecified, this, applyMode);
+            connect(
+                d->settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, this, applyMode);
+        }
+        d->memberMenu->setMainInteractor(d->mainInteractor);
+        d->memberMenu->setRoomInteractor(d->roomInteractor);
+        d->talkingNow->setMainInteractor(d->mainInteractor);
+        d->talkingNow->setRoomInteractor(d->roomInteractor);
+        d->memberList->setMainInteractor(d->mainInteractor);
+        d->memberList->setRoomInteractor(d->roomInteractor);
         connect(
-            session_.data(), &core::rooms::Session::fullyJoined, this, &RoomWidgetController::updateCaption);
+            d->memberList, &member_list::RoomMemberListWidgetController::searchWidgetHidden, this, [this] {
+                if (d->roomWidget)
+                    d->roomWidget->focusCurrentContent();
+            });
+        connect(d->memberMenu, &RoomMemberContextMenuController::sendWhisperActionTriggered, this,
+            [this](int userId) {
+                d->chatArea->startWhisper(userId);
+                if (d->session->isPrivateRoom())
+                    showChatWhenJoined();
+            });
+        d->chatlog->setMainInteractor(d->mainInteractor);
+        d->chatlog->setRoomInteractor(d->roomInteractor);
+        d->chatArea->setRoomInteractor(d->roomInteractor);
+        connect(d->chatArea, &ChatlogAreaWidgetController::hideChatlogButtonClicked, this, [this] {
+            d->chatShown = false;
+            if (d->roomWidget)
+                d->roomWidget->setPrivateLayoutChatlogVisible(false);
+        });
+    }
+    d->docking = new RoomWidgetControllerPrivate::Docking(d->roomWidget, this);
+    connect(d->docking, &diduda::BaseAttachDetachController::detachedContainerCreated, this,
+        [this] { d->onDetachedContainerCreated(); });
+    d->connectSession();
+    if (d->session && d->session->isFullyJoined()) {
+        d->onFullyJoined();
+    } else if (auto* core = core::Core::instance();
+               core && core->roomManager() && core->roomManager()->hasPendingJoin(d->roomId)) {
+        d->showPreJoinScreen();
+    }
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::subscribe(this);
+    // Losing the keyboard counts as letting the push-to-talk key go.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        QWidget* top = window();
+        if (d->micButton && top && focused != top->windowHandle())
+            d->micButton->stopPushToTalk();
+    });
 }
 
 RoomWidgetController::~RoomWidgetController()
 {
-    if (page_ && !page_->parent())
-        delete page_;
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::unsubscribe(this);
+    if (d->roomWidget)
+        d->roomWidget->removeEventFilter(this);
+    // The docking controller deletes the host page and the detached window; the content goes with
+    // whichever holds it.
+    if (d->docking && d->docking->container())
+        d->docking->container()->removeEventFilter(this);
+    delete d->docking;
+    d->docking = nullptr;
+    delete d->roomWidget.data();
+    d->micButton.reset();
+}
+
+core::rooms::Id RoomWidgetController::roomId() const
+{
+    return d->roomId;
 }
 
 QWidget* RoomWidgetController::widget() const
 {
-    return page_;
+    return d->docking ? d->docking->widget() : nullptr;
 }
 
-void RoomWidgetController::showPrivateRoomChat()
+QWidget* RoomWidgetController::window() const
 {
-    if (!session_ || session_->isFullyJoined()) {
-        privateRoomChatShown_ = true;
+    return d->roomWidget ? d->roomWidget->window() : nullptr;
+}
+
+bool RoomWidgetController::isRoomWidgetVisible() const
+{
+    QWidget* top = window();
+    return d->roomWidget && top && top->isVisible() && d->roomWidget->isVisibleTo(top);
+}
+
+bool RoomWidgetController::isDetached() const
+{
+    return d->docking && d->docking->isDetached();
+}
+
+void RoomWidgetController::attach()
+{
+    if (!d->docking || !d->docking->isDetached())
+        return;
+    if (QWidget* container = d->docking->container())
+        container->removeEventFilter(this);
+    d->docking->attach();
+}
+
+void RoomWidgetController::detach()
+{
+    if (!d->docking || d->docking->isDetached())
+        return;
+    d->docking->detach();
+    raiseDetachedWindow();
+}
+
+void RoomWidgetController::raiseDetachedWindow()
+{
+    QWidget* container = d->docking ? d->docking->container() : nullptr;
+    if (!container)
+        return;
+    if (container->isMinimized())
+        container->showNormal();
+    else
+        container->show();
+    container->raise();
+    if (!container->isActiveWindow())
+        container->activateWindow();
+}
+
+void RoomWidgetController::focusInput()
+{
+    if (d->roomWidget && d->roomWidget->isVisible())
+        d->roomWidget->focusCurrentContent();
+}
+
+void RoomWidgetController::showHowToIfNeeded()
+{
+    if (d->howTo && d->roomWidget)
+        d->howTo->showPendingHowTo(d->roomWidget);
+}
+
+HowToWidgetController* RoomWidgetController::howToController() const
+{
+    return d->howTo;
+}
+
+void RoomWidgetController::showChatWhenJoined()
+{
+    auto show = [this] {
+        d->chatShown = true;
+        if (d->roomWidget)
+            d->roomWidget->setPrivateLayoutChatlogVisible(true);
+    };
+    if (!d->session || d->session->isFullyJoined()) {
+        show();
         return;
     }
-    // Once, when the join completes.
     auto* once = new QObject(this);
-    connect(session_.data(), &core::rooms::Session::fullyJoined, once, [this, once] {
-        privateRoomChatShown_ = true;
+    connect(d->session.data(), &core::rooms::Session::fullyJoined, once, [show, once] {
+        show();
         once->deleteLater();
     });
 }
 
-void RoomWidgetController::updateCaption()
+void RoomWidgetController::showLinkSharingDialogWhenJoined()
 {
-    if (!page_)
+    if (!d->session || d->session->isFullyJoined()) {
+        QTimer::singleShot(kLinkSharingDelayMs, this, [this] { d->openLinkSharingDialog(); });
         return;
-    const auto info = session_ ? session_->info() : nullptr;
-    const QString name = info && !info->name().isEmpty() ? info->name() : roomId_.toString();
-    page_->setCaption(QCoreApplication::translate("General", "Room %1").arg(name));
+    }
+    auto* once = new QObject(this);
+    connect(d->session.data(), &core::rooms::Session::fullyJoined, once, [this, once] {
+        QTimer::singleShot(kLinkSharingDelayMs, this, [this] { d->openLinkSharingDialog(); });
+        once->deleteLater();
+    });
+}
+
+RoomWidget* RoomWidgetController::roomWidget() const
+{
+    return d->roomWidget;
+}
+
+RoomMicButtonWidgetController* RoomWidgetController::micButtonController() const
+{
+    return d->micButton.get();
+}
+
+bool RoomWidgetController::isChatShown() const
+{
+    return d->chatShown;
+}
+
+void RoomWidgetController::customEvent(QEvent* event)
+{
+    if (event->type() == core::events::FocusUpdate::kType) {
+        if (d->roomWidget && d->roomWidget->isVisible()) {
+            RoomWidget* room = d->roomWidget;
+            QTimer::singleShot(0, room, [room] { room->focusCurrentContent(); });
+        }
+    } else if (event->type() == core::events::OpenVGiftStore::kType) {
+        const auto* open = static_cast<core::events::OpenVGiftStore*>(event);
+        if (open->hasRoomId() && open->roomId() == d->roomId && d->session) {
+            if (!d->session->isSelected()) {
+                if (auto* core = core::Core::instance(); core && core->roomManager())
+                    core->roomManager()->selectRoom(d->roomId, true);
+            }
+            const int origin = open->source() == kStickerStoreSource ? kGiftStoreFromStickersOrigin
+                                                                     : kGiftStoreAfterJoinOrigin;
+            if (d->session->isFullyJoined()) {
+                if (d->roomInteractor)
+                    d->roomInteractor->openGiftStoreForRoom(origin, d->roomWidget);
+            } else {
+                d->giftStoreRequestPending = true;
+            }
+        }
+    }
+    QObject::customEvent(event);
+}
+
+bool RoomWidgetController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->roomWidget && event->type() == QEvent::KeyRelease) {
+        // Seen before the room widget reports the release.
+        d->autoRepeatRelease = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        return false;
+    }
+    QWidget* container = d->docking ? d->docking->container() : nullptr;
+    if (!container || watched != container)
+        return false;
+    if (event->type() == QEvent::Close) {
+        // Leaving deletes this window; do it once the close event is over.
+        QPointer<RoomWidgetController> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->d->session)
+                self->d->session->close();
+        });
+    } else if (event->type() == QEvent::WindowActivate) {
+        if (auto* core = core::Core::instance(); core && core->roomManager())
+            core->roomManager()->selectRoom(d->roomId, false);
+    } else if (event->type() == QEvent::ActivationChange) {
+        QTimer::singleShot(0, container, [this, container] {
+            if (!container->isActiveWindow() && d->session)
+                d->session->setChatVisible(false);
+        });
+    }
+    return false;
 }
 
 } // namespace ui::rooms

@@ -6,45 +6,84 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <memory>
+
 class QWidget;
 
+namespace brevont::domain {
+class SettingsRepository;
+} // namespace brevont::domain
 namespace core::rooms {
+class RoomMicHotkey;
 class Session;
 } // namespace core::rooms
 namespace ui {
 class CoachPopupInfoFromRoomWidget;
+class MainInteractor;
 } // namespace ui
-namespace ui::widgets {
-class CaptionedPage;
-} // namespace ui::widgets
+namespace ui::gifts {
+class GiftStoreController;
+} // namespace ui::gifts
 
 namespace ui::rooms {
 
-// One open room: its page in the room area.
+class HowToWidgetController;
+class RoomMicButtonWidgetController;
+class RoomWidget;
+class RoomWidgetControllerPrivate;
+
+// One open room window: its content docked in the main window's room area or detached into a
+// window of its own.
 class RoomWidgetController : public QObject
 {
     Q_OBJECT
 
 public:
-    RoomWidgetController(const core::rooms::Id& roomId, QSharedPointer<core::rooms::Session> session);
+    // Settings default to the locator's; without any, the detached window keeps no geometry.
+    RoomWidgetController(QSharedPointer<core::rooms::Session> session,
+        std::shared_ptr<gifts::GiftStoreController> giftStore = nullptr,
+        std::shared_ptr<core::rooms::RoomMicHotkey> hotkey = nullptr,
+        QPointer<MainInteractor> mainInteractor = {}, QObject* parent = nullptr,
+        brevont::domain::SettingsRepository* settings = nullptr);
     ~RoomWidgetController() override;
 
-    core::rooms::Id roomId() const { return roomId_; }
-    // Null once deleted with the room area.
+    core::rooms::Id roomId() const;
+    // The page the manager keeps in its room stack (the docking host); null once deleted.
     QWidget* widget() const;
-    // The chat of a private room, once the session is fully joined.
-    void showPrivateRoomChat();
-    bool isPrivateRoomChatShown() const { return privateRoomChatShown_; }
+    // The top-level window showing the room now: the main window while docked, its own when detached.
+    QWidget* window() const;
+    // Whether the room's content is visible within that window.
+    bool isRoomWidgetVisible() const;
+    bool isDetached() const;
+    // Docks the content back and deletes the detached window; nothing while docked.
+    void attach();
+    // Moves the content into a window of its own, shown, raised and activated; nothing when detached.
+    void detach();
+    // Shows (normal when minimized), raises and activates the detached window; nothing while docked.
+    void raiseDetachedWindow();
+    void focusInput();
+    // The walkthrough that waited for this room to come to the front.
+    void showHowToIfNeeded();
+    HowToWidgetController* howToController() const;
+    // The chat of a private room, at once when fully joined, else once the join completes.
+    void showChatWhenJoined();
+    bool isChatShown() const;
+    // The link-sharing card of a private room the user created, 250 ms after the full join.
+    void showLinkSharingDialogWhenJoined();
+
+    RoomWidget* roomWidget() const;
+    // Null without a session.
+    RoomMicButtonWidgetController* micButtonController() const;
     // The room view's coach anchors; none while the room page has no controls of its own.
     CoachPopupInfoFromRoomWidget* coachPopupInfo() const { return nullptr; }
 
-private:
-    void updateCaption();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    core::rooms::Id roomId_;
-    QSharedPointer<core::rooms::Session> session_;
-    QPointer<widgets::CaptionedPage> page_;
-    bool privateRoomChatShown_ = false;
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    std::unique_ptr<RoomWidgetControllerPrivate> d;
 };
 
 } // namespace ui::rooms

@@ -1,140 +1,377 @@
 #include "ui/rooms/RoomWidgetManager.h"
 
 #include "core/Core.h"
+#include "core/rooms/IInfo.h"
+#include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
+#include "domain/settings/SettingsRepository.h"
+#include "duzi/display/Pixmaps.h"
+#include "ui/Application.h"
+#include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomWidgetController.h"
-#include "ui/widgets/CaptionedPage.h"
+#include "ui/rooms/RoomWidgetManager_p.h"
+#include "ui/sliders/Manager.h"
+#include "ui/sounds/Sounds.h"
 
 #include <QCoreApplication>
-#include <QStackedWidget>
-
-#include <vector>
+#include <QTimer>
+#include <QWindow>
 
 namespace ui::rooms {
 
-class RoomWidgetManagerPrivate
+namespace {
+
+// The highlighted-word notification sound.
+constexpr int highlightedWordSound = 8;
+// Join source of a room opened from a mention slider.
+constexpr int mentionSliderJoinSource = 33;
+
+} // namespace
+
+RoomWidgetManagerServices RoomWidgetManagerServices::fromCore()
 {
-public:
-    RoomWidgetController* find(const core::rooms::Id& roomId) const
-    {
-        for (const auto& controller : controllers) {
-            if (controller->roomId() == roomId)
-                return controller.get();
-        }
-        return nullptr;
+    RoomWidgetManagerServices services;
+    if (auto* core = core::Core::instance()) {
+        services.rooms = core->roomManager();
+        services.roomBrowser = core->roomBrowser();
+        services.privateRooms = core->privateRoomsApi();
+        services.settings = core->applicationSettingsRepository();
     }
+    services.mainWindow
+        = [] { return Application::instance() ? Application::instance()->mainWindow() : nullptr; };
+    return services;
+}
 
-    void onRoomSelected(const core::rooms::Id& roomId)
-    {
-        RoomWidgetController* controller = find(roomId);
-        if (!controller) {
-            controllers.push_back(std::make_unique<RoomWidgetController>(
-                roomId, rooms ? rooms->findSession(roomId) : QSharedPointer<core::rooms::Session>()));
-            controller = controllers.back().get();
-            if (area)
-                area->addWidget(controller->widget());
-        }
-        if (area && controller->widget())
-            area->setCurrentWidget(controller->widget());
+RoomWidgetManagerPrivate::RoomWidgetManagerPrivate(RoomWidgetManager* q)
+    : q(q)
+{
+}
+
+RoomWidgetManagerPrivate::~RoomWidgetManagerPrivate()
+{
+    const QVector<RoomWidgetController*> open = controllers;
+    controllers.clear();
+    qDeleteAll(open);
+}
+
+void RoomWidgetManagerPrivate::onRoomJoined(const core::rooms::Id& roomId)
+{
+    const QSharedPointer<core::rooms::Session> session
+        = services.rooms ? services.rooms->findSession(roomId) : nullptr;
+    if (!session)
+        return;
+    connect(session.data(), &core::rooms::Session::highlightedWordReceived, this,
+        [this, roomId](const QString& word) { onHighlightedWordReceived(roomId, word); });
+    auto* controller = new RoomWidgetController(
+        session, giftStoreController, roomMicHotkey, mainInteractor, this, services.settings);
+    controllers.append(controller);
+    if (stackedWidget && controller->widget()) {
+        stackedWidget->addWidget(controller->widget());
+        stackedWidget->setCurrentWidget(controller->widget());
     }
+    if (multiWindowMode)
+        controller->detach();
+    else
+        controller->attach();
+    const core::rooms::Id id = controller->roomId();
+    if (newPrivateRooms.contains(id)) {
+        newPrivateRooms.removeAll(id);
+        controller->showLinkSharingDialogWhenJoined();
+    }
+}
 
-    void onRoomExited(const core::rooms::Id& roomId)
-    {
-        for (auto it = controllers.begin(); it != controllers.end(); ++it) {
-            if ((*it)->roomId() == roomId) {
-                if (QWidget* page = (*it)->widget()) {
-                    if (area)
-                        area->removeWidget(page);
-                    page->deleteLater();
-                }
-                controllers.erase(it);
-                return;
-            }
+void RoomWidgetManagerPrivate::onPrivateRoomCreated(int privateId)
+{
+    const core::rooms::Id id = core::rooms::Id::fromPrivateId(privateId);
+    if (RoomWidgetController* controller = q->controllerForRoom(id))
+        controller->showLinkSharingDialogWhenJoined();
+    else
+        newPrivateRooms.append(id);
+}
+
+void RoomWidgetManagerPrivate::onRoomSelected(const core::rooms::Id& roomId)
+{
+    RoomWidgetController* controller = q->controllerForRoom(roomId);
+    if (!controller)
+        return;
+    if (multiWindowMode) {
+        controller->raiseDetachedWindow();
+    } else {
+        if (stackedWidget && controller->widget())
+            stackedWidget->setCurrentWidget(controller->widget());
+        if (QWidget* main = services.mainWindow ? services.mainWindow() : nullptr)
+            bringWindowToFront(main);
+    }
+    controller->showHowToIfNeeded();
+    controller->focusInput();
+}
+
+void RoomWidgetManagerPrivate::onRoomExited(const core::rooms::Id& roomId)
+{
+    // At once: a store opened later for a new window of the same room must stay.
+    if (giftStoreController)
+        giftStoreController->closeForRoom(roomId);
+    RoomWidgetController* controller = q->controllerForRoom(roomId);
+    if (!controller)
+        return;
+    // This may run inside a click on the room's own window (Close Room, closing the detached
+    // window): the page leaves the stack and the window is hidden now, the objects go after the
+    // click has unwound.
+    controllers.removeOne(controller);
+    if (QWidget* page = controller->widget()) {
+        if (stackedWidget)
+            stackedWidget->removeWidget(page);
+        page->hide();
+    }
+    if (controller->isDetached()) {
+        if (QWidget* window = controller->window())
+            window->hide();
+    }
+    controller->setParent(nullptr);
+    controller->deleteLater();
+}
+
+void RoomWidgetManagerPrivate::updateMultiWindowMode()
+{
+    if (!services.settings)
+        return;
+    const bool value = services.settings->multiWindowMode();
+    if (value == multiWindowMode)
+        return;
+    multiWindowMode = value;
+    for (RoomWidgetController* controller : qAsConst(controllers)) {
+        if (value)
+            controller->detach();
+        else
+            controller->attach();
+    }
+}
+
+void RoomWidgetManagerPrivate::onMainWindowActiveChanged()
+{
+    if (mainViewState != MainViewState::Room || !services.rooms)
+        return;
+    const QSharedPointer<core::rooms::Session> session
+        = services.rooms->findSession(services.rooms->selectedRoomId());
+    QWidget* main = services.mainWindow ? services.mainWindow() : nullptr;
+    if (session && main)
+        session->setChatVisible(main->isActiveWindow());
+}
+
+void RoomWidgetManagerPrivate::onRoomMentionReceived(const QSharedPointer<core::rooms::IInfo>& info,
+    brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
+    brevont::domain::ServerMessageId messageId)
+{
+    if (!info)
+        return;
+    RoomWidgetController* controller = q->controllerForRoom(info->id());
+    if (controller && controller->window() && controller->window()->isActiveWindow()
+        && controller->isRoomWidgetVisible())
+        return;
+    RoomMention mention;
+    mention.roomId = info->id();
+    mention.roomName = info->name();
+    // The directory may not know the room's name; the open room does.
+    if (mention.roomName.isEmpty() && services.rooms) {
+        if (const auto session = services.rooms->findSession(mention.roomId); session && session->info())
+            mention.roomName = session->info()->name();
+    }
+    mention.senderId = senderId;
+    mention.senderNickName = senderNickName;
+    mention.messageId = messageId;
+    mention.text = text;
+    showMentionSlider(mention, QPixmap());
+}
+
+void RoomWidgetManagerPrivate::showMentionSlider(const RoomMention& mention, const QPixmap& picture)
+{
+    if (!slidersManager)
+        return;
+    const QString title = QCoreApplication::translate("Sliders", "%1 mentioned you in %2")
+                              .arg(mention.senderNickName, mention.roomName);
+    const int sliderId = slidersManager->showNotification(
+        title, mention.text, picture.isNull() ? picture : circularPixmap(picture), QPixmap());
+    mentionSliders.insert(sliderId, MentionSliderTarget { mention.roomId, mention.messageId });
+}
+
+void RoomWidgetManagerPrivate::onHighlightedWordReceived(const core::rooms::Id& roomId, const QString& word)
+{
+    if (!services.settings)
+        return;
+    if (services.settings->playSoundHighlightedWord())
+        sounds::play(highlightedWordSound);
+    if (!services.settings->notificationHighlightedWordUsed() || !slidersManager)
+        return;
+    const auto session = services.rooms ? services.rooms->findSession(roomId) : nullptr;
+    const QString roomName = session && session->info() ? session->info()->name() : QString();
+    // One substitution: a word holding "%2" stays as typed.
+    const QString text
+        = QCoreApplication::translate("Sliders", "%1 was just typed in %2").arg(word, roomName);
+    const int existing = wordSliderForRoom(roomId);
+    if (slidersManager->updateNotification(existing, text))
+        return;
+    if (existing != -1) {
+        slidersManager->removeNotification(existing);
+        wordSliders.remove(existing);
+    }
+    const int sliderId = slidersManager->showNotification(roomName, text, QPixmap(), QPixmap());
+    wordSliders.insert(sliderId, roomId);
+}
+
+int RoomWidgetManagerPrivate::wordSliderForRoom(const core::rooms::Id& roomId) const
+{
+    for (auto it = wordSliders.cbegin(); it != wordSliders.cend(); ++it) {
+        if (it.value() == roomId)
+            return it.key();
+    }
+    return -1;
+}
+
+void RoomWidgetManagerPrivate::onSliderActivated(int sliderId, bool activated)
+{
+    if (wordSliders.contains(sliderId)) {
+        const core::rooms::Id roomId = wordSliders.value(sliderId);
+        if (activated && services.rooms && services.rooms->findSession(roomId))
+            services.rooms->selectRoom(roomId, true);
+        wordSliders.remove(sliderId);
+        if (slidersManager)
+            slidersManager->removeNotification(sliderId);
+        return;
+    }
+    if (!mentionSliders.contains(sliderId))
+        return;
+    const MentionSliderTarget target = mentionSliders.value(sliderId);
+    if (activated && services.rooms) {
+        if (services.rooms->hasPendingJoin(target.roomId))
+            services.rooms->joinRoomDeferred(target.roomId, mentionSliderJoinSource);
+        else
+            services.rooms->joinRoom(target.roomId, mentionSliderJoinSource);
+        if (const auto session = services.rooms->findSession(target.roomId))
+            session->goToMessage(target.messageId);
+        if (target.roomId.isPrivate()) {
+            if (RoomWidgetController* controller = q->controllerForRoom(target.roomId))
+                controller->showChatWhenJoined();
         }
     }
+    mentionSliders.remove(sliderId);
+    if (slidersManager)
+        slidersManager->removeNotification(sliderId);
+}
 
-    core::rooms::Manager* rooms = nullptr;
-    QPointer<QStackedWidget> area;
-    std::vector<std::unique_ptr<RoomWidgetController>> controllers;
-    QPointer<MainInteractor> interactor;
-    MainViewState state = MainViewState::RoomBrowser;
-    std::shared_ptr<gifts::GiftStoreController> giftStore;
-    std::shared_ptr<sliders::Manager> notifications;
-    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey;
-};
+void RoomWidgetManagerPrivate::onAllSlidersRemoved()
+{
+    wordSliders.clear();
+    mentionSliders.clear();
+}
 
 RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController> giftStore,
     std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
-    core::rooms::Manager* rooms)
-    : d(std::make_unique<RoomWidgetManagerPrivate>())
+    RoomWidgetManagerServices services)
+    : d(std::make_unique<RoomWidgetManagerPrivate>(this))
 {
-    d->giftStore = std::move(giftStore);
-    d->notifications = std::move(notifications);
-    d->hotkey = std::move(hotkey);
-    if (!rooms && core::Core::instance())
-        rooms = core::Core::instance()->roomManager();
-    d->rooms = rooms;
-    d->area = new QStackedWidget();
-    d->area->setObjectName(QStringLiteral("RoomWidgetManager_Area"));
-    d->area->addWidget(new widgets::CaptionedPage(
-        QStringLiteral("RoomWidgetManager_Empty"), QCoreApplication::translate("General", "Rooms")));
-    if (d->rooms) {
-        connect(d->rooms, &core::rooms::Manager::roomSelected, this,
+    d->services = std::move(services);
+    d->giftStoreController = std::move(giftStore);
+    d->slidersManager = std::move(notifications);
+    d->roomMicHotkey = std::move(hotkey);
+    d->stackedWidget = new QStackedWidget();
+    d->stackedWidget->setObjectName(QStringLiteral("ROOM_STACKED_WIDGET"));
+    if (auto* rooms = d->services.rooms) {
+        connect(rooms, &core::rooms::Manager::roomJoined, d.get(),
+            [this](const core::rooms::Id& id) { d->onRoomJoined(id); });
+        connect(rooms, &core::rooms::Manager::roomSelected, d.get(),
             [this](const core::rooms::Id& id) { d->onRoomSelected(id); });
-        connect(d->rooms, &core::rooms::Manager::roomExited, this,
+        connect(rooms, &core::rooms::Manager::roomExited, d.get(),
             [this](const core::rooms::Id& id) { d->onRoomExited(id); });
     }
+    if (auto* privateRooms = d->services.privateRooms) {
+        connect(privateRooms, &core::rooms::unlisted::PrivateRoomsApi::roomCreated, d.get(),
+            [this](int privateId, const QString&) { d->onPrivateRoomCreated(privateId); });
+    }
+    if (d->slidersManager) {
+        connect(d->slidersManager.get(), &sliders::Manager::notificationActivated, d.get(),
+            [this](int sliderId, bool activated) { d->onSliderActivated(sliderId, activated); });
+        connect(d->slidersManager.get(), &sliders::Manager::allNotificationsRemoved, d.get(),
+            [this] { d->onAllSlidersRemoved(); });
+    }
+    if (auto* settings = d->services.settings) {
+        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            [this] { d->updateMultiWindowMode(); });
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->updateMultiWindowMode(); });
+    }
+    if (auto* browser = d->services.roomBrowser) {
+        connect(browser, &core::rooms::RoomBrowser::roomMentionRecieved, d.get(),
+            [this](const QSharedPointer<core::rooms::IInfo>& info, brevont::domain::UserId senderId,
+                const QString& nickname, const QString& text, brevont::domain::ServerMessageId messageId) {
+                d->onRoomMentionReceived(info, senderId, nickname, text, messageId);
+            });
+    }
+    // The main window has its native window only once the event loop runs.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* main = d->services.mainWindow ? d->services.mainWindow() : nullptr;
+        if (QWindow* window = main ? main->windowHandle() : nullptr) {
+            connect(
+                window, &QWindow::activeChanged, d.get(), [this] { d->onMainWindowActiveChanged(); },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 RoomWidgetManager::~RoomWidgetManager()
 {
-    d->controllers.clear();
-    if (d->area && !d->area->parent())
-        delete d->area;
+    // The pages go with the stack; each room's controller then finds its page gone.
+    delete d->stackedWidget.data();
+    d.reset();
 }
 
-QWidget* RoomWidgetManager::widget() const
+QStackedWidget* RoomWidgetManager::stackedWidget() const
 {
-    return d->area;
+    return d ? d->stackedWidget.data() : nullptr;
 }
 
 void RoomWidgetManager::setMainInteractor(QPointer<MainInteractor> interactor)
 {
-    d->interactor = std::move(interactor);
+    d->mainInteractor = std::move(interactor);
 }
 
 QPointer<MainInteractor> RoomWidgetManager::mainInteractor() const
 {
-    return d->interactor;
+    return d->mainInteractor;
 }
 
 void RoomWidgetManager::setMainViewState(MainViewState state)
 {
-    d->state = state;
+    d->mainViewState = state;
 }
 
 MainViewState RoomWidgetManager::mainViewState() const
 {
-    return d->state;
+    return d->mainViewState;
 }
 
 std::shared_ptr<core::rooms::RoomMicHotkey> RoomWidgetManager::hotkey() const
 {
-    return d->hotkey;
+    return d->roomMicHotkey;
 }
 
 RoomWidgetController* RoomWidgetManager::currentRoomController() const
 {
-    if (!d->rooms)
+    if (!d->services.rooms)
         return nullptr;
-    const core::rooms::Id selected = d->rooms->selectedRoomId();
-    return selected.isEmpty() ? nullptr : d->find(selected);
+    const core::rooms::Id selected = d->services.rooms->selectedRoomId();
+    return selected.isEmpty() ? nullptr : controllerForRoom(selected);
 }
 
 RoomWidgetController* RoomWidgetManager::controllerForRoom(const core::rooms::Id& roomId) const
 {
-    return d->find(roomId);
+    for (RoomWidgetController* controller : qAsConst(d->controllers)) {
+        if (controller->roomId() == roomId)
+            return controller;
+    }
+    return nullptr;
 }
 
 } // namespace ui::rooms

@@ -6,14 +6,22 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
-class QWidget;
+class QStackedWidget;
 
+namespace brevont::domain {
+class SettingsRepository;
+} // namespace brevont::domain
 namespace core::rooms {
 class Manager;
+class RoomBrowser;
 class RoomMicHotkey;
 } // namespace core::rooms
+namespace core::rooms::unlisted {
+class PrivateRoomsApi;
+} // namespace core::rooms::unlisted
 namespace ui {
 class MainInteractor;
 } // namespace ui
@@ -29,8 +37,23 @@ namespace ui::rooms {
 class RoomWidgetController;
 class RoomWidgetManagerPrivate;
 
-// The open rooms' pages in the main window's room area, following the rooms core: a page per joined
-// room, the selected one shown.
+// Where the manager finds the rooms core and the settings; by default the locator's.
+struct RoomWidgetManagerServices
+{
+    core::rooms::Manager* rooms = nullptr;
+    core::rooms::RoomBrowser* roomBrowser = nullptr;
+    core::rooms::unlisted::PrivateRoomsApi* privateRooms = nullptr;
+    brevont::domain::SettingsRepository* settings = nullptr;
+    // The window whose activation tells the selected room whether its chat is seen; by default the
+    // application's main window.
+    std::function<QWidget*()> mainWindow;
+
+    static RoomWidgetManagerServices fromCore();
+};
+
+// One room window per joined room, docked in the room stack or each in a window of its own
+// ("ui/multi_window_mode", for all rooms together), and the room sliders for mentions and
+// highlighted words.
 class RoomWidgetManager : public QObject
 {
     Q_OBJECT
@@ -38,10 +61,11 @@ class RoomWidgetManager : public QObject
 public:
     RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController> giftStore,
         std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
-        core::rooms::Manager* rooms = nullptr);
+        RoomWidgetManagerServices services = RoomWidgetManagerServices::fromCore());
     ~RoomWidgetManager() override;
 
-    QWidget* widget() const;
+    // The room stack ("ROOM_STACKED_WIDGET"), a page per open room; null once destroyed.
+    QStackedWidget* stackedWidget() const;
     void setMainInteractor(QPointer<MainInteractor> interactor);
     QPointer<MainInteractor> mainInteractor() const;
     void setMainViewState(MainViewState state);

@@ -1,6 +1,7 @@
 // Joining a room of the simulated service through the real chat and audio engine libraries, the
 // gateways, the room manager and its sessions, without any window.
 
+#include "core/Core.h"
 #include "core/audio/Session.h"
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/Messages.h"
@@ -45,7 +46,12 @@
 #include "ui/room/mic/MicButtonPopupController.h"
 #include "ui/room/presenter/SelectMemberMenuWidget.h"
 #include "ui/room/presenter/SelectPresenterMenuController.h"
+#include "ui/room/talking/TalkerWidget.h"
+#include "ui/room/talking/TalkingNowWidget.h"
+#include "ui/room/toppanel/RoomTopPanelWidget.h"
 #include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/RoomTopPanelController.h"
+#include "ui/rooms/TalkingNowWidgetController.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "ClientRequests.pb.h"
@@ -801,4 +807,51 @@ TEST_F(RoomsEndToEnd, AliceModeratesBobFromTheRoomWindow)
     ASSERT_FALSE(bob.until(Svr_GroupBounceUid).empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("CliGroupComplain") == 1; }, kRoomsWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+}
+
+TEST_F(RoomsEndToEnd, TheTopPanelsFollowButtonFollowsAndUnfollowsTheLounge)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge);
+    core::Core::init();
+    core::Core::Services services;
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
+    services.myUserInfo = myInfo.get();
+    core::Core::instance()->publish(services);
+    {
+        ui::rooms::RoomTopPanelController panel(lounge);
+        const bool before = lounge->info()->isFollowedByMe();
+        emit panel.widget()->roomFollowButtonClicked(!before);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return lounge->info()->isFollowedByMe() != before; }, kRoomsWaitMs));
+        emit panel.widget()->roomFollowButtonClicked(before);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return lounge->info()->isFollowedByMe() == before; }, kRoomsWaitMs));
+    }
+    core::Core::destroy();
+}
+
+TEST_F(RoomsEndToEnd, TalkingNowRowsFollowTheRoomAndAnAdminRestrictsATalker)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->adminConsole());
+    ui::rooms::TalkingNowWidgetController strip(lounge);
+    ui::rooms::RoomInteractor interactor(lounge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    strip.setRoomInteractor(&interactor);
+    // loungebot talks in the fixture; then alice takes the other slot.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.widget()->talkers().size() == 1; }, kRoomsWaitMs));
+    ASSERT_TRUE(lounge->startTalking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.widget()->talkers().size() == 2; }, kRoomsWaitMs));
+    lounge->stopTalking();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.widget()->talkers().size() == 1; }, kRoomsWaitMs));
+
+    // In presentation mode the admin restricts the talking bot from its row.
+    ASSERT_TRUE(sim().setFeaturedMode(kLoungeGroup, 1, kAliceUid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isPresentationMode(); }, kRoomsWaitMs));
+    ASSERT_EQ(strip.widget()->talkers().size(), 1);
+    ui::rooms::TalkerWidget* bot = strip.widget()->talkers().front();
+    emit bot->restrictButtonClicked();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return recordedAudio("CliGroupVoiceRemoveMikeOwner") == 1; }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kLoungebotUid)->isRestricted(); }, kRoomsWaitMs));
 }

@@ -109,7 +109,7 @@ TEST_F(MainWidgetControllerTest, PlacesThePagesOfTheControllersInTheirOrder)
     QStackedWidget* pages = pageStack();
     ASSERT_EQ(pages->count(), 6);
     EXPECT_EQ(pages->widget(0)->objectName(), "ImWidgetManager_Area");
-    EXPECT_EQ(pages->widget(1)->objectName(), "RoomWidgetManager_Area");
+    EXPECT_EQ(pages->widget(1)->objectName(), "ROOM_STACKED_WIDGET");
     auto holds = [](QWidget* page, auto* typed) { return typed || page == nullptr; };
     EXPECT_TRUE(holds(pages->widget(2), qobject_cast<ui::widgets::RoomBrowserWidget*>(pages->widget(2)))
         || pages->widget(2)->findChild<ui::widgets::RoomBrowserWidget*>());

@@ -1,0 +1,159 @@
+// Pictures of what the room window's panel controllers show: the room menu for each kind of user
+// and room, the send-gift window, the talking-now strip with rows, and the webcam auto-start card.
+
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/SessionServices.h"
+#include "diduda/menu/Menu.h"
+#include "support/RecordingMediaGateway.h"
+#include "support/RecordingServerGateway.h"
+#include "support/Shots.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/room/talking/TalkingNowWidget.h"
+#include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/RoomWidgetContextMenu.h"
+#include "ui/rooms/SendGiftRoomWidget.h"
+#include "ui/rooms/SendGiftRoomWidgetController.h"
+#include "ui/rooms/TalkingNowWidgetController.h"
+#include "ui/widgets/DetachedWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using brevont::domain::RoomId;
+using core::rooms::Session;
+
+constexpr int kShotsGroup = 97;
+
+class RoomPanelControllersShots : public ::testing::Test
+{
+protected:
+    void SetUp() override { testsupport::registerBundledFonts(); }
+
+    QSharedPointer<Session> shotsRoom(bool admin)
+    {
+        core::rooms::SessionServices services;
+        services.mediaGateway = media;
+        services.audio.ownUserId = [] { return 10; };
+        services.audio.lateReconnectDelayMs = [] { return 1000; };
+        services.ownUserId = [] { return 10; };
+        services.isAdministeredRoom = [](int) { return false; };
+        services.joinToken = [](int) { return QString(); };
+        services.muteSpeakerOnRoomJoin = [] { return false; };
+        services.privateRoomsMuteMic = [] { return false; };
+        auto s = QSharedPointer<Session>::create(
+            QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(9)), gateway,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
+        s->join();
+        RoomId answered = RoomId::fromTableId(9);
+        answered.setGroupId(kShotsGroup);
+        brevont::domain::RoomJoinData data;
+        data.roomId = answered;
+        data.name = QStringLiteral("Lounge");
+        data.audioChannelCount = 4;
+        data.isAdmin = admin;
+        s->onJoined(data);
+        QVector<brevont::domain::MemberData> members;
+        for (auto [uid, name] :
+            { std::pair { 10, "carol" }, { 11, "alice" }, { 12, "bob" }, { 13, "dave" }, { 14, "erin" } }) {
+            brevont::domain::MemberData m;
+            m.uid = uid;
+            m.nickname = QString::fromLatin1(name);
+            members.append(m);
+        }
+        s->onMemberListReceived({ answered, members, true });
+        return s;
+    }
+
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    std::shared_ptr<testsupport::RecordingMediaGateway> media
+        = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
+};
+
+TEST_F(RoomPanelControllersShots, RoomMenus)
+{
+    QWidget parent;
+    parent.resize(600, 500);
+    parent.show();
+    ui::rooms::RoomWidgetContextMenu roomMenu;
+    const auto shoot = [&](const QString& name, bool admin, bool staff, bool privateRoom, bool transient) {
+        ui::rooms::RoomWidgetContextMenu::MenuState state;
+        state.isAdmin = admin;
+        state.isServiceStaff = staff;
+        state.isPrivateRoom = privateRoom;
+        state.isTransientPrivateRoom = transient;
+        state.notificationLevel = 1;
+        QTimer::singleShot(0, [&roomMenu, name] {
+            diduda::menu::Menu* menu = roomMenu.openMenu();
+            ASSERT_TRUE(menu);
+            EXPECT_FALSE(testsupport::saveShot(menu->menu(), name).isEmpty());
+            menu->menu()->close();
+        });
+        roomMenu.showBelow(state, QPoint(400, 50), &parent);
+    };
+    shoot(QStringLiteral("room_menu_member"), false, false, false, false);
+    shoot(QStringLiteral("room_menu_admin"), true, false, false, false);
+    shoot(QStringLiteral("room_menu_staff"), false, true, false, false);
+    shoot(QStringLiteral("room_menu_transient_private"), true, false, true, true);
+}
+
+TEST_F(RoomPanelControllersShots, SendGiftWindow)
+{
+    QWidget parentWindow;
+    auto store = std::make_shared<ui::gifts::GiftStoreController>();
+    ui::rooms::SendGiftRoomWidgetController c(shotsRoom(false), store, &parentWindow);
+    c.show(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window()->window()));
+    c.panel()->restoreSelection({ 12 });
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(c.window()->window(), QStringLiteral("send_gift_window")).isEmpty());
+}
+
+TEST_F(RoomPanelControllersShots, TalkingNowStripWithRows)
+{
+    auto s = shotsRoom(true);
+    ui::rooms::TalkingNowWidgetController c(s);
+    ui::rooms::TalkingNowWidget* strip = c.widget();
+    strip->resize(260, 200);
+    strip->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    EXPECT_FALSE(testsupport::saveShot(strip, QStringLiteral("talking_now_connecting")).isEmpty());
+    emit media->audioConnected(RoomId::fromGroupId(kShotsGroup));
+    brevont::domain::FeaturedModeChangedData mode;
+    mode.roomId = RoomId::fromGroupId(kShotsGroup);
+    mode.featuredMode = 1;
+    mode.presenterId = 13;
+    s->onFeaturedModeChanged(mode);
+    for (int uid : { 11, 12, 13 })
+        emit media->currentTalkerChanged(RoomId::fromGroupId(kShotsGroup), uid, true);
+    s->onMemberRestrict({ RoomId::fromGroupId(kShotsGroup), 12 });
+    strip->adjustSize();
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(strip, QStringLiteral("talking_now_three_rows")).isEmpty());
+}
+
+TEST_F(RoomPanelControllersShots, AutostartCardOverTheChatColumn)
+{
+    ui::rooms::RoomWidget room(new QWidget, new QWidget, new QWidget, new QWidget, new QWidget, new QWidget);
+    room.setAdsEnabled(false);
+    room.resize(1200, 760);
+    room.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&room));
+    room.showStandardLayout();
+    room.showAutostartWebcamPopup();
+    QWidget* card = room.autostartWebcamPopup();
+    ASSERT_TRUE(card);
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(card, QStringLiteral("autostart_card")).isEmpty());
+}
+
+} // namespace

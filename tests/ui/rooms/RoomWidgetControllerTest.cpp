@@ -1,0 +1,496 @@
+// The room window controller on a real room session fed by recording gateways: the layout follows
+// the join, the server's refusals become overlays, the password prompt, and the push-to-talk key.
+
+#include "ui/rooms/RoomWidgetController.h"
+
+#include "core/Core.h"
+#include "core/audio/DeviceManager.h"
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/RoomMicHotkey.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/SessionServices.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyUserInfoData.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/room/overlays/RoomOverlays.h"
+#include "ui/room/share/LinkSharingDialog.h"
+#include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/RoomWidgetContextMenu.h"
+#include "ui/zez/LayeredWidget.h"
+
+#include "domain/gateway/GiftRecords.h"
+#include "domain/gateway/RoomMessageRecords.h"
+#include "support/FakeAchievementsManager.h"
+#include "support/NullSessionSettings.h"
+#include "support/NullSettingsRepository.h"
+#include "support/RecordingMediaGateway.h"
+#include "support/RecordingServerGateway.h"
+#include "support/Shots.h"
+#include "ui/helpers/Dpi.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using brevont::domain::MemberData;
+using brevont::domain::RoomId;
+using core::rooms::Session;
+using ui::rooms::RoomWidget;
+
+constexpr int kRwcOwnUid = 10;
+constexpr int kRwcGroup = 88;
+
+class RwcSettings : public testsupport::NullSettingsRepository
+{
+public:
+    duzi::base::Reply<brevont::domain::SecretResult>* protectedRoomPassword(const RoomId&) override
+    {
+        pending = new duzi::base::Reply<brevont::domain::SecretResult>();
+        return pending;
+    }
+    // Answers the last request as the secret store would, later.
+    void answerPassword(const QString& password)
+    {
+        brevont::domain::SecretResult result;
+        result.status = brevont::domain::SecretStatus::Ok;
+        result.secret = password;
+        pending->setValue(result);
+        pending->finishLater();
+        QCoreApplication::processEvents();
+    }
+    duzi::base::Reply<brevont::domain::SecretResult>* pending = nullptr;
+
+    void setRoomLeftSplitterRightWidgetWidthForVideoCentricLayout(int v) override
+    {
+        writes << QStringLiteral("videoCentricLeft %1").arg(v);
+    }
+    void setRoomRightSplitterRightWidgetWidth(int v) override { writes << QStringLiteral("right %1").arg(v); }
+    void setRoomLeftSplitterSeparatorPosFromLeftForPresentationMode(int v) override
+    {
+        writes << QStringLiteral("presentationLeft %1").arg(v);
+    }
+    void setRoomRightSplitterSeparatorPosFromRightForPresentationMode(int v) override
+    {
+        writes << QStringLiteral("presentationRight %1").arg(v);
+    }
+    void setRoomChatlogSplitterSeparatorPosFromBottomForPresentationMode(int v) override
+    {
+        writes << QStringLiteral("presentationChatlog %1").arg(v);
+    }
+    QStringList writes;
+};
+
+MemberData rwcMember(int uid)
+{
+    MemberData m;
+    m.uid = uid;
+    m.nickname = QStringLiteral("user%1").arg(uid);
+    return m;
+}
+
+class RoomWidgetControllerTest : public ::testing::Test
+{
+protected:
+    RoomWidgetControllerTest()
+        : core_(coreServices())
+    {
+        brevont::domain::MyUserInfoData me;
+        me.uid = kRwcOwnUid;
+        emit gateway->myInfoChanged(me);
+        devices->setInputDevices({ { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
+        devices->setInputDeviceId(1);
+    }
+
+    core::Core::Services coreServices()
+    {
+        core::Core::Services s;
+        s.applicationSettingsRepository = &settings;
+        s.audioDeviceManager = devices;
+        s.myUserInfo = &myUserInfo;
+        return s;
+    }
+
+    QSharedPointer<Session> makeSession(RoomId id = RoomId::fromTableId(5))
+    {
+        core::rooms::SessionServices services;
+        services.mediaGateway = media;
+        services.audio.ownUserId = [] { return kRwcOwnUid; };
+        services.audio.lateReconnectDelayMs = [] { return 1000; };
+        services.ownUserId = [] { return kRwcOwnUid; };
+        services.isAdministeredRoom = [](int) { return false; };
+        services.joinToken = [](int) { return QStringLiteral("token"); };
+        services.muteSpeakerOnRoomJoin = [] { return false; };
+        services.privateRoomsMuteMic = [] { return false; };
+        services.updateNotificationLevel = [this](const RoomId&, int level) {
+            sentLevels << level;
+            return true;
+        };
+        return QSharedPointer<Session>::create(
+            QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, false, 0, services);
+    }
+
+    void join(Session& s)
+    {
+        s.join();
+        brevont::domain::RoomJoinData data;
+        data.roomId = s.info()->id();
+        data.roomId.setGroupId(kRwcGroup);
+        data.name = QStringLiteral("Lounge");
+        data.audioChannelCount = 2;
+        s.onJoined(data);
+        s.onMemberListReceived(
+            { RoomId::fromGroupId(kRwcGroup), { rwcMember(kRwcOwnUid), rwcMember(1) }, true });
+        s.onAudioConnectAddress({ RoomId::fromGroupId(kRwcGroup), QStringLiteral("voice.test"), 30088 });
+        emit media->audioConnected(RoomId::fromGroupId(kRwcGroup));
+    }
+
+    std::unique_ptr<ui::rooms::RoomWidgetController> makeController(const QSharedPointer<Session>& s)
+    {
+        return std::make_unique<ui::rooms::RoomWidgetController>(s, nullptr, hotkey);
+    }
+
+    QStringList micCalls() const { return gateway->calls.filter(QStringLiteral("audioToggleMic")); }
+
+    static void key(QWidget* target, QEvent::Type type, int k, Qt::KeyboardModifiers modifiers, bool repeat)
+    {
+        QKeyEvent event(type, k, modifiers, QString(), repeat);
+        QApplication::sendEvent(target, &event);
+    }
+
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    std::shared_ptr<testsupport::RecordingMediaGateway> media
+        = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
+    QSharedPointer<core::rooms::IgnoreList> ignoreList
+        = QSharedPointer<core::rooms::IgnoreList>::create(nullptr);
+    RwcSettings settings;
+    std::shared_ptr<core::audio::DeviceManager> devices = std::make_shared<core::audio::DeviceManager>();
+    core::MyUserInfo myUserInfo { gateway, std::make_shared<testsupport::NullSessionSettings>() };
+    testsupport::PublishedCore core_;
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey
+        = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    QVector<int> sentLevels;
+};
+
+TEST_F(RoomWidgetControllerTest, TheLayoutFollowsTheJoinAndRefusalsBecomeOverlays)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Session&)> event;
+        RoomWidget::Layout layout;
+        const char* overlayClass;
+    };
+    const Case cases[] = {
+        { "banned", [](Session& s) { emit s.youWereBanned(QStringLiteral("alice")); },
+            RoomWidget::RoomOverlay, "ui::rooms::RoomBannedOverlayWidget" },
+        { "bounced", [](Session& s) { emit s.youWereBounced(QStringLiteral("alice")); },
+            RoomWidget::RoomOverlay, "ui::rooms::RoomBouncedOverlayWidget" },
+        { "kicked", [](Session& s) { emit s.youWereKickedWithMessage(QStringLiteral("<b>bye</b>")); },
+            RoomWidget::RoomOverlay, "ui::rooms::JoinRoomFailedMessageOverlayWidget" },
+        { "join failed", [](Session& s) { emit s.joinRoomFailedByOtherReason(QStringLiteral("full")); },
+            RoomWidget::RoomOverlay, "ui::rooms::JoinRoomFailedMessageOverlayWidget" },
+        { "password asked", [](Session& s) { emit s.passwordVerificationRequested(); },
+            RoomWidget::RoomOverlay, "ui::rooms::PasswordRequiredOverlayWidget" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = makeSession();
+        auto controller = makeController(s);
+        RoomWidget* room = controller->roomWidget();
+        EXPECT_EQ(room->currentLayout(), RoomWidget::OnlyChatlog);
+        join(*s);
+        ASSERT_TRUE(s->isFullyJoined());
+        EXPECT_EQ(room->currentLayout(), RoomWidget::Standard);
+        c.event(*s);
+        EXPECT_EQ(room->currentLayout(), c.layout);
+        bool found = false;
+        for (QWidget* child : room->findChildren<QWidget*>())
+            found = found || QLatin1String(child->metaObject()->className()) == QLatin1String(c.overlayClass);
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(RoomWidgetControllerTest, APrivateRoomShowsItsLayoutAndItsChatOnRequest)
+{
+    auto s = makeSession(RoomId::fromPrivateId(31));
+    auto controller = makeController(s);
+    controller->showChatWhenJoined();
+    EXPECT_FALSE(controller->isChatShown());
+    join(*s);
+    EXPECT_EQ(controller->roomWidget()->currentLayout(), RoomWidget::Private);
+    EXPECT_TRUE(controller->isChatShown());
+}
+
+TEST_F(RoomWidgetControllerTest, PasswordPromptChecksTypedPasswordsAndALateStoreAnswerChangesNoNewerState)
+{
+    auto s = makeSession();
+    auto controller = makeController(s);
+    RoomWidget* room = controller->roomWidget();
+    auto prompt = [room] { return room->findChild<ui::rooms::PasswordRequiredOverlayWidget*>(); };
+
+    emit s->passwordVerificationRequested();
+    ASSERT_TRUE(prompt());
+    settings.answerPassword(QStringLiteral("S3cr3t"));
+    EXPECT_TRUE(prompt()->isEnabled());
+
+    // An empty entry sends nothing; a typed one is being checked when the store answers late.
+    emit s->passwordVerificationRequested();
+    emit room->enterPasswordButtonClicked(QString(), true);
+    EXPECT_TRUE(prompt()->isEnabled());
+    emit room->enterPasswordButtonClicked(QStringLiteral("right"), false);
+    EXPECT_FALSE(prompt()->isEnabled());
+    settings.answerPassword(QStringLiteral("S3cr3t"));
+    EXPECT_FALSE(prompt()->isEnabled()) << "the late answer must not reopen the prompt";
+    EXPECT_EQ(room->currentLayout(), RoomWidget::RoomOverlay);
+}
+
+TEST_F(RoomWidgetControllerTest, PushToTalkKeyIgnoresAutoRepeatReleasesAndKeepsHeldModifiers)
+{
+    struct Step
+    {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeat;
+    };
+    struct Case
+    {
+        const char* name;
+        int hotkey;
+        QVector<Step> steps;
+        QStringList expected;
+    };
+    const int f5 = Qt::Key_F5;
+    const int ctrlF5 = Qt::CTRL | Qt::Key_F5;
+    const Case cases[] = {
+        { "F5 held: repeats do not flap", f5,
+            { { QEvent::KeyPress, f5, Qt::NoModifier, false },
+                { QEvent::KeyRelease, f5, Qt::NoModifier, true },
+                { QEvent::KeyPress, f5, Qt::NoModifier, true },
+                { QEvent::KeyRelease, f5, Qt::NoModifier, true },
+                { QEvent::KeyPress, f5, Qt::NoModifier, true } },
+            { "audioToggleMic(1,88)" } },
+        { "F5 pressed and let go", f5,
+            { { QEvent::KeyPress, f5, Qt::NoModifier, false },
+                { QEvent::KeyRelease, f5, Qt::NoModifier, false } },
+            { "audioToggleMic(1,88)", "audioToggleMic(0,88)" } },
+        { "Ctrl+F5: F5 up with Ctrl held keeps talking", ctrlF5,
+            { { QEvent::KeyPress, f5, Qt::ControlModifier, false },
+                { QEvent::KeyRelease, f5, Qt::ControlModifier, false } },
+            { "audioToggleMic(1,88)" } },
+        { "Ctrl+F5: Ctrl up stops", ctrlF5,
+            { { QEvent::KeyPress, f5, Qt::ControlModifier, false },
+                { QEvent::KeyRelease, f5, Qt::ControlModifier, false },
+                // As X11 delivers it: the state before the release (reported as no modifier).
+                { QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false } },
+            { "audioToggleMic(1,88)", "audioToggleMic(0,88)" } },
+        { "another key does not start", f5, { { QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier, false } }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hotkey->setHotkey(c.hotkey);
+        auto s = makeSession();
+        auto controller = makeController(s);
+        join(*s);
+        gateway->calls.clear();
+        for (const Step& step : c.steps)
+            key(controller->roomWidget(), step.type, step.key, step.modifiers, step.repeat);
+        EXPECT_EQ(micCalls(), c.expected);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoomWidgetControllerTest, ACreatedRoomsLinkCardComesAQuarterSecondAfterTheFullJoin)
+{
+    auto s = makeSession(RoomId::fromPrivateId(32));
+    auto controller = makeController(s);
+    controller->roomWidget()->resize(800, 600);
+    controller->roomWidget()->show();
+    controller->showLinkSharingDialogWhenJoined();
+    auto card = []() -> ui::rooms::LinkSharingEntireDialog* {
+        for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            if (auto* found = qobject_cast<ui::rooms::LinkSharingEntireDialog*>(layered))
+                return found;
+        }
+        return nullptr;
+    };
+    QTest::qWait(300);
+    EXPECT_FALSE(card()) << "not before the join";
+    join(*s);
+    EXPECT_FALSE(card());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card() != nullptr; }, 2000));
+    EXPECT_TRUE(card()->isVisible());
+    delete card();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoomWidgetControllerTest, NotificationLevelsFromTheRoomMenuNeedAFollowedRoom)
+{
+    struct Case
+    {
+        const char* name;
+        bool followed;
+        QVector<int> sent;
+        int questions;
+    };
+    const Case cases[] = {
+        { "followed", true, { 0, 1 }, 0 },
+        { "not followed: asks to follow, sends nothing", false, {}, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sentLevels.clear();
+        auto s = makeSession();
+        auto controller = makeController(s);
+        controller->roomWidget()->resize(800, 600);
+        controller->roomWidget()->show();
+        join(*s);
+        s->info()->setFollowedByMe(c.followed);
+        const int before = ui::zez::LayeredWidget::allLayeredWidgets().size();
+        auto* menu = controller->findChild<ui::rooms::RoomWidgetContextMenu*>();
+        ASSERT_TRUE(menu);
+        emit menu->disableNotificationsTriggered();
+        emit menu->enableMentionsNotificationsTriggered();
+        EXPECT_EQ(sentLevels, c.sent);
+        const QList<ui::zez::LayeredWidget*> shown = ui::zez::LayeredWidget::allLayeredWidgets();
+        EXPECT_EQ(shown.size() - before, c.questions);
+        for (int i = before; i < shown.size(); ++i)
+            shown.at(i)->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(RoomWidgetControllerTest, SplitterPositionsGoToTheKeyOfTheCurrentModeOnly)
+{
+    struct Case
+    {
+        const char* name;
+        bool presentation;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        { "standard", false, { "videoCentricLeft 2", "right 3" } },
+        { "presentation", true, { "presentationLeft 1", "presentationRight 3", "presentationChatlog 4" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = makeSession();
+        auto controller = makeController(s);
+        join(*s);
+        if (c.presentation) {
+            brevont::domain::FeaturedModeChangedData mode;
+            mode.roomId = RoomId::fromGroupId(kRwcGroup);
+            mode.featuredMode = 1;
+            mode.presenterId = 1;
+            mode.presenterName = QStringLiteral("user1");
+            s->onFeaturedModeChanged(mode);
+            ASSERT_TRUE(s->isPresentationMode());
+        }
+        settings.writes.clear();
+        RoomWidget* room = controller->roomWidget();
+        emit room->standardLayoutLeftSplitterSeparatorPosFromLeftChangedByUser(1);
+        emit room->standardLayoutLeftSplitterSeparatorPosFromRightChangedByUser(2);
+        emit room->standardLayoutRightSplitterSeparatorPosFromRightChangedByUser(3);
+        emit room->standardLayoutChatlogSplitterSeparatorPosFromBottomChangedByUser(4);
+        EXPECT_EQ(settings.writes, c.expected);
+    }
+}
+
+TEST_F(RoomWidgetControllerTest, AGiftStoreAskedForBeforeTheJoinOpensOnceAtTheJoinAndNotAtARejoin)
+{
+    const bool ownsBus = !core::events::Bus::isInitialized();
+    if (ownsBus)
+        core::events::Bus::init();
+    {
+        auto store = std::make_shared<ui::gifts::GiftStoreController>();
+        auto s = makeSession(RoomId::fromTableId(5));
+        ui::rooms::RoomWidgetController controller(s, store, hotkey);
+        // Another room's request is not this window's.
+        core::events::Bus::send(new core::events::OpenVGiftStore(RoomId::fromTableId(6), 3));
+        core::events::Bus::send(new core::events::OpenVGiftStore(RoomId::fromTableId(5), 3));
+        EXPECT_FALSE(store->roomOfGiftStore().has_value());
+        join(*s);
+        ASSERT_TRUE(store->roomOfGiftStore().has_value());
+        EXPECT_EQ(store->roomOfGiftStore()->tableId(), 5);
+        store->closeForRoom(*store->roomOfGiftStore());
+        if (QWidget* window = store->giftStoreWindow())
+            window->close();
+        emit s->fullyJoined();
+        EXPECT_FALSE(store->roomOfGiftStore().has_value());
+    }
+    if (ownsBus)
+        core::events::Bus::teardown();
+}
+
+// Pictures of the room window built by its controller on a joined session.
+class RoomWindowShots : public RoomWidgetControllerTest
+{
+protected:
+    void SetUp() override { testsupport::registerBundledFonts(); }
+
+    std::unique_ptr<ui::rooms::RoomWidgetController> joinedWindow(RoomId id)
+    {
+        auto s = makeSession(id);
+        sessions.append(s);
+        auto controller = makeController(s);
+        join(*s);
+        for (int i = 0; i < 3; ++i) {
+            brevont::domain::IncomingTextMessageData line;
+            line.roomId = RoomId::fromGroupId(kRwcGroup);
+            line.senderId = 1;
+            line.text = QStringLiteral("Welcome to the Lounge, line %1").arg(i + 1);
+            line.messageId = 100 + i;
+            s->onTextMessageReceived(line);
+        }
+        controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+        controller->widget()->show();
+        QTest::qWait(50);
+        return controller;
+    }
+
+    QVector<QSharedPointer<Session>> sessions;
+};
+
+TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
+{
+    auto controller = joinedWindow(RoomId::fromTableId(5));
+    EXPECT_FALSE(
+        testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_standard")).isEmpty());
+    controller->detach();
+    ASSERT_TRUE(controller->isDetached());
+    EXPECT_EQ(controller->window()->windowTitle(), "Lounge");
+    EXPECT_FALSE(
+        testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
+    controller->attach();
+    controller->widget()->show();
+    emit sessions.first()->youWereBanned(QStringLiteral("alice"));
+    QTest::qWait(50);
+    EXPECT_FALSE(
+        testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_banned")).isEmpty());
+}
+
+TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
+{
+    auto controller = joinedWindow(RoomId::fromPrivateId(33));
+    controller->showChatWhenJoined();
+    QTest::qWait(50);
+    EXPECT_FALSE(
+        testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_private")).isEmpty());
+}
+
+} // namespace

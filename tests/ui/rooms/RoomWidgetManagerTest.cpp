@@ -1,0 +1,279 @@
+// The room window manager over a real rooms manager: docked and detached windows, leaving from inside
+// a click, and the sliders for highlighted words and mentions.
+
+#include "ui/rooms/RoomWidgetManager.h"
+
+#include "core/rooms/RoomBrowser.h"
+#include "diduda/FlatButton.h"
+#include "support/NullSettingsRepository.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/TestRoomsManager.h"
+#include "ui/rooms/RoomWidgetController.h"
+#include "ui/sliders/Manager.h"
+#include "ui/sounds/Sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+using brevont::domain::RoomId;
+
+class RwmSettings : public testsupport::NullSettingsRepository
+{
+public:
+    bool multiWindowMode() const override { return multiWindow; }
+    bool notificationHighlightedWordUsed() const override { return wordSlider; }
+    bool playSoundHighlightedWord() const override { return wordSound; }
+    QByteArray detachedRoomGeometry() const override { return {}; }
+    void setDetachedRoomGeometry(const QByteArray&) override { }
+
+    void announceMultiWindow(bool value)
+    {
+        multiWindow = value;
+        emit multiWindowModeChanged();
+    }
+
+    bool multiWindow = false;
+    bool wordSlider = true;
+    bool wordSound = false;
+};
+
+class RwmSliders : public ui::sliders::Manager
+{
+public:
+    struct Shown
+    {
+        QString title;
+        QString text;
+    };
+
+    int showNotification(const QString& title, const QString& text, const QPixmap&, const QPixmap&) override
+    {
+        shown.insert(++lastId, { title, text });
+        return lastId;
+    }
+    void removeNotification(int sliderId) override { shown.remove(sliderId); }
+    bool updateNotification(int sliderId, const QString& text) override
+    {
+        if (!shown.contains(sliderId))
+            return false;
+        shown[sliderId].text = text;
+        return true;
+    }
+
+    QMap<int, Shown> shown;
+    int lastId = 0;
+};
+
+class RoomWidgetManagerTest : public ::testing::Test
+{
+protected:
+    RoomWidgetManagerTest()
+    {
+        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds));
+        ui::sounds::setSettingsRepository(&settings);
+        ui::rooms::RoomWidgetManagerServices services;
+        services.rooms = rooms.manager.get();
+        services.roomBrowser = &directory;
+        services.settings = &settings;
+        services.mainWindow = [] { return nullptr; };
+        manager = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, sliders, nullptr, services);
+    }
+    ~RoomWidgetManagerTest() override
+    {
+        manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::sounds::setSettingsRepository(nullptr);
+        ui::sounds::setPlayer(nullptr);
+    }
+
+    ui::rooms::RoomWidgetController* join(int table)
+    {
+        EXPECT_TRUE(rooms.startJoin(table));
+        rooms.answer(table, false);
+        return manager->controllerForRoom(RoomId::fromTableId(table));
+    }
+
+    testsupport::TestRoomsManager rooms;
+    core::rooms::RoomBrowser directory { rooms.gateway };
+    RwmSettings settings;
+    std::shared_ptr<RwmSliders> sliders = std::make_shared<RwmSliders>();
+    testsupport::RecordingSoundPlayer::Record sounds;
+    std::unique_ptr<ui::rooms::RoomWidgetManager> manager;
+};
+
+TEST_F(RoomWidgetManagerTest, DocksEachJoinedRoomAsAPageOfTheRoomStack)
+{
+    QStackedWidget* stack = manager->stackedWidget();
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->objectName(), "ROOM_STACKED_WIDGET");
+    auto* first = join(5001);
+    auto* second = join(5002);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(stack->count(), 2);
+    EXPECT_EQ(stack->currentWidget(), second->widget());
+    EXPECT_FALSE(first->isDetached());
+
+    rooms.manager->selectRoom(RoomId::fromTableId(5001), true);
+    EXPECT_EQ(stack->currentWidget(), first->widget());
+    EXPECT_EQ(manager->currentRoomController(), first);
+}
+
+TEST_F(RoomWidgetManagerTest, MultiWindowModeMovesEveryRoomAndTitlesTheDetachedWindow)
+{
+    auto* first = join(5001);
+    settings.multiWindow = true;
+    emit settings.currentUserSpecified();
+    ASSERT_TRUE(first->isDetached());
+    QWidget* window = first->window();
+    ASSERT_TRUE(window && window->isWindow() && window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Room 5001");
+    // A page stays in the stack for the detached room.
+    EXPECT_EQ(manager->stackedWidget()->count(), 1);
+
+    // A room joined now opens in its own window, titled with the product name until joined.
+    ASSERT_TRUE(rooms.startJoin(5002));
+    auto* second = manager->controllerForRoom(RoomId::fromTableId(5002));
+    ASSERT_TRUE(second && second->isDetached());
+    EXPECT_EQ(second->window()->windowTitle(), "Brevont");
+    rooms.answer(5002, false);
+    EXPECT_EQ(second->window()->windowTitle(), "Room 5002");
+
+    // The same value again changes nothing; off docks both.
+    QPointer<QWidget> firstWindow = first->window();
+    settings.announceMultiWindow(true);
+    EXPECT_EQ(first->window(), firstWindow.data());
+    settings.announceMultiWindow(false);
+    EXPECT_FALSE(first->isDetached());
+    EXPECT_FALSE(second->isDetached());
+    EXPECT_TRUE(firstWindow.isNull());
+    EXPECT_EQ(first->widget()->window(), manager->stackedWidget()->window());
+}
+
+TEST_F(RoomWidgetManagerTest, CloseRoomOnTheBannedOverlayDeletesTheWindowOnlyAfterTheClick)
+{
+    auto* controller = join(5001);
+    ASSERT_TRUE(controller);
+    QPointer<ui::rooms::RoomWidgetController> guard(controller);
+    QPointer<QWidget> page = controller->widget();
+    manager->stackedWidget()->resize(800, 600);
+    manager->stackedWidget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(manager->stackedWidget()));
+    emit rooms.session(5001)->youWereBanned(QStringLiteral("alice"));
+    diduda::FlatButton* close = nullptr;
+    for (auto* button : page->findChildren<diduda::FlatButton*>()) {
+        if (button->text() == QLatin1String("Close Room") && button->isVisible())
+            close = button;
+    }
+    ASSERT_TRUE(close);
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    // Gone from the manager and the stack at once; the objects only after the click has unwound.
+    EXPECT_EQ(manager->controllerForRoom(RoomId::fromTableId(5001)), nullptr);
+    EXPECT_EQ(manager->stackedWidget()->count(), 0);
+    EXPECT_FALSE(guard.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(rooms.gateway->calls.contains(QStringLiteral("groupRemove")));
+}
+
+TEST_F(RoomWidgetManagerTest, ClosingTheDetachedWindowLeavesTheRoomOnTheNextTurn)
+{
+    settings.multiWindow = true;
+    emit settings.currentUserSpecified();
+    auto* controller = join(5001);
+    ASSERT_TRUE(controller && controller->isDetached());
+    QPointer<QWidget> window = controller->window();
+    window->close();
+    EXPECT_FALSE(rooms.gateway->calls.contains(QStringLiteral("groupRemove")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return rooms.gateway->calls.contains(QStringLiteral("groupRemove")); }));
+    EXPECT_EQ(manager->controllerForRoom(RoomId::fromTableId(5001)), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(RoomWidgetManagerTest, HighlightedWordsFollowTheSwitchesAndKeepOneSliderPerRoom)
+{
+    struct Case
+    {
+        const char* name;
+        bool slider;
+        bool sound;
+        int sliders;
+        int played;
+    };
+    const Case cases[] = {
+        { "slider only", true, false, 1, 0 },
+        { "sound only", false, true, 0, 1 },
+        { "both", true, true, 1, 1 },
+        { "neither", false, false, 0, 0 },
+    };
+    join(5001);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sliders->shown.clear();
+        emit sliders->allNotificationsRemoved();
+        sounds.played.clear();
+        sounds.playing.clear();
+        settings.wordSlider = c.slider;
+        settings.wordSound = c.sound;
+        emit rooms.session(5001)->highlightedWordReceived(QStringLiteral("pizza"));
+        EXPECT_EQ(sliders->shown.size(), c.sliders);
+        EXPECT_EQ(sounds.played.size(), c.played);
+        if (c.played && !sounds.played.isEmpty()) {
+            EXPECT_EQ(sounds.played.first().sound, 8);
+        }
+    }
+}
+
+TEST_F(RoomWidgetManagerTest, ASecondWordUpdatesTheRoomsSliderAndAWordHoldingPlaceholdersStaysAsTyped)
+{
+    join(5001);
+    join(5002);
+    emit rooms.session(5001)->highlightedWordReceived(QStringLiteral("pizza"));
+    emit rooms.session(5001)->highlightedWordReceived(QStringLiteral("50%2off"));
+    ASSERT_EQ(sliders->shown.size(), 1);
+    EXPECT_EQ(sliders->shown.first().title, "Room 5001");
+    EXPECT_EQ(sliders->shown.first().text, "50%2off was just typed in Room 5001");
+
+    emit rooms.session(5002)->highlightedWordReceived(QStringLiteral("pizza"));
+    EXPECT_EQ(sliders->shown.size(), 2);
+
+    // A click selects the room and takes the slider down.
+    const int first = sliders->shown.firstKey();
+    emit sliders->notificationActivated(first, true);
+    EXPECT_EQ(rooms.manager->selectedRoomId(), RoomId::fromTableId(5001));
+    EXPECT_FALSE(sliders->shown.contains(first));
+}
+
+TEST_F(RoomWidgetManagerTest, AMentionShowsASliderWhoseClickJoinsTheRoomAgainAndGoesToTheMessage)
+{
+    join(5001);
+    emit rooms.gateway->roomMentionRecieved(RoomId::fromTableId(5001), std::nullopt, 42,
+        QStringLiteral("alice"), QStringLiteral("@carol hi"), 777);
+    ASSERT_EQ(sliders->shown.size(), 1);
+    EXPECT_EQ(sliders->shown.first().title, "alice mentioned you in Room 5001");
+    EXPECT_EQ(sliders->shown.first().text, "@carol hi");
+
+    // After the room was left a click joins it again.
+    rooms.session(5001)->close();
+    const int joinsBefore = rooms.joinRequests();
+    emit sliders->notificationActivated(sliders->shown.firstKey(), true);
+    EXPECT_TRUE(sliders->shown.isEmpty());
+    ASSERT_TRUE(rooms.session(5001));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rooms.joinRequests() > joinsBefore; }, 2000));
+    EXPECT_TRUE(manager->controllerForRoom(RoomId::fromTableId(5001)));
+
+    // A mention without a room shows nothing.
+    emit rooms.gateway->roomMentionRecieved(
+        std::nullopt, QStringLiteral("tok"), 42, QStringLiteral("alice"), QStringLiteral("hi"), 778);
+    EXPECT_TRUE(sliders->shown.isEmpty());
+}
+
+} // namespace

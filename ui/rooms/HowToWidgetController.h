@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+
+#include <memory>
+
+class QWidget;
+
+namespace brevont::domain {
+class SettingsRepository;
+} // namespace brevont::domain
+namespace core::rooms {
+class Session;
+} // namespace core::rooms
+
+namespace ui::rooms {
+
+class HowToWidgetControllerPrivate;
+
+// The room's video walkthrough: once ever by itself, a while after the room window asks for it and
+// only while the room is in view (else when it next comes to the front); on demand at any time.
+class HowToWidgetController : public QObject
+{
+    Q_OBJECT
+
+public:
+    HowToWidgetController(
+        brevont::domain::SettingsRepository* settings, const QSharedPointer<core::rooms::Session>& session);
+    ~HowToWidgetController() override;
+
+    void scheduleHowTo(QWidget* roomWidget);
+    void showPendingHowTo(QWidget* roomWidget);
+    void showHowTo(QWidget* roomWidget);
+    bool isHowToPending() const;
+
+    // 20000 ms unless a test wants it shorter.
+    void setDelay(int milliseconds);
+
+private:
+    std::unique_ptr<HowToWidgetControllerPrivate> d;
+};
+
+} // namespace ui::rooms

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/rooms/Id.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <Qt>
+
+#include <memory>
+
+namespace brevont::domain {
+class SettingsRepository;
+} // namespace brevont::domain
+namespace core::rooms {
+class RoomMicHotkey;
+class Session;
+} // namespace core::rooms
+namespace diduda {
+class DefaultWindowContainer;
+class WindowGeometryController;
+template <typename Container, typename Tag> class AttachDetachController;
+} // namespace diduda
+namespace ui::rooms::member_list {
+class RoomMemberListWidgetController;
+} // namespace ui::rooms::member_list
+namespace ui {
+class MainInteractor;
+} // namespace ui
+namespace ui::gifts {
+class GiftStoreController;
+} // namespace ui::gifts
+namespace ui::rooms {
+class ChatlogAreaWidgetController;
+class ChatlogWidgetController;
+class HowToWidgetController;
+class RoomTopPanelController;
+class RoomWidgetContextMenu;
+class InfoTooltipController;
+class PrivateRoomPreJoinScreenController;
+class RoomMemberContextMenuController;
+class TalkingNowWidgetController;
+class PresenterInfoWidgetController;
+class RoomInteractor;
+class LinkSharingDialogController;
+class MutedNotificationController;
+class RoomMicButtonWidgetController;
+class RoomWidget;
+} // namespace ui::rooms
+
+namespace ui::rooms {
+
+class RoomWidgetController;
+
+class RoomWidgetControllerPrivate
+{
+public:
+    using Docking = diduda::AttachDetachController<diduda::DefaultWindowContainer, void>;
+
+    void updateWindowTitle();
+    void onDetachedContainerCreated();
+    void connectRoomWidget();
+    void connectSession();
+    void onFullyJoined();
+    void showPasswordOverlay(int state);
+    void onKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
+    void openLinkSharingDialog();
+    void updatePresenterCard();
+    void showPreJoinScreen();
+    void showRoomMenu();
+    void setNotificationLevel(int level);
+    void applyPresentationLayout(bool withLeftSplitter);
+    void applyStandardRightPanelWidth();
+
+    RoomWidgetController* q = nullptr;
+    QSharedPointer<core::rooms::Session> session;
+    std::shared_ptr<gifts::GiftStoreController> giftStore;
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey;
+    QPointer<MainInteractor> mainInteractor;
+    brevont::domain::SettingsRepository* settings = nullptr;
+    core::rooms::Id roomId;
+    QPointer<RoomWidget> roomWidget;
+    Docking* docking = nullptr;
+    std::shared_ptr<InfoTooltipController> infoTooltip;
+    std::shared_ptr<RoomMicButtonWidgetController> micButton;
+    ChatlogWidgetController* chatlog = nullptr;
+    ChatlogAreaWidgetController* chatArea = nullptr;
+    RoomInteractor* roomInteractor = nullptr;
+    TalkingNowWidgetController* talkingNow = nullptr;
+    member_list::RoomMemberListWidgetController* memberList = nullptr;
+    RoomMemberContextMenuController* memberMenu = nullptr;
+    PresenterInfoWidgetController* presenterCard = nullptr;
+    PrivateRoomPreJoinScreenController* preJoin = nullptr;
+    HowToWidgetController* howTo = nullptr;
+    std::shared_ptr<RoomTopPanelController> topPanel;
+    RoomWidgetContextMenu* roomMenu = nullptr;
+    MutedNotificationController* mutedNotifications = nullptr;
+    LinkSharingDialogController* linkSharing = nullptr;
+    bool chatShown = false;
+    // The room's gift store was asked for before the join completed; served once, then cleared.
+    bool giftStoreRequestPending = false;
+    // The password prompt is open and may still take the remembered password.
+    bool passwordPromptOpen = false;
+    // The key release being delivered is an auto-repeat one (X11 sends them while a key is held).
+    bool autoRepeatRelease = false;
+};
+
+} // namespace ui::rooms
