@@ -25,6 +25,7 @@
 #include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/WordHighlighter.h"
+#include "core/live/Manager.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
@@ -383,7 +384,10 @@ int runBrevont(int argc, char* argv[])
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
-    services.zulManager = std::make_shared<core::managers::ZulManager>(gateway, services.userInfoQuery.get());
+    services.zulManager = std::make_shared<core::managers::ZulManager>(
+        myUserInfo.get(), sessionState.get(), gateway, services.userInfoQuery.get());
+    services.liveManager = std::make_shared<core::live::Manager>(
+        myUserInfo.get(), sessionState.get(), services.zulManager.get(), gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
     services.chatlogImageGateway = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr,
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)

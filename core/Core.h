@@ -44,6 +44,9 @@ class Manager;
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
+namespace core::live {
+class Manager;
+} // namespace core::live
 namespace core::managers {
 class ZulManager;
 } // namespace core::managers
@@ -138,6 +141,7 @@ public:
         std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
         std::shared_ptr<achvs::Manager> achievementsManager;
         std::shared_ptr<managers::ZulManager> zulManager;
+        std::shared_ptr<live::Manager> liveManager;
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
         std::shared_ptr<brevont::domain::image::ChatlogImageGateway> chatlogImageGateway;
@@ -242,6 +246,7 @@ public:
     }
     achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
     managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
+    live::Manager* liveManager() const { return services_.liveManager.get(); }
     std::shared_ptr<brevont::domain::analytics::Analytics> analytics() const { return services_.analytics; }
     std::shared_ptr<brevont::domain::calls::CallRepository> callRepository() const
     {

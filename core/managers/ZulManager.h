@@ -2,6 +2,7 @@
 
 #include "core/IZul.h"
 #include "domain/UserId.h"
+#include "domain/session/SessionEnums.h"
 
 #include <QObject>
 #include <QVector>
@@ -11,6 +12,10 @@
 namespace brevont::domain {
 class ServerGateway;
 } // namespace brevont::domain
+namespace core {
+class MyUserInfo;
+class SessionState;
+} // namespace core
 namespace core::helpers {
 class UserInfoQuery;
 } // namespace core::helpers
@@ -31,6 +36,10 @@ class ZulManager : public QObject
 public:
     ZulManager(
         std::shared_ptr<brevont::domain::ServerGateway> gateway, helpers::UserInfoQuery* userInfoQuery);
+    // With the session: presence changes are announced while signed in, and the list empties at
+    // sign-out.
+    ZulManager(MyUserInfo* myUserInfo, SessionState* sessionState,
+        std::shared_ptr<brevont::domain::ServerGateway> gateway, helpers::UserInfoQuery* userInfoQuery);
     ~ZulManager() override;
 
     // Null when the user is not known.
@@ -50,11 +59,11 @@ public:
     QVector<std::shared_ptr<IZul>> users() const;
 
 signals:
+    void buddyStatusChanged(
+        int userId, brevont::domain::UserOnlineStatus oldStatus, brevont::domain::UserOnlineStatus newStatus);
     void buddiesAdded(const QVector<brevont::domain::UserId>& userIds);
     void contactRemovedFromRecents(brevont::domain::UserId userId);
     void buddyRemoved(int userId);
-    // The role bits of a known user changed.
-    void roleChanged(brevont::domain::UserId userId);
 
 private:
     std::unique_ptr<ZulManagerPrivate> d;

@@ -342,6 +342,16 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onForget(c, s, static_cast<const CliForgetUID&>(m));
     case Cli_GetRoomsRecentlyVisited:
         return onRecentlyVisited(c, s);
+    case Cli_AdminBlockUID:
+        return onBlock(c, s, type, static_cast<const CliAdminBlockUID&>(m).target_uid(), true);
+    case Cli_RemoveBlock:
+        return onBlock(c, s, type, static_cast<const CliRemoveBlock&>(m).target_uid(), false);
+    case Cli_GetLiveNotifications:
+        return onGetLiveNotifications(c, s);
+    case Cli_UpdateLiveNotification:
+        return onUpdateLiveNotification(c, s, static_cast<const CliUpdateLiveNotification&>(m));
+    case Cli_UpdateMasterLiveNotificationsSwitch:
+        return onUpdateMasterLiveSwitch(c, s, static_cast<const CliUpdateMasterLiveNotificationsSwitch&>(m));
     case Cli_GetPrivateRoomsRecentlyVisited: {
         // No private rooms yet: an empty list, so the client's merge completes.
         record(c, type, QString());
@@ -566,6 +576,8 @@ std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u
     auto e = std::make_unique<SvrUIDStateChange>();
     e->set_uid(u.uid);
     e->set_state(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
+    if (presence.contains(u.uid))
+        e->set_state(static_cast<SvrBuddyState>(presence.value(u.uid)));
     if (!u.nameColor.isEmpty())
         e->set_name_color(u.nameColor.toStdString());
     if (!u.statusMessage.isEmpty())

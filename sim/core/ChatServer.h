@@ -94,6 +94,11 @@ public:
     // Every signed-in session ends with the server-maintenance notice and this text.
     int pushMaintenance(const QString& text);
     int pushNotice(const QString& title, const QString& text);
+    // "NICK TABLE": NICK went live in that room; every signed-in follower hears of it.
+    QString pushWentLive(const QString& argument);
+    // "NICK online|away|busy|dnd|invisible|offline": NICK's presence as every contact of theirs
+    // sees it from now on; "NICK auto" goes back to following NICK's sessions.
+    QString pushContactStatus(const QString& argument);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // A message cast; `embed` buttons open inside the client; without `banner` it withdraws the shown one.
     int pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner);

@@ -25,6 +25,8 @@ class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
 class CliEditRoomMessage;
 class CliForgetUID;
+class CliUpdateLiveNotification;
+class CliUpdateMasterLiveNotificationsSwitch;
 class CliJoinPrivateGroup;
 class CliGetMultiUsersGeneralInfo;
 class CliGroupUpdateNotificationLevel;
@@ -293,6 +295,22 @@ public:
     void onForget(int c, const Session& s, const CliForgetUID& r);
 
     void onRecentlyVisited(int c, const Session& s);
+
+    // Live notifications (ChatServerLive.cpp): the user's two switches and the followees heard of.
+    struct LiveSettings
+    {
+        bool send = false;
+        bool receive = false;
+        QSet<int> disabled;
+    };
+    QHash<int, LiveSettings> liveSettings;
+    // Per user: the presence the `status` control set (a buddy-state value), over the sessions'.
+    QHash<int, int> presence;
+    // Blocking: the world's block list changes and the service confirms with the new status.
+    void onBlock(int c, const Session& s, int type, int targetUid, bool block);
+    void onGetLiveNotifications(int c, const Session& s);
+    void onUpdateLiveNotification(int c, const Session& s, const CliUpdateLiveNotification& r);
+    void onUpdateMasterLiveSwitch(int c, const Session& s, const CliUpdateMasterLiveNotificationsSwitch& r);
 
     // Room message actions and admin requests (RoomActionRequests.cpp); false for other types.
     bool onRoomActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);

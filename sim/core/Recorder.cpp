@@ -29,6 +29,8 @@ const char* violationKindName(ViolationKind kind)
         return "incomplete start-up data";
     case ViolationKind::BadRoomRequest:
         return "bad room request";
+    case ViolationKind::BadContactRequest:
+        return "bad contact request";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
     case ViolationKind::BadCredentials:

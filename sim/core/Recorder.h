@@ -30,6 +30,7 @@ enum class ViolationKind {
     BadCredentials, // a REST request with a token the service never issued for it
     BadRestRequest, // a REST request without the headers its form needs
     BadRoomRequest, // a room request that addresses nobody, or someone who is not in the room
+    BadContactRequest, // a contact request about someone who is not among the user's contacts
 };
 
 const char* violationKindName(ViolationKind kind);

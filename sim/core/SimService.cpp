@@ -359,6 +359,22 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("checkin"))
         return d->pages.setCheckInMode(argument);
+    if (verb == QLatin1String("status")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushContactStatus(argument);
+        });
+        return result;
+    }
+    if (verb == QLatin1String("live")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushWentLive(argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("gdpr") || verb == QLatin1String("nick-delay")
         || verb == QLatin1String("nick-fail") || verb == QLatin1String("kv-otl"))
         return d->signUp ? d->signUp->control(verb, argument) : QStringLiteral("error: not running");

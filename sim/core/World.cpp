@@ -464,6 +464,24 @@ bool World::addBuddy(int uid, int buddy)
     return false;
 }
 
+bool World::setBlocked(int uid, int other, bool blocked)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const bool exists
+        = std::any_of(d->users.begin(), d->users.end(), [&](const WorldUser& u) { return u.uid == other; });
+    for (WorldUser& u : d->users) {
+        if (u.uid != uid || !exists || other == uid)
+            continue;
+        if (!blocked)
+            return u.blocked.removeAll(other) > 0;
+        if (u.blocked.contains(other))
+            return false;
+        u.blocked.push_back(other);
+        return true;
+    }
+    return false;
+}
+
 bool World::removeBuddy(int uid, int buddy)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

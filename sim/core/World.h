@@ -162,6 +162,8 @@ public:
     // Contacts change while the service runs; false when nothing changed.
     bool addBuddy(int uid, int buddy);
     bool removeBuddy(int uid, int buddy);
+    // Adds `other` to (or takes it off) the user's block list; false when nothing changed.
+    bool setBlocked(int uid, int other, bool blocked);
 
     qint64 nextMessageId();
     // Stores a room line (for the history road); returns its id.

@@ -64,7 +64,7 @@ TEST_F(GatewayRequestsEndToEnd, EveryOperationSendsARequestTheServiceAccepts)
     g.clientStatCounter(QStringLiteral("text"));
     g.getLiveNotifications();
     g.updateMasterLiveNotificationsSwitch(true, true);
-    g.updateLiveNotification(2, true);
+    g.updateLiveNotification(1002, true); // a contact of alice: others are refused
     g.updateAllLiveNotifications(true);
     g.startVideoViewing(room, 2);
     g.stopVideoViewing(room, 2);
