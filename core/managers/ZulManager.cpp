@@ -117,12 +117,15 @@ void ZulManagerPrivate::onZulsAdded(
     QVector<brevont::domain::UserId> added;
     for (const auto& [userId, nickname] : zuls) {
         if (const auto record = users.value(userId)) {
+            const int before = record->roles_;
             if (record->isZul())
                 record->setNickname(nickname);
             else
                 record->addRoles(IZul::ZulRole);
             if (record->isSearchResult())
                 record->removeRoles(IZul::SearchResultRole);
+            if (record->roles_ != before)
+                emit owner->roleChanged(userId);
             continue;
         }
         auto record = std::make_shared<ZulRecord>(userId, nickname, IZul::ZulRole);
@@ -144,6 +147,7 @@ void ZulManagerPrivate::onZulRemoved(ZulManager* owner, brevont::domain::UserId 
         return;
     if (record->isSearchResult() && record->isZul()) {
         record->removeRoles(IZul::ZulRole);
+        emit owner->roleChanged(userId);
         return;
     }
     emit owner->buddyRemoved(userId);
@@ -280,9 +284,12 @@ duzi::base::Reply<int>* ZulManager::queryUser(brevont::domain::UserId userId)
 void ZulManager::addUser(brevont::domain::UserId userId, const QString& nickname, int roles)
 {
     if (const auto record = d->users.value(userId)) {
+        const int before = record->roles_;
         if (!nickname.isEmpty())
             record->nickname_ = nickname;
         record->addRoles(roles);
+        if (record->roles_ != before)
+            emit roleChanged(userId);
         return;
     }
     d->insert(std::make_shared<ZulRecord>(userId, nickname, roles));
@@ -317,6 +324,7 @@ void ZulManager::removeFromRecents(brevont::domain::UserId userId)
     emit record->roleChanged(userId);
     emit record->changed(userId);
     emit contactRemovedFromRecents(userId);
+    emit roleChanged(userId);
     if (record->roles_ == 0) {
         d->erase(userId);
         emit buddyRemoved(userId);

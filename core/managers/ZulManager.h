@@ -64,6 +64,8 @@ signals:
     void buddiesAdded(const QVector<brevont::domain::UserId>& userIds);
     void contactRemovedFromRecents(brevont::domain::UserId userId);
     void buddyRemoved(int userId);
+    // The role bits of a known user changed.
+    void roleChanged(brevont::domain::UserId userId);
 
 private:
     std::unique_ptr<ZulManagerPrivate> d;

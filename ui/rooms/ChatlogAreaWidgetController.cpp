@@ -26,6 +26,8 @@ namespace ui::rooms {
 namespace {
 
 constexpr int kAllAdminsWhisperTarget = -99;
+// The send-gift panel remembers where it was opened from; the chat area is origin 1.
+constexpr int kSendGiftFromChatAreaOrigin = 1;
 
 brevont::domain::SettingsRepository* chatAreaSettings()
 {
@@ -46,6 +48,10 @@ ChatlogAreaWidgetControllerPrivate::ChatlogAreaWidgetControllerPrivate(ChatlogAr
 void ChatlogAreaWidgetControllerPrivate::connectEditBox()
 {
     using E = RoomEditMessageWidgetController;
+    connect(edit, &E::sendGiftButtonClicked, this, [this] {
+        if (roomInteractor)
+            roomInteractor->openSendGiftPanel(kSendGiftFromChatAreaOrigin);
+    });
     connect(edit, &E::storeButtonFromEmojiStickerPopupClicked, this, [this] {
         if (roomInteractor)
             roomInteractor->openStickerStore(area);

@@ -68,6 +68,21 @@ CoachPopupAnchor roomCoachAnchor(core::CoachPopupType type, QWidget* widget, int
     return anchor;
 }
 
+// The page's arguments for the log: a password never reaches it, only whether one was given.
+QString maskedPasswordPageArgs(const QVariantMap& args)
+{
+    QStringList parts;
+    for (auto it = args.cbegin(); it != args.cend(); ++it) {
+        const bool secret = it.key().contains(QLatin1String("password"), Qt::CaseInsensitive)
+            && it.value().userType() == QMetaType::QString;
+        const QString value = !secret         ? it.value().toString()
+            : it.value().toString().isEmpty() ? QStringLiteral("<empty>")
+                                              : QStringLiteral("<masked>");
+        parts << it.key() + QLatin1String(": ") + value;
+    }
+    return QLatin1Char('{') + parts.join(QLatin1String(", ")) + QLatin1Char('}');
+}
+
 } // namespace
 
 QVariantMap passwordPageStartValues(
@@ -99,7 +114,7 @@ QVariantMap passwordPageStateEvent(RoomWidget::PasswordOverlayState state)
 
 PasswordPageAnswer passwordPageAnswer(const QString& methodName, const QVariantMap& args)
 {
-    qDebug().noquote() << "[RoomWidget] operator ()" << methodName << args.keys().join(QLatin1Char(','));
+    qDebug().noquote() << "[RoomWidget] operator ()" << methodName << maskedPasswordPageArgs(args);
     PasswordPageAnswer answer;
     if (methodName == QLatin1String("on_join_button_clicked")) {
         answer.kind = PasswordPageAnswer::Enter;

@@ -17,16 +17,19 @@
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/main/MainInteractor.h"
 #include "ui/room/chatlog/ChatlogAreaWidget.h"
 #include "ui/room/mic/MicButtonWidget.h"
 #include "ui/room/talking/TalkingNowWidget.h"
 #include "ui/room/toppanel/RoomTopPanelWidget.h"
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
+#include "ui/rooms/CoachPopupInfoRoomWidget.h"
 #include "ui/rooms/HowToWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/LinkSharingDialogController.h"
 #include "ui/rooms/MutedNotificationController.h"
+#include "ui/rooms/MutedPopUpController.h"
 #include "ui/rooms/PresenterInfoWidgetController.h"
 #include "ui/rooms/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/RoomInteractor.h"
@@ -36,6 +39,7 @@
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetContextMenu.h"
 #include "ui/rooms/RoomWidgetController_p.h"
+#include "ui/rooms/SendGiftRoomWidgetController.h"
 #include "ui/rooms/TalkingNowWidgetController.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
@@ -66,6 +70,9 @@ constexpr int kLinkSharingDelayMs = 250;
 constexpr int kStickerStoreSource = 7;
 constexpr int kGiftStoreFromStickersOrigin = 10;
 constexpr int kGiftStoreAfterJoinOrigin = 11;
+// Settings pages opened from the room window.
+constexpr int kChatRoomSettingsPage = 3;
+constexpr int kVideoAudioSettingsPage = 4;
 
 void RoomWidgetControllerPrivate::updateWindowTitle()
 {
@@ -109,7 +116,15 @@ void RoomWidgetControllerPrivate::connectRoomWidget()
             showPasswordOverlay(RoomWidget::Verifying);
             session->joinWithPassword(password, remember);
         });
-    QObject::connect(room, &RoomWidget::languageChanged, q, [this] { updateWindowTitle(); });
+    QObject::connect(room, &RoomWidget::languageChanged, q, [this] {
+        updateWindowTitle();
+        if (sendGift)
+            sendGift->updateWindowTitle();
+        if (roomMenu)
+            roomMenu->retranslate();
+        if (memberMenu)
+            memberMenu->retranslate();
+    });
     // Splitter positions chosen by the user, stored per layout: presentation mode has its own.
     auto presenting = [this] { return session && session->isPresentationMode(); };
     QObject::connect(room, &RoomWidget::standardLayoutLeftSplitterSeparatorPosFromLeftChangedByUser, q,
@@ -191,6 +206,8 @@ void RoomWidgetControllerPrivate::onFullyJoined()
 {
     updateWindowTitle();
     passwordPromptOpen = false;
+    if (mutedPopUp && roomWidget && topPanel)
+        mutedPopUp->show(roomWidget, topPanel->speakerButtonCoachAnchor().widget);
     if (preJoin)
         preJoin->deleteScreen();
     if (!roomWidget || !session)
@@ -242,6 +259,21 @@ void RoomWidgetControllerPrivate::applyStandardRightPanelWidth()
         return;
     const int stored = settings ? settings->roomRightSplitterRightWidgetWidth() : 0;
     roomWidget->setRightSplitterSeparatorPosFromRight(stored > 0 ? stored : helpers::dpiScaledX(190));
+}
+
+void RoomWidgetControllerPrivate::applyMultiWindowMode()
+{
+    if (topPanel && settings)
+        topPanel->setMultiWindowMode(settings->multiWindowMode());
+    // The panel's window follows the room window between docked and detached.
+    if (sendGift)
+        sendGift->updateParentWindow();
+}
+
+void RoomWidgetControllerPrivate::openSettings(int page)
+{
+    if (mainInteractor)
+        mainInteractor->openSettings(page, true, false);
 }
 
 void RoomWidgetControllerPrivate::showRoomMenu()
@@ -395,6 +427,8 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     QWidget* chatAreaWidget = nullptr;
     if (d->session) {
         d->micButton = std::make_shared<RoomMicButtonWidgetController>(d->infoTooltip, d->session);
+        connect(d->micButton.get(), &RoomMicButtonWidgetController::audioSettingsClicked, this,
+            [this] { d->openSettings(kVideoAudioSettingsPage); });
         d->chatlog = new ChatlogWidgetController(d->session, this);
         d->chatArea = new ChatlogAreaWidgetController(
             d->session, d->infoTooltip, d->chatlog->widget(), nullptr, d->micButton->widget(), this);
@@ -434,13 +468,15 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     if (d->session) {
         d->memberMenu = new RoomMemberContextMenuController(d->session, d->roomWidget);
         d->memberMenu->setParent(this);
+        d->mutedPopUp = std::make_unique<MutedPopUpController>(d->session);
+        connect(d->mutedPopUp.get(), &MutedPopUpController::chatroomSettingsRequested, this,
+            [this] { d->openSettings(kChatRoomSettingsPage); });
+        d->sendGift = std::make_shared<SendGiftRoomWidgetController>(d->session, d->giftStore, d->roomWidget);
         d->roomInteractor = new RoomInteractor(
-            d->session, d->mainInteractor, d->giftStore, nullptr, d->chatlog, d->chatArea, d->memberMenu);
+            d->session, d->mainInteractor, d->giftStore, d->sendGift, d->chatlog, d->chatArea, d->memberMenu);
         d->roomInteractor->setParent(this);
         d->topPanel->setMainInteractor(d->mainInteractor);
         d->topPanel->setRoomInteractor(d->roomInteractor);
-        if (d->settings)
-            d->topPanel->setMultiWindowMode(d->settings->multiWindowMode());
         connect(d->topPanel.get(), &RoomTopPanelController::menuButtonClicked, this,
             [this] { d->showRoomMenu(); });
         d->roomMenu = new RoomWidgetContextMenu(this);
@@ -455,10 +491,7 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         connect(d->roomMenu, &RoomWidgetContextMenu::enableMentionsNotificationsTriggered, this,
             [this] { d->setNotificationLevel(1); });
         if (d->settings) {
-            auto applyMode = [this] {
-                if (d->topPanel && d->settings)
-                    d->topPanel->setMultiWindowMode(d->settings->multiWindowMode());
-            };
+            auto applyMode = [this] { d->applyMultiWindowMode(); };
             connect(d->settings, &brevont::domain::SettingsRepository::currentUserSpecified, this, applyMode);
             connect(
                 d->settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, this, applyMode);
@@ -499,6 +532,7 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
                core && core->roomManager() && core->roomManager()->hasPendingJoin(d->roomId)) {
         d->showPreJoinScreen();
     }
+    d->applyMultiWindowMode();
     if (core::events::Bus::isInitialized())
         core::events::Bus::subscribe(this);
     // Losing the keyboard counts as letting the push-to-talk key go.
@@ -522,6 +556,7 @@ RoomWidgetController::~RoomWidgetController()
     delete d->docking;
     d->docking = nullptr;
     delete d->roomWidget.data();
+    d->coachPopupInfo.reset();
     d->micButton.reset();
 }
 
@@ -633,6 +668,16 @@ void RoomWidgetController::showLinkSharingDialogWhenJoined()
 RoomWidget* RoomWidgetController::roomWidget() const
 {
     return d->roomWidget;
+}
+
+CoachPopupInfoFromRoomWidget* RoomWidgetController::coachPopupInfo() const
+{
+    // Never refreshed: the anchors read the controls' sizes when asked.
+    if (!d->coachPopupInfo) {
+        d->coachPopupInfo = std::make_shared<CoachPopupInfoRoomWidget>(
+            d->roomWidget.data(), d->topPanel, d->chatArea, d->micButton);
+    }
+    return d->coachPopupInfo.get();
 }
 
 RoomMicButtonWidgetController* RoomWidgetController::micButtonController() const

@@ -74,8 +74,8 @@ public:
     RoomWidget* roomWidget() const;
     // Null without a session.
     RoomMicButtonWidgetController* micButtonController() const;
-    // The room view's coach anchors; none while the room page has no controls of its own.
-    CoachPopupInfoFromRoomWidget* coachPopupInfo() const { return nullptr; }
+    // The room view's coach anchors, made on the first request and kept for the window's life.
+    CoachPopupInfoFromRoomWidget* coachPopupInfo() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -31,6 +31,7 @@ class GiftStoreController;
 } // namespace ui::gifts
 namespace ui::rooms {
 class ChatlogAreaWidgetController;
+class CoachPopupInfoRoomWidget;
 class ChatlogWidgetController;
 class HowToWidgetController;
 class RoomTopPanelController;
@@ -43,6 +44,8 @@ class PresenterInfoWidgetController;
 class RoomInteractor;
 class LinkSharingDialogController;
 class MutedNotificationController;
+class MutedPopUpController;
+class SendGiftRoomWidgetController;
 class RoomMicButtonWidgetController;
 class RoomWidget;
 } // namespace ui::rooms
@@ -71,6 +74,8 @@ public:
     void setNotificationLevel(int level);
     void applyPresentationLayout(bool withLeftSplitter);
     void applyStandardRightPanelWidth();
+    void applyMultiWindowMode();
+    void openSettings(int page);
 
     RoomWidgetController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
@@ -81,6 +86,7 @@ public:
     core::rooms::Id roomId;
     QPointer<RoomWidget> roomWidget;
     Docking* docking = nullptr;
+    std::shared_ptr<CoachPopupInfoRoomWidget> coachPopupInfo;
     std::shared_ptr<InfoTooltipController> infoTooltip;
     std::shared_ptr<RoomMicButtonWidgetController> micButton;
     ChatlogWidgetController* chatlog = nullptr;
@@ -96,6 +102,8 @@ public:
     RoomWidgetContextMenu* roomMenu = nullptr;
     MutedNotificationController* mutedNotifications = nullptr;
     LinkSharingDialogController* linkSharing = nullptr;
+    std::unique_ptr<MutedPopUpController> mutedPopUp;
+    std::shared_ptr<SendGiftRoomWidgetController> sendGift;
     bool chatShown = false;
     // The room's gift store was asked for before the join completed; served once, then cleared.
     bool giftStoreRequestPending = false;

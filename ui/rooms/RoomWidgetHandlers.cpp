@@ -2,6 +2,8 @@
 
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
+#include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/RoomWidget_p.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -18,6 +20,15 @@ void onFollowRoomConfirmation(duzi::base::Reply<bool>* reply, const core::rooms:
     const QSharedPointer<core::rooms::Info> info = session.info();
     if (info && addFavorite)
         addFavorite(info->id());
+}
+
+void onPasswordPageMethodCalled(RoomWidget& room, const QString& methodName, const QVariantMap& args)
+{
+    const PasswordPageAnswer answer = passwordPageAnswer(methodName, args);
+    if (answer.kind == PasswordPageAnswer::Enter)
+        emit room.enterPasswordButtonClicked(answer.password, answer.remember);
+    else if (answer.kind == PasswordPageAnswer::Back)
+        emit room.cancelPasswordButtonClicked();
 }
 
 QUrl roomLinkUrl(const QString& link)

@@ -6,6 +6,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -18,6 +19,13 @@ class Session;
 } // namespace core::rooms
 
 namespace ui::rooms {
+
+class RoomWidget;
+
+// A call of the room's password page becomes the room widget's signal: "on_join_button_clicked"
+// enters the typed password (remembered only when the page's box says so), "on_back_pressed"
+// cancels; any other call is only logged, its password values masked.
+void onPasswordPageMethodCalled(RoomWidget& room, const QString& methodName, const QVariantMap& args);
 
 // The answer of the follow confirmation: "Follow" follows the room of the session. The
 // notification level that led to the question is not applied.

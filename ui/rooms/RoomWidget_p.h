@@ -40,7 +40,7 @@ struct PasswordPageAnswer
     QString password;
     bool remember = false;
 };
-// Logs the method with the argument names only: the arguments carry the password.
+// Logs the method and its arguments with every password value masked.
 PasswordPageAnswer passwordPageAnswer(const QString& methodName, const QVariantMap& args);
 
 // A plain widget whose horizontal box (no margins, no spacing) takes the widget shown there.

@@ -14,11 +14,15 @@
 #include "core/rooms/SessionServices.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyUserInfoData.h"
+#include "ui/coach/CoachPopupAnchor.h"
 #include "ui/gifts/GiftStoreController.h"
+#include "ui/room/muted/MutedPopUp.h"
 #include "ui/room/overlays/RoomOverlays.h"
 #include "ui/room/share/LinkSharingDialog.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetContextMenu.h"
+#include "ui/rooms/SendGiftRoomWidget.h"
+#include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include "domain/gateway/GiftRecords.h"
@@ -86,6 +90,11 @@ public:
         writes << QStringLiteral("presentationChatlog %1").arg(v);
     }
     QStringList writes;
+
+    bool muteSpeakerOnRoomJoinEnabled() const override { return muteOnJoin; }
+    bool mutedSpeakerOnRoomJoinNotificationAllowed() const override { return mutedNoticeAllowed; }
+    bool muteOnJoin = false;
+    bool mutedNoticeAllowed = false;
 };
 
 MemberData rwcMember(int uid)
@@ -435,6 +444,136 @@ TEST_F(RoomWidgetControllerTest, AGiftStoreAskedForBeforeTheJoinOpensOnceAtTheJo
     }
     if (ownsBus)
         core::events::Bus::teardown();
+}
+
+TEST_F(RoomWidgetControllerTest, TheMutedPopUpComesOnceAtTheJoinOfAPublicRoomWhenBothSettingsAskForIt)
+{
+    struct Case
+    {
+        const char* name;
+        RoomId room;
+        bool muteOnJoin;
+        bool allowed;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "public, both on", RoomId::fromTableId(5), true, true, true },
+        { "private room", RoomId::fromPrivateId(31), true, true, false },
+        { "speaker not muted on join", RoomId::fromTableId(5), false, true, false },
+        { "notice not allowed", RoomId::fromTableId(5), true, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.muteOnJoin = c.muteOnJoin;
+        settings.mutedNoticeAllowed = c.allowed;
+        auto s = makeSession(c.room);
+        auto controller = makeController(s);
+        controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+        controller->widget()->show();
+        RoomWidget* room = controller->roomWidget();
+        EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
+        join(*s);
+        QCoreApplication::processEvents();
+        auto* popUp = room->findChild<ui::rooms::MutedPopUp*>();
+        ASSERT_EQ(popUp != nullptr, c.shown);
+        if (!popUp)
+            continue;
+        // Below the top panel's speaker button, its beak under the button.
+        QWidget* speaker = controller->coachPopupInfo()->toggleAudioButtonAnchor().widget;
+        ASSERT_NE(speaker, nullptr);
+        const QRect button(speaker->mapToGlobal(QPoint()), speaker->size());
+        const QRect shown = popUp->frame()->frameGeometry();
+        EXPECT_TRUE(popUp->isVisible());
+        EXPECT_GE(shown.top(), button.bottom());
+        EXPECT_LE(shown.left(), button.center().x());
+        EXPECT_GE(shown.right(), button.center().x());
+        // Dismissed, it stays away for this window even when the join is reported again.
+        emit popUp->dismissClicked();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
+        emit s->fullyJoined();
+        EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
+    }
+}
+
+TEST_F(RoomWidgetControllerTest, TheChatAreasGiftButtonOpensTheRoomsSendGiftPanelFromOriginOne)
+{
+    auto s = makeSession();
+    auto controller = makeController(s);
+    join(*s);
+    controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+    controller->widget()->show();
+    RoomWidget* room = controller->roomWidget();
+    auto* panel = room->findChild<ui::rooms::SendGiftRoomWidget*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    panel->setSource(0);
+    auto* button = room->findChild<QWidget*>(QStringLiteral("RoomEditSendGiftButton"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->source(), 1);
+    // Docking the room elsewhere takes the open panel along, still shown.
+    controller->detach();
+    emit settings.multiWindowModeChanged();
+    EXPECT_TRUE(panel->isVisible());
+    controller->attach();
+}
+
+TEST_F(RoomWidgetControllerTest, CoachAnchorsPointAtTheirControlsAtTheirCurrentSize)
+{
+    using ui::helpers::dpiScaledX;
+    using ui::helpers::dpiScaledY;
+    using Anchor = ui::CoachPopupAnchor;
+    using Info = ui::CoachPopupInfoFromRoomWidget;
+    struct Row
+    {
+        const char* name;
+        Anchor (Info::*anchor)() const;
+        core::CoachPopupType kind;
+        std::function<QPoint(QSize)> point;
+    };
+    const Row rows[] = {
+        { "talking now", &Info::talkingNowAnchor, core::CoachPopupType::TalkingNow,
+            [](QSize s) { return QPoint(dpiScaledX(7), s.height() / 2); } },
+        { "toggle audio", &Info::toggleAudioButtonAnchor, core::CoachPopupType::RoomToggleAudioButton,
+            [](QSize s) { return QPoint(s.width() / 2 + dpiScaledX(1), s.height() - dpiScaledY(1)); } },
+        { "toggle video", &Info::toggleVideoButtonAnchor, core::CoachPopupType::RoomToggleVideoButton,
+            [](QSize s) { return QPoint(s.width() / 2 + dpiScaledX(1), s.height() - dpiScaledY(1)); } },
+        { "follow", &Info::followRoomButtonAnchor, core::CoachPopupType::FollowRoomButton,
+            [](QSize s) { return QPoint(s.width() / 2, s.height() + dpiScaledY(2)); } },
+        { "member list", &Info::memberListAnchor, core::CoachPopupType::RoomMemberList,
+            [](QSize) { return QPoint(dpiScaledX(7), dpiScaledY(18)); } },
+        { "mic queue", &Info::waitingListAnchor, core::CoachPopupType::WaitingList,
+            [](QSize) { return QPoint(dpiScaledX(7), dpiScaledY(52)); } },
+        { "chat area", &Info::chatlogAnchor, core::CoachPopupType::RoomChatlog,
+            [](QSize) { return QPoint(dpiScaledX(300), dpiScaledY(230)); } },
+        { "mic button", &Info::micButtonAnchor, core::CoachPopupType::MicButton,
+            [](QSize s) { return QPoint(s.width() / 2, -dpiScaledY(4)); } },
+        { "room menu", &Info::roomMenuButtonAnchor, core::CoachPopupType::RoomMenuButton,
+            [](QSize s) { return QPoint(s.width() / 2 + dpiScaledX(1), s.height() - dpiScaledY(1)); } },
+    };
+    auto s = makeSession();
+    auto controller = makeController(s);
+    join(*s);
+    Info* info = controller->coachPopupInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(controller->coachPopupInfo(), info);
+    QWidget* page = controller->widget();
+    page->show();
+    // The points follow the controls' sizes when asked again after a resize.
+    for (QSize size : { QSize(1050, 682), QSize(1400, 900) }) {
+        page->resize(ui::helpers::dpiScaledSize(size));
+        QCoreApplication::processEvents();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const Anchor anchor = (info->*row.anchor)();
+            EXPECT_EQ(anchor.type, row.kind);
+            ASSERT_NE(anchor.widget, nullptr);
+            EXPECT_TRUE(controller->roomWidget()->isAncestorOf(anchor.widget));
+            EXPECT_EQ(QPoint(anchor.x, anchor.y), row.point(anchor.widget->size()));
+        }
+    }
 }
 
 // Pictures of the room window built by its controller on a joined session.

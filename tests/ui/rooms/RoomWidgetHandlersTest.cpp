@@ -1,13 +1,17 @@
 // The room window controller's handlers: the follow answer, room links, the pre-join screen left,
-// work that waits for the full join, the link reply and the detached window's events.
+// work that waits for the full join, the link reply, the detached window's events and the password
+// prompts' answers.
 
 #include "ui/rooms/RoomWidgetHandlers.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "domain/gateway/RoomJoinRecords.h"
+#include "support/LogCapture.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "ui/room/overlays/RoomOverlays.h"
+#include "ui/rooms/RoomWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +160,69 @@ TEST_F(RoomWidgetHandlersTest, ClosingTheDetachedWindowLeavesTheRoomOnTheNextTur
     QEvent other(QEvent::Show);
     EXPECT_FALSE(ui::rooms::handleDetachedRoomWindowEvent(&window, &other, &context, session));
     QCoreApplication::processEvents();
+}
+
+TEST_F(RoomWidgetHandlersTest, PasswordPromptAnswersBecomeTheRoomsSignalsAndTheLogNeverHoldsThePassword)
+{
+    using ui::rooms::RoomWidget;
+    struct Row
+    {
+        const char* name;
+        std::function<void(RoomWidget&)> act;
+        // Null: no password entered.
+        const char* entered;
+        bool remember;
+        bool cancelled;
+    };
+    const QString secret = QStringLiteral("S3cr3t-pw");
+    auto page = [](const char* method, QVariantMap args) {
+        return [method, args](RoomWidget& room) {
+            ui::rooms::onPasswordPageMethodCalled(room, QString::fromLatin1(method), args);
+        };
+    };
+    auto nativeOverlay = [](RoomWidget& room) {
+        room.showPasswordRequiredOverlay(RoomWidget::Ready, QString(), QColor(), QString());
+        return room.findChild<ui::rooms::PasswordRequiredOverlayWidget*>();
+    };
+    const Row rows[] = {
+        { "page join, remembered",
+            page("on_join_button_clicked",
+                { { QStringLiteral("password"), secret }, { QStringLiteral("save_password"), true } }),
+            "S3cr3t-pw", true, false },
+        { "page join without the box",
+            page("on_join_button_clicked", { { QStringLiteral("password"), secret } }), "S3cr3t-pw", false,
+            false },
+        { "page back", page("on_back_pressed", {}), nullptr, false, true },
+        { "page other call", page("loaded", { { QStringLiteral("password"), secret } }), nullptr, false,
+            false },
+        { "native enter never remembers",
+            [&](RoomWidget& room) { emit nativeOverlay(room)->enterButtonClicked(secret); }, "S3cr3t-pw",
+            false, false },
+        { "native cancel", [&](RoomWidget& room) { emit nativeOverlay(room)->cancelButtonClicked(); },
+            nullptr, false, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RoomWidget room(new QWidget, new QWidget, new QWidget, new QWidget, new QWidget, new QWidget);
+        QSignalSpy entered(&room, &RoomWidget::enterPasswordButtonClicked);
+        QSignalSpy cancelled(&room, &RoomWidget::cancelPasswordButtonClicked);
+        testsupport::LogCapture log;
+        row.act(room);
+        ASSERT_EQ(entered.count(), row.entered ? 1 : 0);
+        if (row.entered) {
+            EXPECT_EQ(entered.at(0).at(0).toString(), QString::fromLatin1(row.entered));
+            EXPECT_EQ(entered.at(0).at(1).toBool(), row.remember);
+        }
+        EXPECT_EQ(cancelled.count(), row.cancelled ? 1 : 0);
+        EXPECT_FALSE(log.text().contains(secret)) << log.text().toStdString();
+    }
+    testsupport::LogCapture log;
+    RoomWidget room(new QWidget, new QWidget, new QWidget, new QWidget, new QWidget, new QWidget);
+    ui::rooms::onPasswordPageMethodCalled(room, QStringLiteral("on_join_button_clicked"),
+        { { QStringLiteral("password"), secret }, { QStringLiteral("save_password"), true } });
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("operator () on_join_button_clicked {password: <masked>, save_password: true}")))
+        << log.text().toStdString();
 }
 
 } // namespace
