@@ -4,6 +4,7 @@
 
 #include "sim/core/AdService.h"
 #include "sim/core/AuthKitService.h"
+#include "sim/core/ChatImageService.h"
 #include "sim/core/ChatServer.h"
 #include "sim/core/CrownService.h"
 #include "sim/core/HistoryService.h"
@@ -37,6 +38,7 @@ public:
     std::unique_ptr<SignUpService> signUp;
     std::unique_ptr<AdService> ads;
     CrownService crowns;
+    ChatImageService chatImages;
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;

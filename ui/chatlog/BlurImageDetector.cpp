@@ -21,10 +21,19 @@ BlurImageDetector::BlurImageDetector(std::function<brevont::domain::UserId()> ow
     d->zulManager = zulManager;
     if (!zulManager)
         return;
+    const auto watch = [this](const std::shared_ptr<core::IZul>& zul) {
+        if (zul)
+            connect(zul.get(), &core::IZul::roleChanged, this,
+                [this](int userId) { emit blurForUserChanged({ userId }); });
+    };
+    for (const std::shared_ptr<core::IZul>& zul : zulManager->users())
+        watch(zul);
     connect(zulManager, &core::managers::ZulManager::buddiesAdded, this,
-        [this](const QVector<brevont::domain::UserId>& ids) { emit blurForUserChanged(ids); });
-    connect(zulManager, &core::managers::ZulManager::roleChanged, this,
-        [this](brevont::domain::UserId userId) { emit blurForUserChanged({ userId }); });
+        [this, watch](const QVector<brevont::domain::UserId>& ids) {
+            for (brevont::domain::UserId id : ids)
+                watch(d->zulManager->findZul(id));
+            emit blurForUserChanged(ids);
+        });
     connect(zulManager, &core::managers::ZulManager::buddyRemoved, this,
         [this](int userId) { emit blurForUserChanged({ userId }); });
 }

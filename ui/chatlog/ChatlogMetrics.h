@@ -18,7 +18,7 @@ int rowMargin(FontScale scale);
 // Chat line height: minimum line height of message documents (resetDocument), height of the name line.
 int lineHeight(FontScale scale);
 // Height of the time labels of sticker, image, message-cast and invitation rows, and of the final extra text
-// object (Part 16.107).
+// object of message documents.
 int secondaryLineHeight(FontScale scale);
 // Space between the name line and the message text.
 int nameGap(FontScale scale);
@@ -66,7 +66,7 @@ int previewDescriptionLineHeight(FontScale scale);
 int previewTopMargin(FontScale scale);
 // Spacing between the lines of a link preview.
 int previewSpacing(FontScale scale);
-// Height of the three chat-log overlay buttons (Part 16.110).
+// Height of the three chat-log overlay buttons.
 int overlayButtonHeight(FontScale scale);
 // Corner radius of the overlay buttons.
 int overlayButtonBorderRadius(FontScale scale);
@@ -123,8 +123,7 @@ QColor hoverOverlay();
 QColor newDivider();
 // Text on the new-messages divider badge.
 QColor newDividerText();
-// Separator lines of timestamp, welcome and gift rows (same value as ui::style::separatorColor of Part 0.11,
-// which it returns).
+// Separator lines of timestamp, welcome and gift rows (returns ui::style::separatorColor).
 QColor separator();
 // Background of an image that is still loading.
 QColor imagePlaceholder();

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,14 +32,25 @@ QByteArray chatImagePng(const QSize& size)
     return bytes;
 }
 
-// A PNG whose header declares the given size over a tiny body.
+void chatImagePutBigEndian(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+}
+
+// A PNG whose header declares the given size over a tiny body, with a valid header checksum.
 QByteArray chatImageLyingPng(quint32 width, quint32 height)
 {
     QByteArray bytes = chatImagePng(QSize(1, 1));
-    for (int i = 0; i < 4; ++i) {
-        bytes[16 + i] = char((width >> (24 - 8 * i)) & 0xff);
-        bytes[20 + i] = char((height >> (24 - 8 * i)) & 0xff);
+    chatImagePutBigEndian(bytes, 16, width);
+    chatImagePutBigEndian(bytes, 20, height);
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : bytes.mid(12, 17)) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
+    chatImagePutBigEndian(bytes, 29, ~crc);
     return bytes;
 }
 
@@ -58,6 +70,13 @@ template <typename T> std::optional<T> chatImageWait(duzi::base::Reply<T>* reply
 
 TEST(ChatlogImageGatewayTest, DecodingIsBoundedByTheDeclaredSize)
 {
+    {
+        // The lying header is read as such: the refusal below is the size check, not a broken file.
+        QByteArray lying = chatImageLyingPng(60000, 60000);
+        QBuffer buffer(&lying);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(QImageReader(&buffer).size(), QSize(60000, 60000));
+    }
     EXPECT_EQ(brevont::data::image::decodeBoundedImage(chatImagePng(QSize(30, 20))).size(), QSize(30, 20));
     EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(60000, 60000)).isNull());
     EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(8193, 10)).isNull());

@@ -1,0 +1,107 @@
+#include "sim/core/ChatImageService.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <httplib.h>
+
+namespace sim {
+
+namespace {
+
+QByteArray chatImageBytes(const QImage& image, const char* format, QImageIOHandler::Transformations transform)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setTransformation(transform);
+    writer.write(image);
+    return bytes;
+}
+
+quint32 chatImageCrc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void chatImagePutBigEndian(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+}
+
+} // namespace
+
+QByteArray ChatImageService::previewJpeg()
+{
+    QImage image(320, 120, QImage::Format_RGB32);
+    image.fill(QColor("#4A90D9"));
+    QPainter(&image).fillRect(0, 0, 160, 120, QColor("#F5A623"));
+    return chatImageBytes(image, "jpeg", QImageIOHandler::TransformationNone);
+}
+
+QByteArray ChatImageService::fullJpeg()
+{
+    // Drawn upright as 60 x 40, stored turned a quarter to the left: a reader that applies the
+    // orientation gets the upright picture back.
+    QImage upright(60, 40, QImage::Format_RGB32);
+    upright.fill(QColor("#4A90D9"));
+    QPainter(&upright).fillRect(0, 0, 60, 10, QColor("#D0021B"));
+    const QImage stored = upright.transformed(QTransform().rotate(-90));
+    QByteArray jpeg = chatImageBytes(stored, "jpeg", QImageIOHandler::TransformationNone);
+    // An APP1 segment right after the start marker: Exif, big-endian TIFF, one entry, orientation 6.
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + QByteArray("MM\0\x2A\0\0\0\x08", 8)
+        + QByteArray("\0\x01", 2) + QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12)
+        + QByteArray("\0\0\0\0", 4);
+    const int length = exif.size() + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(exif);
+    jpeg.insert(2, segment);
+    return jpeg;
+}
+
+QByteArray ChatImageService::oversizedPng()
+{
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::black);
+    QByteArray bytes = chatImageBytes(dot, "png", QImageIOHandler::TransformationNone);
+    // The width and height fields of the IHDR chunk, and its checksum again.
+    chatImagePutBigEndian(bytes, 16, 60000);
+    chatImagePutBigEndian(bytes, 20, 60000);
+    chatImagePutBigEndian(bytes, 29, chatImageCrc32(bytes.mid(12, 17)));
+    return bytes;
+}
+
+void ChatImageService::installRoutes(httplib::Server& server)
+{
+    server.Get(
+        R"(/cdn/([A-Za-z0-9_-]+)/-/preview/)", [](const httplib::Request& req, httplib::Response& res) {
+            const std::string uuid = req.matches[1];
+            if (uuid == "U404") {
+                res.status = 404;
+                return;
+            }
+            const QByteArray body = uuid == "UBIG" ? oversizedPng() : previewJpeg();
+            res.set_content(body.toStdString(), uuid == "UBIG" ? "image/png" : "image/jpeg");
+        });
+    server.Get(R"(/cdn/([A-Za-z0-9_-]+)/)", [](const httplib::Request& req, httplib::Response& res) {
+        const std::string uuid = req.matches[1];
+        if (uuid == "U404") {
+            res.status = 404;
+            return;
+        }
+        const QByteArray body = uuid == "UBIG" ? oversizedPng() : fullJpeg();
+        res.set_content(body.toStdString(), uuid == "UBIG" ? "image/png" : "image/jpeg");
+    });
+}
+
+} // namespace sim

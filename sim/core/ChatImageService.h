@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+namespace httplib {
+class Server;
+} // namespace httplib
+
+namespace sim {
+
+// Pictures posted in chats, under "/cdn/{uuid}/" (the full picture, a JPEG stored rotated with
+// EXIF orientation 6) and "/cdn/{uuid}/-/preview/" (a 320 x 120 JPEG, unlike the size the message
+// names). "U404" has no preview; "UBIG" is a small PNG whose header claims 60000 x 60000.
+class ChatImageService
+{
+public:
+    void installRoutes(httplib::Server& server);
+
+    static QByteArray previewJpeg();
+    // 60 x 40 pixels stored as 40 x 60 with orientation 6.
+    static QByteArray fullJpeg();
+    static QByteArray oversizedPng();
+};
+
+} // namespace sim
