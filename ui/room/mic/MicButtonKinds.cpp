@@ -164,19 +164,27 @@ void PushToTalkButton::hideEvent(QHideEvent* event)
     BaseMicButton::hideEvent(event);
 }
 
-// ---- lock
+// ---- lock and voice activated
 
-void LockMicButtonPrivate::refreshIcon()
+template <typename Button> void ClickToggledMicButtonPrivate<Button>::setUp()
+{
+    applyMicColors(button, false);
+    button->setIconPath(micIcon("mic_button_icon_muted.svg"));
+    button->setToolTip(toolTipMuteOrUnmute(false));
+    QObject::connect(button, qOverload<bool>(&diduda::BaseButton::clicked), button, [this] { toggle(); });
+}
+
+template <typename Button> void ClickToggledMicButtonPrivate<Button>::refreshIcon()
 {
     button->setIconPath(switchableIcon(button->isEnabled(), active, voiceLevel));
 }
 
-void LockMicButtonPrivate::refreshToolTip()
+template <typename Button> void ClickToggledMicButtonPrivate<Button>::refreshToolTip()
 {
     button->setToolTip(toolTipMuteOrUnmute(active));
 }
 
-void LockMicButtonPrivate::toggle()
+template <typename Button> void ClickToggledMicButtonPrivate<Button>::toggle()
 {
     if (active) {
         button->deactivate();
@@ -187,14 +195,14 @@ void LockMicButtonPrivate::toggle()
     }
 }
 
+template class ClickToggledMicButtonPrivate<LockMicButton>;
+template class ClickToggledMicButtonPrivate<VoiceActivatedButton>;
+
 LockMicButton::LockMicButton(QWidget* parent)
     : BaseMicButton(parent)
     , d(std::make_unique<LockMicButtonPrivate>(this))
 {
-    applyMicColors(this, false);
-    setIconPath(micIcon("mic_button_icon_muted.svg"));
-    setToolTip(toolTipMuteOrUnmute(false));
-    connect(this, qOverload<bool>(&diduda::BaseButton::clicked), d.get(), [this] { d->toggle(); });
+    d->setUp();
 }
 
 LockMicButton::~LockMicButton() = default;
@@ -235,37 +243,11 @@ void LockMicButton::changeEvent(QEvent* event)
     BaseMicButton::changeEvent(event);
 }
 
-// ---- voice activated
-
-void VoiceActivatedButtonPrivate::refreshIcon()
-{
-    button->setIconPath(switchableIcon(button->isEnabled(), active, voiceLevel));
-}
-
-void VoiceActivatedButtonPrivate::refreshToolTip()
-{
-    button->setToolTip(toolTipMuteOrUnmute(active));
-}
-
-void VoiceActivatedButtonPrivate::toggle()
-{
-    if (active) {
-        button->deactivate();
-        emit button->deactivated();
-    } else {
-        button->activate();
-        emit button->activated();
-    }
-}
-
 VoiceActivatedButton::VoiceActivatedButton(QWidget* parent)
     : BaseMicButton(parent)
     , d(std::make_unique<VoiceActivatedButtonPrivate>(this))
 {
-    applyMicColors(this, false);
-    setIconPath(micIcon("mic_button_icon_muted.svg"));
-    setToolTip(toolTipMuteOrUnmute(false));
-    connect(this, qOverload<bool>(&diduda::BaseButton::clicked), d.get(), [this] { d->toggle(); });
+    d->setUp();
 }
 
 VoiceActivatedButton::~VoiceActivatedButton() = default;

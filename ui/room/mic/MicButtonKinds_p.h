@@ -25,42 +25,35 @@ public:
     double voiceLevel = 0;
 };
 
-class LockMicButtonPrivate : public QObject
+// The lock and voice-activated buttons toggle on a click and share their icon and tool tip rules.
+template <typename Button> class ClickToggledMicButtonPrivate
 {
-    Q_OBJECT
-
 public:
-    explicit LockMicButtonPrivate(LockMicButton* owner)
+    explicit ClickToggledMicButtonPrivate(Button* owner)
         : button(owner)
     {
     }
 
+    void setUp();
     void refreshIcon();
     void refreshToolTip();
     void toggle();
 
-    LockMicButton* button;
+    Button* button;
     bool active = false;
     double voiceLevel = 0;
 };
 
-class VoiceActivatedButtonPrivate : public QObject
+class LockMicButtonPrivate : public ClickToggledMicButtonPrivate<LockMicButton>
 {
-    Q_OBJECT
-
 public:
-    explicit VoiceActivatedButtonPrivate(VoiceActivatedButton* owner)
-        : button(owner)
-    {
-    }
+    using ClickToggledMicButtonPrivate::ClickToggledMicButtonPrivate;
+};
 
-    void refreshIcon();
-    void refreshToolTip();
-    void toggle();
-
-    VoiceActivatedButton* button;
-    bool active = false;
-    double voiceLevel = 0;
+class VoiceActivatedButtonPrivate : public ClickToggledMicButtonPrivate<VoiceActivatedButton>
+{
+public:
+    using ClickToggledMicButtonPrivate::ClickToggledMicButtonPrivate;
 };
 
 } // namespace ui::rooms
