@@ -191,8 +191,9 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
         QTest::qWait(1);
         QCoreApplication::processEvents();
         EXPECT_EQ(bool(repo.outgoingCall()), c.stillCurrent);
-        if (c.state == CallState::Error)
+        if (c.state == CallState::Error) {
             EXPECT_EQ(call->failureMessage(), QStringLiteral("offline"));
+        }
     }
 }
 

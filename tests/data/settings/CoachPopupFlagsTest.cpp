@@ -33,8 +33,9 @@ TEST_F(CoachPopupFlagsTest, EveryKindHasTheKeyOfTheSettingsTableAndItsOwnFlag)
         core::markCoachPopupRead(*repo, type);
         EXPECT_TRUE(core::isCoachPopupRead(*repo, type));
         // Only this kind and those before it are read.
-        if (i + 1 < core::coachPopupTypeCount)
+        if (i + 1 < core::coachPopupTypeCount) {
             EXPECT_FALSE(core::isCoachPopupRead(*repo, static_cast<core::CoachPopupType>(i + 1)));
+        }
     }
     EXPECT_TRUE(core::coachPopupSettingKey(static_cast<core::CoachPopupType>(19)).isEmpty());
     EXPECT_TRUE(core::coachPopupSettingKey(static_cast<core::CoachPopupType>(-1)).isEmpty());

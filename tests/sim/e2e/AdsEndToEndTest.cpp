@@ -353,9 +353,10 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayAlicesAdsLoadAndTheirClicksReachTheBrowser
     QTest::mouseClick(removeAds, Qt::LeftButton, {}, removeAds->rect().center());
     EXPECT_TRUE(openedWithRef(browser, QStringLiteral("kvremoveadsbtn")));
     for (const QUrl& url : browser.opened) {
-        if (url.host() != QLatin1String("ads.test"))
+        if (url.host() != QLatin1String("ads.test")) {
             EXPECT_EQ(url.path(), QStringLiteral("/pages/upgrade_subscription_url"))
                 << url.toString().toStdString();
+        }
     }
 
     QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);

@@ -778,8 +778,6 @@ TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
         << "the controller goes with its menu";
 }
 
-} // namespace
-
 // alice moderates bob from her room window: restricting and unrestricting reach him as the
 // microphone taken and given back, a bounce with a reason goes out with the complaint after it.
 TEST_F(RoomsEndToEnd, AliceModeratesBobFromTheRoomWindow)
@@ -855,3 +853,5 @@ TEST_F(RoomsEndToEnd, TalkingNowRowsFollowTheRoomAndAnAdminRestrictsATalker)
         QTest::qWaitFor([&] { return recordedAudio("CliGroupVoiceRemoveMikeOwner") == 1; }, kRoomsWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kLoungebotUid)->isRestricted(); }, kRoomsWaitMs));
 }
+
+} // namespace

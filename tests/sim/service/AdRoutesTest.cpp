@@ -81,7 +81,7 @@ TEST_F(AdRoutesTest, AdPageShowsItsQueryEscaped)
     EXPECT_NE(page.find("window.open('http://housead.invalid/')"), std::string::npos);
     // The service records a request once its answer is out: the client may read it first.
     QStringList summaries;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             summaries.clear();
             for (const sim::RecordedRequest& request : sim().recorder().requests()) {

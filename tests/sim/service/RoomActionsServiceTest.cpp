@@ -308,10 +308,12 @@ TEST_F(RoomActionsServiceTest, NotificationLevelsAreConfirmed)
         ASSERT_TRUE(answer.ParseFromString(events.back().payload));
         EXPECT_EQ(answer.has_error_text(), !c.known);
         EXPECT_EQ(answer.has_notification_level(), c.known);
-        if (c.known)
+        if (c.known) {
             EXPECT_EQ(answer.notification_level(), GroupNotificationLevel_All);
-        if (c.token)
+        }
+        if (c.token) {
             EXPECT_EQ(answer.join_token(), *c.token);
+        }
     }
     for (const auto& r : sim().recorder().requests())
         EXPECT_FALSE(r.summary.contains(den.joinToken));

@@ -36,8 +36,9 @@ protected:
         client.send(join);
         const auto events = client.until(Svr_GroupJoin);
         ASSERT_FALSE(events.empty());
-        if (joined)
+        if (joined) {
             ASSERT_TRUE(joined->ParseFromString(events.back().payload));
+        }
         const auto status = client.until(Svr_GroupStaticMessage);
         ASSERT_FALSE(status.empty());
         SvrGroupStaticMessage message;

@@ -116,8 +116,9 @@ TEST(AuthFlowControllerTest, ALanguageChangeReappliesTheLookAndKeepsAccessibleTe
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(flowButton(flow)->accessibleName(), accessible);
-        if (signUp)
+        if (signUp) {
             EXPECT_TRUE(legal.startsWith("[xx] By continuing")) << legal.toStdString();
+        }
     }
 }
 

@@ -62,8 +62,9 @@ void expectEachButtonAsksOnce(QWidget* page, const std::vector<MethodButtonRow>&
         QWidget* button = methodButtonNamed(page, row.accessibleName);
         EXPECT_GT(button->y(), lastY) << row.accessibleName;
         lastY = button->y();
-        if (width >= 0)
+        if (width >= 0) {
             EXPECT_EQ(button->width(), width);
+        }
         width = button->width();
     }
     EXPECT_GE(width, 302);

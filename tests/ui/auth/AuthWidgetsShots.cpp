@@ -102,8 +102,9 @@ TEST(AuthWidgetsShots, PasswordPageWithListAndError)
     QTest::qWait(300); // colour transitions
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-filled")).isEmpty());
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w != &stack)
+        if (w->isVisible() && w != &stack) {
             EXPECT_FALSE(testsupport::saveShot(w, QStringLiteral("password-page-nickname-list")).isEmpty());
+        }
     }
     box->hidePopup();
 

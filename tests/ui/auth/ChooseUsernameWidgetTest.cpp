@@ -178,8 +178,9 @@ TEST(ChooseUsernameWidgetTest, OnlyProvidersHaveAnIconAndTheRowHidesWhatItHas)
         EXPECT_EQ(account->textFormat(), Qt::PlainText);
         card.setAccountRowVisible(false);
         EXPECT_FALSE(account->isVisible());
-        if (icon)
+        if (icon) {
             EXPECT_FALSE(icon->isVisible());
+        }
         EXPECT_EQ(chooserTextContaining(&card, "linked to this") != nullptr, method <= 4);
     }
 }

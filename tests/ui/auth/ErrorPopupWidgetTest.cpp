@@ -107,8 +107,9 @@ TEST_F(ErrorPopupWidgetTest, TheArrowTipLiesOnThePointAndOnlyTopOrLeftFitsTheTex
         EXPECT_EQ(b->y() + b->height(), row.point.y());
         const bool fixed = b->minimumSize() == b->maximumSize();
         EXPECT_EQ(fixed, row.refitted);
-        if (row.refitted)
+        if (row.refitted) {
             EXPECT_LE(b->width(), page_->width() - 20) << "fitted across the page's width";
+        }
     }
 }
 

@@ -195,8 +195,9 @@ TEST_F(SignInPagesShots, TheNicknamePage)
     page->setSuggestions({ QStringLiteral("Mikey2024") });
     QTest::qWait(100);
     EXPECT_FALSE(testsupport::saveShot(&widget, QStringLiteral("nickname-taken")).isEmpty());
-    if (testsupport::screenShotsAvailable())
+    if (testsupport::screenShotsAvailable()) {
         EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("nickname-suggestion-list")).isEmpty());
+    }
 
     page->setSuggestions({});
     page->setSigningUp(true);

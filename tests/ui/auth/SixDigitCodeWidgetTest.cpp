@@ -105,8 +105,9 @@ TEST_F(SixDigitCodeWidgetTest, LettersAndPastes)
         EXPECT_EQ(texts(), row.cells);
         EXPECT_EQ(focusedCell(), row.focus);
         EXPECT_EQ(events_.filter(QStringLiteral("code")).size(), row.codes);
-        if (row.codes == 1)
+        if (row.codes == 1) {
             EXPECT_EQ(events_.filter(QStringLiteral("code")).first(), QStringLiteral("code 123456"));
+        }
     }
 }
 

@@ -158,8 +158,9 @@ TEST_F(RoomBroadcastPopupFillTest, LateFailedEmptyOrForeignAnswersChangeNothing)
         if (c.cardClosed)
             card.reset();
         ui::contact_list::fillRoomBroadcastPopup(guarded, reply.get(), services);
-        if (card)
+        if (card) {
             EXPECT_TRUE(card->content_.calls.isEmpty());
+        }
     }
 }
 

@@ -381,8 +381,9 @@ TEST_F(MainWidgetControllerTest, MenuCommandsBringTheirViewsAndStayUnclaimed)
         states->openLeaderboard(false);
         menu(c.command);
         EXPECT_EQ(states->currentState(), c.state);
-        if (c.category >= 0)
+        if (c.category >= 0) {
             EXPECT_EQ(settingsCategory(), c.category);
+        }
     }
     // The custom-message command leaves the settings view.
     menu(ui::system_menu::Preferences);

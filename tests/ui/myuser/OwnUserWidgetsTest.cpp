@@ -425,8 +425,9 @@ TEST(MyStatusMessageWidgetTest, AcceptDeclineAndHideKeepTheSavedText)
         else
             f.widget.hide();
         ASSERT_EQ(f.ok.count(), r.accepted ? 1 : 0);
-        if (r.accepted)
+        if (r.accepted) {
             EXPECT_EQ(f.ok.at(0).at(0).toString(), QStringLiteral("gone"));
+        }
         if (how == QLatin1String("hide")) {
             // Unsaved edits are dropped; editing goes on until the owner switches the mode.
             EXPECT_EQ(f.widget.text(), QStringLiteral("at lunch"));

@@ -197,8 +197,9 @@ TEST_P(PageControllers, GeometryIsRememberedOnlyWhereItShouldBe)
         ASSERT_TRUE(probe.restoreGeometry(saved));
         EXPECT_EQ(probe.size(), wider);
         // Geometry off every screen (the offscreen one is 800 x 600) falls back to the defaults.
-        if (QGuiApplication::primaryScreen()->geometry().contains(probe.geometry()))
+        if (QGuiApplication::primaryScreen()->geometry().contains(probe.geometry())) {
             EXPECT_EQ(page_.page->window()->geometry(), probe.geometry());
+        }
     } else {
         EXPECT_EQ(page_.page->window()->size(), dpiScaledSize(GetParam().defaultSize));
     }

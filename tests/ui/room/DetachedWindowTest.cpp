@@ -169,8 +169,9 @@ TEST(DetachedWindow, AspectRatioResizeDrivesByOneEdge)
             EXPECT_EQ(dialog->size(), QSize(530 + f.left() + f.right(), 270 + 40 + f.top() + f.bottom()))
                 << "a ratio of zero or less resizes freely";
         }
-        if (row.rightEdgeKept)
+        if (row.rightEdgeKept) {
             EXPECT_EQ(dialog->geometry().right(), right);
+        }
     }
 }
 

@@ -194,8 +194,9 @@ TEST_P(WhisperMenuPick, ReturnPicksTheHighlightedRowAndCloses)
     QSignalSpy admins(&menu, &WhisperMenuWidget::allAdminsClicked);
     EXPECT_TRUE(whisperKey(menu, Qt::Key_Return));
     EXPECT_EQ(user.count(), row.userClicks);
-    if (row.userClicks == 1)
+    if (row.userClicks == 1) {
         EXPECT_EQ(user.at(0).at(0).toInt(), row.userId);
+    }
     EXPECT_EQ(admins.count(), row.allAdminsClicks);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(menu.pattern().isEmpty());

@@ -106,8 +106,9 @@ TEST_P(MutedPopUpRules, ShownOnlyWhenTheRoomAndBothSettingsAllow)
     MutedPopUpController controller(session);
     controller.show(&window, anchor);
     EXPECT_EQ(controller.popUp() != nullptr, row.shows);
-    if (controller.popUp())
+    if (controller.popUp()) {
         EXPECT_TRUE(controller.popUp()->isVisible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MutedPopUpRules,

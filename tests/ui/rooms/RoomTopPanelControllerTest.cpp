@@ -264,8 +264,9 @@ TEST_F(RoomTopPanelControllerTest, TheMicrophoneToggleStaysHidden)
     s->setVoiceActivationMode(true);
     s->setVoiceActivationMode(false);
     for (QWidget* child : c.widget()->findChildren<QWidget*>()) {
-        if (child->objectName().contains(QLatin1String("Mic")))
+        if (child->objectName().contains(QLatin1String("Mic"))) {
             EXPECT_TRUE(child->isHidden()) << child->objectName().toStdString();
+        }
     }
 }
 

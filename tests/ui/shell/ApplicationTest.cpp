@@ -164,8 +164,9 @@ TEST_P(ApplicationLiftTest, LiftsTheMainWindowAfterTheFirstSignInOnly)
     ASSERT_NE(timer, nullptr);
     signIn();
     EXPECT_EQ(timer->isActive(), row.timerRuns);
-    if (row.timerRuns)
+    if (row.timerRuns) {
         EXPECT_EQ(timer->interval(), row.delaySec * 1000);
+    }
     signOut();
     EXPECT_FALSE(timer->isActive()) << "a sign-out cancels the pending lift";
 }

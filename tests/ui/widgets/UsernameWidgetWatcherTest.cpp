@@ -80,7 +80,7 @@ protected:
     diduda::Popup* hoverUntilShown(const QPoint& global)
     {
         watcherEnter(name, global);
-        QTest::qWaitFor([this] { return watcher->badgePopup() != nullptr; }, 5000);
+        (void)QTest::qWaitFor([this] { return watcher->badgePopup() != nullptr; }, 5000);
         diduda::Popup* popup = watcher->badgePopup();
         EXPECT_NE(popup, nullptr);
         return popup;
