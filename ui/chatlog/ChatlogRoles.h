@@ -10,7 +10,8 @@
 namespace ui::chatlog {
 
 // Everything a row shows is read through one of these; the numbers travel in change notifications.
-enum ChatlogDataRole {
+// Fixed to int: the model casts any role a view asks for, known or not.
+enum ChatlogDataRole : int {
     itemTypeRole = Qt::UserRole,
     localIdRole = 257,
     timeRole = 258,

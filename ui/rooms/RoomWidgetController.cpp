@@ -719,7 +719,8 @@ void RoomWidgetController::customEvent(QEvent* event)
 
 bool RoomWidgetController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == d->roomWidget && event->type() == QEvent::KeyRelease) {
+    // The type first: while the room widget is being destroyed its guarded pointer must not be read.
+    if (event->type() == QEvent::KeyRelease && watched == d->roomWidget) {
         // Seen before the room widget reports the release.
         d->autoRepeatRelease = static_cast<QKeyEvent*>(event)->isAutoRepeat();
         return false;

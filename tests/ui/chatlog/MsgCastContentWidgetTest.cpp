@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -35,8 +36,11 @@ public:
         requested << url;
         attempts << firstAttempt;
         replies << reply;
+        unanswered << reply;
         return reply;
     }
+    // Replies a test never answered would otherwise outlive it.
+    ~CastScriptedDownloads() override { qDeleteAll(unanswered.begin(), unanswered.end()); }
     // Null bytes: the download failed.
     void answer(int index, const QByteArray& bytes)
     {
@@ -50,6 +54,7 @@ public:
     QList<QUrl> requested;
     QList<int> attempts;
     QList<duzi::base::Reply<QByteArray>*> replies;
+    QList<QPointer<duzi::base::BaseReply>> unanswered;
 };
 
 QByteArray castPng(const QSize& size, const QColor& colour)

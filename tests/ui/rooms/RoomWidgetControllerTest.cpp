@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -58,8 +59,12 @@ public:
     duzi::base::Reply<brevont::domain::SecretResult>* protectedRoomPassword(const RoomId&) override
     {
         pending = new duzi::base::Reply<brevont::domain::SecretResult>();
+        unanswered << pending;
         return pending;
     }
+    // Requests a test never answered would otherwise outlive it.
+    ~RwcSettings() override { qDeleteAll(unanswered.begin(), unanswered.end()); }
+    QList<QPointer<duzi::base::BaseReply>> unanswered;
     // Answers the last request as the secret store would, later.
     void answerPassword(const QString& password)
     {

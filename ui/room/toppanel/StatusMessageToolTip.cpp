@@ -51,7 +51,8 @@ void StatusMessageToolTipContent::adjustToText()
 
 bool StatusMessageToolTipPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == content && event->type() == QEvent::WindowDeactivate)
+    // The type first: the guarded content must not be read while it is being destroyed.
+    if (event->type() == QEvent::WindowDeactivate && watched == content)
         popup->hide();
     return QObject::eventFilter(watched, event);
 }
