@@ -1,6 +1,8 @@
 #include "EndToEndFixture.h"
 
+#include "core/rooms/Info.h"
 #include "core/session/FederatedSession.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
@@ -87,6 +89,24 @@ void EndToEndClient::signIn(const QString& nickname, const QString& password)
     QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
     controller_->login(nickname, password, false);
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
+}
+
+core::rooms::ManagerServices roomManagerServices(
+    std::shared_ptr<brevont::domain::MediaServerGateway> media, core::MyUserInfo* info)
+{
+    core::rooms::ManagerServices services;
+    services.timings.delayBetweenRoomJoinsMs = 50;
+    services.timings.delayBeforeFirstRoomJoinAfterReconnectMs = 20;
+    services.roomInfo
+        = [](const brevont::domain::RoomId& id) { return QSharedPointer<core::rooms::Info>::create(id); };
+    services.session.mediaGateway = std::move(media);
+    services.session.ownUserId = [info] { return info->uid(); };
+    services.session.audio.ownUserId = [info] { return info->uid(); };
+    services.session.audio.lateReconnectDelayMs = [] { return 1000; };
+    services.session.isAdministeredRoom = [](int) { return false; };
+    services.session.joinToken = [](int) { return QString(); };
+    services.session.muteSpeakerOnRoomJoin = [] { return false; };
+    return services;
 }
 
 } // namespace e2etest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rooms/Manager.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <memory>
@@ -8,7 +9,12 @@ namespace brevont::data {
 class BvlibGateway;
 } // namespace brevont::data
 
+namespace brevont::domain {
+class MediaServerGateway;
+} // namespace brevont::domain
+
 namespace core {
+class MyUserInfo;
 class SessionController;
 class SessionQos;
 class SessionState;
@@ -50,5 +56,11 @@ protected:
     std::unique_ptr<core::SessionController> controller_;
     std::unique_ptr<core::SessionState> state_;
 };
+
+// The room manager's services for a signed-in test client: short join delays, bare room information,
+// the given media gateway and own user, no administered rooms, no join tokens, the speaker left on.
+// Tests change the members they need.
+core::rooms::ManagerServices roomManagerServices(
+    std::shared_ptr<brevont::domain::MediaServerGateway> media, core::MyUserInfo* info);
 
 } // namespace e2etest

@@ -54,18 +54,7 @@ protected:
             bin.filePath("zulxmedia_protobuf.dll")));
         media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
         myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        core::rooms::ManagerServices services;
-        services.timings.delayBetweenRoomJoinsMs = 50;
-        services.timings.delayBeforeFirstRoomJoinAfterReconnectMs = 20;
-        services.roomInfo = [](const RoomId& id) { return QSharedPointer<core::rooms::Info>::create(id); };
-        services.session.mediaGateway = media_;
-        core::MyUserInfo* info = myInfo_.get();
-        services.session.ownUserId = [info] { return info->uid(); };
-        services.session.audio.ownUserId = [info] { return info->uid(); };
-        services.session.audio.lateReconnectDelayMs = [] { return 1000; };
-        services.session.isAdministeredRoom = [](int) { return false; };
-        services.session.joinToken = [](int) { return QString(); };
-        services.session.muteSpeakerOnRoomJoin = [] { return false; };
+        core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         rooms_ = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         hotkey_->setHotkey(Qt::Key_F5);

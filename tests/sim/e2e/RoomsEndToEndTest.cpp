@@ -36,6 +36,7 @@
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/sim/e2e/EndToEndFixture.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/FakeYoutubePlayer.h"
 #include "tests/support/FakeYoutubePlaylist.h"
@@ -121,19 +122,8 @@ protected:
         state = std::make_unique<core::SessionState>(controller.get());
         myInfo = std::make_unique<core::MyUserInfo>(gateway, settings);
 
-        core::rooms::ManagerServices services;
-        services.timings.delayBetweenRoomJoinsMs = 50;
-        services.timings.delayBeforeFirstRoomJoinAfterReconnectMs = 20;
-        services.roomInfo
-            = [](const brevont::domain::RoomId& id) { return QSharedPointer<core::rooms::Info>::create(id); };
-        services.session.mediaGateway = media;
-        core::MyUserInfo* info = myInfo.get();
-        services.session.ownUserId = [info] { return info->uid(); };
-        services.session.audio.ownUserId = [info] { return info->uid(); };
-        services.session.audio.lateReconnectDelayMs = [] { return 1000; };
-        services.session.isAdministeredRoom = [](int) { return false; };
+        core::rooms::ManagerServices services = e2etest::roomManagerServices(media, myInfo.get());
         services.session.joinToken = [this](int privateId) { return privateTokens.value(privateId); };
-        services.session.muteSpeakerOnRoomJoin = [] { return false; };
         services.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
         // The rooms' chat history comes from the simulated history service, as the program wires it.
