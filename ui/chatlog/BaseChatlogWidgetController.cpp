@@ -6,6 +6,7 @@
 #include "core/chatlog/messages/Messages.h"
 #include "core/session/MyUserInfo.h"
 #include "core/utils/EventSpy.h"
+#include "domain/gateway/GatewayMetaTypes.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/chatlog/BlurImageDetector.h"
 #include "ui/chatlog/ChatlogItemDelegate.h"
@@ -390,6 +391,9 @@ BaseChatlogWidgetController::BaseChatlogWidgetController(QObject* parent)
     : QObject(parent)
     , d(new BaseChatlogWidgetControllerPrivate(this))
 {
+    // Windows may queue these signals.
+    brevont::domain::registerGatewayMetaTypes();
+    qRegisterMetaType<QVector<ClientMessageId>>("QVector<brevont::domain::ClientMessageId>");
     d->buildModel();
     d->buildDelegate();
     d->buildView();
