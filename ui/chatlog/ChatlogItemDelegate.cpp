@@ -1,13 +1,22 @@
 #include "ui/chatlog/ChatlogItemDelegate.h"
 #include "ui/chatlog/ChatlogItemDelegate_p.h"
 
+#include "core/Core.h"
+#include "domain/BigSpenderTier.h"
 #include "domain/gateway/ChatlogImage.h"
+#include "domain/gateway/GiftRecords.h"
+#include "domain/image/ChatlogImageGateway.h"
+#include "duzi/base/Reply.h"
 #include "ui/chatlog/ChatlogFallbackRow.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/DividerAndLoadingRows.h"
+#include "ui/chatlog/ImageMessageWidget.h"
+#include "ui/chatlog/MessageToTextConverter.h"
+#include "ui/chatlog/TextMessageWidget.h"
 #include "ui/chatlog/TimestampMessageWidget.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QPointer>
 #include <QStyleOptionViewItem>
 
 namespace ui::chatlog {
@@ -42,6 +51,241 @@ void connectContextMenu(ChatlogItemDelegatePrivate& d, QWidget* widget, const QP
 {
     QObject::connect(widget, &QWidget::customContextMenuRequested, &d,
         [&d, index] { emit d.q->contextMenuRequested(rowLocalId(index)); });
+}
+
+// ---- shared fill steps
+
+template <class W> void fillTime(W* row, const QModelIndex& index)
+{
+    const QDateTime time = index.data(timeRole).toDateTime();
+    row->setTime(messageTimeText(time), messageTimeToolTip(time));
+}
+
+// A gift badge always hides the achievement badge.
+template <class W> void fillSenderBadges(W* row, const QModelIndex& index)
+{
+    const auto gift = qvariant_cast<brevont::domain::Gift>(index.data(senderGiftBadgeRole));
+    if (gift.value() != 0) {
+        row->setAchievement(0);
+        row->setGiftBadgeVisible(true);
+    } else {
+        row->setAchievement(
+            qvariant_cast<brevont::domain::Achievement>(index.data(senderAchievementRole)).value());
+        row->setGiftBadgeVisible(false);
+    }
+}
+
+template <class W> void fillBigSpenderTier(W* row, const QModelIndex& index)
+{
+    row->setBigSpenderTier(
+        qvariant_cast<brevont::domain::BigSpenderTier>(index.data(senderBigSpenderTierRole)));
+}
+
+// ---- text rows
+
+void connectTextRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    auto* row = static_cast<TextMessageWidget*>(widget);
+    connectContextMenu(d, widget, index);
+    QObject::connect(row, &TextMessageWidget::selectionChanged, &d,
+        [&d](ClientMessageId id, const QString& text) { d.onSelectionChanged(id, text); });
+    QObject::connect(row, &TextMessageWidget::linkClicked, d.q, &ChatlogItemDelegate::linkClicked);
+    QObject::connect(
+        row, &TextMessageWidget::showTextRequested, &d, [&d, index] { emit d.q->showTextRequested(index); });
+    QObject::connect(
+        row, &TextMessageWidget::hideTextRequested, &d, [&d, index] { emit d.q->hideTextRequested(index); });
+    QObject::connect(row, &TextMessageWidget::retryRequested, &d,
+        [&d, index] { emit d.q->messageRetryActionRequested(rowLocalId(index)); });
+}
+
+void fillTextRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<TextMessageWidget*>(widget);
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(senderNameRole))
+        row->setUsername(index.data(senderNameRole).toString());
+    if (wants(messageTextRole))
+        row->setText(index.data(messageTextRole).toString());
+    if (wants(mentionsRole))
+        row->setMentions(qvariant_cast<QVector<brevont::domain::ExtractedMention>>(index.data(mentionsRole)));
+    if (wants(textColorRole))
+        row->setTextColor(qvariant_cast<QColor>(index.data(textColorRole)));
+    if (wants(timeRole))
+        fillTime(row, index);
+    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
+        fillSenderBadges(row, index);
+    if (wants(senderBigSpenderTierRole))
+        fillBigSpenderTier(row, index);
+    if (wants(senderFlairRole))
+        row->setFlair(index.data(senderFlairRole).toString());
+    if (wants(avatarRole))
+        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
+    if (wants(senderNameColorRole))
+        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    if (wants(backgroundStyleRole))
+        row->setBackgroundStyle(qvariant_cast<MessageBackgroundStyle>(index.data(backgroundStyleRole)));
+    if (wants(highlightWordsRole))
+        row->setHighlightWords(index.data(highlightWordsRole).toBool());
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(groupedWithPreviousRole))
+        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(actionFailedRole))
+        row->setActionFailed(index.data(actionFailedRole).toBool());
+    if (wants(actionFailedTextRole))
+        row->setActionFailedText(index.data(actionFailedTextRole).toString());
+    if (wants(flaggedRole))
+        row->setFlagged(index.data(flaggedRole).toBool());
+    if (wants(revealedRole))
+        row->setTextVisible(index.data(flaggedRole).toBool() ? index.data(revealedRole).toBool() : true);
+    if (wants(editedRole))
+        row->setEdited(index.data(editedRole).toBool());
+    if (wants(senderAdminLevelRole))
+        row->setAdminLevel(index.data(senderAdminLevelRole).toInt());
+    if (wants(hasUrlPreviewRole)) {
+        if (index.data(hasUrlPreviewRole).toBool()) {
+            row->setHasUrlPreview(true);
+            row->setUrlPreview(index.data(urlPreviewUrlRole).toUrl(),
+                index.data(urlPreviewFaviconUrlRole).toString(),
+                index.data(urlPreviewSiteNameRole).toString(), index.data(urlPreviewTitleRole).toString(),
+                index.data(urlPreviewDescriptionRole).toString());
+        } else {
+            row->setHasUrlPreview(false);
+            row->clearUrlPreview();
+        }
+    }
+}
+
+QSize textRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    MessageRowData data;
+    data.text = index.data(messageTextRole).toString();
+    data.timeText = messageTimeText(index.data(timeRole).toDateTime());
+    data.avatarHidden = index.data(avatarsHiddenRole).toBool();
+    data.grouped = index.data(groupedWithPreviousRole).toBool();
+    data.edited = index.data(editedRole).toBool();
+    data.flagged = index.data(flaggedRole).toBool();
+    data.revealed = index.data(revealedRole).toBool();
+    data.actionFailed = index.data(actionFailedRole).toBool();
+    data.hasUrlPreview = index.data(hasUrlPreviewRole).toBool();
+    data.urlPreviewFaviconUrl = index.data(urlPreviewFaviconUrlRole).toString();
+    data.urlPreviewSiteName = index.data(urlPreviewSiteNameRole).toString();
+    data.urlPreviewTitle = index.data(urlPreviewTitleRole).toString();
+    data.urlPreviewDescription = index.data(urlPreviewDescriptionRole).toString();
+    data.fontScale = rowFontScale(index);
+    data.width = width;
+    return computeTextMessageHeight(data);
+}
+
+// ---- image rows
+
+std::shared_ptr<brevont::domain::ChatlogImage> rowImage(const QModelIndex& index)
+{
+    return qvariant_cast<std::shared_ptr<brevont::domain::ChatlogImage>>(index.data(chatlogImageRole));
+}
+
+void connectImageRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    connectContextMenu(d, widget, index);
+    QObject::connect(
+        static_cast<ImageMessageWidget*>(widget), &ImageMessageWidget::openImageClicked, &d, [&d, index] {
+            if (const auto image = rowImage(index))
+                emit d.q->openImageClicked(image->thumbnailUrl, image->imageUrl, image->uuid);
+        });
+}
+
+void loadRowImage(ChatlogItemDelegatePrivate& d, ImageMessageWidget* row, const QModelIndex& index)
+{
+    const auto image = rowImage(index);
+    row->setImageSize(image ? image->size : QSize());
+    row->setImage(QPixmap());
+    row->setImageFailed(false);
+    row->setLoading(true);
+    row->setImageLoaded(false);
+    core::Core* core = core::Core::instance();
+    brevont::domain::image::ChatlogImageGateway* gateway = core ? core->chatlogImageGateway() : nullptr;
+    // A picture that can never load shows as failed rather than loading for ever.
+    if (!image || !image->thumbnailUrl.isValid()) {
+        row->setImageFailed(true);
+        row->setLoading(false);
+        return;
+    }
+    if (!gateway)
+        return;
+    const int id = index.data(localIdRole).toInt();
+    const QPersistentModelIndex persistent(index);
+    QPointer<ChatlogItemDelegate> delegate(d.q);
+    gateway->thumbnail(image->thumbnailUrl)
+        ->subscribe(row, [row, id, persistent, delegate](duzi::base::Reply<QPixmap>* reply) {
+            if (row->localId() != id)
+                return;
+            if (reply->hasValue() && !reply->value().isNull() && persistent.isValid()) {
+                const QPixmap picture = reply->value();
+                if (const auto record = rowImage(persistent)) {
+                    const QSize before = imageThumbnailSize(record->size);
+                    record->size = picture.size();
+                    // The row was measured with the record's size; a different box needs a new height.
+                    if (delegate && imageThumbnailSize(record->size) != before)
+                        emit delegate->sizeHintChangedConst(persistent);
+                }
+                row->setImage(picture);
+                row->setImageFailed(false);
+                row->setImageLoaded(true);
+            } else {
+                row->setImageFailed(true);
+            }
+            row->setLoading(false);
+        });
+}
+
+void fillImageRow(
+    ChatlogItemDelegatePrivate& d, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<ImageMessageWidget*>(widget);
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(senderNameRole))
+        row->setUsername(index.data(senderNameRole).toString());
+    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
+        fillSenderBadges(row, index);
+    if (wants(senderBigSpenderTierRole))
+        fillBigSpenderTier(row, index);
+    if (wants(senderFlairRole))
+        row->setFlair(index.data(senderFlairRole).toString());
+    if (wants(avatarRole))
+        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
+    if (wants(senderNameColorRole))
+        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(groupedWithPreviousRole))
+        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(timeRole))
+        fillTime(row, index);
+    if (wants(chatlogImageRole))
+        loadRowImage(d, row, index);
+    if (wants(blurImageRole))
+        row->setBlurred(index.data(blurImageRole).toBool());
+    if (wants(senderAdminLevelRole))
+        row->setAdminLevel(index.data(senderAdminLevelRole).toInt());
+}
+
+QSize imageRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    ImageRowData data;
+    data.avatarHidden = index.data(avatarsHiddenRole).toBool();
+    data.grouped = index.data(groupedWithPreviousRole).toBool();
+    data.fontScale = rowFontScale(index);
+    const auto image = rowImage(index);
+    data.imageSize = image ? image->size : QSize();
+    data.width = width;
+    return imageRowSize(data);
 }
 
 // ---- timestamp rows
@@ -138,9 +382,13 @@ constexpr ChatlogRowPlug fallbackRowPlug { &createRow<ChatlogFallbackRowWidget>,
 
 // The one place a row kind's widget and size function plug in, by ChatlogItemType number.
 const ChatlogRowPlug chatlogRowPlugs[] = {
-    /* Text */ fallbackRowPlug,
+    /* Text */
+    { &createRow<TextMessageWidget>, &connectTextRow, &fillTextRow, &selectRow<TextMessageWidget>,
+        &textRowSizeOf },
     /* Sticker */ fallbackRowPlug,
-    /* Image */ fallbackRowPlug,
+    /* Image */
+    { &createRow<ImageMessageWidget>, &connectImageRow, &fillImageRow, &selectRow<ImageMessageWidget>,
+        &imageRowSizeOf },
     /* Welcome */ fallbackRowPlug,
     /* System */ fallbackRowPlug,
     /* Timestamp */
