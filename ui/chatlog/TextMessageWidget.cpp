@@ -9,6 +9,7 @@
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/MessageStateWidgets.h"
+#include "ui/chatlog/UrlPreviewWidget.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/ChatFont.h"
@@ -64,28 +65,37 @@ QString messageFinalText(bool edited, bool hovered, bool grouped, const QString&
     return edited ? textRowEditedText() : QString();
 }
 
-int messageErrorStripWidth(FontScale scale)
+namespace {
+
+// Width and height of the failure strip at a scale, for the longest of its texts.
+QSize textRowErrorStripSize(FontScale scale)
 {
     // Keyed by the texts too: a language change gives other widths.
-    static QHash<QString, int> widths;
+    static QHash<QString, QSize> sizes;
     const QStringList texts = { QCoreApplication::translate("General", "Send failed"),
         QCoreApplication::translate("General", "Edit failed"),
         QCoreApplication::translate("General", "Delete failed") };
     const QString key = QString::number(int(scale)) + QLatin1Char('\n') + texts.join(QLatin1Char('\n'))
         + QLatin1Char('\n') + QCoreApplication::translate("General", "RETRY");
-    const auto found = widths.constFind(key);
-    if (found != widths.constEnd())
+    const auto found = sizes.constFind(key);
+    if (found != sizes.constEnd())
         return *found;
-    int widest = 0;
+    QSize widest(dpiScaledX(170), 0);
     MessageErrorWidget strip;
     strip.setFontScale(scale);
     for (const QString& text : texts) {
         strip.setText(text);
-        widest = std::max(widest, strip.sizeHint().width());
+        widest = widest.expandedTo(strip.sizeHint());
     }
-    const int width = std::max(dpiScaledX(170), widest);
-    widths.insert(key, width);
-    return width;
+    sizes.insert(key, widest);
+    return widest;
+}
+
+} // namespace
+
+int messageErrorStripWidth(FontScale scale)
+{
+    return textRowErrorStripSize(scale).width();
 }
 
 QSize computeTextMessageHeight(const MessageRowData& data)
@@ -112,7 +122,16 @@ QSize computeTextMessageHeight(const MessageRowData& data)
         // A grouped row shows its time at the end of the text while hovered: measured with it, so
         // hovering never needs more room than the row has.
         const QString finalText = messageFinalText(data.edited, data.grouped, data.grouped, data.timeText);
-        height = int(height + textRowDocumentHeight(data.text, finalText, s, textWidth));
+        qreal textHeight = textRowDocumentHeight(data.text, finalText, s, textWidth);
+        // The strip beside a failed text is taller than one line at the small scales.
+        if (data.actionFailed)
+            textHeight = std::max(textHeight, qreal(textRowErrorStripSize(s).height()));
+        height = int(height + textHeight);
+    }
+    if (data.hasUrlPreview && !textHidden) {
+        height += UrlPreviewWidget::calculateSize(data.urlPreviewFaviconUrl, data.urlPreviewSiteName,
+            data.urlPreviewTitle, data.urlPreviewDescription, s, textWidth)
+                      .height();
     }
     const int avatarColumn
         = data.grouped ? 0 : dpiScaledY(4) + metrics::rowMargin(s) + metrics::avatarSize(s).height();
@@ -220,7 +239,40 @@ void TextMessageWidgetPrivate::updateAvatarVisibility()
     avatar->setVisible(!avatarHidden && !grouped);
 }
 
-void TextMessageWidgetPrivate::updatePreviewVisibility() { }
+void TextMessageWidgetPrivate::updatePreviewVisibility()
+{
+    const bool visible = hasUrlPreview && (!flagged || textVisible);
+    if (!urlPreview && !visible)
+        return;
+    ensurePreview()->setVisible(visible);
+}
+
+void TextMessageWidgetPrivate::fitPreview(int rowWidth)
+{
+    if (!urlPreview)
+        return;
+    // The card's height follows its width; fixed here to what the row was measured with, so the
+    // text above it keeps its room whatever the card's own size hint said before the layout ran.
+    const bool failed = errorWidget && errorWidget->isVisibleTo(q);
+    const int textWidth = rowWidth - (failed ? messageErrorStripWidth(fontScale) : 0)
+        - (avatarHidden ? dpiScaledX(16) + dpiScaledX(16)
+                        : 2 * metrics::avatarMargin(fontScale) + metrics::avatarSize(fontScale).width()
+                    + dpiScaledX(16));
+    urlPreview->setFixedHeight(UrlPreviewWidget::calculateSize(
+        previewFaviconUrl, previewSiteName, previewTitle, previewDescription, fontScale, textWidth)
+                                   .height());
+}
+
+UrlPreviewWidget* TextMessageWidgetPrivate::ensurePreview()
+{
+    if (urlPreview)
+        return urlPreview;
+    urlPreview = new UrlPreviewWidget(fontScale, q);
+    urlPreview->hide();
+    previewBox->addWidget(urlPreview, 0, Qt::AlignBottom);
+    connect(urlPreview, &UrlPreviewWidget::linkClicked, q, &TextMessageWidget::linkClicked);
+    return urlPreview;
+}
 
 TextMessageWidget::TextMessageWidget(QWidget* parent)
     : QWidget(parent)
@@ -267,6 +319,10 @@ void TextMessageWidget::setFontScale(FontScale scale)
     if (d->errorWidget) {
         d->errorWidget->setFontScale(scale);
         d->errorWidget->setFixedWidth(messageErrorStripWidth(scale));
+    }
+    if (d->urlPreview) {
+        d->urlPreview->setFontScale(scale);
+        d->fitPreview(width());
     }
 }
 
@@ -445,14 +501,32 @@ void TextMessageWidget::setHasUrlPreview(bool hasPreview)
 void TextMessageWidget::setUrlPreview(const QUrl& url, const QString& faviconUrl, const QString& siteName,
     const QString& title, const QString& description)
 {
-    Q_UNUSED(url)
-    Q_UNUSED(faviconUrl)
-    Q_UNUSED(siteName)
-    Q_UNUSED(title)
-    Q_UNUSED(description)
+    UrlPreviewWidget* preview = d->ensurePreview();
+    preview->setUrl(url);
+    preview->setFaviconUrl(faviconUrl);
+    // The site name is the first line beside the icon, the page title the blue link line.
+    preview->setTitle(siteName);
+    preview->setLinkText(title);
+    preview->setDescription(description);
+    preview->adjustSize();
+    d->previewFaviconUrl = faviconUrl;
+    d->previewSiteName = siteName;
+    d->previewTitle = title;
+    d->previewDescription = description;
+    d->fitPreview(width());
 }
 
-void TextMessageWidget::clearUrlPreview() { }
+void TextMessageWidget::clearUrlPreview()
+{
+    if (d->urlPreview) {
+        d->urlPreview->clear();
+        d->previewFaviconUrl.clear();
+        d->previewSiteName.clear();
+        d->previewTitle.clear();
+        d->previewDescription.clear();
+        d->fitPreview(width());
+    }
+}
 
 void TextMessageWidget::setSelected(bool selected)
 {
@@ -462,6 +536,8 @@ void TextMessageWidget::setSelected(bool selected)
     if (selected) {
         d->username->clearSelection();
         d->label->clearSelectionAndArm();
+        if (d->urlPreview)
+            d->urlPreview->clearSelection();
     }
     update();
 }
@@ -528,6 +604,7 @@ void TextMessageWidget::paintEvent(QPaintEvent* event)
 
 void TextMessageWidget::resizeEvent(QResizeEvent* event)
 {
+    d->fitPreview(width());
     d->menuButton->move(width() - d->menuButton->width() - dpiScaledX(12),
         height() - d->menuButton->height() - dpiScaledY(1));
     QWidget::resizeEvent(event);

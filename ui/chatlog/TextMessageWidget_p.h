@@ -41,6 +41,7 @@ public:
     void updateAvatarVisibility();
     void updatePreviewVisibility();
     UrlPreviewWidget* ensurePreview();
+    void fitPreview(int rowWidth);
 
     TextMessageWidget* q;
     AvatarWidget* avatar = nullptr;
@@ -69,6 +70,10 @@ public:
     bool flagged = false;
     bool textVisible = false;
     bool hasUrlPreview = false;
+    QString previewFaviconUrl;
+    QString previewSiteName;
+    QString previewTitle;
+    QString previewDescription;
     FontScale fontScale = defaultFontScale;
     bool hovered = false;
     bool avatarHidden = false;

@@ -10,6 +10,7 @@
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/MessageStateWidgets.h"
+#include "ui/chatlog/UrlPreviewWidget.h"
 #include "ui/chatlog/UsernameWidget.h"
 
 #include <QApplication>
@@ -60,6 +61,12 @@ void fillTextRow(TextMessageWidget* row, const MessageRowData& data)
     row->setEdited(data.edited);
     row->setAdminLevel(0);
     row->setHasUrlPreview(data.hasUrlPreview);
+    if (data.hasUrlPreview) {
+        row->setUrlPreview(QUrl(QStringLiteral("https://example.test/page")), data.urlPreviewFaviconUrl,
+            data.urlPreviewSiteName, data.urlPreviewTitle, data.urlPreviewDescription);
+    } else {
+        row->clearUrlPreview();
+    }
 }
 
 void layOutTextRow(QWidget* row, int width, int height)
@@ -84,6 +91,10 @@ void expectTextRowFits(TextMessageWidget* row)
         }
     }
     auto* d = TextMessageWidgetPrivate::get(row);
+    if (d->urlPreview && d->urlPreview->isVisible()) {
+        EXPECT_GE(d->urlPreview->width(), d->label->width());
+        EXPECT_GE(d->urlPreview->height(), d->urlPreview->sizeHint().height());
+    }
     if (d->label->isVisible()) {
         EXPECT_LE(d->label->document()->size().height(), d->label->height());
         EXPECT_EQ(d->label->document()->textWidth(), d->label->viewport()->width());
@@ -99,6 +110,8 @@ struct TextRowVariant
     bool flagged;
     bool revealed;
     bool edited;
+    // 0 none, 1 every line, 2 title and description only.
+    int preview = 0;
 };
 
 const TextRowVariant textRowVariants[] = {
@@ -110,6 +123,10 @@ const TextRowVariant textRowVariants[] = {
     { "failed, grouped", true, false, true, false, false, false },
     { "flagged", false, false, false, true, false, false },
     { "flagged, revealed", false, false, false, true, true, true },
+    { "preview", false, false, false, false, false, false, 1 },
+    { "partial preview, grouped", true, false, false, false, false, false, 2 },
+    { "preview, flagged", false, false, false, true, false, false, 1 },
+    { "preview, failed, no avatars", false, true, true, false, false, false, 1 },
 };
 
 TEST(TextMessageWidgetTest, RowLayoutAgreesWithTheSizeFunction)
@@ -129,6 +146,16 @@ TEST(TextMessageWidgetTest, RowLayoutAgreesWithTheSizeFunction)
                     data.flagged = variant.flagged;
                     data.revealed = variant.revealed;
                     data.edited = variant.edited;
+                    data.hasUrlPreview = variant.preview != 0;
+                    if (variant.preview == 1) {
+                        data.urlPreviewFaviconUrl
+                            = QStringLiteral("http://127.0.0.1:1/site/example.test/favicon.ico");
+                        data.urlPreviewSiteName = QStringLiteral("Example");
+                    }
+                    if (variant.preview != 0) {
+                        data.urlPreviewTitle = QStringLiteral("A title of the linked page");
+                        data.urlPreviewDescription = textRowLongText;
+                    }
                     data.fontScale = FontScale(level);
                     data.width = width;
                     const QSize size = ui::chatlog::computeTextMessageHeight(data);
@@ -312,6 +339,28 @@ TEST(TextMessageWidgetTest, FlaggedRowHidesTheTextUntilRevealed)
     // A reused row for an unflagged message.
     row.setFlagged(false);
     EXPECT_FALSE(d->flaggedNotice->isVisibleTo(&row));
+}
+
+TEST(TextMessageWidgetTest, PreviewIsMadeOnlyWhenShownAndHiddenWithAFlaggedText)
+{
+    TextMessageWidget row;
+    auto* d = TextMessageWidgetPrivate::get(&row);
+    row.setHasUrlPreview(false);
+    row.clearUrlPreview();
+    EXPECT_EQ(d->urlPreview, nullptr) << "an absent preview that stays hidden is not made";
+    row.setHasUrlPreview(true);
+    row.setUrlPreview(QUrl(QStringLiteral("https://example.test/")), QString(), QStringLiteral("Example"),
+        QStringLiteral("Title"), QString());
+    ASSERT_NE(d->urlPreview, nullptr);
+    EXPECT_TRUE(d->urlPreview->isVisibleTo(&row));
+    row.setFlagged(true);
+    row.setTextVisible(false);
+    EXPECT_FALSE(d->urlPreview->isVisibleTo(&row));
+    row.setTextVisible(true);
+    EXPECT_TRUE(d->urlPreview->isVisibleTo(&row));
+    QSignalSpy links(&row, &TextMessageWidget::linkClicked);
+    emit d->urlPreview->linkClicked(QUrl(QStringLiteral("https://example.test/")));
+    EXPECT_EQ(links.count(), 1);
 }
 
 TEST(TextMessageWidgetTest, BackgroundsSelectionHoverAndHighlightIcon)
