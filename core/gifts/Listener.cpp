@@ -1,7 +1,6 @@
 #include "core/gifts/Listener.h"
 #include "core/gifts/Listener_p.h"
 
-#include "core/router/Router.h"
 #include "domain/ServerGateway.h"
 #include "duzi/base/Reply.h"
 
@@ -94,9 +93,9 @@ Listener::Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway)
 Listener::~Listener() = default;
 
 void Listener::setAnimationSource(
-    Router* router, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads)
+    std::function<QUrl()> assetsDomain, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads)
 {
-    d->router = router;
+    d->assetsDomain = std::move(assetsDomain);
     d->animationFactory = std::move(factory);
     d->downloads = downloads ? std::move(downloads) : std::make_unique<DownloadManager>();
 }
@@ -105,7 +104,7 @@ Listener::AnimationReply* Listener::requestAnimation(int giftId, int sizeClass)
 {
     Q_UNUSED(sizeClass) // one animation serves every size: it is vector data
     auto* reply = new AnimationReply;
-    const QString base = d->router ? d->router->assetsDomain().toString() : QString();
+    const QString base = d->assetsDomain ? d->assetsDomain().toString() : QString();
     if (base.isEmpty() || !d->animationFactory || !d->downloads || giftId <= 0) {
         reply->finishLater();
         return reply;

@@ -12,7 +12,7 @@ public:
 
     Listener* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    Router* router = nullptr;
+    std::function<QUrl()> assetsDomain;
     Listener::AnimationFactory animationFactory;
     std::unique_ptr<DownloadManager> downloads;
 };

@@ -131,6 +131,10 @@ void StickerMessageWidgetPrivate::updateMargins()
 void StickerMessageWidgetPrivate::placeTimeLabel()
 {
     const QMargins margins = buttonColumn->contentsMargins();
+    // Out of both places first: a layout that takes a widget from another one complains.
+    if (QLayout* nameLine = username->layout())
+        nameLine->removeWidget(timeLabel);
+    buttonColumn->removeWidget(timeLabel);
     if (grouped) {
         buttonColumn->insertWidget(0, timeLabel);
         buttonColumn->setContentsMargins(margins.left(), margins.top(), margins.right(), timeLabel->height());

@@ -64,6 +64,22 @@ QVector<MsgCastMessageButtonData> castButtons()
         { "Settings", QUrl("https://example.test/settings"), false, 2 } };
 }
 
+class InviteRowsTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "InstantMessage") != 0)
+            return {};
+        if (qstrcmp(source, "Join") == 0)
+            return "Beitreten und mitreden";
+        if (QString::fromUtf8(source).startsWith("YOU"))
+            return "EINLADUNG";
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 class MsgCastAndInviteRowsTest : public ::testing::Test
 {
 protected:
@@ -231,6 +247,27 @@ TEST_F(MsgCastAndInviteRowsTest, InviteSelectionAndJoin)
     EXPECT_EQ(row->grab().toImage().pixelColor(insideCard), QColor("#9EDEFF")) << "selection behind the card";
     row->setOwnerNameVisible(false);
     EXPECT_FALSE(d->ownerLine->isVisible());
+}
+
+TEST_F(MsgCastAndInviteRowsTest, InviteTextsFollowTheLanguage)
+{
+    QWidget list;
+    auto* publicRow = new PublicRoomInviteMessageWidget(&list);
+    auto* privateRow = new PrivateRoomInviteMessageWidget(&list);
+    auto* pd = PublicRoomInviteMessageWidgetPrivate::get(publicRow);
+    auto* vd = PrivateRoomInviteMessageWidgetPrivate::get(privateRow);
+    EXPECT_EQ(pd->headerLabel->text(), QString::fromUtf8("YOU\u2019VE BEEN INVITED TO JOIN A ROOM."));
+    EXPECT_EQ(vd->headerLabel->text(), QString::fromUtf8("YOU\u2019VE BEEN INVITED TO JOIN A PRIVATE ROOM."));
+    const int joinWidth = pd->joinButton->width();
+    InviteRowsTranslator translator;
+    QApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(pd->headerLabel->text(), "EINLADUNG");
+    EXPECT_EQ(vd->joinButton->text(), "Beitreten und mitreden");
+    EXPECT_GT(pd->joinButton->width(), joinWidth) << "fitted to the longer text";
+    QApplication::removeTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(pd->joinButton->text(), "Join");
 }
 
 class MsgCastAndInviteRowsShots : public ::testing::Test

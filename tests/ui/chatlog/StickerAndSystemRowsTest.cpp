@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -460,7 +461,8 @@ TEST_F(StickerAndSystemRowsShots, RowsAtScales)
         sheet.show();
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(column->itemAt(1)->widget(), &enter);
-        QApplication::processEvents();
+        // The sticker frames are rendered on the thread pool.
+        QTest::qWait(400);
         testsupport::saveShot(&sheet, QString("sticker_system_rows_scale_%1").arg(level));
     }
     // A narrow system row puts its button under the text.
