@@ -2,6 +2,7 @@
 #include "ui/chatlog/ChatlogItemDelegate_p.h"
 
 #include "core/Core.h"
+#include "core/session/MyUserInfo.h"
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/ChatlogImage.h"
 #include "domain/gateway/GiftRecords.h"
@@ -12,8 +13,15 @@
 #include "ui/chatlog/DividerAndLoadingRows.h"
 #include "ui/chatlog/ImageMessageWidget.h"
 #include "ui/chatlog/MessageToTextConverter.h"
+#include "ui/chatlog/MsgCastMessageWidget.h"
+#include "ui/chatlog/RoomInviteMessageWidgets.h"
+#include "ui/chatlog/SpacerBetweenMessageGroupsWidget.h"
+#include "ui/chatlog/StickerMessageWidget.h"
+#include "ui/chatlog/SystemMessageWidget.h"
 #include "ui/chatlog/TextMessageWidget.h"
 #include "ui/chatlog/TimestampMessageWidget.h"
+#include "ui/chatlog/WelcomeMessageWidget.h"
+#include "ui/chatlog/WhisperMessageWidget.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QPointer>
@@ -288,6 +296,330 @@ QSize imageRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int 
     return imageRowSize(data);
 }
 
+// ---- sticker rows
+
+void connectStickerRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    auto* row = static_cast<StickerMessageWidget*>(widget);
+    connectContextMenu(d, widget, index);
+    QObject::connect(row, &StickerMessageWidget::stickerButtonClicked, &d,
+        [&d, index] { emit d.q->stickerButtonClicked(index.data(stickerIdRole).toString()); });
+    QObject::connect(row, &StickerMessageWidget::retryRequested, &d,
+        [&d, index] { emit d.q->messageRetryActionRequested(rowLocalId(index)); });
+    d.stickerRows.append({ index, row });
+}
+
+void fillStickerRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<StickerMessageWidget*>(widget);
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(senderNameRole))
+        row->setUsername(index.data(senderNameRole).toString());
+    if (wants(timeRole))
+        fillTime(row, index);
+    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
+        fillSenderBadges(row, index);
+    if (wants(senderBigSpenderTierRole))
+        fillBigSpenderTier(row, index);
+    if (wants(senderFlairRole))
+        row->setFlair(index.data(senderFlairRole).toString());
+    if (wants(avatarRole))
+        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
+    if (wants(senderNameColorRole))
+        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    // No sticker service yet: the player stays cleared (its placeholder) until one answers.
+    if (wants.any({ stickerIdRole, stickerFrameRole }))
+        row->setSticker(nullptr, 0);
+    if (wants(backgroundStyleRole))
+        row->setBackgroundStyle(qvariant_cast<MessageBackgroundStyle>(index.data(backgroundStyleRole)));
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(groupedWithPreviousRole))
+        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+    if (wants(actionFailedRole))
+        row->setActionFailed(index.data(actionFailedRole).toBool());
+    if (wants(actionFailedTextRole))
+        row->setActionFailedText(index.data(actionFailedTextRole).toString());
+    if (wants(senderAdminLevelRole))
+        row->setAdminLevel(index.data(senderAdminLevelRole).toInt());
+}
+
+QSize stickerRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    StickerRowData data;
+    data.senderName = index.data(senderNameRole).toString();
+    data.grouped = index.data(groupedWithPreviousRole).toBool();
+    data.fontScale = rowFontScale(index);
+    data.width = width;
+    data.actionFailed = index.data(actionFailedRole).toBool();
+    return stickerRowSize(data);
+}
+
+// ---- welcome rows
+
+void connectWelcomeRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    connectContextMenu(d, widget, index);
+    QObject::connect(static_cast<WelcomeMessageWidget*>(widget), &WelcomeMessageWidget::linkClicked, d.q,
+        &ChatlogItemDelegate::linkClicked);
+}
+
+void fillWelcomeRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<WelcomeMessageWidget*>(widget);
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(welcomeTitleRole))
+        row->setTitle(index.data(welcomeTitleRole).toString());
+    if (wants(welcomeTextRole))
+        row->setText(index.data(welcomeTextRole).toString());
+}
+
+QSize welcomeRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    WelcomeRowData data;
+    data.title = index.data(welcomeTitleRole).toString();
+    data.text = index.data(welcomeTextRole).toString();
+    data.fontScale = rowFontScale(index);
+    data.width = width;
+    return welcomeRowSize(data);
+}
+
+// ---- system rows
+
+QString systemTimeSuffix(const QDateTime& time)
+{
+    const QString text = messageTimeText(time);
+    return text.isEmpty() ? QString() : QStringLiteral("  ") + text;
+}
+
+void connectSystemRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    auto* row = static_cast<SystemMessageWidget*>(widget);
+    connectContextMenu(d, widget, index);
+    QObject::connect(row, &SystemMessageWidget::linkClicked, d.q, &ChatlogItemDelegate::linkClicked);
+    const auto action = qvariant_cast<SystemMessageButtonActionType>(index.data(systemButtonActionRole));
+    if (action == SystemMessageButtonActionType::ViewWebcam) {
+        QObject::connect(row, &SystemMessageWidget::buttonClicked, &d, [&d, index] {
+            // A notice without a member has nobody whose camera could be shown.
+            const QVariant user = index.data(systemButtonUserIdRole);
+            if (user.isValid() && user.toInt() != 0)
+                emit d.q->viewWebcamButtonClicked(user.toInt());
+        });
+    } else if (action == SystemMessageButtonActionType::Upgrade) {
+        QObject::connect(
+            row, &SystemMessageWidget::buttonClicked, d.q, &ChatlogItemDelegate::upgradeButtonClicked);
+    }
+}
+
+void fillSystemRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<SystemMessageWidget*>(widget);
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(systemIconRole)) {
+        const QVariant value = index.data(systemIconRole);
+        const int icon = value.canConvert<SystemMessageIconType>()
+            ? int(qvariant_cast<SystemMessageIconType>(value))
+            : value.toInt();
+        row->setIcon(icon >= 0 && icon <= 9 ? SystemMessageIconType(icon) : SystemMessageIconType::Warning);
+    }
+    if (wants.any({ systemTextRole, systemTimeRole }))
+        row->setText(index.data(systemTextRole).toString()
+            + systemTimeSuffix(index.data(systemTimeRole).toDateTime()));
+    if (wants(systemButtonTextRole))
+        row->setButtonText(index.data(systemButtonTextRole).toString());
+    if (wants(systemBackgroundStyleRole))
+        row->setBackgroundStyle(qvariant_cast<MessageBackgroundStyle>(index.data(systemBackgroundStyleRole)));
+}
+
+QSize systemRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    SystemRowData data;
+    data.text
+        = index.data(systemTextRole).toString() + systemTimeSuffix(index.data(systemTimeRole).toDateTime());
+    data.buttonText = index.data(systemButtonTextRole).toString();
+    data.fontScale = rowFontScale(index);
+    data.width = width;
+    return systemRowSize(data);
+}
+
+// ---- whisper rows
+
+void connectWhisperRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    auto* row = static_cast<WhisperMessageWidget*>(widget);
+    connectContextMenu(d, widget, index);
+    QObject::connect(row, &WhisperMessageWidget::selectionChanged, &d,
+        [&d](ClientMessageId id, const QString& text) { d.onSelectionChanged(id, text); });
+    QObject::connect(row, &WhisperMessageWidget::linkClicked, d.q, &ChatlogItemDelegate::linkClicked);
+}
+
+void fillWhisperRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<WhisperMessageWidget*>(widget);
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(whisperTargetTextRole))
+        row->setTargetText(index.data(whisperTargetTextRole).toString());
+    if (wants(messageTextRole))
+        row->setText(index.data(messageTextRole).toString());
+    if (wants(timeRole))
+        fillTime(row, index);
+    if (wants(avatarRole))
+        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+}
+
+QSize whisperRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    WhisperRowData data;
+    data.text = index.data(messageTextRole).toString();
+    data.targetText = index.data(whisperTargetTextRole).toString();
+    data.timeText = messageTimeText(index.data(timeRole).toDateTime());
+    data.avatarHidden = index.data(avatarsHiddenRole).toBool();
+    data.fontScale = rowFontScale(index);
+    data.width = width;
+    return whisperRowSize(data);
+}
+
+// ---- invitation rows
+
+template <class W>
+void connectInviteRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    connectContextMenu(d, widget, index);
+    const int role = std::is_same<W, PublicRoomInviteMessageWidget>::value ? publicInviteRoomIdRole
+                                                                           : privateInviteRoomIdRole;
+    QObject::connect(static_cast<W*>(widget), &W::joinButtonClicked, &d, [&d, index, role] {
+        emit d.q->joinRoomButtonClicked(qvariant_cast<brevont::domain::RoomId>(index.data(role)));
+    });
+}
+
+void fillPublicInviteRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<PublicRoomInviteMessageWidget*>(widget);
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(timeRole))
+        fillTime(row, index);
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(publicInviteRoomNameRole))
+        row->setRoomName(index.data(publicInviteRoomNameRole).toString());
+    if (wants(publicInviteMemberCountRole))
+        row->setMemberCount(index.data(publicInviteMemberCountRole).toInt());
+    if (wants(publicInvitePublisherCountRole))
+        row->setPublisherCount(index.data(publicInvitePublisherCountRole).toInt());
+    if (wants(publicInviteAdultRoomRole))
+        row->setAdultRoom(index.data(publicInviteAdultRoomRole).toBool());
+    if (wants(publicInviteRoomPictureRole))
+        row->setRoomPicture(qvariant_cast<QPixmap>(index.data(publicInviteRoomPictureRole)));
+}
+
+void fillPrivateInviteRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<PrivateRoomInviteMessageWidget*>(widget);
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(timeRole))
+        fillTime(row, index);
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(privateInviteRoomNameRole))
+        row->setRoomName(index.data(privateInviteRoomNameRole).toString());
+    if (wants(privateInviteOwnerNameRole)) {
+        const QString owner = index.data(privateInviteOwnerNameRole).toString();
+        row->setOwnerName(owner);
+        row->setOwnerNameVisible(!owner.isEmpty());
+    }
+    if (wants(privateInviteMemberCountRole))
+        row->setMemberCount(index.data(privateInviteMemberCountRole).toInt());
+    if (wants(privateInvitePublisherCountRole))
+        row->setPublisherCount(index.data(privateInvitePublisherCountRole).toInt());
+    if (wants(privateInviteRoomPictureRole))
+        row->setRoomPicture(qvariant_cast<QPixmap>(index.data(privateInviteRoomPictureRole)));
+}
+
+QSize publicInviteRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    return publicRoomInviteRowSize(InviteRowData { rowFontScale(index), width });
+}
+
+QSize privateInviteRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    return privateRoomInviteRowSize(InviteRowData { rowFontScale(index), width });
+}
+
+// ---- message-cast rows
+
+void connectMsgCastRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    auto* row = static_cast<MsgCastMessageWidget*>(widget);
+    connectContextMenu(d, widget, index);
+    QObject::connect(row, &MsgCastMessageWidget::linkClicked, d.q, &ChatlogItemDelegate::linkClicked);
+    QObject::connect(row, &MsgCastMessageWidget::buttonClicked, &d, [&d](const QUrl& url, bool sson) {
+        // The login key goes only to the service's own addresses (urlWithLoginKey checks the host).
+        core::Core* core = core::Core::instance();
+        core::MyUserInfo* me = core ? core->myUserInfo() : nullptr;
+        emit d.q->linkClicked(sson && me ? me->urlWithLoginKey(url) : url);
+    });
+}
+
+void fillMsgCastRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<MsgCastMessageWidget*>(widget);
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(fontScaleRole))
+        row->setFontScale(int(rowFontScale(index)));
+    if (wants(avatarRole))
+        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
+    if (wants(senderNameRole))
+        row->setUsername(index.data(senderNameRole).toString());
+    if (wants(timeRole))
+        fillTime(row, index);
+    if (wants(msgCastTextRole))
+        row->setText(index.data(msgCastTextRole).toString());
+    if (wants(msgCastButtonsRole)) {
+        QVector<MsgCastMessageButtonData> buttons;
+        const QVariantList list = index.data(msgCastButtonsRole).toList();
+        for (const QVariant& v : list)
+            buttons.append(qvariant_cast<MsgCastMessageButtonData>(v));
+        row->setButtons(buttons);
+    }
+}
+
+QSize msgCastRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    return msgCastRowSize(index.data(msgCastTextRole).toString(),
+        !index.data(msgCastButtonsRole).toList().isEmpty(), index.data(avatarsHiddenRole).toBool(),
+        int(rowFontScale(index)), width);
+}
+
 // ---- timestamp rows
 
 void fillTimestampRow(
@@ -385,20 +717,34 @@ const ChatlogRowPlug chatlogRowPlugs[] = {
     /* Text */
     { &createRow<TextMessageWidget>, &connectTextRow, &fillTextRow, &selectRow<TextMessageWidget>,
         &textRowSizeOf },
-    /* Sticker */ fallbackRowPlug,
+    /* Sticker */
+    { &createRow<StickerMessageWidget>, &connectStickerRow, &fillStickerRow, &selectRow<StickerMessageWidget>,
+        &stickerRowSizeOf },
     /* Image */
     { &createRow<ImageMessageWidget>, &connectImageRow, &fillImageRow, &selectRow<ImageMessageWidget>,
         &imageRowSizeOf },
-    /* Welcome */ fallbackRowPlug,
-    /* System */ fallbackRowPlug,
+    /* Welcome */
+    { &createRow<WelcomeMessageWidget>, &connectWelcomeRow, &fillWelcomeRow, &selectRow<WelcomeMessageWidget>,
+        &welcomeRowSizeOf },
+    /* System */
+    { &createRow<SystemMessageWidget>, &connectSystemRow, &fillSystemRow, &selectRow<SystemMessageWidget>,
+        &systemRowSizeOf },
     /* Timestamp */
     { &createRow<TimestampMessageWidget>, &connectContextMenu, &fillTimestampRow,
         &selectRow<TimestampMessageWidget>, &timestampRowSizeOf },
-    /* Whisper */ fallbackRowPlug,
+    /* Whisper */
+    { &createRow<WhisperMessageWidget>, &connectWhisperRow, &fillWhisperRow, &selectRow<WhisperMessageWidget>,
+        &whisperRowSizeOf },
     /* Gift */ fallbackRowPlug,
-    /* PublicRoomInvite */ fallbackRowPlug,
-    /* PrivateRoomInvite */ fallbackRowPlug,
-    /* MsgCast */ fallbackRowPlug,
+    /* PublicRoomInvite */
+    { &createRow<PublicRoomInviteMessageWidget>, &connectInviteRow<PublicRoomInviteMessageWidget>,
+        &fillPublicInviteRow, &selectRow<PublicRoomInviteMessageWidget>, &publicInviteRowSizeOf },
+    /* PrivateRoomInvite */
+    { &createRow<PrivateRoomInviteMessageWidget>, &connectInviteRow<PrivateRoomInviteMessageWidget>,
+        &fillPrivateInviteRow, &selectRow<PrivateRoomInviteMessageWidget>, &privateInviteRowSizeOf },
+    /* MsgCast */
+    { &createRow<MsgCastMessageWidget>, &connectMsgCastRow, &fillMsgCastRow, &selectRow<MsgCastMessageWidget>,
+        &msgCastRowSizeOf },
     /* NewDivider */
     { &createRow<NewDividerMessageWidget>, &connectNothing, &fillLocalIdAndScale<NewDividerMessageWidget>,
         &selectRow<NewDividerMessageWidget>, &newDividerRowSizeOf },
@@ -407,8 +753,8 @@ const ChatlogRowPlug chatlogRowPlugs[] = {
         &selectRow<LoadingMessageWidget>, &loadingRowSizeOf },
     /* Deleted */ fallbackRowPlug,
     /* SpacerBetweenMessageGroups */
-    { &createRow<ChatlogFallbackRowWidget>, &connectNothing, &fillNothing,
-        &selectRow<ChatlogFallbackRowWidget>, &spacerRowSizeOf },
+    { &createRow<SpacerBetweenMessageGroupsWidget>, &connectNothing, &fillNothing,
+        &selectRow<SpacerBetweenMessageGroupsWidget>, &spacerRowSizeOf },
 };
 
 } // namespace
@@ -469,6 +815,19 @@ void ChatlogItemDelegate::disconnectItemWidget(QWidget* widget) const
 {
     QObject::disconnect(widget, nullptr, d, nullptr);
     QObject::disconnect(widget, nullptr, this, nullptr);
+    for (int i = 0; i < d->stickerRows.size(); ++i) {
+        if (d->stickerRows.at(i).second != widget)
+            continue;
+        const QPersistentModelIndex index = d->stickerRows.at(i).first;
+        d->stickerRows.remove(i);
+        // The next widget shown for this sticker goes on from the same frame.
+        if (index.isValid()) {
+            auto* model = const_cast<QAbstractItemModel*>(index.model());
+            model->setData(
+                index, static_cast<StickerMessageWidget*>(widget)->stickerFrame(), stickerFrameRole);
+        }
+        return;
+    }
 }
 
 void ChatlogItemDelegate::updateItemWidget(

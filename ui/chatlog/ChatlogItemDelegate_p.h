@@ -3,6 +3,7 @@
 #include "ui/chatlog/ChatlogItemDelegate.h"
 
 #include <QObject>
+#include <QPair>
 #include <QPersistentModelIndex>
 #include <QSize>
 #include <QVector>
@@ -64,6 +65,8 @@ public:
     ChatlogItemDelegate* q;
     QString selectedText;
     int selectedMessageId = -1;
+    // Connected sticker rows, in connection order; not owned.
+    QVector<QPair<QPersistentModelIndex, QWidget*>> stickerRows;
 };
 
 } // namespace ui::chatlog
