@@ -5,6 +5,7 @@
 #include "core/session/MyUserInfo.h"
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/ChatlogImage.h"
+#include "domain/gateway/GatewayMetaTypes.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/image/ChatlogImageGateway.h"
 #include "duzi/base/Reply.h"
@@ -786,6 +787,8 @@ ChatlogItemDelegate::ChatlogItemDelegate(QObject* parent)
     : BaseItemDelegate(parent)
     , d(new ChatlogItemDelegatePrivate(this))
 {
+    // Its signals carry the service's id types, also through queued connections.
+    brevont::domain::registerGatewayMetaTypes();
     connect(this, &ChatlogItemDelegate::sizeHintChangedConst, this, &QAbstractItemDelegate::sizeHintChanged);
 }
 
