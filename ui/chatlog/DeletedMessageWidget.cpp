@@ -117,7 +117,7 @@ DeletedMessageWidget::DeletedMessageWidget(QWidget* parent)
     d->rowLayout = new QHBoxLayout;
     d->rowLayout->setSpacing(0);
     d->rowLayout->setAlignment(Qt::AlignLeft);
-    d->rowLayout->addWidget(d->avatar);
+    d->rowLayout->addWidget(d->avatar, 0, Qt::AlignTop);
     d->rowLayout->addLayout(d->textColumn);
     setLayout(d->rowLayout);
     d->textColumn->setSpacing(metrics::nameGap(d->fontScale));
