@@ -6,6 +6,7 @@
 #include "ui/chatlog/GiftMessageWidget.h"
 #include "ui/chatlog/GiftMessageWidget_p.h"
 
+#include "support/FakeAchievementsManager.h"
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/Button.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
@@ -338,6 +339,37 @@ TEST(DeletedAndGiftRowsTest, GiftRebuildsOncePerTurnAndThanksFollowTheSubtype)
     QSignalSpy whatsThis(&row, &GiftMessageWidget::whatsThisButtonClicked);
     emit d->whatsThisButton->clicked();
     EXPECT_EQ(whatsThis.count(), 1);
+}
+
+TEST(DeletedAndGiftRowsTest, GiftBadgeArrivingLaterRebuildsOnceAndAsksForANewSize)
+{
+    auto achievements = std::make_shared<testsupport::ScriptedAchievementsManager>();
+    core::Core::Services services;
+    services.achievementsManager = achievements;
+    testsupport::PublishedCore core(services);
+
+    GiftMessageWidget row;
+    row.resize(600, 200);
+    auto* d = GiftMessageWidgetPrivate::get(&row);
+    row.setSubtype(Gift::Subtype::ToRoom);
+    row.setGiftName(QStringLiteral("Rose"));
+    row.setUsername(QStringLiteral("bob"));
+    row.setAchievement(3);
+    deletedGiftSettle();
+    const QString withoutBadge = d->textBrowser->document()->toRawText();
+    EXPECT_FALSE(withoutBadge.contains(QChar(0xFFFC)));
+    ASSERT_EQ(achievements->requests.size(), 1);
+
+    QSignalSpy sizeChanged(&row, &GiftMessageWidget::sizeHintChanged);
+    achievements->answer(0, testsupport::crownSvg(24, 12));
+    QApplication::processEvents();
+    EXPECT_EQ(sizeChanged.count(), 1);
+    EXPECT_TRUE(d->rebuildPending);
+    deletedGiftSettle();
+    EXPECT_FALSE(d->rebuildPending);
+    EXPECT_TRUE(d->textBrowser->document()->toRawText().contains(QChar(0xFFFC)))
+        << "the badge strip after the name";
+    EXPECT_EQ(sizeChanged.count(), 1);
 }
 
 TEST(DeletedAndGiftRowsTest, GiftMessageIsPlainTextAndHiddenWhenEmpty)
