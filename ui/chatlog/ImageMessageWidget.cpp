@@ -241,7 +241,7 @@ ImageMessageWidget::ImageMessageWidget(QWidget* parent)
     d->root->setContentsMargins(0, 0, 0, 0);
     d->root->setSpacing(0);
     d->root->setAlignment(Qt::AlignLeft);
-    d->root->addWidget(d->avatar);
+    d->root->addWidget(d->avatar, 0, Qt::AlignTop);
     d->root->addLayout(d->column);
     setLayout(d->root);
     d->applyMargins();
@@ -267,6 +267,8 @@ void ImageMessageWidget::setFontScale(FontScale scale)
     d->avatar->setFontScale(scale);
     d->username->setFontScale(scale);
     d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, scale));
+    // The larger fonts would be cut in a label kept at the height of scale 2.
+    d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(scale));
     d->column->setSpacing(metrics::nameGap(scale));
     d->applyMargins();
 }

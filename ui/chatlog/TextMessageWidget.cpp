@@ -179,7 +179,8 @@ void TextMessageWidgetPrivate::setUpLayout()
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     root->setAlignment(Qt::AlignLeft);
-    root->addWidget(avatar);
+    // Beside the name line, also when the text runs over several lines.
+    root->addWidget(avatar, 0, Qt::AlignTop);
     root->addLayout(column);
     q->setLayout(root);
     applyNameGap();

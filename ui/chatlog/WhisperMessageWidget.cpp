@@ -123,7 +123,7 @@ WhisperMessageWidget::WhisperMessageWidget(QWidget* parent)
     d->root = new QHBoxLayout;
     d->root->setSpacing(0);
     d->root->setAlignment(Qt::AlignLeft);
-    d->root->addWidget(d->avatar);
+    d->root->addWidget(d->avatar, 0, Qt::AlignTop);
     d->root->addLayout(d->column);
     setLayout(d->root);
     d->applyMargins();

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -242,6 +243,18 @@ TEST(ImageMessageWidgetTest, ReusedRowShowsItsTimeAfterAGroupedHover)
     row->setGroupedWithPrevious(false);
     EXPECT_TRUE(d->timeLabel->isVisible());
     EXPECT_TRUE(d->username->isVisible());
+}
+
+TEST(ImageMessageWidgetTest, TimeLabelFollowsTheScale)
+{
+    for (int level : { 0, 2, 6 }) {
+        SCOPED_TRACE(level);
+        ImageMessageWidget row;
+        row.setFontScale(FontScale(level));
+        auto* d = ImageMessageWidgetPrivate::get(&row);
+        EXPECT_EQ(d->timeLabel->height(), ui::chatlog::metrics::secondaryLineHeight(FontScale(level)));
+        EXPECT_LE(QFontMetrics(d->timeLabel->font()).height(), d->timeLabel->height()) << "not cut";
+    }
 }
 
 TEST(ImageMessageWidgetTest, PaintsSelectionAndTheBlurredIcon)

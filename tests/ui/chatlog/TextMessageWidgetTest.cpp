@@ -91,6 +91,9 @@ void expectTextRowFits(TextMessageWidget* row)
         }
     }
     auto* d = TextMessageWidgetPrivate::get(row);
+    if (d->avatar->isVisible()) {
+        EXPECT_EQ(d->avatar->geometry().top(), 4) << "beside the name line";
+    }
     if (d->urlPreview && d->urlPreview->isVisible()) {
         EXPECT_GE(d->urlPreview->width(), d->label->width());
         EXPECT_GE(d->urlPreview->height(), d->urlPreview->sizeHint().height());
