@@ -30,7 +30,7 @@ protected:
                 completed = true;
                 valid = reply->hasValue() && reply->value() && reply->value()->isValid();
             });
-        QTest::qWaitFor([&] { return completed; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 5000));
         return { completed, valid };
     }
 };
