@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,18 @@ std::shared_ptr<diduda::animation::Animation> stickerRowsSquare(int frames)
           R"({"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},"s":{"a":0,"k":[100,100]},"r":{"a":0,"k":0},)"
           R"("o":{"a":0,"k":100}}]}]}]})");
 }
+
+class StickerRowsTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "General") == 0 && qstrcmp(source, "Get sticker") == 0)
+            return "Sticker holen";
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class StickerAndSystemRowsTest : public ::testing::Test
 {
@@ -200,6 +213,21 @@ TEST_F(StickerAndSystemRowsTest, StickerHoverFailureAndTime)
     emit d->avatar->clicked();
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus.at(0).at(0).toPoint(), d->avatar->geometry().center());
+}
+
+TEST_F(StickerAndSystemRowsTest, StickerButtonFollowsTheLanguage)
+{
+    QWidget list;
+    auto* row = new StickerMessageWidget(&list);
+    auto* d = StickerMessageWidgetPrivate::get(row);
+    EXPECT_EQ(d->getStickerButton->text(), "Get sticker");
+    StickerRowsTranslator translator;
+    QApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(d->getStickerButton->text(), "Sticker holen");
+    QApplication::removeTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(d->getStickerButton->text(), "Get sticker");
 }
 
 TEST_F(StickerAndSystemRowsTest, StickerFrameStaysInsideTheNewData)
