@@ -270,7 +270,7 @@ TEST_F(GiftAndPreviewPartsTest, ThanksBlockTextsAndSignals)
     EXPECT_EQ(block.grab().toImage().pixelColor(2, 2), QColor("#9EDEFF"));
 }
 
-struct PreviewCase
+struct PreviewPartsCase
 {
     const char* name;
     const char* favicon;
@@ -281,7 +281,7 @@ struct PreviewCase
 
 TEST_F(GiftAndPreviewPartsTest, PreviewAgreesWithItsSizeFunction)
 {
-    const PreviewCase cases[] = {
+    const PreviewPartsCase cases[] = {
         { "full", "http://127.0.0.1/site/example.test/favicon.ico", "Example", "A title",
             "Some description that runs long enough to need a second line in a narrow preview card :)" },
         { "description only", "", "", "", "Some description" },
@@ -290,7 +290,7 @@ TEST_F(GiftAndPreviewPartsTest, PreviewAgreesWithItsSizeFunction)
     };
     for (const int level : { 0, 2, 6 }) {
         for (const int width : { 240, 520 }) {
-            for (const PreviewCase& c : cases) {
+            for (const PreviewPartsCase& c : cases) {
                 const FontScale scale = FontScale(level);
                 const std::string what = std::string(c.name) + " scale " + std::to_string(level) + " width "
                     + std::to_string(width);

@@ -269,7 +269,7 @@ TEST_F(StickerAndSystemRowsTest, StickerPaintingOrder)
     EXPECT_EQ(row->grab().toImage().pixelColor(1, 1), QColor("#FFE69C"));
 }
 
-struct SystemRowCase
+struct SystemRowsCase
 {
     const char* text;
     const char* button;
@@ -281,7 +281,7 @@ TEST_F(StickerAndSystemRowsTest, SystemRowAgreesWithItsSizeFunction)
 {
     const QString longText = "bob is now live in the room. Everybody who follows bob gets a notification, "
                              "and the room shows the camera to all of its members.";
-    const SystemRowCase cases[] = {
+    const SystemRowsCase cases[] = {
         { "Welcome", "", 400, false },
         { "bob is now live", "View Webcam", 600, false },
         { "bob is now live", "View Webcam", 200, true },
@@ -290,7 +290,7 @@ TEST_F(StickerAndSystemRowsTest, SystemRowAgreesWithItsSizeFunction)
     };
     for (const int level : { 0, 2, 6 }) {
         const FontScale scale = FontScale(level);
-        for (const SystemRowCase& c : cases) {
+        for (const SystemRowsCase& c : cases) {
             const QString text = c.text ? QString(c.text) : longText;
             const std::string what = text.left(20).toStdString() + " width " + std::to_string(c.width)
                 + " scale " + std::to_string(level);
