@@ -3,6 +3,10 @@
 #include "core/download/DownloadManager.h"
 #include "core/gifts/Listener.h"
 
+#include <QHash>
+#include <QPointer>
+#include <QVector>
+
 namespace core::gifts {
 
 class ListenerPrivate : public QObject
@@ -15,6 +19,9 @@ public:
     std::function<QUrl()> assetsDomain;
     Listener::AnimationFactory animationFactory;
     std::unique_ptr<DownloadManager> downloads;
+    // Animations are kept for the run: every gift row of a log shows the same few gifts.
+    QHash<int, std::shared_ptr<diduda::animation::Animation>> animations;
+    QHash<int, QVector<QPointer<Listener::AnimationReply>>> pendingAnimations;
 };
 
 } // namespace core::gifts

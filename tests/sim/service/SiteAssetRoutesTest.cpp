@@ -7,6 +7,10 @@
 #include "data/image/FaviconRepositoryImpl.h"
 #include "diduda/animation/LottieAnimation.h"
 #include "duzi/base/Reply.h"
+#include "sim/core/SiteAssetService.h"
+
+#include <QBuffer>
+#include <QImageReader>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +34,7 @@ protected:
                 completed = true;
                 valid = reply->hasValue() && reply->value() && reply->value()->isValid();
             });
-        QTest::qWaitFor([&] { return completed; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 5000));
         return { completed, valid };
     }
 };
@@ -51,6 +55,19 @@ TEST_F(SiteAssetRoutesTest, FaviconsReachThePreviewAtTheSizeAsked)
         siteAssetBase() + QStringLiteral("/site/missing.test/favicon.ico"), QSize(24, 24));
     QTest::qWait(300);
     EXPECT_EQ(answers.size(), 1) << "a missing icon answers nothing; the placeholder stays";
+}
+
+TEST_F(SiteAssetRoutesTest, IconFilesHoldTwoSizes)
+{
+    QByteArray bytes = SiteAssetService::favicon("example.test");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    EXPECT_EQ(reader.imageCount(), 2);
+    const QImage largest = brevont::data::image::decodeLargestIcon(bytes);
+    EXPECT_EQ(largest.size(), QSize(32, 32));
+    EXPECT_EQ(largest.pixelColor(16, 4).alpha(), 255);
+    EXPECT_EQ(largest.pixelColor(0, 0).alpha(), 0);
 }
 
 TEST_F(SiteAssetRoutesTest, GiftAnimationsForTheGiftPicture)

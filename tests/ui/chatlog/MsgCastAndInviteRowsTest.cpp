@@ -52,12 +52,12 @@ void expectCastInviteRowFits(QWidget* row, const std::string& what)
     }
 }
 
-const QString castBody
+const QString castRowsBody
     = "<p>Your weekly summary is ready. <a href=\"https://example.test/summary\">Open it</a> to "
       "see who visited your profile, which rooms you joined and the gifts you received.</p>"
       "<p>a &lt; b &amp; c</p>";
 
-QVector<MsgCastMessageButtonData> castButtons()
+QVector<MsgCastMessageButtonData> castRowsButtons()
 {
     return { { "Open", QUrl("https://example.test/open"), true, 0 },
         { "Later", QUrl("https://example.test/later"), false, 1 },
@@ -102,10 +102,10 @@ TEST_F(MsgCastAndInviteRowsTest, CastRowAgreesWithItsSizeFunction)
                     row->setFontScale(level);
                     row->setUsername("Brevont");
                     row->setTime("9:05", {});
-                    row->setText(castBody);
-                    row->setButtons(withButtons ? castButtons() : QVector<MsgCastMessageButtonData>());
+                    row->setText(castRowsBody);
+                    row->setButtons(withButtons ? castRowsButtons() : QVector<MsgCastMessageButtonData>());
                     const QSize size
-                        = ui::chatlog::msgCastRowSize(castBody, withButtons, avatarHidden, level, width);
+                        = ui::chatlog::msgCastRowSize(castRowsBody, withButtons, avatarHidden, level, width);
                     row->setGeometry(QRect(QPoint(0, 0), size));
                     list.resize(size);
                     list.show();
@@ -121,8 +121,8 @@ TEST_F(MsgCastAndInviteRowsTest, CastRowAgreesWithItsSizeFunction)
             }
         }
     }
-    const int without = ui::chatlog::msgCastRowSize(castBody, false, false, 2, 500).height();
-    EXPECT_EQ(ui::chatlog::msgCastRowSize(castBody, true, false, 2, 500).height(), without + 18 + 23);
+    const int without = ui::chatlog::msgCastRowSize(castRowsBody, false, false, 2, 500).height();
+    EXPECT_EQ(ui::chatlog::msgCastRowSize(castRowsBody, true, false, 2, 500).height(), without + 18 + 23);
 }
 
 TEST_F(MsgCastAndInviteRowsTest, CastButtonsCarryTheirOwnAddress)
@@ -130,7 +130,7 @@ TEST_F(MsgCastAndInviteRowsTest, CastButtonsCarryTheirOwnAddress)
     QWidget list;
     auto* row = new MsgCastMessageWidget(&list);
     auto* d = MsgCastMessageWidgetPrivate::get(row);
-    row->setButtons(castButtons());
+    row->setButtons(castRowsButtons());
     ASSERT_EQ(d->buttons.size(), 3);
     EXPECT_EQ(d->buttons[0]->backgroundColors().color(diduda::ButtonState()), QColor("#6BDA3A"));
     EXPECT_EQ(d->buttons[1]->backgroundColors().color(diduda::ButtonState()), QColor("#5AB9FB"));
@@ -297,10 +297,11 @@ TEST_F(MsgCastAndInviteRowsShots, RowsAtScales)
             cast->setAvatar(avatar);
             cast->setUsername("Brevont");
             cast->setTime("9:05", {});
-            cast->setText(castBody);
-            cast->setButtons(castButtons());
+            cast->setText(castRowsBody);
+            cast->setButtons(castRowsButtons());
             cast->setSelected(selected);
-            const int castHeight = ui::chatlog::msgCastRowSize(castBody, true, false, level, width).height();
+            const int castHeight
+                = ui::chatlog::msgCastRowSize(castRowsBody, true, false, level, width).height();
             cast->setFixedHeight(castHeight);
             column->addWidget(cast);
             height += castHeight;
