@@ -2,6 +2,7 @@
 #include "ui/chatlog/ChatlogItemDelegate_p.h"
 
 #include "core/Core.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/ChatlogImage.h"
@@ -11,10 +12,13 @@
 #include "duzi/base/Reply.h"
 #include "ui/chatlog/ChatlogFallbackRow.h"
 #include "ui/chatlog/ChatlogRoles.h"
+#include "ui/chatlog/DeletedMessageWidget.h"
 #include "ui/chatlog/DividerAndLoadingRows.h"
+#include "ui/chatlog/GiftMessageWidget.h"
 #include "ui/chatlog/ImageMessageWidget.h"
 #include "ui/chatlog/MessageToTextConverter.h"
 #include "ui/chatlog/MsgCastMessageWidget.h"
+#include "ui/chatlog/PixmapControllers.h"
 #include "ui/chatlog/RoomInviteMessageWidgets.h"
 #include "ui/chatlog/SpacerBetweenMessageGroupsWidget.h"
 #include "ui/chatlog/StickerMessageWidget.h"
@@ -25,6 +29,7 @@
 #include "ui/chatlog/WhisperMessageWidget.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QDesktopServices>
 #include <QPointer>
 #include <QStyleOptionViewItem>
 
@@ -621,6 +626,169 @@ QSize msgCastRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, in
         int(rowFontScale(index)), width);
 }
 
+// ---- gift rows
+
+core::chatlog::messages::Gift::Subtype giftSubtype(const QModelIndex& index)
+{
+    const QVariant value = index.data(giftSubtypeRole);
+    const int n = value.canConvert<core::chatlog::messages::Gift::Subtype>()
+        ? int(qvariant_cast<core::chatlog::messages::Gift::Subtype>(value))
+        : value.toInt();
+    return n >= 1 && n <= 3 ? core::chatlog::messages::Gift::Subtype(n)
+                            : core::chatlog::messages::Gift::Subtype::None;
+}
+
+int achievementOf(const QModelIndex& index, int role)
+{
+    return qvariant_cast<brevont::domain::Achievement>(index.data(role)).value();
+}
+
+void connectGiftRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    auto* row = static_cast<GiftMessageWidget*>(widget);
+    connectContextMenu(d, widget, index);
+    QObject::connect(row, &GiftMessageWidget::whatsThisButtonClicked, &d, [] {
+        core::Core* core = core::Core::instance();
+        if (!core || !core->router())
+            return;
+        const QUrl page = core->router()->aboutVgiftsUrl();
+        QDesktopServices::openUrl(core->myUserInfo() ? core->myUserInfo()->urlWithLoginKey(page) : page);
+    });
+    QObject::connect(row, &GiftMessageWidget::sendGiftToUserClicked, &d, [&d, index](int giftId) {
+        emit d.q->sendGiftToUserClicked(index.data(senderIdRole).toInt(), giftId);
+    });
+    QObject::connect(row, &GiftMessageWidget::replyGiftStoreClicked, &d, [&d, index] {
+        const int sender = index.data(senderIdRole).toInt();
+        const int gift = qvariant_cast<brevont::domain::Gift>(index.data(giftIdRole)).value();
+        std::optional<brevont::domain::UserId> user;
+        std::optional<brevont::domain::RoomId> room;
+        if (giftSubtype(index) == core::chatlog::messages::Gift::Subtype::ToRoom)
+            room = qvariant_cast<brevont::domain::RoomId>(index.data(giftRoomIdRole));
+        else
+            user = index.data(recipientIdRole).toInt();
+        emit d.q->replyGiftClicked(sender, gift, user, room, index.data(messageTextRole).toString());
+    });
+    QObject::connect(
+        row, &GiftMessageWidget::sizeHintChanged, &d, [&d, index] { emit d.q->sizeHintChangedConst(index); });
+}
+
+void fillGiftRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<GiftMessageWidget*>(widget);
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(giftIdRole))
+        row->setGiftId(qvariant_cast<brevont::domain::Gift>(index.data(giftIdRole)).value());
+    if (wants(messageTextRole))
+        row->setText(index.data(messageTextRole).toString());
+    if (wants(giftSubtypeRole))
+        row->setSubtype(giftSubtype(index));
+    if (wants(giftDescriptionRole))
+        row->setGiftName(index.data(giftDescriptionRole).toString());
+    if (wants(senderNameRole))
+        row->setUsername(index.data(senderNameRole).toString());
+    if (wants(recipientNameRole))
+        row->setRecipientName(index.data(recipientNameRole).toString());
+    if (wants(senderNameColorRole))
+        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    if (wants(recipientNameColorRole))
+        row->setRecipientNameColor(qvariant_cast<QColor>(index.data(recipientNameColorRole)));
+    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
+        row->setAchievement(achievementOf(index, senderAchievementRole));
+    if (wants.any({ recipientGiftBadgeRole, recipientAchievementRole }))
+        row->setRecipientAchievement(achievementOf(index, recipientAchievementRole));
+    if (wants(senderFlairRole))
+        row->setFlair(index.data(senderFlairRole).toString());
+    if (wants(recipientFlairRole))
+        row->setRecipientFlair(index.data(recipientFlairRole).toString());
+}
+
+QPixmap giftBadgePixmap(AchievementPixmapController* controller, int achievement)
+{
+    if (achievement == 0)
+        return {};
+    controller->setAchievement(achievement);
+    return controller->pixmap();
+}
+
+QPixmap giftFlairPixmap(FlairPixmapController* controller, const QString& flair)
+{
+    if (flair.isEmpty())
+        return {};
+    controller->setFlair(flair);
+    return controller->pixmap();
+}
+
+QSize giftRowSizeOf(ChatlogItemDelegatePrivate& d, const QModelIndex& index, int width)
+{
+    const FontScale scale = rowFontScale(index);
+    d.achievementPixmapController->setFontScale(scale);
+    d.flairPixmapController->setFontScale(scale);
+    const QPixmap senderBadge
+        = giftBadgePixmap(d.achievementPixmapController, achievementOf(index, senderAchievementRole));
+    const QPixmap senderFlair
+        = giftFlairPixmap(d.flairPixmapController, index.data(senderFlairRole).toString());
+    const QPixmap recipientBadge
+        = giftBadgePixmap(d.achievementPixmapController, achievementOf(index, recipientAchievementRole));
+    const QPixmap recipientFlair
+        = giftFlairPixmap(d.flairPixmapController, index.data(recipientFlairRole).toString());
+    return giftRowSize(giftSubtype(index), index.data(giftDescriptionRole).toString(),
+        index.data(senderNameRole).toString(), senderBadge, senderFlair,
+        index.data(recipientNameRole).toString(), recipientBadge, recipientFlair,
+        index.data(messageTextRole).toString(), scale, width);
+}
+
+// ---- deleted rows
+
+void connectDeletedRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
+{
+    connectContextMenu(d, widget, index);
+    QObject::connect(static_cast<DeletedMessageWidget*>(widget), &DeletedMessageWidget::selectionChanged, &d,
+        [&d](ClientMessageId id, const QString& text) { d.onSelectionChanged(id, text); });
+}
+
+void fillDeletedRow(
+    ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    auto* row = static_cast<DeletedMessageWidget*>(widget);
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+    if (wants(senderNameRole))
+        row->setUsername(index.data(senderNameRole).toString());
+    if (wants(timeRole))
+        fillTime(row, index);
+    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
+        fillSenderBadges(row, index);
+    if (wants(senderBigSpenderTierRole))
+        fillBigSpenderTier(row, index);
+    if (wants(senderFlairRole))
+        row->setFlair(index.data(senderFlairRole).toString());
+    if (wants(avatarRole))
+        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
+    if (wants(senderNameColorRole))
+        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    if (wants(deletedTextRole))
+        row->setText(index.data(deletedTextRole).toString());
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(groupedWithPreviousRole))
+        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(senderAdminLevelRole))
+        row->setAdminLevel(index.data(senderAdminLevelRole).toInt());
+}
+
+QSize deletedRowSizeOf(ChatlogItemDelegatePrivate&, const QModelIndex& index, int width)
+{
+    return deletedRowSize(index.data(deletedTextRole).toString(),
+        messageTimeText(index.data(timeRole).toDateTime()), index.data(avatarsHiddenRole).toBool(),
+        index.data(groupedWithPreviousRole).toBool(), rowFontScale(index), width);
+}
+
 // ---- timestamp rows
 
 void fillTimestampRow(
@@ -736,7 +904,9 @@ const ChatlogRowPlug chatlogRowPlugs[] = {
     /* Whisper */
     { &createRow<WhisperMessageWidget>, &connectWhisperRow, &fillWhisperRow, &selectRow<WhisperMessageWidget>,
         &whisperRowSizeOf },
-    /* Gift */ fallbackRowPlug,
+    /* Gift */
+    { &createRow<GiftMessageWidget>, &connectGiftRow, &fillGiftRow, &selectRow<GiftMessageWidget>,
+        &giftRowSizeOf },
     /* PublicRoomInvite */
     { &createRow<PublicRoomInviteMessageWidget>, &connectInviteRow<PublicRoomInviteMessageWidget>,
         &fillPublicInviteRow, &selectRow<PublicRoomInviteMessageWidget>, &publicInviteRowSizeOf },
@@ -752,7 +922,9 @@ const ChatlogRowPlug chatlogRowPlugs[] = {
     /* Loading */
     { &createRow<LoadingMessageWidget>, &connectNothing, &fillLocalIdAndScale<LoadingMessageWidget>,
         &selectRow<LoadingMessageWidget>, &loadingRowSizeOf },
-    /* Deleted */ fallbackRowPlug,
+    /* Deleted */
+    { &createRow<DeletedMessageWidget>, &connectDeletedRow, &fillDeletedRow, &selectRow<DeletedMessageWidget>,
+        &deletedRowSizeOf },
     /* SpacerBetweenMessageGroups */
     { &createRow<SpacerBetweenMessageGroupsWidget>, &connectNothing, &fillNothing,
         &selectRow<SpacerBetweenMessageGroupsWidget>, &spacerRowSizeOf },
@@ -774,6 +946,8 @@ bool isFallbackRowKind(int kind)
 
 ChatlogItemDelegatePrivate::ChatlogItemDelegatePrivate(ChatlogItemDelegate* owner)
     : q(owner)
+    , achievementPixmapController(new AchievementPixmapController(owner))
+    , flairPixmapController(new FlairPixmapController(owner))
 {
 }
 

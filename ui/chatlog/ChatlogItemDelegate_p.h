@@ -36,7 +36,9 @@ private:
     const QVector<int>& roles_;
 };
 
+class AchievementPixmapController;
 class ChatlogItemDelegatePrivate;
+class FlairPixmapController;
 
 // What a row kind plugs into the delegate: its widget, the connections of its actions, its fill
 // steps, its selection and its size function.
@@ -65,6 +67,9 @@ public:
     ChatlogItemDelegate* q;
     QString selectedText;
     int selectedMessageId = -1;
+    // Badge and flair pictures for gift row sizes; children of the delegate.
+    AchievementPixmapController* achievementPixmapController;
+    FlairPixmapController* flairPixmapController;
     // Connected sticker rows, in connection order; not owned.
     QVector<QPair<QPersistentModelIndex, QWidget*>> stickerRows;
 };

@@ -333,6 +333,27 @@ TEST_F(BaseChatlogWidgetControllerTest, ContextMenusAndCopyFollowTheSelection)
     EXPECT_EQ(one.count(), 1);
 }
 
+TEST_F(BaseChatlogWidgetControllerTest, ResettingTheLogEmptiesTheListAndHidesItsButtons)
+{
+    bind(controllerTexts(1, 5));
+    log->unread = 3;
+    emit log->lastReadMarkerDataReceived();
+    log->mentions = { 9 };
+    emit log->unreadMentionsChanged();
+    emit log->loadingMessagesFailed();
+    ASSERT_FALSE(controller->newMessagesButton()->isHidden());
+    ASSERT_FALSE(controller->mentionButton()->isHidden());
+
+    controller->resetChatlog();
+    EXPECT_EQ(controller->model()->rowCount(), 0);
+    EXPECT_TRUE(controller->loadErrorWidget()->isHidden());
+    // The old conversation's counts do not stay on the next one.
+    EXPECT_TRUE(controller->newMessagesButton()->isHidden());
+    EXPECT_TRUE(controller->mentionButton()->isHidden());
+    emit log->messagesAddedToEnd(controllerTexts(6, 2));
+    EXPECT_EQ(controller->model()->rowCount(), 0) << "no longer connected";
+}
+
 TEST_F(BaseChatlogWidgetControllerTest, ANavigationTargetShowsWithSixRowsBelowIt)
 {
     MessageList entries = controllerTexts(1, 40);

@@ -5,6 +5,7 @@
 #include "ui/chatlog/ChatlogItemDelegate.h"
 
 #include "core/Core.h"
+#include "core/chatlog/messages/Gift.h"
 #include "domain/RoomId.h"
 #include "domain/gateway/ChatlogImage.h"
 #include "domain/image/ChatlogImageGateway.h"
@@ -12,6 +13,7 @@
 #include "duzi/display/DisplayScale.h"
 #include "ui/chatlog/ChatlogFallbackRow.h"
 #include "ui/chatlog/ChatlogRoles.h"
+#include "ui/chatlog/GiftMessageWidget.h"
 #include "ui/chatlog/ImageMessageWidget.h"
 #include "ui/chatlog/SystemMessageWidget.h"
 
@@ -134,11 +136,13 @@ TEST_F(ChatlogItemDelegateTest, EveryKindGetsItsWidgetAndASizeForTheViewportWidt
         { System, "ui::chatlog::SystemMessageWidget" },
         { Timestamp, "ui::chatlog::TimestampMessageWidget" },
         { Whisper, "ui::chatlog::WhisperMessageWidget" },
+        { Gift, "ui::chatlog::GiftMessageWidget" },
         { PublicRoomInvite, "ui::chatlog::PublicRoomInviteMessageWidget" },
         { PrivateRoomInvite, "ui::chatlog::PrivateRoomInviteMessageWidget" },
         { MsgCast, "ui::chatlog::MsgCastMessageWidget" },
         { NewDivider, "ui::chatlog::NewDividerMessageWidget" },
         { Loading, "ui::chatlog::LoadingMessageWidget" },
+        { Deleted, "ui::chatlog::DeletedMessageWidget" },
         { SpacerBetweenMessageGroups, "ui::chatlog::SpacerBetweenMessageGroupsWidget" },
     };
     for (const KindRow& row : rows) {
@@ -159,14 +163,10 @@ TEST_F(ChatlogItemDelegateTest, EveryKindGetsItsWidgetAndASizeForTheViewportWidt
         viewport.resize(600, 400);
         delegate.destroyEditor(widget, index);
     }
-    // Kinds whose rows are not built yet fall back to the plain row.
-    for (int kind : { int(Gift), int(Deleted) }) {
-        const QModelIndex index = add(delegateRow(kind, 200 + kind));
-        QWidget* widget = delegate.createEditor(&viewport, option(), index);
-        ASSERT_TRUE(qobject_cast<ChatlogFallbackRowWidget*>(widget));
-        EXPECT_GT(delegate.sizeHint(option(), index).height(), 0);
-    }
-    EXPECT_FALSE(delegate.sizeHint(option(), add(delegateRow(15, 300))).isValid());
+    // A kind the model never gives: a plain row without a size.
+    const QModelIndex unknown = add(delegateRow(15, 300));
+    EXPECT_TRUE(qobject_cast<ChatlogFallbackRowWidget*>(delegate.createEditor(&viewport, option(), unknown)));
+    EXPECT_FALSE(delegate.sizeHint(option(), unknown).isValid());
 }
 
 TEST_F(ChatlogItemDelegateTest, SpacerRowsAreAsHighAsTheGroupSpacing)
@@ -253,6 +253,47 @@ TEST_F(ChatlogItemDelegateTest, ContextMenusAndRetriesCarryTheRowsCurrentId)
     emit row->customContextMenuRequested(QPoint());
     EXPECT_EQ(menu.count(), 1) << "a parked widget is unhooked";
     EXPECT_TRUE(delegate.selectedText(42).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChatlogItemDelegateTest, AGiftReplyNamesTheRoomOrTheReceiverByItsKind)
+{
+    using Subtype = core::chatlog::messages::Gift::Subtype;
+    struct GiftReplySeen
+    {
+        int gift;
+        std::optional<brevont::domain::UserId> user;
+        std::optional<brevont::domain::RoomId> room;
+    };
+    QVector<GiftReplySeen> reply;
+    QObject::connect(&delegate, &ChatlogItemDelegate::replyGiftClicked,
+        [&reply](brevont::domain::UserId, int gift, std::optional<brevont::domain::UserId> user,
+            std::optional<brevont::domain::RoomId> room, const QString&) {
+            reply.append({ gift, user, room });
+        });
+    for (Subtype subtype : { Subtype::ToRoom, Subtype::ToUser }) {
+        QStandardItem* item = delegateRow(Gift, 1);
+        item->setData(7, senderIdRole);
+        item->setData(QVariant::fromValue(brevont::domain::Gift(12)), giftIdRole);
+        item->setData(QVariant::fromValue(subtype), giftSubtypeRole);
+        item->setData(QVariant::fromValue(brevont::domain::RoomId::fromGroupId(2001)), giftRoomIdRole);
+        item->setData(9, recipientIdRole);
+        const QModelIndex index = add(item);
+        auto* row = qobject_cast<GiftMessageWidget*>(delegate.createEditor(&viewport, option(), index));
+        ASSERT_TRUE(row);
+        emit row->replyGiftStoreClicked();
+        delegate.destroyEditor(row, index);
+    }
+    ASSERT_EQ(reply.size(), 2);
+    EXPECT_FALSE(reply.at(0).user.has_value());
+    ASSERT_TRUE(reply.at(0).room.has_value());
+    EXPECT_EQ(reply.at(0).room->groupId(), 2001);
+    EXPECT_EQ(reply.at(1).user, std::optional<brevont::domain::UserId>(9));
+    EXPECT_FALSE(reply.at(1).room.has_value());
+    EXPECT_EQ(reply.at(0).gift, 12);
 }
 
 } // namespace
