@@ -55,11 +55,16 @@ diduda::FlatButton* MemberContentWidgetPrivate::makeAdminButton()
     button->setFont(robotoNormalFontPx(helpers::dpiScaledY(11)));
     button->setFixedHeight(helpers::dpiScaledY(18));
     button->setBorderRadius(helpers::dpiScaledXF(9));
-    button->setContentsMargins(helpers::dpiScaledMargins(QMargins(8, 0, 8, 0)));
-    button->setBackgroundColors(
-        diduda::StateColors(QColor(QStringLiteral("#EB5757")), QColor(QStringLiteral("#F06B6B")),
-            QColor(QStringLiteral("#D94C4C")), QColor(QStringLiteral("#F2B4B4"))));
-    button->setTextColors(diduda::StateColors(Qt::white));
+    button->setTextContentsMargins(helpers::dpiScaledMargins(QMargins(2, 1, 2, 0)));
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    button->setAnimationDuration(0);
+    button->setBorderVisible(true);
+    button->setBackgroundColors(diduda::StateColors(
+        QColor(Qt::transparent), QColor(113, 197, 255), QColor(81, 176, 242), QColor(249, 249, 249)));
+    button->setBorderColors(diduda::StateColors(
+        QColor(212, 212, 212), QColor(113, 197, 255), QColor(81, 176, 242), QColor(225, 225, 225)));
+    button->setTextColors(diduda::StateColors(
+        QColor(128, 128, 128), QColor(Qt::white), QColor(Qt::white), QColor(127, 137, 144, 127)));
     button->setCursor(Qt::PointingHandCursor);
     button->hide();
     rightParts->insertWidget(0, button);
@@ -95,28 +100,31 @@ void MemberContentWidgetPrivate::applyAdminButtons()
 
 void MemberContentWidgetPrivate::applyTexts()
 {
+    // Display names are free text: escaped, and the tool tip always read as rich text.
+    const QString name = displayName.toHtmlEscaped();
+    auto rich = [](const QString& text) { return QStringLiteral("<qt>%1</qt>").arg(text); };
     if (achievementWidget)
         achievementWidget->setToolTip(achievement != 0 && !displayName.isEmpty()
-                ? memberText("%1 has reached achievement level %2!").arg(displayName).arg(achievement)
+                ? rich(memberText("%1 has reached achievement level %2!").arg(name).arg(achievement))
                 : QString());
     if (giftWidget)
         giftWidget->setToolTip(gift != 0 && !displayName.isEmpty()
-                ? memberText("%1 received Virtual Gift recently!").arg(displayName)
+                ? rich(memberText("%1 received Virtual Gift recently!").arg(name))
                 : QString());
     if (ignoredIcon && !displayName.isEmpty())
         ignoredIcon->setToolTip(
-            memberText("You have ignored %1 and will not see any of their text or hear their audio")
-                .arg(displayName));
+            rich(memberText("You have ignored %1 and will not see any of their text or hear their audio")
+                     .arg(name)));
     switch (camButton->variant()) {
     case MemberContentWidget::Available:
         camButton->setToolTip(memberText("Click to view Webcam"));
         break;
     case MemberContentWidget::Viewing:
-        camButton->setToolTip(memberText("You are viewing %1's video").arg(displayName));
+        camButton->setToolTip(rich(memberText("You are viewing %1's video").arg(name)));
         break;
     case MemberContentWidget::Restricted:
         camButton->setToolTip(
-            memberText("%1 has been restricted by one of the chat room admins").arg(displayName));
+            rich(memberText("%1 has been restricted by one of the chat room admins").arg(name)));
         break;
     default:
         break;
@@ -285,6 +293,7 @@ void MemberContentWidget::setUnrestrictButtonAvailable(bool available)
     if (!d->unrestrictButton) {
         d->unrestrictButton = d->makeAdminButton();
         d->unrestrictButton->setObjectName(QStringLiteral("MemberContent_Unrestrict"));
+        d->unrestrictButton->setMaximumWidth(helpers::dpiScaledX(75));
         connect(d->unrestrictButton, &diduda::BaseButton::clicked, this,
             [this] { emit unrestrictButtonClicked(); });
         d->applyTexts();

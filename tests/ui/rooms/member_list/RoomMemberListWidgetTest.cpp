@@ -378,3 +378,26 @@ TEST(RoomMemberListWidgetTest, ManyMembersCostAScreenfulOfWidgets)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MemberContentWidgetTest, NamesInToolTipsAreTextAndRestrictShowsOnHover)
+{
+    using ui::rooms::member_list::MemberContentWidget;
+    MemberContentWidget content;
+    content.setDisplayName(QStringLiteral("<img src=\"qrc:/x\" width=30000>"));
+    content.setCamState(MemberContentWidget::Viewing);
+    const QString tip = content.camButton()->toolTip();
+    EXPECT_TRUE(tip.contains(QStringLiteral("&lt;img"))) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("<img")));
+
+    content.setRestrictButtonAvailable(true);
+    ASSERT_NE(content.restrictButton(), nullptr);
+    EXPECT_TRUE(content.restrictButton()->isHidden());
+    content.setHovered(true);
+    EXPECT_FALSE(content.restrictButton()->isHidden());
+    content.setHovered(false);
+    EXPECT_TRUE(content.restrictButton()->isHidden());
+}
+
+} // namespace
