@@ -7,6 +7,13 @@
 
 namespace ui {
 
+bool MentionEditorEventFilterPrivate::popupShown() const
+{
+    // A closed pop-up waiting for its deferred deletion steers nothing: the keys go to the field.
+    const auto* popup = qobject_cast<const QWidget*>(owner->parent());
+    return !popup || popup->isVisible();
+}
+
 bool MentionEditorEventFilterPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched)
@@ -19,7 +26,7 @@ bool MentionEditorEventFilterPrivate::eventFilter(QObject* watched, QEvent* even
             emit owner->updated();
         else if (event->type() == QEvent::Hide)
             emit owner->hidden();
-    } else if (watched == keySource && event->type() == QEvent::KeyPress) {
+    } else if (watched == keySource && event->type() == QEvent::KeyPress && popupShown()) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Return:

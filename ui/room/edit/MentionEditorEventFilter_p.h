@@ -11,6 +11,7 @@ class MentionEditorEventFilterPrivate : public QObject
 {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool popupShown() const;
 
     QPointer<QObject> editor;
     QPointer<QObject> window;

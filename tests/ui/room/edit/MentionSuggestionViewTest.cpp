@@ -229,6 +229,7 @@ TEST(MentionEditorEventFilterTest, TakesOnlyTheSteeringKeysAndReportsTheWindow)
     auto* field = new QLineEdit(editor);
     window.show();
     auto* popup = new QWidget(&window);
+    popup->show();
     auto* filter = new ui::MentionEditorEventFilter(popup, editor, &window, field);
     QSignalSpy keys(filter, &ui::MentionEditorEventFilter::keyPressed);
     QSignalSpy hidden(filter, &ui::MentionEditorEventFilter::hidden);
@@ -255,6 +256,13 @@ TEST(MentionEditorEventFilterTest, TakesOnlyTheSteeringKeysAndReportsTheWindow)
         QCoreApplication::sendEvent(field, &release);
         EXPECT_EQ(keys.count(), c.taken ? 1 : 0) << c.key;
     }
+
+    // A closed pop-up waiting for its deletion takes no keys.
+    keys.clear();
+    popup->hide();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(keys.count(), 0);
+    popup->show();
 
     // Without a key source nothing is taken.
     auto* quiet = new ui::MentionEditorEventFilter(popup, editor, &window, nullptr);
