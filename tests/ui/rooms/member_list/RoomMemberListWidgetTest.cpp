@@ -11,6 +11,7 @@
 #include "ui/rooms/member_list/RoomMemberListModel.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/SearchWidget.h"
+#include "ui/widgets/SmartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -398,6 +399,62 @@ TEST(MemberContentWidgetTest, NamesInToolTipsAreTextAndRestrictShowsOnHover)
     EXPECT_FALSE(content.restrictButton()->isHidden());
     content.setHovered(false);
     EXPECT_TRUE(content.restrictButton()->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MemberContentWidgetTest, BadgesOrNameGiveWayByBigSpenderTier)
+{
+    using ui::rooms::member_list::MemberContentWidget;
+    for (int tier : { 0, 3 }) {
+        MemberContentWidget content;
+        content.setDisplayName(QStringLiteral("member_name_of_a_length"));
+        content.setBigSpenderTier(tier);
+        content.setFlair(QStringLiteral("star"));
+        content.setAchievement(5);
+        content.setGift(4);
+        content.setAdminLevel(1);
+        content.setIgnored(true);
+        content.setCamState(MemberContentWidget::Available);
+        // Reusing: 5 -> 0 -> 5 keeps the one badge widget.
+        QWidget* badge = content.achievementWidget();
+        content.setAchievement(0);
+        EXPECT_TRUE(badge->isHidden());
+        content.setAchievement(5);
+        EXPECT_EQ(content.achievementWidget(), badge);
+
+        auto* layout = static_cast<ui::widgets::SmartLayout*>(content.layout());
+        const int natural = layout->sizeHint().width();
+        const int nameHint = content.nameBox()->sizeHint().width();
+        content.resize(natural - 10, content.height());
+        layout->relayout();
+        if (tier == 0) {
+            EXPECT_FALSE(content.flairWidget()->isHidden());
+            EXPECT_FALSE(content.ignoredIcon()->isHidden());
+            EXPECT_EQ(content.nameBox()->width(), nameHint - 10);
+        } else {
+            EXPECT_TRUE(layout->isGivenWay(content.flairWidget()));
+            EXPECT_FALSE(content.ignoredIcon()->isHidden());
+            EXPECT_EQ(content.nameBox()->width(), nameHint);
+        }
+        // Very narrow: the name stops at 33 pixels; gift and level badges give way only for a
+        // restrict button on hover.
+        content.resize(ui::helpers::dpiScaledX(60), content.height());
+        layout->relayout();
+        EXPECT_GE(content.nameBox()->width(), ui::helpers::dpiScaledX(33));
+        EXPECT_FALSE(content.giftWidget()->isHidden());
+        content.setRestrictButtonAvailable(true);
+        content.setHovered(true);
+        layout->relayout();
+        EXPECT_TRUE(layout->isGivenWay(content.giftWidget()));
+        EXPECT_TRUE(layout->isGivenWay(content.badgeWidget()));
+        EXPECT_FALSE(content.restrictButton()->isHidden());
+        content.setHovered(false);
+        layout->relayout();
+        EXPECT_FALSE(content.giftWidget()->isHidden());
+    }
 }
 
 } // namespace
