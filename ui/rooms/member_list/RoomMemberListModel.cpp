@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 
 namespace ui::rooms::member_list {
 
@@ -47,6 +48,20 @@ const QVector<int> kAllMemberRoles { Role::DisplayNameRole, Role::NameColorRole,
     Role::RestrictedRole, Role::InMicQueueRole, Role::SubscriptionLevelRole, Role::IgnoredRole,
     Role::MicQueuePositionRole, Role::IsMeRole, Role::BigSpenderTierRole, Role::PresenterRole,
     Role::CanRestrictRole, Role::CanUnrestrictRole };
+
+// Joiners up to this many are placed by binary search instead of being sorted in.
+constexpr int kPlacedOneByOne = 16;
+
+// What the member order compares, read once per row for a batch sort.
+struct MemberSortKey
+{
+    bool publishing = false;
+    bool restricted = false;
+    int rank = 0;
+    qint32 achievement = 0;
+    QString name;
+    int queuePosition = 0;
+};
 
 } // namespace
 
@@ -173,6 +188,48 @@ bool RoomMemberListModelPrivate::rowLess(
     return false;
 }
 
+void RoomMemberListModelPrivate::sortBatch(QVector<TreeItem*>& batch, const TitleDataItem* title) const
+{
+    QVector<MemberSortKey> keys;
+    keys.reserve(batch.size());
+    for (const TreeItem* item : qAsConst(batch)) {
+        const IMember* m = static_cast<const MemberDataItem*>(item)->member;
+        MemberSortKey key;
+        key.publishing = m->isPublishing();
+        key.restricted = m->isRestricted();
+        key.rank = subscriptionRank.value(int(m->subscriptionLevel()), 0);
+        key.achievement = m->achievement().value();
+        key.name = m->displayName();
+        if (title->titleType == ModelTitleType::MicQueue)
+            key.queuePosition = queuePosition(m->uid());
+        keys << key;
+    }
+    QVector<int> order(batch.size());
+    std::iota(order.begin(), order.end(), 0);
+    const bool speakers = title->titleType == ModelTitleType::Speakers;
+    const bool queue = title->titleType == ModelTitleType::MicQueue;
+    std::stable_sort(order.begin(), order.end(), [&keys, speakers, queue](int i, int j) {
+        const MemberSortKey& a = keys.at(i);
+        const MemberSortKey& b = keys.at(j);
+        if (queue)
+            return a.queuePosition < b.queuePosition;
+        if (speakers && a.publishing != b.publishing)
+            return a.publishing;
+        if (a.restricted != b.restricted)
+            return !a.restricted;
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.achievement != b.achievement)
+            return a.achievement > b.achievement;
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    QVector<TreeItem*> sorted;
+    sorted.reserve(batch.size());
+    for (int i : qAsConst(order))
+        sorted << batch.at(i);
+    batch = sorted;
+}
+
 void RoomMemberListModelPrivate::sortSection(TitleDataItem* title)
 {
     auto less = [this, title](const TreeItem* a, const TreeItem* b) { return rowLess(a, b, title); };
@@ -229,6 +286,16 @@ void RoomMemberListModelPrivate::placeRow(MemberDataItem* item)
         q->moveItem(item, target + 1);
 }
 
+int RoomMemberListModelPrivate::upperBound(const TitleDataItem* title, const TreeItem* item) const
+{
+    // The row after every row that does not sort after `item`: where a stable sort puts a row
+    // that arrives last.
+    const QVector<TreeItem*>& rows = title->children;
+    const auto at = std::upper_bound(rows.begin(), rows.end(), item,
+        [this, title](const TreeItem* a, const TreeItem* b) { return rowLess(a, b, title); });
+    return int(at - rows.begin());
+}
+
 void RoomMemberListModelPrivate::replace(int userId)
 {
     MemberDataItem* item = memberItems.value(userId);
@@ -240,9 +307,14 @@ void RoomMemberListModelPrivate::replace(int userId)
     if (section != old) {
         sectionMembers[old].remove(userId);
         sectionMembers[section].insert(userId, item);
-        q->moveItemToParent(item, section);
+        // Straight to its place: one move. The queue section may be mid-change, so it is sorted whole.
+        const bool queue = section == micQueueTitle;
+        q->moveItemToParent(item, section, queue ? -1 : upperBound(section, item));
         updateTitle(old);
         updateTitle(section);
+        if (queue)
+            sortSection(section);
+        return;
     }
     placeRow(item);
 }
@@ -306,8 +378,28 @@ void RoomMemberListModelPrivate::evaluate(DataItem* item)
 
 void RoomMemberListModelPrivate::evaluateAll()
 {
-    for (MemberDataItem* item : qAsConst(memberItems))
-        evaluate(item);
+    // Member rows section by section, one notification per run of changed rows.
+    for (TitleDataItem* title : { speakersTitle, micQueueTitle, onCamTitle, chattingTitle }) {
+        const QModelIndex parent = q->indexOf(title);
+        int runStart = -1;
+        const int n = title->childCount();
+        for (int r = 0; r <= n; ++r) {
+            bool changed = false;
+            if (r < n) {
+                auto* item = static_cast<DataItem*>(title->children.at(r));
+                const bool visible = computeVisible(item);
+                changed = visible != item->visible;
+                item->visible = visible;
+            }
+            if (changed && runStart < 0)
+                runStart = r;
+            if (!changed && runStart >= 0) {
+                emit q->dataChanged(
+                    q->index(runStart, 0, parent), q->index(r - 1, 0, parent), { Role::VisibleRole });
+                runStart = -1;
+            }
+        }
+    }
     for (DataItem* item : { searchFieldPlaceholder, noResultsFound, static_cast<DataItem*>(speakersTitle),
              static_cast<DataItem*>(restrictAllSpeakersButton), static_cast<DataItem*>(micQueueTitle),
              static_cast<DataItem*>(onCamTitle), static_cast<DataItem*>(chattingTitle) })
@@ -570,11 +662,16 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
         QVector<TreeItem*> batch = batches.value(title);
         if (batch.isEmpty())
             continue;
-        // Sorted first, so the section sort afterwards only merges it in.
-        std::stable_sort(batch.begin(), batch.end(),
-            [this, title](const TreeItem* a, const TreeItem* b) { return d->rowLess(a, b, title); });
-        appendItems(batch, title);
-        d->sortSection(title);
+        if (title != d->micQueueTitle && title->childCount() > 0 && batch.size() <= kPlacedOneByOne) {
+            // A few joiners go straight to their places in the sorted section.
+            for (TreeItem* item : qAsConst(batch))
+                insertItems({ item }, d->upperBound(title, item), title);
+        } else {
+            // Sorted first, so the section sort afterwards only merges it in.
+            d->sortBatch(batch, title);
+            appendItems(batch, title);
+            d->sortSection(title);
+        }
         d->updateTitle(title);
     }
     if (d->searchActive)

@@ -79,6 +79,8 @@ public:
         const duzi::models::TreeItem* a, const duzi::models::TreeItem* b, const TitleDataItem* title) const;
     int queuePosition(int userId) const;
     void sortSection(TitleDataItem* title);
+    void sortBatch(QVector<duzi::models::TreeItem*>& batch, const TitleDataItem* title) const;
+    int upperBound(const TitleDataItem* title, const duzi::models::TreeItem* item) const;
     void placeRow(MemberDataItem* item);
     void replace(int userId);
     void updateTitle(TitleDataItem* title);

@@ -322,6 +322,13 @@ void RoomMemberListWidgetPrivate::onRowsInserted(int first, int last)
         inserted << makeRow(r);
     rows.insert(first, inserted.size(), Row());
     std::copy(inserted.begin(), inserted.end(), rows.begin() + first);
+    const int n = inserted.size();
+    if (first <= liveFirst) {
+        liveFirst += n;
+        liveEnd += n;
+    } else if (first < liveEnd) {
+        liveEnd += n;
+    }
     scheduleLayout();
 }
 
@@ -329,7 +336,11 @@ void RoomMemberListWidgetPrivate::onRowsRemoved(int first, int last)
 {
     for (int r = first; r <= last && r < rows.size(); ++r)
         release(rows[r]);
-    rows.remove(first, std::min(last, rows.size() - 1) - first + 1);
+    const int n = std::min(last, rows.size() - 1) - first + 1;
+    rows.remove(first, n);
+    auto shifted = [first, n](int r) { return r <= first ? r : std::max(first, r - n); };
+    liveFirst = shifted(liveFirst);
+    liveEnd = shifted(liveEnd);
     scheduleLayout();
 }
 
@@ -339,6 +350,8 @@ void RoomMemberListWidgetPrivate::onRowsMoved(int start, int destination)
     if (start < 0 || start >= rows.size() || to < 0 || to >= rows.size() || to == start)
         return;
     rows.move(start, to);
+    liveFirst = std::min({ liveFirst, start, to });
+    liveEnd = std::max({ liveEnd, start + 1, to + 1 });
     scheduleLayout();
 }
 
@@ -426,7 +439,9 @@ void RoomMemberListWidgetPrivate::layoutRows()
     int lastInView = firstInView;
     while (lastInView < rows.size() && offsets.at(lastInView) < bottom)
         ++lastInView;
-    for (int r = 0; r < rows.size(); ++r) {
+    const int scanFirst = std::min(liveFirst, firstInView);
+    const int scanEnd = std::min(int(rows.size()), std::max(liveEnd, lastInView));
+    for (int r = scanFirst; r < scanEnd; ++r) {
         Row& row = rows[r];
         const bool inView = row.record.shown && r >= firstInView && r < lastInView
             && offsets.at(r) + row.record.height > top;
@@ -446,6 +461,8 @@ void RoomMemberListWidgetPrivate::layoutRows()
         row.widget->setGeometry(0, offsets.at(r) - top, width, row.record.height);
         row.widget->show();
     }
+    liveFirst = firstInView;
+    liveEnd = std::min(int(rows.size()), lastInView);
 }
 
 void RoomMemberListWidgetPrivate::placeSearchWidget()
@@ -548,6 +565,7 @@ void RoomMemberListWidget::setModel(QAbstractItemModel* model)
     for (auto& row : d->rows)
         d->release(row);
     d->rows.clear();
+    d->liveFirst = d->liveEnd = 0;
     d->model = model;
     if (!model) {
         d->scheduleLayout();

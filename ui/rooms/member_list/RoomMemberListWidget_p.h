@@ -63,6 +63,10 @@ public:
     QHash<int, QVector<QWidget*>> idle;
     QHash<QWidget*, int> widgetUsers;
     int contextMenuUserId = 0;
+    // Rows that may hold live widgets lie in [liveFirst, liveEnd); kept in step with row changes so
+    // that a layout looks at the rows in view, not at every row.
+    int liveFirst = 0;
+    int liveEnd = 0;
     int pressedRow = -1;
 };
 
