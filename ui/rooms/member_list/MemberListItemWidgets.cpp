@@ -16,6 +16,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -123,6 +124,9 @@ QWidget* centredContainer(QWidget* row)
 void fitContainer(QWidget* container, int rowWidth)
 {
     container->setFixedWidth(std::min(contentMaxWidth(), rowWidth));
+    // Centred at once, not a turn of the event loop later with the width it had before.
+    if (QLayout* rowLayout = container->parentWidget()->layout())
+        rowLayout->activate();
 }
 
 } // namespace

@@ -679,7 +679,9 @@ void RoomMemberListWidget::resizeEvent(QResizeEvent* event)
     d->scrollBar->setGeometry(width() - barWidth, 0, barWidth, height());
     d->scrollBar->raise();
     d->searchWidget->raise();
-    d->scheduleLayout();
+    // Rows follow the new size before anything is painted.
+    d->offsetsDirty = true;
+    d->layoutRows();
     QWidget::resizeEvent(event);
 }
 

@@ -127,3 +127,36 @@ TEST(MemberListShots, SearchWithoutResults)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MemberListShots, NarrowPaneRightAfterShow)
+{
+    ShotPane pane;
+    pane.model->setAdmin(true);
+    pane.waiting->set({ pane.members[3] });
+    pane.list.resize(240, 320);
+    pane.list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane.list));
+    QCoreApplication::processEvents();
+    testsupport::saveShot(&pane.list, QStringLiteral("member_list_narrow_first_frame"));
+    // Every row's content stays inside its row, and rows do not overlap.
+    int bottom = 0;
+    for (int r = 0; r < pane.list.count(); ++r)
+        if (QWidget* row = pane.list.rowWidget(r)) {
+            EXPECT_GE(row->y(), bottom) << r;
+            bottom = row->geometry().bottom() + 1;
+        }
+    for (int r = 0; r < pane.list.count(); ++r) {
+        QWidget* row = pane.list.rowWidget(r);
+        if (!row)
+            continue;
+        EXPECT_EQ(row->width(), pane.list.width()) << r;
+        for (QWidget* child : row->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                EXPECT_TRUE(row->rect().contains(child->geometry()))
+                    << r << " " << child->metaObject()->className();
+    }
+}
+
+} // namespace
