@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <random>
 
@@ -455,6 +456,81 @@ TEST(MemberContentWidgetTest, BadgesOrNameGiveWayByBigSpenderTier)
         layout->relayout();
         EXPECT_FALSE(content.giftWidget()->isHidden());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Shouts every text of the member list's context, so a retranslation shows.
+class ShoutingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("General") ? QString::fromUtf8(source).toUpper()
+                                                                  : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(RoomMemberListWidgetTest, LanguageChangeRenewsEveryText)
+{
+    MemberListRig rig;
+    rig.model->addMembers({ fakeMember(2, "Ann") });
+    QCoreApplication::processEvents();
+    rig.list.updateLayout();
+    ShoutingTranslator shouting;
+    QCoreApplication::installTranslator(&shouting);
+    QCoreApplication::processEvents();
+    QStringList titles;
+    for (int r = 0; r < rig.list.count(); ++r) {
+        if (auto* t = qobject_cast<ui::rooms::member_list::TitleItemWidget*>(rig.list.rowWidget(r)))
+            titles << t->title();
+        if (auto* q = qobject_cast<MicQueueTitleItemWidget*>(rig.list.rowWidget(r)))
+            titles << q->title();
+    }
+    const QString placeholder = rig.list.searchWidget()->lineEdit()->placeholderText();
+    QCoreApplication::removeTranslator(&shouting);
+    EXPECT_EQ(titles, (QStringList { "MIC QUEUE", "CHATTING" }));
+    EXPECT_EQ(placeholder.toStdString(), "SEARCH");
+}
+
+TEST(RoomMemberListWidgetTest, MemberRowBackgrounds)
+{
+    using ui::rooms::member_list::MemberItemWidget;
+    struct Case
+    {
+        bool hovered;
+        bool ownQueued;
+        bool menu;
+        const char* background;
+        bool lines;
+    };
+    const Case cases[] = { { false, false, false, "#ffffff", false }, { false, true, false, "#f8fdf6", true },
+        { true, true, false, "#edf9ff", true }, { false, false, true, "#edf9ff", false } };
+    for (const Case& c : cases) {
+        MemberItemWidget row;
+        row.resize(200, row.height());
+        row.setHighlightedInMicQueue(c.ownQueued);
+        row.setContextMenuShown(c.menu);
+        if (c.hovered) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(&row, &enter);
+        }
+        const QImage image = row.grab().toImage();
+        EXPECT_EQ(image.pixelColor(150, row.height() / 2).name(), QLatin1String(c.background))
+            << c.background;
+        EXPECT_EQ(image.pixelColor(150, 0).name() == QLatin1String("#caf3be"), c.lines) << c.background;
+    }
+    // The position column is as wide as "999" and moves the left margin from 12 to 5.
+    MemberItemWidget row;
+    row.setMicQueuePosition(1);
+    EXPECT_EQ(row.micQueuePositionText(), QStringLiteral("1"));
+    EXPECT_EQ(row.layout()->contentsMargins().left(), ui::helpers::dpiScaledX(5));
+    row.setMicQueuePosition(-1);
+    EXPECT_TRUE(row.micQueuePositionText().isEmpty());
+    EXPECT_EQ(row.layout()->contentsMargins().left(), ui::helpers::dpiScaledX(12));
 }
 
 } // namespace
