@@ -412,8 +412,9 @@ void MemberContentWidget::setHovered(bool hovered)
 {
     d->hovered = hovered;
     if (hovered && !d->displayName.isEmpty())
-        d->nameWidget->setToolTip(
-            d->nameWidget->width() < d->nameWidget->sizeHint().width() ? d->displayName : QString());
+        d->nameWidget->setToolTip(d->nameWidget->width() < d->nameWidget->sizeHint().width()
+                ? QStringLiteral("<qt>%1</qt>").arg(d->displayName.toHtmlEscaped())
+                : QString());
     d->applyAdminButtons();
     d->renewGiveWayOrder();
 }
