@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace ui::rooms::member_list {
@@ -329,7 +330,7 @@ void RoomMemberListWidgetPrivate::onRowsInserted(int first, int last)
     } else if (first < liveEnd) {
         liveEnd += n;
     }
-    scheduleLayout();
+    scheduleLayout(first);
 }
 
 void RoomMemberListWidgetPrivate::onRowsRemoved(int first, int last)
@@ -341,7 +342,7 @@ void RoomMemberListWidgetPrivate::onRowsRemoved(int first, int last)
     auto shifted = [first, n](int r) { return r <= first ? r : std::max(first, r - n); };
     liveFirst = shifted(liveFirst);
     liveEnd = shifted(liveEnd);
-    scheduleLayout();
+    scheduleLayout(first);
 }
 
 void RoomMemberListWidgetPrivate::onRowsMoved(int start, int destination)
@@ -352,7 +353,7 @@ void RoomMemberListWidgetPrivate::onRowsMoved(int start, int destination)
     rows.move(start, to);
     liveFirst = std::min({ liveFirst, start, to });
     liveEnd = std::max({ liveEnd, start + 1, to + 1 });
-    scheduleLayout();
+    scheduleLayout(std::min(start, to));
 }
 
 void RoomMemberListWidgetPrivate::onDataChanged(int first, int last, const QVector<int>& roles)
@@ -378,13 +379,13 @@ void RoomMemberListWidgetPrivate::onDataChanged(int first, int last, const QVect
         }
         apply(r, roles);
         if (relayout)
-            scheduleLayout();
+            scheduleLayout(r);
     }
 }
 
-void RoomMemberListWidgetPrivate::scheduleLayout()
+void RoomMemberListWidgetPrivate::scheduleLayout(int changedFrom)
 {
-    offsetsDirty = true;
+    dirtyFrom = std::min(dirtyFrom, changedFrom);
     if (layoutPending)
         return;
     layoutPending = true;
@@ -397,17 +398,23 @@ void RoomMemberListWidgetPrivate::scheduleLayout()
 
 void RoomMemberListWidgetPrivate::computeOffsets()
 {
-    if (!offsetsDirty)
+    const int n = rows.size();
+    if (dirtyFrom >= n && offsets.size() == n)
         return;
-    offsets.resize(rows.size());
+    // Rows above the first changed one keep their offsets.
+    const int start = std::max(0, std::min({ dirtyFrom, int(offsets.size()), n }));
+    offsets.resize(n);
     int y = 0;
-    for (int r = 0; r < rows.size(); ++r) {
+    if (start > 0)
+        y = offsets.at(start - 1) + (rows.at(start - 1).record.shown ? rows.at(start - 1).record.height : 0);
+    for (int r = start; r < n; ++r) {
         offsets[r] = y;
         if (rows.at(r).record.shown)
             y += rows.at(r).record.height;
     }
-    contentHeight = y;
-    offsetsDirty = false;
+    contentHeight
+        = n > 0 ? offsets.at(n - 1) + (rows.at(n - 1).record.shown ? rows.at(n - 1).record.height : 0) : 0;
+    dirtyFrom = std::numeric_limits<int>::max();
 }
 
 int RoomMemberListWidgetPrivate::rowAtContentY(int y) const
@@ -525,7 +532,7 @@ bool RoomMemberListWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton && row == pressed)
             onClicked(row);
     } else if (event->type() == QEvent::Resize) {
-        scheduleLayout();
+        scheduleLayout(rows.size());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -568,7 +575,7 @@ void RoomMemberListWidget::setModel(QAbstractItemModel* model)
     d->liveFirst = d->liveEnd = 0;
     d->model = model;
     if (!model) {
-        d->scheduleLayout();
+        d->scheduleLayout(0);
         return;
     }
     if (model->rowCount() > 0)
@@ -642,7 +649,7 @@ int RoomMemberListWidget::indexAt(const QPoint& point) const
 
 void RoomMemberListWidget::updateLayout()
 {
-    d->offsetsDirty = true;
+    d->dirtyFrom = 0;
     d->layoutRows();
 }
 
@@ -680,7 +687,6 @@ void RoomMemberListWidget::resizeEvent(QResizeEvent* event)
     d->scrollBar->raise();
     d->searchWidget->raise();
     // Rows follow the new size before anything is painted.
-    d->offsetsDirty = true;
     d->layoutRows();
     QWidget::resizeEvent(event);
 }

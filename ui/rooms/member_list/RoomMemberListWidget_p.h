@@ -42,7 +42,7 @@ public:
     void onRowsRemoved(int first, int last);
     void onRowsMoved(int start, int destination);
     void onDataChanged(int first, int last, const QVector<int>& roles);
-    void scheduleLayout();
+    void scheduleLayout(int changedFrom);
     void layoutRows();
     void placeSearchWidget();
     void onClicked(int row);
@@ -58,7 +58,8 @@ public:
     QVector<Row> rows;
     QVector<int> offsets;
     int contentHeight = 0;
-    bool offsetsDirty = true;
+    // Offsets from this row on are to be recomputed.
+    int dirtyFrom = 0;
     bool layoutPending = false;
     QHash<int, QVector<QWidget*>> idle;
     QHash<QWidget*, int> widgetUsers;

@@ -71,18 +71,25 @@ struct MemberListRig
     }
 
     // Live rows show their own row's member; no more widgets than a screenful.
+    // After the list's own deferred layout, as the event loop runs it.
     std::string liveMismatch()
     {
-        list.updateLayout();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         const auto records = list.rowRecords();
-        int shownHeight = 0;
+        QWidget* previous = nullptr;
         for (int r = 0; r < records.size(); ++r) {
             QWidget* w = list.rowWidget(r);
             if (!w)
                 continue;
             if (!records[r].shown)
                 return "live widget on hidden row " + std::to_string(r);
-            shownHeight += records[r].height;
+            // Rows in view follow each other without gaps or overlaps.
+            if (previous && w->y() != previous->geometry().bottom() + 1)
+                return "row " + std::to_string(r) + " is not right below the one before";
+            if (w->height() != records[r].height)
+                return "row " + std::to_string(r) + " has another height than its record";
+            previous = w;
             if (auto* member = qobject_cast<ui::rooms::member_list::MemberItemWidget*>(w)) {
                 const QString name = flat->index(r, 0).data(RoomMemberListModel::DisplayNameRole).toString();
                 if (member->content()->displayName() != name)
@@ -199,10 +206,8 @@ TEST(RoomMemberListMirror, RandomRoomEventsKeepTheListInStepWithTheModel)
                 break;
             }
             ASSERT_EQ(rig.mismatch(), "") << "seed " << seed << " " << what;
-            if (step % 25 == 0) {
-                QCoreApplication::processEvents();
+            if (step % 3 == 0)
                 ASSERT_EQ(rig.liveMismatch(), "") << "seed " << seed << " " << what;
-            }
         }
         EXPECT_GT(rig.model->memberCount(), 0);
     }
