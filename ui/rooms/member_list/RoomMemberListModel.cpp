@@ -257,7 +257,7 @@ void RoomMemberListModelPrivate::placeRow(MemberDataItem* item)
     // The other rows are in order: the stable sort's place for this one is found by binary search,
     // and reached with at most one move.
     const QVector<TreeItem*>& rows = title->children;
-    const int current = rows.indexOf(item);
+    const int current = item->row();
     const int others = rows.size() - 1;
     auto other = [&rows, current](int k) { return rows.at(k < current ? k : k + 1); };
     int lo = 0;
