@@ -2,9 +2,11 @@
 #include "ui/rooms/member_list/RoomMemberListWidget_p.h"
 
 #include "core/router/Router.h"
+#include "diduda/Scroll.h"
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/gateway/MemberData.h"
+#include "duzi/display/DisplayScale.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/room/member_list/MemberContentWidget.h"
 #include "ui/rooms/member_list/MemberListItemWidgets.h"
@@ -15,7 +17,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -434,11 +435,13 @@ void RoomMemberListWidgetPrivate::layoutRows()
     layoutPending = false;
     computeOffsets();
     const int viewHeight = viewport->height();
-    scrollBar->setRange(0, std::max(0, contentHeight - viewHeight));
-    scrollBar->setPageStep(viewHeight);
-    scrollBar->setSingleStep(dpiScaledY(22));
+    {
+        // Setting the range may move the position; the rows are placed below in any case.
+        const QSignalBlocker quiet(scrollBar);
+        scrollBar->setRange(0, viewHeight, contentHeight);
+    }
     scrollBar->setVisible(contentHeight > viewHeight);
-    const int top = scrollBar->value();
+    const int top = scrollBar->position();
     const int bottom = top + viewHeight;
     const int width = viewport->width();
     const int first = int(std::upper_bound(offsets.begin(), offsets.end(), top) - offsets.begin()) - 1;
@@ -549,9 +552,12 @@ RoomMemberListWidget::RoomMemberListWidget(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     d->viewport = new QWidget(this);
     d->viewport->installEventFilter(d.get());
-    d->scrollBar = new QScrollBar(Qt::Vertical, this);
+    d->scrollBar = new diduda::Scroll(Qt::Vertical, this);
+    d->scrollBar->setFixedWidth(dpiScaledX(16));
+    d->scrollBar->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 6, 4, 6)));
+    d->scrollBar->setHandleHidden(true);
     d->scrollBar->hide();
-    connect(d->scrollBar, &QScrollBar::valueChanged, d.get(), [this] { d->layoutRows(); });
+    connect(d->scrollBar, &diduda::Scroll::positionChanged, d.get(), [this] { d->layoutRows(); });
     d->searchWidget = new SearchWidget(this);
     d->searchWidget->hide();
     d->searchWidget->setMaxLength(core::Router::nicknameMaxLength());
@@ -644,7 +650,7 @@ int RoomMemberListWidget::indexAt(const QPoint& point) const
     const QPoint inViewport = d->viewport->mapFrom(this, point);
     if (!d->viewport->rect().contains(inViewport))
         return d->rows.size();
-    return d->rowAtContentY(inViewport.y() + d->scrollBar->value());
+    return d->rowAtContentY(inViewport.y() + d->scrollBar->position());
 }
 
 void RoomMemberListWidget::updateLayout()
@@ -661,11 +667,11 @@ void RoomMemberListWidget::scrollToItem(int row)
     const int top = d->offsets.at(row);
     const int bottom = top + (d->rows.at(row).record.shown ? d->rows.at(row).record.height : 0);
     const int viewHeight = d->viewport->height();
-    d->scrollBar->setRange(0, std::max(0, d->contentHeight - viewHeight));
-    if (top < d->scrollBar->value())
-        d->scrollBar->setValue(top);
-    else if (bottom > d->scrollBar->value() + viewHeight)
-        d->scrollBar->setValue(bottom - viewHeight);
+    d->scrollBar->setRange(0, viewHeight, d->contentHeight);
+    if (top < d->scrollBar->position())
+        d->scrollBar->setPosition(top);
+    else if (bottom > d->scrollBar->position() + viewHeight)
+        d->scrollBar->setPosition(bottom - viewHeight);
 }
 
 SearchWidget* RoomMemberListWidget::searchWidget() const
@@ -682,8 +688,7 @@ void RoomMemberListWidget::resizeEvent(QResizeEvent* event)
 {
     d->placeSearchWidget();
     d->viewport->setGeometry(rect());
-    const int barWidth = dpiScaledX(8);
-    d->scrollBar->setGeometry(width() - barWidth, 0, barWidth, height());
+    d->scrollBar->setGeometry(width() - d->scrollBar->width(), 0, d->scrollBar->width(), height());
     d->scrollBar->raise();
     d->searchWidget->raise();
     // Rows follow the new size before anything is painted.
@@ -701,10 +706,27 @@ void RoomMemberListWidget::changeEvent(QEvent* event)
 
 void RoomMemberListWidget::wheelEvent(QWheelEvent* event)
 {
-    const int delta = event->pixelDelta().isNull() ? -event->angleDelta().y() * dpiScaledY(22) * 3 / 120
-                                                   : -event->pixelDelta().y();
-    d->scrollBar->setValue(d->scrollBar->value() + delta);
+    if (d->scrollBar->isHidden()) {
+        event->ignore();
+        return;
+    }
+    d->scrollBar->setPosition(d->scrollBar->position() - wheelScrollDelta(event, 0.25).y());
     event->accept();
+}
+
+void RoomMemberListWidget::enterEvent(QEvent* event)
+{
+    // The bar shows while the pointer is over the list.
+    if (d->scrollBar->isVisible())
+        d->scrollBar->fadeIn(200);
+    QWidget::enterEvent(event);
+}
+
+void RoomMemberListWidget::leaveEvent(QEvent* event)
+{
+    if (d->scrollBar->isVisible())
+        d->scrollBar->fadeOut(200);
+    QWidget::leaveEvent(event);
 }
 
 } // namespace ui::rooms::member_list

@@ -8,7 +8,10 @@
 #include <QVector>
 
 class QAbstractItemModel;
-class QScrollBar;
+
+namespace diduda {
+class Scroll;
+}
 
 namespace ui::rooms::member_list {
 
@@ -54,7 +57,7 @@ public:
     QPointer<QAbstractItemModel> model;
     SearchWidget* searchWidget = nullptr;
     QWidget* viewport = nullptr;
-    QScrollBar* scrollBar = nullptr;
+    diduda::Scroll* scrollBar = nullptr;
     QVector<Row> rows;
     QVector<int> offsets;
     int contentHeight = 0;
