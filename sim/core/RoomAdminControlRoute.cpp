@@ -33,7 +33,7 @@ std::optional<bool> runRoomAdminWord(SimService& service, const QString& word, c
         const std::optional<int> seconds = roomAdminNumber(req, "seconds");
         return seconds ? std::optional<bool>(service.setMicTimer(*group, *seconds)) : std::nullopt;
     }
-    if (word == QLatin1String("crowd")) {
+    if (word == QLatin1String("crowd") || word == QLatin1String("bigroom")) {
         const std::optional<int> count = roomAdminNumber(req, "count");
         if (!count || *count < 0 || *count > 100000)
             return std::nullopt;

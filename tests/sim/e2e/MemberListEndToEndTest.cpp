@@ -143,4 +143,28 @@ TEST_F(MemberListEndToEnd, QueuePresentationAndRestrictionReachTheMemberPane)
     ASSERT_EQ(records.size(), 7 + model->memberCount());
 }
 
+TEST_F(MemberListEndToEnd, ABigRoomFillsThePaneWithAScreenfulOfRows)
+{
+    ASSERT_TRUE(sim().setRoomCrowd(kPaneLoungeGroup, 3000));
+    rooms_->joinRoom(RoomId::fromTableId(kPaneLoungeTable), 1);
+    const QSharedPointer<core::rooms::Session> lounge
+        = rooms_->findSession(RoomId::fromTableId(kPaneLoungeTable));
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isMemberListCompleted(); }, kWaitMs));
+    ASSERT_GE(lounge->members().size(), 3000);
+
+    ui::rooms::member_list::RoomMemberListWidgetController pane(lounge);
+    pane.widget()->resize(260, 600);
+    pane.widget()->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane.widget()->count(), 7 + lounge->members().size());
+    EXPECT_LE(pane.widget()->liveWidgetCount(), 600 / 22 + 2);
+    // Chatting holds everybody, sorted by name.
+    const QVector<int> chatting = section(pane.model(), ModelTitleType::Chatting);
+    ASSERT_GE(chatting.size(), 3000);
+    const QString first = lounge->member(chatting.at(0))->displayName();
+    const QString second = lounge->member(chatting.at(1))->displayName();
+    EXPECT_LE(first.compare(second, Qt::CaseInsensitive), 0);
+}
+
 } // namespace
