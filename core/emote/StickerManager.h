@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/download/DownloadManager.h"
+
 #include <QObject>
 #include <QUrl>
 
@@ -13,10 +15,6 @@ class Animation;
 namespace duzi::base {
 template <typename T> class Reply;
 } // namespace duzi::base
-
-namespace core {
-class DownloadManager;
-} // namespace core
 
 namespace core::emote {
 
