@@ -74,7 +74,7 @@ std::pair<bool, bool> stickerRuleOutcome(core::emote::StickerManager::StickerRep
         outcome.first = true;
         outcome.second = r->hasValue() && r->value() && r->value()->isValid() && r->value()->animationData();
     });
-    QTest::qWaitFor([&outcome] { return outcome.first; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&outcome] { return outcome.first; }, 2000));
     return outcome;
 }
 
