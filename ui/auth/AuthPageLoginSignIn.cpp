@@ -63,6 +63,17 @@ void AuthPageLoginControllerPrivate::autoLogin()
         return;
     }
     if (type == 1 && session) {
+        // The remembered password comes from the keyring: without its answer the log-in would go
+        // out with an empty password and fail.
+        if (usersRepository && !usersRepository->passwordsLoaded()) {
+            auto waiting = std::make_shared<QMetaObject::Connection>();
+            *waiting = connect(usersRepository.get(),
+                &brevont::domain::ApplicationUsersRepository::passwordsReady, this, [this, waiting] {
+                    disconnect(*waiting);
+                    autoLogin();
+                });
+            return;
+        }
         const brevont::domain::UserLoginParams user = autoLoginRepository->lastUser();
         QTimer::singleShot(0, session, [this, user] {
             if (user.rememberPassword) {

@@ -148,9 +148,10 @@ public:
     QString nicknameForUserId(int) const override { return {}; }
     void setLastLoggedUid(int) override { }
     int lastLoggedUid() const override { return -1; }
-    bool passwordsLoaded() const override { return true; }
+    bool passwordsLoaded() const override { return loaded; }
 
     QVector<UserLoginParams> list;
+    bool loaded = true;
 };
 
 class PageControllerPhones : public brevont::domain::PhoneValidationRepository
@@ -509,6 +510,31 @@ TEST_F(PageControllerTest, TheAutomaticLogInTakesTheStoredWay)
         }
         controller.reset();
     }
+}
+
+TEST_F(PageControllerTest, TheAutomaticLogInWithASavedPasswordWaitsForTheKeyring)
+{
+    users->list = { { QStringLiteral("alice"), QString(), true } };
+    users->loaded = false;
+    autoLogin->type = 1;
+    autoLogin->user = users->list.first();
+    autoLogin->uid = 1001;
+    build();
+    QTest::qWait(10);
+    EXPECT_FALSE(gateway->calls.contains(QStringLiteral("initSession")));
+    EXPECT_FALSE(shows<ui::auth::AuthPageLoginMethods>());
+
+    users->list.first().password = QStringLiteral("pw");
+    autoLogin->user = users->list.first();
+    users->loaded = true;
+    emit users->passwordsReady();
+    QTest::qWait(10);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1)
+        << gateway->calls.join(',').toStdString();
+    // A later answer of the keyring starts nothing more.
+    emit users->passwordsReady();
+    QTest::qWait(10);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1);
 }
 
 } // namespace
