@@ -283,12 +283,14 @@ void AuthPageLoginControllerPrivate::onPasswordLoginRequested(
 
 void AuthPageLoginControllerPrivate::fillSavedAccounts()
 {
-    if (!passwordPage)
+    // A page made later is filled when it is made.
+    AuthPagePasswordLogin* page = passwordPage.ifBuilt();
+    if (!page)
         return;
-    passwordPage->setCredentials(
+    page->setCredentials(
         usersRepository ? usersRepository->users() : QVector<brevont::domain::UserLoginParams>());
     if (session)
-        passwordPage->selectNickname(session->loggedInNickname());
+        page->selectNickname(session->loggedInNickname());
 }
 
 void AuthPageLoginControllerPrivate::onEmailAccepted(const QString& email)
@@ -410,7 +412,7 @@ void AuthPageLoginControllerPrivate::onOtpCodeValidated(const QString& token)
 
 void AuthPageLoginControllerPrivate::onOtpValidationFailed(const QString& message)
 {
-    if (!codePage || codePage->isHidden())
+    if (!codePage.ifBuilt() || codePage->isHidden())
         return;
     codePage->setVerifying(false);
     codePage->clearCode();
@@ -465,7 +467,7 @@ void AuthPageLoginControllerPrivate::onLoggingInFailed(LoginError error, const Q
         if (error != LoginError::InvalidToken)
             passwordPage->clearPassword();
         setCurrent(passwordPage);
-        QPointer<AuthPagePasswordLogin> page = passwordPage;
+        QPointer<AuthPagePasswordLogin> page = passwordPage.get();
         QTimer::singleShot(0, page, [page, text] {
             if (page)
                 page->showError(text);

@@ -40,6 +40,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <type_traits>
+
 namespace {
 
 using brevont::domain::FirebaseSession;
@@ -215,7 +217,32 @@ protected:
     }
 
     QWidget* current() const { return container->findChild<QStackedWidget*>()->currentWidget(); }
-    template <typename Page> Page* page() const { return container->findChild<Page*>(); }
+    // The controller's page of that kind; pages are made on first use, so this makes it when missing.
+    template <typename Page> Page* page()
+    {
+        using namespace ui::auth;
+        auto* d = p();
+        if constexpr (std::is_same_v<Page, AuthPageOops>)
+            return d->errorPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageRegisterPhoneEmail>)
+            return d->emailOrPhonePage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageOtpConfirmation>)
+            return d->codePage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageLoginMethods>)
+            return d->logInMethodsPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPagePasswordLogin>)
+            return d->passwordPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageRegisterMethods>)
+            return d->signUpMethodsPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageRegisterEmail>)
+            return d->signUpEmailPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageRegisterNickname>)
+            return d->nicknamePage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageLoginEmptyState>)
+            return d->notRegisteredPage.get();
+        else
+            return container->findChild<Page*>();
+    }
     template <typename Page> bool shows() const { return qobject_cast<Page*>(current()) != nullptr; }
 
     QVector<QPair<int, QString>> accounts(int n) const
@@ -551,11 +578,18 @@ TEST_F(PageControllerTest, NoSpinnerKeepsItsAnimationAfterTheLogInAndAllGetItBac
             n += player->hasValidAnimation() ? 1 : 0;
         return n;
     };
-    EXPECT_GE(animated(), 4);
+    // Only the connecting page exists until another page with a spinner is first needed.
+    EXPECT_EQ(animated(), 1);
+    page<ui::auth::AuthPageRegisterNickname>();
+    page<ui::auth::AuthPageOtpConfirmation>();
+    EXPECT_EQ(animated(), 3);
     emit session->loggedIn(false, QStringLiteral("alice"));
     EXPECT_EQ(animated(), 0);
+    // A page first made while the main window is up has no animation either.
+    page<ui::auth::AuthPageRegisterEmail>();
+    EXPECT_EQ(animated(), 0);
     emit session->loggedOut(LogoutReason::ServerDisconnect, QString());
-    EXPECT_GE(animated(), 4);
+    EXPECT_EQ(animated(), 4);
 }
 
 } // namespace
