@@ -44,6 +44,14 @@ QString generalText(const char* text)
     return QCoreApplication::translate("General", text);
 }
 
+// The frames' list is read once per process; the animation keeps no playing state of its own.
+std::shared_ptr<diduda::animation::Animation> loadingFrames()
+{
+    static const auto frames = std::make_shared<diduda::animation::PngAnimation>(
+        QDir(QStringLiteral(":/resources/images/loading_animation")), 30);
+    return frames;
+}
+
 } // namespace
 
 AuthPageLoginControllerPrivate::AuthPageLoginControllerPrivate(
@@ -67,8 +75,7 @@ AuthPageLoginControllerPrivate::AuthPageLoginControllerPrivate(
         webServices = services->webServices();
     }
     gdprConsent = new core::gifts::GdprConsent(webServices, this);
-    loadingAnimation = std::make_shared<diduda::animation::PngAnimation>(
-        QDir(QStringLiteral(":/resources/images/loading_animation")), 30);
+    loadingAnimation = loadingFrames();
 }
 
 AuthPageLoginControllerPrivate::~AuthPageLoginControllerPrivate()
