@@ -57,6 +57,8 @@ AuthPageOops::AuthPageOops(QWidget* parent)
     d->websiteLine->setAlignment(Qt::AlignHCenter);
     d->websiteLine->setFont(robotoNormalFontPx(dpiScaledY(16)));
     d->websiteLine->setTextFormat(Qt::RichText);
+    // A longer translation wraps instead of widening the sign-in window.
+    d->websiteLine->setWordWrap(true);
     QPalette palette = d->websiteLine->palette();
     palette.setColor(QPalette::Active, QPalette::Link, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::white);

@@ -15,6 +15,7 @@
 #include "duzi/base/Reply.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/NullSessionSettings.h"
+#include "support/PseudoTranslator.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -660,6 +662,57 @@ TEST_F(PageControllerShots, ChoosersOverTheDimmedPagesAndTheControllersTexts)
     QTest::qWait(100);
     shoot(widget.get(), "controller-connecting-trouble");
     widget.release()->deleteLater();
+}
+
+// The same screens with every text half as long again, and in a right-to-left language: texts the
+// controller sets must fit, wrap or fade, and rows mirror.
+TEST_F(PageControllerShots, TheControllersScreensInALongAndARightToLeftLanguage)
+{
+    using testsupport::PseudoTranslator;
+    for (const PseudoTranslator::Mode mode : { PseudoTranslator::Long, PseudoTranslator::RightToLeft }) {
+        const std::string suffix = mode == PseudoTranslator::Long ? "-long" : "-rtl";
+        SCOPED_TRACE(suffix);
+        PseudoTranslator translator(mode);
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::layoutDirection(),
+            mode == PseudoTranslator::Long ? Qt::LeftToRight : Qt::RightToLeft);
+        users->list = { { QStringLiteral("alice"), QString(), false } };
+        std::unique_ptr<ui::auth::AuthWidget> widget(host());
+        emit session->firebaseUsersListLoaded(
+            { { 1001, QStringLiteral("alice") }, { 1002, QStringLiteral("bob") } }, true, false);
+        shoot(widget.get(), ("controller-login-chooser" + suffix).c_str());
+        if (auto* chooser = widget->findChild<ui::auth::ChooseUsernameWidget*>())
+            chooser->reject();
+        QTest::qWait(300);
+
+        p()->setPendingLoginType(LoginType::Google);
+        p()->setFlow(brevont::domain::AuthFlow::Registration);
+        emit session->firebaseUsersListLoaded({ { 1002, QStringLiteral("bob") } }, false, false);
+        shoot(widget.get(), ("controller-signup-chooser-limit" + suffix).c_str());
+        if (auto* limit = widget->findChild<ui::auth::ChooseUsernameWidget*>())
+            limit->reject();
+        QTest::qWait(300);
+
+        p()->setFlow(brevont::domain::AuthFlow::Login);
+        emit page<ui::auth::AuthPagePasswordLogin>()->loginRequested(
+            { QStringLiteral("alice"), QStringLiteral("pw"), true });
+        emit session->loggingInFailed(LoginError::WrongCredentials, QString());
+        shoot(widget.get(), ("controller-wrong-password" + suffix).c_str());
+
+        p()->showErrorPage();
+        shoot(widget.get(), ("controller-error-page" + suffix).c_str());
+        p()->connectTimeoutTimer.setInterval(10);
+        p()->showConnectingPage();
+        QTest::qWait(100);
+        shoot(widget.get(), ("controller-connecting-trouble" + suffix).c_str());
+
+        controller.reset();
+        widget.reset();
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "support/PseudoTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,20 @@ TEST(AuthPageOopsTest, ALanguageChangeKeepsTheCallersTextsAndRetranslatesTheFixe
     // The service's words stay plain text.
     for (auto* text : page.findChildren<diduda::PlainText*>())
         EXPECT_EQ(text->textFormat(), Qt::PlainText);
+}
+
+TEST(AuthPageOopsTest, ALongTranslationOfTheWebsiteLineWrapsWithinTheWindow)
+{
+    testsupport::PseudoTranslator translator(testsupport::PseudoTranslator::Long);
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    ui::auth::AuthPageOops page;
+    page.setTitle(QStringLiteral("Oops! Something went wrong"));
+    page.setMessage(QStringLiteral("We are having issues on our end when trying to log you in."));
+    const int needed = page.minimumSizeHint().width();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(needed, 710);
 }
 
 } // namespace
