@@ -98,7 +98,8 @@ AuthPageOops::AuthPageOops(QWidget* parent)
     messageRow->setSpacing(0);
     messageRow->addWidget(d->message, 0, Qt::AlignVCenter);
     inner->addLayout(messageRow);
-    inner->addWidget(d->websiteLine, 0, Qt::AlignHCenter);
+    // The full width, its text centred: a wrapped line then gets the height of all its lines.
+    inner->addWidget(d->websiteLine);
     inner->addSpacing(dpiScaledY(32));
     inner->addWidget(d->retryButton, 0, Qt::AlignHCenter);
     inner->addStretch();
