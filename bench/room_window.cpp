@@ -200,6 +200,7 @@ public:
 struct Opening
 {
     double ms = 0;
+    double cpuMs = 0;
     size_t bytes = 0;
 };
 
@@ -209,6 +210,7 @@ Opening openRoomWindow(JoinedRoom& room, std::unique_ptr<ui::rooms::RoomWidgetCo
 {
     settle();
     const size_t heap = heapInUse();
+    const double cpu = threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     auto controller = std::make_unique<ui::rooms::RoomWidgetController>(room.session);
@@ -217,7 +219,7 @@ Opening openRoomWindow(JoinedRoom& room, std::unique_ptr<ui::rooms::RoomWidgetCo
     page->show();
     QCoreApplication::processEvents();
     page->grab();
-    Opening o { millisSince(timer), 0 };
+    Opening o { millisSince(timer), threadCpuMs() - cpu, 0 };
     settle();
     o.bytes = heapInUse() - heap;
     if (controller->roomWidget()->currentLayout() != ui::rooms::RoomWidget::Standard) {
@@ -268,11 +270,13 @@ Openings roomWindowOpenings(int members, int runs)
     return all;
 }
 
-double bareWindowMs(int names)
+// Wall and GUI-thread CPU milliseconds.
+std::pair<double, double> bareWindowMs(int names)
 {
     QStringList list;
     for (int i = 0; i < names; ++i)
         list << memberName(i);
+    const double cpu = threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     QWidget window;
@@ -290,7 +294,7 @@ double bareWindowMs(int names)
     window.show();
     QCoreApplication::processEvents();
     window.grab();
-    const double ms = millisSince(timer);
+    const std::pair<double, double> ms { millisSince(timer), threadCpuMs() - cpu };
     window.hide();
     settle();
     return ms;
@@ -368,6 +372,7 @@ Chat roomChat()
         data.messageId = brevont::domain::ServerMessageId(n + 1);
         emit room.gateway->textMessageReceived(data);
     });
+    // A picture of the window after the run, to see that the lines landed.
     if (!qEnvironmentVariableIsEmpty("ROOM_BENCH_SHOT"))
         controller->widget()->grab().save(qEnvironmentVariable("ROOM_BENCH_SHOT"));
     controller.reset();
@@ -404,25 +409,32 @@ const char* verdict(bool met)
 int printFigures()
 {
     constexpr int runs = 5;
-    std::vector<double> bare;
+    std::vector<double> bare, bareCpu;
     bareWindowMs(1000);
-    for (int run = 0; run < runs; ++run)
-        bare.push_back(bareWindowMs(1000));
+    for (int run = 0; run < runs; ++run) {
+        const auto [wall, cpu] = bareWindowMs(1000);
+        bare.push_back(wall);
+        bareCpu.push_back(cpu);
+    }
     const auto small = roomWindowOpenings(1000, runs);
     const auto big = roomWindowOpenings(10000, runs);
-    std::vector<double> smallMs, bigMs, perMember, listPerMember, standardRow;
+    std::vector<double> smallMs, bigMs, smallCpu, bigCpu, perMember, listPerMember, standardRow;
     for (int run = 0; run < runs; ++run) {
         smallMs.push_back(small.windows[run].ms);
         bigMs.push_back(big.windows[run].ms);
+        smallCpu.push_back(small.windows[run].cpuMs);
+        bigCpu.push_back(big.windows[run].cpuMs);
         perMember.push_back((double(big.windows[run].bytes) - double(small.windows[run].bytes)) / 9000);
         listPerMember.push_back((double(big.memberLists[run]) - double(small.memberLists[run])) / 9000);
         standardRow.push_back(
             (double(standardItemModelBytes(10000)) - double(standardItemModelBytes(1000))) / 9000);
     }
     const double bareMs = median(bare), openMs = median(smallMs), open10kMs = median(bigMs);
+    const double bareCpuMs = median(bareCpu), openCpuMs = median(smallCpu), open10kCpuMs = median(bigCpu);
     const double windowBytes = median(perMember), memberBytes = median(listPerMember);
     const double rowBytes = median(standardRow);
 
+    const Chat idle = chatAtRate([](int) {});
     const Chat baseChat = listViewChat(false);
     const Chat uniformChat = listViewChat(true);
     const Chat chat = roomChat();
@@ -433,6 +445,9 @@ int printFigures()
     std::printf("opening at 10000 members: %.2f ms (10000/1000 ratio %.2f, target <= 4: %s)\n", open10kMs,
         open10kMs / openMs, verdict(open10kMs <= 4 * openMs));
     std::printf(
+        "  (GUI-thread CPU: %.2f ms at 1000, %.2f ms at 10000, bare window %.2f ms; ratios %.1f and %.2f)\n",
+        openCpuMs, open10kCpuMs, bareCpuMs, openCpuMs / bareCpuMs, open10kCpuMs / openCpuMs);
+    std::printf(
         "member-list heap per member: %.0f bytes against a QStandardItemModel row %.0f bytes (ratio %.2f, "
         "target <= 2: %s); whole window %.0f bytes per member\n",
         memberBytes, rowBytes, memberBytes / rowBytes, verdict(memberBytes <= 2 * rowBytes), windowBytes);
@@ -441,9 +456,10 @@ int printFigures()
         chat.messages, kMessagesPerSecond, chat.cpuPerMessageMs, baseChat.cpuPerMessageMs,
         chat.cpuPerMessageMs / baseChat.cpuPerMessageMs,
         verdict(chat.cpuPerMessageMs <= 2 * baseChat.cpuPerMessageMs));
-    std::printf(
-        "  (a list view of uniform rows: %.3f ms per message, longest gap %.1f ms; ratio to it %.2f)\n",
-        uniformChat.cpuPerMessageMs, uniformChat.longestGapMs,
+    std::printf("  (the sender and the 1 ms probe alone: %.3f ms per message; a list view of uniform rows: "
+                "%.3f ms per "
+                "message, longest gap %.1f ms; ratio to it %.2f)\n",
+        idle.cpuPerMessageMs, uniformChat.cpuPerMessageMs, uniformChat.longestGapMs,
         chat.cpuPerMessageMs / uniformChat.cpuPerMessageMs);
     std::printf("chat longest event-loop gap: %.1f ms (list view %.1f ms; target <= 50: %s)\n",
         chat.longestGapMs, baseChat.longestGapMs, verdict(chat.longestGapMs <= 50));
