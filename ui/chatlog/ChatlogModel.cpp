@@ -118,22 +118,34 @@ const msg::Message* ChatlogModelPrivate::messageAbove(int row) const
 void ChatlogModelPrivate::insertMessages(
     const msg::MessageList& newMessages, const msg::MessagePtr& previous, const msg::MessagePtr& next)
 {
-    // An entry that has a row already would leave two rows for one id.
+    // One pass over the batch: an entry that has a row already (or twice in the batch) would leave
+    // two rows for one id; the others get their rows and their lookup entries at once.
     msg::MessageList fresh;
-    QSet<brevont::domain::ClientMessageId> seen;
+    fresh.reserve(newMessages.size());
+    QVector<RowPtr> newRows;
+    newRows.reserve(newMessages.size());
+    rowsById.reserve(rowsById.size() + newMessages.size());
+    const msg::Message* last = previous.data();
     for (const msg::MessagePtr& message : newMessages) {
         if (!message)
             continue;
-        if (rowsById.contains(message->clientMessageId) || seen.contains(message->clientMessageId)) {
+        RowPtr& entry = rowsById[message->clientMessageId];
+        if (entry) {
             qWarning() << "[Chatlog] an entry that is shown already is not added again:"
                        << message->clientMessageId;
             continue;
         }
-        seen.insert(message->clientMessageId);
+        if (last && !isSameMessageGroup(*message, last))
+            newRows.append(RowPtr::create());
+        entry = RowPtr::create(Row { itemTypeForMessageType(int(message->type)), message });
+        newRows.append(entry);
         fresh.append(message);
+        last = message.data();
     }
     if (fresh.isEmpty())
         return;
+    if (next && !isSameMessageGroup(*next, last))
+        newRows.append(RowPtr::create());
 
     const int insertRow = previous ? rowOf(previous->clientMessageId) + 1 : 0;
     if (insertRow < rows.size() && !rows[insertRow]->message) {
@@ -141,17 +153,6 @@ void ChatlogModelPrivate::insertMessages(
         rows.remove(insertRow);
         owner->endRemoveRows();
     }
-
-    QVector<RowPtr> newRows;
-    const msg::Message* last = previous.data();
-    for (const msg::MessagePtr& message : fresh) {
-        if (last && !isSameMessageGroup(*message, last))
-            newRows.append(RowPtr::create());
-        newRows.append(RowPtr::create(Row { itemTypeForMessageType(int(message->type)), message }));
-        last = message.data();
-    }
-    if (next && last && !isSameMessageGroup(*next, last))
-        newRows.append(RowPtr::create());
 
     owner->beginInsertRows({}, insertRow, insertRow + newRows.size() - 1);
     // One move of the rows after the insertion, not one per new row.
@@ -161,10 +162,6 @@ void ChatlogModelPrivate::insertMessages(
     const int messageAt = nextPosition < 0 ? messages.size() : nextPosition;
     messages.insert(messageAt, fresh.size(), msg::MessagePtr());
     std::copy(fresh.cbegin(), fresh.cend(), messages.begin() + messageAt);
-    for (const RowPtr& row : newRows) {
-        if (row->message)
-            rowsById.insert(row->message->clientMessageId, row);
-    }
     owner->endInsertRows();
 
     if (next)
