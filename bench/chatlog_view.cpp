@@ -34,6 +34,7 @@
 #include <QJsonObject>
 #include <QListView>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -74,9 +75,12 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+// What one turn of the event loop does; deferred deletions too, which processEvents() alone
+// leaves to a running event loop.
 void settle()
 {
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
@@ -96,14 +100,17 @@ QString lineText(int n)
     case 0:
         return QStringLiteral("hi all %1").arg(n);
     case 1:
-        return QStringLiteral("anyone here watched the match last night? that second half was something else, %1")
+        return QStringLiteral(
+            "anyone here watched the match last night? that second half was something else, %1")
             .arg(n);
     case 2:
-        return QStringLiteral("look at this https://example.test/articles/%1 it explains the whole thing").arg(n);
+        return QStringLiteral("look at this https://example.test/articles/%1 it explains the whole thing")
+            .arg(n);
     case 3:
-        return QStringLiteral("a longer message that goes on for a while so that it wraps over more than one line "
-                              "in an eight hundred pixel window, and then a little more, just to make it three "
-                              "lines at the default chat font size, number %1")
+        return QStringLiteral(
+            "a longer message that goes on for a while so that it wraps over more than one line "
+            "in an eight hundred pixel window, and then a little more, just to make it three "
+            "lines at the default chat font size, number %1")
             .arg(n);
     default:
         return QStringLiteral("lol");
@@ -145,7 +152,8 @@ private:
 class ViewBenchUsers : public core::chatlog::ChatlogUserInfoRepository
 {
 public:
-    std::shared_ptr<core::chatlog::ChatlogUserInfo> chatlogUserInfo(int userId, const QString& nickname) override
+    std::shared_ptr<core::chatlog::ChatlogUserInfo> chatlogUserInfo(
+        int userId, const QString& nickname) override
     {
         auto& record = records[userId];
         if (!record) {
@@ -193,11 +201,13 @@ public:
     explicit ChatlogWorld(int count)
     {
         core::Core::init();
-        router_ = std::make_unique<core::Router>(std::make_shared<ViewBenchConfig>(count), nullptr, nullptr, nullptr);
+        router_ = std::make_unique<core::Router>(
+            std::make_shared<ViewBenchConfig>(count), nullptr, nullptr, nullptr);
         core::Core::Services services;
         services.router = router_.get();
         services.userProfilePictureRepository = pictures;
-        services.roomProfilePictureRepository = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+        services.roomProfilePictureRepository
+            = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
         core::Core::instance()->publish(std::move(services));
         chatlog = std::make_shared<CommonChatlogImpl>(std::make_shared<ViewBenchHistory>(), users, nullptr);
         for (next_ = 0; next_ < count; ++next_)
@@ -213,8 +223,9 @@ public:
     QSharedPointer<Text> entry(int n)
     {
         const int sender = senderOf(n);
-        return Text::create(ServerMessageId(n + 1), kFirstTime.addSecs(qint64(n) * 20), lineText(n), std::nullopt,
-            std::nullopt, users->chatlogUserInfo(sender, QStringLiteral("user %1").arg(sender)), false);
+        return Text::create(ServerMessageId(n + 1), kFirstTime.addSecs(qint64(n) * 20), lineText(n),
+            std::nullopt, std::nullopt, users->chatlogUserInfo(sender, QStringLiteral("user %1").arg(sender)),
+            false);
     }
     void appendLive() { chatlog->addMessage(entry(next_++)); }
 
@@ -348,7 +359,9 @@ int sweepAngle(int k)
 
 struct Figures
 {
+    double baseFillStringList = 0;
     double baseFill = 0, baseNotch = 0, baseLive = 0;
+    double modelFill = 0;
     double fill = 0, notchBig = 0, notchSmall = 0, liveBig = 0, liveSmall = 0;
     double notchAfter = 0, liveAfter = 0, frontInsertBefore = 0, frontInsertAfter = 0;
     double bytesPerEntry = 0, heapGrowthMiB = 0;
@@ -374,6 +387,31 @@ void measureBaseline(Figures& f)
     }
     f.baseFill = median(fills);
 
+    // The same rows put into a QStringListModel as its interface allows: room for all, then each text.
+    fills.clear();
+    for (int run = 0; run < 5; ++run) {
+        QWidget window;
+        window.resize(kWindowSize);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* view = new QListView;
+        view->setUniformItemSizes(true);
+        QStringListModel model;
+        view->setModel(&model);
+        layout->addWidget(view);
+        window.show();
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        model.insertRows(0, kBigLog);
+        for (int row = 0; row < kBigLog; ++row)
+            model.setData(model.index(row), texts[row]);
+        settle();
+        window.repaint();
+        fills.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    f.baseFillStringList = median(fills);
+
     BaselineWorld world;
     world.model.append(texts);
     settle();
@@ -381,7 +419,7 @@ void measureBaseline(Figures& f)
     settle();
     f.baseNotch = msPerStep(7, 100, [&](int k) {
         wheel(world.view->viewport(), sweepAngle(k));
-        QCoreApplication::processEvents();
+        settle();
         world.window.repaint();
     });
 
@@ -404,7 +442,7 @@ double chatlogNotch(ChatlogWorld& world)
     settle();
     return msPerStep(7, 100, [&](int k) {
         wheel(view, sweepAngle(k));
-        QCoreApplication::processEvents();
+        settle();
         world.window->repaint();
         world.noteWidgets();
     });
@@ -437,10 +475,29 @@ double frontInsert(ChatlogWorld& world)
     });
 }
 
-void stage(const char* name)
+// Persistent indexes of a model: each costs time on every insertion and removal of rows.
+struct PersistentIndexPeek : QAbstractItemModel
 {
-    std::fprintf(stderr, "stage %s: %d widgets in the process, heap %.1f MiB\n", name,
+    using QAbstractItemModel::persistentIndexList;
+};
+
+int persistentIndexCount(const QAbstractItemModel* model)
+{
+    const auto list = &PersistentIndexPeek::persistentIndexList;
+    return int((model->*list)().size());
+}
+
+void stage(const char* name, ChatlogWorld* world = nullptr)
+{
+    std::fprintf(stderr, "stage %s: %d widgets in the process, heap %.1f MiB", name,
         int(QApplication::allWidgets().size()), heapInUse() / 1048576.0);
+    if (world)
+        std::fprintf(stderr, "; live %d, parked %d, view rows %d, visible %d",
+            world->delegate()->liveItemWidgetCount(), world->delegate()->cachedItemWidgetCount(),
+            int(world->view()->visibleIndexes().size()), world->visibleRowCount());
+    if (world)
+        std::fprintf(stderr, ", persistent indexes %d", persistentIndexCount(world->controller->model()));
+    std::fprintf(stderr, "\n");
 }
 
 void measureSmall(Figures& f)
@@ -457,9 +514,9 @@ void measureBig(Figures& f)
 {
     ChatlogWorld world(kBigLog);
     std::vector<double> fills;
+    QElapsedTimer timer;
     for (int run = 0; run < 3; ++run) {
         world.makeWindow();
-        QElapsedTimer timer;
         timer.start();
         world.bind();
         settle();
@@ -475,35 +532,36 @@ void measureBig(Figures& f)
         const MessageList entries = world.chatlog->messages();
         const size_t before = heapInUse();
         auto model = std::make_unique<ui::chatlog::ChatlogModel>(nullptr, nullptr);
+        timer.restart();
         model->addMessagesToEnd(entries);
+        f.modelFill = timer.nsecsElapsed() / 1e6;
         f.bytesPerEntry = double(heapInUse() - before) / entries.size();
     }
 
-    stage("filled");
+    stage("filled", &world);
     f.notchBig = chatlogNotch(world);
-    stage("notched");
+    stage("notched", &world);
     f.liveBig = chatlogLive(world);
-    stage("appended");
+    stage("appended", &world);
     f.frontInsertBefore = frontInsert(world);
 
     // Through every row, a little less than a viewport per wheel event, from the bottom to the top.
     world.view()->scrollToBottom();
     settle();
     const size_t heapBefore = heapInUse();
-    QElapsedTimer timer;
     timer.start();
     ChatlogView* view = world.view();
     int events = 0;
     while (view->scrollMode() != ChatlogView::PinnedToTop && events < 200000) {
         wheel(view, 120 * 12);
-        QCoreApplication::processEvents();
+        settle();
         world.window->repaint();
         world.noteWidgets();
         ++events;
     }
     settle();
     f.scrollSeconds = timer.nsecsElapsed() / 1e9;
-    stage("scrolled");
+    stage("scrolled", &world);
     f.scrollEvents = events;
     view->scrollToBottom();
     settle();
@@ -519,7 +577,8 @@ void measureBig(Figures& f)
     const int sender = senderOf(kBigLog / 2);
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->index(row).data(ui::chatlog::senderIdRole).toInt() == sender
-            && model->index(row).data(ui::chatlog::itemTypeRole).toInt() != ui::chatlog::SpacerBetweenMessageGroups)
+            && model->index(row).data(ui::chatlog::itemTypeRole).toInt()
+                != ui::chatlog::SpacerBetweenMessageGroups)
             ++f.pictureRowsOfSender;
     }
     QObject probe;
@@ -554,7 +613,8 @@ void measureBig(Figures& f)
 bool report(const char* what, double value, double limit, const char* unit, const char* note = "")
 {
     const bool met = value <= limit;
-    std::printf("  %-58s %10.3f %-5s limit %10.3f  %s %s\n", what, value, unit, limit, met ? "met" : "MISSED", note);
+    std::printf(
+        "  %-58s %10.3f %-5s limit %10.3f  %s %s\n", what, value, unit, limit, met ? "met" : "MISSED", note);
     return met;
 }
 
@@ -571,6 +631,19 @@ int main(int argc, char** argv)
     overrideDisplayMetrics(96, 96, 1.0);
     benchmark::Initialize(&argc, argv);
 
+    if (qEnvironmentVariable("CHATLOG_VIEW_BENCH_ONLY") == QLatin1String("model")) {
+        // For profiling the model's insertion alone.
+        ChatlogWorld world(kBigLog);
+        const MessageList entries = world.chatlog->messages();
+        for (int run = 0; run < 20; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            ui::chatlog::ChatlogModel model(nullptr, nullptr);
+            model.addMessagesToEnd(entries);
+            std::printf("model insertion %.2f ms\n", timer.nsecsElapsed() / 1e6);
+        }
+        return 0;
+    }
     Figures f;
     measureBaseline(f);
     stage("baseline");
@@ -580,10 +653,12 @@ int main(int argc, char** argv)
 
     std::printf("\nChat-log view, %d text entries, %dx%d offscreen at 96 DPI\n", kBigLog, kWindowSize.width(),
         kWindowSize.height());
-    std::printf("  baseline QListView (uniform sizes): fill %.2f ms, notch %.3f ms, live append+trim %.3f ms\n",
+    std::printf(
+        "  baseline QListView (uniform sizes): fill %.2f ms, notch %.3f ms, live append+trim %.3f ms\n",
         f.baseFill, f.baseNotch, f.baseLive);
-    std::printf("  chat log: fill %.2f ms; notch %.3f ms (%.3f ms at %d); live %.3f ms (%.3f ms at %d)\n", f.fill,
-        f.notchBig, f.notchSmall, kSmallLog, f.liveBig, f.liveSmall, kSmallLog);
+    std::printf("  chat log: the model's insertion of every entry alone %.2f ms\n", f.modelFill);
+    std::printf("  chat log: fill %.2f ms; notch %.3f ms (%.3f ms at %d); live %.3f ms (%.3f ms at %d)\n",
+        f.fill, f.notchBig, f.notchSmall, kSmallLog, f.liveBig, f.liveSmall, kSmallLog);
     std::printf("  after a scroll through every row (%d wheel events, %.1f s): notch %.3f ms, live %.3f ms; "
                 "insert+remove at row 0 %.3f ms before, %.3f ms after\n",
         f.scrollEvents, f.scrollSeconds, f.notchAfter, f.liveAfter, f.frontInsertBefore, f.frontInsertAfter);
@@ -594,6 +669,8 @@ int main(int argc, char** argv)
 
     bool ok = true;
     ok &= report("fill to first frame / baseline", f.fill / f.baseFill, 2.0, "x");
+    report("fill / baseline filled row by row (QStringListModel)", f.fill / f.baseFillStringList, 2.0, "x",
+        "(not counted)");
     ok &= report("notch / baseline", f.notchBig / f.baseNotch, 4.0, "x");
     ok &= report("notch 100,000 / notch 1,000", f.notchBig / f.notchSmall, 1.3, "x");
     ok &= report("live append+trim / baseline", f.liveBig / f.baseLive, 1.0, "x");
@@ -602,8 +679,8 @@ int main(int argc, char** argv)
     ok &= report("after full scroll: notch / notch 1,000", f.notchAfter / f.notchSmall, 1.3, "x");
     ok &= report("after full scroll: live / baseline", f.liveAfter / f.baseLive, 1.0, "x");
     ok &= report("after full scroll: live / live 1,000", f.liveAfter / f.liveSmall, 1.5, "x");
-    ok &= report("after full scroll: row-0 insert / before", f.frontInsertAfter / f.frontInsertBefore, 1.5, "x",
-        "(bounded size cache)");
+    ok &= report("after full scroll: row-0 insert / before", f.frontInsertAfter / f.frontInsertBefore, 1.5,
+        "x", "(bounded size cache)");
     ok &= report("model bytes per entry", f.bytesPerEntry, 200, "B");
     ok &= report("heap growth over the full scroll", f.heapGrowthMiB, 1.0, "MiB");
     ok &= report("live row widgets beyond the visible rows (max)", f.extraWidgets, 2, "");
