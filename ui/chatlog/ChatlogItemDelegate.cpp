@@ -2,6 +2,8 @@
 #include "ui/chatlog/ChatlogItemDelegate_p.h"
 
 #include "core/Core.h"
+#include "core/emote/Sticker.h"
+#include "core/emote/StickerManager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/BigSpenderTier.h"
@@ -315,6 +317,24 @@ void connectStickerRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPe
     d.stickerRows.append({ index, row });
 }
 
+// The player stays cleared (its placeholder) until the sticker arrives; an answer for a widget that
+// shows another message by then is dropped.
+void requestSticker(StickerMessageWidget* row, const QModelIndex& index)
+{
+    row->setSticker(nullptr, 0);
+    core::emote::StickerManager* stickers
+        = core::Core::instance() ? core::Core::instance()->stickerManager() : nullptr;
+    if (!stickers)
+        return;
+    const int localId = index.data(localIdRole).toInt();
+    const int frame = index.data(stickerFrameRole).toInt();
+    stickers->requestSticker(index.data(stickerIdRole).toString())
+        ->subscribe(row, [row, localId, frame](core::emote::StickerManager::StickerReply* reply) {
+            if (reply->hasValue() && reply->value() && row->localId() == localId)
+                row->setSticker(reply->value()->animationData(), frame);
+        });
+}
+
 void fillStickerRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
@@ -337,9 +357,8 @@ void fillStickerRow(
         row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
     if (wants(senderNameColorRole))
         row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
-    // No sticker service yet: the player stays cleared (its placeholder) until one answers.
     if (wants.any({ stickerIdRole, stickerFrameRole }))
-        row->setSticker(nullptr, 0);
+        requestSticker(row, index);
     if (wants(backgroundStyleRole))
         row->setBackgroundStyle(qvariant_cast<MessageBackgroundStyle>(index.data(backgroundStyleRole)));
     if (wants(avatarsHiddenRole))
