@@ -667,10 +667,13 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
             for (TreeItem* item : qAsConst(batch))
                 insertItems({ item }, d->upperBound(title, item), title);
         } else {
-            // Sorted first, so the section sort afterwards only merges it in.
+            // Sorted first, so the section sort afterwards only merges it in; into an empty section
+            // the sorted batch lands in its final order and needs no second pass.
+            const bool wasEmpty = title->childCount() == 0;
             d->sortBatch(batch, title);
             appendItems(batch, title);
-            d->sortSection(title);
+            if (!wasEmpty)
+                d->sortSection(title);
         }
         d->updateTitle(title);
     }
