@@ -49,6 +49,16 @@ const QVector<int> kAllMemberRoles { Role::DisplayNameRole, Role::NameColorRole,
     Role::MicQueuePositionRole, Role::IsMeRole, Role::BigSpenderTierRole, Role::PresenterRole,
     Role::CanRestrictRole, Role::CanUnrestrictRole };
 
+// The roles each member signal touches; shared, so that a connection allocates no list of its own.
+const QVector<int> kRestrictedRoles { Role::RestrictedRole, Role::CanRestrictRole, Role::CanUnrestrictRole };
+const QVector<int> kPublishingRoles { Role::PublishingRole };
+const QVector<int> kViewedNowRoles { Role::ViewedNowRole };
+const QVector<int> kAchievementRoles { Role::AchievementRole };
+const QVector<int> kGiftRoles { Role::GiftRole };
+const QVector<int> kFlairIconRoles { Role::FlairIconRole };
+const QVector<int> kIgnoredRoles { Role::IgnoredRole };
+const QVector<int> kBigSpenderTierRoles { Role::BigSpenderTierRole };
+
 // Joiners up to this many are placed by binary search instead of being sorted in.
 constexpr int kPlacedOneByOne = 16;
 
@@ -436,22 +446,29 @@ void RoomMemberListModelPrivate::emitRolesForAllMembers(const QVector<int>& role
     }
 }
 
-void RoomMemberListModelPrivate::connectMember(const QSharedPointer<IMember>& member)
+void RoomMemberListModelPrivate::connectMember(IMember* m)
 {
-    IMember* m = member.data();
-    auto on = [this](QVector<int> roles, bool replaces) {
-        return [this, roles, replaces](int userId) { onMemberSignal(userId, roles, replaces); };
-    };
-    memberConnections.insert(m->uid(),
-        { connect(m, &IMember::restrictedChanged, this,
-              on({ Role::RestrictedRole, Role::CanRestrictRole, Role::CanUnrestrictRole }, true)),
-            connect(m, &IMember::publishingChanged, this, on({ Role::PublishingRole }, true)),
-            connect(m, &IMember::viewedNowChanged, this, on({ Role::ViewedNowRole }, true)),
-            connect(m, &IMember::achievementChanged, this, on({ Role::AchievementRole }, true)),
-            connect(m, &IMember::giftIdChanged, this, on({ Role::GiftRole }, true)),
-            connect(m, &IMember::flairIconChanged, this, on({ Role::FlairIconRole }, false)),
-            connect(m, &IMember::ignoredChanged, this, on({ Role::IgnoredRole }, false)),
-            connect(m, &IMember::bigSpenderTierChanged, this, on({ Role::BigSpenderTierRole }, false)) });
+    // No handles are kept: this object is the only receiver of a member's signals here, so
+    // disconnectMember drops exactly these eight.
+    connect(
+        m, &IMember::restrictedChanged, this, [this](int u) { onMemberSignal(u, kRestrictedRoles, true); });
+    connect(
+        m, &IMember::publishingChanged, this, [this](int u) { onMemberSignal(u, kPublishingRoles, true); });
+    connect(m, &IMember::viewedNowChanged, this, [this](int u) { onMemberSignal(u, kViewedNowRoles, true); });
+    connect(
+        m, &IMember::achievementChanged, this, [this](int u) { onMemberSignal(u, kAchievementRoles, true); });
+    connect(m, &IMember::giftIdChanged, this, [this](int u) { onMemberSignal(u, kGiftRoles, true); });
+    connect(
+        m, &IMember::flairIconChanged, this, [this](int u) { onMemberSignal(u, kFlairIconRoles, false); });
+    connect(m, &IMember::ignoredChanged, this, [this](int u) { onMemberSignal(u, kIgnoredRoles, false); });
+    connect(m, &IMember::bigSpenderTierChanged, this,
+        [this](int u) { onMemberSignal(u, kBigSpenderTierRoles, false); });
+}
+
+void RoomMemberListModelPrivate::disconnectMember(IMember* m)
+{
+    if (m)
+        disconnect(m, nullptr, this, nullptr);
 }
 
 void RoomMemberListModelPrivate::onMemberSignal(int userId, const QVector<int>& roles, bool replaces)
@@ -593,9 +610,8 @@ RoomMemberListModel::RoomMemberListModel(
 
 RoomMemberListModel::~RoomMemberListModel()
 {
-    for (const auto& list : qAsConst(d->memberConnections))
-        for (const auto& c : list)
-            QObject::disconnect(c);
+    for (const auto& member : qAsConst(d->members))
+        d->disconnectMember(member.data());
 }
 
 void RoomMemberListModel::setOwnUserIdSource(std::function<int()> source)
@@ -615,11 +631,10 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
             // reconnect) keeps its one row; a new member object takes over that row.
             if (d->members.value(userId) == member)
                 continue;
-            for (const auto& c : d->memberConnections.take(userId))
-                QObject::disconnect(c);
+            d->disconnectMember(d->members.value(userId).data());
             d->members.insert(userId, member);
             existing->member = member.data();
-            d->connectMember(member);
+            d->connectMember(member.data());
             if (!existing->parent) {
                 // Still waiting in this call's batch: it joins the new object's section.
                 for (auto it = batches.begin(); it != batches.end(); ++it)
@@ -656,7 +671,7 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
             d->searchResults.insert(userId, item);
         d->memberItems.insert(userId, item);
         item->visible = d->computeVisible(item);
-        d->connectMember(member);
+        d->connectMember(member.data());
     }
     for (TitleDataItem* title : { d->speakersTitle, d->micQueueTitle, d->onCamTitle, d->chattingTitle }) {
         QVector<TreeItem*> batch = batches.value(title);
@@ -684,10 +699,8 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
 void RoomMemberListModel::removeMember(int userId)
 {
     MemberDataItem* item = d->memberItems.take(userId);
-    d->members.remove(userId);
+    d->disconnectMember(d->members.take(userId).data());
     d->searchResults.remove(userId);
-    for (const auto& c : d->memberConnections.take(userId))
-        QObject::disconnect(c);
     if (!item)
         return;
     auto* title = static_cast<TitleDataItem*>(item->parent);
