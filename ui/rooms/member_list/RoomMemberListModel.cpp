@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 namespace ui::rooms::member_list {
 
@@ -70,8 +71,34 @@ struct MemberSortKey
     int rank = 0;
     qint32 achievement = 0;
     QString name;
+    // The name folded to lower case when it is plain ASCII, where that byte order is the
+    // case-insensitive order of QString::compare; empty otherwise.
+    std::string asciiFolded;
+    bool ascii = false;
     int queuePosition = 0;
 };
+
+void foldAscii(MemberSortKey& key)
+{
+    key.asciiFolded.resize(std::size_t(key.name.size()));
+    const QChar* chars = key.name.constData();
+    for (int i = 0; i < key.name.size(); ++i) {
+        const ushort c = chars[i].unicode();
+        if (c > 0x7f) {
+            key.asciiFolded.clear();
+            return;
+        }
+        key.asciiFolded[std::size_t(i)] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    key.ascii = true;
+}
+
+bool nameLess(const MemberSortKey& a, const MemberSortKey& b)
+{
+    if (a.ascii && b.ascii)
+        return a.asciiFolded.compare(b.asciiFolded) < 0;
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+}
 
 } // namespace
 
@@ -210,6 +237,7 @@ void RoomMemberListModelPrivate::sortBatch(QVector<TreeItem*>& batch, const Titl
         key.rank = subscriptionRank.value(int(m->subscriptionLevel()), 0);
         key.achievement = m->achievement().value();
         key.name = m->displayName();
+        foldAscii(key);
         if (title->titleType == ModelTitleType::MicQueue)
             key.queuePosition = queuePosition(m->uid());
         keys << key;
@@ -231,7 +259,7 @@ void RoomMemberListModelPrivate::sortBatch(QVector<TreeItem*>& batch, const Titl
             return a.rank < b.rank;
         if (a.achievement != b.achievement)
             return a.achievement > b.achievement;
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        return nameLess(a, b);
     });
     QVector<TreeItem*> sorted;
     sorted.reserve(batch.size());
