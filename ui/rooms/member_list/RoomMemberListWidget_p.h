@@ -47,6 +47,10 @@ public:
     void onRowsRemoved(int first, int last);
     void onRowsMoved(int start, int destination);
     void onDataChanged(int first, int last, const QVector<int>& roles);
+    bool offsetsUpToDate() const;
+    static int shownHeight(const Row& row);
+    // Adds `by` to the offsets from row `from` on and to the content height.
+    void shiftOffsets(int from, int by);
     void scheduleLayout(int changedFrom);
     // Rows in [changedFrom, changedTo) changed places among themselves.
     void scheduleMoveLayout(int changedFrom, int changedTo);
