@@ -82,6 +82,7 @@
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
+#include "domain/im/UnreadConversations.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -397,6 +398,7 @@ int runBrevont(int argc, char* argv[])
         = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
     services.roomProfilePictureRepository
         = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+    services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
     services.messageCastListener = std::make_shared<core::MessageCastListener>(
         gateway, std::make_shared<core::MessageRuleManager>(settings));
     // Room statistics go to the log only: no analytics back end sends anything yet.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/BigSpenderTier.h"
 #include "domain/RoomId.h"
 #include "domain/UserId.h"
 #include "domain/session/SessionEnums.h"
@@ -48,6 +49,11 @@ public:
     virtual int subscriptionLevel() const { return 0; }
     // When the user last came online; null while offline or never seen online.
     virtual QDateTime onlineSince() const { return {}; }
+    // When the last private message was exchanged with the user; null until one is.
+    virtual QDateTime lastMessageTime() const { return {}; }
+    // The name of the room the user is in; empty when none.
+    virtual QString roomName() const { return {}; }
+    virtual brevont::domain::BigSpenderTier bigSpenderTier() const { return {}; }
 
     bool isZul() const { return roles() & ZulRole; }
     bool isBuddy() const { return isZul(); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/UserId.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace brevont::domain::im {
+
+// Unread private-message counts per conversation partner; the conversations report them here and the
+// contact list reads them.
+class UnreadConversations : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~UnreadConversations() override;
+
+    // 0 when there is no conversation with the user.
+    unsigned int unreadMessageCount(UserId userId) const;
+    void setUnreadMessageCount(UserId userId, unsigned int count);
+    // The sum over every conversation.
+    unsigned int totalUnreadMessageCount() const;
+
+signals:
+    void unreadMessageCountChanged(brevont::domain::UserId userId);
+
+private:
+    QHash<UserId, unsigned int> counts_;
+};
+
+} // namespace brevont::domain::im
