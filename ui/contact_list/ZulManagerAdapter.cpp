@@ -48,7 +48,7 @@ void ZulManagerAdapterPrivate::onZulsAdded(const QVector<qint32>& buddies)
     QSet<brevont::domain::UserId> addedOnline;
     QSet<brevont::domain::UserId> addedOffline;
     for (const qint32 id : buddies) {
-        const auto zul = zulManager->findZul(id);
+        const auto zul = sharedZul(zulManager->findZul(id));
         if (!zul)
             continue;
         if (zul->isRecent())
@@ -57,9 +57,9 @@ void ZulManagerAdapterPrivate::onZulsAdded(const QVector<qint32>& buddies)
             addedOnline.insert(id);
         else if (isOfflineZul(*zul))
             addedOffline.insert(id);
-        connect(zul.get(), &core::IZul::changed, this, &ZulManagerAdapterPrivate::onZulChanged,
+        connect(zul.data(), &core::IZul::changed, this, &ZulManagerAdapterPrivate::onZulChanged,
             Qt::UniqueConnection);
-        connect(zul.get(), &core::IZul::roleChanged, this, &ZulManagerAdapterPrivate::onZulChanged,
+        connect(zul.data(), &core::IZul::roleChanged, this, &ZulManagerAdapterPrivate::onZulChanged,
             Qt::UniqueConnection);
     }
     if (!addedRecent.isEmpty()) {
@@ -89,7 +89,7 @@ void ZulManagerAdapterPrivate::onZulRemoved(int userId)
 
 void ZulManagerAdapterPrivate::onZulChanged(int userId)
 {
-    const auto zul = zulManager->findZul(userId);
+    const auto zul = sharedZul(zulManager->findZul(userId));
     if (!zul)
         return;
     const brevont::domain::UserId id = zul->userId();

@@ -51,5 +51,9 @@ private:
 // The contact manager's record under the shared pointer the contact list holds; the manager's own
 // reference is kept alive as long as the returned one.
 QSharedPointer<core::IZul> sharedZul(const std::shared_ptr<core::IZul>& zul);
+inline QSharedPointer<core::IZul> sharedZul(const QSharedPointer<core::IZul>& zul)
+{
+    return zul;
+}
 
 } // namespace ui::contact_list
