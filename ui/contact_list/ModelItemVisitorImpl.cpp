@@ -8,7 +8,7 @@
 #include "domain/gateway/GiftRecords.h"
 #include "domain/im/UnreadConversations.h"
 #include "duzi/display/Pixmaps.h"
-#include "ui/helpers/Dpi.h"
+#include "ui/contact_list/ZulRightPartWidget.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -86,11 +86,6 @@ QVariant buttonToolTip(int type, const QString& searchText)
 }
 
 } // namespace
-
-QSize contactPictureSize()
-{
-    return ui::helpers::dpiScaledSize(QSize(35, 35));
-}
 
 bool ModelItemVisitorImplPrivate::visitBase(const BaseModelItem& item)
 {

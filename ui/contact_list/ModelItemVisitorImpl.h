@@ -20,9 +20,6 @@ namespace ui::contact_list {
 
 class ModelItemVisitorImplPrivate;
 
-// The size in which the contact list asks for contact and room pictures: 35 x 35, scaled.
-QSize contactPictureSize();
-
 // Computes each role's value from a row's item, every time it is asked; nothing is cached.
 class ModelItemVisitorImpl : public ModelItemVisitor
 {

@@ -1,6 +1,10 @@
+#include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "ui/contact_list/ZulCompactItemWidget.h"
+#include "ui/contact_list/ZulItemWidget.h"
+#include "ui/widgets/Avatar.h"
 #include "ui/widgets/CounterBadge.h"
+#include "ui/widgets/StatusMessageWidget.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -202,6 +206,114 @@ TEST(ZulCompactItemWidgetTest, BadgeToolTipsNeedANicknameAndAValue)
         QStringLiteral("%1&lt;b&gt;x&lt;/b&gt; has reached achievement level 5!")));
     row.setAchievement(brevont::domain::Achievement(0));
     EXPECT_TRUE(tooltips().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+QString normalRowStatusText(ZulItemWidget& row, const QString& nickname)
+{
+    auto* status = row.findChild<ui::widgets::StatusMessageWidget*>(
+        QStringLiteral("ContactListWidget_Item_Status_%1").arg(nickname));
+    return status ? status->message() : QStringLiteral("<none>");
+}
+
+TEST(ZulItemWidgetTest, StatusLineShowsAnnouncementsRoomNameOrStatus)
+{
+    ZulItemWidget row;
+    row.resize(250, ZulItemWidget::rowHeight());
+    EXPECT_EQ(ZulItemWidget::rowHeight(), 45);
+    row.setNickname(QStringLiteral("bob"));
+    row.setOnlineStatus(brevont::domain::UserOnlineStatus::Away);
+    EXPECT_EQ(normalRowStatusText(row, "bob"), QStringLiteral("Away"));
+    row.setRoomName(QStringLiteral("Lounge"));
+    EXPECT_EQ(normalRowStatusText(row, "bob"), QStringLiteral("Lounge"));
+    row.setUserId(10);
+    EXPECT_EQ(
+        normalRowStatusText(row, "bob"), QStringLiteral("Brevont updates, special offers and announcements"));
+    EXPECT_EQ(QString(row.metaObject()->className()), QStringLiteral("ui::contact_list::ZulItemWidget"));
+}
+
+TEST(ZulItemWidgetTest, InARoomTheRoomButtonReplacesTheStatusLineAndIsNeverTooWide)
+{
+    ZulItemWidget row;
+    row.resize(250, 45);
+    row.setNickname(QStringLiteral("carol"));
+    row.setRoomName(QString(200, QLatin1Char('W')));
+    row.show();
+    auto* status = row.findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_Status_carol"));
+    EXPECT_TRUE(status->isVisible());
+    QSignalSpy roomClicks(&row, &ZulItemWidgetInterface::roomBroadcastStatusClicked);
+    row.setInRoom(true);
+    EXPECT_FALSE(status->isVisible());
+    auto* button = row.findChild<diduda::FlatButton*>();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_LE(button->width(), row.textBlockWidth() - 7);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(roomClicks.count(), 1);
+}
+
+TEST(ZulItemWidgetTest, TextBlockMakesRoomForTheRightPartOrTheAddButton)
+{
+    ZulItemWidget row;
+    row.resize(250, 45);
+    row.setNickname(QStringLiteral("dave"));
+    EXPECT_EQ(row.textBlockWidth(), 178);
+    row.setLastConversationText(QStringLiteral("5m"));
+    EXPECT_EQ(row.textBlockWidth(), 178 - 27);
+    row.setLastConversationText(QString());
+    EXPECT_EQ(row.textBlockWidth(), 178);
+    row.setAddButtonVisible(true);
+    auto* add = row.findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_AddButton_dave"));
+    ASSERT_TRUE(add);
+    EXPECT_EQ(row.textBlockWidth(), 156 + 15 - add->width());
+    EXPECT_EQ(add->x(), 250 - add->width() - 18);
+}
+
+TEST(ZulItemWidgetTest, HoverMenuAndSelectionLooks)
+{
+    ZulItemWidget row;
+    row.resize(250, 45);
+    row.setNickname(QStringLiteral("erin"));
+    row.setRecent(true);
+    row.show();
+    auto* avatar = row.findChild<ui::widgets::Avatar*>();
+    EXPECT_FALSE(row.findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_CloseButton_erin")));
+    hoverRow(row, true);
+    EXPECT_FALSE(avatar->isVisible());
+    EXPECT_TRUE(row.findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_ShowMenuButton_erin")));
+    auto* close = row.findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_CloseButton_erin"));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(rowBackgroundAt(row).name(), QStringLiteral("#edf9ff"));
+
+    row.setContextMenuShown(true);
+    hoverRow(row, false);
+    EXPECT_FALSE(avatar->isVisible());
+    EXPECT_EQ(rowBackgroundAt(row).name(), QStringLiteral("#e6faff"));
+    row.setContextMenuShown(false);
+    EXPECT_TRUE(avatar->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(row.findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_ShowMenuButton_erin")));
+
+    row.setSelected(true);
+    row.setContextMenuShown(true);
+    hoverRow(row, true);
+    EXPECT_EQ(rowBackgroundAt(row).name(), QStringLiteral("#d0ecfa"));
+}
+
+TEST(ZulItemWidgetTest, ADirectoryResultWithItsAddButtonKeepsTheAvatarUnderTheMouse)
+{
+    ZulItemWidget row;
+    row.resize(250, 45);
+    row.setNickname(QStringLiteral("finn"));
+    row.setAddButtonVisible(true);
+    row.show();
+    hoverRow(row, true);
+    EXPECT_TRUE(row.findChild<ui::widgets::Avatar*>()->isVisible());
+    EXPECT_FALSE(row.findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_ShowMenuButton_finn")));
 }
 
 } // namespace
