@@ -69,6 +69,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
@@ -399,6 +400,11 @@ int runBrevont(int argc, char* argv[])
         = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
     services.messageCastListener = std::make_shared<core::MessageCastListener>(
         gateway, std::make_shared<core::MessageRuleManager>(settings));
+    {
+        auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(gateway);
+        invites->setRoomBrowser(services.roomBrowser);
+        services.roomInvitesRepository = invites;
+    }
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {
         auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();

@@ -11,10 +11,12 @@
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowGeometryController.h"
 #include "domain/deeplinks/DeepLinkUtils.h"
+#include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainInteractor.h"
@@ -33,6 +35,7 @@
 #include "ui/rooms/PresenterInfoWidgetController.h"
 #include "ui/rooms/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/RoomInviteWidgetController.h"
 #include "ui/rooms/RoomMemberContextMenuController.h"
 #include "ui/rooms/RoomMicButtonWidgetController.h"
 #include "ui/rooms/RoomTopPanelController.h"
@@ -479,6 +482,20 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         d->topPanel->setRoomInteractor(d->roomInteractor);
         connect(d->topPanel.get(), &RoomTopPanelController::menuButtonClicked, this,
             [this] { d->showRoomMenu(); });
+        {
+            auto* core = core::Core::instance();
+            d->inviteController = new RoomInviteWidgetController(d->session,
+                core ? core->sessionController() : nullptr, core ? core->roomInvitesRepository() : nullptr);
+            d->inviteController->setParent(this);
+            connect(d->inviteController, &RoomInviteWidgetController::addZulsRequested, this, [this] {
+                if (d->mainInteractor)
+                    d->mainInteractor->openAddZul();
+            });
+            connect(d->topPanel.get(), &RoomTopPanelController::inviteButtonClicked, d->inviteController,
+                &RoomInviteWidgetController::show);
+            connect(d->session.data(), &core::rooms::Session::connectionLost, d->inviteController,
+                &RoomInviteWidgetController::closeWindow);
+        }
         d->roomMenu = new RoomWidgetContextMenu(this);
         d->roomMenu->setMainInteractor(d->mainInteractor);
         d->roomMenu->setRoomInteractor(d->roomInteractor);
@@ -547,6 +564,8 @@ RoomWidgetController::~RoomWidgetController()
 {
     if (core::events::Bus::isInitialized())
         core::events::Bus::unsubscribe(this);
+    if (d->inviteController)
+        d->inviteController->closeWindow();
     if (d->roomWidget)
         d->roomWidget->removeEventFilter(this);
     // The docking controller deletes the host page and the detached window; the content goes with
