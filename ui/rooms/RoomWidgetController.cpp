@@ -27,6 +27,7 @@
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
+#include "ui/rooms/GiftAnimationPlayerController.h"
 #include "ui/rooms/HowToWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/LinkSharingDialogController.h"
@@ -433,8 +434,9 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         connect(d->micButton.get(), &RoomMicButtonWidgetController::audioSettingsClicked, this,
             [this] { d->openSettings(kVideoAudioSettingsPage); });
         d->chatlog = new ChatlogWidgetController(d->session, this);
-        d->chatArea = new ChatlogAreaWidgetController(
-            d->session, d->infoTooltip, d->chatlog->widget(), nullptr, d->micButton->widget(), this);
+        d->giftAnimations = new GiftAnimationPlayerController(d->session, this);
+        d->chatArea = new ChatlogAreaWidgetController(d->session, d->infoTooltip, d->chatlog->widget(),
+            d->giftAnimations->widget(), d->micButton->widget(), this);
         chatAreaWidget = d->chatArea->widget();
         d->talkingNow = new TalkingNowWidgetController(d->session, this);
         d->memberList = new member_list::RoomMemberListWidgetController(d->session, this);
