@@ -454,6 +454,15 @@ int runBrevont(int argc, char* argv[])
                 // Flag 2 of the room's restrictions: members' cameras are not allowed.
                 return session && (session->restrictionType() & 2) != 0;
             });
+        {
+            auto* rooms = services.roomManager.get();
+            auto* videos = services.roomVideoRepository.get();
+            QObject::connect(rooms, &core::rooms::Manager::roomJoined, videos,
+                [rooms, videos](
+                    const core::rooms::Id& roomId) { videos->onRoomJoined(rooms->findSession(roomId)); });
+            QObject::connect(rooms, &core::rooms::Manager::roomExited, videos,
+                &core::video::RoomVideoRepository::onRoomExited);
+        }
         services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
         QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived,
             services.roomManager.get(), &core::rooms::Manager::onGiftReceived);

@@ -12,6 +12,8 @@
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
+#include "core/video/PresenterVideoModel.h"
+#include "core/video/RoomVideoRepository.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowGeometryController.h"
@@ -34,6 +36,7 @@
 #include "ui/rooms/MutedNotificationController.h"
 #include "ui/rooms/MutedPopUpController.h"
 #include "ui/rooms/PresenterInfoWidgetController.h"
+#include "ui/rooms/PresenterVideoWidgetController.h"
 #include "ui/rooms/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomInviteWidgetController.h"
@@ -498,6 +501,19 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
             connect(d->session.data(), &core::rooms::Session::connectionLost, d->inviteController,
                 &RoomInviteWidgetController::closeWindow);
         }
+        if (auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr) {
+            d->presenterVideo = new PresenterVideoWidgetController(
+                d->session, videos->presenterVideoModel(d->roomId), this);
+            d->presenterVideo->setMainInteractor(d->mainInteractor);
+            d->presenterVideo->setRoomInteractor(d->roomInteractor);
+            auto place = [this] {
+                if (d->roomWidget && d->presenterVideo->widget())
+                    d->roomWidget->setPresenterVideoWidget(d->presenterVideo->widget());
+            };
+            connect(d->presenterVideo, &PresenterVideoWidgetController::widgetCreated, this, place);
+            // A room joined with a presenter on camera has its area already.
+            place();
+        }
         d->roomMenu = new RoomWidgetContextMenu(this);
         d->roomMenu->setMainInteractor(d->mainInteractor);
         d->roomMenu->setRoomInteractor(d->roomInteractor);
@@ -576,6 +592,8 @@ RoomWidgetController::~RoomWidgetController()
         d->docking->container()->removeEventFilter(this);
     delete d->docking;
     d->docking = nullptr;
+    delete d->presenterVideo;
+    d->presenterVideo = nullptr;
     delete d->roomWidget.data();
     d->coachPopupInfo.reset();
     d->micButton.reset();
