@@ -69,6 +69,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
@@ -401,6 +402,11 @@ int runBrevont(int argc, char* argv[])
     services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
     services.messageCastListener = std::make_shared<core::MessageCastListener>(
         gateway, std::make_shared<core::MessageRuleManager>(settings));
+    {
+        auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(gateway);
+        invites->setRoomBrowser(services.roomBrowser);
+        services.roomInvitesRepository = invites;
+    }
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {
         auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
@@ -450,6 +456,15 @@ int runBrevont(int argc, char* argv[])
                 // Flag 2 of the room's restrictions: members' cameras are not allowed.
                 return session && (session->restrictionType() & 2) != 0;
             });
+        {
+            auto* rooms = services.roomManager.get();
+            auto* videos = services.roomVideoRepository.get();
+            QObject::connect(rooms, &core::rooms::Manager::roomJoined, videos,
+                [rooms, videos](
+                    const core::rooms::Id& roomId) { videos->onRoomJoined(rooms->findSession(roomId)); });
+            QObject::connect(rooms, &core::rooms::Manager::roomExited, videos,
+                &core::video::RoomVideoRepository::onRoomExited);
+        }
         services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
         QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived,
             services.roomManager.get(), &core::rooms::Manager::onGiftReceived);

@@ -4,6 +4,7 @@
 #include "domain/ServerGateway.h"
 
 #include <QDateTime>
+#include <QDebug>
 
 namespace core::gifts {
 
@@ -33,7 +34,7 @@ ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domai
             gift->receiverUserId = receiver;
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
-            emit q->giftReceived(gift);
+            emitGift(gift);
         });
     connect(gateway.get(), &G::giftReceived, this,
         [this](const brevont::domain::RoomId&, int giftId, const QString& giftName,
@@ -47,7 +48,7 @@ ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domai
             gift->messageText = text;
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
-            emit q->giftReceived(gift);
+            emitGift(gift);
         });
     connect(gateway.get(), &G::giftToRoomReceived, this,
         [this](const brevont::domain::RoomId& roomId, int giftId, const QString& giftName,
@@ -62,7 +63,7 @@ ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domai
             gift->messageText = text;
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
-            emit q->giftReceived(gift);
+            emitGift(gift);
         });
     connect(gateway.get(), &G::giftToUserInRoomReceived, this,
         [this](const brevont::domain::RoomId& roomId, brevont::domain::UserId receiver,
@@ -79,8 +80,17 @@ ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domai
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
             gift->receivedAt = QDateTime::currentSecsSinceEpoch();
-            emit q->giftReceived(gift);
+            emitGift(gift);
         });
+}
+
+void ListenerPrivate::emitGift(const QSharedPointer<BaseGift>& gift)
+{
+    // Until the gift catalogue is connected, a gift the server names counts as known.
+    gift->knownGift = catalogue ? catalogue(gift->giftId) : !gift->giftName.isEmpty();
+    if (!gift->knownGift)
+        qWarning().noquote() << QStringLiteral("No gift with %1 id found.").arg(gift->giftId);
+    emit q->giftReceived(gift);
 }
 
 Listener::Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway)
@@ -90,5 +100,10 @@ Listener::Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway)
 }
 
 Listener::~Listener() = default;
+
+void Listener::setGiftCatalogue(std::function<bool(int giftId)> knowsGift)
+{
+    d->catalogue = std::move(knowsGift);
+}
 
 } // namespace core::gifts

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace brevont::domain {
@@ -23,6 +24,9 @@ class Listener : public QObject
 public:
     explicit Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway);
     ~Listener() override;
+
+    // Which gift ids the gift catalogue knows; a gift it does not know is handed out unknown.
+    void setGiftCatalogue(std::function<bool(int giftId)> knowsGift);
 
 signals:
     void giftReceived(QSharedPointer<core::gifts::BaseGift> gift);
