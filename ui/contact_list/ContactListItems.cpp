@@ -2,9 +2,11 @@
 
 #include "domain/BigSpenderTier.h"
 #include "domain/RoomId.h"
+#include "domain/UserId.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/session/SessionEnums.h"
 
+#include <QSet>
 #include <QVariant>
 
 namespace ui::contact_list {
@@ -31,6 +33,8 @@ void registerContactListMetaTypes()
         qRegisterMetaType<ContactListModelUserSection>("ui::contact_list::ContactListModelUserSection");
         qRegisterMetaType<brevont::domain::UserOnlineStatus>("brevont::domain::UserOnlineStatus");
         qRegisterMetaType<brevont::domain::RoomId>("brevont::domain::RoomId");
+        qRegisterMetaType<brevont::domain::UserId>("brevont::domain::UserId");
+        qRegisterMetaType<QSet<brevont::domain::UserId>>("QSet<brevont::domain::UserId>");
         qRegisterMetaType<brevont::domain::Gift>("brevont::domain::Gift");
         qRegisterMetaType<brevont::domain::Achievement>("brevont::domain::Achievement");
         qRegisterMetaType<brevont::domain::BigSpenderTier>("brevont::domain::BigSpenderTier");
