@@ -367,6 +367,15 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("privacy") || verb == QLatin1String("flair") || verb == QLatin1String("crown")
+        || verb == QLatin1String("room")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushContactControl(verb, argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("live")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {

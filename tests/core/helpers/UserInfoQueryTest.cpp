@@ -119,4 +119,27 @@ TEST_F(UserInfoQueryTest, ALostConnectionFailsWhatIsPending)
     EXPECT_EQ(userInfoOutcome(query.query({ 7 })[0]), std::optional<QString>("seven"));
 }
 
+TEST_F(UserInfoQueryTest, ServiceAccountsFailAtOnceAndLookUpsEndWithTheSession)
+{
+    const auto replies = query.query({ 10, 0, 5, 28 });
+    ASSERT_EQ(gateway->requests.size(), 1u);
+    EXPECT_EQ(gateway->requests[0], (std::vector<brevont::domain::UserId> { 5 }));
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(5, "five") });
+    EXPECT_EQ(userInfoOutcomes(replies),
+        (QVector<std::optional<QString>> { std::nullopt, std::nullopt, QString("five"), std::nullopt }));
+
+    QObject context;
+    QStringList lookups;
+    const auto record = [&](duzi::base::Reply<int>* r) {
+        lookups << (r->hasValue() ? QString::number(r->value()) : QStringLiteral("none"));
+    };
+    query.findUserIdByNickname(QStringLiteral("Ann"))->subscribe(&context, record);
+    query.findUserIdByNickname(QStringLiteral("Bob"))->subscribe(&context, record);
+    emit controller.loggedOut(brevont::domain::LogoutReason {}, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookups.size() == 2; }, 2000));
+    EXPECT_EQ(lookups, QStringList({ "none", "none" }));
+    // The cache outlives the session.
+    EXPECT_EQ(userInfoOutcome(query.query({ 5 })[0]), std::optional<QString>("five"));
+}
+
 } // namespace
