@@ -66,7 +66,6 @@
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "data/gifts/EmptyGiftStoreRepository.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
-#include "data/im/UnreadConversationsImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
@@ -87,6 +86,7 @@
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
+#include "domain/im/UnreadConversations.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -394,12 +394,12 @@ int runBrevont(int argc, char* argv[])
         = std::make_shared<core::helpers::UserPrivacyChecker>(gateway, sessionState, settings);
     services.registrationTrackingManager = std::make_shared<core::managers::RegistrationTrackingManager>(
         sessionState.get(), settings.get(), gateway);
+    services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
     services.zulManager
         = std::make_shared<core::managers::ZulManager>(myUserInfo.get(), sessionState.get(), gateway,
             std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
                 gateway, sessionState.get(), myUserInfo.get()),
-            std::make_shared<brevont::data::im::UnreadConversationsImpl>(),
-            std::make_unique<core::UsersInfoCache>());
+            services.unreadConversations, std::make_unique<core::UsersInfoCache>());
     services.liveManager = std::make_shared<core::live::Manager>(
         myUserInfo.get(), sessionState.get(), services.zulManager.get(), gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());

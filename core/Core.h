@@ -31,6 +31,9 @@ class CallRepository;
 namespace brevont::domain::image {
 class ChatlogImageGateway;
 } // namespace brevont::domain::image
+namespace brevont::domain::im {
+class UnreadConversations;
+} // namespace brevont::domain::im
 namespace core {
 class ClientCapabilitiesSender;
 class MessageCastListener;
@@ -154,6 +157,7 @@ public:
         std::shared_ptr<brevont::domain::UserProfilePictureRepository> userProfilePictureRepository;
         std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository;
         std::shared_ptr<MessageCastListener> messageCastListener;
+        std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
     };
@@ -212,6 +216,10 @@ public:
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository() const
     {
         return services_.roomProfilePictureRepository;
+    }
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations() const
+    {
+        return services_.unreadConversations;
     }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }

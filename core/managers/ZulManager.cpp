@@ -431,7 +431,8 @@ void ZulManager::watchUser(int userId)
 
 void ZulManager::addBuddyByInviteCode(const QString& code)
 {
-    if (d->gateway)
+    // The request's code is required: an empty one is no request.
+    if (d->gateway && !code.isEmpty())
         d->gateway->addBuddyByInviteCode(code);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "domain/UserId.h"
+
+#include <QHash>
 #include <QObject>
 
 namespace brevont::domain::im {
 
-// Unread message counts per conversation partner.
+// Unread private-message counts per conversation partner; the conversations report them here and the
+// contact list reads them.
 class UnreadConversations : public QObject
 {
     Q_OBJECT
@@ -13,14 +17,23 @@ public:
     using QObject::QObject;
     ~UnreadConversations() override;
 
+    // 0 when there is no conversation with the user.
+    unsigned int unreadMessageCount(UserId userId) const;
+    void setUnreadMessageCount(UserId userId, unsigned int count);
+    // The sum over every conversation.
+    unsigned int totalUnreadMessageCount() const;
+
     // Forgets the user's count; announces only when one was kept.
-    virtual void clearUnread(int userId) = 0;
-    virtual void clearAll() = 0;
+    void clearUnread(UserId userId);
+    void clearAll();
 
 signals:
-    void unreadMessageCountChanged(int userId);
+    void unreadMessageCountChanged(brevont::domain::UserId userId);
     // The number of conversations with unread messages.
-    void unreadConversationsCountChanged(uint count);
+    void unreadConversationsCountChanged(unsigned int count);
+
+private:
+    QHash<UserId, unsigned int> counts_;
 };
 
 } // namespace brevont::domain::im

@@ -55,8 +55,16 @@ public:
 class RecordingUnread : public brevont::domain::im::UnreadConversations
 {
 public:
-    void clearUnread(int userId) override { cleared << QString::number(userId); }
-    void clearAll() override { cleared << QStringLiteral("all"); }
+    RecordingUnread()
+    {
+        connect(this, &UnreadConversations::unreadMessageCountChanged, this,
+            [this](int userId) { cleared << QString::number(userId); });
+        connect(
+            this, &UnreadConversations::unreadConversationsCountChanged, this, [this](unsigned int count) {
+                if (count == 0)
+                    cleared << QStringLiteral("all");
+            });
+    }
     QStringList cleared;
 };
 
@@ -182,6 +190,10 @@ TEST_F(ZulManagerRecentsTest, ClearingAndRemovingRecents)
     emit gateway->zulsAdded({ { 7, QStringLiteral("ann") } });
     zuls.touchRecent(7, QString());
     zuls.touchRecent(8, QStringLiteral("bo"));
+    unread->setUnreadMessageCount(8, 2);
+    unread->setUnreadMessageCount(7, 1);
+    unread->setUnreadMessageCount(9, 1);
+    unread->cleared.clear();
     events.clear();
     zuls.clearRecents();
     EXPECT_EQ(events, QStringList({ "unrecent(7)", "unrecent(8)", "removed(8)" }));
@@ -199,6 +211,7 @@ TEST_F(ZulManagerRecentsTest, ClearingAndRemovingRecents)
     EXPECT_EQ(recents->deleted.last(), QStringLiteral("7"));
     emit state.aboutToSendLogoutRequestToTheServer();
     EXPECT_EQ(unread->cleared, QStringList({ "8", "7", "all" }));
+    EXPECT_EQ(unread->totalUnreadMessageCount(), 0u);
 }
 
 TEST_F(ZulManagerRecentsTest, SearchReplacesSearchOnlyContactsAndFillsInStrangersOnly)
