@@ -1,12 +1,15 @@
+#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeServerGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
 
 #include "core/helpers/UserInfoQuery.h"
+#include "core/router/Router.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "duzi/base/Reply.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QSet>
 #include <QTest>
 
@@ -140,6 +143,26 @@ TEST_F(UserInfoQueryTest, ServiceAccountsFailAtOnceAndLookUpsEndWithTheSession)
     EXPECT_EQ(lookups, QStringList({ "none", "none" }));
     // The cache outlives the session.
     EXPECT_EQ(userInfoOutcome(query.query({ 5 })[0]), std::optional<QString>("five"));
+}
+
+TEST_F(UserInfoQueryTest, TheLifetimeComesFromTheBootstrapAndFollowsItsChanges)
+{
+    core::Router router { nullptr, nullptr, nullptr, std::make_shared<routertest::FakeUrlProcessor>() };
+    router.setRuntimeOverride(QJsonObject { { "bootstrap", QJsonObject { { "recent_user_info_ttl", 0 } } } });
+    UserInfoQuery fresh { &router, &state, gateway, nullptr };
+    const auto first = fresh.query({ 7 });
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(7, "seven") });
+    EXPECT_EQ(userInfoOutcome(first[0]), std::optional<QString>("seven"));
+    QTest::qWait(20);
+    const auto again = fresh.query({ 7 });
+    EXPECT_EQ(gateway->requests.size(), 2u) << "an expired record is asked for again";
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(7, "seven again") });
+    EXPECT_EQ(userInfoOutcome(again[0]), std::optional<QString>("seven again"));
+
+    router.setRuntimeOverride(
+        QJsonObject { { "bootstrap", QJsonObject { { "recent_user_info_ttl", 3600 } } } });
+    EXPECT_EQ(userInfoOutcome(fresh.query({ 7 })[0]), std::optional<QString>("seven again"));
+    EXPECT_EQ(gateway->requests.size(), 2u);
 }
 
 } // namespace
