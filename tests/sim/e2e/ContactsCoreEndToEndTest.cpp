@@ -18,6 +18,7 @@
 #include "domain/UrlProcessor.h"
 #include "duzi/base/Reply.h"
 #include "sim/core/Recorder.h"
+#include "sim/core/World.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/NullSettingsRepository.h"
 
@@ -207,6 +208,23 @@ TEST_F(ContactsCoreEndToEnd, CastsFollowTheirDisplayRules)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.contains(QStringLiteral("plain")); }, kWaitMs));
     EXPECT_EQ(shown, QStringList({ "one", "two", "plain" }));
     EXPECT_EQ(rules->counters.value(7), 2);
+}
+
+TEST_F(ContactsCoreEndToEnd, ContactControlWordsCheckTheirArguments)
+{
+    for (const auto& [verb, argument] :
+        std::vector<std::pair<const char*, const char*>> { { "privacy", "bob maybe" },
+            { "privacy", "nobody on" }, { "crown", "bob high" }, { "flair", "bob" }, { "room", "bob 9" },
+            { "bigroom", "many" }, { "bigroom", "200001" }, { "bigroom", "10 9999" } }) {
+        EXPECT_TRUE(sim().control(QString::fromUtf8(verb), QString::fromUtf8(argument)).startsWith("error:"))
+            << verb << " " << argument;
+    }
+    EXPECT_EQ(sim().control(QStringLiteral("bigroom"), QStringLiteral("2000")),
+        QStringLiteral("Lounge has 2000 made-up guests"));
+    sim::WorldRoom lounge;
+    ASSERT_TRUE(sim().world().roomByTable(5001, &lounge));
+    EXPECT_EQ(lounge.crowd, 2000);
+    sim().control(QStringLiteral("bigroom"), QStringLiteral("0"));
 }
 
 } // namespace
