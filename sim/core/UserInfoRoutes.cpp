@@ -19,12 +19,25 @@ bool isServiceAccountId(int uid)
     return uid <= 0 || uid == 1 || uid == 2 || uid == 10 || uid == 11 || uid == 28;
 }
 
+// The service names colours by their legend code (the chat service's colour legend).
+QString legendCodeOf(const QString& nameColor)
+{
+    if (nameColor.compare(QLatin1String("#d81b60"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("1");
+    if (nameColor.compare(QLatin1String("#1e88e5"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("2");
+    if (nameColor.compare(QLatin1String("#43a047"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("3");
+    return nameColor;
+}
+
 QJsonObject userInfoRecord(const WorldUser& user)
 {
     QJsonObject record { { QStringLiteral("uid"), user.uid }, { QStringLiteral("nickname"), user.nickname },
         // Bots are always there; people show as offline until the chat service says otherwise.
         { QStringLiteral("status"), user.isBot ? 30 : 0 },
-        { QStringLiteral("crown_level"), user.achievementLevel }, { QStringLiteral("rgb"), user.nameColor },
+        { QStringLiteral("crown_level"), user.achievementLevel },
+        { QStringLiteral("rgb"), legendCodeOf(user.nameColor) },
         { QStringLiteral("primary_image"), user.nickname + QStringLiteral(".png") },
         { QStringLiteral("profile_banned"), 0 }, { QStringLiteral("big_spender_level"), user.bigSpenderTier },
         { QStringLiteral("always_accept_messages_from"), user.isBot } };

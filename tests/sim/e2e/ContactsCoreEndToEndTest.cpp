@@ -178,6 +178,15 @@ TEST_F(ContactsCoreEndToEnd, SearchAndLookUpsAskTheWebServiceOncePerCall)
     EXPECT_EQ(outcomes, QStringList({ "1006", "none", "none" }));
     EXPECT_EQ(userInfoRequests(), QStringList({ "1005", "999999,1006" }));
     EXPECT_TRUE(zuls_->findZul(1006)->isRecent());
+
+    // Colours come by their legend code.
+    std::optional<QColor> colour;
+    users_->query({ kCoreCarol })[0]->subscribe(
+        &context, [&](duzi::base::Reply<brevont::domain::UserGeneralInfo>* r) {
+            colour = r->hasValue() ? r->value().color : QColor();
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colour.has_value(); }, kWaitMs));
+    EXPECT_EQ(*colour, QColor(67, 160, 71));
 }
 
 TEST_F(ContactsCoreEndToEnd, TheRegistrationCounterIsSentOnce)
