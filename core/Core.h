@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QObject;
+
 namespace brevont::data {
 class DeveloperRepository;
 } // namespace brevont::data
@@ -69,6 +71,7 @@ class Listener;
 } // namespace core::gifts
 namespace core::helpers {
 class UserInfoQuery;
+class UserPrivacyChecker;
 class WordHighlighter;
 } // namespace core::helpers
 namespace core::rooms {
@@ -127,6 +130,9 @@ public:
         std::shared_ptr<rooms::Manager> roomManager;
         std::shared_ptr<web::WebServices> webServices;
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
+        std::shared_ptr<helpers::UserPrivacyChecker> userPrivacyChecker;
+        // Reachable by nobody: it works through its connections.
+        std::shared_ptr<QObject> registrationTrackingManager;
         std::shared_ptr<helpers::WordHighlighter> wordHighlighter;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
@@ -199,6 +205,7 @@ public:
     rooms::Manager* roomManager() const { return services_.roomManager.get(); }
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
+    helpers::UserPrivacyChecker* userPrivacyChecker() const { return services_.userPrivacyChecker.get(); }
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
     brevont::domain::image::ChatlogImageGateway* chatlogImageGateway() const
     {

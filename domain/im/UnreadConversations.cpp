@@ -13,11 +13,14 @@ void UnreadConversations::setUnreadMessageCount(UserId userId, unsigned int coun
 {
     if (unreadMessageCount(userId) == count)
         return;
+    const int conversations = counts_.size();
     if (count == 0)
         counts_.remove(userId);
     else
         counts_.insert(userId, count);
     emit unreadMessageCountChanged(userId);
+    if (counts_.size() != conversations)
+        emit unreadConversationsCountChanged(unsigned(counts_.size()));
 }
 
 unsigned int UnreadConversations::totalUnreadMessageCount() const
@@ -26,6 +29,20 @@ unsigned int UnreadConversations::totalUnreadMessageCount() const
     for (const unsigned int count : counts_)
         total += count;
     return total;
+}
+
+void UnreadConversations::clearUnread(UserId userId)
+{
+    if (!counts_.remove(userId))
+        return;
+    emit unreadMessageCountChanged(userId);
+    emit unreadConversationsCountChanged(unsigned(counts_.size()));
+}
+
+void UnreadConversations::clearAll()
+{
+    counts_.clear();
+    emit unreadConversationsCountChanged(0);
 }
 
 } // namespace brevont::domain::im

@@ -23,8 +23,14 @@ public:
     // The sum over every conversation.
     unsigned int totalUnreadMessageCount() const;
 
+    // Forgets the user's count; announces only when one was kept.
+    void clearUnread(UserId userId);
+    void clearAll();
+
 signals:
     void unreadMessageCountChanged(brevont::domain::UserId userId);
+    // The number of conversations with unread messages.
+    void unreadConversationsCountChanged(unsigned int count);
 
 private:
     QHash<UserId, unsigned int> counts_;

@@ -7,6 +7,7 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/im/UnreadConversations.h"
+#include "domain/session/SessionEnums.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/contact_list/ZulRightPartWidget.h"
 

@@ -4,6 +4,7 @@
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/IZul.h"
+#include "core/globals/ZulStatus.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/IMember.h"
@@ -61,7 +62,7 @@ void RoomInviteWidgetControllerPrivate::createInviteWindow()
     if (auto* zuls = core ? core->zulManager() : nullptr) {
         using brevont::domain::UserOnlineStatus;
         connect(zuls, &core::managers::ZulManager::buddyStatusChanged, widget,
-            [this](int, UserOnlineStatus oldStatus, UserOnlineStatus newStatus) {
+            [this](int, globals::ZulStatus oldStatus, globals::ZulStatus newStatus) {
                 // Only a change between present and absent decides anything.
                 if (isPresentStatus(int(oldStatus)) != isPresentStatus(int(newStatus)))
                     scheduleRefresh();
@@ -118,7 +119,7 @@ void RoomInviteWidgetControllerPrivate::refreshCandidates()
                 memberIds.insert(member->uid());
         }
     }
-    std::vector<std::shared_ptr<core::IZul>> found;
+    std::vector<QSharedPointer<core::IZul>> found;
     if (zuls) {
         for (const auto& zul : zuls->users()) {
             if (!zul || !zul->isZul() || !zul->isRegularUser() || !isPresentStatus(int(zul->status())))
@@ -130,13 +131,8 @@ void RoomInviteWidgetControllerPrivate::refreshCandidates()
     }
     std::stable_sort(found.begin(), found.end(),
         [](const auto& a, const auto& b) { return a->nickname().toLower() < b->nickname().toLower(); });
-    std::vector<QSharedPointer<core::IZul>> candidates;
-    candidates.reserve(found.size());
-    // The rows share the contact manager's entries; the row's pointer only keeps the entry alive.
-    for (const auto& zul : found)
-        candidates.push_back(QSharedPointer<core::IZul>(zul.get(), [keep = zul](core::IZul*) {}));
     widget->clearUsers();
-    widget->setUsers(std::move(candidates));
+    widget->setUsers(std::move(found));
     widget->setSelectedUserIds(selected);
     updateButtons();
 }

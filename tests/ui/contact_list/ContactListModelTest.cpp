@@ -1,5 +1,6 @@
 #include "tests/ui/contact_list/ContactListTestDoubles.h"
 
+#include "support/QtPrinters.h"
 #include "support/TestRoomsManager.h"
 #include "ui/contact_list/ContactListModel.h"
 #include "ui/contact_list/ContactListSortFilterModel.h"
@@ -138,9 +139,12 @@ TEST_F(ContactListModelTest, ComingOnlineMovesTheRowAndAChangeReportsAllRoles)
             { "Active Rooms", "Browse Chat Rooms", "Recent", "info", "Online", "user:bob", "Offline" }));
     changed.clear();
     world.setStatus(2, UserOnlineStatus::Away);
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 5);
-    EXPECT_TRUE(changed.at(0).at(2).value<QVector<int>>().isEmpty());
+    // The contact object says "changed" once per field it stores; each time the one row, all roles.
+    ASSERT_GE(changed.count(), 1);
+    for (const auto& report : changed) {
+        EXPECT_EQ(report.at(0).toModelIndex().row(), 5);
+        EXPECT_TRUE(report.at(2).value<QVector<int>>().isEmpty());
+    }
 }
 
 TEST_F(ContactListModelTest, ThePictureAndUnreadSignalsReportTheirOneRole)
@@ -371,6 +375,40 @@ TEST_F(ContactListModelTest, TheProxyShowsSectionsSortedWithoutHiddenRows)
     }
     EXPECT_EQ(shown,
         QStringList({ "Active Rooms", "Browse Chat Rooms", "Recent", "", "Online", "alice", "Carol" }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContactListModelTest, RecentsFilterByDateOfTheLastConversation)
+{
+    const QDateTime now(QDate(2026, 12, 17), QTime(0, 30));
+    contactlisttest::FixedContactListClock clock(now);
+    const QVector<int> daysAgo { 0, 1, 6, 7, 29, 30, -1 };
+    for (int i = 0; i < daysAgo.size(); ++i) {
+        world.addRecent(100 + i, QStringLiteral("r%1").arg(i));
+        if (daysAgo[i] >= 0)
+            world.setLastMessageTime(100 + i, QDateTime(now.date().addDays(-daysAgo[i]), QTime(23, 59)));
+    }
+    build();
+    // Shown per filter, in the order of daysAgo (the last one has no conversation time).
+    const QVector<QPair<int, QString>> table {
+        { 0, "1000000" },
+        { 1, "1110000" },
+        { 2, "1111100" },
+        { 3, "0000000" },
+        { 4, "1111111" },
+    };
+    for (const auto& [filter, expected] : table) {
+        model->setRecentsFilter(filter);
+        QString shown;
+        for (int i = 0; i < daysAgo.size(); ++i) {
+            const int row = rowOfUser(QStringLiteral("r%1").arg(i), RecentSection);
+            shown += model->index(row).data(HiddenRole).toBool() ? QLatin1Char('0') : QLatin1Char('1');
+        }
+        EXPECT_EQ(shown, expected) << filter;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // recording gateway, picture repositories that count their requests, and a settable clock.
 
 #include "core/IZul.h"
+#include "core/Zul.h"
 #include "core/managers/ZulManager.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/gateway/AccountRecords.h"
@@ -52,12 +53,15 @@ public:
     brevont::domain::UserId userId() const override { return id; }
     QString nickname() const override { return nick; }
     int roles() const override { return roleBits; }
-    brevont::domain::UserOnlineStatus status() const override { return onlineStatus; }
+    globals::ZulStatus status() const override { return globals::ZulStatus(int(onlineStatus)); }
     brevont::domain::RoomId roomId() const override { return room; }
     QString roomName() const override { return roomTitle; }
     QColor color() const override { return nameColor; }
-    int achievement() const override { return achievementLevel; }
-    int gift() const override { return giftId; }
+    brevont::domain::Achievement achievement() const override
+    {
+        return brevont::domain::Achievement(achievementLevel);
+    }
+    brevont::domain::Gift gift() const override { return brevont::domain::Gift(giftId); }
     QString flairIconName() const override { return flair; }
     QDateTime onlineSince() const override { return since; }
     QDateTime lastMessageTime() const override { return lastMessage; }
@@ -98,6 +102,11 @@ struct ContactWorld
         zuls.addUser(userId, nickname, core::IZul::RecentRole);
     }
     void removeBuddy(int userId) { emit gateway->zulRemoved(userId); }
+    void setLastMessageTime(int userId, const QDateTime& time)
+    {
+        if (auto* zul = qobject_cast<core::Zul*>(zuls.findZul(userId).data()))
+            zul->setLastMessageTime(time);
+    }
 
     std::shared_ptr<testsupport::RecordingServerGateway> gateway
         = std::make_shared<testsupport::RecordingServerGateway>();

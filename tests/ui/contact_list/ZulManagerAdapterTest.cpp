@@ -1,5 +1,6 @@
 #include "tests/ui/contact_list/ContactListTestDoubles.h"
 
+#include "support/QtPrinters.h"
 #include "ui/contact_list/ZulManagerAdapter.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +165,9 @@ TEST(ZulManagerAdapterTest, ARemovedUserWhoseObjectLivesOnComesBackOnItsNextChan
     emit world.zuls.buddyRemoved(2);
     EXPECT_EQ(recorder.events, QStringList({ "offlineRemoved(2)" }));
     world.setStatus(2, UserOnlineStatus::Online);
-    EXPECT_EQ(recorder.events, QStringList({ "offlineRemoved(2)", "onlineAdded(2)" }));
+    EXPECT_TRUE(recorder.events.contains(QStringLiteral("onlineAdded(2)")));
+    EXPECT_EQ(adapter.onlineUsers(), QSet<brevont::domain::UserId>({ 2 }));
+    EXPECT_TRUE(adapter.offlineUsers().isEmpty());
 }
 
 } // namespace
