@@ -16,7 +16,7 @@ constexpr int searchDelayMs = 1000;
 
 void ContactListGlobalSearchPrivate::onSearchTimeout()
 {
-    if (!searchText.isEmpty())
+    if (!searchText.isEmpty() && zulManager)
         zulManager->search(searchText);
 }
 
@@ -65,6 +65,8 @@ ContactListGlobalSearch::ContactListGlobalSearch(core::managers::ZulManager* zul
     d->timer.setInterval(searchDelayMs);
     d->timer.setSingleShot(true);
     connect(&d->timer, &QTimer::timeout, d.get(), &ContactListGlobalSearchPrivate::onSearchTimeout);
+    if (!zulManager)
+        return;
     connect(zulManager, &core::managers::ZulManager::buddiesAdded, d.get(),
         &ContactListGlobalSearchPrivate::onZulsAdded);
     connect(zulManager, &core::managers::ZulManager::buddyRemoved, d.get(),
@@ -86,7 +88,8 @@ void ContactListGlobalSearch::setSearchText(const QString& text)
     d->searchText = text;
     if (!d->active)
         return;
-    d->zulManager->clearSearchResults();
+    if (d->zulManager)
+        d->zulManager->clearSearchResults();
     if (!text.isEmpty()) {
         d->timer.start();
         return;
@@ -99,7 +102,7 @@ void ContactListGlobalSearch::searchInDirectory()
 {
     emit searchInBrevontDirectoryStarted();
     d->active = true;
-    if (!d->searchText.isEmpty())
+    if (!d->searchText.isEmpty() && d->zulManager)
         d->zulManager->search(d->searchText);
 }
 

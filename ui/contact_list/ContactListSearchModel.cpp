@@ -221,12 +221,14 @@ ContactListSearchModel::ContactListSearchModel(core::managers::ZulManager* zulMa
         this, zulManager, std::move(roomPictures), std::move(userPictures), std::move(unreadConversations)))
 {
     d->createFixedRows();
+    d->updateLoadingRow();
+    d->updateDirectoryTitle();
+    if (!zulManager)
+        return;
     for (const auto& zul : zulManager->users()) {
         connect(sharedZul(zul).data(), &core::IZul::roleChanged, d.get(),
             &ContactListSearchModelPrivate::onZulRoleChanged, Qt::UniqueConnection);
     }
-    d->updateLoadingRow();
-    d->updateDirectoryTitle();
     connect(zulManager, &core::managers::ZulManager::buddiesAdded, d.get(),
         &ContactListSearchModelPrivate::onZulsAdded);
     connect(zulManager, &core::managers::ZulManager::buddyRemoved, d.get(),
@@ -279,7 +281,7 @@ void ContactListSearchModel::setSearchText(const QString& text)
     }
 
     QVector<QSharedPointer<core::IZul>> matches;
-    if (!text.isEmpty()) {
+    if (!text.isEmpty() && d->zulManager) {
         for (const auto& zul : d->zulManager->users()) {
             if (d->matches(*zul))
                 matches.append(sharedZul(zul));
@@ -309,7 +311,7 @@ void ContactListSearchModel::addGlobalSearchResults(const QSet<brevont::domain::
 {
     ContactListSearchModelPrivate::UserItems added;
     for (const brevont::domain::UserId id : users) {
-        const auto zul = sharedZul(d->zulManager->findZul(id));
+        const auto zul = d->zulManager ? sharedZul(d->zulManager->findZul(id)) : nullptr;
         if (!zul)
             continue;
         added.append(d->makeUserItem(zul, DirectorySearchSection));

@@ -132,6 +132,9 @@ void ZulManagerAdapterPrivate::onZulChanged(int userId)
 ZulManagerAdapter::ZulManagerAdapter(core::managers::ZulManager* zulManager)
     : d(std::make_unique<ZulManagerAdapterPrivate>(this, zulManager))
 {
+    // Without a contact manager (a window shown before the core exists) the sets stay empty.
+    if (!zulManager)
+        return;
     connect(zulManager, &core::managers::ZulManager::buddiesAdded, d.get(),
         &ZulManagerAdapterPrivate::onZulsAdded);
     connect(zulManager, &core::managers::ZulManager::buddyRemoved, d.get(),
@@ -158,6 +161,8 @@ QSet<brevont::domain::UserId> ZulManagerAdapter::offlineUsers() const
 
 QSharedPointer<core::IZul> ZulManagerAdapter::zul(brevont::domain::UserId userId) const
 {
+    if (!d->zulManager)
+        return {};
     return sharedZul(d->zulManager->findZul(userId));
 }
 
