@@ -2,6 +2,7 @@
 #include "core/gifts/Listener_p.h"
 
 #include "domain/ServerGateway.h"
+#include "duzi/base/Reply.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -99,7 +100,64 @@ Listener::Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway)
     qRegisterMetaType<QSharedPointer<BaseGift>>();
 }
 
-Listener::~Listener() = default;
+Listener::~Listener()
+{
+    // Nobody will answer the waiting requests any more: they complete without a value.
+    for (const auto& waiting : qAsConst(d->pendingAnimations)) {
+        for (const QPointer<AnimationReply>& reply : waiting) {
+            if (reply)
+                reply->finishLater();
+        }
+    }
+}
+
+void Listener::setAnimationSource(
+    std::function<QUrl()> assetsDomain, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads)
+{
+    d->assetsDomain = std::move(assetsDomain);
+    d->animationFactory = std::move(factory);
+    d->downloads = downloads ? std::move(downloads) : std::make_unique<DownloadManager>();
+}
+
+Listener::AnimationReply* Listener::requestAnimation(int giftId, int sizeClass)
+{
+    Q_UNUSED(sizeClass) // one animation serves every size: it is vector data
+    auto* reply = new AnimationReply;
+    const auto kept = d->animations.constFind(giftId);
+    if (kept != d->animations.constEnd()) {
+        reply->setValue(kept.value());
+        reply->finishLater();
+        return reply;
+    }
+    const QString base = d->assetsDomain ? d->assetsDomain().toString() : QString();
+    if (base.isEmpty() || !d->animationFactory || !d->downloads || giftId <= 0) {
+        reply->finishLater();
+        return reply;
+    }
+    auto pending = d->pendingAnimations.find(giftId);
+    if (pending != d->pendingAnimations.end()) {
+        pending->append(reply);
+        return reply;
+    }
+    d->pendingAnimations.insert(giftId, { reply });
+    const QUrl url(base + QStringLiteral("gifts/anim/%1.json").arg(giftId));
+    d->downloads->download(url, 1)->subscribe(
+        d.get(), [this, giftId](duzi::base::Reply<QByteArray>* download) {
+            std::shared_ptr<diduda::animation::Animation> animation;
+            if (download->hasValue())
+                animation = d->animationFactory(download->value());
+            if (animation)
+                d->animations.insert(giftId, animation);
+            for (const QPointer<AnimationReply>& waiting : d->pendingAnimations.take(giftId)) {
+                if (!waiting)
+                    continue;
+                if (animation)
+                    waiting->setValue(animation);
+                waiting->finishLater();
+            }
+        });
+    return reply;
+}
 
 void Listener::setGiftCatalogue(std::function<bool(int giftId)> knowsGift)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/download/DownloadManager.h"
 #include "core/gifts/Listener.h"
 
 #include <functional>
+#include <QHash>
+#include <QPointer>
+#include <QVector>
 
 namespace core::gifts {
 
@@ -16,6 +20,12 @@ public:
     Listener* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
     std::function<bool(int giftId)> catalogue;
+    std::function<QUrl()> assetsDomain;
+    Listener::AnimationFactory animationFactory;
+    std::unique_ptr<DownloadManager> downloads;
+    // Animations are kept for the run: every gift row of a log shows the same few gifts.
+    QHash<int, std::shared_ptr<diduda::animation::Animation>> animations;
+    QHash<int, QVector<QPointer<Listener::AnimationReply>>> pendingAnimations;
 };
 
 } // namespace core::gifts

@@ -85,6 +85,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->chatImages.installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->siteAssets.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
@@ -108,8 +109,11 @@ bool SimService::start(const SimOptions& options, QString* error)
         return false;
     }
     d->httpPort = d->rest->port();
-    const QString bootstrap
-        = QString::fromUtf8(QJsonDocument(bootstrapDocument(baseUrl())).toJson(QJsonDocument::Compact));
+    d->showKvOtlPage = !options.kvOtlNickname.isEmpty();
+    if (d->showKvOtlPage)
+        d->signUp->control(QStringLiteral("kv-otl"), options.kvOtlNickname);
+    const QString bootstrap = QString::fromUtf8(
+        QJsonDocument(bootstrapDocument(baseUrl(), d->showKvOtlPage)).toJson(QJsonDocument::Compact));
     d->rest->setBootstrapJson(bootstrap);
 
     d->thread = std::make_unique<QThread>();
@@ -187,7 +191,7 @@ bool SimService::writeConfig(const QString& file, QString* error) const
         *error = QStringLiteral("the service is not running");
         return false;
     }
-    return writeClientConfiguration(file, baseUrl(), d->relayPort, error);
+    return writeClientConfiguration(file, baseUrl(), d->relayPort, error, d->showKvOtlPage);
 }
 
 Recorder& SimService::recorder()

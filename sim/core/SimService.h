@@ -19,6 +19,8 @@ struct SimOptions
     quint16 relayPort = 0; // 0 = any free port
     int replyDelayMs = 0; // every chat answer goes out this much later
     bool botChatter = false; // bots talk in their rooms at the fixture's pace
+    // Non-empty: a client's first run opens the one-time-login page, which signs this user in.
+    QString kvOtlNickname;
 };
 
 class SimServicePrivate;
@@ -113,6 +115,8 @@ public:
         const QString& message = QString());
     bool restrictMember(int groupId, int uid, bool restricted);
     bool adminMute(int groupId, int uid, const QString& adminName);
+    // A member of the room joins the microphone queue (or leaves it).
+    bool pushMicRequest(int groupId, int uid, bool asking);
     bool setFeaturedMode(int groupId, int mode, int presenterUid = 0);
     bool setMicTimer(int groupId, int seconds);
     bool setTextRestriction(int groupId, bool restricted);

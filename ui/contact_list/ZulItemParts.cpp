@@ -50,6 +50,7 @@ void ZulNameRow::put(QWidget* widget)
     const int index = int(position - shown_.begin());
     shown_.insert(index, key);
     layout_->insertWidget(index, widget);
+    widget->show();
 }
 
 void ZulNameRow::take(QWidget* widget)
@@ -64,9 +65,9 @@ void ZulNameRow::setItemOrder(
     bool hasTier, QWidget* name, QWidget* flair, QWidget* achievement, QWidget* gift)
 {
     if (hasTier)
-        layout_->setItems({ { flair, 1 }, { achievement, 1 }, { gift, 1 }, { name, 0 } });
+        layout_->setItems({ { flair, true }, { achievement, true }, { gift, true }, { name, false } });
     else
-        layout_->setItems({ { name, 0 }, { flair, 1 }, { achievement, 1 }, { gift, 1 } });
+        layout_->setItems({ { name, false }, { flair, true }, { achievement, true }, { gift, true } });
 }
 
 QString zulAchievementToolTip(const QString& nickname, brevont::domain::Achievement achievement)

@@ -9,28 +9,20 @@ namespace ui::widgets {
 
 GiftWidget::GiftWidget(int type, QWidget* parent)
     : QWidget(parent)
-    , iconSide_(type == 1 ? 12
-              : type == 3 ? 14
-                          : 13)
+    , side_(helpers::dpiScaledX(type == 2 ? 13 : 16))
 {
+    setFixedSize(side_, side_);
 }
 
-GiftWidget::~GiftWidget() = default;
-
-void GiftWidget::setGift(brevont::domain::Gift gift)
+void GiftWidget::setGift(const brevont::domain::Gift& gift)
 {
-    gift_ = gift;
-    if (gift.value() == 0) {
-        picture_ = QPixmap();
-        update();
+    if (gift == gift_)
         return;
-    }
-    const QSize side = helpers::dpiScaledSize(QSize(iconSide_, iconSide_));
-    picture_ = cachedSvgPixmap(
-        QStringLiteral(":/resources/images/common/gift_icon_as_achievement.svg"), side, Qt::transparent);
-    const QMargins margins = contentsMargins();
-    setFixedSize(
-        side.width() + margins.left() + margins.right(), side.height() + margins.top() + margins.bottom());
+    gift_ = gift;
+    picture_ = gift.value() == 0
+        ? QPixmap()
+        : cachedSvgPixmap(QStringLiteral(":/resources/images/common/gift_icon_as_achievement.svg"),
+            QSize(side_, side_), Qt::transparent);
     update();
 }
 
@@ -39,9 +31,14 @@ brevont::domain::Gift GiftWidget::gift() const
     return gift_;
 }
 
+bool GiftWidget::isEmpty() const
+{
+    return picture_.isNull();
+}
+
 QSize GiftWidget::sizeHint() const
 {
-    return picture_.isNull() ? QSize(0, 0) : size();
+    return QSize(side_, side_);
 }
 
 void GiftWidget::paintEvent(QPaintEvent*)
@@ -49,7 +46,7 @@ void GiftWidget::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(contentsRect().topLeft(), picture_);
+    painter.drawPixmap(0, 0, picture_);
 }
 
 } // namespace ui::widgets

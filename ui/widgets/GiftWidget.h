@@ -6,25 +6,26 @@
 
 namespace ui::widgets {
 
-// The recent-gift badge shown next to a nickname; types 1, 2 and 3 draw the icon at 12, 13 and 14 pixels.
+// The icon of a gift a user received recently; nothing for no gift.
 class GiftWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Type 2 is the member list's 13-pixel icon.
     explicit GiftWidget(int type, QWidget* parent = nullptr);
-    ~GiftWidget() override;
 
-    // A zero gift clears the picture.
-    void setGift(brevont::domain::Gift gift);
+    void setGift(const brevont::domain::Gift& gift);
     brevont::domain::Gift gift() const;
+    bool isEmpty() const;
+
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int iconSide_;
+    int side_ = 0;
     brevont::domain::Gift gift_;
     QPixmap picture_;
 };

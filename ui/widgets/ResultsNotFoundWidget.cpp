@@ -1,13 +1,13 @@
 #include "ui/widgets/ResultsNotFoundWidget.h"
 
-#include "diduda/PlainText.h"
-#include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/SvgImage.h"
+#include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace ui::widgets {
@@ -15,59 +15,66 @@ namespace ui::widgets {
 class ResultsNotFoundWidgetPrivate
 {
 public:
-    int type = 0;
-    diduda::PlainText* line = nullptr;
-    diduda::PlainText* searched = nullptr;
+    void retranslate()
+    {
+        label->setText(QCoreApplication::translate("ContactList", "No results found for") + QLatin1Char(' ')
+            + searchText);
+    }
+
+    PixmapWidget* picture = nullptr;
+    QLabel* label = nullptr;
+    QString searchText;
 };
 
-ResultsNotFoundWidget::ResultsNotFoundWidget(int type, QWidget* parent)
+ResultsNotFoundWidget::ResultsNotFoundWidget(int, QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<ResultsNotFoundWidgetPrivate>())
 {
-    d->type = type;
-    auto* picture = new SvgImage(QStringLiteral(":/resources/images/common/results_not_found.svg"),
-        helpers::dpiScaledSize(QSize(54, 54)), this);
-    d->line = new diduda::PlainText(this);
-    d->line->setTextFormat(Qt::PlainText);
-    d->line->setFont(robotoLightFontPt(11));
-    d->line->setTextColor(blackAlpha204());
-    d->line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    d->line->setWordWrap(true);
-    // The searched text is typed by the user: never markup.
-    d->searched = new diduda::PlainText(this);
-    d->searched->setTextFormat(Qt::PlainText);
-    d->searched->setFont(robotoLightFontPt(11));
-    d->searched->setTextColor(blackAlpha127());
-    d->searched->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addStretch();
-    layout->addWidget(picture, 0, Qt::AlignHCenter);
-    layout->addSpacing(helpers::dpiScaledY(15));
-    layout->addWidget(d->line);
-    layout->addSpacing(helpers::dpiScaledY(2));
-    layout->addWidget(d->searched);
-    layout->addStretch();
-    d->line->setText(QCoreApplication::translate("ContactList", "No results found for"));
+    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(12, 12, 12, 12)));
+    layout->setSpacing(helpers::dpiScaledY(10));
+    const QSize pictureSize = helpers::dpiScaledSize(QSize(54, 54));
+    d->picture
+        = new PixmapWidget(cachedSvgPixmap(QStringLiteral(":/resources/images/common/results_not_found.svg"),
+                               pictureSize, Qt::transparent),
+            this);
+    d->picture->setFixedSize(pictureSize);
+    d->label = new QLabel(this);
+    // Searched text is the user's own input: never read as markup.
+    d->label->setTextFormat(Qt::PlainText);
+    d->label->setWordWrap(true);
+    d->label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    d->label->setFont(robotoNormalFontPx(helpers::dpiScaledY(13)));
+    QPalette palette = d->label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0, 153));
+    d->label->setPalette(palette);
+    layout->addWidget(d->picture, 0, Qt::AlignHCenter);
+    layout->addWidget(d->label);
+    d->retranslate();
 }
 
 ResultsNotFoundWidget::~ResultsNotFoundWidget() = default;
 
 void ResultsNotFoundWidget::setSearchText(const QString& text)
 {
-    d->searched->setText(d->type == 0 ? text : QStringLiteral("'%1'").arg(text.toUpper()));
+    d->searchText = text;
+    d->retranslate();
 }
 
-QString ResultsNotFoundWidget::shownSearchText() const
+QString ResultsNotFoundWidget::searchText() const
 {
-    return d->searched->text();
+    return d->searchText;
+}
+
+QString ResultsNotFoundWidget::text() const
+{
+    return d->label->text();
 }
 
 void ResultsNotFoundWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        d->line->setText(QCoreApplication::translate("ContactList", "No results found for"));
+        d->retranslate();
     QWidget::changeEvent(event);
 }
 

@@ -8,18 +8,21 @@ namespace ui::widgets {
 
 class ResultsNotFoundWidgetPrivate;
 
-// "No results found for" over the searched text, below a picture. Type 0 shows the text as typed;
-// types 1 and 2 upper-case it in single quotes.
+// The "no results" picture with the words "No results found for" and the searched text.
 class ResultsNotFoundWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ResultsNotFoundWidget(int type, QWidget* parent = nullptr);
+    enum Mode { Plain = 0 };
+
+    explicit ResultsNotFoundWidget(int mode = Plain, QWidget* parent = nullptr);
     ~ResultsNotFoundWidget() override;
 
     void setSearchText(const QString& text);
-    QString shownSearchText() const;
+    QString searchText() const;
+    // The whole sentence as shown.
+    QString text() const;
 
 protected:
     void changeEvent(QEvent* event) override;

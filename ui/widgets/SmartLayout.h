@@ -1,15 +1,19 @@
 #pragma once
 
-#include <QBoxLayout>
+#include <QLayout>
 #include <QPair>
-#include <QSet>
 #include <QVector>
+
+#include <memory>
 
 namespace ui::widgets {
 
-// One left-to-right row of widgets that gives way when it is too narrow: the listed widgets are
-// treated in list order, flag 1 hides a widget, flag 0 narrows it (not below 33 pixels).
-class SmartLayout : public QBoxLayout
+class SmartLayoutPrivate;
+
+// One line of parts laid out from the left, right-aligned parts packed against the right edge.
+// When the line is too narrow, the listed parts give way in list order: a hideable part is
+// hidden, any other is narrowed (not below 33 scaled pixels) until the line fits.
+class SmartLayout : public QLayout
 {
     Q_OBJECT
 
@@ -18,19 +22,27 @@ public:
     ~SmartLayout() override;
 
     void insertWidget(int index, QWidget* widget, Qt::Alignment alignment = Qt::Alignment());
-    // Lays the row out again on the next turn of the event loop.
-    void setItems(const QVector<QPair<QWidget*, int>>& items);
-    QVector<QPair<QWidget*, int>> items() const;
+    // Parts in give-way order, each with whether it may be hidden (else narrowed).
+    void setItems(const QVector<QPair<QWidget*, bool>>& items);
+    // Lays out at once rather than on the next turn of the event loop.
+    void relayout();
+    // Whether the layout hid the part for lack of room.
+    bool isGivenWay(QWidget* widget) const;
 
-    void setGeometry(const QRect& rect) override;
+    void addItem(QLayoutItem* item) override;
+    int count() const override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+    Qt::Orientations expandingDirections() const override;
+
+signals:
+    void changed();
 
 private:
-    void arrange(const QRect& rect);
-
-    QVector<QPair<QWidget*, int>> items_;
-    QSet<QWidget*> hiddenByLayout_;
+    std::unique_ptr<SmartLayoutPrivate> d;
 };
 
 } // namespace ui::widgets

@@ -75,7 +75,7 @@ TEST(ContactListOtherRowsTest, NoResultsRowShowsTheTypedTextAsIs)
     EXPECT_EQ(row.objectName(), QStringLiteral("ContactListWidget_NoSearchResultsText"));
     row.setSearchText(QStringLiteral("<b>al</b>"));
     EXPECT_EQ(
-        row.findChild<ui::widgets::ResultsNotFoundWidget*>()->shownSearchText(), QStringLiteral("<b>al</b>"));
+        row.findChild<ui::widgets::ResultsNotFoundWidget*>()->searchText(), QStringLiteral("<b>al</b>"));
     EXPECT_EQ(row.height(), 170);
 }
 
