@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace ui::rooms {
 
@@ -36,6 +37,18 @@ constexpr int kAdultRoomRating = 2;
 bool isPresentStatus(int status)
 {
     return status != 0 && status != 3;
+}
+
+// The rows take the contact manager's entries as they come.
+QSharedPointer<core::IZul> rowPointer(const QSharedPointer<core::IZul>& zul)
+{
+    return zul;
+}
+
+QSharedPointer<core::IZul> rowPointer(const std::shared_ptr<core::IZul>& zul)
+{
+    // Shares the entry: the row's pointer only keeps it alive.
+    return QSharedPointer<core::IZul>(zul.get(), [keep = zul](core::IZul*) {});
 }
 
 } // namespace
@@ -59,9 +72,8 @@ void RoomInviteWidgetControllerPrivate::createInviteWindow()
     }
     auto* core = core::Core::instance();
     if (auto* zuls = core ? core->zulManager() : nullptr) {
-        using brevont::domain::UserOnlineStatus;
         connect(zuls, &core::managers::ZulManager::buddyStatusChanged, widget,
-            [this](int, UserOnlineStatus oldStatus, UserOnlineStatus newStatus) {
+            [this](int, auto oldStatus, auto newStatus) {
                 // Only a change between present and absent decides anything.
                 if (isPresentStatus(int(oldStatus)) != isPresentStatus(int(newStatus)))
                     scheduleRefresh();
@@ -118,7 +130,8 @@ void RoomInviteWidgetControllerPrivate::refreshCandidates()
                 memberIds.insert(member->uid());
         }
     }
-    std::vector<std::shared_ptr<core::IZul>> found;
+    using ZulPointer = std::decay_t<decltype(zuls->users().front())>;
+    std::vector<ZulPointer> found;
     if (zuls) {
         for (const auto& zul : zuls->users()) {
             if (!zul || !zul->isZul() || !zul->isRegularUser() || !isPresentStatus(int(zul->status())))
@@ -132,9 +145,8 @@ void RoomInviteWidgetControllerPrivate::refreshCandidates()
         [](const auto& a, const auto& b) { return a->nickname().toLower() < b->nickname().toLower(); });
     std::vector<QSharedPointer<core::IZul>> candidates;
     candidates.reserve(found.size());
-    // The rows share the contact manager's entries; the row's pointer only keeps the entry alive.
     for (const auto& zul : found)
-        candidates.push_back(QSharedPointer<core::IZul>(zul.get(), [keep = zul](core::IZul*) {}));
+        candidates.push_back(rowPointer(zul));
     widget->clearUsers();
     widget->setUsers(std::move(candidates));
     widget->setSelectedUserIds(selected);
