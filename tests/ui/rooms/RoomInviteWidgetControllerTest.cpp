@@ -76,6 +76,8 @@ public:
             if (dynamic_cast<ui::rooms::itr::Item*>(child) && !seen.contains(child)) {
                 seen.insert(child);
                 ++rows;
+                // A later row may get a freed row's address.
+                QObject::connect(child, &QObject::destroyed, this, [this, child] { seen.remove(child); });
             }
         }
         return false;
