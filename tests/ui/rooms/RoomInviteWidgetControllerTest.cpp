@@ -358,6 +358,7 @@ TEST_F(RoomInviteWidgetControllerTest, PrivateAndAdultRoomsAndLostConnections)
     RoomInviteWidgetController adult(
         joinedSession(publicRoom(), { 1002 }, QStringLiteral("A")), nullptr, invites);
     adult.show();
+    testsupport::saveShot(adult.window(), "adult-room");
     const QImage plainPicture = pictureOf(plain);
     const QImage adultPicture = pictureOf(adult);
     ASSERT_EQ(plainPicture.size(), adultPicture.size());
