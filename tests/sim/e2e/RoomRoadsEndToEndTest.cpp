@@ -9,6 +9,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/ICurrentTalkers.h"
+#include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
@@ -18,11 +19,15 @@
 #include "core/rooms/WaitingList.h"
 #include "core/session/MyUserInfo.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "diduda/FlatButton.h"
+#include "domain/rooms/RoomAdminConsole.h"
 #include "testkit/EnginePump.h"
+#include "ui/main/MainInteractor.h"
 #include "ui/room/invite/InviteList.h"
 #include "ui/room/invite/RoomInviteWidget.h"
+#include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomInviteWidgetController.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
@@ -85,9 +90,11 @@ protected:
             bin.filePath("zulxmedia_protobuf.dll")));
         media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
         myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        rooms_ = std::make_unique<core::rooms::Manager>(state_.get(), gateway_,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
-            e2etest::roomManagerServices(media_, myInfo_.get()));
+        core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
+        services.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway_);
+        rooms_ = std::make_unique<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         browser_ = std::make_unique<core::rooms::RoomBrowser>(gateway_);
         ui::rooms::RoomWidgetManagerServices windows;
         windows.rooms = rooms_.get();
@@ -184,6 +191,57 @@ TEST_F(RoomRoadsEndToEnd, AliceJoinsFromCarolsMentionAndFollowsHerChatTalkQueueA
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kRoadCarol); }, kWaitMs)) << "carol leaves";
     EXPECT_FALSE(lounge->waitingList()->contains(kRoadCarol));
     (void)takeViolations();
+}
+
+TEST_F(RoomRoadsEndToEnd, AliceReordersAndClearsTheQueueSilencesNewcomersAndNamesAPresenter)
+{
+    signInAsAlice();
+    rooms_->joinRoom(RoomId::fromTableId(kRoadLoungeTable), 1);
+    QSharedPointer<Session> lounge;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lounge = rooms_->findSession(RoomId::fromTableId(kRoadLoungeTable));
+            return lounge && lounge->isFullyJoined() && lounge->isMemberListCompleted();
+        },
+        kWaitMs));
+    ASSERT_TRUE(lounge->adminConsole()) << "alice administers the Lounge";
+    sim::testing::RelayTestClient bob;
+    sim::testing::RelayTestClient carol;
+    secondUser(bob, "bob", "builder7", true);
+    secondUser(carol, "carol", "carol-sings", true);
+    CliGroupVoiceMikeRequest ask;
+    ask.set_type(Cli_GroupVoiceMikeRequest);
+    ask.set_group_id(kRoadLoungeGroup);
+    bob.send(ask);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kRoadBob); }, kWaitMs));
+    carol.send(ask);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kRoadCarol); }, kWaitMs));
+    EXPECT_LT(lounge->waitingList()->position(kRoadBob), lounge->waitingList()->position(kRoadCarol));
+
+    ui::rooms::RoomInteractor interactor(lounge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    interactor.moveToTopOfMicQueue(kRoadCarol);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lounge->waitingList()->position(kRoadCarol) < lounge->waitingList()->position(kRoadBob);
+        },
+        kWaitMs))
+        << "carol first after the move";
+
+    lounge->adminConsole()->clearMicQueue();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->isEmpty(); }, kWaitMs));
+
+    lounge->adminConsole()->restrictAllSpeakers();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lounge->member(kRoadBob)->isRestricted() && lounge->member(kRoadCarol)->isRestricted();
+        },
+        kWaitMs));
+    EXPECT_FALSE(lounge->member(kRoadAlice)->isRestricted()) << "the admin keeps the microphone";
+
+    interactor.setPresenter(kRoadCarol);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->presenterId() == kRoadCarol; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kRoadCarol)->isRestricted(); }, kWaitMs))
+        << "the presenter gets the microphone half a second later";
 }
 
 TEST_F(RoomRoadsEndToEnd, AliceInvitesBobFromTheInviteWindow)
