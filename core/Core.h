@@ -29,6 +29,7 @@ class CallRepository;
 } // namespace brevont::domain::calls
 namespace brevont::domain::image {
 class ChatlogImageGateway;
+class FaviconRepository;
 } // namespace brevont::domain::image
 namespace core {
 class ClientCapabilitiesSender;
@@ -146,6 +147,7 @@ public:
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
         std::shared_ptr<brevont::domain::image::ChatlogImageGateway> chatlogImageGateway;
+        std::shared_ptr<brevont::domain::image::FaviconRepository> faviconRepository;
         std::shared_ptr<brevont::domain::UserProfilePictureRepository> userProfilePictureRepository;
         std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository;
         std::shared_ptr<brevont::domain::RoomInvitesRepository> roomInvitesRepository;
@@ -196,6 +198,10 @@ public:
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
+    std::shared_ptr<brevont::domain::image::FaviconRepository> faviconRepository() const
+    {
+        return services_.faviconRepository;
+    }
     brevont::domain::image::ChatlogImageGateway* chatlogImageGateway() const
     {
         return services_.chatlogImageGateway.get();

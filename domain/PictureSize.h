@@ -4,7 +4,7 @@
 
 namespace brevont::domain {
 
-// The service's picture size code for a wanted width: 1 (81 px), 2 (150), 3 (220) or 4 (500).
+// The picture-size class (1-4) in which the service serves a picture drawn at that width.
 int pictureSizeForWidth(const QSize& size);
 
 } // namespace brevont::domain

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/download/DownloadManager.h"
 #include "core/gifts/Listener.h"
 
 #include <functional>
@@ -16,6 +17,9 @@ public:
     Listener* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
     std::function<bool(int giftId)> catalogue;
+    Router* router = nullptr;
+    Listener::AnimationFactory animationFactory;
+    std::unique_ptr<DownloadManager> downloads;
 };
 
 } // namespace core::gifts

@@ -14,8 +14,8 @@
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/Application.h"
+#include "ui/Room18PlusBadge.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/helpers/Room18PlusBadge.h"
 #include "ui/room/invite/RoomInviteWidget.h"
 #include "ui/widgets/InviteCodeWidgetController.h"
 

@@ -1,4 +1,4 @@
-#include "ui/helpers/Room18PlusBadge.h"
+#include "ui/Room18PlusBadge.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -7,10 +7,9 @@ namespace ui {
 
 void paintRoom18PlusBadge(QPaintDevice* device, const QRectF& rect)
 {
-    if (!device)
-        return;
+    static QSvgRenderer renderer(QStringLiteral(":/resources/images/common/room_18plus_badge_big.svg"));
     QPainter painter(device);
-    QSvgRenderer renderer(QStringLiteral(":/resources/images/common/room_18plus_badge_big.svg"));
+    painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, rect);
 }
 

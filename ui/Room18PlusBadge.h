@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QRectF>
-
 class QPaintDevice;
+class QRectF;
 
 namespace ui {
 
-// Paints the adult-room badge into the rectangle of the device (over a room's picture).
+// The "18+" badge of rooms for adults, drawn over a room picture.
 void paintRoom18PlusBadge(QPaintDevice* device, const QRectF& rect);
 
 } // namespace ui
