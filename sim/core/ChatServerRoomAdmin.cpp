@@ -8,9 +8,9 @@
 
 #include "ServerEvents.pb.h"
 
-#include <algorithm>
-
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace sim {
 
