@@ -19,6 +19,8 @@ struct SimOptions
     quint16 relayPort = 0; // 0 = any free port
     int replyDelayMs = 0; // every chat answer goes out this much later
     bool botChatter = false; // bots talk in their rooms at the fixture's pace
+    // Non-empty: a client's first run opens the one-time-login page, which signs this user in.
+    QString kvOtlNickname;
 };
 
 class SimServicePrivate;
@@ -99,6 +101,9 @@ public:
     // "kv-otl NAME" (see SignUpService).
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);
+    // The chat-log words of `control` (history-fail, say, whisper, gift, feed, edit-fail); empty for
+    // any other word.
+    QString chatlogControl(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);
     int dropAudio(int groupId);
