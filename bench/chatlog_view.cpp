@@ -231,7 +231,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     overrideDisplayMetrics(96, 96, 1.0);
     const ListFigures base = measureBaseline(100000);
-    const ChatlogFigures big = measureChatlog(100000, true);
+    // "--no-scroll-through" leaves out step 4, which takes minutes in a debug build.
+    const bool scrollThrough = !QCoreApplication::arguments().contains(QStringLiteral("--no-scroll-through"));
+    const ChatlogFigures big = measureChatlog(100000, scrollThrough);
     const ChatlogFigures small = measureChatlog(1000, false);
     std::printf("%-44s %12s %12s\n", "", "baseline ms", "chat log ms");
     std::printf("%-44s %12.2f %12.2f  (x%.2f)\n", "fill 100 000 rows to the first frame", base.fill,
