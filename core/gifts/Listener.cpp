@@ -111,6 +111,11 @@ Listener::~Listener()
     }
 }
 
+void Listener::setGiftCatalogue(std::function<bool(int giftId)> knowsGift)
+{
+    d->catalogue = std::move(knowsGift);
+}
+
 void Listener::setAnimationSource(
     std::function<QUrl()> assetsDomain, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads)
 {
@@ -157,11 +162,6 @@ Listener::AnimationReply* Listener::requestAnimation(int giftId, int sizeClass)
             }
         });
     return reply;
-}
-
-void Listener::setGiftCatalogue(std::function<bool(int giftId)> knowsGift)
-{
-    d->catalogue = std::move(knowsGift);
 }
 
 } // namespace core::gifts

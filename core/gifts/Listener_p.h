@@ -3,10 +3,11 @@
 #include "core/download/DownloadManager.h"
 #include "core/gifts/Listener.h"
 
-#include <functional>
 #include <QHash>
 #include <QPointer>
 #include <QVector>
+
+#include <functional>
 
 namespace core::gifts {
 

@@ -491,7 +491,8 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     if (!user.nameColor.isEmpty())
         info.set_name_color(user.nameColor.toStdString());
     if (hasRoom) {
-        info.set_my_group_id(ownRoom.groupId);
+        // The room number clients join the own room by ("Open my Room"): its table id.
+        info.set_my_group_id(ownRoom.tableId);
         info.set_my_room_name(ownRoom.name.toStdString());
     }
     const auto twoStep = twoStepPhones.constFind(user.uid);

@@ -1,12 +1,18 @@
 #include "ui/gifts/AnimationPlayer.h"
 #include "ui/gifts/AnimationPlayer_p.h"
 
+#include "core/Core.h"
+#include "core/gifts/Listener.h"
+#include "diduda/animation/AnimationPlayer.h"
+#include "domain/PictureSize.h"
+#include "duzi/base/Reply.h"
 #include "duzi/display/Fonts.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
+#include <QUrlQuery>
 
 namespace ui::gifts {
 
@@ -19,6 +25,7 @@ constexpr int kCardPaddingTop = 29;
 constexpr int kCardPaddingSide = 23;
 constexpr int kPictureSide = 220;
 constexpr int kShowDurationMs = 5000;
+constexpr int kPictureHeight = 150;
 
 QString nameColor(const QColor& color)
 {
@@ -44,12 +51,51 @@ QString messageMarkup(const AnimationInfo& info)
     return text;
 }
 
+// Where the gift's picture or animation goes on the card.
+QRect pictureRect(const QSize& area)
+{
+    const QRect card(
+        (area.width() - kCardWidth) / 2, (area.height() - kCardHeight) / 2, kCardWidth, kCardHeight);
+    return QRect(card.left() + kCardPaddingSide, card.top() + kCardPaddingTop, kPictureSide, kPictureHeight);
+}
+
 } // namespace
+
+void AnimationPlayerPrivate::requestAnimation()
+{
+    bool ok = false;
+    const int giftId = QUrlQuery(info.video).queryItemValue(QStringLiteral("giftId")).toInt(&ok);
+    core::Core* core = core::Core::instance();
+    core::gifts::Listener* listener = core ? core->giftsListener() : nullptr;
+    if (!ok || giftId <= 0 || !listener)
+        return;
+    const int play = played;
+    const QSize size(kPictureHeight, kPictureHeight);
+    listener->requestAnimation(giftId, brevont::domain::pictureSizeForWidth(size))
+        ->subscribe(q, [this, play, size](core::gifts::Listener::AnimationReply* reply) {
+            if (!reply->hasValue() || !reply->value() || play != played || !playing)
+                return;
+            if (!animation)
+                animation = new diduda::animation::AnimationPlayer(size, q);
+            const QRect place = pictureRect(q->size());
+            animation->move(place.center() - QPoint(size.width() / 2, size.height() / 2));
+            animation->setAnimation(reply->value());
+            animation->show();
+            q->update();
+        });
+}
+
+void AnimationPlayerPrivate::stopAnimation()
+{
+    if (animation)
+        animation->hide();
+}
 
 AnimationPlayer::AnimationPlayer(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<AnimationPlayerPrivate>())
 {
+    d->q = this;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     d->timer = new QTimer(this);
@@ -57,6 +103,7 @@ AnimationPlayer::AnimationPlayer(QWidget* parent)
     d->timer->setInterval(kShowDurationMs);
     connect(d->timer, &QTimer::timeout, this, [this] {
         d->playing = false;
+        d->stopAnimation();
         update();
         emit finished();
     });
@@ -73,7 +120,9 @@ bool AnimationPlayer::play(const AnimationInfo& info)
     document.setHtml(messageMarkup(info));
     d->shownText = document.toPlainText();
     d->playing = true;
+    ++d->played;
     d->timer->start();
+    d->requestAnimation();
     update();
     return true;
 }
@@ -82,6 +131,7 @@ void AnimationPlayer::reset()
 {
     d->timer->stop();
     d->playing = false;
+    d->stopAnimation();
     update();
 }
 
@@ -105,6 +155,15 @@ int AnimationPlayer::showDurationMs()
     return kShowDurationMs;
 }
 
+void AnimationPlayer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (d->animation) {
+        const QRect place = pictureRect(size());
+        d->animation->move(place.center() - QPoint(d->animation->width() / 2, d->animation->height() / 2));
+    }
+}
+
 void AnimationPlayer::paintEvent(QPaintEvent*)
 {
     if (!d->playing)
@@ -117,14 +176,16 @@ void AnimationPlayer::paintEvent(QPaintEvent*)
     cardPath.addRoundedRect(card, 7, 7);
     painter.fillPath(cardPath, Qt::white);
 
-    // The gift picture's place, with the gift's name until pictures come through the player.
-    const QRect picture(card.left() + kCardPaddingSide, card.top() + kCardPaddingTop, kPictureSide, 150);
+    // The gift's place: its animation once it has come, its name until then.
+    const QRect picture = pictureRect(size());
     QPainterPath picturePath;
     picturePath.addRoundedRect(picture, 7, 7);
     painter.fillPath(picturePath, QColor(0xf2, 0xf6, 0xfa));
-    painter.setPen(QColor(0x54, 0xb7, 0xfe));
-    painter.setFont(robotoBoldFontPx(22));
-    painter.drawText(picture.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, d->info.name);
+    if (!d->animation || d->animation->isHidden()) {
+        painter.setPen(QColor(0x54, 0xb7, 0xfe));
+        painter.setFont(robotoBoldFontPx(22));
+        painter.drawText(picture.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, d->info.name);
+    }
 
     int top = picture.bottom() + 12;
     if (d->info.points > 0) {

@@ -4,7 +4,6 @@
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/IZul.h"
-#include "core/globals/ZulStatus.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/IMember.h"
@@ -15,8 +14,8 @@
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/Application.h"
+#include "ui/Room18PlusBadge.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/helpers/Room18PlusBadge.h"
 #include "ui/room/invite/RoomInviteWidget.h"
 #include "ui/widgets/InviteCodeWidgetController.h"
 
@@ -24,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace ui::rooms {
 
@@ -37,6 +37,18 @@ constexpr int kAdultRoomRating = 2;
 bool isPresentStatus(int status)
 {
     return status != 0 && status != 3;
+}
+
+// The rows take the contact manager's entries as they come.
+QSharedPointer<core::IZul> rowPointer(const QSharedPointer<core::IZul>& zul)
+{
+    return zul;
+}
+
+QSharedPointer<core::IZul> rowPointer(const std::shared_ptr<core::IZul>& zul)
+{
+    // Shares the entry: the row's pointer only keeps it alive.
+    return QSharedPointer<core::IZul>(zul.get(), [keep = zul](core::IZul*) {});
 }
 
 } // namespace
@@ -60,9 +72,8 @@ void RoomInviteWidgetControllerPrivate::createInviteWindow()
     }
     auto* core = core::Core::instance();
     if (auto* zuls = core ? core->zulManager() : nullptr) {
-        using brevont::domain::UserOnlineStatus;
         connect(zuls, &core::managers::ZulManager::buddyStatusChanged, widget,
-            [this](int, globals::ZulStatus oldStatus, globals::ZulStatus newStatus) {
+            [this](int, auto oldStatus, auto newStatus) {
                 // Only a change between present and absent decides anything.
                 if (isPresentStatus(int(oldStatus)) != isPresentStatus(int(newStatus)))
                     scheduleRefresh();
@@ -119,7 +130,8 @@ void RoomInviteWidgetControllerPrivate::refreshCandidates()
                 memberIds.insert(member->uid());
         }
     }
-    std::vector<QSharedPointer<core::IZul>> found;
+    using ZulPointer = std::decay_t<decltype(zuls->users().front())>;
+    std::vector<ZulPointer> found;
     if (zuls) {
         for (const auto& zul : zuls->users()) {
             if (!zul || !zul->isZul() || !zul->isRegularUser() || !isPresentStatus(int(zul->status())))
@@ -131,8 +143,12 @@ void RoomInviteWidgetControllerPrivate::refreshCandidates()
     }
     std::stable_sort(found.begin(), found.end(),
         [](const auto& a, const auto& b) { return a->nickname().toLower() < b->nickname().toLower(); });
+    std::vector<QSharedPointer<core::IZul>> candidates;
+    candidates.reserve(found.size());
+    for (const auto& zul : found)
+        candidates.push_back(rowPointer(zul));
     widget->clearUsers();
-    widget->setUsers(std::move(found));
+    widget->setUsers(std::move(candidates));
     widget->setSelectedUserIds(selected);
     updateButtons();
 }

@@ -123,6 +123,13 @@ TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPr
     controller.widget()->show();
     EXPECT_FALSE(video->isHidden());
     EXPECT_TRUE(placeholder->isHidden());
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(video, &enter);
+    ASSERT_NE(qobject_cast<ui::video::PresenterVideoOverlayWidget*>(video->overlay()), nullptr)
+        << "the presenter's overlay while the pointer is over the video";
+    testsupport::saveShot(controller.widget(), "presenter-overlay-admin");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(video, &leave);
 
     joins(*s, 1004);
     EXPECT_EQ(created.count() + removed.count(), 0) << "someone else joining changes nothing";

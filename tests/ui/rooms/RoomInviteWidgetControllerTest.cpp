@@ -76,6 +76,8 @@ public:
             if (dynamic_cast<ui::rooms::itr::Item*>(child) && !seen.contains(child)) {
                 seen.insert(child);
                 ++rows;
+                // A later row may get a freed row's address.
+                QObject::connect(child, &QObject::destroyed, this, [this, child] { seen.remove(child); });
             }
         }
         return false;
@@ -356,6 +358,7 @@ TEST_F(RoomInviteWidgetControllerTest, PrivateAndAdultRoomsAndLostConnections)
     RoomInviteWidgetController adult(
         joinedSession(publicRoom(), { 1002 }, QStringLiteral("A")), nullptr, invites);
     adult.show();
+    testsupport::saveShot(adult.window(), "adult-room");
     const QImage plainPicture = pictureOf(plain);
     const QImage adultPicture = pictureOf(adult);
     ASSERT_EQ(plainPicture.size(), adultPicture.size());
