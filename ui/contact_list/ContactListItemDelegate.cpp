@@ -3,6 +3,7 @@
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/session/SessionEnums.h"
+#include "ui/Room18PlusBadge.h"
 #include "ui/contact_list/ContactListClock.h"
 #include "ui/contact_list/ContactListItems.h"
 #include "ui/contact_list/RoomItemWidget.h"
@@ -10,7 +11,6 @@
 #include "ui/contact_list/ZulCompactItemWidget.h"
 #include "ui/contact_list/ZulItemWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/helpers/Room18PlusBadge.h"
 
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
