@@ -51,14 +51,17 @@ bool PlainTextPrivate::wraps() const
 void PlainTextPrivate::relayout()
 {
     document.clear();
+    // Once the document has a layout, every change of its defaults lays it all out again: plain text
+    // takes them while the document is empty. Markup is read against the font it had before, as always.
     const bool rich = textFormat == Qt::RichText || (textFormat == Qt::AutoText && Qt::mightBeRichText(text));
     if (rich)
         document.setHtml(text);
-    else
-        document.setPlainText(text);
-    document.setDefaultFont(font);
+    if (document.defaultFont() != font)
+        document.setDefaultFont(font);
     document.setDefaultTextOption(textOption);
     document.setDocumentMargin(0);
+    if (!rich)
+        document.setPlainText(text);
     owner->setMouseTracking(hasAnchor());
     dirty = true;
 }
