@@ -113,7 +113,10 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
     cache.setDevicePixelRatio(ratio);
     cache.fill(Qt::transparent);
 
-    document.setTextWidth(wraps() ? rect.width() : -1);
+    // Setting the width lays the whole document out again, even when it stays the same.
+    const qreal textWidth = wraps() ? rect.width() : -1;
+    if (document.textWidth() != textWidth)
+        document.setTextWidth(textWidth);
     const QSize documentSize = roundedSize(document.documentLayout()->documentSize());
     if (documentSize.width() == 0 || documentSize.height() == 0)
         return;
