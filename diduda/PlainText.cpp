@@ -122,20 +122,19 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
         return;
     const QSize shown(qMin(rect.width(), documentSize.width()), qMin(rect.height(), documentSize.height()));
 
-    QPixmap text(shown * ratio);
-    text.setDevicePixelRatio(ratio);
-    text.fill(Qt::transparent);
+    // Straight into the cache, clipped to the part shown: no second pixmap to fill and copy.
+    QPainter painter(&cache);
     {
-        QPainter painter(&text);
+        painter.save();
+        painter.translate(alignedRect(shown, rect).topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), shown));
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, textColor);
         context.clip = QRectF(rect);
         context.cursorPosition = -1;
         document.documentLayout()->draw(&painter, context);
+        painter.restore();
     }
-
-    QPainter painter(&cache);
-    painter.drawPixmap(alignedRect(shown, rect).topLeft(), text);
     if (owner->isTruncated()) {
         const Qt::Alignment alignment = textOption.alignment();
         const bool fadeStart = alignment & (Qt::AlignRight | Qt::AlignHCenter);
