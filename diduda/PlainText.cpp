@@ -50,18 +50,25 @@ bool PlainTextPrivate::wraps() const
 
 void PlainTextPrivate::relayout()
 {
-    document.clear();
     // Once the document has a layout, every change of its defaults lays it all out again: plain text
     // takes them while the document is empty. Markup is read against the font it had before, as always.
     const bool rich = textFormat == Qt::RichText || (textFormat == Qt::AutoText && Qt::mightBeRichText(text));
-    if (rich)
-        document.setHtml(text);
+    // A new label gets its font, text and colours one after another: while it stays empty and nobody
+    // wrote into its document, only the defaults move.
+    const bool staysEmpty
+        = !rich && text.isEmpty() && emptyRevision >= 0 && document.revision() == emptyRevision;
+    if (!staysEmpty) {
+        document.clear();
+        if (rich)
+            document.setHtml(text);
+    }
     if (document.defaultFont() != font)
         document.setDefaultFont(font);
     document.setDefaultTextOption(textOption);
     document.setDocumentMargin(0);
-    if (!rich)
+    if (!rich && !staysEmpty)
         document.setPlainText(text);
+    emptyRevision = !rich && text.isEmpty() && document.isEmpty() ? document.revision() : -1;
     owner->setMouseTracking(hasAnchor());
     dirty = true;
 }
