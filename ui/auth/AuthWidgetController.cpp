@@ -96,6 +96,19 @@ void AuthWidgetControllerPrivate::resetSecretQuestion(bool closeSlider)
         loadingPage->closeSlider();
 }
 
+OfflineServerWidget* AuthWidgetControllerPrivate::madeOfflineWidget()
+{
+    // Made for the first outage or the first caller that places it: most starts never show it.
+    if (offlineWidgetMade)
+        return offlineWidget;
+    offlineWidgetMade = true;
+    offlineWidget = new OfflineServerWidget;
+    if (session)
+        connect(
+            offlineWidget, &OfflineServerWidget::retryClicked, session, &core::SessionController::retryLogin);
+    return offlineWidget;
+}
+
 AuthSecretWidget* AuthWidgetControllerPrivate::madeSecretWidget()
 {
     // Made for the first question: most sign-ins never see it.
@@ -258,13 +271,10 @@ AuthWidgetController::AuthWidgetController(core::SessionController* sessionContr
     }
     connect(p->pageController, &AuthPageLoginController::initialized, p, [p] { p->showPage(0); });
 
-    p->offlineWidget = new OfflineServerWidget;
     if (sessionController) {
-        connect(p->offlineWidget, &OfflineServerWidget::retryClicked, sessionController,
-            &core::SessionController::retryLogin);
         connect(sessionController, &core::SessionController::serverMaintenance, p, [p](const QString& text) {
-            if (p->offlineWidget)
-                p->offlineWidget->setMaintenanceText(text);
+            if (OfflineServerWidget* offline = p->madeOfflineWidget())
+                offline->setMaintenanceText(text);
         });
     }
 
@@ -289,7 +299,7 @@ QWidget* AuthWidgetController::authWidget() const
 
 QWidget* AuthWidgetController::offlineServerWidget() const
 {
-    return d->offlineWidget;
+    return d->madeOfflineWidget();
 }
 
 void AuthWidgetController::setWindowShown(bool shown)

@@ -26,6 +26,7 @@ public:
     AuthPageLoginController* pageController = nullptr;
     QPointer<AuthWidget> authWidget;
     QPointer<OfflineServerWidget> offlineWidget;
+    bool offlineWidgetMade = false;
     QPointer<AuthPageLoading> loadingPage;
     QPointer<AuthSlider> slider;
     QPointer<AuthSecretWidget> secretWidget;
@@ -36,6 +37,7 @@ public:
     void showPage(int page);
     int page() const;
     AuthSecretWidget* madeSecretWidget();
+    OfflineServerWidget* madeOfflineWidget();
     void onSecretQuestion(const QString& text, bool isErrorState);
     void showRegistration(const QString& actionSource);
     void onBootstrapped();
