@@ -28,6 +28,7 @@ public:
     QPointer<OfflineServerWidget> offlineWidget;
     bool offlineWidgetMade = false;
     QPointer<AuthPageLoading> loadingPage;
+    bool loadingPageMade = false;
     QPointer<AuthSlider> slider;
     QPointer<AuthSecretWidget> secretWidget;
     AuthWidgetController* owner;
@@ -38,6 +39,7 @@ public:
     int page() const;
     AuthSecretWidget* madeSecretWidget();
     OfflineServerWidget* madeOfflineWidget();
+    AuthPageLoading* madeLoadingPage();
     void onSecretQuestion(const QString& text, bool isErrorState);
     void showRegistration(const QString& actionSource);
     void onBootstrapped();
