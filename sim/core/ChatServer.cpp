@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 #include <QVector>
@@ -328,7 +329,9 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
     case Cli_GroupMuteStateChange:
         return onMute(c, s, static_cast<const CliGroupMuteStateChange&>(m));
     case Cli_PrivacyCheck:
-        return onPrivacyCheck(c, static_cast<const CliPrivacyCheck&>(m));
+        return onPrivacyCheck(c, s, static_cast<const CliPrivacyCheck&>(m));
+    case Cli_ClientStatCounter:
+        return onStatCounter(c, static_cast<const CliClientStatCounter&>(m));
     case Cli_InstantMessage:
         return onInstantMessage(c, s, static_cast<const CliInstantMessage&>(m));
     case Cli_SearchForUser:
@@ -479,12 +482,17 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     if (user.bigSpenderTier != 0)
         info.set_big_spender_tier(user.bigSpenderTier);
     info.set_adult_rooms_allowed(true);
+    // Small room-invitation limits, so a client's limit path shows with a few contacts.
+    info.set_invite_batch_limit(kInviteBatchLimit);
+    info.set_invite_window_seconds(kInviteWindowSeconds);
+    info.set_invite_window_limit(kInviteWindowLimit);
     // A gift keeps its receiver's lines highlighted this long; zero would end it within the second.
     info.mutable_info_flags()->set_activity_window_seconds(300);
     if (!user.nameColor.isEmpty())
         info.set_name_color(user.nameColor.toStdString());
     if (hasRoom) {
-        info.set_my_group_id(ownRoom.groupId);
+        // The room number clients join the own room by ("Open my Room"): its table id.
+        info.set_my_group_id(ownRoom.tableId);
         info.set_my_room_name(ownRoom.name.toStdString());
     }
     const auto twoStep = twoStepPhones.constFind(user.uid);
@@ -584,6 +592,24 @@ std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u
     if (!u.statusMessage.isEmpty())
         e->set_display_name(u.statusMessage.toStdString());
     e->set_achievement_level(u.achievementLevel);
+    e->set_big_spender_tier(u.bigSpenderTier);
+    const QString flair = flairs.value(u.uid, u.flair);
+    if (!flair.isEmpty())
+        e->add_flair_icons()->set_icon_name(flair.toStdString());
+    if (crowns.contains(u.uid)) {
+        e->set_achievement_level(crowns.value(u.uid).first);
+        e->set_gift_id(crowns.value(u.uid).second);
+    }
+    // In a room: field 8 names it and the group is listed with its table.
+    WorldRoom room;
+    if (roomTables.contains(u.uid) && world.roomByTable(roomTables.value(u.uid), &room)) {
+        e->set_display_name(room.name.toStdString());
+        e->set_group_id(room.groupId);
+        auto* group = e->add_broadcast_groups();
+        group->set_table_id(room.tableId);
+        group->set_group_id(room.groupId);
+        group->set_string_3(room.name.toStdString());
+    }
     return e;
 }
 
@@ -910,6 +936,9 @@ void ChatServerPrivate::onMikeRequest(int c, Session& s, const CliGroupVoiceMike
     if (!requireRoom(s, r.group_id()))
         return;
     const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    auto& queue = micQueues[r.group_id()];
+    if (std::none_of(queue.begin(), queue.end(), [&s](const auto& entry) { return entry.first == s.uid; }))
+        queue.append({ s.uid, stamp });
     for (int other : roomConnections(r.group_id())) {
         SvrGroupVoiceMikeRequest e;
         e.set_uid(s.uid);
@@ -927,6 +956,10 @@ void ChatServerPrivate::onMikeCancel(int c, Session& s, const CliGroupVoiceCance
         return;
     // Target 0 means the sender's own request.
     const int target = r.target_uid() > 0 ? r.target_uid() : s.uid;
+    auto& queue = micQueues[r.group_id()];
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                    [target](const auto& entry) { return entry.first == target; }),
+        queue.end());
     for (int other : roomConnections(r.group_id())) {
         SvrGroupVoiceCancelMikeRequest e;
         e.set_uid(target);
@@ -947,15 +980,6 @@ void ChatServerPrivate::onMute(int c, Session& s, const CliGroupMuteStateChange&
         e.set_muted(r.muted());
         emitEvent(other, e, Svr_GroupMuteStateChangeOut);
     }
-}
-
-void ChatServerPrivate::onPrivacyCheck(int c, const CliPrivacyCheck& r)
-{
-    record(c, Cli_PrivacyCheck, QStringLiteral("target %1").arg(r.target_uid()));
-    SvrPrivacyCheckOut out;
-    out.set_uid(r.target_uid());
-    out.set_privacy_enabled(false);
-    emitEvent(c, out, Svr_PrivacyCheckOut);
 }
 
 void ChatServerPrivate::sendIm(int to, int from, const QString& text, const QString& color, qint64 id)
@@ -1227,6 +1251,47 @@ bool ChatServer::say(int groupId, int uid, const QString& text)
     return true;
 }
 
+QString ChatServer::pushMention(const QString& argument)
+{
+    const int tableId = argument.section(QLatin1Char(' '), 0, 0).toInt();
+    const QString nickname = argument.section(QLatin1Char(' '), 1, 1);
+    QString text = argument.section(QLatin1Char(' '), 2).trimmed();
+    // A console line may quote the text.
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+    WorldRoom room;
+    WorldUser sender;
+    if (!d->world.roomByTable(tableId, &room) || !d->world.userByNickname(nickname, &sender)
+        || text.isEmpty())
+        return QStringLiteral("error: mention TABLE NICK TEXT (a room's table id and a user's nickname)");
+    const qint64 id = d->world.addRoomLine(room.groupId, sender.uid, text, sender.nameColor);
+    d->broadcastLine(room.groupId, sender.uid, text, sender.nameColor, id, -1);
+    int heard = 0;
+    static const QRegularExpression named(QStringLiteral("@([A-Za-z0-9_]+)"));
+    QSet<int> told;
+    for (auto match = named.globalMatch(text); match.hasNext();) {
+        WorldUser mentioned;
+        if (!d->world.userByNickname(match.next().captured(1), &mentioned) || told.contains(mentioned.uid)
+            || mentioned.uid == sender.uid)
+            continue;
+        told.insert(mentioned.uid);
+        for (const auto& [c, session] : d->sessions) {
+            if (!session.signedIn || session.uid != mentioned.uid)
+                continue;
+            SvrGroupMention e;
+            e.set_table_id(room.tableId);
+            e.set_group_id(room.groupId);
+            e.set_nickname(sender.nickname.toStdString());
+            e.set_uid(sender.uid);
+            e.set_text(text.toStdString());
+            e.set_message_id(std::to_string(id));
+            d->emitEvent(c, e, Svr_GroupMention);
+            ++heard;
+        }
+    }
+    return QStringLiteral("mention sent to %1 session(s)").arg(heard);
+}
+
 bool ChatServer::reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text)
 {
     if (!d->world.reviseRoomLine(groupId, messageId, action, text))
@@ -1384,13 +1449,26 @@ int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QS
 
 int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner)
 {
+    // "rule=R/N TEXT": the cast is under display rule R with the limit N.
+    QString body = text;
+    std::optional<std::pair<int, int>> rule;
+    if (body.startsWith(QLatin1String("rule="))) {
+        const QString spec = body.section(QLatin1Char(' '), 0, 0).mid(5);
+        body = body.section(QLatin1Char(' '), 1);
+        rule = std::make_pair(
+            spec.section(QLatin1Char('/'), 0, 0).toInt(), spec.section(QLatin1Char('/'), 1).toInt());
+    }
     int n = 0;
     for (const auto& [connection, s] : d->sessions) {
         if (!s.signedIn)
             continue;
         SvrMsgCast cast;
-        cast.set_banner_text(text.toStdString());
-        cast.set_message_html(text.toHtmlEscaped().toStdString());
+        cast.set_banner_text(body.toStdString());
+        cast.set_message_html(body.toHtmlEscaped().toStdString());
+        if (rule) {
+            cast.mutable_context()->set_rule_id(rule->first);
+            cast.mutable_context()->set_max_displays(rule->second);
+        }
         for (const auto& [caption, url] : buttons) {
             SvrMsgCastButton* button = cast.add_buttons();
             const bool embed = caption.startsWith(QLatin1String("embed:"));

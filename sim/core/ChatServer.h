@@ -70,6 +70,9 @@ public:
     void simulateReconnect(int uid);
     // A bot or fixture user says `text` in a room (by group id); false when not possible.
     bool say(int groupId, int uid, const QString& text);
+    // "TABLE NICK TEXT": NICK says TEXT in that room, and every user TEXT names as "@nickname" hears
+    // of the mention on each signed-in session; how many sessions heard of it.
+    QString pushMention(const QString& argument);
     // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
     // change to the room's members; false when there is no such line.
     bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);
@@ -99,6 +102,9 @@ public:
     // "NICK online|away|busy|dnd|invisible|offline": NICK's presence as every contact of theirs
     // sees it from now on; "NICK auto" goes back to following NICK's sessions.
     QString pushContactStatus(const QString& argument);
+    // "privacy NICK on|off", "flair NICK ICON", "crown NICK LEVEL [GIFT]", "room NICK TABLE|none":
+    // what NICK's contacts see from now on; what it did, or "error: ...".
+    QString pushContactControl(const QString& verb, const QString& argument);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // A message cast; `embed` buttons open inside the client; without `banner` it withdraws the shown one.
     int pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner);

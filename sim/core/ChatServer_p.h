@@ -54,6 +54,7 @@ class CliInitSession;
 class CliReportInappropriate;
 class CliInstantMessage;
 class CliPrivacyCheck;
+class CliClientStatCounter;
 class CliModeChange;
 class CliSearchForUser;
 class CliSetShowGroupsImIn;
@@ -75,6 +76,11 @@ class MessageLite;
 
 namespace sim {
 
+// The room-invitation limits the service advertises: per request, per window, the window.
+constexpr int kInviteBatchLimit = 2;
+constexpr int kInviteWindowLimit = 3;
+constexpr int kInviteWindowSeconds = 60;
+
 class AuthKitService;
 
 class ChatServerPrivate
@@ -90,6 +96,8 @@ public:
         QSet<int> rooms; // group ids
         // The join being answered asked to be invisible.
         bool joinInvisible = false;
+        // When each user this session invited into a room was named (ms since the epoch).
+        QVector<qint64> inviteTimes;
     };
 
     World& world;
@@ -109,6 +117,9 @@ public:
     // Per user: followed rooms, newest first ("#<table id>" or a private room's join token).
     QHash<int, QStringList> favourites;
     QVector<QTimer*> botTimers;
+    // Per room (group id): who waits for the microphone, first in line first, with the stamp the
+    // room was told.
+    QHash<int, QVector<QPair<int, qint64>>> micQueues;
     // While set, sign-ins wait (in arrival order) until they are let through or failed.
     bool holdSignIns = false;
     QVector<QPair<int, std::string>> heldSignIns;
@@ -283,7 +294,8 @@ public:
 
     void onMute(int c, Session& s, const CliGroupMuteStateChange& r);
 
-    void onPrivacyCheck(int c, const CliPrivacyCheck& r);
+    void onPrivacyCheck(int c, const Session& s, const CliPrivacyCheck& r);
+    void onStatCounter(int c, const CliClientStatCounter& r);
 
     void sendIm(int to, int from, const QString& text, const QString& color, qint64 id);
 
@@ -310,6 +322,14 @@ public:
     QHash<int, LiveSettings> liveSettings;
     // Per user: the presence the `status` control set (a buddy-state value), over the sessions'.
     QHash<int, int> presence;
+    // Users whose privacy refuses messages from anyone but their own contacts (`privacy` control).
+    QSet<int> privateUsers;
+    // "uuid=" counters already counted: each registration is counted once.
+    QSet<QString> registrationCounters;
+    // Decorations the `flair`, `crown` and `room` controls set, over the world's.
+    QHash<int, QString> flairs;
+    QHash<int, QPair<int, int>> crowns;
+    QHash<int, int> roomTables;
     // Blocking: the world's block list changes and the service confirms with the new status.
     void onBlock(int c, const Session& s, int type, int targetUid, bool block);
     void onGetLiveNotifications(int c, const Session& s);
@@ -334,6 +354,9 @@ public:
     void onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMikeOwner& r);
     // Moderation from the room window (RoomModerationRequests.cpp).
     bool onRoomModerationRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    // Microphone queue order, clearing it, silencing newcomers, naming the presenter (admins only).
+    bool onRoomQueueRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    void announceMicQueue(int groupId);
     void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
     void onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r);
     void onNotificationLevelRequest(int c, Session& s, const CliGroupUpdateNotificationLevel& r);
