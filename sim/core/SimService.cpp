@@ -376,6 +376,16 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("rest-fail")) {
+        // "getMultiUserInfoByUids N": the next N user-information requests answer HTTP 500.
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool numeric = false;
+        const int count = words.value(1).toInt(&numeric);
+        if (words.value(0) != QLatin1String("getMultiUserInfoByUids") || !numeric || count < 0)
+            return QStringLiteral("error: rest-fail getMultiUserInfoByUids N");
+        d->rest->failUserInfo(count);
+        return QStringLiteral("the next %1 user-information request(s) fail").arg(count);
+    }
     if (verb == QLatin1String("bigroom")) {
         // "N [TABLE]": N made-up guests in that room (5001 unless named), for big member lists.
         const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);

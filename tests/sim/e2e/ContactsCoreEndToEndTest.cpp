@@ -236,4 +236,24 @@ TEST_F(ContactsCoreEndToEnd, ContactControlWordsCheckTheirArguments)
     sim().control(QStringLiteral("bigroom"), QStringLiteral("0"));
 }
 
+TEST_F(ContactsCoreEndToEnd, AFailedLookUpCompletesAndTheNextOneAsksAgain)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(kCoreBob); }, kWaitMs));
+    EXPECT_FALSE(sim()
+                     .control(QStringLiteral("rest-fail"), QStringLiteral("getMultiUserInfoByUids 1"))
+                     .startsWith("error:"));
+    QObject context;
+    QStringList outcomes;
+    const auto record = [&](duzi::base::Reply<int>* r) {
+        outcomes << (r->hasValue() ? QString::number(r->value()) : QStringLiteral("none"));
+    };
+    zuls_->queryUser(1006)->subscribe(&context, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, kWaitMs));
+    zuls_->queryUser(1006)->subscribe(&context, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, kWaitMs));
+    EXPECT_EQ(outcomes, QStringList({ "none", "1006" }));
+    EXPECT_EQ(userInfoRequests(), QStringList({ "1006", "1006" }));
+}
+
 } // namespace
