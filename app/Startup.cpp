@@ -67,6 +67,7 @@
 #include "data/gifts/EmptyGiftStoreRepository.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
+#include "data/image/FaviconRepositoryImpl.h"
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
@@ -84,6 +85,7 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/zez/GatewayVoiceOfGodInteractor.h"
+#include "diduda/animation/LottieAnimation.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "domain/im/UnreadConversations.h"
@@ -100,6 +102,7 @@
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
@@ -407,6 +410,9 @@ int runBrevont(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
             + QStringLiteral("/cache/chat_images"),
         [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); });
+    services.faviconRepository = std::make_shared<brevont::data::image::FaviconRepositoryImpl>(
+        nullptr, [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); },
+        &ui::helpers::devicePixelRatio);
     services.userProfilePictureRepository
         = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
     services.roomProfilePictureRepository
@@ -463,6 +469,11 @@ int runBrevont(int argc, char* argv[])
                 return session && (session->restrictionType() & 2) != 0;
             });
         services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
+        services.giftsListener->setAnimationSource(
+            router.get(), [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
+                auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
+                return animation->isValid() ? animation : nullptr;
+            });
         QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived,
             services.roomManager.get(), &core::rooms::Manager::onGiftReceived);
     }

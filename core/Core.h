@@ -30,6 +30,7 @@ class CallRepository;
 } // namespace brevont::domain::calls
 namespace brevont::domain::image {
 class ChatlogImageGateway;
+class FaviconRepository;
 } // namespace brevont::domain::image
 namespace brevont::domain::im {
 class UnreadConversations;
@@ -154,6 +155,7 @@ public:
         std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
         std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
         std::shared_ptr<brevont::domain::image::ChatlogImageGateway> chatlogImageGateway;
+        std::shared_ptr<brevont::domain::image::FaviconRepository> faviconRepository;
         std::shared_ptr<brevont::domain::UserProfilePictureRepository> userProfilePictureRepository;
         std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository;
         std::shared_ptr<MessageCastListener> messageCastListener;
@@ -205,6 +207,10 @@ public:
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
     helpers::UserPrivacyChecker* userPrivacyChecker() const { return services_.userPrivacyChecker.get(); }
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
+    std::shared_ptr<brevont::domain::image::FaviconRepository> faviconRepository() const
+    {
+        return services_.faviconRepository;
+    }
     brevont::domain::image::ChatlogImageGateway* chatlogImageGateway() const
     {
         return services_.chatlogImageGateway.get();

@@ -1,7 +1,9 @@
 #include "core/gifts/Listener.h"
 #include "core/gifts/Listener_p.h"
 
+#include "core/router/Router.h"
 #include "domain/ServerGateway.h"
+#include "duzi/base/Reply.h"
 
 #include <QDateTime>
 
@@ -90,5 +92,35 @@ Listener::Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway)
 }
 
 Listener::~Listener() = default;
+
+void Listener::setAnimationSource(
+    Router* router, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads)
+{
+    d->router = router;
+    d->animationFactory = std::move(factory);
+    d->downloads = downloads ? std::move(downloads) : std::make_unique<DownloadManager>();
+}
+
+Listener::AnimationReply* Listener::requestAnimation(int giftId, int sizeClass)
+{
+    Q_UNUSED(sizeClass) // one animation serves every size: it is vector data
+    auto* reply = new AnimationReply;
+    const QString base = d->router ? d->router->assetsDomain().toString() : QString();
+    if (base.isEmpty() || !d->animationFactory || !d->downloads || giftId <= 0) {
+        reply->finishLater();
+        return reply;
+    }
+    const QUrl url(base + QStringLiteral("gifts/anim/%1.json").arg(giftId));
+    d->downloads->download(url, 1)->subscribe(
+        reply, [reply, factory = d->animationFactory](duzi::base::Reply<QByteArray>* download) {
+            if (download->hasValue()) {
+                std::shared_ptr<diduda::animation::Animation> animation = factory(download->value());
+                if (animation)
+                    reply->setValue(std::move(animation));
+            }
+            reply->finishLater();
+        });
+    return reply;
+}
 
 } // namespace core::gifts

@@ -4,11 +4,25 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace brevont::domain {
 class ServerGateway;
 } // namespace brevont::domain
+
+namespace diduda::animation {
+class Animation;
+}
+
+namespace duzi::base {
+template <typename T> class Reply;
+}
+
+namespace core {
+class DownloadManager;
+class Router;
+} // namespace core
 
 namespace core::gifts {
 
@@ -21,8 +35,21 @@ class Listener : public QObject
     Q_OBJECT
 
 public:
+    using AnimationReply = duzi::base::Reply<std::shared_ptr<diduda::animation::Animation>>;
+    // Turns downloaded animation data into an animation; the program gives one that reads Lottie.
+    using AnimationFactory = std::function<std::shared_ptr<diduda::animation::Animation>(const QByteArray&)>;
+
     explicit Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway);
     ~Listener() override;
+
+    // Where gift animations come from: "gifts/anim/{id}.json" under the assets domain. `downloads` may
+    // be null (a manager of its own is made).
+    void setAnimationSource(
+        Router* router, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads = nullptr);
+    // A new reply without parent that completes later, with the gift's animation for a picture-size
+    // class (1-4), or without a value when there is no source, the download fails or the data is no
+    // valid animation.
+    virtual AnimationReply* requestAnimation(int giftId, int sizeClass);
 
 signals:
     void giftReceived(QSharedPointer<core::gifts::BaseGift> gift);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/download/DownloadManager.h"
 #include "core/gifts/Listener.h"
 
 namespace core::gifts {
@@ -11,6 +12,9 @@ public:
 
     Listener* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
+    Router* router = nullptr;
+    Listener::AnimationFactory animationFactory;
+    std::unique_ptr<DownloadManager> downloads;
 };
 
 } // namespace core::gifts

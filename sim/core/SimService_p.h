@@ -15,6 +15,7 @@
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
 #include "sim/core/SignUpService.h"
+#include "sim/core/SiteAssetService.h"
 #include "sim/core/World.h"
 
 #include <QObject>
@@ -39,6 +40,7 @@ public:
     std::unique_ptr<AdService> ads;
     CrownService crowns;
     ChatImageService chatImages;
+    SiteAssetService siteAssets;
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;

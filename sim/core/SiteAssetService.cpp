@@ -1,0 +1,82 @@
+#include "sim/core/SiteAssetService.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QPainter>
+
+#include <httplib.h>
+
+namespace sim {
+
+namespace {
+
+QColor siteAssetColor(const QByteArray& key)
+{
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Md5);
+    return QColor::fromHsv(quint8(hash.at(0)) * 359 / 255, 170, 220);
+}
+
+} // namespace
+
+QByteArray SiteAssetService::favicon(const QByteArray& host)
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(siteAssetColor(host));
+    painter.drawEllipse(QRectF(2, 2, 28, 28));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(10, 14, 12, 4));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+QByteArray SiteAssetService::giftAnimation(int giftId)
+{
+    const QColor color = siteAssetColor(QByteArray::number(giftId));
+    const QByteArray rgb = QByteArray::number(color.redF(), 'f', 3) + ','
+        + QByteArray::number(color.greenF(), 'f', 3) + ',' + QByteArray::number(color.blueF(), 'f', 3);
+    // One square shape layer turning once in 30 frames at 30 fps.
+    return QByteArray(
+               R"({"v":"5.7.4","fr":30,"ip":0,"op":30,"w":100,"h":100,"ddd":0,"assets":[],"layers":[{"ddd":0,)"
+               R"("ind":1,"ty":4,"nm":"gift","sr":1,"ao":0,"ip":0,"op":30,"st":0,"bm":0,"ks":{"o":{"a":0,"k":100},)"
+               R"("r":{"a":1,"k":[{"t":0,"s":[0],"i":{"x":[0.5],"y":[0.5]},"o":{"x":[0.5],"y":[0.5]}},)"
+               R"({"t":30,"s":[90]}]},"p":{"a":0,"k":[50,50,0]},"a":{"a":0,"k":[0,0,0]},)"
+               R"("s":{"a":0,"k":[100,100,100]}},"shapes":[{"ty":"gr","it":[{"ty":"rc","d":1,"s":{"a":0,)"
+               R"("k":[60,60]},"p":{"a":0,"k":[0,0]},"r":{"a":0,"k":12}},{"ty":"fl","c":{"a":0,"k":[)")
+        + rgb
+        + R"(,1]},"o":{"a":0,"k":100},"r":1},{"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},)"
+          R"("s":{"a":0,"k":[100,100]},"r":{"a":0,"k":0},"o":{"a":0,"k":100}}]}]}]})";
+}
+
+void SiteAssetService::installRoutes(httplib::Server& server)
+{
+    server.Get(
+        R"(/site/([A-Za-z0-9.-]+)/favicon\.ico)", [](const httplib::Request& req, httplib::Response& res) {
+            const std::string host = req.matches[1];
+            if (host == "missing.test") {
+                res.status = 404;
+                return;
+            }
+            res.set_content(favicon(QByteArray::fromStdString(host)).toStdString(), "image/png");
+        });
+    server.Get(R"(/assets/gifts/anim/(\d+)\.json)", [](const httplib::Request& req, httplib::Response& res) {
+        const int giftId = std::stoi(req.matches[1]);
+        if (giftId == 404) {
+            res.status = 404;
+            return;
+        }
+        const QByteArray body = giftId == 500 ? QByteArray("{broken") : giftAnimation(giftId);
+        res.set_content(body.toStdString(), "application/json");
+    });
+}
+
+} // namespace sim

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace httplib {
+class Server;
+} // namespace httplib
+
+namespace sim {
+
+// Site icons of link previews under "/site/{host}/favicon.ico" (a 32 x 32 PNG coloured by the host;
+// "missing.test" has none), and gift animations under "/assets/gifts/anim/{id}.json" (a Lottie
+// square coloured by the id; id 404 has none, id 500 is broken data).
+class SiteAssetService
+{
+public:
+    void installRoutes(httplib::Server& server);
+
+    static QByteArray favicon(const QByteArray& host);
+    static QByteArray giftAnimation(int giftId);
+};
+
+} // namespace sim

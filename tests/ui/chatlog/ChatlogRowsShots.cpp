@@ -1,0 +1,291 @@
+// Pictures of the text, image, welcome, whisper, deleted and gift rows at scales 0, 2 and 6, hovered and
+// selected (./dev shots).
+
+#include "support/Shots.h"
+#include "ui/chatlog/ChatlogMetrics.h"
+#include "ui/chatlog/DeletedMessageWidget.h"
+#include "ui/chatlog/GiftMessageWidget.h"
+#include "ui/chatlog/ImageMessageWidget.h"
+#include "ui/chatlog/TextMessageWidget.h"
+#include "ui/chatlog/WelcomeMessageWidget.h"
+#include "ui/chatlog/WhisperMessageWidget.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using core::chatlog::messages::Gift;
+using ui::chatlog::FontScale;
+
+namespace {
+
+constexpr int rowsShotsWidth = 640;
+
+QPixmap rowsShotsAvatar(FontScale scale, const QColor& color)
+{
+    const QSize size = ui::chatlog::metrics::avatarSize(scale);
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(color);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRect(QPoint(0, 0), size));
+    return picture;
+}
+
+QPixmap rowsShotsPhoto(const QSize& size)
+{
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(90, 160, 230));
+    sky.setColorAt(1, QColor(250, 210, 150));
+    painter.fillRect(picture.rect(), sky);
+    painter.setBrush(QColor(40, 110, 60));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(size.width() / 3, size.height()), size.width() / 2, size.height() / 2);
+    return picture;
+}
+
+class RowsShotSheet
+{
+public:
+    RowsShotSheet()
+    {
+        sheet_.setAutoFillBackground(true);
+        QPalette palette = sheet_.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        sheet_.setPalette(palette);
+        column_ = new QVBoxLayout(&sheet_);
+        column_->setContentsMargins(0, 0, 0, 0);
+        column_->setSpacing(0);
+    }
+
+    // Adds the row at its measured height; hovered rows get the pointer's enter event.
+    void add(QWidget* row, int height, bool hovered = false)
+    {
+        row->setFixedSize(rowsShotsWidth, height);
+        column_->addWidget(row);
+        if (hovered)
+            hover_.append(row);
+    }
+
+    void save(const QString& name)
+    {
+        sheet_.adjustSize();
+        sheet_.show();
+        for (QWidget* row : qAsConst(hover_)) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(row, &enter);
+        }
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(testsupport::saveShot(&sheet_, name).isEmpty());
+        if (testsupport::screenShotsAvailable()) {
+            sheet_.move(0, 0);
+            sheet_.raise();
+            QApplication::processEvents();
+            testsupport::saveScreenShot(name + QStringLiteral("-screen"));
+        }
+    }
+
+private:
+    QWidget sheet_;
+    QVBoxLayout* column_ = nullptr;
+    QList<QWidget*> hover_;
+};
+
+struct RowsShotVariant
+{
+    FontScale scale;
+    bool hovered;
+    bool selected;
+    const char* name;
+};
+
+const RowsShotVariant rowsShotVariants[] = {
+    { FontScale::Level0, false, false, "scale0" },
+    { FontScale::Level2, false, false, "scale2" },
+    { FontScale::Level6, false, false, "scale6" },
+    { FontScale::Level2, true, false, "hover" },
+    { FontScale::Level2, false, true, "selected" },
+};
+
+class ChatlogRowsShots : public ::testing::Test
+{
+};
+
+TEST_F(ChatlogRowsShots, TextRows)
+{
+    for (const RowsShotVariant& variant : rowsShotVariants) {
+        RowsShotSheet sheet;
+        const struct
+        {
+            const char* text;
+            bool grouped;
+            bool edited;
+            bool failed;
+            bool flagged;
+            bool preview;
+            ui::chatlog::MessageBackgroundStyle style;
+        } lines[] = {
+            { "see https://example.test and www.sim.test :) 😀", false, false, false, false, true,
+                ui::chatlog::MessageBackgroundStyle::None },
+            { "and a second line in the same group, edited afterwards", true, true, false, false, false,
+                ui::chatlog::MessageBackgroundStyle::Marked },
+            { "this one did not go out", false, false, true, false, false,
+                ui::chatlog::MessageBackgroundStyle::MarkedOwn },
+            { "something nobody should read", false, false, false, true, false,
+                ui::chatlog::MessageBackgroundStyle::None },
+            { "a highlighted message stands out", false, false, false, false, false,
+                ui::chatlog::MessageBackgroundStyle::Highlighted },
+        };
+        for (const auto& line : lines) {
+            ui::chatlog::MessageRowData data;
+            data.text = QString::fromUtf8(line.text);
+            data.timeText = QStringLiteral("21:05");
+            data.grouped = line.grouped;
+            data.edited = line.edited;
+            data.actionFailed = line.failed;
+            data.flagged = line.flagged;
+            data.hasUrlPreview = line.preview;
+            if (line.preview) {
+                data.urlPreviewSiteName = QStringLiteral("Example");
+                data.urlPreviewTitle = QStringLiteral("A title");
+                data.urlPreviewDescription = QStringLiteral("Some description of the linked page");
+            }
+            data.fontScale = variant.scale;
+            data.width = rowsShotsWidth;
+            auto* row = new ui::chatlog::TextMessageWidget;
+            row->setFontScale(variant.scale);
+            row->setUsername(QStringLiteral("bob"));
+            row->setText(data.text);
+            row->setTextColor(QColor(26, 29, 31));
+            row->setTime(data.timeText, QString());
+            row->setAvatar(rowsShotsAvatar(variant.scale, QColor(0x5A, 0xB9, 0xFB)));
+            row->setUsernameColor(QColor(0x1E, 0x88, 0x4B));
+            row->setBackgroundStyle(line.style);
+            row->setGroupedWithPrevious(line.grouped);
+            row->setActionFailed(line.failed);
+            row->setActionFailedText(line.failed ? QStringLiteral("Send failed") : QString());
+            row->setFlagged(line.flagged);
+            row->setTextVisible(!line.flagged);
+            row->setEdited(line.edited);
+            row->setHasUrlPreview(line.preview);
+            if (line.preview) {
+                row->setUrlPreview(QUrl(QStringLiteral("https://example.test/")), QString(),
+                    data.urlPreviewSiteName, data.urlPreviewTitle, data.urlPreviewDescription);
+            }
+            row->setSelected(variant.selected);
+            sheet.add(
+                row, ui::chatlog::computeTextMessageHeight(data).height(), variant.hovered && line.grouped);
+        }
+        sheet.save(QStringLiteral("text_rows_") + QLatin1String(variant.name));
+    }
+}
+
+TEST_F(ChatlogRowsShots, ImageRows)
+{
+    for (const RowsShotVariant& variant : rowsShotVariants) {
+        RowsShotSheet sheet;
+        const struct
+        {
+            QSize size;
+            bool grouped;
+            int state; // 0 loaded, 1 loading, 2 failed, 3 blurred
+        } pictures[] = { { { 320, 120 }, false, 0 }, { { 240, 240 }, true, 1 }, { { 240, 240 }, true, 2 },
+            { { 300, 200 }, true, 3 } };
+        for (const auto& picture : pictures) {
+            ui::chatlog::ImageRowData data;
+            data.grouped = picture.grouped;
+            data.fontScale = variant.scale;
+            data.imageSize = picture.state == 2 ? QSize(298, 185) : picture.size;
+            data.width = rowsShotsWidth;
+            auto* row = new ui::chatlog::ImageMessageWidget;
+            row->setFontScale(variant.scale);
+            row->setUsername(QStringLiteral("carol"));
+            row->setAvatar(rowsShotsAvatar(variant.scale, QColor(0xEB, 0x57, 0x57)));
+            row->setGroupedWithPrevious(picture.grouped);
+            row->setTime(QStringLiteral("21:06"), QString());
+            row->setImageSize(picture.size);
+            row->setLoading(picture.state == 1);
+            if (picture.state == 0 || picture.state == 3) {
+                row->setImage(rowsShotsPhoto(picture.size));
+                row->setImageLoaded(true);
+            }
+            row->setImageFailed(picture.state == 2);
+            row->setBlurred(picture.state == 3);
+            row->setSelected(variant.selected);
+            sheet.add(row, ui::chatlog::imageRowSize(data).height(), variant.hovered && !picture.grouped);
+        }
+        sheet.save(QStringLiteral("image_rows_") + QLatin1String(variant.name));
+    }
+}
+
+TEST_F(ChatlogRowsShots, WelcomeWhisperDeletedAndGiftRows)
+{
+    for (const RowsShotVariant& variant : rowsShotVariants) {
+        RowsShotSheet sheet;
+        ui::chatlog::WelcomeRowData welcome;
+        welcome.title = QStringLiteral("Welcome to the Lounge");
+        welcome.text = QStringLiteral("Be nice, read the rules at https://example.test/rules and have fun 😀");
+        welcome.fontScale = variant.scale;
+        welcome.width = rowsShotsWidth;
+        auto* welcomeRow = new ui::chatlog::WelcomeMessageWidget;
+        welcomeRow->setFontScale(variant.scale);
+        welcomeRow->setTitle(welcome.title);
+        welcomeRow->setText(welcome.text);
+        welcomeRow->setSelected(variant.selected);
+        sheet.add(welcomeRow, ui::chatlog::welcomeRowSize(welcome).height());
+
+        ui::chatlog::WhisperRowData whisper;
+        whisper.text = QStringLiteral("psst, meet me in the other room");
+        whisper.fontScale = variant.scale;
+        whisper.width = rowsShotsWidth;
+        auto* whisperRow = new ui::chatlog::WhisperMessageWidget;
+        whisperRow->setFontScale(variant.scale);
+        whisperRow->setTargetText(QStringLiteral("Whisper to carol"));
+        whisperRow->setText(whisper.text);
+        whisperRow->setTime(QStringLiteral("21:07"), QString());
+        whisperRow->setAvatar(rowsShotsAvatar(variant.scale, QColor(0x7B, 0x96, 0xAA)));
+        whisperRow->setSelected(variant.selected);
+        sheet.add(whisperRow, ui::chatlog::whisperRowSize(whisper).height(), variant.hovered);
+
+        auto* deletedRow = new ui::chatlog::DeletedMessageWidget;
+        deletedRow->setFontScale(variant.scale);
+        deletedRow->setUsername(QStringLiteral("dave"));
+        deletedRow->setTime(QStringLiteral("21:08"), QString());
+        deletedRow->setAvatar(rowsShotsAvatar(variant.scale, QColor(0x9B, 0x51, 0xE0)));
+        deletedRow->setText(QStringLiteral("Deleted by an Administrator"));
+        deletedRow->setSelected(variant.selected);
+        sheet.add(deletedRow,
+            ui::chatlog::deletedRowSize(QStringLiteral("Deleted by an Administrator"),
+                QStringLiteral("21:08"), false, false, variant.scale, rowsShotsWidth)
+                .height(),
+            variant.hovered);
+
+        auto* giftRow = new ui::chatlog::GiftMessageWidget;
+        const Gift::Subtype subtype = variant.selected ? Gift::Subtype::ToMe : Gift::Subtype::ToUser;
+        giftRow->setFontScale(variant.scale);
+        giftRow->setGiftId(12);
+        giftRow->setGiftName(QStringLiteral("Rose"));
+        giftRow->setSubtype(subtype);
+        giftRow->setUsername(QStringLiteral("bob"));
+        giftRow->setUsernameColor(QColor(0x1E, 0x88, 0x4B));
+        giftRow->setRecipientName(QStringLiteral("alice"));
+        giftRow->setRecipientNameColor(QColor(0xEB, 0x57, 0x57));
+        giftRow->setText(QStringLiteral("for you <3"));
+        giftRow->setSelected(variant.selected);
+        sheet.add(giftRow,
+            ui::chatlog::giftRowSize(subtype, QStringLiteral("Rose"), QStringLiteral("bob"), {}, {},
+                QStringLiteral("alice"), {}, {}, QStringLiteral("for you <3"), variant.scale, rowsShotsWidth)
+                .height());
+        sheet.save(QStringLiteral("welcome_whisper_deleted_gift_rows_") + QLatin1String(variant.name));
+    }
+}
+
+} // namespace

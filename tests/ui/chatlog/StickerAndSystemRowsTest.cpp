@@ -1,0 +1,483 @@
+// Sticker, system and spacer rows: each row agrees with its size function, hover and failure
+// states, button placement, painting.
+
+#include "ui/chatlog/SpacerBetweenMessageGroupsWidget.h"
+#include "ui/chatlog/StickerMessageWidget.h"
+#include "ui/chatlog/StickerMessageWidget_p.h"
+#include "ui/chatlog/SystemMessageWidget.h"
+#include "ui/chatlog/SystemMessageWidget_p.h"
+
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
+#include "diduda/Separator.h"
+#include "diduda/animation/AnimationPlayer.h"
+#include "diduda/animation/LottieAnimation.h"
+#include "duzi/display/DisplayScale.h"
+#include "support/Shots.h"
+#include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/Button.h"
+#include "ui/chatlog/ChatlogMessageLabel.h"
+#include "ui/chatlog/ChatlogMetrics.h"
+#include "ui/chatlog/MessageStateWidgets.h"
+#include "ui/chatlog/UsernameWidget.h"
+#include "ui/widgets/PixmapWidget.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using ui::chatlog::FontScale;
+using ui::chatlog::MessageBackgroundStyle;
+using ui::chatlog::StickerMessageWidget;
+using ui::chatlog::StickerMessageWidgetPrivate;
+using ui::chatlog::SystemMessageIconType;
+using ui::chatlog::SystemMessageWidget;
+using ui::chatlog::SystemMessageWidgetPrivate;
+
+namespace {
+
+// Every visible child lies inside the row and every text label holds its whole document.
+void expectStickerSystemRowFits(QWidget* row, const std::string& what)
+{
+    QApplication::processEvents();
+    if (row->layout())
+        row->layout()->activate();
+    for (QWidget* child : row->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(row) || child->width() == 0)
+            continue;
+        const QRect inRow(child->mapTo(row, QPoint(0, 0)), child->size());
+        EXPECT_TRUE(row->rect().contains(inRow))
+            << what << ": " << child->metaObject()->className() << " at " << inRow.y() << "+"
+            << inRow.height() << " outside a row of height " << row->height();
+        if (auto* label = qobject_cast<QTextEdit*>(child)) {
+            EXPECT_LE(label->document()->size().height(), label->height() + 0.5)
+                << what << ": text cut off in " << child->metaObject()->className();
+        }
+    }
+}
+
+std::shared_ptr<diduda::animation::Animation> stickerRowsSquare(int frames)
+{
+    const QByteArray out = QByteArray::number(frames);
+    return std::make_shared<diduda::animation::LottieAnimation>(
+        QByteArray(R"({"v":"5.7.4","fr":30,"ip":0,"op":)") + out
+        + R"(,"w":50,"h":50,"ddd":0,"assets":[],"layers":[{"ddd":0,"ind":1,"ty":4,"nm":"sq","sr":1,"ao":0,"ip":0,"op":)"
+        + out
+        + R"(,"st":0,"bm":0,"ks":{"o":{"a":0,"k":100},"r":{"a":0,"k":0},"p":{"a":0,"k":[25,25,0]},"a":{"a":0,"k":[0,0,0]},)"
+          R"("s":{"a":0,"k":[100,100,100]}},"shapes":[{"ty":"gr","it":[{"ty":"rc","d":1,"s":{"a":0,"k":[40,40]},)"
+          R"("p":{"a":0,"k":[0,0]},"r":{"a":0,"k":0}},{"ty":"fl","c":{"a":0,"k":[1,0,0,1]},"o":{"a":0,"k":100},"r":1},)"
+          R"({"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},"s":{"a":0,"k":[100,100]},"r":{"a":0,"k":0},)"
+          R"("o":{"a":0,"k":100}}]}]}]})");
+}
+
+class StickerAndSystemRowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { overrideDisplayMetrics(96, 96, 1.0); }
+    void TearDown() override { resetDisplayMetrics(); }
+};
+
+struct StickerRowCase
+{
+    const char* name;
+    bool grouped;
+    bool avatarHidden;
+    bool failed;
+};
+
+const StickerRowCase stickerRowCases[] = {
+    { "plain", false, false, false },
+    { "grouped", true, false, false },
+    { "no avatars", false, true, false },
+    { "grouped, no avatars", true, true, false },
+    { "failed", false, false, true },
+    { "grouped and failed", true, false, true },
+};
+
+TEST_F(StickerAndSystemRowsTest, StickerRowHeightsAtScaleTwo)
+{
+    using ui::chatlog::StickerRowData;
+    EXPECT_EQ(ui::chatlog::stickerRowSize(StickerRowData { "bob", false, FontScale(2), 300, false }),
+        QSize(300, 111));
+    EXPECT_EQ(
+        ui::chatlog::stickerRowSize(StickerRowData { "bob", true, FontScale(2), 300, false }).height(), 90);
+    EXPECT_EQ(
+        ui::chatlog::stickerRowSize(StickerRowData { "bob", false, FontScale(2), 300, true }).height(), 131);
+    // At scale 0 the strip's 18 pixel icon is taller than the 15 pixel chat line.
+    EXPECT_EQ(ui::chatlog::stickerFailureStripHeight(FontScale(0)), 18);
+    EXPECT_EQ(ui::chatlog::stickerRowSize(StickerRowData { "bob", false, FontScale(0), 300, true }).height(),
+        ui::chatlog::stickerRowSize(StickerRowData { "bob", false, FontScale(0), 300, false }).height() + 18);
+    EXPECT_EQ(
+        ui::chatlog::stickerRowSize(StickerRowData { "a much longer name", false, FontScale(2), 300, false }),
+        QSize(300, 111))
+        << "the name takes no part";
+}
+
+TEST_F(StickerAndSystemRowsTest, StickerRowAgreesWithItsSizeFunction)
+{
+    for (const int level : { 0, 2, 6 }) {
+        for (const int width : { 320, 640 }) {
+            for (const StickerRowCase& c : stickerRowCases) {
+                const std::string what = std::string(c.name) + " scale " + std::to_string(level) + " width "
+                    + std::to_string(width);
+                const FontScale scale = FontScale(level);
+                QWidget list;
+                auto* row = new StickerMessageWidget(&list);
+                row->setFontScale(scale);
+                row->setUsername("bob");
+                row->setTime("10:42", "Thursday");
+                row->setSticker(nullptr, 0);
+                row->setAvatarHidden(c.avatarHidden);
+                row->setGroupedWithPrevious(c.grouped);
+                row->setActionFailed(c.failed);
+                row->setActionFailedText(c.failed ? "Send failed" : QString());
+                const QSize size = ui::chatlog::stickerRowSize({ "bob", c.grouped, scale, width, c.failed });
+                row->setGeometry(QRect(QPoint(0, 0), size));
+                list.resize(size);
+                list.show();
+                expectStickerSystemRowFits(row, what);
+                auto* d = StickerMessageWidgetPrivate::get(row);
+                EXPECT_EQ(d->image->size(), ui::chatlog::metrics::stickerSize(scale)) << what;
+                const int expectedLeft = c.avatarHidden ? 16
+                    : c.grouped                         ? 2 * ui::chatlog::metrics::avatarMargin(scale)
+                        + ui::chatlog::metrics::avatarSize(scale).width()
+                                : d->avatar->width();
+                EXPECT_EQ(d->image->x(), expectedLeft) << what;
+                ASSERT_EQ(d->errorWidget != nullptr, c.failed) << what;
+                const int failure = c.failed ? d->errorWidget->height() : 0;
+                EXPECT_LE(
+                    d->image->geometry().bottom() + 1 + ui::chatlog::metrics::rowMargin(scale) + failure,
+                    size.height())
+                    << what << ": the sticker ends at least one row margin above the strip or the row's end";
+                EXPECT_EQ(d->avatar->isVisible(), !c.avatarHidden && !c.grouped) << what;
+                EXPECT_EQ(d->username->isVisible(), !c.grouped) << what;
+            }
+        }
+    }
+}
+
+TEST_F(StickerAndSystemRowsTest, StickerHoverFailureAndTime)
+{
+    QWidget list;
+    auto* row = new StickerMessageWidget(&list);
+    auto* d = StickerMessageWidgetPrivate::get(row);
+    row->setGroupedWithPrevious(true);
+    row->setGeometry(0, 0, 300, ui::chatlog::stickerRowSize({ {}, true, FontScale(2), 300, false }).height());
+    list.show();
+    EXPECT_FALSE(d->timeLabel->isVisible()) << "a grouped row shows its time only under the mouse";
+    EXPECT_FALSE(d->getStickerButton->isVisible());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(row, &enter);
+    EXPECT_TRUE(d->timeLabel->isVisible());
+    EXPECT_TRUE(d->getStickerButton->isVisible());
+    EXPECT_TRUE(d->menuButton->isVisible());
+    EXPECT_LE(d->getStickerButton->maximumWidth(), 150) << "half of a 300 pixel row";
+    EXPECT_EQ(d->menuButton->geometry().right(), 300 - 12 - 1);
+
+    row->setActionFailed(true);
+    row->setActionFailed(true);
+    EXPECT_EQ(row->findChildren<ui::chatlog::MessageErrorWidget*>().size(), 1);
+    EXPECT_FALSE(d->menuButton->isVisible()) << "the failure strip replaces the menu button";
+    row->setActionFailed(false);
+    EXPECT_TRUE(d->menuButton->isVisible()) << "removing the strip while hovered shows it again";
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(row, &leave);
+    EXPECT_FALSE(d->timeLabel->isVisible());
+    EXPECT_FALSE(d->getStickerButton->isVisible());
+    EXPECT_FALSE(d->menuButton->isVisible());
+
+    // A refilled row that is not grouped shows its time again, whatever the hover left behind.
+    row->setGroupedWithPrevious(false);
+    EXPECT_TRUE(d->timeLabel->isVisible());
+
+    QSignalSpy menus(row, &QWidget::customContextMenuRequested);
+    emit d->avatar->clicked();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.at(0).at(0).toPoint(), d->avatar->geometry().center());
+}
+
+TEST_F(StickerAndSystemRowsTest, StickerFrameStaysInsideTheNewData)
+{
+    QWidget list;
+    auto* row = new StickerMessageWidget(&list);
+    auto* d = StickerMessageWidgetPrivate::get(row);
+    row->setSticker(stickerRowsSquare(30), 20);
+    EXPECT_EQ(row->stickerFrame(), 20);
+    EXPECT_TRUE(d->image->player->isVisibleTo(row));
+    row->setSticker(stickerRowsSquare(10), 25);
+    EXPECT_EQ(row->stickerFrame(), 9) << "a frame saved for longer data is clamped";
+    row->setSticker(nullptr, 0);
+    EXPECT_FALSE(d->image->player->isVisibleTo(row));
+    EXPECT_TRUE(d->image->loadingWidget->isVisibleTo(row)) << "the spinner waits at sticker size";
+}
+
+TEST_F(StickerAndSystemRowsTest, StickerPaintingOrder)
+{
+    QWidget list;
+    auto* row = new StickerMessageWidget(&list);
+    row->setGeometry(0, 0, 400, 111);
+    row->setBackgroundStyle(MessageBackgroundStyle::Highlighted);
+    row->setSelected(true);
+    list.show();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(row, &enter);
+    const QImage picture = row->grab().toImage();
+    const QColor corner = picture.pixelColor(1, 1);
+    EXPECT_NEAR(corner.red(), 0x9E, 6) << "selection, then the hover overlay";
+    EXPECT_NEAR(corner.blue(), 0xFF, 6);
+    EXPECT_NE(corner, QColor("#9EDEFF")) << "the overlay darkens the selection";
+    EXPECT_NE(picture.pixelColor(400 - 24 + 10, 8 + 10), corner) << "the highlight icon";
+
+    row->setSelected(false);
+    row->setBackgroundStyle(MessageBackgroundStyle::MarkedOwn);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(row, &leave);
+    EXPECT_EQ(row->grab().toImage().pixelColor(1, 1), QColor("#FFE69C"));
+}
+
+struct SystemRowCase
+{
+    const char* text;
+    const char* button;
+    int width;
+    bool buttonBelow;
+};
+
+TEST_F(StickerAndSystemRowsTest, SystemRowAgreesWithItsSizeFunction)
+{
+    const QString longText = "bob is now live in the room. Everybody who follows bob gets a notification, "
+                             "and the room shows the camera to all of its members.";
+    const SystemRowCase cases[] = {
+        { "Welcome", "", 400, false },
+        { "bob is now live", "View Webcam", 600, false },
+        { "bob is now live", "View Webcam", 200, true },
+        { nullptr, "Upgrade to see who!", 420, true },
+        { nullptr, "", 320, false },
+    };
+    for (const int level : { 0, 2, 6 }) {
+        const FontScale scale = FontScale(level);
+        for (const SystemRowCase& c : cases) {
+            const QString text = c.text ? QString(c.text) : longText;
+            const std::string what = text.left(20).toStdString() + " width " + std::to_string(c.width)
+                + " scale " + std::to_string(level);
+            QWidget list;
+            auto* row = new SystemMessageWidget(&list);
+            row->setFontScale(scale);
+            row->setIcon(SystemMessageIconType::Webcam);
+            row->setText(text);
+            row->setButtonText(c.button);
+            const QSize size = ui::chatlog::systemRowSize({ text, c.button, scale, c.width });
+            row->setGeometry(QRect(QPoint(0, 0), size));
+            list.resize(size);
+            list.show();
+            expectStickerSystemRowFits(row, what);
+            auto* d = SystemMessageWidgetPrivate::get(row);
+            if (*c.button) {
+                const int available = ui::chatlog::systemTextAvailableWidth(c.width, scale);
+                const bool below
+                    = available < ui::chatlog::systemTextWidth(text, scale) + d->button->width() + 6;
+                EXPECT_EQ(
+                    d->textButtonBox->direction(), below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight)
+                    << what;
+                if (level == 2) {
+                    EXPECT_EQ(below, c.buttonBelow) << what;
+                }
+                if (below) {
+                    EXPECT_GE(d->button->y(), d->label->geometry().bottom())
+                        << what << ": the button under the text";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(StickerAndSystemRowsTest, SystemRowTextIconAndSignals)
+{
+    QWidget list;
+    auto* row = new SystemMessageWidget(&list);
+    auto* d = SystemMessageWidgetPrivate::get(row);
+    row->setText("bob   is\n now   live");
+    EXPECT_EQ(d->text, "bob is now live");
+    EXPECT_EQ(d->label->document()->toPlainText(), "bob is now live");
+    EXPECT_EQ(ui::chatlog::systemRowSize({ "bob   is\n now   live", {}, FontScale(2), 400 }),
+        ui::chatlog::systemRowSize({ "bob is now live", {}, FontScale(2), 400 }));
+
+    const int withButton
+        = ui::chatlog::systemRowSize({ "bob is now live", "View Webcam", FontScale(2), 200 }).height();
+    const int without = ui::chatlog::systemRowSize({ "bob is now live", {}, FontScale(2), 200 }).height();
+    EXPECT_EQ(withButton, without + ui::chatlog::metrics::buttonHeight(FontScale(2)) + 6);
+    EXPECT_EQ(ui::chatlog::systemRowSize({ "hi", "View Webcam", FontScale(2), 600 }).height(),
+        ui::chatlog::systemRowSize({ "hi", {}, FontScale(2), 600 }).height())
+        << "a button beside the text adds no height";
+
+    list.show();
+    row->setIcon(SystemMessageIconType::None);
+    EXPECT_FALSE(d->icon->isVisible());
+    row->setIcon(SystemMessageIconType::Joined);
+    EXPECT_TRUE(d->icon->isVisible());
+    EXPECT_FALSE(d->icon->pixmap().isNull());
+    EXPECT_TRUE(ui::chatlog::systemIconPixmap(SystemMessageIconType(12), FontScale(2)).isNull());
+    for (int type = 0; type <= 8; ++type) {
+        EXPECT_EQ(
+            ui::chatlog::systemIconPixmap(SystemMessageIconType(type), FontScale(2)).size(), QSize(20, 20))
+            << "icon " << type;
+    }
+
+    QSignalSpy buttons(row, &SystemMessageWidget::buttonClicked);
+    QSignalSpy links(row, &SystemMessageWidget::linkClicked);
+    row->setButtonText("View Webcam");
+    emit d->button->clicked();
+    emit d->label->anchorClicked(QUrl("https://example.test/"));
+    EXPECT_EQ(buttons.size(), 1);
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links.at(0).at(0).toUrl(), QUrl("https://example.test/"));
+    row->setButtonText({});
+    EXPECT_FALSE(d->button->isVisible());
+}
+
+TEST_F(StickerAndSystemRowsTest, SystemAndSpacerPainting)
+{
+    QWidget list;
+    auto* row = new SystemMessageWidget(&list);
+    row->setGeometry(0, 0, 300, 30);
+    auto* spacer = new ui::chatlog::SpacerBetweenMessageGroupsWidget(&list);
+    spacer->setGeometry(0, 40, 300, 8);
+    list.setAutoFillBackground(true);
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    list.setPalette(palette);
+    list.resize(300, 60);
+    list.show();
+    row->setBackgroundStyle(MessageBackgroundStyle::Marked);
+    EXPECT_EQ(list.grab().toImage().pixelColor(1, 1), QColor(Qt::white)) << "marked paints nothing here";
+    row->setBackgroundStyle(MessageBackgroundStyle::Highlighted);
+    const QImage highlighted = list.grab().toImage();
+    EXPECT_EQ(highlighted.pixelColor(0, 1), QColor("#FFD5E3"));
+    EXPECT_EQ(highlighted.pixelColor(299, 1), QColor("#DBF3FF"));
+    row->setSelected(true);
+    EXPECT_EQ(list.grab().toImage().pixelColor(1, 1), QColor("#9EDEFF"));
+
+    EXPECT_EQ(list.grab().toImage().pixelColor(1, 44), QColor(Qt::white));
+    spacer->setSelected(true);
+    EXPECT_EQ(list.grab().toImage().pixelColor(1, 44), QColor("#9EDEFF"));
+}
+
+class StickerAndSystemRowsShots : public ::testing::Test
+{
+};
+
+QWidget* stickerSystemShotSheet(QWidget* sheet, QVBoxLayout** column)
+{
+    sheet->setAutoFillBackground(true);
+    QPalette palette = sheet->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    sheet->setPalette(palette);
+    *column = new QVBoxLayout(sheet);
+    (*column)->setContentsMargins(0, 0, 0, 0);
+    (*column)->setSpacing(0);
+    return sheet;
+}
+
+TEST_F(StickerAndSystemRowsShots, RowsAtScales)
+{
+    testsupport::registerBundledFonts();
+    const int width = 560;
+    for (const int level : { 0, 2, 6 }) {
+        const FontScale scale = FontScale(level);
+        QWidget sheet;
+        QVBoxLayout* column = nullptr;
+        stickerSystemShotSheet(&sheet, &column);
+        int height = 0;
+        const auto addRow = [&](QWidget* row, int rowHeight) {
+            row->setFixedHeight(rowHeight);
+            column->addWidget(row);
+            height += rowHeight;
+        };
+        QPixmap avatar(ui::chatlog::metrics::avatarSize(scale));
+        avatar.fill(QColor("#7FB3D5"));
+        const struct
+        {
+            bool grouped;
+            bool failed;
+            bool selected;
+            MessageBackgroundStyle style;
+        } stickers[] = {
+            { false, false, false, MessageBackgroundStyle::None },
+            { true, false, false, MessageBackgroundStyle::None },
+            { false, true, false, MessageBackgroundStyle::Highlighted },
+            { false, false, true, MessageBackgroundStyle::Marked },
+        };
+        for (const auto& s : stickers) {
+            auto* row = new StickerMessageWidget;
+            row->setFontScale(scale);
+            row->setUsername("bob");
+            row->setUsernameColor(QColor("#2E86C1"));
+            row->setTime("10:42", {});
+            row->setAvatar(avatar);
+            row->setSticker(stickerRowsSquare(30), 0);
+            row->setGroupedWithPrevious(s.grouped);
+            row->setActionFailed(s.failed);
+            row->setActionFailedText(s.failed ? "Send failed" : QString());
+            row->setBackgroundStyle(s.style);
+            row->setSelected(s.selected);
+            addRow(row, ui::chatlog::stickerRowSize({ "bob", s.grouped, scale, width, s.failed }).height());
+        }
+        const struct
+        {
+            SystemMessageIconType icon;
+            const char* text;
+            const char* button;
+            int width;
+        } systems[] = {
+            { SystemMessageIconType::Admin, "carol made you an admin of the room", "", width },
+            { SystemMessageIconType::Video, "bob started a video: Some song", "", width },
+            { SystemMessageIconType::Follow, "dave followed you", "", width },
+            { SystemMessageIconType::Highlight, "Your message was highlighted", "", width },
+            { SystemMessageIconType::CallEnded, "Call ended", "", width },
+            { SystemMessageIconType::Joined, "alice joined the room", "", width },
+            { SystemMessageIconType::Viewed, "3 people viewed your profile", "Upgrade to see who!", width },
+            { SystemMessageIconType::Warning, "This message type is not supported", "", width },
+            { SystemMessageIconType::Webcam, "bob is now live in the room, come and watch", "View Webcam",
+                width },
+        };
+        for (const auto& s : systems) {
+            auto* row = new SystemMessageWidget;
+            row->setFontScale(scale);
+            row->setIcon(s.icon);
+            row->setText(s.text);
+            row->setButtonText(s.button);
+            addRow(row, ui::chatlog::systemRowSize({ s.text, s.button, scale, width }).height());
+        }
+        auto* spacer = new ui::chatlog::SpacerBetweenMessageGroupsWidget;
+        spacer->setSelected(true);
+        addRow(spacer, 8);
+        sheet.resize(width, height);
+        sheet.show();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(column->itemAt(1)->widget(), &enter);
+        QApplication::processEvents();
+        testsupport::saveShot(&sheet, QString("sticker_system_rows_scale_%1").arg(level));
+    }
+    // A narrow system row puts its button under the text.
+    QWidget sheet;
+    QVBoxLayout* column = nullptr;
+    stickerSystemShotSheet(&sheet, &column);
+    auto* row = new SystemMessageWidget;
+    row->setIcon(SystemMessageIconType::Webcam);
+    row->setText("bob is now live");
+    row->setButtonText("View Webcam");
+    const int height
+        = ui::chatlog::systemRowSize({ "bob is now live", "View Webcam", FontScale(2), 200 }).height();
+    row->setFixedHeight(height);
+    column->addWidget(row);
+    sheet.resize(200, height);
+    sheet.show();
+    testsupport::saveShot(&sheet, "system_row_button_under_text");
+}
+
+} // namespace
