@@ -368,7 +368,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
-    if (verb == QLatin1String("privacy") || verb == QLatin1String("flair") || verb == QLatin1String("crown")
+    if (verb == QLatin1String("privacy") || verb == QLatin1String("privacy-hold")
+        || verb == QLatin1String("flair") || verb == QLatin1String("crown")
         || verb == QLatin1String("room")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {

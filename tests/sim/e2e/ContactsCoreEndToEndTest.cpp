@@ -12,6 +12,7 @@
 #include "core/managers/ZulManager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
@@ -254,6 +255,37 @@ TEST_F(ContactsCoreEndToEnd, AFailedLookUpCompletesAndTheNextOneAsksAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, kWaitMs));
     EXPECT_EQ(outcomes, QStringList({ "none", "1006" }));
     EXPECT_EQ(userInfoRequests(), QStringList({ "1006", "1006" }));
+}
+
+TEST_F(ContactsCoreEndToEnd, AnUnansweredPrivacyCheckEndsWithTheSession)
+{
+    core::helpers::UserPrivacyChecker checker(gateway_,
+        std::shared_ptr<core::SessionState>(state_.get(), [](auto*) {}),
+        std::make_shared<testsupport::NullSettingsRepository>());
+    EXPECT_EQ(sim().control(QStringLiteral("privacy-hold"), QStringLiteral("on")),
+        QStringLiteral("privacy checks wait"));
+    signInAsAlice();
+    auto* pending = checker.canIm(kCoreErin);
+    EXPECT_EQ(checker.canIm(kCoreErin), pending);
+    std::optional<bool> withValue;
+    QObject context;
+    pending->subscribe(&context, [&](duzi::base::Reply<bool>* r) { withValue = r->hasValue(); });
+    ASSERT_TRUE(sim().recorder().waitForRequest(118, kWaitMs));
+
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return withValue.has_value(); }, kWaitMs));
+    EXPECT_FALSE(*withValue);
+
+    sim().control(QStringLiteral("privacy-hold"), QStringLiteral("off"));
+    signInAsAlice();
+    std::optional<bool> allowed;
+    checker.canIm(kCoreErin)->subscribe(
+        &context, [&](duzi::base::Reply<bool>* r) { allowed = r->hasValue() && r->value(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allowed.has_value(); }, kWaitMs));
+    EXPECT_TRUE(*allowed);
+    EXPECT_EQ(sim().recorder().requestCount(118), 2);
 }
 
 } // namespace
