@@ -288,4 +288,21 @@ TEST_F(ContactsCoreEndToEnd, AnUnansweredPrivacyCheckEndsWithTheSession)
     EXPECT_EQ(sim().recorder().requestCount(118), 2);
 }
 
+TEST_F(ContactsCoreEndToEnd, ASearchAndANicknameLookUpEachTakeTheirOwnAnswer)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(kCoreBob); }, kWaitMs));
+    QSignalSpy finished(zuls_.get(), &core::managers::ZulManager::searchFinished);
+    std::optional<int> found;
+    QObject context;
+    zuls_->search(QStringLiteral("a"));
+    users_->findUserIdByNickname(QStringLiteral("Erin"))->subscribe(&context, [&](duzi::base::Reply<int>* r) {
+        found = r->hasValue() ? r->value() : -1;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found.has_value() && finished.count() == 1; }, kWaitMs));
+    EXPECT_EQ(*found, kCoreErin);
+    EXPECT_TRUE(zuls_->findZul(1004)->isSearchResult()) << "dave matched the contact search";
+    EXPECT_FALSE(zuls_->findZul(kCoreErin)) << "erin was only looked up";
+}
+
 } // namespace
