@@ -469,8 +469,8 @@ int runBrevont(int argc, char* argv[])
                 return session && (session->restrictionType() & 2) != 0;
             });
         services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
-        services.giftsListener->setAnimationSource(
-            router.get(), [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
+        services.giftsListener->setAnimationSource([r = router.get()] { return r->assetsDomain(); },
+            [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
                 auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
                 return animation->isValid() ? animation : nullptr;
             });

@@ -1,7 +1,6 @@
 #include "core/gifts/Listener.h"
 #include "core/gifts/Listener_p.h"
 
-#include "core/router/Router.h"
 #include "domain/ServerGateway.h"
 #include "duzi/base/Reply.h"
 
@@ -91,12 +90,21 @@ Listener::Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway)
     qRegisterMetaType<QSharedPointer<BaseGift>>();
 }
 
-Listener::~Listener() = default;
+Listener::~Listener()
+{
+    // Nobody will answer the waiting requests any more: they complete without a value.
+    for (const auto& waiting : qAsConst(d->pendingAnimations)) {
+        for (const QPointer<AnimationReply>& reply : waiting) {
+            if (reply)
+                reply->finishLater();
+        }
+    }
+}
 
 void Listener::setAnimationSource(
-    Router* router, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads)
+    std::function<QUrl()> assetsDomain, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads)
 {
-    d->router = router;
+    d->assetsDomain = std::move(assetsDomain);
     d->animationFactory = std::move(factory);
     d->downloads = downloads ? std::move(downloads) : std::make_unique<DownloadManager>();
 }
@@ -105,20 +113,38 @@ Listener::AnimationReply* Listener::requestAnimation(int giftId, int sizeClass)
 {
     Q_UNUSED(sizeClass) // one animation serves every size: it is vector data
     auto* reply = new AnimationReply;
-    const QString base = d->router ? d->router->assetsDomain().toString() : QString();
+    const auto kept = d->animations.constFind(giftId);
+    if (kept != d->animations.constEnd()) {
+        reply->setValue(kept.value());
+        reply->finishLater();
+        return reply;
+    }
+    const QString base = d->assetsDomain ? d->assetsDomain().toString() : QString();
     if (base.isEmpty() || !d->animationFactory || !d->downloads || giftId <= 0) {
         reply->finishLater();
         return reply;
     }
+    auto pending = d->pendingAnimations.find(giftId);
+    if (pending != d->pendingAnimations.end()) {
+        pending->append(reply);
+        return reply;
+    }
+    d->pendingAnimations.insert(giftId, { reply });
     const QUrl url(base + QStringLiteral("gifts/anim/%1.json").arg(giftId));
     d->downloads->download(url, 1)->subscribe(
-        reply, [reply, factory = d->animationFactory](duzi::base::Reply<QByteArray>* download) {
-            if (download->hasValue()) {
-                std::shared_ptr<diduda::animation::Animation> animation = factory(download->value());
+        d.get(), [this, giftId](duzi::base::Reply<QByteArray>* download) {
+            std::shared_ptr<diduda::animation::Animation> animation;
+            if (download->hasValue())
+                animation = d->animationFactory(download->value());
+            if (animation)
+                d->animations.insert(giftId, animation);
+            for (const QPointer<AnimationReply>& waiting : d->pendingAnimations.take(giftId)) {
+                if (!waiting)
+                    continue;
                 if (animation)
-                    reply->setValue(std::move(animation));
+                    waiting->setValue(animation);
+                waiting->finishLater();
             }
-            reply->finishLater();
         });
     return reply;
 }

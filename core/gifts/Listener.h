@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/download/DownloadManager.h"
 #include "core/gifts/GiftRecords.h"
 
 #include <QObject>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -18,11 +20,6 @@ class Animation;
 namespace duzi::base {
 template <typename T> class Reply;
 }
-
-namespace core {
-class DownloadManager;
-class Router;
-} // namespace core
 
 namespace core::gifts {
 
@@ -42,10 +39,10 @@ public:
     explicit Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway);
     ~Listener() override;
 
-    // Where gift animations come from: "gifts/anim/{id}.json" under the assets domain. `downloads` may
-    // be null (a manager of its own is made).
-    void setAnimationSource(
-        Router* router, AnimationFactory factory, std::unique_ptr<DownloadManager> downloads = nullptr);
+    // Where gift animations come from: "gifts/anim/{id}.json" under the assets domain, read at each
+    // request. `downloads` may be null (a manager of its own is made).
+    void setAnimationSource(std::function<QUrl()> assetsDomain, AnimationFactory factory,
+        std::unique_ptr<DownloadManager> downloads = nullptr);
     // A new reply without parent that completes later, with the gift's animation for a picture-size
     // class (1-4), or without a value when there is no source, the download fails or the data is no
     // valid animation.

@@ -3,6 +3,10 @@
 #include "core/download/DownloadManager.h"
 #include "core/gifts/Listener.h"
 
+#include <QHash>
+#include <QPointer>
+#include <QVector>
+
 namespace core::gifts {
 
 class ListenerPrivate : public QObject
@@ -12,9 +16,12 @@ public:
 
     Listener* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    Router* router = nullptr;
+    std::function<QUrl()> assetsDomain;
     Listener::AnimationFactory animationFactory;
     std::unique_ptr<DownloadManager> downloads;
+    // Animations are kept for the run: every gift row of a log shows the same few gifts.
+    QHash<int, std::shared_ptr<diduda::animation::Animation>> animations;
+    QHash<int, QVector<QPointer<Listener::AnimationReply>>> pendingAnimations;
 };
 
 } // namespace core::gifts

@@ -13,7 +13,17 @@ int TreeItem::row() const
 {
     if (!parent)
         return 0;
-    return parent->children.indexOf(const_cast<TreeItem*>(this));
+    // Big groups are searched once; after that the last row found, or a neighbour of it when a
+    // sibling came or went above, answers at once.
+    const QVector<TreeItem*>& siblings = parent->children;
+    for (const int guess : { rowHint_, rowHint_ + 1, rowHint_ - 1 }) {
+        if (guess >= 0 && guess < siblings.size() && siblings.at(guess) == this) {
+            rowHint_ = guess;
+            return guess;
+        }
+    }
+    rowHint_ = siblings.indexOf(const_cast<TreeItem*>(this));
+    return rowHint_;
 }
 
 TreeItem* TreeItem::child(int row) const
@@ -42,9 +52,9 @@ void TreeItem::insertChild(TreeItem* item, int row)
 
 void TreeItem::removeChild(TreeItem* item)
 {
+    const int row = item->parent == this ? item->row() : children.indexOf(item);
     if (item->parent == this)
         item->parent = nullptr;
-    const int row = children.indexOf(item);
     if (row >= 0)
         children.removeAt(row);
 }

@@ -26,6 +26,9 @@ public:
 
     TreeItem* parent = nullptr; // not owning
     QVector<TreeItem*> children; // owned, in row order
+
+private:
+    mutable int rowHint_ = -1;
 };
 
 } // namespace duzi::models

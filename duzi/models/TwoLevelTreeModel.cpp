@@ -115,6 +115,11 @@ void TwoLevelTreeModel::removeItem(TreeItem* item)
 
 void TwoLevelTreeModel::moveItemToParent(TreeItem* item, TreeItem* newParent)
 {
+    moveItemToParent(item, newParent, -1);
+}
+
+void TwoLevelTreeModel::moveItemToParent(TreeItem* item, TreeItem* newParent, int destination)
+{
     // Groups stay at the top level and items move between groups only.
     if (!d->contains(item) || d->isGroup(item) || !d->isGroup(newParent)) {
         qWarning() << "TwoLevelTreeModel: refused to move an item to a parent that is not a group";
@@ -122,10 +127,12 @@ void TwoLevelTreeModel::moveItemToParent(TreeItem* item, TreeItem* newParent)
     }
     TreeItem* oldParent = item->parent;
     const int row = item->row();
-    if (!beginMoveRows(indexOf(oldParent), row, row, indexOf(newParent), newParent->childCount()))
+    const int at
+        = destination < 0 || destination > newParent->childCount() ? newParent->childCount() : destination;
+    if (!beginMoveRows(indexOf(oldParent), row, row, indexOf(newParent), at))
         return;
     oldParent->removeChild(item);
-    newParent->appendChild(item);
+    newParent->insertChild(item, at);
     endMoveRows();
 }
 

@@ -30,6 +30,8 @@ public:
     void insertItems(const QVector<TreeItem*>& items, int row, TreeItem* parent = nullptr);
     void removeItem(TreeItem* item);
     void moveItemToParent(TreeItem* item, TreeItem* newParent);
+    // Lands before row `destination` of the new parent; -1 (or past the end) appends.
+    void moveItemToParent(TreeItem* item, TreeItem* newParent, int destination);
     // The row is the one before which the item lands, as for beginMoveRows.
     void moveItem(TreeItem* item, int row);
 

@@ -127,7 +127,8 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
     m->set_uid(uid);
     m->set_nickname(u.nickname.toStdString());
     // Absent means the member may not take the microphone.
-    m->set_mike_owner(1);
+    if (!restrictedMembers.value(room.groupId).contains(uid))
+        m->set_mike_owner(1);
     if (!u.nameColor.isEmpty())
         m->set_name_color(u.nameColor.toStdString());
     m->set_achievement_level(u.achievementLevel);

@@ -124,6 +124,8 @@ public:
         int groupId, int uid, const QString& action, const QString& adminName, const QString& message);
     // Takes the microphone right of `uid` in the room, or gives it back.
     bool restrictMember(int groupId, int uid, bool restricted);
+    // `uid`, a member of the room, asks for the microphone (or withdraws the request).
+    bool pushMicRequest(int groupId, int uid, bool asking);
     // Switches off the voice activation of `uid` in the room.
     bool adminMute(int groupId, int uid, const QString& adminName);
     // The room's featured mode: 0 standard, 1 presentation, 2 shared video; presenter 0 for none.

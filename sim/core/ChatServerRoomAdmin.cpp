@@ -8,6 +8,8 @@
 
 #include "ServerEvents.pb.h"
 
+#include <QDateTime>
+
 namespace sim {
 
 namespace {
@@ -55,6 +57,10 @@ bool ChatServer::restrictMember(int groupId, int uid, bool restricted)
     WorldRoom room;
     if (!d->world.roomByGroup(groupId, &room) || !d->roomMembers(room).contains(uid))
         return false;
+    if (restricted)
+        d->restrictedMembers[groupId].insert(uid);
+    else
+        d->restrictedMembers[groupId].remove(uid);
     for (int c : d->roomConnections(groupId)) {
         if (restricted) {
             SvrGroupVoiceRemoveMikeOwner e;
@@ -66,6 +72,29 @@ bool ChatServer::restrictMember(int groupId, int uid, bool restricted)
             e.set_group_id(groupId);
             e.set_uid(uid);
             d->emitEvent(c, e, Svr_GroupVoiceNewMikeOwner);
+        }
+    }
+    return true;
+}
+
+bool ChatServer::pushMicRequest(int groupId, int uid, bool asking)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || !d->roomMembers(room).contains(uid))
+        return false;
+    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    for (int c : d->roomConnections(groupId)) {
+        if (asking) {
+            SvrGroupVoiceMikeRequest e;
+            e.set_uid(uid);
+            e.set_group_id(groupId);
+            e.set_mike_request_stamp(stamp);
+            d->emitEvent(c, e, Svr_GroupVoiceMikeRequest);
+        } else {
+            SvrGroupVoiceCancelMikeRequest e;
+            e.set_uid(uid);
+            e.set_group_id(groupId);
+            d->emitEvent(c, e, Svr_GroupVoiceCancelMikeRequest);
         }
     }
     return true;

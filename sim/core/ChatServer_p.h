@@ -105,6 +105,8 @@ public:
     QHash<int, QVector<QPair<int, qint64>>> visited;
     // Per user: the status message last set this run (the broadcast markers leave it as it is).
     QHash<int, QString> statusMessages;
+    // Per group: the members whose microphone right an admin has taken.
+    QHash<int, QSet<int>> restrictedMembers;
     // Per user: followed rooms, newest first ("#<table id>" or a private room's join token).
     QHash<int, QStringList> favourites;
     QVector<QTimer*> botTimers;

@@ -304,6 +304,7 @@ void ChatServerPrivate::onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMi
     WorldRoom room;
     if (!requireRoomAdmin(c, s, Cli_GroupVoiceRemoveMikeOwner, r.group_id(), &room))
         return;
+    restrictedMembers[r.group_id()].insert(r.target_uid());
     for (int other : roomConnections(r.group_id())) {
         SvrGroupVoiceRemoveMikeOwner taken;
         taken.set_group_id(r.group_id());

@@ -33,7 +33,7 @@ std::optional<bool> runRoomAdminWord(SimService& service, const QString& word, c
         const std::optional<int> seconds = roomAdminNumber(req, "seconds");
         return seconds ? std::optional<bool>(service.setMicTimer(*group, *seconds)) : std::nullopt;
     }
-    if (word == QLatin1String("crowd")) {
+    if (word == QLatin1String("crowd") || word == QLatin1String("bigroom")) {
         const std::optional<int> count = roomAdminNumber(req, "count");
         if (!count || *count < 0 || *count > 100000)
             return std::nullopt;
@@ -58,6 +58,17 @@ std::optional<bool> runRoomAdminWord(SimService& service, const QString& word, c
         return service.removeFromRoom(*group, *uid, word, admin, roomAdminParam(req, "message"));
     if (word == QLatin1String("restrict") || word == QLatin1String("unrestrict"))
         return service.restrictMember(*group, *uid, word == QLatin1String("restrict"));
+    if (word == QLatin1String("micrequest"))
+        return service.pushMicRequest(*group, *uid, roomAdminNumber(req, "on").value_or(1) != 0);
+    if (word == QLatin1String("present")) {
+        // Presentation mode with `uid` presenting; on=0 ends it.
+        const bool on = roomAdminNumber(req, "on").value_or(1) != 0;
+        return service.setFeaturedMode(*group, on ? 1 : 0, on ? *uid : 0);
+    }
+    if (word == QLatin1String("talk")) {
+        service.setTalker(*group, *uid, roomAdminNumber(req, "on").value_or(1) != 0);
+        return true;
+    }
     if (word == QLatin1String("adminmute"))
         return service.adminMute(*group, *uid, admin);
     if (word == QLatin1String("mutedtalk"))

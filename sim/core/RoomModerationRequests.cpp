@@ -19,6 +19,7 @@ bool ChatServerPrivate::onRoomModerationRequest(
         WorldRoom room;
         if (!requireRoomAdmin(c, s, type, r.group_id(), &room))
             return true;
+        restrictedMembers[r.group_id()].remove(r.target_uid());
         for (int other : roomConnections(r.group_id())) {
             SvrGroupVoiceNewMikeOwner given;
             given.set_group_id(r.group_id());

@@ -113,6 +113,8 @@ public:
         const QString& message = QString());
     bool restrictMember(int groupId, int uid, bool restricted);
     bool adminMute(int groupId, int uid, const QString& adminName);
+    // A member of the room joins the microphone queue (or leaves it).
+    bool pushMicRequest(int groupId, int uid, bool asking);
     bool setFeaturedMode(int groupId, int mode, int presenterUid = 0);
     bool setMicTimer(int groupId, int seconds);
     bool setTextRestriction(int groupId, bool restricted);

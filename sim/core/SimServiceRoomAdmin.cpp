@@ -38,6 +38,13 @@ bool SimService::adminMute(int groupId, int uid, const QString& adminName)
     return ok;
 }
 
+bool SimService::pushMicRequest(int groupId, int uid, bool asking)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->pushMicRequest(groupId, uid, asking); });
+    return ok;
+}
+
 bool SimService::setFeaturedMode(int groupId, int mode, int presenterUid)
 {
     bool ok = false;

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
+#include <QVector>
 
 #include <httplib.h>
 
@@ -22,20 +23,63 @@ QColor siteAssetColor(const QByteArray& key)
 
 QByteArray SiteAssetService::favicon(const QByteArray& host)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(siteAssetColor(host));
-    painter.drawEllipse(QRectF(2, 2, 28, 28));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(10, 14, 12, 4));
-    painter.end();
+    // An icon file with two pictures, 16 and 32 pixels, as sites serve them: the client keeps the
+    // larger one and scales it to each size asked.
+    const QColor color = siteAssetColor(host);
+    const auto picture = [&color](int side) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QRectF(side / 16.0, side / 16.0, side * 14 / 16.0, side * 14 / 16.0));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(side * 5 / 16.0, side * 7 / 16.0, side * 6 / 16.0, side * 2 / 16.0));
+        return image;
+    };
+    const auto littleEndian = [](QByteArray& out, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+    };
+    // Each entry: a 32-bit bitmap stored bottom-up, then an empty transparency mask.
+    QVector<QByteArray> entries;
+    for (const int side : { 16, 32 }) {
+        const QImage image = picture(side);
+        QByteArray entry;
+        littleEndian(entry, 40, 4);
+        littleEndian(entry, quint32(side), 4);
+        littleEndian(entry, quint32(side * 2), 4);
+        littleEndian(entry, 1, 2);
+        littleEndian(entry, 32, 2);
+        littleEndian(entry, 0, 4);
+        const int maskRow = ((side + 31) / 32) * 4;
+        littleEndian(entry, quint32(side * side * 4 + maskRow * side), 4);
+        entry.append(QByteArray(16, '\0'));
+        for (int y = side - 1; y >= 0; --y) {
+            for (int x = 0; x < side; ++x)
+                littleEndian(entry, image.pixel(x, y), 4);
+        }
+        entry.append(QByteArray(maskRow * side, '\0'));
+        entries.append(entry);
+    }
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
+    littleEndian(bytes, 0, 2);
+    littleEndian(bytes, 1, 2);
+    littleEndian(bytes, quint32(entries.size()), 2);
+    quint32 offset = 6 + 16 * quint32(entries.size());
+    int index = 0;
+    for (const int side : { 16, 32 }) {
+        bytes.append(char(side)).append(char(side)).append('\0').append('\0');
+        littleEndian(bytes, 1, 2);
+        littleEndian(bytes, 32, 2);
+        littleEndian(bytes, quint32(entries[index].size()), 4);
+        littleEndian(bytes, offset, 4);
+        offset += quint32(entries[index].size());
+        ++index;
+    }
+    for (const QByteArray& entry : qAsConst(entries))
+        bytes.append(entry);
     return bytes;
 }
 
@@ -66,7 +110,7 @@ void SiteAssetService::installRoutes(httplib::Server& server)
                 res.status = 404;
                 return;
             }
-            res.set_content(favicon(QByteArray::fromStdString(host)).toStdString(), "image/png");
+            res.set_content(favicon(QByteArray::fromStdString(host)).toStdString(), "image/x-icon");
         });
     server.Get(R"(/assets/gifts/anim/(\d+)\.json)", [](const httplib::Request& req, httplib::Response& res) {
         const int giftId = std::stoi(req.matches[1]);

@@ -8,9 +8,9 @@ class Server;
 
 namespace sim {
 
-// Site icons of link previews under "/site/{host}/favicon.ico" (a 32 x 32 PNG coloured by the host;
-// "missing.test" has none), and gift animations under "/assets/gifts/anim/{id}.json" (a Lottie
-// square coloured by the id; id 404 has none, id 500 is broken data).
+// Site icons of link previews under "/site/{host}/favicon.ico" (an icon file of 16 and 32 pixels
+// coloured by the host; "missing.test" has none), and gift animations under "/assets/gifts/anim/{id}.json" (a
+// Lottie square coloured by the id; id 404 has none, id 500 is broken data).
 class SiteAssetService
 {
 public:

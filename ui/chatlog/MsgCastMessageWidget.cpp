@@ -122,7 +122,8 @@ MsgCastMessageWidget::MsgCastMessageWidget(QWidget* parent)
     d->rowLayout = new QHBoxLayout(this);
     d->rowLayout->setSpacing(0);
     d->rowLayout->setAlignment(Qt::AlignLeft);
-    d->rowLayout->addWidget(d->avatar);
+    // At the top like the avatars of the other rows, whatever the body's height.
+    d->rowLayout->addWidget(d->avatar, 0, Qt::AlignTop);
     d->rowLayout->addLayout(textColumn);
     d->updateMargins();
 }

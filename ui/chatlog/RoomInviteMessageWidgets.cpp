@@ -44,7 +44,7 @@ RoomInviteRowParts::RoomInviteRowParts(QWidget* row, bool publicRoom)
     roomNameLabel = createRoomInviteNameLabel(row, fontScale);
 }
 
-void RoomInviteRowParts::setup(QWidget* ownerLine)
+void RoomInviteRowParts::setupCardContent(QWidget* ownerLine)
 {
     memberCountIcon = createMemberCountIcon(row);
     memberCountLabel = createRoomInviteCountLabel(row, fontScale);
@@ -142,10 +142,13 @@ PublicRoomInviteMessageWidgetPrivate::PublicRoomInviteMessageWidgetPrivate(Publi
 
 void PublicRoomInviteMessageWidgetPrivate::updatePicture()
 {
-    if (storedPicture.isNull()) {
-        roomPicture->setPixmap(QPixmap());
-        return;
-    }
+    roomPicture->setPixmap(shownPicture());
+}
+
+QPixmap PublicRoomInviteMessageWidgetPrivate::shownPicture() const
+{
+    if (storedPicture.isNull())
+        return {};
     // The badge goes on a copy: a row refilled without the flag shows no badge.
     QPixmap picture = storedPicture;
     if (adultRoom) {
@@ -156,14 +159,14 @@ void PublicRoomInviteMessageWidgetPrivate::updatePicture()
     QPixmap shown = picture.scaled(ui::helpers::toDevicePixels(dpiScaledSize(QSize(44, 44))),
         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     shown.setDevicePixelRatio(ui::helpers::devicePixelRatio());
-    roomPicture->setPixmap(shown);
+    return shown;
 }
 
 PublicRoomInviteMessageWidget::PublicRoomInviteMessageWidget(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<PublicRoomInviteMessageWidgetPrivate>(this))
 {
-    d->setup(nullptr);
+    d->setupCardContent(nullptr);
     connect(d->joinButton, &diduda::FlatButton::clicked, this, [this] { emit joinButtonClicked(); });
 }
 
@@ -275,7 +278,7 @@ PrivateRoomInviteMessageWidget::PrivateRoomInviteMessageWidget(QWidget* parent)
     ownerLayout->setSpacing(dpiScaledX(8));
     ownerLayout->addWidget(d->ownerIcon, 0, Qt::AlignVCenter);
     ownerLayout->addWidget(d->ownerNameLabel, 0, Qt::AlignVCenter);
-    d->setup(d->ownerLine);
+    d->setupCardContent(d->ownerLine);
     connect(d->joinButton, &diduda::FlatButton::clicked, this, [this] { emit joinButtonClicked(); });
 }
 

@@ -27,7 +27,7 @@ public:
     RoomInviteRowParts(QWidget* row, bool publicRoom);
 
     // Builds the card and the row layout around the content line's counts.
-    void setup(QWidget* ownerLine);
+    void setupCardContent(QWidget* ownerLine);
     void updateLeftMargin();
     void applyFontScale();
     void retranslate();
@@ -65,6 +65,8 @@ public:
         return row->d.get();
     }
 
+    // The stored picture at the card's size, with the badge for rooms for adults.
+    QPixmap shownPicture() const;
     void updatePicture();
 
     PublicRoomInviteMessageWidget* q;

@@ -16,6 +16,7 @@
 #include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLinearGradient>
@@ -46,6 +47,15 @@ int stickerFailureStripHeight(FontScale scale)
     }
     return std::max(metrics::lineHeight(scale), found.value());
 }
+
+namespace {
+
+QString stickerButtonText()
+{
+    return QCoreApplication::translate("General", "Get sticker");
+}
+
+} // namespace
 
 QSize stickerRowSize(const StickerRowData& data)
 {
@@ -131,6 +141,10 @@ void StickerMessageWidgetPrivate::updateMargins()
 void StickerMessageWidgetPrivate::placeTimeLabel()
 {
     const QMargins margins = buttonColumn->contentsMargins();
+    // Out of both places first: a layout that takes a widget from another one complains.
+    if (QLayout* nameLine = username->layout())
+        nameLine->removeWidget(timeLabel);
+    buttonColumn->removeWidget(timeLabel);
     if (grouped) {
         buttonColumn->insertWidget(0, timeLabel);
         buttonColumn->setContentsMargins(margins.left(), margins.top(), margins.right(), timeLabel->height());
@@ -175,7 +189,7 @@ StickerMessageWidget::StickerMessageWidget(QWidget* parent)
     d->image = new StickerImageWidget(d->fontScale, this);
 
     d->getStickerButton = new Button(ui::widgets::StickerAction, d->fontScale, this);
-    d->getStickerButton->setText(QCoreApplication::translate("General", "Get sticker"));
+    d->getStickerButton->setText(stickerButtonText());
     d->getStickerButton->setBorderVisible(false);
     d->getStickerButton->setBackgroundColors(
         diduda::StateColors(QColor("#5AB9FB"), QColor("#71C5FF"), QColor("#51B0F2"), QColor("#5AB9FB")));
@@ -433,6 +447,13 @@ void StickerMessageWidget::resizeEvent(QResizeEvent* event)
         d->getStickerButton->setText(d->getStickerButton->text());
     d->placeMenuButton();
     QWidget::resizeEvent(event);
+}
+
+void StickerMessageWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d->getStickerButton->setText(stickerButtonText());
+    QWidget::changeEvent(event);
 }
 
 } // namespace ui::chatlog

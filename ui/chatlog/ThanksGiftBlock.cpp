@@ -252,4 +252,16 @@ void ThanksGiftBlock::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void ThanksGiftBlock::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (QLabel* price : { d->leftPrice, d->rightPrice })
+            price->setText(thanksPriceText());
+        for (Button* button : { d->leftButton, d->rightButton })
+            button->setText(thanksSendText());
+        d->rebuildText();
+    }
+    QWidget::changeEvent(event);
+}
+
 } // namespace ui::chatlog

@@ -148,6 +148,7 @@ UrlPreviewWidget::UrlPreviewWidget(FontScale scale, QWidget* parent)
     d->bar = new diduda::Separator(this);
     d->bar->setFixedWidth(dpiScaledX(4));
     d->bar->setColor(previewBarColor);
+    d->bar->setRadius(dpiScaledX(2));
 
     d->favicon = new FaviconWidget(this);
     d->favicon->setFixedSize(metrics::previewFaviconSize(scale));

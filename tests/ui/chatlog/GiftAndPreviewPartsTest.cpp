@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,22 @@ public:
         bool finished;
     };
     QVector<Request> requests;
+};
+
+class ThanksBlockTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "Gifts") == 0 && qstrcmp(source, "Send") == 0)
+            return "Senden";
+        if (qstrcmp(context, "Gifts") == 0 && QByteArray(source).startsWith("You can say thanks"))
+            return "%%user_from%% und %%user_from%%: danke";
+        if (qstrcmp(context, "PrivateAccountMessage") == 0 && qstrcmp(source, "%1 Credits") == 0)
+            return "%1 Kredite";
+        return {};
+    }
+    bool isEmpty() const override { return false; }
 };
 
 class GiftAndPreviewPartsTest : public ::testing::Test
@@ -236,6 +253,16 @@ TEST_F(GiftAndPreviewPartsTest, ThanksBlockTextsAndSignals)
     emit d->rightButton->clicked();
     EXPECT_EQ(left.size(), 1);
     EXPECT_EQ(right.size(), 2);
+    ThanksBlockTranslator translator;
+    QApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(d->text->document()->toPlainText(), "%%user_from%% bob und %%user_from%% bob: danke")
+        << "a sentence with the placeholder twice gets the name twice";
+    EXPECT_EQ(d->leftButton->text(), "Senden");
+    EXPECT_EQ(d->rightPrice->text(), "24 Kredite");
+    QApplication::removeTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(d->leftButton->text(), "Send");
     block.resize(500, ThanksGiftBlock::calculateSize("x", FontScale(2), 500).height());
     block.show();
     EXPECT_EQ(block.grab().toImage().pixelColor(2, 2), QColor("#FAFAFA"));
@@ -243,7 +270,7 @@ TEST_F(GiftAndPreviewPartsTest, ThanksBlockTextsAndSignals)
     EXPECT_EQ(block.grab().toImage().pixelColor(2, 2), QColor("#9EDEFF"));
 }
 
-struct PreviewCase
+struct PreviewPartsCase
 {
     const char* name;
     const char* favicon;
@@ -254,7 +281,7 @@ struct PreviewCase
 
 TEST_F(GiftAndPreviewPartsTest, PreviewAgreesWithItsSizeFunction)
 {
-    const PreviewCase cases[] = {
+    const PreviewPartsCase cases[] = {
         { "full", "http://127.0.0.1/site/example.test/favicon.ico", "Example", "A title",
             "Some description that runs long enough to need a second line in a narrow preview card :)" },
         { "description only", "", "", "", "Some description" },
@@ -263,7 +290,7 @@ TEST_F(GiftAndPreviewPartsTest, PreviewAgreesWithItsSizeFunction)
     };
     for (const int level : { 0, 2, 6 }) {
         for (const int width : { 240, 520 }) {
-            for (const PreviewCase& c : cases) {
+            for (const PreviewPartsCase& c : cases) {
                 const FontScale scale = FontScale(level);
                 const std::string what = std::string(c.name) + " scale " + std::to_string(level) + " width "
                     + std::to_string(width);

@@ -52,17 +52,33 @@ void expectCastInviteRowFits(QWidget* row, const std::string& what)
     }
 }
 
-const QString castBody
+const QString castRowsBody
     = "<p>Your weekly summary is ready. <a href=\"https://example.test/summary\">Open it</a> to "
       "see who visited your profile, which rooms you joined and the gifts you received.</p>"
       "<p>a &lt; b &amp; c</p>";
 
-QVector<MsgCastMessageButtonData> castButtons()
+QVector<MsgCastMessageButtonData> castRowsButtons()
 {
     return { { "Open", QUrl("https://example.test/open"), true, 0 },
         { "Later", QUrl("https://example.test/later"), false, 1 },
         { "Settings", QUrl("https://example.test/settings"), false, 2 } };
 }
+
+class InviteRowsTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "InstantMessage") != 0)
+            return {};
+        if (qstrcmp(source, "Join") == 0)
+            return "Beitreten und mitreden";
+        if (QString::fromUtf8(source).startsWith("YOU"))
+            return "EINLADUNG";
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class MsgCastAndInviteRowsTest : public ::testing::Test
 {
@@ -86,10 +102,10 @@ TEST_F(MsgCastAndInviteRowsTest, CastRowAgreesWithItsSizeFunction)
                     row->setFontScale(level);
                     row->setUsername("Brevont");
                     row->setTime("9:05", {});
-                    row->setText(castBody);
-                    row->setButtons(withButtons ? castButtons() : QVector<MsgCastMessageButtonData>());
+                    row->setText(castRowsBody);
+                    row->setButtons(withButtons ? castRowsButtons() : QVector<MsgCastMessageButtonData>());
                     const QSize size
-                        = ui::chatlog::msgCastRowSize(castBody, withButtons, avatarHidden, level, width);
+                        = ui::chatlog::msgCastRowSize(castRowsBody, withButtons, avatarHidden, level, width);
                     row->setGeometry(QRect(QPoint(0, 0), size));
                     list.resize(size);
                     list.show();
@@ -105,8 +121,8 @@ TEST_F(MsgCastAndInviteRowsTest, CastRowAgreesWithItsSizeFunction)
             }
         }
     }
-    const int without = ui::chatlog::msgCastRowSize(castBody, false, false, 2, 500).height();
-    EXPECT_EQ(ui::chatlog::msgCastRowSize(castBody, true, false, 2, 500).height(), without + 18 + 23);
+    const int without = ui::chatlog::msgCastRowSize(castRowsBody, false, false, 2, 500).height();
+    EXPECT_EQ(ui::chatlog::msgCastRowSize(castRowsBody, true, false, 2, 500).height(), without + 18 + 23);
 }
 
 TEST_F(MsgCastAndInviteRowsTest, CastButtonsCarryTheirOwnAddress)
@@ -114,7 +130,7 @@ TEST_F(MsgCastAndInviteRowsTest, CastButtonsCarryTheirOwnAddress)
     QWidget list;
     auto* row = new MsgCastMessageWidget(&list);
     auto* d = MsgCastMessageWidgetPrivate::get(row);
-    row->setButtons(castButtons());
+    row->setButtons(castRowsButtons());
     ASSERT_EQ(d->buttons.size(), 3);
     EXPECT_EQ(d->buttons[0]->backgroundColors().color(diduda::ButtonState()), QColor("#6BDA3A"));
     EXPECT_EQ(d->buttons[1]->backgroundColors().color(diduda::ButtonState()), QColor("#5AB9FB"));
@@ -233,6 +249,27 @@ TEST_F(MsgCastAndInviteRowsTest, InviteSelectionAndJoin)
     EXPECT_FALSE(d->ownerLine->isVisible());
 }
 
+TEST_F(MsgCastAndInviteRowsTest, InviteTextsFollowTheLanguage)
+{
+    QWidget list;
+    auto* publicRow = new PublicRoomInviteMessageWidget(&list);
+    auto* privateRow = new PrivateRoomInviteMessageWidget(&list);
+    auto* pd = PublicRoomInviteMessageWidgetPrivate::get(publicRow);
+    auto* vd = PrivateRoomInviteMessageWidgetPrivate::get(privateRow);
+    EXPECT_EQ(pd->headerLabel->text(), QString::fromUtf8("YOU\u2019VE BEEN INVITED TO JOIN A ROOM."));
+    EXPECT_EQ(vd->headerLabel->text(), QString::fromUtf8("YOU\u2019VE BEEN INVITED TO JOIN A PRIVATE ROOM."));
+    const int joinWidth = pd->joinButton->width();
+    InviteRowsTranslator translator;
+    QApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(pd->headerLabel->text(), "EINLADUNG");
+    EXPECT_EQ(vd->joinButton->text(), "Beitreten und mitreden");
+    EXPECT_GT(pd->joinButton->width(), joinWidth) << "fitted to the longer text";
+    QApplication::removeTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(pd->joinButton->text(), "Join");
+}
+
 class MsgCastAndInviteRowsShots : public ::testing::Test
 {
 };
@@ -260,10 +297,11 @@ TEST_F(MsgCastAndInviteRowsShots, RowsAtScales)
             cast->setAvatar(avatar);
             cast->setUsername("Brevont");
             cast->setTime("9:05", {});
-            cast->setText(castBody);
-            cast->setButtons(castButtons());
+            cast->setText(castRowsBody);
+            cast->setButtons(castRowsButtons());
             cast->setSelected(selected);
-            const int castHeight = ui::chatlog::msgCastRowSize(castBody, true, false, level, width).height();
+            const int castHeight
+                = ui::chatlog::msgCastRowSize(castRowsBody, true, false, level, width).height();
             cast->setFixedHeight(castHeight);
             column->addWidget(cast);
             height += castHeight;

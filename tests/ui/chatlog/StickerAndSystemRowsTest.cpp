@@ -25,7 +25,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,18 @@ std::shared_ptr<diduda::animation::Animation> stickerRowsSquare(int frames)
           R"({"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},"s":{"a":0,"k":[100,100]},"r":{"a":0,"k":0},)"
           R"("o":{"a":0,"k":100}}]}]}]})");
 }
+
+class StickerRowsTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "General") == 0 && qstrcmp(source, "Get sticker") == 0)
+            return "Sticker holen";
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class StickerAndSystemRowsTest : public ::testing::Test
 {
@@ -201,6 +215,21 @@ TEST_F(StickerAndSystemRowsTest, StickerHoverFailureAndTime)
     EXPECT_EQ(menus.at(0).at(0).toPoint(), d->avatar->geometry().center());
 }
 
+TEST_F(StickerAndSystemRowsTest, StickerButtonFollowsTheLanguage)
+{
+    QWidget list;
+    auto* row = new StickerMessageWidget(&list);
+    auto* d = StickerMessageWidgetPrivate::get(row);
+    EXPECT_EQ(d->getStickerButton->text(), "Get sticker");
+    StickerRowsTranslator translator;
+    QApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(d->getStickerButton->text(), "Sticker holen");
+    QApplication::removeTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(d->getStickerButton->text(), "Get sticker");
+}
+
 TEST_F(StickerAndSystemRowsTest, StickerFrameStaysInsideTheNewData)
 {
     QWidget list;
@@ -240,7 +269,7 @@ TEST_F(StickerAndSystemRowsTest, StickerPaintingOrder)
     EXPECT_EQ(row->grab().toImage().pixelColor(1, 1), QColor("#FFE69C"));
 }
 
-struct SystemRowCase
+struct SystemRowsCase
 {
     const char* text;
     const char* button;
@@ -252,7 +281,7 @@ TEST_F(StickerAndSystemRowsTest, SystemRowAgreesWithItsSizeFunction)
 {
     const QString longText = "bob is now live in the room. Everybody who follows bob gets a notification, "
                              "and the room shows the camera to all of its members.";
-    const SystemRowCase cases[] = {
+    const SystemRowsCase cases[] = {
         { "Welcome", "", 400, false },
         { "bob is now live", "View Webcam", 600, false },
         { "bob is now live", "View Webcam", 200, true },
@@ -261,7 +290,7 @@ TEST_F(StickerAndSystemRowsTest, SystemRowAgreesWithItsSizeFunction)
     };
     for (const int level : { 0, 2, 6 }) {
         const FontScale scale = FontScale(level);
-        for (const SystemRowCase& c : cases) {
+        for (const SystemRowsCase& c : cases) {
             const QString text = c.text ? QString(c.text) : longText;
             const std::string what = text.left(20).toStdString() + " width " + std::to_string(c.width)
                 + " scale " + std::to_string(level);
@@ -460,7 +489,8 @@ TEST_F(StickerAndSystemRowsShots, RowsAtScales)
         sheet.show();
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(column->itemAt(1)->widget(), &enter);
-        QApplication::processEvents();
+        // The sticker frames are rendered on the thread pool.
+        QTest::qWait(400);
         testsupport::saveShot(&sheet, QString("sticker_system_rows_scale_%1").arg(level));
     }
     // A narrow system row puts its button under the text.

@@ -97,6 +97,7 @@ TEST(RoomInteractShots, ChatColumnMemberListAndPersonMenu)
     list.widget()->resize(240, 320);
     list.widget()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list.widget()));
+    QTest::qWait(50); // the queue title's state arrives a turn after the rows
     testsupport::saveShot(list.widget(), QStringLiteral("room_member_list_queue"));
 
     QWidget parent;

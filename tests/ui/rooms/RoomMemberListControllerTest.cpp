@@ -4,6 +4,7 @@
 #include "ui/rooms/member_list/RoomMemberListModel.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
+#include "ui/rooms/member_list/SearchWidget.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 
 #include "core/rooms/IgnoreList.h"
@@ -77,17 +78,13 @@ protected:
         return s;
     }
 
-    // Nicknames of the member rows, in list order.
-    static QStringList rows(const RoomMemberListWidgetController& c)
+    // Nicknames of the shown member rows, in list order.
+    static QStringList rows(const RoomMemberListWidgetController& c, const Session& s)
     {
         QStringList out;
-        QAbstractItemModel* m = c.widget()->view()->model();
-        for (int r = 0; r < m->rowCount(); ++r) {
-            const QModelIndex i = m->index(r, 0);
-            if (ui::rooms::member_list::itemTypeOf(i.data(RoomMemberListModel::ItemTypeRole))
-                == ModelItemType::Member)
-                out << i.data(RoomMemberListModel::NicknameRole).toString();
-        }
+        for (const auto& row : c.widget()->rowRecords())
+            if (row.type == ModelItemType::Member && row.shown)
+                out << s.member(row.userId)->nickname();
         return out;
     }
 
@@ -110,18 +107,18 @@ TEST_F(RoomMemberListControllerTest, RowsFollowMembersAndTheQueueComesFirst)
 {
     auto s = joined(false, { listMember(1, "dave"), listMember(2, "alice") });
     RoomMemberListWidgetController c(s);
-    EXPECT_EQ(rows(c), (QStringList { "alice", "carol", "dave" }));
+    EXPECT_EQ(rows(c, *s), (QStringList { "alice", "carol", "dave" }));
 
     s->onMemberMicRequest({ RoomId::fromGroupId(kListGroup), 1, 5 });
-    EXPECT_EQ(rows(c), (QStringList { "dave", "alice", "carol" }));
+    EXPECT_EQ(rows(c, *s), (QStringList { "dave", "alice", "carol" }));
 
     s->onMemberJoined({ RoomId::fromGroupId(kListGroup), listMember(3, "bob") });
-    EXPECT_EQ(rows(c), (QStringList { "dave", "alice", "bob", "carol" }));
+    EXPECT_EQ(rows(c, *s), (QStringList { "dave", "alice", "bob", "carol" }));
     s->onMemberLeft({ RoomId::fromGroupId(kListGroup), 2 });
-    EXPECT_EQ(rows(c), (QStringList { "dave", "bob", "carol" }));
+    EXPECT_EQ(rows(c, *s), (QStringList { "dave", "bob", "carol" }));
     // A join list naming somebody who already left adds nothing for them.
     emit s->membersJoined({ 2 });
-    EXPECT_EQ(rows(c), (QStringList { "dave", "bob", "carol" }));
+    EXPECT_EQ(rows(c, *s), (QStringList { "dave", "bob", "carol" }));
 
     // The queue buttons ask the session.
     emit c.widget()->joinMicQueueButtonClicked();
@@ -136,8 +133,8 @@ TEST_F(RoomMemberListControllerTest, SearchAndPresentationMode)
     QSignalSpy hidden(&c, &RoomMemberListWidgetController::searchWidgetHidden);
     emit c.widget()->showSearchButtonClicked();
     EXPECT_TRUE(c.widget()->isSearchShown());
-    c.widget()->searchEdit()->setText(QStringLiteral("AL"));
-    EXPECT_EQ(rows(c), QStringList { "alice" });
+    c.widget()->searchWidget()->lineEdit()->setText(QStringLiteral("AL"));
+    EXPECT_EQ(rows(c, *s), QStringList { "alice" });
 
     brevont::domain::FeaturedModeChangedData mode;
     mode.roomId = RoomId::fromGroupId(kListGroup);
@@ -145,8 +142,8 @@ TEST_F(RoomMemberListControllerTest, SearchAndPresentationMode)
     mode.presenterId = 1;
     s->onFeaturedModeChanged(mode);
     EXPECT_EQ(hidden.count(), 1);
-    EXPECT_FALSE(c.widget()->isSearchShown());
-    EXPECT_EQ(rows(c).size(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !c.widget()->isSearchShown(); }));
+    EXPECT_EQ(rows(c, *s).size(), 3);
 
     emit c.widget()->showSearchButtonClicked();
     mode.featuredMode = 0;

@@ -3,14 +3,12 @@
 #include "core/rooms/IMember.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
-#include "diduda/FlatButton.h"
-#include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/room/edit/FollowToMentionPopup.h"
 #include "ui/room/edit/FollowToMentionPopupController_p.h"
+#include "ui/room/edit/MentionEditorEventFilter.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 
 namespace ui {
 
@@ -42,49 +40,46 @@ void FollowToMentionPopupController::show(QWidget* anchor)
     QWidget* window = anchor ? anchor->window() : QApplication::activeWindow();
     if (!window)
         return;
-    if (!d->popup || d->popup->parentWidget() != window) {
+    if (d->popup && d->popup->parentWidget() != window)
         hide();
-        auto* popup = new QWidget(window);
+    d->anchor = anchor;
+    if (!d->popup) {
+        auto* popup = new FollowToMentionPopup(window);
         popup->setObjectName(QStringLiteral("FollowToMentionPopup"));
-        popup->setAttribute(Qt::WA_StyledBackground);
-        popup->setStyleSheet(QStringLiteral("#FollowToMentionPopup { background: white; border: 1px solid "
-                                            "rgba(0, 0, 0, 40); border-radius: 6px; }"));
-        auto* label = new QLabel(
-            QCoreApplication::translate("General", "Follow this room to mention its members"), popup);
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(robotoNormalFontPx(dpiScaledY(13)));
-        auto* button = new diduda::FlatButton(QCoreApplication::translate("General", "Follow"), popup);
-        button->setObjectName(QStringLiteral("FollowToMentionButton"));
-        button->setFont(robotoBoldFontPx(dpiScaledY(13)));
-        button->setBackgroundVisible(true);
-        button->setBackgroundColors(diduda::StateColors(QColor(0x18, 0x95, 0xD2), QColor(0x11, 0x6C, 0x99),
-            QColor(0x11, 0x6C, 0x99), QColor(0x18, 0x95, 0xD2, 127)));
-        button->setTextColors(diduda::StateColors(Qt::white));
-        button->setBorderRadius(dpiScaledX(4));
-        button->setTextContentsMargins(dpiScaledMargins(QMargins(12, 4, 12, 4)));
-        button->setCursor(Qt::PointingHandCursor);
-        auto* row = new QHBoxLayout(popup);
-        row->setContentsMargins(dpiScaledMargins(QMargins(12, 8, 8, 8)));
-        row->setSpacing(dpiScaledX(12));
-        row->addWidget(label);
-        row->addWidget(button);
-        connect(button, &diduda::FlatButton::clicked, this, [this] {
+        if (anchor) {
+            auto* filter = new MentionEditorEventFilter(popup, anchor, window, nullptr);
+            connect(filter, &MentionEditorEventFilter::hidden, this, &FollowToMentionPopupController::hide);
+            connect(filter, &MentionEditorEventFilter::updated, this, [this] { place(); });
+        }
+        connect(popup, &FollowToMentionPopup::joinRequested, this, [this] {
             emit followButtonClicked();
             hide();
         });
         d->popup = popup;
     }
-    d->popup->resize(d->popup->sizeHint());
+    place();
+}
+
+void FollowToMentionPopupController::place()
+{
+    QWidget* popup = d->popup;
+    if (!popup)
+        return;
+    QWidget* window = popup->parentWidget();
+    popup->show();
+    popup->raise();
+    popup->resize(popup->sizeHint());
     QPoint topLeft;
-    if (anchor) {
-        topLeft = anchor->mapTo(window, QPoint(dpiScaledX(87), dpiScaledY(14) - d->popup->height()));
-        topLeft.setY(std::max(0, topLeft.y()));
+    if (d->anchor) {
+        topLeft = d->anchor->mapTo(window, QPoint(dpiScaledX(87), dpiScaledY(14) - popup->height()));
+        if (!window->rect().contains(topLeft))
+            topLeft.setX(dpiScaledX(20));
+        if (!window->rect().contains(QPoint(topLeft.x() + popup->width(), topLeft.y() + popup->height())))
+            topLeft.setX(window->width() - dpiScaledX(20) - popup->width());
     } else {
-        topLeft = window->rect().center() - d->popup->rect().center();
+        topLeft = window->rect().center() - popup->rect().center();
     }
-    d->popup->move(topLeft);
-    d->popup->show();
-    d->popup->raise();
+    popup->move(topLeft);
 }
 
 void FollowToMentionPopupController::hide()

@@ -38,6 +38,8 @@ signals:
     void followButtonClicked();
 
 private:
+    // Shows, raises and sizes the pop-up, then puts it above the editor inside the window.
+    void place();
     std::unique_ptr<FollowToMentionPopupControllerPrivate> d;
 };
 

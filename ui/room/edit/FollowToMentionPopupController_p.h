@@ -15,6 +15,7 @@ class FollowToMentionPopupControllerPrivate
 public:
     QSharedPointer<core::rooms::Session> session;
     QPointer<QWidget> popup;
+    QPointer<QWidget> anchor;
 };
 
 } // namespace ui

@@ -126,7 +126,7 @@ MentionEditorController::MentionEditorController(QSharedPointer<core::rooms::Ses
     d->suggestionListController = new MentionSuggestionListController(session, d->suggestionModel, this);
     d->followPopupController = new FollowToMentionPopupController(session, this);
     connect(d->suggestionListController, &MentionSuggestionListController::keyPressed, d.get(),
-        [this](int key) { d->onKeyPressed(key); });
+        [this](Qt::Key key) { d->onKeyPressed(key); });
     connect(d->suggestionListController, &MentionSuggestionListController::itemClicked, d.get(),
         [this](const QModelIndex& index) { d->choose(index); });
     connect(d->followPopupController, &FollowToMentionPopupController::followButtonClicked, this,

@@ -1,75 +1,31 @@
 #include "ui/room/edit/MentionSuggestionListController.h"
+#include "ui/room/edit/MentionSuggestionListController_p.h"
 
 #include "core/rooms/Session.h"
-#include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/room/edit/MentionSuggestionListController_p.h"
+#include "ui/room/edit/MentionEditorEventFilter.h"
+#include "ui/room/edit/MentionSuggestionList.h"
+#include "ui/room/edit/MentionSuggestionListItem.h"
 #include "ui/room/edit/MentionSuggestionListModel.h"
-
-#include <QKeyEvent>
-#include <QListView>
-
-#include <algorithm>
 
 namespace ui {
 
 using namespace ui::helpers;
 
-namespace {
-
-constexpr int kSuggestionRowsShown = 6;
-constexpr int kSuggestionListWidth = 220;
-constexpr int kSuggestionRowHeight = 24;
-
-} // namespace
-
 void MentionSuggestionListControllerPrivate::place()
 {
-    if (!list || !editBox || !model)
+    if (!list || !editBox)
         return;
     QWidget* window = list->parentWidget();
-    const int rowHeight = std::max(list->sizeHintForRow(0), dpiScaledY(kSuggestionRowHeight));
-    const int rows = std::clamp(model->rowCount(), 1, kSuggestionRowsShown);
-    list->resize(dpiScaledX(kSuggestionListWidth), rows * rowHeight + 2 * list->frameWidth());
+    list->show();
+    list->raise();
+    list->resize(list->sizeHint());
     QPoint topLeft = editBox->mapTo(window, QPoint(anchorX, dpiScaledY(14) - list->height()));
     if (!window->rect().contains(topLeft))
         topLeft.setX(dpiScaledX(20));
-    if (!window->rect().contains(topLeft + QPoint(list->width(), list->height())))
+    if (!window->rect().contains(QPoint(topLeft.x() + list->width(), topLeft.y() + list->height())))
         topLeft.setX(window->width() - dpiScaledX(20) - list->width());
-    topLeft.setY(std::max(0, topLeft.y()));
     list->move(topLeft);
-    list->raise();
-}
-
-void MentionSuggestionListControllerPrivate::followCurrentRow()
-{
-    if (!list || !model)
-        return;
-    const QModelIndex current = model->index(model->currentRow(), 0);
-    list->setCurrentIndex(current);
-    if (current.isValid())
-        list->scrollTo(current);
-}
-
-bool MentionSuggestionListControllerPrivate::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == editField && event->type() == QEvent::KeyPress && list && list->isVisible()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            emit owner->keyPressed(key == Qt::Key_Enter ? Qt::Key_Return : key);
-            return true;
-        case Qt::Key_Escape:
-            owner->hide();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 MentionSuggestionListController::MentionSuggestionListController(
@@ -80,7 +36,17 @@ MentionSuggestionListController::MentionSuggestionListController(
     d->owner = this;
     d->session = std::move(session);
     d->model = model;
-    connect(model, &QAbstractItemModel::dataChanged, d.get(), [this] { d->followCurrentRow(); });
+    // The highlighted row is kept in view.
+    connect(model, &QAbstractItemModel::dataChanged, d.get(),
+        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) {
+            if (!d->view || !roles.contains(MentionSuggestionListModel::CurrentRole))
+                return;
+            for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                const QModelIndex index = d->model->index(row, 0);
+                if (index.data(MentionSuggestionListModel::CurrentRole).toBool())
+                    d->view->scrollTo(index);
+            }
+        });
 }
 
 MentionSuggestionListController::~MentionSuggestionListController()
@@ -102,45 +68,43 @@ void MentionSuggestionListController::show(QWidget* editBox, QWidget* editField,
     Q_UNUSED(y)
     if (!editBox || !d->model)
         return;
-    if (!d->list) {
-        auto* list = new QListView(editBox->window());
-        list->setObjectName(QStringLiteral("MentionSuggestionList"));
-        list->setFont(robotoNormalFontPx(dpiScaledY(14)));
-        list->setFocusPolicy(Qt::NoFocus);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setUniformItemSizes(true);
-        list->setStyleSheet(QStringLiteral("QListView::item { height: %1px; padding-left: %2px; }")
-                                .arg(dpiScaledY(kSuggestionRowHeight))
-                                .arg(dpiScaledX(8)));
-        list->setModel(d->model);
-        connect(list, &QListView::clicked, this, &MentionSuggestionListController::itemClicked);
-        d->list = list;
-    }
-    if (d->editField != editField) {
-        if (d->editField)
-            d->editField->removeEventFilter(d.get());
-        d->editField = editField;
-        if (editField)
-            editField->installEventFilter(d.get());
-    }
+    if (d->list && (d->editBox != editBox || d->list->parentWidget() != editBox->window()))
+        hide();
     d->editBox = editBox;
     d->anchorX = x - dpiScaledX(25);
-    d->list->show();
+    if (!d->list) {
+        auto* list = new MentionSuggestionList(editBox->window());
+        list->setObjectName(QStringLiteral("MentionSuggestionList"));
+        auto* filter = new MentionEditorEventFilter(list, editBox, editBox->window(), editField);
+        connect(filter, &MentionEditorEventFilter::hidden, this, &MentionSuggestionListController::hide);
+        connect(filter, &MentionEditorEventFilter::updated, d.get(), [this] { d->place(); });
+        connect(filter, &MentionEditorEventFilter::keyPressed, this,
+            &MentionSuggestionListController::keyPressed);
+        auto* view = new MentionSuggestionListView(list);
+        view->setBottomPadding(0);
+        auto* delegate = new MentionSuggestionListItemDelegate(view);
+        view->setItemDelegate(delegate);
+        view->setModel(d->model);
+        connect(delegate, &MentionSuggestionListItemDelegate::itemClicked, this,
+            &MentionSuggestionListController::itemClicked);
+        connect(
+            view, &MentionSuggestionListView::calculatedWidthChanged, d.get(), [this] { d->place(); },
+            Qt::QueuedConnection);
+        list->addWidget(view);
+        d->list = list;
+        d->view = view;
+    }
     d->place();
-    d->followCurrentRow();
 }
 
 void MentionSuggestionListController::hide()
 {
-    if (d->editField)
-        d->editField->removeEventFilter(d.get());
-    d->editField = nullptr;
-    if (d->list) {
-        d->list->close();
-        d->list->deleteLater();
-        d->list = nullptr;
-    }
+    if (!d->list)
+        return;
+    d->list->close();
+    d->list->deleteLater();
+    d->list = nullptr;
+    d->view = nullptr;
 }
 
 bool MentionSuggestionListController::isShown() const
@@ -151,6 +115,11 @@ bool MentionSuggestionListController::isShown() const
 QWidget* MentionSuggestionListController::list() const
 {
     return d->list;
+}
+
+QWidget* MentionSuggestionListController::view() const
+{
+    return d->view;
 }
 
 } // namespace ui

@@ -17,8 +17,9 @@ namespace ui {
 class MentionSuggestionListControllerPrivate;
 class MentionSuggestionListModel;
 
-// The list of mention suggestions over the edit box. While it is shown, Up, Down and Return typed
-// into the edit field are passed on as keyPressed; Escape closes it.
+// The list of mention suggestions over the edit box, one at a time. While it is shown, Up, Down
+// and Return typed into the edit field are passed on as keyPressed; it closes when the editor or
+// its window hides and follows the window when it moves.
 class MentionSuggestionListController : public QObject
 {
     Q_OBJECT
@@ -37,9 +38,11 @@ public:
     bool isShown() const;
     // The list while it is shown, else null.
     QWidget* list() const;
+    // The view inside the list, or null.
+    QWidget* view() const;
 
 signals:
-    void keyPressed(int key);
+    void keyPressed(Qt::Key key);
     void itemClicked(const QModelIndex& index);
 
 private:

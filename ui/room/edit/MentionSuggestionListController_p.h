@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QSharedPointer>
 
-class QListView;
 class QWidget;
 
 namespace core::rooms {
@@ -13,25 +12,23 @@ class Session;
 
 namespace ui {
 
+class MentionSuggestionList;
 class MentionSuggestionListController;
 class MentionSuggestionListModel;
+class MentionSuggestionListView;
 
 class MentionSuggestionListControllerPrivate : public QObject
 {
-    Q_OBJECT
-
 public:
+    void place();
+
     MentionSuggestionListController* owner = nullptr;
     QSharedPointer<core::rooms::Session> session;
     QPointer<MentionSuggestionListModel> model;
-    QPointer<QListView> list;
+    QPointer<MentionSuggestionList> list;
+    QPointer<MentionSuggestionListView> view;
     QPointer<QWidget> editBox;
-    QPointer<QWidget> editField;
     int anchorX = 0;
-
-    void place();
-    void followCurrentRow();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ui

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ui {
 
 MentionSuggestionListModel::MentionSuggestionListModel(
@@ -32,11 +34,8 @@ void MentionSuggestionListModel::setFilter(const QString& text)
             if (c.nickname.toLower().startsWith(d->filter))
                 found.append(c);
         }
-        if (found.isEmpty())
-            return;
-        beginInsertRows(QModelIndex(), 0, int(found.size()) - 1);
-        d->rows = found;
-        endInsertRows();
+        d->pending = found;
+        fetchMore(QModelIndex());
     });
 }
 
@@ -51,6 +50,7 @@ void MentionSuggestionListModel::clearFilter()
     d->filter.clear();
     d->filtering = false;
     d->currentRow = -1;
+    d->pending.clear();
     if (d->rows.isEmpty())
         return;
     beginResetModel();
@@ -101,16 +101,31 @@ QVariant MentionSuggestionListModel::data(const QModelIndex& index, int role) co
     case NameColorRole:
         return special || !c.nameColor ? QVariant() : QVariant(*c.nameColor);
     case AdminLevelRole:
-        return special ? QVariant() : QVariant(int(c.adminLevel));
+        return special ? QVariant() : QVariant::fromValue(c.adminLevel);
+    case AchievementRole:
+        return special || !c.achievement ? QVariant() : QVariant::fromValue(*c.achievement);
+    case FlairRole:
+        return special || !c.flairIcon ? QVariant() : QVariant(*c.flairIcon);
     default:
         return QVariant();
     }
 }
 
-bool MentionSuggestionListModel::canFetchMore(const QModelIndex&) const
+bool MentionSuggestionListModel::canFetchMore(const QModelIndex& parent) const
 {
-    // Every candidate of the room is known locally.
-    return false;
+    return !parent.isValid() && !d->pending.isEmpty();
+}
+
+void MentionSuggestionListModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || d->pending.isEmpty())
+        return;
+    const int n = std::min(int(d->pending.size()), pageSize);
+    const int first = int(d->rows.size());
+    beginInsertRows(QModelIndex(), first, first + n - 1);
+    d->rows += d->pending.mid(0, n);
+    d->pending.remove(0, n);
+    endInsertRows();
 }
 
 } // namespace ui

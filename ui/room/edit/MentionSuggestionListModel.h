@@ -14,8 +14,8 @@ namespace ui {
 class MentionSuggestionListModelPrivate;
 
 // The room's mention candidates whose name starts with the typed word: members first, then the
-// group words. A new filter empties the model; the matching rows are inserted on the next
-// event-loop turn, as candidates arrive.
+// group words. A new filter empties the model; the first page of matching rows is inserted on the
+// next event-loop turn, further pages when the view reaches the end.
 class MentionSuggestionListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -26,6 +26,8 @@ public:
         TypeRole = 258,
         NicknameRole = 259,
         NameColorRole = 260,
+        AchievementRole = 261,
+        FlairRole = 262,
         AdminLevelRole = 263,
         CurrentRole = 264,
     };
@@ -43,6 +45,10 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
+    // Appends the next page of the candidates found.
+    void fetchMore(const QModelIndex& parent) override;
+
+    static constexpr int pageSize = 20;
 
 private:
     std::unique_ptr<MentionSuggestionListModelPrivate> d;

@@ -16,6 +16,8 @@ class MentionSuggestionListModelPrivate
 public:
     QSharedPointer<core::rooms::Session> session;
     QVector<brevont::domain::MentionCandidate> rows;
+    // Found for the filter and not shown yet.
+    QVector<brevont::domain::MentionCandidate> pending;
     QString filter;
     bool filtering = false;
     int currentRow = -1;

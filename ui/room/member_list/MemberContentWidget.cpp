@@ -5,6 +5,7 @@
 #include "diduda/IconedButton.h"
 #include "diduda/base/StateColors.h"
 #include "domain/BigSpenderTier.h"
+#include "domain/gateway/GiftRecords.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
@@ -12,12 +13,17 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/CreateUsernameWidget.h"
+#include "ui/widgets/FlairWidget.h"
+#include "ui/widgets/GiftWidget.h"
 #include "ui/widgets/PixmapWidget.h"
+#include "ui/widgets/SmartLayout.h"
 #include "ui/widgets/UsernameWidget.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+
+#include <algorithm>
 
 namespace ui::rooms::member_list {
 
@@ -49,20 +55,71 @@ MemberContentWidgetPrivate::MemberContentWidgetPrivate(MemberContentWidget* owne
 {
 }
 
+void MemberContentWidgetPrivate::registerPart(QWidget* widget, ContentSlot slot)
+{
+    widgetSlots.insert(widget, int(slot));
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        const int s = widgetSlots.take(widget);
+        slotsInRow.removeAll(s);
+    });
+}
+
+void MemberContentWidgetPrivate::putIntoRow(QWidget* widget, Qt::Alignment alignment)
+{
+    const int s = widgetSlots.value(widget, 0);
+    if (slotsInRow.contains(s))
+        return;
+    const auto at = std::find_if(slotsInRow.begin(), slotsInRow.end(), [s](int other) { return other > s; });
+    const int index = int(at - slotsInRow.begin());
+    slotsInRow.insert(index, s);
+    layout->insertWidget(index, widget, alignment);
+    widget->show();
+}
+
+void MemberContentWidgetPrivate::takeOutOfRow(QWidget* widget)
+{
+    slotsInRow.removeAll(widgetSlots.value(widget, -1));
+    layout->removeWidget(widget);
+    widget->hide();
+}
+
+void MemberContentWidgetPrivate::renewGiveWayOrder()
+{
+    QVector<QPair<QWidget*, bool>> order;
+    // A plain name is cut before any badge goes; a big-spender name keeps its width longest.
+    if (bigSpenderTier == 0)
+        order.append({ nameBox, false });
+    for (QWidget* badge : { static_cast<QWidget*>(flairWidget), static_cast<QWidget*>(achievementWidget),
+             static_cast<QWidget*>(ignoredIcon) })
+        if (badge)
+            order.append({ badge, true });
+    if (hovered && (canRestrict || canUnrestrict))
+        for (QWidget* badge : { static_cast<QWidget*>(giftWidget), static_cast<QWidget*>(badgeWidget) })
+            if (badge)
+                order.append({ badge, true });
+    if (bigSpenderTier != 0)
+        order.append({ nameBox, false });
+    layout->setItems(order);
+}
+
 diduda::FlatButton* MemberContentWidgetPrivate::makeAdminButton()
 {
     auto* button = new diduda::FlatButton(q);
     button->setFont(robotoNormalFontPx(helpers::dpiScaledY(11)));
     button->setFixedHeight(helpers::dpiScaledY(18));
     button->setBorderRadius(helpers::dpiScaledXF(9));
-    button->setContentsMargins(helpers::dpiScaledMargins(QMargins(8, 0, 8, 0)));
-    button->setBackgroundColors(
-        diduda::StateColors(QColor(QStringLiteral("#EB5757")), QColor(QStringLiteral("#F06B6B")),
-            QColor(QStringLiteral("#D94C4C")), QColor(QStringLiteral("#F2B4B4"))));
-    button->setTextColors(diduda::StateColors(Qt::white));
+    button->setTextContentsMargins(helpers::dpiScaledMargins(QMargins(2, 1, 2, 0)));
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    button->setAnimationDuration(0);
+    button->setBorderVisible(true);
+    button->setBackgroundColors(diduda::StateColors(
+        QColor(Qt::transparent), QColor(113, 197, 255), QColor(81, 176, 242), QColor(249, 249, 249)));
+    button->setBorderColors(diduda::StateColors(
+        QColor(212, 212, 212), QColor(113, 197, 255), QColor(81, 176, 242), QColor(225, 225, 225)));
+    button->setTextColors(diduda::StateColors(
+        QColor(128, 128, 128), QColor(Qt::white), QColor(Qt::white), QColor(127, 137, 144, 127)));
     button->setCursor(Qt::PointingHandCursor);
     button->hide();
-    rightParts->insertWidget(0, button);
     return button;
 }
 
@@ -75,11 +132,15 @@ void MemberContentWidgetPrivate::applyBadge()
         picture = helpers::adminLevelIcon(adminLevel);
     if (!badgeWidget) {
         badgeWidget = memberBadge(q);
-        badges->insertWidget(3, badgeWidget);
+        registerPart(badgeWidget, ContentSlot::LevelBadge);
+        renewGiveWayOrder();
     }
     badgeWidget->setPixmap(picture);
     badgeWidget->setFixedSize(helpers::dpiScaledSize(QSize(16, 16)));
-    badgeWidget->setVisible(!picture.isNull());
+    if (picture.isNull())
+        takeOutOfRow(badgeWidget);
+    else
+        putIntoRow(badgeWidget);
     badgeWidget->setToolTip(presenter ? memberText("Presenter")
             : adminLevel != 0         ? helpers::adminLevelDescription(adminLevel)
                                       : QString());
@@ -95,28 +156,31 @@ void MemberContentWidgetPrivate::applyAdminButtons()
 
 void MemberContentWidgetPrivate::applyTexts()
 {
+    // Display names are free text: escaped, and the tool tip always read as rich text.
+    const QString name = displayName.toHtmlEscaped();
+    auto rich = [](const QString& text) { return QStringLiteral("<qt>%1</qt>").arg(text); };
     if (achievementWidget)
         achievementWidget->setToolTip(achievement != 0 && !displayName.isEmpty()
-                ? memberText("%1 has reached achievement level %2!").arg(displayName).arg(achievement)
+                ? rich(memberText("%1 has reached achievement level %2!").arg(name).arg(achievement))
                 : QString());
     if (giftWidget)
-        giftWidget->setToolTip(gift != 0 && !displayName.isEmpty()
-                ? memberText("%1 received Virtual Gift recently!").arg(displayName)
+        giftWidget->setToolTip(!giftWidget->isEmpty() && !displayName.isEmpty()
+                ? rich(memberText("%1 received Virtual Gift recently!").arg(name))
                 : QString());
     if (ignoredIcon && !displayName.isEmpty())
         ignoredIcon->setToolTip(
-            memberText("You have ignored %1 and will not see any of their text or hear their audio")
-                .arg(displayName));
+            rich(memberText("You have ignored %1 and will not see any of their text or hear their audio")
+                     .arg(name)));
     switch (camButton->variant()) {
     case MemberContentWidget::Available:
         camButton->setToolTip(memberText("Click to view Webcam"));
         break;
     case MemberContentWidget::Viewing:
-        camButton->setToolTip(memberText("You are viewing %1's video").arg(displayName));
+        camButton->setToolTip(rich(memberText("You are viewing %1's video").arg(name)));
         break;
     case MemberContentWidget::Restricted:
         camButton->setToolTip(
-            memberText("%1 has been restricted by one of the chat room admins").arg(displayName));
+            rich(memberText("%1 has been restricted by one of the chat room admins").arg(name)));
         break;
     default:
         break;
@@ -135,36 +199,37 @@ MemberContentWidget::MemberContentWidget(QWidget* parent)
 {
     setFixedHeight(helpers::dpiScaledY(22));
     setMaximumWidth(helpers::dpiScaledX(360));
+    d->layout = new widgets::SmartLayout(this);
+    d->layout->setContentsMargins(0, 0, 0, 0);
+    d->layout->setSpacing(helpers::dpiScaledX(5));
 
-    d->nameWidget = widgets::createUsernameWidget(this);
+    d->nameBox = new QWidget(this);
+    d->nameBox->setFixedHeight(helpers::dpiScaledY(17));
+    d->nameWidget = widgets::createUsernameWidget(d->nameBox);
     d->nameWidget->setFixedHeight(helpers::dpiScaledY(17));
     d->nameWidget->setTextHeight(helpers::dpiScaledY(17));
     d->nameWidget->setFontAndColor(robotoNormalFontPx(helpers::dpiScaledY(13)), blackAlpha180());
+    auto* nameLayout = new QHBoxLayout(d->nameBox);
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->setSpacing(0);
+    nameLayout->addWidget(d->nameWidget);
+    d->registerPart(d->nameBox, ContentSlot::Name);
+    d->putIntoRow(d->nameBox);
 
     d->camButton
         = new diduda::IconedButton(QStringLiteral(":/resources/images/common/room_member_button"), this);
     d->camButton->setFixedSize(helpers::dpiScaledSize(QSize(16, 16)));
     d->camButton->setAnimationDuration(0);
     d->camButton->setVariant(Hidden);
+    d->registerPart(d->camButton, ContentSlot::CamButton);
+    d->putIntoRow(d->camButton, Qt::AlignRight);
     d->camButton->hide();
     connect(d->camButton, &diduda::BaseButton::clicked, this, [this] {
         if (d->camButton->variant() == Available)
             emit camIconButtonClicked();
     });
-
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(helpers::dpiScaledX(5));
-    row->addWidget(d->nameWidget);
-    d->badges = new QHBoxLayout();
-    d->badges->setSpacing(helpers::dpiScaledX(5));
-    row->addLayout(d->badges);
-    row->addStretch();
-    d->rightParts = new QHBoxLayout();
-    d->rightParts->setSpacing(helpers::dpiScaledX(5));
-    d->rightParts->addWidget(d->camButton);
-    row->addLayout(d->rightParts);
     d->applyTexts();
+    d->renewGiveWayOrder();
 }
 
 MemberContentWidget::~MemberContentWidget() = default;
@@ -175,6 +240,8 @@ void MemberContentWidget::setDisplayName(const QString& name)
         return;
     d->displayName = name;
     d->nameWidget->setUsername(name);
+    d->nameBox->setMinimumWidth(0);
+    d->layout->relayout();
     d->applyTexts();
 }
 
@@ -195,7 +262,9 @@ QColor MemberContentWidget::nameColor() const
 
 void MemberContentWidget::setBigSpenderTier(int tier)
 {
+    d->bigSpenderTier = tier;
     d->nameWidget->setBigSpenderTier(brevont::domain::BigSpenderTier(tier));
+    d->renewGiveWayOrder();
 }
 
 void MemberContentWidget::setAchievement(int achievement)
@@ -205,17 +274,34 @@ void MemberContentWidget::setAchievement(int achievement)
     d->achievement = achievement;
     if (!d->achievementWidget) {
         d->achievementWidget = new widgets::AchievementWidget(this);
-        d->badges->insertWidget(0, d->achievementWidget);
+        d->achievementWidget->hide();
+        d->registerPart(d->achievementWidget, ContentSlot::AchievementBadge);
+        d->renewGiveWayOrder();
     }
     d->achievementWidget->setAchievement(achievement);
-    d->achievementWidget->setVisible(achievement != 0);
+    if (achievement != 0)
+        d->putIntoRow(d->achievementWidget);
+    else
+        d->takeOutOfRow(d->achievementWidget);
     d->applyTexts();
 }
 
 void MemberContentWidget::setFlair(const QString& flair)
 {
-    // Flair pictures come with the member list's own badges; the name is kept for them.
+    if (flair == d->flair)
+        return;
     d->flair = flair;
+    if (!d->flairWidget) {
+        d->flairWidget = new widgets::FlairWidget(this);
+        d->flairWidget->hide();
+        d->registerPart(d->flairWidget, ContentSlot::FlairBadge);
+        d->renewGiveWayOrder();
+    }
+    d->flairWidget->setFlair(flair);
+    if (!flair.isEmpty())
+        d->putIntoRow(d->flairWidget);
+    else
+        d->takeOutOfRow(d->flairWidget);
 }
 
 void MemberContentWidget::setGift(int gift)
@@ -224,11 +310,16 @@ void MemberContentWidget::setGift(int gift)
         return;
     d->gift = gift;
     if (!d->giftWidget) {
-        d->giftWidget = memberBadge(this);
-        d->giftWidget->setPixmap(memberBadgePicture("gift_icon_as_achievement.svg"));
-        d->badges->insertWidget(d->achievementWidget ? 1 : 0, d->giftWidget);
+        d->giftWidget = new widgets::GiftWidget(2, this);
+        d->giftWidget->hide();
+        d->registerPart(d->giftWidget, ContentSlot::GiftBadge);
+        d->renewGiveWayOrder();
     }
-    d->giftWidget->setVisible(gift != 0);
+    d->giftWidget->setGift(brevont::domain::Gift(gift));
+    if (gift != 0)
+        d->putIntoRow(d->giftWidget);
+    else
+        d->takeOutOfRow(d->giftWidget);
     d->applyTexts();
 }
 
@@ -256,10 +347,14 @@ void MemberContentWidget::setIgnored(bool ignored)
     if (!d->ignoredIcon) {
         d->ignoredIcon = memberBadge(this);
         d->ignoredIcon->setPixmap(memberBadgePicture("room_member_ignored_icon.svg"));
-        d->badges->addWidget(d->ignoredIcon);
+        d->registerPart(d->ignoredIcon, ContentSlot::IgnoredBadge);
+        d->renewGiveWayOrder();
         d->applyTexts();
     }
-    d->ignoredIcon->setVisible(ignored);
+    if (ignored)
+        d->putIntoRow(d->ignoredIcon);
+    else
+        d->takeOutOfRow(d->ignoredIcon);
 }
 
 void MemberContentWidget::setRestrictButtonAvailable(bool available)
@@ -272,9 +367,12 @@ void MemberContentWidget::setRestrictButtonAvailable(bool available)
         d->restrictButton->setObjectName(QStringLiteral("MemberContent_Restrict"));
         connect(
             d->restrictButton, &diduda::BaseButton::clicked, this, [this] { emit restrictButtonClicked(); });
+        d->registerPart(d->restrictButton, ContentSlot::RestrictButton);
+        d->putIntoRow(d->restrictButton, Qt::AlignRight);
         d->applyTexts();
     }
     d->applyAdminButtons();
+    d->renewGiveWayOrder();
 }
 
 void MemberContentWidget::setUnrestrictButtonAvailable(bool available)
@@ -285,11 +383,15 @@ void MemberContentWidget::setUnrestrictButtonAvailable(bool available)
     if (!d->unrestrictButton) {
         d->unrestrictButton = d->makeAdminButton();
         d->unrestrictButton->setObjectName(QStringLiteral("MemberContent_Unrestrict"));
+        d->unrestrictButton->setMaximumWidth(helpers::dpiScaledX(75));
         connect(d->unrestrictButton, &diduda::BaseButton::clicked, this,
             [this] { emit unrestrictButtonClicked(); });
+        d->registerPart(d->unrestrictButton, ContentSlot::UnrestrictButton);
+        d->putIntoRow(d->unrestrictButton, Qt::AlignRight);
         d->applyTexts();
     }
     d->applyAdminButtons();
+    d->renewGiveWayOrder();
 }
 
 void MemberContentWidget::setCamState(int state)
@@ -310,9 +412,11 @@ void MemberContentWidget::setHovered(bool hovered)
 {
     d->hovered = hovered;
     if (hovered && !d->displayName.isEmpty())
-        d->nameWidget->setToolTip(
-            d->nameWidget->width() < d->nameWidget->sizeHint().width() ? d->displayName : QString());
+        d->nameWidget->setToolTip(d->nameWidget->width() < d->nameWidget->sizeHint().width()
+                ? QStringLiteral("<qt>%1</qt>").arg(d->displayName.toHtmlEscaped())
+                : QString());
     d->applyAdminButtons();
+    d->renewGiveWayOrder();
 }
 
 QWidget* MemberContentWidget::nameWidget() const
@@ -330,6 +434,14 @@ QWidget* MemberContentWidget::ignoredIcon() const
 QWidget* MemberContentWidget::giftWidget() const
 {
     return d->giftWidget;
+}
+QWidget* MemberContentWidget::flairWidget() const
+{
+    return d->flairWidget;
+}
+QWidget* MemberContentWidget::nameBox() const
+{
+    return d->nameBox;
 }
 QWidget* MemberContentWidget::achievementWidget() const
 {

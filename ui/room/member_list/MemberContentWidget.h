@@ -42,6 +42,9 @@ public:
     QWidget* badgeWidget() const;
     QWidget* ignoredIcon() const;
     QWidget* giftWidget() const;
+    QWidget* flairWidget() const;
+    // The box that holds the name and narrows when the line is short.
+    QWidget* nameBox() const;
     QWidget* achievementWidget() const;
     QWidget* camButton() const;
     QWidget* restrictButton() const;

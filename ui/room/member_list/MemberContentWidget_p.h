@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-class QHBoxLayout;
+#include <QMap>
+#include <QVector>
 
 namespace diduda {
 class FlatButton;
@@ -12,11 +13,27 @@ class IconedButton;
 } // namespace diduda
 namespace ui::widgets {
 class AchievementWidget;
+class FlairWidget;
+class GiftWidget;
 class PixmapWidget;
+class SmartLayout;
 class UsernameWidget;
 } // namespace ui::widgets
 
 namespace ui::rooms::member_list {
+
+// The fixed left-to-right order of a member line's parts.
+enum class ContentSlot {
+    Name = 0,
+    AchievementBadge = 1,
+    FlairBadge = 2,
+    GiftBadge = 3,
+    LevelBadge = 4,
+    IgnoredBadge = 5,
+    RestrictButton = 6,
+    UnrestrictButton = 7,
+    CamButton = 8,
+};
 
 class MemberContentWidgetPrivate : public QObject
 {
@@ -25,6 +42,10 @@ class MemberContentWidgetPrivate : public QObject
 public:
     explicit MemberContentWidgetPrivate(MemberContentWidget* owner);
 
+    void registerPart(QWidget* widget, ContentSlot slot);
+    void putIntoRow(QWidget* widget, Qt::Alignment alignment = Qt::Alignment());
+    void takeOutOfRow(QWidget* widget);
+    void renewGiveWayOrder();
     diduda::FlatButton* makeAdminButton();
     void applyBadge();
     void applyAdminButtons();
@@ -36,21 +57,25 @@ public:
     QString flair;
     int gift = 0;
     int adminLevel = 0;
+    int bigSpenderTier = 0;
     bool presenter = false;
     bool ignored = false;
     bool canRestrict = false;
     bool canUnrestrict = false;
-    bool hovered = false;
+    QWidget* nameBox = nullptr;
     widgets::UsernameWidget* nameWidget = nullptr;
     widgets::AchievementWidget* achievementWidget = nullptr;
-    widgets::PixmapWidget* giftWidget = nullptr;
+    widgets::GiftWidget* giftWidget = nullptr;
+    widgets::FlairWidget* flairWidget = nullptr;
     widgets::PixmapWidget* badgeWidget = nullptr;
     widgets::PixmapWidget* ignoredIcon = nullptr;
     diduda::IconedButton* camButton = nullptr;
     diduda::FlatButton* restrictButton = nullptr;
     diduda::FlatButton* unrestrictButton = nullptr;
-    QHBoxLayout* badges = nullptr;
-    QHBoxLayout* rightParts = nullptr;
+    QVector<int> slotsInRow;
+    QMap<QWidget*, int> widgetSlots;
+    bool hovered = false;
+    widgets::SmartLayout* layout = nullptr;
 };
 
 } // namespace ui::rooms::member_list

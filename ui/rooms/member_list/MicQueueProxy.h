@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSharedPointer>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace core::rooms {
@@ -12,27 +14,31 @@ class WaitingList;
 
 namespace ui::rooms::member_list {
 
-// The member list's view of a room's microphone queue: in presentation mode the queue holds
-// requests to the presenter rather than turns to talk.
+class MicQueueProxyPrivate;
+
+// The member list's view of a room's microphone queue: in presentation mode unrestricted members
+// may already speak, so only the restricted ones are still asking for the microphone.
 class MicQueueProxy : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MicQueueProxy(QSharedPointer<core::rooms::WaitingList> waitingList);
+    explicit MicQueueProxy(QSharedPointer<core::rooms::WaitingList> waitingList, QObject* parent = nullptr);
     ~MicQueueProxy() override;
 
+    bool contains(int userId) const;
+    // 1-based among the shown entries.
+    std::optional<int> position(int userId) const;
+    std::vector<QSharedPointer<core::rooms::IMember>> entries() const;
     void setPresentationMode(bool on);
     bool isPresentationMode() const;
-    std::vector<QSharedPointer<core::rooms::IMember>> entries() const;
-    bool contains(int userId) const;
 
 signals:
     void changed();
 
 private:
-    QSharedPointer<core::rooms::WaitingList> waitingList_;
-    bool presentationMode_ = false;
+    friend class MicQueueProxyPrivate;
+    std::unique_ptr<MicQueueProxyPrivate> d;
 };
 
 } // namespace ui::rooms::member_list

@@ -6,6 +6,7 @@
 #include <QSharedPointer>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,30 +24,76 @@ enum class ModelItemType : int {
     Title = 0,
     Button = 1,
     Member = 2,
+    SearchFieldPlaceholder = 3,
+    NoResultsFound = 4,
 };
 
-// A room's members as a two-level tree: the microphone queue first (in queue order), then everybody
-// else by nickname; a search pattern keeps the members whose nickname contains it.
+enum class ModelTitleType : int {
+    Speakers = 0,
+    MicQueue = 1,
+    OnCam = 2,
+    Chatting = 3,
+};
+
+enum class ModelButtonType : int {
+    RestrictAllSpeakers = 0,
+};
+
+enum class MicQueueMode : int {
+    Queue = 0,
+    Requests = 1,
+};
+
+// What the microphone-queue title shows; computed afresh on every request.
+struct MicQueueTitleStateData
+{
+    MicQueueMode titleMode = MicQueueMode::Queue;
+    bool searchButtonVisible = false;
+    MicQueueMode joinButtonMode = MicQueueMode::Queue;
+    bool joinButtonVisible = false;
+    bool joinButtonEnabled = false;
+    MicQueueMode leaveButtonMode = MicQueueMode::Queue;
+    bool leaveButtonVisible = false;
+    bool clearButtonVisible = false;
+    bool unrestrictAllButtonVisible = false;
+    bool hasQueuedMembers = true;
+};
+
+// A joined room's members in four sections (speakers, microphone queue, on camera, everybody
+// else) under seven fixed top rows, each section sorted; rows are hidden through a role, never
+// removed to hide them, and the model never resets after construction.
 class RoomMemberListModel : public duzi::models::TwoLevelTreeModel
 {
     Q_OBJECT
 
 public:
-    enum Role {
-        ItemTypeRole = 256,
-        NicknameRole = 257,
-        NameColorRole = 258,
-        UserIdRole = 262,
-        TalkingRole = 263,
-        RestrictedRole = 264,
-        QueuedRole = 265,
-        PresenterRole = 266,
-        IgnoredRole = 267,
-        PublishingRole = 269,
-        ViewedNowRole = 270,
-        // On title rows: the row's group ("queue" or "members"), the count and whether the user
-        // is an admin of the room.
-        TitleDataRole = 281,
+    enum ModelRole {
+        ItemTypeRole = Qt::UserRole,
+        VisibleRole,
+        TitleTypeRole,
+        TitleMemberCountRole,
+        MicQueueTitleStateRole,
+        ButtonTypeRole,
+        UserIdRole,
+        DisplayNameRole,
+        NameColorRole,
+        AchievementRole,
+        GiftRole,
+        FlairIconRole,
+        AdminLevelRole,
+        PublishingRole,
+        ViewedNowRole,
+        RestrictedRole,
+        InMicQueueRole,
+        SubscriptionLevelRole,
+        IgnoredRole,
+        MicQueuePositionRole,
+        IsMeRole,
+        BigSpenderTierRole,
+        PresenterRole,
+        CanRestrictRole,
+        CanUnrestrictRole,
+        SearchPatternRole,
     };
 
     RoomMemberListModel(QSharedPointer<MicQueueProxy> micQueue, core::rooms::ICurrentTalkers* talkers,
@@ -56,24 +103,35 @@ public:
     void addMembers(const QVector<QSharedPointer<core::rooms::IMember>>& members);
     void removeMember(int userId);
     void setAdmin(bool admin);
-    bool isAdmin() const;
     void setInvisible(bool invisible);
     void setPresentationMode(bool on);
     void setPresenterId(std::optional<int> userId);
     void setSearchPattern(const QString& pattern);
+    // The signed-in user's id; by default read from the core's user information.
+    void setOwnUserIdSource(std::function<int()> source);
+
+    bool isAdmin() const;
     QString searchPattern() const;
     int memberCount() const;
 
     QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     friend class RoomMemberListModelPrivate;
     std::unique_ptr<RoomMemberListModelPrivate> d;
 };
 
-// The item type of a model value: the enumeration's int, or 0 when the value holds none.
+// Readers of role values: the registered type, or 0 (a default record) when the value holds another.
 ModelItemType itemTypeOf(const QVariant& value);
+ModelTitleType titleTypeOf(const QVariant& value);
+ModelButtonType buttonTypeOf(const QVariant& value);
+MicQueueTitleStateData micQueueTitleStateOf(const QVariant& value);
 
 } // namespace ui::rooms::member_list
 
 Q_DECLARE_METATYPE(ui::rooms::member_list::ModelItemType)
+Q_DECLARE_METATYPE(ui::rooms::member_list::ModelTitleType)
+Q_DECLARE_METATYPE(ui::rooms::member_list::ModelButtonType)
+Q_DECLARE_METATYPE(ui::rooms::member_list::MicQueueMode)
+Q_DECLARE_METATYPE(ui::rooms::member_list::MicQueueTitleStateData)

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "duzi/models/TreeItem.h"
+#include "ui/rooms/member_list/RoomMemberListModel.h"
 
 #include <QHash>
+#include <QMap>
 #include <QMetaObject>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace core::rooms {
@@ -19,16 +22,47 @@ class IMember;
 namespace ui::rooms::member_list {
 
 class MicQueueProxy;
-class RoomMemberListModel;
 
-struct MemberListGroupItem : duzi::models::TreeItem
+struct DataItem : duzi::models::TreeItem
 {
-    QString group;
+    explicit DataItem(ModelItemType t)
+        : type(t)
+    {
+    }
+    ModelItemType type;
+    bool visible = true;
 };
 
-struct MemberListMemberItem : duzi::models::TreeItem
+struct TitleDataItem : DataItem
 {
-    QSharedPointer<core::rooms::IMember> member;
+    explicit TitleDataItem(ModelTitleType t)
+        : DataItem(ModelItemType::Title)
+        , titleType(t)
+    {
+    }
+    ModelTitleType titleType;
+};
+
+struct ButtonDataItem : DataItem
+{
+    explicit ButtonDataItem(ModelButtonType t)
+        : DataItem(ModelItemType::Button)
+        , buttonType(t)
+    {
+    }
+    ModelButtonType buttonType;
+};
+
+struct MemberDataItem : DataItem
+{
+    explicit MemberDataItem(int id)
+        : DataItem(ModelItemType::Member)
+        , userId(id)
+    {
+    }
+    int userId;
+    // The member object of `userId`, kept here so that sorting needs no look-up.
+    core::rooms::IMember* member = nullptr;
 };
 
 class RoomMemberListModelPrivate : public QObject
@@ -37,21 +71,59 @@ public:
     RoomMemberListModelPrivate(RoomMemberListModel* q, QSharedPointer<MicQueueProxy> micQueue,
         core::rooms::ICurrentTalkers* talkers);
 
-    void rebuild();
-    bool matches(const core::rooms::IMember& member) const;
-    void memberChanged(int userId);
+    void reset();
+    TitleDataItem* sectionFor(const core::rooms::IMember& member) const;
+    bool matchesSearch(const core::rooms::IMember& member) const;
+    bool memberLess(const core::rooms::IMember& a, const core::rooms::IMember& b) const;
+    bool rowLess(
+        const duzi::models::TreeItem* a, const duzi::models::TreeItem* b, const TitleDataItem* title) const;
+    int queuePosition(int userId) const;
+    void sortSection(TitleDataItem* title);
+    void sortBatch(QVector<duzi::models::TreeItem*>& batch, const TitleDataItem* title) const;
+    int upperBound(const TitleDataItem* title, const duzi::models::TreeItem* item) const;
+    void placeRow(MemberDataItem* item);
+    void replace(int userId);
+    void updateTitle(TitleDataItem* title);
+    bool computeVisible(const DataItem* item) const;
+    void evaluate(DataItem* item);
+    void evaluateAll();
+    void scheduleTitleRefresh();
+    void emitRoles(duzi::models::TreeItem* item, const QVector<int>& roles);
+    void emitRolesForAllMembers(const QVector<int>& roles);
+    void connectMember(const QSharedPointer<core::rooms::IMember>& member);
+    void onQueueChanged();
+    void onTalker(int userId);
+    void onMemberSignal(int userId, const QVector<int>& roles, bool replaces);
+    int ownUserId() const;
+    int visibleChildCount(const duzi::models::TreeItem* title) const;
+    MicQueueTitleStateData titleState() const;
+    QVariant memberData(const MemberDataItem& item, int role) const;
 
     RoomMemberListModel* q;
     QSharedPointer<MicQueueProxy> micQueue;
     core::rooms::ICurrentTalkers* talkers = nullptr;
-    QVector<QSharedPointer<core::rooms::IMember>> members;
-    QHash<int, QVector<QMetaObject::Connection>> watches;
-    QHash<int, MemberListMemberItem*> items;
-    bool admin = false;
-    bool invisible = false;
+    QVector<int> queuedUserIds;
+    bool isAdmin = false;
+    bool isInvisible = false;
     bool presentationMode = false;
     std::optional<int> presenterId;
-    QString pattern;
+    QMap<int, QSharedPointer<core::rooms::IMember>> members;
+    TitleDataItem* speakersTitle = nullptr;
+    TitleDataItem* micQueueTitle = nullptr;
+    TitleDataItem* onCamTitle = nullptr;
+    TitleDataItem* chattingTitle = nullptr;
+    ButtonDataItem* restrictAllSpeakersButton = nullptr;
+    DataItem* searchFieldPlaceholder = nullptr;
+    DataItem* noResultsFound = nullptr;
+    QMap<int, MemberDataItem*> memberItems;
+    QMap<duzi::models::TreeItem*, QMap<int, MemberDataItem*>> sectionMembers;
+    bool searchActive = false;
+    QString searchPattern;
+    QMap<int, MemberDataItem*> searchResults;
+    QMap<int, int> subscriptionRank;
+    bool titleStatePending = false;
+    QHash<int, QVector<QMetaObject::Connection>> memberConnections;
+    std::function<int()> ownUserIdSource;
 };
 
 } // namespace ui::rooms::member_list

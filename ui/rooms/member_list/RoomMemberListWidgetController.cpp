@@ -44,7 +44,7 @@ void RoomMemberListWidgetControllerPrivate::hideSearch()
 {
     model->setSearchPattern(QString());
     if (widget)
-        widget->hideSearch();
+        widget->hideSearchWidget();
     emit q->searchWidgetHidden();
 }
 
@@ -54,7 +54,7 @@ void RoomMemberListWidgetControllerPrivate::connectWidget()
     auto console = [this] { return session->adminConsole(); };
     connect(widget, &W::showSearchButtonClicked, this, [this] {
         if (widget)
-            widget->showSearch();
+            widget->showSearchWidget();
     });
     connect(widget, &W::hideSearchButtonClicked, this, [this] { hideSearch(); });
     connect(widget, &W::searchPatternChanged, this, [this](const QString& p) { model->setSearchPattern(p); });
@@ -109,6 +109,7 @@ RoomMemberListWidgetController::RoomMemberListWidgetController(
 {
     d->micQueue = QSharedPointer<MicQueueProxy>::create(d->session->waitingList());
     d->model = new RoomMemberListModel(d->micQueue, d->session->currentTalkers(), d.get());
+    d->model->setOwnUserIdSource([s = d->session.data()] { return s->ownUserId(); });
     if (d->session->isFullyJoined())
         d->applyRoomState();
     d->model->addMembers(d->session->members());

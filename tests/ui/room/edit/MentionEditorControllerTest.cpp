@@ -158,3 +158,26 @@ TEST_F(MentionEditorControllerTest, ChoosingHereMakesAGroupMention)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MentionEditorControllerTest, SuggestionsComeAPageAtATime)
+{
+    start();
+    QVector<brevont::domain::MemberData> crowd;
+    for (int uid = 100; uid < 100 + ui::MentionSuggestionListModel::pageSize + 5; ++uid)
+        crowd << chatMember(uid);
+    session->onMemberListReceived({ RoomId::fromGroupId(77), crowd, true });
+    ui::MentionSuggestionListModel* model = editor->suggestionModel();
+    model->setFilter(QStringLiteral("user 1"));
+    ASSERT_TRUE(QTest::qWaitFor([model] { return model->rowCount() > 0; }, 500));
+    EXPECT_EQ(model->rowCount(), ui::MentionSuggestionListModel::pageSize);
+    ASSERT_TRUE(model->canFetchMore(QModelIndex()));
+    model->fetchMore(QModelIndex());
+    EXPECT_GT(model->rowCount(), ui::MentionSuggestionListModel::pageSize);
+    EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+    model->clearFilter();
+    EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+}
+
+} // namespace

@@ -103,6 +103,7 @@ TEST_F(RoomEditBoxSuggestionShots, MentionSuggestions)
     const QPoint p = box->cursorPoint();
     editor->updateMentions(box->plainText(), 5, box->cursorPosition(), p.x(), p.y());
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->suggestionListController()->isShown(); }, 1000));
+    QTest::qWait(100); // the rows are laid out and the list resized on the next turns
     EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("mention_suggestions")).isEmpty());
     delete box;
 }

@@ -1,0 +1,170 @@
+// The room member pane on the real rooms core and chat engine against the simulated service: a
+// member restricted before alice joins arrives restricted, a microphone request puts him in the
+// queue at position 1, presentation mode makes speakers and requests, and giving his microphone
+// back turns him into a speaker.
+
+#include "tests/sim/e2e/EndToEndFixture.h"
+
+#include "core/rooms/IMember.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
+#include "core/session/MyUserInfo.h"
+#include "data/media/ZulxmediaGateway.h"
+#include "testkit/EnginePump.h"
+#include "tests/sim/service/RelayTestClient.h"
+#include "ui/rooms/member_list/RoomMemberListModel.h"
+#include "ui/rooms/member_list/RoomMemberListWidget.h"
+#include "ui/rooms/member_list/RoomMemberListWidgetController.h"
+#include "vesk/audio/ZulxaudioWrapper.h"
+
+#include "ClientRequests.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+using brevont::domain::RoomId;
+using ui::rooms::member_list::ModelTitleType;
+using ui::rooms::member_list::RoomMemberListModel;
+
+constexpr int kPaneBobUid = 1002;
+constexpr int kPaneLoungebotUid = 1102;
+constexpr int kPaneLoungeTable = 5001;
+constexpr int kPaneLoungeGroup = 2001;
+
+class MemberListEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
+        const QDir bin(QCoreApplication::applicationDirPath());
+        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
+            bin.filePath("zulxmedia_protobuf.dll")));
+        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
+        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        rooms_ = std::make_unique<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
+            e2etest::roomManagerServices(media_, myInfo_.get()));
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    }
+
+    void TearDown() override
+    {
+        rooms_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        myInfo_.reset();
+        media_.reset();
+        audioPump_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // User ids of a section's member rows, in order.
+    static QVector<int> section(RoomMemberListModel* model, ModelTitleType type)
+    {
+        const int rows[] = { 2, 4, 5, 6 };
+        const QModelIndex title = model->index(rows[int(type)], 0);
+        QVector<int> out;
+        for (int r = 0; r < model->rowCount(title); ++r)
+            out << model->index(r, 0, title).data(RoomMemberListModel::UserIdRole).toInt();
+        return out;
+    }
+
+    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
+    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
+    std::unique_ptr<core::MyUserInfo> myInfo_;
+    std::unique_ptr<core::rooms::Manager> rooms_;
+};
+
+TEST_F(MemberListEndToEnd, QueuePresentationAndRestrictionReachTheMemberPane)
+{
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(kPaneLoungeTable);
+    bob.send(bobJoins);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return sim().restrictMember(kPaneLoungeGroup, kPaneBobUid, true); }, kWaitMs));
+
+    rooms_->joinRoom(RoomId::fromTableId(kPaneLoungeTable), 1);
+    const QSharedPointer<core::rooms::Session> lounge
+        = rooms_->findSession(RoomId::fromTableId(kPaneLoungeTable));
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lounge->isMemberListCompleted() && lounge->isFullyJoined(); }, kWaitMs));
+    ASSERT_TRUE(lounge->member(kPaneBobUid));
+    EXPECT_TRUE(lounge->member(kPaneBobUid)->isRestricted());
+    EXPECT_FALSE(lounge->member(kPaneLoungebotUid)->isRestricted());
+
+    ui::rooms::member_list::RoomMemberListWidgetController pane(lounge);
+    RoomMemberListModel* model = pane.model();
+    EXPECT_EQ(pane.widget()->count(), 7 + model->memberCount());
+
+    ASSERT_TRUE(sim().pushMicRequest(kPaneLoungeGroup, kPaneBobUid, true));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return section(model, ModelTitleType::MicQueue) == QVector<int> { kPaneBobUid }; }, kWaitMs));
+    const QModelIndex queueTitle = model->index(4, 0);
+    const QModelIndex bobRow = model->index(0, 0, queueTitle);
+    EXPECT_EQ(bobRow.data(RoomMemberListModel::MicQueuePositionRole).toInt(), 1);
+
+    ASSERT_TRUE(sim().setFeaturedMode(kPaneLoungeGroup, 1, kPaneLoungebotUid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isPresentationMode(); }, kWaitMs));
+    const QVector<int> speakers = section(model, ModelTitleType::Speakers);
+    EXPECT_TRUE(speakers.contains(kPaneLoungebotUid));
+    EXPECT_TRUE(speakers.contains(1001));
+    EXPECT_EQ(section(model, ModelTitleType::MicQueue), QVector<int> { kPaneBobUid });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ui::rooms::member_list::micQueueTitleStateOf(
+                       queueTitle.data(RoomMemberListModel::MicQueueTitleStateRole))
+                       .titleMode
+                == ui::rooms::member_list::MicQueueMode::Requests;
+        },
+        kWaitMs));
+
+    ASSERT_TRUE(sim().restrictMember(kPaneLoungeGroup, kPaneBobUid, false));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return section(model, ModelTitleType::Speakers).contains(kPaneBobUid); }, kWaitMs));
+    EXPECT_TRUE(section(model, ModelTitleType::MicQueue).isEmpty());
+
+    // The list mirrors the model all along.
+    const auto records = pane.widget()->rowRecords();
+    ASSERT_EQ(records.size(), 7 + model->memberCount());
+}
+
+TEST_F(MemberListEndToEnd, ABigRoomFillsThePaneWithAScreenfulOfRows)
+{
+    ASSERT_TRUE(sim().setRoomCrowd(kPaneLoungeGroup, 3000));
+    rooms_->joinRoom(RoomId::fromTableId(kPaneLoungeTable), 1);
+    const QSharedPointer<core::rooms::Session> lounge
+        = rooms_->findSession(RoomId::fromTableId(kPaneLoungeTable));
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isMemberListCompleted(); }, kWaitMs));
+    ASSERT_GE(lounge->members().size(), 3000);
+
+    ui::rooms::member_list::RoomMemberListWidgetController pane(lounge);
+    pane.widget()->resize(260, 600);
+    pane.widget()->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane.widget()->count(), 7 + lounge->members().size());
+    EXPECT_LE(pane.widget()->liveWidgetCount(), 600 / 22 + 2);
+    // Chatting holds everybody, sorted by name.
+    const QVector<int> chatting = section(pane.model(), ModelTitleType::Chatting);
+    ASSERT_GE(chatting.size(), 3000);
+    const QString first = lounge->member(chatting.at(0))->displayName();
+    const QString second = lounge->member(chatting.at(1))->displayName();
+    EXPECT_LE(first.compare(second, Qt::CaseInsensitive), 0);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// Site icons and gift animations of the simulated service, fetched by the client's own favicon
+// repository and gifts listener.
+
+#include "tests/support/sim/SimFixture.h"
+
+#include "core/gifts/Listener.h"
+#include "data/image/FaviconRepositoryImpl.h"
+#include "diduda/animation/LottieAnimation.h"
+#include "duzi/base/Reply.h"
+#include "sim/core/SiteAssetService.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace sim::testing {
+namespace {
+
+class SiteAssetRoutesTest : public SimFixture
+{
+protected:
+    QString siteAssetBase() { return QStringLiteral("http://127.0.0.1:%1").arg(sim().httpPort()); }
+
+    // Completion of one gift animation request: {completed, valid animation}.
+    std::pair<bool, bool> siteAssetAnimation(core::gifts::Listener& listener, int giftId)
+    {
+        bool completed = false;
+        bool valid = false;
+        QObject context;
+        listener.requestAnimation(giftId, 1)->subscribe(
+            &context, [&](core::gifts::Listener::AnimationReply* reply) {
+                completed = true;
+                valid = reply->hasValue() && reply->value() && reply->value()->isValid();
+            });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 5000));
+        return { completed, valid };
+    }
+};
+
+TEST_F(SiteAssetRoutesTest, FaviconsReachThePreviewAtTheSizeAsked)
+{
+    brevont::data::image::FaviconRepositoryImpl repository(
+        nullptr, [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); },
+        [] { return 1.0; });
+    QSignalSpy answers(&repository, &brevont::domain::image::FaviconRepository::pixmapReady);
+    const QString url = siteAssetBase() + QStringLiteral("/site/example.test/favicon.ico");
+    repository.requestPixmap(url, QSize(24, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 5000));
+    EXPECT_EQ(answers.at(0).at(0).toString(), url);
+    EXPECT_EQ(answers.at(0).at(1).value<QPixmap>().size(), QSize(24, 24));
+
+    repository.requestPixmap(
+        siteAssetBase() + QStringLiteral("/site/missing.test/favicon.ico"), QSize(24, 24));
+    QTest::qWait(300);
+    EXPECT_EQ(answers.size(), 1) << "a missing icon answers nothing; the placeholder stays";
+}
+
+TEST_F(SiteAssetRoutesTest, IconFilesHoldTwoSizes)
+{
+    QByteArray bytes = SiteAssetService::favicon("example.test");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    EXPECT_EQ(reader.imageCount(), 2);
+    const QImage largest = brevont::data::image::decodeLargestIcon(bytes);
+    EXPECT_EQ(largest.size(), QSize(32, 32));
+    EXPECT_EQ(largest.pixelColor(16, 4).alpha(), 255);
+    EXPECT_EQ(largest.pixelColor(0, 0).alpha(), 0);
+}
+
+TEST_F(SiteAssetRoutesTest, GiftAnimationsForTheGiftPicture)
+{
+    core::gifts::Listener listener(nullptr);
+    EXPECT_EQ(siteAssetAnimation(listener, 1701), std::make_pair(true, false)) << "no source yet";
+    listener.setAnimationSource([this] { return QUrl(siteAssetBase() + QStringLiteral("/assets/")); },
+        [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
+            auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
+            return animation->isValid() ? animation : nullptr;
+        });
+    EXPECT_EQ(siteAssetAnimation(listener, 1701), std::make_pair(true, true));
+    EXPECT_EQ(siteAssetAnimation(listener, 404), std::make_pair(true, false));
+    EXPECT_EQ(siteAssetAnimation(listener, 500), std::make_pair(true, false)) << "broken data";
+}
+
+} // namespace
+} // namespace sim::testing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLayout>
+#include <QPair>
+#include <QVector>
+
+#include <memory>
+
+namespace ui::widgets {
+
+class SmartLayoutPrivate;
+
+// One line of parts laid out from the left, right-aligned parts packed against the right edge.
+// When the line is too narrow, the listed parts give way in list order: a hideable part is
+// hidden, any other is narrowed (not below 33 scaled pixels) until the line fits.
+class SmartLayout : public QLayout
+{
+    Q_OBJECT
+
+public:
+    explicit SmartLayout(QWidget* parent = nullptr);
+    ~SmartLayout() override;
+
+    void insertWidget(int index, QWidget* widget, Qt::Alignment alignment = Qt::Alignment());
+    // Parts in give-way order, each with whether it may be hidden (else narrowed).
+    void setItems(const QVector<QPair<QWidget*, bool>>& items);
+    // Lays out at once rather than on the next turn of the event loop.
+    void relayout();
+    // Whether the layout hid the part for lack of room.
+    bool isGivenWay(QWidget* widget) const;
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+    Qt::Orientations expandingDirections() const override;
+
+signals:
+    void changed();
+
+private:
+    std::unique_ptr<SmartLayoutPrivate> d;
+};
+
+} // namespace ui::widgets
