@@ -1,12 +1,15 @@
 // The sign-in window up to its first grab (controllers, pages, the sign-up start page painted once),
 // with the phone library present but not evaluated, against a bare 710x500 window that paints the
-// same gradient background (target: at most 10 times, same run).
+// same background as the sign-in widget (target: at most 10 times, same run). Each iteration builds a
+// new window; the ratio is taken from the last one, when both sides have their process-wide caches
+// (fonts, the background picture), and the first window's times are printed beside it.
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/SessionController.h"
 #include "data/session/PhoneValidationRepositoryJs.h"
+#include "duzi/svg/CachedSvgPixmap.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingServerGateway.h"
 #include "ui/auth/AuthWidgetController.h"
@@ -28,18 +31,21 @@ namespace {
 
 double signInWindowMs = 0;
 double bareWindowMs = 0;
+double firstSignInWindowMs = 0;
+double firstBareWindowMs = 0;
 
-// The sign-in window's background, as its pages paint it.
+// The sign-in window's background, as the sign-in widget paints it behind its pages: the colour, then
+// the background picture rendered once per process at the window's size.
 class SignInBareWindow : public QWidget
 {
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, QColor("#1895D2"));
-        gradient.setColorAt(1, QColor("#116C99"));
-        painter.fillRect(rect(), gradient);
+        painter.fillRect(rect(), QColor(QStringLiteral("#1795D2")));
+        painter.drawPixmap(rect(),
+            cachedSvgPixmap(QStringLiteral(":/resources/images/authentication/login_background.svg"),
+                ui::signInWindowSize(), Qt::transparent));
     }
 };
 
@@ -70,6 +76,8 @@ void BM_SignInWindowFirstGrab(benchmark::State& state)
         benchmark::DoNotOptimize(grab.cacheKey());
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         signInWindowMs = clock.nsecsElapsed() / 1e6;
+        if (firstSignInWindowMs == 0)
+            firstSignInWindowMs = signInWindowMs;
     }
     core::Core::destroy();
     core::events::Bus::teardown();
@@ -88,6 +96,8 @@ void BM_BareWindowFirstGrab(benchmark::State& state)
         benchmark::DoNotOptimize(grab.cacheKey());
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         bareWindowMs = clock.nsecsElapsed() / 1e6;
+        if (firstBareWindowMs == 0)
+            firstBareWindowMs = bareWindowMs;
     }
 }
 BENCHMARK(BM_BareWindowFirstGrab)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -107,9 +117,13 @@ int main(int argc, char** argv)
         QFontDatabase::addApplicationFont(fonts.next());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (bareWindowMs > 0)
+    if (bareWindowMs > 0) {
+        std::printf("last window: sign-in %.2f ms, bare %.3f ms\n", signInWindowMs, bareWindowMs);
+        std::printf("first window of the process: sign-in %.2f ms, bare %.3f ms\n", firstSignInWindowMs,
+            firstBareWindowMs);
         std::printf("sign-in window / bare window, last first grab: %.1f (target <= 10)\n",
             signInWindowMs / bareWindowMs);
+    }
     benchmark::Shutdown();
     return 0;
 }

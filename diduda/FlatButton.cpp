@@ -54,7 +54,8 @@ FlatButtonPrivate::FlatButtonPrivate(
     icon->setHidden(iconPath.isEmpty());
     mainLayout->addWidget(icon, 0, Qt::AlignVCenter);
 
-    label = new PlainText(text);
+    // A child from the start: shown while parentless it would be a window of its own for a moment.
+    label = new PlainText(text, owner);
     label->setFont(robotoNormalFontPt(9));
     label->setHidden(text.isEmpty());
 

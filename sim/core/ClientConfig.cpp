@@ -57,7 +57,7 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
 
 } // namespace
 
-QJsonObject bootstrapDocument(const QString& base)
+QJsonObject bootstrapDocument(const QString& base, bool showKvOtlPage)
 {
     const QString lkLang = QStringLiteral("?lk=[LK]&lang=[LANG]");
     QJsonObject b;
@@ -135,10 +135,12 @@ QJsonObject bootstrapDocument(const QString& base)
     b.insert(QStringLiteral("av_connect_retry"), 3);
     b.insert(QStringLiteral("qos_level"), 30);
     b.insert(QStringLiteral("video_devices_blacklist"), QJsonArray {});
+    if (showKvOtlPage)
+        b.insert(QStringLiteral("show_kv_otl_webpage"), true);
     return b;
 }
 
-QJsonObject clientConfiguration(const QString& base, const QString& logFile)
+QJsonObject clientConfiguration(const QString& base, const QString& logFile, bool showKvOtlPage)
 {
     QJsonObject client;
     client.insert(QStringLiteral("service_base_url"), base);
@@ -169,11 +171,12 @@ QJsonObject clientConfiguration(const QString& base, const QString& logFile)
     client.insert(QStringLiteral("youtube_thumbnail_host"), base);
     client.insert(QStringLiteral("attribution_events_host"), base);
     client.insert(QStringLiteral("attribution_onelink_api_host"), base);
-    return QJsonObject { { QStringLiteral("bootstrap"), bootstrapDocument(base) },
+    return QJsonObject { { QStringLiteral("bootstrap"), bootstrapDocument(base, showKvOtlPage) },
         { QStringLiteral("client"), client } };
 }
 
-bool writeClientConfiguration(const QString& file, const QString& baseUrl, quint16 relayPort, QString* error)
+bool writeClientConfiguration(
+    const QString& file, const QString& baseUrl, quint16 relayPort, QString* error, bool showKvOtlPage)
 {
     const QFileInfo info(file);
     if (!QDir().mkpath(info.absolutePath())) {
@@ -182,7 +185,7 @@ bool writeClientConfiguration(const QString& file, const QString& baseUrl, quint
     }
     const QString logFile = QDir(info.absolutePath()).filePath(QStringLiteral("client.log"));
     const QByteArray config
-        = QJsonDocument(clientConfiguration(baseUrl, logFile)).toJson(QJsonDocument::Indented);
+        = QJsonDocument(clientConfiguration(baseUrl, logFile, showKvOtlPage)).toJson(QJsonDocument::Indented);
     const QByteArray env = "BREVONTKV_SIM_ENDPOINT=127.0.0.1:" + QByteArray::number(relayPort) + "\n";
     return saveFile(file, config, error) && saveFile(file + QStringLiteral(".env"), env, error);
 }

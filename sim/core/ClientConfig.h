@@ -7,14 +7,15 @@ namespace sim {
 
 // The "bootstrap" section with every URL on `baseUrl` (http://127.0.0.1:PORT, no trailing
 // slash). Served at /sim/bootstrap and sent in the bootstrap event.
-QJsonObject bootstrapDocument(const QString& baseUrl);
+QJsonObject bootstrapDocument(const QString& baseUrl, bool showKvOtlPage = false);
 
 // The client's whole local configuration file: "bootstrap" and "client". `logFile` names the
 // client's log file.
-QJsonObject clientConfiguration(const QString& baseUrl, const QString& logFile);
+QJsonObject clientConfiguration(const QString& baseUrl, const QString& logFile, bool showKvOtlPage = false);
 
 // Writes `file` (the configuration) and `file + ".env"` (BREVONTKV_SIM_ENDPOINT=host:port).
 // Each is written to a temporary file and renamed, so a reader never sees half a file.
-bool writeClientConfiguration(const QString& file, const QString& baseUrl, quint16 relayPort, QString* error);
+bool writeClientConfiguration(const QString& file, const QString& baseUrl, quint16 relayPort, QString* error,
+    bool showKvOtlPage = false);
 
 } // namespace sim

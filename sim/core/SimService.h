@@ -19,6 +19,8 @@ struct SimOptions
     quint16 relayPort = 0; // 0 = any free port
     int replyDelayMs = 0; // every chat answer goes out this much later
     bool botChatter = false; // bots talk in their rooms at the fixture's pace
+    // Non-empty: a client's first run opens the one-time-login page, which signs this user in.
+    QString kvOtlNickname;
 };
 
 class SimServicePrivate;

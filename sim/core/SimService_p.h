@@ -37,6 +37,7 @@ public:
     std::unique_ptr<HistoryService> history;
     PageService pages;
     std::unique_ptr<SignUpService> signUp;
+    bool showKvOtlPage = false;
     std::unique_ptr<AdService> ads;
     CrownService crowns;
     ChatImageService chatImages;

@@ -65,7 +65,10 @@ int main(int argc, char** argv)
         QStringLiteral("N"), QStringLiteral("150"));
     const QCommandLineOption quiet(
         QStringLiteral("quiet-bots"), QStringLiteral("Bots do not talk in rooms."));
-    parser.addOptions({ fixtures, httpPort, relayPort, writeConfig, delay, quiet });
+    const QCommandLineOption kvOtl(QStringLiteral("kv-otl"),
+        QStringLiteral("A client's first run opens the one-time-login page, which signs NAME in."),
+        QStringLiteral("NAME"));
+    parser.addOptions({ fixtures, httpPort, relayPort, writeConfig, delay, quiet, kvOtl });
     parser.process(app);
 
     sim::SimOptions options;
@@ -78,6 +81,7 @@ int main(int argc, char** argv)
         return 2;
     }
     options.botChatter = !parser.isSet(quiet);
+    options.kvOtlNickname = parser.value(kvOtl);
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
         std::perror("brevont-sim: socketpair");

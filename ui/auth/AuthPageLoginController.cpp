@@ -44,6 +44,14 @@ QString generalText(const char* text)
     return QCoreApplication::translate("General", text);
 }
 
+// The frames' list is read once per process; the animation keeps no playing state of its own.
+std::shared_ptr<diduda::animation::Animation> loadingFrames()
+{
+    static const auto frames = std::make_shared<diduda::animation::PngAnimation>(
+        QDir(QStringLiteral(":/resources/images/loading_animation")), 30);
+    return frames;
+}
+
 } // namespace
 
 AuthPageLoginControllerPrivate::AuthPageLoginControllerPrivate(
@@ -67,8 +75,7 @@ AuthPageLoginControllerPrivate::AuthPageLoginControllerPrivate(
         webServices = services->webServices();
     }
     gdprConsent = new core::gifts::GdprConsent(webServices, this);
-    loadingAnimation = std::make_shared<diduda::animation::PngAnimation>(
-        QDir(QStringLiteral(":/resources/images/loading_animation")), 30);
+    loadingAnimation = loadingFrames();
 }
 
 AuthPageLoginControllerPrivate::~AuthPageLoginControllerPrivate()
@@ -195,63 +202,20 @@ void AuthPageLoginControllerPrivate::buildPages()
     pagesBuilt = true;
     using core::SessionController;
 
-    passwordPage = new AuthPagePasswordLogin(stack);
-    passwordPage->setObjectName(QStringLiteral("LoginWidget"));
-    stack->addWidget(passwordPage);
-    nicknamePage = new AuthPageRegisterNickname(stack);
-    stack->addWidget(nicknamePage);
-    connect(nicknamePage, &AuthPageRegisterNickname::backRequested, this, [this] { showStartPage(); });
-    connect(nicknamePage, &AuthPageRegisterNickname::nicknameChanged, this,
-        [this](const QString& nickname) { onNicknameChanged(nickname); });
-    connect(nicknamePage, &AuthPageRegisterNickname::accepted, this,
-        [this](const QString& nickname) { onNicknameAccepted(nickname); });
-    connect(nicknamePage, &AuthPageRegisterNickname::ageAcceptedChanged, this,
-        [this] { onAgeAcceptedChanged(); });
-    connect(nicknamePage, &AuthPageRegisterNickname::termsRequested, this, [this] { openTerms(); });
-    connect(nicknamePage, &AuthPageRegisterNickname::privacyRequested, this, [this] { openPrivacyPolicy(); });
-
-    emailOrPhonePage = new AuthPageRegisterPhoneEmail(stack);
-    stack->addWidget(emailOrPhonePage);
-    connect(emailOrPhonePage, &AuthPageRegisterPhoneEmail::emailAccepted, this,
-        [this](const QString& email) { onEmailAccepted(email); });
-    connect(emailOrPhonePage, &AuthPageRegisterPhoneEmail::phoneAccepted, this,
-        [this](const QString& phone) { onPhoneAccepted(phone); });
-    connect(emailOrPhonePage, &AuthPageRegisterPhoneEmail::emailTabClicked, this, [this] {
-        if (analytics)
-            analytics->emailLoginPageOpened();
-    });
-    connect(emailOrPhonePage, &AuthPageRegisterPhoneEmail::phoneTabClicked, this, [this] {
-        if (analytics)
-            analytics->phoneLoginPageOpened();
-    });
-    connect(emailOrPhonePage, &AuthPageRegisterPhoneEmail::backRequested, this, [this] {
-        pendingLoginType.reset();
-        showStartPage();
-    });
-
-    codePage = new AuthPageOtpConfirmation(stack);
-    stack->addWidget(codePage);
-    connect(codePage, &AuthPageOtpConfirmation::codeAccepted, this,
-        [this](const QString& code) { onCodeAccepted(code); });
-    connect(codePage, &AuthPageOtpConfirmation::resendRequested, this, [this] { onResendRequested(); });
-    connect(codePage, &AuthPageOtpConfirmation::backRequested, this, [this] { onCodePageBack(); });
-    connect(codePage, &AuthPageOtpConfirmation::supportRequested, this, [this] {
-        if (router)
-            openUrl(router->supportUrl());
-    });
-
-    signUpEmailPage = new AuthPageRegisterEmail(stack);
-    stack->addWidget(signUpEmailPage);
-    connect(signUpEmailPage, &AuthPageRegisterEmail::accepted, this,
-        [this](const QString& email) { onSignUpEmailAccepted(email); });
-    connect(signUpEmailPage, &AuthPageRegisterEmail::backRequested, this,
-        [this] { askConsentAndShowNicknamePage(); });
-
-    notRegisteredPage = new AuthPageLoginEmptyState(stack);
-    stack->addWidget(notRegisteredPage);
-    connect(notRegisteredPage, &AuthPageLoginEmptyState::backRequested, this, [this] { showStartPage(); });
-    connect(notRegisteredPage, &AuthPageLoginEmptyState::continueRequested, this,
-        [this] { startNicknameSignUp(true); });
+    // Each page is made when it is first needed.
+    passwordPage.setFactory([this] { return makePasswordPage(); },
+        [this](AuthPagePasswordLogin*) {
+            applyPasswordLimits();
+            fillSavedAccounts();
+        });
+    nicknamePage.setFactory([this] { return makeNicknamePage(); }, {});
+    emailOrPhonePage.setFactory([this] { return makeEmailOrPhonePage(); }, {});
+    codePage.setFactory([this] { return makeCodePage(); }, {});
+    signUpEmailPage.setFactory([this] { return makeSignUpEmailPage(); }, {});
+    notRegisteredPage.setFactory([this] { return makeNotRegisteredPage(); }, {});
+    signUpMethodsPage.setFactory([this] { return makeSignUpMethodsPage(); }, {});
+    logInMethodsPage.setFactory([this] { return makeLogInMethodsPage(); }, {});
+    errorPage.setFactory([this] { return makeErrorPage(); }, {});
 
     if (session) {
         connect(session, &SessionController::firebaseUsersListLoaded, this,
@@ -265,30 +229,6 @@ void AuthPageLoginControllerPrivate::buildPages()
                 onRegistrationFailed(message, error);
             });
     }
-    connect(passwordPage, &AuthPagePasswordLogin::loginRequested, this,
-        [this](
-            const brevont::domain::UserLoginParams& credentials) { onPasswordLoginRequested(credentials); });
-    connect(passwordPage, &AuthPagePasswordLogin::resetPasswordButtonRequested, this, [this] {
-        core::Core* services = core::Core::instance();
-        if (!router)
-            return;
-        const QUrl url = router->resetPasswordUrl();
-        openUrl(services && services->myUserInfo() ? services->myUserInfo()->urlWithLoginKey(url) : url);
-    });
-    connect(passwordPage, &AuthPagePasswordLogin::clearCredentialsRequested, this, [this] {
-        if (usersRepository)
-            usersRepository->clear();
-        fillSavedAccounts();
-    });
-    connect(passwordPage, &AuthPagePasswordLogin::userInputValidationRequested, this,
-        [this](const QString& nickname, const QString& password) {
-            if (passwordPage)
-                passwordPage->setLoginButtonEnabled(!nickname.isEmpty() && !password.isEmpty());
-        });
-    connect(passwordPage, &AuthPagePasswordLogin::backRequested, this, [this] {
-        if (logInMethodsPage)
-            setCurrent(logInMethodsPage);
-    });
     if (otpValidationRepository) {
         using brevont::domain::OtpValidationRepository;
         connect(otpValidationRepository.get(), &OtpValidationRepository::otpRequestFailed, this,
@@ -298,66 +238,11 @@ void AuthPageLoginControllerPrivate::buildPages()
         connect(otpValidationRepository.get(), &OtpValidationRepository::otpValidationFailed, this,
             [this](const QString& message) { onOtpValidationFailed(message); });
     }
-    applyPasswordLimits();
-    fillSavedAccounts();
     // Remembered passwords arrive from the keyring after the pages are built: the box gets them then.
     if (usersRepository) {
         connect(usersRepository.get(), &brevont::domain::ApplicationUsersRepository::passwordsReady, this,
             [this] { fillSavedAccounts(); });
     }
-
-    signUpMethodsPage = new AuthPageRegisterMethods(stack);
-    stack->addWidget(signUpMethodsPage);
-    connect(signUpMethodsPage, &AuthPageRegisterMethods::emailOrPhoneRequested, this, [this] {
-        emailOrPhonePage->setSignUpMode(true);
-        setCurrent(emailOrPhonePage);
-        emailOrPhonePage->setCurrentTab(0);
-        if (session)
-            emit session->analyticsSignupWithEmailStarted();
-    });
-    connect(signUpMethodsPage, &AuthPageRegisterMethods::googleRequested, this,
-        [this] { startFederatedSignIn(LoginType::Google); });
-    connect(signUpMethodsPage, &AuthPageRegisterMethods::facebookRequested, this,
-        [this] { startFederatedSignIn(LoginType::Facebook); });
-    connect(signUpMethodsPage, &AuthPageRegisterMethods::appleRequested, this,
-        [this] { startFederatedSignIn(LoginType::Apple); });
-
-    logInMethodsPage = new AuthPageLoginMethods(stack);
-    stack->addWidget(logInMethodsPage);
-    connect(logInMethodsPage, &AuthPageLoginMethods::nicknameRequested, this, [this] {
-        setCurrent(passwordPage);
-        if (session)
-            emit session->analyticsLoginWithPasswordStarted();
-    });
-    connect(logInMethodsPage, &AuthPageLoginMethods::emailOrPhoneRequested, this, [this] {
-        emailOrPhonePage->setSignUpMode(false);
-        setCurrent(emailOrPhonePage);
-        emailOrPhonePage->setCurrentTab(0);
-        if (session)
-            emit session->analyticsLoginWithEmailStarted();
-    });
-    connect(logInMethodsPage, &AuthPageLoginMethods::googleRequested, this,
-        [this] { startFederatedSignIn(LoginType::Google); });
-    connect(logInMethodsPage, &AuthPageLoginMethods::facebookRequested, this,
-        [this] { startFederatedSignIn(LoginType::Facebook); });
-    connect(logInMethodsPage, &AuthPageLoginMethods::appleRequested, this,
-        [this] { startFederatedSignIn(LoginType::Apple); });
-
-    errorPage = new AuthPageOops(stack);
-    stack->addWidget(errorPage);
-    connect(errorPage, &AuthPageOops::backRequested, this, [this] { showStartPage(); });
-    connect(errorPage, &AuthPageOops::retryRequested, this, [this] {
-        pendingLoginType.reset();
-        setFlow(AuthFlow::Login);
-        showStartPage();
-    });
-    connect(errorPage, &AuthPageOops::websiteRequested, this, [this] {
-        if (router)
-            openUrl(router->signUpUrl(QString()));
-    });
-
-    attachAnimations();
-    installPageTracking();
 
     if (!usersRepository || usersRepository->users().isEmpty()) {
         // A first run: sign-up; the connecting timers keep running until a log-in starts.
@@ -367,6 +252,213 @@ void AuthPageLoginControllerPrivate::buildPages()
         autoLogin();
     }
     emit owner->initialized();
+}
+
+AuthPagePasswordLogin* AuthPageLoginControllerPrivate::makePasswordPage()
+{
+    auto* page = new AuthPagePasswordLogin(stack);
+    page->setObjectName(QStringLiteral("LoginWidget"));
+    stack->addWidget(page);
+    connect(page, &AuthPagePasswordLogin::loginRequested, this,
+        [this](
+            const brevont::domain::UserLoginParams& credentials) { onPasswordLoginRequested(credentials); });
+    connect(page, &AuthPagePasswordLogin::resetPasswordButtonRequested, this, [this] {
+        core::Core* services = core::Core::instance();
+        if (!router)
+            return;
+        const QUrl url = router->resetPasswordUrl();
+        openUrl(services && services->myUserInfo() ? services->myUserInfo()->urlWithLoginKey(url) : url);
+    });
+    connect(page, &AuthPagePasswordLogin::clearCredentialsRequested, this, [this] {
+        if (usersRepository)
+            usersRepository->clear();
+        fillSavedAccounts();
+    });
+    connect(page, &AuthPagePasswordLogin::userInputValidationRequested, this,
+        [page](const QString& nickname, const QString& password) {
+            page->setLoginButtonEnabled(!nickname.isEmpty() && !password.isEmpty());
+        });
+    connect(page, &AuthPagePasswordLogin::backRequested, this, [this] { setCurrent(logInMethodsPage); });
+    trackPage(page, report(&brevont::domain::analytics::Analytics::nickPassLoginPageOpened));
+    return page;
+}
+
+AuthPageRegisterNickname* AuthPageLoginControllerPrivate::makeNicknamePage()
+{
+    auto* page = new AuthPageRegisterNickname(stack);
+    stack->addWidget(page);
+    connect(page, &AuthPageRegisterNickname::backRequested, this, [this] { showStartPage(); });
+    connect(page, &AuthPageRegisterNickname::nicknameChanged, this,
+        [this](const QString& nickname) { onNicknameChanged(nickname); });
+    connect(page, &AuthPageRegisterNickname::accepted, this,
+        [this](const QString& nickname) { onNicknameAccepted(nickname); });
+    connect(page, &AuthPageRegisterNickname::ageAcceptedChanged, this, [this] { onAgeAcceptedChanged(); });
+    connect(page, &AuthPageRegisterNickname::termsRequested, this, [this] { openTerms(); });
+    connect(page, &AuthPageRegisterNickname::privacyRequested, this, [this] { openPrivacyPolicy(); });
+    page->setSpinnerAnimation(animationsAttached ? loadingAnimation : nullptr);
+    trackPage(page, report(&brevont::domain::analytics::Analytics::createNickPageOpened));
+    return page;
+}
+
+AuthPageRegisterPhoneEmail* AuthPageLoginControllerPrivate::makeEmailOrPhonePage()
+{
+    auto* page = new AuthPageRegisterPhoneEmail(stack);
+    stack->addWidget(page);
+    page->setSignUpMode(flow() == AuthFlow::Registration);
+    connect(page, &AuthPageRegisterPhoneEmail::emailAccepted, this,
+        [this](const QString& email) { onEmailAccepted(email); });
+    connect(page, &AuthPageRegisterPhoneEmail::phoneAccepted, this,
+        [this](const QString& phone) { onPhoneAccepted(phone); });
+    connect(page, &AuthPageRegisterPhoneEmail::emailTabClicked, this, [this] {
+        if (analytics)
+            analytics->emailLoginPageOpened();
+    });
+    connect(page, &AuthPageRegisterPhoneEmail::phoneTabClicked, this, [this] {
+        if (analytics)
+            analytics->phoneLoginPageOpened();
+    });
+    connect(page, &AuthPageRegisterPhoneEmail::backRequested, this, [this] {
+        pendingLoginType.reset();
+        showStartPage();
+    });
+    trackPage(page, [this, page] {
+        if (!analytics)
+            return;
+        const bool signUp = page->isSignUpMode();
+        const bool phoneTab = page->currentTab() == 1;
+        if (!phoneTab)
+            signUp ? analytics->emailSignUpPageOpened() : analytics->emailLoginPageOpened();
+        else if (!signUp)
+            analytics->phoneLoginPageOpened();
+    });
+    return page;
+}
+
+AuthPageOtpConfirmation* AuthPageLoginControllerPrivate::makeCodePage()
+{
+    auto* page = new AuthPageOtpConfirmation(stack);
+    stack->addWidget(page);
+    connect(page, &AuthPageOtpConfirmation::codeAccepted, this,
+        [this](const QString& code) { onCodeAccepted(code); });
+    connect(page, &AuthPageOtpConfirmation::resendRequested, this, [this] { onResendRequested(); });
+    connect(page, &AuthPageOtpConfirmation::backRequested, this, [this] { onCodePageBack(); });
+    connect(page, &AuthPageOtpConfirmation::supportRequested, this, [this] {
+        if (router)
+            openUrl(router->supportUrl());
+    });
+    page->setSpinnerAnimation(animationsAttached ? loadingAnimation : nullptr);
+    trackPage(page, [this, page] {
+        if (!analytics)
+            return;
+        if (page->mode() == 2)
+            analytics->enter2faCodePageOpened();
+        else if (pendingLoginType == LoginType::Email)
+            analytics->enterEmailCodePageOpened();
+        else if (pendingLoginType == LoginType::Phone)
+            analytics->enterPhoneCodePageOpened();
+    });
+    return page;
+}
+
+AuthPageRegisterEmail* AuthPageLoginControllerPrivate::makeSignUpEmailPage()
+{
+    auto* page = new AuthPageRegisterEmail(stack);
+    stack->addWidget(page);
+    connect(page, &AuthPageRegisterEmail::accepted, this,
+        [this](const QString& email) { onSignUpEmailAccepted(email); });
+    connect(page, &AuthPageRegisterEmail::backRequested, this, [this] { askConsentAndShowNicknamePage(); });
+    page->setSpinnerAnimation(animationsAttached ? loadingAnimation : nullptr);
+    trackPage(page, report(&brevont::domain::analytics::Analytics::emailSignUpPageOpened));
+    return page;
+}
+
+AuthPageLoginEmptyState* AuthPageLoginControllerPrivate::makeNotRegisteredPage()
+{
+    auto* page = new AuthPageLoginEmptyState(stack);
+    stack->addWidget(page);
+    connect(page, &AuthPageLoginEmptyState::backRequested, this, [this] { showStartPage(); });
+    connect(page, &AuthPageLoginEmptyState::continueRequested, this, [this] { startNicknameSignUp(true); });
+    return page;
+}
+
+AuthPageRegisterMethods* AuthPageLoginControllerPrivate::makeSignUpMethodsPage()
+{
+    auto* page = new AuthPageRegisterMethods(stack);
+    stack->addWidget(page);
+    connect(page, &AuthPageRegisterMethods::emailOrPhoneRequested, this, [this] {
+        emailOrPhonePage->setSignUpMode(true);
+        setCurrent(emailOrPhonePage);
+        emailOrPhonePage->setCurrentTab(0);
+        if (session)
+            emit session->analyticsSignupWithEmailStarted();
+    });
+    connect(page, &AuthPageRegisterMethods::googleRequested, this,
+        [this] { startFederatedSignIn(LoginType::Google); });
+    connect(page, &AuthPageRegisterMethods::facebookRequested, this,
+        [this] { startFederatedSignIn(LoginType::Facebook); });
+    connect(page, &AuthPageRegisterMethods::appleRequested, this,
+        [this] { startFederatedSignIn(LoginType::Apple); });
+    using brevont::domain::analytics::Analytics;
+    trackPage(page, report(&Analytics::signUpMethodsPageOpened));
+    if (Analytics* a = analytics.get()) {
+        connect(
+            page, &AuthPageRegisterMethods::emailOrPhoneRequested, a, &Analytics::signUpEmailOrPhoneClicked);
+        connect(page, &AuthPageRegisterMethods::facebookRequested, a, &Analytics::signUpFacebookClicked);
+        connect(page, &AuthPageRegisterMethods::googleRequested, a, &Analytics::signUpGoogleClicked);
+        connect(page, &AuthPageRegisterMethods::appleRequested, a, &Analytics::signUpAppleClicked);
+    }
+    return page;
+}
+
+AuthPageLoginMethods* AuthPageLoginControllerPrivate::makeLogInMethodsPage()
+{
+    auto* page = new AuthPageLoginMethods(stack);
+    stack->addWidget(page);
+    connect(page, &AuthPageLoginMethods::nicknameRequested, this, [this] {
+        setCurrent(passwordPage);
+        if (session)
+            emit session->analyticsLoginWithPasswordStarted();
+    });
+    connect(page, &AuthPageLoginMethods::emailOrPhoneRequested, this, [this] {
+        emailOrPhonePage->setSignUpMode(false);
+        setCurrent(emailOrPhonePage);
+        emailOrPhonePage->setCurrentTab(0);
+        if (session)
+            emit session->analyticsLoginWithEmailStarted();
+    });
+    connect(page, &AuthPageLoginMethods::googleRequested, this,
+        [this] { startFederatedSignIn(LoginType::Google); });
+    connect(page, &AuthPageLoginMethods::facebookRequested, this,
+        [this] { startFederatedSignIn(LoginType::Facebook); });
+    connect(page, &AuthPageLoginMethods::appleRequested, this,
+        [this] { startFederatedSignIn(LoginType::Apple); });
+    using brevont::domain::analytics::Analytics;
+    trackPage(page, report(&Analytics::logInMethodsPageOpened));
+    if (Analytics* a = analytics.get()) {
+        connect(page, &AuthPageLoginMethods::nicknameRequested, a, &Analytics::nicknameButtonClicked);
+        connect(page, &AuthPageLoginMethods::emailOrPhoneRequested, a, &Analytics::logInEmailOrPhoneClicked);
+        connect(page, &AuthPageLoginMethods::facebookRequested, a, &Analytics::logInFacebookClicked);
+        connect(page, &AuthPageLoginMethods::googleRequested, a, &Analytics::logInGoogleClicked);
+        connect(page, &AuthPageLoginMethods::appleRequested, a, &Analytics::logInAppleClicked);
+    }
+    return page;
+}
+
+AuthPageOops* AuthPageLoginControllerPrivate::makeErrorPage()
+{
+    auto* page = new AuthPageOops(stack);
+    stack->addWidget(page);
+    connect(page, &AuthPageOops::backRequested, this, [this] { showStartPage(); });
+    connect(page, &AuthPageOops::retryRequested, this, [this] {
+        pendingLoginType.reset();
+        setFlow(AuthFlow::Login);
+        showStartPage();
+    });
+    connect(page, &AuthPageOops::websiteRequested, this, [this] {
+        if (router)
+            openUrl(router->signUpUrl(QString()));
+    });
+    return page;
 }
 
 void AuthPageLoginControllerPrivate::showConnectingPage()
@@ -404,10 +496,12 @@ void AuthPageLoginControllerPrivate::onConnectTimeout()
 
 void AuthPageLoginControllerPrivate::showStartPage()
 {
-    if (!emailOrPhonePage)
+    if (!pagesBuilt)
         return;
     const bool signUp = flow() == AuthFlow::Registration;
-    emailOrPhonePage->setSignUpMode(signUp);
+    // A page not made yet takes the mode when it is made.
+    if (AuthPageRegisterPhoneEmail* page = emailOrPhonePage.ifBuilt())
+        page->setSignUpMode(signUp);
     if (pendingLoginType
         && (*pendingLoginType == LoginType::Phone || *pendingLoginType == LoginType::Email)) {
         emailOrPhonePage->setCurrentTab(*pendingLoginType == LoginType::Phone ? 1 : 0);
@@ -420,7 +514,7 @@ void AuthPageLoginControllerPrivate::showStartPage()
 void AuthPageLoginControllerPrivate::resetToLogInMethods()
 {
     enterReady();
-    if (currentPage() != errorPage && logInMethodsPage)
+    if (!(errorPage.ifBuilt() && currentPage() == errorPage.ifBuilt()) && logInMethodsPage)
         setCurrent(logInMethodsPage);
     setFlow(AuthFlow::Login);
     if (autoLoginRepository)
@@ -451,8 +545,8 @@ void AuthPageLoginControllerPrivate::updateFlowWidget()
         return;
     QWidget* current = currentPage();
     const bool visible = current
-        && (current == signUpMethodsPage || current == emailOrPhonePage || current == logInMethodsPage
-            || current == passwordPage);
+        && (current == signUpMethodsPage.ifBuilt() || current == emailOrPhonePage.ifBuilt()
+            || current == logInMethodsPage.ifBuilt() || current == passwordPage.ifBuilt());
     flowController->widget()->setVisible(visible);
 }
 
@@ -477,7 +571,6 @@ void AuthPageLoginControllerPrivate::onConfigurationChanged()
     pageState = 2;
     connectingTextTimer.stop();
     connectTimeoutTimer.stop();
-    setCurrent(logInMethodsPage);
     if (otpValidationRepository && otpValidationRepository->isCodeRequested())
         setCurrent(codePage);
     else
@@ -486,35 +579,38 @@ void AuthPageLoginControllerPrivate::onConfigurationChanged()
 
 void AuthPageLoginControllerPrivate::applyPasswordLimits()
 {
-    if (!passwordPage)
+    AuthPagePasswordLogin* page = passwordPage.ifBuilt();
+    if (!page)
         return;
-    passwordPage->setPasswordMaxLength(router ? router->maxPasswordLength() : 25);
-    passwordPage->setNicknameMaxLength(core::Router::nicknameMaxLength());
+    page->setPasswordMaxLength(router ? router->maxPasswordLength() : 25);
+    page->setNicknameMaxLength(core::Router::nicknameMaxLength());
 }
 
 void AuthPageLoginControllerPrivate::attachAnimations()
 {
+    animationsAttached = true;
     if (connectingPage)
         connectingPage->setAnimation(loadingAnimation);
-    if (nicknamePage)
-        nicknamePage->setSpinnerAnimation(loadingAnimation);
-    if (codePage)
-        codePage->setSpinnerAnimation(loadingAnimation);
-    if (signUpEmailPage)
-        signUpEmailPage->setSpinnerAnimation(loadingAnimation);
+    if (AuthPageRegisterNickname* page = nicknamePage.ifBuilt())
+        page->setSpinnerAnimation(loadingAnimation);
+    if (AuthPageOtpConfirmation* page = codePage.ifBuilt())
+        page->setSpinnerAnimation(loadingAnimation);
+    if (AuthPageRegisterEmail* page = signUpEmailPage.ifBuilt())
+        page->setSpinnerAnimation(loadingAnimation);
 }
 
 void AuthPageLoginControllerPrivate::detachAnimations()
 {
     // No frames are made for pages nobody sees while the main window is up.
+    animationsAttached = false;
     if (connectingPage)
         connectingPage->setAnimation(nullptr);
-    if (nicknamePage)
-        nicknamePage->setSpinnerAnimation(nullptr);
-    if (codePage)
-        codePage->setSpinnerAnimation(nullptr);
-    if (signUpEmailPage)
-        signUpEmailPage->setSpinnerAnimation(nullptr);
+    if (AuthPageRegisterNickname* page = nicknamePage.ifBuilt())
+        page->setSpinnerAnimation(nullptr);
+    if (AuthPageOtpConfirmation* page = codePage.ifBuilt())
+        page->setSpinnerAnimation(nullptr);
+    if (AuthPageRegisterEmail* page = signUpEmailPage.ifBuilt())
+        page->setSpinnerAnimation(nullptr);
 }
 
 void AuthPageLoginControllerPrivate::trackPage(QWidget* page, std::function<void()> report)
@@ -527,56 +623,13 @@ void AuthPageLoginControllerPrivate::trackPage(QWidget* page, std::function<void
     showSpies.push_back(std::move(spy));
 }
 
-void AuthPageLoginControllerPrivate::installPageTracking()
+std::function<void()> AuthPageLoginControllerPrivate::report(
+    void (brevont::domain::analytics::Analytics::*event)())
 {
-    using brevont::domain::analytics::Analytics;
-    const auto report = [this](void (Analytics::*event)()) {
-        return [this, event] {
-            if (analytics)
-                (analytics.get()->*event)();
-        };
+    return [this, event] {
+        if (analytics)
+            (analytics.get()->*event)();
     };
-    trackPage(signUpMethodsPage, report(&Analytics::signUpMethodsPageOpened));
-    trackPage(emailOrPhonePage, [this] {
-        if (!analytics || !emailOrPhonePage)
-            return;
-        const bool signUp = emailOrPhonePage->isSignUpMode();
-        const bool phoneTab = emailOrPhonePage->currentTab() == 1;
-        if (!phoneTab)
-            signUp ? analytics->emailSignUpPageOpened() : analytics->emailLoginPageOpened();
-        else if (!signUp)
-            analytics->phoneLoginPageOpened();
-    });
-    trackPage(logInMethodsPage, report(&Analytics::logInMethodsPageOpened));
-    trackPage(nicknamePage, report(&Analytics::createNickPageOpened));
-    trackPage(passwordPage, report(&Analytics::nickPassLoginPageOpened));
-    trackPage(codePage, [this] {
-        if (!analytics || !codePage)
-            return;
-        if (codePage->mode() == 2)
-            analytics->enter2faCodePageOpened();
-        else if (pendingLoginType == LoginType::Email)
-            analytics->enterEmailCodePageOpened();
-        else if (pendingLoginType == LoginType::Phone)
-            analytics->enterPhoneCodePageOpened();
-    });
-    trackPage(signUpEmailPage, report(&Analytics::emailSignUpPageOpened));
-
-    if (!analytics)
-        return;
-    Analytics* a = analytics.get();
-    connect(logInMethodsPage, &AuthPageLoginMethods::nicknameRequested, a, &Analytics::nicknameButtonClicked);
-    connect(logInMethodsPage, &AuthPageLoginMethods::emailOrPhoneRequested, a,
-        &Analytics::logInEmailOrPhoneClicked);
-    connect(logInMethodsPage, &AuthPageLoginMethods::facebookRequested, a, &Analytics::logInFacebookClicked);
-    connect(logInMethodsPage, &AuthPageLoginMethods::googleRequested, a, &Analytics::logInGoogleClicked);
-    connect(logInMethodsPage, &AuthPageLoginMethods::appleRequested, a, &Analytics::logInAppleClicked);
-    connect(signUpMethodsPage, &AuthPageRegisterMethods::emailOrPhoneRequested, a,
-        &Analytics::signUpEmailOrPhoneClicked);
-    connect(
-        signUpMethodsPage, &AuthPageRegisterMethods::facebookRequested, a, &Analytics::signUpFacebookClicked);
-    connect(signUpMethodsPage, &AuthPageRegisterMethods::googleRequested, a, &Analytics::signUpGoogleClicked);
-    connect(signUpMethodsPage, &AuthPageRegisterMethods::appleRequested, a, &Analytics::signUpAppleClicked);
 }
 
 brevont::domain::AuthFlow AuthPageLoginControllerPrivate::flow() const

@@ -60,6 +60,36 @@ class AuthPageRegisterMethods;
 class AuthPageRegisterNickname;
 class AuthPageRegisterPhoneEmail;
 
+// A page of the stack made on its first use, so that the window's first paint builds only the page it
+// shows. Using it as a pointer makes the page; ifBuilt() never does.
+template <typename Page> class LazyPage
+{
+public:
+    void setFactory(std::function<Page*()> make, std::function<void(Page*)> setUp)
+    {
+        make_ = std::move(make);
+        setUp_ = std::move(setUp);
+    }
+    Page* get()
+    {
+        if (!page_ && make_) {
+            page_ = make_();
+            // Set up once the page is known here: the set-up may reach it through this holder.
+            if (page_ && setUp_)
+                setUp_(page_);
+        }
+        return page_;
+    }
+    Page* ifBuilt() const { return page_; }
+    Page* operator->() { return get(); }
+    operator Page*() { return get(); }
+
+private:
+    std::function<Page*()> make_;
+    std::function<void(Page*)> setUp_;
+    QPointer<Page> page_;
+};
+
 // The sign-in and registration logic of the page controller; reactions are connected as functors.
 class AuthPageLoginControllerPrivate : public QObject
 {
@@ -102,15 +132,15 @@ public:
     QPointer<QStackedWidget> stack;
     QPointer<AuthPageLoginLoading> connectingPage;
     std::unique_ptr<AuthFlowController> flowController;
-    QPointer<AuthPageRegisterMethods> signUpMethodsPage;
-    QPointer<AuthPageRegisterNickname> nicknamePage;
-    QPointer<AuthPageRegisterPhoneEmail> emailOrPhonePage;
-    QPointer<AuthPageOtpConfirmation> codePage;
-    QPointer<AuthPageRegisterEmail> signUpEmailPage;
-    QPointer<AuthPageLoginMethods> logInMethodsPage;
-    QPointer<AuthPagePasswordLogin> passwordPage;
-    QPointer<AuthPageLoginEmptyState> notRegisteredPage;
-    QPointer<AuthPageOops> errorPage;
+    LazyPage<AuthPageRegisterMethods> signUpMethodsPage;
+    LazyPage<AuthPageRegisterNickname> nicknamePage;
+    LazyPage<AuthPageRegisterPhoneEmail> emailOrPhonePage;
+    LazyPage<AuthPageOtpConfirmation> codePage;
+    LazyPage<AuthPageRegisterEmail> signUpEmailPage;
+    LazyPage<AuthPageLoginMethods> logInMethodsPage;
+    LazyPage<AuthPagePasswordLogin> passwordPage;
+    LazyPage<AuthPageLoginEmptyState> notRegisteredPage;
+    LazyPage<AuthPageOops> errorPage;
     AuthPageLoginController* owner;
 
     // Services of the rest of the program (any may be missing in a partial set-up).
@@ -122,10 +152,21 @@ public:
     // The nickname the running availability request asks about.
     QString nicknameBeingChecked;
     bool pagesBuilt = false;
+    // Whether the spinners have the loading animation (not while the main window is up).
+    bool animationsAttached = true;
 
     // Structure and navigation.
     void buildUi(QWidget* parent);
     void buildPages();
+    AuthPagePasswordLogin* makePasswordPage();
+    AuthPageRegisterNickname* makeNicknamePage();
+    AuthPageRegisterPhoneEmail* makeEmailOrPhonePage();
+    AuthPageOtpConfirmation* makeCodePage();
+    AuthPageRegisterEmail* makeSignUpEmailPage();
+    AuthPageLoginEmptyState* makeNotRegisteredPage();
+    AuthPageRegisterMethods* makeSignUpMethodsPage();
+    AuthPageLoginMethods* makeLogInMethodsPage();
+    AuthPageOops* makeErrorPage();
     void showConnectingPage();
     void enterReady();
     void onConnectTimeout();
@@ -139,8 +180,8 @@ public:
     void applyPasswordLimits();
     void attachAnimations();
     void detachAnimations();
-    void installPageTracking();
     void trackPage(QWidget* page, std::function<void()> report);
+    std::function<void()> report(void (brevont::domain::analytics::Analytics::*event)());
     AuthFlow flow() const;
     void setFlow(AuthFlow value);
     void openUrl(const QUrl& url) const;

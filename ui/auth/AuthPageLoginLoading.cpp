@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -82,6 +83,20 @@ void AuthPageLoginLoadingPrivate::renderBackground()
         background = QPixmap();
         return;
     }
+    // One picture per size for the whole program: every connecting page paints the same one.
+    static QHash<QString, QPixmap> rendered;
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { rendered.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit)
+    const QString key
+        = QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(q->devicePixelRatioF());
+    auto found = rendered.constFind(key);
+    if (found != rendered.constEnd()) {
+        background = *found;
+        return;
+    }
     background = QPixmap(size);
     background.fill(Qt::transparent);
     QPainter painter(&background);
@@ -90,17 +105,21 @@ void AuthPageLoginLoadingPrivate::renderBackground()
     gradient.setColorAt(0, QColor("#1895D2"));
     gradient.setColorAt(1, QColor("#116C99"));
     painter.fillRect(QRect(QPoint(0, 0), size), gradient);
-    if (confetti->isValid())
-        confetti->render(&painter, QRectF(QPointF(0, 0), size));
+    QSvgRenderer confetti(QStringLiteral(":/resources/images/common/confetti.svg"));
+    confetti.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    if (confetti.isValid())
+        confetti.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    // The window has one size; a resized page does not make the cache grow.
+    if (rendered.size() >= 2)
+        rendered.clear();
+    rendered.insert(key, background);
 }
 
 AuthPageLoginLoading::AuthPageLoginLoading(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<AuthPageLoginLoadingPrivate>(this))
 {
-    d->confetti = new QSvgRenderer(QStringLiteral(":/resources/images/common/confetti.svg"), d.get());
-    d->confetti->setAspectRatioMode(Qt::IgnoreAspectRatio);
-
     d->animation = new diduda::animation::AnimationPlayer(ui::helpers::dpiScaledSize(QSize(90, 90)), this);
 
     d->retryButton = new diduda::FlatButton(this);
@@ -183,6 +202,9 @@ void AuthPageLoginLoading::start()
 
 void AuthPageLoginLoading::paintEvent(QPaintEvent*)
 {
+    // Drawn when first painted at a size: a page that stays hidden draws nothing.
+    if (d->background.size() != size())
+        d->renderBackground();
     QPainter painter(this);
     painter.drawPixmap(rect(), d->background);
 }
@@ -190,7 +212,6 @@ void AuthPageLoginLoading::paintEvent(QPaintEvent*)
 void AuthPageLoginLoading::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    d->renderBackground();
     update();
 }
 

@@ -4,8 +4,6 @@
 #include <QPixmap>
 #include <QStringList>
 
-class QSvgRenderer;
-
 namespace diduda {
 class FlatButton;
 class PlainText;
@@ -36,8 +34,6 @@ public:
     diduda::FlatButton* retryButton = nullptr;
     diduda::PlainText* messageText = nullptr;
     QPixmap background;
-    // Parsed once per page; the background is drawn straight from it at each size.
-    QSvgRenderer* confetti = nullptr;
     AuthPageLoginLoading* q = nullptr;
 };
 

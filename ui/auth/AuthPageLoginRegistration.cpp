@@ -166,11 +166,11 @@ void AuthPageLoginControllerPrivate::onRegistrationFailed(
     const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error)
 {
     QWidget* current = currentPage();
-    if (current && current == nicknamePage) {
+    if (current && current == nicknamePage.ifBuilt()) {
         nicknamePage->showError(message);
         nicknamePage->markNicknameInvalid();
         nicknamePage->setSigningUp(false);
-    } else if (current && current == signUpEmailPage) {
+    } else if (current && current == signUpEmailPage.ifBuilt()) {
         signUpEmailPage->setBusy(false);
         if (error == brevont::domain::OtlTokenForFirebaseTokenError::ServerCode2493) {
             signUpEmailPage->showError(message);

@@ -63,6 +63,17 @@ void AuthPageLoginControllerPrivate::autoLogin()
         return;
     }
     if (type == 1 && session) {
+        // The remembered password comes from the keyring: without its answer the log-in would go
+        // out with an empty password and fail.
+        if (usersRepository && !usersRepository->passwordsLoaded()) {
+            auto waiting = std::make_shared<QMetaObject::Connection>();
+            *waiting = connect(usersRepository.get(),
+                &brevont::domain::ApplicationUsersRepository::passwordsReady, this, [this, waiting] {
+                    disconnect(*waiting);
+                    autoLogin();
+                });
+            return;
+        }
         const brevont::domain::UserLoginParams user = autoLoginRepository->lastUser();
         QTimer::singleShot(0, session, [this, user] {
             if (user.rememberPassword) {
@@ -272,12 +283,14 @@ void AuthPageLoginControllerPrivate::onPasswordLoginRequested(
 
 void AuthPageLoginControllerPrivate::fillSavedAccounts()
 {
-    if (!passwordPage)
+    // A page made later is filled when it is made.
+    AuthPagePasswordLogin* page = passwordPage.ifBuilt();
+    if (!page)
         return;
-    passwordPage->setCredentials(
+    page->setCredentials(
         usersRepository ? usersRepository->users() : QVector<brevont::domain::UserLoginParams>());
     if (session)
-        passwordPage->selectNickname(session->loggedInNickname());
+        page->selectNickname(session->loggedInNickname());
 }
 
 void AuthPageLoginControllerPrivate::onEmailAccepted(const QString& email)
@@ -399,7 +412,7 @@ void AuthPageLoginControllerPrivate::onOtpCodeValidated(const QString& token)
 
 void AuthPageLoginControllerPrivate::onOtpValidationFailed(const QString& message)
 {
-    if (!codePage || codePage->isHidden())
+    if (!codePage.ifBuilt() || codePage->isHidden())
         return;
     codePage->setVerifying(false);
     codePage->clearCode();
@@ -454,7 +467,7 @@ void AuthPageLoginControllerPrivate::onLoggingInFailed(LoginError error, const Q
         if (error != LoginError::InvalidToken)
             passwordPage->clearPassword();
         setCurrent(passwordPage);
-        QPointer<AuthPagePasswordLogin> page = passwordPage;
+        QPointer<AuthPagePasswordLogin> page = passwordPage.get();
         QTimer::singleShot(0, page, [page, text] {
             if (page)
                 page->showError(text);

@@ -57,6 +57,8 @@ AuthPageOops::AuthPageOops(QWidget* parent)
     d->websiteLine->setAlignment(Qt::AlignHCenter);
     d->websiteLine->setFont(robotoNormalFontPx(dpiScaledY(16)));
     d->websiteLine->setTextFormat(Qt::RichText);
+    // A longer translation wraps instead of widening the sign-in window.
+    d->websiteLine->setWordWrap(true);
     QPalette palette = d->websiteLine->palette();
     palette.setColor(QPalette::Active, QPalette::Link, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -96,7 +98,8 @@ AuthPageOops::AuthPageOops(QWidget* parent)
     messageRow->setSpacing(0);
     messageRow->addWidget(d->message, 0, Qt::AlignVCenter);
     inner->addLayout(messageRow);
-    inner->addWidget(d->websiteLine, 0, Qt::AlignHCenter);
+    // The full width, its text centred: a wrapped line then gets the height of all its lines.
+    inner->addWidget(d->websiteLine);
     inner->addSpacing(dpiScaledY(32));
     inner->addWidget(d->retryButton, 0, Qt::AlignHCenter);
     inner->addStretch();

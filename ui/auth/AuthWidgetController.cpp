@@ -96,9 +96,34 @@ void AuthWidgetControllerPrivate::resetSecretQuestion(bool closeSlider)
         loadingPage->closeSlider();
 }
 
+AuthSecretWidget* AuthWidgetControllerPrivate::madeSecretWidget()
+{
+    // Made for the first question: most sign-ins never see it.
+    if (secretWidget || !slider)
+        return secretWidget;
+    secretWidget = new AuthSecretWidget(slider);
+    secretWidget->hide();
+    connect(secretWidget, &AuthSecretWidget::secretQuestionAnswered, this, [this](const QString& text) {
+        if (!text.isEmpty() && session)
+            session->sendSecretAnswer(text);
+        if (loadingPage) {
+            loadingPage->closeSlider();
+            loadingPage->setCloseReaction(AuthPageLoading::NoReaction);
+        }
+    });
+    connect(secretWidget, &AuthSecretWidget::secretQuestionCancelled, this,
+        [this] { onSecretQuestionCancelled(actions()); });
+    connect(secretWidget, &AuthSecretWidget::invalidAnswerLinkActivated, this, [] {
+        core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
+        if (router)
+            openInBrowser(router->supportSqsaUrl());
+    });
+    return secretWidget;
+}
+
 void AuthWidgetControllerPrivate::onSecretQuestion(const QString& text, bool isErrorState)
 {
-    if (text.isEmpty() || !secretWidget || !slider || !loadingPage)
+    if (text.isEmpty() || !slider || !loadingPage || !madeSecretWidget())
         return;
     secretWidget->setQuestion(text);
     slider->setWidget(secretWidget);
@@ -186,23 +211,6 @@ AuthWidgetController::AuthWidgetController(core::SessionController* sessionContr
 {
     AuthWidgetControllerPrivate* p = d.get();
     p->slider = new AuthSlider;
-    p->secretWidget = new AuthSecretWidget(p->slider);
-    p->secretWidget->hide();
-    connect(p->secretWidget, &AuthSecretWidget::secretQuestionAnswered, p, [p](const QString& text) {
-        if (!text.isEmpty() && p->session)
-            p->session->sendSecretAnswer(text);
-        if (p->loadingPage) {
-            p->loadingPage->closeSlider();
-            p->loadingPage->setCloseReaction(AuthPageLoading::NoReaction);
-        }
-    });
-    connect(p->secretWidget, &AuthSecretWidget::secretQuestionCancelled, p,
-        [p] { onSecretQuestionCancelled(p->actions()); });
-    connect(p->secretWidget, &AuthSecretWidget::invalidAnswerLinkActivated, p, [] {
-        core::Router* router = core::Core::instance() ? core::Core::instance()->router() : nullptr;
-        if (router)
-            openInBrowser(router->supportSqsaUrl());
-    });
 
     p->loadingPage = new AuthPageLoading(p->slider);
     p->loadingPage->setObjectName(QStringLiteral("LoggingWidget"));

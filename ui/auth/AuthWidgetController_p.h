@@ -35,6 +35,7 @@ public:
     void resetSecretQuestion(bool closeSlider = true);
     void showPage(int page);
     int page() const;
+    AuthSecretWidget* madeSecretWidget();
     void onSecretQuestion(const QString& text, bool isErrorState);
     void showRegistration(const QString& actionSource);
     void onBootstrapped();

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -33,6 +34,35 @@ const QString& flagSpritePath()
 {
     static const QString path = QStringLiteral(":/resources/flags/flags.png");
     return path;
+}
+
+// Every country's flag at its logical size, cut from the strip, which is decoded once per process.
+// Kept per display scale; pictures are implicitly shared with every field.
+QVector<QPixmap> flagPictures(const QVector<CountryInfo>& countries)
+{
+    static QHash<QString, QVector<QPixmap>> byScale;
+    // Pixmaps go before the application does.
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { byScale.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit)
+    QString key = QString::number(dpiScaledX(1000));
+    for (const CountryInfo& country : countries)
+        key += QLatin1Char(' ') + country.key;
+    auto found = byScale.constFind(key);
+    if (found != byScale.constEnd())
+        return *found;
+    static const QImage sprite(flagSpritePath());
+    QVector<QPixmap> flags;
+    flags.reserve(countries.size());
+    for (const CountryInfo& country : countries) {
+        const QImage cut = sprite.copy(country.offset, 0, 2 * country.width, 2 * country.height);
+        flags.append(QPixmap::fromImage(cut.scaled(dpiScaledX(country.width), dpiScaledY(country.height),
+            Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
+    byScale.insert(key, flags);
+    return flags;
 }
 
 } // namespace
@@ -148,21 +178,15 @@ void PhoneEditPrivate::build(const QVector<CountryInfo>& list)
         ui::helpers::dpiScaledSize(QSize(10, 8)), lineEdit);
     validMark->hide();
 
-    // The strip is decoded once per field; every flag is cut from it at its logical size.
-    const QImage sprite(flagSpritePath());
+    countryPicker->flags = flagPictures(countries);
     QVector<diduda::ComboBoxEntry> entries;
     entries.reserve(countries.size());
-    countryPicker->flags.reserve(countries.size());
     const QString systemKey = countryKeyForLocale(QLocale::system().name());
     int selected = 0;
     for (int i = 0; i < countries.size(); ++i) {
         const CountryInfo& country = countries.at(i);
-        const QImage cut = sprite.copy(country.offset, 0, 2 * country.width, 2 * country.height);
-        const QPixmap flag = QPixmap::fromImage(cut.scaled(dpiScaledX(country.width),
-            dpiScaledY(country.height), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        countryPicker->flags.append(flag);
-        entries.append(
-            { country.codeText + QLatin1Char(' ') + country.displayName, country.key, QString(), flag });
+        entries.append({ country.codeText + QLatin1Char(' ') + country.displayName, country.key, QString(),
+            countryPicker->flags.at(i) });
         if (country.key == systemKey && selected == 0)
             selected = i;
     }

@@ -8,6 +8,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/ToolButton.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLayout>
@@ -142,6 +143,22 @@ TEST(FlatButton, IconBeforeOrAfterTheText)
     EXPECT_GT(image->x(), label->x());
     button.setIcon(QString());
     EXPECT_TRUE(image->isHidden());
+}
+
+// Buttons made inside a window already on screen (pages built on first use) open no window of their
+// own on the way, which would take the activation from that window.
+TEST(FlatButton, MadeInAShownWindowLeavesItActive)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    auto* button = new FlatButton(QStringLiteral("Back"), &window);
+    button->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(button->findChild<diduda::PlainText*>()->window(), &window);
 }
 
 TEST(IconedButton, IconRectFromSizeAndOffsets)

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace sim::testing {
@@ -163,6 +164,37 @@ TEST(SimServiceStart, FailsCleanlyOnABadFixtureOrABusyPort)
     first.stop();
     first.stop();
     EXPECT_FALSE(first.isRunning());
+}
+
+// Started to show the one-time-login page on a client's first run, the service says so in the
+// bootstrap document it serves and writes; otherwise the flag is left to the client's default.
+TEST(SimServiceStart, TheOneTimeLoginPageIsOfferedOnlyWhenAUserIsNamedForIt)
+{
+    for (const QString& nickname : { QString(), QStringLiteral("bob") }) {
+        SCOPED_TRACE(nickname.toStdString());
+        SimService service;
+        SimOptions options;
+        options.fixturesPath = SimFixture::defaultFixturesPath();
+        options.kvOtlNickname = nickname;
+        QString error;
+        ASSERT_TRUE(service.start(options, &error)) << error.toStdString();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sim.brevontkv"));
+        ASSERT_TRUE(service.writeConfig(file, &error)) << error.toStdString();
+        const QJsonObject written = readJson(file).value(QStringLiteral("bootstrap")).toObject();
+        const QUrl base(service.baseUrl());
+        httplib::Client http(base.host().toStdString(), base.port());
+        const auto served = http.Get("/sim/bootstrap");
+        ASSERT_TRUE(served);
+        const QJsonObject servedDocument
+            = QJsonDocument::fromJson(QByteArray::fromStdString(served->body)).object();
+        for (const QJsonObject& document : { written, servedDocument }) {
+            EXPECT_EQ(document.contains(QStringLiteral("show_kv_otl_webpage")), !nickname.isEmpty());
+            if (!nickname.isEmpty())
+                EXPECT_TRUE(document.value(QStringLiteral("show_kv_otl_webpage")).toBool());
+        }
+        service.stop();
+    }
 }
 
 TEST(WorldFixture, RejectsBadDataAndKeepsNoPlainPasswords)

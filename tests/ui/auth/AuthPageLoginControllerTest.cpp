@@ -15,6 +15,7 @@
 #include "duzi/base/Reply.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/NullSessionSettings.h"
+#include "support/PseudoTranslator.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
@@ -35,10 +36,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <type_traits>
 
 namespace {
 
@@ -148,9 +152,10 @@ public:
     QString nicknameForUserId(int) const override { return {}; }
     void setLastLoggedUid(int) override { }
     int lastLoggedUid() const override { return -1; }
-    bool passwordsLoaded() const override { return true; }
+    bool passwordsLoaded() const override { return loaded; }
 
     QVector<UserLoginParams> list;
+    bool loaded = true;
 };
 
 class PageControllerPhones : public brevont::domain::PhoneValidationRepository
@@ -214,7 +219,32 @@ protected:
     }
 
     QWidget* current() const { return container->findChild<QStackedWidget*>()->currentWidget(); }
-    template <typename Page> Page* page() const { return container->findChild<Page*>(); }
+    // The controller's page of that kind; pages are made on first use, so this makes it when missing.
+    template <typename Page> Page* page()
+    {
+        using namespace ui::auth;
+        auto* d = p();
+        if constexpr (std::is_same_v<Page, AuthPageOops>)
+            return d->errorPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageRegisterPhoneEmail>)
+            return d->emailOrPhonePage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageOtpConfirmation>)
+            return d->codePage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageLoginMethods>)
+            return d->logInMethodsPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPagePasswordLogin>)
+            return d->passwordPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageRegisterMethods>)
+            return d->signUpMethodsPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageRegisterEmail>)
+            return d->signUpEmailPage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageRegisterNickname>)
+            return d->nicknamePage.get();
+        else if constexpr (std::is_same_v<Page, AuthPageLoginEmptyState>)
+            return d->notRegisteredPage.get();
+        else
+            return container->findChild<Page*>();
+    }
     template <typename Page> bool shows() const { return qobject_cast<Page*>(current()) != nullptr; }
 
     QVector<QPair<int, QString>> accounts(int n) const
@@ -511,6 +541,31 @@ TEST_F(PageControllerTest, TheAutomaticLogInTakesTheStoredWay)
     }
 }
 
+TEST_F(PageControllerTest, TheAutomaticLogInWithASavedPasswordWaitsForTheKeyring)
+{
+    users->list = { { QStringLiteral("alice"), QString(), true } };
+    users->loaded = false;
+    autoLogin->type = 1;
+    autoLogin->user = users->list.first();
+    autoLogin->uid = 1001;
+    build();
+    QTest::qWait(10);
+    EXPECT_FALSE(gateway->calls.contains(QStringLiteral("initSession")));
+    EXPECT_FALSE(shows<ui::auth::AuthPageLoginMethods>());
+
+    users->list.first().password = QStringLiteral("pw");
+    autoLogin->user = users->list.first();
+    users->loaded = true;
+    emit users->passwordsReady();
+    QTest::qWait(10);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1)
+        << gateway->calls.join(',').toStdString();
+    // A later answer of the keyring starts nothing more.
+    emit users->passwordsReady();
+    QTest::qWait(10);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1);
+}
+
 } // namespace
 
 namespace {
@@ -525,11 +580,18 @@ TEST_F(PageControllerTest, NoSpinnerKeepsItsAnimationAfterTheLogInAndAllGetItBac
             n += player->hasValidAnimation() ? 1 : 0;
         return n;
     };
-    EXPECT_GE(animated(), 4);
+    // Only the connecting page exists until another page with a spinner is first needed.
+    EXPECT_EQ(animated(), 1);
+    page<ui::auth::AuthPageRegisterNickname>();
+    page<ui::auth::AuthPageOtpConfirmation>();
+    EXPECT_EQ(animated(), 3);
     emit session->loggedIn(false, QStringLiteral("alice"));
     EXPECT_EQ(animated(), 0);
+    // A page first made while the main window is up has no animation either.
+    page<ui::auth::AuthPageRegisterEmail>();
+    EXPECT_EQ(animated(), 0);
     emit session->loggedOut(LogoutReason::ServerDisconnect, QString());
-    EXPECT_GE(animated(), 4);
+    EXPECT_EQ(animated(), 4);
 }
 
 } // namespace
@@ -600,6 +662,57 @@ TEST_F(PageControllerShots, ChoosersOverTheDimmedPagesAndTheControllersTexts)
     QTest::qWait(100);
     shoot(widget.get(), "controller-connecting-trouble");
     widget.release()->deleteLater();
+}
+
+// The same screens with every text half as long again, and in a right-to-left language: texts the
+// controller sets must fit, wrap or fade, and rows mirror.
+TEST_F(PageControllerShots, TheControllersScreensInALongAndARightToLeftLanguage)
+{
+    using testsupport::PseudoTranslator;
+    for (const PseudoTranslator::Mode mode : { PseudoTranslator::Long, PseudoTranslator::RightToLeft }) {
+        const std::string suffix = mode == PseudoTranslator::Long ? "-long" : "-rtl";
+        SCOPED_TRACE(suffix);
+        PseudoTranslator translator(mode);
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::layoutDirection(),
+            mode == PseudoTranslator::Long ? Qt::LeftToRight : Qt::RightToLeft);
+        users->list = { { QStringLiteral("alice"), QString(), false } };
+        std::unique_ptr<ui::auth::AuthWidget> widget(host());
+        emit session->firebaseUsersListLoaded(
+            { { 1001, QStringLiteral("alice") }, { 1002, QStringLiteral("bob") } }, true, false);
+        shoot(widget.get(), ("controller-login-chooser" + suffix).c_str());
+        if (auto* chooser = widget->findChild<ui::auth::ChooseUsernameWidget*>())
+            chooser->reject();
+        QTest::qWait(300);
+
+        p()->setPendingLoginType(LoginType::Google);
+        p()->setFlow(brevont::domain::AuthFlow::Registration);
+        emit session->firebaseUsersListLoaded({ { 1002, QStringLiteral("bob") } }, false, false);
+        shoot(widget.get(), ("controller-signup-chooser-limit" + suffix).c_str());
+        if (auto* limit = widget->findChild<ui::auth::ChooseUsernameWidget*>())
+            limit->reject();
+        QTest::qWait(300);
+
+        p()->setFlow(brevont::domain::AuthFlow::Login);
+        emit page<ui::auth::AuthPagePasswordLogin>()->loginRequested(
+            { QStringLiteral("alice"), QStringLiteral("pw"), true });
+        emit session->loggingInFailed(LoginError::WrongCredentials, QString());
+        shoot(widget.get(), ("controller-wrong-password" + suffix).c_str());
+
+        p()->showErrorPage();
+        shoot(widget.get(), ("controller-error-page" + suffix).c_str());
+        p()->connectTimeoutTimer.setInterval(10);
+        p()->showConnectingPage();
+        QTest::qWait(100);
+        shoot(widget.get(), ("controller-connecting-trouble" + suffix).c_str());
+
+        controller.reset();
+        widget.reset();
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 } // namespace

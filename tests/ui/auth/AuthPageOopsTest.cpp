@@ -5,11 +5,13 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "support/PseudoTranslator.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -89,6 +91,32 @@ TEST(AuthPageOopsTest, ALanguageChangeKeepsTheCallersTextsAndRetranslatesTheFixe
     // The service's words stay plain text.
     for (auto* text : page.findChildren<diduda::PlainText*>())
         EXPECT_EQ(text->textFormat(), Qt::PlainText);
+}
+
+TEST(AuthPageOopsTest, TheWebsiteLineShowsWhollyAndALongTranslationWrapsWithinTheWindow)
+{
+    for (const bool translated : { false, true }) {
+        SCOPED_TRACE(translated ? "long" : "English");
+        testsupport::PseudoTranslator translator(testsupport::PseudoTranslator::Long);
+        if (translated) {
+            QCoreApplication::installTranslator(&translator);
+            QCoreApplication::sendPostedEvents();
+        }
+        ui::auth::AuthPageOops page;
+        page.setTitle(QStringLiteral("Oops! Something went wrong"));
+        page.setMessage(QStringLiteral("We are having issues on our end when trying to log you in."));
+        EXPECT_LE(page.minimumSizeHint().width(), 710);
+        page.resize(710, 500);
+        page.show();
+        page.layout()->activate();
+        auto* line = page.findChild<QLabel*>();
+        // Every line of the link's text has its room: none is cut off below.
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+        if (translated) {
+            QCoreApplication::removeTranslator(&translator);
+            QCoreApplication::sendPostedEvents();
+        }
+    }
 }
 
 } // namespace

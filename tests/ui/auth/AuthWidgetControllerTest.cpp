@@ -106,7 +106,7 @@ TEST_F(AuthWidgetControllerTest, TheSecretQuestionOpensOnlyWithAQuestion)
 {
     emit session->loggingIn();
     emit session->secretQuestion(QString(), false);
-    EXPECT_FALSE(secret()->isVisible());
+    EXPECT_FALSE(secret() && secret()->isVisible());
     emit session->secretQuestion(QStringLiteral("What was your first pet's name?"), true);
     QTRY_VERIFY_WITH_TIMEOUT(secret()->isVisible(), 2000);
     // The wrong-answer state puts the focus in the answer field.

@@ -78,7 +78,7 @@ public:
     }
     bool canFetchMore(const QModelIndex& parent) const override
     {
-        return !parent.isValid() && shown < all.size();
+        return !parent.isValid() && static_cast<std::size_t>(shown) < all.size();
     }
     void fetchMore(const QModelIndex& parent) override
     {

@@ -60,7 +60,7 @@ struct ShotPane
     void settle()
     {
         list.show();
-        QTest::qWaitForWindowExposed(&list);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
         QCoreApplication::processEvents();
         list.updateLayout();
         QTest::qWait(200);
@@ -153,9 +153,10 @@ TEST(MemberListShots, NarrowPaneRightAfterShow)
             continue;
         EXPECT_EQ(row->width(), pane.list.width()) << r;
         for (QWidget* child : row->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (child->isVisible())
+            if (child->isVisible()) {
                 EXPECT_TRUE(row->rect().contains(child->geometry()))
                     << r << " " << child->metaObject()->className();
+            }
     }
 }
 

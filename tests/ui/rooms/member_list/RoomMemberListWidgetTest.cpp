@@ -206,8 +206,9 @@ TEST(RoomMemberListMirror, RandomRoomEventsKeepTheListInStepWithTheModel)
                 break;
             }
             ASSERT_EQ(rig.mismatch(), "") << "seed " << seed << " " << what;
-            if (step % 3 == 0)
+            if (step % 3 == 0) {
                 ASSERT_EQ(rig.liveMismatch(), "") << "seed " << seed << " " << what;
+            }
         }
         EXPECT_GT(rig.model->memberCount(), 0);
     }
@@ -297,8 +298,9 @@ TEST(RoomMemberListWidgetTest, ClicksMenusAndButtonsNameTheMember)
     EXPECT_EQ(menus.at(0).at(1).toPoint(), overBob);
     EXPECT_TRUE(markedDuringMenu);
     for (int r = 0; r < rig.list.count(); ++r)
-        if (auto* m = qobject_cast<ui::rooms::member_list::MemberItemWidget*>(rig.list.rowWidget(r)))
+        if (auto* m = qobject_cast<ui::rooms::member_list::MemberItemWidget*>(rig.list.rowWidget(r))) {
             EXPECT_FALSE(m->isContextMenuShown()) << r;
+        }
     emit rig.list.customContextMenuRequested(QPoint(5, rig.list.height() - 2));
     const QWidget* title = rig.list.rowWidget(4);
     ASSERT_NE(title, nullptr);
