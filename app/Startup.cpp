@@ -20,6 +20,7 @@
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
 #include "core/download/DownloadManager.h"
+#include "core/emote/StickerManager.h"
 #include "core/events/Bus.h"
 #include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
@@ -413,6 +414,13 @@ int runBrevont(int argc, char* argv[])
     services.faviconRepository = std::make_shared<brevont::data::image::FaviconRepositoryImpl>(
         nullptr, [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); },
         &ui::helpers::devicePixelRatio);
+    services.stickerManager
+        = std::make_shared<core::emote::StickerManager>([r = router.get()] { return r->assetsDomain(); },
+            [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); },
+            [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
+                auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
+                return animation->isValid() && animation->frameCount() > 0 ? animation : nullptr;
+            });
     services.userProfilePictureRepository
         = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
     services.roomProfilePictureRepository

@@ -50,6 +50,9 @@ class Manager;
 namespace core::autologin {
 class VersionChangeChecker;
 } // namespace core::autologin
+namespace core::emote {
+class StickerManager;
+} // namespace core::emote
 namespace core::live {
 class Manager;
 } // namespace core::live
@@ -124,6 +127,7 @@ public:
         // The rooms' services: made for the locator alone, which keeps them until it goes.
         std::shared_ptr<gifts::FlairManager> flairManager;
         std::shared_ptr<gifts::Listener> giftsListener;
+        std::shared_ptr<emote::StickerManager> stickerManager;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
         std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
@@ -193,6 +197,7 @@ public:
     }
     gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
     gifts::Listener* giftsListener() const { return services_.giftsListener.get(); }
+    emote::StickerManager* stickerManager() const { return services_.stickerManager.get(); }
     rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
     {
         return services_.roomSystemMessagesFilter.get();

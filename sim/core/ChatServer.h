@@ -114,6 +114,10 @@ public:
     // when there is no such room. An empty video id stops the room's video.
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
         std::optional<double> position, bool paused);
+    // A room feed notice for everybody in the room: `kind` follow, join or leave by `uid`.
+    bool pushRoomFeed(int groupId, const QString& kind, int uid);
+    // The next edit of a line in that room is answered as failed.
+    void failNextEdit(int groupId);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

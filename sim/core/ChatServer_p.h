@@ -115,6 +115,8 @@ public:
     QVector<QPair<int, std::string>> heldSignIns;
     // Set by a failure order that found no waiting sign-in: the next one fails instead.
     bool failNextSignIn = false;
+    // Rooms whose next line edit fails.
+    QSet<int> failingEdits;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

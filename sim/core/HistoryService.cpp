@@ -157,12 +157,15 @@ QJsonObject HistoryServicePrivate::page(
         if (at < n)
             median = lines.at(at).id;
     }
+    // Stored lines name this service's own address as http://BASE.
+    const QString base = QStringLiteral("http://") + QString::fromStdString(req.get_header_value("Host"));
+    auto withBase = [&base](QString text) { return text.replace(QLatin1String("http://BASE"), base); };
     QJsonArray messages;
     for (int i = from; i < to; ++i) {
         const WorldLine& line = lines.at(i);
         WorldUser author;
         world.user(line.uid, &author);
-        QJsonObject text { { QStringLiteral("message"), line.text } };
+        QJsonObject text { { QStringLiteral("message"), withBase(line.text) } };
         if (!line.color.isEmpty()) {
             text.insert(QStringLiteral("attributes"),
                 QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("color"), line.color } })
@@ -174,6 +177,13 @@ QJsonObject HistoryServicePrivate::page(
                 QJsonObject {
                     { QStringLiteral("uid"), line.uid }, { QStringLiteral("nick"), author.nickname } } },
             { QStringLiteral("message"), text } };
+        if (!line.record.isEmpty()) {
+            const QJsonObject extra = QJsonDocument::fromJson(
+                withBase(QString::fromUtf8(QJsonDocument(line.record).toJson(QJsonDocument::Compact))).toUtf8())
+                                          .object();
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                record.insert(it.key(), it.value());
+        }
         if (!line.revision.isEmpty()) {
             record.insert(QStringLiteral("revision"),
                 QJsonObject { { QStringLiteral("action"), line.revision },

@@ -209,6 +209,11 @@ void ChatServerPrivate::onEditRoomLine(int c, Session& s, const CliEditRoomMessa
             c, r.group_id(), r.message_id(), "edit", QString(), QStringLiteral("The message is empty."));
         return;
     }
+    if (failingEdits.remove(r.group_id())) {
+        answerLineRevision(
+            c, r.group_id(), r.message_id(), "edit", QString(), QStringLiteral("Something went wrong."));
+        return;
+    }
     world.reviseRoomLine(r.group_id(), id, QStringLiteral("edit"), text);
     answerLineRevision(c, r.group_id(), r.message_id(), "edit", text, QString());
     relayLineRevision(r.group_id(), r.message_id(), "edit", text, c);

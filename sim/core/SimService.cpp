@@ -426,6 +426,9 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("plug") || verb == QLatin1String("unplug"))
         return plugDevices(argument.trimmed(), verb == QLatin1String("plug"));
+    const QString chatlogAnswer = chatlogControl(verb, argument);
+    if (!chatlogAnswer.isEmpty())
+        return chatlogAnswer;
     return QStringLiteral("error: unknown control word \"%1\"").arg(verb);
 }
 

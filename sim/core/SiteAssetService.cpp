@@ -85,7 +85,12 @@ QByteArray SiteAssetService::favicon(const QByteArray& host)
 
 QByteArray SiteAssetService::giftAnimation(int giftId)
 {
-    const QColor color = siteAssetColor(QByteArray::number(giftId));
+    return stickerAnimation(QByteArray::number(giftId));
+}
+
+QByteArray SiteAssetService::stickerAnimation(const QByteArray& name)
+{
+    const QColor color = siteAssetColor(name);
     const QByteArray rgb = QByteArray::number(color.redF(), 'f', 3) + ','
         + QByteArray::number(color.greenF(), 'f', 3) + ',' + QByteArray::number(color.blueF(), 'f', 3);
     // One square shape layer turning once in 30 frames at 30 fps.
@@ -121,6 +126,17 @@ void SiteAssetService::installRoutes(httplib::Server& server)
         const QByteArray body = giftId == 500 ? QByteArray("{broken") : giftAnimation(giftId);
         res.set_content(body.toStdString(), "application/json");
     });
+    server.Get(R"(/assets/stickers/p/([A-Za-z0-9_-]+)\.json)",
+        [](const httplib::Request& req, httplib::Response& res) {
+            const QByteArray name = QByteArray::fromStdString(req.matches[1]);
+            if (name != "wave" && name != "broken") {
+                res.status = 404;
+                return;
+            }
+            const QByteArray body
+                = name == "broken" ? QByteArray("{\"v\":\"5.7.4\",\"layers\":[") : stickerAnimation(name);
+            res.set_content(body.toStdString(), "application/json");
+        });
 }
 
 } // namespace sim

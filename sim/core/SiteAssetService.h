@@ -10,7 +10,8 @@ namespace sim {
 
 // Site icons of link previews under "/site/{host}/favicon.ico" (an icon file of 16 and 32 pixels
 // coloured by the host; "missing.test" has none), and gift animations under "/assets/gifts/anim/{id}.json" (a
-// Lottie square coloured by the id; id 404 has none, id 500 is broken data).
+// Lottie square coloured by the id; id 404 has none, id 500 is broken data), and stickers under
+// "/assets/stickers/p/{name}.json" ("wave" is a Lottie of 30 frames, "broken" is broken data, others none).
 class SiteAssetService
 {
 public:
@@ -18,6 +19,7 @@ public:
 
     static QByteArray favicon(const QByteArray& host);
     static QByteArray giftAnimation(int giftId);
+    static QByteArray stickerAnimation(const QByteArray& name);
 };
 
 } // namespace sim

@@ -191,6 +191,7 @@ QVector<WorldLine> readLines(const QJsonArray& array, qint64* lastId)
         line.color = o.value(QLatin1String("color")).toString();
         line.revision = o.value(QLatin1String("revision")).toString();
         line.revisionMs = line.revision.isEmpty() ? 0 : line.timestampMs;
+        line.record = o.value(QLatin1String("record")).toObject();
         out.push_back(line);
     }
     return out;

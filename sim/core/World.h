@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -78,6 +79,8 @@ struct WorldLine
     // "edit", "delete" or "adminDelete" once the line was changed, with the time of the change.
     QString revision;
     qint64 revisionMs = 0;
+    // Further keys of the history record as stored (link previews, report marks).
+    QJsonObject record;
 };
 
 // Who a chat-history token was issued to: a user in a room (groupId), or a user's private

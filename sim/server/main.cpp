@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -116,6 +117,25 @@ int main(int argc, char** argv)
     }
     std::fflush(stdout);
 
+    // A terminal on stdin is a console: "WORD ARGUMENT" lines run the control words.
+    std::unique_ptr<QSocketNotifier> console;
+    if (::isatty(STDIN_FILENO)) {
+        console = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(console.get(), &QSocketNotifier::activated, &app, [&service, &console] {
+            char buffer[4096];
+            if (!std::fgets(buffer, sizeof buffer, stdin)) {
+                console->setEnabled(false);
+                return;
+            }
+            const QString line = QString::fromLocal8Bit(buffer).trimmed();
+            if (line.isEmpty())
+                return;
+            const QString answer
+                = service.control(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1));
+            std::printf("%s\n", qPrintable(answer));
+            std::fflush(stdout);
+        });
+    }
     const int rc = app.exec();
     service.stop();
     const QString violations = service.recorder().violationsText();

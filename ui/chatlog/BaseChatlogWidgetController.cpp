@@ -1,462 +1,604 @@
 #include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/chatlog/BaseChatlogWidgetController_p.h"
 
+#include "core/Core.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Messages.h"
+#include "core/session/MyUserInfo.h"
+#include "core/utils/EventSpy.h"
+#include "domain/gateway/GatewayMetaTypes.h"
+#include "domain/settings/SettingsRepository.h"
+#include "ui/chatlog/BlurImageDetector.h"
+#include "ui/chatlog/ChatlogItemDelegate.h"
+#include "ui/chatlog/ChatlogModel.h"
+#include "ui/chatlog/ChatlogRoles.h"
+#include "ui/chatlog/ChatlogView.h"
+#include "ui/chatlog/ImageViewController.h"
+#include "ui/chatlog/LoadErrorWidget.h"
+#include "ui/chatlog/MessageToTextConverter.h"
+#include "ui/chatlog/OverlayButtonControllers.h"
+#include "ui/chatlog/OverlayButtons.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/widgets/ChatFont.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
-#include <QListView>
-#include <QPushButton>
-#include <QScrollBar>
+#include <QItemSelectionModel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace ui::chatlog {
 
+using brevont::domain::ClientMessageId;
+using core::chatlog::CommonChatlog;
 using core::chatlog::messages::Message;
-using core::chatlog::messages::MessageList;
 using core::chatlog::messages::MessagePtr;
 namespace messages = core::chatlog::messages;
 
 namespace {
 
-QString chatlogSenderName(const std::shared_ptr<core::chatlog::ChatlogUserInfo>& info)
-{
-    return info ? info->name : QString();
-}
-
-QString chatlogNamedLine(const QString& name, const QString& text)
-{
-    return name.isEmpty() ? text : name + QStringLiteral(": ") + text;
-}
-
-// Keeps the floating buttons over the bottom edge of the log.
-class ChatlogButtonPlacer : public QObject
+// The load-error strip above the list; nothing of its own.
+class ChatlogWidgetContainer : public QWidget
 {
 public:
-    explicit ChatlogButtonPlacer(BaseChatlogWidgetControllerPrivate* d)
-        : QObject(d)
-        , d_(d)
+    ChatlogWidgetContainer(QWidget* loadError, QWidget* view)
     {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(loadError, 0);
+        layout->addWidget(view, 1);
     }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            d_->placeButtons();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    BaseChatlogWidgetControllerPrivate* d_;
 };
+
+brevont::domain::SettingsRepository* chatlogSettings()
+{
+    core::Core* core = core::Core::instance();
+    return core ? core->applicationSettingsRepository() : nullptr;
+}
+
+bool isMenuMessageType(Message::Type type)
+{
+    switch (type) {
+    case Message::Type::Deleted:
+    case Message::Type::Gift:
+    case Message::Type::Image:
+    case Message::Type::Sticker:
+    case Message::Type::Text:
+    case Message::Type::Whisper:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
-QString chatlogSenderNickname(const Message& message)
-{
-    switch (message.type) {
-    case Message::Type::Text:
-        return chatlogSenderName(static_cast<const messages::Text&>(message).senderInfo);
-    case Message::Type::Sticker:
-        return chatlogSenderName(static_cast<const messages::Sticker&>(message).senderInfo);
-    default:
-        return {};
-    }
-}
-
-QString chatlogRowText(const Message& message)
-{
-    switch (message.type) {
-    case Message::Type::Text:
-        return chatlogNamedLine(
-            chatlogSenderNickname(message), static_cast<const messages::Text&>(message).text);
-    case Message::Type::Sticker:
-        return chatlogNamedLine(chatlogSenderNickname(message),
-            QCoreApplication::translate("General", "[sticker] %1")
-                .arg(static_cast<const messages::Sticker&>(message).stickerId));
-    case Message::Type::Whisper: {
-        const auto& w = static_cast<const messages::Whisper&>(message);
-        return chatlogNamedLine(w.senderName, w.text);
-    }
-    case Message::Type::Gift: {
-        const auto& g = static_cast<const messages::Gift&>(message);
-        return chatlogNamedLine(chatlogSenderName(g.senderInfo), g.text);
-    }
-    case Message::Type::RoomWelcome:
-        return static_cast<const messages::RoomWelcome&>(message).text;
-    case Message::Type::ServerWarning:
-        return static_cast<const messages::ServerWarning&>(message).text;
-    case Message::Type::Unsupported:
-        return static_cast<const messages::Unsupported&>(message).text;
-    case Message::Type::MsgCast: {
-        const auto& m = static_cast<const messages::MsgCast&>(message);
-        return chatlogNamedLine(
-            m.senderName, m.title.isEmpty() ? m.body : m.title + QLatin1Char('\n') + m.body);
-    }
-    case Message::Type::Deleted:
-        return QCoreApplication::translate("General", "Message deleted");
-    case Message::Type::HistoryCleared:
-        return QCoreApplication::translate("General", "Chat history cleared");
-    case Message::Type::YouTubeVideoInfo: {
-        const auto& y = static_cast<const messages::YouTubeVideoInfo&>(message);
-        return chatlogNamedLine(y.userName, y.videoTitle);
-    }
-    case Message::Type::Loading:
-        return QCoreApplication::translate("General", "Loading...");
-    case Message::Type::NewDivider:
-        return QCoreApplication::translate("General", "New messages");
-    case Message::Type::Timestamp:
-        return QLocale().toString(message.time, QLocale::ShortFormat);
-    default:
-        return {};
-    }
-}
-
-// ---- model
-
-int ChatlogRowsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : rows_.size();
-}
-
-QVariant ChatlogRowsModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= rows_.size())
-        return {};
-    const Message& m = *rows_.at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-        return chatlogRowText(m);
-    case ClientMessageIdRole:
-        return m.clientMessageId;
-    case SenderIdRole:
-        return m.senderId;
-    default:
-        return {};
-    }
-}
-
-void ChatlogRowsModel::reset(const MessageList& messages)
-{
-    beginResetModel();
-    rows_ = messages;
-    endResetModel();
-}
-
-void ChatlogRowsModel::insert(int row, const MessageList& messages)
-{
-    if (messages.isEmpty())
-        return;
-    row = qBound(0, row, rows_.size());
-    beginInsertRows({}, row, row + messages.size() - 1);
-    for (int i = 0; i < messages.size(); ++i)
-        rows_.insert(row + i, messages.at(i));
-    endInsertRows();
-}
-
-void ChatlogRowsModel::remove(brevont::domain::ClientMessageId messageId)
-{
-    const int row = rowOf(messageId);
-    if (row < 0)
-        return;
-    beginRemoveRows({}, row, row);
-    rows_.remove(row);
-    endRemoveRows();
-}
-
-void ChatlogRowsModel::changed(const QVector<brevont::domain::ClientMessageId>& messageIds)
-{
-    for (brevont::domain::ClientMessageId id : messageIds) {
-        const int row = rowOf(id);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row));
-    }
-}
-
-int ChatlogRowsModel::rowOf(brevont::domain::ClientMessageId messageId) const
-{
-    for (int i = rows_.size() - 1; i >= 0; --i)
-        if (rows_.at(i)->clientMessageId == messageId)
-            return i;
-    return -1;
-}
-
-MessagePtr ChatlogRowsModel::at(int row) const
-{
-    return row >= 0 && row < rows_.size() ? rows_.at(row) : MessagePtr();
-}
-
-// ---- controller
-
 BaseChatlogWidgetControllerPrivate::BaseChatlogWidgetControllerPrivate(BaseChatlogWidgetController* owner)
     : q(owner)
+    , imageViewer(std::make_unique<ImageViewController>())
+    , converter(std::make_unique<MessageToTextConverter>())
 {
 }
 
 BaseChatlogWidgetControllerPrivate::~BaseChatlogWidgetControllerPrivate()
 {
-    for (const auto& c : chatlogConnections)
+    for (const auto& c : qAsConst(chatlogConnections))
         QObject::disconnect(c);
-    delete container.data();
 }
 
-void BaseChatlogWidgetControllerPrivate::buildWidget()
+void BaseChatlogWidgetControllerPrivate::buildModel()
 {
-    container = new QWidget();
-    container->setObjectName(QStringLiteral("ChatlogWidget"));
-    auto* layout = new QVBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    view = new QListView(container);
-    view->setObjectName(QStringLiteral("ChatlogView"));
-    view->setModel(&model);
-    view->setUniformItemSizes(false);
-    view->setWordWrap(true);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(view);
+    core::Core* core = core::Core::instance();
+    model = new ChatlogModel(core ? core->roomProfilePictureRepository() : nullptr,
+        core ? core->userProfilePictureRepository() : nullptr, this);
+    model->setHighlightWords(true);
+    if (core && core->myUserInfo()) {
+        core::MyUserInfo* me = core->myUserInfo();
+        model->setBlurImageDetector(
+            new BlurImageDetector([me] { return me->uid(); }, core->zulManager(), model));
+    }
+    brevont::domain::SettingsRepository* settings = chatlogSettings();
+    if (!settings)
+        return;
+    using S = brevont::domain::SettingsRepository;
+    connect(settings, &S::chatlogAvatarsVisibleChanged, this,
+        [this, settings] { model->setAvatarsHidden(!settings->chatlogAvatarsVisible()); });
+    connect(settings, &S::chatlogMessageGroupsSpacingChanged, this,
+        [this, settings] { model->setGroupSpacing(settings->chatlogMessageGroupsSpacing()); });
+    connect(settings, &S::chatlogFontSizeInPixelsChanged, this,
+        [this, settings] { model->setChatFontSize(settings->chatlogFontSizePx()); });
+    connect(settings, &S::chatlogImageBlurPolicyChanged, this,
+        [this, settings] { model->setImageBlurPolicy(settings->chatlogBlurPolicy()); });
+    connect(settings, &S::currentUserSpecified, this, [this] { applySettings(); });
+    if (settings->hasCurrentUser())
+        applySettings();
+}
 
-    newMessages = new QPushButton(container);
-    newMessages->setObjectName(QStringLiteral("NewMessagesButton"));
-    newMessages->hide();
-    mention = new QPushButton(QStringLiteral("@"), container);
-    mention->setObjectName(QStringLiteral("MentionButton"));
-    mention->hide();
-    container->installEventFilter(new ChatlogButtonPlacer(this));
+void BaseChatlogWidgetControllerPrivate::applySettings()
+{
+    brevont::domain::SettingsRepository* settings = chatlogSettings();
+    if (!settings)
+        return;
+    model->setAvatarsHidden(!settings->chatlogAvatarsVisible());
+    model->setChatFontSize(settings->chatlogFontSizePx());
+    model->setGroupSpacing(settings->chatlogMessageGroupsSpacing());
+    model->setImageBlurPolicy(settings->chatlogBlurPolicy());
+}
 
-    // Entries with nothing to read (feed markers without words) take no line.
-    auto hideWordless = [this](int first, int last) {
-        for (int row = first; row <= last; ++row)
-            view->setRowHidden(row, model.index(row).data(Qt::DisplayRole).toString().isEmpty());
-    };
-    connect(&model, &QAbstractItemModel::rowsInserted, this,
-        [hideWordless](const QModelIndex&, int first, int last) { hideWordless(first, last); });
-    connect(&model, &QAbstractItemModel::modelReset, this,
-        [this, hideWordless] { hideWordless(0, model.rowCount() - 1); });
-    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { onScrolled(v); });
+void BaseChatlogWidgetControllerPrivate::buildDelegate()
+{
+    using D = ChatlogItemDelegate;
+    using B = BaseChatlogWidgetController;
+    delegate = new ChatlogItemDelegate(this);
     connect(
-        view, &QListView::customContextMenuRequested, this, [this](const QPoint& p) { onContextMenu(p); });
-    connect(view, &QListView::activated, this, [this](const QModelIndex& i) { onRowActivated(i); });
-    connect(view, &QListView::clicked, this, [this](const QModelIndex& i) {
-        const MessagePtr m = model.at(i.row());
-        if (m && m->type == Message::Type::Sticker) {
-            const QString id = static_cast<const messages::Sticker&>(*m).stickerId;
-            emit q->stickerClicked(id);
-        }
-    });
-    connect(newMessages, &QPushButton::clicked, q, &BaseChatlogWidgetController::scrollToPresent);
-    connect(mention, &QPushButton::clicked, this, [this] {
-        if (chatlog)
-            chatlog->navigateToFirstUnreadMention();
-    });
+        delegate, &D::contextMenuRequested, this, [this](ClientMessageId id) { onContextMenuRequested(id); });
+    connect(delegate, &D::stickerButtonClicked, q, &B::stickerClicked);
+    connect(delegate, &D::sendGiftToUserClicked, q, &B::sendGiftToUserClicked);
+    connect(delegate, &D::replyGiftClicked, q, &B::replyGiftClicked);
+    connect(delegate, &D::viewWebcamButtonClicked, q, &B::viewWebcamButtonClicked);
+    connect(delegate, &D::upgradeButtonClicked, q, &B::upgradeButtonClicked);
+    connect(delegate, &D::joinRoomButtonClicked, q, &B::joinRoomButtonClicked);
+    connect(delegate, &D::linkClicked, q, &B::linkClicked);
+    connect(delegate, &D::messageRetryActionRequested, q, &B::messageRetryActionRequested);
+    connect(delegate, &D::showTextRequested, this,
+        [this](const QModelIndex& index) { model->setData(index, true, revealedRole); });
+    connect(delegate, &D::hideTextRequested, this,
+        [this](const QModelIndex& index) { model->setData(index, false, revealedRole); });
+    connect(delegate, &D::openImageClicked, this,
+        [this](const QUrl& thumbnailUrl, const QUrl& imageUrl, const QString& uuid) {
+            imageViewer->open(thumbnailUrl, imageUrl, uuid, container);
+        });
 }
 
-void BaseChatlogWidgetControllerPrivate::placeButtons()
+void BaseChatlogWidgetControllerPrivate::buildView()
 {
-    if (!container)
-        return;
-    const int margin = 10;
-    newMessages->adjustSize();
-    newMessages->move((container->width() - newMessages->width()) / 2,
-        container->height() - newMessages->height() - margin);
-    mention->adjustSize();
-    mention->move(container->width() - mention->width() - margin - 16,
-        container->height() - mention->height() - margin);
-    newMessages->raise();
-    mention->raise();
-}
-
-bool BaseChatlogWidgetControllerPrivate::isAtBottom() const
-{
-    const QScrollBar* bar = view->verticalScrollBar();
-    return bar->value() >= bar->maximum();
-}
-
-void BaseChatlogWidgetControllerPrivate::onScrolled(int value)
-{
-    if (!chatlog)
-        return;
-    const QScrollBar* bar = view->verticalScrollBar();
-    if (value >= bar->maximum()) {
-        if (!chatlog->isLatestLoaded())
-            chatlog->loadNewer();
-        else
-            q->setScrolledToBottom(true);
-    } else if (value <= bar->minimum() && autoLoad && !newMessages->isVisible()) {
-        chatlog->loadOlder();
+    view = new ChatlogView();
+    view->setItemDelegate(delegate);
+    view->setModel(model);
+    // History requests and button updates run after the layout pass that reported the end.
+    connect(
+        view, &ChatlogView::scrolledToTop, this, [this] { onScrolledToTop(); }, Qt::QueuedConnection);
+    connect(
+        view, &ChatlogView::scrolledToBottom, this, [this] { onScrolledToBottom(); }, Qt::QueuedConnection);
+    connect(
+        view, &ChatlogView::scrollPositionChanged, this, [this] { onScrollPositionChanged(); },
+        Qt::QueuedConnection);
+    connect(view, &ChatlogView::indexEnteredVisibleArea, this,
+        [this](const QModelIndex& index) { onIndexEnteredVisibleArea(index); });
+    for (QEvent::Type type : { QEvent::Show, QEvent::WindowActivate }) {
+        auto* spy = new brevont::utils::EventSpy(view, type, this);
+        connect(spy, &brevont::utils::EventSpy::received, this, [this] { markVisibleMentionsRead(); });
     }
 }
 
-void BaseChatlogWidgetControllerPrivate::onRowActivated(const QModelIndex& index)
+void BaseChatlogWidgetControllerPrivate::buildLoadError()
 {
-    const MessagePtr m = model.at(index.row());
-    if (!m)
+    loadError = new LoadErrorWidget();
+    loadError->hide();
+    connect(loadError, &LoadErrorWidget::retryRequested, this, [this] {
+        if (!chatlog)
+            return;
+        loadError->hide();
+        chatlog->retryLoading();
+    });
+    connect(loadError, &LoadErrorWidget::dismissRequested, this, [this] { loadError->hide(); });
+}
+
+void BaseChatlogWidgetControllerPrivate::applyFontSize()
+{
+    brevont::domain::SettingsRepository* settings = chatlogSettings();
+    if (!settings)
         return;
-    std::optional<messages::MessageAction> failed;
-    if (m->type == Message::Type::Text)
-        failed = static_cast<const messages::Text&>(*m).failedAction;
-    else if (m->type == Message::Type::Sticker)
-        failed = static_cast<const messages::Sticker&>(*m).failedAction;
-    if (failed)
-        emit q->messageRetryActionRequested(m->clientMessageId);
+    const int pixels = settings->chatlogFontSizePx();
+    const FontScale scale = ui::widgets::chatFontSizeLevel(pixels);
+    loadError->setChatFontSize(pixels);
+    newMessagesButton->setFontScale(scale);
+    presentButton->setFontScale(scale);
+    mentionButton->setFontScale(scale);
 }
 
-void BaseChatlogWidgetControllerPrivate::onContextMenu(const QPoint& pos)
+void BaseChatlogWidgetControllerPrivate::buildButtons()
 {
-    const MessagePtr m = model.at(view->indexAt(pos).row());
-    if (!m || m->senderId == 0)
+    newMessagesButton = new ScrollToNewMessagesButtonController(view);
+    connect(newMessagesButton, &ScrollToNewMessagesButtonController::scrollButtonClicked, this, [this] {
+        if (chatlog)
+            chatlog->navigateToLastRead();
+        hideNewMessagesButton();
+    });
+    connect(newMessagesButton, &ScrollToNewMessagesButtonController::closeButtonClicked, this,
+        [this] { hideNewMessagesButton(); });
+
+    presentButton = new ScrollToPresentButtonController(view);
+    connect(presentButton, &ScrollToPresentButtonController::buttonClicked, q,
+        &BaseChatlogWidgetController::scrollToPresent);
+
+    mentionButton = new NavigateToNextMentionButtonController(view);
+    connect(mentionButton, &NavigateToNextMentionButtonController::navigateButtonClicked, this, [this] {
+        if (chatlog)
+            chatlog->navigateToFirstUnreadMention();
+    });
+    connect(mentionButton, &NavigateToNextMentionButtonController::closeButtonClicked, this, [this] {
+        if (chatlog)
+            chatlog->clearUnreadMentions();
+    });
+
+    if (brevont::domain::SettingsRepository* settings = chatlogSettings()) {
+        connect(settings, &brevont::domain::SettingsRepository::chatlogFontSizeInPixelsChanged, this,
+            [this] { applyFontSize(); });
+        if (settings->hasCurrentUser())
+            applyFontSize();
+    }
+
+    for (QWidget* watched :
+        { static_cast<QWidget*>(mentionButton->button()), static_cast<QWidget*>(presentButton->button()) }) {
+        for (QEvent::Type type : { QEvent::Show, QEvent::Hide }) {
+            auto* spy = new brevont::utils::EventSpy(watched, type, this);
+            connect(spy, &brevont::utils::EventSpy::received, this, [this] { layoutOverlayButtons(); });
+        }
+    }
+    auto* resized = new brevont::utils::EventSpy(view, QEvent::Resize, this);
+    connect(resized, &brevont::utils::EventSpy::received, this, [this] { layoutOverlayButtons(); });
+    layoutOverlayButtons();
+}
+
+MessagePtr BaseChatlogWidgetControllerPrivate::message(ClientMessageId messageId) const
+{
+    return chatlog ? chatlog->findMessage(messageId) : MessagePtr();
+}
+
+void BaseChatlogWidgetControllerPrivate::onScrolledToTop()
+{
+    if (chatlog && model->rowCount() > 0 && autoLoadEnabled && loadError->isHidden())
+        chatlog->loadOlder();
+}
+
+void BaseChatlogWidgetControllerPrivate::onScrolledToBottom()
+{
+    if (!chatlog || !view)
         return;
-    emit q->showMessageContextMenuRequested(m->senderId, m->clientMessageId);
+    if (chatlog->isLatestLoaded()) {
+        presentButton->setVisible(false);
+    } else if (autoLoadEnabled && loadError->isHidden()) {
+        view->holdScrollPosition();
+        chatlog->loadNewer();
+    }
 }
 
-void BaseChatlogWidgetControllerPrivate::refreshMentionButton()
+void BaseChatlogWidgetControllerPrivate::onScrollPositionChanged()
 {
-    mention->setVisible(chatlog && !chatlog->unreadMentions().isEmpty());
-    placeButtons();
+    if (!chatlog || !view)
+        return;
+    if (view->isScrolledToBottom() && chatlog->isLatestLoaded())
+        presentButton->setVisible(false);
+    else if (!view->isScrolledToBottom())
+        presentButton->setVisible(true);
 }
 
-MessagePtr BaseChatlogWidgetControllerPrivate::message(brevont::domain::ClientMessageId messageId) const
+void BaseChatlogWidgetControllerPrivate::onNavigationTargetReached(ClientMessageId messageId)
 {
-    MessagePtr m = chatlog ? chatlog->findMessage(messageId) : MessagePtr();
-    return m ? m : model.at(model.rowOf(messageId));
+    const MessagePtr entry = message(messageId);
+    if (!entry || !view)
+        return;
+    const QModelIndex index = model->indexOfMessage(entry->clientMessageId);
+    if (!index.isValid())
+        return;
+    // The reached entry shows with up to six rows below it.
+    const int target = qMin(model->rowCount() - 1, index.row() + 6);
+    view->scrollToIndex(model->index(target));
+}
+
+void BaseChatlogWidgetControllerPrivate::onIndexEnteredVisibleArea(const QModelIndex& index)
+{
+    markMentionReadIfVisible(index);
+    if (index.data(itemTypeRole).toInt() == NewDivider)
+        hideNewMessagesButton();
+}
+
+void BaseChatlogWidgetControllerPrivate::hideNewMessagesButton()
+{
+    newMessagesButtonSuppressed = true;
+    newMessagesButton->setVisible(false);
+}
+
+void BaseChatlogWidgetControllerPrivate::updateNewMessagesButton()
+{
+    if (newMessagesButtonSuppressed) {
+        newMessagesButton->setVisible(false);
+        return;
+    }
+    const int count = chatlog ? chatlog->unreadCount() : 0;
+    newMessagesButton->setNewMessagesCount(count);
+    newMessagesButton->setVisible(count > 0);
+}
+
+void BaseChatlogWidgetControllerPrivate::updateMentionButton()
+{
+    const int count = chatlog ? chatlog->unreadMentions().size() : 0;
+    mentionButton->setMentionsCount(count);
+    mentionButton->setVisible(count > 0);
+}
+
+void BaseChatlogWidgetControllerPrivate::markMentionReadIfVisible(const QModelIndex& index)
+{
+    if (!index.isValid() || !view || !view->isVisible() || !view->window()->isActiveWindow()
+        || index.data(itemTypeRole).toInt() != Text || !chatlog)
+        return;
+    const MessagePtr entry = message(ClientMessageId(index.data(localIdRole).toULongLong()));
+    if (!entry || !entry->serverMessageId)
+        return;
+    if (chatlog->unreadMentions().contains(*entry->serverMessageId))
+        chatlog->markMentionRead(*entry->serverMessageId);
+}
+
+void BaseChatlogWidgetControllerPrivate::markVisibleMentionsRead()
+{
+    if (!chatlog || !view)
+        return;
+    const QVector<QModelIndex> indexes = view->visibleIndexes();
+    for (const QModelIndex& index : indexes)
+        markMentionReadIfVisible(index);
+}
+
+void BaseChatlogWidgetControllerPrivate::layoutOverlayButtons()
+{
+    if (!view)
+        return;
+    QWidget* m = mentionButton->button();
+    QWidget* p = presentButton->button();
+    const bool mVisible = !m->isHidden();
+    const bool pVisible = !p->isHidden();
+    if (!mVisible && !pVisible)
+        return;
+    const int width = (mVisible ? m->width() : 0) + (pVisible ? p->width() : 0)
+        + (mVisible && pVisible ? ui::helpers::dpiScaledX(8) : 0);
+    const int x = (view->width() - width) / 2;
+    const int y = view->height() - m->height() - ui::helpers::dpiScaledY(10);
+    if (mVisible)
+        m->move(x, y);
+    if (pVisible)
+        p->move(x + width - p->width(), y);
+}
+
+void BaseChatlogWidgetControllerPrivate::onContextMenuRequested(ClientMessageId messageId)
+{
+    const QVector<ClientMessageId> selected = q->selectedMessageIds();
+    if (selected.size() >= 2) {
+        emit q->showMessagesContextMenuRequested(selected);
+        return;
+    }
+    const MessagePtr entry = message(messageId);
+    if (entry && isMenuMessageType(entry->type) && entry->senderId != 0)
+        emit q->showMessageContextMenuRequested(entry->senderId, messageId);
+}
+
+void BaseChatlogWidgetControllerPrivate::copySelectedMessages()
+{
+    QString text;
+    const QVector<ClientMessageId> ids = q->selectedMessageIds();
+    for (ClientMessageId id : ids) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\n\n");
+        text += q->messageText(id);
+    }
+    // Selecting only rows without words must not wipe what the user had copied before.
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
 BaseChatlogWidgetController::BaseChatlogWidgetController(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<BaseChatlogWidgetControllerPrivate>(this))
+    , d(new BaseChatlogWidgetControllerPrivate(this))
 {
-    d->buildWidget();
+    // Windows may queue these signals.
+    brevont::domain::registerGatewayMetaTypes();
+    qRegisterMetaType<QVector<ClientMessageId>>("QVector<brevont::domain::ClientMessageId>");
+    d->buildModel();
+    d->buildDelegate();
+    d->buildView();
+    d->buildLoadError();
+    d->container = new ChatlogWidgetContainer(d->loadError, d->view);
+    d->buildButtons();
+    d->copyShortcut = new QShortcut(QKeySequence::Copy, d->view);
+    d->copyShortcut->setContext(Qt::WindowShortcut);
+    d->copyShortcut->setEnabled(false);
+    connect(d->copyShortcut, &QShortcut::activated, d, [this] { d->copySelectedMessages(); });
+    connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, d, [this] {
+        const bool any = !d->view->selectionModel()->selectedIndexes().isEmpty();
+        if (d->copyShortcut->isEnabled() != any)
+            d->copyShortcut->setEnabled(any);
+    });
 }
 
-BaseChatlogWidgetController::~BaseChatlogWidgetController() = default;
+BaseChatlogWidgetController::~BaseChatlogWidgetController()
+{
+    delete d->view.data();
+    QPointer<QWidget> container = d->container;
+    delete d;
+    // A container that never reached a window would be left behind.
+    if (container && !container->parentWidget())
+        delete container.data();
+}
 
 QWidget* BaseChatlogWidgetController::widget() const
 {
-    return d->container.data();
+    return d->container;
 }
 
-void BaseChatlogWidgetController::setChatlog(std::shared_ptr<core::chatlog::CommonChatlog> chatlog)
+void BaseChatlogWidgetController::setChatlog(std::shared_ptr<CommonChatlog> chatlog)
 {
-    for (const auto& c : d->chatlogConnections)
-        QObject::disconnect(c);
-    d->chatlogConnections.clear();
     d->chatlog = std::move(chatlog);
-    d->model.reset(d->chatlog ? d->chatlog->messages() : MessageList());
     if (!d->chatlog)
         return;
-    using core::chatlog::CommonChatlog;
-    auto* log = d->chatlog.get();
-    auto* p = d.get();
+    CommonChatlog* log = d->chatlog.get();
+    ChatlogModel* m = d->model;
+    auto* p = d;
     d->chatlogConnections
-        << connect(log, &CommonChatlog::messagesAddedToBeginning, p,
-               [p](const MessageList& list) { p->model.insert(0, list); })
-        << connect(log, &CommonChatlog::messagesAddedToEnd, p,
-               [p](const MessageList& list) {
-                   const bool follow = p->isAtBottom();
-                   p->model.insert(p->model.rowCount(), list);
-                   if (follow)
-                       p->view->scrollToBottom();
-                   else
-                       p->q->setScrolledToBottom(false);
-               })
-        << connect(log, &CommonChatlog::messagesAddedBeforeMessage, p,
-               [p](const MessageList& list, brevont::domain::ClientMessageId before) {
-                   const int row = p->model.rowOf(before);
-                   p->model.insert(row < 0 ? p->model.rowCount() : row, list);
-               })
-        << connect(log, &CommonChatlog::messageRemoved, p,
-               [p](brevont::domain::ClientMessageId id) { p->model.remove(id); })
-        << connect(log, &CommonChatlog::allMessagesRemoved, p, [p] { p->model.reset({}); })
-        << connect(log, &CommonChatlog::messagesChanged, p,
-               [p](const QVector<brevont::domain::ClientMessageId>& ids) { p->model.changed(ids); })
-        << connect(log, &CommonChatlog::navigationTargetReached, p,
-               [p](brevont::domain::ClientMessageId id) {
-                   const int row = p->model.rowOf(id);
-                   if (row >= 0)
-                       p->view->scrollTo(p->model.index(row), QAbstractItemView::PositionAtCenter);
-               })
-        << connect(log, &CommonChatlog::unreadMentionsChanged, p, [p] { p->refreshMentionButton(); });
-    d->view->scrollToBottom();
-    d->refreshMentionButton();
+        << connect(log, &CommonChatlog::messagesAddedToBeginning, m, &ChatlogModel::addMessagesToBeginning)
+        << connect(log, &CommonChatlog::messagesAddedToEnd, m, &ChatlogModel::addMessagesToEnd)
+        << connect(
+               log, &CommonChatlog::messagesAddedBeforeMessage, m, &ChatlogModel::addMessagesBeforeMessage)
+        << connect(log, &CommonChatlog::messageRemoved, m, &ChatlogModel::removeMessage)
+        << connect(log, &CommonChatlog::allMessagesRemoved, m, &ChatlogModel::removeAllMessages)
+        << connect(log, &CommonChatlog::messagesChanged, m, &ChatlogModel::updateMessages)
+        << connect(log, &CommonChatlog::lastReadMarkerDataReceived, p, [p] { p->updateNewMessagesButton(); })
+        << connect(log, &CommonChatlog::allMessagesRemoved, p, [p] { p->updateNewMessagesButton(); })
+        << connect(log, &CommonChatlog::loadingMessagesFailed, p, [p] { p->loadError->show(); })
+        << connect(log, &CommonChatlog::loadingMessagesSucceeded, p, [p] { p->loadError->hide(); })
+        << connect(log, &CommonChatlog::navigationTargetReached, this,
+               [p](ClientMessageId id) { p->onNavigationTargetReached(id); })
+        << connect(log, &CommonChatlog::unreadMentionsChanged, p, [p] { p->updateMentionButton(); })
+        << connect(log, &CommonChatlog::unreadMentionsChanged, p, [p] { p->markVisibleMentionsRead(); });
+    const core::chatlog::messages::MessageList entries = log->messages();
+    if (!entries.isEmpty())
+        d->model->addMessagesToEnd(entries);
 }
 
-void BaseChatlogWidgetController::setAutoLoadEnabled(bool enabled)
+void BaseChatlogWidgetController::resetChatlog()
 {
-    d->autoLoad = enabled;
-}
-
-bool BaseChatlogWidgetController::isAutoLoadEnabled() const
-{
-    return d->autoLoad;
-}
-
-void BaseChatlogWidgetController::setScrolledToBottom(bool scrolledToBottom)
-{
-    const int count = d->chatlog ? d->chatlog->unreadCount() : 0;
-    if (scrolledToBottom || count <= 0) {
-        d->newMessages->hide();
-        return;
-    }
-    d->newMessages->setText(QCoreApplication::translate("General", "%1 new messages").arg(count));
-    d->newMessages->show();
-    d->placeButtons();
+    d->chatlog.reset();
+    for (const auto& c : qAsConst(d->chatlogConnections))
+        QObject::disconnect(c);
+    d->chatlogConnections.clear();
+    d->model->removeAllMessages();
+    d->loadError->hide();
+    // The next conversation's counts come with its own marker reply.
+    d->newMessagesButton->setVisible(false);
+    d->mentionButton->setVisible(false);
 }
 
 void BaseChatlogWidgetController::scrollToPresent()
 {
-    if (d->chatlog && !d->chatlog->isLatestLoaded())
+    if (d->chatlog)
         d->chatlog->reload();
-    d->view->scrollToBottom();
-    d->newMessages->hide();
+    if (d->view)
+        d->view->scrollToBottom();
 }
 
-QString BaseChatlogWidgetController::messageText(brevont::domain::ClientMessageId messageId) const
+QString BaseChatlogWidgetController::messageText(ClientMessageId messageId) const
 {
-    const MessagePtr m = d->message(messageId);
-    if (!m)
+    const MessagePtr entry = d->message(messageId);
+    return entry ? d->converter->convert(*entry) : QString();
+}
+
+QString BaseChatlogWidgetController::selectedText(ClientMessageId messageId) const
+{
+    return d->delegate->selectedText(messageId);
+}
+
+QString BaseChatlogWidgetController::senderName(ClientMessageId messageId) const
+{
+    const MessagePtr entry = d->message(messageId);
+    if (!entry)
         return {};
-    switch (m->type) {
-    case Message::Type::Text:
-        return static_cast<const messages::Text&>(*m).text;
-    case Message::Type::Whisper:
-        return static_cast<const messages::Whisper&>(*m).text;
-    default:
-        return chatlogRowText(*m);
+    std::shared_ptr<core::chatlog::ChatlogUserInfo> info;
+    if (entry->type == Message::Type::Text)
+        info = static_cast<const messages::Text&>(*entry).senderInfo;
+    else if (entry->type == Message::Type::Sticker)
+        info = static_cast<const messages::Sticker&>(*entry).senderInfo;
+    return info ? info->name : QString();
+}
+
+QString BaseChatlogWidgetController::messageSenderNickname(ClientMessageId messageId) const
+{
+    return senderName(messageId);
+}
+
+void BaseChatlogWidgetController::saveMessageImage(ClientMessageId messageId)
+{
+    const MessagePtr entry = d->message(messageId);
+    if (!entry || entry->type != Message::Type::Image)
+        return;
+    const auto& image = static_cast<const messages::Image&>(*entry).image;
+    if (image)
+        d->imageViewer->saveImage(image->thumbnailUrl, image->imageUrl, image->uuid, d->container);
+}
+
+void BaseChatlogWidgetController::setAutoLoadEnabled(bool enabled)
+{
+    d->autoLoadEnabled = enabled;
+}
+
+bool BaseChatlogWidgetController::isAutoLoadEnabled() const
+{
+    return d->autoLoadEnabled;
+}
+
+void BaseChatlogWidgetController::setScrolledToBottom(bool scrolledToBottom)
+{
+    d->newMessagesButtonSuppressed = scrolledToBottom;
+    if (scrolledToBottom) {
+        d->newMessagesButton->setVisible(false);
+        return;
     }
+    const int count = d->chatlog ? d->chatlog->unreadCount() : 0;
+    d->newMessagesButton->setNewMessagesCount(count);
+    d->newMessagesButton->setVisible(count > 0);
 }
 
-QString BaseChatlogWidgetController::messageSenderNickname(brevont::domain::ClientMessageId messageId) const
+void BaseChatlogWidgetController::setHighlightWords(bool highlight)
 {
-    const MessagePtr m = d->message(messageId);
-    return m ? chatlogSenderNickname(*m) : QString();
+    d->model->setHighlightWords(highlight);
 }
 
-QString BaseChatlogWidgetController::selectedText(brevont::domain::ClientMessageId) const
-{
-    // Plain rows offer no text selection inside a message.
-    return {};
-}
-
-QAbstractItemView* BaseChatlogWidgetController::view() const
+ChatlogView* BaseChatlogWidgetController::view() const
 {
     return d->view;
 }
 
-QAbstractButton* BaseChatlogWidgetController::newMessagesButton() const
+ChatlogModel* BaseChatlogWidgetController::model() const
 {
-    return d->newMessages;
+    return d->model;
 }
 
-QAbstractButton* BaseChatlogWidgetController::mentionButton() const
+ChatlogItemDelegate* BaseChatlogWidgetController::delegate() const
 {
-    return d->mention;
+    return d->delegate;
 }
 
-int BaseChatlogWidgetController::rowOf(brevont::domain::ClientMessageId messageId) const
+ImageViewController* BaseChatlogWidgetController::imageViewController() const
 {
-    return d->model.rowOf(messageId);
+    return d->imageViewer.get();
+}
+
+QWidget* BaseChatlogWidgetController::loadErrorWidget() const
+{
+    return d->loadError;
+}
+
+QWidget* BaseChatlogWidgetController::newMessagesButton() const
+{
+    return d->view ? d->view->findChild<ChatlogScrollToNewMessagesButton*>() : nullptr;
+}
+
+QWidget* BaseChatlogWidgetController::mentionButton() const
+{
+    return d->mentionButton->button();
+}
+
+QWidget* BaseChatlogWidgetController::scrollToPresentButton() const
+{
+    return d->presentButton->button();
+}
+
+int BaseChatlogWidgetController::rowOf(ClientMessageId messageId) const
+{
+    return d->model->indexOfMessage(messageId).row();
+}
+
+QVector<ClientMessageId> BaseChatlogWidgetController::selectedMessageIds() const
+{
+    QVector<ClientMessageId> ids;
+    if (!d->view || !d->view->selectionModel())
+        return ids;
+    const QModelIndexList indexes = d->view->selectionModel()->selectedIndexes();
+    for (const QModelIndex& index : indexes) {
+        const int kind = index.data(itemTypeRole).toInt();
+        if ((kind >= Text && kind <= NewDivider) || kind == Deleted)
+            ids.append(ClientMessageId(index.data(localIdRole).toULongLong()));
+    }
+    return ids;
 }
 
 } // namespace ui::chatlog

@@ -6,12 +6,10 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVector>
 
 #include <memory>
 #include <optional>
-
-class QAbstractItemView;
-class QAbstractButton;
 
 namespace core::chatlog {
 class CommonChatlog;
@@ -20,9 +18,14 @@ class CommonChatlog;
 namespace ui::chatlog {
 
 class BaseChatlogWidgetControllerPrivate;
+class ChatlogModel;
+class ChatlogView;
+class ChatlogItemDelegate;
+class ImageViewController;
 
-// A chat log on screen: one plain-text row per entry of a bound chat log, a button back to the newest
-// messages and one to the first unread mention, and the row actions as signals.
+// What a room or private-message window shows of a chat log: builds the model, the view, the
+// delegate, the overlay buttons and the load-error strip, binds them to one chat log, loads history
+// at the ends, follows the chat-log settings and turns the rows' actions into its signals.
 class BaseChatlogWidgetController : public QObject
 {
     Q_OBJECT
@@ -31,28 +34,41 @@ public:
     explicit BaseChatlogWidgetController(QObject* parent = nullptr);
     ~BaseChatlogWidgetController() override;
 
-    // The log's container; deleted with the controller wherever it has been placed.
+    // The load-error strip over the list. The embedding window owns it; one never placed in a
+    // window goes with the controller.
     QWidget* widget() const;
     void setChatlog(std::shared_ptr<core::chatlog::CommonChatlog> chatlog);
-    void setAutoLoadEnabled(bool enabled);
-    bool isAutoLoadEnabled() const;
-    void setScrolledToBottom(bool scrolledToBottom);
+    void resetChatlog();
     void scrollToPresent();
 
     QString messageText(brevont::domain::ClientMessageId messageId) const;
-    QString messageSenderNickname(brevont::domain::ClientMessageId messageId) const;
     QString selectedText(brevont::domain::ClientMessageId messageId) const;
+    QString senderName(brevont::domain::ClientMessageId messageId) const;
+    // The room window's name for senderName.
+    QString messageSenderNickname(brevont::domain::ClientMessageId messageId) const;
+    void saveMessageImage(brevont::domain::ClientMessageId messageId);
 
-    QAbstractItemView* view() const;
-    QAbstractButton* newMessagesButton() const;
-    QAbstractButton* mentionButton() const;
-    // The row of an entry in the view; -1 when not shown.
+    void setAutoLoadEnabled(bool enabled);
+    bool isAutoLoadEnabled() const;
+    void setScrolledToBottom(bool scrolledToBottom);
+    void setHighlightWords(bool highlight);
+
+    ChatlogView* view() const;
+    ChatlogModel* model() const;
+    ChatlogItemDelegate* delegate() const;
+    ImageViewController* imageViewController() const;
+    QWidget* loadErrorWidget() const;
+    QWidget* newMessagesButton() const;
+    QWidget* mentionButton() const;
+    QWidget* scrollToPresentButton() const;
+    // The model row of an entry; -1 when it has none.
     int rowOf(brevont::domain::ClientMessageId messageId) const;
+    QVector<brevont::domain::ClientMessageId> selectedMessageIds() const;
 
 signals:
     void showMessageContextMenuRequested(
         brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId);
-    void showMessagesContextMenuRequested();
+    void showMessagesContextMenuRequested(const QVector<brevont::domain::ClientMessageId>& messageIds);
     void stickerClicked(const QString& stickerId);
     void sendGiftToUserClicked(brevont::domain::UserId userId, int giftId);
     void replyGiftClicked(brevont::domain::UserId senderUserId, int giftId,
@@ -60,12 +76,13 @@ signals:
         std::optional<brevont::domain::RoomId> receiverRoomId, const QString& senderOriginalMessage);
     void viewWebcamButtonClicked(brevont::domain::UserId userId);
     void upgradeButtonClicked();
+    void joinRoomButtonClicked(brevont::domain::RoomId roomId);
     void linkClicked(const QUrl& url);
     void messageRetryActionRequested(brevont::domain::ClientMessageId messageId);
-    void joinRoomButtonClicked();
 
 private:
-    std::unique_ptr<BaseChatlogWidgetControllerPrivate> d;
+    friend class BaseChatlogWidgetControllerPrivate;
+    BaseChatlogWidgetControllerPrivate* d;
 };
 
 } // namespace ui::chatlog

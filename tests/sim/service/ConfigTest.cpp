@@ -190,8 +190,9 @@ TEST(SimServiceStart, TheOneTimeLoginPageIsOfferedOnlyWhenAUserIsNamedForIt)
             = QJsonDocument::fromJson(QByteArray::fromStdString(served->body)).object();
         for (const QJsonObject& document : { written, servedDocument }) {
             EXPECT_EQ(document.contains(QStringLiteral("show_kv_otl_webpage")), !nickname.isEmpty());
-            if (!nickname.isEmpty())
+            if (!nickname.isEmpty()) {
                 EXPECT_TRUE(document.value(QStringLiteral("show_kv_otl_webpage")).toBool());
+            }
         }
         service.stop();
     }

@@ -3,6 +3,7 @@
 // editing an own message and the restricted-chat explanation.
 
 #include "ui/chatlog/BaseChatlogWidgetController.h"
+#include "ui/chatlog/ChatlogView.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/room/chatlog/ChatlogAreaWidget.h"
 #include "ui/room/edit/RoomEditMessageWidget.h"
@@ -214,7 +215,10 @@ TEST_F(RoomChatControllersTest, CopiesAndTextsOfMessages)
 {
     build(joined(false));
     const auto id = lastTextId();
-    EXPECT_EQ(chatlog->messageText(id), QStringLiteral("hello there"));
+    // The plain text of a chat-log entry: sender and time on the first line, the words below.
+    const QString plain = chatlog->messageText(id);
+    EXPECT_TRUE(plain.startsWith(QStringLiteral("user1, ["))) << plain.toStdString();
+    EXPECT_TRUE(plain.endsWith(QStringLiteral("]\nhello there"))) << plain.toStdString();
     EXPECT_EQ(chatlog->messageSenderNickname(id), QStringLiteral("user1"));
     EXPECT_TRUE(chatlog->messageText(999999).isEmpty());
     EXPECT_GE(chatlog->base()->rowOf(id), 0);
@@ -224,7 +228,7 @@ TEST_F(RoomChatControllersTest, CopiesAndTextsOfMessages)
     interactor->copyNicknameAndUserId(7, 999999);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(":7"));
     interactor->copyMessageText(id);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("hello there"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), plain);
     interactor->copyRoomId();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("77"));
 }
@@ -372,8 +376,7 @@ TEST_F(RoomChatControllersTest, ChatLogReturnsToTheNewestAndHistoryDecidesAutoLo
     emit session->chatHistoryCleared();
     EXPECT_FALSE(chatlog->base()->newMessagesButton()->isVisible());
     session->sendMessage(QStringLiteral("mine"));
-    auto* bar = chatlog->base()->view()->verticalScrollBar();
-    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(chatlog->base()->view()->isScrolledToBottom());
 }
 
 TEST_F(RoomChatControllersTest, OwnCameraThroughTheRoomVideo)

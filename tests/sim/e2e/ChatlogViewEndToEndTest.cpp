@@ -1,0 +1,256 @@
+// The chat log of a room window against the simulated service: alice opens the Lounge and sees its
+// stored history as rows, a line mentioning her raises "@1", a failed history page shows the
+// load-error strip whose RETRY loads it, and a picture's thumbnail and full image are fetched.
+
+#include "EndToEndFixture.h"
+
+#include "core/Core.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomMicHotkey.h"
+#include "core/rooms/Session.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/web/WebServices.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
+#include "data/image/ChatlogImageGatewayImpl.h"
+#include "data/media/ZulxmediaGateway.h"
+#include "domain/gateway/ChatlogImage.h"
+#include "testkit/EnginePump.h"
+#include "ui/chatlog/ChatlogModel.h"
+#include "ui/chatlog/ChatlogRoles.h"
+#include "ui/chatlog/ChatlogView.h"
+#include "ui/chatlog/ImageMessageWidget.h"
+#include "ui/chatlog/ImageViewController.h"
+#include "ui/chatlog/LoadErrorWidget.h"
+#include "ui/chatlog/OverlayButtons.h"
+#include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/RoomWidgetController.h"
+#include "ui/rooms/RoomWidgetManager.h"
+#include "vesk/audio/ZulxaudioWrapper.h"
+
+#include "support/NullSettingsRepository.h"
+#include "tests/core/router/RouterFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+using brevont::domain::RoomId;
+using core::rooms::Session;
+using ui::chatlog::ChatlogView;
+
+constexpr int kLogLoungeTable = 5001;
+constexpr int kLogLoungeGroup = 2001;
+constexpr int kLogCarolUid = 1003;
+
+class ChatlogViewEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(images_.isValid());
+        core::Core::init();
+        core::Core::Services services;
+        services.chatlogImageGateway
+            = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, images_.path(),
+                [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
+        core::Core::instance()->publish(services);
+        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
+        const QDir bin(QCoreApplication::applicationDirPath());
+        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
+            bin.filePath("zulxmedia_protobuf.dll")));
+        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
+        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        core::rooms::ManagerServices rooms = e2etest::roomManagerServices(media_, myInfo_.get());
+        // The rooms' chat history comes from the simulated history service, as the program wires it.
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router_ = std::make_unique<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), gateway_);
+        web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        rooms.session.makeChatHistoryGateway
+            = [w = web_.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
+        rooms.session.setChatHistoryToken
+            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+              };
+        rooms_ = std::make_unique<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), rooms);
+        ui::rooms::RoomWidgetManagerServices windows;
+        windows.rooms = rooms_.get();
+        windows.settings = &roomSettings_;
+        windows.mainWindow = [] { return nullptr; };
+        windows_ = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, nullptr, hotkey_, windows);
+        windows_->stackedWidget()->resize(1000, 700);
+        windows_->stackedWidget()->show();
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    }
+
+    void TearDown() override
+    {
+        windows_.reset();
+        rooms_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        myInfo_.reset();
+        web_.reset();
+        router_.reset();
+        media_.reset();
+        audioPump_.reset();
+        if (core::Core::instance())
+            core::Core::destroy();
+        EndToEndClient::TearDown();
+    }
+
+    // The Lounge's window once its first history page is on screen.
+    ChatlogView* openLoungeLog()
+    {
+        rooms_->joinRoom(RoomId::fromTableId(kLogLoungeTable), 1);
+        lounge_ = rooms_->findSession(RoomId::fromTableId(kLogLoungeTable));
+        if (!lounge_)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lounge_->isFullyJoined(); }, kWaitMs));
+        auto* window = windows_->controllerForRoom(RoomId::fromTableId(kLogLoungeTable));
+        if (!window)
+            return nullptr;
+        auto* view = window->roomWidget()->findChild<ChatlogView*>();
+        if (view) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() > 40; }, kWaitMs))
+                << view->model()->rowCount() << " rows, " << lounge_->chatlog()->messages().size()
+                << " entries";
+        }
+        return view;
+    }
+
+    bool requested(const QString& httpName)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+                    if (r.name == httpName)
+                        return true;
+                }
+                return false;
+            },
+            kWaitMs);
+    }
+
+    static void wheelUp(ChatlogView* view, int notches)
+    {
+        const QPoint at(50, 50);
+        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &event);
+    }
+
+    QTemporaryDir images_;
+    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
+    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
+    std::unique_ptr<core::MyUserInfo> myInfo_;
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::web::WebServices> web_;
+    std::unique_ptr<core::rooms::Manager> rooms_;
+    testsupport::NullSettingsRepository roomSettings_;
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey_
+        = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    std::unique_ptr<ui::rooms::RoomWidgetManager> windows_;
+    QSharedPointer<Session> lounge_;
+};
+
+TEST_F(ChatlogViewEndToEnd, TheLoungeHistoryShowsAsRowsAndAMentionRaisesTheButton)
+{
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isScrolledToBottom());
+    const auto shown = view->visibleIndexes();
+    ASSERT_FALSE(shown.isEmpty());
+    bool sawCarol = false;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::Text
+            && index.data(ui::chatlog::messageTextRole).toString() == QStringLiteral("Morning carol!"))
+            sawCarol = true;
+    }
+    EXPECT_TRUE(sawCarol);
+
+    ASSERT_TRUE(sim()
+                    .control(QStringLiteral("say"),
+                        QStringLiteral("%1 %2 hello <pmention type=\"0\" uid=\"1001\" text=\"alice\"/>")
+                            .arg(kLogLoungeGroup)
+                            .arg(kLogCarolUid))
+                    .startsWith(QLatin1String("said")));
+    auto* mention = view->findChild<ui::chatlog::NavigateToNextMentionButton*>();
+    ASSERT_TRUE(mention);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge_->chatlog()->unreadMentions().isEmpty(); }, kWaitMs));
+}
+
+TEST_F(ChatlogViewEndToEnd, AFailedHistoryPageShowsTheStripAndRetryLoadsIt)
+{
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    auto* strip = view->parentWidget()->findChild<ui::chatlog::LoadErrorWidget*>();
+    ASSERT_TRUE(strip);
+    const int before = view->model()->rowCount();
+    EXPECT_EQ(sim().control(QStringLiteral("history-fail"), QStringLiteral("1")),
+        QStringLiteral("the next 1 history request(s) fail"));
+    for (int i = 0; i < 200 && strip->isHidden(); ++i) {
+        wheelUp(view, 5);
+        QTest::qWait(5);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !strip->isHidden(); }, kWaitMs));
+    EXPECT_EQ(view->model()->rowCount(), before);
+
+    emit strip->retryRequested();
+    EXPECT_TRUE(strip->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() > before; }, kWaitMs));
+}
+
+TEST_F(ChatlogViewEndToEnd, APictureLoadsItsThumbnailAndOpensTheFullImage)
+{
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    // The Lounge's newest page holds the picture U1; scroll until its row has a live widget.
+    ui::chatlog::ImageMessageWidget* image = nullptr;
+    QModelIndex imageIndex;
+    for (int i = 0; i < 200 && !image; ++i) {
+        for (const QModelIndex& index : view->visibleIndexes()) {
+            const auto record = qvariant_cast<std::shared_ptr<brevont::domain::ChatlogImage>>(
+                index.data(ui::chatlog::chatlogImageRole));
+            if (record && record->uuid == QLatin1String("U1")) {
+                image = qobject_cast<ui::chatlog::ImageMessageWidget*>(view->rowWidget(index));
+                imageIndex = index;
+            }
+        }
+        if (!image)
+            wheelUp(view, 1);
+    }
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(requested(QStringLiteral("GET /cdn/U1/-/preview/")));
+    // The loaded preview's own size replaces the record's.
+    const auto record = qvariant_cast<std::shared_ptr<brevont::domain::ChatlogImage>>(
+        imageIndex.data(ui::chatlog::chatlogImageRole));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return record->size == QSize(320, 120); }, kWaitMs));
+
+    emit image->openImageClicked();
+    EXPECT_TRUE(requested(QStringLiteral("GET /cdn/U1/")));
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The image-viewer controller against a test picture gateway: a picture on disk shows without a
+// thumbnail, one download per picture, saving through the asked-for file (overwriting, failures
+// reported), the offered file name cleaned of everything but the last segment.
+
+#include "ui/chatlog/ImageViewController.h"
+
+#include "core/Core.h"
+#include "domain/image/ChatlogImageGateway.h"
+#include "duzi/base/Reply.h"
+#include "support/NullSettingsRepository.h"
+#include "ui/chatlog/ImageView.h"
+#include "ui/widgets/SaveFileDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using ui::chatlog::ImageViewController;
+
+namespace {
+
+class ViewerTestImageGateway : public brevont::domain::image::ChatlogImageGateway
+{
+public:
+    duzi::base::Reply<QPixmap>* thumbnail(const QUrl& url) override
+    {
+        thumbnails << url;
+        auto* reply = new duzi::base::Reply<QPixmap>();
+        QPixmap small(32, 32);
+        small.fill(Qt::blue);
+        reply->setValue(small);
+        reply->finishLater();
+        return reply;
+    }
+    duzi::base::Reply<QString>* downloadImage(const QUrl&, const QString& id) override
+    {
+        downloads << id;
+        pending << new duzi::base::Reply<QString>();
+        return pending.last();
+    }
+    std::optional<QString> cachedImagePath(const QString& id) const override
+    {
+        return onDisk.contains(id) ? std::optional<QString>(onDisk.value(id)) : std::nullopt;
+    }
+    void finishDownload(int i, const QString& id, const QString& path)
+    {
+        onDisk.insert(id, path);
+        pending.at(i)->setValue(path);
+        pending.at(i)->finishLater();
+        QCoreApplication::processEvents();
+    }
+
+    QList<QUrl> thumbnails;
+    QStringList downloads;
+    QList<duzi::base::Reply<QString>*> pending;
+    QMap<QString, QString> onDisk;
+};
+
+class ViewerTestSettings : public testsupport::NullSettingsRepository
+{
+public:
+    QString chatlogImageDir() const override { return folder; }
+    void setChatlogImageDir(const QString& dir) override { folder = dir; }
+    QString folder;
+};
+
+class ImageViewControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        settings.folder = folder.path();
+        core::Core::init();
+        core::Core::Services services;
+        services.applicationSettingsRepository = &settings;
+        core::Core::instance()->publish(services);
+        picture = folder.filePath(QStringLiteral("cached.png"));
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        ASSERT_TRUE(image.save(picture, "PNG"));
+        anchor.resize(500, 400);
+        anchor.show();
+        ui::widgets::setSaveFileNameAsker([this](QWidget*, const QString& caption, const QString& file,
+                                              const QString& filter, ui::widgets::SaveFileNameDone done) {
+            asked << caption << file << filter;
+            done(answer);
+        });
+    }
+    void TearDown() override
+    {
+        ui::widgets::setSaveFileNameAsker(nullptr);
+        core::Core::destroy();
+    }
+
+    ViewerTestSettings settings;
+    QTemporaryDir folder;
+    QString picture;
+    QWidget anchor;
+    ViewerTestImageGateway gateway;
+    ImageViewController controller { &gateway };
+    QStringList asked;
+    QString answer;
+    const QUrl thumbUrl { QStringLiteral("http://127.0.0.1/cdn/U1/-/preview/") };
+    const QUrl imageUrl { QStringLiteral("http://127.0.0.1/cdn/U1/photo%20one.png") };
+};
+
+TEST_F(ImageViewControllerTest, APictureOnDiskShowsWithoutAThumbnailRequest)
+{
+    gateway.onDisk.insert(QStringLiteral("U1"), picture);
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    ASSERT_TRUE(controller.currentView());
+    EXPECT_EQ(controller.currentView()->size(), QSize(400, 320));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(gateway.thumbnails.isEmpty());
+    EXPECT_TRUE(gateway.downloads.isEmpty());
+    EXPECT_FALSE(controller.isDownloading(QStringLiteral("U1")));
+    controller.currentView()->close();
+}
+
+TEST_F(ImageViewControllerTest, OpeningTwiceWhileDownloadingStartsOneDownload)
+{
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    QCoreApplication::processEvents();
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gateway.thumbnails.size(), 2);
+    EXPECT_EQ(gateway.downloads, QStringList { "U1" });
+    EXPECT_TRUE(controller.isDownloading(QStringLiteral("U1")));
+    gateway.finishDownload(0, QStringLiteral("U1"), picture);
+    EXPECT_FALSE(controller.isDownloading(QStringLiteral("U1")));
+}
+
+TEST_F(ImageViewControllerTest, SavingAPictureNotOnDiskDownloadsFirstAndOverwritesTheChosenFile)
+{
+    answer = folder.filePath(QStringLiteral("out/saved.png"));
+    QDir(folder.path()).mkpath(QStringLiteral("out"));
+    QFile old(answer);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    controller.saveImage(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked.isEmpty()) << "the dialog waits for the download";
+    gateway.finishDownload(0, QStringLiteral("U1"), picture);
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked.at(0), QStringLiteral("Save As"));
+    EXPECT_TRUE(asked.at(1).endsWith(QStringLiteral("/photo one.png"))) << asked.at(1).toStdString();
+    EXPECT_EQ(asked.at(2), QStringLiteral("Image (*.png)"));
+    QFile saved(answer);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.size(), QFileInfo(picture).size());
+
+    // The next dialog starts in the folder of the last saved file.
+    asked.clear();
+    controller.saveImage(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked.at(1), folder.filePath(QStringLiteral("out/photo one.png")));
+}
+
+TEST_F(ImageViewControllerTest, OfferedNamesKeepTheLastSegmentOnly)
+{
+    struct NameRow
+    {
+        const char* url;
+        const char* expected;
+    };
+    const NameRow rows[] = {
+        { "http://h/cdn/U1/photo.jpg", "photo.jpg" },
+        { "http://h/cdn/U1/%2E%2E", "U1.jpeg" },
+        { "http://h/cdn/U1/", "U1.jpeg" },
+        { "http://h/cdn/U1/a%2Fb%5Cc.png", "c.png" },
+        { "http://h/cdn/U1/x%0Ay.png", "xy.png" },
+    };
+    for (const NameRow& row : rows) {
+        SCOPED_TRACE(row.url);
+        EXPECT_EQ(ui::chatlog::suggestedImageFileName(
+                      QUrl(QString::fromLatin1(row.url)), QStringLiteral("U1"), QStringLiteral("jpeg")),
+            QString::fromLatin1(row.expected));
+    }
+}
+
+} // namespace
