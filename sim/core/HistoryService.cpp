@@ -179,7 +179,8 @@ QJsonObject HistoryServicePrivate::page(
             { QStringLiteral("message"), text } };
         if (!line.record.isEmpty()) {
             const QJsonObject extra = QJsonDocument::fromJson(
-                withBase(QString::fromUtf8(QJsonDocument(line.record).toJson(QJsonDocument::Compact))).toUtf8())
+                withBase(QString::fromUtf8(QJsonDocument(line.record).toJson(QJsonDocument::Compact)))
+                    .toUtf8())
                                           .object();
             for (auto it = extra.begin(); it != extra.end(); ++it)
                 record.insert(it.key(), it.value());
