@@ -75,6 +75,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl.h"
@@ -427,6 +428,11 @@ int runBrevont(int argc, char* argv[])
         = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
     services.messageCastListener = std::make_shared<core::MessageCastListener>(
         gateway, std::make_shared<core::MessageRuleManager>(settings));
+    {
+        auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(gateway);
+        invites->setRoomBrowser(services.roomBrowser);
+        services.roomInvitesRepository = invites;
+    }
     // Room statistics go to the log only: no analytics back end sends anything yet.
     {
         auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
@@ -476,6 +482,15 @@ int runBrevont(int argc, char* argv[])
                 // Flag 2 of the room's restrictions: members' cameras are not allowed.
                 return session && (session->restrictionType() & 2) != 0;
             });
+        {
+            auto* rooms = services.roomManager.get();
+            auto* videos = services.roomVideoRepository.get();
+            QObject::connect(rooms, &core::rooms::Manager::roomJoined, videos,
+                [rooms, videos](
+                    const core::rooms::Id& roomId) { videos->onRoomJoined(rooms->findSession(roomId)); });
+            QObject::connect(rooms, &core::rooms::Manager::roomExited, videos,
+                &core::video::RoomVideoRepository::onRoomExited);
+        }
         services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
         services.giftsListener->setAnimationSource([r = router.get()] { return r->assetsDomain(); },
             [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {

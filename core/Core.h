@@ -13,6 +13,7 @@ namespace brevont::domain::analytics {
 class Analytics;
 } // namespace brevont::domain::analytics
 namespace brevont::domain {
+class RoomInvitesRepository;
 class RoomProfilePictureRepository;
 class UserProfilePictureRepository;
 class ApplicationUsersRepository;
@@ -162,6 +163,7 @@ public:
         std::shared_ptr<brevont::domain::image::FaviconRepository> faviconRepository;
         std::shared_ptr<brevont::domain::UserProfilePictureRepository> userProfilePictureRepository;
         std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository;
+        std::shared_ptr<brevont::domain::RoomInvitesRepository> roomInvitesRepository;
         std::shared_ptr<MessageCastListener> messageCastListener;
         std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
         // Owned by `main`, which outlives the locator.
@@ -231,6 +233,10 @@ public:
     std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations() const
     {
         return services_.unreadConversations;
+    }
+    std::shared_ptr<brevont::domain::RoomInvitesRepository> roomInvitesRepository() const
+    {
+        return services_.roomInvitesRepository;
     }
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }

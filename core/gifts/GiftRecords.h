@@ -28,6 +28,8 @@ struct BaseGift
     brevont::domain::UserId senderUserId = 0;
     QString senderUsername;
     bool hasAnimation = false;
+    // The gift catalogue knows the gift id.
+    bool knownGift = false;
     // -1 when the event carried none.
     qint32 vgiftCredits = -1;
     // Only a server number above 0.

@@ -5,6 +5,7 @@
 #include "duzi/base/Reply.h"
 
 #include <QDateTime>
+#include <QDebug>
 
 namespace core::gifts {
 
@@ -34,7 +35,7 @@ ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domai
             gift->receiverUserId = receiver;
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
-            emit q->giftReceived(gift);
+            emitGift(gift);
         });
     connect(gateway.get(), &G::giftReceived, this,
         [this](const brevont::domain::RoomId&, int giftId, const QString& giftName,
@@ -48,7 +49,7 @@ ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domai
             gift->messageText = text;
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
-            emit q->giftReceived(gift);
+            emitGift(gift);
         });
     connect(gateway.get(), &G::giftToRoomReceived, this,
         [this](const brevont::domain::RoomId& roomId, int giftId, const QString& giftName,
@@ -63,7 +64,7 @@ ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domai
             gift->messageText = text;
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
-            emit q->giftReceived(gift);
+            emitGift(gift);
         });
     connect(gateway.get(), &G::giftToUserInRoomReceived, this,
         [this](const brevont::domain::RoomId& roomId, brevont::domain::UserId receiver,
@@ -80,8 +81,17 @@ ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domai
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
             gift->receivedAt = QDateTime::currentSecsSinceEpoch();
-            emit q->giftReceived(gift);
+            emitGift(gift);
         });
+}
+
+void ListenerPrivate::emitGift(const QSharedPointer<BaseGift>& gift)
+{
+    // Until the gift catalogue is connected, a gift the server names counts as known.
+    gift->knownGift = catalogue ? catalogue(gift->giftId) : !gift->giftName.isEmpty();
+    if (!gift->knownGift)
+        qWarning().noquote() << QStringLiteral("No gift with %1 id found.").arg(gift->giftId);
+    emit q->giftReceived(gift);
 }
 
 Listener::Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway)
@@ -99,6 +109,11 @@ Listener::~Listener()
                 reply->finishLater();
         }
     }
+}
+
+void Listener::setGiftCatalogue(std::function<bool(int giftId)> knowsGift)
+{
+    d->catalogue = std::move(knowsGift);
 }
 
 void Listener::setAnimationSource(

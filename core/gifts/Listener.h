@@ -39,6 +39,8 @@ public:
     explicit Listener(std::shared_ptr<brevont::domain::ServerGateway> gateway);
     ~Listener() override;
 
+    // Which gift ids the gift catalogue knows; a gift it does not know is handed out unknown.
+    void setGiftCatalogue(std::function<bool(int giftId)> knowsGift);
     // Where gift animations come from: "gifts/anim/{id}.json" under the assets domain, read at each
     // request. `downloads` may be null (a manager of its own is made).
     void setAnimationSource(std::function<QUrl()> assetsDomain, AnimationFactory factory,

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
+
 namespace core::gifts {
 
 class ListenerPrivate : public QObject
@@ -14,8 +16,11 @@ class ListenerPrivate : public QObject
 public:
     ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::ServerGateway> gateway);
 
+    void emitGift(const QSharedPointer<BaseGift>& gift);
+
     Listener* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
+    std::function<bool(int giftId)> catalogue;
     std::function<QUrl()> assetsDomain;
     Listener::AnimationFactory animationFactory;
     std::unique_ptr<DownloadManager> downloads;

@@ -3,15 +3,23 @@
 #include "core/rooms/Id.h"
 
 #include <QObject>
+#include <QSharedPointer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brevont::domain {
 class ServerGateway;
 } // namespace brevont::domain
 
+namespace core::rooms {
+class Session;
+} // namespace core::rooms
+
 namespace core::video {
+
+class PresenterVideoModel;
 
 class RoomVideoRepositoryPrivate;
 class VideoViewerManager;
@@ -30,6 +38,14 @@ public:
 
     void startMyBroadcast(const rooms::Id& roomId);
     void stopMyBroadcast(const rooms::Id& roomId);
+
+    // The room's presenter model, made with the room's entry.
+    QSharedPointer<PresenterVideoModel> presenterVideoModel(const rooms::Id& roomId);
+    // The room's presenter (re)applied: the presenter's camera goes to the presenter model.
+    void setPresenter(const rooms::Id& roomId, std::optional<int> presenterId);
+    // A joined room gets its entry and follows its presenter; an exited one loses it.
+    void onRoomJoined(const QSharedPointer<rooms::Session>& session);
+    void onRoomExited(const rooms::Id& roomId);
 
 signals:
     void myBroadcastStarted(const core::rooms::Id& roomId);

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 #include <QVector>
@@ -481,12 +482,17 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     if (user.bigSpenderTier != 0)
         info.set_big_spender_tier(user.bigSpenderTier);
     info.set_adult_rooms_allowed(true);
+    // Small room-invitation limits, so a client's limit path shows with a few contacts.
+    info.set_invite_batch_limit(kInviteBatchLimit);
+    info.set_invite_window_seconds(kInviteWindowSeconds);
+    info.set_invite_window_limit(kInviteWindowLimit);
     // A gift keeps its receiver's lines highlighted this long; zero would end it within the second.
     info.mutable_info_flags()->set_activity_window_seconds(300);
     if (!user.nameColor.isEmpty())
         info.set_name_color(user.nameColor.toStdString());
     if (hasRoom) {
-        info.set_my_group_id(ownRoom.groupId);
+        // The room number clients join the own room by ("Open my Room"): its table id.
+        info.set_my_group_id(ownRoom.tableId);
         info.set_my_room_name(ownRoom.name.toStdString());
     }
     const auto twoStep = twoStepPhones.constFind(user.uid);
@@ -937,6 +943,9 @@ void ChatServerPrivate::onMikeRequest(int c, Session& s, const CliGroupVoiceMike
     if (!requireRoom(s, r.group_id()))
         return;
     const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    auto& queue = micQueues[r.group_id()];
+    if (std::none_of(queue.begin(), queue.end(), [&s](const auto& entry) { return entry.first == s.uid; }))
+        queue.append({ s.uid, stamp });
     for (int other : roomConnections(r.group_id())) {
         SvrGroupVoiceMikeRequest e;
         e.set_uid(s.uid);
@@ -954,6 +963,10 @@ void ChatServerPrivate::onMikeCancel(int c, Session& s, const CliGroupVoiceCance
         return;
     // Target 0 means the sender's own request.
     const int target = r.target_uid() > 0 ? r.target_uid() : s.uid;
+    auto& queue = micQueues[r.group_id()];
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                    [target](const auto& entry) { return entry.first == target; }),
+        queue.end());
     for (int other : roomConnections(r.group_id())) {
         SvrGroupVoiceCancelMikeRequest e;
         e.set_uid(target);
@@ -1243,6 +1256,47 @@ bool ChatServer::say(int groupId, int uid, const QString& text)
     const qint64 id = d->world.addRoomLine(groupId, uid, text, user.nameColor);
     d->broadcastLine(groupId, uid, text, user.nameColor, id, -1);
     return true;
+}
+
+QString ChatServer::pushMention(const QString& argument)
+{
+    const int tableId = argument.section(QLatin1Char(' '), 0, 0).toInt();
+    const QString nickname = argument.section(QLatin1Char(' '), 1, 1);
+    QString text = argument.section(QLatin1Char(' '), 2).trimmed();
+    // A console line may quote the text.
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+    WorldRoom room;
+    WorldUser sender;
+    if (!d->world.roomByTable(tableId, &room) || !d->world.userByNickname(nickname, &sender)
+        || text.isEmpty())
+        return QStringLiteral("error: mention TABLE NICK TEXT (a room's table id and a user's nickname)");
+    const qint64 id = d->world.addRoomLine(room.groupId, sender.uid, text, sender.nameColor);
+    d->broadcastLine(room.groupId, sender.uid, text, sender.nameColor, id, -1);
+    int heard = 0;
+    static const QRegularExpression named(QStringLiteral("@([A-Za-z0-9_]+)"));
+    QSet<int> told;
+    for (auto match = named.globalMatch(text); match.hasNext();) {
+        WorldUser mentioned;
+        if (!d->world.userByNickname(match.next().captured(1), &mentioned) || told.contains(mentioned.uid)
+            || mentioned.uid == sender.uid)
+            continue;
+        told.insert(mentioned.uid);
+        for (const auto& [c, session] : d->sessions) {
+            if (!session.signedIn || session.uid != mentioned.uid)
+                continue;
+            SvrGroupMention e;
+            e.set_table_id(room.tableId);
+            e.set_group_id(room.groupId);
+            e.set_nickname(sender.nickname.toStdString());
+            e.set_uid(sender.uid);
+            e.set_text(text.toStdString());
+            e.set_message_id(std::to_string(id));
+            d->emitEvent(c, e, Svr_GroupMention);
+            ++heard;
+        }
+    }
+    return QStringLiteral("mention sent to %1 session(s)").arg(heard);
 }
 
 bool ChatServer::reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text)

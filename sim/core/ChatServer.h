@@ -70,6 +70,9 @@ public:
     void simulateReconnect(int uid);
     // A bot or fixture user says `text` in a room (by group id); false when not possible.
     bool say(int groupId, int uid, const QString& text);
+    // "TABLE NICK TEXT": NICK says TEXT in that room, and every user TEXT names as "@nickname" hears
+    // of the mention on each signed-in session; how many sessions heard of it.
+    QString pushMention(const QString& argument);
     // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
     // change to the room's members; false when there is no such line.
     bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -83,6 +85,13 @@ bool ChatServer::pushMicRequest(int groupId, int uid, bool asking)
     if (!d->world.roomByGroup(groupId, &room) || !d->roomMembers(room).contains(uid))
         return false;
     const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    // The room's queue as admins reorder and clear it.
+    auto& queue = d->micQueues[groupId];
+    queue.erase(
+        std::remove_if(queue.begin(), queue.end(), [uid](const auto& entry) { return entry.first == uid; }),
+        queue.end());
+    if (asking)
+        queue.append({ uid, stamp });
     for (int c : d->roomConnections(groupId)) {
         if (asking) {
             SvrGroupVoiceMikeRequest e;

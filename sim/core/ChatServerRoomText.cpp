@@ -8,16 +8,11 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 namespace sim {
-
-namespace {
-
-// The most people one invitation may name: the client's own batch limit.
-constexpr int kInviteBatchLimit = 5;
-
-} // namespace
 
 bool ChatServer::setTextRestriction(int groupId, bool restricted)
 {
@@ -47,11 +42,32 @@ void ChatServerPrivate::onAskToJoinMulti(int c, Session& s, const CliAskToJoinGr
             QStringLiteral("%1 target_uids, more than %2").arg(r.target_uids_size()).arg(kInviteBatchLimit));
         return;
     }
+    const auto& targets = r.target_uids();
+    const bool reserved = std::any_of(targets.begin(), targets.end(),
+        [](int uid) { return uid <= 0 || uid == 1 || uid == 2 || uid == 10 || uid == 11 || uid == 28; });
+    if (reserved) {
+        violation(ViolationKind::BadRoomRequest, c, Cli_AskToJoinGroupMulti,
+            QStringLiteral("target_uids name a reserved account"));
+        return;
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    auto& times = s.inviteTimes;
+    times.erase(std::remove_if(times.begin(), times.end(),
+                    [now](qint64 t) { return t < now - kInviteWindowSeconds * 1000; }),
+        times.end());
+    if (times.size() + targets.size() > kInviteWindowLimit) {
+        violation(ViolationKind::BadRoomRequest, c, Cli_AskToJoinGroupMulti,
+            QStringLiteral("%1 invited within %2 s, more than %3")
+                .arg(times.size() + targets.size())
+                .arg(kInviteWindowSeconds)
+                .arg(kInviteWindowLimit));
+        return;
+    }
+    times.insert(times.end(), targets.size(), now);
     WorldRoom room;
     if (!requireRoom(s, r.group_id()) || !world.roomByGroup(r.group_id(), &room))
         return;
     for (const auto& [other, session] : sessions) {
-        const auto& targets = r.target_uids();
         if (other == c || !session.signedIn
             || std::find(targets.begin(), targets.end(), session.uid) == targets.end())
             continue;

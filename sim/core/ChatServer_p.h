@@ -76,6 +76,11 @@ class MessageLite;
 
 namespace sim {
 
+// The room-invitation limits the service advertises: per request, per window, the window.
+constexpr int kInviteBatchLimit = 2;
+constexpr int kInviteWindowLimit = 3;
+constexpr int kInviteWindowSeconds = 60;
+
 class AuthKitService;
 
 class ChatServerPrivate
@@ -91,6 +96,8 @@ public:
         QSet<int> rooms; // group ids
         // The join being answered asked to be invisible.
         bool joinInvisible = false;
+        // When each user this session invited into a room was named (ms since the epoch).
+        QVector<qint64> inviteTimes;
     };
 
     World& world;
@@ -110,6 +117,9 @@ public:
     // Per user: followed rooms, newest first ("#<table id>" or a private room's join token).
     QHash<int, QStringList> favourites;
     QVector<QTimer*> botTimers;
+    // Per room (group id): who waits for the microphone, first in line first, with the stamp the
+    // room was told.
+    QHash<int, QVector<QPair<int, qint64>>> micQueues;
     // While set, sign-ins wait (in arrival order) until they are let through or failed.
     bool holdSignIns = false;
     QVector<QPair<int, std::string>> heldSignIns;
@@ -347,6 +357,9 @@ public:
     void onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMikeOwner& r);
     // Moderation from the room window (RoomModerationRequests.cpp).
     bool onRoomModerationRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    // Microphone queue order, clearing it, silencing newcomers, naming the presenter (admins only).
+    bool onRoomQueueRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    void announceMicQueue(int groupId);
     void onStaticMessage(int c, Session& s, const CliGroupStaticMessage& r);
     void onFeaturedModeRequest(int c, Session& s, const CliAdminFeaturedContentMode& r);
     void onNotificationLevelRequest(int c, Session& s, const CliGroupUpdateNotificationLevel& r);

@@ -61,7 +61,7 @@ bool ChatServerPrivate::onRoomModerationRequest(
         return true;
     }
     default:
-        return false;
+        return onRoomQueueRequest(c, s, type, m);
     }
 }
 

@@ -363,6 +363,14 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("checkin"))
         return d->pages.setCheckInMode(argument);
+    if (verb == QLatin1String("mention")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushMention(argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("status")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {

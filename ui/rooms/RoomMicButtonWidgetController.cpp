@@ -287,8 +287,13 @@ RoomMicButtonWidgetController::RoomMicButtonWidgetController(
     d->createMicButtonWidget();
 
     if (auto* devices = micButtonAudioDevices())
-        connect(devices, &core::audio::DeviceManager::inputDeviceIdChanged, d.get(),
-            [this] { d->readHasInputDevice(); });
+        connect(devices, &core::audio::DeviceManager::inputDeviceIdChanged, d.get(), [this] {
+            d->readHasInputDevice();
+            // A microphone chosen (or gone) changes what the button allows at once, not at the next
+            // unrelated change.
+            if (d->session->isFullyJoined())
+                d->updateMicEnabled();
+        });
     d->readHasInputDevice();
 
     Session* s = session.data();

@@ -11,10 +11,14 @@
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/video/PresenterVideoModel.h"
+#include "core/video/RoomVideoRepository.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowGeometryController.h"
 #include "domain/deeplinks/DeepLinkUtils.h"
+#include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainInteractor.h"
@@ -25,14 +29,17 @@
 #include "ui/rooms/ChatlogAreaWidgetController.h"
 #include "ui/rooms/ChatlogWidgetController.h"
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
+#include "ui/rooms/GiftAnimationPlayerController.h"
 #include "ui/rooms/HowToWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/LinkSharingDialogController.h"
 #include "ui/rooms/MutedNotificationController.h"
 #include "ui/rooms/MutedPopUpController.h"
 #include "ui/rooms/PresenterInfoWidgetController.h"
+#include "ui/rooms/PresenterVideoWidgetController.h"
 #include "ui/rooms/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/RoomInviteWidgetController.h"
 #include "ui/rooms/RoomMemberContextMenuController.h"
 #include "ui/rooms/RoomMicButtonWidgetController.h"
 #include "ui/rooms/RoomTopPanelController.h"
@@ -430,8 +437,9 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         connect(d->micButton.get(), &RoomMicButtonWidgetController::audioSettingsClicked, this,
             [this] { d->openSettings(kVideoAudioSettingsPage); });
         d->chatlog = new ChatlogWidgetController(d->session, this);
-        d->chatArea = new ChatlogAreaWidgetController(
-            d->session, d->infoTooltip, d->chatlog->widget(), nullptr, d->micButton->widget(), this);
+        d->giftAnimations = new GiftAnimationPlayerController(d->session, this);
+        d->chatArea = new ChatlogAreaWidgetController(d->session, d->infoTooltip, d->chatlog->widget(),
+            d->giftAnimations->widget(), d->micButton->widget(), this);
         chatAreaWidget = d->chatArea->widget();
         d->talkingNow = new TalkingNowWidgetController(d->session, this);
         d->memberList = new member_list::RoomMemberListWidgetController(d->session, this);
@@ -479,6 +487,33 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         d->topPanel->setRoomInteractor(d->roomInteractor);
         connect(d->topPanel.get(), &RoomTopPanelController::menuButtonClicked, this,
             [this] { d->showRoomMenu(); });
+        {
+            auto* core = core::Core::instance();
+            d->inviteController = new RoomInviteWidgetController(d->session,
+                core ? core->sessionController() : nullptr, core ? core->roomInvitesRepository() : nullptr);
+            d->inviteController->setParent(this);
+            connect(d->inviteController, &RoomInviteWidgetController::addZulsRequested, this, [this] {
+                if (d->mainInteractor)
+                    d->mainInteractor->openAddZul();
+            });
+            connect(d->topPanel.get(), &RoomTopPanelController::inviteButtonClicked, d->inviteController,
+                &RoomInviteWidgetController::show);
+            connect(d->session.data(), &core::rooms::Session::connectionLost, d->inviteController,
+                &RoomInviteWidgetController::closeWindow);
+        }
+        if (auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr) {
+            d->presenterVideo = new PresenterVideoWidgetController(
+                d->session, videos->presenterVideoModel(d->roomId), this);
+            d->presenterVideo->setMainInteractor(d->mainInteractor);
+            d->presenterVideo->setRoomInteractor(d->roomInteractor);
+            auto place = [this] {
+                if (d->roomWidget && d->presenterVideo->widget())
+                    d->roomWidget->setPresenterVideoWidget(d->presenterVideo->widget());
+            };
+            connect(d->presenterVideo, &PresenterVideoWidgetController::widgetCreated, this, place);
+            // A room joined with a presenter on camera has its area already.
+            place();
+        }
         d->roomMenu = new RoomWidgetContextMenu(this);
         d->roomMenu->setMainInteractor(d->mainInteractor);
         d->roomMenu->setRoomInteractor(d->roomInteractor);
@@ -547,6 +582,8 @@ RoomWidgetController::~RoomWidgetController()
 {
     if (core::events::Bus::isInitialized())
         core::events::Bus::unsubscribe(this);
+    if (d->inviteController)
+        d->inviteController->closeWindow();
     if (d->roomWidget)
         d->roomWidget->removeEventFilter(this);
     // The docking controller deletes the host page and the detached window; the content goes with
@@ -555,6 +592,8 @@ RoomWidgetController::~RoomWidgetController()
         d->docking->container()->removeEventFilter(this);
     delete d->docking;
     d->docking = nullptr;
+    delete d->presenterVideo;
+    d->presenterVideo = nullptr;
     delete d->roomWidget.data();
     d->coachPopupInfo.reset();
     d->micButton.reset();

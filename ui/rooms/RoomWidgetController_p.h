@@ -42,6 +42,9 @@ class RoomMemberContextMenuController;
 class TalkingNowWidgetController;
 class PresenterInfoWidgetController;
 class RoomInteractor;
+class RoomInviteWidgetController;
+class GiftAnimationPlayerController;
+class PresenterVideoWidgetController;
 class LinkSharingDialogController;
 class MutedNotificationController;
 class MutedPopUpController;
@@ -104,6 +107,9 @@ public:
     LinkSharingDialogController* linkSharing = nullptr;
     std::unique_ptr<MutedPopUpController> mutedPopUp;
     std::shared_ptr<SendGiftRoomWidgetController> sendGift;
+    RoomInviteWidgetController* inviteController = nullptr;
+    GiftAnimationPlayerController* giftAnimations = nullptr;
+    PresenterVideoWidgetController* presenterVideo = nullptr;
     bool chatShown = false;
     // The room's gift store was asked for before the join completed; served once, then cleared.
     bool giftStoreRequestPending = false;

@@ -54,7 +54,7 @@ TEST_F(GatewayRequestsEndToEnd, EveryOperationSendsARequestTheServiceAccepts)
     g.getMyRoomInfo();
     g.searchForUser(QStringLiteral("text"));
     g.getMultiUsersGeneralInfo(std::vector<UserId> { 2, 3 });
-    g.askToJoinGroupMulti(room, std::vector<UserId> { 2, 3 }, QStringLiteral("text"));
+    g.askToJoinGroupMulti(room, std::vector<UserId> { 1002, 1003 }, QStringLiteral("text"));
     g.secretAnswer(QStringLiteral("text"));
     g.clientControl3(QVector<int> { 1 });
     g.challenge2FA(QStringLiteral("text"), true);

@@ -135,6 +135,10 @@ TEST_F(ChatServiceTest, SignInAnswersInTheOrderTheClientRelies)
     EXPECT_EQ(info.login_key().size(), 32u);
     EXPECT_EQ(info.privacy_level(), "A");
     EXPECT_TRUE(info.show_ads()) << "the fixture shows alice ads";
+    EXPECT_EQ(info.my_group_id(), 5003) << "alice's own room by the number clients join it with";
+    EXPECT_EQ(info.invite_batch_limit(), 2);
+    EXPECT_EQ(info.invite_window_limit(), 3);
+    EXPECT_EQ(info.invite_window_seconds(), 60);
     // Every event parses completely: a missing required field would make the client drop it.
     for (const ReceivedEvent& e : events) {
         SvrMsg header;

@@ -211,6 +211,20 @@ TEST_F(RoomMicButtonWidgetControllerTest, FollowsJoinAudioAndInputDevice)
     EXPECT_TRUE(c->widget()->isHidden());
 }
 
+TEST_F(RoomMicButtonWidgetControllerTest, ChoosingAMicrophoneEnablesTheButtonAtOnce)
+{
+    auto s = makeSession();
+    auto c = makeController(s);
+    join(*s);
+    ASSERT_TRUE(buttonEnabled(*c));
+    devices->setInputDevices({});
+    EXPECT_FALSE(buttonEnabled(*c)) << "the microphone went away";
+    devices->setInputDevices({ { 2, QStringLiteral("Headset"), QStringLiteral("mic-2") } });
+    EXPECT_FALSE(buttonEnabled(*c)) << "none chosen yet";
+    devices->setInputDeviceId(2);
+    EXPECT_TRUE(buttonEnabled(*c)) << "the chosen microphone can be used right away";
+}
+
 TEST_F(RoomMicButtonWidgetControllerTest, PrivateRoomShowsNoButton)
 {
     auto s = makeSession(RoomId::fromPrivateId(30));

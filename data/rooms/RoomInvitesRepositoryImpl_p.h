@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/rooms/RoomInvitesRepositoryImpl.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace brevont::data {
+
+class RoomInvitesRepositoryImplPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RoomInvitesRepositoryImplPrivate(RoomInvitesRepositoryImpl* owner)
+        : q(owner)
+    {
+    }
+
+    void onMyInfoChanged(const domain::MyUserInfoData& data);
+    void onInvitationReceived(const domain::RoomInvitation& invitation);
+
+    std::shared_ptr<domain::ServerGateway> serverGateway;
+    qint32 invitesPerBatch = 5;
+    qint32 invitesPerWindow = 50;
+    qint64 windowMsecs = 300000;
+    // One stamp per invited user, oldest first.
+    std::vector<QDateTime> sentTimes;
+    std::shared_ptr<core::rooms::RoomBrowser> roomBrowser;
+    RoomInvitesRepositoryImpl* q;
+};
+
+} // namespace brevont::data

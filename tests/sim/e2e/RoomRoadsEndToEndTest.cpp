@@ -1,0 +1,303 @@
+// Roads through the room window against the simulated service with a second, bare client: alice joins
+// the Lounge from the slider of carol's mention and follows carol chatting, talking, queueing and
+// leaving; alice invites bob from the invite window and bob is asked to join.
+
+#include "EndToEndFixture.h"
+
+#include "core/BlockedUsers.h"
+#include "core/Core.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/ICurrentTalkers.h"
+#include "core/rooms/IMember.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/RoomMicHotkey.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/WaitingList.h"
+#include "core/session/MyUserInfo.h"
+#include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "data/rooms/RoomInvitesRepositoryImpl.h"
+#include "diduda/FlatButton.h"
+#include "domain/rooms/RoomAdminConsole.h"
+#include "testkit/EnginePump.h"
+#include "ui/main/MainInteractor.h"
+#include "ui/room/invite/InviteList.h"
+#include "ui/room/invite/RoomInviteWidget.h"
+#include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/RoomInviteWidgetController.h"
+#include "ui/rooms/RoomWidgetController.h"
+#include "ui/rooms/RoomWidgetManager.h"
+#include "ui/sliders/Manager.h"
+#include "vesk/audio/ZulxaudioWrapper.h"
+
+#include "support/FakeAchievementsManager.h"
+#include "support/NullSettingsRepository.h"
+#include "tests/sim/service/RelayTestClient.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+using brevont::domain::RoomId;
+using core::rooms::Session;
+
+constexpr int kRoadAlice = 1001;
+constexpr int kRoadBob = 1002;
+constexpr int kRoadCarol = 1003;
+constexpr int kRoadLoungeTable = 5001;
+constexpr int kRoadLoungeGroup = 2001;
+
+// Sliders kept as a list: title and text by id.
+class RoadSliders : public ui::sliders::Manager
+{
+public:
+    int showNotification(const QString& title, const QString& text, const QPixmap&, const QPixmap&) override
+    {
+        shown.insert(++lastId, title + QLatin1Char('|') + text);
+        return lastId;
+    }
+    void removeNotification(int sliderId) override { shown.remove(sliderId); }
+    bool updateNotification(int sliderId, const QString&) override { return shown.contains(sliderId); }
+
+    QMap<int, QString> shown;
+    int lastId = 0;
+};
+
+class RoomRoadsEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
+        const QDir bin(QCoreApplication::applicationDirPath());
+        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
+            bin.filePath("zulxmedia_protobuf.dll")));
+        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
+        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
+        services.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway_);
+        rooms_ = std::make_unique<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
+        browser_ = std::make_unique<core::rooms::RoomBrowser>(gateway_);
+        ui::rooms::RoomWidgetManagerServices windows;
+        windows.rooms = rooms_.get();
+        windows.roomBrowser = browser_.get();
+        windows.settings = &roomSettings_;
+        windows.mainWindow = [] { return nullptr; };
+        windows_ = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, sliders_, hotkey_, windows);
+        windows_->stackedWidget()->resize(1000, 700);
+        windows_->stackedWidget()->show();
+    }
+
+    void TearDown() override
+    {
+        windows_.reset();
+        browser_.reset();
+        rooms_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        myInfo_.reset();
+        media_.reset();
+        audioPump_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // A second user on a bare protocol client, signed in; in the Lounge when asked.
+    void secondUser(
+        sim::testing::RelayTestClient& client, const char* nickname, const char* password, bool inLounge)
+    {
+        ASSERT_TRUE(client.connectTo(sim().relayPort()));
+        ASSERT_TRUE(client.startUp());
+        ASSERT_TRUE(client.signIn(QString::fromLatin1(nickname), QString::fromLatin1(password)));
+        if (!inLounge)
+            return;
+        CliGroupJoinByTableID join;
+        join.set_type(Cli_GroupJoinByTableID);
+        join.set_table_id(kRoadLoungeTable);
+        client.send(join);
+        ASSERT_FALSE(client.until(Svr_GroupStaticMessage).empty());
+    }
+
+    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
+    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
+    std::unique_ptr<core::MyUserInfo> myInfo_;
+    std::unique_ptr<core::rooms::Manager> rooms_;
+    std::unique_ptr<core::rooms::RoomBrowser> browser_;
+    testsupport::NullSettingsRepository roomSettings_;
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey_
+        = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    std::shared_ptr<RoadSliders> sliders_ = std::make_shared<RoadSliders>();
+    std::unique_ptr<ui::rooms::RoomWidgetManager> windows_;
+};
+
+TEST_F(RoomRoadsEndToEnd, AliceJoinsFromCarolsMentionAndFollowsHerChatTalkQueueAndLeave)
+{
+    signInAsAlice();
+    sim::testing::RelayTestClient carol;
+    secondUser(carol, "carol", "carol-sings", true);
+
+    EXPECT_TRUE(sim()
+                    .control(QStringLiteral("mention"), QStringLiteral("5001 carol \"@alice hi\""))
+                    .contains(QLatin1String("1 session")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sliders_->shown.isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(sliders_->shown.first().startsWith(QLatin1String("carol mentioned you in ")))
+        << sliders_->shown.first().toStdString();
+    EXPECT_TRUE(sliders_->shown.first().endsWith(QLatin1String("|@alice hi")));
+
+    emit sliders_->notificationActivated(sliders_->shown.firstKey(), true);
+    QSharedPointer<Session> lounge;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lounge = rooms_->findSession(RoomId::fromTableId(kRoadLoungeTable));
+            return lounge && lounge->isFullyJoined() && lounge->isMemberListCompleted();
+        },
+        kWaitMs));
+    ASSERT_TRUE(windows_->controllerForRoom(RoomId::fromTableId(kRoadLoungeTable)));
+    EXPECT_TRUE(lounge->member(kRoadCarol)) << "alice sees carol in the room";
+
+    ASSERT_TRUE(sim().say(kRoadLoungeGroup, kRoadCarol, QStringLiteral("welcome, alice")));
+    sim().setTalker(kRoadLoungeGroup, kRoadCarol, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kRoadCarol); }, kWaitMs))
+        << "carol talks";
+    sim().setTalker(kRoadLoungeGroup, kRoadCarol, false);
+
+    CliGroupVoiceMikeRequest ask;
+    ask.set_type(Cli_GroupVoiceMikeRequest);
+    ask.set_group_id(kRoadLoungeGroup);
+    carol.send(ask);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kRoadCarol); }, kWaitMs))
+        << "carol queues";
+
+    CliGroupRemove leave;
+    leave.set_type(Cli_GroupRemove);
+    leave.set_group_id(kRoadLoungeGroup);
+    carol.send(leave);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kRoadCarol); }, kWaitMs)) << "carol leaves";
+    EXPECT_FALSE(lounge->waitingList()->contains(kRoadCarol));
+    (void)takeViolations();
+}
+
+TEST_F(RoomRoadsEndToEnd, AliceReordersAndClearsTheQueueSilencesNewcomersAndNamesAPresenter)
+{
+    signInAsAlice();
+    rooms_->joinRoom(RoomId::fromTableId(kRoadLoungeTable), 1);
+    QSharedPointer<Session> lounge;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lounge = rooms_->findSession(RoomId::fromTableId(kRoadLoungeTable));
+            return lounge && lounge->isFullyJoined() && lounge->isMemberListCompleted();
+        },
+        kWaitMs));
+    ASSERT_TRUE(lounge->adminConsole()) << "alice administers the Lounge";
+    sim::testing::RelayTestClient bob;
+    sim::testing::RelayTestClient carol;
+    secondUser(bob, "bob", "builder7", true);
+    secondUser(carol, "carol", "carol-sings", true);
+    CliGroupVoiceMikeRequest ask;
+    ask.set_type(Cli_GroupVoiceMikeRequest);
+    ask.set_group_id(kRoadLoungeGroup);
+    bob.send(ask);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kRoadBob); }, kWaitMs));
+    carol.send(ask);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kRoadCarol); }, kWaitMs));
+    EXPECT_LT(lounge->waitingList()->position(kRoadBob), lounge->waitingList()->position(kRoadCarol));
+
+    ui::rooms::RoomInteractor interactor(lounge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    interactor.moveToTopOfMicQueue(kRoadCarol);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lounge->waitingList()->position(kRoadCarol) < lounge->waitingList()->position(kRoadBob);
+        },
+        kWaitMs))
+        << "carol first after the move";
+
+    lounge->adminConsole()->clearMicQueue();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->isEmpty(); }, kWaitMs));
+
+    lounge->adminConsole()->restrictAllSpeakers();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lounge->member(kRoadBob)->isRestricted() && lounge->member(kRoadCarol)->isRestricted();
+        },
+        kWaitMs));
+    EXPECT_FALSE(lounge->member(kRoadAlice)->isRestricted()) << "the admin keeps the microphone";
+
+    interactor.setPresenter(kRoadCarol);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->presenterId() == kRoadCarol; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kRoadCarol)->isRestricted(); }, kWaitMs))
+        << "the presenter gets the microphone half a second later";
+}
+
+TEST_F(RoomRoadsEndToEnd, AliceInvitesBobFromTheInviteWindow)
+{
+    auto userInfo = std::make_shared<core::helpers::UserInfoQuery>(state_.get(), gateway_);
+    core::Core::Services services;
+    services.zulManager
+        = std::make_shared<core::managers::ZulManager>(myInfo_.get(), state_.get(), gateway_, userInfo.get());
+    services.blockedUsers = std::make_shared<core::BlockedUsers>(gateway_);
+    services.userInfoQuery = userInfo;
+    auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(gateway_);
+    testsupport::PublishedCore published(services);
+    signInAsAlice();
+    sim::testing::RelayTestClient bob;
+    secondUser(bob, "bob", "builder7", false);
+    rooms_->joinRoom(RoomId::fromTableId(kRoadLoungeTable), 1);
+    QSharedPointer<Session> lounge;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lounge = rooms_->findSession(RoomId::fromTableId(kRoadLoungeTable));
+            return lounge && lounge->isFullyJoined() && lounge->isMemberListCompleted();
+        },
+        kWaitMs));
+
+    ui::rooms::RoomInviteWidgetController controller(lounge, controller_.get(), invites);
+    controller.show();
+    ASSERT_TRUE(controller.window());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            controller.show();
+            return controller.window()->userIds().contains(kRoadBob);
+        },
+        kWaitMs))
+        << "bob is online and not in the Lounge";
+    ui::rooms::RoomInviteWidget* window = controller.window();
+    for (auto* row : window->findChildren<ui::rooms::itr::Item*>()) {
+        if (row->userId() == kRoadBob) {
+            QTest::mousePress(row, Qt::LeftButton);
+            QTest::mouseRelease(row, Qt::LeftButton);
+        }
+    }
+    ASSERT_EQ(window->selectedUserIds(), QVector<int> { kRoadBob });
+    diduda::FlatButton* invite = nullptr;
+    for (auto* button : window->findChildren<diduda::FlatButton*>()) {
+        if (button->text() == QLatin1String("Invite"))
+            invite = button;
+    }
+    ASSERT_TRUE(invite && invite->isEnabled());
+    invite->click();
+    const auto asked = bob.until(Svr_GroupAskToJoin, kWaitMs);
+    ASSERT_FALSE(asked.empty());
+    SvrGroupAskToJoin ask;
+    ASSERT_TRUE(ask.ParseFromString(asked.back().payload));
+    EXPECT_EQ(ask.inviter_uid(), kRoadAlice);
+    EXPECT_EQ(ask.group_id(), kRoadLoungeGroup);
+    EXPECT_EQ(invites->remainingInvites(), 2) << "the service's window of three, one used";
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace diduda {
+class FlatButton;
+} // namespace diduda
+
+namespace ui::video {
+
+// What the blurred-video overlay offers besides its upgrade invitation.
+struct BlurredVideoOverlayOptions
+{
+    bool showRoomNameButton = false;
+    bool showCloseButton = false;
+    bool showAttachButton = false;
+    bool showDetachButton = false;
+    bool showShrinkButton = false;
+    bool showExpandButton = false;
+    QString userName;
+    QString roomName;
+};
+
+// Over a video shown blurred: "Unlock all videos" with an Upgrade button, the member's name and an
+// options button. Passive: its owner answers the signals.
+class BlurredVideoOverlayWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BlurredVideoOverlayWidget(const BlurredVideoOverlayOptions& options);
+    ~BlurredVideoOverlayWidget() override;
+
+    // The centre of the options button, in global coordinates.
+    QPoint menuAnchorGlobal() const;
+
+signals:
+    void optionsButtonClicked();
+    void upgradeButtonClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    diduda::FlatButton* optionsButton_ = nullptr;
+};
+
+struct PresenterVideoOverlayOptions
+{
+    bool adminMode = false;
+    QString presenterName;
+};
+
+// Over the presenter's video: a gift button for the presenter, for admins a button to pick another
+// presenter, and an options button.
+class PresenterVideoOverlayWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PresenterVideoOverlayWidget(const PresenterVideoOverlayOptions& options);
+    ~PresenterVideoOverlayWidget() override;
+
+    QPoint menuAnchorGlobal() const;
+
+signals:
+    void giftButtonClicked();
+    void selectAnotherPresenterButtonClicked();
+    void optionsButtonClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    diduda::FlatButton* optionsButton_ = nullptr;
+};
+
+} // namespace ui::video
