@@ -39,11 +39,6 @@ QString fallbackRetryText()
     return QCoreApplication::translate("General", "RETRY");
 }
 
-QString fallbackFailedLine(const QString& failedText)
-{
-    return failedText + QStringLiteral("  ") + fallbackRetryText();
-}
-
 QRect fallbackTextRect(int width)
 {
     return QRect(dpiScaledX(fallbackSideMargin), dpiScaledY(fallbackVerticalMargin),

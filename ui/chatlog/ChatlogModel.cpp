@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace ui::chatlog {
 
 namespace msg = core::chatlog::messages;
@@ -76,40 +78,74 @@ ChatlogModelPrivate::ChatlogModelPrivate(ChatlogModel* owner)
 {
 }
 
+namespace {
+
+// Searched from both ends at once: live rows come and go at the bottom, old ones at the top.
+template <typename List, typename Item> int positionFromEnds(const List& list, const Item* item)
+{
+    for (int front = 0, back = list.size() - 1; front <= back; ++front, --back) {
+        if (list[front].data() == item)
+            return front;
+        if (list[back].data() == item)
+            return back;
+    }
+    return -1;
+}
+
+} // namespace
+
 int ChatlogModelPrivate::rowOf(brevont::domain::ClientMessageId id) const
 {
     const RowPtr row = rowsById.value(id);
-    return row ? rows.indexOf(row) : -1;
+    return row ? positionFromEnds(rows, row.data()) : -1;
 }
 
 int ChatlogModelPrivate::messagePosition(const msg::Message* message) const
 {
-    for (int i = 0; i < messages.size(); ++i) {
-        if (messages[i].data() == message)
-            return i;
+    return positionFromEnds(messages, message);
+}
+
+const msg::Message* ChatlogModelPrivate::messageAbove(int row) const
+{
+    // Rows keep the order of `messages`, so the nearest message row above is the previous message.
+    for (int i = row - 1; i >= 0; --i) {
+        if (rows[i]->message)
+            return rows[i]->message.data();
     }
-    return -1;
+    return nullptr;
 }
 
 void ChatlogModelPrivate::insertMessages(
     const msg::MessageList& newMessages, const msg::MessagePtr& previous, const msg::MessagePtr& next)
 {
-    // An entry that has a row already would leave two rows for one id.
+    // One pass over the batch: an entry that has a row already (or twice in the batch) would leave
+    // two rows for one id; the others get their rows and their lookup entries at once.
     msg::MessageList fresh;
-    QSet<brevont::domain::ClientMessageId> seen;
+    fresh.reserve(newMessages.size());
+    QVector<RowPtr> newRows;
+    newRows.reserve(newMessages.size());
+    rowsById.reserve(rowsById.size() + newMessages.size());
+    const msg::Message* last = previous.data();
     for (const msg::MessagePtr& message : newMessages) {
         if (!message)
             continue;
-        if (rowsById.contains(message->clientMessageId) || seen.contains(message->clientMessageId)) {
+        RowPtr& entry = rowsById[message->clientMessageId];
+        if (entry) {
             qWarning() << "[Chatlog] an entry that is shown already is not added again:"
                        << message->clientMessageId;
             continue;
         }
-        seen.insert(message->clientMessageId);
+        if (last && !isSameMessageGroup(*message, last))
+            newRows.append(RowPtr::create());
+        entry = RowPtr::create(Row { itemTypeForMessageType(int(message->type)), message });
+        newRows.append(entry);
         fresh.append(message);
+        last = message.data();
     }
     if (fresh.isEmpty())
         return;
+    if (next && !isSameMessageGroup(*next, last))
+        newRows.append(RowPtr::create());
 
     const int insertRow = previous ? rowOf(previous->clientMessageId) + 1 : 0;
     if (insertRow < rows.size() && !rows[insertRow]->message) {
@@ -118,28 +154,14 @@ void ChatlogModelPrivate::insertMessages(
         owner->endRemoveRows();
     }
 
-    QVector<RowPtr> newRows;
-    const msg::Message* last = previous.data();
-    for (const msg::MessagePtr& message : fresh) {
-        if (last && !isSameMessageGroup(*message, last))
-            newRows.append(RowPtr::create());
-        newRows.append(RowPtr::create(Row { itemTypeForMessageType(int(message->type)), message }));
-        last = message.data();
-    }
-    if (next && last && !isSameMessageGroup(*next, last))
-        newRows.append(RowPtr::create());
-
     owner->beginInsertRows({}, insertRow, insertRow + newRows.size() - 1);
-    for (int i = 0; i < newRows.size(); ++i)
-        rows.insert(insertRow + i, newRows[i]);
+    // One move of the rows after the insertion, not one per new row.
+    rows.insert(insertRow, newRows.size(), RowPtr());
+    std::copy(newRows.cbegin(), newRows.cend(), rows.begin() + insertRow);
     const int nextPosition = next ? messagePosition(next.data()) : -1;
     const int messageAt = nextPosition < 0 ? messages.size() : nextPosition;
-    for (int i = 0; i < fresh.size(); ++i)
-        messages.insert(messageAt + i, fresh[i]);
-    for (const RowPtr& row : newRows) {
-        if (row->message)
-            rowsById.insert(row->message->clientMessageId, row);
-    }
+    messages.insert(messageAt, fresh.size(), msg::MessagePtr());
+    std::copy(fresh.cbegin(), fresh.cend(), messages.begin() + messageAt);
     owner->endInsertRows();
 
     if (next)
@@ -177,14 +199,12 @@ QPixmap ChatlogModelPrivate::roomPicture(msg::Message& message, ChatlogDataRole 
         roomPictures->profilePicture(roomId, metrics::invitationRoomPictureSize()).pixmap);
 }
 
-QVariant ChatlogModelPrivate::modelData(const Row& row, int role) const
+QVariant ChatlogModelPrivate::modelData(int rowNumber, int role) const
 {
-    msg::Message& message = *row.message;
+    msg::Message& message = *rows[rowNumber]->message;
     switch (role) {
-    case groupedWithPreviousRole: {
-        const int position = messagePosition(&message);
-        return position > 0 && isSameMessageGroup(message, messages[position - 1].data());
-    }
+    case groupedWithPreviousRole:
+        return isSameMessageGroup(message, messageAbove(rowNumber));
     case avatarRole:
         return avatar(message);
     case revealedRole:
@@ -298,7 +318,7 @@ QVariant ChatlogModel::data(const QModelIndex& index, int role) const
     }
     if (!row.message)
         return {};
-    const QVariant own = d->modelData(row, role);
+    const QVariant own = d->modelData(index.row(), role);
     if (own.isValid())
         return own;
     return d->messageRole(*row.message, ChatlogDataRole(role));

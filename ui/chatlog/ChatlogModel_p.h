@@ -32,7 +32,9 @@ public:
     int rowOf(brevont::domain::ClientMessageId id) const;
     int messagePosition(const core::chatlog::messages::Message* message) const;
     QVariant messageRole(core::chatlog::messages::Message& message, ChatlogDataRole role) const;
-    QVariant modelData(const Row& row, int role) const;
+    // The previous message of the row's message; null for the first.
+    const core::chatlog::messages::Message* messageAbove(int row) const;
+    QVariant modelData(int row, int role) const;
     QPixmap avatar(core::chatlog::messages::Message& message) const;
     QPixmap roomPicture(core::chatlog::messages::Message& message, ChatlogDataRole roomIdRole) const;
     void announceAllRows(const QVector<int>& roles);

@@ -102,6 +102,8 @@ core::rooms::ManagerServices roomManagerServices(
     services.session.mediaGateway = std::move(media);
     services.session.ownUserId = [info] { return info->uid(); };
     services.session.audio.ownUserId = [info] { return info->uid(); };
+    // The service's own window: without it a gift's highlight ends at the next second tick.
+    services.session.giftHighlightSeconds = [info] { return info->giftHighlightSeconds(); };
     services.session.audio.lateReconnectDelayMs = [] { return 1000; };
     services.session.isAdministeredRoom = [](int) { return false; };
     services.session.joinToken = [](int) { return QString(); };

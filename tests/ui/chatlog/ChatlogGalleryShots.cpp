@@ -182,7 +182,7 @@ protected:
         controller->setChatlog(log);
         window.show();
         QApplication::setActiveWindow(&window);
-        QTest::qWaitForWindowExposed(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         settle();
     }
     void TearDown() override

@@ -223,6 +223,12 @@ TEST(ChatlogModelTest, AnEntryShownAlreadyGetsNoSecondRow)
     EXPECT_TRUE(script.events.isEmpty());
     script.run("remove 2");
     EXPECT_EQ(script.rowString(), "T1");
+
+    // Twice in one batch, beside one shown already: one new row.
+    const msg::MessagePtr fresh = script.make("T2@20");
+    script.model.addMessagesToEnd({ fresh, script.entry(1), fresh });
+    EXPECT_EQ(script.rowString(), "T1 | T2");
+    EXPECT_EQ(script.model.indexOfMessage(fresh->clientMessageId).row(), 2);
 }
 
 TEST(ChatlogModelTest, ViewStateSurvivesResetsAndWholeListValuesAnnounceAllRows)
