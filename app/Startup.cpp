@@ -13,6 +13,7 @@
 #include "core/Core.h"
 #include "core/MessageCastListener.h"
 #include "core/MessageRuleManager.h"
+#include "core/UsersInfoCache.h"
 #include "core/achvs/Manager.h"
 #include "core/audio/DeviceManager.h"
 #include "core/autoupdate/CheckInterval.h"
@@ -25,9 +26,11 @@
 #include "core/gifts/FlairManager.h"
 #include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
+#include "core/helpers/UserPrivacyChecker.h"
 #include "core/helpers/WordHighlighter.h"
 #include "core/live/Manager.h"
 #include "core/logging/DebugMessageHandler.h"
+#include "core/managers/RegistrationTrackingManager.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
@@ -63,6 +66,7 @@
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "data/gifts/EmptyGiftStoreRepository.h"
+#include "data/im/RecentConversationsRepositoryImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/image/FaviconRepositoryImpl.h"
 #include "data/logging/LocalFileLogger.h"
@@ -86,6 +90,7 @@
 #include "diduda/animation/LottieAnimation.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
+#include "domain/im/UnreadConversations.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -388,9 +393,18 @@ int runBrevont(int argc, char* argv[])
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
     services.webServices = webServices;
-    services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(sessionState.get(), gateway);
-    services.zulManager = std::make_shared<core::managers::ZulManager>(
-        myUserInfo.get(), sessionState.get(), gateway, services.userInfoQuery.get());
+    services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(
+        router.get(), sessionState.get(), gateway, webServices);
+    services.userPrivacyChecker
+        = std::make_shared<core::helpers::UserPrivacyChecker>(gateway, sessionState, settings);
+    services.registrationTrackingManager = std::make_shared<core::managers::RegistrationTrackingManager>(
+        sessionState.get(), settings.get(), gateway);
+    services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
+    services.zulManager
+        = std::make_shared<core::managers::ZulManager>(myUserInfo.get(), sessionState.get(), gateway,
+            std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
+                gateway, sessionState.get(), myUserInfo.get()),
+            services.unreadConversations, std::make_unique<core::UsersInfoCache>());
     services.liveManager = std::make_shared<core::live::Manager>(
         myUserInfo.get(), sessionState.get(), services.zulManager.get(), gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());

@@ -155,13 +155,15 @@ ListFigures measureList(int count)
     model.setSearchPattern(QString());
     QCoreApplication::processEvents();
 
-    // Median of a few single changes of members in the middle of the list.
+    // Median of single changes of members spread over the list: a change takes tens of
+    // microseconds, so a few samples would leave it to chance.
+    constexpr int kSamples = 41;
     std::vector<double> joins, leaves, restricts, webcams;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kSamples; ++i) {
         auto joiner = makeMembers(1, 10000000 + i).first();
         joins.push_back(change([&] { model.addMembers({ joiner }); }));
         leaves.push_back(change([&] { model.removeMember(joiner->uid()); }));
-        auto& m = members[(count / 10) * (i + 1) % count];
+        auto& m = members[count * (i + 1) / (kSamples + 1)];
         restricts.push_back(change([&] { m->setRestricted(!m->restricted); }));
         webcams.push_back(change([&] { m->setPublishing(!m->publishing); }));
     }

@@ -63,6 +63,8 @@ std::map<UserId, QString> BlockedUsers::users() const
 
 void BlockedUsers::clear()
 {
+    // A confirmation arriving after the sign-out belongs to the old account.
+    d->pendingBlocks.clear();
     if (d->blocked.empty())
         return;
     std::map<UserId, QString> former;

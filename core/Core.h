@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QObject;
+
 namespace brevont::data {
 class DeveloperRepository;
 } // namespace brevont::data
@@ -31,6 +33,9 @@ namespace brevont::domain::image {
 class ChatlogImageGateway;
 class FaviconRepository;
 } // namespace brevont::domain::image
+namespace brevont::domain::im {
+class UnreadConversations;
+} // namespace brevont::domain::im
 namespace core {
 class ClientCapabilitiesSender;
 class MessageCastListener;
@@ -70,6 +75,7 @@ class Listener;
 } // namespace core::gifts
 namespace core::helpers {
 class UserInfoQuery;
+class UserPrivacyChecker;
 class WordHighlighter;
 } // namespace core::helpers
 namespace core::rooms {
@@ -129,6 +135,9 @@ public:
         std::shared_ptr<rooms::Manager> roomManager;
         std::shared_ptr<web::WebServices> webServices;
         std::shared_ptr<helpers::UserInfoQuery> userInfoQuery;
+        std::shared_ptr<helpers::UserPrivacyChecker> userPrivacyChecker;
+        // Reachable by nobody: it works through its connections.
+        std::shared_ptr<QObject> registrationTrackingManager;
         std::shared_ptr<helpers::WordHighlighter> wordHighlighter;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
@@ -156,6 +165,7 @@ public:
         std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository;
         std::shared_ptr<brevont::domain::RoomInvitesRepository> roomInvitesRepository;
         std::shared_ptr<MessageCastListener> messageCastListener;
+        std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
     };
@@ -202,6 +212,7 @@ public:
     rooms::Manager* roomManager() const { return services_.roomManager.get(); }
     web::WebServices* webServices() const { return services_.webServices.get(); }
     helpers::UserInfoQuery* userInfoQuery() const { return services_.userInfoQuery.get(); }
+    helpers::UserPrivacyChecker* userPrivacyChecker() const { return services_.userPrivacyChecker.get(); }
     helpers::WordHighlighter* wordHighlighter() const { return services_.wordHighlighter.get(); }
     std::shared_ptr<brevont::domain::image::FaviconRepository> faviconRepository() const
     {
@@ -218,6 +229,10 @@ public:
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomProfilePictureRepository() const
     {
         return services_.roomProfilePictureRepository;
+    }
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations() const
+    {
+        return services_.unreadConversations;
     }
     std::shared_ptr<brevont::domain::RoomInvitesRepository> roomInvitesRepository() const
     {

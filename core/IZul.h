@@ -1,68 +1,100 @@
 #pragma once
 
-#include "domain/RoomId.h"
+#include "core/globals/ZulStatus.h"
+#include "core/rooms/Id.h"
+#include "domain/BigSpenderTier.h"
 #include "domain/UserId.h"
-#include "domain/session/SessionEnums.h"
+#include "domain/gateway/GiftRecords.h"
+#include "domain/gateway/MemberData.h"
+#include "domain/pictureinfo/Contact.h"
 
 #include <QColor>
 #include <QDateTime>
-
+#include <QFlags>
 #include <QObject>
+#include <QSize>
 #include <QString>
+
+#include <optional>
+
+class QPixmap;
+namespace duzi::base {
+template <typename T> class Reply;
+} // namespace duzi::base
 
 namespace core {
 
 // A user the contact manager knows: a contact, a recent conversation or a search result.
 // Observable: the contact manager keeps it current and says so through the signals.
-class IZul : public QObject
+class IZul : public brevont::domain::Contact
 {
     Q_OBJECT
 
 public:
-    // Role bits of the user record.
+    // Why the user is known; a known user holds at least one.
     enum Role : int {
-        ZulRole = 1,
-        RecentRole = 2,
-        SearchResultRole = 4,
+        Buddy = 1,
+        Recent = 2,
+        SearchResult = 4,
+        // Older names of the same bits.
+        ZulRole = Buddy,
+        RecentRole = Recent,
+        SearchResultRole = SearchResult,
     };
+    Q_DECLARE_FLAGS(Roles, Role)
 
     ~IZul() override = default;
 
-    virtual brevont::domain::UserId userId() const = 0;
+    brevont::domain::UserId userId() const override = 0;
     virtual QString nickname() const = 0;
+    virtual QString displayName() const { return nickname(); }
     // The same nickname under the name the list rows use.
     virtual QString name() const { return nickname(); }
     virtual int roles() const = 0;
-
-    // Presence and decorations, kept current from the server's user-state changes.
-    virtual brevont::domain::UserOnlineStatus status() const
+    virtual QString roomName() const { return {}; }
+    virtual globals::ZulStatus status() const { return globals::ZulStatus::Offline; }
+    virtual brevont::domain::SubscriptionLevel subscriptionLevel() const
     {
-        return brevont::domain::UserOnlineStatus::Offline;
+        return brevont::domain::SubscriptionLevel::Free;
     }
-    // Empty when the user is in no room.
-    virtual brevont::domain::RoomId roomId() const { return {}; }
+    virtual brevont::domain::Achievement achievement() const { return {}; }
+    virtual brevont::domain::Gift gift() const { return {}; }
     virtual QColor color() const { return {}; }
-    virtual int achievement() const { return 0; }
-    virtual int gift() const { return 0; }
-    virtual QString flairIconName() const { return {}; }
-    virtual int subscriptionLevel() const { return 0; }
-    // When the user last came online; null while offline or never seen online.
+    // When the status last became online; null when never seen online.
     virtual QDateTime onlineSince() const { return {}; }
-
-    bool isZul() const { return roles() & ZulRole; }
-    bool isBuddy() const { return isZul(); }
-    bool isRecent() const { return roles() & RecentRole; }
-    bool isSearchResult() const { return roles() & SearchResultRole; }
+    // Empty while the user is in no room (or the room has no name).
+    virtual rooms::Id roomId() const { return {}; }
+    virtual QDateTime lastMessageTime() const { return {}; }
     // System accounts (service, support, announcements) are never regular users.
-    bool isRegularUser() const
+    virtual bool isRegularUser() const { return isRegularUserId(userId()); }
+    virtual bool isReservedAccount28() const { return userId() == 28; }
+    virtual bool isReservedAccount1() const { return userId() == 1; }
+    virtual bool isReservedAccount2() const { return userId() == 2; }
+    virtual bool isTeamAccount() const { return userId() == 10; }
+    virtual bool isBuddy() const { return roles() & Buddy; }
+    virtual bool isRecent() const { return roles() & Recent; }
+    virtual bool isSearchResult() const { return roles() & SearchResult; }
+    virtual bool alwaysAcceptsMessages() const { return false; }
+    std::optional<QString> profilePictureName() const override { return std::nullopt; }
+    // A new reply that delivers the flair picture once and deletes itself.
+    virtual duzi::base::Reply<QPixmap>* flairIcon(const QSize& size) const;
+    virtual QString flairIconName() const { return {}; }
+    virtual brevont::domain::BigSpenderTier bigSpenderTier() const { return {}; }
+
+    bool isZul() const { return isBuddy(); }
+    QColor nicknameColor() const override { return color(); }
+
+    static bool isRegularUserId(brevont::domain::UserId userId)
     {
-        const auto id = userId();
-        return id > 0 && id != 1 && id != 2 && id != 10 && id != 11 && id != 28;
+        return userId > 0 && userId != 1 && userId != 2 && userId != 10 && userId != 11 && userId != 28;
     }
 
 signals:
     void roleChanged(int userId);
-    void changed(int userId);
+    void profilePictureNameChanged();
+    // changed(int userId) comes from the contact base, after the two above.
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(IZul::Roles)
 
 } // namespace core

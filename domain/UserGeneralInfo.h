@@ -21,6 +21,8 @@ struct UserGeneralInfo
     // The primary image name; empty when the service marks the profile as hidden.
     QString detailText;
     int value12 = 0;
+    // The user accepts private messages from anyone.
+    bool alwaysAcceptMessages = false;
 };
 
 } // namespace brevont::domain

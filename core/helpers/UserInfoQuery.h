@@ -18,33 +18,43 @@ template <typename T> class Reply;
 } // namespace duzi::base
 
 namespace core {
+class Router;
 class SessionState;
 } // namespace core
+namespace core::web {
+class WebServices;
+} // namespace core::web
 
 namespace core::helpers {
 
 class UserInfoQueryPrivate;
 
-// General information of other users, from a cache or from the chat service (one batched request
-// per call). A request the service leaves unanswered fails after a time-out, or when the
-// connection drops or the user signs out, so callers never wait for ever.
+// General information of other users from a cache with a lifetime, backed by one batched
+// web-service request per call, and the user id of a nickname through the user search. Every
+// reply completes on a later event-loop turn, with or without a value.
 class UserInfoQuery : public QObject
 {
     Q_OBJECT
 
 public:
+    UserInfoQuery(Router* router, SessionState* sessionState,
+        std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        std::shared_ptr<web::WebServices> webServices);
+    // Without web services the chat protocol's user-information request answers (tests, tools).
     UserInfoQuery(SessionState* sessionState, std::shared_ptr<brevont::domain::ServerGateway> gateway);
     ~UserInfoQuery() override;
 
-    // One reply per id, in the order of the ids; a reply completes on a later event-loop turn.
+    // One reply per id, in the order of the ids; one id asked twice gets one reply twice.
     QVector<duzi::base::Reply<brevont::domain::UserGeneralInfo>*> query(
         QVector<brevont::domain::UserId> userIds);
+    // A newer lookup ends the one before it without a value.
+    duzi::base::Reply<int>* findUserIdByNickname(const QString& nickname);
 
-    // How long an answer is awaited (30 s unless changed; tests shorten it).
+    // How long the chat protocol's answer is awaited (30 s unless changed; tests shorten it).
     void setReplyTimeout(std::chrono::milliseconds timeout);
 
 private:
-    std::unique_ptr<UserInfoQueryPrivate> d;
+    UserInfoQueryPrivate* d;
 };
 
 } // namespace core::helpers

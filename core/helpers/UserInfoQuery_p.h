@@ -4,8 +4,10 @@
 #include "duzi/base/Reply.h"
 
 #include <QDateTime>
-#include <QHash>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -14,6 +16,15 @@
 namespace brevont::domain {
 class ServerGateway;
 } // namespace brevont::domain
+namespace core {
+class Router;
+} // namespace core
+namespace core::managers {
+class ZulSearchManager;
+} // namespace core::managers
+namespace core::web {
+class WebServices;
+} // namespace core::web
 
 namespace core::helpers {
 
@@ -26,25 +37,41 @@ public:
 
     struct Entry
     {
-        bool known = false;
-        QDateTime stamp; // when the record arrived
+        ~Entry()
+        {
+            if (reply)
+                reply->finishLater();
+        }
+        int state = 0; // 0 new, 1 requested, 2 known
+        QDateTime stamp; // when last requested
         brevont::domain::UserGeneralInfo info;
-        InfoReply* reply = nullptr; // the request in progress; shared by every caller meanwhile
-        quint64 request = 0; // tells requests apart for the time-out
+        InfoReply* reply = nullptr;
     };
 
-    UserInfoQueryPrivate(UserInfoQuery* q, std::shared_ptr<brevont::domain::ServerGateway> gateway);
+    UserInfoQueryPrivate(UserInfoQuery* q, std::shared_ptr<web::WebServices> webServices,
+        std::shared_ptr<brevont::domain::ServerGateway> gateway);
+    ~UserInfoQueryPrivate() override;
 
+    bool expired(const Entry& entry) const;
+    void fetch(const std::vector<brevont::domain::UserId>& userIds);
     void onRecordsReceived(const std::vector<brevont::domain::UserGeneralInfo>& infos);
-    void failPending();
+    // Ids of a finished request still waiting got no record: they fail and are forgotten.
+    void dropUnanswered(const std::vector<brevont::domain::UserId>& userIds);
+    void purge();
+    void finishLookup();
+    void failChatProtocolRequests();
 
     UserInfoQuery* q;
+    std::shared_ptr<web::WebServices> webServices;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    QHash<int, Entry> entries;
-    // How long a record is served from the cache.
+    std::unique_ptr<managers::ZulSearchManager> searchManager;
+    QString pendingNickname;
+    duzi::base::Reply<int>* nicknameReply = nullptr;
+    QMap<brevont::domain::UserId, std::shared_ptr<Entry>> entries;
     int ttlSeconds = 3600;
+    QTimer purgeTimer;
+    int purgeIntervalMinutes = 10;
     std::chrono::milliseconds replyTimeout { 30000 };
-    quint64 lastRequest = 0;
 };
 
 } // namespace core::helpers

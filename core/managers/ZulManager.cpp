@@ -1,198 +1,387 @@
 #include "core/managers/ZulManager.h"
 
+#include "core/Core.h"
+#include "core/UsersInfoCache.h"
+#include "core/Zul.h"
 #include "core/helpers/UserInfoQuery.h"
+#include "core/managers/ZulSearchManager.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "domain/ServerGateway.h"
 #include "domain/UserGeneralInfo.h"
+#include "domain/im/RecentConversationsRepository.h"
+#include "domain/im/UnreadConversations.h"
+#include "domain/pictureinfo/ContactSource.h"
 #include "duzi/base/Reply.h"
 
 #include <QDebug>
 #include <QHash>
 #include <QMap>
+#include <QMetaType>
+#include <QPair>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace core::managers {
 
 namespace {
 
-class ZulRecord : public IZul
+globals::ZulStatus zulStatusOf(brevont::domain::UserOnlineStatus status)
+{
+    return static_cast<globals::ZulStatus>(static_cast<int>(status));
+}
+
+// The contact list as the picture providers read it.
+class ZulContactSource : public brevont::domain::ContactSource
 {
 public:
-    ZulRecord(brevont::domain::UserId userId, const QString& nickname, int roles)
-        : userId_(userId)
-        , nickname_(nickname)
-        , roles_(roles)
+    explicit ZulContactSource(ZulManager* zuls)
+        : zuls_(zuls)
     {
+        connect(zuls, &ZulManager::buddiesAdded, this, &ContactSource::buddiesAdded);
     }
 
-    brevont::domain::UserId userId() const override { return userId_; }
-    QString nickname() const override { return nickname_; }
-    int roles() const override { return roles_; }
-
-    void addRoles(int roles)
+    std::shared_ptr<brevont::domain::Contact> findZul(brevont::domain::UserId userId) const override
     {
-        roles_ |= roles;
-        emit roleChanged(userId_);
-        emit changed(userId_);
-    }
-    // Only when every bit is set, as the role flags are cleared together.
-    void removeRoles(int roles)
-    {
-        if ((roles_ & roles) != roles || (roles == 0 && roles_ != 0))
-            return;
-        roles_ &= ~roles;
-        emit roleChanged(userId_);
-        emit changed(userId_);
-    }
-    void setNickname(const QString& nickname)
-    {
-        nickname_ = nickname;
-        emit changed(userId_);
+        QSharedPointer<IZul> zul = zuls_->findZul(userId);
+        if (!zul)
+            return nullptr;
+        return std::shared_ptr<brevont::domain::Contact>(
+            zul.data(), [keep = zul](brevont::domain::Contact*) {});
     }
 
-    brevont::domain::UserOnlineStatus status() const override { return status_; }
-    brevont::domain::RoomId roomId() const override { return roomId_; }
-    QColor color() const override { return color_; }
-    int achievement() const override { return achievement_; }
-    int gift() const override { return gift_; }
-    QString flairIconName() const override { return flairIconName_; }
-    int subscriptionLevel() const override { return subscriptionLevel_; }
-    QDateTime onlineSince() const override { return onlineSince_; }
-
-    brevont::domain::UserId userId_;
-    QString nickname_;
-    int roles_;
-    brevont::domain::UserOnlineStatus status_ = brevont::domain::UserOnlineStatus::Offline;
-    brevont::domain::RoomId roomId_;
-    QColor color_;
-    int achievement_ = 0;
-    int gift_ = 0;
-    QString flairIconName_;
-    int subscriptionLevel_ = 0;
-    QDateTime onlineSince_;
+private:
+    ZulManager* zuls_;
 };
-
-// Invalid, opaque black or unchanged colours keep the one the contact has.
-bool takesColor(const QColor& current, const QColor& incoming)
-{
-    return incoming.isValid() && incoming != QColor(Qt::black) && incoming != current;
-}
 
 } // namespace
 
-class ZulManagerPrivate
+class ZulManagerPrivate : public QObject
 {
 public:
-    std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    helpers::UserInfoQuery* userInfoQuery = nullptr;
-    QHash<brevont::domain::UserId, std::shared_ptr<ZulRecord>> users;
-    // The first non-empty nickname seen for an id, for later records that come without one.
+    ZulManagerPrivate(ZulManager* q, MyUserInfo* myUserInfo, SessionState* sessionState,
+        std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        std::shared_ptr<brevont::domain::im::RecentConversationsRepository> recentConversations,
+        std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations,
+        std::unique_ptr<UsersInfoCache> usersInfoCache);
+
+    QSharedPointer<Zul> findZul(int userId) const { return index.value(userId); }
+    QSharedPointer<Zul> createZul(IZul::Roles roles, int userId, const QString& nickname);
+    void addZul(const QSharedPointer<Zul>& zul);
+    void eraseZul(int userId);
+    helpers::UserInfoQuery* infoQuery() const;
+
+    void onZulsAdded(const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls);
+    void onStateChanged(const brevont::domain::ZulOnlineState& state);
+    void onZulRemoved(brevont::domain::UserId userId);
+    void onLogout();
+
+    void addRecent(int userId, const QString& nickname);
+    void requestUserInfo(const QVector<int>& userIds);
+    void applyUserInfo(duzi::base::Reply<brevont::domain::UserGeneralInfo>* reply);
+    void addRecentFromUserInfo(const brevont::domain::UserGeneralInfo& info);
+    void removeRecent(int userId);
+    void onSearchResults(const QVector<ZulSearchManager::SearchResult>& results);
+
+    void clearUnread(int userId)
+    {
+        if (unreadConversations)
+            unreadConversations->clearUnread(userId);
+    }
+
+    ZulManager* q;
+    std::vector<QSharedPointer<IZul>> contacts;
+    // The same objects by id: every event looks a contact up.
+    QHash<int, QSharedPointer<Zul>> index;
     QMap<int, QString> knownNicknames;
-    // User ids in the order they became known: sign-out reports them in this order.
-    QVector<brevont::domain::UserId> order;
+    QSharedPointer<ZulSearchManager> searchManager;
     MyUserInfo* myUserInfo = nullptr;
-    // Presence changes are announced only between sign-in and a lost connection or sign-out.
+    std::shared_ptr<brevont::domain::ServerGateway> gateway;
+    std::shared_ptr<brevont::domain::im::RecentConversationsRepository> recentConversations;
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
+    std::unique_ptr<UsersInfoCache> usersInfoCache;
     bool loggedIn = false;
-
-    void insert(const std::shared_ptr<ZulRecord>& record)
-    {
-        users.insert(record->userId_, record);
-        order.append(record->userId_);
-    }
-    void erase(brevont::domain::UserId userId)
-    {
-        users.remove(userId);
-        order.removeAll(userId);
-    }
-    void onStateChanged(ZulManager* owner, const brevont::domain::ZulOnlineState& state);
-    void onSignOut(ZulManager* owner);
-
-    void onZulsAdded(ZulManager* owner, const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls);
-    void onZulRemoved(ZulManager* owner, brevont::domain::UserId userId);
+    helpers::UserInfoQuery* userInfoQuery = nullptr;
+    std::unique_ptr<ZulContactSource> contactSource;
 };
 
-void ZulManagerPrivate::onZulsAdded(
-    ZulManager* owner, const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls)
+ZulManagerPrivate::ZulManagerPrivate(ZulManager* q, MyUserInfo* myUserInfo, SessionState* sessionState,
+    std::shared_ptr<brevont::domain::ServerGateway> gateway,
+    std::shared_ptr<brevont::domain::im::RecentConversationsRepository> recentConversations,
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations,
+    std::unique_ptr<UsersInfoCache> usersInfoCache)
+    : QObject(q)
+    , q(q)
+    , myUserInfo(myUserInfo)
+    , gateway(std::move(gateway))
+    , recentConversations(std::move(recentConversations))
+    , unreadConversations(std::move(unreadConversations))
+    , usersInfoCache(std::move(usersInfoCache))
 {
-    QVector<brevont::domain::UserId> added;
+    searchManager = QSharedPointer<ZulSearchManager>::create(this->gateway);
+    qRegisterMetaType<QVector<QPair<int, QString>>>("QVector<QPair<int, QString>>");
+    qRegisterMetaType<globals::ZulStatus>("globals::ZulStatus");
+    if (sessionState) {
+        loggedIn = sessionState->isLoggedIn();
+        connect(sessionState, &SessionState::loggedIn, this, [this] { loggedIn = true; });
+        connect(sessionState, &SessionState::connectionLost, this, [this] { loggedIn = false; });
+        connect(
+            sessionState, &SessionState::aboutToSendLogoutRequestToTheServer, this, [this] { onLogout(); });
+        // A session the server or a failure ends sends no logout request: empty the list all the same,
+        // so one account's contacts never reach the next sign-in.
+        connect(sessionState, &SessionState::loggedOut, this, [this] { onLogout(); });
+    }
+    if (!this->gateway)
+        return;
+    using G = brevont::domain::ServerGateway;
+    G* g = this->gateway.get();
+    connect(g, &G::zulsAdded, this, &ZulManagerPrivate::onZulsAdded);
+    connect(g, &G::zulOnlineStateChanged, this, &ZulManagerPrivate::onStateChanged);
+    connect(g, &G::zulRemoved, this, &ZulManagerPrivate::onZulRemoved);
+    connect(
+        g, &G::userFlairIconChanged, this, [this](brevont::domain::UserId userId, const QString& iconName) {
+            if (const auto zul = findZul(userId))
+                zul->setFlairIconName(iconName);
+        });
+    connect(g, &G::achievementLevelChanged, this,
+        [this](brevont::domain::UserId userId, const brevont::domain::Achievement& achievement,
+            const brevont::domain::Gift& gift) {
+            if (const auto zul = findZul(userId)) {
+                zul->setAchievement(achievement);
+                zul->setGift(gift);
+            }
+        });
+}
+
+helpers::UserInfoQuery* ZulManagerPrivate::infoQuery() const
+{
+    if (userInfoQuery)
+        return userInfoQuery;
+    Core* core = Core::instance();
+    return core ? core->userInfoQuery() : nullptr;
+}
+
+QSharedPointer<Zul> ZulManagerPrivate::createZul(IZul::Roles roles, int userId, const QString& nickname)
+{
+    auto zul = QSharedPointer<Zul>::create(userId, nickname, roles);
+    addZul(zul);
+    return zul;
+}
+
+void ZulManagerPrivate::addZul(const QSharedPointer<Zul>& zul)
+{
+    contacts.push_back(zul);
+    index.insert(zul->userId(), zul);
+    const int userId = zul->userId();
+    if (!zul->nickname().isEmpty()) {
+        if (!knownNicknames.contains(userId))
+            knownNicknames.insert(userId, zul->nickname());
+    } else if (knownNicknames.contains(userId)) {
+        zul->setNickname(knownNicknames.value(userId));
+    }
+}
+
+void ZulManagerPrivate::eraseZul(int userId)
+{
+    contacts.erase(std::remove_if(contacts.begin(), contacts.end(),
+                       [userId](const QSharedPointer<IZul>& zul) { return zul->userId() == userId; }),
+        contacts.end());
+    index.remove(userId);
+}
+
+void ZulManagerPrivate::onZulsAdded(const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls)
+{
+    QVector<qint32> added;
     for (const auto& [userId, nickname] : zuls) {
-        if (const auto record = users.value(userId)) {
-            const int before = record->roles_;
-            if (record->isZul())
-                record->setNickname(nickname);
+        if (const auto zul = findZul(userId)) {
+            if (zul->isBuddy())
+                zul->setNickname(nickname);
             else
-                record->addRoles(IZul::ZulRole);
-            if (record->isSearchResult())
-                record->removeRoles(IZul::SearchResultRole);
-            if (record->roles_ != before)
-                emit owner->roleChanged(userId);
+                zul->addRoles(IZul::Buddy);
+            if (zul->isSearchResult())
+                zul->removeRoles(IZul::SearchResult);
             continue;
         }
-        auto record = std::make_shared<ZulRecord>(userId, nickname, IZul::ZulRole);
-        if (!nickname.isEmpty() && !knownNicknames.contains(userId))
-            knownNicknames.insert(userId, nickname);
-        else if (nickname.isEmpty() && knownNicknames.contains(userId))
-            record->nickname_ = knownNicknames.value(userId);
-        insert(record);
+        auto zul = QSharedPointer<Zul>::create(userId, nickname);
+        addZul(zul);
         added.append(userId);
+        if (usersInfoCache) {
+            zul->setColor(usersInfoCache->color(userId));
+            zul->setAchievement(brevont::domain::Achievement(usersInfoCache->achievement(userId)));
+        }
     }
     if (!added.isEmpty())
-        emit owner->buddiesAdded(added);
+        emit q->buddiesAdded(added);
 }
 
-void ZulManagerPrivate::onZulRemoved(ZulManager* owner, brevont::domain::UserId userId)
+void ZulManagerPrivate::onStateChanged(const brevont::domain::ZulOnlineState& state)
 {
-    const auto record = users.value(userId);
-    if (!record)
-        return;
-    if (record->isSearchResult() && record->isZul()) {
-        record->removeRoles(IZul::ZulRole);
-        emit owner->roleChanged(userId);
-        return;
-    }
-    emit owner->buddyRemoved(userId);
-    erase(userId);
-}
-
-void ZulManagerPrivate::onStateChanged(ZulManager* owner, const brevont::domain::ZulOnlineState& state)
-{
-    const auto record = users.value(state.userId);
-    if (!record) {
+    const auto zul = findZul(state.userId);
+    if (!zul) {
         qWarning() << "Weird. Received UIDStateChange for the UID we do not have." << state.userId;
         return;
     }
-    record->roomId_ = state.room;
-    record->achievement_ = state.achievementLevel;
-    if (takesColor(record->color_, state.color))
-        record->color_ = state.color;
-    const auto oldStatus = record->status_;
-    record->status_ = state.status;
-    if (state.status == brevont::domain::UserOnlineStatus::Offline)
-        record->onlineSince_ = QDateTime();
-    else if (oldStatus != state.status)
-        record->onlineSince_ = QDateTime::currentDateTime();
-    record->flairIconName_ = state.iconName;
-    record->subscriptionLevel_ = state.subscriptionTier;
-    emit record->changed(state.userId);
-    if (!loggedIn || oldStatus == state.status)
-        return;
-    // The own account coming online is the sign-in itself, not news.
-    const bool ownSignIn = myUserInfo && state.userId == myUserInfo->uid()
-        && oldStatus == brevont::domain::UserOnlineStatus::Offline
-        && state.status == brevont::domain::UserOnlineStatus::Online;
-    if (!ownSignIn)
-        emit owner->buddyStatusChanged(state.userId, oldStatus, state.status);
+    zul->setRoomName(state.statusText);
+    zul->setRoomId(state.room);
+    zul->setAchievement(brevont::domain::Achievement(state.achievementLevel));
+    zul->setGift(brevont::domain::Gift(state.level));
+    zul->setColor(state.color);
+    if (usersInfoCache) {
+        usersInfoCache->setAchievement(state.userId, zul->achievement().value());
+        usersInfoCache->setColor(state.userId, zul->color());
+    }
+    const globals::ZulStatus oldStatus = zul->status();
+    const globals::ZulStatus newStatus = zulStatusOf(state.status);
+    zul->setStatus(newStatus);
+    if (loggedIn && newStatus != oldStatus) {
+        // The own account coming online is the sign-in itself, not news.
+        const bool ownSignIn = myUserInfo && state.userId == myUserInfo->uid()
+            && oldStatus == globals::ZulStatus::Offline && newStatus == globals::ZulStatus::Online;
+        if (!ownSignIn)
+            emit q->buddyStatusChanged(state.userId, oldStatus, newStatus);
+    }
+    zul->setProfilePictureName(state.detailText);
+    zul->setBigSpenderTier(brevont::domain::BigSpenderTier(state.royalStatus));
+    zul->setSubscriptionLevel(static_cast<brevont::domain::SubscriptionLevel>(state.subscriptionTier));
+    zul->setFlairIconName(state.iconName);
 }
 
-void ZulManagerPrivate::onSignOut(ZulManager* owner)
+void ZulManagerPrivate::onZulRemoved(brevont::domain::UserId userId)
+{
+    const auto zul = findZul(userId);
+    if (!zul)
+        return;
+    if (zul->isSearchResult() && zul->isBuddy()) {
+        zul->removeRoles(IZul::Buddy);
+        return;
+    }
+    if (recentConversations)
+        recentConversations->deleteConversation(userId);
+    clearUnread(userId);
+    emit q->buddyRemoved(userId);
+    eraseZul(userId);
+}
+
+void ZulManagerPrivate::onLogout()
 {
     loggedIn = false;
-    const auto ids = order;
-    for (const auto userId : ids)
-        emit owner->buddyRemoved(userId);
-    users.clear();
-    order.clear();
+    searchManager->cancelAll();
+    const auto dropped = contacts;
+    for (const auto& zul : dropped)
+        emit q->buddyRemoved(zul->userId());
+    contacts.clear();
+    index.clear();
     knownNicknames.clear();
+    if (unreadConversations)
+        unreadConversations->clearAll();
+}
+
+void ZulManagerPrivate::addRecent(int userId, const QString& nickname)
+{
+    const auto zul = createZul(IZul::Recent, userId, nickname);
+    zul->setStatus(globals::ZulStatus::Offline);
+    zul->setLastMessageTime(QDateTime::currentDateTime());
+    emit q->buddiesAdded({ userId });
+    requestUserInfo({ userId });
+}
+
+void ZulManagerPrivate::requestUserInfo(const QVector<int>& userIds)
+{
+    auto* query = infoQuery();
+    if (!query || userIds.isEmpty())
+        return;
+    for (auto* reply : query->query(userIds)) {
+        connect(reply, &duzi::base::BaseReply::ready, this, [this, reply] { applyUserInfo(reply); });
+    }
+}
+
+void ZulManagerPrivate::applyUserInfo(duzi::base::Reply<brevont::domain::UserGeneralInfo>* reply)
+{
+    if (!reply->hasValue())
+        return;
+    const brevont::domain::UserGeneralInfo info = reply->value();
+    const auto zul = findZul(info.userId);
+    if (!zul)
+        return;
+    zul->setNickname(info.nickname);
+    zul->setAchievement(brevont::domain::Achievement(info.value3));
+    zul->setColor(info.color);
+    zul->setStatus(zulStatusOf(info.onlineStatus));
+    zul->setProfilePictureName(info.detailText);
+    zul->setBigSpenderTier(brevont::domain::BigSpenderTier(info.value12));
+    if (info.alwaysAcceptMessages)
+        zul->markAlwaysAcceptsMessages();
+    if (!info.iconName.isEmpty())
+        zul->setFlairIconName(info.iconName);
+}
+
+void ZulManagerPrivate::addRecentFromUserInfo(const brevont::domain::UserGeneralInfo& info)
+{
+    if (findZul(info.userId))
+        return;
+    const auto zul = createZul(IZul::Recent, info.userId, info.nickname);
+    zul->setAchievement(brevont::domain::Achievement(info.value3));
+    zul->setColor(info.color);
+    zul->setStatus(zulStatusOf(info.onlineStatus));
+    zul->setLastMessageTime(QDateTime::currentDateTime());
+    zul->setProfilePictureName(info.detailText);
+    if (!info.iconName.isEmpty())
+        zul->setFlairIconName(info.iconName);
+    zul->setBigSpenderTier(brevont::domain::BigSpenderTier(info.value12));
+    if (info.alwaysAcceptMessages)
+        zul->markAlwaysAcceptsMessages();
+    emit q->buddiesAdded({ info.userId });
+}
+
+void ZulManagerPrivate::removeRecent(int userId)
+{
+    const auto zul = findZul(userId);
+    if (!zul)
+        return;
+    zul->setLastMessageTime(QDateTime());
+    emit q->contactRemovedFromRecents(userId);
+    if (zul->isRecent() && !zul->isBuddy()) {
+        clearUnread(userId);
+        eraseZul(userId);
+        emit q->buddyRemoved(userId);
+        return;
+    }
+    zul->removeRoles(IZul::Recent);
+}
+
+void ZulManagerPrivate::onSearchResults(const QVector<ZulSearchManager::SearchResult>& results)
+{
+    QVector<qint32> added;
+    QVector<int> fillIn;
+    for (const ZulSearchManager::SearchResult& result : results) {
+        auto zul = findZul(result.userId);
+        if (zul) {
+            if (zul->isRecent() && !zul->isBuddy())
+                zul->addRoles(IZul::SearchResult);
+        } else {
+            zul = QSharedPointer<Zul>::create(result.userId, result.nickname, IZul::SearchResult);
+            addZul(zul);
+            added.append(result.userId);
+        }
+        if (!zul->isBuddy() && !fillIn.contains(result.userId))
+            fillIn.append(result.userId);
+    }
+    if (!added.isEmpty())
+        emit q->buddiesAdded(added);
+    emit q->searchFinished();
+    if (!fillIn.isEmpty())
+        requestUserInfo(fillIn);
+}
+
+ZulManager::ZulManager(MyUserInfo* myUserInfo, SessionState* sessionState,
+    std::shared_ptr<brevont::domain::ServerGateway> gateway,
+    std::shared_ptr<brevont::domain::im::RecentConversationsRepository> recentConversations,
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations,
+    std::unique_ptr<UsersInfoCache> usersInfoCache)
+    : d(new ZulManagerPrivate(this, myUserInfo, sessionState, std::move(gateway),
+        std::move(recentConversations), std::move(unreadConversations), std::move(usersInfoCache)))
+{
 }
 
 ZulManager::ZulManager(
@@ -203,146 +392,211 @@ ZulManager::ZulManager(
 
 ZulManager::ZulManager(MyUserInfo* myUserInfo, SessionState* sessionState,
     std::shared_ptr<brevont::domain::ServerGateway> gateway, helpers::UserInfoQuery* userInfoQuery)
-    : d(std::make_unique<ZulManagerPrivate>())
+    : ZulManager(myUserInfo, sessionState, std::move(gateway), nullptr, nullptr, nullptr)
 {
-    d->gateway = std::move(gateway);
     d->userInfoQuery = userInfoQuery;
-    d->myUserInfo = myUserInfo;
-    if (sessionState) {
-        d->loggedIn = sessionState->isLoggedIn();
-        connect(sessionState, &SessionState::loggedIn, this, [this] { d->loggedIn = true; });
-        connect(sessionState, &SessionState::connectionLost, this, [this] { d->loggedIn = false; });
-        connect(sessionState, &SessionState::aboutToSendLogoutRequestToTheServer, this,
-            [this] { d->onSignOut(this); });
-        // A sign-out the server or a failure ends without the request: empty the list all the same.
-        connect(sessionState, &SessionState::loggedOut, this, [this] { d->onSignOut(this); });
-    }
-    if (!d->gateway)
+}
+
+ZulManager::~ZulManager()
+{
+    // Saves the users-info cache.
+    delete d;
+}
+
+void ZulManager::setUserInfoQuery(helpers::UserInfoQuery* userInfoQuery)
+{
+    d->userInfoQuery = userInfoQuery;
+}
+
+QSharedPointer<IZul> ZulManager::findZul(int userId) const
+{
+    return d->findZul(userId);
+}
+
+std::vector<QSharedPointer<IZul>> ZulManager::zuls() const
+{
+    return d->contacts;
+}
+
+QVector<QSharedPointer<IZul>> ZulManager::users() const
+{
+    return QVector<QSharedPointer<IZul>>(d->contacts.begin(), d->contacts.end());
+}
+
+void ZulManager::watchUser(int userId)
+{
+    if (d->gateway)
+        d->gateway->watchUID(userId);
+}
+
+void ZulManager::addBuddyByInviteCode(const QString& code)
+{
+    // The request's code is required: an empty one is no request.
+    if (d->gateway && !code.isEmpty())
+        d->gateway->addBuddyByInviteCode(code);
+}
+
+void ZulManager::forgetUser(int userId)
+{
+    if (d->gateway)
+        d->gateway->forgetUID(userId);
+}
+
+void ZulManager::touchRecent(int userId, const QString& nickname)
+{
+    if (const auto zul = d->findZul(userId)) {
+        zul->setLastMessageTime(QDateTime::currentDateTime());
         return;
-    using G = brevont::domain::ServerGateway;
-    connect(d->gateway.get(), &G::zulsAdded, this,
-        [this](const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls) {
-            d->onZulsAdded(this, zuls);
-        });
-    connect(d->gateway.get(), &G::zulRemoved, this,
-        [this](brevont::domain::UserId userId) { d->onZulRemoved(this, userId); });
-    connect(d->gateway.get(), &G::zulOnlineStateChanged, this,
-        [this](const brevont::domain::ZulOnlineState& state) { d->onStateChanged(this, state); });
-    connect(d->gateway.get(), &G::userFlairIconChanged, this,
-        [this](brevont::domain::UserId userId, const QString& iconName) {
-            if (const auto record = d->users.value(userId)) {
-                record->flairIconName_ = iconName;
-                emit record->changed(userId);
+    }
+    d->addRecent(userId, nickname);
+}
+
+void ZulManager::addServiceZul(int userId, const QString& nickname, const QColor& color)
+{
+    if (d->findZul(userId))
+        return;
+    const auto zul = d->createZul(IZul::Recent, userId, nickname);
+    zul->setStatus(globals::ZulStatus::Online);
+    if (color.isValid())
+        zul->setColor(color);
+    emit buddiesAdded({ userId });
+}
+
+QVector<duzi::base::Reply<int>*> ZulManager::queryUsers(const QVector<int>& userIds)
+{
+    QVector<duzi::base::Reply<int>*> result;
+    auto* query = d->infoQuery();
+    if (!query) {
+        // No user information at all: every look-up fails, later.
+        for (int i = 0; i < userIds.size(); ++i) {
+            auto* failed = new duzi::base::Reply<int>();
+            failed->finishLater();
+            result.append(failed);
+        }
+        return result;
+    }
+    for (auto* info : query->query(userIds)) {
+        auto* reply = new duzi::base::Reply<int>();
+        result.append(reply);
+        connect(info, &duzi::base::BaseReply::ready, this, [this, info, reply] {
+            if (info->hasValue()) {
+                d->addRecentFromUserInfo(info->value());
+                reply->setValue(info->value().userId);
             }
+            reply->finishLater();
         });
-    connect(d->gateway.get(), &G::achievementLevelChanged, this,
-        [this](brevont::domain::UserId userId, const brevont::domain::Achievement& achievement,
-            const brevont::domain::Gift& gift) {
-            if (const auto record = d->users.value(userId)) {
-                record->achievement_ = achievement.value();
-                record->gift_ = gift.value();
-                emit record->changed(userId);
+    }
+    return result;
+}
+
+duzi::base::Reply<int>* ZulManager::queryUser(int userId)
+{
+    const auto replies = queryUsers({ userId });
+    if (!replies.isEmpty())
+        return replies.first();
+    auto* reply = new duzi::base::Reply<int>();
+    reply->finishLater();
+    return reply;
+}
+
+void ZulManager::clearRecents()
+{
+    QVector<int> recents;
+    for (const auto& zul : d->contacts) {
+        if (zul->isRecent())
+            recents.append(zul->userId());
+    }
+    for (int userId : qAsConst(recents)) {
+        const auto zul = d->findZul(userId);
+        if (!zul)
+            continue;
+        zul->setLastMessageTime(QDateTime());
+        emit contactRemovedFromRecents(userId);
+        if (zul->isRecent() && !zul->isBuddy()) {
+            d->clearUnread(userId);
+            d->eraseZul(userId);
+            emit buddyRemoved(userId);
+        } else {
+            zul->removeRoles(IZul::Recent);
+        }
+    }
+    if (d->recentConversations)
+        d->recentConversations->deleteAllConversations();
+}
+
+void ZulManager::removeFromRecents(int userId)
+{
+    d->removeRecent(userId);
+    if (d->recentConversations)
+        d->recentConversations->deleteConversation(userId);
+}
+
+void ZulManager::search(const QString& text)
+{
+    clearSearchResults();
+    d->searchManager->search(text)->subscribe(
+        this, [this](duzi::base::Reply<QVector<ZulSearchManager::SearchResult>>* reply) {
+            if (!reply->hasValue()) {
+                emit searchFailed();
+                return;
             }
+            d->onSearchResults(reply->value());
         });
 }
 
-ZulManager::~ZulManager() = default;
-
-std::shared_ptr<IZul> ZulManager::findZul(brevont::domain::UserId userId) const
+void ZulManager::clearSearchResults()
 {
-    return d->users.value(userId);
+    QVector<int> dropped;
+    std::vector<QSharedPointer<IZul>> kept;
+    for (const auto& zul : d->contacts) {
+        if (zul->isSearchResult() && !zul->isBuddy() && !zul->isRecent()) {
+            dropped.append(zul->userId());
+            continue;
+        }
+        if (zul->isSearchResult())
+            d->findZul(zul->userId())->removeRoles(IZul::SearchResult);
+        kept.push_back(zul);
+    }
+    d->contacts = std::move(kept);
+    for (int userId : qAsConst(dropped))
+        d->index.remove(userId);
+    for (int userId : qAsConst(dropped))
+        emit buddyRemoved(userId);
 }
 
-duzi::base::Reply<int>* ZulManager::queryUser(brevont::domain::UserId userId)
+duzi::base::Reply<ZulManager::SearchHits>* ZulManager::searchUsers(const QString& text)
 {
-    auto* result = new duzi::base::Reply<int>();
-    if (findZul(userId)) {
-        result->setValue(userId);
-        result->finishLater();
-        return result;
-    }
-    if (!d->userInfoQuery || userId <= 0) {
-        result->finishLater();
-        return result;
-    }
-    auto replies = d->userInfoQuery->query({ userId });
-    auto* info = replies.value(0);
-    if (!info) {
-        result->finishLater();
-        return result;
-    }
-    info->subscribe(result, [this, result, userId](duzi::base::Reply<brevont::domain::UserGeneralInfo>* r) {
-        if (r->hasValue()) {
-            addUser(userId, r->value().nickname, IZul::RecentRole);
-            result->setValue(userId);
+    auto* result = new duzi::base::Reply<SearchHits>();
+    auto* search = d->searchManager->search(text);
+    connect(search, &duzi::base::BaseReply::ready, this, [search, result] {
+        if (search->hasValue()) {
+            SearchHits hits;
+            for (const ZulSearchManager::SearchResult& hit : search->value())
+                hits.append(std::make_tuple(hit.userId, hit.nickname, hit.status));
+            result->setValue(hits);
         }
         result->finishLater();
     });
     return result;
 }
 
+brevont::domain::ContactSource* ZulManager::contactSource() const
+{
+    if (!d->contactSource)
+        d->contactSource = std::make_unique<ZulContactSource>(const_cast<ZulManager*>(this));
+    return d->contactSource.get();
+}
+
 void ZulManager::addUser(brevont::domain::UserId userId, const QString& nickname, int roles)
 {
-    if (const auto record = d->users.value(userId)) {
-        const int before = record->roles_;
+    if (const auto zul = d->findZul(userId)) {
         if (!nickname.isEmpty())
-            record->nickname_ = nickname;
-        record->addRoles(roles);
-        if (record->roles_ != before)
-            emit roleChanged(userId);
+            zul->setNickname(nickname);
+        zul->addRoles(IZul::Roles(roles));
         return;
     }
-    d->insert(std::make_shared<ZulRecord>(userId, nickname, roles));
+    d->createZul(IZul::Roles(roles), userId, nickname);
     emit buddiesAdded({ userId });
-}
-
-void ZulManager::watchUser(brevont::domain::UserId userId)
-{
-    if (d->gateway)
-        d->gateway->watchUID(userId);
-}
-
-void ZulManager::addZulByInviteCode(const QString& code)
-{
-    if (d->gateway && !code.isEmpty())
-        d->gateway->addBuddyByInviteCode(code);
-}
-
-void ZulManager::removeZul(brevont::domain::UserId userId)
-{
-    if (d->gateway)
-        d->gateway->forgetUID(userId);
-}
-
-void ZulManager::removeFromRecents(brevont::domain::UserId userId)
-{
-    const auto record = d->users.value(userId);
-    if (!record || !record->isRecent())
-        return;
-    // Leaving the recent list also ends the search-history entry.
-    record->roles_ &= ~(IZul::RecentRole | IZul::SearchResultRole);
-    emit record->roleChanged(userId);
-    emit record->changed(userId);
-    emit contactRemovedFromRecents(userId);
-    emit roleChanged(userId);
-    if (record->roles_ == 0) {
-        d->erase(userId);
-        emit buddyRemoved(userId);
-    }
-}
-
-void ZulManager::searchUsers(const QString& pattern)
-{
-    if (d->gateway && !pattern.trimmed().isEmpty())
-        d->gateway->searchForUser(pattern.trimmed());
-}
-
-QVector<std::shared_ptr<IZul>> ZulManager::users() const
-{
-    QVector<std::shared_ptr<IZul>> all;
-    for (const auto userId : qAsConst(d->order))
-        all.append(d->users.value(userId));
-    return all;
 }
 
 } // namespace core::managers

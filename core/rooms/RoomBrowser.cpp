@@ -164,6 +164,14 @@ bool RoomBrowser::isFavorite(const brevont::domain::RoomId& roomId) const
     return d->favorites.contains(roomId);
 }
 
+bool RoomBrowser::isFollowedFavorite(const brevont::domain::RoomId& roomId)
+{
+    if (!isFavorite(roomId))
+        return false;
+    const QSharedPointer<IInfo> info = roomInfo(roomId);
+    return info && info->isFollowedByMe();
+}
+
 QString RoomBrowser::joinToken(int privateId) const
 {
     return d->joinTokens.value(privateId);

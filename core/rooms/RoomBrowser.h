@@ -55,6 +55,8 @@ public:
     bool removeFavorite(const brevont::domain::RoomId& roomId);
     // Whether the service's last list of followed rooms holds the room.
     bool isFavorite(const brevont::domain::RoomId& roomId) const;
+    // Whether the room is followed: in the service's list, and its information says so.
+    bool isFollowedFavorite(const brevont::domain::RoomId& roomId);
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);

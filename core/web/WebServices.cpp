@@ -545,6 +545,7 @@ void WebServices::reportDownloadSignup(quint32 uid)
 namespace {
 
 const QString nickAvailableRpc = QStringLiteral("UserWS.isNickAvailable");
+const QString multiUserInfoRpc = QStringLiteral("UserWS.getMultiUserInfoByUids");
 const QString gdprAvailableRpc = QStringLiteral("UserWS.isGDPRAvail");
 const QString gdprConsentRpc = QStringLiteral("UserWS.sendGDPRConsent");
 
@@ -674,6 +675,91 @@ void WebServices::sendGdprConsent(int userId, bool firstConsent, bool secondCons
         if (!envelope.ok)
             d->reportWsError(gdprConsentRpc, envelope.code, envelope.message);
     });
+}
+
+brevont::domain::UserGeneralInfo WebServices::userGeneralInfoFromJson(
+    const QJsonObject& user, const std::function<QColor(const QString&)>& colorOf)
+{
+    using brevont::domain::UserOnlineStatus;
+    brevont::domain::UserGeneralInfo info;
+    info.userId = user.value(QStringLiteral("uid")).toInt();
+    info.nickname = user.value(QStringLiteral("nickname")).toString();
+    switch (user.value(QStringLiteral("status")).toInt()) {
+    case 30:
+        info.onlineStatus = UserOnlineStatus::Online;
+        break;
+    case 50:
+    case 90:
+        info.onlineStatus = UserOnlineStatus::Busy;
+        break;
+    case 70:
+    case 80:
+    case 120:
+        info.onlineStatus = UserOnlineStatus::Away;
+        break;
+    case 110:
+        info.onlineStatus = UserOnlineStatus::Invisible;
+        break;
+    default:
+        info.onlineStatus = UserOnlineStatus::Offline;
+        break;
+    }
+    info.value3 = user.value(QStringLiteral("crown_level")).toInt();
+    if (colorOf)
+        info.color = colorOf(user.value(QStringLiteral("rgb")).toString());
+    const QJsonArray icons
+        = user.value(QStringLiteral("icons")).toObject().value(QStringLiteral("list")).toArray();
+    if (!icons.isEmpty()) {
+        const QString fileName = QUrl(icons.first().toString()).fileName();
+        const int cut = fileName.lastIndexOf(QLatin1Char('_'));
+        QString name = cut < 0 ? fileName : fileName.left(cut);
+        if (!name.startsWith(QLatin1String("icon_")))
+            name.prepend(QStringLiteral("icon_"));
+        info.iconName = name;
+    }
+    if (user.value(QStringLiteral("profile_banned")).toInt() == 0)
+        info.detailText = user.value(QStringLiteral("primary_image")).toString();
+    info.value12 = user.value(QStringLiteral("big_spender_level")).toInt();
+    info.alwaysAcceptMessages = user.value(QStringLiteral("always_accept_messages_from")).toBool();
+    return info;
+}
+
+duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>* WebServices::getMultiUserInfoByUids(
+    const std::vector<brevont::domain::UserId>& userIds)
+{
+    auto* result = new duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>();
+    QStringList ids;
+    for (const brevont::domain::UserId userId : userIds) {
+        if (userId > 0 && userId != 1 && userId != 2 && userId != 10 && userId != 11 && userId != 28)
+            ids << QString::number(userId);
+    }
+    if (ids.isEmpty()) {
+        result->finishLater();
+        return result;
+    }
+    // Digits and commas only: the list is one path segment as it stands.
+    QUrl url = d->legacyUrl(multiUserInfoRpc, {});
+    url.setPath(url.path() + QLatin1Char('/') + ids.join(QLatin1Char(',')));
+    d->getLegacy(url, result, [this, result](int status, const QByteArray& body) {
+        if (status == 200) {
+            const QJsonObject answer = objectOf(body);
+            const Envelope envelope = envelopeOf(answer);
+            if (!envelope.ok)
+                d->reportWsError(multiUserInfoRpc, envelope.code, envelope.message);
+            const auto gateway = d->serverGateway;
+            const auto colorOf = [gateway](const QString& name) {
+                return gateway ? gateway->colorLegendColor(name) : QColor();
+            };
+            std::vector<brevont::domain::UserGeneralInfo> infos;
+            const QJsonArray list
+                = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("list")).toArray();
+            for (const QJsonValue& user : list)
+                infos.push_back(userGeneralInfoFromJson(user.toObject(), colorOf));
+            result->setValue(std::move(infos));
+        }
+        result->finishLater();
+    });
+    return result;
 }
 
 } // namespace core::web

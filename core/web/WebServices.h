@@ -3,11 +3,14 @@
 #include "core/rooms/Id.h"
 #include "core/web/MentionCandidatesResponse.h"
 #include "core/web/VerifyUserNameResponse.h"
+#include "domain/UserGeneralInfo.h"
 
 #include "duzi/base/Reply.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QSslError>
@@ -15,7 +18,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -105,6 +110,14 @@ public:
     duzi::base::Reply<VerifyUserNameResponse>* isNickAvailable(const QString& nickname);
     duzi::base::Reply<bool>* isGdprAvailable();
     void sendGdprConsent(int userId, bool firstConsent, bool secondConsent);
+
+    // General information of users, one GET for all of them. Reserved and non-positive ids are left
+    // out; with none left nothing is sent and the reply fails. Any status but 200 fails it.
+    duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>* getMultiUserInfoByUids(
+        const std::vector<brevont::domain::UserId>& userIds);
+    // The general-information record of one element of the service's list.
+    static brevont::domain::UserGeneralInfo userGeneralInfoFromJson(
+        const QJsonObject& user, const std::function<QColor(const QString&)>& colorOf);
 
     // The first log-in or sign-up after installation, for the download tracker; the answer is not read.
     void reportDownloadLogin(quint32 uid);

@@ -329,7 +329,9 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
     case Cli_GroupMuteStateChange:
         return onMute(c, s, static_cast<const CliGroupMuteStateChange&>(m));
     case Cli_PrivacyCheck:
-        return onPrivacyCheck(c, static_cast<const CliPrivacyCheck&>(m));
+        return onPrivacyCheck(c, s, static_cast<const CliPrivacyCheck&>(m));
+    case Cli_ClientStatCounter:
+        return onStatCounter(c, static_cast<const CliClientStatCounter&>(m));
     case Cli_InstantMessage:
         return onInstantMessage(c, s, static_cast<const CliInstantMessage&>(m));
     case Cli_SearchForUser:
@@ -590,6 +592,24 @@ std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u
     if (!u.statusMessage.isEmpty())
         e->set_display_name(u.statusMessage.toStdString());
     e->set_achievement_level(u.achievementLevel);
+    e->set_big_spender_tier(u.bigSpenderTier);
+    const QString flair = flairs.value(u.uid, u.flair);
+    if (!flair.isEmpty())
+        e->add_flair_icons()->set_icon_name(flair.toStdString());
+    if (crowns.contains(u.uid)) {
+        e->set_achievement_level(crowns.value(u.uid).first);
+        e->set_gift_id(crowns.value(u.uid).second);
+    }
+    // In a room: field 8 names it and the group is listed with its table.
+    WorldRoom room;
+    if (roomTables.contains(u.uid) && world.roomByTable(roomTables.value(u.uid), &room)) {
+        e->set_display_name(room.name.toStdString());
+        e->set_group_id(room.groupId);
+        auto* group = e->add_broadcast_groups();
+        group->set_table_id(room.tableId);
+        group->set_group_id(room.groupId);
+        group->set_string_3(room.name.toStdString());
+    }
     return e;
 }
 
@@ -960,15 +980,6 @@ void ChatServerPrivate::onMute(int c, Session& s, const CliGroupMuteStateChange&
         e.set_muted(r.muted());
         emitEvent(other, e, Svr_GroupMuteStateChangeOut);
     }
-}
-
-void ChatServerPrivate::onPrivacyCheck(int c, const CliPrivacyCheck& r)
-{
-    record(c, Cli_PrivacyCheck, QStringLiteral("target %1").arg(r.target_uid()));
-    SvrPrivacyCheckOut out;
-    out.set_uid(r.target_uid());
-    out.set_privacy_enabled(false);
-    emitEvent(c, out, Svr_PrivacyCheckOut);
 }
 
 void ChatServerPrivate::sendIm(int to, int from, const QString& text, const QString& color, qint64 id)
@@ -1438,13 +1449,26 @@ int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QS
 
 int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner)
 {
+    // "rule=R/N TEXT": the cast is under display rule R with the limit N.
+    QString body = text;
+    std::optional<std::pair<int, int>> rule;
+    if (body.startsWith(QLatin1String("rule="))) {
+        const QString spec = body.section(QLatin1Char(' '), 0, 0).mid(5);
+        body = body.section(QLatin1Char(' '), 1);
+        rule = std::make_pair(
+            spec.section(QLatin1Char('/'), 0, 0).toInt(), spec.section(QLatin1Char('/'), 1).toInt());
+    }
     int n = 0;
     for (const auto& [connection, s] : d->sessions) {
         if (!s.signedIn)
             continue;
         SvrMsgCast cast;
-        cast.set_banner_text(text.toStdString());
-        cast.set_message_html(text.toHtmlEscaped().toStdString());
+        cast.set_banner_text(body.toStdString());
+        cast.set_message_html(body.toHtmlEscaped().toStdString());
+        if (rule) {
+            cast.mutable_context()->set_rule_id(rule->first);
+            cast.mutable_context()->set_max_displays(rule->second);
+        }
         for (const auto& [caption, url] : buttons) {
             SvrMsgCastButton* button = cast.add_buttons();
             const bool embed = caption.startsWith(QLatin1String("embed:"));

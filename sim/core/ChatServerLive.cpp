@@ -129,4 +129,104 @@ QString ChatServer::pushContactStatus(const QString& argument)
     return QStringLiteral("%1 is %2").arg(user.nickname, word);
 }
 
+void ChatServerPrivate::onPrivacyCheck(int c, const Session& s, const CliPrivacyCheck& r)
+{
+    record(c, Cli_PrivacyCheck, QStringLiteral("target %1").arg(r.target_uid()));
+    if (s.signedIn && r.target_uid() == s.uid) {
+        violation(ViolationKind::BadContactRequest, c, Cli_PrivacyCheck,
+            QStringLiteral("%1 checked its own privacy").arg(s.uid));
+    }
+    WorldUser target;
+    const bool known = world.user(r.target_uid(), &target);
+    SvrPrivacyCheckOut out;
+    out.set_uid(r.target_uid());
+    out.set_privacy_enabled(known && privateUsers.contains(target.uid) && !target.buddies.contains(s.uid));
+    emitEvent(c, out, Svr_PrivacyCheckOut);
+}
+
+void ChatServerPrivate::onStatCounter(int c, const CliClientStatCounter& r)
+{
+    const QString counter = QString::fromStdString(r.counter());
+    record(c, Cli_ClientStatCounter, counter);
+    if (!counter.startsWith(QLatin1String("uuid=")))
+        return;
+    if (registrationCounters.contains(counter)) {
+        violation(ViolationKind::BadContactRequest, c, Cli_ClientStatCounter,
+            QStringLiteral("registration counter \"%1\" sent twice").arg(counter));
+        return;
+    }
+    registrationCounters.insert(counter);
+}
+
+QString ChatServer::pushContactControl(const QString& verb, const QString& argument)
+{
+    const auto words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    WorldUser user;
+    if (words.isEmpty() || !d->world.userByNickname(words[0], &user))
+        return QStringLiteral("error: %1 takes a known nickname first").arg(verb);
+    const QString value = words.value(1);
+    if (verb == QLatin1String("privacy")) {
+        if (value != QLatin1String("on") && value != QLatin1String("off"))
+            return QStringLiteral("error: privacy NICK on|off");
+        if (value == QLatin1String("on"))
+            d->privateUsers.insert(user.uid);
+        else
+            d->privateUsers.remove(user.uid);
+        return QStringLiteral("%1's privacy is %2").arg(user.nickname, value);
+    }
+    if (verb == QLatin1String("flair")) {
+        if (value.isEmpty())
+            return QStringLiteral("error: flair NICK ICON");
+        d->flairs.insert(user.uid, value);
+        int n = 0;
+        for (const auto& [connection, s] : d->sessions) {
+            WorldUser watcher;
+            if (!s.signedIn || !d->world.user(s.uid, &watcher) || !watcher.buddies.contains(user.uid))
+                continue;
+            SvrFlairIconUpdate event;
+            event.set_uid(user.uid);
+            event.add_flair_icons()->set_icon_name(value.toStdString());
+            d->emitEvent(connection, event, Svr_FlairIconUpdate);
+            ++n;
+        }
+        return QStringLiteral("%1 wears %2: told %3 session(s)").arg(user.nickname, value).arg(n);
+    }
+    if (verb == QLatin1String("crown")) {
+        bool numeric = false;
+        const int level = value.toInt(&numeric);
+        const int gift = words.size() > 2 ? words[2].toInt() : level;
+        if (!numeric)
+            return QStringLiteral("error: crown NICK LEVEL [GIFT]");
+        d->crowns.insert(user.uid, { level, gift == level ? 0 : gift });
+        int n = 0;
+        for (const auto& [connection, s] : d->sessions) {
+            WorldUser watcher;
+            if (!s.signedIn || !d->world.user(s.uid, &watcher) || !watcher.buddies.contains(user.uid))
+                continue;
+            SvrCrownLevelChange event;
+            event.set_uid(user.uid);
+            event.set_achievement_level(level);
+            event.set_gift_id(gift == level ? 0 : gift);
+            d->emitEvent(connection, event, Svr_CrownLevelChange);
+            ++n;
+        }
+        return QStringLiteral("%1 has crown %2: told %3 session(s)").arg(user.nickname).arg(level).arg(n);
+    }
+    if (verb == QLatin1String("room")) {
+        bool numeric = false;
+        const int table = value.toInt(&numeric);
+        WorldRoom room;
+        if (value == QLatin1String("none"))
+            d->roomTables.remove(user.uid);
+        else if (numeric && d->world.roomByTable(table, &room))
+            d->roomTables.insert(user.uid, table);
+        else
+            return QStringLiteral("error: room NICK TABLE|none");
+        d->announcePresence(user.uid, -1);
+        return QStringLiteral("%1 is in %2")
+            .arg(user.nickname, value == QLatin1String("none") ? value : room.name);
+    }
+    return QStringLiteral("error: unknown contact control \"%1\"").arg(verb);
+}
+
 } // namespace sim

@@ -54,6 +54,7 @@ class CliInitSession;
 class CliReportInappropriate;
 class CliInstantMessage;
 class CliPrivacyCheck;
+class CliClientStatCounter;
 class CliModeChange;
 class CliSearchForUser;
 class CliSetShowGroupsImIn;
@@ -293,7 +294,8 @@ public:
 
     void onMute(int c, Session& s, const CliGroupMuteStateChange& r);
 
-    void onPrivacyCheck(int c, const CliPrivacyCheck& r);
+    void onPrivacyCheck(int c, const Session& s, const CliPrivacyCheck& r);
+    void onStatCounter(int c, const CliClientStatCounter& r);
 
     void sendIm(int to, int from, const QString& text, const QString& color, qint64 id);
 
@@ -320,6 +322,14 @@ public:
     QHash<int, LiveSettings> liveSettings;
     // Per user: the presence the `status` control set (a buddy-state value), over the sessions'.
     QHash<int, int> presence;
+    // Users whose privacy refuses messages from anyone but their own contacts (`privacy` control).
+    QSet<int> privateUsers;
+    // "uuid=" counters already counted: each registration is counted once.
+    QSet<QString> registrationCounters;
+    // Decorations the `flair`, `crown` and `room` controls set, over the world's.
+    QHash<int, QString> flairs;
+    QHash<int, QPair<int, int>> crowns;
+    QHash<int, int> roomTables;
     // Blocking: the world's block list changes and the service confirms with the new status.
     void onBlock(int c, const Session& s, int type, int targetUid, bool block);
     void onGetLiveNotifications(int c, const Session& s);

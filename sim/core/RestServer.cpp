@@ -70,6 +70,8 @@ RestServer::RestServer(Recorder& recorder, World* world)
     if (world) {
         d->roomRoutes = std::make_unique<RoomRestRoutes>(*world, recorder);
         d->roomRoutes->install(d->server);
+        d->userInfoRoutes = std::make_unique<UserInfoRoutes>(*world, recorder);
+        d->userInfoRoutes->install(d->server);
     }
 }
 

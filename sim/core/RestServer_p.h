@@ -2,6 +2,7 @@
 
 #include "sim/core/RestServer.h"
 #include "sim/core/RoomRestRoutes.h"
+#include "sim/core/UserInfoRoutes.h"
 
 #include <httplib.h>
 
@@ -24,6 +25,7 @@ public:
     std::string bootstrap = "{}";
     int port = 0;
     std::unique_ptr<RoomRestRoutes> roomRoutes;
+    std::unique_ptr<UserInfoRoutes> userInfoRoutes;
 
     explicit RestServerPrivate(Recorder& r);
 

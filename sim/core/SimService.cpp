@@ -379,6 +379,27 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("privacy") || verb == QLatin1String("flair") || verb == QLatin1String("crown")
+        || verb == QLatin1String("room")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushContactControl(verb, argument);
+        });
+        return result;
+    }
+    if (verb == QLatin1String("bigroom")) {
+        // "N [TABLE]": N made-up guests in that room (5001 unless named), for big member lists.
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool numeric = false;
+        const int count = words.value(0).toInt(&numeric);
+        WorldRoom room;
+        if (!numeric || count < 0 || count > 100000
+            || !world().roomByTable(words.size() > 1 ? words[1].toInt() : 5001, &room))
+            return QStringLiteral("error: bigroom N [TABLE], N from 0 to 100000");
+        setRoomCrowd(room.groupId, count);
+        return QStringLiteral("%1 has %2 made-up guests").arg(room.name).arg(count);
+    }
     if (verb == QLatin1String("live")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {

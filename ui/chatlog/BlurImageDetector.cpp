@@ -21,12 +21,12 @@ BlurImageDetector::BlurImageDetector(std::function<brevont::domain::UserId()> ow
     d->zulManager = zulManager;
     if (!zulManager)
         return;
-    const auto watch = [this](const std::shared_ptr<core::IZul>& zul) {
+    const auto watch = [this](const QSharedPointer<core::IZul>& zul) {
         if (zul)
             connect(zul.get(), &core::IZul::roleChanged, this,
                 [this](int userId) { emit blurForUserChanged({ userId }); });
     };
-    for (const std::shared_ptr<core::IZul>& zul : zulManager->users())
+    for (const QSharedPointer<core::IZul>& zul : zulManager->users())
         watch(zul);
     connect(zulManager, &core::managers::ZulManager::buddiesAdded, this,
         [this, watch](const QVector<brevont::domain::UserId>& ids) {
@@ -43,7 +43,7 @@ BlurImageDetector::~BlurImageDetector() = default;
 bool BlurImageDetector::shouldBlur(brevont::domain::UserId userId, int policy) const
 {
     const brevont::domain::UserId own = d->ownUserId ? d->ownUserId() : 0;
-    const std::shared_ptr<core::IZul> zul = d->zulManager ? d->zulManager->findZul(userId) : nullptr;
+    const QSharedPointer<core::IZul> zul = d->zulManager ? d->zulManager->findZul(userId) : nullptr;
     const bool contact = zul && zul->isZul();
     switch (policy) {
     case 0:

@@ -111,12 +111,15 @@ void ImWidgetManager::showAttachedIm(brevont::domain::UserId userId)
     }
     d->area->setCurrentWidget(d->attached->widget());
     d->attachedShown = true;
+    emit attachedImOpened(userId);
 }
 
 void ImWidgetManager::showDetachedIm(brevont::domain::UserId userId)
 {
-    if (d->attached && d->attached->userId() == userId)
+    if (d->attached && d->attached->userId() == userId) {
         d->dropAttached();
+        emit attachedImClosed();
+    }
     auto& controller = d->detached[userId];
     if (!controller) {
         controller = std::make_shared<im::ImWidgetController>(userId, d->nicknameOf(userId));

@@ -61,6 +61,10 @@ public:
     // The attached conversation's coach anchors; none while its page has no controls of its own.
     CoachPopupInfoFromImWidget* attachedCoachPopupInfo() const { return nullptr; }
 
+signals:
+    void attachedImOpened(brevont::domain::UserId userId);
+    void attachedImClosed();
+
 private:
     std::unique_ptr<ImWidgetManagerPrivate> d;
 };

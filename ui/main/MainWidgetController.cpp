@@ -9,7 +9,8 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/addzul/AddZulWidgetController.h"
 #include "ui/coach/CoachPopupController.h"
-#include "ui/contacts/ContactListWidgetController.h"
+#include "ui/contact_list/ContactListWidget.h"
+#include "ui/contact_list/ContactListWidgetController.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/im/CastWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
@@ -176,9 +177,9 @@ void MainWidgetControllerPrivate::createMyUserWidgetController()
     connect(myUser, &MyUserWidgetController::enterKeyInSearchEditPressed, this,
         [this] { contactListWidgetController->startDirectorySearch(); });
     connect(myUser, &MyUserWidgetController::searchPatternChanged, this,
-        [this](const QString& pattern) { contactListWidgetController->setSearchPattern(pattern); });
+        [this](const QString& pattern) { contactListWidgetController->setSearchText(pattern); });
     connect(myUser, &MyUserWidgetController::searchEditClosed, this,
-        [this] { contactListWidgetController->setSearchPattern(QString()); });
+        [this] { contactListWidgetController->setSearchText(QString()); });
 }
 
 void MainWidgetControllerPrivate::createContactListWidgetController()
@@ -298,7 +299,7 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
         d->settingsWidgetController);
     d->createMainWidget();
     d->zulContextMenu->setImWidgetManager(d->imWidgetManager.get());
-    d->contactListWidgetController->setMainInteractor(d->interactor.get());
+    d->contactListWidgetController->setInteractor(d->interactor.get());
     d->roomWidgetManager->setMainInteractor(d->interactor.get());
     d->imWidgetManager->setMainInteractor(d->interactor.get());
     d->dailyCheckinStreakController

@@ -3,7 +3,7 @@
 #include "core/Core.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/coach/CoachPopupController.h"
-#include "ui/contacts/ContactListWidgetController.h"
+#include "ui/contact_list/ContactListWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
 #include "ui/leftpanel/LeftPanelWidgetController.h"
 #include "ui/main/MainInteractor.h"

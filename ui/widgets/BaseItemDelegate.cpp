@@ -145,8 +145,17 @@ void BaseItemDelegate::updateSelection(const QItemSelection& selected, const QIt
 
 void BaseItemDelegate::clearItemWidgets()
 {
-    for (auto& entry : d->released)
-        delete entry.second.widget.data();
+    // A widget may be the sender of the signal that led here (a row's button that switches the model):
+    // it goes on the next turn of the event loop, out of sight and out of its view at once.
+    const auto dropLater = [](QWidget* widget) {
+        widget->hide();
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    };
+    for (auto& entry : d->released) {
+        if (entry.second.widget)
+            dropLater(entry.second.widget.data());
+    }
     d->released.clear();
     d->cleanupTimer->stop();
     // A widget may already be gone with its view.
@@ -156,7 +165,7 @@ void BaseItemDelegate::clearItemWidgets()
         if (!record.widget)
             continue;
         disconnectItemWidget(record.widget);
-        delete record.widget.data();
+        dropLater(record.widget.data());
     }
 }
 

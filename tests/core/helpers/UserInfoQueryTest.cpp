@@ -1,12 +1,15 @@
+#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeServerGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
 
 #include "core/helpers/UserInfoQuery.h"
+#include "core/router/Router.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "duzi/base/Reply.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QSet>
 #include <QTest>
 
@@ -117,6 +120,49 @@ TEST_F(UserInfoQueryTest, ALostConnectionFailsWhatIsPending)
     // A late answer still fills the cache for the next caller.
     emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(7, "seven") });
     EXPECT_EQ(userInfoOutcome(query.query({ 7 })[0]), std::optional<QString>("seven"));
+}
+
+TEST_F(UserInfoQueryTest, ServiceAccountsFailAtOnceAndLookUpsEndWithTheSession)
+{
+    const auto replies = query.query({ 10, 0, 5, 28 });
+    ASSERT_EQ(gateway->requests.size(), 1u);
+    EXPECT_EQ(gateway->requests[0], (std::vector<brevont::domain::UserId> { 5 }));
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(5, "five") });
+    EXPECT_EQ(userInfoOutcomes(replies),
+        (QVector<std::optional<QString>> { std::nullopt, std::nullopt, QString("five"), std::nullopt }));
+
+    QObject context;
+    QStringList lookups;
+    const auto record = [&](duzi::base::Reply<int>* r) {
+        lookups << (r->hasValue() ? QString::number(r->value()) : QStringLiteral("none"));
+    };
+    query.findUserIdByNickname(QStringLiteral("Ann"))->subscribe(&context, record);
+    query.findUserIdByNickname(QStringLiteral("Bob"))->subscribe(&context, record);
+    emit controller.loggedOut(brevont::domain::LogoutReason {}, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookups.size() == 2; }, 2000));
+    EXPECT_EQ(lookups, QStringList({ "none", "none" }));
+    // The cache outlives the session.
+    EXPECT_EQ(userInfoOutcome(query.query({ 5 })[0]), std::optional<QString>("five"));
+}
+
+TEST_F(UserInfoQueryTest, TheLifetimeComesFromTheBootstrapAndFollowsItsChanges)
+{
+    core::Router router { nullptr, nullptr, nullptr, std::make_shared<routertest::FakeUrlProcessor>() };
+    router.setRuntimeOverride(QJsonObject { { "bootstrap", QJsonObject { { "recent_user_info_ttl", 0 } } } });
+    UserInfoQuery fresh { &router, &state, gateway, nullptr };
+    const auto first = fresh.query({ 7 });
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(7, "seven") });
+    EXPECT_EQ(userInfoOutcome(first[0]), std::optional<QString>("seven"));
+    QTest::qWait(20);
+    const auto again = fresh.query({ 7 });
+    EXPECT_EQ(gateway->requests.size(), 2u) << "an expired record is asked for again";
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(7, "seven again") });
+    EXPECT_EQ(userInfoOutcome(again[0]), std::optional<QString>("seven again"));
+
+    router.setRuntimeOverride(
+        QJsonObject { { "bootstrap", QJsonObject { { "recent_user_info_ttl", 3600 } } } });
+    EXPECT_EQ(userInfoOutcome(fresh.query({ 7 })[0]), std::optional<QString>("seven again"));
+    EXPECT_EQ(gateway->requests.size(), 2u);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ brevont::domain::ZulOnlineState contactState(int userId, UserOnlineStatus status
     state.status = status;
     state.color = color;
     state.room = brevont::domain::RoomId::fromTableId(5001);
+    state.statusText = QStringLiteral("Lounge");
     state.achievementLevel = 4;
     state.iconName = QStringLiteral("vip");
     return state;
@@ -47,7 +48,7 @@ protected:
         QObject::connect(&zuls, &core::managers::ZulManager::buddyRemoved, &zuls,
             [this](int id) { events << QStringLiteral("removed(%1)").arg(id); });
         QObject::connect(&zuls, &core::managers::ZulManager::buddyStatusChanged, &zuls,
-            [this](int id, UserOnlineStatus from, UserOnlineStatus to) {
+            [this](int id, globals::ZulStatus from, globals::ZulStatus to) {
                 events << QStringLiteral("status(%1,%2,%3)").arg(id).arg(int(from)).arg(int(to));
             });
     }
@@ -146,7 +147,7 @@ TEST_F(ZulManagerContactsTest, PresenceChangesAreAnnouncedOnlyWhileSignedIn)
         EXPECT_EQ(events, step.event ? QStringList({ step.event }) : QStringList()) << step.what;
     }
     // Unannounced changes still reach the contact.
-    EXPECT_EQ(zuls.findZul(7)->status(), UserOnlineStatus::Busy);
+    EXPECT_EQ(zuls.findZul(7)->status(), globals::ZulStatus::DoNotDisturb);
     EXPECT_EQ(zuls.findZul(7)->roomId().tableId(), 5001);
     EXPECT_EQ(zuls.findZul(7)->flairIconName(), QStringLiteral("vip"));
     EXPECT_TRUE(zuls.findZul(7)->onlineSince().isValid());

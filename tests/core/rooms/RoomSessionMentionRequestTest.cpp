@@ -37,7 +37,8 @@ protected:
     {
         server.server().Get(R"(/brevont/rooms/(\d+)/mentionable-users/(\d+))",
             [](const httplib::Request&, httplib::Response& response) {
-                response.set_content(R"({"page":0,"pagesCount":1,"users":[{"uid":1},{"uid":30},{"uid":31}]})",
+                response.set_content(
+                    R"({"page":0,"pagesCount":1,"users":[{"uid":41},{"uid":30},{"uid":31}]})",
                     "application/json");
             });
         ASSERT_TRUE(server.start());
@@ -51,7 +52,7 @@ protected:
     void answerUsers()
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains("getMultiUsersGeneralInfo"); }, 5000));
-        emit gateway->multiUsersGeneralInfoReceived({ mentionRequestUser(1, "user1"),
+        emit gateway->multiUsersGeneralInfoReceived({ mentionRequestUser(41, "user41"),
             mentionRequestUser(30, "owner"), mentionRequestUser(31, "stranger") });
     }
 
@@ -68,7 +69,8 @@ TEST_F(RoomSessionMentionRequest, CandidatesCarryTheirAdminLevelInThisRoom)
     auto answer = chatJoinAnswer();
     answer.ownerNickname = QStringLiteral("owner");
     s->onJoined(answer);
-    s->onMemberListReceived({ RoomId::fromGroupId(77), { chatMember(kChatOwnUid), chatMember(1, 2) }, true });
+    s->onMemberListReceived(
+        { RoomId::fromGroupId(77), { chatMember(kChatOwnUid), chatMember(41, 2) }, true });
 
     auto* reply = s->requestMentionCandidates(QStringLiteral("u"), 0);
     std::optional<MentionCandidates> page;
@@ -85,7 +87,7 @@ TEST_F(RoomSessionMentionRequest, CandidatesCarryTheirAdminLevelInThisRoom)
     QStringList levels;
     for (const auto& c : page->candidates)
         levels << QStringLiteral("%1:%2").arg(c.nickname).arg(int(c.adminLevel));
-    EXPECT_EQ(testsupport::lines(levels), testsupport::lines({ "user1:2", "owner:10", "stranger:0" }));
+    EXPECT_EQ(testsupport::lines(levels), testsupport::lines({ "user41:2", "owner:10", "stranger:0" }));
 }
 
 TEST_F(RoomSessionMentionRequest, AnAnswerAfterTheSessionWentCompletesAsFailed)
@@ -101,7 +103,7 @@ TEST_F(RoomSessionMentionRequest, AnAnswerAfterTheSessionWentCompletesAsFailed)
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains("getMultiUsersGeneralInfo"); }, 5000));
     s.reset();
-    emit gateway->multiUsersGeneralInfoReceived({ mentionRequestUser(1, "user1") });
+    emit gateway->multiUsersGeneralInfoReceived({ mentionRequestUser(41, "user41") });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
     EXPECT_FALSE(withValue);
 }

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(ContactsEndToEnd, ContactsArriveWithPresenceAndAStatusChangeIsAnnouncedOnce)
 {
-    using brevont::domain::UserOnlineStatus;
+    using UserOnlineStatus = globals::ZulStatus;
     QSignalSpy added(zuls_.get(), &core::managers::ZulManager::buddiesAdded);
     signInAsAlice();
     // The bot is online all the time: its state is the last of the sign-in's.

@@ -316,7 +316,7 @@ TEST(ChatlogModelTest, BlurDetectorFollowsPolicyAndContacts)
 
     QSignalSpy changed(&detector, &BlurImageDetector::blurForUserChanged);
     zuls.removeFromRecents(4);
-    ASSERT_EQ(changed.count(), 2); // the role, then the removal
+    ASSERT_EQ(changed.count(), 1); // a recent-only contact leaves the list at once
     EXPECT_EQ(changed.last().at(0).value<QVector<brevont::domain::UserId>>(),
         QVector<brevont::domain::UserId> { 4 });
 }

@@ -5,7 +5,7 @@
 #include "MainShellFixture.h"
 
 #include "domain/UserGeneralInfo.h"
-#include "ui/contacts/ContactListWidgetController.h"
+#include "ui/contact_list/ContactListWidgetController.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST(ContactListLeastForm, FiltersByThePatternAndSearchesTheDirectory)
     fixture.zuls->addUser(2, QStringLiteral("bob"), core::IZul::ZulRole);
     ui::contact_list::ContactListWidgetController list(nullptr, nullptr);
     EXPECT_EQ(list.shownNames(), (QStringList { "Alice", "bob" }));
-    list.setSearchPattern(QStringLiteral("LI"));
+    list.setSearchText(QStringLiteral("AL"));
     EXPECT_EQ(list.shownNames(), QStringList { "Alice" });
 
     QSignalSpy started(&list, &ui::contact_list::ContactListWidgetController::searchBrevontDirectoryStarted);
@@ -73,11 +73,12 @@ TEST(ContactListLeastForm, FiltersByThePatternAndSearchesTheDirectory)
     EXPECT_EQ(started.count(), 1);
     EXPECT_TRUE(list.isSearchingDirectory());
     EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("searchForUser")));
-    list.setSearchPattern(QString());
+    list.setSearchText(QString());
     EXPECT_FALSE(list.isSearchingDirectory());
     EXPECT_EQ(list.shownNames().size(), 2);
 
-    fixture.zuls->addUser(3, QStringLiteral("carl"), core::IZul::RecentRole);
+    fixture.zuls->addUser(3, QStringLiteral("carl"), core::IZul::ZulRole);
+    QCoreApplication::processEvents();
     EXPECT_EQ(list.shownNames().size(), 3) << "new users appear";
 }
 

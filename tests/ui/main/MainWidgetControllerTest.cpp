@@ -395,39 +395,57 @@ TEST_F(MainWidgetControllerTest, MenuCommandsBringTheirViewsAndStayUnclaimed)
 
 namespace {
 
-// Chooses `text` in the menu that the next event-loop turn finds open.
+// Chooses `text` in the next menu that opens (menus may open a turn or two after the request).
 void chooseInNextMenu(const QString& text)
 {
-    QTimer::singleShot(0, [text] {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        poll->stop();
+        poll->deleteLater();
         for (QAction* action : menu->actions()) {
             if (action->text() == text)
                 action->trigger();
         }
         menu->close();
     });
+    poll->start();
 }
 
 TEST_F(MainWidgetControllerTest, TheContactMenuOfTheListOpensConversationsAndAddsContacts)
 {
     fixture.zuls->addUser(12, QStringLiteral("frank"), core::IZul::ZulRole);
-    auto* list = controller->mainWidget()->findChild<QListWidget*>(QStringLiteral("ContactList"));
+    controller->mainWidget()->resize(1000, 800);
+    controller->mainWidget()->show();
+    auto* list = controller->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList"));
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 1);
-    const QPoint row = list->visualItemRect(list->item(0)).center();
+    const auto rowOf = [list](const QString& nickname) {
+        QWidget* row = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                row = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_") + nickname);
+                return row && row->isVisible();
+            },
+            2000);
+        return row;
+    };
+    QWidget* frank = rowOf(QStringLiteral("frank"));
+    ASSERT_NE(frank, nullptr);
 
     chooseInNextMenu(QStringLiteral("Open IM"));
-    emit list->customContextMenuRequested(row);
+    emit frank->customContextMenuRequested(QPoint(5, 5));
     fixture.settle();
     EXPECT_TRUE(states->isCurrentIm(12));
 
     states->openHome(false);
+    fixture.zuls->touchRecent(13, QStringLiteral("gina"));
+    QWidget* gina = rowOf(QStringLiteral("gina"));
+    ASSERT_NE(gina, nullptr);
     chooseInNextMenu(QStringLiteral("Add to Zul List"));
-    fixture.zuls->addUser(13, QStringLiteral("gina"), core::IZul::RecentRole);
-    const QPoint secondRow = list->visualItemRect(list->item(1)).center();
-    emit list->customContextMenuRequested(secondRow);
+    emit gina->customContextMenuRequested(QPoint(5, 5));
     fixture.settle();
     EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("watchUID")));
 }

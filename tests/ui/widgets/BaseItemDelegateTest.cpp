@@ -212,6 +212,12 @@ TEST_F(BaseItemDelegateTest, ClearDropsEveryWidgetAndStopsTheTimer)
     handBack(cached);
     delegate.updateSelection(QItemSelection(model.index(0, 0), model.index(0, 0)), {});
     delegate.clearItemWidgets();
+    // Out of sight and out of the view at once; deleted on the next turn of the event loop, so a row
+    // whose own click switched the model returns into a live widget.
+    ASSERT_FALSE(live.isNull());
+    EXPECT_FALSE(live->isVisible());
+    EXPECT_EQ(live->parent(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(live.isNull());
     EXPECT_TRUE(cached.isNull());
     EXPECT_EQ(delegate.liveItemWidgetCount(), 0);

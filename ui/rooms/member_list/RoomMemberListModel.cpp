@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 namespace ui::rooms::member_list {
 
@@ -49,6 +50,16 @@ const QVector<int> kAllMemberRoles { Role::DisplayNameRole, Role::NameColorRole,
     Role::MicQueuePositionRole, Role::IsMeRole, Role::BigSpenderTierRole, Role::PresenterRole,
     Role::CanRestrictRole, Role::CanUnrestrictRole };
 
+// The roles each member signal touches; shared, so that a connection allocates no list of its own.
+const QVector<int> kRestrictedRoles { Role::RestrictedRole, Role::CanRestrictRole, Role::CanUnrestrictRole };
+const QVector<int> kPublishingRoles { Role::PublishingRole };
+const QVector<int> kViewedNowRoles { Role::ViewedNowRole };
+const QVector<int> kAchievementRoles { Role::AchievementRole };
+const QVector<int> kGiftRoles { Role::GiftRole };
+const QVector<int> kFlairIconRoles { Role::FlairIconRole };
+const QVector<int> kIgnoredRoles { Role::IgnoredRole };
+const QVector<int> kBigSpenderTierRoles { Role::BigSpenderTierRole };
+
 // Joiners up to this many are placed by binary search instead of being sorted in.
 constexpr int kPlacedOneByOne = 16;
 
@@ -60,8 +71,34 @@ struct MemberSortKey
     int rank = 0;
     qint32 achievement = 0;
     QString name;
+    // The name folded to lower case when it is plain ASCII, where that byte order is the
+    // case-insensitive order of QString::compare; empty otherwise.
+    std::string asciiFolded;
+    bool ascii = false;
     int queuePosition = 0;
 };
+
+void foldAscii(MemberSortKey& key)
+{
+    key.asciiFolded.resize(std::size_t(key.name.size()));
+    const QChar* chars = key.name.constData();
+    for (int i = 0; i < key.name.size(); ++i) {
+        const ushort c = chars[i].unicode();
+        if (c > 0x7f) {
+            key.asciiFolded.clear();
+            return;
+        }
+        key.asciiFolded[std::size_t(i)] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    key.ascii = true;
+}
+
+bool nameLess(const MemberSortKey& a, const MemberSortKey& b)
+{
+    if (a.ascii && b.ascii)
+        return a.asciiFolded.compare(b.asciiFolded) < 0;
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+}
 
 } // namespace
 
@@ -200,6 +237,7 @@ void RoomMemberListModelPrivate::sortBatch(QVector<TreeItem*>& batch, const Titl
         key.rank = subscriptionRank.value(int(m->subscriptionLevel()), 0);
         key.achievement = m->achievement().value();
         key.name = m->displayName();
+        foldAscii(key);
         if (title->titleType == ModelTitleType::MicQueue)
             key.queuePosition = queuePosition(m->uid());
         keys << key;
@@ -221,7 +259,7 @@ void RoomMemberListModelPrivate::sortBatch(QVector<TreeItem*>& batch, const Titl
             return a.rank < b.rank;
         if (a.achievement != b.achievement)
             return a.achievement > b.achievement;
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        return nameLess(a, b);
     });
     QVector<TreeItem*> sorted;
     sorted.reserve(batch.size());
@@ -436,22 +474,29 @@ void RoomMemberListModelPrivate::emitRolesForAllMembers(const QVector<int>& role
     }
 }
 
-void RoomMemberListModelPrivate::connectMember(const QSharedPointer<IMember>& member)
+void RoomMemberListModelPrivate::connectMember(IMember* m)
 {
-    IMember* m = member.data();
-    auto on = [this](QVector<int> roles, bool replaces) {
-        return [this, roles, replaces](int userId) { onMemberSignal(userId, roles, replaces); };
-    };
-    memberConnections.insert(m->uid(),
-        { connect(m, &IMember::restrictedChanged, this,
-              on({ Role::RestrictedRole, Role::CanRestrictRole, Role::CanUnrestrictRole }, true)),
-            connect(m, &IMember::publishingChanged, this, on({ Role::PublishingRole }, true)),
-            connect(m, &IMember::viewedNowChanged, this, on({ Role::ViewedNowRole }, true)),
-            connect(m, &IMember::achievementChanged, this, on({ Role::AchievementRole }, true)),
-            connect(m, &IMember::giftIdChanged, this, on({ Role::GiftRole }, true)),
-            connect(m, &IMember::flairIconChanged, this, on({ Role::FlairIconRole }, false)),
-            connect(m, &IMember::ignoredChanged, this, on({ Role::IgnoredRole }, false)),
-            connect(m, &IMember::bigSpenderTierChanged, this, on({ Role::BigSpenderTierRole }, false)) });
+    // No handles are kept: this object is the only receiver of a member's signals here, so
+    // disconnectMember drops exactly these eight.
+    connect(
+        m, &IMember::restrictedChanged, this, [this](int u) { onMemberSignal(u, kRestrictedRoles, true); });
+    connect(
+        m, &IMember::publishingChanged, this, [this](int u) { onMemberSignal(u, kPublishingRoles, true); });
+    connect(m, &IMember::viewedNowChanged, this, [this](int u) { onMemberSignal(u, kViewedNowRoles, true); });
+    connect(
+        m, &IMember::achievementChanged, this, [this](int u) { onMemberSignal(u, kAchievementRoles, true); });
+    connect(m, &IMember::giftIdChanged, this, [this](int u) { onMemberSignal(u, kGiftRoles, true); });
+    connect(
+        m, &IMember::flairIconChanged, this, [this](int u) { onMemberSignal(u, kFlairIconRoles, false); });
+    connect(m, &IMember::ignoredChanged, this, [this](int u) { onMemberSignal(u, kIgnoredRoles, false); });
+    connect(m, &IMember::bigSpenderTierChanged, this,
+        [this](int u) { onMemberSignal(u, kBigSpenderTierRoles, false); });
+}
+
+void RoomMemberListModelPrivate::disconnectMember(IMember* m)
+{
+    if (m)
+        disconnect(m, nullptr, this, nullptr);
 }
 
 void RoomMemberListModelPrivate::onMemberSignal(int userId, const QVector<int>& roles, bool replaces)
@@ -593,9 +638,8 @@ RoomMemberListModel::RoomMemberListModel(
 
 RoomMemberListModel::~RoomMemberListModel()
 {
-    for (const auto& list : qAsConst(d->memberConnections))
-        for (const auto& c : list)
-            QObject::disconnect(c);
+    for (const auto& member : qAsConst(d->members))
+        d->disconnectMember(member.data());
 }
 
 void RoomMemberListModel::setOwnUserIdSource(std::function<int()> source)
@@ -615,11 +659,10 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
             // reconnect) keeps its one row; a new member object takes over that row.
             if (d->members.value(userId) == member)
                 continue;
-            for (const auto& c : d->memberConnections.take(userId))
-                QObject::disconnect(c);
+            d->disconnectMember(d->members.value(userId).data());
             d->members.insert(userId, member);
             existing->member = member.data();
-            d->connectMember(member);
+            d->connectMember(member.data());
             if (!existing->parent) {
                 // Still waiting in this call's batch: it joins the new object's section.
                 for (auto it = batches.begin(); it != batches.end(); ++it)
@@ -656,7 +699,7 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
             d->searchResults.insert(userId, item);
         d->memberItems.insert(userId, item);
         item->visible = d->computeVisible(item);
-        d->connectMember(member);
+        d->connectMember(member.data());
     }
     for (TitleDataItem* title : { d->speakersTitle, d->micQueueTitle, d->onCamTitle, d->chattingTitle }) {
         QVector<TreeItem*> batch = batches.value(title);
@@ -667,10 +710,13 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
             for (TreeItem* item : qAsConst(batch))
                 insertItems({ item }, d->upperBound(title, item), title);
         } else {
-            // Sorted first, so the section sort afterwards only merges it in.
+            // Sorted first, so the section sort afterwards only merges it in; into an empty section
+            // the sorted batch lands in its final order and needs no second pass.
+            const bool wasEmpty = title->childCount() == 0;
             d->sortBatch(batch, title);
             appendItems(batch, title);
-            d->sortSection(title);
+            if (!wasEmpty)
+                d->sortSection(title);
         }
         d->updateTitle(title);
     }
@@ -681,10 +727,8 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
 void RoomMemberListModel::removeMember(int userId)
 {
     MemberDataItem* item = d->memberItems.take(userId);
-    d->members.remove(userId);
+    d->disconnectMember(d->members.take(userId).data());
     d->searchResults.remove(userId);
-    for (const auto& c : d->memberConnections.take(userId))
-        QObject::disconnect(c);
     if (!item)
         return;
     auto* title = static_cast<TitleDataItem*>(item->parent);

@@ -3,9 +3,7 @@
 #include "duzi/models/TreeItem.h"
 #include "ui/rooms/member_list/RoomMemberListModel.h"
 
-#include <QHash>
 #include <QMap>
-#include <QMetaObject>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -90,7 +88,8 @@ public:
     void scheduleTitleRefresh();
     void emitRoles(duzi::models::TreeItem* item, const QVector<int>& roles);
     void emitRolesForAllMembers(const QVector<int>& roles);
-    void connectMember(const QSharedPointer<core::rooms::IMember>& member);
+    void connectMember(core::rooms::IMember* member);
+    void disconnectMember(core::rooms::IMember* member);
     void onQueueChanged();
     void onTalker(int userId);
     void onMemberSignal(int userId, const QVector<int>& roles, bool replaces);
@@ -122,7 +121,6 @@ public:
     QMap<int, MemberDataItem*> searchResults;
     QMap<int, int> subscriptionRank;
     bool titleStatePending = false;
-    QHash<int, QVector<QMetaObject::Connection>> memberConnections;
     std::function<int()> ownUserIdSource;
 };
 

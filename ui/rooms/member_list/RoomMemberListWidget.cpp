@@ -322,6 +322,7 @@ void RoomMemberListWidgetPrivate::onRowsInserted(int first, int last)
     inserted.reserve(last - first + 1);
     for (int r = first; r <= last; ++r)
         inserted << makeRow(r);
+    const bool offsetsValid = offsetsUpToDate();
     rows.insert(first, inserted.size(), Row());
     std::copy(inserted.begin(), inserted.end(), rows.begin() + first);
     const int n = inserted.size();
@@ -331,19 +332,61 @@ void RoomMemberListWidgetPrivate::onRowsInserted(int first, int last)
     } else if (first < liveEnd) {
         liveEnd += n;
     }
-    scheduleLayout(first);
+    if (!offsetsValid) {
+        scheduleLayout(first);
+        return;
+    }
+    // The new rows take their places and push the rows below down by their heights together.
+    int y = first > 0 ? offsets.at(first - 1) + shownHeight(rows.at(first - 1)) : 0;
+    offsets.insert(first, n, 0);
+    const int top = y;
+    for (int r = first; r < first + n; ++r) {
+        offsets[r] = y;
+        y += shownHeight(rows.at(r));
+    }
+    shiftOffsets(first + n, y - top);
 }
 
 void RoomMemberListWidgetPrivate::onRowsRemoved(int first, int last)
 {
-    for (int r = first; r <= last && r < rows.size(); ++r)
+    const bool offsetsValid = offsetsUpToDate();
+    int removedHeight = 0;
+    for (int r = first; r <= last && r < rows.size(); ++r) {
         release(rows[r]);
+        removedHeight += shownHeight(rows.at(r));
+    }
     const int n = std::min(last, rows.size() - 1) - first + 1;
     rows.remove(first, n);
     auto shifted = [first, n](int r) { return r <= first ? r : std::max(first, r - n); };
     liveFirst = shifted(liveFirst);
     liveEnd = shifted(liveEnd);
-    scheduleLayout(first);
+    if (!offsetsValid) {
+        scheduleLayout(first);
+        return;
+    }
+    // The rows below move up by the height the removed rows took.
+    offsets.remove(first, n);
+    shiftOffsets(first, -removedHeight);
+}
+
+bool RoomMemberListWidgetPrivate::offsetsUpToDate() const
+{
+    return dirtyFrom >= rows.size() && offsets.size() == rows.size();
+}
+
+int RoomMemberListWidgetPrivate::shownHeight(const Row& row)
+{
+    return row.record.shown ? row.record.height : 0;
+}
+
+void RoomMemberListWidgetPrivate::shiftOffsets(int from, int by)
+{
+    // One add per row, no running sum: cheap even far from the change.
+    int* offset = offsets.data();
+    for (int r = from; r < offsets.size(); ++r)
+        offset[r] += by;
+    contentHeight += by;
+    scheduleMoveLayout(std::numeric_limits<int>::max(), 0);
 }
 
 void RoomMemberListWidgetPrivate::onRowsMoved(int start, int destination)
@@ -351,10 +394,39 @@ void RoomMemberListWidgetPrivate::onRowsMoved(int start, int destination)
     const int to = start < destination ? destination - 1 : destination;
     if (start < 0 || start >= rows.size() || to < 0 || to >= rows.size() || to == start)
         return;
-    rows.move(start, to);
-    liveFirst = std::min({ liveFirst, start, to });
-    liveEnd = std::max({ liveEnd, start + 1, to + 1 });
-    scheduleLayout(std::min(start, to));
+    const bool offsetsValid = offsetsUpToDate();
+    // The rows in between shift by one place: a plain copy, not a swap per row.
+    Row moving = rows.at(start);
+    Row* data = rows.data();
+    if (start < to)
+        std::move(data + start + 1, data + to + 1, data + start);
+    else
+        std::move_backward(data + to, data + start, data + start + 1);
+    data[to] = moving;
+    // Live rows moved by at most one place, so the live range only widens by one at each end. A
+    // live row going further gives its widget back now; the layout takes one again if the row is
+    // still in view.
+    liveFirst = std::max(0, liveFirst - 1);
+    liveEnd = std::min(int(rows.size()), liveEnd + 1);
+    if (to < liveFirst || to >= liveEnd)
+        release(data[to]);
+    if (!offsetsValid) {
+        // Offsets change only between the two places: the rows there keep their heights.
+        scheduleMoveLayout(std::min(start, to), std::max(start, to) + 1);
+        return;
+    }
+    // The rows in between move by the height of the moved row, which takes the place at one end.
+    const int moved = shownHeight(moving);
+    int* offset = offsets.data();
+    if (start < to) {
+        for (int r = start; r < to; ++r)
+            offset[r] = offset[r + 1] - moved;
+        offset[to] = offset[to - 1] + shownHeight(data[to - 1]);
+    } else {
+        for (int r = start; r > to; --r)
+            offset[r] = offset[r - 1] + moved;
+    }
+    scheduleMoveLayout(std::numeric_limits<int>::max(), 0);
 }
 
 void RoomMemberListWidgetPrivate::onDataChanged(int first, int last, const QVector<int>& roles)
@@ -386,7 +458,14 @@ void RoomMemberListWidgetPrivate::onDataChanged(int first, int last, const QVect
 
 void RoomMemberListWidgetPrivate::scheduleLayout(int changedFrom)
 {
+    dirtyTo = std::numeric_limits<int>::max();
+    scheduleMoveLayout(changedFrom, dirtyTo);
+}
+
+void RoomMemberListWidgetPrivate::scheduleMoveLayout(int changedFrom, int changedTo)
+{
     dirtyFrom = std::min(dirtyFrom, changedFrom);
+    dirtyTo = std::max(dirtyTo, changedTo);
     if (layoutPending)
         return;
     layoutPending = true;
@@ -402,13 +481,15 @@ void RoomMemberListWidgetPrivate::computeOffsets()
     const int n = rows.size();
     if (dirtyFrom >= n && offsets.size() == n)
         return;
-    // Rows above the first changed one keep their offsets.
+    // Rows above the first changed one keep their offsets, and so do rows below a span whose rows
+    // only changed places.
     const int start = std::max(0, std::min({ dirtyFrom, int(offsets.size()), n }));
+    const int end = offsets.size() == n ? std::min(dirtyTo, n) : n;
     offsets.resize(n);
     int y = 0;
     if (start > 0)
         y = offsets.at(start - 1) + (rows.at(start - 1).record.shown ? rows.at(start - 1).record.height : 0);
-    for (int r = start; r < n; ++r) {
+    for (int r = start; r < end; ++r) {
         offsets[r] = y;
         if (rows.at(r).record.shown)
             y += rows.at(r).record.height;
@@ -416,6 +497,7 @@ void RoomMemberListWidgetPrivate::computeOffsets()
     contentHeight
         = n > 0 ? offsets.at(n - 1) + (rows.at(n - 1).record.shown ? rows.at(n - 1).record.height : 0) : 0;
     dirtyFrom = std::numeric_limits<int>::max();
+    dirtyTo = 0;
 }
 
 int RoomMemberListWidgetPrivate::rowAtContentY(int y) const
@@ -656,6 +738,7 @@ int RoomMemberListWidget::indexAt(const QPoint& point) const
 void RoomMemberListWidget::updateLayout()
 {
     d->dirtyFrom = 0;
+    d->dirtyTo = std::numeric_limits<int>::max();
     d->layoutRows();
 }
 

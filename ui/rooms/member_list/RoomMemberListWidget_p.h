@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <limits>
+
 class QAbstractItemModel;
 
 namespace diduda {
@@ -45,7 +47,13 @@ public:
     void onRowsRemoved(int first, int last);
     void onRowsMoved(int start, int destination);
     void onDataChanged(int first, int last, const QVector<int>& roles);
+    bool offsetsUpToDate() const;
+    static int shownHeight(const Row& row);
+    // Adds `by` to the offsets from row `from` on and to the content height.
+    void shiftOffsets(int from, int by);
     void scheduleLayout(int changedFrom);
+    // Rows in [changedFrom, changedTo) changed places among themselves.
+    void scheduleMoveLayout(int changedFrom, int changedTo);
     void layoutRows();
     void placeSearchWidget();
     void onClicked(int row);
@@ -61,8 +69,9 @@ public:
     QVector<Row> rows;
     QVector<int> offsets;
     int contentHeight = 0;
-    // Offsets from this row on are to be recomputed.
+    // Offsets of the rows in [dirtyFrom, dirtyTo) are to be recomputed.
     int dirtyFrom = 0;
+    int dirtyTo = std::numeric_limits<int>::max();
     bool layoutPending = false;
     QHash<int, QVector<QWidget*>> idle;
     QHash<QWidget*, int> widgetUsers;

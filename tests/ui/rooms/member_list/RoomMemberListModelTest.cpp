@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 using memberlistfakes::FakeMember;
@@ -211,6 +214,32 @@ TEST_F(MemberListModelTest, MembersSortWithinTheirSection)
         model->addMembers({ a });
         EXPECT_EQ(section(where), c.order) << c.name << " (one by one)";
     }
+}
+
+TEST_F(MemberListModelTest, NamesSortAlikeInABatchAndOneByOne)
+{
+    // Plain ASCII and other names, punctuation between the two cases, prefixes, digits and names
+    // equal but for case: a big batch into an empty section and the same members joining one at a
+    // time both give the stable case-insensitive name order.
+    const QStringList names { "bob", "Bob_", "bob[", "BOBBY", "_bob", "Ann", "ann", "ANNA", "Émile", "emile",
+        "Zoë", "zoe", "ÄSA", "asa", "straße", "STRASSE", "10x", "9x", "", "a b", "A-b", "ñu", "Nu", "zed" };
+    QVector<MemberPtr> members;
+    for (int i = 0; i < names.size(); ++i) {
+        auto m = fakeMember(i + 1, "");
+        m->name_ = names[i];
+        members << m;
+    }
+    QVector<int> expected(names.size());
+    std::iota(expected.begin(), expected.end(), 1);
+    std::stable_sort(expected.begin(), expected.end(),
+        [&names](int a, int b) { return names[a - 1].compare(names[b - 1], Qt::CaseInsensitive) < 0; });
+    build();
+    model->addMembers(members);
+    EXPECT_EQ(section(ModelTitleType::Chatting), expected);
+    build();
+    for (const auto& m : members)
+        model->addMembers({ m });
+    EXPECT_EQ(section(ModelTitleType::Chatting), expected);
 }
 
 TEST_F(MemberListModelTest, SectionsFollowQueueCameraAndChanges)

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -96,6 +97,29 @@ struct MemberListRig
                     return "row " + std::to_string(r) + " shows "
                         + member->content()->displayName().toStdString();
             }
+        }
+        // Each live row sits at the sum of the shown heights above it, less one scroll position,
+        // and every shown row reaching into the view has its widget.
+        std::vector<int> top(std::size_t(records.size()));
+        int y = 0;
+        for (int r = 0; r < records.size(); ++r) {
+            top[std::size_t(r)] = y;
+            y += records[r].shown ? records[r].height : 0;
+        }
+        std::optional<int> position;
+        for (int r = 0; r < records.size(); ++r) {
+            if (QWidget* w = list.rowWidget(r)) {
+                const int p = top[std::size_t(r)] - w->y();
+                if (position && *position != p)
+                    return "row " + std::to_string(r) + " is off its place";
+                position = p;
+            }
+        }
+        for (int r = 0; position && r < records.size(); ++r) {
+            const int rowTop = top[std::size_t(r)];
+            if (records[r].shown && rowTop < *position + list.height()
+                && rowTop + records[r].height > *position && !list.rowWidget(r))
+                return "row " + std::to_string(r) + " is in view without a widget";
         }
         const int smallest = ui::helpers::dpiScaledY(22);
         if (list.liveWidgetCount() > list.height() / smallest + 2)
@@ -384,6 +408,47 @@ TEST(RoomMemberListWidgetTest, ManyMembersCostAScreenfulOfWidgets)
     QCoreApplication::processEvents();
     EXPECT_NE(rig.list.rowWidget(2000), nullptr);
     EXPECT_EQ(rig.liveMismatch(), "");
+}
+
+TEST(RoomMemberListWidgetTest, LongMovesInAScrolledListKeepRowsInPlace)
+{
+    // Restriction and webcam changes move rows across the whole list, into, out of and past the
+    // rows in view; one or two of them per turn of the event loop.
+    MemberListRig rig;
+    std::mt19937 random(11);
+    auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    QVector<QSharedPointer<FakeMember>> all;
+    QVector<QSharedPointer<core::rooms::IMember>> members;
+    for (int uid = 1; uid <= 300; ++uid) {
+        auto m = fakeMember(uid, "");
+        m->name_ = QStringLiteral("member%1").arg(pick(1000), 3, 10, QLatin1Char('0'));
+        m->subscription = brevont::domain::SubscriptionLevel(pick(6));
+        m->publishing = pick(10) == 0;
+        all << m;
+        members << m;
+    }
+    rig.model->addMembers(members);
+    QCoreApplication::processEvents();
+    rig.list.scrollToItem(180);
+    ASSERT_EQ(rig.liveMismatch(), "");
+    for (int step = 0; step < 120; ++step) {
+        for (int change = pick(2) + 1; change > 0; --change) {
+            // Half the time a member whose row is in view.
+            QSharedPointer<FakeMember> m = all.at(pick(all.size()));
+            if (pick(2)) {
+                const auto records = rig.list.rowRecords();
+                for (int r = pick(records.size()); r < records.size(); ++r) {
+                    if (rig.list.rowWidget(r) && records[r].type == ModelItemType::Member) {
+                        m = all.at(records[r].userId - 1);
+                        break;
+                    }
+                }
+            }
+            pick(3) ? m->setRestricted(!m->restricted) : m->setPublishing(!m->publishing);
+        }
+        ASSERT_EQ(rig.mismatch(), "") << "step " << step;
+        ASSERT_EQ(rig.liveMismatch(), "") << "step " << step;
+    }
 }
 
 } // namespace

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "domain/UserId.h"
-
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
-
-class QWidget;
 
 namespace ui {
 class ImWidgetManager;
@@ -19,10 +15,12 @@ class ZulContextMenu;
 
 namespace ui::contact_list {
 
+class ContactListWidget;
 class ContactListWidgetControllerPrivate;
 
-// The contact list of the left panel: the users the contact manager knows, filtered by the own-user
-// panel's search pattern; a double click opens the conversation.
+// The contact list of the main window's left panel: builds the models, the list and its rows, keeps
+// them in step with the core and the settings, and turns what the user does on a row into calls on
+// the interactor and the core.
 class ContactListWidgetController : public QObject
 {
     Q_OBJECT
@@ -32,15 +30,16 @@ public:
         std::shared_ptr<widgets::ZulContextMenu> contextMenu);
     ~ContactListWidgetController() override;
 
-    QWidget* widget() const;
-    void setMainInteractor(QPointer<MainInteractor> interactor);
-    QPointer<MainInteractor> mainInteractor() const;
-    void setSearchPattern(const QString& pattern);
-    QString searchPattern() const;
-    // Searches the whole service directory for the current pattern.
+    ContactListWidget* widget() const;
+    void setInteractor(QPointer<MainInteractor> interactor);
+    QPointer<MainInteractor> interactor() const;
+    // Search results while the text is not empty, the contact list otherwise.
+    void setSearchText(const QString& text);
+    QString searchText() const;
+    // Enter in the search box: the directory search for the current text.
     void startDirectorySearch();
     bool isSearchingDirectory() const;
-    // The nicknames shown, in list order.
+    // The shown rows' nicknames and texts, in list order (for tests and automation).
     QStringList shownNames() const;
 
 signals:
@@ -49,6 +48,7 @@ signals:
 
 private:
     std::unique_ptr<ContactListWidgetControllerPrivate> d;
+    friend class ContactListWidgetControllerPrivate;
 };
 
 } // namespace ui::contact_list

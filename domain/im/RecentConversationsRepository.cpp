@@ -1,0 +1,7 @@
+#include "domain/im/RecentConversationsRepository.h"
+
+namespace brevont::domain::im {
+
+RecentConversationsRepository::~RecentConversationsRepository() = default;
+
+} // namespace brevont::domain::im

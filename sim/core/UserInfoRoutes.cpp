@@ -1,0 +1,91 @@
+#include "sim/core/UserInfoRoutes.h"
+
+#include "sim/core/Recorder.h"
+#include "sim/core/World.h"
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+namespace sim {
+
+namespace {
+
+bool isServiceAccountId(int uid)
+{
+    return uid <= 0 || uid == 1 || uid == 2 || uid == 10 || uid == 11 || uid == 28;
+}
+
+// The service names colours by their legend code (the chat service's colour legend).
+QString legendCodeOf(const QString& nameColor)
+{
+    if (nameColor.compare(QLatin1String("#d81b60"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("1");
+    if (nameColor.compare(QLatin1String("#1e88e5"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("2");
+    if (nameColor.compare(QLatin1String("#43a047"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("3");
+    return nameColor;
+}
+
+QJsonObject userInfoRecord(const WorldUser& user)
+{
+    QJsonObject record { { QStringLiteral("uid"), user.uid }, { QStringLiteral("nickname"), user.nickname },
+        // Bots are always there; people show as offline until the chat service says otherwise.
+        { QStringLiteral("status"), user.isBot ? 30 : 0 },
+        { QStringLiteral("crown_level"), user.achievementLevel },
+        { QStringLiteral("rgb"), legendCodeOf(user.nameColor) },
+        { QStringLiteral("primary_image"), user.nickname + QStringLiteral(".png") },
+        { QStringLiteral("profile_banned"), 0 }, { QStringLiteral("big_spender_level"), user.bigSpenderTier },
+        { QStringLiteral("always_accept_messages_from"), user.isBot } };
+    QJsonArray icons;
+    if (!user.flair.isEmpty())
+        icons.append(QStringLiteral("/assets/flairs/icon_%1_32.png").arg(user.flair));
+    record.insert(QStringLiteral("icons"), QJsonObject { { QStringLiteral("list"), icons } });
+    return record;
+}
+
+} // namespace
+
+UserInfoRoutes::UserInfoRoutes(World& world, Recorder& recorder)
+    : world_(world)
+    , recorder_(recorder)
+{
+}
+
+void UserInfoRoutes::install(httplib::Server& server)
+{
+    server.Get(R"(/ws/mobile/UserWS\.getMultiUserInfoByUids/([0-9,\-]+))",
+        [this](const httplib::Request& req, httplib::Response& res) {
+            QJsonArray list;
+            QStringList refused;
+            for (const QString& word : QString::fromStdString(req.matches[1].str()).split(QLatin1Char(','))) {
+                bool numeric = false;
+                const int uid = word.toInt(&numeric);
+                if (!numeric || isServiceAccountId(uid)) {
+                    refused << word;
+                    continue;
+                }
+                WorldUser user;
+                if (world_.user(uid, &user))
+                    list.append(userInfoRecord(user));
+            }
+            if (!refused.isEmpty()) {
+                recorder_.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+                    QStringLiteral("getMultiUserInfoByUids asked for service accounts or non-users: %1")
+                        .arg(refused.join(QLatin1Char(','))) });
+            }
+            const QJsonObject body { { QStringLiteral("status"), QStringLiteral("OK") },
+                { QStringLiteral("result"),
+                    QJsonObject { { QStringLiteral("retCode"), 0 }, { QStringLiteral("retMsg"), QString() },
+                        { QStringLiteral("list"), list } } } };
+            res.status = 200;
+            res.set_content(
+                QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
+        });
+}
+
+} // namespace sim

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace httplib {
+class Server;
+} // namespace httplib
+
+namespace sim {
+
+class Recorder;
+class World;
+
+// The legacy web service's user information:
+//   GET /ws/mobile/UserWS.getMultiUserInfoByUids/UID,UID,...   one record per known user, in
+//       the order asked; unknown users are left out. Service accounts (1, 2, 10, 11, 28) and ids
+//       of 0 or below are a violation: the client never asks for them.
+// Handlers run on the HTTP server's threads; every request is recorded by its path.
+class UserInfoRoutes
+{
+public:
+    UserInfoRoutes(World& world, Recorder& recorder);
+    void install(httplib::Server& server);
+
+private:
+    World& world_;
+    Recorder& recorder_;
+};
+
+} // namespace sim

@@ -1,0 +1,94 @@
+#include "tests/ui/contact_list/ContactListTestDoubles.h"
+
+#include "support/LogCapture.h"
+#include "support/QtPrinters.h"
+#include "ui/contact_list/ContactListGlobalSearch.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ui::contact_list;
+
+namespace {
+
+struct GlobalSearchFixture
+{
+    int searches() const { return world.gateway->calls.count(QStringLiteral("searchForUser")); }
+    void answer(
+        const std::vector<std::tuple<QString, brevont::domain::UserId, brevont::domain::UserOnlineStatus>>&
+            hits)
+    {
+        emit world.gateway->searchForUsersResultReceived(hits);
+    }
+
+    contactlisttest::ContactWorld world;
+    ContactListGlobalSearch search { &world.zuls };
+};
+
+TEST(ContactListGlobalSearchTest, TypingAloneNeverSearchesAndTheButtonSearchesAtOnce)
+{
+    GlobalSearchFixture f;
+    QSignalSpy started(&f.search, &ContactListGlobalSearch::searchInBrevontDirectoryStarted);
+    f.search.setSearchText(QStringLiteral("al"));
+    QTest::qWait(1100);
+    EXPECT_EQ(f.searches(), 0);
+    f.search.searchInDirectory();
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(f.searches(), 1);
+
+    // Later keystrokes search again a second after the last one; the same text does nothing.
+    f.search.setSearchText(QStringLiteral("ali"));
+    QTest::qWait(600);
+    f.search.setSearchText(QStringLiteral("alic"));
+    QTest::qWait(600);
+    EXPECT_EQ(f.searches(), 1);
+    QTest::qWait(600);
+    EXPECT_EQ(f.searches(), 2);
+    f.search.setSearchText(QStringLiteral("alic"));
+    QTest::qWait(1100);
+    EXPECT_EQ(f.searches(), 2);
+
+    // Clearing stops the pending search and deactivates.
+    f.search.setSearchText(QStringLiteral("alice"));
+    f.search.setSearchText(QString());
+    EXPECT_FALSE(f.search.isActive());
+    f.search.setSearchText(QStringLiteral("bob"));
+    QTest::qWait(1100);
+    EXPECT_EQ(f.searches(), 2);
+}
+
+TEST(ContactListGlobalSearchTest, ResultsComeAndGoWithTheManager)
+{
+    GlobalSearchFixture f;
+    f.world.addRecent(5, QStringLiteral("frank"));
+    QSignalSpy added(&f.search, &ContactListGlobalSearch::globalSearchResultsAdded);
+    QSignalSpy removed(&f.search, &ContactListGlobalSearch::globalSearchResultsRemoved);
+    QSignalSpy finished(&f.search, &ContactListGlobalSearch::searchInBrevontDirectoryFinished);
+    f.search.setSearchText(QStringLiteral("fr"));
+    f.search.searchInDirectory();
+    f.answer({ { QStringLiteral("Fred"), 40, brevont::domain::UserOnlineStatus::Online },
+        { QStringLiteral("frank"), 5, brevont::domain::UserOnlineStatus::Offline } });
+    QTest::qWaitFor([&] { return finished.count() > 0; }, 1000);
+    EXPECT_EQ(f.search.results(), QSet<brevont::domain::UserId>({ 40, 5 }));
+    EXPECT_GE(added.count(), 1);
+
+    // A new text drops the earlier results at once.
+    f.search.setSearchText(QStringLiteral("fre"));
+    EXPECT_TRUE(f.search.results().isEmpty());
+    EXPECT_GE(removed.count(), 1);
+}
+
+TEST(ContactListGlobalSearchTest, AFailedSearchEndsLikeAFinishedOneAndIsLogged)
+{
+    GlobalSearchFixture f;
+    testsupport::LogCapture log;
+    QSignalSpy finished(&f.search, &ContactListGlobalSearch::searchInBrevontDirectoryFinished);
+    emit f.world.zuls.searchFailed();
+    emit f.world.zuls.searchFinished();
+    EXPECT_EQ(finished.count(), 2);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("[ContactList] directory search failed")));
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "ui/contact_list/ContactListItemDelegate.h"
+#include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
+#include "ui/contact_list/ContactListClock.h"
+#include "ui/contact_list/ContactListItems.h"
+#include "ui/contact_list/RoomItemWidget.h"
+#include "ui/contact_list/TitleWidget.h"
+#include "ui/contact_list/ZulCompactItemWidget.h"
+#include "ui/contact_list/ZulItemWidget.h"
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ui::contact_list;
+
+namespace {
+
+QStandardItem* delegateRow(int kind, bool compact = false)
+{
+    auto* item = new QStandardItem;
+    item->setData(QVariant::fromValue(ContactListModelItemType(kind)), ItemTypeRole);
+    item->setData(compact, CompactModeRole);
+    return item;
+}
+
+QStandardItem* delegateUserRow(int userId, const QString& nickname, int section, bool compact = false)
+{
+    auto* item = delegateRow(UserItem, compact);
+    item->setData(userId, UserIdRole);
+    item->setData(nickname, UserNicknameRole);
+    item->setData(QVariant::fromValue(ContactListModelUserSection(section)), UserSectionRole);
+    return item;
+}
+
+struct DelegateFixture
+{
+    QWidget* widgetFor(int row)
+    {
+        QStyleOptionViewItem option;
+        QWidget* widget = delegate.createEditor(&view, option, model.index(row, 0));
+        widget->resize(250, widget->height());
+        return widget;
+    }
+
+    QStandardItemModel model;
+    QWidget view;
+    ContactListItemDelegate delegate;
+};
+
+TEST(ContactListItemDelegateTest, KindAndCompactChooseTheRowClassAndHeight)
+{
+    struct Row
+    {
+        int kind;
+        bool compact;
+        const char* className;
+        int height;
+    };
+    const QVector<Row> rows {
+        { TitleItem, false, "ui::contact_list::TitleWidget", 36 },
+        { RoomItem, false, "ui::contact_list::RoomItemWidget", 45 },
+        { RoomItem, true, "ui::contact_list::RoomCompactItemWidget", 29 },
+        { UserItem, false, "ui::contact_list::ZulItemWidget", 45 },
+        { UserItem, true, "ui::contact_list::ZulCompactItemWidget", 22 },
+        { ButtonItem, false, "ui::contact_list::SearchButtonItemWidget", 34 },
+        { LoadingItem, false, "", 46 },
+        { NoResultsItem, true, "", 170 },
+        { TextItem, false, "ui::contact_list::TextItemWidget", 38 },
+        { SpacerItem, false, "QWidget", 14 },
+        { 9, false, "QWidget", 0 },
+    };
+    DelegateFixture f;
+    f.view.resize(260, 600);
+    for (const auto& row : rows)
+        f.model.appendRow(delegateRow(row.kind, row.compact));
+    QStyleOptionViewItem option;
+    option.widget = &f.view;
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.delegate.sizeHint(option, f.model.index(i, 0)), QSize(260, rows[i].height));
+        QWidget* widget = f.widgetFor(i);
+        ASSERT_TRUE(widget);
+        if (*rows[i].className)
+            EXPECT_STREQ(widget->metaObject()->className(), rows[i].className);
+        EXPECT_EQ(widget->height(), rows[i].height);
+    }
+}
+
+TEST(ContactListItemDelegateTest, TimeTextCountsWholeDaysHoursAndMinutes)
+{
+    const QDateTime now(QDate(2026, 12, 17), QTime(12, 0));
+    const QVector<QPair<qint64, QString>> table { { 60, "1m" }, { 90, "1m" }, { 119, "1m" }, { 3600, "60m" },
+        { 3601, "1h" }, { 7200, "2h" }, { 86400, "24h" }, { 86401, "1d" }, { 3 * 86400, "3d" }, { -5, "1m" },
+        { qint64(3) * 1000 * 1000 * 1000, "34722d" } };
+    for (const auto& [seconds, text] : table)
+        EXPECT_EQ(contactListTimeText(now.addSecs(-seconds), now), text) << seconds;
+}
+
+TEST(ContactListItemDelegateTest, ContactRowsReportTheirRowsIdAtTheTimeOfTheAction)
+{
+    DelegateFixture f;
+    f.model.appendRow(delegateUserRow(2, QStringLiteral("bob"), ContactSearchSection));
+    f.model.appendRow(delegateUserRow(3, QStringLiteral("carol"), DirectorySearchSection));
+    QSignalSpy doubles(&f.delegate, &ContactListItemDelegate::userItemDoubleClicked);
+    QSignalSpy clicks(&f.delegate, &ContactListItemDelegate::userItemClicked);
+    auto* bob = qobject_cast<ZulItemWidgetInterface*>(f.widgetFor(0));
+    auto* carol = qobject_cast<ZulItemWidgetInterface*>(f.widgetFor(1));
+    emit bob->doubleClicked();
+    emit carol->doubleClicked();
+    ASSERT_EQ(doubles.count(), 2);
+    EXPECT_EQ(doubles.at(0).at(0).toInt(), 2);
+    EXPECT_TRUE(doubles.at(0).at(1).toBool());
+    EXPECT_FALSE(doubles.at(1).at(1).toBool());
+
+    // The id is read when the action comes: a changed row reports its new user.
+    f.model.item(0)->setData(5, UserIdRole);
+    emit bob->clicked();
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 5);
+
+    // A row that has gone reports nothing, rather than user 0.
+    f.model.removeRow(0);
+    emit bob->clicked();
+    emit bob->addZulButtonClicked();
+    EXPECT_EQ(clicks.count(), 1);
+
+    // Handed back and out again for another row: only the new row's id.
+    QSignalSpy adds(&f.delegate, &ContactListItemDelegate::addZulButtonClicked);
+    f.delegate.destroyEditor(carol, f.model.index(0, 0));
+    f.model.appendRow(delegateUserRow(7, QStringLiteral("gina"), RecentSection));
+    QWidget* reused = f.widgetFor(1);
+    EXPECT_EQ(reused, carol);
+    emit carol->addZulButtonClicked();
+    ASSERT_EQ(adds.count(), 1);
+    EXPECT_EQ(adds.at(0).at(0).toInt(), 7);
+}
+
+TEST(ContactListItemDelegateTest, RightClickAndTheMenuArrowGiveGlobalPoints)
+{
+    DelegateFixture f;
+    f.model.appendRow(delegateUserRow(2, QStringLiteral("bob"), OnlineSection));
+    QSignalSpy menus(&f.delegate, &ContactListItemDelegate::userContextMenuRequested);
+    auto* row = qobject_cast<ZulItemWidgetInterface*>(f.widgetFor(0));
+    emit row->customContextMenuRequested(QPoint(5, 6));
+    emit row->vButtonClicked(QPoint(300, 400));
+    ASSERT_EQ(menus.count(), 2);
+    EXPECT_EQ(menus.at(0).at(1).toPoint(), row->mapToGlobal(QPoint(5, 6)));
+    EXPECT_EQ(menus.at(1).at(1).toPoint(), QPoint(300, 400));
+}
+
+TEST(ContactListItemDelegateTest, OnlyRecentAndOnlineTitlesOpenMenus)
+{
+    DelegateFixture f;
+    for (int type = 0; type <= 5; ++type) {
+        auto* item = delegateRow(TitleItem);
+        item->setData(QVariant::fromValue(ContactListModelTitleType(type)), TitleTypeRole);
+        f.model.appendRow(item);
+    }
+    QSignalSpy recent(&f.delegate, &ContactListItemDelegate::recentTitleContextMenuRequested);
+    QSignalSpy online(&f.delegate, &ContactListItemDelegate::onlineTitleContextMenuRequested);
+    for (int row = 0; row <= 5; ++row) {
+        auto* title = qobject_cast<TitleWidget*>(f.widgetFor(row));
+        emit title->clicked();
+        emit title->customContextMenuRequested(QPoint());
+    }
+    EXPECT_EQ(recent.count(), 2);
+    EXPECT_EQ(online.count(), 2);
+}
+
+TEST(ContactListItemDelegateTest, RecentRowsShowTheirTimeAndBlackRoomNamesAreSoftened)
+{
+    DelegateFixture f;
+    setContactListClock([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
+    auto* recent = delegateUserRow(2, QStringLiteral("bob"), RecentSection);
+    recent->setData(QDateTime(QDate(2026, 12, 17), QTime(10, 0)), UserLastConversationTimeRole);
+    auto* online = delegateUserRow(3, QStringLiteral("carol"), OnlineSection);
+    online->setData(QDateTime(QDate(2026, 12, 17), QTime(10, 0)), UserLastConversationTimeRole);
+    auto* room = delegateRow(RoomItem);
+    room->setData(QStringLiteral("Lounge"), RoomNameRole);
+    room->setData(QColor(Qt::black), RoomNameColorRole);
+    f.model.appendRow(recent);
+    f.model.appendRow(online);
+    f.model.appendRow(room);
+    const auto texts = [](QWidget* widget) {
+        QStringList found;
+        for (auto* text : widget->findChildren<diduda::PlainText*>())
+            found << text->text();
+        return found;
+    };
+    EXPECT_TRUE(texts(f.widgetFor(0)).contains(QStringLiteral("2h")));
+    EXPECT_FALSE(texts(f.widgetFor(1)).contains(QStringLiteral("2h")));
+    QWidget* roomRow = f.widgetFor(2);
+    EXPECT_EQ(roomRow->objectName(), QStringLiteral("RoomItem_Lounge"));
+    bool softened = false;
+    for (auto* text : roomRow->findChildren<diduda::PlainText*>())
+        softened = softened
+            || (text->text() == QStringLiteral("Lounge") && text->textColor() == QColor(0, 0, 0, 178));
+    EXPECT_TRUE(softened);
+    setContactListClock({});
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "diduda/FlatButton.h"
+#include "diduda/MultiStateImageWidget.h"
+#include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
+#include "ui/contact_list/RoomItemWidget.h"
+#include "ui/contact_list/TitleWidget.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/ResultsNotFoundWidget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ui::contact_list;
+
+namespace {
+
+void sendRowEvent(QWidget& widget, QEvent::Type type)
+{
+    QEvent event(type);
+    QApplication::sendEvent(&widget, &event);
+}
+
+TEST(ContactListOtherRowsTest, RowHeightsFollowTheScreen)
+{
+    struct Row
+    {
+        int dpi;
+        QVector<int> heights;
+    };
+    for (const Row& row :
+        { Row { 96, { 36, 46, 170, 45, 29, 34, 38 } }, Row { 144, { 54, 69, 255, 67, 43, 51, 57 } } }) {
+        overrideDisplayMetrics(row.dpi, row.dpi, 1.0);
+        EXPECT_EQ(QVector<int>({ TitleWidget::itemHeight(), LoadingItemWidget::itemHeight(),
+                      NoResultsFoundItemWidget::itemHeight(), RoomItemWidget::itemHeight(),
+                      RoomCompactItemWidget::itemHeight(), SearchButtonItemWidget::itemHeight(),
+                      TextItemWidget::itemHeight() }),
+            row.heights)
+            << row.dpi;
+    }
+    resetDisplayMetrics();
+}
+
+TEST(ContactListOtherRowsTest, TitleArrowColourAndCursorFollowClickability)
+{
+    TitleWidget title;
+    title.resize(250, 36);
+    title.show();
+    auto* label = title.findChild<diduda::PlainText*>();
+    auto* arrow = title.findChild<diduda::MultiStateImageWidget*>();
+    sendRowEvent(title, QEvent::Enter);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(label->textColor().alpha(), 153);
+    EXPECT_EQ(title.cursor().shape(), Qt::ArrowCursor);
+    title.setClickable(true);
+    EXPECT_EQ(label->textColor().alpha(), 204);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(title.cursor().shape(), Qt::PointingHandCursor);
+    title.setClickable(false);
+    EXPECT_EQ(label->textColor().alpha(), 153);
+    EXPECT_FALSE(arrow->isVisible());
+
+    QSignalSpy clicks(&title, &TitleWidget::clicked);
+    QTest::mouseClick(&title, Qt::LeftButton);
+    QTest::mouseClick(&title, Qt::RightButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ContactListOtherRowsTest, NoResultsRowShowsTheTypedTextAsIs)
+{
+    NoResultsFoundItemWidget row;
+    EXPECT_EQ(row.objectName(), QStringLiteral("ContactListWidget_NoSearchResultsText"));
+    row.setSearchText(QStringLiteral("<b>al</b>"));
+    EXPECT_EQ(
+        row.findChild<ui::widgets::ResultsNotFoundWidget*>()->searchText(), QStringLiteral("<b>al</b>"));
+    EXPECT_EQ(row.height(), 170);
+}
+
+TEST(ContactListOtherRowsTest, RoomRowLooksAndNames)
+{
+    RoomItemWidget row;
+    row.resize(250, 45);
+    row.show();
+    auto* dot = row.findChildren<diduda::MultiStateImageWidget*>().value(0);
+    ASSERT_TRUE(dot);
+    EXPECT_FALSE(dot->isVisible());
+    EXPECT_FALSE(row.findChild<ui::widgets::AchievementWidget*>()->isVisible());
+    row.setName(QStringLiteral("Lounge"));
+    EXPECT_EQ(row.objectName(), QStringLiteral("RoomItem_Lounge"));
+    EXPECT_TRUE(row.findChild<QWidget*>(QStringLiteral("RoomItem_Lounge_CloseButton")));
+    row.setAchievement(3);
+    EXPECT_TRUE(row.findChild<ui::widgets::AchievementWidget*>()->isVisible());
+    row.setAchievement(0);
+    EXPECT_FALSE(row.findChild<ui::widgets::AchievementWidget*>()->isVisible());
+
+    row.setHasUnread(true);
+    row.setSelected(true);
+    row.setContextMenuShown(true);
+    sendRowEvent(row, QEvent::Enter);
+    EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Pressed);
+    EXPECT_EQ(row.grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#d0ecfa"));
+    row.setSelected(false);
+    EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Hover);
+    EXPECT_EQ(row.grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#edf9ff"));
+    sendRowEvent(row, QEvent::Leave);
+    row.setContextMenuShown(false);
+    EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Normal);
+
+    QSignalSpy closes(&row, &RoomItemWidgetInterface::closeRoomButtonClicked);
+    QTest::mouseClick(row.findChild<QWidget*>(QStringLiteral("RoomItem_Lounge_CloseButton")), Qt::LeftButton);
+    EXPECT_EQ(closes.count(), 1);
+}
+
+TEST(ContactListOtherRowsTest, SpeakerIconRedrawsOnlyOnAChange)
+{
+    RoomCompactItemWidget row;
+    QLabel* sound = row.findChildren<QLabel*>().value(0);
+    ASSERT_TRUE(sound);
+    const qint64 off = sound->pixmap(Qt::ReturnByValue).cacheKey();
+    row.setSpeakerOn(false);
+    EXPECT_EQ(sound->pixmap(Qt::ReturnByValue).cacheKey(), off);
+    row.setSpeakerOn(true);
+    const qint64 on = sound->pixmap(Qt::ReturnByValue).cacheKey();
+    EXPECT_NE(on, off);
+    row.setSpeakerOn(true);
+    EXPECT_EQ(sound->pixmap(Qt::ReturnByValue).cacheKey(), on);
+}
+
+TEST(ContactListOtherRowsTest, AWideButtonTextIsLeftAligned)
+{
+    SearchButtonItemWidget row;
+    QSignalSpy clicks(&row, &SearchButtonItemWidget::clicked);
+    row.setButtonText(QStringLiteral("Search Brevont"));
+    auto* button = row.findChild<diduda::FlatButton*>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->maximumWidth(), 215);
+    EXPECT_TRUE(button->contentAlignment() & Qt::AlignHCenter);
+    row.setButtonText(QString(60, QLatin1Char('W')));
+    EXPECT_TRUE(button->contentAlignment() & Qt::AlignLeft);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace

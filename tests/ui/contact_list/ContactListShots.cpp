@@ -1,0 +1,194 @@
+// Pictures of the contact list for comparison with the design: the normal list with rooms, recent
+// conversations, online and offline contacts and the row looks (hovered, selected, menu open), the
+// compact form, the search results, the empty sections, and the normal list at 144 DPI.
+
+#include "tests/ui/contact_list/ContactListTestDoubles.h"
+
+#include "core/Zul.h"
+#include "duzi/display/DisplayScale.h"
+#include "support/Shots.h"
+#include "support/TestRoomsManager.h"
+#include "ui/contact_list/ContactListItemDelegate.h"
+#include "ui/contact_list/ContactListItems.h"
+#include "ui/contact_list/ContactListModel.h"
+#include "ui/contact_list/ContactListSearchModel.h"
+#include "ui/contact_list/ContactListSortFilterModel.h"
+#include "ui/contact_list/ContactListWidget.h"
+#include "ui/contact_list/ZulManagerAdapter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ui::contact_list;
+using brevont::domain::UserOnlineStatus;
+
+namespace {
+
+class ContactListShots : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::registerBundledFonts();
+        const QDateTime now = QDateTime::currentDateTime();
+        world.addBuddies({ { 2, QStringLiteral("bob") }, { 3, QStringLiteral("carol") },
+            { 4, QStringLiteral("dave") }, { 5, QStringLiteral("erin") }, { 6, QStringLiteral("Albert") },
+            { 7, QStringLiteral("alan") } });
+        world.setStatus(2, UserOnlineStatus::Online);
+        world.setStatus(3, UserOnlineStatus::Away);
+        world.setStatus(5, UserOnlineStatus::Busy);
+        if (auto* carol = qobject_cast<core::Zul*>(world.zuls.findZul(3).data())) {
+            carol->setRoomName(QStringLiteral("Lounge"));
+            carol->setRoomId(brevont::domain::RoomId::fromTableId(5001));
+        }
+        if (auto* erin = qobject_cast<core::Zul*>(world.zuls.findZul(5).data())) {
+            erin->setAchievement(brevont::domain::Achievement(3));
+            erin->setColor(QColor(QStringLiteral("#C2185B")));
+        }
+        world.addRecent(2, QStringLiteral("bob"));
+        world.setLastMessageTime(2, now.addSecs(-5 * 60));
+        world.addRecent(8, QStringLiteral("frank"));
+        world.setLastMessageTime(8, now.addSecs(-3 * 3600));
+        world.addRecent(9, QStringLiteral("gina"));
+        world.setLastMessageTime(9, now.addDays(-2));
+        unread->setUnreadMessageCount(8, 150);
+    }
+
+    // The list as the controller builds it, over the given model.
+    std::unique_ptr<ContactListWidget> showList(QAbstractItemModel* source, int height = 620)
+    {
+        proxy = std::make_shared<ContactListSortFilterModel>();
+        proxy->setSourceModel(source);
+        auto list = std::make_unique<ContactListWidget>();
+        list->setItemDelegate(delegate);
+        list->setModel(proxy);
+        list->resize(245, height);
+        list->setAutoFillBackground(true);
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        list->setPalette(palette);
+        list->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+        QTest::qWait(30);
+        return list;
+    }
+
+    std::unique_ptr<ContactListModel> makeModel()
+    {
+        auto model = std::make_unique<ContactListModel>(
+            std::make_shared<ZulManagerAdapter>(&world.zuls), nullptr, pictures, unread, rooms.manager.get());
+        model->setRecentsFilter(4);
+        return model;
+    }
+
+    void joinRooms()
+    {
+        for (int table : { 5001, 5002 }) {
+            ASSERT_TRUE(rooms.startJoin(table));
+            rooms.answer(table, false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rooms.session(table) != nullptr; }, 2000));
+        }
+        rooms.session(5001)->info()->setName(QStringLiteral("Lounge"));
+        rooms.session(5002)->info()->setRating(2);
+        rooms.session(5002)->info()->setName(QStringLiteral("Music Corner"));
+    }
+
+    contactlisttest::ContactWorld world;
+    testsupport::TestRoomsManager rooms;
+    std::shared_ptr<contactlisttest::CountingUserPictures> pictures
+        = std::make_shared<contactlisttest::CountingUserPictures>();
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unread
+        = std::make_shared<brevont::domain::im::UnreadConversations>();
+    std::shared_ptr<ContactListItemDelegate> delegate = std::make_shared<ContactListItemDelegate>();
+    std::shared_ptr<ContactListSortFilterModel> proxy;
+};
+
+TEST_F(ContactListShots, NormalListWithRowLooks)
+{
+    joinRooms();
+    auto model = makeModel();
+    model->selectUser(4);
+    auto list = showList(model.get());
+    model->setUserContextMenuShown(model->index([&] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row).data(UserNicknameRole).toString() == QStringLiteral("erin"))
+                return row;
+        }
+        return 0;
+    }()));
+    if (QWidget* frank = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_frank"))) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(frank, &enter);
+    }
+    QTest::qWait(30);
+    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("RoomItem_Lounge")));
+    testsupport::saveShot(list.get(), QStringLiteral("contact_list_normal"));
+}
+
+TEST_F(ContactListShots, CompactList)
+{
+    joinRooms();
+    auto model = makeModel();
+    model->setCompactMode(true);
+    auto list = showList(model.get());
+    QWidget* bob = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_bob"));
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(bob->height(), 22);
+    testsupport::saveShot(list.get(), QStringLiteral("contact_list_compact"));
+}
+
+TEST_F(ContactListShots, EmptySections)
+{
+    contactlisttest::ContactWorld empty;
+    auto model = std::make_unique<ContactListModel>(
+        std::make_shared<ZulManagerAdapter>(&empty.zuls), nullptr, pictures, unread, nullptr);
+    auto list = showList(model.get(), 300);
+    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("ContactListWidget_RecentInfoText")));
+    testsupport::saveShot(list.get(), QStringLiteral("contact_list_empty"));
+}
+
+TEST_F(ContactListShots, SearchResults)
+{
+    ContactListSearchModel search(&world.zuls, nullptr, pictures, unread);
+    search.setSearchText(QStringLiteral("al"));
+    auto list = showList(&search, 400);
+    testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_buttons"));
+
+    search.onDirectorySearchStarted();
+    QTest::qWait(30);
+    testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_running"));
+
+    world.zuls.addUser(40, QStringLiteral("Alfred"), core::IZul::SearchResultRole);
+    search.addGlobalSearchResults({ 40 });
+    search.onDirectorySearchFinished();
+    QTest::qWait(30);
+    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_AddButton_Alfred")));
+    testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_results"));
+
+    search.setSearchText(QStringLiteral("zzz"));
+    search.removeGlobalSearchResults({ 40 });
+    search.onDirectorySearchFinished();
+    QTest::qWait(30);
+    testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_none"));
+}
+
+TEST_F(ContactListShots, NormalListAt144Dpi)
+{
+    overrideDisplayMetrics(144, 144, 1.0);
+    auto model = makeModel();
+    auto list = showList(model.get(), 900);
+    QWidget* bob = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_bob"));
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(bob->height(), 67);
+    // saveShot insists on 96 DPI; this one is written as it is.
+    const QString file = QDir(testsupport::shotsFolder()).filePath(QStringLiteral("contact_list_144dpi.png"));
+    QDir().mkpath(testsupport::shotsFolder());
+    EXPECT_TRUE(list->grab().save(file));
+    list.reset();
+    resetDisplayMetrics();
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "tests/ui/main/MainShellFixture.h"
+
+#include "core/globals/ZulStatus.h"
+#include "support/NullSettingsRepository.h"
+#include "support/RecordingSoundPlayer.h"
+#include "ui/contact_list/ContactListWidget.h"
+#include "ui/contact_list/ContactListWidgetController.h"
+#include "ui/im/ImWidgetManager.h"
+#include "ui/sounds/Sounds.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ui::contact_list;
+
+namespace {
+
+// Every switch lets the contact sounds play.
+class ContactSoundSettings : public testsupport::NullSettingsRepository
+{
+public:
+    bool playSoundZulComesOnline() const override { return true; }
+    bool playSoundZulGoesOffline() const override { return true; }
+};
+
+class ContactListWidgetControllerTest : public ::testing::Test
+{
+protected:
+    ContactListWidgetControllerTest()
+    {
+        fixture.zuls->addUser(2, QStringLiteral("Alice"), core::IZul::ZulRole);
+        fixture.zuls->addUser(3, QStringLiteral("alan"), core::IZul::ZulRole);
+        fixture.zuls->addUser(4, QStringLiteral("bob"), core::IZul::ZulRole);
+        controller = std::make_unique<ContactListWidgetController>(imWidgets, nullptr);
+        controller->widget()->resize(250, 600);
+        controller->widget()->show();
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* row(const QString& nickname) const
+    {
+        return controller->widget()->findChild<QWidget*>(
+            QStringLiteral("ContactListWidget_Item_") + nickname);
+    }
+
+    mainshelltest::MainShellServices fixture;
+    std::shared_ptr<ui::ImWidgetManager> imWidgets
+        = std::make_shared<ui::ImWidgetManager>(nullptr, nullptr, nullptr, nullptr);
+    std::unique_ptr<ContactListWidgetController> controller;
+};
+
+TEST_F(ContactListWidgetControllerTest, StatusChangesPlayTheOnlineAndOfflineSounds)
+{
+    testsupport::RecordingSoundPlayer::Record record;
+    ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&record));
+    ContactSoundSettings switches;
+    ui::sounds::setSettingsRepository(&switches);
+    using S = globals::ZulStatus;
+    const QVector<QPair<int, int>> changes { { 0, 1 }, { 1, 0 }, { 2, 0 }, { 0, 2 }, { 1, 2 } };
+    for (const auto& [from, to] : changes)
+        emit fixture.zuls->buddyStatusChanged(2, S(from), S(to));
+    ui::sounds::setPlayer(nullptr);
+    ui::sounds::setSettingsRepository(nullptr);
+    QVector<int> sounds;
+    for (const auto& played : record.played)
+        sounds << played.sound;
+    EXPECT_EQ(sounds, QVector<int>({ 2, 3 }));
+}
+
+TEST_F(ContactListWidgetControllerTest, SearchTextSwitchesToMatchesAndBackSelectingTheAttachedConversation)
+{
+    EXPECT_EQ(controller->shownNames().size(), 3);
+    controller->setSearchText(QStringLiteral("al"));
+    QStringList matches = controller->shownNames();
+    std::sort(matches.begin(), matches.end());
+    EXPECT_EQ(matches, QStringList({ "Alice", "alan" }));
+
+    imWidgets->showAttachedIm(4);
+    controller->setSearchText(QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->shownNames().size(), 3);
+    QWidget* bob = row(QStringLiteral("bob"));
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(bob->grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#d0ecfa"));
+
+    // Signing out while searching returns to the contact list and ends the directory search.
+    controller->setSearchText(QStringLiteral("b"));
+    controller->startDirectorySearch();
+    EXPECT_TRUE(controller->isSearchingDirectory());
+    fixture.services.signOut();
+    EXPECT_FALSE(controller->isSearchingDirectory());
+    EXPECT_TRUE(controller->searchText().isEmpty());
+}
+
+TEST_F(ContactListWidgetControllerTest, DoubleClickOnALocalMatchAsksToCloseTheSearch)
+{
+    QSignalSpy closeSearch(controller.get(), &ContactListWidgetController::userFromSearchDoubleClicked);
+    controller->setSearchText(QStringLiteral("bo"));
+    QCoreApplication::processEvents();
+    QWidget* bob = row(QStringLiteral("bob"));
+    ASSERT_TRUE(bob);
+    QTest::mouseDClick(bob, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closeSearch.count(), 1);
+}
+
+TEST_F(ContactListWidgetControllerTest, TheSearchButtonStartsTheDirectorySearch)
+{
+    QSignalSpy started(controller.get(), &ContactListWidgetController::searchBrevontDirectoryStarted);
+    controller->setSearchText(QStringLiteral("zz"));
+    QCoreApplication::processEvents();
+    auto* button = controller->widget()->findChild<QWidget*>(
+        QStringLiteral("ContactListWidget_Button_Search Brevont"));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button->findChild<QWidget*>(), Qt::LeftButton);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("searchForUser")));
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "ui/contact_list/ContactListWidget.h"
+#include "ui/contact_list/ContactListItemDelegate.h"
+#include "ui/contact_list/ContactListItems.h"
+
+#include <QStandardItemModel>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace ui::contact_list;
+
+namespace {
+
+// Rows of 14 pixels (spacers) in a list 100 pixels high.
+struct ListFixture
+{
+    explicit ListFixture(int rows)
+    {
+        for (int i = 0; i < rows; ++i)
+            model->appendRow(spacerRow());
+        list.setItemDelegate(delegate);
+        list.resize(250, 100);
+        list.show();
+        list.setModel(model);
+        QCoreApplication::processEvents();
+    }
+
+    static QStandardItem* spacerRow()
+    {
+        auto* item = new QStandardItem;
+        item->setData(QVariant::fromValue(SpacerItem), ItemTypeRole);
+        return item;
+    }
+
+    void wheel(int notches)
+    {
+        QWheelEvent event(QPointF(10, 10), list.mapToGlobal(QPoint(10, 10)), QPoint(),
+            QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&list, &event);
+    }
+
+    int rowTop(int row) const
+    {
+        QWidget* widget = list.rowWidget(row);
+        return widget ? widget->y() : -9999;
+    }
+
+    std::shared_ptr<QStandardItemModel> model = std::make_shared<QStandardItemModel>();
+    std::shared_ptr<ContactListItemDelegate> delegate = std::make_shared<ContactListItemDelegate>();
+    ContactListWidget list;
+};
+
+TEST(ContactListWidgetTest, AnEmptyModelHasNoRowsAndShortContentStaysAtTheTop)
+{
+    ListFixture empty(0);
+    EXPECT_TRUE(empty.list.liveRows().isEmpty());
+    EXPECT_EQ(empty.list.anchorMode(), ContactListWidget::Top);
+
+    ListFixture few(3);
+    EXPECT_EQ(few.list.liveRows(), QVector<int>({ 0, 1, 2 }));
+    few.wheel(-5);
+    EXPECT_EQ(few.list.anchorMode(), ContactListWidget::Top);
+    EXPECT_EQ(few.rowTop(0), 0);
+}
+
+TEST(ContactListWidgetTest, WheelScrollsThirtyPixelsANotchAndStopsAtTheEnds)
+{
+    ListFixture f(30);
+    // Live rows: those in view and at most one beyond.
+    EXPECT_EQ(f.list.liveRows().size(), 8);
+    f.wheel(1);
+    EXPECT_EQ(f.list.anchorMode(), ContactListWidget::Top);
+    f.wheel(-1);
+    EXPECT_EQ(f.list.anchorMode(), ContactListWidget::Row);
+    EXPECT_EQ(f.list.anchorRow(), 2);
+    EXPECT_EQ(f.list.anchorOffset(), 2);
+    EXPECT_EQ(f.rowTop(2), -2);
+    f.wheel(-20);
+    EXPECT_EQ(f.list.anchorMode(), ContactListWidget::Bottom);
+    EXPECT_EQ(f.rowTop(29), 100 - 14);
+    f.wheel(-1);
+    EXPECT_EQ(f.rowTop(29), 100 - 14);
+    f.wheel(20);
+    EXPECT_EQ(f.list.anchorMode(), ContactListWidget::Top);
+    EXPECT_EQ(f.rowTop(0), 0);
+}
+
+TEST(ContactListWidgetTest, TheAnchorHoldsTheViewWhileRowsComeAndGo)
+{
+    struct Step
+    {
+        const char* name;
+        std::function<void(ListFixture&)> act;
+        int mode;
+        int anchorRow;
+        int offset;
+    };
+    const QVector<Step> steps {
+        { "scroll into the middle", [](ListFixture& f) { f.wheel(-3); }, ContactListWidget::Row, 6, 6 },
+        { "three rows inserted above",
+            [](ListFixture& f) {
+                f.model->insertRows(0, 3);
+                for (int i = 0; i < 3; ++i)
+                    f.model->setItem(i, ListFixture::spacerRow());
+            },
+            ContactListWidget::Row, 9, 6 },
+        { "block holding the anchor removed", [](ListFixture& f) { f.model->removeRows(8, 3); },
+            ContactListWidget::Row, 7, 6 },
+        { "block from the top removed", [](ListFixture& f) { f.model->removeRows(0, 9); },
+            ContactListWidget::Top, -1, 0 },
+        { "scroll to the end", [](ListFixture& f) { f.wheel(-30); }, ContactListWidget::Bottom, -1, 0 },
+        { "rows appended at the end", [](ListFixture& f) { f.model->appendRow(ListFixture::spacerRow()); },
+            ContactListWidget::Bottom, -1, 0 },
+        { "width changes", [](ListFixture& f) { f.list.resize(300, 100); }, ContactListWidget::Bottom, -1,
+            0 },
+    };
+    ListFixture f(30);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(f);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.list.anchorMode(), step.mode);
+        EXPECT_EQ(f.list.anchorRow(), step.anchorRow);
+        EXPECT_EQ(f.list.anchorOffset(), step.offset);
+        if (step.mode == ContactListWidget::Row)
+            EXPECT_EQ(f.rowTop(step.anchorRow), -step.offset);
+        if (step.mode == ContactListWidget::Bottom)
+            EXPECT_EQ(f.rowTop(f.model->rowCount() - 1), 100 - 14);
+    }
+    EXPECT_EQ(f.list.rowWidget(f.model->rowCount() - 1)->width(), 300);
+}
+
+TEST(ContactListWidgetTest, AResetDropsEveryRowWidgetAndStartsAtTheTop)
+{
+    ListFixture f(30);
+    f.wheel(-3);
+    QPointer<QWidget> first = f.list.rowWidget(f.list.liveRows().first());
+    f.model->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(f.list.liveRows().isEmpty());
+    EXPECT_EQ(f.list.anchorMode(), ContactListWidget::Top);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ui/contact_list/ContactListModel.h"
+#include "ui/contact_list/ModelItemVisitorImpl.h"
+
+#include <QMap>
+#include <QMetaObject>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QVector>
+
+#include <optional>
+
+namespace ui::contact_list {
+
+class ContactListModelPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct SelectedUser
+    {
+        int userId = 0;
+        QSharedPointer<UserModelItem> item;
+    };
+
+    ContactListModelPrivate(ContactListModel* owner, std::shared_ptr<ZulManagerAdapter> adapter,
+        std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures,
+        std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures,
+        std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations,
+        core::rooms::Manager* roomManager);
+
+    void fill();
+    void connectSources();
+
+    void usersAdded(const QSet<brevont::domain::UserId>& users, ContactListModelUserSection section);
+    void usersRemoved(const QSet<brevont::domain::UserId>& users, ContactListModelUserSection section);
+    void roomJoined(const brevont::domain::RoomId& roomId);
+    void roomExited(const brevont::domain::RoomId& roomId);
+
+    void onZulChanged(int userId);
+    void onUnreadCountChanged(brevont::domain::UserId userId);
+    void onUserPictureChanged(brevont::domain::UserId userId);
+    void onRoomPictureChanged(const brevont::domain::RoomId& roomId);
+    void onRefreshTimeout();
+
+    QVector<QSharedPointer<UserModelItem>>& sectionList(ContactListModelUserSection section);
+    QSharedPointer<BaseModelItem>& titleOf(ContactListModelUserSection section);
+    QSharedPointer<UserModelItem> findUser(ContactListModelUserSection section, int userId) const;
+    QVector<QSharedPointer<UserModelItem>> userRows(int userId) const;
+    QSharedPointer<RoomModelItem> findRoom(const brevont::domain::RoomId& roomId) const;
+    int rowOf(const BaseModelItem* item) const;
+
+    void report(const BaseModelItem* item, const QVector<int>& roles);
+    bool passesRecentsFilter(const UserModelItem& item) const;
+    // Recomputes a recent row's hidden flag and reports it, changed or not.
+    void refreshRecentHidden(UserModelItem& item);
+    void updateRecentInfoText();
+    void updateBrowseButton();
+    void setUserSelected(const QSharedPointer<UserModelItem>& item, int userId);
+
+    ContactListModel* q;
+    std::shared_ptr<ZulManagerAdapter> adapter;
+    core::rooms::Manager* roomManager;
+    std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures;
+    std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures;
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
+    ModelItemVisitorImpl visitor;
+    QVector<QPair<brevont::domain::RoomId, QVector<QMetaObject::Connection>>> roomConnections;
+    QMap<int, QVector<QMetaObject::Connection>> zulConnections;
+    bool compactMode = false;
+    int recentsFilter = 2;
+    bool offlineVisible = true;
+    bool activeRoomsVisible = true;
+    std::optional<QSharedPointer<RoomModelItem>> selectedRoom;
+    std::optional<SelectedUser> selectedUser;
+    std::optional<QSharedPointer<RoomModelItem>> contextMenuRoom;
+    std::optional<QSharedPointer<UserModelItem>> contextMenuUser;
+    QSharedPointer<BaseModelItem> activeRoomsTitle;
+    QSharedPointer<BaseModelItem> browseButton;
+    QSharedPointer<BaseModelItem> recentTitle;
+    QSharedPointer<BaseModelItem> recentInfoText;
+    QSharedPointer<BaseModelItem> onlineTitle;
+    QSharedPointer<BaseModelItem> offlineTitle;
+    QVector<QSharedPointer<RoomModelItem>> rooms;
+    QVector<QSharedPointer<UserModelItem>> recents;
+    QVector<QSharedPointer<UserModelItem>> online;
+    QVector<QSharedPointer<UserModelItem>> offline;
+    QVector<QSharedPointer<BaseModelItem>> rows;
+    QTimer refreshTimer;
+};
+
+} // namespace ui::contact_list

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/contact_list/ContactListSortFilterModel.h"
+
+#include <QObject>
+
+namespace ui::contact_list {
+
+class ContactListSortFilterModelPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ContactListSortFilterModelPrivate(ContactListSortFilterModel* owner)
+        : q(owner)
+    {
+    }
+
+    ContactListSortFilterModel* q;
+    int sortCriteria = 1;
+};
+
+} // namespace ui::contact_list

@@ -1,0 +1,534 @@
+#include "ui/contact_list/ContactListWidget.h"
+#include "ui/contact_list/ContactListWidget_p.h"
+
+#include "diduda/Scroll.h"
+#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/widgets/BaseItemDelegate.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace ui::contact_list {
+
+namespace {
+
+constexpr double wheelFactor = 0.25;
+constexpr int handleFadeMs = 200;
+
+} // namespace
+
+QModelIndex ContactListWidgetPrivate::rowIndex(int row) const
+{
+    return model ? model->index(row, 0) : QModelIndex();
+}
+
+int ContactListWidgetPrivate::rowCount() const
+{
+    return model ? model->rowCount() : 0;
+}
+
+QStyleOptionViewItem ContactListWidgetPrivate::viewOptions() const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(q);
+    option.font = q->font();
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+    const int iconSize = q->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, q);
+    option.decorationSize = QSize(iconSize, iconSize);
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.rect = QRect();
+    option.showDecorationSelected
+        = q->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, q);
+    option.locale = q->locale();
+    option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    option.widget = content;
+    return option;
+}
+
+QSize ContactListWidgetPrivate::rowSizeHint(const QModelIndex& index)
+{
+    const QPersistentModelIndex key(index);
+    auto it = sizeHints.find(key);
+    if (it == sizeHints.end())
+        it = sizeHints.insert(key, SizeHintEntry { key, QSize() });
+    if (it->size.isValid() && it->size.width() == content->width())
+        return it->size;
+    it->size = delegate ? delegate->sizeHint(viewOptions(), index) : QSize(content->width(), 0);
+    return it->size;
+}
+
+int ContactListWidgetPrivate::rowHeight(int row)
+{
+    return qMax(0, rowSizeHint(rowIndex(row)).height());
+}
+
+void ContactListWidgetPrivate::rekeySizeHints()
+{
+    const auto entries = sizeHints.values();
+    sizeHints.clear();
+    for (const SizeHintEntry& entry : entries) {
+        if (entry.index.isValid())
+            sizeHints.insert(entry.index, entry);
+    }
+}
+
+int ContactListWidgetPrivate::viewportHeight() const
+{
+    return content->height();
+}
+
+int ContactListWidgetPrivate::firstVisibleRow() const
+{
+    return anchorMode == ContactListWidget::Row && anchorIndex.isValid() ? anchorIndex.row() : 0;
+}
+
+void ContactListWidgetPrivate::scrollDownBy(int pixels)
+{
+    if (anchorMode == ContactListWidget::Bottom)
+        return;
+    int row = firstVisibleRow();
+    int remaining = anchorOffset + pixels;
+    const int rows = rowCount();
+    while (row < rows) {
+        const int height = rowHeight(row);
+        if (remaining < height) {
+            anchorMode = ContactListWidget::Row;
+            anchorIndex = rowIndex(row);
+            anchorOffset = remaining;
+            return;
+        }
+        remaining -= height;
+        ++row;
+    }
+    anchorMode = ContactListWidget::Bottom;
+    anchorIndex = QPersistentModelIndex();
+    anchorOffset = 0;
+}
+
+void ContactListWidgetPrivate::scrollUpBy(int pixels)
+{
+    if (anchorMode == ContactListWidget::Top)
+        return;
+    int start = 0;
+    if (anchorMode == ContactListWidget::Bottom) {
+        int remainder = viewportHeight();
+        anchorOffset = 0;
+        for (int row = rowCount() - 1; row >= 0; --row) {
+            remainder -= rowHeight(row);
+            if (remainder < 0) {
+                start = row;
+                anchorOffset = -remainder;
+                break;
+            }
+        }
+    } else {
+        start = firstVisibleRow();
+    }
+    int row = start;
+    int remaining = rowHeight(row) + pixels - anchorOffset;
+    while (row >= 0) {
+        const int height = rowHeight(row);
+        if (remaining < height) {
+            anchorMode = ContactListWidget::Row;
+            anchorIndex = rowIndex(row);
+            anchorOffset = height - remaining;
+            return;
+        }
+        remaining -= height;
+        --row;
+    }
+    anchorMode = ContactListWidget::Top;
+    anchorIndex = QPersistentModelIndex();
+    anchorOffset = 0;
+}
+
+void ContactListWidgetPrivate::placeRow(int row, int y)
+{
+    const QModelIndex index = rowIndex(row);
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = QRect(QPoint(0, y), rowSizeHint(index));
+    QWidget* widget = nullptr;
+    for (const RowWidgetEntry& entry : rowWidgets) {
+        if (entry.index == index && entry.widget) {
+            widget = entry.widget;
+            break;
+        }
+    }
+    if (!widget) {
+        widget = delegate->createEditor(content, option, index);
+        if (!widget)
+            return;
+        rowWidgets.append({ widget, QPersistentModelIndex(index) });
+    }
+    widget->show();
+    delegate->updateEditorGeometry(widget, option, index);
+}
+
+void ContactListWidgetPrivate::releaseRow(const RowWidgetEntry& entry)
+{
+    if (entry.widget && delegate)
+        delegate->destroyEditor(entry.widget, QModelIndex());
+}
+
+void ContactListWidgetPrivate::layoutRows()
+{
+    const int rows = rowCount();
+    if (rows == 0 || !delegate) {
+        clearRows();
+        return;
+    }
+    if (pendingScroll < 0)
+        scrollUpBy(-pendingScroll);
+    else if (pendingScroll > 0 && anchorMode != ContactListWidget::Bottom)
+        scrollDownBy(pendingScroll);
+    pendingScroll = 0;
+
+    int firstPlaced = 0;
+    int lastPlaced = -1;
+    const int viewport = viewportHeight();
+    if (anchorMode == ContactListWidget::Bottom) {
+        int y = viewport;
+        int row = rows - 1;
+        for (; row >= 0; --row) {
+            y -= rowHeight(row);
+            placeRow(row, y);
+            if (y < 0)
+                break;
+        }
+        firstPlaced = qMax(0, row);
+        lastPlaced = rows - 1;
+        if (row < 0 && y > 0) {
+            anchorMode = ContactListWidget::Top;
+            layoutRows();
+            return;
+        }
+    } else {
+        if (anchorMode == ContactListWidget::Row
+            && (!anchorIndex.isValid() || (anchorIndex.row() == 0 && anchorOffset == 0))) {
+            anchorMode = ContactListWidget::Top;
+            anchorIndex = QPersistentModelIndex();
+            anchorOffset = 0;
+        }
+        int y = -anchorOffset;
+        firstPlaced = firstVisibleRow();
+        int row = firstPlaced;
+        for (; row < rows; ++row) {
+            placeRow(row, y);
+            y += rowHeight(row);
+            if (y > viewport)
+                break;
+        }
+        lastPlaced = qMin(row, rows - 1);
+        if (anchorMode == ContactListWidget::Row && y <= viewport) {
+            anchorMode = ContactListWidget::Bottom;
+            anchorIndex = QPersistentModelIndex();
+            anchorOffset = 0;
+            layoutRows();
+            return;
+        }
+    }
+    QVector<RowWidgetEntry> kept;
+    for (const RowWidgetEntry& entry : rowWidgets) {
+        const bool inside = entry.widget && entry.index.isValid() && entry.index.row() >= firstPlaced
+            && entry.index.row() <= lastPlaced;
+        if (inside)
+            kept.append(entry);
+        else
+            releaseRow(entry);
+    }
+    rowWidgets = kept;
+}
+
+void ContactListWidgetPrivate::scheduleLayout()
+{
+    if (layoutScheduled)
+        return;
+    layoutScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        layoutRows();
+        updateScrollBar();
+        layoutScheduled = false;
+    });
+}
+
+void ContactListWidgetPrivate::updateScrollBar()
+{
+    syncingScrollBar = true;
+    const int rows = rowCount();
+    if (!contentHeight) {
+        int total = 0;
+        for (int row = 0; row < rows; ++row)
+            total += rowHeight(row);
+        contentHeight = total;
+    }
+    int position = 0;
+    if (anchorMode == ContactListWidget::Bottom) {
+        position = *contentHeight;
+    } else if (anchorMode == ContactListWidget::Row && anchorIndex.isValid()) {
+        for (int row = 0; row < anchorIndex.row(); ++row)
+            position += rowHeight(row);
+        position += anchorOffset;
+    }
+    scrollBar->setRange(0, viewportHeight(), *contentHeight);
+    scrollBar->setPosition(position);
+    syncingScrollBar = false;
+    updateHandleVisibility();
+}
+
+void ContactListWidgetPrivate::updateHandleVisibility()
+{
+    if (scrollBar->minimum() < scrollBar->maximum() && hovered)
+        scrollBar->fadeIn(handleFadeMs);
+    else
+        scrollBar->fadeOut(handleFadeMs);
+}
+
+void ContactListWidgetPrivate::onScrollPositionChanged(int position)
+{
+    if (syncingScrollBar)
+        return;
+    int mode = ContactListWidget::Row;
+    if (position == 0)
+        mode = ContactListWidget::Top;
+    else if (position == scrollBar->maximum())
+        mode = ContactListWidget::Bottom;
+    QPersistentModelIndex anchor;
+    int offset = 0;
+    if (mode == ContactListWidget::Row) {
+        int top = 0;
+        for (int row = 0; row < rowCount(); ++row) {
+            const int height = rowHeight(row);
+            if (top + height > position) {
+                anchor = rowIndex(row);
+                offset = position - top;
+                break;
+            }
+            top += height;
+        }
+    }
+    if (mode == anchorMode && anchor == anchorIndex && offset == anchorOffset)
+        return;
+    anchorMode = mode;
+    anchorIndex = anchor;
+    anchorOffset = offset;
+    layoutRows();
+}
+
+void ContactListWidgetPrivate::onSizeHintChanged(const QModelIndex& index)
+{
+    const auto it = sizeHints.find(QPersistentModelIndex(index));
+    if (it == sizeHints.end())
+        return;
+    sizeHints.erase(it);
+    layoutRows();
+}
+
+void ContactListWidgetPrivate::clearRows()
+{
+    const auto live = rowWidgets;
+    rowWidgets.clear();
+    for (const RowWidgetEntry& entry : live)
+        releaseRow(entry);
+    sizeHints.clear();
+    pendingScroll = 0;
+    anchorMode = ContactListWidget::Top;
+    anchorIndex = QPersistentModelIndex();
+    anchorOffset = 0;
+    contentHeight.reset();
+    updateScrollBar();
+}
+
+ContactListWidget::ContactListWidget(QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<ContactListWidgetPrivate>(this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    d->content = new QWidget(this);
+    d->scrollBar = new diduda::Scroll(2, this);
+    d->scrollBar->setFixedWidth(helpers::dpiScaledX(16));
+    d->scrollBar->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 6, 4, 6)));
+    d->scrollBar->setMinimumHandleLength(helpers::dpiScaledY(70));
+    d->scrollBar->setHandleHidden(true);
+    connect(d->scrollBar, &diduda::Scroll::positionChanged, d.get(),
+        &ContactListWidgetPrivate::onScrollPositionChanged);
+}
+
+ContactListWidget::~ContactListWidget()
+{
+    // Rows still live go with the content widget; the delegate must not touch them afterwards.
+    for (const RowWidgetEntry& entry : d->rowWidgets) {
+        if (entry.widget && d->delegate)
+            d->delegate->destroyEditor(entry.widget, QModelIndex());
+    }
+    d->rowWidgets.clear();
+}
+
+void ContactListWidget::setItemDelegate(std::shared_ptr<widgets::BaseItemDelegate> delegate)
+{
+    if (d->delegateConnection)
+        disconnect(d->delegateConnection);
+    d->delegate = std::move(delegate);
+    if (d->delegate) {
+        d->delegateConnection = connect(d->delegate.get(), &QAbstractItemDelegate::sizeHintChanged, d.get(),
+            &ContactListWidgetPrivate::onSizeHintChanged);
+    }
+}
+
+void ContactListWidget::setModel(std::shared_ptr<QAbstractItemModel> model)
+{
+    for (const auto& connection : d->modelConnections)
+        disconnect(connection);
+    d->modelConnections.clear();
+    d->model = std::move(model);
+    if (d->model) {
+        auto* m = d->model.get();
+        auto* p = d.get();
+        d->modelConnections = {
+            connect(m, &QAbstractItemModel::dataChanged, p,
+                [p](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) {
+                    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                        const QModelIndex index = p->rowIndex(row);
+                        for (const RowWidgetEntry& entry : p->rowWidgets) {
+                            if (entry.widget && entry.index == index) {
+                                p->delegate->itemDataChanged(index, roles);
+                                break;
+                            }
+                        }
+                    }
+                }),
+            connect(m, &QAbstractItemModel::layoutChanged, p,
+                [p] {
+                    p->rekeySizeHints();
+                    p->layoutRows();
+                    p->updateScrollBar();
+                }),
+            connect(m, &QAbstractItemModel::modelReset, p,
+                [p] {
+                    p->clearRows();
+                    if (p->delegate)
+                        p->delegate->clearItemWidgets();
+                    p->layoutRows();
+                    p->updateScrollBar();
+                }),
+            connect(m, &QAbstractItemModel::rowsAboutToBeInserted, p, [] {}),
+            connect(m, &QAbstractItemModel::rowsInserted, p,
+                [p] {
+                    p->rekeySizeHints();
+                    p->contentHeight.reset();
+                    p->scheduleLayout();
+                }),
+            connect(m, &QAbstractItemModel::rowsMoved, p,
+                [p] {
+                    p->rekeySizeHints();
+                    p->layoutRows();
+                    p->updateScrollBar();
+                }),
+            connect(m, &QAbstractItemModel::rowsRemoved, p,
+                [p](const QModelIndex&, int first, int) {
+                    p->rekeySizeHints();
+                    if (p->anchorMode == ContactListWidget::Row && !p->anchorIndex.isValid()) {
+                        if (first > 0) {
+                            p->anchorIndex = p->rowIndex(first - 1);
+                        } else {
+                            p->anchorMode = ContactListWidget::Top;
+                            p->anchorIndex = QPersistentModelIndex();
+                            p->anchorOffset = 0;
+                        }
+                    }
+                    p->contentHeight.reset();
+                    p->scheduleLayout();
+                }),
+        };
+    }
+    d->contentHeight.reset();
+    d->layoutRows();
+    d->updateScrollBar();
+}
+
+int ContactListWidget::anchorMode() const
+{
+    return d->anchorMode;
+}
+
+int ContactListWidget::anchorRow() const
+{
+    return d->anchorMode == Row && d->anchorIndex.isValid() ? d->anchorIndex.row() : -1;
+}
+
+int ContactListWidget::anchorOffset() const
+{
+    return d->anchorOffset;
+}
+
+QVector<int> ContactListWidget::liveRows() const
+{
+    QVector<int> rows;
+    for (const RowWidgetEntry& entry : d->rowWidgets) {
+        if (entry.widget && entry.index.isValid())
+            rows.append(entry.index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QWidget* ContactListWidget::rowWidget(int row) const
+{
+    for (const RowWidgetEntry& entry : d->rowWidgets) {
+        if (entry.widget && entry.index.isValid() && entry.index.row() == row)
+            return entry.widget;
+    }
+    return nullptr;
+}
+
+QWidget* ContactListWidget::contentWidget() const
+{
+    return d->content;
+}
+
+void ContactListWidget::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = wheelScrollDelta(event, wheelFactor);
+    d->pendingScroll = -delta.y();
+    d->layoutRows();
+    d->updateScrollBar();
+    event->accept();
+}
+
+void ContactListWidget::enterEvent(QEvent* event)
+{
+    d->hovered = true;
+    d->updateHandleVisibility();
+    QWidget::enterEvent(event);
+}
+
+void ContactListWidget::leaveEvent(QEvent* event)
+{
+    d->hovered = false;
+    d->updateHandleVisibility();
+    QWidget::leaveEvent(event);
+}
+
+void ContactListWidget::resizeEvent(QResizeEvent* event)
+{
+    d->content->resize(size());
+    d->layoutRows();
+    d->scrollBar->setGeometry(width() - d->scrollBar->width(), 0, d->scrollBar->width(), height());
+    d->updateScrollBar();
+    QWidget::resizeEvent(event);
+}
+
+void ContactListWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        emit languageChanged();
+    QWidget::changeEvent(event);
+}
+
+} // namespace ui::contact_list

@@ -1,0 +1,387 @@
+#include "ui/contact_list/ZulCompactItemWidget.h"
+#include "ui/contact_list/ZulCompactItemWidget_p.h"
+
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "duzi/display/Colors.h"
+#include "duzi/display/Fonts.h"
+#include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/ClickNotifier.h"
+#include "ui/contact_list/ZulItemParts.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/CounterBadge.h"
+#include "ui/widgets/CreateUsernameWidget.h"
+#include "ui/widgets/FlairWidget.h"
+#include "ui/widgets/GiftWidget.h"
+#include "ui/widgets/SmartLayout.h"
+#include "ui/widgets/UsernameWidget.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace ui::contact_list {
+
+using helpers::dpiScaledMargins;
+using helpers::dpiScaledSize;
+using helpers::dpiScaledX;
+using helpers::dpiScaledY;
+
+QString zulStatusIconPath(int status)
+{
+    switch (status) {
+    case 1:
+        return QStringLiteral(":/resources/images/common/status-online.svg");
+    case 2:
+        return QStringLiteral(":/resources/images/common/status-away.svg");
+    case 3:
+        return QStringLiteral(":/resources/images/common/status-dnd.svg");
+    default:
+        return QStringLiteral(":/resources/images/common/status-offline.svg");
+    }
+}
+
+void ZulCompactItemWidgetPrivate::refreshHoverControls()
+{
+    const bool showArrow = (hovered || contextMenuShown) && !addButton;
+    vButton->setVisible(showArrow);
+    statusDot->setVisible(!showArrow);
+}
+
+void ZulCompactItemWidgetPrivate::refreshToolTips()
+{
+    achievementWidget->setToolTip(zulAchievementToolTip(nickname, achievement));
+    giftWidget->setToolTip(zulGiftToolTip(nickname, gift));
+}
+
+void ZulCompactItemWidgetPrivate::retranslate()
+{
+    vButton->setToolTip(QCoreApplication::translate("General", "More options"));
+    if (addButton)
+        addButton->setText(QCoreApplication::translate("General", "Add"));
+    refreshToolTips();
+}
+
+void ZulCompactItemWidgetPrivate::dropLayoutWithWidget(QWidget* widget, QHBoxLayout* layout)
+{
+    QPointer<QHBoxLayout> guarded(layout);
+    QPointer<QHBoxLayout> main(mainLayout);
+    connect(widget, &QObject::destroyed, this, [guarded, main] {
+        if (!guarded)
+            return;
+        if (main)
+            main->removeItem(guarded);
+        guarded->deleteLater();
+    });
+}
+
+bool ZulCompactItemWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == broadcastIcon) {
+        if (event->type() == QEvent::Enter) {
+            const QRect geometry = broadcastIcon->geometry();
+            const QPoint point(
+                geometry.x() + geometry.width() / 2, geometry.y() + geometry.height() + dpiScaledY(13));
+            emit q->roomBroadcastIconMouseEntered(q->mapToParent(point));
+        } else if (event->type() == QEvent::Leave) {
+            emit q->roomBroadcastIconMouseLeft();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
+    : ZulItemWidgetInterface(parent)
+    , d(new ZulCompactItemWidgetPrivate(this))
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setFixedHeight(rowHeight());
+
+    d->vButton = new diduda::IconedButton(QStringLiteral(":/resources/images/common/down-arrow"), this);
+    d->vButton->setFixedSize(dpiScaledSize(QSize(19, 18)));
+    d->vButton->setIconSize(dpiScaledSize(QSize(12, 5)));
+    d->vButton->setAnimationDuration(100);
+    d->vButton->move(helpers::dpiScaledPoint(QPoint(11, 3)));
+    d->vButton->hide();
+    d->vButton->setAccessibleName(QStringLiteral("V"));
+    d->vButton->setAccessibleDescription(QStringLiteral("V"));
+    connect(d->vButton, &diduda::IconedButton::clicked, this,
+        [this] { emit vButtonClicked(mapToGlobal(helpers::dpiScaledPoint(QPoint(18, 16)))); });
+
+    d->statusDot = new QLabel(this);
+    d->statusDot->setFixedWidth(dpiScaledX(6));
+    d->statusDot->setFixedHeight(height());
+    d->statusDot->setContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
+    d->statusDot->move(helpers::dpiScaledPoint(QPoint(17, 0)));
+
+    auto* nameRowContainer = new QWidget(this);
+    d->nameLayout = new widgets::SmartLayout(nameRowContainer);
+    d->nameLayout->setContentsMargins(0, 0, 0, 0);
+    d->nameLayout->setSpacing(dpiScaledX(5));
+    d->nameRow = new ZulNameRow(d->nameLayout, d);
+
+    d->nameContainer = new QWidget(nameRowContainer);
+    auto* nameContainerLayout = new QHBoxLayout(d->nameContainer);
+    nameContainerLayout->setContentsMargins(0, 0, 0, 0);
+    d->nicknameWidget = widgets::createUsernameWidget(d->nameContainer);
+    d->nicknameWidget->setFontAndColor(robotoNormalFontPt(10), blackAlpha180());
+    d->nicknameWidget->setTextHeight(dpiScaledY(17));
+    d->nicknameWidget->setFixedHeight(dpiScaledY(17));
+    nameContainerLayout->addWidget(d->nicknameWidget);
+    d->nameRow->registerWidget(d->nameContainer, NameRowNickname);
+    d->nameRow->put(d->nameContainer);
+
+    d->achievementWidget = new widgets::AchievementWidget(nameRowContainer);
+    d->achievementWidget->setContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
+    d->achievementWidget->hide();
+    d->nameRow->registerWidget(d->achievementWidget, NameRowAchievement);
+
+    d->giftWidget = new widgets::GiftWidget(2, nameRowContainer);
+    d->giftWidget->setContentsMargins(dpiScaledMargins(QMargins(1, 0, 0, 0)));
+    d->giftWidget->hide();
+    d->nameRow->registerWidget(d->giftWidget, NameRowGift);
+
+    d->flairContainer = new QWidget(nameRowContainer);
+    auto* flairLayout = new QHBoxLayout(d->flairContainer);
+    flairLayout->setContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
+    flairLayout->setSpacing(0);
+    d->flair = new widgets::FlairWidget(d->flairContainer);
+    flairLayout->addWidget(d->flair);
+    d->flairContainer->hide();
+    d->nameRow->registerWidget(d->flairContainer, NameRowFlair);
+
+    d->nameRow->setItemOrder(false, d->nameContainer, d->flairContainer, d->achievementWidget, d->giftWidget);
+    nameRowContainer->setFixedHeight(dpiScaledY(20));
+
+    d->mainLayout = new QHBoxLayout(this);
+    d->mainLayout->setContentsMargins(dpiScaledMargins(QMargins(31, 0, 18, 0)));
+    d->mainLayout->setSpacing(0);
+    d->mainLayout->addWidget(nameRowContainer, 1);
+    d->baseIndex = d->mainLayout->count();
+
+    d->retranslate();
+
+    auto* clicks = new ClickNotifier(this);
+    connect(clicks, &ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
+    connect(clicks, &ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
+}
+
+ZulCompactItemWidget::~ZulCompactItemWidget()
+{
+    delete d;
+}
+
+int ZulCompactItemWidget::rowHeight()
+{
+    return dpiScaledY(22);
+}
+
+void ZulCompactItemWidget::setPicture(const QPixmap&) { }
+
+void ZulCompactItemWidget::setNickname(const QString& nickname)
+{
+    d->nickname = nickname;
+    d->nicknameWidget->setUsername(nickname);
+    d->refreshToolTips();
+    setObjectName(QStringLiteral("ContactListWidget_Item_") + nickname);
+    d->nicknameWidget->setObjectName(QStringLiteral("ContactListWidget_Item_UserName_%1").arg(nickname));
+    d->statusDot->setObjectName(QStringLiteral("ContactListWidget_Item_StatusIcon_%1").arg(nickname));
+    d->vButton->setObjectName(QStringLiteral("ContactListWidget_Item_ShowMenuButton_%1").arg(nickname));
+    setAccessibleName(nickname);
+    setAccessibleDescription(nickname);
+}
+
+void ZulCompactItemWidget::setNicknameColor(const QColor& color)
+{
+    auto fontAndColor = d->nicknameWidget->font();
+    fontAndColor.second = color;
+    d->nicknameWidget->setFontAndColor(fontAndColor.first, fontAndColor.second);
+}
+
+void ZulCompactItemWidget::setAchievement(brevont::domain::Achievement achievement)
+{
+    d->achievement = achievement;
+    d->achievementWidget->setAchievement(achievement.value());
+    if (achievement.value() == 0)
+        d->nameRow->take(d->achievementWidget);
+    else
+        d->nameRow->put(d->achievementWidget);
+    d->refreshToolTips();
+}
+
+void ZulCompactItemWidget::setBigSpenderTier(const brevont::domain::BigSpenderTier& tier)
+{
+    d->nicknameWidget->setBigSpenderTier(tier);
+    d->nameRow->setItemOrder(
+        tier.value() != 0, d->nameContainer, d->flairContainer, d->achievementWidget, d->giftWidget);
+}
+
+void ZulCompactItemWidget::setGift(brevont::domain::Gift gift)
+{
+    d->gift = gift;
+    d->giftWidget->setGift(gift);
+    if (gift.value() == 0)
+        d->nameRow->take(d->giftWidget);
+    else
+        d->nameRow->put(d->giftWidget);
+    d->refreshToolTips();
+}
+
+void ZulCompactItemWidget::setOnlineStatus(const brevont::domain::UserOnlineStatus& status)
+{
+    d->statusDot->setPixmap(
+        cachedSvgPixmap(zulStatusIconPath(int(status)), dpiScaledSize(QSize(6, 6)), Qt::transparent));
+}
+
+void ZulCompactItemWidget::setRoomName(const QString&) { }
+
+void ZulCompactItemWidget::setUnreadCount(int count)
+{
+    if (count == d->unreadCount || (count >= 100 && d->unreadCount >= 100))
+        return;
+    if (count <= 0) {
+        d->unreadCount = 0;
+        if (d->unreadBadge) {
+            d->unreadBadge->deleteLater();
+            d->mainLayout->removeWidget(d->unreadBadge);
+            d->unreadBadge = nullptr;
+        }
+        return;
+    }
+    d->unreadCount = count;
+    if (!d->unreadBadge) {
+        d->unreadBadge = new QLabel(this);
+        d->unreadBadge->setObjectName(QStringLiteral("ContactListWidget_Item_UnreadBadge"));
+        d->unreadBadge->setContentsMargins(dpiScaledMargins(QMargins(10, 0, 0, 0)));
+        d->mainLayout->insertWidget(d->baseIndex, d->unreadBadge);
+    }
+    d->unreadBadge->setPixmap(widgets::counterBadgePixmap(count, true));
+}
+
+void ZulCompactItemWidget::setFlair(const QString& flair)
+{
+    d->flair->setFlair(flair);
+    if (flair.isEmpty())
+        d->nameRow->take(d->flairContainer);
+    else
+        d->nameRow->put(d->flairContainer);
+}
+
+void ZulCompactItemWidget::setContextMenuShown(bool shown)
+{
+    d->contextMenuShown = shown;
+    d->refreshHoverControls();
+    update();
+}
+
+void ZulCompactItemWidget::setUserId(int) { }
+
+void ZulCompactItemWidget::setInRoom(bool inRoom)
+{
+    if (!inRoom) {
+        if (d->broadcastIcon) {
+            d->broadcastIcon->deleteLater();
+            d->broadcastIcon = nullptr;
+        }
+        return;
+    }
+    if (d->broadcastIcon)
+        return;
+    d->broadcastIcon = new QLabel(this);
+    d->broadcastIcon->setObjectName(QStringLiteral("ContactListWidget_Item_BroadcastIcon"));
+    d->broadcastIcon->setFixedSize(dpiScaledSize(QSize(16, 16)));
+    d->broadcastIcon->setPixmap(
+        cachedSvgPixmap(QStringLiteral(":/resources/images/common/broadcast-room-icon.svg"),
+            dpiScaledSize(QSize(16, 16)), Qt::transparent));
+    d->broadcastIcon->installEventFilter(d);
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(
+        dpiScaledMargins(d->unreadBadge ? QMargins(8, 0, 2, 0) : QMargins(4, 0, 2, 0)));
+    layout->addWidget(d->broadcastIcon);
+    d->mainLayout->insertLayout(d->unreadBadge ? d->baseIndex + 1 : d->baseIndex, layout);
+    d->broadcastIconLayout = layout;
+    d->dropLayoutWithWidget(d->broadcastIcon, layout);
+}
+
+void ZulCompactItemWidget::setLastConversationText(const QString&) { }
+
+void ZulCompactItemWidget::setAddButtonVisible(bool visible)
+{
+    if (!visible) {
+        if (d->addButton) {
+            d->addButton->deleteLater();
+            d->addButton = nullptr;
+            d->refreshHoverControls();
+        }
+        return;
+    }
+    if (d->addButton)
+        return;
+    d->addButton = createZulAddButton(this, d->nickname);
+    d->addButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+    d->addButton->setMaximumWidth(dpiScaledX(110));
+    connect(d->addButton, &diduda::FlatButton::clicked, this, &ZulItemWidgetInterface::addZulButtonClicked);
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(dpiScaledMargins(QMargins(8, 0, 0, 0)));
+    layout->setSpacing(0);
+    layout->addWidget(d->addButton);
+    d->mainLayout->insertLayout(d->baseIndex, layout);
+    d->addButtonLayout = layout;
+    d->dropLayoutWithWidget(d->addButton, layout);
+    d->refreshHoverControls();
+}
+
+void ZulCompactItemWidget::setRecent(bool) { }
+
+void ZulCompactItemWidget::setSelected(bool selected)
+{
+    if (d->selected == selected)
+        return;
+    d->selected = selected;
+    update();
+}
+
+void ZulCompactItemWidget::enterEvent(QEvent* event)
+{
+    d->hovered = true;
+    d->refreshHoverControls();
+    update();
+    QWidget::enterEvent(event);
+}
+
+void ZulCompactItemWidget::leaveEvent(QEvent* event)
+{
+    d->hovered = false;
+    d->refreshHoverControls();
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void ZulCompactItemWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    if (d->selected)
+        painter.setBrush(zulRowSelectedColor());
+    else if (d->contextMenuShown)
+        painter.setBrush(zulRowMenuColor());
+    else if (d->hovered)
+        painter.setBrush(zulRowHoverColor());
+    else
+        painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect());
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void ZulCompactItemWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d->retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace ui::contact_list

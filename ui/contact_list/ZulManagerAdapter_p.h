@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/contact_list/ZulManagerAdapter.h"
+
+#include <QVector>
+
+namespace ui::contact_list {
+
+class ZulManagerAdapterPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    ZulManagerAdapterPrivate(ZulManagerAdapter* owner, core::managers::ZulManager* manager);
+
+    void fillFromManager();
+
+public slots:
+    void onZulsAdded(const QVector<qint32>& buddies);
+    void onZulRemoved(int userId);
+    void onZulChanged(int userId);
+
+public:
+    ZulManagerAdapter* q;
+    core::managers::ZulManager* zulManager;
+    QSet<brevont::domain::UserId> recent;
+    QSet<brevont::domain::UserId> online;
+    QSet<brevont::domain::UserId> offline;
+};
+
+} // namespace ui::contact_list
