@@ -76,6 +76,18 @@ FlatButtonPrivate::FlatButtonPrivate(
     label->setTextColor(textColor.color());
 }
 
+int FlatButtonPrivate::textAdvance() const
+{
+    const QString text = label->text();
+    const QFont font = label->font();
+    if (measuredAdvance < 0 || text != measuredText || font != measuredFont) {
+        measuredAdvance = QFontMetrics(font).horizontalAdvance(text);
+        measuredText = text;
+        measuredFont = font;
+    }
+    return measuredAdvance;
+}
+
 FlatButton::FlatButton(QWidget* parent)
     : FlatButton(QString(), 0, QString(), parent)
 {
@@ -273,9 +285,8 @@ QSize FlatButton::sizeHint() const
     const QFontMetrics metrics(d->label->font());
     // The label lays its text out itself; never offer it less than it needs (bold text can run wider
     // than the font's advance).
-    const int textWidth = d->label->text().isEmpty()
-        ? 0
-        : qMax(metrics.horizontalAdvance(d->label->text()), d->label->sizeHint().width());
+    const int textWidth
+        = d->label->text().isEmpty() ? 0 : qMax(d->textAdvance(), d->label->sizeHint().width());
     int width
         = textWidth + main.left() + main.right() + text.left() + text.right() + own.left() + own.right();
     int height = metrics.height() + main.top() + main.bottom() + text.top() + text.bottom() + own.top()

@@ -4,7 +4,9 @@
 #include "diduda/animation/Color.h"
 #include "diduda/base/StateColors.h"
 
+#include <QFont>
 #include <QObject>
+#include <QString>
 
 class QHBoxLayout;
 
@@ -17,6 +19,10 @@ class FlatButtonPrivate : public QObject
 {
 public:
     FlatButtonPrivate(FlatButton* owner, const QString& iconPath, int spacing, const QString& text);
+
+    // The text's advance in the label's font; layouts ask for the size hint far more often than either
+    // changes.
+    int textAdvance() const;
 
     FlatButton* button = nullptr;
     PlainText* label = nullptr;
@@ -36,6 +42,9 @@ public:
     bool borderVisible = true;
     bool backgroundVisible = true;
     int duration = 200;
+    mutable QString measuredText;
+    mutable QFont measuredFont;
+    mutable int measuredAdvance = -1;
 };
 
 } // namespace diduda

@@ -50,15 +50,25 @@ bool PlainTextPrivate::wraps() const
 
 void PlainTextPrivate::relayout()
 {
-    document.clear();
+    // Once the document has a layout, every change of its defaults lays it all out again: plain text
+    // takes them while the document is empty. Markup is read against the font it had before, as always.
     const bool rich = textFormat == Qt::RichText || (textFormat == Qt::AutoText && Qt::mightBeRichText(text));
-    if (rich)
-        document.setHtml(text);
-    else
-        document.setPlainText(text);
-    document.setDefaultFont(font);
+    // A new label gets its font, text and colours one after another: while it stays empty and nobody
+    // wrote into its document, only the defaults move.
+    const bool staysEmpty
+        = !rich && text.isEmpty() && emptyRevision >= 0 && document.revision() == emptyRevision;
+    if (!staysEmpty) {
+        document.clear();
+        if (rich)
+            document.setHtml(text);
+    }
+    if (document.defaultFont() != font)
+        document.setDefaultFont(font);
     document.setDefaultTextOption(textOption);
     document.setDocumentMargin(0);
+    if (!rich && !staysEmpty)
+        document.setPlainText(text);
+    emptyRevision = !rich && text.isEmpty() && document.isEmpty() ? document.revision() : -1;
     owner->setMouseTracking(hasAnchor());
     dirty = true;
 }
@@ -110,26 +120,28 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
     cache.setDevicePixelRatio(ratio);
     cache.fill(Qt::transparent);
 
-    document.setTextWidth(wraps() ? rect.width() : -1);
+    // Setting the width lays the whole document out again, even when it stays the same.
+    const qreal textWidth = wraps() ? rect.width() : -1;
+    if (document.textWidth() != textWidth)
+        document.setTextWidth(textWidth);
     const QSize documentSize = roundedSize(document.documentLayout()->documentSize());
     if (documentSize.width() == 0 || documentSize.height() == 0)
         return;
     const QSize shown(qMin(rect.width(), documentSize.width()), qMin(rect.height(), documentSize.height()));
 
-    QPixmap text(shown * ratio);
-    text.setDevicePixelRatio(ratio);
-    text.fill(Qt::transparent);
+    // Straight into the cache, clipped to the part shown: no second pixmap to fill and copy.
+    QPainter painter(&cache);
     {
-        QPainter painter(&text);
+        painter.save();
+        painter.translate(alignedRect(shown, rect).topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), shown));
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, textColor);
         context.clip = QRectF(rect);
         context.cursorPosition = -1;
         document.documentLayout()->draw(&painter, context);
+        painter.restore();
     }
-
-    QPainter painter(&cache);
-    painter.drawPixmap(alignedRect(shown, rect).topLeft(), text);
     if (owner->isTruncated()) {
         const Qt::Alignment alignment = textOption.alignment();
         const bool fadeStart = alignment & (Qt::AlignRight | Qt::AlignHCenter);

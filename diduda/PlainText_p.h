@@ -40,6 +40,8 @@ public:
     Qt::TextFormat textFormat = Qt::PlainText;
     QPixmap cache;
     bool dirty = true;
+    // The document's revision when it was last emptied here; -1 when it holds text.
+    int emptyRevision = -1;
     bool clickable = false;
     std::optional<QCursor> savedCursor;
 };

@@ -55,7 +55,6 @@ void AuthWindowControllerPrivate::createPages()
     pages = new QStackedWidget;
     pages->setFixedSize(signInWindowSize());
     pages->addWidget(signInPage);
-    pages->addWidget(offlinePage);
     pages->setCurrentIndex(SignInPages);
     window->setWidget(pages);
 }
@@ -122,8 +121,15 @@ void AuthWindowControllerPrivate::connectSession()
 
 void AuthWindowControllerPrivate::selectPage(int page)
 {
-    if (pages)
-        pages->setCurrentIndex(page);
+    if (!pages)
+        return;
+    // The offline page joins the stack on its first outage.
+    if (page == OfflinePage && !offlinePage && authWidgetController) {
+        offlinePage = authWidgetController->offlineServerWidget();
+        if (offlinePage)
+            pages->insertWidget(OfflinePage, offlinePage);
+    }
+    pages->setCurrentIndex(page);
 }
 
 void AuthWindowControllerPrivate::showWindow()
@@ -174,7 +180,6 @@ AuthWindowController::AuthWindowController(QObject* parent, bool startMinimized)
     d->authWidgetController
         = new auth::AuthWidgetController(services ? services->sessionController() : nullptr, this);
     d->signInPage = d->authWidgetController->authWidget();
-    d->offlinePage = d->authWidgetController->offlineServerWidget();
     d->createWindow();
     d->createPages();
     d->createDeveloperConsolePanel();

@@ -21,22 +21,38 @@ AuthFlowWidgetPrivate::AuthFlowWidgetPrivate(AuthFlowWidget* owner)
 {
 }
 
+namespace {
+
+// Laying out a label again costs more than comparing: the footer is told its flow more often than the
+// flow changes.
+void setButtonTextIfChanged(helpers::AuthButton* button, const QString& text)
+{
+    if (button->text() != text)
+        button->setText(text);
+}
+
+} // namespace
+
 void AuthFlowWidgetPrivate::retranslate()
 {
     if (signUpLook) {
-        button->setText(QCoreApplication::translate("General", "Already have an account? <b>Log In</b>"));
+        setButtonTextIfChanged(
+            button, QCoreApplication::translate("General", "Already have an account? <b>Log In</b>"));
         const QString linkStart
             = QStringLiteral("<a href=\"%1\" style=\"text-decoration: underline; color: #FFFFFF;\">");
-        legalText->setText(QCoreApplication::translate("General",
+        const QString legal = QCoreApplication::translate("General",
             "By continuing, you acknowledge that you are over the age of 18, and accept our %1Privacy "
             "Policy%2 and "
             "%3Terms of Service%4.")
-                               .arg(linkStart.arg(QStringLiteral("show_privacy")), QStringLiteral("</a>"),
-                                   linkStart.arg(QStringLiteral("show_terms")), QStringLiteral("</a>")));
+                                  .arg(linkStart.arg(QStringLiteral("show_privacy")), QStringLiteral("</a>"),
+                                      linkStart.arg(QStringLiteral("show_terms")), QStringLiteral("</a>"));
+        if (legalText->text() != legal)
+            legalText->setText(legal);
         button->setAccessibleName(QStringLiteral("Already have an account? Log in (Button)"));
         button->setAccessibleDescription(QStringLiteral("Already have an account? Log in (Button)"));
     } else {
-        button->setText(QCoreApplication::translate("General", "Don\u2019t have an account? <b>Sign Up</b>"));
+        setButtonTextIfChanged(
+            button, QCoreApplication::translate("General", "Don\u2019t have an account? <b>Sign Up</b>"));
         button->setAccessibleName(QStringLiteral("Don\u2019t have an account? Sign Up (Button)"));
         button->setAccessibleDescription(QStringLiteral("Don\u2019t have an account? Sign Up (Button)"));
     }

@@ -41,6 +41,16 @@ AuthWidget::AuthWidget(QWidget* signInPages, QWidget* loadingPage, QWidget* pare
 
 AuthWidget::~AuthWidget() = default;
 
+void AuthWidget::setLoadingPage(QWidget* loadingPage)
+{
+    if (!loadingPage || d->loadingPage)
+        return;
+    d->loadingPage = loadingPage;
+    d->stack->insertWidget(1, loadingPage);
+    if (d->page == 1)
+        d->stack->setCurrentWidget(loadingPage);
+}
+
 void AuthWidget::setPage(int page)
 {
     d->page = page;

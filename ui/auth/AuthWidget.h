@@ -18,6 +18,8 @@ public:
     AuthWidget(QWidget* signInPages, QWidget* loadingPage, QWidget* parent = nullptr);
     ~AuthWidget() override;
 
+    // A loading page given later (made on the first log-in) takes page 1; a second one is ignored.
+    void setLoadingPage(QWidget* loadingPage);
     // 0 the sign-in pages, 1 the loading page; another value is kept but shows nothing new.
     void setPage(int page);
     int page() const;

@@ -72,10 +72,43 @@ AuthWidgetControllerPrivate::~AuthWidgetControllerPrivate()
         delete authWidget;
     if (offlineWidget && !offlineWidget->parent())
         delete offlineWidget;
+    if (loadingPage && !loadingPage->parent())
+        delete loadingPage;
+    // Without a loading page nobody took the panel.
+    if (slider && !slider->parent())
+        delete slider;
+}
+
+AuthPageLoading* AuthWidgetControllerPrivate::madeLoadingPage()
+{
+    // Made for the first log-in: the window opens on the sign-in pages.
+    if (loadingPageMade || !slider)
+        return loadingPage;
+    loadingPageMade = true;
+    loadingPage = new AuthPageLoading(slider);
+    loadingPage->setObjectName(QStringLiteral("LoggingWidget"));
+    loadingPage->hide();
+    connect(loadingPage, &AuthPageLoading::cancelClicked, this, [this] {
+        if (page() != 1)
+            return;
+        if (session)
+            session->logout();
+        showPage(0);
+        resetSecretQuestion();
+    });
+    connect(loadingPage, &AuthPageLoading::closingFinished, this,
+        [this](AuthPageLoading::SliderReaction reaction) {
+            onLoadingPageClosingFinished(actions(), int(reaction));
+        });
+    if (authWidget)
+        authWidget->setLoadingPage(loadingPage);
+    return loadingPage;
 }
 
 void AuthWidgetControllerPrivate::showPage(int value)
 {
+    if (value == 1)
+        madeLoadingPage();
     if (authWidget)
         authWidget->setPage(value);
 }
@@ -94,6 +127,19 @@ void AuthWidgetControllerPrivate::resetSecretQuestion(bool closeSlider)
     }
     if (closeSlider && page() == 1 && loadingPage)
         loadingPage->closeSlider();
+}
+
+OfflineServerWidget* AuthWidgetControllerPrivate::madeOfflineWidget()
+{
+    // Made for the first outage or the first caller that places it: most starts never show it.
+    if (offlineWidgetMade)
+        return offlineWidget;
+    offlineWidgetMade = true;
+    offlineWidget = new OfflineServerWidget;
+    if (session)
+        connect(
+            offlineWidget, &OfflineServerWidget::retryClicked, session, &core::SessionController::retryLogin);
+    return offlineWidget;
 }
 
 AuthSecretWidget* AuthWidgetControllerPrivate::madeSecretWidget()
@@ -123,7 +169,7 @@ AuthSecretWidget* AuthWidgetControllerPrivate::madeSecretWidget()
 
 void AuthWidgetControllerPrivate::onSecretQuestion(const QString& text, bool isErrorState)
 {
-    if (text.isEmpty() || !slider || !loadingPage || !madeSecretWidget())
+    if (text.isEmpty() || !slider || !madeLoadingPage() || !madeSecretWidget())
         return;
     secretWidget->setQuestion(text);
     slider->setWidget(secretWidget);
@@ -212,25 +258,9 @@ AuthWidgetController::AuthWidgetController(core::SessionController* sessionContr
     AuthWidgetControllerPrivate* p = d.get();
     p->slider = new AuthSlider;
 
-    p->loadingPage = new AuthPageLoading(p->slider);
-    p->loadingPage->setObjectName(QStringLiteral("LoggingWidget"));
-    p->loadingPage->hide();
-    connect(p->loadingPage, &AuthPageLoading::cancelClicked, p, [p] {
-        if (p->page() != 1)
-            return;
-        if (p->session)
-            p->session->logout();
-        p->showPage(0);
-        p->resetSecretQuestion();
-    });
-    connect(
-        p->loadingPage, &AuthPageLoading::closingFinished, p, [p](AuthPageLoading::SliderReaction reaction) {
-            onLoadingPageClosingFinished(p->actions(), int(reaction));
-        });
-
     p->pageController = new AuthPageLoginController(sessionController, p);
     QWidget* pages = p->pageController->widget(nullptr);
-    p->authWidget = new AuthWidget(pages, p->loadingPage);
+    p->authWidget = new AuthWidget(pages, nullptr);
     connect(p->authWidget, &AuthWidget::exitOnKeySequence, p, [] { QCoreApplication::quit(); });
     if (sessionController) {
         using core::SessionController;
@@ -258,13 +288,10 @@ AuthWidgetController::AuthWidgetController(core::SessionController* sessionContr
     }
     connect(p->pageController, &AuthPageLoginController::initialized, p, [p] { p->showPage(0); });
 
-    p->offlineWidget = new OfflineServerWidget;
     if (sessionController) {
-        connect(p->offlineWidget, &OfflineServerWidget::retryClicked, sessionController,
-            &core::SessionController::retryLogin);
         connect(sessionController, &core::SessionController::serverMaintenance, p, [p](const QString& text) {
-            if (p->offlineWidget)
-                p->offlineWidget->setMaintenanceText(text);
+            if (OfflineServerWidget* offline = p->madeOfflineWidget())
+                offline->setMaintenanceText(text);
         });
     }
 
@@ -289,7 +316,7 @@ QWidget* AuthWidgetController::authWidget() const
 
 QWidget* AuthWidgetController::offlineServerWidget() const
 {
-    return d->offlineWidget;
+    return d->madeOfflineWidget();
 }
 
 void AuthWidgetController::setWindowShown(bool shown)

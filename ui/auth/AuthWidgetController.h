@@ -33,7 +33,8 @@ public:
     AuthWidgetController(core::SessionController* sessionController, QObject* parent = nullptr);
     ~AuthWidgetController() override;
 
-    // Handed to the sign-in window's page stack, which takes them over.
+    // Handed to the sign-in window's page stack, which takes them over. The offline page is made on
+    // the first call or the first maintenance notice, whichever comes first.
     QWidget* authWidget() const;
     QWidget* offlineServerWidget() const;
 

@@ -26,7 +26,9 @@ public:
     AuthPageLoginController* pageController = nullptr;
     QPointer<AuthWidget> authWidget;
     QPointer<OfflineServerWidget> offlineWidget;
+    bool offlineWidgetMade = false;
     QPointer<AuthPageLoading> loadingPage;
+    bool loadingPageMade = false;
     QPointer<AuthSlider> slider;
     QPointer<AuthSecretWidget> secretWidget;
     AuthWidgetController* owner;
@@ -36,6 +38,8 @@ public:
     void showPage(int page);
     int page() const;
     AuthSecretWidget* madeSecretWidget();
+    OfflineServerWidget* madeOfflineWidget();
+    AuthPageLoading* madeLoadingPage();
     void onSecretQuestion(const QString& text, bool isErrorState);
     void showRegistration(const QString& actionSource);
     void onBootstrapped();

@@ -116,8 +116,14 @@ TEST_F(AuthWidgetControllerTest, TheSecretQuestionOpensOnlyWithAQuestion)
 
 TEST_F(AuthWidgetControllerTest, CancelSignsOutOnlyFromTheLoadingPage)
 {
+    // The loading page is made with the first log-in; back on the sign-in pages it stays but its
+    // Cancel does nothing.
+    EXPECT_EQ(widget->findChild<QWidget*>(QStringLiteral("LoggingWidget")), nullptr);
+    emit session->loggingIn();
     auto* cancel = widget->findChild<QWidget*>(QStringLiteral("LoggingCancelButton"));
     ASSERT_NE(cancel, nullptr);
+    emit session->connectingToBrevont();
+    ASSERT_EQ(widget->page(), 0);
     QTest::keyClick(widget->findChild<QWidget*>(QStringLiteral("LoggingWidget")), Qt::Key_Escape);
     EXPECT_FALSE(gateway->calls.contains(QStringLiteral("shutdownSession")));
     emit session->loggingIn();

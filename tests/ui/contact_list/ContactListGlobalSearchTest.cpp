@@ -70,7 +70,7 @@ TEST(ContactListGlobalSearchTest, ResultsComeAndGoWithTheManager)
     f.search.searchInDirectory();
     f.answer({ { QStringLiteral("Fred"), 40, brevont::domain::UserOnlineStatus::Online },
         { QStringLiteral("frank"), 5, brevont::domain::UserOnlineStatus::Offline } });
-    QTest::qWaitFor([&] { return finished.count() > 0; }, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 1000));
     EXPECT_EQ(f.search.results(), QSet<brevont::domain::UserId>({ 40, 5 }));
     EXPECT_GE(added.count(), 1);
 

@@ -84,8 +84,9 @@ TEST(ContactListItemDelegateTest, KindAndCompactChooseTheRowClassAndHeight)
         EXPECT_EQ(f.delegate.sizeHint(option, f.model.index(i, 0)), QSize(260, rows[i].height));
         QWidget* widget = f.widgetFor(i);
         ASSERT_TRUE(widget);
-        if (*rows[i].className)
+        if (*rows[i].className) {
             EXPECT_STREQ(widget->metaObject()->className(), rows[i].className);
+        }
         EXPECT_EQ(widget->height(), rows[i].height);
     }
 }

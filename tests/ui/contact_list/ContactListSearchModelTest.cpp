@@ -134,8 +134,9 @@ TEST_F(ContactListSearchModelTest, ButtonToolTipsCarryTheSearchText)
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row);
         if (index.data(ButtonTypeRole).value<ContactListModelButtonType>() == SearchRoomsButton
-            && itemTypeOf(index.data(ItemTypeRole)) == ButtonItem)
+            && itemTypeOf(index.data(ItemTypeRole)) == ButtonItem) {
             EXPECT_EQ(index.data(ButtonToolTipRole), QVariant("Find Brevont chat rooms matching 'bo'"));
+        }
     }
 }
 

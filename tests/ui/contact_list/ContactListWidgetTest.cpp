@@ -123,10 +123,12 @@ TEST(ContactListWidgetTest, TheAnchorHoldsTheViewWhileRowsComeAndGo)
         EXPECT_EQ(f.list.anchorMode(), step.mode);
         EXPECT_EQ(f.list.anchorRow(), step.anchorRow);
         EXPECT_EQ(f.list.anchorOffset(), step.offset);
-        if (step.mode == ContactListWidget::Row)
+        if (step.mode == ContactListWidget::Row) {
             EXPECT_EQ(f.rowTop(step.anchorRow), -step.offset);
-        if (step.mode == ContactListWidget::Bottom)
+        }
+        if (step.mode == ContactListWidget::Bottom) {
             EXPECT_EQ(f.rowTop(f.model->rowCount() - 1), 100 - 14);
+        }
     }
     EXPECT_EQ(f.list.rowWidget(f.model->rowCount() - 1)->width(), 300);
 }

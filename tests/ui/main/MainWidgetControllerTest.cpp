@@ -424,7 +424,8 @@ TEST_F(MainWidgetControllerTest, TheContactMenuOfTheListOpensConversationsAndAdd
     ASSERT_NE(list, nullptr);
     const auto rowOf = [list](const QString& nickname) {
         QWidget* row = nullptr;
-        QTest::qWaitFor(
+        // A row that never shows is reported by the caller's null check.
+        (void)QTest::qWaitFor(
             [&] {
                 row = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_") + nickname);
                 return row && row->isVisible();

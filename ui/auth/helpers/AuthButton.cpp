@@ -6,9 +6,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QVector>
+#include <QFont>
+#include <QMargins>
+#include <QString>
 
 #include <algorithm>
+#include <vector>
 
 namespace ui::auth::helpers {
 
@@ -19,10 +22,21 @@ using ui::helpers::dpiScaledY;
 
 namespace {
 
-// Shared by every AuthButton of the process; GUI thread only.
-QVector<AuthButton*>& registry()
+// What a button's natural width was measured from: another button's new text re-measures only
+// the buttons whose text, font or margins moved since.
+struct MeasuredButton
 {
-    static QVector<AuthButton*> buttons;
+    AuthButton* button = nullptr;
+    QString text;
+    QFont font;
+    QMargins textMargins;
+    int width = -1;
+};
+
+// Shared by every AuthButton of the process; GUI thread only.
+std::vector<MeasuredButton>& registry()
+{
+    static std::vector<MeasuredButton> buttons;
     return buttons;
 }
 
@@ -34,19 +48,36 @@ int minimumWidth()
     return width;
 }
 
+int naturalWidth(MeasuredButton& entry)
+{
+    const AuthButton* button = entry.button;
+    QString text = button->text();
+    QFont font = button->font();
+    const QMargins textMargins = button->textContentsMargins();
+    if (entry.width < 0 || text != entry.text || font != entry.font || textMargins != entry.textMargins) {
+        entry.width = button->minimumSizeHint().width();
+        entry.text = std::move(text);
+        entry.font = std::move(font);
+        entry.textMargins = textMargins;
+    }
+    return entry.width;
+}
+
 void equalizeWidths(const AuthButton* changed)
 {
     // A button not placed in a window yet is its own window: its width must not bound itself,
     // or every new text would shrink it further.
     const int bound
         = changed->isWindow() ? QWIDGETSIZE_MAX : std::max(0, changed->window()->width() - dpiScaledX(28));
-    for (const AuthButton* button : registry()) {
-        int w = std::max(button->minimumSizeHint().width(), commonWidth);
+    for (MeasuredButton& entry : registry()) {
+        if (entry.button == changed)
+            entry.width = -1;
+        int w = std::max(naturalWidth(entry), commonWidth);
         w = std::max(w, minimumWidth());
         commonWidth = std::min(w, bound);
     }
-    for (AuthButton* button : registry())
-        button->setFixedWidth(commonWidth);
+    for (const MeasuredButton& entry : registry())
+        entry.button->setFixedWidth(commonWidth);
 }
 
 QColor whiteAlpha(int alpha)
@@ -59,7 +90,9 @@ QColor whiteAlpha(int alpha)
 AuthButton::AuthButton(QWidget* parent, const QString& iconPath)
     : diduda::FlatButton(parent)
 {
-    registry().append(this);
+    MeasuredButton entry;
+    entry.button = this;
+    registry().push_back(std::move(entry));
     if (iconPath.isEmpty()) {
         setTextContentsMargins(dpiScaledMargins(QMargins(12, 0, 12, 0)));
         return;
@@ -72,9 +105,9 @@ AuthButton::AuthButton(QWidget* parent, const QString& iconPath)
 AuthButton::~AuthButton()
 {
     auto& buttons = registry();
-    const int at = buttons.indexOf(this);
-    if (at >= 0)
-        buttons.remove(at);
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                      [this](const MeasuredButton& entry) { return entry.button == this; }),
+        buttons.end());
 }
 
 void AuthButton::setText(const QString& text)
@@ -88,6 +121,13 @@ void AuthButton::changeEvent(QEvent* event)
     // The pages set their translated texts next; the width starts again from those.
     if (event->type() == QEvent::LanguageChange)
         commonWidth = 0;
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange) {
+        for (MeasuredButton& entry : registry()) {
+            if (entry.button == this)
+                entry.width = -1;
+        }
+    }
     diduda::FlatButton::changeEvent(event);
 }
 
