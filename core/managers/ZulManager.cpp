@@ -546,20 +546,17 @@ void ZulManager::search(const QString& text)
 
 void ZulManager::clearSearchResults()
 {
+    // A copy: the role signals below may reach code that changes the list.
+    const auto current = d->contacts;
     QVector<int> dropped;
-    std::vector<QSharedPointer<IZul>> kept;
-    for (const auto& zul : d->contacts) {
-        if (zul->isSearchResult() && !zul->isBuddy() && !zul->isRecent()) {
+    for (const auto& zul : current) {
+        if (zul->isSearchResult() && !zul->isBuddy() && !zul->isRecent())
             dropped.append(zul->userId());
-            continue;
-        }
-        if (zul->isSearchResult())
+        else if (zul->isSearchResult())
             d->findZul(zul->userId())->removeRoles(IZul::SearchResult);
-        kept.push_back(zul);
     }
-    d->contacts = std::move(kept);
     for (int userId : qAsConst(dropped))
-        d->index.remove(userId);
+        d->eraseZul(userId);
     for (int userId : qAsConst(dropped))
         emit buddyRemoved(userId);
 }

@@ -631,6 +631,13 @@ void ChatServerPrivate::announcePresence(int uid, int except)
 
 void ChatServerPrivate::signOut(int c, Session& s, bool tellClient)
 {
+    // Checks held for this session are over with it.
+    for (auto it = heldPrivacyChecks.begin(); it != heldPrivacyChecks.end();) {
+        if (it->startsWith(QStringLiteral("%1/").arg(c)))
+            it = heldPrivacyChecks.erase(it);
+        else
+            ++it;
+    }
     const QList<int> rooms = s.rooms.values();
     for (int groupId : rooms)
         leaveRoom(c, s, groupId);

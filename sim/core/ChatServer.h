@@ -102,8 +102,9 @@ public:
     // "NICK online|away|busy|dnd|invisible|offline": NICK's presence as every contact of theirs
     // sees it from now on; "NICK auto" goes back to following NICK's sessions.
     QString pushContactStatus(const QString& argument);
-    // "privacy NICK on|off", "flair NICK ICON", "crown NICK LEVEL [GIFT]", "room NICK TABLE|none":
-    // what NICK's contacts see from now on; what it did, or "error: ...".
+    // "privacy NICK on|off", "privacy-hold on|off" (checks wait unanswered), "flair NICK ICON", "crown NICK
+    // LEVEL [GIFT]", "room NICK TABLE|none": what NICK's contacts see from now on; what it did, or "error:
+    // ...".
     QString pushContactControl(const QString& verb, const QString& argument);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // A message cast; `embed` buttons open inside the client; without `banner` it withdraws the shown one.

@@ -136,6 +136,17 @@ void ChatServerPrivate::onPrivacyCheck(int c, const Session& s, const CliPrivacy
         violation(ViolationKind::BadContactRequest, c, Cli_PrivacyCheck,
             QStringLiteral("%1 checked its own privacy").arg(s.uid));
     }
+    if (holdPrivacyChecks) {
+        // The client merges checks for one user: a second one while the first waits is a fault.
+        const QString key = QStringLiteral("%1/%2").arg(c).arg(r.target_uid());
+        if (heldPrivacyChecks.contains(key)) {
+            violation(ViolationKind::BadContactRequest, c, Cli_PrivacyCheck,
+                QStringLiteral("second privacy check for %1 while the first is unanswered")
+                    .arg(r.target_uid()));
+        }
+        heldPrivacyChecks.insert(key);
+        return;
+    }
     WorldUser target;
     const bool known = world.user(r.target_uid(), &target);
     SvrPrivacyCheckOut out;
@@ -161,6 +172,15 @@ void ChatServerPrivate::onStatCounter(int c, const CliClientStatCounter& r)
 QString ChatServer::pushContactControl(const QString& verb, const QString& argument)
 {
     const auto words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (verb == QLatin1String("privacy-hold")) {
+        // "on|off": privacy checks wait unanswered while on.
+        if (words.value(0) != QLatin1String("on") && words.value(0) != QLatin1String("off"))
+            return QStringLiteral("error: privacy-hold on|off");
+        d->holdPrivacyChecks = words[0] == QLatin1String("on");
+        if (!d->holdPrivacyChecks)
+            d->heldPrivacyChecks.clear();
+        return QStringLiteral("privacy checks %1").arg(d->holdPrivacyChecks ? "wait" : "are answered");
+    }
     WorldUser user;
     if (words.isEmpty() || !d->world.userByNickname(words[0], &user))
         return QStringLiteral("error: %1 takes a known nickname first").arg(verb);

@@ -324,6 +324,9 @@ public:
     QHash<int, int> presence;
     // Users whose privacy refuses messages from anyone but their own contacts (`privacy` control).
     QSet<int> privateUsers;
+    // While set, privacy checks go unanswered; "connection/target" of each one waiting.
+    bool holdPrivacyChecks = false;
+    QSet<QString> heldPrivacyChecks;
     // "uuid=" counters already counted: each registration is counted once.
     QSet<QString> registrationCounters;
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.

@@ -86,6 +86,12 @@ void RestServer::setBootstrapJson(const QString& json)
     d->bootstrap = json.toStdString();
 }
 
+void RestServer::failUserInfo(int count)
+{
+    if (d->userInfoRoutes)
+        d->userInfoRoutes->failNext(count);
+}
+
 void RestServer::addRoutes(const std::function<void(httplib::Server&)>& install)
 {
     install(d->server);

@@ -32,6 +32,8 @@ public:
     void setBootstrapJson(const QString& json);
     // Lets a service of the world add its routes; call before start().
     void addRoutes(const std::function<void(httplib::Server&)>& install);
+    // The next `count` user-information requests fail with HTTP 500.
+    void failUserInfo(int count);
     // Binds 127.0.0.1:`port` (0 = any free port) and starts serving; false when binding fails.
     bool start(quint16 port, QString* error);
     quint16 port() const;

@@ -379,7 +379,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
-    if (verb == QLatin1String("privacy") || verb == QLatin1String("flair") || verb == QLatin1String("crown")
+    if (verb == QLatin1String("privacy") || verb == QLatin1String("privacy-hold")
+        || verb == QLatin1String("flair") || verb == QLatin1String("crown")
         || verb == QLatin1String("room")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {
@@ -387,6 +388,16 @@ QString SimService::control(const QString& verb, const QString& argument)
                 result = d->chat->pushContactControl(verb, argument);
         });
         return result;
+    }
+    if (verb == QLatin1String("rest-fail")) {
+        // "getMultiUserInfoByUids N": the next N user-information requests answer HTTP 500.
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool numeric = false;
+        const int count = words.value(1).toInt(&numeric);
+        if (words.value(0) != QLatin1String("getMultiUserInfoByUids") || !numeric || count < 0)
+            return QStringLiteral("error: rest-fail getMultiUserInfoByUids N");
+        d->rest->failUserInfo(count);
+        return QStringLiteral("the next %1 user-information request(s) fail").arg(count);
     }
     if (verb == QLatin1String("bigroom")) {
         // "N [TABLE]": N made-up guests in that room (5001 unless named), for big member lists.

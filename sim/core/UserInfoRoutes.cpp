@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -60,6 +62,11 @@ void UserInfoRoutes::install(httplib::Server& server)
 {
     server.Get(R"(/ws/mobile/UserWS\.getMultiUserInfoByUids/([0-9,\-]+))",
         [this](const httplib::Request& req, httplib::Response& res) {
+            if (failures_.fetch_sub(1) > 0) {
+                res.status = 500;
+                return;
+            }
+            failures_ = std::max(0, failures_.load());
             QJsonArray list;
             QStringList refused;
             for (const QString& word : QString::fromStdString(req.matches[1].str()).split(QLatin1Char(','))) {

@@ -9,6 +9,7 @@
 #include "duzi/base/Reply.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,12 +32,21 @@ public:
 class StickerRuleDownloads : public core::DownloadManager
 {
 public:
+    ~StickerRuleDownloads()
+    {
+        // Held replies never finish on their own.
+        for (const QPointer<duzi::base::Reply<QByteArray>>& reply : heldReplies)
+            delete reply.data();
+    }
+
     duzi::base::Reply<QByteArray>* download(const QUrl& url, int) override
     {
         urls << url.toString();
         auto* reply = new duzi::base::Reply<QByteArray>();
-        if (held)
+        if (held) {
+            heldReplies << reply;
             return reply;
+        }
         if (answers.contains(url.toString()))
             reply->setValue(answers.value(url.toString()));
         reply->finishLater();
@@ -46,6 +56,7 @@ public:
     QHash<QString, QByteArray> answers;
     QStringList urls;
     bool held = false;
+    QList<QPointer<duzi::base::Reply<QByteArray>>> heldReplies;
 };
 
 struct StickerRuleSetup

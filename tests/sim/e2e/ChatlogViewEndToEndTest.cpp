@@ -220,7 +220,17 @@ TEST_F(ChatlogViewEndToEnd, AFailedHistoryPageShowsTheStripAndRetryLoadsIt)
 
     emit strip->retryRequested();
     EXPECT_TRUE(strip->isHidden());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() > before; }, kWaitMs));
+    // More than the busy row at the top: the page itself arrived.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() > before + 2; }, kWaitMs));
+    // Rows that arrive at the top may ask for the next page: let it answer before the room goes.
+    int rows = view->model()->rowCount();
+    for (int settled = 0; settled < 5; ++settled) {
+        QTest::qWait(100);
+        if (view->model()->rowCount() != rows) {
+            rows = view->model()->rowCount();
+            settled = 0;
+        }
+    }
 }
 
 TEST_F(ChatlogViewEndToEnd, APictureLoadsItsThumbnailAndOpensTheFullImage)
@@ -251,6 +261,11 @@ TEST_F(ChatlogViewEndToEnd, APictureLoadsItsThumbnailAndOpensTheFullImage)
 
     emit image->openImageClicked();
     EXPECT_TRUE(requested(QStringLiteral("GET /cdn/U1/")));
+    // The full picture lands in the cache; its answer is delivered before the window goes.
+    auto* images = core::Core::instance()->chatlogImageGateway();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return images->cachedImagePath(QStringLiteral("U1")).has_value(); }, kWaitMs));
+    QTest::qWait(50);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/managers/ZulManager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
@@ -234,6 +235,74 @@ TEST_F(ContactsCoreEndToEnd, ContactControlWordsCheckTheirArguments)
     ASSERT_TRUE(sim().world().roomByTable(5001, &lounge));
     EXPECT_EQ(lounge.crowd, 2000);
     sim().control(QStringLiteral("bigroom"), QStringLiteral("0"));
+}
+
+TEST_F(ContactsCoreEndToEnd, AFailedLookUpCompletesAndTheNextOneAsksAgain)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(kCoreBob); }, kWaitMs));
+    EXPECT_FALSE(sim()
+                     .control(QStringLiteral("rest-fail"), QStringLiteral("getMultiUserInfoByUids 1"))
+                     .startsWith("error:"));
+    QObject context;
+    QStringList outcomes;
+    const auto record = [&](duzi::base::Reply<int>* r) {
+        outcomes << (r->hasValue() ? QString::number(r->value()) : QStringLiteral("none"));
+    };
+    zuls_->queryUser(1006)->subscribe(&context, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, kWaitMs));
+    zuls_->queryUser(1006)->subscribe(&context, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, kWaitMs));
+    EXPECT_EQ(outcomes, QStringList({ "none", "1006" }));
+    EXPECT_EQ(userInfoRequests(), QStringList({ "1006", "1006" }));
+}
+
+TEST_F(ContactsCoreEndToEnd, AnUnansweredPrivacyCheckEndsWithTheSession)
+{
+    core::helpers::UserPrivacyChecker checker(gateway_,
+        std::shared_ptr<core::SessionState>(state_.get(), [](auto*) {}),
+        std::make_shared<testsupport::NullSettingsRepository>());
+    EXPECT_EQ(sim().control(QStringLiteral("privacy-hold"), QStringLiteral("on")),
+        QStringLiteral("privacy checks wait"));
+    signInAsAlice();
+    auto* pending = checker.canIm(kCoreErin);
+    EXPECT_EQ(checker.canIm(kCoreErin), pending);
+    std::optional<bool> withValue;
+    QObject context;
+    pending->subscribe(&context, [&](duzi::base::Reply<bool>* r) { withValue = r->hasValue(); });
+    ASSERT_TRUE(sim().recorder().waitForRequest(118, kWaitMs));
+
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return withValue.has_value(); }, kWaitMs));
+    EXPECT_FALSE(*withValue);
+
+    sim().control(QStringLiteral("privacy-hold"), QStringLiteral("off"));
+    signInAsAlice();
+    std::optional<bool> allowed;
+    checker.canIm(kCoreErin)->subscribe(
+        &context, [&](duzi::base::Reply<bool>* r) { allowed = r->hasValue() && r->value(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allowed.has_value(); }, kWaitMs));
+    EXPECT_TRUE(*allowed);
+    EXPECT_EQ(sim().recorder().requestCount(118), 2);
+}
+
+TEST_F(ContactsCoreEndToEnd, ASearchAndANicknameLookUpEachTakeTheirOwnAnswer)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(kCoreBob); }, kWaitMs));
+    QSignalSpy finished(zuls_.get(), &core::managers::ZulManager::searchFinished);
+    std::optional<int> found;
+    QObject context;
+    zuls_->search(QStringLiteral("a"));
+    users_->findUserIdByNickname(QStringLiteral("Erin"))->subscribe(&context, [&](duzi::base::Reply<int>* r) {
+        found = r->hasValue() ? r->value() : -1;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found.has_value() && finished.count() == 1; }, kWaitMs));
+    EXPECT_EQ(*found, kCoreErin);
+    EXPECT_TRUE(zuls_->findZul(1004)->isSearchResult()) << "dave matched the contact search";
+    EXPECT_FALSE(zuls_->findZul(kCoreErin)) << "erin was only looked up";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/chatlog/ImageMessageWidget.h"
 #include "ui/chatlog/SystemMessageWidget.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -52,8 +53,15 @@ public:
         QCoreApplication::processEvents();
     }
 
+    ~DelegateTestImageGateway()
+    {
+        // Thumbnails the test never answered would otherwise outlive it.
+        for (const QPointer<duzi::base::Reply<QPixmap>>& reply : replies)
+            delete reply.data();
+    }
+
     QList<QUrl> asked;
-    QList<duzi::base::Reply<QPixmap>*> replies;
+    QList<QPointer<duzi::base::Reply<QPixmap>>> replies;
 };
 
 // The delegate's protected parts, for driving it without a view.
