@@ -39,16 +39,10 @@ bool isPresentStatus(int status)
     return status != 0 && status != 3;
 }
 
-// The rows take the contact manager's entries as they come.
+// The rows share the contact manager's entries.
 QSharedPointer<core::IZul> rowPointer(const QSharedPointer<core::IZul>& zul)
 {
     return zul;
-}
-
-QSharedPointer<core::IZul> rowPointer(const std::shared_ptr<core::IZul>& zul)
-{
-    // Shares the entry: the row's pointer only keeps it alive.
-    return QSharedPointer<core::IZul>(zul.get(), [keep = zul](core::IZul*) {});
 }
 
 } // namespace

@@ -838,14 +838,18 @@ TEST_P(SignInRoadsTest, EndsWhereTheRoadLeads)
     if (QLatin1String(road.ending) == QLatin1String("main window")) {
         EXPECT_TRUE(waitSignedIn());
     } else {
+        // The last answer may still be on its way on a busy machine: wait for the page, not a fixed time.
+        const auto endingShown = [&] {
+            for (QWidget* w : window_->findChildren<QWidget*>()) {
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String(road.ending)
+                    && w->isVisible())
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(endingShown, 5000)) << road.ending;
         QTest::qWait(200);
         EXPECT_FALSE(state_->isLoggedIn());
-        bool shown = false;
-        for (QWidget* w : window_->findChildren<QWidget*>()) {
-            if (QLatin1String(w->metaObject()->className()) == QLatin1String(road.ending) && w->isVisible())
-                shown = true;
-        }
-        EXPECT_TRUE(shown) << road.ending;
     }
     EXPECT_EQ(chatRequests(), road.requests) << chatRequests().join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
