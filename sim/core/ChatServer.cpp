@@ -1460,10 +1460,10 @@ int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QStri
     QString body = text;
     std::optional<std::pair<int, int>> rule;
     if (body.startsWith(QLatin1String("rule="))) {
-        const QString spec = body.section(QLatin1Char(' '), 0, 0).mid(5);
+        const QString ruleText = body.section(QLatin1Char(' '), 0, 0).mid(5);
         body = body.section(QLatin1Char(' '), 1);
         rule = std::make_pair(
-            spec.section(QLatin1Char('/'), 0, 0).toInt(), spec.section(QLatin1Char('/'), 1).toInt());
+            ruleText.section(QLatin1Char('/'), 0, 0).toInt(), ruleText.section(QLatin1Char('/'), 1).toInt());
     }
     int n = 0;
     for (const auto& [connection, s] : d->sessions) {
