@@ -565,7 +565,8 @@ duzi::base::Reply<ZulManager::SearchHits>* ZulManager::searchUsers(const QString
 {
     auto* result = new duzi::base::Reply<SearchHits>();
     auto* search = d->searchManager->search(text);
-    connect(search, &duzi::base::BaseReply::ready, this, [search, result] {
+    // Tied to the result, not the manager: a search still running when the manager goes completes it.
+    connect(search, &duzi::base::BaseReply::ready, result, [search, result] {
         if (search->hasValue()) {
             SearchHits hits;
             for (const ZulSearchManager::SearchResult& hit : search->value())

@@ -216,7 +216,8 @@ void AnimationPlayerControllerPrivate::playNext()
 
 bool AnimationPlayerControllerPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == player && event->type() == QEvent::Show)
+    // The type first: the player's own destruction passes through here.
+    if (event->type() == QEvent::Show && watched == player)
         playNext();
     return false;
 }

@@ -350,7 +350,7 @@ TEST_F(RoomInviteWidgetControllerTest, PrivateAndAdultRoomsAndLostConnections)
     QTRY_VERIFY(guard.isNull());
 
     auto pictureOf = [](RoomInviteWidgetController& controller) {
-        return controller.window()->findChild<diduda::ClickableLabel*>()->pixmap()->toImage();
+        return controller.window()->findChild<diduda::ClickableLabel*>()->pixmap(Qt::ReturnByValue).toImage();
     };
     RoomInviteWidgetController plain(
         joinedSession(publicRoom(), { 1002 }, QStringLiteral("G")), nullptr, invites);
