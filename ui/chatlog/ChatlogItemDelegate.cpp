@@ -97,6 +97,21 @@ template <class W> void fillBigSpenderTier(W* row, const QModelIndex& index)
         qvariant_cast<brevont::domain::BigSpenderTier>(index.data(senderBigSpenderTierRole)));
 }
 
+// The sender's badges, picture and name colour, shared by every row with a sender line.
+template <class W> void fillSenderParts(W* row, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
+        fillSenderBadges(row, index);
+    if (wants(senderBigSpenderTierRole))
+        fillBigSpenderTier(row, index);
+    if (wants(senderFlairRole))
+        row->setFlair(index.data(senderFlairRole).toString());
+    if (wants(avatarRole))
+        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
+    if (wants(senderNameColorRole))
+        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+}
+
 // ---- text rows
 
 void connectTextRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
@@ -130,16 +145,7 @@ void fillTextRow(
         row->setTextColor(qvariant_cast<QColor>(index.data(textColorRole)));
     if (wants(timeRole))
         fillTime(row, index);
-    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
-        fillSenderBadges(row, index);
-    if (wants(senderBigSpenderTierRole))
-        fillBigSpenderTier(row, index);
-    if (wants(senderFlairRole))
-        row->setFlair(index.data(senderFlairRole).toString());
-    if (wants(avatarRole))
-        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
-    if (wants(senderNameColorRole))
-        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    fillSenderParts(row, index, wants);
     if (wants(backgroundStyleRole))
         row->setBackgroundStyle(qvariant_cast<MessageBackgroundStyle>(index.data(backgroundStyleRole)));
     if (wants(highlightWordsRole))
@@ -266,16 +272,7 @@ void fillImageRow(
         row->setFontScale(rowFontScale(index));
     if (wants(senderNameRole))
         row->setUsername(index.data(senderNameRole).toString());
-    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
-        fillSenderBadges(row, index);
-    if (wants(senderBigSpenderTierRole))
-        fillBigSpenderTier(row, index);
-    if (wants(senderFlairRole))
-        row->setFlair(index.data(senderFlairRole).toString());
-    if (wants(avatarRole))
-        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
-    if (wants(senderNameColorRole))
-        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    fillSenderParts(row, index, wants);
     if (wants(avatarsHiddenRole))
         row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
     if (wants(groupedWithPreviousRole))
@@ -347,16 +344,7 @@ void fillStickerRow(
         row->setUsername(index.data(senderNameRole).toString());
     if (wants(timeRole))
         fillTime(row, index);
-    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
-        fillSenderBadges(row, index);
-    if (wants(senderBigSpenderTierRole))
-        fillBigSpenderTier(row, index);
-    if (wants(senderFlairRole))
-        row->setFlair(index.data(senderFlairRole).toString());
-    if (wants(avatarRole))
-        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
-    if (wants(senderNameColorRole))
-        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    fillSenderParts(row, index, wants);
     if (wants.any({ stickerIdRole, stickerFrameRole }))
         requestSticker(row, index);
     if (wants(backgroundStyleRole))
@@ -779,16 +767,7 @@ void fillDeletedRow(
         row->setUsername(index.data(senderNameRole).toString());
     if (wants(timeRole))
         fillTime(row, index);
-    if (wants.any({ senderGiftBadgeRole, senderAchievementRole }))
-        fillSenderBadges(row, index);
-    if (wants(senderBigSpenderTierRole))
-        fillBigSpenderTier(row, index);
-    if (wants(senderFlairRole))
-        row->setFlair(index.data(senderFlairRole).toString());
-    if (wants(avatarRole))
-        row->setAvatar(qvariant_cast<QPixmap>(index.data(avatarRole)));
-    if (wants(senderNameColorRole))
-        row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
+    fillSenderParts(row, index, wants);
     if (wants(deletedTextRole))
         row->setText(index.data(deletedTextRole).toString());
     if (wants(avatarsHiddenRole))
