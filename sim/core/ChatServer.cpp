@@ -229,6 +229,7 @@ void ChatServerPrivate::handle(int connection, const std::string& payload)
             status(connection, ConnectionStatus_Failed, Reason_BootstrapNotAvailable);
         return;
     }
+    checkRoomRequestOrder(connection, session, type, *message);
     dispatch(connection, session, type, *message);
 }
 
@@ -776,6 +777,11 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     emitEvent(c, join, Svr_GroupJoin);
 
     s.rooms.insert(room.groupId);
+    s.leftRooms.remove(room.groupId);
+    if (privileged)
+        s.adminRooms.insert(room.groupId);
+    else
+        s.adminRooms.remove(room.groupId);
     if (room.privateId == 0) {
         QVector<QPair<int, qint64>>& mine = visited[s.uid];
         mine.erase(std::remove_if(mine.begin(), mine.end(),
@@ -878,6 +884,7 @@ void ChatServerPrivate::leaveRoom(int c, Session& s, int groupId)
 void ChatServerPrivate::onLeave(int c, Session& s, const CliGroupRemove& r)
 {
     record(c, Cli_GroupRemove, QStringLiteral("group %1").arg(r.group_id()));
+    s.leftRooms.insert(r.group_id());
     if (s.rooms.contains(r.group_id()))
         leaveRoom(c, s, r.group_id());
 }

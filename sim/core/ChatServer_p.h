@@ -98,6 +98,15 @@ public:
         bool joinInvisible = false;
         // When each user this session invited into a room was named (ms since the epoch).
         QVector<qint64> inviteTimes;
+        // Rooms the join answer made this session an admin of; rooms it left by its own request.
+        QSet<int> adminRooms;
+        QSet<int> leftRooms;
+        // Per room: members this session bounced whose reason has not come yet.
+        QHash<int, QSet<int>> bouncedAwaitingReason;
+        // Per (room, member), ms since the epoch: a presenter named whose microphone grant has not
+        // come yet; a grant that no naming preceded.
+        QHash<QPair<int, int>, qint64> presenterNamedAt;
+        QHash<QPair<int, int>, qint64> micGivenAt;
     };
 
     World& world;
@@ -172,6 +181,8 @@ public:
     void handle(int connection, const std::string& payload);
 
     void dispatch(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    // Records the violations of the order room requests must keep (RoomRequestOrder.cpp).
+    void checkRoomRequestOrder(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     void onPrivateRoomRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
 
     void onStartup(int c, Session& s, const CliStartupData& r);

@@ -31,6 +31,14 @@ const char* violationKindName(ViolationKind kind)
         return "bad room request";
     case ViolationKind::BadContactRequest:
         return "bad contact request";
+    case ViolationKind::NotRoomAdmin:
+        return "admin request from a non-admin";
+    case ViolationKind::ComplaintWithoutBounce:
+        return "complaint without bounce";
+    case ViolationKind::PresenterMicOutOfStep:
+        return "presenter's microphone out of step";
+    case ViolationKind::AfterRoomLeft:
+        return "request after leaving the room";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
     case ViolationKind::BadCredentials:

@@ -31,6 +31,10 @@ enum class ViolationKind {
     BadRestRequest, // a REST request without the headers its form needs
     BadRoomRequest, // a room request that addresses nobody, or someone who is not in the room
     BadContactRequest, // a contact request about someone who is not among the user's contacts
+    NotRoomAdmin, // an admin request from a session the room did not take in as an admin
+    ComplaintWithoutBounce, // a bounce reason for someone the session did not just bounce
+    PresenterMicOutOfStep, // "Set as Presenter" without its microphone grant about a second later
+    AfterRoomLeft, // a request about a room the session has left
 };
 
 const char* violationKindName(ViolationKind kind);

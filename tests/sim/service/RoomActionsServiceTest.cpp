@@ -203,6 +203,13 @@ TEST_F(RoomActionsServiceTest, AdminRequestsAreRefusedToMembersAndAnsweredForAdm
         ASSERT_TRUE(bob.expect(Svr_EventFailed, &refused));
         EXPECT_EQ(refused.text(), "You are not an admin of this room.");
     }
+    // Bouncing and taking the microphone are what a member's client never asks for.
+    std::vector<int> fromMember;
+    for (const Violation& v : takeViolations()) {
+        EXPECT_EQ(v.kind, ViolationKind::NotRoomAdmin) << v.detail.toStdString();
+        fromMember.push_back(v.type);
+    }
+    EXPECT_EQ(fromMember, (std::vector<int> { Cli_GroupBounceUID, Cli_GroupVoiceRemoveMikeOwner }));
 
     // alice administers the Lounge.
     CliGroupStaticMessage topic;

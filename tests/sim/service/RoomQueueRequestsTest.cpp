@@ -144,7 +144,17 @@ TEST_F(RoomQueueRequestsTest, AdminsReorderClearSilenceAndNameThePresenter)
     EXPECT_EQ(named.featured_host_uid(), kQueueCarol);
     EXPECT_EQ(named.featured_host_name(), "carol");
     EXPECT_EQ(named.featured_content_mode(), WebCam);
-    (void)takeViolations();
+    // The presenter gets the microphone right after, as clients do.
+    CliGroupVoiceNewMikeOwner mic;
+    mic.set_type(Cli_GroupVoiceNewMikeOwner);
+    mic.set_group_id(kQueueLoungeGroup);
+    mic.set_target_uid(kQueueCarol);
+    alice.send(mic);
+    ASSERT_FALSE(bob.until(Svr_GroupVoiceNewMikeOwner).empty());
+    // bob's move is the one refused request.
+    const QVector<Violation> violations = takeViolations();
+    ASSERT_EQ(violations.size(), 1) << sim().recorder().violationsText().toStdString();
+    EXPECT_EQ(violations[0].kind, ViolationKind::NotRoomAdmin);
 }
 
 TEST_F(RoomQueueRequestsTest, TheMentionWordSaysTheLineAndTellsWhomItNames)
