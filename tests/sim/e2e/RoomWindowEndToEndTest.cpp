@@ -1,6 +1,7 @@
 // The room window manager and its windows on the real rooms core, gateways and engines against the
-// simulated service: alice opens the Lounge, talks by the push-to-talk key, is banned and closes the
-// room from the banned screen.
+// simulated service: alice opens the Lounge, reads loungebot, writes, talks by the push-to-talk key,
+// queues from the member list, moderates bob from the person menu, is banned and closes the room from
+// the banned screen; dave gets into a locked room through its password screen.
 
 #include "EndToEndFixture.h"
 
@@ -10,16 +11,32 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
+#include "core/rooms/WaitingList.h"
 #include "core/session/MyUserInfo.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
 #include "testkit/EnginePump.h"
+#include "ui/chatlog/ChatlogRoles.h"
+#include "ui/chatlog/ChatlogView.h"
+#include "ui/room/edit/RoomEditMessageWidget.h"
+#include "ui/room/member_list/MemberContentWidget.h"
+#include "ui/room/overlays/RoomOverlays.h"
+#include "ui/room/talking/TalkerWidget.h"
+#include "ui/room/talking/TalkingNowWidget.h"
+#include "ui/rooms/RoomMemberContextMenuController.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "support/NullSettingsRepository.h"
+#include "tests/sim/service/RelayTestClient.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +44,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -37,8 +56,11 @@ using brevont::domain::RoomId;
 using core::rooms::Session;
 
 constexpr int kWinAliceUid = 1001;
+constexpr int kWinBobUid = 1002;
+constexpr int kWinLoungebotUid = 1102;
 constexpr int kWinLoungeTable = 5001;
 constexpr int kWinLoungeGroup = 2001;
+constexpr int kWinAlicesPlaceTable = 5003;
 
 class RoomWindowEndToEnd : public e2etest::EndToEndClient
 {
@@ -55,6 +77,8 @@ protected:
         media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
         myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
+        services.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway_);
         rooms_ = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         hotkey_->setHotkey(Qt::Key_F5);
@@ -65,7 +89,11 @@ protected:
         windows_ = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, nullptr, hotkey_, windows);
         windows_->stackedWidget()->resize(1000, 700);
         windows_->stackedWidget()->show();
-        signInAsAlice();
+    }
+
+    void enterAs(const QString& nickname, const QString& password)
+    {
+        signIn(nickname, password);
         ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
     }
 
@@ -82,6 +110,7 @@ protected:
 
     QSharedPointer<Session> openLounge()
     {
+        enterAs(QStringLiteral("alice"), QStringLiteral("secret"));
         rooms_->joinRoom(RoomId::fromTableId(kWinLoungeTable), 1);
         QSharedPointer<Session> s = rooms_->findSession(RoomId::fromTableId(kWinLoungeTable));
         if (s) {
@@ -89,6 +118,65 @@ protected:
                 [&] { return s->isMemberListCompleted() && s->isConnectedToAudioServer(); }, kWaitMs));
         }
         return s;
+    }
+
+    // The requests of `type` the service took so far, with their summaries.
+    QStringList recorded(int type)
+    {
+        QStringList summaries;
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.type == type)
+                summaries << r.summary;
+        }
+        return summaries;
+    }
+
+    int recordedNamed(const QString& name)
+    {
+        int n = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            n += r.name == name ? 1 : 0;
+        return n;
+    }
+
+    // The chat-side request types in the order the service took them, of those in `types`.
+    QVector<int> recordedOrder(std::initializer_list<int> types)
+    {
+        QVector<int> order;
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.channel == 0 && std::find(types.begin(), types.end(), r.type) != types.end())
+                order << r.type;
+        }
+        return order;
+    }
+
+    static diduda::FlatButton* visibleButton(QWidget* in, const QString& accessibleName)
+    {
+        for (auto* button : in->findChildren<diduda::FlatButton*>()) {
+            if ((button->accessibleName() == accessibleName || button->text() == accessibleName)
+                && button->isVisibleTo(in))
+                return button;
+        }
+        return nullptr;
+    }
+
+    // Opens the person menu for `userId` from the window's member list and chooses `entry` in it.
+    static void chooseFromPersonMenu(ui::rooms::RoomWidgetController* window, int userId, const char* entry)
+    {
+        auto* menu = window->findChild<ui::rooms::RoomMemberContextMenuController*>();
+        ASSERT_TRUE(menu);
+        QTimer::singleShot(0, [menu, entry] {
+            QAction* action = menu->entry(QString::fromLatin1(entry));
+            ASSERT_TRUE(action) << entry;
+            action->trigger();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMenu*>(w) && w->isVisible())
+                    w->close();
+            }
+        });
+        auto* list = window->roomWidget()->findChild<ui::rooms::member_list::RoomMemberListWidget*>();
+        ASSERT_TRUE(list);
+        emit list->showRoomMemberContextMenuRequested(userId, QPoint(40, 40));
     }
 
     static void key(QWidget* target, QEvent::Type type, bool autoRepeat)
@@ -116,8 +204,20 @@ TEST_F(RoomWindowEndToEnd, AliceTalksByTheKeyWhoseRepeatsDoNotInterrupt)
     ui::rooms::RoomWidget* room = window->roomWidget();
     EXPECT_EQ(room->currentLayout(), ui::rooms::RoomWidget::Standard);
 
+    auto* strip = room->findChild<ui::rooms::TalkingNowWidget*>();
+    ASSERT_TRUE(strip);
+    auto ownRows = [strip] {
+        int rows = 0;
+        for (ui::rooms::TalkerWidget* row : strip->talkers())
+            rows += row->content()->displayName() == QLatin1String("alice") ? 1 : 0;
+        return rows;
+    };
+    const int togglesBefore = recordedNamed(QStringLiteral("AudioToggleMic"));
     key(room, QEvent::KeyPress, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kWinAliceUid); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ownRows() == 1; }, kWaitMs)) << "her own talking row";
+    EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 1)
+        << "one toggle for the press";
     // A held key on X11: release and press pairs marked as repeats.
     for (int i = 0; i < 5; ++i) {
         key(room, QEvent::KeyRelease, true);
@@ -125,8 +225,159 @@ TEST_F(RoomWindowEndToEnd, AliceTalksByTheKeyWhoseRepeatsDoNotInterrupt)
         QTest::qWait(40);
     }
     EXPECT_TRUE(lounge->currentTalkers()->contains(kWinAliceUid));
+    EXPECT_EQ(ownRows(), 1);
+    EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 1)
+        << "the repeats toggled nothing";
     key(room, QEvent::KeyRelease, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->currentTalkers()->contains(kWinAliceUid); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ownRows() == 0; }, kWaitMs));
+}
+
+TEST_F(RoomWindowEndToEnd, AliceReadsLoungebotWritesAndQueuesFromTheWindow)
+{
+    const QSharedPointer<Session> lounge = openLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
+    ASSERT_TRUE(window);
+    ui::rooms::RoomWidget* room = window->roomWidget();
+    EXPECT_EQ(room->currentLayout(), ui::rooms::RoomWidget::Standard);
+
+    // loungebot's line shows in the window's chat log.
+    auto* log = room->findChild<ui::chatlog::ChatlogView*>();
+    ASSERT_TRUE(log);
+    ASSERT_TRUE(sim().say(kWinLoungeGroup, kWinLoungebotUid, QStringLiteral("Anyone up for a song?")));
+    auto shows = [log](const QString& text) {
+        for (int row = 0; row < log->model()->rowCount(); ++row) {
+            if (log->model()->index(row, 0).data(ui::chatlog::messageTextRole).toString() == text)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(QStringLiteral("Anyone up for a song?")); }, kWaitMs));
+
+    // Her own line goes out from the edit box as a room message.
+    auto* box = room->findChild<ui::rooms::RoomEditMessageWidget*>();
+    ASSERT_TRUE(box);
+    QWidget* field = box->editField();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("hello lounge"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupMessage, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(QStringLiteral("hello lounge")); }, kWaitMs));
+
+    // The member list's queue buttons ask for the microphone and cancel the request.
+    auto* list = room->findChild<ui::rooms::member_list::RoomMemberListWidget*>();
+    ASSERT_TRUE(list);
+    diduda::FlatButton* join = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (join = visibleButton(list, QStringLiteral("Join Queue to Talk"))) != nullptr; },
+        kWaitMs));
+    join->click();
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupVoiceMikeRequest, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kWinAliceUid); }, kWaitMs));
+    diduda::FlatButton* leave = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (leave = visibleButton(list, QStringLiteral("Leave Queue"))) != nullptr; }, kWaitMs));
+    leave->click();
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupVoiceCancelMikeRequest, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->waitingList()->contains(kWinAliceUid); }, kWaitMs));
+}
+
+TEST_F(RoomWindowEndToEnd, AliceRestrictsAndBouncesBobFromThePersonMenu)
+{
+    const QSharedPointer<Session> lounge = openLounge();
+    ASSERT_TRUE(lounge && lounge->adminConsole());
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliGroupJoinByTableID join;
+    join.set_type(Cli_GroupJoinByTableID);
+    join.set_table_id(kWinLoungeTable);
+    bob.send(join);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kWinBobUid).isNull(); }, kWaitMs))
+        << "the two clients see each other: alice sees bob";
+    ASSERT_FALSE(bob.until(Svr_GroupMember).empty()) << "and bob's list has alice";
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
+    ASSERT_TRUE(window);
+
+    chooseFromPersonMenu(window, kWinBobUid, "Restrict");
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupVoiceRemoveMikeOwner, kWaitMs));
+    EXPECT_EQ(recorded(Cli_GroupVoiceRemoveMikeOwner),
+        QStringList { QStringLiteral("group %1 target %2").arg(kWinLoungeGroup).arg(kWinBobUid) });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kWinBobUid)->isRestricted(); }, kWaitMs));
+
+    chooseFromPersonMenu(window, kWinBobUid, "Spamming (text)");
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupComplain, kWaitMs));
+    EXPECT_EQ(recordedOrder({ Cli_GroupBounceUID, Cli_GroupComplain }),
+        (QVector<int> { Cli_GroupBounceUID, Cli_GroupComplain }));
+    EXPECT_FALSE(bob.until(Svr_GroupBounceUid).empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kWinBobUid).isNull(); }, kWaitMs));
+}
+
+TEST_F(RoomWindowEndToEnd, APresenterNamedJustBeforeLeavingGetsNoMicrophoneAfterTheLeave)
+{
+    const QSharedPointer<Session> lounge = openLounge();
+    ASSERT_TRUE(lounge && lounge->adminConsole());
+    ASSERT_TRUE(sim().setFeaturedMode(kWinLoungeGroup, 1, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isPresentationMode(); }, kWaitMs));
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
+    ASSERT_TRUE(window);
+
+    chooseFromPersonMenu(window, kWinLoungebotUid, "Set as Presenter");
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_AdminFeaturedHostUID, kWaitMs));
+    lounge->close();
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupRemove, kWaitMs));
+    QTest::qWait(1000);
+    EXPECT_EQ(recordedOrder({ Cli_AdminFeaturedHostUID, Cli_GroupVoiceNewMikeOwner, Cli_GroupRemove }),
+        (QVector<int> { Cli_AdminFeaturedHostUID, Cli_GroupRemove }));
+}
+
+TEST_F(RoomWindowEndToEnd, DaveGetsIntoAlicesPlaceAfterAWrongPassword)
+{
+    enterAs(QStringLiteral("dave"), QStringLiteral("dave1234"));
+    rooms_->joinRoom(RoomId::fromTableId(kWinAlicesPlaceTable), 1);
+    ui::rooms::RoomWidgetController* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (window = windows_->controllerForRoom(RoomId::fromTableId(kWinAlicesPlaceTable))); },
+        kWaitMs));
+    ui::rooms::RoomWidget* room = window->roomWidget();
+    ui::rooms::PasswordRequiredOverlayWidget* prompt = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            prompt = room->findChild<ui::rooms::PasswordRequiredOverlayWidget*>();
+            return room->currentLayout() == ui::rooms::RoomWidget::RoomOverlay && prompt;
+        },
+        kWaitMs));
+    auto enter = [&](const QString& password) {
+        auto* edit = prompt->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        edit->clear();
+        QTest::keyClicks(edit, password);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    auto errorShown = [&] {
+        for (auto* label : prompt->findChildren<diduda::PlainText*>()) {
+            if (label->text() == QLatin1String("Incorrect password") && label->isVisibleTo(prompt))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(errorShown());
+    enter(QStringLiteral("not-the-lockword"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            prompt = room->findChild<ui::rooms::PasswordRequiredOverlayWidget*>();
+            return prompt && errorShown();
+        },
+        kWaitMs));
+    enter(QStringLiteral("letmein"));
+    const QSharedPointer<Session> place = rooms_->findSession(RoomId::fromTableId(kWinAlicesPlaceTable));
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return place->isFullyJoined() && room->currentLayout() == ui::rooms::RoomWidget::Standard; },
+        kWaitMs));
+    EXPECT_EQ(recorded(Cli_GroupJoinByTableID).size(), 3) << "asked, refused, let in";
 }
 
 TEST_F(RoomWindowEndToEnd, BannedAliceClosesTheRoomFromTheBannedScreen)
@@ -149,6 +400,8 @@ TEST_F(RoomWindowEndToEnd, BannedAliceClosesTheRoomFromTheBannedScreen)
     }
     ASSERT_TRUE(close);
     QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(sim().recorder().waitForRequest(Cli_GroupRemove, kWaitMs))
+        << "the room is left on the service";
     EXPECT_EQ(rooms_->sessionCount(), 0);
     EXPECT_EQ(windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable)), nullptr);
     EXPECT_EQ(windows_->stackedWidget()->count(), 0);
