@@ -13,6 +13,10 @@ namespace brevont::domain {
 struct ProfilePicture
 {
     QPixmap pixmap;
+    // The default picture stands in for one not loaded (yet).
+    bool placeholder = false;
+    // A newer picture is being fetched: profilePictureChanged or profilePictureUpdateAborted follows.
+    bool updating = false;
 };
 
 // Users' pictures; a newer picture than the one handed out is announced.
@@ -29,6 +33,7 @@ public:
 
 signals:
     void profilePictureChanged(brevont::domain::UserId userId);
+    void profilePictureUpdateAborted(brevont::domain::UserId userId);
 };
 
 // Rooms' pictures; a newer picture than the one handed out is announced.

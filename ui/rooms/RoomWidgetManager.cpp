@@ -7,10 +7,12 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/Application.h"
 #include "ui/gifts/GiftStoreController.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager_p.h"
 #include "ui/sliders/Manager.h"
@@ -28,6 +30,8 @@ namespace {
 constexpr int highlightedWordSound = 8;
 // Join source of a room opened from a mention slider.
 constexpr int mentionSliderJoinSource = 33;
+// How long a mention slider waits for the sender's picture being fetched.
+constexpr int mentionPictureWaitMs = 3000;
 
 } // namespace
 
@@ -39,6 +43,7 @@ RoomWidgetManagerServices RoomWidgetManagerServices::fromCore()
         services.roomBrowser = core->roomBrowser();
         services.privateRooms = core->privateRoomsApi();
         services.settings = core->applicationSettingsRepository();
+        services.userPictures = core->userProfilePictureRepository();
     }
     services.mainWindow
         = [] { return Application::instance() ? Application::instance()->mainWindow() : nullptr; };
@@ -183,7 +188,40 @@ void RoomWidgetManagerPrivate::onRoomMentionReceived(const QSharedPointer<core::
     mention.senderNickName = senderNickName;
     mention.messageId = messageId;
     mention.text = text;
-    showMentionSlider(mention, QPixmap());
+    brevont::domain::UserProfilePictureRepository* pictures = services.userPictures.get();
+    if (!pictures) {
+        showMentionSlider(mention, QPixmap());
+        return;
+    }
+    const QSize size = helpers::dpiScaledSize(QSize(44, 44));
+    const brevont::domain::ProfilePicture first = pictures->profilePicture(senderId, senderNickName, size);
+    if (!first.updating) {
+        showMentionSlider(mention, first.pixmap);
+        return;
+    }
+    // One slider per mention, with whichever comes first: the new picture, the end of a failed update,
+    // or the time limit (a picture that never comes must not lose the mention).
+    auto* waiting = new QObject(this);
+    auto* limit = new QTimer(waiting);
+    limit->setSingleShot(true);
+    auto finish = [this, waiting, limit, pictures, mention](const QPixmap& picture) {
+        limit->stop();
+        QObject::disconnect(pictures, nullptr, waiting, nullptr);
+        waiting->deleteLater();
+        showMentionSlider(mention, picture);
+    };
+    connect(pictures, &brevont::domain::UserProfilePictureRepository::profilePictureChanged, waiting,
+        [=](brevont::domain::UserId userId) {
+            if (userId == mention.senderId)
+                finish(pictures->profilePicture(mention.senderId, mention.senderNickName, size).pixmap);
+        });
+    connect(pictures, &brevont::domain::UserProfilePictureRepository::profilePictureUpdateAborted, waiting,
+        [=](brevont::domain::UserId userId) {
+            if (userId == mention.senderId)
+                finish(first.pixmap);
+        });
+    connect(limit, &QTimer::timeout, waiting, [=] { finish(first.pixmap); });
+    limit->start(mentionPictureWaitMs);
 }
 
 void RoomWidgetManagerPrivate::showMentionSlider(const RoomMention& mention, const QPixmap& picture)

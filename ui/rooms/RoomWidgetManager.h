@@ -13,6 +13,7 @@ class QStackedWidget;
 
 namespace brevont::domain {
 class SettingsRepository;
+class UserProfilePictureRepository;
 } // namespace brevont::domain
 namespace core::rooms {
 class Manager;
@@ -44,6 +45,8 @@ struct RoomWidgetManagerServices
     core::rooms::RoomBrowser* roomBrowser = nullptr;
     core::rooms::unlisted::PrivateRoomsApi* privateRooms = nullptr;
     brevont::domain::SettingsRepository* settings = nullptr;
+    // The senders' pictures on mention sliders; none: sliders without a picture.
+    std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures;
     // The window whose activation tells the selected room whether its chat is seen; by default the
     // application's main window.
     std::function<QWidget*()> mainWindow;

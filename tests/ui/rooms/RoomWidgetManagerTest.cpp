@@ -5,10 +5,13 @@
 
 #include "core/rooms/RoomBrowser.h"
 #include "diduda/FlatButton.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingSoundPlayer.h"
+#include "support/Shots.h"
 #include "support/TestRoomsManager.h"
 #include "ui/rooms/RoomWidgetController.h"
+#include "ui/sliders/CustomSliderWidget.h"
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
 
@@ -49,11 +52,13 @@ public:
     {
         QString title;
         QString text;
+        QPixmap picture;
     };
 
-    int showNotification(const QString& title, const QString& text, const QPixmap&, const QPixmap&) override
+    int showNotification(
+        const QString& title, const QString& text, const QPixmap& picture, const QPixmap&) override
     {
-        shown.insert(++lastId, { title, text });
+        shown.insert(++lastId, { title, text, picture });
         return lastId;
     }
     void removeNotification(int sliderId) override { shown.remove(sliderId); }
@@ -69,6 +74,22 @@ public:
     int lastId = 0;
 };
 
+// Senders' pictures in one colour, up to date or being fetched as the test says.
+class RwmPictures : public brevont::domain::UserProfilePictureRepository
+{
+public:
+    brevont::domain::ProfilePicture profilePicture(
+        brevont::domain::UserId, const QString&, const QSize& size) override
+    {
+        QPixmap picture(size);
+        picture.fill(color);
+        return { picture, updating, updating };
+    }
+
+    QColor color = Qt::gray;
+    bool updating = false;
+};
+
 class RoomWidgetManagerTest : public ::testing::Test
 {
 protected:
@@ -80,6 +101,7 @@ protected:
         services.rooms = rooms.manager.get();
         services.roomBrowser = &directory;
         services.settings = &settings;
+        services.userPictures = pictures;
         services.mainWindow = [] { return nullptr; };
         manager = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, sliders, nullptr, services);
     }
@@ -89,6 +111,21 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::sounds::setSettingsRepository(nullptr);
         ui::sounds::setPlayer(nullptr);
+    }
+
+    void mention(qint64 messageId)
+    {
+        emit rooms.gateway->roomMentionRecieved(RoomId::fromTableId(5001), std::nullopt, 42,
+            QStringLiteral("alice"), QStringLiteral("@carol hi"), messageId);
+    }
+
+    // The colour in the middle of the only slider's picture.
+    QColor sliderPictureColour() const
+    {
+        if (sliders->shown.size() != 1)
+            return QColor();
+        const QImage image = sliders->shown.first().picture.toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
     }
 
     ui::rooms::RoomWidgetController* join(int table)
@@ -102,6 +139,7 @@ protected:
     core::rooms::RoomBrowser directory { rooms.gateway };
     RwmSettings settings;
     std::shared_ptr<RwmSliders> sliders = std::make_shared<RwmSliders>();
+    std::shared_ptr<RwmPictures> pictures = std::make_shared<RwmPictures>();
     testsupport::RecordingSoundPlayer::Record sounds;
     std::unique_ptr<ui::rooms::RoomWidgetManager> manager;
 };
@@ -274,6 +312,66 @@ TEST_F(RoomWidgetManagerTest, AMentionShowsASliderWhoseClickJoinsTheRoomAgainAnd
     emit rooms.gateway->roomMentionRecieved(
         std::nullopt, QStringLiteral("tok"), 42, QStringLiteral("alice"), QStringLiteral("hi"), 778);
     EXPECT_TRUE(sliders->shown.isEmpty());
+}
+
+TEST_F(RoomWidgetManagerTest, AMentionWaitsForTheSendersPictureButNotForever)
+{
+    join(5001);
+    // An up-to-date picture: the slider at once.
+    pictures->color = Qt::blue;
+    mention(777);
+    EXPECT_EQ(sliderPictureColour(), QColor(Qt::blue));
+
+    // A picture being fetched: the slider waits for it, whatever other users' pictures do.
+    sliders->shown.clear();
+    pictures->color = Qt::gray;
+    pictures->updating = true;
+    mention(778);
+    emit pictures->profilePictureChanged(99);
+    emit pictures->profilePictureUpdateAborted(99);
+    EXPECT_TRUE(sliders->shown.isEmpty());
+    pictures->color = Qt::green;
+    pictures->updating = false;
+    emit pictures->profilePictureChanged(42);
+    EXPECT_EQ(sliderPictureColour(), QColor(Qt::green));
+    emit pictures->profilePictureChanged(42);
+    EXPECT_EQ(sliders->shown.size(), 1) << "one slider per mention";
+
+    // A failed fetch: the slider with the picture it had.
+    sliders->shown.clear();
+    pictures->color = Qt::gray;
+    pictures->updating = true;
+    mention(779);
+    pictures->color = Qt::red;
+    emit pictures->profilePictureUpdateAborted(42);
+    EXPECT_EQ(sliderPictureColour(), QColor(Qt::gray));
+
+    // Neither: the slider after three seconds, with the placeholder, and once.
+    sliders->shown.clear();
+    pictures->color = Qt::gray;
+    mention(780);
+    QTest::qWait(2500);
+    EXPECT_TRUE(sliders->shown.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sliders->shown.isEmpty(); }, 2000));
+    EXPECT_EQ(sliderPictureColour(), QColor(Qt::gray));
+    emit pictures->profilePictureChanged(42);
+    EXPECT_EQ(sliders->shown.size(), 1);
+}
+
+using RoomWidgetManagerShots = RoomWidgetManagerTest;
+
+TEST_F(RoomWidgetManagerShots, MentionSlider)
+{
+    join(5001);
+    pictures->color = QColor(0x7e57c2);
+    mention(777);
+    ASSERT_EQ(sliders->shown.size(), 1);
+    const RwmSliders::Shown& shown = sliders->shown.first();
+    ui::sliders::CustomSliderWidget card(shown.title, shown.text, shown.picture, QPixmap());
+    card.show();
+    QTest::qWait(5);
+    EXPECT_EQ(card.size(), QSize(382, 70));
+    testsupport::saveShot(&card, QStringLiteral("mention_slider"));
 }
 
 } // namespace
