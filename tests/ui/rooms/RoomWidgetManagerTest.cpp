@@ -10,6 +10,7 @@
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
+#include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/sliders/CustomSliderWidget.h"
 #include "ui/sliders/Manager.h"
@@ -17,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QColor>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -192,32 +196,56 @@ TEST_F(RoomWidgetManagerTest, MultiWindowModeMovesEveryRoomAndTitlesTheDetachedW
     EXPECT_EQ(first->widget()->window(), manager->stackedWidget()->window());
 }
 
-TEST_F(RoomWidgetManagerTest, CloseRoomOnTheBannedOverlayDeletesTheWindowOnlyAfterTheClick)
+TEST_F(RoomWidgetManagerTest, LeavingFromAnOverlayDeletesTheWindowOnlyAfterTheClick)
 {
-    auto* controller = join(5001);
-    ASSERT_TRUE(controller);
-    QPointer<ui::rooms::RoomWidgetController> guard(controller);
-    QPointer<QWidget> page = controller->widget();
+    // Every button that leaves the room from an overlay: "Close Room" after a ban, "Cancel" at the
+    // password prompt, "Exit Room" (decline) where a webcam is required.
+    struct Case
+    {
+        const char* button;
+        std::function<void(ui::rooms::RoomWidgetController*)> overlay;
+    };
+    const Case cases[] = {
+        { "Close Room",
+            [this](ui::rooms::RoomWidgetController*) {
+                emit rooms.session(5001)->youWereBanned(QStringLiteral("alice"));
+            } },
+        { "Cancel",
+            [](ui::rooms::RoomWidgetController* c) {
+                c->roomWidget()->showPasswordRequiredOverlay(
+                    ui::rooms::RoomWidget::Ready, QString(), QColor(), QString());
+            } },
+        { "Exit Room",
+            [](ui::rooms::RoomWidgetController* c) { c->roomWidget()->showWebcamRequiredOverlay(); } },
+    };
     manager->stackedWidget()->resize(800, 600);
     manager->stackedWidget()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(manager->stackedWidget()));
-    emit rooms.session(5001)->youWereBanned(QStringLiteral("alice"));
-    diduda::FlatButton* close = nullptr;
-    for (auto* button : page->findChildren<diduda::FlatButton*>()) {
-        if (button->text() == QLatin1String("Close Room") && button->isVisible())
-            close = button;
-    }
-    ASSERT_TRUE(close);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        rooms.gateway->calls.clear();
+        auto* controller = join(5001);
+        ASSERT_TRUE(controller);
+        QPointer<ui::rooms::RoomWidgetController> guard(controller);
+        QPointer<QWidget> page = controller->widget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(manager->stackedWidget()));
+        c.overlay(controller);
+        diduda::FlatButton* leave = nullptr;
+        for (auto* button : page->findChildren<diduda::FlatButton*>()) {
+            if (button->text() == QLatin1String(c.button) && button->isVisible())
+                leave = button;
+        }
+        ASSERT_TRUE(leave);
 
-    QTest::mouseClick(close, Qt::LeftButton);
-    // Gone from the manager and the stack at once; the objects only after the click has unwound.
-    EXPECT_EQ(manager->controllerForRoom(RoomId::fromTableId(5001)), nullptr);
-    EXPECT_EQ(manager->stackedWidget()->count(), 0);
-    EXPECT_FALSE(guard.isNull());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(guard.isNull());
-    EXPECT_TRUE(page.isNull());
-    EXPECT_TRUE(rooms.gateway->calls.contains(QStringLiteral("groupRemove")));
+        QTest::mouseClick(leave, Qt::LeftButton);
+        // Gone from the manager and the stack at once; the objects only after the click has unwound.
+        EXPECT_EQ(manager->controllerForRoom(RoomId::fromTableId(5001)), nullptr);
+        EXPECT_EQ(manager->stackedWidget()->count(), 0);
+        EXPECT_FALSE(guard.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull());
+        EXPECT_TRUE(page.isNull());
+        EXPECT_TRUE(rooms.gateway->calls.contains(QStringLiteral("groupRemove")));
+    }
 }
 
 TEST_F(RoomWidgetManagerTest, ClosingTheDetachedWindowLeavesTheRoomOnTheNextTurn)
