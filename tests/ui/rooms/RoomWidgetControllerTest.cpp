@@ -326,6 +326,30 @@ TEST_F(RoomWidgetControllerTest, PushToTalkKeyIgnoresAutoRepeatReleasesAndKeepsH
 
 namespace {
 
+TEST_F(RoomWidgetControllerTest, AnotherWindowTakingTheKeyboardEndsPushToTalk)
+{
+    hotkey->setHotkey(Qt::Key_F5);
+    auto s = makeSession();
+    auto controller = makeController(s);
+    join(*s);
+    QWidget* room = controller->window();
+    room->show();
+    room->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(room));
+    gateway->calls.clear();
+    key(controller->roomWidget(), QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, false);
+    ASSERT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" });
+
+    // The key's release goes to the other window, never to this one.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
+    key(controller->roomWidget(), QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier, false);
+    EXPECT_EQ(micCalls().size(), 2) << "the late release changes nothing";
+}
+
 TEST_F(RoomWidgetControllerTest, ACreatedRoomsLinkCardComesAQuarterSecondAfterTheFullJoin)
 {
     auto s = makeSession(RoomId::fromPrivateId(32));
