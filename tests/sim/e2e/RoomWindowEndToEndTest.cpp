@@ -297,7 +297,14 @@ TEST_F(RoomWindowEndToEnd, AliceRestrictsAndBouncesBobFromThePersonMenu)
     bob.send(join);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kWinBobUid).isNull(); }, kWaitMs))
         << "the two clients see each other: alice sees bob";
-    ASSERT_FALSE(bob.until(Svr_GroupMember).empty()) << "and bob's list has alice";
+    const auto bobsList = bob.until(Svr_GroupMember);
+    ASSERT_FALSE(bobsList.empty());
+    SvrGroupMember members;
+    ASSERT_TRUE(members.ParseFromString(bobsList.back().payload));
+    bool bobSeesAlice = false;
+    for (const auto& member : members.members())
+        bobSeesAlice = bobSeesAlice || member.uid() == kWinAliceUid;
+    EXPECT_TRUE(bobSeesAlice) << "and bob's list has alice";
     auto* window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
     ASSERT_TRUE(window);
 
