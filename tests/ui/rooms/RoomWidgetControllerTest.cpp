@@ -652,6 +652,21 @@ TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
         testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_banned")).isEmpty());
 }
 
+TEST_F(RoomWindowShots, PresentationModeWithThePresenterCard)
+{
+    auto controller = joinedWindow(RoomId::fromTableId(5));
+    brevont::domain::FeaturedModeChangedData mode;
+    mode.roomId = RoomId::fromGroupId(kRwcGroup);
+    mode.featuredMode = 1;
+    mode.presenterId = 1;
+    mode.presenterName = QStringLiteral("user1");
+    sessions.first()->onFeaturedModeChanged(mode);
+    ASSERT_TRUE(sessions.first()->isPresentationMode());
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_presentation"))
+                     .isEmpty());
+}
+
 TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
 {
     auto controller = joinedWindow(RoomId::fromPrivateId(33));
