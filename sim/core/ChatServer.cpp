@@ -968,8 +968,11 @@ void ChatServerPrivate::onMikeCancel(int c, Session& s, const CliGroupVoiceCance
         QStringLiteral("group %1 target %2").arg(r.group_id()).arg(r.target_uid()));
     if (!requireRoom(s, r.group_id()))
         return;
-    // Target 0 means the sender's own request.
+    // Target 0 means the sender's own request; only admins take others out of the queue.
     const int target = r.target_uid() > 0 ? r.target_uid() : s.uid;
+    WorldRoom room;
+    if (target != s.uid && !requireRoomAdmin(c, s, Cli_GroupVoiceCancelMikeRequest, r.group_id(), &room))
+        return;
     auto& queue = micQueues[r.group_id()];
     queue.erase(std::remove_if(queue.begin(), queue.end(),
                     [target](const auto& entry) { return entry.first == target; }),

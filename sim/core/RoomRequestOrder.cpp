@@ -159,7 +159,11 @@ void ChatServerPrivate::checkRoomRequestOrder(
             QStringLiteral("%1 for group %2 after CliGroupRemove").arg(name).arg(groupId));
         return;
     }
-    if (!isAdminRequest(type))
+    // Taking someone else out of the microphone queue is an admin's "Remove from Mic Queue".
+    const bool cancelsOthersRequest = type == Cli_GroupVoiceCancelMikeRequest
+        && targetOfRequest<CliGroupVoiceCancelMikeRequest>(m) > 0
+        && targetOfRequest<CliGroupVoiceCancelMikeRequest>(m) != s.uid;
+    if (!isAdminRequest(type) && !cancelsOthersRequest)
         return;
     if (!s.adminRooms.contains(groupId)) {
         violation(ViolationKind::NotRoomAdmin, c, type,

@@ -107,6 +107,14 @@ void sendOrderStep(RelayTestClient& client, const OrderStep& step)
         line.set_client_message_id("7");
         return client.send(line);
     }
+    case Cli_GroupVoiceCancelMikeRequest: {
+        CliGroupVoiceCancelMikeRequest cancel;
+        cancel.set_type(Cli_GroupVoiceCancelMikeRequest);
+        cancel.set_group_id(kOrderLoungeGroup);
+        if (step.target > 0)
+            cancel.set_target_uid(step.target);
+        return client.send(cancel);
+    }
     case Cli_GroupRemove: {
         CliGroupRemove leave;
         leave.set_type(Cli_GroupRemove);
@@ -184,6 +192,11 @@ const OrderCase kOrderCases[] = {
     { "MemberMovesQueue", false, { { Cli_GroupAdminModifyMikeRequest, kOrderLoungeBot } },
         { ViolationKind::NotRoomAdmin } },
     { "AdminSilencesNewcomers", true, { { Cli_GroupNewMemberGetsMike, 0 } }, {} },
+    { "MemberLeavesTheQueue", false, { { Cli_GroupVoiceCancelMikeRequest, 0 } }, {} },
+    { "MemberNamesHimselfLeavingTheQueue", false, { { Cli_GroupVoiceCancelMikeRequest, kOrderBob } }, {} },
+    { "MemberTakesAnotherOutOfTheQueue", false, { { Cli_GroupVoiceCancelMikeRequest, kOrderLoungeBot } },
+        { ViolationKind::NotRoomAdmin } },
+    { "AdminTakesAMemberOutOfTheQueue", true, { { Cli_GroupVoiceCancelMikeRequest, kOrderBob } }, {} },
 };
 
 class RoomRequestOrderTest : public SimFixture, public ::testing::WithParamInterface<OrderCase>
