@@ -721,6 +721,10 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
         joinFailed(c, type, groupId, tableId, QStringLiteral("This room does not exist."), nullptr);
         return;
     }
+    if (room.privateId == 0 && failingJoins.contains(room.tableId)) {
+        joinFailed(c, type, room.groupId, room.tableId, failingJoins.take(room.tableId), nullptr);
+        return;
+    }
     const bool privileged = room.ownerUid == s.uid || room.admins.contains(s.uid);
     if (room.lockword.isSet() && !privileged) {
         if (!hasPassword || password.isEmpty()) {

@@ -121,6 +121,8 @@ public:
     bool pushRoomFeed(int groupId, const QString& kind, int uid);
     // The next edit of a line in that room is answered as failed.
     void failNextEdit(int groupId);
+    // The next join of the room (by table id) is refused with the text.
+    bool failNextJoin(int tableId, const QString& text);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

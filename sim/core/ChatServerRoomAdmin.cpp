@@ -144,6 +144,15 @@ bool ChatServer::setFeaturedMode(int groupId, int mode, int presenterUid)
     return true;
 }
 
+bool ChatServer::failNextJoin(int tableId, const QString& text)
+{
+    WorldRoom room;
+    if (!d->world.roomByTable(tableId, &room))
+        return false;
+    d->failingJoins.insert(tableId, text);
+    return true;
+}
+
 bool ChatServer::setMicTimer(int groupId, int seconds)
 {
     WorldRoom room;

@@ -136,6 +136,8 @@ public:
     bool failNextSignIn = false;
     // Rooms whose next line edit fails.
     QSet<int> failingEdits;
+    // Per table id: the refusal text of the room's next join.
+    QHash<int, QString> failingJoins;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

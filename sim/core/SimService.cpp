@@ -363,6 +363,20 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("checkin"))
         return d->pages.setCheckInMode(argument);
+    if (verb == QLatin1String("fail-join")) {
+        // "fail-join TABLE [text]": the room's next join is refused with the text.
+        const int space = argument.indexOf(QLatin1Char(' '));
+        bool numeric = false;
+        const int table = argument.left(space < 0 ? argument.size() : space).toInt(&numeric);
+        QString text = space < 0 ? QString() : argument.mid(space + 1).trimmed();
+        if (text.isEmpty())
+            text = QStringLiteral("This room is not available right now.");
+        bool ok = false;
+        if (numeric)
+            d->onRelayThread([&] { ok = d->chat && d->chat->failNextJoin(table, text); });
+        return ok ? QStringLiteral("the next join of room %1 fails").arg(table)
+                  : QStringLiteral("error: fail-join TABLE [text]");
+    }
     if (verb == QLatin1String("mention")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {

@@ -387,6 +387,36 @@ TEST_F(RoomWindowEndToEnd, DaveGetsIntoAlicesPlaceAfterAWrongPassword)
     EXPECT_EQ(recorded(Cli_GroupJoinByTableID).size(), 3) << "asked, refused, let in";
 }
 
+TEST_F(RoomWindowEndToEnd, ARefusedJoinShowsTheServicesTextAndClosesFromThere)
+{
+    enterAs(QStringLiteral("alice"), QStringLiteral("secret"));
+    EXPECT_TRUE(sim()
+                    .control(QStringLiteral("fail-join"), QStringLiteral("5001 <b>Too busy</b> right now"))
+                    .startsWith(QLatin1String("the next join")));
+    rooms_->joinRoom(RoomId::fromTableId(kWinLoungeTable), 1);
+    ui::rooms::RoomWidgetController* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable))); },
+        kWaitMs));
+    ui::rooms::RoomWidget* room = window->roomWidget();
+    ui::rooms::JoinRoomFailedMessageOverlayWidget* failed = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            failed = room->findChild<ui::rooms::JoinRoomFailedMessageOverlayWidget*>();
+            return failed && room->currentLayout() == ui::rooms::RoomWidget::RoomOverlay;
+        },
+        kWaitMs));
+    bool shownAsTyped = false;
+    for (auto* text : failed->findChildren<diduda::PlainText*>())
+        shownAsTyped = shownAsTyped || text->text() == QLatin1String("<b>Too busy</b> right now");
+    EXPECT_TRUE(shownAsTyped) << "the service's text, tags and all";
+    diduda::FlatButton* close = visibleButton(failed, QStringLiteral("Close Room"));
+    ASSERT_TRUE(close);
+    close->click();
+    EXPECT_EQ(rooms_->sessionCount(), 0);
+    EXPECT_EQ(windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable)), nullptr);
+}
+
 TEST_F(RoomWindowEndToEnd, BannedAliceClosesTheRoomFromTheBannedScreen)
 {
     const QSharedPointer<Session> lounge = openLounge();
