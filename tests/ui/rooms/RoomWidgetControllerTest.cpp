@@ -642,6 +642,8 @@ TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
     controller->detach();
     ASSERT_TRUE(controller->isDetached());
     EXPECT_EQ(controller->window()->windowTitle(), "Lounge");
+    // The banner follows the room into its window on the next turns.
+    QTest::qWait(50);
     EXPECT_FALSE(
         testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
     controller->attach();
