@@ -36,6 +36,9 @@ AddZulSearchWidget::AddZulSearchWidget(QWidget* parent)
     setFocusProxy(d->lineEdit);
 
     d->lineEdit->setBorderVisible(false);
+    // The box's own margins leave the edit one text line high: no vertical text margins inside it.
+    const QMargins textMargins = d->lineEdit->textMargins();
+    d->lineEdit->setTextMargins(textMargins.left(), 0, textMargins.right(), 0);
     d->lineEdit->setFont(robotoLightFontPt(11));
     d->lineEdit->setTextColors(diduda::StateColors(blackAlpha204()));
     d->lineEdit->setPlaceholderColors(diduda::StateColors(blackAlpha166()));
