@@ -253,6 +253,37 @@ TEST_F(AddZulEndToEnd, FindAddBlockAndUnblockFromTheWindow)
         QStringList({ "Open IM", "View Profile", "Remove from Zul List", "Block this Member" }));
 }
 
+// Users who are no contacts are blocked and unblocked from the window too: dave, blocked by the
+// fixture, is unblocked and blocked again.
+TEST_F(AddZulEndToEnd, ANonContactIsUnblockedAndBlockedFromTheWindow)
+{
+    constexpr int dave = 1004;
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(dave); }, kWaitMs));
+    main_->interactor()->openAddZul();
+    ASSERT_TRUE(QTest::qWaitFor([] { return addZulWindow() != nullptr; }, kWaitMs));
+    auto* edit = addZulWindow()->findChild<QLineEdit*>(QStringLiteral("AddZulSearchWidget_Edit"));
+    ASSERT_TRUE(edit);
+    QTest::keyClicks(edit, QStringLiteral("dave"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return row(QStringLiteral("dave")) != nullptr; }, kWaitMs));
+    QPointer<ui::widgets::AddZulItemWidget> item = row(QStringLiteral("dave"));
+    EXPECT_FALSE(zuls_->findZul(dave));
+
+    EXPECT_EQ(chooseFromRowMenu(item, QStringLiteral("Unblock this Member")),
+        QStringList({ "Open IM", "View Profile", "Add to Zul List", "Unblock this Member" }));
+    ASSERT_TRUE(acceptConfirmation());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked_->isBlocked(dave); }, kWaitMs));
+    EXPECT_TRUE(sent(Cli_RemoveBlock, QStringLiteral("target %1").arg(dave)));
+
+    ASSERT_TRUE(item);
+    EXPECT_EQ(chooseFromRowMenu(item, QStringLiteral("Block this Member")),
+        QStringList({ "Open IM", "View Profile", "Add to Zul List", "Block this Member" }));
+    ASSERT_TRUE(acceptConfirmation());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(dave); }, kWaitMs));
+    EXPECT_EQ(blocked_->users().at(dave), QStringLiteral("dave"));
+}
+
 // Two searches overlap with the service's answers held: both are answered in order and the window
 // shows the newer one's hits.
 TEST_F(AddZulEndToEnd, OverlappingSearchesShowTheNewerOnesHits)
