@@ -249,36 +249,51 @@ TEST_F(AddZulWindowShots, Pages)
     EXPECT_FALSE(testsupport::saveShot(window_, QStringLiteral("add_zul_results")).isEmpty());
 }
 
-TEST_F(AddZulWindowShots, RowMenu)
+TEST_F(AddZulWindowShots, RowMenus)
 {
     window_->show();
     find(QStringLiteral("o"), { { 5, QStringLiteral("bob") } });
+    int ownUid = 1;
+    bool bobBlocked = false;
     ui::AddZulMenuServices services;
-    services.ownUserId = [] { return 1; };
-    services.isBlocked = [](UserId) { return false; };
+    services.ownUserId = [&ownUid] { return ownUid; };
+    services.isBlocked = [&bobBlocked](UserId) { return bobBlocked; };
     ui::AddZulContextMenu menu(nullptr, services);
     QObject::connect(window_, &AddZulWidget::zulContextMenuRequested, &menu,
         [this, &menu](UserId id, bool isBuddy, QPoint point) { menu.popup(id, isBuddy, point, window_); });
-    QString saved;
-    bool done = false;
-    auto* poll = new QTimer();
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, &saved, &done] {
-        auto* running = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!running || !running->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        QTest::qWait(50);
-        saved = testsupport::saveShot(running, QStringLiteral("add_zul_row_menu"));
-        running->close();
-        done = true;
-    });
-    poll->start();
-    auto* row = qobject_cast<AddZulItemWidget*>(list()->item(0));
-    emit row->vButtonClicked(5, QPoint(27, 27));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
-    EXPECT_FALSE(saved.isEmpty());
+    struct Case
+    {
+        const char* shot;
+        int ownUid;
+        bool blocked;
+    };
+    for (const Case& c : { Case { "add_zul_row_menu", 1, false },
+             Case { "add_zul_row_menu_own_user", 5, false }, Case { "add_zul_row_menu_blocked", 1, true } }) {
+        SCOPED_TRACE(c.shot);
+        ownUid = c.ownUid;
+        bobBlocked = c.blocked;
+        QString saved;
+        bool done = false;
+        auto* poll = new QTimer();
+        poll->setInterval(5);
+        const QString name = QLatin1String(c.shot);
+        QObject::connect(poll, &QTimer::timeout, [poll, &saved, &done, name] {
+            auto* running = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!running || !running->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::qWait(50);
+            saved = testsupport::saveShot(running, name);
+            running->close();
+            done = true;
+        });
+        poll->start();
+        auto* row = qobject_cast<AddZulItemWidget*>(list()->item(0));
+        emit row->vButtonClicked(5, QPoint(27, 27));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+        EXPECT_FALSE(saved.isEmpty());
+    }
 }
 
 } // namespace
