@@ -73,7 +73,12 @@ bool ChatServerPrivate::onRoomActionRequest(
         return true;
     case Cli_GroupComplain: {
         const auto& r = static_cast<const CliGroupComplain&>(m);
-        record(c, type, QStringLiteral("group %1 target %2").arg(r.group_id()).arg(r.target_uid()));
+        // The admin's reason is kept with the request: it is what the complaint says.
+        record(c, type,
+            QStringLiteral("group %1 target %2 reason \"%3\"")
+                .arg(r.group_id())
+                .arg(r.target_uid())
+                .arg(QString::fromStdString(r.reason())));
         return true;
     }
     case Cli_GroupBounceUID:

@@ -318,6 +318,10 @@ TEST_F(RoomWindowEndToEnd, AliceRestrictsAndBouncesBobFromThePersonMenu)
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupComplain, kWaitMs));
     EXPECT_EQ(recordedOrder({ Cli_GroupBounceUID, Cli_GroupComplain }),
         (QVector<int> { Cli_GroupBounceUID, Cli_GroupComplain }));
+    EXPECT_EQ(recorded(Cli_GroupComplain),
+        QStringList { QStringLiteral("group %1 target %2 reason \"Spamming (text)\"")
+                          .arg(kWinLoungeGroup)
+                          .arg(kWinBobUid) });
     EXPECT_FALSE(bob.until(Svr_GroupBounceUid).empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kWinBobUid).isNull(); }, kWaitMs));
 }
