@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -56,12 +57,21 @@ constexpr int kRwcGroup = 88;
 class RwcSettings : public testsupport::NullSettingsRepository
 {
 public:
-    duzi::base::Reply<brevont::domain::SecretResult>* protectedRoomPassword(const RoomId&) override
+    duzi::base::Reply<brevont::domain::SecretResult>* protectedRoomPassword(const RoomId& id) override
     {
         pending = new duzi::base::Reply<brevont::domain::SecretResult>();
         unanswered << pending;
+        byTable.insert(id.tableId(), pending);
         return pending;
     }
+    // Answers the last request of one room.
+    void answerPasswordOf(int tableId, const QString& password)
+    {
+        pending = byTable.value(tableId);
+        ASSERT_TRUE(pending);
+        answerPassword(password);
+    }
+    QHash<int, QPointer<duzi::base::Reply<brevont::domain::SecretResult>>> byTable;
     // Requests a test never answered would otherwise outlive it.
     ~RwcSettings() override { qDeleteAll(unanswered.begin(), unanswered.end()); }
     QList<QPointer<duzi::base::BaseReply>> unanswered;
@@ -265,6 +275,27 @@ TEST_F(RoomWidgetControllerTest, PasswordPromptChecksTypedPasswordsAndALateStore
     settings.answerPassword(QStringLiteral("S3cr3t"));
     EXPECT_FALSE(prompt()->isEnabled()) << "the late answer must not reopen the prompt";
     EXPECT_EQ(room->currentLayout(), RoomWidget::RoomOverlay);
+}
+
+TEST_F(RoomWidgetControllerTest, ARememberedPasswordAnswersOnlyItsOwnRoomsPrompt)
+{
+    auto first = makeSession(RoomId::fromTableId(5));
+    auto second = makeSession(RoomId::fromTableId(6));
+    auto firstWindow = makeController(first);
+    auto secondWindow = makeController(second);
+    auto prompt = [](ui::rooms::RoomWidgetController& window) {
+        return window.roomWidget()->findChild<ui::rooms::PasswordRequiredOverlayWidget*>();
+    };
+    emit first->passwordVerificationRequested();
+    emit second->passwordVerificationRequested();
+    ASSERT_TRUE(prompt(*firstWindow) && prompt(*secondWindow));
+    // The first room's password is being checked when the store answers for the second room.
+    emit firstWindow->roomWidget()->enterPasswordButtonClicked(QStringLiteral("typed"), false);
+    ASSERT_FALSE(prompt(*firstWindow)->isEnabled());
+    settings.answerPasswordOf(6, QStringLiteral("second-room"));
+    EXPECT_FALSE(prompt(*firstWindow)->isEnabled()) << "another room's answer leaves this check alone";
+    EXPECT_TRUE(prompt(*secondWindow)->isEnabled());
+    EXPECT_EQ(firstWindow->roomWidget()->currentLayout(), RoomWidget::RoomOverlay);
 }
 
 TEST_F(RoomWidgetControllerTest, PushToTalkKeyIgnoresAutoRepeatReleasesAndKeepsHeldModifiers)
