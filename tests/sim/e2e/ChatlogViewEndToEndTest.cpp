@@ -46,6 +46,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <vector>
+
 namespace {
 
 using brevont::domain::RoomId;
@@ -55,6 +57,7 @@ using ui::chatlog::ChatlogView;
 constexpr int kLogLoungeTable = 5001;
 constexpr int kLogLoungeGroup = 2001;
 constexpr int kLogCarolUid = 1003;
+constexpr int kLogLoungebotUid = 1102;
 
 class ChatlogViewEndToEnd : public e2etest::EndToEndClient
 {
@@ -88,6 +91,9 @@ protected:
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         rooms.session.makeChatHistoryGateway
             = [w = web_.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
+        // The own camera and service tier decide which camera-view notice a room shows.
+        rooms.session.isPublishingVideoInRoom = [this](const auto&) { return cameraOn_; };
+        rooms.session.ownServiceTier = [this] { return serviceTier_; };
         rooms.session.setChatHistoryToken
             = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
                   static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
@@ -136,6 +142,9 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() > 40; }, kWaitMs))
                 << view->model()->rowCount() << " rows, " << lounge_->chatlog()->messages().size()
                 << " entries";
+            // alice's read marker places the new-messages divider.
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return lounge_->chatlog()->lastReadMarker().has_value(); }, kWaitMs));
         }
         return view;
     }
@@ -173,7 +182,33 @@ protected:
         = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
     std::unique_ptr<ui::rooms::RoomWidgetManager> windows_;
     QSharedPointer<Session> lounge_;
+    bool cameraOn_ = false;
+    int serviceTier_ = 0;
 };
+
+// The rows of one kind, each as the value of `role`.
+QVariantList rowsOfKind(const QAbstractItemModel& model, ui::chatlog::ChatlogItemType kind, int role)
+{
+    QVariantList values;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        if (index.data(ui::chatlog::itemTypeRole).toInt() == kind)
+            values.append(index.data(role));
+    }
+    return values;
+}
+
+// The system row whose text is `text`, or an invalid index.
+QModelIndex systemRowWithText(const QAbstractItemModel& model, const QString& text)
+{
+    for (int row = model.rowCount() - 1; row >= 0; --row) {
+        const QModelIndex index = model.index(row, 0);
+        if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
+            && index.data(ui::chatlog::systemTextRole).toString() == text)
+            return index;
+    }
+    return {};
+}
 
 TEST_F(ChatlogViewEndToEnd, TheLoungeHistoryShowsAsRowsAndAMentionRaisesTheButton)
 {
@@ -266,6 +301,97 @@ TEST_F(ChatlogViewEndToEnd, APictureLoadsItsThumbnailAndOpensTheFullImage)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return images->cachedImagePath(QStringLiteral("U1")).has_value(); }, kWaitMs));
     QTest::qWait(50);
+}
+
+TEST_F(ChatlogViewEndToEnd, TheLoungesGiftWelcomeAndWarningRecordsShowAsTheirRowsBelowTheMarker)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    EXPECT_EQ(rowsOfKind(model, Gift, giftIdRole), QVariantList({ 12, 1701, 1702 }));
+    EXPECT_EQ(rowsOfKind(model, Gift, giftDescriptionRole).value(0).toString(), QStringLiteral("Rose"));
+    EXPECT_EQ(rowsOfKind(model, Welcome, welcomeTitleRole), QVariantList({ QStringLiteral("Lounge") }));
+    EXPECT_EQ(rowsOfKind(model, Welcome, welcomeTextRole),
+        QVariantList({ QStringLiteral("Grab a seat and say hello.") }));
+    const QModelIndex warning
+        = systemRowWithText(model, QStringLiteral("The Lounge closes for maintenance at 03:00."));
+    ASSERT_TRUE(warning.isValid());
+    EXPECT_EQ(warning.data(systemIconRole).value<SystemMessageIconType>(), SystemMessageIconType::Warning);
+    EXPECT_TRUE(systemRowWithText(model,
+        QStringLiteral(
+            "Your version of Brevont doesn't support this content. Please update the app to view it."))
+                    .isValid())
+        << "an event the program does not know";
+
+    // alice had read up to "#286": the divider follows it, and twelve lines are new.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !rowsOfKind(model, NewDivider, itemTypeRole).isEmpty(); }, kWaitMs));
+    int divider = -1;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, 0).data(itemTypeRole).toInt() == NewDivider)
+            divider = row;
+    }
+    int above = divider - 1;
+    while (above > 0 && model.index(above, 0).data(itemTypeRole).toInt() != Text)
+        --above;
+    EXPECT_EQ(
+        model.index(above, 0).data(messageTextRole).toString(), QStringLiteral("That song was great #286"));
+    EXPECT_EQ(lounge_->chatlog()->unreadCount(), 12);
+    EXPECT_LE(lounge_->chatlog()->unreadMentions().size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lounge_->chatlog()->unreadMentions().size() == 2
+                || lounge_->chatlog()->unreadMentions().size() == 1;
+        },
+        kWaitMs))
+        << "the marker names two mentions; the one in view may be read already";
+}
+
+TEST_F(ChatlogViewEndToEnd, CameraViewsAndANewPublisherShowTheirFeedTexts)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    cameraOn_ = true;
+    struct FeedCase
+    {
+        const char* name;
+        int tier;
+        QString argument;
+        QString text;
+        QString button;
+        SystemMessageButtonActionType action;
+        QVariant buttonUser;
+    };
+    const std::vector<FeedCase> cases {
+        { "free tier", 0, QStringLiteral("2001 viewed 1102"), QStringLiteral("Someone viewed your webcam"),
+            QStringLiteral("Upgrade to see who!"), SystemMessageButtonActionType::Upgrade, QVariant() },
+        { "anonymous", 2, QStringLiteral("2001 viewed 0"), QStringLiteral("Anonymous viewed your webcam"),
+            QString(), SystemMessageButtonActionType::None, QVariant() },
+        { "a member", 2, QStringLiteral("2001 viewed 1102"), QStringLiteral("loungebot viewed your webcam"),
+            QString(), SystemMessageButtonActionType::None, QVariant() },
+        { "now live", 2, QStringLiteral("2001 live 1102"), QStringLiteral("loungebot is now live!"),
+            QStringLiteral("View Webcam"), SystemMessageButtonActionType::ViewWebcam,
+            QVariant(kLogLoungebotUid) },
+    };
+    for (const FeedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        serviceTier_ = c.tier;
+        ASSERT_EQ(sim().control(QStringLiteral("feed"), c.argument), QStringLiteral("feed sent"));
+        QModelIndex row;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                row = systemRowWithText(model, c.text);
+                return row.isValid();
+            },
+            kWaitMs));
+        EXPECT_EQ(row.data(systemButtonTextRole).toString(), c.button);
+        EXPECT_EQ(row.data(systemButtonActionRole).value<SystemMessageButtonActionType>(), c.action);
+        EXPECT_EQ(row.data(systemButtonUserIdRole), c.buttonUser);
+        EXPECT_EQ(row.row(), model.rowCount() - 1) << "appended at the bottom";
+    }
 }
 
 } // namespace
