@@ -46,6 +46,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -392,6 +393,80 @@ TEST_F(ChatlogViewEndToEnd, CameraViewsAndANewPublisherShowTheirFeedTexts)
         EXPECT_EQ(row.data(systemButtonUserIdRole), c.buttonUser);
         EXPECT_EQ(row.row(), model.rowCount() - 1) << "appended at the bottom";
     }
+}
+
+// alice's own line whose edit and then delete the service refuses: the row says which one failed.
+TEST_F(ChatlogViewEndToEnd, ARefusedEditAndDeleteShowTheirFailureOnTheRow)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    lounge_->sendMessage(QStringLiteral("a line to change"));
+    QModelIndex own;
+    const auto ownRowConfirmed = [&] {
+        for (int row = model.rowCount() - 1; row >= 0; --row) {
+            const QModelIndex index = model.index(row, 0);
+            if (index.data(messageTextRole).toString() == QStringLiteral("a line to change")) {
+                own = index;
+                const auto entry = lounge_->chatlog()->findMessage(index.data(localIdRole).toInt());
+                return entry && entry->serverMessageId.has_value();
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ownRowConfirmed, kWaitMs));
+    const int localId = own.data(localIdRole).toInt();
+
+    struct Refusal
+    {
+        QString word;
+        std::function<void()> ask;
+        QString text;
+    };
+    const std::vector<Refusal> refusals {
+        { QStringLiteral("edit-fail"), [&] { lounge_->editMessage(localId, QStringLiteral("changed")); },
+            QStringLiteral("Edit failed") },
+        { QStringLiteral("delete-fail"), [&] { lounge_->deleteMessage(localId); },
+            QStringLiteral("Delete failed") },
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.word.toStdString());
+        ASSERT_FALSE(
+            sim().control(r.word, QString::number(kLogLoungeGroup)).startsWith(QLatin1String("error:")));
+        r.ask();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return ownRowConfirmed() && own.data(actionFailedRole).toBool()
+                    && own.data(actionFailedTextRole).toString() == r.text;
+            },
+            kWaitMs));
+    }
+    EXPECT_EQ(own.data(messageTextRole).toString(), QStringLiteral("a line to change")) << "nothing changed";
+}
+
+// While history pages are slow, the busy row stays at the top until the older page arrives.
+TEST_F(ChatlogViewEndToEnd, ASlowHistoryPageKeepsTheLoadingRowAtTheTop)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    ASSERT_EQ(sim().control(QStringLiteral("history-delay"), QStringLiteral("1500")),
+        QStringLiteral("history pages wait 1500 ms"));
+    const int before = model.rowCount();
+    for (int i = 0; i < 200 && model.index(0, 0).data(itemTypeRole).toInt() != Loading; ++i) {
+        wheelUp(view, 5);
+        QTest::qWait(5);
+    }
+    ASSERT_EQ(model.index(0, 0).data(itemTypeRole).toInt(), Loading);
+    QTest::qWait(700);
+    EXPECT_EQ(model.index(0, 0).data(itemTypeRole).toInt(), Loading) << "still waiting for the page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.rowCount() > before + 2; }, kWaitMs));
+    EXPECT_NE(model.index(0, 0).data(itemTypeRole).toInt(), Loading);
+    sim().control(QStringLiteral("history-delay"), QStringLiteral("0"));
+    // Rows that arrive at the top may ask for the next page: let it answer before the room goes.
+    QTest::qWait(300);
 }
 
 } // namespace
