@@ -78,6 +78,19 @@ std::optional<qint64> HistoryServicePrivate::fixtureMarker(const Conversation& c
     return room.readMarkers.value(uid);
 }
 
+bool HistoryServicePrivate::startPage(const QString& token)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return ++pagesInFlight[token] == 1;
+}
+
+void HistoryServicePrivate::endPage(const QString& token)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (--pagesInFlight[token] <= 0)
+        pagesInFlight.remove(token);
+}
+
 bool HistoryServicePrivate::takeFailure()
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -293,6 +306,14 @@ void HistoryService::installRoutes(httplib::Server& server)
               const auto conversation = d->authorize(req, res, imKey);
               if (!conversation)
                   return;
+              // A chat log asks for one page at a time.
+              const QString token = historyParam(req, "access_token");
+              if (!d->startPage(token)) {
+                  d->recorder.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+                      QStringLiteral("%1 while another history page for the same token is on its way")
+                          .arg(QString::fromStdString(req.path)) });
+              }
+              const std::shared_ptr<void> done(nullptr, [this, token](void*) { d->endPage(token); });
               if (const int delay = d->replyDelay())
                   std::this_thread::sleep_for(std::chrono::milliseconds(delay));
               if (d->takeFailure()) {

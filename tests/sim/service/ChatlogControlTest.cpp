@@ -13,6 +13,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
+
+#include <thread>
 
 namespace sim::testing {
 namespace {
@@ -128,6 +131,26 @@ TEST_F(ChatlogControlTest, AHistoryDelayHoldsEveryPageUntilItEnds)
     newestPage();
     EXPECT_LT(clock.elapsed(), 400);
     EXPECT_TRUE(sim().control("history-delay", "soon").startsWith(QLatin1String("error:")));
+}
+
+TEST_F(ChatlogControlTest, TwoPagesForOneTokenAtOnceAreAViolation)
+{
+    sim().control("history-delay", "400");
+    std::thread first([this] { newestPage(); });
+    QThread::msleep(100);
+    newestPage();
+    first.join();
+    sim().control("history-delay", "0");
+    const QVector<Violation> violations = takeViolations();
+    ASSERT_EQ(violations.size(), 1);
+    EXPECT_EQ(violations.at(0).kind, ViolationKind::BadRestRequest);
+    EXPECT_FALSE(violations.at(0).detail.contains(QString::fromStdString(aliceToken)))
+        << "no token in the record";
+
+    // One after the other is how a chat log asks.
+    newestPage();
+    newestPage();
+    EXPECT_TRUE(takeViolations().isEmpty());
 }
 
 TEST_F(ChatlogControlTest, ADeleteFailIsAnsweredOnceAsFailed)
