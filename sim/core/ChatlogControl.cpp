@@ -117,7 +117,7 @@ QString SimService::chatlogControl(const QString& verb, const QString& argument)
         const bool start = how == QLatin1String("start");
         return pushYouTubeControl(room, user, start ? QStringLiteral("simvideo001") : QString(), title,
                    start ? std::optional<double>(0.0) : std::nullopt, false)
-            ? QStringLiteral("video %1ed").arg(start ? QStringLiteral("start") : QStringLiteral("stopp"))
+            ? (start ? QStringLiteral("video started") : QStringLiteral("video stopped"))
             : QStringLiteral("error: no such room");
     }
     if (verb == QLatin1String("invite")) {

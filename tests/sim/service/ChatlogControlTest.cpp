@@ -199,9 +199,8 @@ TEST_F(ChatlogControlTest, FeedVideoAndInviteWordsReachTheOthersInTheRoom)
     }
     for (const bool start : { true, false }) {
         SCOPED_TRACE(start ? "yt start" : "yt stop");
-        EXPECT_FALSE(sim()
-                         .control("yt", start ? "2001 start 1003 A song" : "2001 stop 1003 A song")
-                         .startsWith(QLatin1String("error:")));
+        EXPECT_EQ(sim().control("yt", start ? "2001 start 1003 A song" : "2001 stop 1003 A song"),
+            start ? QStringLiteral("video started") : QStringLiteral("video stopped"));
         SvrYouTubeControl video;
         ASSERT_TRUE(alice.expect(Svr_YouTubeControl, &video));
         EXPECT_EQ(video.group_id(), kControlLoungeGroup);
