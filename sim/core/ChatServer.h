@@ -124,8 +124,9 @@ public:
     void failNextEdit(int groupId);
     void failNextDelete(int groupId);
     // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table
-    // `id`, shown as adult when `adult`) or "private" (private room `id` of `owner`). The number of
-    // users invited; 0 for an unknown inviter, room or kind.
+    // `id`, shown as adult when `adult`) or "private" (private room `id`, or a new one of the user
+    // named `owner` when there is none). The number of users invited; 0 for an unknown inviter,
+    // room, owner or kind.
     int pushRoomInvite(int fromUid, const QString& kind, int id, bool adult, const QString& owner);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;

@@ -4,6 +4,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 
 #include "ServerEvents.pb.h"
@@ -76,6 +77,17 @@ int ChatServer::pushRoomInvite(int fromUid, const QString& kind, int id, bool ad
         return 0;
     if (!isPublic && kind != QLatin1String("private"))
         return 0;
+    // A private room that does not exist yet is opened for its owner, so its join token resolves.
+    PrivateRoom privateRoom;
+    WorldUser privateOwner;
+    if (!isPublic && !d->world.privateRooms().byPrivateId(id, &privateRoom)) {
+        if (!d->world.userByNickname(owner, &privateOwner))
+            return 0;
+        privateRoom = d->world.privateRooms().create(
+            privateOwner.uid, QStringLiteral("%1's room").arg(privateOwner.nickname), QString());
+    } else if (!isPublic && !d->world.user(privateRoom.ownerUid, &privateOwner)) {
+        return 0;
+    }
     int sent = 0;
     for (const auto& [c, session] : d->sessions) {
         if (!session.signedIn || session.uid == fromUid)
@@ -94,12 +106,13 @@ int ChatServer::pushRoomInvite(int fromUid, const QString& kind, int id, bool ad
             d->emitEvent(c, ask, Svr_GroupAskToJoin);
         } else {
             SvrPrivateGroupAskToJoin ask;
-            ask.set_group_id(id);
-            ask.set_group_name(QStringLiteral("%1's room").arg(owner).toStdString());
-            ask.set_owner_nickname(owner.toStdString());
+            ask.set_group_id(privateRoom.groupId);
+            ask.set_group_name(privateRoom.name.toStdString());
+            ask.set_owner_nickname(privateOwner.nickname.toStdString());
             ask.set_inviter_nickname(inviter.nickname.toStdString());
             ask.set_inviter_uid(fromUid);
-            ask.set_join_token(QStringLiteral("invite-%1").arg(id).toStdString());
+            ask.set_locked(!privateRoom.lockword.isEmpty());
+            ask.set_join_token(privateRoom.joinToken.toStdString());
             ask.set_member_count(1);
             ask.set_publisher_count(0);
             d->emitEvent(c, ask, Svr_PrivateGroupAskToJoin);

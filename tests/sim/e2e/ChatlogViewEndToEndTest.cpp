@@ -9,6 +9,7 @@
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
@@ -17,7 +18,10 @@
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "domain/gateway/ChatlogImage.h"
+#include "domain/gateway/ContentRating.h"
+#include "domain/gateway/RoomJoinRecords.h"
 #include "testkit/EnginePump.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
@@ -41,6 +45,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -467,6 +472,36 @@ TEST_F(ChatlogViewEndToEnd, ASlowHistoryPageKeepsTheLoadingRowAtTheTop)
     sim().control(QStringLiteral("history-delay"), QStringLiteral("0"));
     // Rows that arrive at the top may ask for the next page: let it answer before the room goes.
     QTest::qWait(300);
+}
+
+// bob's invitations, as the service words them, reach alice: the Lounge shown as adult through the
+// invitations repository, and a private room with its owner and a join token.
+TEST_F(ChatlogViewEndToEnd, InvitationsFromBobReachAlice)
+{
+    auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(gateway_);
+    invites->setRoomBrowser(std::make_shared<core::rooms::RoomBrowser>(gateway_));
+    QSignalSpy received(invites.get(), &brevont::domain::RoomInvitesRepository::roomInvitationReceived);
+    ASSERT_EQ(sim().control(QStringLiteral("invite"), QStringLiteral("public 5001 adult")),
+        QStringLiteral("invited 1 user(s)"));
+    ASSERT_TRUE(received.wait(kWaitMs));
+    auto invitation = received.at(0).at(0).value<brevont::domain::RoomInvitation>();
+    EXPECT_EQ(invitation.inviterName, QStringLiteral("bob"));
+    EXPECT_EQ(invitation.room.name, QStringLiteral("Lounge"));
+    EXPECT_EQ(invitation.room.id.groupId(), kLogLoungeGroup);
+    EXPECT_EQ(invitation.room.rating, int(brevont::domain::ContentRating::Adult));
+
+    // The private one as the gateway reads it; naming it by its token is the room directory's part.
+    QSignalSpy asked(gateway_.get(), &brevont::domain::ServerGateway::roomInvitationReceived);
+    ASSERT_EQ(sim().control(QStringLiteral("invite"), QStringLiteral("private 1 carol")),
+        QStringLiteral("invited 1 user(s)"));
+    ASSERT_TRUE(asked.wait(kWaitMs));
+    invitation = asked.at(0).at(0).value<brevont::domain::RoomInvitation>();
+    EXPECT_EQ(invitation.inviterName, QStringLiteral("bob"));
+    EXPECT_EQ(invitation.room.ownerNickname, QStringLiteral("carol"));
+    EXPECT_EQ(invitation.room.name, QStringLiteral("carol's room"));
+    EXPECT_TRUE(invitation.room.id.isPrivate());
+    ASSERT_TRUE(invitation.room.joinToken.has_value());
+    EXPECT_FALSE(invitation.room.joinToken->isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The Lounge's stored history as the chat log needs it (every record kind, alice's read marker)
 // and the chat-log control words that reach the room's members.
 
+#include "sim/core/PrivateRooms.h"
+#include "sim/core/World.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/sim/SimFixture.h"
 
@@ -223,9 +225,13 @@ TEST_F(ChatlogControlTest, FeedVideoAndInviteWordsReachTheOthersInTheRoom)
         EXPECT_EQ(sim().control("invite", "private 77 carol"), QStringLiteral("invited 1 user(s)"));
         SvrPrivateGroupAskToJoin ask;
         ASSERT_TRUE(alice.expect(Svr_PrivateGroupAskToJoin, &ask));
-        EXPECT_EQ(ask.group_id(), 77);
         EXPECT_EQ(ask.owner_nickname(), "carol");
-        EXPECT_FALSE(ask.join_token().empty());
+        EXPECT_EQ(ask.inviter_nickname(), "bob");
+        // carol had no private room: one was opened, and its token names it.
+        PrivateRoom opened;
+        ASSERT_TRUE(sim().world().privateRooms().byToken(QString::fromStdString(ask.join_token()), &opened));
+        EXPECT_EQ(ask.group_id(), opened.groupId);
+        EXPECT_EQ(opened.ownerUid, kControlCarol);
     }
     for (const auto& [verb, argument] :
         std::vector<std::pair<QString, QString>> { { "feed", "2001 waved 1003" },
