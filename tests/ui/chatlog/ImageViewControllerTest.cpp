@@ -205,6 +205,24 @@ TEST_F(ImageViewControllerTest, TheDownloadButtonAfterAFailedDownloadFetchesAgai
     EXPECT_TRUE(asked.isEmpty());
 }
 
+TEST_F(ImageViewControllerTest, ClosingTheViewerBeforeTheDownloadEndsCancelsTheSaveDialog)
+{
+    answer = folder.filePath(QStringLiteral("never.png"));
+    controller.saveImage(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(controller.currentView());
+    controller.currentView()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gateway.finishDownload(0, QStringLiteral("U1"), picture);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(answer));
+    // Opened again later, the picture on disk shows without a dialog either.
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked.isEmpty());
+    controller.currentView()->close();
+}
+
 TEST_F(ImageViewControllerTest, OfferedNamesKeepTheLastSegmentOnly)
 {
     struct NameRow
