@@ -6,6 +6,8 @@
 
 #include "core/Core.h"
 #include "core/chatlog/CommonChatlog.h"
+#include "core/events/Bus.h"
+#include "core/events/YouTubeVideoEvents.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
@@ -15,6 +17,7 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebServices.h"
+#include "core/youtube/YouTubeManager.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/media/ZulxmediaGateway.h"
@@ -35,6 +38,7 @@
 #include "ui/rooms/RoomWidgetManager.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
+#include "support/FakeYoutubePlayer.h"
 #include "support/NullSettingsRepository.h"
 #include "tests/core/router/RouterFakes.h"
 
@@ -502,6 +506,55 @@ TEST_F(ChatlogViewEndToEnd, InvitationsFromBobReachAlice)
     EXPECT_TRUE(invitation.room.id.isPrivate());
     ASSERT_TRUE(invitation.room.joinToken.has_value());
     EXPECT_FALSE(invitation.room.joinToken->isEmpty());
+}
+
+// loungebot plays a video for the room and stops it: the log tells both, by name and title.
+TEST_F(ChatlogViewEndToEnd, AVideoStartedAndStoppedInTheRoomShowsTwoNotices)
+{
+    using namespace ui::chatlog;
+    struct LogBus
+    {
+        LogBus() { core::events::Bus::init(); }
+        ~LogBus() { core::events::Bus::teardown(); }
+    } bus;
+    QStringList video;
+    testsupport::FakeYoutubePlayer player(&video);
+    player.page = testsupport::FakeYoutubePlayer::Loaded;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    lounge_->youTubeManager()->setPlayerController(&player);
+
+    ASSERT_EQ(sim().control(QStringLiteral("yt"), QStringLiteral("2001 start 1102 A song")),
+        QStringLiteral("video started"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QString& call : video) {
+                if (call.contains(QLatin1String("simvideo001")))
+                    return true;
+            }
+            return false;
+        },
+        kWaitMs))
+        << video.join(QLatin1Char('\n')).toStdString();
+    player.enterReady();
+    core::events::Bus::send(new core::events::YouTubeVideoChangedState(
+        nullptr, QStringLiteral("simvideo001"), QStringLiteral("play"), 0.0, lounge_->info()->id()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return systemRowWithText(
+                model, QStringLiteral("loungebot has started YouTube: Now Playing \"A song\""))
+                .isValid();
+        },
+        kWaitMs));
+
+    ASSERT_EQ(sim().control(QStringLiteral("yt"), QStringLiteral("2001 stop 1102 A song")),
+        QStringLiteral("video stopped"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return systemRowWithText(model, QStringLiteral("loungebot stopped playing \"A song\"")).isValid();
+        },
+        kWaitMs));
 }
 
 } // namespace
