@@ -1,6 +1,8 @@
 // The chat log of a room window against the simulated service: alice opens the Lounge and sees its
-// stored history as rows, a line mentioning her raises "@1", a failed history page shows the
-// load-error strip whose RETRY loads it, and a picture's thumbnail and full image are fetched.
+// stored history as rows (gifts, welcome, warning, an unknown event, the divider at her read marker),
+// a line mentioning her raises "@1", a failed history page shows the load-error strip whose RETRY
+// loads it, a slow one keeps the loading row, a picture's thumbnail and full image are fetched, feed
+// notices, refused edits and deletes, invitations and video notices come through the control words.
 
 #include "EndToEndFixture.h"
 
