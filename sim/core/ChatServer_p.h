@@ -136,6 +136,7 @@ public:
     bool failNextSignIn = false;
     // Rooms whose next line edit fails.
     QSet<int> failingEdits;
+    QSet<int> failingDeletes;
     // Per table id: the refusal text of the room's next join.
     QHash<int, QString> failingJoins;
 
