@@ -114,6 +114,19 @@ QVector<QSharedPointer<UserModelItem>>& ContactListModelPrivate::sectionList(
     }
 }
 
+QHash<int, QSharedPointer<UserModelItem>>& ContactListModelPrivate::sectionIndex(
+    ContactListModelUserSection section)
+{
+    switch (section) {
+    case RecentSection:
+        return recentsById;
+    case OnlineSection:
+        return onlineById;
+    default:
+        return offlineById;
+    }
+}
+
 QSharedPointer<BaseModelItem>& ContactListModelPrivate::titleOf(ContactListModelUserSection section)
 {
     switch (section) {
@@ -129,12 +142,10 @@ QSharedPointer<BaseModelItem>& ContactListModelPrivate::titleOf(ContactListModel
 QSharedPointer<UserModelItem> ContactListModelPrivate::findUser(
     ContactListModelUserSection section, int userId) const
 {
-    const auto& list = section == RecentSection ? recents : section == OnlineSection ? online : offline;
-    for (const auto& item : list) {
-        if (item->zul->userId() == userId)
-            return item;
-    }
-    return {};
+    const auto& index = section == RecentSection ? recentsById
+        : section == OnlineSection               ? onlineById
+                                                 : offlineById;
+    return index.value(userId);
 }
 
 QVector<QSharedPointer<UserModelItem>> ContactListModelPrivate::userRows(int userId) const
@@ -158,9 +169,15 @@ QSharedPointer<RoomModelItem> ContactListModelPrivate::findRoom(const brevont::d
 
 int ContactListModelPrivate::rowOf(const BaseModelItem* item) const
 {
+    if (item && item == lastLookedUp && lastLookedUpRow < rows.size()
+        && rows.at(lastLookedUpRow).data() == item)
+        return lastLookedUpRow;
     for (int row = 0; row < rows.size(); ++row) {
-        if (rows.at(row).data() == item)
+        if (rows.at(row).data() == item) {
+            lastLookedUp = item;
+            lastLookedUpRow = row;
             return row;
+        }
     }
     return -1;
 }
@@ -252,10 +269,15 @@ void ContactListModelPrivate::usersAdded(
         return;
     const int title = rowOf(titleOf(section).data());
     auto& list = sectionList(section);
+    auto& byId = sectionIndex(section);
     q->beginInsertRows({}, title + 1, title + batch.size());
+    // Room for the whole batch at once: a sign-in brings thousands of contacts.
+    rows.insert(title + 1, batch.size(), {});
+    list.insert(0, batch.size(), {});
     for (int i = 0; i < batch.size(); ++i) {
-        rows.insert(title + 1 + i, batch.at(i));
-        list.insert(i, batch.at(i));
+        rows[title + 1 + i] = batch.at(i);
+        list[i] = batch.at(i);
+        byId.insert(batch.at(i)->zul->userId(), batch.at(i));
     }
     q->endInsertRows();
     if (section == RecentSection)
@@ -276,6 +298,7 @@ void ContactListModelPrivate::usersRemoved(
         q->beginRemoveRows({}, row, row);
         rows.removeAt(row);
         sectionList(section).removeOne(item);
+        sectionIndex(section).remove(id);
         if (contextMenuUser && *contextMenuUser == item)
             contextMenuUser.reset();
         q->endRemoveRows();
