@@ -176,11 +176,13 @@ public:
                 emit gateway->zulOnlineStateChanged(presence(kFirstUid + i, statuses_[i]));
         }
     }
-    // Contact i's next presence.
-    void change(int i)
+    // Contact i's next presence; true when it moves between the online and offline contacts.
+    bool change(int i)
     {
+        const bool wasOffline = statuses_[i] == UserOnlineStatus::Offline;
         statuses_[i] = nextStatus(statuses_[i], i);
         emit gateway->zulOnlineStateChanged(presence(kFirstUid + i, statuses_[i]));
+        return wasOffline != (statuses_[i] == UserOnlineStatus::Offline);
     }
 
     std::shared_ptr<testsupport::RecordingServerGateway> gateway
@@ -207,17 +209,25 @@ std::vector<int> changeOrder(int count)
     return order;
 }
 
-// Milliseconds of each change, the list settled after each.
-std::vector<double> changeEveryContact(ContactCore& core, int count)
+// Milliseconds of each change, the list settled after each: all of them, and apart those that move a
+// contact between the online and offline sections and those that keep it in its section.
+struct ChangeTimes
 {
-    std::vector<double> times;
-    times.reserve(count);
+    std::vector<double> all, moves, inSection;
+};
+
+ChangeTimes changeEveryContact(ContactCore& core, int count)
+{
+    ChangeTimes times;
+    times.all.reserve(count);
     QElapsedTimer timer;
     for (int i : changeOrder(count)) {
         timer.start();
-        core.change(i);
+        const bool moved = core.change(i);
         settle();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        times.all.push_back(ms);
+        (moved ? times.moves : times.inSection).push_back(ms);
     }
     return times;
 }
@@ -328,6 +338,9 @@ struct SizeFigures
 {
     double baseFill = 0, baseChange = 0, baseChangeMean = 0, baseNotch = 0;
     double fill = 0, change = 0, changeMean = 0, changeP90 = 0, notch = 0;
+    double changeMove = 0, changeInSection = 0;
+    // The same changes through the adapter, model and proxy without a view, and without the proxy.
+    double modelsChange = 0, modelChange = 0;
 };
 
 double percentile90(std::vector<double> values)
@@ -349,9 +362,9 @@ void measureBaseline(int count, SizeFigures& f)
         fills.push_back(timer.nsecsElapsed() / 1e6);
         if (run < 2)
             continue;
-        const std::vector<double> changes = changeEveryContact(world.core, count);
-        f.baseChange = median(changes);
-        f.baseChangeMean = mean(changes);
+        const ChangeTimes changes = changeEveryContact(world.core, count);
+        f.baseChange = median(changes.all);
+        f.baseChangeMean = mean(changes.all);
         world.view.scrollTo(
             world.proxy.index(world.proxy.rowCount() / 2, 0), QAbstractItemView::PositionAtCenter);
         settle();
@@ -362,6 +375,23 @@ void measureBaseline(int count, SizeFigures& f)
         });
     }
     f.baseFill = median(fills);
+}
+
+// Where the time of a change goes: the models without a view, with and without the proxy.
+void measureModels(int count, SizeFigures& f)
+{
+    for (const bool withProxy : { true, false }) {
+        ContactCore core;
+        auto adapter = std::make_shared<ui::contact_list::ZulManagerAdapter>(core.zuls.get());
+        ui::contact_list::ContactListModel model(
+            adapter, core.roomPictures, core.userPictures, nullptr, nullptr);
+        ui::contact_list::ContactListSortFilterModel proxy;
+        if (withProxy)
+            proxy.setSourceModel(&model);
+        core.signIn(count);
+        settle();
+        (withProxy ? f.modelsChange : f.modelChange) = median(changeEveryContact(core, count).all);
+    }
 }
 
 struct PoolFigures
@@ -384,10 +414,12 @@ void measureList(int count, SizeFigures& f, int* extraWidgets, int* visibleRows,
         fills.push_back(timer.nsecsElapsed() / 1e6);
         if (run < 2)
             continue;
-        const std::vector<double> changes = changeEveryContact(world.core, count);
-        f.change = median(changes);
-        f.changeMean = mean(changes);
-        f.changeP90 = percentile90(changes);
+        const ChangeTimes changes = changeEveryContact(world.core, count);
+        f.change = median(changes.all);
+        f.changeMean = mean(changes.all);
+        f.changeP90 = percentile90(changes.all);
+        f.changeMove = median(changes.moves);
+        f.changeInSection = median(changes.inSection);
 
         diduda::Scroll* bar = world.scrollBar();
         bar->setPosition(bar->maximum() / 2);
@@ -448,6 +480,8 @@ int main(int argc, char** argv)
     measureBaseline(kBig, big);
     measureList(kSmall, small, &extraSmall, &visibleSmall, nullptr);
     measureList(kBig, big, &extraBig, &visibleBig, &pool);
+    measureModels(kSmall, small);
+    measureModels(kBig, big);
 
     std::printf("\nContact list, %dx%d offscreen at 96 DPI; a third of the contacts online at sign-in\n",
         kListSize.width(), kListSize.height());
@@ -459,6 +493,9 @@ int main(int argc, char** argv)
         std::printf("  %5d contacts  contact list: fill %.2f ms, change %.4f ms (mean %.4f, 90%% %.4f), "
                     "notch %.4f ms\n",
             n, f.fill, f.change, f.changeMean, f.changeP90, f.notch);
+        std::printf("  %5d contacts  change: %.4f ms moving a contact online/offline, %.4f ms within its "
+                    "section; models without a view %.4f ms, without the proxy too %.4f ms\n",
+            n, f.changeMove, f.changeInSection, f.modelsChange, f.modelChange);
     }
     std::printf("  live row widgets beyond the visible rows: %d at %d, %d at %d (up to %d visible)\n",
         extraSmall, kSmall, extraBig, kBig, std::max(visibleSmall, visibleBig));
@@ -470,6 +507,12 @@ int main(int argc, char** argv)
     ok &= report("fill 10,000 / fill 2,000", big.fill / small.fill, 6.0, "x");
     ok &= report("change 10,000 / change 2,000 (median per change)", big.change / small.change, 1.5, "x");
     report("change 10,000 / change 2,000 (mean per change)", big.changeMean / small.changeMean, 1.5, "x",
+        "(not counted)");
+    report(
+        "  moves between online and offline", big.changeMove / small.changeMove, 1.5, "x", "(not counted)");
+    report(
+        "  changes within a section", big.changeInSection / small.changeInSection, 1.5, "x", "(not counted)");
+    report("  the models and proxy without a view", big.modelsChange / small.modelsChange, 1.5, "x",
         "(not counted)");
     ok &= report("notch / baseline notch at 2,000", small.notch / small.baseNotch, 4.0, "x");
     ok &= report("notch / baseline notch at 10,000", big.notch / big.baseNotch, 4.0, "x");

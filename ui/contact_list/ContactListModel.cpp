@@ -167,11 +167,33 @@ QSharedPointer<RoomModelItem> ContactListModelPrivate::findRoom(const brevont::d
     return {};
 }
 
+int ContactListModelPrivate::fixedRowGuess(const BaseModelItem* item) const
+{
+    // The blocks follow each other: rooms, recent, online and offline contacts.
+    const int roomsEnd = 1 + rooms.size();
+    if (item == activeRoomsTitle.data())
+        return 0;
+    if (item == browseButton.data())
+        return roomsEnd;
+    if (item == recentTitle.data())
+        return roomsEnd + 1;
+    if (item == recentInfoText.data())
+        return roomsEnd + 2 + recents.size();
+    if (item == onlineTitle.data())
+        return roomsEnd + 3 + recents.size();
+    if (item == offlineTitle.data())
+        return roomsEnd + 4 + recents.size() + online.size();
+    return -1;
+}
+
 int ContactListModelPrivate::rowOf(const BaseModelItem* item) const
 {
     if (item && item == lastLookedUp && lastLookedUpRow < rows.size()
         && rows.at(lastLookedUpRow).data() == item)
         return lastLookedUpRow;
+    const int guess = fixedRowGuess(item);
+    if (guess >= 0 && guess < rows.size() && rows.at(guess).data() == item)
+        return guess;
     for (int row = 0; row < rows.size(); ++row) {
         if (rows.at(row).data() == item) {
             lastLookedUp = item;
@@ -279,6 +301,9 @@ void ContactListModelPrivate::usersAdded(
         list[i] = batch.at(i);
         byId.insert(batch.at(i)->zul->userId(), batch.at(i));
     }
+    // A contact that changed section is reported right after.
+    lastLookedUp = batch.constFirst().data();
+    lastLookedUpRow = title + 1;
     q->endInsertRows();
     if (section == RecentSection)
         updateRecentInfoText();
@@ -294,10 +319,16 @@ void ContactListModelPrivate::usersRemoved(
         const bool wasSelected = item->selected;
         if (wasSelected)
             q->clearUserSelection();
-        const int row = rowOf(item.data());
+        // The row from the section's title and the place in the section, checked.
+        auto& list = sectionList(section);
+        const int position = list.indexOf(item);
+        int row = rowOf(titleOf(section).data()) + 1 + position;
+        if (position < 0 || row >= rows.size() || rows.at(row) != item)
+            row = rowOf(item.data());
         q->beginRemoveRows({}, row, row);
         rows.removeAt(row);
-        sectionList(section).removeOne(item);
+        if (position >= 0)
+            list.removeAt(position);
         sectionIndex(section).remove(id);
         if (contextMenuUser && *contextMenuUser == item)
             contextMenuUser.reset();

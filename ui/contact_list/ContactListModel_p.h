@@ -53,6 +53,8 @@ public:
     QVector<QSharedPointer<UserModelItem>> userRows(int userId) const;
     QSharedPointer<RoomModelItem> findRoom(const brevont::domain::RoomId& roomId) const;
     int rowOf(const BaseModelItem* item) const;
+    // Where a title, the browse button or the empty-recents text should be; -1 for other rows.
+    int fixedRowGuess(const BaseModelItem* item) const;
 
     void report(const BaseModelItem* item, const QVector<int>& roles);
     bool passesRecentsFilter(const UserModelItem& item) const;

@@ -373,11 +373,17 @@ void ContactListWidgetPrivate::onRowsInserted(const QModelIndex& parent, int fir
     if (parent.isValid())
         return;
     // Nothing measured yet stays so: rows are measured when first used.
-    if (!sizeHints.isEmpty() && first <= sizeHints.size())
+    if (!sizeHints.isEmpty() && first <= sizeHints.size()) {
         sizeHints.insert(first, last - first + 1, QSize());
-    else
+        // The new rows' heights are added to the total rather than every row's summed again.
+        if (contentHeight) {
+            for (int row = first; row <= last; ++row)
+                *contentHeight += rowHeight(row);
+        }
+    } else {
         sizeHints.clear();
-    contentHeight.reset();
+        contentHeight.reset();
+    }
     scheduleLayout();
 }
 
@@ -403,10 +409,19 @@ void ContactListWidgetPrivate::onRowsRemoved(const QModelIndex& parent, int firs
 {
     if (parent.isValid())
         return;
-    if (last < sizeHints.size())
+    if (last < sizeHints.size()) {
+        for (int row = first; row <= last && contentHeight; ++row) {
+            const QSize size = sizeHints.at(row);
+            if (size == QSize())
+                contentHeight.reset();
+            else
+                *contentHeight -= qMax(0, size.height());
+        }
         sizeHints.remove(first, last - first + 1);
-    else
+    } else {
         sizeHints.clear();
+        contentHeight.reset();
+    }
     if (anchorMode == ContactListWidget::Row && !anchorIndex.isValid()) {
         if (first > 0) {
             anchorIndex = rowIndex(first - 1);
@@ -416,7 +431,6 @@ void ContactListWidgetPrivate::onRowsRemoved(const QModelIndex& parent, int firs
             anchorOffset = 0;
         }
     }
-    contentHeight.reset();
     scheduleLayout();
 }
 
