@@ -165,12 +165,13 @@ public:
     ContactCore(const ContactCore&) = delete;
     ContactCore& operator=(const ContactCore&) = delete;
 
-    void signIn(int count)
+    // The buddy list, then the presence of those online unless `withPresence` is false.
+    void signIn(int count, bool withPresence = true)
     {
         buddies_ = buddyList(count);
         statuses_.assign(count, UserOnlineStatus::Offline);
         emit gateway->zulsAdded(buddies_);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && withPresence; ++i) {
             statuses_[i] = signInStatus(i);
             if (statuses_[i] != UserOnlineStatus::Offline)
                 emit gateway->zulOnlineStateChanged(presence(kFirstUid + i, statuses_[i]));
@@ -338,6 +339,8 @@ struct SizeFigures
 {
     double baseFill = 0, baseChange = 0, baseChangeMean = 0, baseNotch = 0;
     double fill = 0, change = 0, changeMean = 0, changeP90 = 0, notch = 0;
+    // The buddy list alone, every contact offline.
+    double fillBuddies = 0;
     double changeMove = 0, changeInSection = 0;
     // The same changes through the adapter, model and proxy without a view, and without the proxy.
     double modelsChange = 0, modelChange = 0;
@@ -403,6 +406,15 @@ struct PoolFigures
 
 void measureList(int count, SizeFigures& f, int* extraWidgets, int* visibleRows, PoolFigures* pool)
 {
+    {
+        ListWorld world;
+        QElapsedTimer timer;
+        timer.start();
+        world.core.signIn(count, false);
+        settle();
+        world.list()->repaint();
+        f.fillBuddies = timer.nsecsElapsed() / 1e6;
+    }
     std::vector<double> fills;
     for (int run = 0; run < 3; ++run) {
         ListWorld world;
@@ -493,6 +505,7 @@ int main(int argc, char** argv)
         std::printf("  %5d contacts  contact list: fill %.2f ms, change %.4f ms (mean %.4f, 90%% %.4f), "
                     "notch %.4f ms\n",
             n, f.fill, f.change, f.changeMean, f.changeP90, f.notch);
+        std::printf("  %5d contacts  fill of the buddy list alone (all offline) %.2f ms\n", n, f.fillBuddies);
         std::printf("  %5d contacts  change: %.4f ms moving a contact online/offline, %.4f ms within its "
                     "section; models without a view %.4f ms, without the proxy too %.4f ms\n",
             n, f.changeMove, f.changeInSection, f.modelsChange, f.modelChange);
@@ -505,6 +518,7 @@ int main(int argc, char** argv)
 
     bool ok = true;
     ok &= report("fill 10,000 / fill 2,000", big.fill / small.fill, 6.0, "x");
+    report("  the buddy list alone", big.fillBuddies / small.fillBuddies, 6.0, "x", "(not counted)");
     ok &= report("change 10,000 / change 2,000 (median per change)", big.change / small.change, 1.5, "x");
     report("change 10,000 / change 2,000 (mean per change)", big.changeMean / small.changeMean, 1.5, "x",
         "(not counted)");
