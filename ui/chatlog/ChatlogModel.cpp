@@ -14,6 +14,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace ui::chatlog {
 
@@ -203,9 +205,9 @@ private:
 };
 
 // Searched from both ends at once: live rows come and go at the bottom, old ones at the top.
-int positionFromEnds(const QVector<ChatlogModelRow>& rows, const msg::Message* message)
+int positionFromEnds(const std::deque<ChatlogModelRow>& rows, const msg::Message* message)
 {
-    for (int front = 0, back = rows.size() - 1; front <= back; ++front, --back) {
+    for (int front = 0, back = int(rows.size()) - 1; front <= back; ++front, --back) {
         if (rows[front].message.data() == message)
             return front;
         if (rows[back].message.data() == message)
@@ -238,13 +240,10 @@ void ChatlogModelPrivate::addShownEntries(QVector<ShownEntry> entries)
         return;
     if (!std::is_sorted(entries.cbegin(), entries.cend(), entryBefore))
         std::sort(entries.begin(), entries.end(), entryBefore);
-    if (rowsById.isEmpty()) {
-        rowsById = std::move(entries);
-        return;
-    }
-    const int oldSize = rowsById.size();
-    rowsById += entries;
-    if (rowsById[oldSize - 1].id > rowsById[oldSize].id)
+    const bool after = rowsById.empty() || rowsById.back().id < entries.first().id;
+    const auto oldSize = rowsById.size();
+    rowsById.insert(rowsById.end(), entries.cbegin(), entries.cend());
+    if (!after)
         std::inplace_merge(rowsById.begin(), rowsById.begin() + oldSize, rowsById.end(), entryBefore);
 }
 
@@ -252,7 +251,7 @@ void ChatlogModelPrivate::forgetShownEntry(brevont::domain::ClientMessageId id)
 {
     const auto found = std::lower_bound(rowsById.cbegin(), rowsById.cend(), id, idBefore);
     if (found != rowsById.cend() && found->id == id)
-        rowsById.remove(int(found - rowsById.cbegin()));
+        rowsById.erase(found);
 }
 
 int ChatlogModelPrivate::rowOf(brevont::domain::ClientMessageId id) const
@@ -278,7 +277,7 @@ int ChatlogModelPrivate::messageRowAbove(int row) const
 
 int ChatlogModelPrivate::messageRowBelow(int row) const
 {
-    for (int i = row + 1; i < rows.size(); ++i) {
+    for (int i = row + 1; i < int(rows.size()); ++i) {
         if (rows[i].message)
             return i;
     }
@@ -319,7 +318,7 @@ void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, in
     bool clean = std::adjacent_find(shown.cbegin(), shown.cend(),
                      [](const ShownEntry& a, const ShownEntry& b) { return a.id == b.id; })
         == shown.cend();
-    if (clean && !shown.isEmpty() && !rowsById.isEmpty() && shown.first().id <= rowsById.last().id) {
+    if (clean && !shown.isEmpty() && !rowsById.empty() && shown.first().id <= rowsById.back().id) {
         clean = std::none_of(
             shown.cbegin(), shown.cend(), [this](const ShownEntry& e) { return shownMessage(e.id); });
     }
@@ -349,36 +348,30 @@ void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, in
     const GroupingFacts* previous = previousRow >= 0 ? &facts[batch] : nullptr;
     const GroupingFacts* next = nextRow >= 0 ? &facts[facts.size() - 1] : nullptr;
 
-    QVector<Row> newRows;
-    newRows.reserve(2 * batch);
+    std::vector<Row> newRows;
+    newRows.reserve(2 * size_t(batch));
     const GroupingFacts* last = previous;
     for (int i = 0; i < batch; ++i) {
         GroupingFacts& f = facts[i];
         if (last && !clock.sameGroup(f, *last))
-            newRows.append(Row());
+            newRows.emplace_back();
         last = &f;
-        newRows.append(Row { std::move(f.message) });
+        newRows.push_back(Row { std::move(f.message) });
     }
     if (next && !clock.sameGroup(*next, *last))
-        newRows.append(Row());
+        newRows.emplace_back();
 
     const int insertRow = previousRow + 1;
-    if (insertRow < rows.size() && !rows[insertRow].message) {
+    if (insertRow < int(rows.size()) && !rows[insertRow].message) {
         owner->beginRemoveRows({}, insertRow, insertRow);
-        rows.remove(insertRow);
+        rows.erase(rows.begin() + insertRow);
         owner->endRemoveRows();
     }
 
-    const int count = newRows.size();
+    const int count = int(newRows.size());
     owner->beginInsertRows({}, insertRow, insertRow + count - 1);
-    if (rows.isEmpty()) {
-        rows = std::move(newRows);
-        rows.squeeze();
-    } else {
-        // One move of the rows after the insertion, not one per new row.
-        rows.insert(insertRow, count, Row());
-        std::move(newRows.begin(), newRows.end(), rows.begin() + insertRow);
-    }
+    rows.insert(rows.begin() + insertRow, std::make_move_iterator(newRows.begin()),
+        std::make_move_iterator(newRows.end()));
     addShownEntries(std::move(shown));
     owner->endInsertRows();
 
@@ -444,14 +437,14 @@ QVariant ChatlogModelPrivate::modelData(int rowNumber, int role) const
 
 void ChatlogModelPrivate::announceAllRows(const QVector<int>& roles)
 {
-    if (rows.isEmpty())
+    if (rows.empty())
         return;
-    emit owner->dataChanged(owner->index(0), owner->index(rows.size() - 1), roles);
+    emit owner->dataChanged(owner->index(0), owner->index(int(rows.size()) - 1), roles);
 }
 
 void ChatlogModelPrivate::announceRow(int row, const QVector<int>& roles)
 {
-    if (row < 0 || row >= rows.size())
+    if (row < 0 || row >= int(rows.size()))
         return;
     const QModelIndex index = owner->index(row);
     emit owner->dataChanged(index, index, roles);
@@ -459,7 +452,7 @@ void ChatlogModelPrivate::announceRow(int row, const QVector<int>& roles)
 
 void ChatlogModelPrivate::onUserPictureChanged(brevont::domain::UserId userId)
 {
-    for (int i = 0; i < rows.size(); ++i) {
+    for (int i = 0; i < int(rows.size()); ++i) {
         if (rows[i].message && rows[i].message->senderId == userId)
             announceRow(i, { avatarRole });
     }
@@ -467,7 +460,7 @@ void ChatlogModelPrivate::onUserPictureChanged(brevont::domain::UserId userId)
 
 void ChatlogModelPrivate::onRoomPictureChanged(const brevont::domain::RoomId& roomId)
 {
-    for (int i = 0; i < rows.size(); ++i) {
+    for (int i = 0; i < int(rows.size()); ++i) {
         const msg::MessagePtr& message = rows[i].message;
         if (!message)
             continue;
@@ -483,7 +476,7 @@ void ChatlogModelPrivate::onRoomPictureChanged(const brevont::domain::RoomId& ro
 void ChatlogModelPrivate::onBlurForUserChanged(const QVector<brevont::domain::UserId>& userIds)
 {
     for (brevont::domain::UserId userId : userIds) {
-        for (int i = 0; i < rows.size(); ++i) {
+        for (int i = 0; i < int(rows.size()); ++i) {
             if (rows[i].kind() == Image && rows[i].message->senderId == userId)
                 announceRow(i, { blurImageRole });
         }
@@ -512,12 +505,12 @@ ChatlogModel::~ChatlogModel() = default;
 
 int ChatlogModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : d->rows.size();
+    return parent.isValid() ? 0 : int(d->rows.size());
 }
 
 QVariant ChatlogModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= d->rows.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(d->rows.size()))
         return {};
     const ChatlogModelPrivate::Row& row = d->rows[index.row()];
     switch (role) {
@@ -546,7 +539,7 @@ bool ChatlogModel::setData(const QModelIndex& index, const QVariant& value, int 
 {
     if (role != stickerFrameRole && role != revealedRole)
         return false;
-    if (!index.isValid() || index.row() >= d->rows.size() || !d->rows[index.row()].message)
+    if (!index.isValid() || index.row() >= int(d->rows.size()) || !d->rows[index.row()].message)
         return false;
     const brevont::domain::ClientMessageId id = d->rows[index.row()].message->clientMessageId;
     if (role == stickerFrameRole) {
@@ -562,13 +555,13 @@ bool ChatlogModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 void ChatlogModel::addMessagesToBeginning(const msg::MessageList& messages)
 {
-    d->insertMessages(messages, -1, d->rows.isEmpty() ? -1 : 0);
+    d->insertMessages(messages, -1, d->rows.empty() ? -1 : 0);
 }
 
 void ChatlogModel::addMessagesToEnd(const msg::MessageList& messages)
 {
     // A spacer is never the last row.
-    d->insertMessages(messages, d->rows.size() - 1, -1);
+    d->insertMessages(messages, int(d->rows.size()) - 1, -1);
 }
 
 void ChatlogModel::addMessagesBeforeMessage(
@@ -593,20 +586,20 @@ void ChatlogModel::removeMessage(brevont::domain::ClientMessageId id)
     const msg::Message* next = nextRow < 0 ? nullptr : d->rows[nextRow].message.data();
 
     const bool spacerBefore = row > 0 && !d->rows[row - 1].message;
-    const bool spacerAfter = row + 1 < d->rows.size() && !d->rows[row + 1].message;
+    const bool spacerAfter = row + 1 < int(d->rows.size()) && !d->rows[row + 1].message;
     if (spacerBefore && (spacerAfter || !next)) {
         beginRemoveRows({}, row - 1, row - 1);
-        d->rows.remove(row - 1);
+        d->rows.erase(d->rows.begin() + (row - 1));
         endRemoveRows();
         --row;
     }
     if (spacerAfter && !(previous && next && !isSameMessageGroup(*next, previous))) {
         beginRemoveRows({}, row + 1, row + 1);
-        d->rows.remove(row + 1);
+        d->rows.erase(d->rows.begin() + (row + 1));
         endRemoveRows();
     }
     beginRemoveRows({}, row, row);
-    d->rows.remove(row);
+    d->rows.erase(d->rows.begin() + row);
     d->forgetShownEntry(id);
     d->stickerFrames.remove(id);
     endRemoveRows();
@@ -677,7 +670,7 @@ void ChatlogModel::setImageBlurPolicy(int policy)
     if (d->blurPolicy == policy)
         return;
     d->blurPolicy = policy;
-    for (int i = 0; i < d->rows.size(); ++i) {
+    for (int i = 0; i < int(d->rows.size()); ++i) {
         if (d->rows[i].kind() == Image)
             d->announceRow(i, { blurImageRole });
     }

@@ -7,15 +7,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
-#include <QVector>
 
+#include <deque>
 #include <set>
 
 namespace ui::chatlog {
 
-// A row is one small record in one flat vector: the entry it shows (shared with the chat log,
-// never copied) or none for a group spacer. Its kind follows from the entry's type, which never
-// changes, so it is not stored.
+// A row is one small plain record: the entry it shows (shared with the chat log, never copied) or
+// none for a group spacer. Its kind follows from the entry's type, which never changes, so it is
+// not stored.
 struct ChatlogModelRow
 {
     core::chatlog::messages::MessagePtr message;
@@ -28,13 +28,6 @@ struct ChatlogShownEntry
     brevont::domain::ClientMessageId id = 0;
     const core::chatlog::messages::Message* message = nullptr;
 };
-
-} // namespace ui::chatlog
-
-Q_DECLARE_TYPEINFO(ui::chatlog::ChatlogModelRow, Q_MOVABLE_TYPE);
-Q_DECLARE_TYPEINFO(ui::chatlog::ChatlogShownEntry, Q_PRIMITIVE_TYPE);
-
-namespace ui::chatlog {
 
 class ChatlogModelPrivate : public QObject
 {
@@ -72,9 +65,10 @@ public:
 
     ChatlogModel* const owner;
     QPointer<BlurImageDetector> blurDetector;
-    // In display order; the messages among them are the model's message list.
-    QVector<Row> rows;
-    QVector<ShownEntry> rowsById;
+    // In display order; the messages among them are the model's message list. Blocks of plain
+    // records: rows come and go at both ends (history at the top, live entries and trimming).
+    std::deque<Row> rows;
+    std::deque<ShownEntry> rowsById;
     QHash<brevont::domain::ClientMessageId, int> stickerFrames;
     std::set<brevont::domain::ClientMessageId> revealedIds;
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures;
