@@ -389,6 +389,15 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("im") || verb == QLatin1String("crowd") || verb == QLatin1String("buddies")
+        || verb == QLatin1String("recents")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushContactListControl(verb, argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("rest-fail")) {
         // "getMultiUserInfoByUids N": the next N user-information requests answer HTTP 500.
         const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
