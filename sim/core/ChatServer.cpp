@@ -1071,7 +1071,13 @@ void ChatServerPrivate::onSearch(int c, const CliSearchForUser& r)
             hit->set_uid(u.uid);
         }
     }
-    emitEvent(c, out, Svr_SearchForUID);
+    if (!holdSearches) {
+        emitEvent(c, out, Svr_SearchForUID);
+        return;
+    }
+    // The answer names no request: held answers keep their order.
+    out.set_type(Svr_SearchForUID);
+    heldSearches.append({ c, out.SerializeAsString() });
 }
 
 void ChatServerPrivate::onModeChange(int c, const Session& s, const CliModeChange& r)

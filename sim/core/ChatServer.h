@@ -103,7 +103,9 @@ public:
     // sees it from now on; "NICK auto" goes back to following NICK's sessions.
     QString pushContactStatus(const QString& argument);
     // "privacy NICK on|off", "privacy-hold on|off" (checks wait unanswered), "flair NICK ICON", "crown NICK
-    // LEVEL [GIFT]", "room NICK TABLE|none": what NICK's contacts see from now on; what it did, or "error:
+    // LEVEL [GIFT]", "room NICK TABLE|none": what NICK's contacts see from now on; "search-hold" /
+    // "search-release [N]": user-search answers wait, then (the N oldest) go out in request order; what it
+    // did, or "error:
     // ...".
     QString pushContactControl(const QString& verb, const QString& argument);
     // The contact list's world: "im UID TEXT" (an instant message from that account, the service's

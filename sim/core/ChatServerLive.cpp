@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace sim {
 
 void ChatServerPrivate::onBlock(int c, const Session& s, int type, int targetUid, bool block)
@@ -172,6 +174,26 @@ void ChatServerPrivate::onStatCounter(int c, const CliClientStatCounter& r)
 QString ChatServer::pushContactControl(const QString& verb, const QString& argument)
 {
     const auto words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (verb == QLatin1String("search-hold")) {
+        d->holdSearches = true;
+        return QStringLiteral("user searches wait for search-release");
+    }
+    if (verb == QLatin1String("search-release")) {
+        // "[N]": the N oldest held answers, in the order of the requests, and the hold stays; without
+        // N every held answer, and answers flow again from now on.
+        bool numeric = false;
+        const int count = words.value(0).toInt(&numeric);
+        if (!words.isEmpty() && (!numeric || count < 0))
+            return QStringLiteral("error: search-release [N]");
+        const int n = numeric ? std::min(count, int(d->heldSearches.size())) : int(d->heldSearches.size());
+        if (!numeric)
+            d->holdSearches = false;
+        const auto released = d->heldSearches.mid(0, n);
+        d->heldSearches.remove(0, n);
+        for (const auto& [connection, bytes] : released)
+            d->deliver(connection, bytes);
+        return QStringLiteral("%1 search answer(s) sent").arg(n);
+    }
     if (verb == QLatin1String("privacy-hold")) {
         // "on|off": privacy checks wait unanswered while on.
         if (words.value(0) != QLatin1String("on") && words.value(0) != QLatin1String("off"))

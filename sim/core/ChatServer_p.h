@@ -329,6 +329,9 @@ public:
     // While set, privacy checks go unanswered; "connection/target" of each one waiting.
     bool holdPrivacyChecks = false;
     QSet<QString> heldPrivacyChecks;
+    // While set, user-search answers wait, in request order, for `search-release`.
+    bool holdSearches = false;
+    QVector<QPair<int, std::string>> heldSearches;
     // "uuid=" counters already counted: each registration is counted once.
     QSet<QString> registrationCounters;
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.

@@ -3,35 +3,15 @@
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/session/MyUserInfo.h"
+#include "diduda/menu/Menu.h"
+#include "diduda/menu/TextAction.h"
+#include "ui/addzul/AddZulContextMenu_p.h"
+#include "ui/helpers/Dpi.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QPointer>
-#include <QWidget>
 
 namespace ui {
-
-class AddZulContextMenuPrivate : public QObject
-{
-public:
-    AddZulContextMenu* q = nullptr;
-    AddZulMenuServices services;
-    QAction* openConversation = nullptr;
-    QAction* viewProfile = nullptr;
-    QAction* block = nullptr;
-    QAction* unblock = nullptr;
-    QAction* remove = nullptr;
-    QAction* add = nullptr;
-    brevont::domain::UserId userId = 0;
-    QPointer<QMenu> menu;
-
-    QAction* entry(const QString& text)
-    {
-        // Not parented to the menu of one showing: the entries are reused by every showing.
-        return new QAction(text, this);
-    }
-};
 
 AddZulMenuServices AddZulMenuServices::fromCore()
 {
@@ -47,46 +27,62 @@ AddZulMenuServices AddZulMenuServices::fromCore()
     return s;
 }
 
+AddZulContextMenuPrivate::AddZulContextMenuPrivate(AddZulContextMenu* q)
+    : q(q)
+{
+}
+
+AddZulContextMenuPrivate::~AddZulContextMenuPrivate() = default;
+
+diduda::menu::TextAction* AddZulContextMenuPrivate::createAction(const char* context, const char* text)
+{
+    // Not parented to the menu of one showing: every showing reuses the entries.
+    auto* action = new diduda::menu::TextAction(
+        QCoreApplication::translate(context, text), helpers::dpiScaledX(28), this);
+    actions.append(action);
+    return action;
+}
+
 AddZulContextMenu::AddZulContextMenu(QObject* parent, AddZulMenuServices services)
     : QObject(parent)
-    , d(std::make_unique<AddZulContextMenuPrivate>())
+    , d(new AddZulContextMenuPrivate(this))
 {
-    d->q = this;
     d->services = std::move(services);
     setObjectName(QStringLiteral("AddZulContextMenu"));
-    d->openConversation = d->entry(QCoreApplication::translate("ContactList", "Open IM"));
-    d->viewProfile = d->entry(QCoreApplication::translate("General", "View Profile"));
-    d->block = d->entry(QCoreApplication::translate("General", "Block this Member"));
-    d->unblock = d->entry(QCoreApplication::translate("General", "Unblock this Member"));
-    d->remove = d->entry(QCoreApplication::translate("General", "Remove from Zul List"));
-    d->add = d->entry(QCoreApplication::translate("General", "Add to Zul List"));
+    d->openConversation = d->createAction("ContactList", "Open IM");
+    d->viewProfile = d->createAction("General", "View Profile");
+    d->block = d->createAction("General", "Block this Member");
+    d->unblock = d->createAction("General", "Unblock this Member");
+    d->removeFromList = d->createAction("General", "Remove from Zul List");
+    d->addToList = d->createAction("General", "Add to Zul List");
+    // The id is read when the entry fires: the one of the latest showing.
     connect(d->openConversation, &QAction::triggered, this,
         [this] { emit startConversationActionTriggered(d->userId); });
     connect(
         d->viewProfile, &QAction::triggered, this, [this] { emit viewProfileActionTriggered(d->userId); });
     connect(d->block, &QAction::triggered, this, [this] { emit blockZulActionTriggered(d->userId); });
     connect(d->unblock, &QAction::triggered, this, [this] { emit unblockZulActionTriggered(d->userId); });
-    connect(
-        d->remove, &QAction::triggered, this, [this] { emit removeFromZullistActionTriggered(d->userId); });
-    connect(d->add, &QAction::triggered, this, [this] { emit addToZullistActionTriggered(d->userId); });
+    connect(d->removeFromList, &QAction::triggered, this,
+        [this] { emit removeFromZullistActionTriggered(d->userId); });
+    connect(d->addToList, &QAction::triggered, this, [this] { emit addToZullistActionTriggered(d->userId); });
 }
 
 AddZulContextMenu::~AddZulContextMenu()
 {
-    if (d->menu)
-        delete d->menu.data();
+    delete d;
 }
 
 void AddZulContextMenu::popup(
     brevont::domain::UserId userId, bool isBuddy, const QPoint& globalPoint, QObject* parent)
 {
+    // No entry may keep a highlight from the last showing.
+    for (QAction* action : qAsConst(d->actions))
+        static_cast<diduda::menu::TextAction*>(action)->hoverLeave();
+    QPointer<diduda::menu::Menu> menu = new diduda::menu::Menu(parent);
     d->userId = userId;
-    auto* menu = new QMenu(qobject_cast<QWidget*>(parent));
-    menu->setObjectName(QStringLiteral("AddZulContextMenu_Menu"));
-    d->menu = menu;
     menu->addAction(d->openConversation);
     menu->addAction(d->viewProfile);
-    menu->addAction(isBuddy ? d->remove : d->add);
+    menu->addAction(isBuddy ? d->removeFromList : d->addToList);
     menu->addAction(d->block);
     menu->addAction(d->unblock);
     const bool own = d->services.ownUserId && d->services.ownUserId() == userId;
@@ -94,14 +90,9 @@ void AddZulContextMenu::popup(
     d->block->setVisible(!own && !blocked);
     d->unblock->setVisible(!own && blocked);
     menu->exec(globalPoint);
-    // The parent may have gone with the menu while it ran.
-    if (d->menu)
-        delete d->menu.data();
-}
-
-QMenu* AddZulContextMenu::runningMenu() const
-{
-    return d->menu.data();
+    // The parent, and this object with its owner, may have gone while the menu ran.
+    if (menu)
+        delete menu.data();
 }
 
 } // namespace ui

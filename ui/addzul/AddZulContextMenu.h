@@ -2,15 +2,10 @@
 
 #include "domain/UserId.h"
 
-#include <QList>
 #include <QObject>
 #include <QPoint>
 
 #include <functional>
-#include <memory>
-
-class QAction;
-class QMenu;
 
 namespace ui {
 
@@ -25,7 +20,7 @@ struct AddZulMenuServices
 };
 
 // The menu of a find-contacts result row: open a conversation, view the profile, add or remove the
-// Zul, block or unblock.
+// Zul, block or unblock. Its entries are made once and reused by every showing.
 class AddZulContextMenu : public QObject
 {
     Q_OBJECT
@@ -35,10 +30,9 @@ public:
         QObject* parent = nullptr, AddZulMenuServices services = AddZulMenuServices::fromCore());
     ~AddZulContextMenu() override;
 
-    // Runs the menu at the global point until it closes; the parent owns the menu while it runs.
+    // Runs the menu for the user at the global point until it closes; the parent (may be null) owns
+    // the menu of this showing.
     void popup(brevont::domain::UserId userId, bool isBuddy, const QPoint& globalPoint, QObject* parent);
-    // The menu while it runs, else null.
-    QMenu* runningMenu() const;
 
 signals:
     void startConversationActionTriggered(brevont::domain::UserId userId);
@@ -49,7 +43,7 @@ signals:
     void unblockZulActionTriggered(brevont::domain::UserId userId);
 
 private:
-    std::unique_ptr<AddZulContextMenuPrivate> d;
+    AddZulContextMenuPrivate* d;
 };
 
 } // namespace ui

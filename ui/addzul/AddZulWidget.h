@@ -1,40 +1,50 @@
 #pragma once
 
 #include "domain/UserId.h"
-#include "duzi/base/Reply.h"
+#include "domain/session/SessionEnums.h"
 
-#include <QPixmap>
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
+#include <tuple>
+
+namespace brevont::domain {
+class UserProfilePictureRepository;
+} // namespace brevont::domain
+namespace core::helpers {
+class UserInfoQuery;
+} // namespace core::helpers
+namespace core::managers {
+class ZulManager;
+} // namespace core::managers
+namespace duzi::base {
+template <typename T> class Reply;
+} // namespace duzi::base
 
 namespace ui::widgets {
 
 class AddZulWidgetPrivate;
 
-struct FoundZul
-{
-    brevont::domain::UserId userId = 0;
-    QString nickname;
-};
-using FoundZulsReply = duzi::base::Reply<QVector<FoundZul>>;
+// (user id, nickname, online status) per user found, as the contact manager's user search answers.
+using AddZulSearchHits = QVector<std::tuple<int, QString, brevont::domain::UserOnlineStatus>>;
+using AddZulSearchReply = duzi::base::Reply<AddZulSearchHits>;
 
 struct AddZulSearchServices
 {
-    // The service's user search by nickname; null until a contact search exists.
-    std::function<FoundZulsReply*(const QString& nickname)> searchByNickname;
-    std::function<bool(brevont::domain::UserId)> isZul;
-    std::function<QPixmap(brevont::domain::UserId, const QString& nickname, const QSize& size)>
-        profilePicture;
+    core::managers::ZulManager* zulManager = nullptr;
+    core::helpers::UserInfoQuery* userInfoQuery = nullptr;
+    brevont::domain::UserProfilePictureRepository* pictures = nullptr;
+    // The contact manager's user search unless replaced.
+    std::function<AddZulSearchReply*(const QString& nickname)> searchByNickname;
 
     static AddZulSearchServices fromCore();
 };
 
-// The find-and-add-contacts window: a nickname search and one row per user found. Deletes itself
-// when closed.
+// The find-and-add-contacts window: a nickname search, one row per user found kept current while the
+// window is open, and an invite-link box. Reports what the user asks for; does nothing itself.
+// Deletes itself when closed.
 class AddZulWidget : public QWidget
 {
     Q_OBJECT
@@ -57,7 +67,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::unique_ptr<AddZulWidgetPrivate> d;
+    AddZulWidgetPrivate* d;
 };
 
 } // namespace ui::widgets

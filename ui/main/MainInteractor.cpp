@@ -32,6 +32,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
+
 namespace ui {
 
 namespace {
@@ -65,6 +67,27 @@ QString nicknameOf(brevont::domain::UserId userId)
 {
     const auto zul = zulManager() ? zulManager()->findZul(userId) : nullptr;
     return zul ? zul->nickname() : QString();
+}
+
+// The user's nickname for a confirmation: a contact's at once; another user's (a hit of the
+// add-contact search) from the user information, later; nothing when it cannot be had.
+void withNickname(
+    brevont::domain::UserId userId, QObject* context, const std::function<void(const QString&)>& then)
+{
+    if (zulManager() && zulManager()->findZul(userId)) {
+        then(nicknameOf(userId));
+        return;
+    }
+    auto* query = coreServices() ? coreServices()->userInfoQuery() : nullptr;
+    QVector<duzi::base::Reply<brevont::domain::UserGeneralInfo>*> replies;
+    if (query && userId > 0)
+        replies = query->query({ userId });
+    if (replies.isEmpty())
+        return;
+    replies.first()->subscribe(context, [then](duzi::base::Reply<brevont::domain::UserGeneralInfo>* info) {
+        if (info->hasValue() && !info->value().nickname.isEmpty())
+            then(info->value().nickname);
+    });
 }
 
 } // namespace
@@ -352,10 +375,14 @@ duzi::base::Reply<bool>* MainInteractor::blockUserWithConfirmation(
 
 void MainInteractor::blockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent)
 {
-    if (!zulManager() || !zulManager()->findZul(userId))
-        return;
-    // Nobody waits for the answer; let it finish on its own.
-    blockUserWithConfirmation(userId, nicknameOf(userId), parent);
+    // Users found by the add-contact search are offered blocking too, contacts or not.
+    QPointer<QWidget> guardedParent(parent);
+    withNickname(userId, d.get(), [this, userId, guardedParent, parent](const QString& nickname) {
+        if (parent && !guardedParent)
+            return;
+        // Nobody waits for the answer; let it finish on its own.
+        blockUserWithConfirmation(userId, nickname, guardedParent);
+    });
 }
 
 void MainInteractor::unblockUserWithConfirmation(
@@ -369,9 +396,22 @@ void MainInteractor::unblockUserWithConfirmation(
 
 void MainInteractor::unblockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent)
 {
-    if (!zulManager() || !zulManager()->findZul(userId))
-        return;
-    unblockUserWithConfirmation(userId, nicknameOf(userId), parent);
+    // A blocked user is seldom a contact: the block list knows the nickname too.
+    core::BlockedUsers* blocked = coreServices() ? coreServices()->blockedUsers() : nullptr;
+    if (blocked && blocked->isBlocked(userId) && !(zulManager() && zulManager()->findZul(userId))) {
+        const auto users = blocked->users();
+        const auto at = users.find(userId);
+        if (at != users.end() && !at->second.isEmpty()) {
+            unblockUserWithConfirmation(userId, at->second, parent);
+            return;
+        }
+    }
+    QPointer<QWidget> guardedParent(parent);
+    withNickname(userId, d.get(), [this, userId, guardedParent, parent](const QString& nickname) {
+        if (parent && !guardedParent)
+            return;
+        unblockUserWithConfirmation(userId, nickname, guardedParent);
+    });
 }
 
 void MainInteractor::removeZulWithConfirmation(brevont::domain::UserId userId, QWidget* parent)

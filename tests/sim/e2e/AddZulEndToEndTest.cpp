@@ -1,0 +1,316 @@
+// The add-contact window against the simulated service, opened through the main window's
+// interactor: alice finds erin by nickname, adds her, then blocks and unblocks her from the row
+// menu; each confirmation of the service flips the entry the menu offers next.
+
+#include "EndToEndFixture.h"
+
+#include "ClientRequests.pb.h"
+#include "core/BlockedUsers.h"
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "data/gateway/BvlibGateway.h"
+#include "diduda/FlatButton.h"
+#include "diduda/List.h"
+#include "sim/core/Recorder.h"
+#include "tests/core/router/RouterFakes.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/RecordingMediaGateway.h"
+#include "tests/ui/shell/ShellSettings.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/main/MainInteractor.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/widgets/AddZulItemWidget.h"
+#include "ui/zez/LayeredWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kAddZulErin = 1005;
+
+class AddZulEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router_ = std::make_unique<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
+            e2etest::roomManagerServices(media_, me_.get()));
+        userInfo_ = std::make_shared<core::helpers::UserInfoQuery>(state_.get(), gateway_);
+        zuls_ = std::make_shared<core::managers::ZulManager>(
+            me_.get(), state_.get(), gateway_, userInfo_.get());
+        blocked_ = std::make_shared<core::BlockedUsers>(gateway_);
+        if (!core::events::Bus::isInitialized()) {
+            core::events::Bus::init();
+            ownsBus_ = true;
+        }
+        core::Core::init();
+        core::Core::Services services;
+        services.applicationSettingsRepository = &shellSettings_;
+        services.router = router_.get();
+        services.sessionController = controller_.get();
+        services.sessionState = state_.get();
+        services.myUserInfo = me_.get();
+        services.roomManager = rooms_;
+        services.userInfoQuery = userInfo_;
+        services.zulManager = zuls_;
+        services.blockedUsers = blocked_;
+        core::Core::instance()->publish(std::move(services));
+        ui::ApplicationOptions options;
+        options.quit = [] {};
+        app_ = std::make_unique<ui::Application>(options);
+        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
+        ASSERT_NE(main_, nullptr);
+    }
+
+    void TearDown() override
+    {
+        for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
+            overlay->reject();
+        app_.reset();
+        core::Core::destroy();
+        rooms_.reset();
+        zuls_.reset();
+        blocked_.reset();
+        userInfo_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ownsBus_)
+            core::events::Bus::teardown();
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    static QWidget* addZulWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("AddZulWidget") && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    static ui::widgets::AddZulItemWidget* row(const QString& nickname)
+    {
+        QWidget* window = addZulWindow();
+        auto* list
+            = window ? window->findChild<diduda::List*>(QStringLiteral("AddZulWidget_Results")) : nullptr;
+        for (int i = 0; list && i < list->count(); ++i) {
+            auto* item = qobject_cast<ui::widgets::AddZulItemWidget*>(list->item(i));
+            if (item && item->nickname() == nickname)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // Right-clicks the row, notes the entries offered, chooses `entry` and lets the confirmation
+    // that follows be accepted.
+    QStringList chooseFromRowMenu(ui::widgets::AddZulItemWidget* item, const QString& entry)
+    {
+        QStringList offered;
+        bool done = false;
+        auto* poll = new QTimer();
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, &offered, &done, entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (!action->isVisible())
+                    continue;
+                offered << action->text();
+                if (action->text() == entry)
+                    chosen = action;
+            }
+            menu->close();
+            if (chosen)
+                chosen->trigger();
+            done = true;
+        });
+        poll->start();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 10));
+        QApplication::sendEvent(item, &click);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+        return offered;
+    }
+
+    static bool acceptConfirmation()
+    {
+        return QTest::qWaitFor(
+            [] {
+                for (auto* box : ui::zez::LayeredWidget::allLayeredWidgets()) {
+                    if (box->isVisible()) {
+                        box->accept();
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kWaitMs);
+    }
+
+    bool sent(int type, const QString& summary)
+    {
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.type == type && r.summary == summary)
+                return true;
+        }
+        return false;
+    }
+
+    shelltest::ShellSettings shellSettings_;
+    std::shared_ptr<testsupport::RecordingMediaGateway> media_
+        = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::shared_ptr<core::rooms::Manager> rooms_;
+    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
+    std::shared_ptr<core::managers::ZulManager> zuls_;
+    std::shared_ptr<core::BlockedUsers> blocked_;
+    std::unique_ptr<ui::Application> app_;
+    ui::MainWidgetController* main_ = nullptr;
+    bool ownsBus_ = false;
+};
+
+TEST_F(AddZulEndToEnd, FindAddBlockAndUnblockFromTheWindow)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(1002) && blocked_->isBlocked(1004); }, kWaitMs));
+
+    main_->interactor()->openAddZul();
+    ASSERT_TRUE(QTest::qWaitFor([] { return addZulWindow() != nullptr; }, kWaitMs));
+    auto* edit = addZulWindow()->findChild<QLineEdit*>(QStringLiteral("AddZulSearchWidget_Edit"));
+    ASSERT_TRUE(edit);
+    QTest::keyClicks(edit, QStringLiteral("erin"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return row(QStringLiteral("erin")) != nullptr; }, kWaitMs));
+    EXPECT_TRUE(sent(Cli_SearchForUser, QStringLiteral("\"erin\"")));
+    QPointer<ui::widgets::AddZulItemWidget> erin = row(QStringLiteral("erin"));
+    EXPECT_FALSE(erin->isZul());
+
+    // Add: the service's new list entry turns the row into a Zul's.
+    diduda::FlatButton* add = nullptr;
+    for (auto* button : erin->findChildren<diduda::FlatButton*>()) {
+        if (button->accessibleName() == QLatin1String("+ Add"))
+            add = button;
+    }
+    ASSERT_TRUE(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return erin && erin->isZul(); }, kWaitMs));
+    EXPECT_TRUE(sent(Cli_WatchUID, QStringLiteral("target %1").arg(kAddZulErin)));
+
+    // Block, confirmed; the service's answer makes the menu offer Unblock.
+    EXPECT_EQ(chooseFromRowMenu(erin, QStringLiteral("Block this Member")),
+        QStringList({ "Open IM", "View Profile", "Remove from Zul List", "Block this Member" }));
+    ASSERT_TRUE(acceptConfirmation());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(kAddZulErin); }, kWaitMs));
+    EXPECT_TRUE(sent(Cli_AdminBlockUID, QStringLiteral("target %1").arg(kAddZulErin)));
+    ASSERT_TRUE(erin);
+
+    EXPECT_EQ(chooseFromRowMenu(erin, QStringLiteral("Unblock this Member")),
+        QStringList({ "Open IM", "View Profile", "Remove from Zul List", "Unblock this Member" }));
+    ASSERT_TRUE(acceptConfirmation());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked_->isBlocked(kAddZulErin); }, kWaitMs));
+    EXPECT_TRUE(sent(Cli_RemoveBlock, QStringLiteral("target %1").arg(kAddZulErin)));
+
+    ASSERT_TRUE(erin);
+    EXPECT_EQ(chooseFromRowMenu(erin, QString()),
+        QStringList({ "Open IM", "View Profile", "Remove from Zul List", "Block this Member" }));
+}
+
+// Users who are no contacts are blocked and unblocked from the window too: dave, blocked by the
+// fixture, is unblocked and blocked again.
+TEST_F(AddZulEndToEnd, ANonContactIsUnblockedAndBlockedFromTheWindow)
+{
+    constexpr int dave = 1004;
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(dave); }, kWaitMs));
+    main_->interactor()->openAddZul();
+    ASSERT_TRUE(QTest::qWaitFor([] { return addZulWindow() != nullptr; }, kWaitMs));
+    auto* edit = addZulWindow()->findChild<QLineEdit*>(QStringLiteral("AddZulSearchWidget_Edit"));
+    ASSERT_TRUE(edit);
+    QTest::keyClicks(edit, QStringLiteral("dave"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return row(QStringLiteral("dave")) != nullptr; }, kWaitMs));
+    QPointer<ui::widgets::AddZulItemWidget> item = row(QStringLiteral("dave"));
+    EXPECT_FALSE(zuls_->findZul(dave));
+
+    EXPECT_EQ(chooseFromRowMenu(item, QStringLiteral("Unblock this Member")),
+        QStringList({ "Open IM", "View Profile", "Add to Zul List", "Unblock this Member" }));
+    ASSERT_TRUE(acceptConfirmation());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked_->isBlocked(dave); }, kWaitMs));
+    EXPECT_TRUE(sent(Cli_RemoveBlock, QStringLiteral("target %1").arg(dave)));
+
+    ASSERT_TRUE(item);
+    EXPECT_EQ(chooseFromRowMenu(item, QStringLiteral("Block this Member")),
+        QStringList({ "Open IM", "View Profile", "Add to Zul List", "Block this Member" }));
+    ASSERT_TRUE(acceptConfirmation());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(dave); }, kWaitMs));
+    EXPECT_EQ(blocked_->users().at(dave), QStringLiteral("dave"));
+}
+
+// Two searches overlap with the service's answers held: both are answered in order and the window
+// shows the newer one's hits.
+TEST_F(AddZulEndToEnd, OverlappingSearchesShowTheNewerOnesHits)
+{
+    signInAsAlice();
+    main_->interactor()->openAddZul();
+    ASSERT_TRUE(QTest::qWaitFor([] { return addZulWindow() != nullptr; }, kWaitMs));
+    auto* edit = addZulWindow()->findChild<QLineEdit*>(QStringLiteral("AddZulSearchWidget_Edit"));
+    ASSERT_TRUE(edit);
+    sim().control(QStringLiteral("search-hold"), QString());
+    QTest::keyClicks(edit, QStringLiteral("bob"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("frank"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_SearchForUser, kWaitMs, 2));
+    // The older search's answer alone changes nothing.
+    EXPECT_EQ(sim().control(QStringLiteral("search-release"), QStringLiteral("1")),
+        QStringLiteral("1 search answer(s) sent"));
+    QTest::qWait(300);
+    EXPECT_EQ(row(QStringLiteral("bob")), nullptr);
+    EXPECT_EQ(addZulWindow()->findChild<diduda::List*>(QStringLiteral("AddZulWidget_Results"))->count(), 0);
+    EXPECT_EQ(sim().control(QStringLiteral("search-release"), QString()),
+        QStringLiteral("1 search answer(s) sent"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return row(QStringLiteral("frank")) != nullptr; }, kWaitMs));
+    QTest::qWait(100);
+    EXPECT_EQ(row(QStringLiteral("bob")), nullptr);
+}
+
+} // namespace

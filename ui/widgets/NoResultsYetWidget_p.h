@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+namespace diduda {
+class PlainText;
+} // namespace diduda
+
+namespace ui::widgets {
+
+class NoResultsYetWidget;
+
+class NoResultsYetWidgetPrivate : public QObject
+{
+public:
+    explicit NoResultsYetWidgetPrivate(NoResultsYetWidget* owner);
+    ~NoResultsYetWidgetPrivate() override;
+
+    void retranslate();
+
+    NoResultsYetWidget* owner = nullptr;
+    diduda::PlainText* message = nullptr;
+};
+
+} // namespace ui::widgets
