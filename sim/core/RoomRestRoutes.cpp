@@ -11,6 +11,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace sim {
 
@@ -94,14 +96,24 @@ RoomRestRoutes::RoomRestRoutes(World& world, Recorder& recorder)
 {
 }
 
+void RoomRestRoutes::setRoomsByIds(int delayMs, bool empty)
+{
+    roomsByIdsDelayMs_ = std::max(0, delayMs);
+    roomsByIdsEmpty_ = empty;
+}
+
 void RoomRestRoutes::install(httplib::Server& server)
 {
     // Rooms by table id, in the asked order; ids the world does not know (or private rooms) are left out.
     server.Get(R"(/brevont/groups/v1/ids/([0-9,]*))",
         [this](const httplib::Request& request, httplib::Response& response) {
             const QString ids = QString::fromStdString(request.matches[1].str());
+            if (const int delay = roomsByIdsDelayMs_.load(); delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             QJsonArray list;
-            for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList asked
+                = roomsByIdsEmpty_.load() ? QStringList() : ids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (const QString& id : asked) {
                 WorldRoom room;
                 if (world_.roomByTable(id.toInt(), &room) && room.privateId == 0)
                     list.append(directoryRoom(room));

@@ -364,9 +364,18 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
         QApplication::sendEvent(icon, &enter);
         return list()->window()->findChild<ui::contact_list::RoomBroadcastStatusPopup*>();
     };
+    // While the directory lists no room the card keeps its spinner.
+    sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids on"));
     auto* popup = card(QStringLiteral("carol"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->content()->mapToGlobal(QPoint(0, 0)), anchor - QPoint(popup->content()->width() / 2, 0));
+    QTest::qWait(500);
+    EXPECT_EQ(popup->content()->currentPage(), 0);
+    popup->closePopup();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids off"));
+    popup = card(QStringLiteral("carol"));
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->roomId(), brevont::domain::RoomId::fromTableId(5003));
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup->content()->currentPage() == 1; }, kWaitMs));
     auto* name = popup->content()->findChild<QLabel*>(QStringLiteral("RoomBroadcastStatusPopup_Name"));
@@ -380,6 +389,7 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
 
     // carol moves to the Lounge: a new card for it, and Join sends the Lounge's table.
     popup->closePopup();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sim().control(QStringLiteral("room"), QStringLiteral("carol 5001"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return zuls_->findZul(1003) && zuls_->findZul(1003)->roomId().tableId() == 5001; }, kWaitMs));

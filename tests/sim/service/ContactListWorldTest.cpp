@@ -9,6 +9,7 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,6 +71,32 @@ TEST_F(ContactListWorldTest, RoomsByIdsAnswerTheDirectorysRecordsInTheAskedOrder
     EXPECT_EQ(lounge.value("visible_member_count").toInt(), 1);
     EXPECT_TRUE(list.at(2).toObject().value("group_name").toString().isRightToLeft());
     EXPECT_EQ(list.at(3).toObject().value("group_name").toString().size(), 120);
+
+    // Knobs: an answer without rooms, and a late one.
+    EXPECT_EQ(sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids on")),
+        QStringLiteral("rooms by ids: 0 ms late, without rooms"));
+    const auto empty = http.Get("/brevont/groups/v1/ids/5001");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(empty->body))
+                    .object()
+                    .value("result")
+                    .toObject()
+                    .value("list")
+                    .toArray()
+                    .isEmpty());
+    sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids off"));
+    EXPECT_EQ(sim().control(QStringLiteral("rest-delay"), QStringLiteral("ids 300")),
+        QStringLiteral("rooms by ids: 300 ms late"));
+    QElapsedTimer clock;
+    clock.start();
+    const auto late = http.Get("/brevont/groups/v1/ids/5001");
+    ASSERT_TRUE(late);
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_NE(late->body.find("Lounge"), std::string::npos);
+    for (const char* wrong : { "ids", "ids -1", "names 10", "ids 60001" })
+        EXPECT_TRUE(sim().control(QStringLiteral("rest-delay"), QLatin1String(wrong)).startsWith("error:"))
+            << wrong;
+    EXPECT_TRUE(sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids yes")).startsWith("error:"));
 }
 
 TEST_F(ContactListWorldTest, DatedConversationsAreDeletedOnlyByOneOfTheirUsers)
