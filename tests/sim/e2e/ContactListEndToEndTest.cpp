@@ -44,6 +44,8 @@
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/im/ImWidgetManager.h"
+#include "ui/main/MainViewState.h"
+#include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
 
@@ -460,6 +462,26 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
     })) << rows().join(" | ").toStdString();
     EXPECT_EQ(rows().mid(0, 2), QStringList({ "[Your Zuls]", "echobot" }))
         << rows().join(" | ").toStdString();
+
+    // "Search Chat Room" takes the text to the room directory and closes the search.
+    auto states = main_->mainViewStateController();
+    EXPECT_EQ(states->currentState(), MainViewState::Im);
+    QWidget* rooms = rowNamed(QStringLiteral("ContactListWidget_Button_Search Chat Room"));
+    ASSERT_NE(rooms, nullptr) << rows().join(" | ").toStdString();
+    auto* roomsButton = rooms->findChild<diduda::FlatButton*>();
+    ASSERT_NE(roomsButton, nullptr);
+    QTest::mouseClick(roomsButton, Qt::LeftButton, {}, roomsButton->rect().center());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return states->currentState() == MainViewState::RoomBrowser; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows().contains(QStringLiteral("[Recent]")); }, kWaitMs))
+        << "back to the contact list: " << rows().join(" | ").toStdString();
+
+    // Again, for the directory.
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("e"));
+    ASSERT_TRUE(waitForRows([](const QStringList& r) {
+        return r.contains(QStringLiteral("button Search Brevont"));
+    })) << rows().join(" | ").toStdString();
 
     // The directory: erin, who is no contact of alice's, is a hit, and her Add watches her.
     QWidget* directory = rowNamed(QStringLiteral("ContactListWidget_Button_Search Brevont"));
