@@ -1,6 +1,7 @@
 // The room member list at 1,000 and 20,000 members: fill to the first painted frame, one search
 // keystroke, and a join, leave, restriction and webcam change, against a plain list view over a
-// filter proxy of the same names and the bare cost of the model's eight connections per member,
+// filter proxy of the same names and the bare cost of eight connections per member (what a model
+// connecting to each member would pay; this one listens to the room's change stream once),
 // measured in the same run. Prints the figures and whether the targets hold.
 #include "duzi/models/TreeToListProxyModel.h"
 #include "tests/ui/rooms/member_list/MemberListFakes.h"
@@ -80,7 +81,7 @@ Baseline measureBaseline(int count)
     view.grab();
     b.keystrokeMs = millisSince(timer);
 
-    // Eight connections to each member, as the model makes them, and nothing else.
+    // Eight connections to each member, as a model listening to each member would make them.
     QObject receiver;
     timer.restart();
     for (const auto& m : members) {
@@ -119,7 +120,7 @@ ListFigures measureList(int count)
     QElapsedTimer timer;
     timer.start();
     auto proxy = QSharedPointer<ui::rooms::member_list::MicQueueProxy>::create(waiting);
-    ui::rooms::member_list::RoomMemberListModel model(proxy, &talkers);
+    ui::rooms::member_list::RoomMemberListModel model(proxy, &talkers, &memberlistfakes::memberChanges());
     model.setOwnUserIdSource([] { return 0; });
     duzi::models::TreeToListProxyModel flat(&model);
     ui::rooms::member_list::RoomMemberListWidget list;

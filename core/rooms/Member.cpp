@@ -56,11 +56,18 @@ void MemberPrivate::ignoredStateChanged(brevont::domain::UserId userId, bool isI
         onUserUnignored(userId);
 }
 
+void MemberPrivate::report(MemberChange what) const
+{
+    if (changes)
+        changes->report(uid, what);
+}
+
 void MemberPrivate::onUserIgnored(int userId)
 {
     if (userId != uid || ignored)
         return;
     ignored = true;
+    report(MemberChange::Ignored);
     emit q->ignoredChanged(uid);
 }
 
@@ -69,12 +76,15 @@ void MemberPrivate::onUserUnignored(int userId)
     if (userId != uid || !ignored)
         return;
     ignored = false;
+    report(MemberChange::Ignored);
     emit q->ignoredChanged(uid);
 }
 
-Member::Member(const brevont::domain::MemberData& data, QSharedPointer<IgnoreList> ignoreList)
+Member::Member(const brevont::domain::MemberData& data, QSharedPointer<IgnoreList> ignoreList,
+    QSharedPointer<MemberChanges> changes)
     : d(std::make_unique<MemberPrivate>(this, std::move(ignoreList)))
 {
+    d->changes = std::move(changes);
     d->uid = data.uid;
     d->nickname = data.nickname;
     d->displayName = data.displayName;
@@ -216,6 +226,7 @@ void Member::setIgnored(bool ignored)
         else
             d->ignoreList->remove(d->uid);
     }
+    d->report(MemberChange::Ignored);
     emit ignoredChanged(d->uid);
 }
 
@@ -229,6 +240,7 @@ void Member::setAchievement(const brevont::domain::Achievement& achievement)
     if (d->achievement == achievement)
         return;
     d->achievement = achievement;
+    d->report(MemberChange::Achievement);
     emit achievementChanged(d->uid);
 }
 
@@ -237,6 +249,7 @@ void Member::setGift(const brevont::domain::Gift& gift)
     if (d->gift == gift)
         return;
     d->gift = gift;
+    d->report(MemberChange::GiftId);
     emit giftIdChanged(d->uid);
 }
 
@@ -245,6 +258,7 @@ void Member::setAskingForMic(bool asking)
     if (d->askingForMic == asking)
         return;
     d->askingForMic = asking;
+    d->report(MemberChange::AskingForMic);
     emit askingForMicChanged(d->uid);
 }
 
@@ -253,36 +267,42 @@ void Member::setMuted(bool muted)
     if (d->muted == muted)
         return;
     d->muted = muted;
+    d->report(MemberChange::MuteState);
     emit muteStateChanged(d->uid);
 }
 
 void Member::setBigSpenderTier(const brevont::domain::BigSpenderTier& tier)
 {
     d->bigSpenderTier = tier;
+    d->report(MemberChange::BigSpenderTier);
     emit bigSpenderTierChanged(d->uid);
 }
 
 void Member::setFlairIconName(const QString& name)
 {
     d->flairIconName = name;
+    d->report(MemberChange::FlairIcon);
     emit flairIconChanged(d->uid);
 }
 
 void Member::setPublishing(bool publishing)
 {
     d->publishing = publishing;
+    d->report(MemberChange::Publishing);
     emit publishingChanged(d->uid);
 }
 
 void Member::setRestricted(bool restricted)
 {
     d->restricted = restricted;
+    d->report(MemberChange::Restricted);
     emit restrictedChanged(d->uid);
 }
 
 void Member::setViewedNow(bool viewed)
 {
     d->viewedNow = viewed;
+    d->report(MemberChange::ViewedNow);
     emit viewedNowChanged(d->uid);
 }
 

@@ -9,16 +9,19 @@
 namespace core::rooms {
 
 class IgnoreList;
+class MemberChanges;
 class MemberPrivate;
 
 // A room member built from the server's member record. Only the room session writes it, through
-// the setters below; its ignore state lives in the room's shared ignore list.
+// the setters below; its ignore state lives in the room's shared ignore list. Each change signal is
+// also reported to the room's change stream, when it has one.
 class Member : public IMember
 {
     Q_OBJECT
 
 public:
-    Member(const brevont::domain::MemberData& data, QSharedPointer<IgnoreList> ignoreList);
+    Member(const brevont::domain::MemberData& data, QSharedPointer<IgnoreList> ignoreList,
+        QSharedPointer<MemberChanges> changes = {});
     ~Member() override;
 
     int uid() const override;

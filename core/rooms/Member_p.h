@@ -2,6 +2,7 @@
 
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
+#include "core/rooms/MemberChanges.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -19,6 +20,7 @@ public:
     ~MemberPrivate() override;
 
     void ignoredStateChanged(brevont::domain::UserId userId, bool isIgnored) override;
+    void report(MemberChange what) const;
 
     Member* q;
     int uid = 0;
@@ -44,6 +46,7 @@ public:
     QString profilePictureName;
     QString flairIconName;
     QSharedPointer<IgnoreList> ignoreList;
+    QSharedPointer<MemberChanges> changes;
 
 public slots:
     void onUserIgnored(int userId);

@@ -251,7 +251,7 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
                 << record.uid;
             continue;
         }
-        auto member = QSharedPointer<Member>::create(record, ignoreList);
+        auto member = QSharedPointer<Member>::create(record, ignoreList, memberChanges);
         entry = member;
         member->setRoomId(info->id());
         memberSlot.insert(record.uid, members.size());
@@ -506,6 +506,11 @@ bool Session::isChatHistoryEnabled() const
 ICurrentTalkers* Session::currentTalkers() const
 {
     return d->currentTalkers;
+}
+
+MemberChanges* Session::memberChanges() const
+{
+    return d->memberChanges.data();
 }
 
 QSharedPointer<WaitingList> Session::waitingList() const

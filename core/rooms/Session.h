@@ -78,6 +78,7 @@ namespace core::rooms {
 class ChatlogUserInfoRepository;
 class ICurrentTalkers;
 class IMember;
+class MemberChanges;
 class IgnoreList;
 class Info;
 class RoomMessageMentionParser;
@@ -122,6 +123,8 @@ public:
     bool isChatHistoryEnabled() const;
     bool hasChatHistory() const { return isChatHistoryEnabled(); }
     ICurrentTalkers* currentTalkers() const;
+    // Every change of every member of the room, in one stream.
+    MemberChanges* memberChanges() const;
     QSharedPointer<WaitingList> waitingList() const;
     audio::Session* audioSession() const;
     // The room's admin console: present after a join as an admin, else null.

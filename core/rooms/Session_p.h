@@ -3,6 +3,7 @@
 #include "core/rooms/Session.h"
 
 #include "core/chatlog/messages/Message.h"
+#include "core/rooms/MemberChanges.h"
 
 #include <QHash>
 #include <QTimer>
@@ -102,6 +103,8 @@ public:
     int memberHoles = 0;
     // Members by user id: big rooms get thousands of member events.
     QHash<int, QSharedPointer<Member>> memberById;
+    // Shared with the members, so that one outliving the session still has somewhere to report.
+    QSharedPointer<MemberChanges> memberChanges = QSharedPointer<MemberChanges>::create();
     // Camera starts of users not yet members, each with the number of its latest event: only the
     // latest event's timer may drop the id.
     QHash<int, int> pendingPublishers;

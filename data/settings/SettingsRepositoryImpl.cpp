@@ -344,7 +344,14 @@ BREVONT_INT(recentFilter, setRecentFilter, RecentFilter)
 BREVONT_GETTER(bool, chatlogAvatarsVisible, toBool, ChatlogAvatarsVisible)
 BREVONT_GETTER(int, chatlogFontSizePx, toInt, ChatlogFontSizePx)
 BREVONT_GETTER(int, chatlogMessageGroupsSpacing, toInt, ChatlogMessageGroupsSpacing)
-BREVONT_GETTER(int, chatlogBlurPolicy, toInt, ChatlogBlurPolicy)
+int SettingsRepositoryImpl::chatlogBlurPolicy() const
+{
+    // A stored value outside the three policies would switch the picture filter off: read the default.
+    bool ok = false;
+    const int policy = d->read(K::ChatlogBlurPolicy).toInt(&ok);
+    return ok && policy >= 0 && policy <= 2 ? policy
+                                            : settingsKeyInfo(K::ChatlogBlurPolicy).defaultValue.toInt();
+}
 BREVONT_GETTER(bool, showIncomingMessagesInBlack, toBool, ShowIncomingMessagesInBlack)
 BREVONT_GETTER(bool, showCrownPoints, toBool, ShowCrownPoints)
 BREVONT_GETTER(bool, showRecentGifts, toBool, ShowRecentGifts)

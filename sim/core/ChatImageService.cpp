@@ -1,9 +1,14 @@
 #include "sim/core/ChatImageService.h"
 
+#include "sim/core/Recorder.h"
+#include "sim/core/World.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <httplib.h>
 
@@ -37,6 +42,36 @@ void chatImagePutBigEndian(QByteArray& bytes, int at, quint32 value)
 {
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+}
+
+// Whether a room or private line of the world shows that picture.
+bool chatImageIssued(const World& world, const QString& uuid)
+{
+    const QString attribute = QStringLiteral("uuid=\"%1\"").arg(uuid);
+    const auto names = [&attribute](const QVector<WorldLine>& lines) {
+        return std::any_of(lines.begin(), lines.end(),
+            [&attribute](const WorldLine& l) { return l.text.contains(attribute); });
+    };
+    for (const WorldRoom& room : world.rooms()) {
+        if (names(room.history))
+            return true;
+    }
+    for (const WorldUser& user : world.users()) {
+        for (const WorldConversation& c : world.conversationsOf(user.uid)) {
+            if (names(c.messages))
+                return true;
+        }
+    }
+    return false;
+}
+
+void checkChatImageIssued(const httplib::Request& req, const World& world, Recorder& recorder)
+{
+    const QString uuid = QString::fromStdString(req.matches[1]);
+    if (!chatImageIssued(world, uuid)) {
+        recorder.addViolation({ ViolationKind::BadHttpRequest, 0, 0,
+            QStringLiteral("GET %1 for a picture no message names").arg(QString::fromStdString(req.path)) });
+    }
 }
 
 } // namespace
@@ -81,27 +116,23 @@ QByteArray ChatImageService::oversizedPng()
     return bytes;
 }
 
-void ChatImageService::installRoutes(httplib::Server& server)
+void ChatImageService::installRoutes(httplib::Server& server, const World& world, Recorder& recorder)
 {
-    server.Get(
-        R"(/cdn/([A-Za-z0-9_-]+)/-/preview/)", [](const httplib::Request& req, httplib::Response& res) {
+    // The preview and the full picture differ only in the body a normal uuid gets.
+    const auto route = [&world, &recorder](QByteArray (*normalBody)()) {
+        return [&world, &recorder, normalBody](const httplib::Request& req, httplib::Response& res) {
+            checkChatImageIssued(req, world, recorder);
             const std::string uuid = req.matches[1];
             if (uuid == "U404") {
                 res.status = 404;
                 return;
             }
-            const QByteArray body = uuid == "UBIG" ? oversizedPng() : previewJpeg();
+            const QByteArray body = uuid == "UBIG" ? oversizedPng() : normalBody();
             res.set_content(body.toStdString(), uuid == "UBIG" ? "image/png" : "image/jpeg");
-        });
-    server.Get(R"(/cdn/([A-Za-z0-9_-]+)/)", [](const httplib::Request& req, httplib::Response& res) {
-        const std::string uuid = req.matches[1];
-        if (uuid == "U404") {
-            res.status = 404;
-            return;
-        }
-        const QByteArray body = uuid == "UBIG" ? oversizedPng() : fullJpeg();
-        res.set_content(body.toStdString(), uuid == "UBIG" ? "image/png" : "image/jpeg");
-    });
+        };
+    };
+    server.Get(R"(/cdn/([A-Za-z0-9_-]+)/-/preview/)", route(&ChatImageService::previewJpeg));
+    server.Get(R"(/cdn/([A-Za-z0-9_-]+)/)", route(&ChatImageService::fullJpeg));
 }
 
 } // namespace sim

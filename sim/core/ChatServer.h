@@ -126,10 +126,17 @@ public:
     // when there is no such room. An empty video id stops the room's video.
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
         std::optional<double> position, bool paused);
-    // A room feed notice for everybody in the room: `kind` follow, join or leave by `uid`.
+    // A room feed notice for everybody in the room: `kind` follow, join, leave, viewed (a camera
+    // view by `uid`, 0 anonymous) or live (`uid` starts publishing).
     bool pushRoomFeed(int groupId, const QString& kind, int uid);
-    // The next edit of a line in that room is answered as failed.
+    // The next edit or delete of a line in that room is answered as failed.
     void failNextEdit(int groupId);
+    void failNextDelete(int groupId);
+    // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table
+    // `id`, shown as adult when `adult`) or "private" (private room `id`, or a new one of the user
+    // named `owner` when there is none). The number of users invited; 0 for an unknown inviter,
+    // room, owner or kind.
+    int pushRoomInvite(int fromUid, const QString& kind, int id, bool adult, const QString& owner);
     // Number of signed-in sessions (for tests and the console).
     int signedInSessions() const;
 

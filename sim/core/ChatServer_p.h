@@ -128,6 +128,7 @@ public:
     bool failNextSignIn = false;
     // Rooms whose next line edit fails.
     QSet<int> failingEdits;
+    QSet<int> failingDeletes;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace sim {
 
@@ -53,6 +55,40 @@ void HistoryService::failNextHistoryRequests(int count)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->failuresToGo = std::max(0, count);
+}
+
+void HistoryService::delayHistoryReplies(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->replyDelayMs = std::max(0, milliseconds);
+}
+
+int HistoryServicePrivate::replyDelay()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return replyDelayMs;
+}
+
+std::optional<qint64> HistoryServicePrivate::fixtureMarker(const Conversation& conversation, int uid) const
+{
+    WorldRoom room;
+    if (conversation.groupId <= 0 || !world.roomByGroup(conversation.groupId, &room)
+        || !room.readMarkers.contains(uid))
+        return std::nullopt;
+    return room.readMarkers.value(uid);
+}
+
+bool HistoryServicePrivate::startPage(const QString& token)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return ++pagesInFlight[token] == 1;
+}
+
+void HistoryServicePrivate::endPage(const QString& token)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (--pagesInFlight[token] <= 0)
+        pagesInFlight.remove(token);
 }
 
 bool HistoryServicePrivate::takeFailure()
@@ -205,17 +241,23 @@ QJsonObject HistoryServicePrivate::page(
 QJsonObject HistoryServicePrivate::marker(const Conversation& conversation, int uid, bool withMentions)
 {
     const QVector<WorldLine> lines = linesOf(conversation);
+    const std::optional<qint64> fromFixture = fixtureMarker(conversation, uid);
+    WorldUser requester;
+    world.user(uid, &requester);
     std::lock_guard<std::mutex> lock(mutex);
     const QString key = historyStateKey(uid, conversation);
     QJsonObject answer;
     const auto it = markers.constFind(key);
-    const qint64 readUpTo = it == markers.cend() ? 0 : it.value();
+    std::optional<qint64> stored = fromFixture;
+    if (it != markers.cend())
+        stored = it.value();
+    const qint64 readUpTo = stored.value_or(0);
+    // Lines of blocked senders are never shown, so they are not counted either.
     int unread = 0;
     for (const WorldLine& line : lines)
-        unread += line.id > readUpTo && line.uid != uid ? 1 : 0;
-    answer.insert(
-        QStringLiteral("result"), it == markers.cend() ? QStringLiteral("none") : QStringLiteral("found"));
-    if (it != markers.cend())
+        unread += line.id > readUpTo && line.uid != uid && !requester.blocked.contains(line.uid) ? 1 : 0;
+    answer.insert(QStringLiteral("result"), stored ? QStringLiteral("found") : QStringLiteral("none"));
+    if (stored)
         answer.insert(QStringLiteral("messageId"), QString::number(readUpTo));
     answer.insert(QStringLiteral("amount"), unread);
     QJsonArray mentions;
@@ -264,6 +306,16 @@ void HistoryService::installRoutes(httplib::Server& server)
               const auto conversation = d->authorize(req, res, imKey);
               if (!conversation)
                   return;
+              // A chat log asks for one page at a time.
+              const QString token = historyParam(req, "access_token");
+              if (!d->startPage(token)) {
+                  d->recorder.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+                      QStringLiteral("%1 while another history page for the same token is on its way")
+                          .arg(QString::fromStdString(req.path)) });
+              }
+              const std::shared_ptr<void> done(nullptr, [this, token](void*) { d->endPage(token); });
+              if (const int delay = d->replyDelay())
+                  std::this_thread::sleep_for(std::chrono::milliseconds(delay));
               if (d->takeFailure()) {
                   res.status = 500;
                   return;

@@ -26,6 +26,8 @@ public:
     void installRoutes(httplib::Server& server);
     // The next `count` history pages are answered with HTTP 500.
     void failNextHistoryRequests(int count);
+    // Every history page waits that long before it is answered (0: at once).
+    void delayHistoryReplies(int milliseconds);
 
 private:
     std::unique_ptr<HistoryServicePrivate> d;

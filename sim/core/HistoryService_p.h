@@ -45,6 +45,12 @@ public:
     void setMarker(const Conversation& conversation, int uid, const QString& value);
     void markMentionsRead(const Conversation& conversation, int uid);
     bool takeFailure();
+    int replyDelay();
+    // Counts a history page in flight for the token; false when another one already is.
+    bool startPage(const QString& token);
+    void endPage(const QString& token);
+    // The line a user had read up to when the world was loaded, if the fixture names one.
+    std::optional<qint64> fixtureMarker(const Conversation& conversation, int uid) const;
 
     World& world;
     Recorder& recorder;
@@ -52,6 +58,8 @@ public:
     QHash<QString, qint64> markers; // "<uid>/<conversation>"
     QHash<QString, qint64> mentionsRead; // "<uid>/<conversation>"
     int failuresToGo = 0;
+    int replyDelayMs = 0;
+    QHash<QString, int> pagesInFlight; // per token
 };
 
 } // namespace sim

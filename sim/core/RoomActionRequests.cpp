@@ -241,6 +241,11 @@ void ChatServerPrivate::onDeleteRoomLine(int c, Session& s, const CliDeleteRoomM
         return;
     }
     const char* action = own ? "delete" : "adminDelete";
+    if (failingDeletes.remove(r.group_id())) {
+        answerLineRevision(
+            c, r.group_id(), r.message_id(), action, QString(), QStringLiteral("Something went wrong."));
+        return;
+    }
     world.reviseRoomLine(r.group_id(), id, QString::fromLatin1(action), QString());
     answerLineRevision(c, r.group_id(), r.message_id(), action, QString(), QString());
     relayLineRevision(r.group_id(), r.message_id(), action, QString(), c);

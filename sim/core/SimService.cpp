@@ -84,7 +84,8 @@ bool SimService::start(const SimOptions& options, QString* error)
     });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
-    d->rest->addRoutes([this](httplib::Server& server) { d->chatImages.installRoutes(server); });
+    d->rest->addRoutes(
+        [this](httplib::Server& server) { d->chatImages.installRoutes(server, d->world, d->recorder); });
     d->rest->addRoutes([this](httplib::Server& server) { d->siteAssets.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });

@@ -101,8 +101,8 @@ public:
     // "kv-otl NAME" (see SignUpService).
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);
-    // The chat-log words of `control` (history-fail, say, whisper, gift, feed, edit-fail); empty for
-    // any other word.
+    // The chat-log words of `control` (history-fail, history-delay, say, whisper, gift, feed,
+    // edit-fail, delete-fail, yt, invite); empty for any other word.
     QString chatlogControl(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);

@@ -324,6 +324,16 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         r.talkers = intList(o.value(QLatin1String("talkers")));
         r.history = readLines(o.value(QLatin1String("history")).toArray(), &loaded.lastMessageId);
         r.keepsHistory = o.value(QLatin1String("keeps_history")).toBool(true);
+        const QJsonObject markers = o.value(QLatin1String("read_markers")).toObject();
+        for (auto it = markers.begin(); it != markers.end(); ++it) {
+            const int place = it.value().toInt(-1);
+            if (place < 0 || place >= r.history.size()) {
+                *error
+                    = QStringLiteral("room %1: read marker of %2 outside its history").arg(r.name, it.key());
+                return false;
+            }
+            r.readMarkers.insert(it.key().toInt(), r.history.at(place).id);
+        }
         r.textRestricted = o.value(QLatin1String("text_restricted")).toBool(false);
         r.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
         r.followers = o.value(QLatin1String("followers_count")).toInt();

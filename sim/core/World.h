@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -113,6 +114,9 @@ struct WorldRoom
     QVector<int> talkers; // who talks at start (reported by the audio side, not the chat side)
     QVector<WorldLine> history;
     bool keepsHistory = true;
+    // Per user, the history line read up to when the world was loaded ("read_markers" in the
+    // fixture names it by its place in "history").
+    QHash<int, qint64> readMarkers;
     // Above 0 for a private room, which is joined by its token and has no table.
     int privateId = 0;
     // Made-up guests who are always present (uids from kCrowdUidBase + 1), for big rooms.

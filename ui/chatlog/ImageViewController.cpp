@@ -68,8 +68,21 @@ void ImageViewControllerPrivate::showViewer(const QUrl& imageUrl, const QString&
     viewer->setImageId(imageId);
     QPointer<QWidget> parent(anchor);
     connect(viewer, &ImageView::downloadRequested, this, [this, imageUrl, imageId, parent] {
-        if (parent)
+        if (!parent)
+            return;
+        if (cachedImagePath(imageId)) {
             saveAs(imageUrl, imageId, parent);
+            return;
+        }
+        // The download failed earlier: the button fetches the picture again and saves it once it is here,
+        // instead of doing nothing.
+        pendingSaveId = imageId;
+        download(imageUrl, imageId);
+        updateDownloadState(imageId);
+    });
+    connect(viewer, &QObject::destroyed, this, [this, imageId] {
+        if (pendingSaveId == imageId)
+            pendingSaveId.clear();
     });
     viewer->showOver(anchor);
 }

@@ -229,8 +229,8 @@ void TextMessageWidgetPrivate::rewriteFinalText()
 
 void TextMessageWidgetPrivate::updateMenuButton()
 {
-    // Once a failure strip was shown for this row, the menu stays off.
-    menuButton->setVisible(hovered && !errorWidget);
+    // The failure strip takes the menu's place while it shows; a refilled row gets its menu back.
+    menuButton->setVisible(hovered && !(errorWidget && !errorWidget->isHidden()));
     if (menuButton->isVisible())
         menuButton->raise();
 }

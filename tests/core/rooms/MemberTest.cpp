@@ -4,6 +4,7 @@
 #include "core/gifts/FlairManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Member.h"
+#include "core/rooms/MemberChanges.h"
 #include "duzi/base/Reply.h"
 
 #include <QPixmap>
@@ -19,6 +20,8 @@ using core::rooms::ClientPlatform;
 using core::rooms::IgnoreList;
 using core::rooms::IMember;
 using core::rooms::Member;
+using core::rooms::MemberChange;
+using core::rooms::MemberChanges;
 
 namespace {
 
@@ -122,6 +125,7 @@ struct MemberSetterCase
 {
     const char* name;
     void (IMember::*signal)(int);
+    MemberChange change;
     std::function<void(Member&)> setSame;
     int emissions;
 };
@@ -130,38 +134,47 @@ class MemberSetterTest : public ::testing::TestWithParam<MemberSetterCase>
 {
 };
 
-TEST_P(MemberSetterTest, EmitsWithTheUid)
+// The room's change stream hears every emission, as the change it names, before the member's own
+// signal goes out, so a list listening only to the stream misses nothing.
+TEST_P(MemberSetterTest, EmitsWithTheUidAndReportsToTheRoom)
 {
     const MemberSetterCase& c = GetParam();
-    Member member(memberTestRecord(), QSharedPointer<IgnoreList>::create(nullptr));
-    QSignalSpy spy(&member, c.signal);
+    auto changes = QSharedPointer<MemberChanges>::create();
+    Member member(memberTestRecord(), QSharedPointer<IgnoreList>::create(nullptr), changes);
+    QStringList order;
+    QObject::connect(changes.data(), &MemberChanges::memberChanged,
+        [&](int uid, MemberChange what) { order << QStringLiteral("report %1 %2").arg(uid).arg(int(what)); });
+    QObject::connect(&member, c.signal, [&](int uid) { order << QStringLiteral("signal %1").arg(uid); });
     c.setSame(member);
     c.setSame(member);
-    ASSERT_EQ(spy.count(), c.emissions);
-    for (const auto& args : spy)
-        EXPECT_EQ(args.at(0).toInt(), 7);
+    QStringList expected;
+    for (int i = 0; i < c.emissions; ++i)
+        expected << QStringLiteral("report 7 %1").arg(int(c.change)) << QStringLiteral("signal 7");
+    EXPECT_EQ(order, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Setters, MemberSetterTest,
-    ::testing::Values(MemberSetterCase { "AchievementCurrentValue", &IMember::achievementChanged,
-                          [](Member& m) { m.setAchievement(brevont::domain::Achievement(0)); }, 0 },
-        MemberSetterCase { "AchievementNewValue", &IMember::achievementChanged,
+    ::testing::Values(
+        MemberSetterCase { "AchievementCurrentValue", &IMember::achievementChanged, MemberChange::Achievement,
+            [](Member& m) { m.setAchievement(brevont::domain::Achievement(0)); }, 0 },
+        MemberSetterCase { "AchievementNewValue", &IMember::achievementChanged, MemberChange::Achievement,
             [](Member& m) { m.setAchievement(brevont::domain::Achievement(4)); }, 1 },
-        MemberSetterCase { "GiftCurrentValue", &IMember::giftIdChanged,
+        MemberSetterCase { "GiftCurrentValue", &IMember::giftIdChanged, MemberChange::GiftId,
             [](Member& m) { m.setGift(brevont::domain::Gift(0)); }, 0 },
-        MemberSetterCase {
-            "AskingForMic", &IMember::askingForMicChanged, [](Member& m) { m.setAskingForMic(true); }, 1 },
-        MemberSetterCase { "Muted", &IMember::muteStateChanged, [](Member& m) { m.setMuted(true); }, 1 },
-        MemberSetterCase {
-            "PublishingAlways", &IMember::publishingChanged, [](Member& m) { m.setPublishing(false); }, 2 },
-        MemberSetterCase {
-            "RestrictedAlways", &IMember::restrictedChanged, [](Member& m) { m.setRestricted(false); }, 2 },
-        MemberSetterCase {
-            "ViewedNowAlways", &IMember::viewedNowChanged, [](Member& m) { m.setViewedNow(false); }, 2 },
-        MemberSetterCase { "TierAlways", &IMember::bigSpenderTierChanged,
+        MemberSetterCase { "AskingForMic", &IMember::askingForMicChanged, MemberChange::AskingForMic,
+            [](Member& m) { m.setAskingForMic(true); }, 1 },
+        MemberSetterCase { "Muted", &IMember::muteStateChanged, MemberChange::MuteState,
+            [](Member& m) { m.setMuted(true); }, 1 },
+        MemberSetterCase { "PublishingAlways", &IMember::publishingChanged, MemberChange::Publishing,
+            [](Member& m) { m.setPublishing(false); }, 2 },
+        MemberSetterCase { "RestrictedAlways", &IMember::restrictedChanged, MemberChange::Restricted,
+            [](Member& m) { m.setRestricted(false); }, 2 },
+        MemberSetterCase { "ViewedNowAlways", &IMember::viewedNowChanged, MemberChange::ViewedNow,
+            [](Member& m) { m.setViewedNow(false); }, 2 },
+        MemberSetterCase { "TierAlways", &IMember::bigSpenderTierChanged, MemberChange::BigSpenderTier,
             [](Member& m) { m.setBigSpenderTier(brevont::domain::BigSpenderTier(0)); }, 2 },
-        MemberSetterCase {
-            "FlairAlways", &IMember::flairIconChanged, [](Member& m) { m.setFlairIconName(QString()); }, 2 }),
+        MemberSetterCase { "FlairAlways", &IMember::flairIconChanged, MemberChange::FlairIcon,
+            [](Member& m) { m.setFlairIconName(QString()); }, 2 }),
     [](const ::testing::TestParamInfo<MemberSetterCase>& info) { return std::string(info.param.name); });
 
 TEST(MemberTest, SettersStoreBeforeEmitting)
@@ -246,6 +259,25 @@ TEST_F(MemberIgnoreTest, GoneMembersAreNotTold)
     list->remove(7);
     EXPECT_EQ(bobSpy.count(), 2);
     EXPECT_EQ(carolSpy.count(), 0);
+}
+
+// Ignoring, by the list or through the member, reaches the room's stream for that user only.
+TEST(MemberTest, IgnoreChangesReachTheRoomStream)
+{
+    auto list = QSharedPointer<IgnoreList>::create(nullptr);
+    auto changes = QSharedPointer<MemberChanges>::create();
+    Member bob(memberTestRecord(7), list, changes);
+    Member carol(memberTestRecord(8), list, changes);
+    QVector<std::pair<int, MemberChange>> reports;
+    QObject::connect(changes.data(), &MemberChanges::memberChanged, [&](int uid, MemberChange what) {
+        reports.append({ uid, what });
+    });
+    list->add(7);
+    carol.setIgnored(true);
+    list->remove(7);
+    const QVector<std::pair<int, MemberChange>> expected { { 7, MemberChange::Ignored },
+        { 8, MemberChange::Ignored }, { 7, MemberChange::Ignored } };
+    EXPECT_EQ(reports, expected);
 }
 
 TEST(MemberTest, IgnoredStateAnswersFromTheListBeforeTheMemberSignals)

@@ -409,7 +409,7 @@ const std::vector<KeyCase>& keyCases()
             [](SettingsRepository& r) { r.setChatlogMessageGroupsSpacing(4242); }, QVariant(4242) },
         { "ChatlogBlurPolicy", SettingsKey::ChatlogBlurPolicy, "chatlog_blur_policy", SettingsArea::User,
             QVariant(0), [](SettingsRepository& r) { return QVariant(r.chatlogBlurPolicy()); },
-            [](SettingsRepository& r) { r.setChatlogBlurPolicy(4242); }, QVariant(4242) },
+            [](SettingsRepository& r) { r.setChatlogBlurPolicy(2); }, QVariant(2) },
         { "ShowIncomingMessagesInBlack", SettingsKey::ShowIncomingMessagesInBlack,
             "show_incoming_messages_in_black", SettingsArea::User, QVariant(true),
             [](SettingsRepository& r) { return QVariant(r.showIncomingMessagesInBlack()); },
@@ -630,6 +630,19 @@ TEST_F(SettingsKeysTest, WithoutCurrentUserPerUserKeysReadDefaultsAndAreNotWritt
             SCOPED_TRACE(c.name);
             EXPECT_TRUE(sameVariant(c.get(*repo), c.defaultValue));
         }
+    }
+}
+
+TEST_F(SettingsKeysTest, ABlurPolicyOutsideTheThreeReadsAsTheDefault)
+{
+    const QString key = settingsPhysicalKey(SettingsArea::User, QStringLiteral("chatlog_blur_policy"), 4);
+    for (const auto& [stored, read] : std::vector<std::pair<QVariant, int>> {
+             { 2, 2 }, { 1, 1 }, { 3, 0 }, { -1, 0 }, { QStringLiteral("two"), 0 } }) {
+        SCOPED_TRACE(stored.toString().toStdString());
+        fileReader()->setValue(key, stored);
+        auto repo = makeRepository();
+        repo->setCurrentUserId(4);
+        EXPECT_EQ(repo->chatlogBlurPolicy(), read);
     }
 }
 

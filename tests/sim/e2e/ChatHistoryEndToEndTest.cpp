@@ -12,6 +12,7 @@
 #include "core/web/WebServices.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
+#include "sim/core/World.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/chatlog/ChatlogTestSupport.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -347,6 +348,31 @@ TEST_F(ChatHistoryEndToEnd, AliceReadsTheHallsHistoryPageByPage)
     EXPECT_TRUE(shownById(doomed));
     expectSound();
     EXPECT_FALSE(HistoryLogCapture::all().contains(token)) << "the history token never reaches a log line";
+}
+
+// alice's conversation with bob: its stored events become their own entries, in page order.
+TEST_F(ChatHistoryEndToEnd, AlicesConversationWithBobHoldsItsClearedHistoryMissedCallAndGift)
+{
+    history->setToken(sim().world().imHistoryToken(1001));
+    history->setImId(QString::number(sim::World::conversationKey(1001, kBob)));
+    session->open();
+    ASSERT_EQ(waitForLoad(), QStringLiteral("succeeded"));
+    QVector<Message::Type> kinds;
+    for (const MessagePtr& m : chatlog->messages()) {
+        if (m->type != Message::Type::Timestamp)
+            kinds.append(m->type);
+    }
+    EXPECT_EQ(kinds,
+        QVector<Message::Type>({ Message::Type::HistoryCleared, Message::Type::CallInfo, Message::Type::Gift,
+            Message::Type::Text, Message::Type::Text }));
+    for (const MessagePtr& m : chatlog->messages()) {
+        if (m->type == Message::Type::Gift) {
+            const auto* gift = static_cast<const core::chatlog::messages::Gift*>(m.data());
+            EXPECT_EQ(gift->giftId, brevont::domain::Gift(1702));
+            EXPECT_EQ(gift->text, QStringLiteral("for you"));
+        }
+    }
+    expectSound();
 }
 
 } // namespace chathistoryendtoendtest

@@ -1,23 +1,32 @@
 // The chat log of a room window against the simulated service: alice opens the Lounge and sees its
-// stored history as rows, a line mentioning her raises "@1", a failed history page shows the
-// load-error strip whose RETRY loads it, and a picture's thumbnail and full image are fetched.
+// stored history as rows (gifts, welcome, warning, an unknown event, the divider at her read marker),
+// a line mentioning her raises "@1", a failed history page shows the load-error strip whose RETRY
+// loads it, a slow one keeps the loading row, a picture's thumbnail and full image are fetched, feed
+// notices, refused edits and deletes, invitations and video notices come through the control words.
 
 #include "EndToEndFixture.h"
 
 #include "core/Core.h"
 #include "core/chatlog/CommonChatlog.h"
+#include "core/events/Bus.h"
+#include "core/events/YouTubeVideoEvents.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebServices.h"
+#include "core/youtube/YouTubeManager.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "domain/gateway/ChatlogImage.h"
+#include "domain/gateway/ContentRating.h"
+#include "domain/gateway/RoomJoinRecords.h"
 #include "testkit/EnginePump.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
@@ -31,6 +40,7 @@
 #include "ui/rooms/RoomWidgetManager.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
+#include "support/FakeYoutubePlayer.h"
 #include "support/NullSettingsRepository.h"
 #include "tests/core/router/RouterFakes.h"
 
@@ -41,10 +51,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -55,6 +69,7 @@ using ui::chatlog::ChatlogView;
 constexpr int kLogLoungeTable = 5001;
 constexpr int kLogLoungeGroup = 2001;
 constexpr int kLogCarolUid = 1003;
+constexpr int kLogLoungebotUid = 1102;
 
 class ChatlogViewEndToEnd : public e2etest::EndToEndClient
 {
@@ -88,6 +103,9 @@ protected:
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         rooms.session.makeChatHistoryGateway
             = [w = web_.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
+        // The own camera and service tier decide which camera-view notice a room shows.
+        rooms.session.isPublishingVideoInRoom = [this](const auto&) { return cameraOn_; };
+        rooms.session.ownServiceTier = [this] { return serviceTier_; };
         rooms.session.setChatHistoryToken
             = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
                   static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
@@ -136,6 +154,9 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() > 40; }, kWaitMs))
                 << view->model()->rowCount() << " rows, " << lounge_->chatlog()->messages().size()
                 << " entries";
+            // alice's read marker places the new-messages divider.
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return lounge_->chatlog()->lastReadMarker().has_value(); }, kWaitMs));
         }
         return view;
     }
@@ -173,7 +194,33 @@ protected:
         = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
     std::unique_ptr<ui::rooms::RoomWidgetManager> windows_;
     QSharedPointer<Session> lounge_;
+    bool cameraOn_ = false;
+    int serviceTier_ = 0;
 };
+
+// The rows of one kind, each as the value of `role`.
+QVariantList rowsOfKind(const QAbstractItemModel& model, ui::chatlog::ChatlogItemType kind, int role)
+{
+    QVariantList values;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        if (index.data(ui::chatlog::itemTypeRole).toInt() == kind)
+            values.append(index.data(role));
+    }
+    return values;
+}
+
+// The system row whose text is `text`, or an invalid index.
+QModelIndex systemRowWithText(const QAbstractItemModel& model, const QString& text)
+{
+    for (int row = model.rowCount() - 1; row >= 0; --row) {
+        const QModelIndex index = model.index(row, 0);
+        if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
+            && index.data(ui::chatlog::systemTextRole).toString() == text)
+            return index;
+    }
+    return {};
+}
 
 TEST_F(ChatlogViewEndToEnd, TheLoungeHistoryShowsAsRowsAndAMentionRaisesTheButton)
 {
@@ -266,6 +313,250 @@ TEST_F(ChatlogViewEndToEnd, APictureLoadsItsThumbnailAndOpensTheFullImage)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return images->cachedImagePath(QStringLiteral("U1")).has_value(); }, kWaitMs));
     QTest::qWait(50);
+}
+
+TEST_F(ChatlogViewEndToEnd, TheLoungesGiftWelcomeAndWarningRecordsShowAsTheirRowsBelowTheMarker)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    EXPECT_EQ(rowsOfKind(model, Gift, giftIdRole), QVariantList({ 12, 1701, 1702 }));
+    EXPECT_EQ(rowsOfKind(model, Gift, giftDescriptionRole).value(0).toString(), QStringLiteral("Rose"));
+    EXPECT_EQ(rowsOfKind(model, Welcome, welcomeTitleRole), QVariantList({ QStringLiteral("Lounge") }));
+    EXPECT_EQ(rowsOfKind(model, Welcome, welcomeTextRole),
+        QVariantList({ QStringLiteral("Grab a seat and say hello.") }));
+    const QModelIndex warning
+        = systemRowWithText(model, QStringLiteral("The Lounge closes for maintenance at 03:00."));
+    ASSERT_TRUE(warning.isValid());
+    EXPECT_EQ(warning.data(systemIconRole).value<SystemMessageIconType>(), SystemMessageIconType::Warning);
+    EXPECT_TRUE(systemRowWithText(model,
+        QStringLiteral(
+            "Your version of Brevont doesn't support this content. Please update the app to view it."))
+                    .isValid())
+        << "an event the program does not know";
+
+    // alice had read up to "#286": the divider follows it, and twelve lines are new.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !rowsOfKind(model, NewDivider, itemTypeRole).isEmpty(); }, kWaitMs));
+    int divider = -1;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, 0).data(itemTypeRole).toInt() == NewDivider)
+            divider = row;
+    }
+    int above = divider - 1;
+    while (above > 0 && model.index(above, 0).data(itemTypeRole).toInt() != Text)
+        --above;
+    EXPECT_EQ(
+        model.index(above, 0).data(messageTextRole).toString(), QStringLiteral("That song was great #286"));
+    EXPECT_EQ(lounge_->chatlog()->unreadCount(), 12);
+    EXPECT_LE(lounge_->chatlog()->unreadMentions().size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lounge_->chatlog()->unreadMentions().size() == 2
+                || lounge_->chatlog()->unreadMentions().size() == 1;
+        },
+        kWaitMs))
+        << "the marker names two mentions; the one in view may be read already";
+}
+
+TEST_F(ChatlogViewEndToEnd, CameraViewsAndANewPublisherShowTheirFeedTexts)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    cameraOn_ = true;
+    struct FeedCase
+    {
+        const char* name;
+        int tier;
+        QString argument;
+        QString text;
+        QString button;
+        SystemMessageButtonActionType action;
+        QVariant buttonUser;
+    };
+    const std::vector<FeedCase> cases {
+        { "free tier", 0, QStringLiteral("2001 viewed 1102"), QStringLiteral("Someone viewed your webcam"),
+            QStringLiteral("Upgrade to see who!"), SystemMessageButtonActionType::Upgrade, QVariant() },
+        { "anonymous", 2, QStringLiteral("2001 viewed 0"), QStringLiteral("Anonymous viewed your webcam"),
+            QString(), SystemMessageButtonActionType::None, QVariant() },
+        { "a member", 2, QStringLiteral("2001 viewed 1102"), QStringLiteral("loungebot viewed your webcam"),
+            QString(), SystemMessageButtonActionType::None, QVariant() },
+        { "now live", 2, QStringLiteral("2001 live 1102"), QStringLiteral("loungebot is now live!"),
+            QStringLiteral("View Webcam"), SystemMessageButtonActionType::ViewWebcam,
+            QVariant(kLogLoungebotUid) },
+    };
+    for (const FeedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        serviceTier_ = c.tier;
+        ASSERT_EQ(sim().control(QStringLiteral("feed"), c.argument), QStringLiteral("feed sent"));
+        QModelIndex row;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                row = systemRowWithText(model, c.text);
+                return row.isValid();
+            },
+            kWaitMs));
+        EXPECT_EQ(row.data(systemButtonTextRole).toString(), c.button);
+        EXPECT_EQ(row.data(systemButtonActionRole).value<SystemMessageButtonActionType>(), c.action);
+        EXPECT_EQ(row.data(systemButtonUserIdRole), c.buttonUser);
+        EXPECT_EQ(row.row(), model.rowCount() - 1) << "appended at the bottom";
+    }
+}
+
+// alice's own line whose edit and then delete the service refuses: the row says which one failed.
+TEST_F(ChatlogViewEndToEnd, ARefusedEditAndDeleteShowTheirFailureOnTheRow)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    lounge_->sendMessage(QStringLiteral("a line to change"));
+    QModelIndex own;
+    const auto ownRowConfirmed = [&] {
+        for (int row = model.rowCount() - 1; row >= 0; --row) {
+            const QModelIndex index = model.index(row, 0);
+            if (index.data(messageTextRole).toString() == QStringLiteral("a line to change")) {
+                own = index;
+                const auto entry = lounge_->chatlog()->findMessage(index.data(localIdRole).toInt());
+                return entry && entry->serverMessageId.has_value();
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ownRowConfirmed, kWaitMs));
+    const int localId = own.data(localIdRole).toInt();
+
+    struct Refusal
+    {
+        QString word;
+        std::function<void()> ask;
+        QString text;
+    };
+    const std::vector<Refusal> refusals {
+        { QStringLiteral("edit-fail"), [&] { lounge_->editMessage(localId, QStringLiteral("changed")); },
+            QStringLiteral("Edit failed") },
+        { QStringLiteral("delete-fail"), [&] { lounge_->deleteMessage(localId); },
+            QStringLiteral("Delete failed") },
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.word.toStdString());
+        ASSERT_FALSE(
+            sim().control(r.word, QString::number(kLogLoungeGroup)).startsWith(QLatin1String("error:")));
+        r.ask();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return ownRowConfirmed() && own.data(actionFailedRole).toBool()
+                    && own.data(actionFailedTextRole).toString() == r.text;
+            },
+            kWaitMs));
+    }
+    EXPECT_EQ(own.data(messageTextRole).toString(), QStringLiteral("a line to change")) << "nothing changed";
+}
+
+// While history pages are slow, the busy row stays at the top until the older page arrives.
+TEST_F(ChatlogViewEndToEnd, ASlowHistoryPageKeepsTheLoadingRowAtTheTop)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    ASSERT_EQ(sim().control(QStringLiteral("history-delay"), QStringLiteral("1500")),
+        QStringLiteral("history pages wait 1500 ms"));
+    const int before = model.rowCount();
+    for (int i = 0; i < 200 && model.index(0, 0).data(itemTypeRole).toInt() != Loading; ++i) {
+        wheelUp(view, 5);
+        QTest::qWait(5);
+    }
+    ASSERT_EQ(model.index(0, 0).data(itemTypeRole).toInt(), Loading);
+    QTest::qWait(700);
+    EXPECT_EQ(model.index(0, 0).data(itemTypeRole).toInt(), Loading) << "still waiting for the page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.rowCount() > before + 2; }, kWaitMs));
+    EXPECT_NE(model.index(0, 0).data(itemTypeRole).toInt(), Loading);
+    sim().control(QStringLiteral("history-delay"), QStringLiteral("0"));
+    // Rows that arrive at the top may ask for the next page: let it answer before the room goes.
+    QTest::qWait(300);
+}
+
+// bob's invitations, as the service words them, reach alice: the Lounge shown as adult through the
+// invitations repository, and a private room with its owner and a join token.
+TEST_F(ChatlogViewEndToEnd, InvitationsFromBobReachAlice)
+{
+    auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(gateway_);
+    invites->setRoomBrowser(std::make_shared<core::rooms::RoomBrowser>(gateway_));
+    QSignalSpy received(invites.get(), &brevont::domain::RoomInvitesRepository::roomInvitationReceived);
+    ASSERT_EQ(sim().control(QStringLiteral("invite"), QStringLiteral("public 5001 adult")),
+        QStringLiteral("invited 1 user(s)"));
+    ASSERT_TRUE(received.wait(kWaitMs));
+    auto invitation = received.at(0).at(0).value<brevont::domain::RoomInvitation>();
+    EXPECT_EQ(invitation.inviterName, QStringLiteral("bob"));
+    EXPECT_EQ(invitation.room.name, QStringLiteral("Lounge"));
+    EXPECT_EQ(invitation.room.id.groupId(), kLogLoungeGroup);
+    EXPECT_EQ(invitation.room.rating, int(brevont::domain::ContentRating::Adult));
+
+    // The private one as the gateway reads it; naming it by its token is the room directory's part.
+    QSignalSpy asked(gateway_.get(), &brevont::domain::ServerGateway::roomInvitationReceived);
+    ASSERT_EQ(sim().control(QStringLiteral("invite"), QStringLiteral("private 1 carol")),
+        QStringLiteral("invited 1 user(s)"));
+    ASSERT_TRUE(asked.wait(kWaitMs));
+    invitation = asked.at(0).at(0).value<brevont::domain::RoomInvitation>();
+    EXPECT_EQ(invitation.inviterName, QStringLiteral("bob"));
+    EXPECT_EQ(invitation.room.ownerNickname, QStringLiteral("carol"));
+    EXPECT_EQ(invitation.room.name, QStringLiteral("carol's room"));
+    EXPECT_TRUE(invitation.room.id.isPrivate());
+    ASSERT_TRUE(invitation.room.joinToken.has_value());
+    EXPECT_FALSE(invitation.room.joinToken->isEmpty());
+}
+
+// loungebot plays a video for the room and stops it: the log tells both, by name and title.
+TEST_F(ChatlogViewEndToEnd, AVideoStartedAndStoppedInTheRoomShowsTwoNotices)
+{
+    using namespace ui::chatlog;
+    struct LogBus
+    {
+        LogBus() { core::events::Bus::init(); }
+        ~LogBus() { core::events::Bus::teardown(); }
+    } bus;
+    QStringList video;
+    testsupport::FakeYoutubePlayer player(&video);
+    player.page = testsupport::FakeYoutubePlayer::Loaded;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    const QAbstractItemModel& model = *view->model();
+    lounge_->youTubeManager()->setPlayerController(&player);
+
+    ASSERT_EQ(sim().control(QStringLiteral("yt"), QStringLiteral("2001 start 1102 A song")),
+        QStringLiteral("video started"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QString& call : video) {
+                if (call.contains(QLatin1String("simvideo001")))
+                    return true;
+            }
+            return false;
+        },
+        kWaitMs))
+        << video.join(QLatin1Char('\n')).toStdString();
+    player.enterReady();
+    core::events::Bus::send(new core::events::YouTubeVideoChangedState(
+        nullptr, QStringLiteral("simvideo001"), QStringLiteral("play"), 0.0, lounge_->info()->id()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return systemRowWithText(
+                model, QStringLiteral("loungebot has started YouTube: Now Playing \"A song\""))
+                .isValid();
+        },
+        kWaitMs));
+
+    ASSERT_EQ(sim().control(QStringLiteral("yt"), QStringLiteral("2001 stop 1102 A song")),
+        QStringLiteral("video stopped"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return systemRowWithText(model, QStringLiteral("loungebot stopped playing \"A song\"")).isValid();
+        },
+        kWaitMs));
 }
 
 } // namespace

@@ -440,11 +440,23 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Be nice."), false));
     ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Welcome, alice!"), true));
     ASSERT_TRUE(sim().giftToMember(kLoungeGroup, kBobUid, kAliceUid, 3, QStringLiteral("Rose")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return roomChatEntry(room, Type::Gift, kBobUid); }, kRoomsWaitMs));
+    // The stored history holds gifts of bob's as well: wait for this one.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto gift = roomChatEntry(room, Type::Gift, kBobUid);
+            return gift
+                && gift.staticCast<core::chatlog::messages::Gift>()->giftId == brevont::domain::Gift(3);
+        },
+        kRoomsWaitMs));
     EXPECT_TRUE(roomChatEntry(room, Type::Whisper, kBobUid));
     EXPECT_TRUE(roomChatEntry(room, Type::Sticker, kBobUid));
-    EXPECT_TRUE(roomChatEntry(room, Type::ServerWarning));
-    EXPECT_TRUE(roomChatEntry(room, Type::RoomWelcome));
+    const auto warning = roomChatEntry(room, Type::ServerWarning);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning.staticCast<core::chatlog::messages::ServerWarning>()->text, QStringLiteral("Be nice."));
+    const auto welcome = roomChatEntry(room, Type::RoomWelcome);
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(
+        welcome.staticCast<core::chatlog::messages::RoomWelcome>()->text, QStringLiteral("Welcome, alice!"));
     // The giver's lines are highlighted for alice now.
     ASSERT_TRUE(sim().say(kLoungeGroup, kBobUid, QStringLiteral("Enjoy")));
     ASSERT_TRUE(

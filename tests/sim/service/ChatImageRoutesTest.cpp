@@ -53,5 +53,18 @@ TEST_F(ChatImageRoutesTest, PreviewsAndFullPictures)
     EXPECT_EQ(pictureSize(full->body, true), QSize(60, 40));
 }
 
+TEST_F(ChatImageRoutesTest, APictureNoMessageNamesIsServedAndRecorded)
+{
+    for (const char* target : { "/cdn/UNKNOWN/-/preview/", "/cdn/UNKNOWN/" }) {
+        SCOPED_TRACE(target);
+        auto answer = getPicture(target);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        const QVector<Violation> violations = takeViolations();
+        ASSERT_EQ(violations.size(), 1);
+        EXPECT_EQ(violations.at(0).kind, ViolationKind::BadHttpRequest);
+    }
+}
+
 } // namespace
 } // namespace sim::testing

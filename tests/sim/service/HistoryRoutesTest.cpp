@@ -227,7 +227,13 @@ TEST_F(HistoryRoutesTest, PrivateConversationsNeedTheOwnKey)
     const quint64 own = World::conversationKey(1001, 1002);
     const QJsonObject page
         = getJson("/_brevont/client/v2/im/" + std::to_string(own) + "/history?access_token=" + token);
-    EXPECT_EQ(page.value("messages").toArray().size(), 2);
+    // A cleared history, a missed call and a gift come before the two lines.
+    const QJsonArray messages = page.value("messages").toArray();
+    ASSERT_EQ(messages.size(), 5);
+    QStringList events;
+    for (const QJsonValue& m : messages)
+        events << m.toObject().value("event").toObject().value("event").toString();
+    EXPECT_EQ(events, QStringList({ "history_cleared", "OneToOneCallMissed", "SendVgift", "", "" }));
     const QJsonObject marker
         = getJson("/_brevont/client/v2/im/" + std::to_string(own) + "/marker/get?access_token=" + token);
     EXPECT_EQ(marker.value("result").toString(), QStringLiteral("none"));

@@ -6,6 +6,7 @@
 
 #include "core/Core.h"
 #include "core/chatlog/messages/Gift.h"
+#include "core/session/MyUserInfo.h"
 #include "domain/RoomId.h"
 #include "domain/gateway/ChatlogImage.h"
 #include "domain/image/ChatlogImageGateway.h"
@@ -15,7 +16,11 @@
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/GiftMessageWidget.h"
 #include "ui/chatlog/ImageMessageWidget.h"
+#include "ui/chatlog/MsgCastMessageWidget.h"
 #include "ui/chatlog/SystemMessageWidget.h"
+
+#include "support/NullSessionSettings.h"
+#include "support/RecordingServerGateway.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -302,6 +307,55 @@ TEST_F(ChatlogItemDelegateTest, AGiftReplyNamesTheRoomOrTheReceiverByItsKind)
     EXPECT_EQ(reply.at(1).user, std::optional<brevont::domain::UserId>(9));
     EXPECT_FALSE(reply.at(1).room.has_value());
     EXPECT_EQ(reply.at(0).gift, 12);
+}
+
+} // namespace
+
+namespace {
+
+// A cast button asks for the login key only with its sign-on flag, and the key only goes to the
+// service's own https hosts.
+TEST_F(ChatlogItemDelegateTest, CastButtonsCarryTheLoginKeyOnlyWhenAskedAndOnlyToTheService)
+{
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me(gateway, std::make_shared<testsupport::NullSessionSettings>());
+    me.setServiceUrlCheck([](const QUrl& url) {
+        return url.scheme() == QLatin1String("https") && url.host() == QLatin1String("svc.example");
+    });
+    brevont::domain::MyUserInfoData data;
+    data.loginKey = QStringLiteral("secretkey");
+    emit gateway->myInfoChanged(data);
+    core::Core::destroy();
+    core::Core::init();
+    core::Core::Services services;
+    services.chatlogImageGateway = this->gateway;
+    services.myUserInfo = &me;
+    core::Core::instance()->publish(services);
+
+    QSignalSpy opened(&delegate, &ChatlogItemDelegate::linkClicked);
+    const QModelIndex index = add(delegateRow(MsgCast, 1));
+    auto* row = qobject_cast<MsgCastMessageWidget*>(delegate.createEditor(&viewport, option(), index));
+    ASSERT_TRUE(row);
+    struct CastClick
+    {
+        const char* url;
+        bool sson;
+        const char* expected;
+    };
+    const CastClick clicks[] = {
+        { "https://svc.example/offer", true, "https://svc.example/offer?lk=secretkey" },
+        { "https://svc.example/offer", false, "https://svc.example/offer" },
+        { "https://elsewhere.example/offer", true, "https://elsewhere.example/offer" },
+        { "http://svc.example/offer", true, "http://svc.example/offer" },
+    };
+    for (const CastClick& click : clicks) {
+        SCOPED_TRACE(click.url);
+        opened.clear();
+        emit row->buttonClicked(QUrl(QString::fromLatin1(click.url)), click.sson);
+        ASSERT_EQ(opened.count(), 1);
+        EXPECT_EQ(opened.at(0).at(0).toUrl(), QUrl(QString::fromLatin1(click.expected)));
+    }
+    delegate.destroyEditor(row, index);
 }
 
 } // namespace

@@ -330,6 +330,22 @@ TEST_F(GiftAndPreviewPartsTest, PreviewAgreesWithItsSizeFunction)
     EXPECT_EQ(UrlPreviewWidget::calculateSize("", "", "", "", FontScale(2), 300).height(), 8);
 }
 
+// A page's title and link text come from any web page: shown as the characters they are.
+TEST_F(GiftAndPreviewPartsTest, PreviewTitleAndLinkShowMarkupAsText)
+{
+    QWidget row;
+    auto* preview = new UrlPreviewWidget(FontScale(2), &row);
+    const QString title = QStringLiteral("<img src=\"qrc:/x\" width=30000 height=30000>");
+    const QString link = QStringLiteral("<b>Example</b>");
+    preview->setTitle(title);
+    preview->setLinkText(link);
+    auto* d = UrlPreviewWidgetPrivate::get(preview);
+    for (diduda::PlainText* label : { d->title, d->link }) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->document()->toPlainText(), label == d->title ? title : link);
+    }
+}
+
 TEST_F(GiftAndPreviewPartsTest, FaviconTakesOnlyItsOwnAnswer)
 {
     UrlPreviewWidget first(FontScale(2));

@@ -8,12 +8,16 @@
 #include "domain/image/ChatlogImageGateway.h"
 #include "duzi/base/Reply.h"
 #include "support/NullSettingsRepository.h"
+#include "support/Shots.h"
 #include "ui/chatlog/ImageView.h"
 #include "ui/widgets/SaveFileDialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,9 +33,11 @@ public:
     {
         thumbnails << url;
         auto* reply = new duzi::base::Reply<QPixmap>();
-        QPixmap small(32, 32);
-        small.fill(Qt::blue);
-        reply->setValue(small);
+        if (!failThumbnails) {
+            QPixmap small(32, 32);
+            small.fill(Qt::blue);
+            reply->setValue(small);
+        }
         reply->finishLater();
         return reply;
     }
@@ -52,6 +58,13 @@ public:
         pending.at(i)->finishLater();
         QCoreApplication::processEvents();
     }
+    void failDownload(int i)
+    {
+        pending.at(i)->finishLater();
+        QCoreApplication::processEvents();
+    }
+
+    bool failThumbnails = false;
 
     QList<QUrl> thumbnails;
     QStringList downloads;
@@ -162,6 +175,54 @@ TEST_F(ImageViewControllerTest, SavingAPictureNotOnDiskDownloadsFirstAndOverwrit
     EXPECT_EQ(asked.at(1), folder.filePath(QStringLiteral("out/photo one.png")));
 }
 
+TEST_F(ImageViewControllerTest, TheDownloadButtonAfterAFailedDownloadFetchesAgainAndSaves)
+{
+    answer = folder.filePath(QStringLiteral("saved.png"));
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    QCoreApplication::processEvents();
+    gateway.failDownload(0);
+    ASSERT_TRUE(controller.currentView());
+    EXPECT_FALSE(controller.isDownloading(QStringLiteral("U1")));
+
+    emit controller.currentView()->downloadRequested();
+    EXPECT_EQ(gateway.downloads, QStringList({ "U1", "U1" }));
+    EXPECT_TRUE(controller.isDownloading(QStringLiteral("U1")));
+    EXPECT_TRUE(asked.isEmpty());
+    gateway.finishDownload(1, QStringLiteral("U1"), picture);
+    ASSERT_EQ(asked.size(), 3) << "the save dialog follows the picture";
+    EXPECT_TRUE(QFileInfo::exists(answer));
+
+    // Closed before the picture arrives: nothing is saved later.
+    asked.clear();
+    gateway.onDisk.clear();
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U2"), &anchor);
+    QCoreApplication::processEvents();
+    gateway.failDownload(2);
+    emit controller.currentView()->downloadRequested();
+    controller.currentView()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gateway.finishDownload(3, QStringLiteral("U2"), picture);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(ImageViewControllerTest, ClosingTheViewerBeforeTheDownloadEndsCancelsTheSaveDialog)
+{
+    answer = folder.filePath(QStringLiteral("never.png"));
+    controller.saveImage(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(controller.currentView());
+    controller.currentView()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gateway.finishDownload(0, QStringLiteral("U1"), picture);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(answer));
+    // Opened again later, the picture on disk shows without a dialog either.
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked.isEmpty());
+    controller.currentView()->close();
+}
+
 TEST_F(ImageViewControllerTest, OfferedNamesKeepTheLastSegmentOnly)
 {
     struct NameRow
@@ -182,6 +243,60 @@ TEST_F(ImageViewControllerTest, OfferedNamesKeepTheLastSegmentOnly)
                       QUrl(QString::fromLatin1(row.url)), QStringLiteral("U1"), QStringLiteral("jpeg")),
             QString::fromLatin1(row.expected));
     }
+}
+
+// The viewer over an 800 x 600 window in each state a user meets.
+class ImageViewControllerShots : public ImageViewControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        ImageViewControllerTest::SetUp();
+        testsupport::registerBundledFonts();
+        anchor.resize(800, 600);
+        anchor.setStyleSheet(QStringLiteral("background: #ffffff;"));
+        QImage photo(640, 400, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient sky(0, 0, 0, 400);
+        sky.setColorAt(0, QColor(QStringLiteral("#3b82c4")));
+        sky.setColorAt(1, QColor(QStringLiteral("#f2c572")));
+        painter.fillRect(photo.rect(), sky);
+        painter.end();
+        photoPath = folder.filePath(QStringLiteral("photo.png"));
+        ASSERT_TRUE(photo.save(photoPath, "PNG"));
+    }
+
+    // Lets the tint fade in and the posted pictures arrive.
+    static void settle() { QTest::qWait(400); }
+
+    QString photoPath;
+};
+
+TEST_F(ImageViewControllerShots, LoadingLoadedFailedAndASaveThatFails)
+{
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U1"), &anchor);
+    settle();
+    ASSERT_TRUE(controller.currentView());
+    testsupport::saveShot(&anchor, QStringLiteral("viewer_loading_thumbnail"));
+    gateway.finishDownload(0, QStringLiteral("U1"), photoPath);
+    settle();
+    testsupport::saveShot(&anchor, QStringLiteral("viewer_loaded"));
+
+    // Saving into a folder that does not exist: the copy fails and the user is told.
+    answer = folder.filePath(QStringLiteral("gone/photo.png"));
+    emit controller.currentView()->downloadRequested();
+    settle();
+    testsupport::saveShot(&anchor, QStringLiteral("viewer_save_failed"));
+    controller.currentView()->close();
+    settle();
+
+    gateway.failThumbnails = true;
+    controller.open(thumbUrl, imageUrl, QStringLiteral("U2"), &anchor);
+    settle();
+    testsupport::saveShot(&anchor, QStringLiteral("viewer_loading_without_thumbnail"));
+    gateway.failDownload(1);
+    settle();
+    testsupport::saveShot(&anchor, QStringLiteral("viewer_failed"));
 }
 
 } // namespace

@@ -295,7 +295,7 @@ TEST(TextMessageWidgetTest, FinalTextByHoverGroupingAndEditing)
     }
 }
 
-TEST(TextMessageWidgetTest, MenuButtonOnHoverUntilAFailureStripWasShown)
+TEST(TextMessageWidgetTest, MenuButtonOnHoverExceptWhileAFailureStripShows)
 {
     QWidget list;
     auto* row = new TextMessageWidget(&list);
@@ -311,9 +311,14 @@ TEST(TextMessageWidgetTest, MenuButtonOnHoverUntilAFailureStripWasShown)
     EXPECT_FALSE(d->menuButton->isVisible());
 
     row->setActionFailed(true);
-    row->setActionFailed(false);
     QApplication::sendEvent(row, &enter);
-    EXPECT_FALSE(d->menuButton->isVisible()) << "once failed, no menu button on hover";
+    EXPECT_FALSE(d->menuButton->isVisible()) << "the failure strip replaces the menu button";
+    // The widget refilled for a message that did not fail (or a retry that went through).
+    row->setActionFailed(false);
+    EXPECT_TRUE(d->menuButton->isVisible());
+    QApplication::sendEvent(row, &leave);
+    QApplication::sendEvent(row, &enter);
+    EXPECT_TRUE(d->menuButton->isVisible()) << "no state left from an earlier failure";
 
     QSignalSpy menu(row, &QWidget::customContextMenuRequested);
     emit d->menuButton->clicked();

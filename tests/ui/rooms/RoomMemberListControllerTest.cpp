@@ -119,6 +119,11 @@ TEST_F(RoomMemberListControllerTest, RowsFollowMembersAndTheQueueComesFirst)
     // A join list naming somebody who already left adds nothing for them.
     emit s->membersJoined({ 2 });
     EXPECT_EQ(rows(c, *s), (QStringList { "dave", "bob", "carol" }));
+    // The session's restrictions re-sort the list: a restricted member goes last in his section.
+    s->onMemberRestrict({ RoomId::fromGroupId(kListGroup), 3 });
+    EXPECT_EQ(rows(c, *s), (QStringList { "dave", "carol", "bob" }));
+    s->onMemberUnrestrict({ RoomId::fromGroupId(kListGroup), 3 });
+    EXPECT_EQ(rows(c, *s), (QStringList { "dave", "bob", "carol" }));
 
     // The queue buttons ask the session.
     emit c.widget()->joinMicQueueButtonClicked();

@@ -4,6 +4,7 @@
 #include "core/Core.h"
 #include "core/rooms/ICurrentTalkers.h"
 #include "core/rooms/IMember.h"
+#include "core/rooms/MemberChanges.h"
 #include "core/session/MyUserInfo.h"
 #include "ui/rooms/member_list/MicQueueProxy.h"
 
@@ -16,6 +17,7 @@
 namespace ui::rooms::member_list {
 
 using core::rooms::IMember;
+using core::rooms::MemberChange;
 using duzi::models::TreeItem;
 using Role = RoomMemberListModel::ModelRole;
 
@@ -50,7 +52,7 @@ const QVector<int> kAllMemberRoles { Role::DisplayNameRole, Role::NameColorRole,
     Role::MicQueuePositionRole, Role::IsMeRole, Role::BigSpenderTierRole, Role::PresenterRole,
     Role::CanRestrictRole, Role::CanUnrestrictRole };
 
-// The roles each member signal touches; shared, so that a connection allocates no list of its own.
+// The roles each member change touches.
 const QVector<int> kRestrictedRoles { Role::RestrictedRole, Role::CanRestrictRole, Role::CanUnrestrictRole };
 const QVector<int> kPublishingRoles { Role::PublishingRole };
 const QVector<int> kViewedNowRoles { Role::ViewedNowRole };
@@ -474,37 +476,47 @@ void RoomMemberListModelPrivate::emitRolesForAllMembers(const QVector<int>& role
     }
 }
 
-void RoomMemberListModelPrivate::connectMember(IMember* m)
+void RoomMemberListModelPrivate::onMemberChanged(int userId, MemberChange what)
 {
-    // No handles are kept: this object is the only receiver of a member's signals here, so
-    // disconnectMember drops exactly these eight.
-    connect(
-        m, &IMember::restrictedChanged, this, [this](int u) { onMemberSignal(u, kRestrictedRoles, true); });
-    connect(
-        m, &IMember::publishingChanged, this, [this](int u) { onMemberSignal(u, kPublishingRoles, true); });
-    connect(m, &IMember::viewedNowChanged, this, [this](int u) { onMemberSignal(u, kViewedNowRoles, true); });
-    connect(
-        m, &IMember::achievementChanged, this, [this](int u) { onMemberSignal(u, kAchievementRoles, true); });
-    connect(m, &IMember::giftIdChanged, this, [this](int u) { onMemberSignal(u, kGiftRoles, true); });
-    connect(
-        m, &IMember::flairIconChanged, this, [this](int u) { onMemberSignal(u, kFlairIconRoles, false); });
-    connect(m, &IMember::ignoredChanged, this, [this](int u) { onMemberSignal(u, kIgnoredRoles, false); });
-    connect(m, &IMember::bigSpenderTierChanged, this,
-        [this](int u) { onMemberSignal(u, kBigSpenderTierRoles, false); });
-}
-
-void RoomMemberListModelPrivate::disconnectMember(IMember* m)
-{
-    if (m)
-        disconnect(m, nullptr, this, nullptr);
-}
-
-void RoomMemberListModelPrivate::onMemberSignal(int userId, const QVector<int>& roles, bool replaces)
-{
-    MemberDataItem* item = memberItems.value(userId);
+    const QVector<int>* roles = nullptr;
+    bool replaces = true;
+    switch (what) {
+    case MemberChange::Restricted:
+        roles = &kRestrictedRoles;
+        break;
+    case MemberChange::Publishing:
+        roles = &kPublishingRoles;
+        break;
+    case MemberChange::ViewedNow:
+        roles = &kViewedNowRoles;
+        break;
+    case MemberChange::Achievement:
+        roles = &kAchievementRoles;
+        break;
+    case MemberChange::GiftId:
+        roles = &kGiftRoles;
+        break;
+    case MemberChange::FlairIcon:
+        roles = &kFlairIconRoles;
+        replaces = false;
+        break;
+    case MemberChange::Ignored:
+        roles = &kIgnoredRoles;
+        replaces = false;
+        break;
+    case MemberChange::BigSpenderTier:
+        roles = &kBigSpenderTierRoles;
+        replaces = false;
+        break;
+    case MemberChange::AskingForMic:
+    case MemberChange::MuteState:
+        // The queue reaches the list through its proxy; mute state is not shown here.
+        return;
+    }
+    MemberDataItem* item = roles ? memberItems.value(userId) : nullptr;
     if (!item)
         return;
-    emitRoles(item, roles);
+    emitRoles(item, *roles);
     if (replaces)
         replace(userId);
 }
@@ -619,8 +631,8 @@ QVariant RoomMemberListModelPrivate::memberData(const MemberDataItem& item, int 
     }
 }
 
-RoomMemberListModel::RoomMemberListModel(
-    QSharedPointer<MicQueueProxy> micQueue, core::rooms::ICurrentTalkers* talkers, QObject* parent)
+RoomMemberListModel::RoomMemberListModel(QSharedPointer<MicQueueProxy> micQueue,
+    core::rooms::ICurrentTalkers* talkers, core::rooms::MemberChanges* memberChanges, QObject* parent)
     : TwoLevelTreeModel(parent)
     , d(std::make_unique<RoomMemberListModelPrivate>(this, std::move(micQueue), talkers))
 {
@@ -634,13 +646,13 @@ RoomMemberListModel::RoomMemberListModel(
         connect(talkers, &core::rooms::ICurrentTalkers::talkerRemoved, d.get(),
             [this](int u) { d->onTalker(u); });
     }
+    // One connection for all members: per-member connections would cost more than the rows.
+    if (memberChanges)
+        connect(memberChanges, &core::rooms::MemberChanges::memberChanged, d.get(),
+            [this](int u, MemberChange what) { d->onMemberChanged(u, what); });
 }
 
-RoomMemberListModel::~RoomMemberListModel()
-{
-    for (const auto& member : qAsConst(d->members))
-        d->disconnectMember(member.data());
-}
+RoomMemberListModel::~RoomMemberListModel() = default;
 
 void RoomMemberListModel::setOwnUserIdSource(std::function<int()> source)
 {
@@ -659,10 +671,8 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
             // reconnect) keeps its one row; a new member object takes over that row.
             if (d->members.value(userId) == member)
                 continue;
-            d->disconnectMember(d->members.value(userId).data());
             d->members.insert(userId, member);
             existing->member = member.data();
-            d->connectMember(member.data());
             if (!existing->parent) {
                 // Still waiting in this call's batch: it joins the new object's section.
                 for (auto it = batches.begin(); it != batches.end(); ++it)
@@ -699,7 +709,6 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
             d->searchResults.insert(userId, item);
         d->memberItems.insert(userId, item);
         item->visible = d->computeVisible(item);
-        d->connectMember(member.data());
     }
     for (TitleDataItem* title : { d->speakersTitle, d->micQueueTitle, d->onCamTitle, d->chattingTitle }) {
         QVector<TreeItem*> batch = batches.value(title);
@@ -727,7 +736,7 @@ void RoomMemberListModel::addMembers(const QVector<QSharedPointer<IMember>>& mem
 void RoomMemberListModel::removeMember(int userId)
 {
     MemberDataItem* item = d->memberItems.take(userId);
-    d->disconnectMember(d->members.take(userId).data());
+    d->members.remove(userId);
     d->searchResults.remove(userId);
     if (!item)
         return;

@@ -13,6 +13,7 @@
 namespace core::rooms {
 class ICurrentTalkers;
 class IMember;
+class MemberChanges;
 }
 
 namespace ui::rooms::member_list {
@@ -96,8 +97,9 @@ public:
         SearchPatternRole,
     };
 
+    // Member changes arrive through `memberChanges`, the room's one stream of them.
     RoomMemberListModel(QSharedPointer<MicQueueProxy> micQueue, core::rooms::ICurrentTalkers* talkers,
-        QObject* parent = nullptr);
+        core::rooms::MemberChanges* memberChanges, QObject* parent = nullptr);
     ~RoomMemberListModel() override;
 
     void addMembers(const QVector<QSharedPointer<core::rooms::IMember>>& members);

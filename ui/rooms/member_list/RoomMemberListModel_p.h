@@ -15,6 +15,7 @@
 namespace core::rooms {
 class ICurrentTalkers;
 class IMember;
+enum class MemberChange : int;
 }
 
 namespace ui::rooms::member_list {
@@ -88,11 +89,9 @@ public:
     void scheduleTitleRefresh();
     void emitRoles(duzi::models::TreeItem* item, const QVector<int>& roles);
     void emitRolesForAllMembers(const QVector<int>& roles);
-    void connectMember(core::rooms::IMember* member);
-    void disconnectMember(core::rooms::IMember* member);
     void onQueueChanged();
     void onTalker(int userId);
-    void onMemberSignal(int userId, const QVector<int>& roles, bool replaces);
+    void onMemberChanged(int userId, core::rooms::MemberChange what);
     int ownUserId() const;
     int visibleChildCount(const duzi::models::TreeItem* title) const;
     MicQueueTitleStateData titleState() const;

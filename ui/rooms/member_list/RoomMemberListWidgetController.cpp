@@ -108,7 +108,8 @@ RoomMemberListWidgetController::RoomMemberListWidgetController(
     , d(std::make_unique<RoomMemberListWidgetControllerPrivate>(this, std::move(session)))
 {
     d->micQueue = QSharedPointer<MicQueueProxy>::create(d->session->waitingList());
-    d->model = new RoomMemberListModel(d->micQueue, d->session->currentTalkers(), d.get());
+    d->model = new RoomMemberListModel(
+        d->micQueue, d->session->currentTalkers(), d->session->memberChanges(), d.get());
     d->model->setOwnUserIdSource([s = d->session.data()] { return s->ownUserId(); });
     if (d->session->isFullyJoined())
         d->applyRoomState();

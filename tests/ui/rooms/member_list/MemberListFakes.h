@@ -4,6 +4,7 @@
 
 #include "core/rooms/ICurrentTalkers.h"
 #include "core/rooms/IMember.h"
+#include "core/rooms/MemberChanges.h"
 #include "core/rooms/WaitingList.h"
 #include "duzi/base/Reply.h"
 
@@ -13,6 +14,13 @@
 #include <algorithm>
 
 namespace memberlistfakes {
+
+// The change stream every fake member reports to, as a room's members report to their room's.
+inline core::rooms::MemberChanges& memberChanges()
+{
+    static core::rooms::MemberChanges changes;
+    return changes;
+}
 
 class FakeMember : public core::rooms::IMember
 {
@@ -59,33 +67,51 @@ public:
     void setIgnored(bool value) override
     {
         ignored = value;
+        memberChanges().report(uid_, core::rooms::MemberChange::Ignored);
         emit ignoredChanged(uid_);
     }
 
     void setRestricted(bool value)
     {
         restricted = value;
+        memberChanges().report(uid_, core::rooms::MemberChange::Restricted);
         emit restrictedChanged(uid_);
     }
     void setPublishing(bool value)
     {
         publishing = value;
+        memberChanges().report(uid_, core::rooms::MemberChange::Publishing);
         emit publishingChanged(uid_);
     }
     void setViewed(bool value)
     {
         viewed = value;
+        memberChanges().report(uid_, core::rooms::MemberChange::ViewedNow);
         emit viewedNowChanged(uid_);
     }
     void setAchievement(int value)
     {
         achievementValue = value;
+        memberChanges().report(uid_, core::rooms::MemberChange::Achievement);
         emit achievementChanged(uid_);
     }
     void setGift(int value)
     {
         giftValue = value;
+        memberChanges().report(uid_, core::rooms::MemberChange::GiftId);
         emit giftIdChanged(uid_);
+    }
+    void setFlair(const QString& value)
+    {
+        flair = value;
+        memberChanges().report(uid_, core::rooms::MemberChange::FlairIcon);
+        emit flairIconChanged(uid_);
+    }
+    void setTier(int value)
+    {
+        tier = value;
+        memberChanges().report(uid_, core::rooms::MemberChange::BigSpenderTier);
+        emit bigSpenderTierChanged(uid_);
     }
 
     int uid_;

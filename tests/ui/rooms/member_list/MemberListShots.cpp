@@ -33,7 +33,7 @@ struct ShotPane
     {
         testsupport::registerBundledFonts();
         proxy = QSharedPointer<MicQueueProxy>::create(waiting);
-        model = std::make_unique<RoomMemberListModel>(proxy, &talkers);
+        model = std::make_unique<RoomMemberListModel>(proxy, &talkers, &memberlistfakes::memberChanges());
         model->setOwnUserIdSource([] { return kShotOwnUid; });
         flat = std::make_unique<duzi::models::TreeToListProxyModel>(model.get());
         list.resize(260, 460);

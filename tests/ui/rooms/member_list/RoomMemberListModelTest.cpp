@@ -36,7 +36,7 @@ protected:
     void build()
     {
         proxy = QSharedPointer<MicQueueProxy>::create(waiting);
-        model = std::make_unique<RoomMemberListModel>(proxy, &talkers);
+        model = std::make_unique<RoomMemberListModel>(proxy, &talkers, &memberlistfakes::memberChanges());
         model->setOwnUserIdSource([] { return kModelOwnUid; });
         flat = std::make_unique<duzi::models::TreeToListProxyModel>(model.get());
         modelTester = std::make_unique<QAbstractItemModelTester>(
@@ -274,6 +274,84 @@ TEST_F(MemberListModelTest, SectionsFollowQueueCameraAndChanges)
     EXPECT_EQ(model->memberCount(), 2);
 }
 
+// Every member change announces exactly its roles, once, on that member's row as it stands then,
+// and the row reads the new value; once the member is gone, or for a user without a row, the same
+// change announces and moves nothing.
+TEST_F(MemberListModelTest, MemberChangesAnnounceTheirRolesOnTheirRow)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FakeMember&)> change;
+        QVector<int> roles;
+        std::function<bool(const QModelIndex&)> reads;
+    };
+    using R = RoomMemberListModel;
+    const Case cases[] = {
+        { "restricted", [](FakeMember& m) { m.setRestricted(true); },
+            { R::RestrictedRole, R::CanRestrictRole, R::CanUnrestrictRole },
+            [](const QModelIndex& i) { return i.data(R::RestrictedRole).toBool(); } },
+        { "publishing", [](FakeMember& m) { m.setPublishing(true); }, { R::PublishingRole },
+            [](const QModelIndex& i) { return i.data(R::PublishingRole).toBool(); } },
+        { "viewed now", [](FakeMember& m) { m.setViewed(true); }, { R::ViewedNowRole },
+            [](const QModelIndex& i) { return i.data(R::ViewedNowRole).toBool(); } },
+        { "achievement", [](FakeMember& m) { m.setAchievement(90); }, { R::AchievementRole },
+            [](const QModelIndex& i) {
+                return i.data(R::AchievementRole).value<brevont::domain::Achievement>().value() == 90;
+            } },
+        { "gift", [](FakeMember& m) { m.setGift(3); }, { R::GiftRole },
+            [](const QModelIndex& i) {
+                return i.data(R::GiftRole).value<brevont::domain::Gift>().value() == 3;
+            } },
+        { "flair", [](FakeMember& m) { m.setFlair(QStringLiteral("star")); }, { R::FlairIconRole },
+            [](const QModelIndex& i) { return i.data(R::FlairIconRole).toString() == "star"; } },
+        { "ignored", [](FakeMember& m) { m.setIgnored(true); }, { R::IgnoredRole },
+            [](const QModelIndex& i) { return i.data(R::IgnoredRole).toBool(); } },
+        { "tier", [](FakeMember& m) { m.setTier(2); }, { R::BigSpenderTierRole },
+            [](const QModelIndex& i) {
+                return i.data(R::BigSpenderTierRole).value<brevont::domain::BigSpenderTier>().value() == 2;
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        add(1, "Ann");
+        auto bob = add(2, "Bob");
+        add(3, "Cyd");
+        // Read when announced: a change may move the row right after.
+        QVector<std::pair<int, QVector<int>>> announced;
+        int moves = 0;
+        QObject scope;
+        QObject::connect(model.get(), &QAbstractItemModel::dataChanged, &scope,
+            [&](const QModelIndex& from, const QModelIndex& to, const QVector<int>& roles) {
+                if (ui::rooms::member_list::itemTypeOf(from.data(R::ItemTypeRole)) == ModelItemType::Member)
+                    announced.append({ from == to ? from.data(R::UserIdRole).toInt() : -1, roles });
+            });
+        QObject::connect(model.get(), &QAbstractItemModel::rowsMoved, &scope, [&] { ++moves; });
+        c.change(*bob);
+        EXPECT_EQ(announced, (QVector<std::pair<int, QVector<int>>> { { 2, c.roles } }));
+        EXPECT_TRUE(c.reads(memberIndex(2)));
+
+        model->removeMember(2);
+        announced.clear();
+        moves = 0;
+        c.change(*bob);
+        auto stranger = fakeMember(9, "Dee");
+        c.change(*stranger);
+        EXPECT_TRUE(announced.isEmpty());
+        EXPECT_EQ(moves, 0);
+        EXPECT_EQ(section(ModelTitleType::Chatting), (QVector<int> { 1, 3 }));
+    }
+
+    // The queue reaches the list through its proxy, and mute state is not shown: neither is announced.
+    build();
+    add(1, "Ann");
+    QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+    memberlistfakes::memberChanges().report(1, core::rooms::MemberChange::AskingForMic);
+    memberlistfakes::memberChanges().report(1, core::rooms::MemberChange::MuteState);
+    EXPECT_EQ(changes.count(), 0);
+}
+
 TEST_F(MemberListModelTest, SearchShowsMatchesAndHidesTheRest)
 {
     build();
@@ -415,13 +493,13 @@ TEST_F(MemberListModelTest, RepeatedAddKeepsOneRow)
     auto ann = add(1, "Ann");
     model->addMembers({ ann, ann });
     EXPECT_EQ(section(ModelTitleType::Chatting), QVector<int> { 1 });
-    // A new object for the same user (a re-join) takes over the row and its signals.
+    // A new object for the same user (a re-join) takes over the row.
     auto again = fakeMember(1, "Ann");
     again->publishing = true;
     model->addMembers({ again });
     EXPECT_EQ(section(ModelTitleType::OnCam), QVector<int> { 1 });
     EXPECT_EQ(section(ModelTitleType::Chatting), QVector<int> {});
-    ann->setPublishing(false); // the old object is no longer heard
+    ann->setPublishing(false); // the row follows the new object, not the old one
     EXPECT_EQ(section(ModelTitleType::OnCam), QVector<int> { 1 });
     model->removeMember(1);
     EXPECT_EQ(flat->rowCount(), 7);

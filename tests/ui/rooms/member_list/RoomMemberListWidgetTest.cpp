@@ -39,7 +39,7 @@ struct MemberListRig
     MemberListRig()
     {
         proxy = QSharedPointer<MicQueueProxy>::create(waiting);
-        model = std::make_unique<RoomMemberListModel>(proxy, &talkers);
+        model = std::make_unique<RoomMemberListModel>(proxy, &talkers, &memberlistfakes::memberChanges());
         model->setOwnUserIdSource([] { return 1; });
         flat = std::make_unique<duzi::models::TreeToListProxyModel>(model.get());
         testers.push_back(std::make_unique<QAbstractItemModelTester>(
