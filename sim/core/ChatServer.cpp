@@ -335,6 +335,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onStatCounter(c, static_cast<const CliClientStatCounter&>(m));
     case Cli_InstantMessage:
         return onInstantMessage(c, s, static_cast<const CliInstantMessage&>(m));
+    case Cli_ImDeleteConversation:
+        return onDeleteConversation(c, s, static_cast<const CliImDeleteConversation&>(m));
     case Cli_SearchForUser:
         return onSearch(c, static_cast<const CliSearchForUser&>(m));
     case Cli_ModeChange:
@@ -1127,6 +1129,12 @@ void ChatServerPrivate::onShowGroupsImIn(int c, const Session& s, const CliSetSh
 void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)
 {
     record(c, Cli_WatchUID, QStringLiteral("target %1").arg(r.target_uid()));
+    // Nobody adds a user that cannot exist, or themself.
+    if (r.target_uid() <= 0 || (s.signedIn && r.target_uid() == s.uid)) {
+        violation(ViolationKind::BadContactRequest, c, Cli_WatchUID,
+            QStringLiteral("watch of uid %1 by uid %2").arg(r.target_uid()).arg(s.uid));
+        return;
+    }
     WorldUser buddy;
     if (!s.signedIn || !world.user(r.target_uid(), &buddy) || !world.addBuddy(s.uid, buddy.uid))
         return;
