@@ -75,6 +75,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "data/rooms/RoomDirectoryGateway.h"
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
@@ -310,6 +311,8 @@ int runBrevont(int argc, char* argv[])
     auto networkAccessManager = std::make_shared<QNetworkAccessManager>();
     networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     webServices->setNetworkAccessManager(networkAccessManager);
+    auto roomDirectory = std::make_shared<brevont::data::RoomDirectoryGateway>(router, gateway, webServices);
+    roomDirectory->setNetworkAccessManager(networkAccessManager);
     // Read markers sent while rooms and conversations close must reach the service before the end.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, webServices.get(),
         [web = webServices.get()] { web->setAsync(false); });
@@ -357,6 +360,7 @@ int runBrevont(int argc, char* argv[])
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
+    services.roomBrowser->setDirectoryGateway(roomDirectory);
     services.httpServer = httpServer;
     services.firebaseSessionRepository = firebaseSession;
     services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
@@ -580,12 +584,14 @@ int runBrevont(int argc, char* argv[])
         [&updateTimer] { updateTimer.stop(); });
 
     // Every later sign-in configuration gets a fresh network access manager for the clients.
-    QObject::connect(router.get(), &core::Router::initialized, &app, [web = webServices.get()] {
-        auto manager = std::make_shared<QNetworkAccessManager>();
-        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        core::DownloadManager::setSharedNetworkAccessManager(manager);
-        web->setNetworkAccessManager(manager);
-    });
+    QObject::connect(router.get(), &core::Router::initialized, &app,
+        [web = webServices.get(), directory = roomDirectory.get()] {
+            auto manager = std::make_shared<QNetworkAccessManager>();
+            manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+            core::DownloadManager::setSharedNetworkAccessManager(manager);
+            web->setNetworkAccessManager(manager);
+            directory->setNetworkAccessManager(manager);
+        });
 
     // The visible shell, over the published services.
     ui::ApplicationOptions shellOptions;

@@ -334,6 +334,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onStatCounter(c, static_cast<const CliClientStatCounter&>(m));
     case Cli_InstantMessage:
         return onInstantMessage(c, s, static_cast<const CliInstantMessage&>(m));
+    case Cli_ImDeleteConversation:
+        return onDeleteConversation(c, s, static_cast<const CliImDeleteConversation&>(m));
     case Cli_SearchForUser:
         return onSearch(c, static_cast<const CliSearchForUser&>(m));
     case Cli_ModeChange:

@@ -25,6 +25,7 @@ class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
 class CliEditRoomMessage;
 class CliForgetUID;
+class CliImDeleteConversation;
 class CliUpdateLiveNotification;
 class CliUpdateMasterLiveNotificationsSwitch;
 class CliJoinPrivateGroup;
@@ -301,6 +302,7 @@ public:
     void sendIm(int to, int from, const QString& text, const QString& color, qint64 id);
 
     void onInstantMessage(int c, Session& s, const CliInstantMessage& r);
+    void onDeleteConversation(int c, Session& s, const CliImDeleteConversation& r);
 
     void onSearch(int c, const CliSearchForUser& r);
     void onModeChange(int c, const Session& s, const CliModeChange& r);
