@@ -1076,7 +1076,8 @@ void ChatServerPrivate::onSearch(int c, const CliSearchForUser& r)
     record(c, Cli_SearchForUser, QStringLiteral("\"%1\"").arg(text));
     // Blanks may be sent (they find nobody), the empty text never.
     if (r.nickname().empty())
-        violation(ViolationKind::BadContactRequest, c, Cli_SearchForUser, QStringLiteral("search for no text"));
+        violation(
+            ViolationKind::BadContactRequest, c, Cli_SearchForUser, QStringLiteral("search for no text"));
     SvrSearchForUID out;
     if (!text.isEmpty()) {
         for (const WorldUser& u : world.users()) {

@@ -39,8 +39,9 @@ QByteArray SiteAssetService::giftCatalogue()
             QJsonObject { { QStringLiteral("name"), QLatin1String(gift.name) },
                 { QStringLiteral("animation"), QString() }, { QStringLiteral("kv_animation"), id } });
     }
-    return QJsonDocument(QJsonObject { { QStringLiteral("animations"), animations },
-                             { QStringLiteral("vgifts"), vgifts }, { QStringLiteral("lottie_vgifts"), QJsonObject() } })
+    return QJsonDocument(
+        QJsonObject { { QStringLiteral("animations"), animations }, { QStringLiteral("vgifts"), vgifts },
+            { QStringLiteral("lottie_vgifts"), QJsonObject() } })
         .toJson(QJsonDocument::Compact);
 }
 

@@ -77,8 +77,8 @@ void UserInfoRoutes::noteLookup(const QStringList& words)
         again = asked_.contains(key);
         asked_.insert(key);
     }
-    recorder_.record({ 0, -1, 0, QStringLiteral("user info lookup"),
-        again ? key + QStringLiteral(" again") : key });
+    recorder_.record(
+        { 0, -1, 0, QStringLiteral("user info lookup"), again ? key + QStringLiteral(" again") : key });
 }
 
 void UserInfoRoutes::install(httplib::Server& server)

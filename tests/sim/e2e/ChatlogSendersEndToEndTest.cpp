@@ -155,7 +155,8 @@ protected:
     }
 
     // A second client of `nickname` sitting in the Lounge.
-    void seatInTheLounge(sim::testing::RelayTestClient& client, const QString& nickname, const QString& password)
+    void seatInTheLounge(
+        sim::testing::RelayTestClient& client, const QString& nickname, const QString& password)
     {
         ASSERT_TRUE(client.connectTo(sim().relayPort()));
         ASSERT_TRUE(client.startUp());
@@ -223,7 +224,8 @@ TEST_F(ChatlogSendersEndToEnd, BadgesMarksAndBlurShowOnTheSendersRows)
         return;
 
     rooms_->joinRoom(RoomId::fromTableId(kSendersLoungeTable), 1);
-    const QSharedPointer<core::rooms::Session> lounge = rooms_->findSession(RoomId::fromTableId(kSendersLoungeTable));
+    const QSharedPointer<core::rooms::Session> lounge
+        = rooms_->findSession(RoomId::fromTableId(kSendersLoungeTable));
     ASSERT_TRUE(lounge);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isFullyJoined(); }, kWaitMs));
     auto* window = windows_->controllerForRoom(RoomId::fromTableId(kSendersLoungeTable));

@@ -71,7 +71,8 @@ protected:
 TEST_F(ContactSearchEndToEnd, KeystrokesWithinASecondSendOneSearchOfTheFinalText)
 {
     ui::contact_list::ContactListGlobalSearch search(zuls_.get());
-    QSignalSpy finished(&search, &ui::contact_list::ContactListGlobalSearch::searchInBrevontDirectoryFinished);
+    QSignalSpy finished(
+        &search, &ui::contact_list::ContactListGlobalSearch::searchInBrevontDirectoryFinished);
     search.setSearchText(QStringLiteral("e"));
     QTest::qWait(300);
     EXPECT_TRUE(searches().isEmpty()) << "typing alone never searches the directory";

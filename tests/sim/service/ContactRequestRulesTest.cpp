@@ -95,7 +95,8 @@ TEST_F(ContactRequestRulesTest, RequestsAboutNobodyAreViolationsAndSoundOnesAreN
         { "join by table", joinTable(5002), std::nullopt },
         { "watch user 0", [](RelayTestClient& c) { watch(c, 0); }, ViolationKind::BadContactRequest },
         { "watch a negative id", [](RelayTestClient& c) { watch(c, -3); }, ViolationKind::BadContactRequest },
-        { "watch oneself", [](RelayTestClient& c) { watch(c, kRulesAlice); }, ViolationKind::BadContactRequest },
+        { "watch oneself", [](RelayTestClient& c) { watch(c, kRulesAlice); },
+            ViolationKind::BadContactRequest },
         { "watch another user", [](RelayTestClient& c) { watch(c, 1005); }, std::nullopt },
     };
     for (const ContactRuleCase& c : cases) {
@@ -183,7 +184,8 @@ TEST_F(ContactRequestRulesTest, SearchTimesAndRepeatedUserLookupsAreRecorded)
             lookups << r.summary;
     }
     EXPECT_EQ(lookups,
-        QStringList({ QStringLiteral("1002,1003"), QStringLiteral("1002,1003 again"), QStringLiteral("1005") }));
+        QStringList(
+            { QStringLiteral("1002,1003"), QStringLiteral("1002,1003 again"), QStringLiteral("1005") }));
 }
 
 } // namespace
