@@ -102,8 +102,8 @@ public:
     std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
     std::unique_ptr<UsersInfoCache> usersInfoCache;
     bool loggedIn = false;
-    // The list the service sends after each sign-in comes with every contact's starting state; those
-    // states are no news until the service says the sign-in's status changes are complete.
+    // The list the service sends after each sign-in comes with every contact's starting state, until
+    // the service says the sign-in's status changes are complete.
     bool awaitingSignInList = false;
     bool holdingSignInStates = false;
     helpers::UserInfoQuery* userInfoQuery = nullptr;
@@ -253,7 +253,7 @@ void ZulManagerPrivate::onStateChanged(const brevont::domain::ZulOnlineState& st
     const globals::ZulStatus oldStatus = zul->status();
     const globals::ZulStatus newStatus = zulStatusOf(state.status);
     zul->setStatus(newStatus);
-    if (loggedIn && !holdingSignInStates && newStatus != oldStatus) {
+    if (loggedIn && newStatus != oldStatus) {
         // The own account coming online is the sign-in itself, not news.
         const bool ownSignIn = myUserInfo && state.userId == myUserInfo->uid()
             && oldStatus == globals::ZulStatus::Offline && newStatus == globals::ZulStatus::Online;
@@ -517,6 +517,11 @@ duzi::base::Reply<int>* ZulManager::queryUser(int userId)
     auto* reply = new duzi::base::Reply<int>();
     reply->finishLater();
     return reply;
+}
+
+bool ZulManager::receivesSignInStates() const
+{
+    return d->holdingSignInStates;
 }
 
 void ZulManager::clearRecents()

@@ -118,28 +118,21 @@ QByteArray ChatImageService::oversizedPng()
 
 void ChatImageService::installRoutes(httplib::Server& server, const World& world, Recorder& recorder)
 {
-    server.Get(R"(/cdn/([A-Za-z0-9_-]+)/-/preview/)",
-        [&world, &recorder](const httplib::Request& req, httplib::Response& res) {
+    // The preview and the full picture differ only in the body a normal uuid gets.
+    const auto route = [&world, &recorder](QByteArray (*normalBody)()) {
+        return [&world, &recorder, normalBody](const httplib::Request& req, httplib::Response& res) {
             checkChatImageIssued(req, world, recorder);
             const std::string uuid = req.matches[1];
             if (uuid == "U404") {
                 res.status = 404;
                 return;
             }
-            const QByteArray body = uuid == "UBIG" ? oversizedPng() : previewJpeg();
+            const QByteArray body = uuid == "UBIG" ? oversizedPng() : normalBody();
             res.set_content(body.toStdString(), uuid == "UBIG" ? "image/png" : "image/jpeg");
-        });
-    server.Get(R"(/cdn/([A-Za-z0-9_-]+)/)",
-        [&world, &recorder](const httplib::Request& req, httplib::Response& res) {
-            checkChatImageIssued(req, world, recorder);
-            const std::string uuid = req.matches[1];
-            if (uuid == "U404") {
-                res.status = 404;
-                return;
-            }
-            const QByteArray body = uuid == "UBIG" ? oversizedPng() : fullJpeg();
-            res.set_content(body.toStdString(), uuid == "UBIG" ? "image/png" : "image/jpeg");
-        });
+        };
+    };
+    server.Get(R"(/cdn/([A-Za-z0-9_-]+)/-/preview/)", route(&ChatImageService::previewJpeg));
+    server.Get(R"(/cdn/([A-Za-z0-9_-]+)/)", route(&ChatImageService::fullJpeg));
 }
 
 } // namespace sim

@@ -1140,9 +1140,10 @@ void ChatServerPrivate::onShowGroupsImIn(int c, const Session& s, const CliSetSh
 void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)
 {
     record(c, Cli_WatchUID, QStringLiteral("target %1").arg(r.target_uid()));
-    if (s.signedIn && (r.target_uid() <= 0 || r.target_uid() == s.uid)) {
+    // Nobody adds a user that cannot exist, or themself.
+    if (r.target_uid() <= 0 || (s.signedIn && r.target_uid() == s.uid)) {
         violation(ViolationKind::BadContactRequest, c, Cli_WatchUID,
-            QStringLiteral("watch for user %1 by user %2").arg(r.target_uid()).arg(s.uid));
+            QStringLiteral("watch of uid %1 by uid %2").arg(r.target_uid()).arg(s.uid));
         return;
     }
     WorldUser buddy;

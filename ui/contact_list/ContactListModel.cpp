@@ -114,6 +114,19 @@ QVector<QSharedPointer<UserModelItem>>& ContactListModelPrivate::sectionList(
     }
 }
 
+QHash<int, QSharedPointer<UserModelItem>>& ContactListModelPrivate::sectionIndex(
+    ContactListModelUserSection section)
+{
+    switch (section) {
+    case RecentSection:
+        return recentsById;
+    case OnlineSection:
+        return onlineById;
+    default:
+        return offlineById;
+    }
+}
+
 QSharedPointer<BaseModelItem>& ContactListModelPrivate::titleOf(ContactListModelUserSection section)
 {
     switch (section) {
@@ -129,12 +142,10 @@ QSharedPointer<BaseModelItem>& ContactListModelPrivate::titleOf(ContactListModel
 QSharedPointer<UserModelItem> ContactListModelPrivate::findUser(
     ContactListModelUserSection section, int userId) const
 {
-    const auto& list = section == RecentSection ? recents : section == OnlineSection ? online : offline;
-    for (const auto& item : list) {
-        if (item->zul->userId() == userId)
-            return item;
-    }
-    return {};
+    const auto& index = section == RecentSection ? recentsById
+        : section == OnlineSection               ? onlineById
+                                                 : offlineById;
+    return index.value(userId);
 }
 
 QVector<QSharedPointer<UserModelItem>> ContactListModelPrivate::userRows(int userId) const
@@ -156,11 +167,39 @@ QSharedPointer<RoomModelItem> ContactListModelPrivate::findRoom(const brevont::d
     return {};
 }
 
+int ContactListModelPrivate::fixedRowGuess(const BaseModelItem* item) const
+{
+    // The blocks follow each other: rooms, recent, online and offline contacts.
+    const int roomsEnd = 1 + rooms.size();
+    if (item == activeRoomsTitle.data())
+        return 0;
+    if (item == browseButton.data())
+        return roomsEnd;
+    if (item == recentTitle.data())
+        return roomsEnd + 1;
+    if (item == recentInfoText.data())
+        return roomsEnd + 2 + recents.size();
+    if (item == onlineTitle.data())
+        return roomsEnd + 3 + recents.size();
+    if (item == offlineTitle.data())
+        return roomsEnd + 4 + recents.size() + online.size();
+    return -1;
+}
+
 int ContactListModelPrivate::rowOf(const BaseModelItem* item) const
 {
+    if (item && item == lastLookedUp && lastLookedUpRow < rows.size()
+        && rows.at(lastLookedUpRow).data() == item)
+        return lastLookedUpRow;
+    const int guess = fixedRowGuess(item);
+    if (guess >= 0 && guess < rows.size() && rows.at(guess).data() == item)
+        return guess;
     for (int row = 0; row < rows.size(); ++row) {
-        if (rows.at(row).data() == item)
+        if (rows.at(row).data() == item) {
+            lastLookedUp = item;
+            lastLookedUpRow = row;
             return row;
+        }
     }
     return -1;
 }
@@ -252,11 +291,19 @@ void ContactListModelPrivate::usersAdded(
         return;
     const int title = rowOf(titleOf(section).data());
     auto& list = sectionList(section);
+    auto& byId = sectionIndex(section);
     q->beginInsertRows({}, title + 1, title + batch.size());
+    // Room for the whole batch at once: a sign-in brings thousands of contacts.
+    rows.insert(title + 1, batch.size(), {});
+    list.insert(0, batch.size(), {});
     for (int i = 0; i < batch.size(); ++i) {
-        rows.insert(title + 1 + i, batch.at(i));
-        list.insert(i, batch.at(i));
+        rows[title + 1 + i] = batch.at(i);
+        list[i] = batch.at(i);
+        byId.insert(batch.at(i)->zul->userId(), batch.at(i));
     }
+    // A contact that changed section is reported right after.
+    lastLookedUp = batch.constFirst().data();
+    lastLookedUpRow = title + 1;
     q->endInsertRows();
     if (section == RecentSection)
         updateRecentInfoText();
@@ -272,10 +319,17 @@ void ContactListModelPrivate::usersRemoved(
         const bool wasSelected = item->selected;
         if (wasSelected)
             q->clearUserSelection();
-        const int row = rowOf(item.data());
+        // The row from the section's title and the place in the section, checked.
+        auto& list = sectionList(section);
+        const int position = list.indexOf(item);
+        int row = rowOf(titleOf(section).data()) + 1 + position;
+        if (position < 0 || row >= rows.size() || rows.at(row) != item)
+            row = rowOf(item.data());
         q->beginRemoveRows({}, row, row);
         rows.removeAt(row);
-        sectionList(section).removeOne(item);
+        if (position >= 0)
+            list.removeAt(position);
+        sectionIndex(section).remove(id);
         if (contextMenuUser && *contextMenuUser == item)
             contextMenuUser.reset();
         q->endRemoveRows();

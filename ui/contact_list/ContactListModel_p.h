@@ -3,6 +3,7 @@
 #include "ui/contact_list/ContactListModel.h"
 #include "ui/contact_list/ModelItemVisitorImpl.h"
 
+#include <QHash>
 #include <QMap>
 #include <QMetaObject>
 #include <QObject>
@@ -46,11 +47,14 @@ public:
     void onRefreshTimeout();
 
     QVector<QSharedPointer<UserModelItem>>& sectionList(ContactListModelUserSection section);
+    QHash<int, QSharedPointer<UserModelItem>>& sectionIndex(ContactListModelUserSection section);
     QSharedPointer<BaseModelItem>& titleOf(ContactListModelUserSection section);
     QSharedPointer<UserModelItem> findUser(ContactListModelUserSection section, int userId) const;
     QVector<QSharedPointer<UserModelItem>> userRows(int userId) const;
     QSharedPointer<RoomModelItem> findRoom(const brevont::domain::RoomId& roomId) const;
     int rowOf(const BaseModelItem* item) const;
+    // Where a title, the browse button or the empty-recents text should be; -1 for other rows.
+    int fixedRowGuess(const BaseModelItem* item) const;
 
     void report(const BaseModelItem* item, const QVector<int>& roles);
     bool passesRecentsFilter(const UserModelItem& item) const;
@@ -87,7 +91,14 @@ public:
     QVector<QSharedPointer<UserModelItem>> recents;
     QVector<QSharedPointer<UserModelItem>> online;
     QVector<QSharedPointer<UserModelItem>> offline;
+    // The user rows of each section by user id.
+    QHash<int, QSharedPointer<UserModelItem>> recentsById;
+    QHash<int, QSharedPointer<UserModelItem>> onlineById;
+    QHash<int, QSharedPointer<UserModelItem>> offlineById;
     QVector<QSharedPointer<BaseModelItem>> rows;
+    // The row last looked up: one change of a contact reports the same row several times.
+    mutable const BaseModelItem* lastLookedUp = nullptr;
+    mutable int lastLookedUpRow = -1;
     QTimer refreshTimer;
 };
 

@@ -52,31 +52,64 @@ QStyleOptionViewItem ContactListWidgetPrivate::viewOptions() const
     return option;
 }
 
-QSize ContactListWidgetPrivate::rowSizeHint(const QModelIndex& index)
+QSize ContactListWidgetPrivate::rowSizeHint(int row)
 {
-    const QPersistentModelIndex key(index);
-    auto it = sizeHints.find(key);
-    if (it == sizeHints.end())
-        it = sizeHints.insert(key, SizeHintEntry { key, QSize() });
-    if (it->size.isValid() && it->size.width() == content->width())
-        return it->size;
-    it->size = delegate ? delegate->sizeHint(viewOptions(), index) : QSize(content->width(), 0);
-    return it->size;
+    if (row < 0)
+        return {};
+    if (row >= sizeHints.size())
+        sizeHints.resize(qMax(row + 1, rowCount()));
+    const QSize cached = sizeHints.at(row);
+    if (cached.isValid() && cached.width() == content->width())
+        return cached;
+    const QSize size
+        = delegate ? delegate->sizeHint(viewOptions(), rowIndex(row)) : QSize(content->width(), 0);
+    sizeHints[row] = size;
+    return size;
 }
 
 int ContactListWidgetPrivate::rowHeight(int row)
 {
-    return qMax(0, rowSizeHint(rowIndex(row)).height());
+    return qMax(0, rowSizeHint(row).height());
 }
 
-void ContactListWidgetPrivate::rekeySizeHints()
+void ContactListWidgetPrivate::holdSizeHintsForLayoutChange()
 {
-    const auto entries = sizeHints.values();
-    sizeHints.clear();
-    for (const SizeHintEntry& entry : entries) {
-        if (entry.index.isValid())
-            sizeHints.insert(entry.index, entry);
+    heldSizeHints.clear();
+    heldRowCount = sizeHints.size();
+    // The size most rows share (a majority vote); the rows of other sizes are followed one by one.
+    QSize common;
+    int votes = 0;
+    for (const QSize& size : qAsConst(sizeHints)) {
+        if (votes == 0) {
+            common = size;
+            votes = 1;
+        } else {
+            votes += size == common ? 1 : -1;
+        }
     }
+    heldCommonSize = common;
+    for (int row = 0; row < sizeHints.size(); ++row) {
+        if (sizeHints.at(row) != common)
+            heldSizeHints.append({ QPersistentModelIndex(rowIndex(row)), sizeHints.at(row) });
+    }
+}
+
+void ContactListWidgetPrivate::restoreSizeHintsAfterLayoutChange()
+{
+    const int rows = rowCount();
+    if (heldRowCount == rows) {
+        sizeHints.fill(heldCommonSize, rows);
+    } else {
+        // Rows came or went without being reported: measure them again.
+        sizeHints = QVector<QSize>(rows);
+        contentHeight.reset();
+    }
+    for (const SizeHintEntry& entry : qAsConst(heldSizeHints)) {
+        if (entry.index.isValid() && entry.index.row() < rows)
+            sizeHints[entry.index.row()] = entry.size;
+    }
+    heldSizeHints.clear();
+    heldRowCount = -1;
 }
 
 int ContactListWidgetPrivate::viewportHeight() const
@@ -153,7 +186,7 @@ void ContactListWidgetPrivate::placeRow(int row, int y)
 {
     const QModelIndex index = rowIndex(row);
     QStyleOptionViewItem option = viewOptions();
-    option.rect = QRect(QPoint(0, y), rowSizeHint(index));
+    option.rect = QRect(QPoint(0, y), rowSizeHint(row));
     QWidget* widget = nullptr;
     for (const RowWidgetEntry& entry : rowWidgets) {
         if (entry.index == index && entry.widget) {
@@ -184,6 +217,9 @@ void ContactListWidgetPrivate::layoutRows()
         clearRows();
         return;
     }
+    // Only a model that changed without saying so leaves the sizes out of step.
+    if (!sizeHints.isEmpty() && sizeHints.size() != rows)
+        sizeHints.clear();
     if (pendingScroll < 0)
         scrollUpBy(-pendingScroll);
     else if (pendingScroll > 0 && anchorMode != ContactListWidget::Bottom)
@@ -323,11 +359,79 @@ void ContactListWidgetPrivate::onScrollPositionChanged(int position)
 
 void ContactListWidgetPrivate::onSizeHintChanged(const QModelIndex& index)
 {
-    const auto it = sizeHints.find(QPersistentModelIndex(index));
-    if (it == sizeHints.end())
+    if (!model || index.model() != model.get() || index.parent().isValid())
         return;
-    sizeHints.erase(it);
+    const int row = index.row();
+    if (row < 0 || row >= sizeHints.size() || sizeHints.at(row) == QSize())
+        return;
+    sizeHints[row] = QSize();
     layoutRows();
+}
+
+void ContactListWidgetPrivate::onRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid())
+        return;
+    // Nothing measured yet stays so: rows are measured when first used.
+    if (!sizeHints.isEmpty() && first <= sizeHints.size()) {
+        sizeHints.insert(first, last - first + 1, QSize());
+        // The new rows' heights are added to the total rather than every row's summed again.
+        if (contentHeight) {
+            for (int row = first; row <= last; ++row)
+                *contentHeight += rowHeight(row);
+        }
+    } else {
+        sizeHints.clear();
+        contentHeight.reset();
+    }
+    scheduleLayout();
+}
+
+void ContactListWidgetPrivate::onRowsMoved(const QModelIndex& parent, int start, int end, int destination)
+{
+    if (parent.isValid())
+        return;
+    const int count = end - start + 1;
+    if (end < sizeHints.size() && destination <= sizeHints.size()) {
+        const QVector<QSize> moved = sizeHints.mid(start, count);
+        sizeHints.remove(start, count);
+        const int at = destination > end ? destination - count : destination;
+        for (int i = 0; i < count; ++i)
+            sizeHints.insert(at + i, moved.at(i));
+    } else {
+        sizeHints.clear();
+    }
+    layoutRows();
+    updateScrollBar();
+}
+
+void ContactListWidgetPrivate::onRowsRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid())
+        return;
+    if (last < sizeHints.size()) {
+        for (int row = first; row <= last && contentHeight; ++row) {
+            const QSize size = sizeHints.at(row);
+            if (size == QSize())
+                contentHeight.reset();
+            else
+                *contentHeight -= qMax(0, size.height());
+        }
+        sizeHints.remove(first, last - first + 1);
+    } else {
+        sizeHints.clear();
+        contentHeight.reset();
+    }
+    if (anchorMode == ContactListWidget::Row && !anchorIndex.isValid()) {
+        if (first > 0) {
+            anchorIndex = rowIndex(first - 1);
+        } else {
+            anchorMode = ContactListWidget::Top;
+            anchorIndex = QPersistentModelIndex();
+            anchorOffset = 0;
+        }
+    }
+    scheduleLayout();
 }
 
 void ContactListWidgetPrivate::clearRows()
@@ -403,9 +507,11 @@ void ContactListWidget::setModel(std::shared_ptr<QAbstractItemModel> model)
                         }
                     }
                 }),
+            connect(m, &QAbstractItemModel::layoutAboutToBeChanged, p,
+                [p] { p->holdSizeHintsForLayoutChange(); }),
             connect(m, &QAbstractItemModel::layoutChanged, p,
                 [p] {
-                    p->rekeySizeHints();
+                    p->restoreSizeHintsAfterLayoutChange();
                     p->layoutRows();
                     p->updateScrollBar();
                 }),
@@ -418,35 +524,15 @@ void ContactListWidget::setModel(std::shared_ptr<QAbstractItemModel> model)
                     p->updateScrollBar();
                 }),
             connect(m, &QAbstractItemModel::rowsAboutToBeInserted, p, [] {}),
-            connect(m, &QAbstractItemModel::rowsInserted, p,
-                [p] {
-                    p->rekeySizeHints();
-                    p->contentHeight.reset();
-                    p->scheduleLayout();
-                }),
+            connect(m, &QAbstractItemModel::rowsInserted, p, &ContactListWidgetPrivate::onRowsInserted),
             connect(m, &QAbstractItemModel::rowsMoved, p,
-                [p] {
-                    p->rekeySizeHints();
-                    p->layoutRows();
-                    p->updateScrollBar();
+                [p](const QModelIndex& parent, int start, int end, const QModelIndex&, int row) {
+                    p->onRowsMoved(parent, start, end, row);
                 }),
-            connect(m, &QAbstractItemModel::rowsRemoved, p,
-                [p](const QModelIndex&, int first, int) {
-                    p->rekeySizeHints();
-                    if (p->anchorMode == ContactListWidget::Row && !p->anchorIndex.isValid()) {
-                        if (first > 0) {
-                            p->anchorIndex = p->rowIndex(first - 1);
-                        } else {
-                            p->anchorMode = ContactListWidget::Top;
-                            p->anchorIndex = QPersistentModelIndex();
-                            p->anchorOffset = 0;
-                        }
-                    }
-                    p->contentHeight.reset();
-                    p->scheduleLayout();
-                }),
+            connect(m, &QAbstractItemModel::rowsRemoved, p, &ContactListWidgetPrivate::onRowsRemoved),
         };
     }
+    d->sizeHints.clear();
     d->contentHeight.reset();
     d->layoutRows();
     d->updateScrollBar();

@@ -2,7 +2,6 @@
 
 #include "ui/contact_list/ContactListWidget.h"
 
-#include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QPersistentModelIndex>
@@ -25,6 +24,7 @@ struct RowWidgetEntry
     QPersistentModelIndex index;
 };
 
+// A row whose size differs from most rows', followed through a re-sort of the model.
 struct SizeHintEntry
 {
     QPersistentModelIndex index;
@@ -45,10 +45,12 @@ public:
     int rowCount() const;
     QStyleOptionViewItem viewOptions() const;
     int rowHeight(int row);
-    QSize rowSizeHint(const QModelIndex& index);
-    // The size cache is looked up by hash; persistent indexes change their hash when rows move, so the
-    // table is rebuilt after every structural change.
-    void rekeySizeHints();
+    QSize rowSizeHint(int row);
+    // The size cache is kept in row order and follows the model's inserts, removals and moves. A re-sort
+    // only says where rows went through persistent indexes: most rows share one size, so only the others
+    // are followed that way.
+    void holdSizeHintsForLayoutChange();
+    void restoreSizeHintsAfterLayoutChange();
     int viewportHeight() const;
     int firstVisibleRow() const;
     void scrollDownBy(int pixels);
@@ -60,6 +62,9 @@ public:
     void updateHandleVisibility();
     void onScrollPositionChanged(int position);
     void onSizeHintChanged(const QModelIndex& index);
+    void onRowsInserted(const QModelIndex& parent, int first, int last);
+    void onRowsMoved(const QModelIndex& parent, int start, int end, int destination);
+    void onRowsRemoved(const QModelIndex& parent, int first, int last);
     void clearRows();
     void releaseRow(const RowWidgetEntry& entry);
 
@@ -67,7 +72,11 @@ public:
     std::shared_ptr<QAbstractItemModel> model;
     std::shared_ptr<widgets::BaseItemDelegate> delegate;
     QVector<RowWidgetEntry> rowWidgets;
-    QHash<QPersistentModelIndex, SizeHintEntry> sizeHints;
+    // Row r's size, invalid until measured.
+    QVector<QSize> sizeHints;
+    QSize heldCommonSize;
+    int heldRowCount = -1;
+    QVector<SizeHintEntry> heldSizeHints;
     QWidget* content = nullptr;
     diduda::Scroll* scrollBar = nullptr;
     int anchorMode = ContactListWidget::Top;

@@ -2,7 +2,6 @@
 
 #include "ui/widgets/BaseItemDelegate_p.h"
 
-#include <QDateTime>
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
@@ -15,11 +14,12 @@ BaseItemDelegatePrivate::BaseItemDelegatePrivate(BaseItemDelegate* owner)
     , cleanupTimer(new QTimer(owner))
 {
     cleanupTimer->setSingleShot(false);
+    steadyClock.start();
 }
 
 qint64 BaseItemDelegatePrivate::now() const
 {
-    return clock ? clock() : QDateTime::currentSecsSinceEpoch();
+    return clock ? clock() : steadyClock.elapsed();
 }
 
 std::vector<LiveItemWidget>::iterator BaseItemDelegatePrivate::findLive(const QWidget* widget)
@@ -108,7 +108,7 @@ void BaseItemDelegate::destroyEditor(QWidget* editor, const QModelIndex&) const
     editor->setParent(nullptr);
     d->released.emplace_hint(d->released.lower_bound(kind), kind, ReleasedItemWidget { d->now(), editor });
     if (!d->cleanupTimer->isActive())
-        d->cleanupTimer->start(d->cleanupIntervalSeconds * 1000);
+        d->cleanupTimer->start(d->cleanupIntervalMs);
 }
 
 void BaseItemDelegate::setEditorData(QWidget*, const QModelIndex&) const { }
@@ -171,7 +171,7 @@ void BaseItemDelegate::clearItemWidgets()
 
 void BaseItemDelegate::purgeIdleItemWidgets()
 {
-    const qint64 cutoff = d->now() - d->idleLimitSeconds;
+    const qint64 cutoff = d->now() - d->idleLimitMs;
     for (auto it = d->released.begin(); it != d->released.end();) {
         if (!it->second.widget || it->second.releasedAt < cutoff) {
             delete it->second.widget.data();

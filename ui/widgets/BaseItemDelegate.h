@@ -14,13 +14,13 @@ class BaseItemDelegatePrivate;
 // Base of the list delegates that show every visible item as a real widget. The view asks for a
 // widget when an item scrolls in and hands it back when it scrolls out; handed-back widgets wait
 // in a per-kind cache (latest first) for the next item of the same kind and are deleted after
-// some idle seconds.
+// six idle seconds, at most eight seconds after their last use.
 class BaseItemDelegate : public QAbstractItemDelegate
 {
     Q_OBJECT
 
 public:
-    // Whole seconds since the epoch; replaceable so the idle clean-up can be tested without waiting.
+    // Milliseconds on a steady clock; replaceable so the idle clean-up can be tested without waiting.
     using Clock = std::function<qint64()>;
 
     explicit BaseItemDelegate(QObject* parent = nullptr);
@@ -43,7 +43,7 @@ public:
     // Drops every item widget, live and cached; the selection is kept.
     void clearItemWidgets();
 
-    // The clean-up tick: deletes cached widgets idle for more than six whole seconds.
+    // The clean-up tick: deletes cached widgets idle for more than six seconds.
     void purgeIdleItemWidgets();
 
     void setClock(Clock clock);

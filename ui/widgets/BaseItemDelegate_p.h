@@ -2,6 +2,7 @@
 
 #include "ui/widgets/BaseItemDelegate.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -43,9 +44,12 @@ public:
     std::vector<LiveItemWidget> live;
     std::multimap<int, ReleasedItemWidget> released;
     QTimer* cleanupTimer;
-    const int idleLimitSeconds = 6;
-    const int cleanupIntervalSeconds = 4;
+    // Stamped in milliseconds and checked every two seconds: a widget goes between six and eight
+    // seconds after its last use.
+    const qint64 idleLimitMs = 6000;
+    const int cleanupIntervalMs = 2000;
     BaseItemDelegate::Clock clock;
+    QElapsedTimer steadyClock;
 };
 
 } // namespace ui::widgets

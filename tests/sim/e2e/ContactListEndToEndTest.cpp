@@ -10,6 +10,7 @@
 #include "core/UsersInfoCache.h"
 #include "core/Zul.h"
 #include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
@@ -43,12 +44,16 @@
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/im/ImWidgetManager.h"
+#include "ui/main/MainViewState.h"
+#include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -56,6 +61,7 @@
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -457,6 +463,26 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
     EXPECT_EQ(rows().mid(0, 2), QStringList({ "[Your Zuls]", "echobot" }))
         << rows().join(" | ").toStdString();
 
+    // "Search Chat Room" takes the text to the room directory and closes the search.
+    auto states = main_->mainViewStateController();
+    EXPECT_EQ(states->currentState(), MainViewState::Im);
+    QWidget* rooms = rowNamed(QStringLiteral("ContactListWidget_Button_Search Chat Room"));
+    ASSERT_NE(rooms, nullptr) << rows().join(" | ").toStdString();
+    auto* roomsButton = rooms->findChild<diduda::FlatButton*>();
+    ASSERT_NE(roomsButton, nullptr);
+    QTest::mouseClick(roomsButton, Qt::LeftButton, {}, roomsButton->rect().center());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return states->currentState() == MainViewState::RoomBrowser; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows().contains(QStringLiteral("[Recent]")); }, kWaitMs))
+        << "back to the contact list: " << rows().join(" | ").toStdString();
+
+    // Again, for the directory.
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("e"));
+    ASSERT_TRUE(waitForRows([](const QStringList& r) {
+        return r.contains(QStringLiteral("button Search Brevont"));
+    })) << rows().join(" | ").toStdString();
+
     // The directory: erin, who is no contact of alice's, is a hit, and her Add watches her.
     QWidget* directory = rowNamed(QStringLiteral("ContactListWidget_Button_Search Brevont"));
     ASSERT_NE(directory, nullptr);
@@ -481,6 +507,87 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
             watched << request.summary;
     }
     EXPECT_EQ(watched, QStringList({ QStringLiteral("target %1").arg(kListErin) }));
+}
+
+TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDeletesTheConversation)
+{
+    signInWithRecents();
+    // A recent row's close button, under the mouse, deletes the conversation on the service.
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("erin 5m")); }));
+    QWidget* erin = rowNamed(QStringLiteral("ContactListWidget_Item_erin"));
+    ASSERT_NE(erin, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(erin, &enter);
+    QWidget* close = nullptr;
+    for (QWidget* w : erin->findChildren<QWidget*>()) {
+        if (w->objectName().endsWith(QStringLiteral("CloseButton_erin")) && w->isVisible())
+            close = w;
+    }
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_ImDeleteConversation) > 0; }, kWaitMs));
+    const QString erinConversation = QString::number((quint64(1001) << 32) | quint64(kListErin));
+    QStringList deleted;
+    for (const auto& request : sim().recorder().requests()) {
+        if (request.type == Cli_ImDeleteConversation)
+            deleted << request.summary;
+    }
+    EXPECT_EQ(deleted, QStringList({ QStringLiteral("im_id ") + erinConversation }));
+
+    // Joined from a room event, the Lounge gets its row; its menu follows the room.
+    core::events::Bus::send(new core::events::JoinRoom(brevont::domain::RoomId::fromTableId(5001), 7));
+    QWidget* lounge = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lounge = rowNamed(QStringLiteral("RoomItem_Lounge"));
+            return lounge != nullptr;
+        },
+        kWaitMs))
+        << rows().join(" | ").toStdString();
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        poll.stop();
+        QAction* follow = nullptr;
+        for (QAction* action : menu->actions()) {
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->text() == QStringLiteral("Follow Chat Room"))
+                follow = action;
+        }
+        if (follow)
+            follow->trigger();
+        menu->close();
+    });
+    poll.start();
+    QContextMenuEvent menuEvent(
+        QContextMenuEvent::Mouse, QPoint(20, 20), lounge->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(lounge, &menuEvent);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_GroupFavoriteAdd) > 0; }, kWaitMs))
+        << entries.join(" | ").toStdString();
+    EXPECT_EQ(entries.value(0), QStringLiteral("Leave Chat Room"));
+    // The service's new list of followed rooms holds the Lounge.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return browser_->isFavorite(brevont::domain::RoomId::fromTableId(5001)); }, kWaitMs));
+
+    // The row's close button leaves the room.
+    lounge = rowNamed(QStringLiteral("RoomItem_Lounge"));
+    ASSERT_NE(lounge, nullptr);
+    QApplication::sendEvent(lounge, &enter);
+    QWidget* leave = lounge->findChild<QWidget*>(QStringLiteral("RoomItem_Lounge_CloseButton"));
+    if (!leave && lounge->parentWidget())
+        leave = lounge->parentWidget()->findChild<QWidget*>(QStringLiteral("RoomItem_Lounge_CloseButton"));
+    ASSERT_NE(leave, nullptr);
+    QTest::mouseClick(leave, Qt::LeftButton, {}, leave->rect().center());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_GroupRemove) > 0; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !rows().contains(QStringLiteral("room Lounge")); }, kWaitMs))
+        << rows().join(" | ").toStdString();
 }
 
 } // namespace

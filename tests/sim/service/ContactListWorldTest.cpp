@@ -158,5 +158,25 @@ TEST_F(ContactListWorldTest, ControlsForMessagesCrowdsAndBigLists)
     EXPECT_TRUE(sim().control(QStringLiteral("buddies"), QStringLiteral("-1")).startsWith("error:"));
 }
 
+TEST_F(ContactListWorldTest, WatchingNobodyOrOneselfIsAViolation)
+{
+    RelayTestClient alice;
+    signedInAsAlice(alice);
+    for (int target : { 0, -4, kWorldAlice }) {
+        CliWatchUID watch;
+        watch.set_type(Cli_WatchUID);
+        watch.set_target_uid(target);
+        alice.send(watch);
+    }
+    ASSERT_TRUE(sim().recorder().waitForViolations(3, 3000));
+    const QVector<Violation> violations = takeViolations();
+    ASSERT_EQ(violations.size(), 3);
+    for (const Violation& v : violations)
+        EXPECT_EQ(v.kind, ViolationKind::BadContactRequest) << v.detail.toStdString();
+    WorldUser owner;
+    ASSERT_TRUE(sim().world().user(kWorldAlice, &owner));
+    EXPECT_FALSE(owner.buddies.contains(kWorldAlice));
+}
+
 } // namespace
 } // namespace sim::testing

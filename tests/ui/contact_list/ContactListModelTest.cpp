@@ -147,6 +147,59 @@ TEST_F(ContactListModelTest, ComingOnlineMovesTheRowAndAChangeReportsAllRoles)
     }
 }
 
+// Contacts moving back and forth between the sections in mixed order: each removal takes the row of
+// the contact that moves, and every report names a row of that contact.
+TEST_F(ContactListModelTest, MovesInAnyOrderRemoveAndReportTheMovingContactsRows)
+{
+    world.addBuddies({ { 2, QStringLiteral("ann") }, { 3, QStringLiteral("ben") },
+        { 4, QStringLiteral("cy") }, { 5, QStringLiteral("dot") }, { 6, QStringLiteral("eve") } });
+    build();
+    QStringList removedNames;
+    QStringList reportedNames;
+    QObject probe;
+    QObject::connect(model.get(), &QAbstractItemModel::rowsAboutToBeRemoved, &probe,
+        [&](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                removedNames << model->index(row).data(UserNicknameRole).toString();
+        });
+    QObject::connect(model.get(), &QAbstractItemModel::dataChanged, &probe,
+        [&](const QModelIndex& first, const QModelIndex& last) {
+            for (int row = first.row(); row <= last.row(); ++row)
+                reportedNames << model->index(row).data(UserNicknameRole).toString();
+        });
+    const struct
+    {
+        int userId;
+        const char* nickname;
+        UserOnlineStatus status;
+    } moves[] = {
+        { 4, "cy", UserOnlineStatus::Online },
+        { 2, "ann", UserOnlineStatus::Online },
+        { 6, "eve", UserOnlineStatus::Away },
+        { 4, "cy", UserOnlineStatus::Offline },
+        { 3, "ben", UserOnlineStatus::Busy },
+        { 2, "ann", UserOnlineStatus::Offline },
+        { 6, "eve", UserOnlineStatus::Offline },
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.nickname);
+        const QString nickname = QString::fromLatin1(move.nickname);
+        const bool toOnline = move.status != UserOnlineStatus::Offline;
+        removedNames.clear();
+        reportedNames.clear();
+        world.setStatus(move.userId, move.status);
+        EXPECT_EQ(removedNames, QStringList { nickname });
+        ASSERT_FALSE(reportedNames.isEmpty());
+        EXPECT_EQ(reportedNames.count(nickname), reportedNames.size())
+            << reportedNames.join(',').toStdString();
+        EXPECT_GE(rowOfUser(nickname, toOnline ? OnlineSection : OfflineSection), 0);
+        EXPECT_EQ(rowOfUser(nickname, toOnline ? OfflineSection : OnlineSection), -1);
+    }
+    EXPECT_EQ(rowsText(),
+        QStringList({ "Active Rooms", "Browse Chat Rooms", "Recent", "info", "Online", "user:ben", "Offline",
+            "user:eve", "user:ann", "user:cy", "user:dot" }));
+}
+
 TEST_F(ContactListModelTest, ThePictureAndUnreadSignalsReportTheirOneRole)
 {
     world.addBuddy(2, QStringLiteral("bob"));

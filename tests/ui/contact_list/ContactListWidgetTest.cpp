@@ -2,6 +2,7 @@
 #include "ui/contact_list/ContactListItemDelegate.h"
 #include "ui/contact_list/ContactListItems.h"
 
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QWheelEvent>
@@ -143,6 +144,78 @@ TEST(ContactListWidgetTest, AResetDropsEveryRowWidgetAndStartsAtTheTop)
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(f.list.liveRows().isEmpty());
     EXPECT_EQ(f.list.anchorMode(), ContactListWidget::Top);
+}
+
+// Counts the rows measured.
+class MeasureCountingDelegate : public ContactListItemDelegate
+{
+public:
+    mutable int measured = 0;
+
+protected:
+    QSize itemSizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++measured;
+        return ContactListItemDelegate::itemSizeHint(option, index);
+    }
+};
+
+// Rows of two heights, sorted by a key, shown whole in a list 300 pixels high.
+TEST(ContactListWidgetTest, RowSizesFollowTheirRowsThroughResortsInsertsAndRemovals)
+{
+    constexpr int keyRole = Qt::UserRole + 90;
+    auto source = std::make_shared<QStandardItemModel>();
+    const auto addRow = [&source](int kind, int key) {
+        auto* item = new QStandardItem;
+        item->setData(QVariant::fromValue(ContactListModelItemType(kind)), ItemTypeRole);
+        item->setData(key, keyRole);
+        source->appendRow(item);
+    };
+    // Keys 0..6; the text rows (38 px) at keys 1 and 5, the others spacers (14 px).
+    for (int key = 0; key < 7; ++key)
+        addRow(key == 1 || key == 5 ? TextItem : SpacerItem, key);
+    auto proxy = std::make_shared<QSortFilterProxyModel>();
+    proxy->setSourceModel(source.get());
+    proxy->setSortRole(keyRole);
+    proxy->sort(0, Qt::AscendingOrder);
+    auto delegate = std::make_shared<MeasureCountingDelegate>();
+    ContactListWidget list;
+    list.setItemDelegate(delegate);
+    list.resize(250, 300);
+    list.show();
+    list.setModel(proxy);
+    QCoreApplication::processEvents();
+
+    // Every live row stacked at the heights of its own kind.
+    const auto expectStacked = [&](const char* step) {
+        SCOPED_TRACE(step);
+        int y = 0;
+        ASSERT_EQ(list.liveRows().size(), proxy->rowCount());
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            const bool text = itemTypeOf(proxy->index(row, 0).data(ItemTypeRole)) == TextItem;
+            QWidget* widget = list.rowWidget(row);
+            ASSERT_TRUE(widget) << row;
+            EXPECT_EQ(widget->y(), y) << row;
+            EXPECT_EQ(widget->height(), text ? 38 : 14) << row;
+            y += widget->height();
+        }
+    };
+    expectStacked("sorted up");
+    const int measuredOnce = delegate->measured;
+
+    proxy->sort(0, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    expectStacked("sorted down");
+    source->item(1)->setData(10, keyRole);
+    QCoreApplication::processEvents();
+    expectStacked("a text row re-sorted to the top");
+    EXPECT_EQ(delegate->measured, measuredOnce) << "a re-sort measures no row again";
+
+    addRow(TextItem, 3);
+    source->removeRow(0);
+    QCoreApplication::processEvents();
+    expectStacked("a text row added, a spacer removed");
+    EXPECT_EQ(delegate->measured, measuredOnce + 1) << "only the new row is measured";
 }
 
 } // namespace

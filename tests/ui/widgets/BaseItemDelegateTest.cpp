@@ -76,7 +76,7 @@ protected:
     QWidget* handOut(int row) { return delegate.createEditor(&viewport, {}, model.index(row, 0)); }
     void handBack(QWidget* widget) { delegate.destroyEditor(widget, QModelIndex()); }
 
-    qint64 now = 100;
+    qint64 now = 100000;
     QStandardItemModel model;
     QWidget viewport;
     RecordingItemDelegate delegate;
@@ -121,7 +121,7 @@ TEST_F(BaseItemDelegateTest, ForeignWidgetIsCachedUnderKindMinusOne)
     auto* second = new QWidget;
     QPointer<QWidget> guard(second);
     handBack(second);
-    now = 107;
+    now = 107000;
     delegate.purgeIdleItemWidgets();
     EXPECT_TRUE(guard.isNull()) << "never reused, so the clean-up deletes it";
 }
@@ -133,39 +133,69 @@ TEST_F(BaseItemDelegateTest, PurgesWidgetsIdleForMoreThanSixSecondsAndStopsTheTi
     QPointer<QWidget> late = handOut(1);
     handBack(early);
     EXPECT_TRUE(delegate.isCleanupTimerActive());
-    now = 103;
+    now = 103000;
     handBack(late);
 
+    // Milliseconds count: one past the six seconds is enough.
     struct Tick
     {
-        qint64 second;
+        qint64 ms;
         bool earlyAlive;
         bool lateAlive;
         bool timerActive;
     };
     const Tick ticks[] = {
-        { 106, true, true, true },
-        { 107, false, true, true },
-        { 109, false, true, true },
-        { 110, false, false, false },
+        { 106000, true, true, true },
+        { 106001, false, true, true },
+        { 109000, false, true, true },
+        { 109001, false, false, false },
     };
     for (const Tick& tick : ticks) {
-        now = tick.second;
+        now = tick.ms;
         delegate.purgeIdleItemWidgets();
-        EXPECT_EQ(!early.isNull(), tick.earlyAlive) << tick.second;
-        EXPECT_EQ(!late.isNull(), tick.lateAlive) << tick.second;
-        EXPECT_EQ(delegate.isCleanupTimerActive(), tick.timerActive) << tick.second;
+        EXPECT_EQ(!early.isNull(), tick.earlyAlive) << tick.ms;
+        EXPECT_EQ(!late.isNull(), tick.lateAlive) << tick.ms;
+        EXPECT_EQ(delegate.isCleanupTimerActive(), tick.timerActive) << tick.ms;
     }
     EXPECT_EQ(delegate.cachedItemWidgetCount(), 0);
 }
 
-TEST_F(BaseItemDelegateTest, CleanupTimerFiresEveryFourSeconds)
+TEST_F(BaseItemDelegateTest, CleanupTimerFiresEveryTwoSeconds)
 {
     auto* timer = delegate.findChild<QTimer*>();
     ASSERT_NE(timer, nullptr);
     handBack(handOut(0));
-    EXPECT_EQ(timer->interval(), 4000);
+    EXPECT_EQ(timer->interval(), 2000);
     EXPECT_FALSE(timer->isSingleShot());
+}
+
+// The lists promise that nothing stays parked ten seconds after scrolling stops, whatever the phase
+// of the clean-up ticks when the widget was handed back.
+TEST_F(BaseItemDelegateTest, ParkedWidgetsGoSixToEightSecondsAfterTheirLastUse)
+{
+    auto* timer = delegate.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    for (const qint64 lag : { 0, 1, 999, 1999, 2000, 3500 }) {
+        SCOPED_TRACE(lag);
+        QWidget* first = handOut(0);
+        QPointer<QWidget> parked = handOut(1);
+        const qint64 start = now;
+        handBack(first);
+        ASSERT_TRUE(delegate.isCleanupTimerActive());
+        now = start + lag;
+        handBack(parked);
+        qint64 gone = -1;
+        for (int tick = 1; tick < 20 && gone < 0; ++tick) {
+            now = start + qint64(tick) * timer->interval();
+            delegate.purgeIdleItemWidgets();
+            if (parked.isNull())
+                gone = now - (start + lag);
+        }
+        EXPECT_GT(gone, 6000);
+        EXPECT_LE(gone, 8000);
+        EXPECT_FALSE(delegate.isCleanupTimerActive());
+        now += 1000;
+    }
 }
 
 TEST_F(BaseItemDelegateTest, MirrorsSelectionOntoLiveAndLaterWidgets)
