@@ -644,6 +644,22 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (qEnvironmentVariable("CHATLOG_VIEW_BENCH_ONLY") == QLatin1String("fill")) {
+        // For profiling the fill alone: controller, model and the first frame.
+        ChatlogWorld world(kBigLog);
+        for (int run = 0; run < 20; ++run) {
+            world.makeWindow();
+            QElapsedTimer timer;
+            timer.start();
+            world.bind();
+            const double bound = timer.nsecsElapsed() / 1e6;
+            settle();
+            world.window->repaint();
+            std::printf("fill %.2f ms (bound after %.2f ms)\n", timer.nsecsElapsed() / 1e6, bound);
+            world.unbind();
+        }
+        return 0;
+    }
     Figures f;
     measureBaseline(f);
     stage("baseline");

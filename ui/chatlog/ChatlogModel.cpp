@@ -10,10 +10,12 @@
 #include "ui/widgets/ChatFont.h"
 
 #include <QDebug>
-#include <QMap>
 #include <QSet>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace ui::chatlog {
 
@@ -29,48 +31,80 @@ constexpr qint64 groupSeconds = 300;
 
 int itemTypeForMessageType(int messageType)
 {
-    static const QMap<int, int> kinds = {
-        { int(MessageType::CallInfo), System },
-        { int(MessageType::Deleted), Deleted },
-        { int(MessageType::Gift), Gift },
-        { int(MessageType::HighlightedInfo), System },
-        { int(MessageType::HistoryCleared), System },
-        { int(MessageType::Image), Image },
-        { int(MessageType::Loading), Loading },
-        { int(MessageType::LocalWarning), System },
-        { int(MessageType::MsgCast), MsgCast },
-        { int(MessageType::NewDivider), NewDivider },
-        { int(MessageType::PrivateRoomInvite), PrivateRoomInvite },
-        { int(MessageType::PublicRoomInvite), PublicRoomInvite },
-        { int(MessageType::RoomFeed), System },
-        { int(MessageType::RoomWelcome), Welcome },
-        { int(MessageType::ServerWarning), System },
-        { int(MessageType::Sticker), Sticker },
-        { int(MessageType::Text), Text },
-        { int(MessageType::Timestamp), Timestamp },
-        { int(MessageType::Unsupported), System },
-        { int(MessageType::Whisper), Whisper },
-        { int(MessageType::YouTubeVideoInfo), System },
-    };
-    return kinds.value(messageType, noRowKind);
+    // Read for every new entry, so a switch rather than a lookup table.
+    switch (MessageType(messageType)) {
+    case MessageType::CallInfo:
+    case MessageType::HighlightedInfo:
+    case MessageType::HistoryCleared:
+    case MessageType::LocalWarning:
+    case MessageType::RoomFeed:
+    case MessageType::ServerWarning:
+    case MessageType::Unsupported:
+    case MessageType::YouTubeVideoInfo:
+        return System;
+    case MessageType::Deleted:
+        return Deleted;
+    case MessageType::Gift:
+        return Gift;
+    case MessageType::Image:
+        return Image;
+    case MessageType::Loading:
+        return Loading;
+    case MessageType::MsgCast:
+        return MsgCast;
+    case MessageType::NewDivider:
+        return NewDivider;
+    case MessageType::PrivateRoomInvite:
+        return PrivateRoomInvite;
+    case MessageType::PublicRoomInvite:
+        return PublicRoomInvite;
+    case MessageType::RoomWelcome:
+        return Welcome;
+    case MessageType::Sticker:
+        return Sticker;
+    case MessageType::Text:
+        return Text;
+    case MessageType::Timestamp:
+        return Timestamp;
+    case MessageType::Whisper:
+        return Whisper;
+    }
+    return noRowKind;
 }
 
 bool isGroupableMessageType(int messageType)
 {
-    static const QSet<int> groupable = { int(MessageType::Text), int(MessageType::Sticker),
-        int(MessageType::Image), int(MessageType::Deleted) };
-    return groupable.contains(messageType);
+    switch (MessageType(messageType)) {
+    case MessageType::Text:
+    case MessageType::Sticker:
+    case MessageType::Image:
+    case MessageType::Deleted:
+        return true;
+    default:
+        return false;
+    }
 }
+
+namespace {
+
+bool mayContinueGroup(const msg::Message& message, const msg::Message& previous)
+{
+    return isGroupableMessageType(int(message.type)) && isGroupableMessageType(int(previous.type))
+        && message.senderId == previous.senderId;
+}
+
+} // namespace
 
 bool isSameMessageGroup(const msg::Message& message, const msg::Message* previous)
 {
-    if (!previous)
-        return false;
-    if (!isGroupableMessageType(int(message.type)) || !isGroupableMessageType(int(previous->type)))
-        return false;
-    if (message.senderId != previous->senderId)
+    if (!previous || !mayContinueGroup(message, *previous))
         return false;
     return qint64(previous->time.secsTo(message.time)) < groupSeconds;
+}
+
+int ChatlogModelRow::kind() const
+{
+    return message ? itemTypeForMessageType(int(message->type)) : SpacerBetweenMessageGroups;
 }
 
 ChatlogModelPrivate::ChatlogModelPrivate(ChatlogModel* owner)
@@ -80,92 +114,269 @@ ChatlogModelPrivate::ChatlogModelPrivate(ChatlogModel* owner)
 
 namespace {
 
-// Searched from both ends at once: live rows come and go at the bottom, old ones at the top.
-template <typename List, typename Item> int positionFromEnds(const List& list, const Item* item)
+// What grouping needs of an entry, read from it once: a batch touches each entry a single time,
+// since entries lie far apart in memory.
+struct GroupingFacts
 {
-    for (int front = 0, back = list.size() - 1; front <= back; ++front, --back) {
-        if (list[front].data() == item)
+    msg::MessagePtr message;
+    // Stays when `message` has moved on into its row.
+    const msg::Message* entry = nullptr;
+    // Milliseconds since 1970-01-01 on the local clock, for a valid local time only.
+    qint64 localMSecs = 0;
+    brevont::domain::ClientMessageId id = 0;
+    brevont::domain::UserId senderId = 0;
+    bool groupable = false;
+    bool local = false;
+};
+
+GroupingFacts groupingFacts(const msg::MessagePtr& message)
+{
+    constexpr qint64 unixEpochJulianDay = 2440588;
+    GroupingFacts facts;
+    facts.message = message;
+    facts.entry = message.data();
+    facts.id = message->clientMessageId;
+    facts.senderId = message->senderId;
+    facts.groupable = isGroupableMessageType(int(message->type));
+    const QDateTime& time = message->time;
+    facts.local = time.timeSpec() == Qt::LocalTime && time.isValid();
+    if (facts.local) {
+        facts.localMSecs = (time.date().toJulianDay() - unixEpochJulianDay) * 86400000LL
+            + time.time().msecsSinceStartOfDay();
+    }
+    return facts;
+}
+
+// Whether `message` continues the group of `previous`, as isSameMessageGroup decides. Turning a
+// local time into UTC costs a zone lookup each time; over a batch whose local times lie in a span
+// without zone transitions, local clock differences are the real ones and cost nothing.
+class GroupingClock
+{
+public:
+    explicit GroupingClock(const QVector<GroupingFacts>& facts)
+    {
+        if (facts.size() < minimumBatch)
+            return;
+        const GroupingFacts* earliest = nullptr;
+        const GroupingFacts* latest = nullptr;
+        for (const GroupingFacts& f : facts) {
+            if (!f.local)
+                continue;
+            if (!earliest || f.localMSecs < earliest->localMSecs)
+                earliest = &f;
+            if (!latest || f.localMSecs > latest->localMSecs)
+                latest = &f;
+        }
+        if (!earliest)
+            return;
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        if (!zone.isValid())
+            return;
+        const qint64 from = earliest->entry->time.toMSecsSinceEpoch();
+        const qint64 to = latest->entry->time.toMSecsSinceEpoch();
+        // The zone must agree with the conversions QDateTime makes, at both ends.
+        auto offsetAt = [&zone](qint64 at) {
+            return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(at, Qt::UTC)) * 1000LL;
+        };
+        if (offsetAt(from) != earliest->localMSecs - from || offsetAt(to) != latest->localMSecs - to)
+            return;
+        // A day and more on either side, wider than any zone's offset.
+        constexpr qint64 margin = 2 * 24 * 3600 * 1000LL;
+        localClock_ = !zone.hasTransitions()
+            || zone.transitions(QDateTime::fromMSecsSinceEpoch(from - margin, Qt::UTC),
+                       QDateTime::fromMSecsSinceEpoch(to + margin, Qt::UTC))
+                   .isEmpty();
+    }
+
+    bool sameGroup(const GroupingFacts& message, const GroupingFacts& previous) const
+    {
+        if (!message.groupable || !previous.groupable || message.senderId != previous.senderId)
+            return false;
+        if (localClock_ && message.local && previous.local)
+            return (message.localMSecs - previous.localMSecs) / 1000 < groupSeconds;
+        return qint64(previous.entry->time.secsTo(message.entry->time)) < groupSeconds;
+    }
+
+private:
+    // Below this a batch is not worth a look at the zone.
+    static constexpr int minimumBatch = 64;
+
+    bool localClock_ = false;
+};
+
+// Searched from both ends at once: live rows come and go at the bottom, old ones at the top.
+int positionFromEnds(const std::deque<ChatlogModelRow>& rows, const msg::Message* message)
+{
+    for (int front = 0, back = int(rows.size()) - 1; front <= back; ++front, --back) {
+        if (rows[front].message.data() == message)
             return front;
-        if (list[back].data() == item)
+        if (rows[back].message.data() == message)
             return back;
     }
     return -1;
 }
 
+bool idBefore(const ChatlogShownEntry& entry, brevont::domain::ClientMessageId id)
+{
+    return entry.id < id;
+}
+
+bool entryBefore(const ChatlogShownEntry& a, const ChatlogShownEntry& b)
+{
+    return a.id < b.id;
+}
+
 } // namespace
+
+const msg::Message* ChatlogModelPrivate::shownMessage(brevont::domain::ClientMessageId id) const
+{
+    const auto found = std::lower_bound(rowsById.cbegin(), rowsById.cend(), id, idBefore);
+    return found != rowsById.cend() && found->id == id ? found->message : nullptr;
+}
+
+void ChatlogModelPrivate::addShownEntries(QVector<ShownEntry> entries)
+{
+    if (entries.isEmpty())
+        return;
+    if (!std::is_sorted(entries.cbegin(), entries.cend(), entryBefore))
+        std::sort(entries.begin(), entries.end(), entryBefore);
+    const bool after = rowsById.empty() || rowsById.back().id < entries.first().id;
+    const auto oldSize = rowsById.size();
+    rowsById.insert(rowsById.end(), entries.cbegin(), entries.cend());
+    if (!after)
+        std::inplace_merge(rowsById.begin(), rowsById.begin() + oldSize, rowsById.end(), entryBefore);
+}
+
+void ChatlogModelPrivate::forgetShownEntry(brevont::domain::ClientMessageId id)
+{
+    const auto found = std::lower_bound(rowsById.cbegin(), rowsById.cend(), id, idBefore);
+    if (found != rowsById.cend() && found->id == id)
+        rowsById.erase(found);
+}
 
 int ChatlogModelPrivate::rowOf(brevont::domain::ClientMessageId id) const
 {
-    const RowPtr row = rowsById.value(id);
-    return row ? positionFromEnds(rows, row.data()) : -1;
+    const msg::Message* message = shownMessage(id);
+    return message ? positionFromEnds(rows, message) : -1;
 }
 
-int ChatlogModelPrivate::messagePosition(const msg::Message* message) const
+int ChatlogModelPrivate::rowOf(const msg::Message* message) const
 {
-    return positionFromEnds(messages, message);
+    return message ? positionFromEnds(rows, message) : -1;
+}
+
+int ChatlogModelPrivate::messageRowAbove(int row) const
+{
+    // No two spacers meet, so this looks at two rows at most.
+    for (int i = row - 1; i >= 0; --i) {
+        if (rows[i].message)
+            return i;
+    }
+    return -1;
+}
+
+int ChatlogModelPrivate::messageRowBelow(int row) const
+{
+    for (int i = row + 1; i < int(rows.size()); ++i) {
+        if (rows[i].message)
+            return i;
+    }
+    return -1;
 }
 
 const msg::Message* ChatlogModelPrivate::messageAbove(int row) const
 {
-    // Rows keep the order of `messages`, so the nearest message row above is the previous message.
-    for (int i = row - 1; i >= 0; --i) {
-        if (rows[i]->message)
-            return rows[i]->message.data();
-    }
-    return nullptr;
+    const int above = messageRowAbove(row);
+    return above < 0 ? nullptr : rows[above].message.data();
 }
 
-void ChatlogModelPrivate::insertMessages(
-    const msg::MessageList& newMessages, const msg::MessagePtr& previous, const msg::MessagePtr& next)
+void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, int previousRow, int nextRow)
 {
-    // One pass over the batch: an entry that has a row already (or twice in the batch) would leave
-    // two rows for one id; the others get their rows and their lookup entries at once.
-    msg::MessageList fresh;
-    fresh.reserve(newMessages.size());
-    QVector<RowPtr> newRows;
-    newRows.reserve(newMessages.size());
-    rowsById.reserve(rowsById.size() + newMessages.size());
-    const msg::Message* last = previous.data();
-    for (const msg::MessagePtr& message : newMessages) {
+    QVector<GroupingFacts> facts;
+    facts.reserve(newMessages.size() + 2);
+    QVector<ShownEntry> shown;
+    shown.reserve(newMessages.size());
+    for (int i = 0; i < newMessages.size(); ++i) {
+        // Entries lie far apart in memory: ask for the next ones while this one is read.
+        constexpr int ahead = 8;
+        if (i + ahead < newMessages.size()) {
+            const auto* upcoming = reinterpret_cast<const char*>(newMessages[i + ahead].data());
+            __builtin_prefetch(upcoming - 16);
+            __builtin_prefetch(upcoming + 48);
+        }
+        const msg::MessagePtr& message = newMessages[i];
         if (!message)
             continue;
-        RowPtr& entry = rowsById[message->clientMessageId];
-        if (entry) {
-            qWarning() << "[Chatlog] an entry that is shown already is not added again:"
-                       << message->clientMessageId;
-            continue;
-        }
-        if (last && !isSameMessageGroup(*message, last))
-            newRows.append(RowPtr::create());
-        entry = RowPtr::create(Row { itemTypeForMessageType(int(message->type)), message });
-        newRows.append(entry);
-        fresh.append(message);
-        last = message.data();
+        facts.append(groupingFacts(message));
+        shown.append(ShownEntry { message->clientMessageId, message.data() });
     }
-    if (fresh.isEmpty())
-        return;
-    if (next && !isSameMessageGroup(*next, last))
-        newRows.append(RowPtr::create());
 
-    const int insertRow = previous ? rowOf(previous->clientMessageId) + 1 : 0;
-    if (insertRow < rows.size() && !rows[insertRow]->message) {
+    // An entry that has a row already (or comes twice in the batch) would leave two rows for one id.
+    // The batch's ids in order show at once whether any entry needs that look.
+    if (!std::is_sorted(shown.cbegin(), shown.cend(), entryBefore))
+        std::sort(shown.begin(), shown.end(), entryBefore);
+    bool clean = std::adjacent_find(shown.cbegin(), shown.cend(),
+                     [](const ShownEntry& a, const ShownEntry& b) { return a.id == b.id; })
+        == shown.cend();
+    if (clean && !shown.isEmpty() && !rowsById.empty() && shown.first().id <= rowsById.back().id) {
+        clean = std::none_of(
+            shown.cbegin(), shown.cend(), [this](const ShownEntry& e) { return shownMessage(e.id); });
+    }
+    if (!clean) {
+        shown.clear();
+        QSet<brevont::domain::ClientMessageId> seen;
+        auto kept = std::remove_if(facts.begin(), facts.end(), [&](const GroupingFacts& f) {
+            if (shownMessage(f.id) || seen.contains(f.id)) {
+                qWarning() << "[Chatlog] an entry that is shown already is not added again:" << f.id;
+                return true;
+            }
+            seen.insert(f.id);
+            shown.append(ShownEntry { f.id, f.entry });
+            return false;
+        });
+        facts.erase(kept, facts.end());
+    }
+    if (facts.isEmpty())
+        return;
+
+    const int batch = facts.size();
+    if (previousRow >= 0)
+        facts.append(groupingFacts(rows[previousRow].message));
+    if (nextRow >= 0)
+        facts.append(groupingFacts(rows[nextRow].message));
+    const GroupingClock clock(facts);
+    const GroupingFacts* previous = previousRow >= 0 ? &facts[batch] : nullptr;
+    const GroupingFacts* next = nextRow >= 0 ? &facts[facts.size() - 1] : nullptr;
+
+    std::vector<Row> newRows;
+    newRows.reserve(2 * size_t(batch));
+    const GroupingFacts* last = previous;
+    for (int i = 0; i < batch; ++i) {
+        GroupingFacts& f = facts[i];
+        if (last && !clock.sameGroup(f, *last))
+            newRows.emplace_back();
+        last = &f;
+        newRows.push_back(Row { std::move(f.message) });
+    }
+    if (next && !clock.sameGroup(*next, *last))
+        newRows.emplace_back();
+
+    const int insertRow = previousRow + 1;
+    if (insertRow < int(rows.size()) && !rows[insertRow].message) {
         owner->beginRemoveRows({}, insertRow, insertRow);
-        rows.remove(insertRow);
+        rows.erase(rows.begin() + insertRow);
         owner->endRemoveRows();
     }
 
-    owner->beginInsertRows({}, insertRow, insertRow + newRows.size() - 1);
-    // One move of the rows after the insertion, not one per new row.
-    rows.insert(insertRow, newRows.size(), RowPtr());
-    std::copy(newRows.cbegin(), newRows.cend(), rows.begin() + insertRow);
-    const int nextPosition = next ? messagePosition(next.data()) : -1;
-    const int messageAt = nextPosition < 0 ? messages.size() : nextPosition;
-    messages.insert(messageAt, fresh.size(), msg::MessagePtr());
-    std::copy(fresh.cbegin(), fresh.cend(), messages.begin() + messageAt);
+    const int count = int(newRows.size());
+    owner->beginInsertRows({}, insertRow, insertRow + count - 1);
+    rows.insert(rows.begin() + insertRow, std::make_move_iterator(newRows.begin()),
+        std::make_move_iterator(newRows.end()));
+    addShownEntries(std::move(shown));
     owner->endInsertRows();
 
     if (next)
-        announceRow(rowOf(next->clientMessageId), { groupedWithPreviousRole });
+        announceRow(insertRow + count, { groupedWithPreviousRole });
 }
 
 QVariant ChatlogModelPrivate::messageRole(msg::Message& message, ChatlogDataRole role) const
@@ -201,7 +412,7 @@ QPixmap ChatlogModelPrivate::roomPicture(msg::Message& message, ChatlogDataRole 
 
 QVariant ChatlogModelPrivate::modelData(int rowNumber, int role) const
 {
-    msg::Message& message = *rows[rowNumber]->message;
+    msg::Message& message = *rows[rowNumber].message;
     switch (role) {
     case groupedWithPreviousRole:
         return isSameMessageGroup(message, messageAbove(rowNumber));
@@ -226,14 +437,14 @@ QVariant ChatlogModelPrivate::modelData(int rowNumber, int role) const
 
 void ChatlogModelPrivate::announceAllRows(const QVector<int>& roles)
 {
-    if (rows.isEmpty())
+    if (rows.empty())
         return;
-    emit owner->dataChanged(owner->index(0), owner->index(rows.size() - 1), roles);
+    emit owner->dataChanged(owner->index(0), owner->index(int(rows.size()) - 1), roles);
 }
 
 void ChatlogModelPrivate::announceRow(int row, const QVector<int>& roles)
 {
-    if (row < 0 || row >= rows.size())
+    if (row < 0 || row >= int(rows.size()))
         return;
     const QModelIndex index = owner->index(row);
     emit owner->dataChanged(index, index, roles);
@@ -241,16 +452,16 @@ void ChatlogModelPrivate::announceRow(int row, const QVector<int>& roles)
 
 void ChatlogModelPrivate::onUserPictureChanged(brevont::domain::UserId userId)
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i]->message && rows[i]->message->senderId == userId)
+    for (int i = 0; i < int(rows.size()); ++i) {
+        if (rows[i].message && rows[i].message->senderId == userId)
             announceRow(i, { avatarRole });
     }
 }
 
 void ChatlogModelPrivate::onRoomPictureChanged(const brevont::domain::RoomId& roomId)
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        const msg::MessagePtr& message = rows[i]->message;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const msg::MessagePtr& message = rows[i].message;
         if (!message)
             continue;
         if (message->type == MessageType::PublicRoomInvite
@@ -265,8 +476,8 @@ void ChatlogModelPrivate::onRoomPictureChanged(const brevont::domain::RoomId& ro
 void ChatlogModelPrivate::onBlurForUserChanged(const QVector<brevont::domain::UserId>& userIds)
 {
     for (brevont::domain::UserId userId : userIds) {
-        for (int i = 0; i < rows.size(); ++i) {
-            if (rows[i]->kind == Image && rows[i]->message->senderId == userId)
+        for (int i = 0; i < int(rows.size()); ++i) {
+            if (rows[i].kind() == Image && rows[i].message->senderId == userId)
                 announceRow(i, { blurImageRole });
         }
     }
@@ -294,17 +505,17 @@ ChatlogModel::~ChatlogModel() = default;
 
 int ChatlogModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : d->rows.size();
+    return parent.isValid() ? 0 : int(d->rows.size());
 }
 
 QVariant ChatlogModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= d->rows.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(d->rows.size()))
         return {};
-    const ChatlogModelPrivate::Row& row = *d->rows[index.row()];
+    const ChatlogModelPrivate::Row& row = d->rows[index.row()];
     switch (role) {
     case itemTypeRole:
-        return QVariant::fromValue(ChatlogItemType(row.kind));
+        return QVariant::fromValue(ChatlogItemType(row.kind()));
     case highlightWordsRole:
         return d->highlightWords;
     case avatarsHiddenRole:
@@ -328,9 +539,9 @@ bool ChatlogModel::setData(const QModelIndex& index, const QVariant& value, int 
 {
     if (role != stickerFrameRole && role != revealedRole)
         return false;
-    if (!index.isValid() || index.row() >= d->rows.size() || !d->rows[index.row()]->message)
+    if (!index.isValid() || index.row() >= int(d->rows.size()) || !d->rows[index.row()].message)
         return false;
-    const brevont::domain::ClientMessageId id = d->rows[index.row()]->message->clientMessageId;
+    const brevont::domain::ClientMessageId id = d->rows[index.row()].message->clientMessageId;
     if (role == stickerFrameRole) {
         d->stickerFrames.insert(id, value.toInt());
     } else if (value.toBool()) {
@@ -344,26 +555,25 @@ bool ChatlogModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 void ChatlogModel::addMessagesToBeginning(const msg::MessageList& messages)
 {
-    d->insertMessages(messages, {}, d->messages.isEmpty() ? msg::MessagePtr() : d->messages.first());
+    d->insertMessages(messages, -1, d->rows.empty() ? -1 : 0);
 }
 
 void ChatlogModel::addMessagesToEnd(const msg::MessageList& messages)
 {
-    d->insertMessages(messages, d->messages.isEmpty() ? msg::MessagePtr() : d->messages.last(), {});
+    // A spacer is never the last row.
+    d->insertMessages(messages, int(d->rows.size()) - 1, -1);
 }
 
 void ChatlogModel::addMessagesBeforeMessage(
     const msg::MessageList& messages, brevont::domain::ClientMessageId nextId)
 {
-    const ChatlogModelPrivate::RowPtr nextRow = d->rowsById.value(nextId);
-    if (!nextRow) {
+    const int nextRow = d->rowOf(nextId);
+    if (nextRow < 0) {
         // Nothing to stand before: keep the order by appending.
         addMessagesToEnd(messages);
         return;
     }
-    const int position = d->messagePosition(nextRow->message.data());
-    d->insertMessages(
-        messages, position > 0 ? d->messages[position - 1] : msg::MessagePtr(), nextRow->message);
+    d->insertMessages(messages, d->messageRowAbove(nextRow), nextRow);
 }
 
 void ChatlogModel::removeMessage(brevont::domain::ClientMessageId id)
@@ -371,41 +581,37 @@ void ChatlogModel::removeMessage(brevont::domain::ClientMessageId id)
     int row = d->rowOf(id);
     if (row < 0)
         return;
-    const msg::MessagePtr message = d->rows[row]->message;
-    const int position = d->messagePosition(message.data());
-    const msg::MessagePtr previous = position > 0 ? d->messages[position - 1] : msg::MessagePtr();
-    const msg::MessagePtr next
-        = position + 1 < d->messages.size() ? d->messages[position + 1] : msg::MessagePtr();
+    const msg::Message* previous = d->messageAbove(row);
+    const int nextRow = d->messageRowBelow(row);
+    const msg::Message* next = nextRow < 0 ? nullptr : d->rows[nextRow].message.data();
 
-    const bool spacerBefore = row > 0 && !d->rows[row - 1]->message;
-    const bool spacerAfter = row + 1 < d->rows.size() && !d->rows[row + 1]->message;
+    const bool spacerBefore = row > 0 && !d->rows[row - 1].message;
+    const bool spacerAfter = row + 1 < int(d->rows.size()) && !d->rows[row + 1].message;
     if (spacerBefore && (spacerAfter || !next)) {
         beginRemoveRows({}, row - 1, row - 1);
-        d->rows.remove(row - 1);
+        d->rows.erase(d->rows.begin() + (row - 1));
         endRemoveRows();
         --row;
     }
-    if (spacerAfter && !(previous && next && !isSameMessageGroup(*next, previous.data()))) {
+    if (spacerAfter && !(previous && next && !isSameMessageGroup(*next, previous))) {
         beginRemoveRows({}, row + 1, row + 1);
-        d->rows.remove(row + 1);
+        d->rows.erase(d->rows.begin() + (row + 1));
         endRemoveRows();
     }
     beginRemoveRows({}, row, row);
-    d->rows.remove(row);
-    d->messages.remove(position);
-    d->rowsById.remove(id);
+    d->rows.erase(d->rows.begin() + row);
+    d->forgetShownEntry(id);
     d->stickerFrames.remove(id);
     endRemoveRows();
 
     if (next)
-        d->announceRow(d->rowOf(next->clientMessageId), { groupedWithPreviousRole });
+        d->announceRow(d->messageRowBelow(row - 1), { groupedWithPreviousRole });
 }
 
 void ChatlogModel::removeAllMessages()
 {
     beginResetModel();
     d->rows.clear();
-    d->messages.clear();
     d->rowsById.clear();
     d->stickerFrames.clear();
     endResetModel();
@@ -464,8 +670,8 @@ void ChatlogModel::setImageBlurPolicy(int policy)
     if (d->blurPolicy == policy)
         return;
     d->blurPolicy = policy;
-    for (int i = 0; i < d->rows.size(); ++i) {
-        if (d->rows[i]->kind == Image)
+    for (int i = 0; i < int(d->rows.size()); ++i) {
+        if (d->rows[i].kind() == Image)
             d->announceRow(i, { blurImageRole });
     }
 }

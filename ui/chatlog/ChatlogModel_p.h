@@ -8,32 +8,51 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <deque>
 #include <set>
 
 namespace ui::chatlog {
+
+// A row is one small plain record: the entry it shows (shared with the chat log, never copied) or
+// none for a group spacer. Its kind follows from the entry's type, which never changes, so it is
+// not stored.
+struct ChatlogModelRow
+{
+    core::chatlog::messages::MessagePtr message;
+    int kind() const;
+};
+// The shown entries by local id, kept sorted: new entries carry the largest ids, so a batch at
+// either end is mostly appended.
+struct ChatlogShownEntry
+{
+    brevont::domain::ClientMessageId id = 0;
+    const core::chatlog::messages::Message* message = nullptr;
+};
 
 class ChatlogModelPrivate : public QObject
 {
     Q_OBJECT
 
 public:
-    struct Row
-    {
-        int kind = SpacerBetweenMessageGroups;
-        // Null for a spacer.
-        core::chatlog::messages::MessagePtr message;
-    };
-    using RowPtr = QSharedPointer<Row>;
+    using Row = ChatlogModelRow;
+    using ShownEntry = ChatlogShownEntry;
 
     explicit ChatlogModelPrivate(ChatlogModel* owner);
 
-    void insertMessages(const core::chatlog::messages::MessageList& newMessages,
-        const core::chatlog::messages::MessagePtr& previous, const core::chatlog::messages::MessagePtr& next);
+    // Rows of the previous and next message, -1 for none.
+    void insertMessages(
+        const core::chatlog::messages::MessageList& newMessages, int previousRow, int nextRow);
+    const core::chatlog::messages::Message* shownMessage(brevont::domain::ClientMessageId id) const;
+    void addShownEntries(QVector<ShownEntry> entries);
+    void forgetShownEntry(brevont::domain::ClientMessageId id);
     int rowOf(brevont::domain::ClientMessageId id) const;
-    int messagePosition(const core::chatlog::messages::Message* message) const;
-    QVariant messageRole(core::chatlog::messages::Message& message, ChatlogDataRole role) const;
+    int rowOf(const core::chatlog::messages::Message* message) const;
+    // The nearest message row above / below `row`; -1 for none.
+    int messageRowAbove(int row) const;
+    int messageRowBelow(int row) const;
     // The previous message of the row's message; null for the first.
     const core::chatlog::messages::Message* messageAbove(int row) const;
+    QVariant messageRole(core::chatlog::messages::Message& message, ChatlogDataRole role) const;
     QVariant modelData(int row, int role) const;
     QPixmap avatar(core::chatlog::messages::Message& message) const;
     QPixmap roomPicture(core::chatlog::messages::Message& message, ChatlogDataRole roomIdRole) const;
@@ -46,9 +65,10 @@ public:
 
     ChatlogModel* const owner;
     QPointer<BlurImageDetector> blurDetector;
-    QVector<RowPtr> rows;
-    core::chatlog::messages::MessageList messages;
-    QHash<brevont::domain::ClientMessageId, RowPtr> rowsById;
+    // In display order; the messages among them are the model's message list. Blocks of plain
+    // records: rows come and go at both ends (history at the top, live entries and trimming).
+    std::deque<Row> rows;
+    std::deque<ShownEntry> rowsById;
     QHash<brevont::domain::ClientMessageId, int> stickerFrames;
     std::set<brevont::domain::ClientMessageId> revealedIds;
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures;

@@ -20,6 +20,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSpacerItem>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -42,13 +43,17 @@ QString textRowEditedText()
 qreal textRowDocumentHeight(const QString& text, const QString& finalText, FontScale scale, int textWidth)
 {
     QScopedPointer<QTextDocument> prepared(createMessageDocument(nullptr));
+    // At its width from the start and in one edit block: laid out once, not once per edit.
+    prepared->setTextWidth(textWidth);
     resetDocument(prepared.data(), scale);
+    QTextCursor edits(prepared.data());
+    edits.beginEditBlock();
     fillMessageDocument(prepared.data(), text, ui::widgets::MessageText, QColor(), scale);
     highlightDocumentRanges(prepared.data(), {});
     insertEmojiImages(prepared.data());
     if (!finalText.isEmpty())
         appendFinalExtraText(prepared.data(), finalText, ui::widgets::MessageTime, scale);
-    prepared->setTextWidth(textWidth);
+    edits.endEditBlock();
     return prepared->size().height();
 }
 
@@ -209,21 +214,28 @@ void TextMessageWidgetPrivate::rebuildDocument()
 {
     QTextDocument* document = label->document();
     resetDocument(document, fontScale);
+    // One layout for the whole rebuild rather than one per edit.
+    QTextCursor edits(document);
+    edits.beginEditBlock();
     fillMessageDocument(document, text, ui::widgets::MessageText, textColor, fontScale);
     if (highlightWords)
         highlightChosenWords(document, ui::widgets::MessageText, textColor, fontScale);
     highlightDocumentRanges(document, mentions);
     insertEmojiImages(document);
     rewriteFinalText();
+    edits.endEditBlock();
 }
 
 void TextMessageWidgetPrivate::rewriteFinalText()
 {
     QTextDocument* document = label->document();
+    QTextCursor edits(document);
+    edits.beginEditBlock();
     removeFinalExtraText(document);
     const QString finalText = messageFinalText(edited, hovered, grouped, timeText);
     if (!finalText.isEmpty())
         appendFinalExtraText(document, finalText, ui::widgets::MessageTime, fontScale);
+    edits.endEditBlock();
     label->updateGeometry();
 }
 

@@ -17,7 +17,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTimeZone>
 
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -229,6 +231,87 @@ TEST(ChatlogModelTest, AnEntryShownAlreadyGetsNoSecondRow)
     script.model.addMessagesToEnd({ fresh, script.entry(1), fresh });
     EXPECT_EQ(script.rowString(), "T1 | T2");
     EXPECT_EQ(script.model.indexOfMessage(fresh->clientMessageId).row(), 2);
+
+    // Entries made in another order than they are listed (a day stamp made after its message).
+    const msg::MessagePtr later = script.make("T3@40");
+    const msg::MessagePtr earlier = script.make("T3@30");
+    script.model.addMessagesToEnd({ earlier, later });
+    EXPECT_EQ(script.rowString(), "T1 | T2 | T3 T3+");
+    EXPECT_EQ(script.model.indexOfMessage(earlier->clientMessageId).row(), 4);
+    EXPECT_EQ(script.model.indexOfMessage(later->clientMessageId).row(), 5);
+    script.model.addMessagesToEnd({ later });
+    EXPECT_EQ(script.model.rowCount(), 6);
+
+    // Taken from the front, then found by id; a batch into the middle finds its neighbours.
+    script.run("remove 1");
+    EXPECT_EQ(script.rowString(), "T2 | T3 T3+");
+    EXPECT_EQ(script.model.indexOfMessage(fresh->clientMessageId).row(), 0);
+    EXPECT_EQ(script.model.indexOfMessage(later->clientMessageId).row(), 3);
+    EXPECT_FALSE(script.model.indexOfMessage(script.entry(1)->clientMessageId).isValid());
+    const msg::MessagePtr between = script.make("T3@35");
+    script.model.addMessagesBeforeMessage({ between }, later->clientMessageId);
+    EXPECT_EQ(script.rowString(), "T2 | T3 T3+ T3+");
+    EXPECT_EQ(script.model.indexOfMessage(between->clientMessageId).row(), 3);
+    EXPECT_EQ(script.model.indexOfMessage(later->clientMessageId).row(), 4);
+}
+
+// Long batches compare local times on the local clock where no clock change lies near; across a
+// change the real time between two entries still decides.
+TEST(ChatlogModelTest, LongBatchesGroupByRealTimeAcrossClockChanges)
+{
+    struct ZoneRow
+    {
+        const char* what;
+        const char* zone;
+        QDateTime firstUtc;
+        // Seconds from each entry to the next; the rest of the 80 entries follow 100 s apart.
+        std::vector<int> gaps;
+        QString groupStarts;
+    };
+    const std::vector<ZoneRow> table = {
+        { "clocks go forward an hour inside the batch", "Europe/Berlin",
+            QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::UTC), {}, "0" },
+        { "clocks go back an hour inside the batch", "Europe/Berlin",
+            QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC), {}, "0" },
+        { "a 300 s gap in summer ends a group", "Europe/Berlin",
+            QDateTime(QDate(2026, 7, 1), QTime(9, 0), Qt::UTC), { 100, 299, 300, -900, 301 }, "0 3 5" },
+        { "the same without clock changes", "UTC", QDateTime(QDate(2026, 7, 1), QTime(9, 0), Qt::UTC),
+            { 100, 299, 300, -900, 301 }, "0 3 5" },
+    };
+    const QByteArray oldZone = qgetenv("TZ");
+    for (const ZoneRow& row : table) {
+        qputenv("TZ", row.zone);
+        tzset();
+        ASSERT_TRUE(QTimeZone::systemTimeZone().isValid()) << row.what;
+        ModelScript script;
+        msg::MessageList batch;
+        qint64 at = row.firstUtc.toMSecsSinceEpoch();
+        for (int i = 0; i < 80; ++i) {
+            const msg::MessagePtr entry = script.make("T1@0");
+            entry->time = QDateTime::fromMSecsSinceEpoch(at); // local time
+            batch << entry;
+            at += 1000LL * (i < int(row.gaps.size()) ? row.gaps[i] : 100);
+        }
+        script.model.addMessagesToEnd(batch);
+        QStringList starts;
+        for (int i = 0; i < batch.size(); ++i) {
+            const QModelIndex index = script.model.indexOfMessage(batch[i]->clientMessageId);
+            if (!index.data(groupedWithPreviousRole).toBool())
+                starts << QString::number(i);
+            // A spacer exactly where a group starts.
+            const bool spacerAbove = index.row() > 0
+                && script.model.index(index.row() - 1).data(itemTypeRole).toInt()
+                    == SpacerBetweenMessageGroups;
+            EXPECT_EQ(spacerAbove, i > 0 && !index.data(groupedWithPreviousRole).toBool())
+                << row.what << " " << i;
+        }
+        EXPECT_EQ(starts.join(' '), row.groupStarts) << row.what;
+    }
+    if (oldZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldZone);
+    tzset();
 }
 
 TEST(ChatlogModelTest, ViewStateSurvivesResetsAndWholeListValuesAnnounceAllRows)
