@@ -38,14 +38,11 @@
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "support/NullSettingsRepository.h"
-#include "tests/core/router/RouterFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -105,11 +102,8 @@ protected:
         core::Core::instance()->publish(services);
 
         core::rooms::ManagerServices rooms = e2etest::roomManagerServices(media_, myInfo_.get());
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), gateway_);
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         rooms.session.makeChatHistoryGateway
