@@ -333,6 +333,8 @@ public:
     // While set, user-search answers wait, in request order, for `search-release`.
     bool holdSearches = false;
     QVector<QPair<int, std::string>> heldSearches;
+    // `search-delay`: user-search answers wait this long (ms), still in request order.
+    int searchDelayMs = 0;
     // "uuid=" counters already counted: each registration is counted once.
     QSet<QString> registrationCounters;
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.

@@ -382,7 +382,8 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("privacy") || verb == QLatin1String("privacy-hold")
         || verb == QLatin1String("flair") || verb == QLatin1String("crown") || verb == QLatin1String("room")
-        || verb == QLatin1String("search-hold") || verb == QLatin1String("search-release")) {
+        || verb == QLatin1String("search-hold") || verb == QLatin1String("search-release")
+        || verb == QLatin1String("search-delay")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {
             if (d->chat)

@@ -259,6 +259,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.loginKey = newLoginKey();
         u.nameColor = o.value(QLatin1String("name_color")).toString();
         u.serviceTier = o.value(QLatin1String("service_tier")).toInt(2);
+        u.serviceTierName = o.value(QLatin1String("service_tier_name")).toString();
         u.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
         u.showAds = o.value(QLatin1String("show_ads")).toBool();
         u.bigSpenderTier = o.value(QLatin1String("big_spender_tier")).toInt();

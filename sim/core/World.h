@@ -37,6 +37,8 @@ struct WorldUser
     QString loginKey; // issued at load, per run
     QString nameColor;
     int serviceTier = 2;
+    // The tier's name where one code has two tiers ("Rorav" of code 5).
+    QString serviceTierName;
     int achievementLevel = 0;
     // The service shows this user ads.
     bool showAds = false;

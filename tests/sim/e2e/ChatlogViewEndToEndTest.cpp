@@ -42,14 +42,11 @@
 
 #include "support/FakeYoutubePlayer.h"
 #include "support/NullSettingsRepository.h"
-#include "tests/core/router/RouterFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -94,11 +91,8 @@ protected:
         myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::rooms::ManagerServices rooms = e2etest::roomManagerServices(media_, myInfo_.get());
         // The rooms' chat history comes from the simulated history service, as the program wires it.
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), gateway_);
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         rooms.session.makeChatHistoryGateway

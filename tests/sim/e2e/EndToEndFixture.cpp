@@ -1,6 +1,7 @@
 #include "EndToEndFixture.h"
 
 #include "core/rooms/Info.h"
+#include "core/router/Router.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
@@ -8,11 +9,14 @@
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
 #include "testkit/EnginePump.h"
+#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 namespace e2etest {
@@ -89,6 +93,15 @@ void EndToEndClient::signIn(const QString& nickname, const QString& password)
     QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
     controller_->login(nickname, password, false);
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
+}
+
+std::unique_ptr<core::Router> EndToEndClient::serviceRouter() const
+{
+    QFile config(configPath());
+    EXPECT_TRUE(config.open(QIODevice::ReadOnly)) << qPrintable(configPath());
+    return std::make_unique<core::Router>(
+        std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+        nullptr, nullptr, nullptr);
 }
 
 core::rooms::ManagerServices roomManagerServices(

@@ -15,6 +15,7 @@ class MediaServerGateway;
 
 namespace core {
 class MyUserInfo;
+class Router;
 class SessionController;
 class SessionQos;
 class SessionState;
@@ -48,6 +49,8 @@ protected:
     void signInAsAlice();
     // Signs in as another user of the fixture world, likewise.
     void signIn(const QString& nickname, const QString& password);
+    // A router over the service's configuration document, as start-up makes it (no remote sources).
+    std::unique_ptr<core::Router> serviceRouter() const;
 
     std::unique_ptr<testkit::EnginePump> pump_;
     std::shared_ptr<brevont::data::BvlibGateway> gateway_;
