@@ -28,6 +28,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/helpers/WordHighlighter.h"
+#include "core/im/Manager.h"
 #include "core/live/Manager.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/managers/RegistrationTrackingManager.h"
@@ -404,11 +405,15 @@ int runBrevont(int argc, char* argv[])
     services.registrationTrackingManager = std::make_shared<core::managers::RegistrationTrackingManager>(
         sessionState.get(), settings.get(), gateway);
     services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
-    services.zulManager
-        = std::make_shared<core::managers::ZulManager>(myUserInfo.get(), sessionState.get(), gateway,
-            std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-                gateway, sessionState.get(), myUserInfo.get()),
-            services.unreadConversations, std::make_unique<core::UsersInfoCache>());
+    {
+        auto recentConversations = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
+            gateway, sessionState.get(), myUserInfo.get());
+        services.zulManager
+            = std::make_shared<core::managers::ZulManager>(myUserInfo.get(), sessionState.get(), gateway,
+                recentConversations, services.unreadConversations, std::make_unique<core::UsersInfoCache>());
+        services.imManager = std::make_shared<core::im::Manager>(
+            services.zulManager.get(), recentConversations, services.unreadConversations);
+    }
     services.liveManager = std::make_shared<core::live::Manager>(
         myUserInfo.get(), sessionState.get(), services.zulManager.get(), gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());

@@ -37,8 +37,18 @@ void ChatServerPrivate::onDeleteConversation(int c, Session& s, const CliImDelet
     SvrConversationDeleteConfirm confirm;
     confirm.set_im_id(r.im_id());
     const bool own = numeric && (low == s.uid || high == s.uid);
-    confirm.set_result(own && world.removeConversation(low, high) ? "accepted" : "rejected");
+    const bool removed = own && world.removeConversation(low, high);
+    confirm.set_result(removed ? "accepted" : "rejected");
     emitEvent(c, confirm, Svr_ConversationDeleteConfirm);
+    if (!removed)
+        return;
+    // Every session of the user drops the conversation from its recent list.
+    SvrConversationDelete deleted;
+    deleted.set_im_id(r.im_id());
+    for (const auto& [connection, other] : sessions) {
+        if (other.signedIn && other.uid == s.uid)
+            emitEvent(connection, deleted, Svr_ConversationDelete);
+    }
 }
 
 QString ChatServer::pushContactListControl(const QString& verb, const QString& argument)

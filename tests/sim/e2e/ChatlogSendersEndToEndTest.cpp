@@ -18,7 +18,6 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebServices.h"
-#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
@@ -106,12 +105,7 @@ protected:
         ASSERT_FALSE(HasFailure());
         web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), gateway_);
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
-        rooms.session.makeChatHistoryGateway
-            = [w = web_.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
-        rooms.session.setChatHistoryToken
-            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
-                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
-              };
+        e2etest::useServiceChatHistory(rooms, web_.get());
         rooms_ = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), rooms);
         ui::rooms::RoomWidgetManagerServices windows;

@@ -20,7 +20,6 @@
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebServices.h"
 #include "core/youtube/YouTubeManager.h"
-#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
@@ -95,15 +94,10 @@ protected:
         ASSERT_FALSE(HasFailure());
         web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), gateway_);
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
-        rooms.session.makeChatHistoryGateway
-            = [w = web_.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
+        e2etest::useServiceChatHistory(rooms, web_.get());
         // The own camera and service tier decide which camera-view notice a room shows.
         rooms.session.isPublishingVideoInRoom = [this](const auto&) { return cameraOn_; };
         rooms.session.ownServiceTier = [this] { return serviceTier_; };
-        rooms.session.setChatHistoryToken
-            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
-                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
-              };
         rooms_ = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), rooms);
         ui::rooms::RoomWidgetManagerServices windows;

@@ -12,6 +12,7 @@
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
 #include "core/helpers/UserInfoQuery.h"
+#include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
@@ -86,30 +87,6 @@ public:
     bool compact = false;
 };
 
-// What the private-message core does with the service's list of recent conversations, until it
-// exists: each partner becomes a recent contact with the conversation's time and unread count.
-void takeRecentConversations(core::managers::ZulManager* zuls,
-    brevont::domain::im::UnreadConversations* unread, QObject* context,
-    const QVector<brevont::domain::im::RecentConversation>& conversations, int ownId)
-{
-    for (const auto& conversation : conversations) {
-        const quint64 key = conversation.imId.toULongLong();
-        const int low = static_cast<int>(key >> 32);
-        const int high = static_cast<int>(key & 0xffffffffu);
-        const int partner = low == ownId ? high : low;
-        const QDateTime time = conversation.timestamp;
-        unread->setUnreadMessageCount(partner, static_cast<unsigned int>(qMax(0, conversation.value7)));
-        const auto record = [zuls, partner, time] {
-            if (auto* zul = qobject_cast<core::Zul*>(zuls->findZul(partner).data()))
-                zul->setLastMessageTime(time);
-        };
-        if (zuls->findZul(partner))
-            record();
-        else
-            zuls->queryUser(partner)->subscribe(context, [record](duzi::base::Reply<int>*) { record(); });
-    }
-}
-
 class ContactListEndToEnd : public e2etest::EndToEndClient
 {
 protected:
@@ -137,14 +114,11 @@ protected:
         unread_ = std::make_shared<brevont::domain::im::UnreadConversations>();
         userInfo_
             = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
-        zuls_ = std::make_shared<core::managers::ZulManager>(me_.get(), state_.get(), gateway_,
-            std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-                gateway_, state_.get(), me_.get()),
-            unread_, std::make_unique<core::UsersInfoCache>());
-        QObject::connect(gateway_.get(), &brevont::domain::ServerGateway::recentConversationsReceived,
-            &recents_, [this](const QVector<brevont::domain::im::RecentConversation>& conversations) {
-                takeRecentConversations(zuls_.get(), unread_.get(), &recents_, conversations, me_->uid());
-            });
+        recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
+            gateway_, state_.get(), me_.get());
+        zuls_ = std::make_shared<core::managers::ZulManager>(
+            me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), recents_, unread_);
         if (!core::events::Bus::isInitialized()) {
             core::events::Bus::init();
             ownsBus_ = true;
@@ -162,6 +136,7 @@ protected:
         services.userInfoQuery = userInfo_;
         services.unreadConversations = unread_;
         services.zulManager = zuls_;
+        services.imManager = im_;
         services.userProfilePictureRepository
             = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
         services.roomProfilePictureRepository
@@ -180,7 +155,9 @@ protected:
         app_.reset();
         ui::sounds::setPlayer(nullptr);
         core::Core::destroy();
+        im_.reset();
         zuls_.reset();
+        recents_.reset();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (ownsBus_)
@@ -283,8 +260,9 @@ protected:
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread_;
     std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
     std::shared_ptr<core::managers::ZulManager> zuls_;
+    std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recents_;
+    std::shared_ptr<core::im::Manager> im_;
     testsupport::RecordingSoundPlayer::Record sounds_;
-    QObject recents_;
     std::unique_ptr<ui::Application> app_;
     ui::MainWidgetController* main_ = nullptr;
     bool ownsBus_ = false;
@@ -534,6 +512,10 @@ TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDelete
             deleted << request.summary;
     }
     EXPECT_EQ(deleted, QStringList({ QStringLiteral("im_id ") + erinConversation }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recents_->contains(kListErin); }, kWaitMs))
+        << "the service's deletion drops the record";
+    EXPECT_TRUE(recents_->contains(kListBob));
+    EXPECT_TRUE(waitForRows([](const QStringList& r) { return !r.contains(QStringLiteral("erin 5m")); }));
 
     // Joined from a room event, the Lounge gets its row; its menu follows the room.
     core::events::Bus::send(new core::events::JoinRoom(brevont::domain::RoomId::fromTableId(5001), 7));

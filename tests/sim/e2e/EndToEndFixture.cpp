@@ -7,6 +7,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
@@ -122,6 +123,16 @@ core::rooms::ManagerServices roomManagerServices(
     services.session.joinToken = [](int) { return QString(); };
     services.session.muteSpeakerOnRoomJoin = [] { return false; };
     return services;
+}
+
+void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebServices* web)
+{
+    rooms.session.makeChatHistoryGateway
+        = [web] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web); };
+    rooms.session.setChatHistoryToken
+        = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+              static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+          };
 }
 
 } // namespace e2etest

@@ -21,6 +21,10 @@ class SessionQos;
 class SessionState;
 } // namespace core
 
+namespace core::web {
+class WebServices;
+} // namespace core::web
+
 namespace testkit {
 class EnginePump;
 } // namespace testkit
@@ -65,5 +69,8 @@ protected:
 // Tests change the members they need.
 core::rooms::ManagerServices roomManagerServices(
     std::shared_ptr<brevont::domain::MediaServerGateway> media, core::MyUserInfo* info);
+
+// The rooms' chat history from the simulated history service, through `web`, as the program wires it.
+void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebServices* web);
 
 } // namespace e2etest

@@ -117,6 +117,9 @@ TEST_F(ContactListWorldTest, DatedConversationsAreDeletedOnlyByOneOfTheirUsers)
     RelayTestClient alice;
     signedInAsAlice(alice);
     EXPECT_EQ(deleteConversation(alice, kWorldAlice, 1005), "accepted");
+    SvrConversationDelete deleted;
+    ASSERT_TRUE(alice.expect(Svr_ConversationDelete, &deleted)) << "the recent list drops it";
+    EXPECT_EQ(deleted.im_id(), std::to_string((quint64(kWorldAlice) << 32) | 1005u));
     EXPECT_EQ(deleteConversation(alice, kWorldAlice, 1005), "rejected") << "already gone";
     EXPECT_EQ(deleteConversation(alice, 1002, 1003), "rejected") << "not alice's";
     EXPECT_EQ(sim().world().conversationsOf(kWorldAlice).size(), latest.size() - 1);
