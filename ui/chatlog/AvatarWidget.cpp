@@ -50,4 +50,12 @@ QSize AvatarWidget::avatarSize(FontScale scale)
     return metrics::avatarSize(scale);
 }
 
+QSize AvatarWidget::sizeHint() const
+{
+    if (!pixmap().isNull())
+        return PixmapWidget::sizeHint();
+    const QMargins m = contentsMargins();
+    return avatarSize(d->fontScale) + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
 } // namespace ui::chatlog

@@ -25,6 +25,10 @@ public:
     static int horizontalMargin(FontScale scale);
     static QSize avatarSize(FontScale scale);
 
+    // The avatar column keeps its width while the picture is still missing, so the row's text does
+    // not start left of its group's following rows and jump when the picture comes.
+    QSize sizeHint() const override;
+
 signals:
     void clicked();
 

@@ -256,6 +256,33 @@ TEST(TextMessageWidgetTest, LeftMarginFollowsAvatarsAndGrouping)
     }
 }
 
+// A group's first row and its following rows start their text at one column, whether or not the
+// sender's picture has come yet.
+TEST(TextMessageWidgetTest, GroupTextLinesUpWhileThePictureIsMissing)
+{
+    const FontScale scale = FontScale::Level2;
+    const auto textLeft = [scale](bool grouped, bool withPicture) {
+        TextMessageWidget row;
+        row.setFontScale(scale);
+        row.setUsername(QStringLiteral("bob"));
+        row.setText(QStringLiteral("hello"));
+        if (withPicture) {
+            QPixmap avatar(ui::chatlog::metrics::avatarSize(scale));
+            avatar.fill(Qt::darkCyan);
+            row.setAvatar(avatar);
+        }
+        row.setGroupedWithPrevious(grouped);
+        row.resize(400, 120);
+        row.show();
+        QCoreApplication::processEvents();
+        auto* d = TextMessageWidgetPrivate::get(&row);
+        return d->label->mapTo(&row, QPoint(0, 0)).x();
+    };
+    const int following = textLeft(true, false);
+    EXPECT_EQ(textLeft(false, true), following);
+    EXPECT_EQ(textLeft(false, false), following);
+}
+
 TEST(TextMessageWidgetTest, FinalTextByHoverGroupingAndEditing)
 {
     const struct
