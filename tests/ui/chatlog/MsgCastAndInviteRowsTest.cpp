@@ -89,8 +89,9 @@ protected:
 
 TEST_F(MsgCastAndInviteRowsTest, CastRowAgreesWithItsSizeFunction)
 {
+    // Three buttons of at least 112 px each beside the avatar column need about 440 px.
     for (const int level : { 0, 2, 6 }) {
-        for (const int width : { 360, 700 }) {
+        for (const int width : { 440, 700 }) {
             for (const bool avatarHidden : { false, true }) {
                 for (const bool withButtons : { false, true }) {
                     const std::string what = "scale " + std::to_string(level) + " width "
