@@ -28,6 +28,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/helpers/WordHighlighter.h"
+#include "core/im/Manager.h"
 #include "core/live/Manager.h"
 #include "core/logging/DebugMessageHandler.h"
 #include "core/managers/RegistrationTrackingManager.h"
@@ -75,6 +76,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "data/rooms/RoomDirectoryGateway.h"
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/session/AutoLoginRepositoryImpl.h"
@@ -310,6 +312,8 @@ int runBrevont(int argc, char* argv[])
     auto networkAccessManager = std::make_shared<QNetworkAccessManager>();
     networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     webServices->setNetworkAccessManager(networkAccessManager);
+    auto roomDirectory = std::make_shared<brevont::data::RoomDirectoryGateway>(router, gateway, webServices);
+    roomDirectory->setNetworkAccessManager(networkAccessManager);
     // Read markers sent while rooms and conversations close must reach the service before the end.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, webServices.get(),
         [web = webServices.get()] { web->setAsync(false); });
@@ -357,6 +361,7 @@ int runBrevont(int argc, char* argv[])
     services.versionChangeChecker = versionChangeChecker.get();
     services.blockedUsers = blockedUsers;
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
+    services.roomBrowser->setDirectoryGateway(roomDirectory);
     services.httpServer = httpServer;
     services.firebaseSessionRepository = firebaseSession;
     services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
@@ -400,11 +405,15 @@ int runBrevont(int argc, char* argv[])
     services.registrationTrackingManager = std::make_shared<core::managers::RegistrationTrackingManager>(
         sessionState.get(), settings.get(), gateway);
     services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
-    services.zulManager
-        = std::make_shared<core::managers::ZulManager>(myUserInfo.get(), sessionState.get(), gateway,
-            std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-                gateway, sessionState.get(), myUserInfo.get()),
-            services.unreadConversations, std::make_unique<core::UsersInfoCache>());
+    {
+        auto recentConversations = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
+            gateway, sessionState.get(), myUserInfo.get());
+        services.zulManager
+            = std::make_shared<core::managers::ZulManager>(myUserInfo.get(), sessionState.get(), gateway,
+                recentConversations, services.unreadConversations, std::make_unique<core::UsersInfoCache>());
+        services.imManager = std::make_shared<core::im::Manager>(
+            services.zulManager.get(), recentConversations, services.unreadConversations);
+    }
     services.liveManager = std::make_shared<core::live::Manager>(
         myUserInfo.get(), sessionState.get(), services.zulManager.get(), gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
@@ -580,12 +589,14 @@ int runBrevont(int argc, char* argv[])
         [&updateTimer] { updateTimer.stop(); });
 
     // Every later sign-in configuration gets a fresh network access manager for the clients.
-    QObject::connect(router.get(), &core::Router::initialized, &app, [web = webServices.get()] {
-        auto manager = std::make_shared<QNetworkAccessManager>();
-        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        core::DownloadManager::setSharedNetworkAccessManager(manager);
-        web->setNetworkAccessManager(manager);
-    });
+    QObject::connect(router.get(), &core::Router::initialized, &app,
+        [web = webServices.get(), directory = roomDirectory.get()] {
+            auto manager = std::make_shared<QNetworkAccessManager>();
+            manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+            core::DownloadManager::setSharedNetworkAccessManager(manager);
+            web->setNetworkAccessManager(manager);
+            directory->setNetworkAccessManager(manager);
+        });
 
     // The visible shell, over the published services.
     ui::ApplicationOptions shellOptions;

@@ -28,6 +28,8 @@
 #include "ui/chatlog/ChatlogView.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 
+#include "WidgetBench.h"
+
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,22 +77,8 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// What one turn of the event loop does; deferred deletions too, which processEvents() alone
-// leaves to a running event loop.
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void wheel(QWidget* target, int angle)
-{
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent event(at, target->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, angle), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &event);
-}
+using widgetbench::settle;
+using widgetbench::wheel;
 
 // The lines of the log: short, wrapped over two or three lines, with a link; every sender writes
 // runs of one to three lines, so about every other row is a group spacer.

@@ -27,6 +27,8 @@
 #include "ui/contact_list/ZulManagerAdapter.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 
+#include "WidgetBench.h"
+
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,21 +70,8 @@ double mean(const std::vector<double>& values)
     return values.empty() ? 0.0 : sum / values.size();
 }
 
-// One turn of the event loop, deferred deletions included.
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void wheel(QWidget* target, int angle)
-{
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent event(at, target->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, angle), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &event);
-}
+using widgetbench::settle;
+using widgetbench::wheel;
 
 // Notches sweep 50 down, then 50 back up, so the list stays mid-way.
 int sweepAngle(int k)

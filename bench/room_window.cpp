@@ -27,6 +27,8 @@
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
 
+#include "WidgetBench.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -87,12 +89,7 @@ QString memberName(int i)
     return QStringLiteral("%1member%2").arg(QChar(u'a' + (i * 7) % 26)).arg(i);
 }
 
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using widgetbench::settle;
 
 // A room joined through the rooms manager over the recording gateway, answered as the server
 // would: the join, the whole member list, the voice address and the voice connection.

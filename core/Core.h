@@ -54,6 +54,9 @@ class VersionChangeChecker;
 namespace core::emote {
 class StickerManager;
 } // namespace core::emote
+namespace core::im {
+class Manager;
+} // namespace core::im
 namespace core::live {
 class Manager;
 } // namespace core::live
@@ -166,6 +169,7 @@ public:
         std::shared_ptr<brevont::domain::RoomInvitesRepository> roomInvitesRepository;
         std::shared_ptr<MessageCastListener> messageCastListener;
         std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
+        std::shared_ptr<im::Manager> imManager;
         // Owned by `main`, which outlives the locator.
         qos::Manager* qosManager = nullptr;
     };
@@ -278,6 +282,7 @@ public:
     }
     achvs::Manager* achievementsManager() const { return services_.achievementsManager.get(); }
     managers::ZulManager* zulManager() const { return services_.zulManager.get(); }
+    im::Manager* imManager() const { return services_.imManager.get(); }
     live::Manager* liveManager() const { return services_.liveManager.get(); }
     std::shared_ptr<brevont::domain::analytics::Analytics> analytics() const { return services_.analytics; }
     std::shared_ptr<brevont::domain::calls::CallRepository> callRepository() const

@@ -213,6 +213,11 @@ void Zul::markAlwaysAcceptsMessages()
 
 void Zul::setLastMessageTime(const QDateTime& time)
 {
+    setLastConversationTime(time);
+}
+
+void Zul::setLastConversationTime(const QDateTime& time)
+{
     d->lastMessageTime = time;
     if (!time.isNull())
         d->roles |= Recent;

@@ -54,6 +54,7 @@ public:
     void setSubscriptionLevel(brevont::domain::SubscriptionLevel level);
     void markAlwaysAcceptsMessages();
     // A valid time also makes the contact recent.
+    void setLastConversationTime(const QDateTime& time);
     void setLastMessageTime(const QDateTime& time);
 
 private:

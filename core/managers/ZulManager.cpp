@@ -102,6 +102,10 @@ public:
     std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
     std::unique_ptr<UsersInfoCache> usersInfoCache;
     bool loggedIn = false;
+    // The list the service sends after each sign-in comes with every contact's starting state, until
+    // the service says the sign-in's status changes are complete.
+    bool awaitingSignInList = false;
+    bool holdingSignInStates = false;
     helpers::UserInfoQuery* userInfoQuery = nullptr;
     std::unique_ptr<ZulContactSource> contactSource;
 };
@@ -124,8 +128,14 @@ ZulManagerPrivate::ZulManagerPrivate(ZulManager* q, MyUserInfo* myUserInfo, Sess
     qRegisterMetaType<globals::ZulStatus>("globals::ZulStatus");
     if (sessionState) {
         loggedIn = sessionState->isLoggedIn();
-        connect(sessionState, &SessionState::loggedIn, this, [this] { loggedIn = true; });
-        connect(sessionState, &SessionState::connectionLost, this, [this] { loggedIn = false; });
+        connect(sessionState, &SessionState::loggedIn, this, [this] {
+            loggedIn = true;
+            awaitingSignInList = true;
+        });
+        connect(sessionState, &SessionState::connectionLost, this, [this] {
+            loggedIn = false;
+            awaitingSignInList = holdingSignInStates = false;
+        });
         connect(
             sessionState, &SessionState::aboutToSendLogoutRequestToTheServer, this, [this] { onLogout(); });
         // A session the server or a failure ends sends no logout request: empty the list all the same,
@@ -136,7 +146,16 @@ ZulManagerPrivate::ZulManagerPrivate(ZulManager* q, MyUserInfo* myUserInfo, Sess
         return;
     using G = brevont::domain::ServerGateway;
     G* g = this->gateway.get();
-    connect(g, &G::zulsAdded, this, &ZulManagerPrivate::onZulsAdded);
+    connect(
+        g, &G::zulsAdded, this, [this](const std::vector<std::pair<brevont::domain::UserId, QString>>& zuls) {
+            if (loggedIn && awaitingSignInList) {
+                awaitingSignInList = false;
+                holdingSignInStates = true;
+            }
+            onZulsAdded(zuls);
+        });
+    connect(g, &G::loginRelatedStatusChangesCompleted, this,
+        [this] { awaitingSignInList = holdingSignInStates = false; });
     connect(g, &G::zulOnlineStateChanged, this, &ZulManagerPrivate::onStateChanged);
     connect(g, &G::zulRemoved, this, &ZulManagerPrivate::onZulRemoved);
     connect(
@@ -266,6 +285,7 @@ void ZulManagerPrivate::onZulRemoved(brevont::domain::UserId userId)
 void ZulManagerPrivate::onLogout()
 {
     loggedIn = false;
+    awaitingSignInList = holdingSignInStates = false;
     searchManager->cancelAll();
     const auto dropped = contacts;
     for (const auto& zul : dropped)
@@ -497,6 +517,11 @@ duzi::base::Reply<int>* ZulManager::queryUser(int userId)
     auto* reply = new duzi::base::Reply<int>();
     reply->finishLater();
     return reply;
+}
+
+bool ZulManager::receivesSignInStates() const
+{
+    return d->holdingSignInStates;
 }
 
 void ZulManager::clearRecents()

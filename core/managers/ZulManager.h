@@ -81,6 +81,9 @@ public:
     QVector<duzi::base::Reply<int>*> queryUsers(const QVector<int>& userIds);
     duzi::base::Reply<int>* queryUser(int userId);
     void clearRecents();
+    // True from the contact list the service sends after a sign-in until it says the sign-in's status
+    // changes are complete: the status changes meanwhile are the contacts' starting states, no news.
+    bool receivesSignInStates() const;
     void removeFromRecents(int userId);
     void search(const QString& text);
     void clearSearchResults();

@@ -5,12 +5,15 @@
 #include "core/rooms/RoomBrowser_p.h"
 #include "domain/ServerGateway.h"
 #include "domain/gateway/RoomListRecords.h"
+#include "domain/rooms/RoomDirectoryGateway.h"
 
 #include "core/Core.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "domain/gateway/PrivateRoomRecords.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace core::rooms {
 
@@ -57,15 +60,72 @@ QSharedPointer<IInfo> RoomBrowser::roomInfo(const brevont::domain::RoomId& roomI
 
 RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::RoomId>& roomIds)
 {
-    QVector<QSharedPointer<IInfo>> infos;
-    for (const brevont::domain::RoomId& id : roomIds) {
-        if (QSharedPointer<IInfo> info = roomInfo(id))
-            infos.append(info);
-    }
     auto* reply = new InfosReply();
-    reply->setValue(infos);
-    reply->finishLater();
+    std::vector<brevont::domain::RoomId> unknown;
+    bool anyKnown = false;
+    for (const brevont::domain::RoomId& id : roomIds) {
+        if (roomInfo(id))
+            anyKnown = true;
+        // The directory service describes public rooms only, by their table id.
+        else if (id.hasTableId() && !id.isPrivate()
+            && std::find(unknown.begin(), unknown.end(), id) == unknown.end())
+            unknown.push_back(id);
+    }
+    const auto answer = [this, roomIds, reply](bool asked) {
+        QVector<QSharedPointer<IInfo>> infos;
+        for (const brevont::domain::RoomId& id : roomIds) {
+            if (QSharedPointer<IInfo> info = roomInfo(id))
+                infos.append(info);
+        }
+        if (!infos.isEmpty() || !asked)
+            reply->setValue(infos);
+        reply->finishLater();
+    };
+    if (unknown.empty() || !d->directory) {
+        answer(false);
+        return reply;
+    }
+    auto* records = d->directory->roomsByIds(unknown);
+    records->subscribe(reply,
+        [this, self = QPointer<RoomBrowser>(this), answer, anyKnown, reply](
+            duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>* r) {
+            if (!self) {
+                reply->finishLater();
+                return;
+            }
+            for (const brevont::domain::RoomInfoModel& record : r->value())
+                applyDirectoryRecord(record);
+            answer(!anyKnown);
+        });
     return reply;
+}
+
+void RoomBrowser::applyDirectoryRecord(const brevont::domain::RoomInfoModel& record)
+{
+    if (!record.id.hasTableId())
+        return;
+    QSharedPointer<Info> info = roomInfo(record.id).dynamicCast<Info>();
+    if (!info) {
+        info = QSharedPointer<Info>::create(record.id);
+        d->known.append(info);
+    }
+    info->setName(record.name);
+    info->setNameColor(record.nameColor);
+    info->setPremium(record.hasNameColor);
+    info->setRating(record.rating);
+    info->setPayType(record.subscription);
+    info->setCategoryId(record.category);
+    info->setSubcategoryId(record.subcategory);
+    info->setMemberCount(record.memberCount);
+    info->setPublisherCount(record.publisherCount);
+    info->setFollowerCount(record.followerCount);
+    info->setLastActive(record.lastActive);
+    info->setAchievement(record.achievementLevel);
+    info->setOnline(record.isOnline);
+    info->setLocked(record.isLocked);
+    info->setOwnerName(record.ownerNickname);
+    info->setOwnerUserId(record.ownerId.value_or(0));
+    info->setProfilePictureName(record.profilePictureName.value_or(QString()));
 }
 
 void RoomBrowser::addRoomInfo(const QSharedPointer<IInfo>& info)
@@ -106,6 +166,11 @@ duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const 
             result->finishLater();
         });
     return result;
+}
+
+void RoomBrowser::setDirectoryGateway(std::shared_ptr<brevont::domain::RoomDirectoryGateway> directory)
+{
+    d->directory = std::move(directory);
 }
 
 bool RoomBrowser::updateNotificationLevel(const brevont::domain::RoomId& roomId, int level)

@@ -12,7 +12,9 @@
 #include <memory>
 
 namespace brevont::domain {
+class RoomDirectoryGateway;
 class ServerGateway;
+struct RoomInfoModel;
 } // namespace brevont::domain
 
 namespace core::rooms {
@@ -20,8 +22,8 @@ namespace core::rooms {
 class IInfo;
 class RoomBrowserPrivate;
 
-// The room directory's knowledge of rooms. This form answers from the rooms it was told about; the
-// directory core adds the backend queries for rooms it does not know.
+// The room directory's knowledge of rooms: the rooms it was told about, and those the directory
+// service described when asked.
 class RoomBrowser : public QObject
 {
     Q_OBJECT
@@ -35,8 +37,12 @@ public:
 
     // The room's information; null while the directory does not know the room.
     virtual QSharedPointer<IInfo> roomInfo(const brevont::domain::RoomId& roomId);
-    // The known rooms of the list, on a later turn of the event loop.
+    // The rooms of the list in its order: known ones, and public ones the directory service describes
+    // when asked (one request for all of them). Completes on a later turn of the event loop; without
+    // a value when the service could not describe any unknown room and none was known.
     virtual InfosReply* roomInfos(const QVector<brevont::domain::RoomId>& roomIds);
+    // Without one, only known rooms are answered.
+    void setDirectoryGateway(std::shared_ptr<brevont::domain::RoomDirectoryGateway> directory);
 
     void addRoomInfo(const QSharedPointer<IInfo>& info);
 
@@ -70,6 +76,9 @@ signals:
     void favoritesChanged();
 
 private:
+    // Stores what the directory service said of a public room in the room's one information object.
+    void applyDirectoryRecord(const brevont::domain::RoomInfoModel& record);
+
     std::unique_ptr<RoomBrowserPrivate> d;
 };
 

@@ -11,6 +11,7 @@ class RoomBrowserPrivate
 {
 public:
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
+    std::shared_ptr<brevont::domain::RoomDirectoryGateway> directory;
     QVector<QSharedPointer<IInfo>> known;
     QHash<int, QString> joinTokens;
     // The followed rooms as the service last listed them.

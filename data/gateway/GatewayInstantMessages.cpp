@@ -248,7 +248,7 @@ void BvlibGateway::Impl::onConversations(const Payload& payload)
     for (const SvrIm& entry : m.conversations()) {
         domain::im::RecentConversation conversation;
         conversation.imId = text(entry.im_id());
-        conversation.value7 = static_cast<int>(entry.unread_count());
+        conversation.unreadCount = static_cast<int>(entry.unread_count());
         conversation.flag8 = entry.pending_acceptance();
         conversation.value1 = static_cast<int>(entry.uint_1());
         conversation.value2 = static_cast<int>(entry.uint_2());

@@ -14,7 +14,10 @@ class SessionState;
 
 namespace brevont::data::im {
 
-// Deletes recent conversations on the service; the conversation id joins the two user ids.
+class RecentConversationsRepositoryImplPrivate;
+
+// The client's copy of the service's recent conversations, keyed by partner; records change only
+// through the service's events.
 class RecentConversationsRepositoryImpl : public brevont::domain::im::RecentConversationsRepository
 {
     Q_OBJECT
@@ -24,15 +27,21 @@ public:
         core::SessionState* sessionState, core::MyUserInfo* myUserInfo);
     ~RecentConversationsRepositoryImpl() override;
 
+    brevont::domain::im::RecentConversation conversation(brevont::domain::UserId userId) const override;
+    bool contains(brevont::domain::UserId userId) const override;
+    QVector<brevont::domain::UserId> userIds() const override;
+
     void deleteConversation(int userId) override;
     void deleteAllConversations() override;
 
     // The decimal text of smaller id * 2^32 + larger id.
     static QString conversationId(int userId, int otherUserId);
+    // The other participant of a conversation id; 0 for text that is no id.
+    static brevont::domain::UserId partnerOf(const QString& imId, brevont::domain::UserId ownId);
 
 private:
-    std::shared_ptr<brevont::domain::ServerGateway> gateway_;
-    core::MyUserInfo* myUserInfo_;
+    friend class RecentConversationsRepositoryImplPrivate;
+    std::unique_ptr<RecentConversationsRepositoryImplPrivate> d;
 };
 
 } // namespace brevont::data::im

@@ -20,7 +20,7 @@ namespace brevont::domain::im {
 struct RecentConversation
 {
     QString imId;
-    int value7 = 0;
+    int unreadCount = 0;
     bool flag8 = false;
     int value1 = 0;
     int value2 = 0;

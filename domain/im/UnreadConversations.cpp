@@ -45,4 +45,24 @@ void UnreadConversations::clearAll()
     emit unreadConversationsCountChanged(0);
 }
 
+QVector<UserId> UnreadConversations::usersWithUnread() const
+{
+    return counts_.keys().toVector();
+}
+
+void UnreadConversations::setUnreadCount(UserId userId, int count)
+{
+    setUnreadMessageCount(userId, count > 0 ? unsigned(count) : 0u);
+}
+
+void UnreadConversations::addUnreadMessage(UserId userId)
+{
+    setUnreadMessageCount(userId, unreadMessageCount(userId) + 1);
+}
+
+void UnreadConversations::markRead(UserId userId)
+{
+    clearUnread(userId);
+}
+
 } // namespace brevont::domain::im

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QVector>
 
 namespace brevont::domain::im {
 
@@ -26,6 +27,13 @@ public:
     // Forgets the user's count; announces only when one was kept.
     void clearUnread(UserId userId);
     void clearAll();
+
+    // The private-message core's view of the same counters.
+    QVector<UserId> usersWithUnread() const;
+    // A count of 0 or below forgets the user's count.
+    void setUnreadCount(UserId userId, int count);
+    void addUnreadMessage(UserId userId);
+    void markRead(UserId userId);
 
 signals:
     void unreadMessageCountChanged(brevont::domain::UserId userId);

@@ -135,6 +135,14 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
     m->set_achievement_level(u.achievementLevel);
     if (ServiceTier_IsValid(u.serviceTier))
         m->set_service_tier(static_cast<ServiceTier>(u.serviceTier));
+    if (!u.serviceTierName.isEmpty())
+        m->set_service_tier_name(u.serviceTierName.toStdString());
+    // The member record names the flair the chat log shows beside the member's lines.
+    const QString flair = flairs.value(uid, u.flair);
+    if (!flair.isEmpty())
+        m->set_member_text(flair.toStdString());
+    if (u.bigSpenderTier != 0)
+        m->set_big_spender_tier(u.bigSpenderTier);
     if (uid == room.ownerUid)
         m->set_role(RoleRoomOwner);
     else if (room.admins.contains(uid))
@@ -274,6 +282,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
     case Cli_GroupJoinByTableID: {
         const auto& r = static_cast<const CliGroupJoinByTableID&>(m);
         record(c, type, QStringLiteral("table %1").arg(r.table_id()));
+        if (r.table_id() <= 0)
+            violation(ViolationKind::BadRoomRequest, c, type, QStringLiteral("join without a table id"));
         WorldRoom room;
         const bool found = world.roomByTable(r.table_id(), &room);
         s.joinInvisible = r.invisible();
@@ -283,6 +293,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
     case Cli_JoinGroup: {
         const auto& r = static_cast<const CliJoinGroup&>(m);
         record(c, type, QStringLiteral("group %1").arg(r.group_id()));
+        if (r.group_id() <= 0)
+            violation(ViolationKind::BadRoomRequest, c, type, QStringLiteral("join without a group id"));
         WorldRoom room;
         const bool found = world.roomByGroup(r.group_id(), &room);
         s.joinInvisible = r.invisible();
@@ -292,6 +304,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
     case Cli_GroupJoinAsAdminByTableID: {
         const auto& r = static_cast<const CliGroupJoinAsAdminByTableID&>(m);
         record(c, type, QStringLiteral("table %1 as admin").arg(r.table_id()));
+        if (r.table_id() <= 0)
+            violation(ViolationKind::BadRoomRequest, c, type, QStringLiteral("join without a table id"));
         s.joinInvisible = false;
         WorldRoom room;
         const bool found = world.roomByTable(r.table_id(), &room);
@@ -334,6 +348,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onStatCounter(c, static_cast<const CliClientStatCounter&>(m));
     case Cli_InstantMessage:
         return onInstantMessage(c, s, static_cast<const CliInstantMessage&>(m));
+    case Cli_ImDeleteConversation:
+        return onDeleteConversation(c, s, static_cast<const CliImDeleteConversation&>(m));
     case Cli_SearchForUser:
         return onSearch(c, static_cast<const CliSearchForUser&>(m));
     case Cli_ModeChange:
@@ -1058,6 +1074,10 @@ void ChatServerPrivate::onSearch(int c, const CliSearchForUser& r)
 {
     const QString text = QString::fromStdString(r.nickname()).trimmed();
     record(c, Cli_SearchForUser, QStringLiteral("\"%1\"").arg(text));
+    // Blanks may be sent (they find nobody), the empty text never.
+    if (r.nickname().empty())
+        violation(
+            ViolationKind::BadContactRequest, c, Cli_SearchForUser, QStringLiteral("search for no text"));
     SvrSearchForUID out;
     if (!text.isEmpty()) {
         for (const WorldUser& u : world.users()) {
@@ -1069,13 +1089,20 @@ void ChatServerPrivate::onSearch(int c, const CliSearchForUser& r)
             hit->set_uid(u.uid);
         }
     }
-    if (!holdSearches) {
+    if (!holdSearches && searchDelayMs <= 0) {
         emitEvent(c, out, Svr_SearchForUID);
         return;
     }
-    // The answer names no request: held answers keep their order.
+    // The answer names no request: held and delayed answers keep their order.
     out.set_type(Svr_SearchForUID);
-    heldSearches.append({ c, out.SerializeAsString() });
+    if (holdSearches) {
+        heldSearches.append({ c, out.SerializeAsString() });
+        return;
+    }
+    QTimer::singleShot(searchDelayMs, &context, [this, c, bytes = out.SerializeAsString()] {
+        if (sessions.count(c))
+            deliver(c, bytes);
+    });
 }
 
 void ChatServerPrivate::onModeChange(int c, const Session& s, const CliModeChange& r)
@@ -1113,6 +1140,12 @@ void ChatServerPrivate::onShowGroupsImIn(int c, const Session& s, const CliSetSh
 void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)
 {
     record(c, Cli_WatchUID, QStringLiteral("target %1").arg(r.target_uid()));
+    // Nobody adds a user that cannot exist, or themself.
+    if (r.target_uid() <= 0 || (s.signedIn && r.target_uid() == s.uid)) {
+        violation(ViolationKind::BadContactRequest, c, Cli_WatchUID,
+            QStringLiteral("watch of uid %1 by uid %2").arg(r.target_uid()).arg(s.uid));
+        return;
+    }
     WorldUser buddy;
     if (!s.signedIn || !world.user(r.target_uid(), &buddy) || !world.addBuddy(s.uid, buddy.uid))
         return;

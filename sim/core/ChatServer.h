@@ -108,6 +108,13 @@ public:
     // did, or "error:
     // ...".
     QString pushContactControl(const QString& verb, const QString& argument);
+    // The contact list's world: "im UID TEXT" (an instant message from that account, the service's
+    // announcements from 10, to every signed-in session), "crowd TABLE +N|-N" (made-up guests join or
+    // leave the room, told to those in it), "buddies N [NICK]" (N made-up contacts "user0001"... of NICK,
+    // alice unless named, in mixed states, one in ten in a room, the first quarter up to 500 with a
+    // conversation; for big lists, before NICK signs in), "recents [NICK]" (NICK's recent conversations
+    // dated 5 minutes, 3 hours and 2 days ago, and one with 150 unread). What it did, or "error: ...".
+    QString pushContactListControl(const QString& verb, const QString& argument);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // A message cast; `embed` buttons open inside the client; without `banner` it withdraws the shown one.
     int pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner);

@@ -178,6 +178,14 @@ QString ChatServer::pushContactControl(const QString& verb, const QString& argum
         d->holdSearches = true;
         return QStringLiteral("user searches wait for search-release");
     }
+    if (verb == QLatin1String("search-delay")) {
+        bool numeric = false;
+        const int ms = words.value(0).toInt(&numeric);
+        if (words.size() != 1 || !numeric || ms < 0)
+            return QStringLiteral("error: search-delay MS");
+        d->searchDelayMs = ms;
+        return QStringLiteral("user searches are answered after %1 ms").arg(ms);
+    }
     if (verb == QLatin1String("search-release")) {
         // "[N]": the N oldest held answers, in the order of the requests, and the hold stays; without
         // N every held answer, and answers flow again from now on.

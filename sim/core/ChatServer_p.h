@@ -25,6 +25,7 @@ class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
 class CliEditRoomMessage;
 class CliForgetUID;
+class CliImDeleteConversation;
 class CliUpdateLiveNotification;
 class CliUpdateMasterLiveNotificationsSwitch;
 class CliJoinPrivateGroup;
@@ -301,6 +302,7 @@ public:
     void sendIm(int to, int from, const QString& text, const QString& color, qint64 id);
 
     void onInstantMessage(int c, Session& s, const CliInstantMessage& r);
+    void onDeleteConversation(int c, Session& s, const CliImDeleteConversation& r);
 
     void onSearch(int c, const CliSearchForUser& r);
     void onModeChange(int c, const Session& s, const CliModeChange& r);
@@ -331,6 +333,8 @@ public:
     // While set, user-search answers wait, in request order, for `search-release`.
     bool holdSearches = false;
     QVector<QPair<int, std::string>> heldSearches;
+    // `search-delay`: user-search answers wait this long (ms), still in request order.
+    int searchDelayMs = 0;
     // "uuid=" counters already counted: each registration is counted once.
     QSet<QString> registrationCounters;
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.

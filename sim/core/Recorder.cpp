@@ -49,9 +49,13 @@ Recorder::~Recorder() = default;
 
 void Recorder::record(const RecordedRequest& request)
 {
+    RecordedRequest stamped = request;
+    stamped.atMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                       .count();
     {
         std::lock_guard<std::mutex> lock(d->mutex);
-        d->requests.push_back(request);
+        d->requests.push_back(stamped);
     }
     d->changed.notify_all();
 }

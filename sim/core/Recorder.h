@@ -15,6 +15,8 @@ struct RecordedRequest
     int type = 0; // request type; 0 when it could not be read
     QString name; // message class, or "METHOD /path" for HTTP
     QString summary;
+    // When it was recorded, in ms of a steady clock (set by the recorder): for tests of timing.
+    qint64 atMs = 0;
 };
 
 enum class ViolationKind {
@@ -30,7 +32,7 @@ enum class ViolationKind {
     BadCredentials, // a REST request with a token the service never issued for it
     BadRestRequest, // a REST request without the headers its form needs
     BadRoomRequest, // a room request that addresses nobody, or someone who is not in the room
-    BadContactRequest, // a contact request about someone who is not among the user's contacts
+    BadContactRequest, // a contact request about nobody, oneself, or someone not among the user's contacts
 };
 
 const char* violationKindName(ViolationKind kind);

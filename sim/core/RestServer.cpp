@@ -92,6 +92,12 @@ void RestServer::failUserInfo(int count)
         d->userInfoRoutes->failNext(count);
 }
 
+void RestServer::setRoomsByIds(int delayMs, bool empty)
+{
+    if (d->roomRoutes)
+        d->roomRoutes->setRoomsByIds(delayMs, empty);
+}
+
 void RestServer::addRoutes(const std::function<void(httplib::Server&)>& install)
 {
     install(d->server);

@@ -34,6 +34,8 @@ public:
     void addRoutes(const std::function<void(httplib::Server&)>& install);
     // The next `count` user-information requests fail with HTTP 500.
     void failUserInfo(int count);
+    // The room look-up by ids answers `delayMs` late, and with no rooms while `empty`.
+    void setRoomsByIds(int delayMs, bool empty);
     // Binds 127.0.0.1:`port` (0 = any free port) and starts serving; false when binding fails.
     bool start(quint16 port, QString* error);
     quint16 port() const;

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace sim {
 
@@ -69,6 +71,23 @@ QVector<int> mentionableUsersOf(World& world, int roomNumber, bool* known)
     return uids;
 }
 
+// The directory's record of a public room.
+QJsonObject directoryRoom(const WorldRoom& room)
+{
+    return QJsonObject { { QStringLiteral("id"), room.tableId }, { QStringLiteral("group_name"), room.name },
+        { QStringLiteral("group_locked"), room.lockword.isSet() ? QStringLiteral("Y") : QStringLiteral("N") },
+        { QStringLiteral("category"), room.category }, { QStringLiteral("subcategory"), room.subcategory },
+        { QStringLiteral("rating"), room.rating.isEmpty() ? QStringLiteral("G") : room.rating },
+        { QStringLiteral("sub_color"), QString() },
+        { QStringLiteral("achievement_level"), room.achievementLevel },
+        { QStringLiteral("followers_count"), room.followers }, { QStringLiteral("owner_uid"), room.ownerUid },
+        { QStringLiteral("image_name"), room.imageName },
+        { QStringLiteral("visible_member_count"), int(room.residents.size()) + room.crowd },
+        { QStringLiteral("pub_count"), int(room.talkers.size()) },
+        { QStringLiteral("date_last_activity"), QStringLiteral("2026-01-01T10:00:00") },
+        { QStringLiteral("online"), true }, { QStringLiteral("subscription"), QString() } };
+}
+
 } // namespace
 
 RoomRestRoutes::RoomRestRoutes(World& world, Recorder& recorder)
@@ -77,8 +96,33 @@ RoomRestRoutes::RoomRestRoutes(World& world, Recorder& recorder)
 {
 }
 
+void RoomRestRoutes::setRoomsByIds(int delayMs, bool empty)
+{
+    roomsByIdsDelayMs_ = std::max(0, delayMs);
+    roomsByIdsEmpty_ = empty;
+}
+
 void RoomRestRoutes::install(httplib::Server& server)
 {
+    // Rooms by table id, in the asked order; ids the world does not know (or private rooms) are left out.
+    server.Get(R"(/brevont/groups/v1/ids/([0-9,]*))",
+        [this](const httplib::Request& request, httplib::Response& response) {
+            const QString ids = QString::fromStdString(request.matches[1].str());
+            if (const int delay = roomsByIdsDelayMs_.load(); delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            QJsonArray list;
+            const QStringList asked
+                = roomsByIdsEmpty_.load() ? QStringList() : ids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (const QString& id : asked) {
+                WorldRoom room;
+                if (world_.roomByTable(id.toInt(), &room) && room.privateId == 0)
+                    list.append(directoryRoom(room));
+            }
+            answerRoomRouteJson(response, 200,
+                QJsonObject { { QStringLiteral("result"),
+                    QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") },
+                        { QStringLiteral("list"), list } } } });
+        });
     server.Get(R"(/brevont/rooms/(\d+)/mentionable-users/(\d+))",
         [this](const httplib::Request& request, httplib::Response& response) {
             const int roomNumber = std::stoi(request.matches[1].str());

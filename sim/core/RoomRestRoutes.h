@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 
 namespace httplib {
@@ -14,13 +15,17 @@ namespace sim {
 class Recorder;
 class World;
 
-// The rooms' REST routes: the mention search of a room and the abuse reports of rooms and users.
+// The rooms' REST routes: the room directory's look-up by ids, the mention search of a room and the
+// abuse reports of rooms and users.
 // Handlers run on the HTTP server's threads.
 class RoomRestRoutes
 {
 public:
     RoomRestRoutes(World& world, Recorder& recorder);
     void install(httplib::Server& server);
+
+    // The room look-up by ids answers `delayMs` late, and with no rooms while `empty`.
+    void setRoomsByIds(int delayMs, bool empty);
 
     // Users listed per page of the mention search.
     static constexpr int mentionPageSize = 20;
@@ -29,6 +34,8 @@ private:
     World& world_;
     Recorder& recorder_;
     std::mutex mutex_;
+    std::atomic<int> roomsByIdsDelayMs_ { 0 };
+    std::atomic<bool> roomsByIdsEmpty_ { false };
     // "reporter uid/kind/id" of every report sent.
     QSet<QString> reports_;
 };

@@ -382,13 +382,44 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("privacy") || verb == QLatin1String("privacy-hold")
         || verb == QLatin1String("flair") || verb == QLatin1String("crown") || verb == QLatin1String("room")
-        || verb == QLatin1String("search-hold") || verb == QLatin1String("search-release")) {
+        || verb == QLatin1String("search-hold") || verb == QLatin1String("search-release")
+        || verb == QLatin1String("search-delay")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {
             if (d->chat)
                 result = d->chat->pushContactControl(verb, argument);
         });
         return result;
+    }
+    if (verb == QLatin1String("im") || verb == QLatin1String("crowd") || verb == QLatin1String("buddies")
+        || verb == QLatin1String("recents")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushContactListControl(verb, argument);
+        });
+        return result;
+    }
+    if (verb == QLatin1String("rest-delay") || verb == QLatin1String("rest-empty")) {
+        // "rest-delay ids MS" answers the room look-up by ids late; "rest-empty ids on|off" without rooms.
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool numeric = false;
+        const int value = words.value(1).toInt(&numeric);
+        const bool delay = verb == QLatin1String("rest-delay");
+        const bool valid = words.size() == 2 && words[0] == QLatin1String("ids")
+            && (delay ? numeric && value >= 0 && value <= 60000
+                      : words[1] == QLatin1String("on") || words[1] == QLatin1String("off"));
+        if (!valid)
+            return delay ? QStringLiteral("error: rest-delay ids MS, MS from 0 to 60000")
+                         : QStringLiteral("error: rest-empty ids on|off");
+        if (delay)
+            d->roomsByIdsDelayMs = value;
+        else
+            d->roomsByIdsEmpty = words[1] == QLatin1String("on");
+        d->rest->setRoomsByIds(d->roomsByIdsDelayMs, d->roomsByIdsEmpty);
+        return QStringLiteral("rooms by ids: %1 ms late%2")
+            .arg(d->roomsByIdsDelayMs)
+            .arg(d->roomsByIdsEmpty ? QStringLiteral(", without rooms") : QString());
     }
     if (verb == QLatin1String("rest-fail")) {
         // "getMultiUserInfoByUids N": the next N user-information requests answer HTTP 500.

@@ -34,6 +34,9 @@ public:
     AuthKitService authKit { recorder };
     std::unique_ptr<OAuthRoutes> oauth;
     std::unique_ptr<RestServer> rest;
+    // The room look-up by ids, as the controls set it.
+    int roomsByIdsDelayMs = 0;
+    bool roomsByIdsEmpty = false;
     std::unique_ptr<HistoryService> history;
     PageService pages;
     std::unique_ptr<SignUpService> signUp;

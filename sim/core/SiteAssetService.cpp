@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QVector>
 
@@ -20,6 +22,28 @@ QColor siteAssetColor(const QByteArray& key)
 }
 
 } // namespace
+
+QByteArray SiteAssetService::giftCatalogue()
+{
+    const struct
+    {
+        int id;
+        const char* name;
+    } gifts[] = { { 12, "Rose" }, { 1701, "Teddy" }, { 1702, "Thank You" } };
+    QJsonObject animations;
+    QJsonObject vgifts;
+    for (const auto& gift : gifts) {
+        const QString id = QString::number(gift.id);
+        animations.insert(id, QStringLiteral("gifts/anim/%1.json").arg(id));
+        vgifts.insert(id,
+            QJsonObject { { QStringLiteral("name"), QLatin1String(gift.name) },
+                { QStringLiteral("animation"), QString() }, { QStringLiteral("kv_animation"), id } });
+    }
+    return QJsonDocument(
+        QJsonObject { { QStringLiteral("animations"), animations }, { QStringLiteral("vgifts"), vgifts },
+            { QStringLiteral("lottie_vgifts"), QJsonObject() } })
+        .toJson(QJsonDocument::Compact);
+}
 
 QByteArray SiteAssetService::favicon(const QByteArray& host)
 {
@@ -117,6 +141,9 @@ void SiteAssetService::installRoutes(httplib::Server& server)
             }
             res.set_content(favicon(QByteArray::fromStdString(host)).toStdString(), "image/x-icon");
         });
+    server.Get("/manifests/gifts.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(giftCatalogue().toStdString(), "application/json");
+    });
     server.Get(R"(/assets/gifts/anim/(\d+)\.json)", [](const httplib::Request& req, httplib::Response& res) {
         const int giftId = std::stoi(req.matches[1]);
         if (giftId == 404) {

@@ -12,10 +12,14 @@ namespace sim {
 // coloured by the host; "missing.test" has none), and gift animations under "/assets/gifts/anim/{id}.json" (a
 // Lottie square coloured by the id; id 404 has none, id 500 is broken data), and stickers under
 // "/assets/stickers/p/{name}.json" ("wave" is a Lottie of 30 frames, "broken" is broken data, others none).
+// The gift catalogue "/manifests/gifts.json" names the gifts of the stored lines (12, 1701, 1702) with
+// their animations under "/assets/".
 class SiteAssetService
 {
 public:
     void installRoutes(httplib::Server& server);
+
+    static QByteArray giftCatalogue();
 
     static QByteArray favicon(const QByteArray& host);
     static QByteArray giftAnimation(int giftId);

@@ -58,6 +58,29 @@ UserInfoRoutes::UserInfoRoutes(World& world, Recorder& recorder)
 {
 }
 
+void UserInfoRoutes::noteLookup(const QStringList& words)
+{
+    QVector<int> ids;
+    for (const QString& word : words) {
+        const int uid = word.toInt();
+        if (!ids.contains(uid))
+            ids.push_back(uid);
+    }
+    std::sort(ids.begin(), ids.end());
+    QStringList sorted;
+    for (int uid : qAsConst(ids))
+        sorted << QString::number(uid);
+    const QString key = sorted.join(QLatin1Char(','));
+    bool again = false;
+    {
+        std::lock_guard<std::mutex> lock(askedMutex_);
+        again = asked_.contains(key);
+        asked_.insert(key);
+    }
+    recorder_.record(
+        { 0, -1, 0, QStringLiteral("user info lookup"), again ? key + QStringLiteral(" again") : key });
+}
+
 void UserInfoRoutes::install(httplib::Server& server)
 {
     server.Get(R"(/ws/mobile/UserWS\.getMultiUserInfoByUids/([0-9,\-]+))",
@@ -69,7 +92,9 @@ void UserInfoRoutes::install(httplib::Server& server)
             failures_ = std::max(0, failures_.load());
             QJsonArray list;
             QStringList refused;
-            for (const QString& word : QString::fromStdString(req.matches[1].str()).split(QLatin1Char(','))) {
+            const QStringList words = QString::fromStdString(req.matches[1].str()).split(QLatin1Char(','));
+            noteLookup(words);
+            for (const QString& word : words) {
                 bool numeric = false;
                 const int uid = word.toInt(&numeric);
                 if (!numeric || isServiceAccountId(uid)) {

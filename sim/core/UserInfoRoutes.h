@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
 #include <atomic>
+#include <mutex>
 
 namespace httplib {
 class Server;
@@ -16,7 +21,9 @@ class World;
 //       the order asked; unknown users are left out. Service accounts (1, 2, 10, 11, 28) and ids
 //       of 0 or below are a violation: the client never asks for them.
 // Knob: failNext(N) answers the next N requests with HTTP 500.
-// Handlers run on the HTTP server's threads; every request is recorded by its path.
+// Handlers run on the HTTP server's threads; every request is recorded by its path, and once more as
+// a "user info lookup" of its sorted ids, marked "again" when the same ids were asked for before
+// (asserted by tests, not judged).
 class UserInfoRoutes
 {
 public:
@@ -25,9 +32,13 @@ public:
     void failNext(int count) { failures_ = count; }
 
 private:
+    void noteLookup(const QStringList& words);
+
     World& world_;
     Recorder& recorder_;
     std::atomic<int> failures_ { 0 };
+    std::mutex askedMutex_;
+    QSet<QString> asked_;
 };
 
 } // namespace sim

@@ -259,6 +259,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.loginKey = newLoginKey();
         u.nameColor = o.value(QLatin1String("name_color")).toString();
         u.serviceTier = o.value(QLatin1String("service_tier")).toInt(2);
+        u.serviceTierName = o.value(QLatin1String("service_tier_name")).toString();
         u.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
         u.showAds = o.value(QLatin1String("show_ads")).toBool();
         u.bigSpenderTier = o.value(QLatin1String("big_spender_tier")).toInt();
@@ -335,6 +336,8 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
             r.readMarkers.insert(it.key().toInt(), r.history.at(place).id);
         }
         r.textRestricted = o.value(QLatin1String("text_restricted")).toBool(false);
+        r.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
+        r.followers = o.value(QLatin1String("followers_count")).toInt();
         loaded.rooms.push_back(r);
     }
 
@@ -520,6 +523,37 @@ qint64 World::addRoomLine(int groupId, int uid, const QString& text, const QStri
         }
     }
     return id;
+}
+
+void World::addDatedImLine(int uid, int other, const QString& text, qint64 timestampMs, int unread)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const WorldLine line { ++d->lastMessageId, other, text, timestampMs, QString(), QString(), 0 };
+    const int low = std::min(uid, other);
+    const int high = std::max(uid, other);
+    auto it = std::find_if(d->conversations.begin(), d->conversations.end(),
+        [&](const WorldConversation& c) { return c.low == low && c.high == high; });
+    if (it == d->conversations.end()) {
+        WorldConversation c;
+        c.low = low;
+        c.high = high;
+        d->conversations.push_back(c);
+        it = d->conversations.end() - 1;
+    }
+    it->messages.push_back(line);
+    (uid == low ? it->unreadLow : it->unreadHigh) = std::max(0, unread);
+}
+
+bool World::removeConversation(int uid, int other)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const int low = std::min(uid, other);
+    const int high = std::max(uid, other);
+    const auto before = d->conversations.size();
+    d->conversations.erase(std::remove_if(d->conversations.begin(), d->conversations.end(),
+                               [&](const WorldConversation& c) { return c.low == low && c.high == high; }),
+        d->conversations.end());
+    return d->conversations.size() != before;
 }
 
 qint64 World::addImLine(int from, int to, const QString& text, const QString& color)

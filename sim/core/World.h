@@ -37,6 +37,8 @@ struct WorldUser
     QString loginKey; // issued at load, per run
     QString nameColor;
     int serviceTier = 2;
+    // The tier's name where one code has two tiers ("Rorav" of code 5).
+    QString serviceTierName;
     int achievementLevel = 0;
     // The service shows this user ads.
     bool showAds = false;
@@ -123,6 +125,9 @@ struct WorldRoom
     int crowd = 0;
     // Red-dot text mode: restricted members may not write in the room.
     bool textRestricted = false;
+    // What the room directory tells of the room.
+    int achievementLevel = 0;
+    int followers = 0;
 };
 
 struct WorldConversation
@@ -169,6 +174,11 @@ public:
     // Contacts change while the service runs; false when nothing changed.
     bool addBuddy(int uid, int buddy);
     bool removeBuddy(int uid, int buddy);
+    // A line from `other` to `uid` at that time, in their conversation (made when missing), and
+    // `unread` of it unread by `uid`.
+    void addDatedImLine(int uid, int other, const QString& text, qint64 timestampMs, int unread);
+    // Forgets the conversation of the two users; false when there was none.
+    bool removeConversation(int uid, int other);
     // Adds `other` to (or takes it off) the user's block list; false when nothing changed.
     bool setBlocked(int uid, int other, bool blocked);
 

@@ -424,6 +424,9 @@ void ContactListWidgetControllerPrivate::onBroadcastStatusClicked(brevont::domai
 
 void ContactListWidgetControllerPrivate::onZulStatusChanged(int, int oldStatus, int newStatus)
 {
+    // The contacts' starting states at sign-in are no one coming or going.
+    if (auto* zuls = contactListZuls(); zuls && zuls->receivesSignInStates())
+        return;
     if (oldStatus == 0 && newStatus == 1)
         sounds::play(soundZulComesOnline, 0);
     else if (oldStatus == 1 && newStatus == 0)

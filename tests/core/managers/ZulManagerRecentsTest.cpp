@@ -47,6 +47,12 @@ public:
 class RecordingRecents : public brevont::domain::im::RecentConversationsRepository
 {
 public:
+    brevont::domain::im::RecentConversation conversation(brevont::domain::UserId) const override
+    {
+        return {};
+    }
+    bool contains(brevont::domain::UserId) const override { return false; }
+    QVector<brevont::domain::UserId> userIds() const override { return {}; }
     void deleteConversation(int userId) override { deleted << QString::number(userId); }
     void deleteAllConversations() override { deleted << QStringLiteral("all"); }
     QStringList deleted;

@@ -21,7 +21,6 @@
 #include "diduda/FlatButton.h"
 #include "diduda/List.h"
 #include "sim/core/Recorder.h"
-#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/ui/shell/ShellSettings.h"
@@ -37,8 +36,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFile>
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -59,11 +56,8 @@ protected:
         EndToEndClient::SetUp();
         if (HasFatalFailure())
             return;
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr),

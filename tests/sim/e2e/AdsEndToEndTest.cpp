@@ -17,7 +17,6 @@
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "duzi/base/Reply.h"
 #include "sim/core/Recorder.h"
-#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
 #include "tests/support/UrlOpenRecorder.h"
@@ -29,9 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QPixmap>
 #include <QProcess>
 #include <QSignalSpy>
@@ -52,11 +49,8 @@ protected:
         if (HasFatalFailure())
             return;
         myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         core::Core::init();
         core::Core::Services services;
         services.myUserInfo = myInfo_.get();
@@ -196,11 +190,8 @@ protected:
         if (HasFatalFailure())
             return;
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         core::Core::init();
         core::Core::Services services;
         services.myUserInfo = me_.get();

@@ -20,7 +20,6 @@
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebServices.h"
 #include "core/youtube/YouTubeManager.h"
-#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
@@ -42,14 +41,11 @@
 
 #include "support/FakeYoutubePlayer.h"
 #include "support/NullSettingsRepository.h"
-#include "tests/core/router/RouterFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -94,22 +90,14 @@ protected:
         myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::rooms::ManagerServices rooms = e2etest::roomManagerServices(media_, myInfo_.get());
         // The rooms' chat history comes from the simulated history service, as the program wires it.
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), gateway_);
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
-        rooms.session.makeChatHistoryGateway
-            = [w = web_.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
+        e2etest::useServiceChatHistory(rooms, web_.get());
         // The own camera and service tier decide which camera-view notice a room shows.
         rooms.session.isPublishingVideoInRoom = [this](const auto&) { return cameraOn_; };
         rooms.session.ownServiceTier = [this] { return serviceTier_; };
-        rooms.session.setChatHistoryToken
-            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
-                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
-              };
         rooms_ = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), rooms);
         ui::rooms::RoomWidgetManagerServices windows;

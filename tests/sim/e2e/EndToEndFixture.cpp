@@ -1,18 +1,23 @@
 #include "EndToEndFixture.h"
 
 #include "core/rooms/Info.h"
+#include "core/router/Router.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "testkit/EnginePump.h"
+#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 namespace e2etest {
@@ -91,6 +96,15 @@ void EndToEndClient::signIn(const QString& nickname, const QString& password)
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
 }
 
+std::unique_ptr<core::Router> EndToEndClient::serviceRouter() const
+{
+    QFile config(configPath());
+    EXPECT_TRUE(config.open(QIODevice::ReadOnly)) << qPrintable(configPath());
+    return std::make_unique<core::Router>(
+        std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+        nullptr, nullptr, nullptr);
+}
+
 core::rooms::ManagerServices roomManagerServices(
     std::shared_ptr<brevont::domain::MediaServerGateway> media, core::MyUserInfo* info)
 {
@@ -109,6 +123,16 @@ core::rooms::ManagerServices roomManagerServices(
     services.session.joinToken = [](int) { return QString(); };
     services.session.muteSpeakerOnRoomJoin = [] { return false; };
     return services;
+}
+
+void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebServices* web)
+{
+    rooms.session.makeChatHistoryGateway
+        = [web] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web); };
+    rooms.session.setChatHistoryToken
+        = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+              static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+          };
 }
 
 } // namespace e2etest

@@ -15,10 +15,15 @@ class MediaServerGateway;
 
 namespace core {
 class MyUserInfo;
+class Router;
 class SessionController;
 class SessionQos;
 class SessionState;
 } // namespace core
+
+namespace core::web {
+class WebServices;
+} // namespace core::web
 
 namespace testkit {
 class EnginePump;
@@ -48,6 +53,8 @@ protected:
     void signInAsAlice();
     // Signs in as another user of the fixture world, likewise.
     void signIn(const QString& nickname, const QString& password);
+    // A router over the service's configuration document, as start-up makes it (no remote sources).
+    std::unique_ptr<core::Router> serviceRouter() const;
 
     std::unique_ptr<testkit::EnginePump> pump_;
     std::shared_ptr<brevont::data::BvlibGateway> gateway_;
@@ -62,5 +69,8 @@ protected:
 // Tests change the members they need.
 core::rooms::ManagerServices roomManagerServices(
     std::shared_ptr<brevont::domain::MediaServerGateway> media, core::MyUserInfo* info);
+
+// The rooms' chat history from the simulated history service, through `web`, as the program wires it.
+void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebServices* web);
 
 } // namespace e2etest

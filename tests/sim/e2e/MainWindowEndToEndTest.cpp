@@ -24,7 +24,6 @@
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
-#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/Shots.h"
@@ -41,8 +40,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -61,11 +58,8 @@ protected:
         EndToEndClient::SetUp();
         if (HasFatalFailure())
             return;
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         // As start-up wires it: the login key only goes to the service's own pages.
         me_->setServiceUrlCheck([this](const QUrl& url) { return router_->isServiceUrl(url); });

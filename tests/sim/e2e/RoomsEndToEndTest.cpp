@@ -25,7 +25,6 @@
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "core/youtube/YouTubeManager.h"
-#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
@@ -134,12 +133,7 @@ protected:
             nullptr, nullptr, nullptr);
         web = std::make_unique<core::web::WebServices>(nullptr, router.get(), gateway);
         web->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
-        services.session.makeChatHistoryGateway
-            = [w = web.get()] { return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(w); };
-        services.session.setChatHistoryToken
-            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
-                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
-              };
+        e2etest::useServiceChatHistory(services, web.get());
         manager = std::make_unique<core::rooms::Manager>(
             state.get(), gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         gifts = std::make_unique<core::gifts::Listener>(gateway);

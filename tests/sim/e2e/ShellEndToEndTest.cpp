@@ -11,7 +11,6 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
-#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
 #include "tests/ui/shell/ShellSettings.h"
@@ -22,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,11 +39,8 @@ protected:
         EndToEndClient::SetUp();
         if (HasFatalFailure())
             return;
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::Core::init();
         core::Core::Services services;

@@ -12,7 +12,6 @@
 #include "data/gateway/BvlibGateway.h"
 #include "diduda/IconedButton.h"
 #include "sim/core/Recorder.h"
-#include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
 #include "tests/support/UrlOpenRecorder.h"
@@ -25,8 +24,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -66,11 +63,8 @@ protected:
         EndToEndClient::SetUp();
         if (HasFatalFailure())
             return;
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
+        router_ = serviceRouter();
+        ASSERT_FALSE(HasFailure());
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         me_->setServiceUrlCheck([this](const QUrl& url) { return router_->isServiceUrl(url); });
         core::Core::init();

@@ -11,6 +11,10 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <httplib.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -82,6 +86,37 @@ TEST_F(SiteAssetRoutesTest, GiftAnimationsForTheGiftPicture)
     EXPECT_EQ(siteAssetAnimation(listener, 1701), std::make_pair(true, true));
     EXPECT_EQ(siteAssetAnimation(listener, 404), std::make_pair(true, false));
     EXPECT_EQ(siteAssetAnimation(listener, 500), std::make_pair(true, false)) << "broken data";
+}
+
+// The catalogue names the gifts of the stored lines, each with an animation the listener can play.
+TEST_F(SiteAssetRoutesTest, TheGiftCatalogueNamesTheStoredGiftsWithTheirAnimations)
+{
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const auto answer = http.Get("/manifests/gifts.json");
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 200);
+    const QJsonObject catalogue = QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object();
+    const QJsonObject gifts = catalogue.value(QStringLiteral("vgifts")).toObject();
+    EXPECT_EQ(gifts.keys(), QStringList({ "12", "1701", "1702" }));
+    EXPECT_EQ(gifts.value(QStringLiteral("12")).toObject().value(QStringLiteral("name")).toString(),
+        QStringLiteral("Rose"));
+    core::gifts::Listener listener(nullptr);
+    listener.setAnimationSource([this] { return QUrl(siteAssetBase() + QStringLiteral("/assets/")); },
+        [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
+            auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
+            return animation->isValid() ? animation : nullptr;
+        });
+    const QJsonObject animations = catalogue.value(QStringLiteral("animations")).toObject();
+    for (const QString& id : gifts.keys()) {
+        SCOPED_TRACE(id.toStdString());
+        const QString key = gifts.value(id).toObject().value(QStringLiteral("kv_animation")).toString();
+        const QString path = animations.value(key).toString();
+        EXPECT_EQ(path, QStringLiteral("gifts/anim/%1.json").arg(id));
+        const auto file = http.Get(("/assets/" + path).toStdString());
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->status, 200);
+        EXPECT_EQ(siteAssetAnimation(listener, id.toInt()), std::make_pair(true, true));
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,8 +80,8 @@ protected:
 
     std::unique_ptr<ContactListModel> makeModel()
     {
-        auto model = std::make_unique<ContactListModel>(
-            std::make_shared<ZulManagerAdapter>(&world.zuls), nullptr, pictures, unread, rooms.manager.get());
+        auto model = std::make_unique<ContactListModel>(std::make_shared<ZulManagerAdapter>(&world.zuls),
+            roomPictures, pictures, unread, rooms.manager.get());
         model->setRecentsFilter(4);
         return model;
     }
@@ -100,6 +102,8 @@ protected:
     testsupport::TestRoomsManager rooms;
     std::shared_ptr<contactlisttest::CountingUserPictures> pictures
         = std::make_shared<contactlisttest::CountingUserPictures>();
+    std::shared_ptr<contactlisttest::CountingRoomPictures> roomPictures
+        = std::make_shared<contactlisttest::CountingRoomPictures>();
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
         = std::make_shared<brevont::domain::im::UnreadConversations>();
     std::shared_ptr<ContactListItemDelegate> delegate = std::make_shared<ContactListItemDelegate>();
@@ -177,18 +181,41 @@ TEST_F(ContactListShots, SearchResults)
 
 TEST_F(ContactListShots, NormalListAt144Dpi)
 {
-    overrideDisplayMetrics(144, 144, 1.0);
-    auto model = makeModel();
-    auto list = showList(model.get(), 900);
-    QWidget* bob = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_bob"));
-    ASSERT_TRUE(bob);
-    EXPECT_EQ(bob->height(), 67);
-    // saveShot insists on 96 DPI; this one is written as it is.
     const QString file = QDir(testsupport::shotsFolder()).filePath(QStringLiteral("contact_list_144dpi.png"));
+    if (logicalDpiX() != 144) {
+        // Sizes and fonts grow together only when the whole process runs at 144 DPI: the test runs
+        // itself again so.
+        QFile::remove(file);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("144"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_filter=ContactListShots.NormalListAt144Dpi") });
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.right(3000).toStdString();
+        EXPECT_TRUE(QFile::exists(file));
+        return;
+    }
+    joinRooms();
+    auto model = makeModel();
+    model->selectUser(4);
+    auto list = showList(model.get(), 900);
+    list->resize(dpiScaledX(245), 900);
+    QTest::qWait(30);
+    // The rows of the design at 96 DPI, half as big again.
+    const QVector<QPair<QString, int>> heights { { QStringLiteral("ContactListWidget_Item_bob"), 67 },
+        { QStringLiteral("RoomItem_Lounge"), 67 } };
+    for (const auto& [name, height] : heights) {
+        QWidget* row = list->findChild<QWidget*>(name);
+        ASSERT_TRUE(row) << name.toStdString();
+        EXPECT_EQ(row->height(), height) << name.toStdString();
+    }
     QDir().mkpath(testsupport::shotsFolder());
     EXPECT_TRUE(list->grab().save(file));
-    list.reset();
-    resetDisplayMetrics();
 }
 
 } // namespace

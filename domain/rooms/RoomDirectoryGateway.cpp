@@ -1,0 +1,7 @@
+#include "domain/rooms/RoomDirectoryGateway.h"
+
+namespace brevont::domain {
+
+RoomDirectoryGateway::~RoomDirectoryGateway() = default;
+
+} // namespace brevont::domain

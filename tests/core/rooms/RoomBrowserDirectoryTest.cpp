@@ -1,0 +1,133 @@
+// The room directory's answers for rooms it does not know yet: one request to the directory
+// service, the rooms' one information object filled from its records, the answer in the asked order.
+#include "core/rooms/Info.h"
+#include "core/rooms/RoomBrowser.h"
+#include "domain/rooms/RoomDirectoryGateway.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+using brevont::domain::RoomId;
+using brevont::domain::RoomInfoModel;
+
+namespace {
+
+// Answers `roomsByIds` with what the test put in `rooms` (every asked id it holds), or fails it.
+class ScriptedRoomDirectory : public brevont::domain::RoomDirectoryGateway
+{
+public:
+    duzi::base::Reply<std::vector<RoomInfoModel>>* roomsByIds(const std::vector<RoomId>& ids) override
+    {
+        QStringList tables;
+        for (const RoomId& id : ids)
+            tables << QString::number(id.tableId());
+        asked << tables.join(QLatin1Char(','));
+        auto* reply = new duzi::base::Reply<std::vector<RoomInfoModel>>();
+        if (!fails) {
+            std::vector<RoomInfoModel> found;
+            for (const RoomId& id : ids) {
+                if (rooms.contains(id.tableId()))
+                    found.push_back(rooms.value(id.tableId()));
+            }
+            reply->setValue(found);
+        }
+        reply->finishLater();
+        return reply;
+    }
+
+    QStringList asked;
+    QHash<int, RoomInfoModel> rooms;
+    bool fails = false;
+};
+
+RoomInfoModel directoryRecord(int table, const QString& name, int rating, bool locked)
+{
+    RoomInfoModel r;
+    r.id = RoomId::fromTableId(table);
+    r.name = name;
+    r.rating = rating;
+    r.isLocked = locked;
+    r.memberCount = 12;
+    r.publisherCount = 2;
+    r.followerCount = 10;
+    r.achievementLevel = 3;
+    r.profilePictureName = QStringLiteral("%1.png").arg(table);
+    return r;
+}
+
+// The names of the rooms of the answer, in order; "no value" when it has none.
+QStringList answeredNames(core::rooms::RoomBrowser& browser, const QVector<RoomId>& ids)
+{
+    QStringList names;
+    bool done = false;
+    QObject context;
+    browser.roomInfos(ids)->subscribe(&context, [&](core::rooms::RoomBrowser::InfosReply* r) {
+        done = true;
+        if (!r->hasValue()) {
+            names << QStringLiteral("no value");
+            return;
+        }
+        for (const auto& info : r->value())
+            names << info->name();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 2000));
+    return names;
+}
+
+} // namespace
+
+TEST(RoomBrowserDirectory, UnknownPublicRoomsAreAskedOnceAndKeptAsTheirOneInformation)
+{
+    auto directory = std::make_shared<ScriptedRoomDirectory>();
+    directory->rooms.insert(5001, directoryRecord(5001, QStringLiteral("Lounge"), 0, false));
+    directory->rooms.insert(5003, directoryRecord(5003, QStringLiteral("Adults"), 2, true));
+    core::rooms::RoomBrowser browser;
+    browser.setDirectoryGateway(directory);
+    auto known = QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(7));
+    known->setName(QStringLiteral("Known"));
+    browser.addRoomInfo(known);
+
+    // Known rooms need no request; private ones and duplicates are never asked of the directory;
+    // a room the directory does not list is left out.
+    EXPECT_EQ(answeredNames(browser,
+                  { RoomId::fromTableId(5003), RoomId::fromTableId(7), RoomId::fromPrivateId(4),
+                      RoomId::fromTableId(5001), RoomId::fromTableId(5003), RoomId::fromTableId(9999) }),
+        QStringList({ "Adults", "Known", "Lounge", "Adults" }));
+    EXPECT_EQ(directory->asked, QStringList({ "5003,5001,9999" }));
+
+    const QSharedPointer<core::rooms::IInfo> adults = browser.roomInfo(RoomId::fromTableId(5003));
+    ASSERT_TRUE(adults);
+    EXPECT_EQ(adults->rating(), 2);
+    EXPECT_TRUE(adults->isLocked());
+    EXPECT_EQ(adults->memberCount(), 12);
+    EXPECT_EQ(adults->publisherCount(), 2);
+    EXPECT_EQ(adults->followerCount(), 10);
+    EXPECT_EQ(adults->achievement(), 3);
+    EXPECT_EQ(adults->profilePictureName(), std::optional<QString>(QStringLiteral("5003.png")));
+
+    // Asked again: answered from what the directory said, the same object, no new request.
+    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5003) }), QStringList({ "Adults" }));
+    EXPECT_EQ(browser.roomInfo(RoomId::fromTableId(5003)), adults);
+    EXPECT_EQ(directory->asked.size(), 1);
+}
+
+TEST(RoomBrowserDirectory, AFailedDirectoryAnswerKeepsWhatIsKnown)
+{
+    auto directory = std::make_shared<ScriptedRoomDirectory>();
+    directory->fails = true;
+    core::rooms::RoomBrowser browser;
+    auto known = QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(7));
+    known->setName(QStringLiteral("Known"));
+    browser.addRoomInfo(known);
+
+    // Without a directory only known rooms answer, and nothing is asked.
+    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001) }), QStringList());
+    browser.setDirectoryGateway(directory);
+    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001) }), QStringList({ "no value" }));
+    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001), RoomId::fromTableId(7) }),
+        QStringList({ "Known" }));
+    EXPECT_EQ(directory->asked, QStringList({ "5001", "5001" }));
+    EXPECT_FALSE(browser.roomInfo(RoomId::fromTableId(5001)));
+}

@@ -1,0 +1,575 @@
+// The contact list of the main window against the simulated service: alice's rooms, recent
+// conversations and contacts after sign-in, a contact coming online with its sound, a contact in a
+// room with its room button and, in compact mode, the room card filled from the room directory,
+// the search with the directory's hits and their Add, and a click that opens the conversation.
+
+#include "EndToEndFixture.h"
+
+#include "ClientRequests.pb.h"
+#include "core/Core.h"
+#include "core/UsersInfoCache.h"
+#include "core/Zul.h"
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/im/Manager.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
+#include "data/gateway/BvlibGateway.h"
+#include "data/im/RecentConversationsRepositoryImpl.h"
+#include "data/rooms/RoomDirectoryGateway.h"
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
+#include "domain/gateway/InstantMessageRecords.h"
+#include "domain/im/UnreadConversations.h"
+#include "tests/core/router/RouterFakes.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/RecordingMediaGateway.h"
+#include "tests/support/RecordingSoundPlayer.h"
+#include "tests/support/Shots.h"
+#include "tests/ui/shell/ShellSettings.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/contact_list/ContactListWidget.h"
+#include "ui/contact_list/RoomBroadcastStatusPopup.h"
+#include "ui/contact_list/TitleWidget.h"
+#include "ui/contact_list/ZulRightPartWidget.h"
+#include "ui/controls/SearchEditWidget.h"
+#include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/im/ImWidgetManager.h"
+#include "ui/main/MainViewState.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/sounds/Sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int kListBob = 1002;
+constexpr int kListErin = 1005;
+
+// alice's stored choices: recents of the last seven days, contacts' sounds on.
+class ContactListE2eSettings : public shelltest::ShellSettings
+{
+public:
+    int recentFilter() const override { return 1; }
+    bool playSoundZulComesOnline() const override { return true; }
+    bool playSoundZulGoesOffline() const override { return true; }
+    bool compactMode() const override { return compact; }
+    void setCompactMode(bool enabled) override
+    {
+        compact = enabled;
+        emit compactModeChanged(enabled);
+    }
+    bool compact = false;
+};
+
+class ContactListEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router_ = std::make_shared<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
+            e2etest::roomManagerServices(media_, me_.get()));
+        auto network = std::make_shared<QNetworkAccessManager>();
+        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
+        web_->setNetworkAccessManager(network);
+        directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, web_);
+        directory_->setNetworkAccessManager(network);
+        browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_);
+        browser_->setDirectoryGateway(directory_);
+        unread_ = std::make_shared<brevont::domain::im::UnreadConversations>();
+        userInfo_
+            = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
+        recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
+            gateway_, state_.get(), me_.get());
+        zuls_ = std::make_shared<core::managers::ZulManager>(
+            me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), recents_, unread_);
+        if (!core::events::Bus::isInitialized()) {
+            core::events::Bus::init();
+            ownsBus_ = true;
+        }
+        core::Core::init();
+        core::Core::Services services;
+        services.applicationSettingsRepository = &settingsRepository_;
+        services.router = router_.get();
+        services.sessionController = controller_.get();
+        services.sessionState = state_.get();
+        services.myUserInfo = me_.get();
+        services.roomManager = rooms_;
+        services.roomBrowser = browser_;
+        services.webServices = web_;
+        services.userInfoQuery = userInfo_;
+        services.unreadConversations = unread_;
+        services.zulManager = zuls_;
+        services.imManager = im_;
+        services.userProfilePictureRepository
+            = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+        services.roomProfilePictureRepository
+            = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+        core::Core::instance()->publish(std::move(services));
+        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
+        ui::ApplicationOptions options;
+        options.quit = [] {};
+        app_ = std::make_unique<ui::Application>(options);
+        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
+        ASSERT_NE(main_, nullptr);
+    }
+
+    void TearDown() override
+    {
+        app_.reset();
+        ui::sounds::setPlayer(nullptr);
+        core::Core::destroy();
+        im_.reset();
+        zuls_.reset();
+        recents_.reset();
+        rooms_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ownsBus_)
+            core::events::Bus::teardown();
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // Signs alice in with her dated recent conversations and waits for the main window.
+    void signInWithRecents()
+    {
+        ASSERT_TRUE(sim().control(QStringLiteral("recents"), QStringLiteral("alice")).contains("4 dated"));
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+        app_->mainWindow()->resize(1200, 900);
+        ASSERT_NE(list(), nullptr);
+    }
+
+    ui::contact_list::ContactListWidget* list() const
+    {
+        return main_->mainWidget()->findChild<ui::contact_list::ContactListWidget*>();
+    }
+
+    // One text per live row, top to bottom: "[Title]", a contact's nickname with what its right
+    // end shows ("erin 5m", "bob +" for an unread badge), "room Lounge", "button Search Brevont".
+    QStringList rows() const
+    {
+        QStringList out;
+        auto* widget = list();
+        for (int row : widget->liveRows()) {
+            QWidget* w = widget->rowWidget(row);
+            if (!w || !w->isVisible())
+                continue;
+            if (qobject_cast<ui::contact_list::TitleWidget*>(w)) {
+                auto* text = w->findChild<diduda::PlainText*>();
+                out << QStringLiteral("[%1]").arg(text ? text->text() : QString());
+                continue;
+            }
+            QList<QWidget*> buttons
+                = w->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^ContactListWidget_Button_")));
+            if (w->objectName().startsWith(QStringLiteral("ContactListWidget_Button_")))
+                buttons.prepend(w);
+            if (auto* button = buttons.value(0)) {
+                out << QStringLiteral("button ")
+                        + button->objectName().mid(QStringLiteral("ContactListWidget_Button_").size());
+                continue;
+            }
+            const QString name = w->objectName();
+            if (name.startsWith(QStringLiteral("RoomItem_"))) {
+                out << QStringLiteral("room ") + name.mid(9);
+                continue;
+            }
+            QWidget* item = name.startsWith(QStringLiteral("ContactListWidget_Item_"))
+                ? w
+                : w->findChildren<QWidget*>(
+                       QRegularExpression(QStringLiteral("^ContactListWidget_Item_[^_]+$")))
+                      .value(0);
+            if (!item)
+                continue;
+            QString text = item->objectName().mid(QStringLiteral("ContactListWidget_Item_").size());
+            for (auto* part : item->findChildren<ui::contact_list::ZulRightPartWidget*>()) {
+                for (auto* label : part->findChildren<diduda::PlainText*>()) {
+                    if (label->isVisible() && !label->text().isEmpty())
+                        text += QLatin1Char(' ') + label->text();
+                }
+                if (auto* badge
+                    = part->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_UnreadBadge"));
+                    badge && badge->isVisible())
+                    text += QStringLiteral(" +");
+            }
+            out << text;
+        }
+        return out;
+    }
+
+    QWidget* rowNamed(const QString& objectName) const
+    {
+        for (QWidget* w : list()->findChildren<QWidget*>(objectName)) {
+            if (w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    bool waitForRows(const std::function<bool(const QStringList&)>& check)
+    {
+        return QTest::qWaitFor([&] { return check(rows()); }, kWaitMs);
+    }
+
+    ContactListE2eSettings settingsRepository_;
+    std::shared_ptr<testsupport::RecordingMediaGateway> media_
+        = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::shared_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::shared_ptr<core::rooms::Manager> rooms_;
+    std::shared_ptr<core::web::WebServices> web_;
+    std::shared_ptr<brevont::data::RoomDirectoryGateway> directory_;
+    std::shared_ptr<core::rooms::RoomBrowser> browser_;
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unread_;
+    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
+    std::shared_ptr<core::managers::ZulManager> zuls_;
+    std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recents_;
+    std::shared_ptr<core::im::Manager> im_;
+    testsupport::RecordingSoundPlayer::Record sounds_;
+    std::unique_ptr<ui::Application> app_;
+    ui::MainWidgetController* main_ = nullptr;
+    bool ownsBus_ = false;
+};
+
+TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)
+{
+    signInWithRecents();
+    // Recent newest first with their times, 150 unread as a badge; Online and Offline below.
+    const QStringList expected { "[Active Rooms]", "button Browse Chat Rooms", "[Recent]", "erin 5m", "bob +",
+        "carol 3h", "frank 2d", "[Online]" };
+    ASSERT_TRUE(waitForRows([&](const QStringList& r) { return r.mid(0, expected.size()) == expected; }))
+        << rows().join(" | ").toStdString();
+    EXPECT_TRUE(rows().contains(QStringLiteral("[Offline]")));
+    EXPECT_EQ(unread_->unreadMessageCount(kListBob), 150);
+    QStringList played;
+    for (const auto& sound : sounds_.played)
+        played << QString::number(sound.sound);
+    EXPECT_TRUE(played.isEmpty()) << "statuses at sign-in play no sound: " << played.join(",").toStdString();
+
+    // bob comes online: he moves under Online and sound 2 plays once.
+    const int offlineAt = rows().indexOf(QStringLiteral("[Offline]"));
+    ASSERT_GT(rows().indexOf(QRegularExpression(QStringLiteral("bob( .*)?")), offlineAt), offlineAt)
+        << rows().join(" | ").toStdString();
+    sim().control(QStringLiteral("status"), QStringLiteral("bob online"));
+    ASSERT_TRUE(waitForRows([](const QStringList& r) {
+        const int online = r.indexOf(QStringLiteral("[Online]"));
+        const int offline = r.indexOf(QStringLiteral("[Offline]"));
+        const int bob = r.indexOf(QRegularExpression(QStringLiteral("bob( .*)?")), online);
+        return online >= 0 && bob > online && (offline < 0 || bob < offline);
+    })) << rows().join(" | ").toStdString();
+    ASSERT_EQ(sounds_.played.size(), 1);
+    EXPECT_EQ(sounds_.played.first().sound, 2);
+
+    // In a room: the status line gives way to the room button, whose click joins the room.
+    sim().control(QStringLiteral("room"), QStringLiteral("bob 5001"));
+    QWidget* bobRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            bobRow = rowNamed(QStringLiteral("ContactListWidget_Item_bob"));
+            auto* status = bobRow
+                ? bobRow->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_Status_bob"))
+                : nullptr;
+            return status && !status->isVisible();
+        },
+        kWaitMs));
+    auto* button = bobRow->findChild<diduda::FlatButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return rows().contains(QStringLiteral("room Lounge")); }, kWaitMs))
+        << rows().join(" | ").toStdString();
+}
+
+TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
+{
+    signInWithRecents();
+    sim().control(QStringLiteral("status"), QStringLiteral("carol online"));
+    sim().control(QStringLiteral("room"), QStringLiteral("carol 5003"));
+    settingsRepository_.setCompactMode(true);
+
+    // The broadcast icon of carol's compact row opens her room's card: the spinner, then what the
+    // room directory says of the adult, locked room.
+    QPoint anchor;
+    const auto card
+        = [this, &anchor](const QString& nickname) -> ui::contact_list::RoomBroadcastStatusPopup* {
+        QWidget* icon = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    QWidget* row = rowNamed(QStringLiteral("ContactListWidget_Item_") + nickname);
+                    icon = row
+                        ? row->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_BroadcastIcon"))
+                        : nullptr;
+                    return icon && icon->isVisible();
+                },
+                kWaitMs))
+            return nullptr;
+        // The card hangs 13 px below the icon's middle.
+        anchor = icon->mapToGlobal(QPoint(icon->width() / 2, icon->height() + 13));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(icon, &enter);
+        return list()->window()->findChild<ui::contact_list::RoomBroadcastStatusPopup*>();
+    };
+    // While the directory lists no room the card keeps its spinner.
+    sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids on"));
+    auto* popup = card(QStringLiteral("carol"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->content()->mapToGlobal(QPoint(0, 0)), anchor - QPoint(popup->content()->width() / 2, 0));
+    QTest::qWait(500);
+    EXPECT_EQ(popup->content()->currentPage(), 0);
+    popup->closePopup();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids off"));
+    popup = card(QStringLiteral("carol"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->roomId(), brevont::domain::RoomId::fromTableId(5003));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->content()->currentPage() == 1; }, kWaitMs));
+    auto* name = popup->content()->findChild<QLabel*>(QStringLiteral("RoomBroadcastStatusPopup_Name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->text().trimmed() == QStringLiteral("Alice's Place")) << name->text().toStdString();
+    auto* lock = popup->content()->findChild<QWidget*>(QStringLiteral("RoomBroadcastStatusPopup_Lock"));
+    EXPECT_TRUE(lock && !lock->isHidden());
+    const auto adults = browser_->roomInfo(brevont::domain::RoomId::fromTableId(5003));
+    ASSERT_TRUE(adults);
+    EXPECT_EQ(adults->rating(), 2);
+
+    // carol moves to the Lounge: a new card for it, and Join sends the Lounge's table.
+    popup->closePopup();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sim().control(QStringLiteral("room"), QStringLiteral("carol 5001"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return zuls_->findZul(1003) && zuls_->findZul(1003)->roomId().tableId() == 5001; }, kWaitMs));
+    popup = card(QStringLiteral("carol"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->content()->currentPage() == 1; }, kWaitMs));
+    name = popup->content()->findChild<QLabel*>(QStringLiteral("RoomBroadcastStatusPopup_Name"));
+    EXPECT_EQ(name->text(), QStringLiteral("Lounge"));
+    auto* lounge = popup->content()->findChild<QLabel*>(QStringLiteral("RoomBroadcastStatusPopup_Lock"));
+    EXPECT_TRUE(!lounge || lounge->isHidden()) << "an open room has no lock";
+    auto* join = popup->content()->findChild<QWidget*>(QStringLiteral("RoomBroadcastStatusPopup_JoinButton"));
+    ASSERT_NE(join, nullptr);
+    QTest::mouseClick(join, Qt::LeftButton, {}, join->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
+    bool joinedLounge = false;
+    for (const auto& request : sim().recorder().requests()) {
+        if (request.type == Cli_GroupJoinByTableID && request.summary.contains(QStringLiteral("5001")))
+            joinedLounge = true;
+    }
+    EXPECT_TRUE(joinedLounge);
+    EXPECT_EQ(browser_->roomInfo(brevont::domain::RoomId::fromTableId(5001))->memberCount(), 1);
+}
+
+TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation)
+{
+    signInWithRecents();
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("erin 5m")); }));
+
+    // A click on a recent row opens the conversation and selects the row.
+    QWidget* erin = rowNamed(QStringLiteral("ContactListWidget_Item_erin"));
+    ASSERT_NE(erin, nullptr);
+    QTest::mouseClick(erin, Qt::LeftButton, {}, QPoint(60, erin->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            erin = rowNamed(QStringLiteral("ContactListWidget_Item_erin"));
+            return erin && erin->grab().toImage().pixelColor(2, 2) == QColor(QStringLiteral("#D0ECFA"));
+        },
+        kWaitMs));
+
+    const auto conversationShown = [this](const QString& caption) {
+        for (QWidget* page :
+            main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("ImWidget_Conversation"))) {
+            for (QLabel* label : page->findChildren<QLabel*>()) {
+                if (page->isVisible() && label->text() == caption)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return conversationShown(QStringLiteral("Conversation with erin")); }, kWaitMs));
+
+    // Typing in the search box: alice's own matches and the two buttons.
+    auto* search = main_->mainWidget()->findChild<ui::controls::SearchEditWidget*>();
+    ASSERT_NE(search, nullptr);
+    auto* open = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("MyUserFull_SearchButton"));
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("e"));
+    ASSERT_TRUE(waitForRows([](const QStringList& r) {
+        return r.contains(QStringLiteral("button Search Brevont"))
+            && r.contains(QStringLiteral("button Search Chat Room"));
+    })) << rows().join(" | ").toStdString();
+    EXPECT_EQ(rows().mid(0, 2), QStringList({ "[Your Zuls]", "echobot" }))
+        << rows().join(" | ").toStdString();
+
+    // "Search Chat Room" takes the text to the room directory and closes the search.
+    auto states = main_->mainViewStateController();
+    EXPECT_EQ(states->currentState(), MainViewState::Im);
+    QWidget* rooms = rowNamed(QStringLiteral("ContactListWidget_Button_Search Chat Room"));
+    ASSERT_NE(rooms, nullptr) << rows().join(" | ").toStdString();
+    auto* roomsButton = rooms->findChild<diduda::FlatButton*>();
+    ASSERT_NE(roomsButton, nullptr);
+    QTest::mouseClick(roomsButton, Qt::LeftButton, {}, roomsButton->rect().center());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return states->currentState() == MainViewState::RoomBrowser; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows().contains(QStringLiteral("[Recent]")); }, kWaitMs))
+        << "back to the contact list: " << rows().join(" | ").toStdString();
+
+    // Again, for the directory.
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("e"));
+    ASSERT_TRUE(waitForRows([](const QStringList& r) {
+        return r.contains(QStringLiteral("button Search Brevont"));
+    })) << rows().join(" | ").toStdString();
+
+    // The directory: erin, who is no contact of alice's, is a hit, and her Add watches her.
+    QWidget* directory = rowNamed(QStringLiteral("ContactListWidget_Button_Search Brevont"));
+    ASSERT_NE(directory, nullptr);
+    auto* directoryButton = directory->findChild<diduda::FlatButton*>();
+    QWidget* target = directoryButton ? static_cast<QWidget*>(directoryButton) : directory;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_SearchForUser) > 0; }, kWaitMs));
+    QWidget* add = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            add = rowNamed(QStringLiteral("ContactListWidget_Item_AddButton_erin"));
+            return add != nullptr;
+        },
+        kWaitMs))
+        << rows().join(" | ").toStdString();
+    QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_WatchUID) > 0; }, kWaitMs));
+    QStringList watched;
+    for (const auto& request : sim().recorder().requests()) {
+        if (request.type == Cli_WatchUID)
+            watched << request.summary;
+    }
+    EXPECT_EQ(watched, QStringList({ QStringLiteral("target %1").arg(kListErin) }));
+}
+
+TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDeletesTheConversation)
+{
+    signInWithRecents();
+    // A recent row's close button, under the mouse, deletes the conversation on the service.
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("erin 5m")); }));
+    QWidget* erin = rowNamed(QStringLiteral("ContactListWidget_Item_erin"));
+    ASSERT_NE(erin, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(erin, &enter);
+    QWidget* close = nullptr;
+    for (QWidget* w : erin->findChildren<QWidget*>()) {
+        if (w->objectName().endsWith(QStringLiteral("CloseButton_erin")) && w->isVisible())
+            close = w;
+    }
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_ImDeleteConversation) > 0; }, kWaitMs));
+    const QString erinConversation = QString::number((quint64(1001) << 32) | quint64(kListErin));
+    QStringList deleted;
+    for (const auto& request : sim().recorder().requests()) {
+        if (request.type == Cli_ImDeleteConversation)
+            deleted << request.summary;
+    }
+    EXPECT_EQ(deleted, QStringList({ QStringLiteral("im_id ") + erinConversation }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recents_->contains(kListErin); }, kWaitMs))
+        << "the service's deletion drops the record";
+    EXPECT_TRUE(recents_->contains(kListBob));
+    EXPECT_TRUE(waitForRows([](const QStringList& r) { return !r.contains(QStringLiteral("erin 5m")); }));
+
+    // Joined from a room event, the Lounge gets its row; its menu follows the room.
+    core::events::Bus::send(new core::events::JoinRoom(brevont::domain::RoomId::fromTableId(5001), 7));
+    QWidget* lounge = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lounge = rowNamed(QStringLiteral("RoomItem_Lounge"));
+            return lounge != nullptr;
+        },
+        kWaitMs))
+        << rows().join(" | ").toStdString();
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        poll.stop();
+        QAction* follow = nullptr;
+        for (QAction* action : menu->actions()) {
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->text() == QStringLiteral("Follow Chat Room"))
+                follow = action;
+        }
+        if (follow)
+            follow->trigger();
+        menu->close();
+    });
+    poll.start();
+    QContextMenuEvent menuEvent(
+        QContextMenuEvent::Mouse, QPoint(20, 20), lounge->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(lounge, &menuEvent);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_GroupFavoriteAdd) > 0; }, kWaitMs))
+        << entries.join(" | ").toStdString();
+    EXPECT_EQ(entries.value(0), QStringLiteral("Leave Chat Room"));
+    // The service's new list of followed rooms holds the Lounge.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return browser_->isFavorite(brevont::domain::RoomId::fromTableId(5001)); }, kWaitMs));
+
+    // The row's close button leaves the room.
+    lounge = rowNamed(QStringLiteral("RoomItem_Lounge"));
+    ASSERT_NE(lounge, nullptr);
+    QApplication::sendEvent(lounge, &enter);
+    QWidget* leave = lounge->findChild<QWidget*>(QStringLiteral("RoomItem_Lounge_CloseButton"));
+    if (!leave && lounge->parentWidget())
+        leave = lounge->parentWidget()->findChild<QWidget*>(QStringLiteral("RoomItem_Lounge_CloseButton"));
+    ASSERT_NE(leave, nullptr);
+    QTest::mouseClick(leave, Qt::LeftButton, {}, leave->rect().center());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_GroupRemove) > 0; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !rows().contains(QStringLiteral("room Lounge")); }, kWaitMs))
+        << rows().join(" | ").toStdString();
+}
+
+} // namespace
