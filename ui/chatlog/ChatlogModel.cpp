@@ -398,7 +398,15 @@ QPixmap ChatlogModelPrivate::avatar(msg::Message& message) const
     if (!userPictures)
         return {};
     const QString nickname = messageRole(message, senderNameRole).toString();
-    return circularPixmap(userPictures->profilePicture(senderId, nickname, size).pixmap);
+    const QPixmap picture = userPictures->profilePicture(senderId, nickname, size).pixmap;
+    if (picture.isNull())
+        return {};
+    // A changed picture comes with another key, so no stale cut is handed out.
+    if (const QPixmap* cut = roundAvatars.object(picture.cacheKey()))
+        return *cut;
+    const QPixmap cut = circularPixmap(picture);
+    roundAvatars.insert(picture.cacheKey(), new QPixmap(cut), std::max(1, cut.width() * cut.height() * 4));
+    return cut;
 }
 
 QPixmap ChatlogModelPrivate::roomPicture(msg::Message& message, ChatlogDataRole roomIdRole) const

@@ -3,6 +3,7 @@
 #include "ui/chatlog/ChatlogMessageDataVisitor.h"
 #include "ui/chatlog/ChatlogModel.h"
 
+#include <QCache>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -75,6 +76,8 @@ public:
     std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures;
     // Holds the asked role and its answer between two calls, hence mutable.
     mutable ChatlogMessageDataVisitor visitor;
+    // Round cuts by the source picture's cache key, costed in bytes: a sender's rows share one.
+    mutable QCache<qint64, QPixmap> roundAvatars { 512 * 1024 };
     bool highlightWords = false;
     bool avatarsHidden = false;
     int blurPolicy = 0;

@@ -219,8 +219,9 @@ void ChatlogViewPrivate::placeRow(int row, const QRect& rect)
         watchRowWidget(widget);
         emit q->indexEnteredVisibleArea(index);
     }
-    widget->show();
+    // Sized before it shows: a new row lays out its text once, at its own width.
     delegate->updateEditorGeometry(widget, option, index);
+    widget->show();
 }
 
 void ChatlogViewPrivate::placeRows(int& top, int& bottom, bool& restart)

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,19 +43,27 @@ QString textRowEditedText()
 // The height of a message document as the row's label builds it, at the given text width.
 qreal textRowDocumentHeight(const QString& text, const QString& finalText, FontScale scale, int textWidth)
 {
-    QScopedPointer<QTextDocument> prepared(createMessageDocument(nullptr));
+    // One document for every measure, cleared each time: building one costs as much as the layout.
+    static QPointer<QTextDocument> prepared;
+    if (!prepared) {
+        prepared = createMessageDocument(QCoreApplication::instance());
+        prepared->setUndoRedoEnabled(false);
+    }
     // At its width from the start and in one edit block: laid out once, not once per edit.
     prepared->setTextWidth(textWidth);
-    resetDocument(prepared.data(), scale);
-    QTextCursor edits(prepared.data());
+    resetDocument(prepared, scale);
+    QTextCursor edits(prepared);
     edits.beginEditBlock();
-    fillMessageDocument(prepared.data(), text, ui::widgets::MessageText, QColor(), scale);
-    highlightDocumentRanges(prepared.data(), {});
-    insertEmojiImages(prepared.data());
+    fillMessageDocument(prepared, text, ui::widgets::MessageText, QColor(), scale);
+    highlightDocumentRanges(prepared, {});
+    insertEmojiImages(prepared);
     if (!finalText.isEmpty())
-        appendFinalExtraText(prepared.data(), finalText, ui::widgets::MessageTime, scale);
+        appendFinalExtraText(prepared, finalText, ui::widgets::MessageTime, scale);
     edits.endEditBlock();
-    return prepared->size().height();
+    const qreal height = prepared->size().height();
+    // Nothing of this text is kept until the next measure.
+    prepared->clear();
+    return height;
 }
 
 } // namespace

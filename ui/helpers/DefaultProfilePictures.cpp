@@ -1,7 +1,10 @@
 #include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/helpers/DefaultProfilePictures_p.h"
 
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/Dpi.h"
+
+#include <algorithm>
 
 namespace ui::helpers {
 
@@ -17,12 +20,27 @@ QPixmap defaultPictureBase(const QSize& size)
 
 } // namespace
 
+DefaultUserProfilePictureRepository::DefaultUserProfilePictureRepository(QObject* parent)
+    : UserProfilePictureRepository(parent)
+    , d(std::make_unique<DefaultUserProfilePictureRepositoryPrivate>())
+{
+}
+
+DefaultUserProfilePictureRepository::~DefaultUserProfilePictureRepository() = default;
+
 brevont::domain::ProfilePicture DefaultUserProfilePictureRepository::profilePicture(
     brevont::domain::UserId, const QString& nickname, const QSize& size)
 {
+    const QString text = nickname.left(2).toUpper();
+    const QString key = text + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x')
+        + QString::number(size.height()) + QLatin1Char('@') + QString::number(devicePixelRatio());
+    if (const QPixmap* drawn = d->pictures.object(key))
+        return { *drawn };
     const QPixmap base = defaultPictureBase(size);
-    const QPixmap initials = initialsPixmap(base, nickname.left(2).toUpper());
-    return { initials.isNull() ? base : initials };
+    const QPixmap initials = initialsPixmap(base, text);
+    const QPixmap picture = initials.isNull() ? base : initials;
+    d->pictures.insert(key, new QPixmap(picture), std::max(1, picture.width() * picture.height() * 4));
+    return { picture };
 }
 
 brevont::domain::ProfilePicture DefaultRoomProfilePictureRepository::profilePicture(

@@ -2,15 +2,23 @@
 
 #include "domain/ProfilePictureRepositories.h"
 
+#include <memory>
+
 namespace ui::helpers {
+
+class DefaultUserProfilePictureRepositoryPrivate;
 
 // Pictures until pictures are fetched from the service: a user's initials on grey, a grey room.
 class DefaultUserProfilePictureRepository : public brevont::domain::UserProfilePictureRepository
 {
 public:
-    using UserProfilePictureRepository::UserProfilePictureRepository;
+    explicit DefaultUserProfilePictureRepository(QObject* parent = nullptr);
+    ~DefaultUserProfilePictureRepository() override;
     brevont::domain::ProfilePicture profilePicture(
         brevont::domain::UserId userId, const QString& nickname, const QSize& size) override;
+
+private:
+    std::unique_ptr<DefaultUserProfilePictureRepositoryPrivate> d;
 };
 
 class DefaultRoomProfilePictureRepository : public brevont::domain::RoomProfilePictureRepository
