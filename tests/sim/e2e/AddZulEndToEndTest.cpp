@@ -71,12 +71,8 @@ protected:
             ownsBus_ = true;
         }
         core::Core::init();
-        core::Core::Services services;
+        core::Core::Services services = sessionServices(router_.get(), me_.get());
         services.applicationSettingsRepository = &shellSettings_;
-        services.router = router_.get();
-        services.sessionController = controller_.get();
-        services.sessionState = state_.get();
-        services.myUserInfo = me_.get();
         services.roomManager = rooms_;
         services.userInfoQuery = userInfo_;
         services.zulManager = zuls_;

@@ -124,12 +124,8 @@ protected:
             ownsBus_ = true;
         }
         core::Core::init();
-        core::Core::Services services;
+        core::Core::Services services = sessionServices(router_.get(), me_.get());
         services.applicationSettingsRepository = &settingsRepository_;
-        services.router = router_.get();
-        services.sessionController = controller_.get();
-        services.sessionState = state_.get();
-        services.myUserInfo = me_.get();
         services.roomManager = rooms_;
         services.roomBrowser = browser_;
         services.webServices = web_;

@@ -96,6 +96,16 @@ void EndToEndClient::signIn(const QString& nickname, const QString& password)
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
 }
 
+core::Core::Services EndToEndClient::sessionServices(core::Router* router, core::MyUserInfo* me) const
+{
+    core::Core::Services services;
+    services.router = router;
+    services.sessionController = controller_.get();
+    services.sessionState = state_.get();
+    services.myUserInfo = me;
+    return services;
+}
+
 std::unique_ptr<core::Router> EndToEndClient::serviceRouter() const
 {
     QFile config(configPath());

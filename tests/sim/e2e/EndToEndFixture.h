@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Core.h"
 #include "core/rooms/Manager.h"
 #include "tests/support/sim/SimFixture.h"
 
@@ -55,6 +56,9 @@ protected:
     void signIn(const QString& nickname, const QString& password);
     // A router over the service's configuration document, as start-up makes it (no remote sources).
     std::unique_ptr<core::Router> serviceRouter() const;
+    // The core services that name this client's session, with `router` and the own user `me`; the
+    // test adds what its windows read.
+    core::Core::Services sessionServices(core::Router* router, core::MyUserInfo* me) const;
 
     std::unique_ptr<testkit::EnginePump> pump_;
     std::shared_ptr<brevont::data::BvlibGateway> gateway_;

@@ -80,12 +80,8 @@ protected:
             ownsBus_ = true;
         }
         core::Core::init();
-        core::Core::Services services;
+        core::Core::Services services = sessionServices(router_.get(), me_.get());
         services.applicationSettingsRepository = &shellSettings_;
-        services.router = router_.get();
-        services.sessionController = controller_.get();
-        services.sessionState = state_.get();
-        services.myUserInfo = me_.get();
         services.roomManager = rooms_;
         // As start-up wires them: crowns, flairs and name plates from the service's manifests.
         services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get());

@@ -43,12 +43,8 @@ protected:
         ASSERT_FALSE(HasFailure());
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::Core::init();
-        core::Core::Services services;
+        core::Core::Services services = sessionServices(router_.get(), me_.get());
         services.applicationSettingsRepository = &shellSettings_;
-        services.router = router_.get();
-        services.sessionController = controller_.get();
-        services.sessionState = state_.get();
-        services.myUserInfo = me_.get();
         core::Core::instance()->publish(std::move(services));
         ui::ApplicationOptions options;
         options.quit = [this] { ++quits_; };

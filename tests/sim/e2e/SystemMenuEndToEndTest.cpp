@@ -68,12 +68,8 @@ protected:
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         me_->setServiceUrlCheck([this](const QUrl& url) { return router_->isServiceUrl(url); });
         core::Core::init();
-        core::Core::Services services;
+        core::Core::Services services = sessionServices(router_.get(), me_.get());
         services.applicationSettingsRepository = &shellSettings_;
-        services.router = router_.get();
-        services.sessionController = controller_.get();
-        services.sessionState = state_.get();
-        services.myUserInfo = me_.get();
         core::Core::instance()->publish(std::move(services));
         ui::ApplicationOptions options;
         options.quit = [] {};
