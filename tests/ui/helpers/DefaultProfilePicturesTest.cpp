@@ -58,8 +58,9 @@ TEST(DefaultProfilePicturesTest, KeptPicturesMatchTheirInitialsSizeAndScale)
         const QPixmap picture = draw(QString::fromLatin1(other.name), other.side, other.ratio);
         EXPECT_EQ(picture.size(), other.pixels);
         EXPECT_NE(picture.cacheKey(), bob.cacheKey());
-        if (other.pixels == bob.size())
+        if (other.pixels == bob.size()) {
             EXPECT_NE(picture.toImage(), bob.toImage());
+        }
     }
     // Asking again after the others still gives the first one, unchanged.
     EXPECT_EQ(draw(QStringLiteral("bob"), 40, 1.0).toImage(), bob.toImage());
