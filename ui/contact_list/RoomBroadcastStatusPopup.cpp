@@ -46,7 +46,13 @@ public:
 class RoomBroadcastStatusPopupContentPrivate
 {
 public:
-    QPointer<RoomBroadcastStatusPopup> popup;
+    // Held untyped: while the pop-up is being destroyed its base class still sends this content events,
+    // and only a whole pop-up may be told anything.
+    QPointer<QObject> popup;
+    RoomBroadcastStatusPopup* wholePopup() const
+    {
+        return qobject_cast<RoomBroadcastStatusPopup*>(popup.data());
+    }
     bool rightToLeft = false;
     QStackedWidget* pages = nullptr;
     QWidget* loadingPage = nullptr;
@@ -174,11 +180,12 @@ RoomBroadcastStatusPopupContent::RoomBroadcastStatusPopupContent(
     d->pages->setCurrentWidget(d->loadingPage);
 
     connect(d->joinButton, &diduda::FlatButton::clicked, this, [this] {
-        if (!d->popup)
+        RoomBroadcastStatusPopup* popup = d->wholePopup();
+        if (!popup)
             return;
-        emit d->popup->joinButtonClicked(d->popup->roomId());
-        emit d->popup->closed();
-        d->popup->deleteLater();
+        emit popup->joinButtonClicked(popup->roomId());
+        emit popup->closed();
+        popup->deleteLater();
     });
 }
 
@@ -209,8 +216,8 @@ void RoomBroadcastStatusPopupContent::setRoom(const QString& name, bool locked, 
                 QRect(0, 0, width, dpiScaledY(maximumNameHeight)), Qt::TextWordWrap, d->name->text())
             .height());
     setFixedHeight(textHeight + dpiScaledY(78));
-    if (d->popup)
-        d->popup->setContentSize(size());
+    if (RoomBroadcastStatusPopup* popup = d->wholePopup())
+        popup->setContentSize(size());
     if (d->lockIcon) {
         const QPoint at = d->name->isRightToLeft() || name.isRightToLeft()
             ? QPoint(d->name->x() + d->name->width() - d->lockIcon->width(), d->name->y() + dpiScaledY(2))
@@ -253,9 +260,11 @@ int RoomBroadcastStatusPopupContent::currentPage() const
 
 bool RoomBroadcastStatusPopupContent::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowDeactivate && d->popup) {
-        emit d->popup->closed();
-        d->popup->deleteLater();
+    if (event->type() == QEvent::WindowDeactivate) {
+        if (RoomBroadcastStatusPopup* popup = d->wholePopup()) {
+            emit popup->closed();
+            popup->deleteLater();
+        }
     }
     return QWidget::event(event);
 }

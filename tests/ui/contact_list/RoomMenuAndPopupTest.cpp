@@ -108,6 +108,21 @@ TEST(RoomBroadcastStatusPopupTest, JoinEmitsTheRoomThenClosesAndGoes)
     EXPECT_TRUE(popup.isNull());
 }
 
+// Deleting a shown card deactivates its window while the card is half destroyed: nothing may be told
+// about it then.
+TEST(RoomBroadcastStatusPopupTest, DeletingAShownCardTellsNothing)
+{
+    QWidget parent;
+    auto* popup = new RoomBroadcastStatusPopup(false, brevont::domain::RoomId::fromTableId(5001), &parent);
+    int closedCount = 0;
+    QObject::connect(popup, &RoomBroadcastStatusPopup::closed, &parent, [&closedCount] { ++closedCount; });
+    popup->showAt(QPoint(300, 200));
+    QApplication::setActiveWindow(popup->content()->window());
+    QCoreApplication::processEvents();
+    delete popup;
+    EXPECT_EQ(closedCount, 0);
+}
+
 TEST(RoomBroadcastStatusPopupTest, TheCloseTimerStopsWhenThePointerEntersAndLeavingCloses)
 {
     QWidget parent;
