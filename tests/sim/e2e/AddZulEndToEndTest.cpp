@@ -66,12 +66,7 @@ protected:
         zuls_ = std::make_shared<core::managers::ZulManager>(
             me_.get(), state_.get(), gateway_, userInfo_.get());
         blocked_ = std::make_shared<core::BlockedUsers>(gateway_);
-        if (!core::events::Bus::isInitialized()) {
-            core::events::Bus::init();
-            ownsBus_ = true;
-        }
-        core::Core::init();
-        core::Core::Services services = sessionServices(router_.get(), me_.get());
+        core::Core::Services services = startCore(router_.get(), me_.get());
         services.applicationSettingsRepository = &shellSettings_;
         services.roomManager = rooms_;
         services.userInfoQuery = userInfo_;
@@ -194,7 +189,6 @@ protected:
     std::shared_ptr<core::BlockedUsers> blocked_;
     std::unique_ptr<ui::Application> app_;
     ui::MainWidgetController* main_ = nullptr;
-    bool ownsBus_ = false;
 };
 
 TEST_F(AddZulEndToEnd, FindAddBlockAndUnblockFromTheWindow)

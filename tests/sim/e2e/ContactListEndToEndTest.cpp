@@ -119,12 +119,7 @@ protected:
         zuls_ = std::make_shared<core::managers::ZulManager>(
             me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), recents_, unread_);
-        if (!core::events::Bus::isInitialized()) {
-            core::events::Bus::init();
-            ownsBus_ = true;
-        }
-        core::Core::init();
-        core::Core::Services services = sessionServices(router_.get(), me_.get());
+        core::Core::Services services = startCore(router_.get(), me_.get());
         services.applicationSettingsRepository = &settingsRepository_;
         services.roomManager = rooms_;
         services.roomBrowser = browser_;
@@ -261,7 +256,6 @@ protected:
     testsupport::RecordingSoundPlayer::Record sounds_;
     std::unique_ptr<ui::Application> app_;
     ui::MainWidgetController* main_ = nullptr;
-    bool ownsBus_ = false;
 };
 
 TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)

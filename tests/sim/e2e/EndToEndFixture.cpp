@@ -1,5 +1,6 @@
 #include "EndToEndFixture.h"
 
+#include "core/events/Bus.h"
 #include "core/rooms/Info.h"
 #include "core/router/Router.h"
 #include "core/session/FederatedSession.h"
@@ -104,6 +105,16 @@ core::Core::Services EndToEndClient::sessionServices(core::Router* router, core:
     services.sessionState = state_.get();
     services.myUserInfo = me;
     return services;
+}
+
+core::Core::Services EndToEndClient::startCore(core::Router* router, core::MyUserInfo* me)
+{
+    if (!core::events::Bus::isInitialized()) {
+        core::events::Bus::init();
+        ownsBus_ = true;
+    }
+    core::Core::init();
+    return sessionServices(router, me);
 }
 
 std::unique_ptr<core::Router> EndToEndClient::serviceRouter() const

@@ -59,6 +59,9 @@ protected:
     // The core services that name this client's session, with `router` and the own user `me`; the
     // test adds what its windows read.
     core::Core::Services sessionServices(core::Router* router, core::MyUserInfo* me) const;
+    // As start-up does before publishing: the event bus unless one runs (then `ownsBus_`, for the test's
+    // tear-down), the core, and the services naming this client's session.
+    core::Core::Services startCore(core::Router* router, core::MyUserInfo* me);
 
     std::unique_ptr<testkit::EnginePump> pump_;
     std::shared_ptr<brevont::data::BvlibGateway> gateway_;
@@ -66,6 +69,7 @@ protected:
     std::unique_ptr<core::SessionQos> qos_;
     std::unique_ptr<core::SessionController> controller_;
     std::unique_ptr<core::SessionState> state_;
+    bool ownsBus_ = false;
 };
 
 // The room manager's services for a signed-in test client: short join delays, bare room information,

@@ -75,12 +75,7 @@ protected:
         rooms.session.joinToken = [](int) { return QString(); };
         rooms_ = std::make_shared<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), rooms);
-        if (!core::events::Bus::isInitialized()) {
-            core::events::Bus::init();
-            ownsBus_ = true;
-        }
-        core::Core::init();
-        core::Core::Services services = sessionServices(router_.get(), me_.get());
+        core::Core::Services services = startCore(router_.get(), me_.get());
         services.applicationSettingsRepository = &shellSettings_;
         services.roomManager = rooms_;
         // As start-up wires them: crowns, flairs and name plates from the service's manifests.
@@ -140,7 +135,6 @@ protected:
     std::unique_ptr<ui::Application> app_;
     ui::MainWidgetController* main_ = nullptr;
     std::shared_ptr<ui::MainViewStateController> states_;
-    bool ownsBus_ = false;
 };
 
 TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
