@@ -453,6 +453,21 @@ void ContactListModelPrivate::setUserSelected(const QSharedPointer<UserModelItem
     report(item.data(), { UserSelectedRole });
 }
 
+const QSharedPointer<BaseModelItem>* ContactListModelPrivate::itemAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != q || index.row() >= rows.size())
+        return nullptr;
+    return &rows.at(index.row());
+}
+
+QSharedPointer<UserModelItem> ContactListModelPrivate::userItemAt(const QModelIndex& index) const
+{
+    const QSharedPointer<BaseModelItem>* item = itemAt(index);
+    if (!item || (*item)->kind != UserItem)
+        return {};
+    return item->staticCast<UserModelItem>();
+}
+
 ContactListModel::ContactListModel(std::shared_ptr<ZulManagerAdapter> adapter,
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures,
     std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures,
@@ -477,13 +492,14 @@ int ContactListModel::rowCount(const QModelIndex& parent) const
 
 QVariant ContactListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.model() != this || index.row() >= d->rows.size())
+    const QSharedPointer<BaseModelItem>* item = d->itemAt(index);
+    if (!item)
         return {};
     if (role == CompactModeRole)
         return d->compactMode;
     if (role == SearchTextRole)
         return {};
-    return visitItemRole(d->visitor, *d->rows.at(index.row()), role);
+    return visitItemRole(d->visitor, **item, role);
 }
 
 void ContactListModel::setCompactMode(bool compact)
@@ -563,13 +579,8 @@ void ContactListModel::selectUser(int userId)
 void ContactListModel::selectUserAt(const QModelIndex& index)
 {
     clearUserSelection();
-    if (!index.isValid() || index.model() != this || index.row() >= d->rows.size())
-        return;
-    const auto& row = d->rows.at(index.row());
-    if (row->kind != UserItem)
-        return;
-    const auto item = row.staticCast<UserModelItem>();
-    d->setUserSelected(item, item->zul->userId());
+    if (const auto item = d->userItemAt(index))
+        d->setUserSelected(item, item->zul->userId());
 }
 
 void ContactListModel::clearUserSelection()
@@ -591,65 +602,35 @@ void ContactListModel::clearUserSelection()
 void ContactListModel::selectRoom(const brevont::domain::RoomId& roomId)
 {
     clearRoomSelection();
-    const auto item = d->findRoom(roomId);
-    if (!item)
-        return;
-    d->selectedRoom = item;
-    item->selected = true;
-    d->report(item.data(), { RoomSelectedRole });
+    if (const auto item = d->findRoom(roomId))
+        d->mark(d->selectedRoom, item, &RoomModelItem::selected, RoomSelectedRole);
 }
 
 void ContactListModel::clearRoomSelection()
 {
-    if (!d->selectedRoom)
-        return;
-    const auto item = *d->selectedRoom;
-    d->selectedRoom.reset();
-    item->selected = false;
-    d->report(item.data(), { RoomSelectedRole });
+    d->unmark(d->selectedRoom, &RoomModelItem::selected, RoomSelectedRole);
 }
 
 void ContactListModel::setUserContextMenuShown(const QModelIndex& index)
 {
-    if (!index.isValid() || index.model() != this || index.row() >= d->rows.size())
-        return;
-    const auto& row = d->rows.at(index.row());
-    if (row->kind != UserItem)
-        return;
-    const auto item = row.staticCast<UserModelItem>();
-    d->contextMenuUser = item;
-    item->contextMenuShown = true;
-    d->report(item.data(), { UserContextMenuShownRole });
+    if (const auto item = d->userItemAt(index))
+        d->mark(d->contextMenuUser, item, &UserModelItem::contextMenuShown, UserContextMenuShownRole);
 }
 
 void ContactListModel::clearUserContextMenuShown()
 {
-    if (!d->contextMenuUser)
-        return;
-    const auto item = *d->contextMenuUser;
-    d->contextMenuUser.reset();
-    item->contextMenuShown = false;
-    d->report(item.data(), { UserContextMenuShownRole });
+    d->unmark(d->contextMenuUser, &UserModelItem::contextMenuShown, UserContextMenuShownRole);
 }
 
 void ContactListModel::setRoomContextMenuShown(const brevont::domain::RoomId& roomId)
 {
-    const auto item = d->findRoom(roomId);
-    if (!item)
-        return;
-    d->contextMenuRoom = item;
-    item->contextMenuShown = true;
-    d->report(item.data(), { RoomContextMenuShownRole });
+    if (const auto item = d->findRoom(roomId))
+        d->mark(d->contextMenuRoom, item, &RoomModelItem::contextMenuShown, RoomContextMenuShownRole);
 }
 
 void ContactListModel::clearRoomContextMenuShown()
 {
-    if (!d->contextMenuRoom)
-        return;
-    const auto item = *d->contextMenuRoom;
-    d->contextMenuRoom.reset();
-    item->contextMenuShown = false;
-    d->report(item.data(), { RoomContextMenuShownRole });
+    d->unmark(d->contextMenuRoom, &RoomModelItem::contextMenuShown, RoomContextMenuShownRole);
 }
 
 } // namespace ui::contact_list

@@ -63,6 +63,30 @@ public:
     void updateRecentInfoText();
     void updateBrowseButton();
     void setUserSelected(const QSharedPointer<UserModelItem>& item, int userId);
+    // The item at `index` of this model; none for another model's index or a row past the end.
+    const QSharedPointer<BaseModelItem>* itemAt(const QModelIndex& index) const;
+    // The user row at `index`, or none.
+    QSharedPointer<UserModelItem> userItemAt(const QModelIndex& index) const;
+
+    // One row at a time carries a mark (a selection, an open menu): `held` remembers it.
+    template <typename Item, typename Flag>
+    void mark(
+        std::optional<QSharedPointer<Item>>& held, const QSharedPointer<Item>& item, Flag flag, int role)
+    {
+        held = item;
+        (*item).*flag = true;
+        report(item.data(), { role });
+    }
+    template <typename Item, typename Flag>
+    void unmark(std::optional<QSharedPointer<Item>>& held, Flag flag, int role)
+    {
+        if (!held)
+            return;
+        const QSharedPointer<Item> item = *held;
+        held.reset();
+        (*item).*flag = false;
+        report(item.data(), { role });
+    }
 
     ContactListModel* q;
     std::shared_ptr<ZulManagerAdapter> adapter;

@@ -205,16 +205,15 @@ void ZulCompactItemWidget::setAchievement(brevont::domain::Achievement achieveme
 {
     d->achievement = achievement;
     d->achievementWidget->setAchievement(achievement.value());
-    if (achievement.value() == 0)
-        d->nameRow->take(d->achievementWidget);
-    else
-        d->nameRow->put(d->achievementWidget);
+    d->nameRow->putIf(d->achievementWidget, achievement.value() != 0);
     d->refreshToolTips();
 }
 
 void ZulCompactItemWidget::setBigSpenderTier(const brevont::domain::BigSpenderTier& tier)
 {
-    d->nicknameWidget->setBigSpenderTier(tier);
+    // Setting a tier rebuilds the nickname: only when it changes, as every refresh passes it again.
+    if (d->nicknameWidget->bigSpenderTier() != tier)
+        d->nicknameWidget->setBigSpenderTier(tier);
     d->nameRow->setItemOrder(
         tier.value() != 0, d->nameContainer, d->flairContainer, d->achievementWidget, d->giftWidget);
 }
@@ -223,10 +222,7 @@ void ZulCompactItemWidget::setGift(brevont::domain::Gift gift)
 {
     d->gift = gift;
     d->giftWidget->setGift(gift);
-    if (gift.value() == 0)
-        d->nameRow->take(d->giftWidget);
-    else
-        d->nameRow->put(d->giftWidget);
+    d->nameRow->putIf(d->giftWidget, gift.value() != 0);
     d->refreshToolTips();
 }
 
@@ -264,10 +260,7 @@ void ZulCompactItemWidget::setUnreadCount(int count)
 void ZulCompactItemWidget::setFlair(const QString& flair)
 {
     d->flair->setFlair(flair);
-    if (flair.isEmpty())
-        d->nameRow->take(d->flairContainer);
-    else
-        d->nameRow->put(d->flairContainer);
+    d->nameRow->putIf(d->flairContainer, !flair.isEmpty());
 }
 
 void ZulCompactItemWidget::setContextMenuShown(bool shown)

@@ -35,6 +35,7 @@ public:
     void registerWidget(QWidget* widget, int key);
     void put(QWidget* widget);
     void take(QWidget* widget);
+    void putIf(QWidget* widget, bool shown) { shown ? put(widget) : take(widget); }
     // Without a tier the nickname is narrowed first; with one the badges give way first.
     void setItemOrder(bool hasTier, QWidget* name, QWidget* flair, QWidget* achievement, QWidget* gift);
     // The keys of the widgets in the row, ascending.

@@ -307,10 +307,7 @@ void ZulItemWidget::setAchievement(brevont::domain::Achievement achievement)
 {
     d->achievement = achievement;
     d->achievementWidget->setAchievement(achievement.value());
-    if (achievement.value() == 0)
-        d->nameRow->take(d->achievementWidget);
-    else
-        d->nameRow->put(d->achievementWidget);
+    d->nameRow->putIf(d->achievementWidget, achievement.value() != 0);
     d->refreshToolTips();
 }
 
@@ -326,10 +323,7 @@ void ZulItemWidget::setGift(brevont::domain::Gift gift)
 {
     d->gift = gift;
     d->giftWidget->setGift(gift);
-    if (gift.value() == 0)
-        d->nameRow->take(d->giftWidget);
-    else
-        d->nameRow->put(d->giftWidget);
+    d->nameRow->putIf(d->giftWidget, gift.value() != 0);
     d->refreshToolTips();
 }
 
@@ -355,10 +349,7 @@ void ZulItemWidget::setUnreadCount(int count)
 void ZulItemWidget::setFlair(const QString& flair)
 {
     d->flair->setFlair(flair);
-    if (flair.isEmpty())
-        d->nameRow->take(d->flair);
-    else
-        d->nameRow->put(d->flair);
+    d->nameRow->putIf(d->flair, !flair.isEmpty());
 }
 
 void ZulItemWidget::setContextMenuShown(bool shown)
