@@ -648,6 +648,14 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (qEnvironmentVariable("CHATLOG_VIEW_BENCH_ONLY") == QLatin1String("baseline")) {
+        for (int run = 0; run < 5; ++run) {
+            Figures b;
+            measureBaseline(b);
+            std::printf("baseline fill %.2f ms\n", b.baseFill);
+        }
+        return 0;
+    }
     Figures f;
     measureBaseline(f);
     stage("baseline");

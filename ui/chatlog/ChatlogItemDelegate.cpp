@@ -26,6 +26,7 @@
 #include "ui/chatlog/StickerMessageWidget.h"
 #include "ui/chatlog/SystemMessageWidget.h"
 #include "ui/chatlog/TextMessageWidget.h"
+#include "ui/chatlog/TextMessageWidget_p.h"
 #include "ui/chatlog/TimestampMessageWidget.h"
 #include "ui/chatlog/WelcomeMessageWidget.h"
 #include "ui/chatlog/WhisperMessageWidget.h"
@@ -133,6 +134,7 @@ void fillTextRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
     auto* row = static_cast<TextMessageWidget*>(widget);
+    const TextRowFill fill(row);
     if (wants(fontScaleRole))
         row->setFontScale(rowFontScale(index));
     if (wants(senderNameRole))

@@ -153,9 +153,9 @@ GroupingFacts groupingFacts(const msg::MessagePtr& message)
 class GroupingClock
 {
 public:
-    explicit GroupingClock(const QVector<GroupingFacts>& facts)
+    explicit GroupingClock(const std::vector<GroupingFacts>& facts)
     {
-        if (facts.size() < minimumBatch)
+        if (int(facts.size()) < minimumBatch)
             return;
         const GroupingFacts* earliest = nullptr;
         const GroupingFacts* latest = nullptr;
@@ -221,9 +221,30 @@ bool idBefore(const ChatlogShownEntry& entry, brevont::domain::ClientMessageId i
     return entry.id < id;
 }
 
-bool entryBefore(const ChatlogShownEntry& a, const ChatlogShownEntry& b)
+struct IdOrder
 {
-    return a.id < b.id;
+    bool operator()(const ChatlogShownEntry& a, const ChatlogShownEntry& b) const { return a.id < b.id; }
+};
+
+// Sorts by id in linear time when few entries stand out of order, as in a batch whose day stamps
+// were made after the first entry of their day; any order still ends sorted.
+void sortById(std::vector<ChatlogShownEntry>& entries)
+{
+    if (std::is_sorted(entries.cbegin(), entries.cend(), IdOrder()))
+        return;
+    std::vector<ChatlogShownEntry> run;
+    std::vector<ChatlogShownEntry> strays;
+    run.reserve(entries.size());
+    for (const ChatlogShownEntry& entry : entries) {
+        // Each entry is set aside once at most.
+        while (!run.empty() && entry.id < run.back().id) {
+            strays.push_back(run.back());
+            run.pop_back();
+        }
+        run.push_back(entry);
+    }
+    std::sort(strays.begin(), strays.end(), IdOrder());
+    std::merge(run.cbegin(), run.cend(), strays.cbegin(), strays.cend(), entries.begin(), IdOrder());
 }
 
 } // namespace
@@ -234,17 +255,16 @@ const msg::Message* ChatlogModelPrivate::shownMessage(brevont::domain::ClientMes
     return found != rowsById.cend() && found->id == id ? found->message : nullptr;
 }
 
-void ChatlogModelPrivate::addShownEntries(QVector<ShownEntry> entries)
+void ChatlogModelPrivate::addShownEntries(std::vector<ShownEntry> entries)
 {
-    if (entries.isEmpty())
+    if (entries.empty())
         return;
-    if (!std::is_sorted(entries.cbegin(), entries.cend(), entryBefore))
-        std::sort(entries.begin(), entries.end(), entryBefore);
-    const bool after = rowsById.empty() || rowsById.back().id < entries.first().id;
+    sortById(entries);
+    const bool after = rowsById.empty() || rowsById.back().id < entries.front().id;
     const auto oldSize = rowsById.size();
     rowsById.insert(rowsById.end(), entries.cbegin(), entries.cend());
     if (!after)
-        std::inplace_merge(rowsById.begin(), rowsById.begin() + oldSize, rowsById.end(), entryBefore);
+        std::inplace_merge(rowsById.begin(), rowsById.begin() + oldSize, rowsById.end(), IdOrder());
 }
 
 void ChatlogModelPrivate::forgetShownEntry(brevont::domain::ClientMessageId id)
@@ -292,10 +312,8 @@ const msg::Message* ChatlogModelPrivate::messageAbove(int row) const
 
 void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, int previousRow, int nextRow)
 {
-    QVector<GroupingFacts> facts;
-    facts.reserve(newMessages.size() + 2);
-    QVector<ShownEntry> shown;
-    shown.reserve(newMessages.size());
+    std::vector<GroupingFacts> facts;
+    facts.reserve(size_t(newMessages.size()) + 2);
     for (int i = 0; i < newMessages.size(); ++i) {
         // Entries lie far apart in memory: ask for the next ones while this one is read.
         constexpr int ahead = 8;
@@ -305,20 +323,21 @@ void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, in
             __builtin_prefetch(upcoming + 48);
         }
         const msg::MessagePtr& message = newMessages[i];
-        if (!message)
-            continue;
-        facts.append(groupingFacts(message));
-        shown.append(ShownEntry { message->clientMessageId, message.data() });
+        if (message)
+            facts.push_back(groupingFacts(message));
     }
+    std::vector<ShownEntry> shown(facts.size());
+    std::transform(facts.cbegin(), facts.cend(), shown.begin(), [](const GroupingFacts& f) {
+        return ShownEntry { f.id, f.entry };
+    });
 
     // An entry that has a row already (or comes twice in the batch) would leave two rows for one id.
     // The batch's ids in order show at once whether any entry needs that look.
-    if (!std::is_sorted(shown.cbegin(), shown.cend(), entryBefore))
-        std::sort(shown.begin(), shown.end(), entryBefore);
+    sortById(shown);
     bool clean = std::adjacent_find(shown.cbegin(), shown.cend(),
                      [](const ShownEntry& a, const ShownEntry& b) { return a.id == b.id; })
         == shown.cend();
-    if (clean && !shown.isEmpty() && !rowsById.empty() && shown.first().id <= rowsById.back().id) {
+    if (clean && !shown.empty() && !rowsById.empty() && shown.front().id <= rowsById.back().id) {
         clean = std::none_of(
             shown.cbegin(), shown.cend(), [this](const ShownEntry& e) { return shownMessage(e.id); });
     }
@@ -331,35 +350,47 @@ void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, in
                 return true;
             }
             seen.insert(f.id);
-            shown.append(ShownEntry { f.id, f.entry });
+            shown.push_back(ShownEntry { f.id, f.entry });
             return false;
         });
         facts.erase(kept, facts.end());
     }
-    if (facts.isEmpty())
+    if (facts.empty())
         return;
 
-    const int batch = facts.size();
+    const int batch = int(facts.size());
     if (previousRow >= 0)
-        facts.append(groupingFacts(rows[previousRow].message));
+        facts.push_back(groupingFacts(rows[previousRow].message));
     if (nextRow >= 0)
-        facts.append(groupingFacts(rows[nextRow].message));
+        facts.push_back(groupingFacts(rows[nextRow].message));
     const GroupingClock clock(facts);
     const GroupingFacts* previous = previousRow >= 0 ? &facts[batch] : nullptr;
-    const GroupingFacts* next = nextRow >= 0 ? &facts[facts.size() - 1] : nullptr;
+    const GroupingFacts* next = nextRow >= 0 ? &facts.back() : nullptr;
 
-    std::vector<Row> newRows;
-    newRows.reserve(2 * size_t(batch));
+    // Where a spacer goes, decided before any row moves, so that rows added at the end go
+    // straight into place.
+    std::vector<char> opensGroup(size_t(batch), 0);
+    int count = batch;
     const GroupingFacts* last = previous;
     for (int i = 0; i < batch; ++i) {
-        GroupingFacts& f = facts[i];
-        if (last && !clock.sameGroup(f, *last))
-            newRows.emplace_back();
-        last = &f;
-        newRows.push_back(Row { std::move(f.message) });
+        if (last && !clock.sameGroup(facts[i], *last)) {
+            opensGroup[i] = 1;
+            ++count;
+        }
+        last = &facts[i];
     }
-    if (next && !clock.sameGroup(*next, *last))
-        newRows.emplace_back();
+    const bool spacerAfter = next && !clock.sameGroup(*next, *last);
+    if (spacerAfter)
+        ++count;
+    auto putRows = [&](auto&& put) {
+        for (int i = 0; i < batch; ++i) {
+            if (opensGroup[i])
+                put(Row());
+            put(Row { std::move(facts[i].message) });
+        }
+        if (spacerAfter)
+            put(Row());
+    };
 
     const int insertRow = previousRow + 1;
     if (insertRow < int(rows.size()) && !rows[insertRow].message) {
@@ -368,10 +399,16 @@ void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, in
         owner->endRemoveRows();
     }
 
-    const int count = int(newRows.size());
     owner->beginInsertRows({}, insertRow, insertRow + count - 1);
-    rows.insert(rows.begin() + insertRow, std::make_move_iterator(newRows.begin()),
-        std::make_move_iterator(newRows.end()));
+    if (insertRow == int(rows.size())) {
+        putRows([this](Row&& row) { rows.push_back(std::move(row)); });
+    } else {
+        std::vector<Row> newRows;
+        newRows.reserve(size_t(count));
+        putRows([&newRows](Row&& row) { newRows.push_back(std::move(row)); });
+        rows.insert(rows.begin() + insertRow, std::make_move_iterator(newRows.begin()),
+            std::make_move_iterator(newRows.end()));
+    }
     addShownEntries(std::move(shown));
     owner->endInsertRows();
 

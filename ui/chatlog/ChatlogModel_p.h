@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace ui::chatlog {
 
@@ -44,7 +45,7 @@ public:
     void insertMessages(
         const core::chatlog::messages::MessageList& newMessages, int previousRow, int nextRow);
     const core::chatlog::messages::Message* shownMessage(brevont::domain::ClientMessageId id) const;
-    void addShownEntries(QVector<ShownEntry> entries);
+    void addShownEntries(std::vector<ShownEntry> entries);
     void forgetShownEntry(brevont::domain::ClientMessageId id);
     int rowOf(brevont::domain::ClientMessageId id) const;
     int rowOf(const core::chatlog::messages::Message* message) const;

@@ -219,8 +219,31 @@ void TextMessageWidgetPrivate::applyNameGap()
     column->invalidate();
 }
 
+void TextMessageWidgetPrivate::beginFill()
+{
+    ++fillDepth;
+}
+
+void TextMessageWidgetPrivate::endFill()
+{
+    if (--fillDepth > 0)
+        return;
+    const bool rebuild = documentPending;
+    const bool rewrite = finalTextPending;
+    documentPending = false;
+    finalTextPending = false;
+    if (rebuild)
+        rebuildDocument();
+    else if (rewrite)
+        rewriteFinalText();
+}
+
 void TextMessageWidgetPrivate::rebuildDocument()
 {
+    if (fillDepth > 0) {
+        documentPending = true;
+        return;
+    }
     QTextDocument* document = label->document();
     resetDocument(document, fontScale);
     // One layout for the whole rebuild rather than one per edit.
@@ -237,6 +260,10 @@ void TextMessageWidgetPrivate::rebuildDocument()
 
 void TextMessageWidgetPrivate::rewriteFinalText()
 {
+    if (fillDepth > 0) {
+        finalTextPending = true;
+        return;
+    }
     QTextDocument* document = label->document();
     QTextCursor edits(document);
     edits.beginEditBlock();

@@ -37,6 +37,9 @@ public:
     void applyNameGap();
     void rebuildDocument();
     void rewriteFinalText();
+    // Within a fill the text is built once, at its end, rather than once per setter.
+    void beginFill();
+    void endFill();
     void updateMenuButton();
     void updateAvatarVisibility();
     void updatePreviewVisibility();
@@ -80,6 +83,26 @@ public:
     bool grouped = false;
     bool selected = false;
     QPixmap highlightIcon;
+    int fillDepth = 0;
+    bool documentPending = false;
+    bool finalTextPending = false;
+};
+
+// Holds a row's text edits for the length of one fill.
+class TextRowFill
+{
+public:
+    explicit TextRowFill(TextMessageWidget* row)
+        : row_(TextMessageWidgetPrivate::get(row))
+    {
+        row_->beginFill();
+    }
+    ~TextRowFill() { row_->endFill(); }
+    TextRowFill(const TextRowFill&) = delete;
+    TextRowFill& operator=(const TextRowFill&) = delete;
+
+private:
+    TextMessageWidgetPrivate* row_;
 };
 
 } // namespace ui::chatlog

@@ -85,6 +85,9 @@ void UsernameWidget::setUsername(const QString& text)
 
 void UsernameWidget::setBigSpenderTier(brevont::domain::BigSpenderTier tier)
 {
+    // The name rebuilds its inner widget on every call; a refill with the same tier keeps it.
+    if (tier == d->name->bigSpenderTier())
+        return;
     d->name->setBigSpenderTier(tier);
 }
 

@@ -7,6 +7,7 @@
 #include "support/Shots.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/BaseUsernameWidget.h"
 #include "ui/widgets/ChatFont.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/PixmapWidget.h"
@@ -15,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -155,6 +157,25 @@ TEST(AvatarAndUsernameWidgetTest, ColourAndFontAreSetApart)
     line.setColor(QColor("#1895D2"));
     EXPECT_EQ(d->name->font().first, ui::widgets::chatFont(0, senderScale(6)));
     EXPECT_EQ(d->name->font().second, QColor("#1895D2"));
+}
+
+// Rows are refilled with the sender's tier every time; the name's inner widget is rebuilt only when
+// the tier changes, and keeps the name.
+TEST(AvatarAndUsernameWidgetTest, OnlyAChangedTierRebuildsTheName)
+{
+    UsernameWidget line(0, senderScale(2));
+    line.setUsername("ann");
+    auto* d = UsernameWidgetPrivate::get(&line);
+    const QPointer<ui::widgets::BaseUsernameWidget> first = d->name->innerWidget();
+    line.setBigSpenderTier(brevont::domain::BigSpenderTier());
+    EXPECT_EQ(d->name->innerWidget(), first.data());
+    line.setBigSpenderTier(brevont::domain::BigSpenderTier(2));
+    EXPECT_NE(d->name->innerWidget(), first.data());
+    EXPECT_EQ(d->name->bigSpenderTier(), brevont::domain::BigSpenderTier(2));
+    const QPointer<ui::widgets::BaseUsernameWidget> second = d->name->innerWidget();
+    line.setBigSpenderTier(brevont::domain::BigSpenderTier(2));
+    EXPECT_EQ(d->name->innerWidget(), second.data());
+    EXPECT_EQ(d->name->username(), QStringLiteral("ann"));
 }
 
 TEST(AvatarAndUsernameWidgetTest, AvatarKeepsItsPictureAndClicksOnlyOnAReleaseInside)

@@ -13,11 +13,14 @@
 #include "duzi/base/Reply.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/chatlog/ChatlogFallbackRow.h"
+#include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/GiftMessageWidget.h"
 #include "ui/chatlog/ImageMessageWidget.h"
 #include "ui/chatlog/MsgCastMessageWidget.h"
 #include "ui/chatlog/SystemMessageWidget.h"
+#include "ui/chatlog/TextMessageWidget.h"
+#include "ui/chatlog/TextMessageWidget_p.h"
 
 #include "support/NullSessionSettings.h"
 #include "support/RecordingServerGateway.h"
@@ -27,6 +30,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace ui::chatlog;
@@ -74,6 +78,7 @@ class OpenChatlogDelegate : public ChatlogItemDelegate
 {
 public:
     using ChatlogItemDelegate::createItemWidget;
+    using ChatlogItemDelegate::updateItemWidget;
 };
 
 QStandardItem* delegateRow(int kind, int localId)
@@ -190,6 +195,40 @@ TEST_F(ChatlogItemDelegateTest, SpacerRowsAreAsHighAsTheGroupSpacing)
     EXPECT_EQ(delegate.sizeHint(option(), index), QSize(600, 16));
     spacer->setData(0, groupSpacingRole);
     EXPECT_EQ(delegate.sizeHint(option(), index), QSize(600, 0));
+}
+
+// A fill builds the row's text once, whatever number of its setters touch the text, and a partial
+// refill still ends with the final text its roles ask for.
+TEST_F(ChatlogItemDelegateTest, AFillBuildsTheTextOnceAndKeepsItsFinalText)
+{
+    QStandardItem* item = delegateRow(Text, 1);
+    item->setData(true, groupedWithPreviousRole);
+    item->setData(true, editedRole);
+    const QModelIndex index = add(item);
+    auto* row = qobject_cast<TextMessageWidget*>(delegate.createEditor(&viewport, option(), index));
+    ASSERT_TRUE(row);
+    TextMessageWidgetPrivate* d = TextMessageWidgetPrivate::get(row);
+    QTextDocument* document = d->label->document();
+    auto text
+        = [document] { return document->toPlainText().replace(QChar::ObjectReplacementCharacter, '#'); };
+    EXPECT_EQ(text(), QStringLiteral("hello there#"));
+
+    QSignalSpy changes(document, &QTextDocument::contentsChanged);
+    d->rebuildDocument();
+    const int oneBuild = changes.count();
+    changes.clear();
+    item->setData(QStringLiteral("hello again"), messageTextRole);
+    delegate.updateItemWidget(row, index, {});
+    EXPECT_EQ(changes.count(), oneBuild) << "a full refill of text, time, grouping and edit mark";
+    EXPECT_EQ(text(), QStringLiteral("hello again#"));
+
+    item->setData(QStringLiteral("third"), messageTextRole);
+    delegate.updateItemWidget(row, index, { messageTextRole });
+    EXPECT_EQ(text(), QStringLiteral("third#")) << "the edit mark stays after a text-only refill";
+    item->setData(false, editedRole);
+    delegate.updateItemWidget(row, index, { editedRole });
+    EXPECT_EQ(text(), QStringLiteral("third"));
+    EXPECT_EQ(d->fillDepth, 0);
 }
 
 TEST_F(ChatlogItemDelegateTest, AThumbnailForAReusedWidgetChangesNothingAndTheRightOneLoads)

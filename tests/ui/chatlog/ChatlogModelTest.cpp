@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <vector>
@@ -253,6 +254,50 @@ TEST(ChatlogModelTest, AnEntryShownAlreadyGetsNoSecondRow)
     EXPECT_EQ(script.rowString(), "T2 | T3 T3+ T3+");
     EXPECT_EQ(script.model.indexOfMessage(between->clientMessageId).row(), 3);
     EXPECT_EQ(script.model.indexOfMessage(later->clientMessageId).row(), 4);
+}
+
+// Entries listed in another order than they were made (ids out of order) are each found at their
+// own row, and an entry listed twice gets its first place only.
+TEST(ChatlogModelTest, BatchesInAnyOrderOfMakingFindEveryEntry)
+{
+    struct OrderRow
+    {
+        const char* what;
+        // Indexes into eight entries made in turn, as the batch lists them.
+        std::vector<int> listed;
+    };
+    const std::vector<OrderRow> table = {
+        { "in the order made", { 0, 1, 2, 3, 4, 5, 6, 7 } },
+        { "the newest listed first", { 7, 0, 1, 2, 3, 4, 5, 6 } },
+        { "the oldest listed last", { 1, 2, 3, 4, 5, 6, 7, 0 } },
+        { "neighbours swapped", { 1, 0, 3, 2, 5, 4, 7, 6 } },
+        { "reversed", { 7, 6, 5, 4, 3, 2, 1, 0 } },
+        { "a stamp made after each pair", { 2, 0, 1, 5, 3, 4, 7, 6 } },
+        { "twice, out of order", { 3, 1, 2, 3, 0, 1 } },
+    };
+    for (const OrderRow& row : table) {
+        ModelScript script;
+        std::vector<msg::MessagePtr> made;
+        for (int i = 0; i < 8; ++i)
+            made.push_back(script.make("T1@0"));
+        msg::MessageList batch;
+        std::vector<int> firstPlaces;
+        for (int i : row.listed) {
+            batch << made[size_t(i)];
+            if (std::find(firstPlaces.cbegin(), firstPlaces.cend(), i) == firstPlaces.cend())
+                firstPlaces.push_back(i);
+        }
+        script.model.addMessagesToEnd(batch);
+        EXPECT_EQ(script.model.rowCount(), int(firstPlaces.size())) << row.what;
+        for (size_t place = 0; place < firstPlaces.size(); ++place) {
+            const QModelIndex index
+                = script.model.indexOfMessage(made[size_t(firstPlaces[place])]->clientMessageId);
+            EXPECT_EQ(index.row(), int(place)) << row.what << ", entry " << firstPlaces[place];
+        }
+        // The same entries again add nothing.
+        script.model.addMessagesToEnd(batch);
+        EXPECT_EQ(script.model.rowCount(), int(firstPlaces.size())) << row.what;
+    }
 }
 
 // Long batches compare local times on the local clock where no clock change lies near; across a
