@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace ui::chatlog {
@@ -144,6 +146,54 @@ GroupingFacts groupingFacts(const msg::MessagePtr& message)
         facts.localMSecs = (time.date().toJulianDay() - unixEpochJulianDay) * 86400000LL
             + time.time().msecsSinceStartOfDay();
     }
+    return facts;
+}
+
+// The facts of every entry of a batch, in order, null entries left out. Entries lie far apart in
+// memory, so reading them is waiting on memory: a long batch is read by a few threads at once, each
+// waiting on its own part, while the calling thread waits for all. Nothing changes the entries then.
+std::vector<GroupingFacts> readGroupingFacts(const msg::MessageList& entries)
+{
+    const int count = entries.size();
+    std::vector<GroupingFacts> facts;
+    // Room for the two neighbours the caller adds.
+    facts.reserve(size_t(count) + 2);
+    facts.resize(size_t(count));
+    auto readPart = [&entries, &facts](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            // Ask for the next entries while this one is read.
+            constexpr int ahead = 8;
+            if (i + ahead < to) {
+                const auto* upcoming = reinterpret_cast<const char*>(entries[i + ahead].data());
+                __builtin_prefetch(upcoming - 16);
+                __builtin_prefetch(upcoming + 48);
+            }
+            if (entries[i])
+                facts[size_t(i)] = groupingFacts(entries[i]);
+        }
+    };
+    constexpr int entriesPerThread = 16384;
+    const int parts
+        = std::clamp(std::min(count / entriesPerThread, int(std::thread::hardware_concurrency())), 1, 4);
+    std::vector<std::thread> helpers;
+    int readHere = parts;
+    for (int part = 1; part < parts; ++part) {
+        try {
+            helpers.emplace_back(
+                readPart, int(qint64(count) * part / parts), int(qint64(count) * (part + 1) / parts));
+        } catch (const std::system_error&) {
+            // No thread to be had: the rest is read here.
+            readHere = part;
+            break;
+        }
+    }
+    readPart(0, int(qint64(count) / parts));
+    if (readHere < parts)
+        readPart(int(qint64(count) * readHere / parts), count);
+    for (std::thread& helper : helpers)
+        helper.join();
+    facts.erase(std::remove_if(facts.begin(), facts.end(), [](const GroupingFacts& f) { return !f.entry; }),
+        facts.end());
     return facts;
 }
 
@@ -312,20 +362,7 @@ const msg::Message* ChatlogModelPrivate::messageAbove(int row) const
 
 void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, int previousRow, int nextRow)
 {
-    std::vector<GroupingFacts> facts;
-    facts.reserve(size_t(newMessages.size()) + 2);
-    for (int i = 0; i < newMessages.size(); ++i) {
-        // Entries lie far apart in memory: ask for the next ones while this one is read.
-        constexpr int ahead = 8;
-        if (i + ahead < newMessages.size()) {
-            const auto* upcoming = reinterpret_cast<const char*>(newMessages[i + ahead].data());
-            __builtin_prefetch(upcoming - 16);
-            __builtin_prefetch(upcoming + 48);
-        }
-        const msg::MessagePtr& message = newMessages[i];
-        if (message)
-            facts.push_back(groupingFacts(message));
-    }
+    std::vector<GroupingFacts> facts = readGroupingFacts(newMessages);
     std::vector<ShownEntry> shown(facts.size());
     std::transform(facts.cbegin(), facts.cend(), shown.begin(), [](const GroupingFacts& f) {
         return ShownEntry { f.id, f.entry };

@@ -300,6 +300,39 @@ TEST(ChatlogModelTest, BatchesInAnyOrderOfMakingFindEveryEntry)
     }
 }
 
+// A batch long enough to be read in parts ends with the rows the same entries get in short batches.
+TEST(ChatlogModelTest, ALongBatchGetsTheRowsOfShortOnes)
+{
+    ModelScript whole;
+    ModelScript pieces;
+    msg::MessageList entries;
+    for (int i = 0; i < 40000; ++i) {
+        const int sender = (i / 7) % 3;
+        const int seconds = i * 60 + (i % 11 == 0 ? 400 : 0);
+        entries << whole.make(
+            QStringLiteral("%1%2@%3").arg(i % 13 == 0 ? 'S' : 'T').arg(sender).arg(seconds));
+    }
+    msg::MessageList withGap = entries;
+    withGap.insert(12345, msg::MessagePtr());
+    whole.model.addMessagesToEnd(withGap);
+    for (int from = 0; from < entries.size(); from += 1000)
+        pieces.model.addMessagesToEnd(entries.mid(from, 1000));
+
+    auto rowsOf = [](const ChatlogModel& model) {
+        std::vector<std::pair<int, int>> rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            rows.emplace_back(index.data(itemTypeRole).toInt(), index.data(localIdRole).toInt());
+        }
+        return rows;
+    };
+    const auto expected = rowsOf(pieces.model);
+    EXPECT_GT(expected.size(), size_t(entries.size()));
+    EXPECT_TRUE(rowsOf(whole.model) == expected);
+    for (int i : { 0, 12345, 20000, 39999 })
+        EXPECT_TRUE(whole.model.indexOfMessage(entries[i]->clientMessageId).isValid()) << i;
+}
+
 // Long batches compare local times on the local clock where no clock change lies near; across a
 // change the real time between two entries still decides.
 TEST(ChatlogModelTest, LongBatchesGroupByRealTimeAcrossClockChanges)
