@@ -10,7 +10,7 @@
 // stay bounded), the model's bytes per entry, the heap growth over the full scroll, live row
 // widgets against the visible rows, parked widgets ten seconds later, and which rows one sender's
 // new picture announces. Each figure is printed with its target; the exit code is 0 only when all
-// are met.
+// are met. CHATLOG_VIEW_BENCH_ONLY=fill, =model or =baseline repeats one of the fill measures alone.
 
 #include "core/Core.h"
 #include "core/chatlog/ChatlogUserInfoRepository.h"
