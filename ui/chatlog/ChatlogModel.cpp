@@ -164,9 +164,10 @@ std::vector<GroupingFacts> readGroupingFacts(const msg::MessageList& entries)
             // Ask for the next entries while this one is read.
             constexpr int ahead = 8;
             if (i + ahead < to) {
-                const auto* upcoming = reinterpret_cast<const char*>(entries[i + ahead].data());
-                __builtin_prefetch(upcoming - 16);
-                __builtin_prefetch(upcoming + 48);
+                if (const auto* upcoming = reinterpret_cast<const char*>(entries[i + ahead].data())) {
+                    __builtin_prefetch(upcoming - 16);
+                    __builtin_prefetch(upcoming + 48);
+                }
             }
             if (entries[i])
                 facts[size_t(i)] = groupingFacts(entries[i]);
