@@ -360,23 +360,25 @@ struct Figures
     int scrollEvents = 0;
 };
 
+// One baseline fill in milliseconds: every row in one batch, laid out, to the first painted frame.
+double baselineFill(const QVector<QString>& texts)
+{
+    BaselineWorld world;
+    QElapsedTimer timer;
+    timer.start();
+    world.model.append(texts);
+    settle();
+    world.window.repaint();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The baseline's fill is measured with the chat log's (measureBig), run for run, so that both see
+// the machine alike.
 void measureBaseline(Figures& f)
 {
     const QVector<QString> texts = baselineTexts(0, kBigLog);
-    std::vector<double> fills;
-    for (int run = 0; run < 5; ++run) {
-        BaselineWorld world;
-        QElapsedTimer timer;
-        timer.start();
-        world.model.append(texts);
-        settle();
-        world.window.repaint();
-        fills.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    f.baseFill = median(fills);
-
     // The same rows put into a QStringListModel as its interface allows: room for all, then each text.
-    fills.clear();
+    std::vector<double> fills;
     for (int run = 0; run < 5; ++run) {
         QWidget window;
         window.resize(kWindowSize);
@@ -501,19 +503,24 @@ void measureSmall(Figures& f)
 void measureBig(Figures& f)
 {
     ChatlogWorld world(kBigLog);
+    const QVector<QString> texts = baselineTexts(0, kBigLog);
     std::vector<double> fills;
+    std::vector<double> baseFills;
     QElapsedTimer timer;
-    for (int run = 0; run < 3; ++run) {
+    constexpr int fillRuns = 7;
+    for (int run = 0; run < fillRuns; ++run) {
+        baseFills.push_back(baselineFill(texts));
         world.makeWindow();
         timer.start();
         world.bind();
         settle();
         world.window->repaint();
         fills.push_back(timer.nsecsElapsed() / 1e6);
-        if (run < 2)
+        if (run < fillRuns - 1)
             world.unbind();
     }
     f.fill = median(fills);
+    f.baseFill = median(baseFills);
 
     // The model alone over the same entries; the entries themselves belong to the chat log.
     {
@@ -649,11 +656,9 @@ int main(int argc, char** argv)
         return 0;
     }
     if (qEnvironmentVariable("CHATLOG_VIEW_BENCH_ONLY") == QLatin1String("baseline")) {
-        for (int run = 0; run < 5; ++run) {
-            Figures b;
-            measureBaseline(b);
-            std::printf("baseline fill %.2f ms\n", b.baseFill);
-        }
+        const QVector<QString> texts = baselineTexts(0, kBigLog);
+        for (int run = 0; run < 20; ++run)
+            std::printf("baseline fill %.2f ms\n", baselineFill(texts));
         return 0;
     }
     Figures f;
