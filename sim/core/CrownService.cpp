@@ -59,7 +59,7 @@ QByteArray CrownService::adornmentsManifest(const QString& base)
     const QJsonObject adornments {
         { "1",
             tier(1, QJsonObject { { "a", "#7F00FF" }, { "b", "#E100FF" }, { "c", "#FF6A00" } },
-                QJsonObject { { "a", "#FFD86F" }, { "b", "#FC6262" } }, QStringLiteral("Royalty Badge")) },
+                QJsonObject { { "a", "#FFD86F" }, { "b", "#FC6262" } }, QStringLiteral("Royalty")) },
         { "2",
             tier(2, QJsonObject { { "a", "#2D9CDB" } }, QJsonObject { { "a", "#FFFFFF" } },
                 QStringLiteral("Patron")) },

@@ -440,8 +440,9 @@ void ZulItemWidget::enterEvent(QEvent* event)
                 const QPoint point(d->nicknameWidget->x(), dpiScaledY(35));
                 emit vButtonClicked(mapToGlobal(point));
             });
-            button->show();
+            // Known before it shows: a button appearing under the pointer enters this row again.
             d->vButton = button;
+            button->show();
         }
     }
     d->rightPart->setHovered(true);

@@ -7,6 +7,7 @@
 #include "ui/widgets/StatusMessageWidget.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -302,6 +303,27 @@ TEST(ZulItemWidgetTest, HoverMenuAndSelectionLooks)
     row.setContextMenuShown(true);
     hoverRow(row, true);
     EXPECT_EQ(rowBackgroundAt(row).name(), QStringLiteral("#d0ecfa"));
+}
+
+// Showing the menu arrow under a pointer that has just come in enters the row again; the row still
+// gets one arrow (it used to make arrows until the stack ran out).
+TEST(ZulItemWidgetTest, APointerWhereTheArrowAppearsGetsOneArrow)
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* row = new ZulItemWidget(&window);
+    row->setGeometry(0, 0, 250, 45);
+    row->setNickname(QStringLiteral("gail"));
+    window.show();
+    QCursor::setPos(window.mapToGlobal(QPoint(290, 90)));
+    QCoreApplication::processEvents();
+    QCursor::setPos(window.mapToGlobal(QPoint(20, 15)));
+    QCoreApplication::processEvents();
+    const auto arrows
+        = row->findChildren<QWidget*>(QStringLiteral("ContactListWidget_Item_ShowMenuButton_gail"));
+    ASSERT_EQ(arrows.size(), 1);
+    EXPECT_TRUE(arrows.first()->isVisible());
+    EXPECT_FALSE(row->findChild<ui::widgets::Avatar*>()->isVisible());
 }
 
 TEST(ZulItemWidgetTest, ADirectoryResultWithItsAddButtonKeepsTheAvatarUnderTheMouse)
