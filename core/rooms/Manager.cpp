@@ -388,6 +388,15 @@ void ManagerPrivate::onAboutToLogout()
     }
 }
 
+void ManagerPrivate::onLoggedOut()
+{
+    // A session ended without a logout request (a failed re-login) still holds its suspended rooms;
+    // the next sign-in, maybe of another account, must not re-join them.
+    if (sessions.empty() && joinQueue.empty() && !currentJoin)
+        return;
+    onAboutToLogout();
+}
+
 Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::ServerGateway> gateway,
     QSharedPointer<IgnoreList> ignoreList, ManagerServices services, MyUserInfo* myUserInfo)
     : d(std::make_unique<ManagerPrivate>(
@@ -408,6 +417,7 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
         connect(sessionState, &SessionState::connectionLost, d.get(), [this] { d->onConnectionLost(); });
         connect(sessionState, &SessionState::aboutToSendLogoutRequestToTheServer, d.get(),
             [this] { d->onAboutToLogout(); });
+        connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
     }
     // The own record may come after the sign-in: staff would otherwise join visibly once.
     if (myUserInfo)

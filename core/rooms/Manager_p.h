@@ -47,6 +47,7 @@ public:
     void onConnectionLost();
     void onLoggedIn();
     void onAboutToLogout();
+    void onLoggedOut();
     void initJoinAsInvisible();
     // Room statistics for the analytics service.
     void trackRoomStatistics(const Id& roomId);

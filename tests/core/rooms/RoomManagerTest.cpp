@@ -222,6 +222,29 @@ TEST_F(RoomManagerTest, ReconnectRejoinsOneByOne)
     EXPECT_EQ(joinsSoFar().last(), "join(2)");
 }
 
+TEST_F(RoomManagerTest, AFailedReloginLeavesNoRoomsForTheNextSignIn)
+{
+    manager->joinRoom(RoomId::fromTableId(1), 0);
+    answer(1);
+    QTest::qWait(kManagerJoinDelayMs * 2);
+    manager->joinRoom(RoomId::fromTableId(2), 0); // in flight when the connection drops
+    emit sessionState.connectionLost();
+    log.clear();
+
+    // The re-login fails: the session ends with no logout request.
+    emit sessionState.loggedOut(QString());
+    EXPECT_EQ(manager->sessionCount(), 0);
+    EXPECT_EQ(testsupport::lines(log.filter("roomExited")),
+        testsupport::lines({ "roomExited(1)", "roomExited(2)" }));
+
+    // Another account signs in: nothing to leave, nothing to join.
+    emit sessionState.loggedIn(false);
+    QTest::qWait(kManagerJoinDelayMs * 3);
+    EXPECT_EQ(manager->sessionCount(), 0);
+    EXPECT_TRUE(log.filter(QRegularExpression("^(join|groupRemove)\\(")).isEmpty())
+        << log.join(", ").toStdString();
+}
+
 TEST_F(RoomManagerTest, DeferredJoin)
 {
     manager->joinRoomDeferred(RoomId::fromTableId(7), 0);

@@ -546,6 +546,28 @@ TEST_F(RoomsEndToEnd, DroppedConnectionRejoinsTheRoom)
     EXPECT_EQ(manager->sessionCount(), 1);
 }
 
+TEST_F(RoomsEndToEnd, AFailedReloginLeavesNoRoomForTheNextUser)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    QSignalSpy lost(state.get(), &core::SessionState::connectionLost);
+    QSignalSpy loggedOut(state.get(), &core::SessionState::loggedOut);
+    sim().control(QStringLiteral("drop-hold"), QString());
+    ASSERT_TRUE(lost.count() > 0 || lost.wait(kRoomsWaitMs));
+    sim().control(QStringLiteral("loginfail"), QString());
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kRoomsWaitMs));
+    EXPECT_EQ(manager->sessionCount(), 0);
+
+    // bob signs in next and is put into no room.
+    QSignalSpy joined(gateway.get(), &brevont::domain::ServerGateway::joined);
+    QSignalSpy loggedIn(state.get(), &core::SessionState::loggedIn);
+    controller->login(QStringLiteral("bob"), QStringLiteral("builder7"), false);
+    ASSERT_TRUE(loggedIn.wait(kRoomsWaitMs));
+    QTest::qWait(1000); // well past the first re-join's delay
+    EXPECT_EQ(manager->sessionCount(), 0);
+    EXPECT_EQ(joined.count(), 0);
+}
+
 TEST_F(RoomsEndToEnd, VoiceDropAsksForANewServerAndReconnects)
 {
     const QSharedPointer<core::rooms::Session> lounge = joinLounge();
