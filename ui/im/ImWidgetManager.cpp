@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/managers/ZulManager.h"
+#include "core/session/SessionState.h"
 #include "ui/im/ImWidgetController.h"
 #include "ui/widgets/CaptionedPage.h"
 
@@ -36,6 +37,23 @@ public:
         attached.reset();
     }
 
+    // No conversation of one account may be left on screen for the next one.
+    void closeAll(ImWidgetManager* owner)
+    {
+        const bool hadAttached = attached != nullptr;
+        dropAttached();
+        attachedShown = false;
+        const auto windows = std::exchange(detached, {});
+        for (const auto& controller : windows) {
+            if (QWidget* window = controller->widget()) {
+                QObject::disconnect(window, nullptr, owner, nullptr);
+                window->close();
+            }
+        }
+        if (hadAttached)
+            emit owner->attachedImClosed();
+    }
+
     QPointer<QStackedWidget> area;
     std::unique_ptr<im::ImWidgetController> attached;
     bool attachedShown = false;
@@ -57,6 +75,10 @@ ImWidgetManager::ImWidgetManager(TaskbarManager*, std::shared_ptr<gifts::GiftSto
     d->area->setObjectName(QStringLiteral("ImWidgetManager_Area"));
     d->area->addWidget(new widgets::CaptionedPage(
         QStringLiteral("ImWidgetManager_Empty"), QCoreApplication::translate("General", "Conversations")));
+    if (auto* locator = core::Core::instance()) {
+        if (auto* session = locator->sessionState())
+            connect(session, &core::SessionState::loggedOut, this, [this] { d->closeAll(this); });
+    }
 }
 
 ImWidgetManager::~ImWidgetManager()

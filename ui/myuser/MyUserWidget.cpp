@@ -348,8 +348,14 @@ void MyUserWidget::showSearchEdit()
 void MyUserWidget::hideSearchEdit()
 {
     d->setIconButtonsVisible(true);
-    if (!d->searchEdit || !d->searchEdit->isVisible())
+    if (!d->searchEdit || d->searchEdit->isHidden())
         return;
+    // A header off screen (the window already hidden at sign-out) has nothing to animate.
+    if (!d->searchEdit->isVisible()) {
+        d->searchEdit->clearFocus();
+        d->searchEdit->hide();
+        return;
+    }
     const QRect from = d->searchEdit->geometry();
     QRect to = from;
     to.setLeft(from.left() + width());

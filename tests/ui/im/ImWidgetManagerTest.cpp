@@ -1,9 +1,11 @@
 #include "ui/im/ImWidgetManager.h"
+#include "support/ShellServices.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -33,6 +35,26 @@ TEST(ImWidgetManagerTest, ClosingADetachedWindowForgetsTheConversation)
 
     manager.showDetachedIm(4242);
     EXPECT_TRUE(manager.isDetachedIm(4242));
+}
+
+// A conversation of the account signing out must not be there for the next one.
+TEST(ImWidgetManagerTest, SigningOutClosesEveryConversation)
+{
+    testsupport::ShellServices services;
+    ui::ImWidgetManager manager(nullptr, nullptr, nullptr, nullptr);
+    manager.showAttachedIm(7);
+    manager.showDetachedIm(4242);
+    QPointer<QWidget> window = detachedImWindow();
+    ASSERT_TRUE(window);
+    QSignalSpy attachedClosed(&manager, &ui::ImWidgetManager::attachedImClosed);
+
+    services.signOut();
+    EXPECT_FALSE(window && window->isVisible());
+    EXPECT_FALSE(manager.isDetachedIm(4242));
+    EXPECT_FALSE(manager.attachedPeerUserId().has_value());
+    EXPECT_FALSE(manager.isAttachedConversationShown());
+    EXPECT_EQ(attachedClosed.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
 }
 
 } // namespace

@@ -251,6 +251,25 @@ TEST_F(MyUserWidgetControllerTest, TheSearchBoxTakesFiftyCharactersAndClosesOnSi
     EXPECT_TRUE(QTest::qWaitFor([search] { return search->isHidden(); }, 1000));
 }
 
+// The main window hides on sign-out before the panel hears of it; the next account must still
+// find the search closed.
+TEST_F(MyUserWidgetControllerTest, TheSearchBoxClosesOnSignOutWhileTheWindowIsHidden)
+{
+    auto* search = controller->widget()->findChild<ui::controls::SearchEditWidget*>();
+    ASSERT_NE(search, nullptr);
+    QTest::mouseClick(find<QWidget>("MyUserFull_SearchButton"), Qt::LeftButton);
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("car"));
+    ASSERT_FALSE(search->isHidden());
+
+    controller->widget()->hide();
+    emit sessionState.loggedOut(QString());
+    controller->widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->widget()));
+    EXPECT_TRUE(QTest::qWaitFor([search] { return search->isHidden(); }, 500));
+    EXPECT_TRUE(controller->searchText().isEmpty());
+    EXPECT_FALSE(find<QWidget>("MyUserFull_SearchButton")->isHidden());
+}
+
 TEST_F(MyUserWidgetControllerTest, AStatusChosenInThePopupReachesTheService)
 {
     signIn();
