@@ -2,6 +2,7 @@
 #include "ui/settings/SettingsWidgetController_p.h"
 
 #include "core/Core.h"
+#include "core/utils/EventSpy.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
 #include "ui/widgets/CaptionedPage.h"
@@ -113,6 +114,9 @@ SettingsWidgetController::SettingsWidgetController(std::shared_ptr<core::rooms::
         = new diduda::AttachDetachController<diduda::DefaultWindowContainer, void>(d->body.data(), d.get());
     connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
         [this] { d->setUpDetachedWindow(); });
+    auto* languageSpy = new brevont::utils::EventSpy(d->body, QEvent::LanguageChange, d->body);
+    connect(languageSpy, &brevont::utils::EventSpy::received, d.get(),
+        [this] { pages::retitleDetachedPageWindow(d->detachedWindow(), kSettingsWindowTitle); });
     connect(d->multiWindow, &QCheckBox::toggled, this, [this](bool on) {
         auto* settings = settingsRepository();
         if (!settings || settings->multiWindowMode() == on)
