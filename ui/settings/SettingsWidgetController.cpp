@@ -1,16 +1,15 @@
 #include "ui/settings/SettingsWidgetController.h"
+#include "ui/settings/SettingsWidgetController_p.h"
 
 #include "core/Core.h"
+#include "core/utils/EventSpy.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/pages/DetachedPageWindow.h"
 #include "ui/widgets/CaptionedPage.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace ui::settings {
@@ -28,6 +27,7 @@ const char* const kCategoryNames[] = {
 };
 constexpr int kCategoryCount = 7;
 constexpr int kAppearance = 6;
+const char* const kSettingsWindowTitle = QT_TRANSLATE_NOOP("General", "Brevont Settings");
 
 brevont::domain::SettingsRepository* settingsRepository()
 {
@@ -37,18 +37,42 @@ brevont::domain::SettingsRepository* settingsRepository()
 
 } // namespace
 
-class SettingsWidgetControllerPrivate
+void SettingsWidgetControllerPrivate::applyWindowMode()
 {
-public:
-    QPointer<QWidget> body;
-    // Children of the body; null once the main window deleted it.
-    QPointer<QStackedWidget> pages;
-    QPointer<QButtonGroup> categories;
-    QPointer<QCheckBox> multiWindow;
-    int current = 0;
-    bool shown = false;
-    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey;
-};
+    auto* settings = settingsRepository();
+    if (!settings)
+        return;
+    const bool multiWindowMode = settings->multiWindowMode();
+    // Without the main window's settings view there is no way back from the pages.
+    if (backButton)
+        backButton->setVisible(!multiWindowMode);
+    // Both do nothing when the body is already where the mode puts it.
+    if (multiWindowMode)
+        attachDetach->detach();
+    else
+        attachDetach->attach();
+}
+
+void SettingsWidgetControllerPrivate::setUpDetachedWindow()
+{
+    auto* settings = settingsRepository();
+    if (!settings)
+        return;
+    pages::DetachedPageWindow window;
+    window.title = kSettingsWindowTitle;
+    window.minimumSize = QSize(911, 622);
+    window.defaultSize = QSize(911, 622);
+    window.placement = diduda::WindowGeometryController::Cascade;
+    window.save = [settings](const QByteArray& bytes) { settings->setSettingsWidgetGeometry(bytes); };
+    window.savedGeometry = settings->settingsWidgetGeometry();
+    // Closing the window only hides the settings; the main window is not told.
+    pages::setUpDetachedPageWindow(detachedWindow(), window, body, [this] { shown = false; });
+}
+
+QWidget* SettingsWidgetControllerPrivate::detachedWindow() const
+{
+    return attachDetach->isDetached() ? attachDetach->container() : nullptr;
+}
 
 SettingsWidgetController::SettingsWidgetController(std::shared_ptr<core::rooms::RoomMicHotkey> hotkey)
     : d(std::make_unique<SettingsWidgetControllerPrivate>())
@@ -59,6 +83,7 @@ SettingsWidgetController::SettingsWidgetController(std::shared_ptr<core::rooms::
     auto* side = new QVBoxLayout();
     auto* back = new QPushButton(QCoreApplication::translate("General", "Back"), d->body);
     back->setObjectName(QStringLiteral("SettingsWidget_BackButton"));
+    d->backButton = back;
     side->addWidget(back);
     d->categories = new QButtonGroup(d->body);
     d->pages = new QStackedWidget(d->body);
@@ -85,9 +110,20 @@ SettingsWidgetController::SettingsWidgetController(std::shared_ptr<core::rooms::
     connect(back, &QPushButton::clicked, this, &SettingsWidgetController::closeSettingsRequested);
     connect(d->categories, QOverload<int>::of(&QButtonGroup::idClicked), this,
         [this](int id) { selectPage(id); });
-    connect(d->multiWindow, &QCheckBox::toggled, this, [](bool on) {
-        if (auto* settings = settingsRepository(); settings && settings->multiWindowMode() != on)
-            settings->setMultiWindowMode(on);
+    d->attachDetach
+        = new diduda::AttachDetachController<diduda::DefaultWindowContainer, void>(d->body.data(), d.get());
+    connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
+        [this] { d->setUpDetachedWindow(); });
+    auto* languageSpy = new brevont::utils::EventSpy(d->body, QEvent::LanguageChange, d->body);
+    connect(languageSpy, &brevont::utils::EventSpy::received, d.get(),
+        [this] { pages::retitleDetachedPageWindow(d->detachedWindow(), kSettingsWindowTitle); });
+    connect(d->multiWindow, &QCheckBox::toggled, this, [this](bool on) {
+        auto* settings = settingsRepository();
+        if (!settings || settings->multiWindowMode() == on)
+            return;
+        settings->setMultiWindowMode(on);
+        // Shown again wherever the new mode has just put them.
+        emit openSettingsRequested(false);
     });
     if (auto* settings = settingsRepository()) {
         auto sync = [this, settings] {
@@ -98,19 +134,21 @@ SettingsWidgetController::SettingsWidgetController(std::shared_ptr<core::rooms::
         };
         connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, this, sync);
         connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, this, sync);
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->applyWindowMode(); });
+        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            [this] { d->applyWindowMode(); });
     }
     selectPage(0);
 }
 
-SettingsWidgetController::~SettingsWidgetController()
-{
-    if (d->body && !d->body->parent())
-        delete d->body;
-}
+// The attach/detach controller, a child of the private part, deletes the body with its holder or
+// its window.
+SettingsWidgetController::~SettingsWidgetController() = default;
 
 QWidget* SettingsWidgetController::widget() const
 {
-    return d->body;
+    return d->attachDetach->widget();
 }
 
 void SettingsWidgetController::selectPage(int page)
@@ -132,11 +170,18 @@ int SettingsWidgetController::currentPage() const
 void SettingsWidgetController::show()
 {
     d->shown = true;
+    // Also when shown already: the window may be behind others.
+    if (QWidget* window = d->detachedWindow())
+        pages::bringDetachedPageWindowToFront(window);
 }
 
 void SettingsWidgetController::close()
 {
+    if (!d->shown)
+        return;
     d->shown = false;
+    if (QWidget* window = d->detachedWindow())
+        window->close();
 }
 
 bool SettingsWidgetController::isShown() const

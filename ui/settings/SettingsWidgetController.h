@@ -14,8 +14,9 @@ namespace ui::settings {
 
 class SettingsWidgetControllerPrivate;
 
-// The settings pages of the main window: a category list beside the current category's page, and
-// the window mode switch on the Appearance page.
+// The settings pages: a category list beside the current category's page, and the window mode
+// switch on the Appearance page. They sit in the main window, or in a window of their own
+// ("Brevont Settings") in multi-window mode.
 class SettingsWidgetController : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,9 @@ public:
     // 6 Appearance; other values are ignored.
     void selectPage(int page);
     int currentPage() const;
+    // Also brings the settings' own window to the front.
     void show();
+    // Also closes the settings' own window.
     void close();
     bool isShown() const;
     // Closes the pages when open, then selects page 0.

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -219,6 +220,33 @@ TEST_F(MainWidgetControllerTest, WindowModeEntersAndLeavesTheMultiWindowView)
     changes->clear();
     fixture.services.specifyUser();
     EXPECT_EQ(changes->count(), 0) << "single-window mode while not in the column changes nothing";
+}
+
+TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLeaveTheMode)
+{
+    fixture.services.settings->setMultiWindowMode(true);
+    ASSERT_EQ(states->currentState(), MainViewState::MultiWindow);
+    QCheckBox* modeSwitch = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QStringLiteral("SettingsWidget_MultiWindowSwitch"))
+            modeSwitch = static_cast<QCheckBox*>(widget);
+    }
+    ASSERT_NE(modeSwitch, nullptr);
+
+    menu(ui::system_menu::AppearanceSettings);
+    QWidget* window = modeSwitch->window();
+    EXPECT_NE(window, controller->mainWidget()->window());
+    EXPECT_TRUE(window->isVisible()) << "the settings show in a window of their own";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brevont Settings"));
+    EXPECT_TRUE(modeSwitch->isVisibleTo(window)) << "the Appearance page is current";
+
+    // The store's user scope is not specified here, so the box is set as a signed-in user sees it.
+    modeSwitch->setChecked(true);
+    QTest::mouseClick(modeSwitch, Qt::LeftButton, {}, QPoint(4, modeSwitch->height() / 2));
+    fixture.settle();
+    EXPECT_FALSE(fixture.services.settings->multiWindowMode());
+    EXPECT_EQ(states->currentState(), MainViewState::Settings) << "the pages move back into the main window";
+    EXPECT_EQ(modeSwitch->window(), controller->mainWidget()->window());
 }
 
 TEST_F(MainWidgetControllerTest, LeavingTheShownRoomGoesBack)
