@@ -89,7 +89,8 @@ SettingsWidgetController::SettingsWidgetController(std::shared_ptr<core::rooms::
     d->pages = new QStackedWidget(d->body);
     for (int i = 0; i < kCategoryCount; ++i) {
         const QString name = QCoreApplication::translate("General", kCategoryNames[i]);
-        auto* button = new QPushButton(name, d->body);
+        // "Video & Audio": a button would take the "&" for a shortcut mark.
+        auto* button = new QPushButton(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")), d->body);
         button->setCheckable(true);
         button->setObjectName(QStringLiteral("SettingsWidget_Category%1").arg(i));
         d->categories->addButton(button, i);

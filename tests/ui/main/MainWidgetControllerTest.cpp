@@ -96,6 +96,13 @@ TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
     EXPECT_EQ(ui::system_menu::listeners().count(controller.get()), 1);
     send(new core::events::OpenSettings(0));
     EXPECT_EQ(states->currentState(), MainViewState::Settings);
+    // "Video & Audio" reads as written: no category takes a shortcut from its "&".
+    for (int i = 0; i < 7; ++i) {
+        QAbstractButton* category
+            = button(QStringLiteral("SettingsWidget_Category%1").arg(i).toLatin1().constData());
+        ASSERT_TRUE(category);
+        EXPECT_TRUE(category->shortcut().isEmpty()) << category->text().toStdString();
+    }
 
     QPointer<QWidget> widget = controller->mainWidget();
     controller.reset();
