@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/CommandLineOptions.h"
+#include "app/RoomServices.h"
 #include "app/SignInServices.h"
 #include "app/StartupHelpers.h"
 #include "app/handoff/ExternalRequestHandler.h"
@@ -57,7 +58,6 @@
 #include "data/auth/FacebookAuthProvider.h"
 #include "data/auth/GoogleAuthProvider.h"
 #include "data/calls/CallRepositoryImpl.h"
-#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/config/UrlProcessorController.h"
 #include "data/config/UrlProcessorImpl.h"
@@ -75,7 +75,6 @@
 #include "data/logging/TracerLogger.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/BotApiImpl.h"
-#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "data/rooms/RoomDirectoryGateway.h"
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
@@ -463,25 +462,7 @@ int runBrevont(int argc, char* argv[])
         services.videoDeviceManager = videoDevices;
     }
     {
-        core::rooms::ManagerServices rooms = core::rooms::ManagerServices::fromCore();
-        rooms.timings.delayBetweenRoomJoinsMs = router->delayBetweenRoomJoinsMs();
-        rooms.timings.delayBeforeFirstRoomJoinAfterReconnectMs
-            = router->delayBeforeFirstRoomJoinAfterReconnectMs();
-        rooms.session.mediaGateway = services.mediaGateway;
-        // Not published yet: the locator would hand these out empty.
-        rooms.analytics = services.analytics;
-        rooms.session.analytics = services.analytics;
-        rooms.roomBrowser = services.roomBrowser.get();
-        rooms.callRepository = services.callRepository;
-        rooms.session.adminConsoleFactory
-            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
-        rooms.session.makeChatHistoryGateway = [web = webServices.get()] {
-            return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
-        };
-        rooms.session.setChatHistoryToken
-            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
-                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
-              };
+        core::rooms::ManagerServices rooms = startupRoomServices(services, gateway);
         services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
         services.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(

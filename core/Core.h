@@ -184,6 +184,8 @@ public:
     // Fills the locator; throws std::runtime_error on a second call.
     void publish(Services services);
     bool isPublished() const { return published_; }
+    // All of them at once; empty before publish().
+    const Services& services() const { return services_; }
 
     brevont::domain::SettingsRepository* applicationSettingsRepository() const
     {

@@ -33,14 +33,21 @@ template <typename Container> void eraseSession(Container& list, const Session* 
 
 ManagerServices ManagerServices::fromCore()
 {
+    static const Core::Services none;
+    Core* core = Core::instance();
+    return fromServices(core ? core->services() : none);
+}
+
+ManagerServices ManagerServices::fromServices(const Core::Services& services)
+{
     ManagerServices s;
-    if (Core* core = Core::instance(); core && core->router()) {
-        s.timings.delayBetweenRoomJoinsMs = core->router()->delayBetweenRoomJoinsMs();
+    if (services.router) {
+        s.timings.delayBetweenRoomJoinsMs = services.router->delayBetweenRoomJoinsMs();
         s.timings.delayBeforeFirstRoomJoinAfterReconnectMs
-            = core->router()->delayBeforeFirstRoomJoinAfterReconnectMs();
+            = services.router->delayBeforeFirstRoomJoinAfterReconnectMs();
     }
     s.roomInfo = [](const Id& id) { return QSharedPointer<Info>::create(id); };
-    s.session = SessionServices::fromCore();
+    s.session = SessionServices::fromServices(services);
     s.isServiceStaff = [] {
         Core* c = Core::instance();
         return c && c->myUserInfo() && c->myUserInfo()->isServiceStaff();
@@ -50,11 +57,9 @@ ManagerServices ManagerServices::fromCore()
         return c && c->applicationSettingsRepository() ? c->applicationSettingsRepository()->joinAsInvisible()
                                                        : std::nullopt;
     };
-    if (Core* c = Core::instance()) {
-        s.analytics = c->analytics();
-        s.roomBrowser = c->roomBrowser();
-        s.callRepository = c->callRepository();
-    }
+    s.analytics = services.analytics;
+    s.roomBrowser = services.roomBrowser.get();
+    s.callRepository = services.callRepository;
     s.storeJoinAsInvisible = [](bool value) {
         Core* c = Core::instance();
         if (c && c->applicationSettingsRepository())

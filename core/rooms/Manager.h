@@ -65,6 +65,8 @@ struct ManagerServices
     std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
 
     static ManagerServices fromCore();
+    // As fromCore(), with the services given before the locator holds them (see SessionServices).
+    static ManagerServices fromServices(const Core::Services& services);
 };
 
 // Owns the rooms the user is in: one session per room, joins one at a time with a pause between

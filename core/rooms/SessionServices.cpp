@@ -15,16 +15,20 @@ namespace core::rooms {
 
 SessionServices SessionServices::fromCore()
 {
-    SessionServices s;
+    static const Core::Services none;
     Core* core = Core::instance();
-    if (core) {
-        s.mediaGateway = core->mediaGateway();
-        s.userInfoQuery = core->userInfoQuery();
-        s.blockedUsers = core->blockedUsers();
-        s.webServices = core->webServices();
-        s.systemMessagesFilter = core->roomSystemMessagesFilter();
-        s.analytics = core->analytics();
-    }
+    return fromServices(core ? core->services() : none);
+}
+
+SessionServices SessionServices::fromServices(const Core::Services& services)
+{
+    SessionServices s;
+    s.mediaGateway = services.mediaGateway;
+    s.userInfoQuery = services.userInfoQuery.get();
+    s.blockedUsers = services.blockedUsers.get();
+    s.webServices = services.webServices.get();
+    s.systemMessagesFilter = services.roomSystemMessagesFilter.get();
+    s.analytics = services.analytics;
     s.updateNotificationLevel = [](const Id& roomId, int level) {
         Core* c = Core::instance();
         return c && c->roomBrowser() && c->roomBrowser()->updateNotificationLevel(roomId, level);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Core.h"
 #include "core/audio/SessionEnvironment.h"
 #include "core/rooms/Id.h"
 #include "core/youtube/YouTubeManagerTimings.h"
@@ -96,6 +97,9 @@ struct SessionServices
     youtube::YouTubeManagerTimings youTubeTimings;
 
     static SessionServices fromCore();
+    // As fromCore(), with the services given before the locator holds them: start-up makes the
+    // room manager among the services it publishes.
+    static SessionServices fromServices(const Core::Services& services);
 };
 
 } // namespace core::rooms

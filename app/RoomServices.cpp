@@ -1,0 +1,20 @@
+#include "app/RoomServices.h"
+
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+
+core::rooms::ManagerServices startupRoomServices(
+    const core::Core::Services& services, std::shared_ptr<brevont::domain::ServerGateway> gateway)
+{
+    // Not from the locator: it is still empty while start-up makes the room manager.
+    core::rooms::ManagerServices rooms = core::rooms::ManagerServices::fromServices(services);
+    rooms.session.adminConsoleFactory = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
+    rooms.session.makeChatHistoryGateway = [web = services.webServices.get()] {
+        return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
+    };
+    rooms.session.setChatHistoryToken
+        = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+              static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+          };
+    return rooms;
+}

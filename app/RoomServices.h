@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Core.h"
+#include "core/rooms/Manager.h"
+
+#include <memory>
+
+namespace brevont::domain {
+class ServerGateway;
+} // namespace brevont::domain
+
+// The room manager's services at start-up, made from `services` before they are published, with the
+// data layer's admin console and chat history over `gateway` and the services' web client.
+core::rooms::ManagerServices startupRoomServices(
+    const core::Core::Services& services, std::shared_ptr<brevont::domain::ServerGateway> gateway);

@@ -1,0 +1,52 @@
+#include "app/RoomServices.h"
+
+#include "core/BlockedUsers.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/SystemMessagesFilter.h"
+#include "core/web/WebServices.h"
+#include "tests/support/NullSettingsRepository.h"
+#include "tests/support/RecordingAnalytics.h"
+#include "tests/support/RecordingMediaGateway.h"
+#include "tests/support/RecordingServerGateway.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// As at start-up: the locator exists but holds nothing until every service is made.
+TEST(StartupRoomServices, RoomSessionsGetTheServicesAboutToBePublished)
+{
+    const bool ownsCore = !core::Core::instance();
+    if (ownsCore)
+        core::Core::init();
+    ASSERT_FALSE(core::Core::instance()->isPublished());
+
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    testsupport::NullSettingsRepository settings;
+    core::Core::Services services;
+    services.blockedUsers = std::make_shared<core::BlockedUsers>(gateway);
+    services.webServices = std::make_shared<core::web::WebServices>(nullptr, nullptr, gateway);
+    services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway);
+    services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(&settings);
+    services.mediaGateway = std::make_shared<testsupport::RecordingMediaGateway>();
+    services.analytics = std::make_shared<testsupport::RecordingAnalytics>();
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
+
+    const core::rooms::ManagerServices rooms = startupRoomServices(services, gateway);
+    // Without the block list a room shows blocked senders' lines and asks for history without it.
+    EXPECT_EQ(rooms.session.blockedUsers, services.blockedUsers.get());
+    EXPECT_EQ(rooms.session.userInfoQuery, services.userInfoQuery.get());
+    EXPECT_EQ(rooms.session.webServices, services.webServices.get());
+    EXPECT_EQ(rooms.session.systemMessagesFilter, services.roomSystemMessagesFilter.get());
+    EXPECT_EQ(rooms.session.mediaGateway, services.mediaGateway);
+    EXPECT_EQ(rooms.session.analytics, services.analytics);
+    EXPECT_EQ(rooms.roomBrowser, services.roomBrowser.get());
+    EXPECT_TRUE(rooms.session.makeChatHistoryGateway && rooms.session.makeChatHistoryGateway());
+    EXPECT_TRUE(rooms.session.adminConsoleFactory);
+
+    if (ownsCore)
+        core::Core::destroy();
+}
+
+} // namespace
