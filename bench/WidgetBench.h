@@ -7,6 +7,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace widgetbench {
 
 // What one turn of the event loop does; deferred deletions too, which processEvents() alone
@@ -25,6 +27,15 @@ inline void wheel(QWidget* target, int angle)
     QWheelEvent event(at, target->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, angle), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
+}
+
+// Prints one figure beside its limit; true when it is within.
+inline bool report(const char* what, double value, double limit, const char* unit, const char* note = "")
+{
+    const bool met = value <= limit;
+    std::printf(
+        "  %-58s %10.3f %-5s limit %10.3f  %s %s\n", what, value, unit, limit, met ? "met" : "MISSED", note);
+    return met;
 }
 
 } // namespace widgetbench

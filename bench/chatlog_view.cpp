@@ -77,6 +77,7 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+using widgetbench::report;
 using widgetbench::settle;
 using widgetbench::wheel;
 
@@ -603,14 +604,6 @@ void measureBig(Figures& f)
     }
     f.parkedLater = world.delegate()->cachedItemWidgetCount();
     f.extraWidgets = world.extraWidgets;
-}
-
-bool report(const char* what, double value, double limit, const char* unit, const char* note = "")
-{
-    const bool met = value <= limit;
-    std::printf(
-        "  %-58s %10.3f %-5s limit %10.3f  %s %s\n", what, value, unit, limit, met ? "met" : "MISSED", note);
-    return met;
 }
 
 } // namespace

@@ -70,6 +70,7 @@ double mean(const std::vector<double>& values)
     return values.empty() ? 0.0 : sum / values.size();
 }
 
+using widgetbench::report;
 using widgetbench::settle;
 using widgetbench::wheel;
 
@@ -454,14 +455,6 @@ void measureList(int count, SizeFigures& f, int* extraWidgets, int* visibleRows,
         pool->pooledLater = world.pooledRowWidgets();
     }
     f.fill = median(fills);
-}
-
-bool report(const char* what, double value, double limit, const char* unit, const char* note = "")
-{
-    const bool met = value <= limit;
-    std::printf(
-        "  %-52s %10.3f %-3s limit %9.3f  %s %s\n", what, value, unit, limit, met ? "met" : "MISSED", note);
-    return met;
 }
 
 } // namespace

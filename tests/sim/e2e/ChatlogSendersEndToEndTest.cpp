@@ -42,7 +42,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -103,18 +102,14 @@ protected:
         core::rooms::ManagerServices rooms = e2etest::roomManagerServices(media_, myInfo_.get());
         router_ = serviceRouter();
         ASSERT_FALSE(HasFailure());
-        web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), gateway_);
-        web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        web_ = serviceWebServices(router_.get());
         e2etest::useServiceChatHistory(rooms, web_.get());
         rooms_ = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), rooms);
         ui::rooms::RoomWidgetManagerServices windows;
         windows.rooms = rooms_.get();
         windows.settings = &roomSettings_;
-        windows.mainWindow = [] { return nullptr; };
-        windows_ = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, nullptr, hotkey_, windows);
-        windows_->stackedWidget()->resize(1000, 700);
-        windows_->stackedWidget()->show();
+        windows_ = e2etest::shownRoomWindows(windows, hotkey_);
         signInAsAlice();
         ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
         // bob and carol are alice's contacts; dave is not.

@@ -46,7 +46,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -92,8 +91,7 @@ protected:
         // The rooms' chat history comes from the simulated history service, as the program wires it.
         router_ = serviceRouter();
         ASSERT_FALSE(HasFailure());
-        web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), gateway_);
-        web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        web_ = serviceWebServices(router_.get());
         e2etest::useServiceChatHistory(rooms, web_.get());
         // The own camera and service tier decide which camera-view notice a room shows.
         rooms.session.isPublishingVideoInRoom = [this](const auto&) { return cameraOn_; };
@@ -103,10 +101,7 @@ protected:
         ui::rooms::RoomWidgetManagerServices windows;
         windows.rooms = rooms_.get();
         windows.settings = &roomSettings_;
-        windows.mainWindow = [] { return nullptr; };
-        windows_ = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, nullptr, hotkey_, windows);
-        windows_->stackedWidget()->resize(1000, 700);
-        windows_->stackedWidget()->show();
+        windows_ = e2etest::shownRoomWindows(windows, hotkey_);
         signInAsAlice();
         ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
     }

@@ -8,18 +8,22 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "ui/rooms/RoomWidgetManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 namespace e2etest {
 
@@ -126,6 +130,13 @@ std::unique_ptr<core::Router> EndToEndClient::serviceRouter() const
         nullptr, nullptr, nullptr);
 }
 
+std::unique_ptr<core::web::WebServices> EndToEndClient::serviceWebServices(core::Router* router) const
+{
+    auto web = std::make_unique<core::web::WebServices>(nullptr, router, gateway_);
+    web->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+    return web;
+}
+
 core::rooms::ManagerServices roomManagerServices(
     std::shared_ptr<brevont::domain::MediaServerGateway> media, core::MyUserInfo* info)
 {
@@ -144,6 +155,18 @@ core::rooms::ManagerServices roomManagerServices(
     services.session.joinToken = [](int) { return QString(); };
     services.session.muteSpeakerOnRoomJoin = [] { return false; };
     return services;
+}
+
+std::unique_ptr<ui::rooms::RoomWidgetManager> shownRoomWindows(ui::rooms::RoomWidgetManagerServices services,
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey, std::shared_ptr<ui::sliders::Manager> notifications)
+{
+    if (!services.mainWindow)
+        services.mainWindow = [] { return nullptr; };
+    auto windows = std::make_unique<ui::rooms::RoomWidgetManager>(
+        nullptr, std::move(notifications), std::move(hotkey), std::move(services));
+    windows->stackedWidget()->resize(1000, 700);
+    windows->stackedWidget()->show();
+    return windows;
 }
 
 void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebServices* web)

@@ -22,9 +22,22 @@ class SessionQos;
 class SessionState;
 } // namespace core
 
+namespace core::rooms {
+class RoomMicHotkey;
+} // namespace core::rooms
+
 namespace core::web {
 class WebServices;
 } // namespace core::web
+
+namespace ui::rooms {
+class RoomWidgetManager;
+struct RoomWidgetManagerServices;
+} // namespace ui::rooms
+
+namespace ui::sliders {
+class Manager;
+} // namespace ui::sliders
 
 namespace testkit {
 class EnginePump;
@@ -62,6 +75,8 @@ protected:
     // As start-up does before publishing: the event bus unless one runs (then `ownsBus_`, for the test's
     // tear-down), the core, and the services naming this client's session.
     core::Core::Services startCore(core::Router* router, core::MyUserInfo* me);
+    // The web services over this client's gateway and `router`, with a network access manager of their own.
+    std::unique_ptr<core::web::WebServices> serviceWebServices(core::Router* router) const;
 
     std::unique_ptr<testkit::EnginePump> pump_;
     std::shared_ptr<brevont::data::BvlibGateway> gateway_;
@@ -77,6 +92,12 @@ protected:
 // Tests change the members they need.
 core::rooms::ManagerServices roomManagerServices(
     std::shared_ptr<brevont::domain::MediaServerGateway> media, core::MyUserInfo* info);
+
+// The rooms' windows in a 1000 × 700 stack shown on the screen; without a main window unless `services`
+// names one.
+std::unique_ptr<ui::rooms::RoomWidgetManager> shownRoomWindows(ui::rooms::RoomWidgetManagerServices services,
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
+    std::shared_ptr<ui::sliders::Manager> notifications = {});
 
 // The rooms' chat history from the simulated history service, through `web`, as the program wires it.
 void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebServices* web);

@@ -100,10 +100,7 @@ protected:
         windows.rooms = rooms_.get();
         windows.roomBrowser = browser_.get();
         windows.settings = &roomSettings_;
-        windows.mainWindow = [] { return nullptr; };
-        windows_ = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, sliders_, hotkey_, windows);
-        windows_->stackedWidget()->resize(1000, 700);
-        windows_->stackedWidget()->show();
+        windows_ = e2etest::shownRoomWindows(windows, hotkey_, sliders_);
     }
 
     void TearDown() override

@@ -85,10 +85,7 @@ protected:
         ui::rooms::RoomWidgetManagerServices windows;
         windows.rooms = rooms_.get();
         windows.settings = &roomSettings_;
-        windows.mainWindow = [] { return nullptr; };
-        windows_ = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, nullptr, hotkey_, windows);
-        windows_->stackedWidget()->resize(1000, 700);
-        windows_->stackedWidget()->show();
+        windows_ = e2etest::shownRoomWindows(windows, hotkey_);
     }
 
     void enterAs(const QString& nickname, const QString& password)
