@@ -1,8 +1,6 @@
 #include "diduda/ComboBoxPopup.h"
 
 #include "diduda/ComboBoxPopup_p.h"
-#include "diduda/base/Presets.h"
-#include "diduda/base/Translucency.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QHBoxLayout>
@@ -11,22 +9,13 @@
 
 namespace diduda {
 
-ComboBoxPopupPrivate::ComboBoxPopupPrivate(ComboBoxPopup* popupOwner, QWidget* comboBox)
-    : QFrame(comboBox, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
-    , owner(popupOwner)
-    , layout(new QHBoxLayout(this))
-    , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
-    , backgroundColor(popupBackgroundColor())
-    , translucent(base::translucentWindowsAvailable())
+ComboBoxPopupPrivate::ComboBoxPopupPrivate(QWidget* comboBox)
+    : PopupFrame(comboBox)
 {
-    if (translucent)
-        setAttribute(Qt::WA_TranslucentBackground);
-    else
+    if (!translucent)
         shadowEnabled = false;
     layout->setContentsMargins(shadowRoom());
     layout->setSpacing(0);
-    shadow.setSize(dpiScaledX(3));
-    shadow.setColor(shadowColor);
 }
 
 QMargins ComboBoxPopupPrivate::shadowRoom() const
@@ -37,13 +26,6 @@ QMargins ComboBoxPopupPrivate::shadowRoom() const
     if (!translucent && borderVisible)
         return QMargins(1, 1, 1, 1);
     return QMargins();
-}
-
-void ComboBoxPopupPrivate::updateWindowGeometry()
-{
-    const QMargins m = layout->contentsMargins();
-    setGeometry(QRect(position - QPoint(m.left(), m.top()),
-        contentSize + QSize(m.left() + m.right(), m.top() + m.bottom())));
 }
 
 void ComboBoxPopupPrivate::paintEvent(QPaintEvent*)
@@ -81,52 +63,18 @@ void ComboBoxPopupPrivate::paintEvent(QPaintEvent*)
     }
 }
 
-void ComboBoxPopupPrivate::showEvent(QShowEvent* event)
-{
-    QFrame::showEvent(event);
-    emit owner->visibleChanged(true);
-}
-
-void ComboBoxPopupPrivate::hideEvent(QHideEvent* event)
-{
-    QFrame::hideEvent(event);
-    emit owner->visibleChanged(false);
-}
-
-void ComboBoxPopupPrivate::enterEvent(QEvent* event)
-{
-    emit owner->mouseEntered();
-    QFrame::enterEvent(event);
-}
-
-void ComboBoxPopupPrivate::leaveEvent(QEvent* event)
-{
-    emit owner->mouseLeaved();
-    QFrame::leaveEvent(event);
-}
-
 ComboBoxPopup::ComboBoxPopup(QWidget* comboBox)
     : QObject(comboBox)
-    , d(std::make_unique<ComboBoxPopupPrivate>(this, comboBox))
+    , d(std::make_unique<ComboBoxPopupPrivate>(comboBox))
 {
+    relayPopupFrameSignals(d.get(), this);
 }
 
 ComboBoxPopup::~ComboBoxPopup() = default;
 
 void ComboBoxPopup::setWidget(QWidget* widget)
 {
-    if (widget == d->content)
-        return;
-    if (d->content) {
-        d->layout->removeWidget(d->content);
-        delete d->content;
-        d->content = nullptr;
-    }
-    if (!widget)
-        return;
-    widget->setParent(d.get());
-    d->layout->addWidget(widget);
-    d->content = widget;
+    d->setContent(widget);
 }
 
 QWidget* ComboBoxPopup::widget() const
@@ -141,10 +89,7 @@ QWidget* ComboBoxPopup::frame() const
 
 void ComboBoxPopup::setContentSize(const QSize& size)
 {
-    if (size == d->contentSize)
-        return;
-    d->contentSize = size;
-    d->updateWindowGeometry();
+    d->setContentSize(size);
 }
 
 QSize ComboBoxPopup::contentSize() const
@@ -154,9 +99,7 @@ QSize ComboBoxPopup::contentSize() const
 
 void ComboBoxPopup::showAt(const QPoint& globalTopLeft)
 {
-    d->position = globalTopLeft;
-    d->updateWindowGeometry();
-    d->show();
+    d->showAt(globalTopLeft);
 }
 
 void ComboBoxPopup::hide()
@@ -174,7 +117,7 @@ void ComboBoxPopup::setShadowEnabled(bool enabled)
     d->shadowEnabled = enabled && d->translucent;
     d->layout->setContentsMargins(d->shadowRoom());
     if (d->contentSize.isValid())
-        d->updateWindowGeometry();
+        d->updateFrameGeometry();
     d->update();
 }
 
@@ -211,7 +154,7 @@ void ComboBoxPopup::setBorderVisible(bool visible)
     d->borderVisible = visible;
     d->layout->setContentsMargins(d->shadowRoom());
     if (d->contentSize.isValid())
-        d->updateWindowGeometry();
+        d->updateFrameGeometry();
     d->update();
 }
 

@@ -1,8 +1,6 @@
 #include "diduda/Popup.h"
 
 #include "diduda/Popup_p.h"
-#include "diduda/base/Presets.h"
-#include "diduda/base/Translucency.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QHBoxLayout>
@@ -71,34 +69,13 @@ QPolygon polygonOf(const std::array<QPoint, 4>& points)
 
 } // namespace
 
-PopupPrivate::PopupPrivate(Popup* popupOwner, QWidget* parent)
-    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
-    , owner(popupOwner)
-    , layout(new QHBoxLayout(this))
-    , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
+PopupPrivate::PopupPrivate(QWidget* parent)
+    : PopupFrame(parent)
     , shadowSize(dpiScaledX(3))
-    , backgroundColor(popupBackgroundColor())
-    , translucent(base::translucentWindowsAvailable())
 {
-    if (translucent)
-        setAttribute(Qt::WA_TranslucentBackground);
-    else
+    if (!translucent)
         shadowVisible = false;
     layout->setContentsMargins(translucent ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
-    shadow.setSize(shadowSize);
-    shadow.setColor(shadowColor);
-}
-
-QMargins PopupPrivate::contentMargins() const
-{
-    return layout->contentsMargins();
-}
-
-void PopupPrivate::updateFrameGeometry()
-{
-    const QMargins m = contentMargins();
-    setGeometry(QRect(
-        anchor - QPoint(m.left(), m.top()), contentSize + QSize(m.left() + m.right(), m.top() + m.bottom())));
 }
 
 void PopupPrivate::applyMarginRule()
@@ -150,53 +127,18 @@ void PopupPrivate::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(body, borderRadius, borderRadius, Qt::AbsoluteSize);
 }
 
-void PopupPrivate::showEvent(QShowEvent* event)
-{
-    QFrame::showEvent(event);
-    emit owner->visibleChanged(true);
-}
-
-void PopupPrivate::hideEvent(QHideEvent* event)
-{
-    QFrame::hideEvent(event);
-    emit owner->visibleChanged(false);
-}
-
-void PopupPrivate::enterEvent(QEvent* event)
-{
-    emit owner->mouseEntered();
-    QFrame::enterEvent(event);
-}
-
-void PopupPrivate::leaveEvent(QEvent* event)
-{
-    emit owner->mouseLeaved();
-    QFrame::leaveEvent(event);
-}
-
 Popup::Popup(QWidget* parent)
     : QObject(parent)
-    , d(std::make_unique<PopupPrivate>(this, parent))
+    , d(std::make_unique<PopupPrivate>(parent))
 {
+    relayPopupFrameSignals(d.get(), this);
 }
 
 Popup::~Popup() = default;
 
 void Popup::setWidget(QWidget* widget)
 {
-    // Setting the current content again must not delete it.
-    if (widget == d->content)
-        return;
-    if (d->content) {
-        d->layout->removeWidget(d->content);
-        delete d->content;
-        d->content = nullptr;
-    }
-    if (!widget)
-        return;
-    widget->setParent(d.get());
-    d->layout->addWidget(widget);
-    d->content = widget;
+    d->setContent(widget);
 }
 
 QWidget* Popup::widget() const
@@ -211,10 +153,7 @@ QWidget* Popup::frame() const
 
 void Popup::setContentSize(const QSize& size)
 {
-    if (size == d->contentSize)
-        return;
-    d->contentSize = size;
-    d->updateFrameGeometry();
+    d->setContentSize(size);
 }
 
 QSize Popup::contentSize() const
@@ -224,9 +163,7 @@ QSize Popup::contentSize() const
 
 void Popup::showAt(const QPoint& anchor)
 {
-    d->anchor = anchor;
-    d->updateFrameGeometry();
-    d->show();
+    d->showAt(anchor);
 }
 
 void Popup::hide()

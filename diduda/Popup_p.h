@@ -1,47 +1,27 @@
 #pragma once
 
 #include "diduda/Popup.h"
-#include "diduda/base/DropShadow.h"
-
-#include <QFrame>
-
-class QHBoxLayout;
+#include "diduda/PopupFrame_p.h"
 
 namespace diduda {
 
-class PopupPrivate : public QFrame
+class PopupPrivate : public PopupFrame
 {
 public:
-    PopupPrivate(Popup* owner, QWidget* parent);
+    explicit PopupPrivate(QWidget* parent);
 
-    void updateFrameGeometry();
     void applyMarginRule();
-    QMargins contentMargins() const;
 
-    Popup* owner = nullptr;
-    QPoint anchor;
-    QSize contentSize { -1, -1 };
-    QWidget* content = nullptr;
-    QHBoxLayout* layout = nullptr;
-    base::DropShadow shadow;
-    QMargins shadowMargins;
+    // Stays off where translucent windows show black, and so does the arrow.
     bool shadowVisible = true;
-    QColor shadowColor { 0, 0, 0, 150 };
     int shadowSize = 0;
-    QColor backgroundColor;
     qreal borderRadius = 0;
     bool arrowVisible = false;
     Popup::ArrowSide arrowSide = Popup::Top;
     int arrowOffset = 0;
-    // False where translucent windows show black: no shadow, no arrow, no margins.
-    bool translucent = true;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     void paintArrow(QPainter& painter);
