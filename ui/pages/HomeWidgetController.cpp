@@ -1,12 +1,6 @@
 #include "ui/pages/HomeWidgetController.h"
 #include "ui/pages/HomeWidgetController_p.h"
 
-#include "core/Core.h"
-#include "core/session/SessionState.h"
-#include "domain/settings/SettingsRepository.h"
-#include "ui/pages/DetachedPageWindow.h"
-#include "ui/pages/PageServices.h"
-
 namespace ui {
 namespace {
 
@@ -19,65 +13,22 @@ HomeWidgetControllerPrivate::HomeWidgetControllerPrivate(HomeWidgetController* o
 {
 }
 
-void HomeWidgetControllerPrivate::applyWindowMode()
+bool HomeWidgetControllerPrivate::describeWindow(pages::DetachedPageWindow& window)
 {
-    auto* settings = pages::pageSettings();
-    if (!settings)
-        return;
-    // Both do nothing when the page is already where the mode puts it.
-    if (settings->multiWindowMode())
-        attachDetach->detach();
-    else
-        attachDetach->attach();
+    return describeRememberedWindow(window, QSize(470, 600), QSize(600, 600),
+        &Settings::homePageWidgetGeometry, &Settings::setHomePageWidgetGeometry);
 }
 
-void HomeWidgetControllerPrivate::onDetachedContainerCreated()
+void HomeWidgetControllerPrivate::onWindowClosed()
 {
-    auto* settings = pages::pageSettings();
-    if (!settings)
-        return;
-    pages::DetachedPageWindow window;
-    window.title = kHomeWindowTitle;
-    window.minimumSize = QSize(470, 600);
-    window.defaultSize = QSize(600, 600);
-    window.placement = diduda::WindowGeometryController::Cascade;
-    window.save = [settings](const QByteArray& bytes) { settings->setHomePageWidgetGeometry(bytes); };
-    window.savedGeometry = settings->homePageWidgetGeometry();
-    pages::setUpDetachedPageWindow(attachDetach->container(), window, page, [this] {
-        if (page)
-            page->closeCurrentPage();
-    });
-}
-
-void HomeWidgetControllerPrivate::retranslate()
-{
-    pages::retitleDetachedPageWindow(attachDetach->container(), kHomeWindowTitle);
-}
-
-void HomeWidgetControllerPrivate::onLoggedOut()
-{
-    if (attachDetach->isDetached() && attachDetach->container())
-        attachDetach->container()->close();
+    page->closeCurrentPage();
 }
 
 HomeWidgetController::HomeWidgetController()
     : d(std::make_unique<HomeWidgetControllerPrivate>(this))
 {
-    d->page = new HomeWidget();
-    d->attachDetach
-        = new diduda::AttachDetachController<diduda::DefaultWindowContainer, void>(d->page.data(), d.get());
-    QObject::connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
-        [this] { d->onDetachedContainerCreated(); });
-    QObject::connect(d->page, &HomeWidget::languageChanged, d.get(), [this] { d->retranslate(); });
-    if (auto* settings = pages::pageSettings()) {
-        QObject::connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-            [this] { d->applyWindowMode(); });
-        QObject::connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-            [this] { d->applyWindowMode(); });
-    }
-    if (auto* session = pages::pageSession()) {
-        QObject::connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
-    }
+    d->keepPage(new HomeWidget(), kHomeWindowTitle);
+    d->followLanguage();
 }
 
 HomeWidgetController::~HomeWidgetController()
@@ -92,15 +43,14 @@ QWidget* HomeWidgetController::widget() const
 
 void HomeWidgetController::activate()
 {
-    if (d->attachDetach->isDetached())
-        pages::bringDetachedPageWindowToFront(d->attachDetach->container());
+    d->bringDetachedToFront();
     if (d->page)
         d->page->showTab(d->page->currentTab());
 }
 
 void HomeWidgetController::deactivate()
 {
-    if (d->attachDetach->isAttached() && d->page)
+    if (d->isAttachedPage())
         d->page->closeCurrentPage();
 }
 

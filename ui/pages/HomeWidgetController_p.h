@@ -1,29 +1,22 @@
 #pragma once
 
-#include "diduda/AttachDetachController.h"
-#include "diduda/DefaultWindowContainer.h"
 #include "ui/pages/HomeWidget.h"
-
-#include <QObject>
-#include <QPointer>
+#include "ui/pages/PageWidgetController.h"
 
 namespace ui {
 
 class HomeWidgetController;
 
-class HomeWidgetControllerPrivate : public QObject
+class HomeWidgetControllerPrivate : public pages::PageWidgetController<HomeWidget>
 {
 public:
     explicit HomeWidgetControllerPrivate(HomeWidgetController* owner);
 
-    void applyWindowMode();
-    void onDetachedContainerCreated();
-    void retranslate();
-    void onLoggedOut();
-
     HomeWidgetController* owner;
-    QPointer<HomeWidget> page;
-    diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
+
+protected:
+    bool describeWindow(pages::DetachedPageWindow& window) override;
+    void onWindowClosed() override;
 };
 
 } // namespace ui

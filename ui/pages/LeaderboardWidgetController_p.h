@@ -1,29 +1,23 @@
 #pragma once
 
-#include "diduda/AttachDetachController.h"
-#include "diduda/DefaultWindowContainer.h"
 #include "ui/pages/LeaderboardWidget.h"
-
-#include <QObject>
-#include <QPointer>
+#include "ui/pages/PageWidgetController.h"
 
 namespace ui {
 
 class LeaderboardWidgetController;
 
-class LeaderboardWidgetControllerPrivate : public QObject
+class LeaderboardWidgetControllerPrivate : public pages::PageWidgetController<widgets::LeaderboardWidget>
 {
 public:
     explicit LeaderboardWidgetControllerPrivate(LeaderboardWidgetController* owner);
 
-    void applyWindowMode();
-    void onDetachedContainerCreated();
-    void retranslate();
-    void onLoggedOut();
-
     LeaderboardWidgetController* owner;
-    QPointer<widgets::LeaderboardWidget> page;
-    diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
+
+protected:
+    bool windowModeApplies(bool multiWindow) override;
+    bool describeWindow(pages::DetachedPageWindow& window) override;
+    void onWindowClosed() override;
 };
 
 } // namespace ui

@@ -1,12 +1,7 @@
 #include "ui/pages/RewardsWidgetController.h"
 #include "ui/pages/RewardsWidgetController_p.h"
 
-#include "core/Core.h"
 #include "core/router/Router.h"
-#include "core/session/SessionState.h"
-#include "domain/settings/SettingsRepository.h"
-#include "ui/pages/DetachedPageWindow.h"
-#include "ui/pages/PageServices.h"
 #include "ui/pages/web/PageView.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
 
@@ -22,61 +17,40 @@ RewardsWidgetControllerPrivate::RewardsWidgetControllerPrivate(RewardsWidgetCont
 {
 }
 
-void RewardsWidgetControllerPrivate::applyWindowMode()
+bool RewardsWidgetControllerPrivate::windowModeApplies(bool multiWindow)
 {
-    auto* settings = pages::pageSettings();
-    if (!settings)
-        return;
-    const bool mode = settings->multiWindowMode();
-    if (mode == multiWindowMode)
-        return;
-    multiWindowMode = mode;
+    if (multiWindow == multiWindowMode)
+        return false;
+    multiWindowMode = multiWindow;
     if (page)
-        page->setMultiWindowMode(mode);
-    // Both do nothing when the page is already where the mode puts it.
-    if (mode)
-        attachDetach->detach();
-    else
-        attachDetach->attach();
+        page->setMultiWindowMode(multiWindow);
+    return true;
 }
 
-void RewardsWidgetControllerPrivate::onDetachedContainerCreated()
+bool RewardsWidgetControllerPrivate::describeWindow(pages::DetachedPageWindow& window)
 {
-    pages::DetachedPageWindow window;
-    window.title = kRewardsWindowTitle;
     window.minimumSize = QSize(500, 600);
     window.defaultSize = QSize(800, 600);
     // Not remembered: every new rewards window starts centred at the default size.
     window.placement = diduda::WindowGeometryController::Centered;
-    pages::setUpDetachedPageWindow(attachDetach->container(), window, page, [this] {
-        if (page)
-            page->closeWebViews();
-    });
+    return true;
+}
+
+void RewardsWidgetControllerPrivate::onWindowClosed()
+{
+    page->closeWebViews();
 }
 
 void RewardsWidgetControllerPrivate::onLoggedOut()
 {
-    if (multiWindowMode && attachDetach->isDetached() && attachDetach->container())
-        attachDetach->container()->close();
+    if (multiWindowMode)
+        closeDetachedWindow();
 }
 
 RewardsWidgetController::RewardsWidgetController()
     : d(std::make_unique<RewardsWidgetControllerPrivate>(this))
 {
-    d->page = new widgets::RewardsWidget();
-    d->attachDetach
-        = new diduda::AttachDetachController<diduda::DefaultWindowContainer, void>(d->page.data(), d.get());
-    QObject::connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
-        [this] { d->onDetachedContainerCreated(); });
-    if (auto* settings = pages::pageSettings()) {
-        QObject::connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-            [this] { d->applyWindowMode(); });
-        QObject::connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-            [this] { d->applyWindowMode(); });
-    }
-    if (auto* session = pages::pageSession()) {
-        QObject::connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
-    }
+    d->keepPage(new widgets::RewardsWidget(), kRewardsWindowTitle);
 }
 
 RewardsWidgetController::~RewardsWidgetController()
@@ -94,8 +68,7 @@ void RewardsWidgetController::activate()
 {
     if (auto* settings = pages::pageSettings())
         settings->setPropsDashboardWasOpened(true);
-    if (d->attachDetach->isDetached())
-        pages::bringDetachedPageWindowToFront(d->attachDetach->container());
+    d->bringDetachedToFront();
     if (!d->page)
         return;
     widgets::web::RewardsWebViewWidgetController* content = d->page->webViewController();
@@ -109,7 +82,7 @@ void RewardsWidgetController::activate()
 
 void RewardsWidgetController::deactivate()
 {
-    if (d->attachDetach->isAttached() && d->page)
+    if (d->isAttachedPage())
         d->page->webViewController()->closeWidgets();
 }
 

@@ -1,29 +1,26 @@
 #pragma once
 
-#include "diduda/AttachDetachController.h"
-#include "diduda/DefaultWindowContainer.h"
+#include "ui/pages/PageWidgetController.h"
 #include "ui/pages/RewardsWidget.h"
-
-#include <QObject>
-#include <QPointer>
 
 namespace ui {
 
 class RewardsWidgetController;
 
-class RewardsWidgetControllerPrivate : public QObject
+class RewardsWidgetControllerPrivate : public pages::PageWidgetController<widgets::RewardsWidget>
 {
 public:
     explicit RewardsWidgetControllerPrivate(RewardsWidgetController* owner);
 
-    void applyWindowMode();
-    void onDetachedContainerCreated();
-    void onLoggedOut();
+    void onLoggedOut() override;
 
     RewardsWidgetController* owner;
-    QPointer<widgets::RewardsWidget> page;
-    diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
     bool multiWindowMode = false;
+
+protected:
+    bool windowModeApplies(bool multiWindow) override;
+    bool describeWindow(pages::DetachedPageWindow& window) override;
+    void onWindowClosed() override;
 };
 
 } // namespace ui

@@ -1,13 +1,8 @@
 #include "ui/pages/RoomBrowserWidgetController.h"
 #include "ui/pages/RoomBrowserWidgetController_p.h"
 
-#include "core/Core.h"
-#include "core/session/SessionState.h"
 #include "diduda/TabScrollerButton.h"
-#include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/pages/DetachedPageWindow.h"
-#include "ui/pages/PageServices.h"
 
 #include <QLineEdit>
 
@@ -28,45 +23,20 @@ RoomBrowserWidgetControllerPrivate::~RoomBrowserWidgetControllerPrivate()
     delete attachDetach;
 }
 
-void RoomBrowserWidgetControllerPrivate::applyWindowMode()
+bool RoomBrowserWidgetControllerPrivate::describeWindow(pages::DetachedPageWindow& window)
 {
-    auto* settings = pages::pageSettings();
-    if (!settings)
-        return;
-    // Both do nothing when the page is already where the mode puts it.
-    if (settings->multiWindowMode())
-        attachDetach->detach();
-    else
-        attachDetach->attach();
+    return describeRememberedWindow(window, QSize(866, 600), QSize(866, 600),
+        &Settings::roomBrowserWidgetGeometry, &Settings::setRoomBrowserWidgetGeometry);
 }
 
-void RoomBrowserWidgetControllerPrivate::onDetachedContainerCreated()
+void RoomBrowserWidgetControllerPrivate::onWindowClosed()
 {
-    auto* settings = pages::pageSettings();
-    if (!settings)
-        return;
-    pages::DetachedPageWindow window;
-    window.title = kRoomBrowserWindowTitle;
-    window.minimumSize = QSize(866, 600);
-    window.defaultSize = QSize(866, 600);
-    window.placement = diduda::WindowGeometryController::Cascade;
-    window.save = [settings](const QByteArray& bytes) { settings->setRoomBrowserWidgetGeometry(bytes); };
-    window.savedGeometry = settings->roomBrowserWidgetGeometry();
-    pages::setUpDetachedPageWindow(attachDetach->container(), window, page, [this] {
-        if (page)
-            page->closeFeaturedContent();
-    });
-}
-
-void RoomBrowserWidgetControllerPrivate::retranslate()
-{
-    pages::retitleDetachedPageWindow(attachDetach->container(), kRoomBrowserWindowTitle);
+    page->closeFeaturedContent();
 }
 
 void RoomBrowserWidgetControllerPrivate::onLoggedOut()
 {
-    if (attachDetach->isDetached() && attachDetach->container())
-        attachDetach->container()->close();
+    closeDetachedWindow();
     if (page)
         page->clearSearch();
 }
@@ -74,21 +44,8 @@ void RoomBrowserWidgetControllerPrivate::onLoggedOut()
 RoomBrowserWidgetController::RoomBrowserWidgetController()
     : d(std::make_unique<RoomBrowserWidgetControllerPrivate>(this))
 {
-    d->page = new widgets::RoomBrowserWidget();
-    d->attachDetach
-        = new diduda::AttachDetachController<diduda::DefaultWindowContainer, void>(d->page.data(), d.get());
-    connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
-        [this] { d->onDetachedContainerCreated(); });
-    connect(d->page, &widgets::RoomBrowserWidget::languageChanged, d.get(), [this] { d->retranslate(); });
-    if (auto* settings = pages::pageSettings()) {
-        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
-            [this] { d->applyWindowMode(); });
-        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-            [this] { d->applyWindowMode(); });
-    }
-    if (auto* session = pages::pageSession()) {
-        connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
-    }
+    d->keepPage(new widgets::RoomBrowserWidget(), kRoomBrowserWindowTitle);
+    d->followLanguage();
 }
 
 RoomBrowserWidgetController::~RoomBrowserWidgetController()
@@ -103,15 +60,14 @@ QWidget* RoomBrowserWidgetController::widget() const
 
 void RoomBrowserWidgetController::activate()
 {
-    if (d->attachDetach->isDetached())
-        pages::bringDetachedPageWindowToFront(d->attachDetach->container());
+    d->bringDetachedToFront();
     if (d->page)
         d->page->reloadFeatured();
 }
 
 void RoomBrowserWidgetController::deactivate()
 {
-    if (d->attachDetach->isAttached() && d->page)
+    if (d->isAttachedPage())
         d->page->closeFeaturedContent();
 }
 

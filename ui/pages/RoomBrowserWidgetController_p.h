@@ -1,30 +1,25 @@
 #pragma once
 
-#include "diduda/AttachDetachController.h"
-#include "diduda/DefaultWindowContainer.h"
+#include "ui/pages/PageWidgetController.h"
 #include "ui/pages/RoomBrowserWidget.h"
-
-#include <QObject>
-#include <QPointer>
 
 namespace ui {
 
 class RoomBrowserWidgetController;
 
-class RoomBrowserWidgetControllerPrivate : public QObject
+class RoomBrowserWidgetControllerPrivate : public pages::PageWidgetController<widgets::RoomBrowserWidget>
 {
 public:
     explicit RoomBrowserWidgetControllerPrivate(RoomBrowserWidgetController* owner);
     ~RoomBrowserWidgetControllerPrivate() override;
 
-    void applyWindowMode();
-    void onDetachedContainerCreated();
-    void retranslate();
-    void onLoggedOut();
+    void onLoggedOut() override;
 
     RoomBrowserWidgetController* owner;
-    QPointer<widgets::RoomBrowserWidget> page;
-    diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
+
+protected:
+    bool describeWindow(pages::DetachedPageWindow& window) override;
+    void onWindowClosed() override;
 };
 
 } // namespace ui
