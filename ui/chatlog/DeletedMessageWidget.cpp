@@ -94,13 +94,14 @@ void DeletedMessageWidgetPrivate::refreshHoverTime()
 }
 
 DeletedMessageWidget::DeletedMessageWidget(QWidget* parent)
-    : QWidget(parent)
+    : SenderRowWidget(parent)
     , d(std::make_unique<DeletedMessageWidgetPrivate>(this))
 {
     registerClientMessageIdType();
     setContextMenuPolicy(Qt::CustomContextMenu);
     d->avatar = new AvatarWidget(defaultFontScale, this);
     d->username = new UsernameWidget(ui::widgets::SenderName, defaultFontScale, this);
+    setSenderParts(d->username, d->avatar);
     d->messageLabel = new ChatlogMessageLabel(this);
     d->timeLabel = new diduda::PlainText(this);
     d->timeLabel->setAlignment(Qt::AlignVCenter);
@@ -156,52 +157,12 @@ void DeletedMessageWidget::setFontScale(FontScale scale)
     d->applyMargins();
 }
 
-void DeletedMessageWidget::setUsername(const QString& name)
-{
-    d->username->setUsername(name);
-}
-
-void DeletedMessageWidget::setUsernameColor(const QColor& color)
-{
-    d->username->setColor(color);
-}
-
 void DeletedMessageWidget::setTime(const QString& text, const QString& toolTip)
 {
     d->timeLabel->setText(text);
     d->timeLabel->setToolTip(toolTip);
     d->timeText = text;
     d->refreshHoverTime();
-}
-
-void DeletedMessageWidget::setAchievement(int achievement)
-{
-    d->username->setAchievement(achievement);
-}
-
-void DeletedMessageWidget::setGiftBadgeVisible(bool visible)
-{
-    d->username->setGiftIconVisible(visible);
-}
-
-void DeletedMessageWidget::setBigSpenderTier(brevont::domain::BigSpenderTier tier)
-{
-    d->username->setBigSpenderTier(tier);
-}
-
-void DeletedMessageWidget::setFlair(const QString& flair)
-{
-    d->username->setFlair(flair);
-}
-
-void DeletedMessageWidget::setAdminLevel(int level)
-{
-    d->username->setAdminLevel(level);
-}
-
-void DeletedMessageWidget::setAvatar(const QPixmap& avatar)
-{
-    d->avatar->setPixmap(avatar);
 }
 
 void DeletedMessageWidget::setText(const QString& text)

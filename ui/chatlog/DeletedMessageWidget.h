@@ -3,6 +3,7 @@
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/MessageIds.h"
 #include "ui/chatlog/FontScale.h"
+#include "ui/chatlog/SenderRowWidget.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -19,7 +20,7 @@ QSize deletedRowSize(const QString& text, const QString& timeText, bool avatarHi
 class DeletedMessageWidgetPrivate;
 
 // Row of a deleted message: avatar, name line with the time, and a one-line notice.
-class DeletedMessageWidget : public QWidget
+class DeletedMessageWidget : public SenderRowWidget
 {
     Q_OBJECT
 
@@ -30,15 +31,7 @@ public:
     void setLocalId(int localId);
     int localId() const;
     void setFontScale(FontScale scale);
-    void setUsername(const QString& name);
-    void setUsernameColor(const QColor& color);
     void setTime(const QString& text, const QString& toolTip);
-    void setAchievement(int achievement);
-    void setGiftBadgeVisible(bool visible);
-    void setBigSpenderTier(brevont::domain::BigSpenderTier tier);
-    void setFlair(const QString& flair);
-    void setAdminLevel(int level);
-    void setAvatar(const QPixmap& avatar);
     void setText(const QString& text);
     void setAvatarHidden(bool hidden);
     void setGroupedWithPrevious(bool grouped);

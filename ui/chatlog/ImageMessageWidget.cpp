@@ -216,12 +216,13 @@ void ImageMessageWidgetPrivate::onImageClicked()
 }
 
 ImageMessageWidget::ImageMessageWidget(QWidget* parent)
-    : QWidget(parent)
+    : SenderRowWidget(parent)
     , d(std::make_unique<ImageMessageWidgetPrivate>(this))
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     d->avatar = new AvatarWidget(defaultFontScale, this);
     d->username = new UsernameWidget(ui::widgets::SenderName, defaultFontScale, this);
+    setSenderParts(d->username, d->avatar);
     d->imageWidget = new ImageWidget(this);
     d->menuButton = createShowMenuButton(this);
     d->timeLabel = new diduda::PlainText(this);
@@ -271,41 +272,6 @@ void ImageMessageWidget::setFontScale(FontScale scale)
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(scale));
     d->column->setSpacing(metrics::nameGap(scale));
     d->applyMargins();
-}
-
-void ImageMessageWidget::setUsername(const QString& name)
-{
-    d->username->setUsername(name);
-}
-
-void ImageMessageWidget::setAchievement(int achievement)
-{
-    d->username->setAchievement(achievement);
-}
-
-void ImageMessageWidget::setGiftBadgeVisible(bool visible)
-{
-    d->username->setGiftIconVisible(visible);
-}
-
-void ImageMessageWidget::setBigSpenderTier(brevont::domain::BigSpenderTier tier)
-{
-    d->username->setBigSpenderTier(tier);
-}
-
-void ImageMessageWidget::setFlair(const QString& flair)
-{
-    d->username->setFlair(flair);
-}
-
-void ImageMessageWidget::setAvatar(const QPixmap& avatar)
-{
-    d->avatar->setPixmap(avatar);
-}
-
-void ImageMessageWidget::setUsernameColor(const QColor& color)
-{
-    d->username->setColor(color);
 }
 
 void ImageMessageWidget::setAvatarHidden(bool hidden)
@@ -374,11 +340,6 @@ void ImageMessageWidget::setImageLoaded(bool loaded)
 void ImageMessageWidget::setBlurred(bool blurred)
 {
     d->imageWidget->setBlurred(blurred);
-}
-
-void ImageMessageWidget::setAdminLevel(int level)
-{
-    d->username->setAdminLevel(level);
 }
 
 void ImageMessageWidget::setSelected(bool selected)

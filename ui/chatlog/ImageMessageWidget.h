@@ -2,6 +2,7 @@
 
 #include "domain/BigSpenderTier.h"
 #include "ui/chatlog/FontScale.h"
+#include "ui/chatlog/SenderRowWidget.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -70,7 +71,7 @@ class ImageMessageWidgetPrivate;
 
 // Row of a picture message: avatar and name line as in text rows, and the picture area. A click reveals
 // a blurred picture, the next one asks to open it.
-class ImageMessageWidget : public QWidget
+class ImageMessageWidget : public SenderRowWidget
 {
     Q_OBJECT
 
@@ -79,13 +80,6 @@ public:
     ~ImageMessageWidget() override;
 
     void setFontScale(FontScale scale);
-    void setUsername(const QString& name);
-    void setAchievement(int achievement);
-    void setGiftBadgeVisible(bool visible);
-    void setBigSpenderTier(brevont::domain::BigSpenderTier tier);
-    void setFlair(const QString& flair);
-    void setAvatar(const QPixmap& avatar);
-    void setUsernameColor(const QColor& color);
     void setAvatarHidden(bool hidden);
     void setGroupedWithPrevious(bool grouped);
     void setLocalId(int localId);
@@ -97,7 +91,6 @@ public:
     void setLoading(bool loading);
     void setImageLoaded(bool loaded);
     void setBlurred(bool blurred);
-    void setAdminLevel(int level);
     void setSelected(bool selected);
 
 signals:

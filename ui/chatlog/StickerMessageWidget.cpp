@@ -170,7 +170,7 @@ void StickerMessageWidgetPrivate::updateMenuButton()
 }
 
 StickerMessageWidget::StickerMessageWidget(QWidget* parent)
-    : QWidget(parent)
+    : SenderRowWidget(parent)
     , d(std::make_unique<StickerMessageWidgetPrivate>(this))
 {
     d->highlightIcon = cachedSvgPixmap(QStringLiteral(":/resources/images/common/system_msg_highlight.svg"),
@@ -179,6 +179,7 @@ StickerMessageWidget::StickerMessageWidget(QWidget* parent)
 
     d->avatar = new AvatarWidget(d->fontScale, this);
     d->username = new UsernameWidget(ui::widgets::StickerSenderName, d->fontScale, this);
+    setSenderParts(d->username, d->avatar);
 
     d->timeLabel = new diduda::PlainText(this);
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(d->fontScale));
@@ -270,45 +271,10 @@ void StickerMessageWidget::setFontScale(FontScale scale)
         d->errorWidget->setFontScale(scale);
 }
 
-void StickerMessageWidget::setUsername(const QString& name)
-{
-    d->username->setUsername(name);
-}
-
 void StickerMessageWidget::setTime(const QString& text, const QString& toolTip)
 {
     d->timeLabel->setText(text);
     d->timeLabel->setToolTip(toolTip);
-}
-
-void StickerMessageWidget::setAchievement(int achievement)
-{
-    d->username->setAchievement(achievement);
-}
-
-void StickerMessageWidget::setGiftBadgeVisible(bool visible)
-{
-    d->username->setGiftIconVisible(visible);
-}
-
-void StickerMessageWidget::setBigSpenderTier(brevont::domain::BigSpenderTier tier)
-{
-    d->username->setBigSpenderTier(tier);
-}
-
-void StickerMessageWidget::setFlair(const QString& flair)
-{
-    d->username->setFlair(flair);
-}
-
-void StickerMessageWidget::setAvatar(const QPixmap& avatar)
-{
-    d->avatar->setPixmap(avatar);
-}
-
-void StickerMessageWidget::setUsernameColor(const QColor& color)
-{
-    d->username->setColor(color);
 }
 
 void StickerMessageWidget::setSticker(std::shared_ptr<diduda::animation::Animation> data, int frame)
@@ -362,11 +328,6 @@ void StickerMessageWidget::setActionFailedText(const QString& text)
 {
     if (d->errorWidget)
         d->errorWidget->setText(text);
-}
-
-void StickerMessageWidget::setAdminLevel(int level)
-{
-    d->username->setAdminLevel(level);
 }
 
 void StickerMessageWidget::setSelected(bool selected)

@@ -3,6 +3,7 @@
 #include "domain/BigSpenderTier.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/FontScale.h"
+#include "ui/chatlog/SenderRowWidget.h"
 
 #include <QWidget>
 
@@ -32,7 +33,7 @@ class StickerMessageWidgetPrivate;
 
 // A sticker sent to the chat: avatar, name line with the time, the playing sticker; "Get sticker" and
 // the menu button while the mouse is over the row; a retry strip under a failed own sticker.
-class StickerMessageWidget : public QWidget
+class StickerMessageWidget : public SenderRowWidget
 {
     Q_OBJECT
 
@@ -43,14 +44,7 @@ public:
     void setLocalId(int localId);
     int localId() const;
     void setFontScale(FontScale scale);
-    void setUsername(const QString& name);
     void setTime(const QString& text, const QString& toolTip);
-    void setAchievement(int achievement);
-    void setGiftBadgeVisible(bool visible);
-    void setBigSpenderTier(brevont::domain::BigSpenderTier tier);
-    void setFlair(const QString& flair);
-    void setAvatar(const QPixmap& avatar);
-    void setUsernameColor(const QColor& color);
     // Null data shows the spinner until the sticker arrives.
     void setSticker(std::shared_ptr<diduda::animation::Animation> data, int frame);
     void setBackgroundStyle(MessageBackgroundStyle style);
@@ -58,7 +52,6 @@ public:
     void setGroupedWithPrevious(bool grouped);
     void setActionFailed(bool failed);
     void setActionFailedText(const QString& text);
-    void setAdminLevel(int level);
     void setSelected(bool selected);
     // The frame the sticker shows now; a later setSticker with it continues from there.
     int stickerFrame() const;

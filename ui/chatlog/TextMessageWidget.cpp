@@ -324,13 +324,14 @@ UrlPreviewWidget* TextMessageWidgetPrivate::ensurePreview()
 }
 
 TextMessageWidget::TextMessageWidget(QWidget* parent)
-    : QWidget(parent)
+    : SenderRowWidget(parent)
     , d(std::make_unique<TextMessageWidgetPrivate>(this))
 {
     registerClientMessageIdType();
     setContextMenuPolicy(Qt::CustomContextMenu);
     d->avatar = new AvatarWidget(defaultFontScale, this);
     d->username = new UsernameWidget(ui::widgets::SenderName, defaultFontScale, this);
+    setSenderParts(d->username, d->avatar);
     d->label = new ChatlogMessageLabel(this);
     d->menuButton = createShowMenuButton(this);
     d->menuButton->hide();
@@ -375,11 +376,6 @@ void TextMessageWidget::setFontScale(FontScale scale)
     }
 }
 
-void TextMessageWidget::setUsername(const QString& name)
-{
-    d->username->setUsername(name);
-}
-
 void TextMessageWidget::setText(const QString& text)
 {
     if (text == d->text && !d->text.isNull())
@@ -410,36 +406,6 @@ void TextMessageWidget::setTime(const QString& text, const QString& toolTip)
     d->timeLabel->setToolTip(toolTip);
     d->timeText = text;
     d->rewriteFinalText();
-}
-
-void TextMessageWidget::setAchievement(int achievement)
-{
-    d->username->setAchievement(achievement);
-}
-
-void TextMessageWidget::setGiftBadgeVisible(bool visible)
-{
-    d->username->setGiftIconVisible(visible);
-}
-
-void TextMessageWidget::setBigSpenderTier(brevont::domain::BigSpenderTier tier)
-{
-    d->username->setBigSpenderTier(tier);
-}
-
-void TextMessageWidget::setFlair(const QString& flair)
-{
-    d->username->setFlair(flair);
-}
-
-void TextMessageWidget::setAvatar(const QPixmap& avatar)
-{
-    d->avatar->setPixmap(avatar);
-}
-
-void TextMessageWidget::setUsernameColor(const QColor& color)
-{
-    d->username->setColor(color);
 }
 
 void TextMessageWidget::setBackgroundStyle(MessageBackgroundStyle style)
@@ -534,11 +500,6 @@ void TextMessageWidget::setEdited(bool edited)
         return;
     d->edited = edited;
     d->rewriteFinalText();
-}
-
-void TextMessageWidget::setAdminLevel(int level)
-{
-    d->username->setAdminLevel(level);
 }
 
 void TextMessageWidget::setHasUrlPreview(bool hasPreview)

@@ -5,6 +5,7 @@
 #include "domain/gateway/MessageIds.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/FontScale.h"
+#include "ui/chatlog/SenderRowWidget.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -55,7 +56,7 @@ class TextMessageWidgetPrivate;
 
 // Row of a text message: avatar, name line with the time, the text with an optional failure strip,
 // a notice for flagged text and a link preview.
-class TextMessageWidget : public QWidget
+class TextMessageWidget : public SenderRowWidget
 {
     Q_OBJECT
 
@@ -64,17 +65,10 @@ public:
     ~TextMessageWidget() override;
 
     void setFontScale(FontScale scale);
-    void setUsername(const QString& name);
     void setText(const QString& text);
     void setMentions(const QVector<brevont::domain::ExtractedMention>& mentions);
     void setTextColor(const QColor& color);
     void setTime(const QString& text, const QString& toolTip);
-    void setAchievement(int achievement);
-    void setGiftBadgeVisible(bool visible);
-    void setBigSpenderTier(brevont::domain::BigSpenderTier tier);
-    void setFlair(const QString& flair);
-    void setAvatar(const QPixmap& avatar);
-    void setUsernameColor(const QColor& color);
     void setBackgroundStyle(MessageBackgroundStyle style);
     void setHighlightWords(bool highlight);
     void setAvatarHidden(bool hidden);
@@ -85,7 +79,6 @@ public:
     void setFlagged(bool flagged);
     void setTextVisible(bool visible);
     void setEdited(bool edited);
-    void setAdminLevel(int level);
     void setHasUrlPreview(bool hasPreview);
     void setUrlPreview(const QUrl& url, const QString& faviconUrl, const QString& siteName,
         const QString& title, const QString& description);

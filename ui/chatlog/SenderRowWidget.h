@@ -1,0 +1,40 @@
+#pragma once
+
+#include "domain/BigSpenderTier.h"
+
+#include <QWidget>
+
+class QColor;
+class QPixmap;
+
+namespace ui::chatlog {
+
+class AvatarWidget;
+class UsernameWidget;
+
+// A chat row with a sender line (text, image, sticker and deleted rows): the sender's name line
+// and picture take the sender's details through these setters, the same for every such row.
+class SenderRowWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    void setUsername(const QString& name);
+    void setUsernameColor(const QColor& color);
+    void setAchievement(int achievement);
+    void setGiftBadgeVisible(bool visible);
+    void setBigSpenderTier(brevont::domain::BigSpenderTier tier);
+    void setFlair(const QString& flair);
+    void setAdminLevel(int level);
+    void setAvatar(const QPixmap& avatar);
+
+protected:
+    // The row's constructor hands over its parts once it has made them.
+    void setSenderParts(UsernameWidget* name, AvatarWidget* avatar);
+
+private:
+    UsernameWidget* senderName_ = nullptr;
+    AvatarWidget* senderAvatar_ = nullptr;
+};
+
+} // namespace ui::chatlog
