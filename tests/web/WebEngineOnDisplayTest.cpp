@@ -3,6 +3,7 @@
 // reuses it, and a view loads the simulated service's ad page.
 
 #include "tests/support/Shots.h"
+#include "tests/support/XvfbRerun.h"
 #include "tests/support/sim/SimFixture.h"
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebView.h"
@@ -13,12 +14,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -65,7 +63,7 @@ void settleOnDisplay(int ms)
 
 bool onDisplay()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return testsupport::onXDisplay();
 }
 
 TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
@@ -85,38 +83,8 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
-    if (onDisplay())
-        GTEST_SKIP() << "already on a display";
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfbRun.isEmpty())
-        GTEST_SKIP() << "xvfb-run is not installed: the web engine is not checked on a display";
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // The engine's libraries keep no frame pointers: under the sanitizers the slow unwinder gives the
-    // whole allocation stack, so the leak suppressions naming the engine apply.
-    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(xvfbRun,
-        { QStringLiteral("-a"), QStringLiteral("-s"),
-            QStringLiteral("-screen 0 1280x800x24 -dpi 96 -nolisten tcp"),
-            QCoreApplication::applicationFilePath(),
-            QStringLiteral("--gtest_filter=WebEngineOnDisplay*.*") });
-    ASSERT_TRUE(child.waitForStarted());
-    if (!child.waitForFinished(onDisplayRunSeconds * 1000)) {
-        child.kill();
-        child.waitForFinished();
-        GTEST_SKIP() << "the web engine did not finish under Xvfb within " << onDisplayRunSeconds
-                     << " s; not checked here";
-    }
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
-    if (output.contains(QLatin1String("[  SKIPPED ]")))
-        GTEST_SKIP() << "under Xvfb the engine loaded no page in time here; not checked";
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 2 tests"))) << output.toStdString();
+    testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
+        QStringLiteral("WebEngineOnDisplay*.*"), 2, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)

@@ -28,11 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -178,7 +175,7 @@ constexpr int kAdsOnDisplaySeconds = 120;
 
 bool adsOnDisplay()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return testsupport::onXDisplay();
 }
 
 class AdsDirectoryEndToEnd : public e2etest::EndToEndClient
@@ -404,36 +401,9 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayAPageThatFailsGivesWayToTheHouseAd)
 
 TEST(AdsDirectoryEndToEndLauncher, UnderXvfb)
 {
-    if (adsOnDisplay())
-        GTEST_SKIP() << "already on a display";
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfbRun.isEmpty())
-        GTEST_SKIP() << "xvfb-run is not installed: the ads are not checked on a display";
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(xvfbRun,
-        { QStringLiteral("-a"), QStringLiteral("-s"),
-            QStringLiteral("-screen 0 1280x1024x24 -dpi 96 -nolisten tcp"),
-            QCoreApplication::applicationFilePath(),
-            QStringLiteral("--gtest_filter=AdsDirectoryEndToEnd.OnDisplay*") });
-    ASSERT_TRUE(child.waitForStarted());
-    if (!child.waitForFinished(kAdsOnDisplaySeconds * 1000)) {
-        child.kill();
-        child.waitForFinished();
-        GTEST_SKIP() << "the ads did not finish under Xvfb within " << kAdsOnDisplaySeconds
-                     << " s; not checked here";
-    }
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
-    if (output.contains(QLatin1String("[  SKIPPED ]")))
-        GTEST_SKIP() << "under Xvfb the engine loaded no page in time here; not checked";
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 3 tests"))) << output.toStdString();
+    testsupport::expectPassesUnderXvfb(
+        { QStringLiteral("1280x1024x24"), QStringLiteral("AdsDirectoryEndToEnd.OnDisplay*"), 3,
+            kAdsOnDisplaySeconds, QStringLiteral("the ads") });
 }
 
 } // namespace
