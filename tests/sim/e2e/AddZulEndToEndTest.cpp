@@ -23,6 +23,7 @@
 #include "sim/core/Recorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingMediaGateway.h"
+#include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
@@ -45,8 +46,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kAddZulErin = 1005;
 
 class AddZulEndToEnd : public e2etest::EndToEndClient
 {
@@ -216,21 +215,21 @@ TEST_F(AddZulEndToEnd, FindAddBlockAndUnblockFromTheWindow)
     ASSERT_TRUE(add);
     QTest::mouseClick(add, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return erin && erin->isZul(); }, kWaitMs));
-    EXPECT_TRUE(sent(Cli_WatchUID, QStringLiteral("target %1").arg(kAddZulErin)));
+    EXPECT_TRUE(sent(Cli_WatchUID, QStringLiteral("target %1").arg(world::erin)));
 
     // Block, confirmed; the service's answer makes the menu offer Unblock.
     EXPECT_EQ(chooseFromRowMenu(erin, QStringLiteral("Block this Member")),
         QStringList({ "Open IM", "View Profile", "Remove from Zul List", "Block this Member" }));
     ASSERT_TRUE(acceptConfirmation());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(kAddZulErin); }, kWaitMs));
-    EXPECT_TRUE(sent(Cli_AdminBlockUID, QStringLiteral("target %1").arg(kAddZulErin)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(world::erin); }, kWaitMs));
+    EXPECT_TRUE(sent(Cli_AdminBlockUID, QStringLiteral("target %1").arg(world::erin)));
     ASSERT_TRUE(erin);
 
     EXPECT_EQ(chooseFromRowMenu(erin, QStringLiteral("Unblock this Member")),
         QStringList({ "Open IM", "View Profile", "Remove from Zul List", "Unblock this Member" }));
     ASSERT_TRUE(acceptConfirmation());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked_->isBlocked(kAddZulErin); }, kWaitMs));
-    EXPECT_TRUE(sent(Cli_RemoveBlock, QStringLiteral("target %1").arg(kAddZulErin)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked_->isBlocked(world::erin); }, kWaitMs));
+    EXPECT_TRUE(sent(Cli_RemoveBlock, QStringLiteral("target %1").arg(world::erin)));
 
     ASSERT_TRUE(erin);
     EXPECT_EQ(chooseFromRowMenu(erin, QString()),

@@ -16,6 +16,7 @@
 #include "testkit/EnginePump.h"
 #include "tests/core/chatlog/ChatlogTestSupport.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +38,6 @@ using chatlogtest::ViewMirror;
 using core::chatlog::CommonChatlogImpl;
 
 constexpr int kWaitMs = 15000;
-constexpr int kHallTable = 5004;
-constexpr int kHallGroup = 2004;
-constexpr int kBob = 1002;
-constexpr int kDave = 1004;
 
 // Every log line written while it lives, from any thread.
 class HistoryLogCapture
@@ -102,7 +99,7 @@ public:
         , chatlog(std::move(chatlog))
         , users(std::move(users))
     {
-        const RoomId hall = RoomId::fromGroupId(kHallGroup);
+        const RoomId hall = RoomId::fromGroupId(world::historyHallGroup);
         connect(gateway, &ServerGateway::joined, this, [this](const RoomJoinData& data) {
             this->history->setToken(data.chatHistoryToken);
             open();
@@ -178,7 +175,7 @@ protected:
         QSignalSpy loggedIn(state.get(), &core::SessionState::loggedIn);
         controller->login(QStringLiteral("alice"), QStringLiteral("secret"), false);
         ASSERT_TRUE(loggedIn.wait(kWaitMs));
-        ASSERT_TRUE(chatlogtest::spinUntil([this] { return blocked->isBlocked(kDave); }));
+        ASSERT_TRUE(chatlogtest::spinUntil([this] { return blocked->isBlocked(world::dave); }));
     }
 
     void TearDown() override
@@ -267,13 +264,13 @@ TEST_F(ChatHistoryEndToEnd, AliceReadsTheHallsHistoryPageByPage)
 {
     const HistoryLogCapture logs;
     QSignalSpy joined(gateway.get(), &ServerGateway::joined);
-    gateway->groupJoinByTableID(RoomId::fromTableId(kHallTable), QString(), false);
+    gateway->groupJoinByTableID(RoomId::fromTableId(world::historyHallTable), QString(), false);
     ASSERT_TRUE(joined.wait(kWaitMs));
     ASSERT_TRUE(history->hasToken());
     const QString token = joined[0][0].value<RoomJoinData>().chatHistoryToken;
     ASSERT_FALSE(token.isEmpty());
     // Said while the newest page is on its way: shown once, wherever it lands.
-    ASSERT_TRUE(sim().say(kHallGroup, kBob, QStringLiteral("hello while you join")));
+    ASSERT_TRUE(sim().say(world::historyHallGroup, world::bob, QStringLiteral("hello while you join")));
     ASSERT_EQ(waitForLoad(), QStringLiteral("succeeded"));
     ASSERT_TRUE(chatlogtest::spinUntil([this] {
         const MessagePtr last = chatlog->messages().isEmpty() ? MessagePtr() : chatlog->messages().last();
@@ -302,18 +299,18 @@ TEST_F(ChatHistoryEndToEnd, AliceReadsTheHallsHistoryPageByPage)
     int separators = 0;
     for (const MessagePtr& m : chatlog->messages()) {
         separators += m->type == Message::Type::Timestamp ? 1 : 0;
-        EXPECT_NE(m->senderId, kDave) << "a blocked sender's lines are left out";
+        EXPECT_NE(m->senderId, world::dave) << "a blocked sender's lines are left out";
     }
     EXPECT_GE(separators, 5) << "the hall's lines span several days";
     EXPECT_EQ(chatlog->messages().first()->type, Message::Type::Timestamp);
     EXPECT_TRUE(mirror->log.contains(QStringLiteral("begin 1"))) << "loading placeholder at the top";
 
     // Live edits and deletes come back as revisions when the page is loaded again.
-    ASSERT_TRUE(sim().say(kHallGroup, kBob, QStringLiteral("to be deleted")));
+    ASSERT_TRUE(sim().say(world::historyHallGroup, world::bob, QStringLiteral("to be deleted")));
     ASSERT_TRUE(chatlogtest::spinUntil([this, liveLine] { return shownIds().last() > liveLine; }));
     const ServerMessageId doomed = shownIds().last();
-    ASSERT_TRUE(sim().editRoomLine(kHallGroup, liveLine, QStringLiteral("hello, edited")));
-    ASSERT_TRUE(sim().deleteRoomLine(kHallGroup, doomed, false));
+    ASSERT_TRUE(sim().editRoomLine(world::historyHallGroup, liveLine, QStringLiteral("hello, edited")));
+    ASSERT_TRUE(sim().deleteRoomLine(world::historyHallGroup, doomed, false));
     ASSERT_TRUE(chatlogtest::spinUntil([this, doomed] { return !shownById(doomed); }));
     session->open();
     ASSERT_EQ(waitForLoad(), QStringLiteral("succeeded"));
@@ -354,7 +351,7 @@ TEST_F(ChatHistoryEndToEnd, AliceReadsTheHallsHistoryPageByPage)
 TEST_F(ChatHistoryEndToEnd, AlicesConversationWithBobHoldsItsClearedHistoryMissedCallAndGift)
 {
     history->setToken(sim().world().imHistoryToken(1001));
-    history->setImId(QString::number(sim::World::conversationKey(1001, kBob)));
+    history->setImId(QString::number(sim::World::conversationKey(1001, world::bob)));
     session->open();
     ASSERT_EQ(waitForLoad(), QStringLiteral("succeeded"));
     QVector<Message::Type> kinds;

@@ -28,6 +28,7 @@
 #include "domain/settings/ChatlogImageBlurPolicy.h"
 #include "testkit/EnginePump.h"
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/ChatlogView.h"
@@ -50,12 +51,6 @@
 namespace {
 
 using brevont::domain::RoomId;
-
-constexpr int kSendersLoungeTable = 5001;
-constexpr int kSendersLoungeGroup = 2001;
-constexpr int kSendersBob = 1002;
-constexpr int kSendersCarol = 1003;
-constexpr int kSendersDave = 1004;
 
 // The chat-log settings of signed-in alice: the defaults, but pictures of non-contacts are blurred.
 class SendersBlurSettings : public testsupport::NullSettingsRepository
@@ -115,7 +110,7 @@ protected:
         // bob and carol are alice's contacts; dave is not.
         ASSERT_TRUE(QTest::qWaitFor(
             [this] {
-                const auto bob = zuls_->findZul(kSendersBob);
+                const auto bob = zuls_->findZul(world::bob);
                 return bob && bob->isZul();
             },
             kWaitMs));
@@ -146,7 +141,7 @@ protected:
         ASSERT_TRUE(client.signIn(nickname, password));
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kSendersLoungeTable);
+        join.set_table_id(world::loungeTable);
         client.send(join);
         ASSERT_FALSE(client.until(Svr_GroupMember).empty()) << nickname.toStdString();
     }
@@ -197,7 +192,7 @@ TEST_F(ChatlogSendersEndToEnd, BadgesMarksAndBlurShowOnTheSendersRows)
     using namespace ui::chatlog;
     // alice takes dave off her block list: his lines reach her, and he is still no contact of hers.
     QSignalSpy unblocked(gateway_.get(), &brevont::domain::ServerGateway::userUnblocked);
-    gateway_->removeBlock(kSendersDave);
+    gateway_->removeBlock(world::dave);
     ASSERT_TRUE(unblocked.wait(kWaitMs));
     sim::testing::RelayTestClient bob;
     sim::testing::RelayTestClient carol;
@@ -206,29 +201,29 @@ TEST_F(ChatlogSendersEndToEnd, BadgesMarksAndBlurShowOnTheSendersRows)
     if (HasFatalFailure())
         return;
 
-    rooms_->joinRoom(RoomId::fromTableId(kSendersLoungeTable), 1);
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
     const QSharedPointer<core::rooms::Session> lounge
-        = rooms_->findSession(RoomId::fromTableId(kSendersLoungeTable));
+        = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(lounge);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isFullyJoined(); }, kWaitMs));
-    auto* window = windows_->controllerForRoom(RoomId::fromTableId(kSendersLoungeTable));
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(window);
     auto* view = window->roomWidget()->findChild<ChatlogView*>();
     ASSERT_TRUE(view);
     const QAbstractItemModel& model = *view->model();
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() > 40; }, kWaitMs));
 
-    for (const auto& [uid, text] : { std::make_pair(kSendersBob, "marked by his tier"),
-             std::make_pair(kSendersCarol, "the owner speaks") })
+    for (const auto& [uid, text] : { std::make_pair(world::bob, "marked by his tier"),
+             std::make_pair(world::carol, "the owner speaks") })
         ASSERT_EQ(sim().control(QStringLiteral("say"),
-                      QStringLiteral("%1 %2 %3").arg(kSendersLoungeGroup).arg(uid).arg(QLatin1String(text))),
+                      QStringLiteral("%1 %2 %3").arg(world::loungeGroup).arg(uid).arg(QLatin1String(text))),
             QStringLiteral("said"));
     QModelIndex bobsLine;
     QModelIndex carolsLine;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            bobsLine = newestRowFrom(model, Text, kSendersBob);
-            carolsLine = newestRowFrom(model, Text, kSendersCarol);
+            bobsLine = newestRowFrom(model, Text, world::bob);
+            carolsLine = newestRowFrom(model, Text, world::carol);
             return bobsLine.data(messageTextRole).toString() == QLatin1String("marked by his tier")
                 && carolsLine.data(messageTextRole).toString() == QLatin1String("the owner speaks");
         },
@@ -250,7 +245,7 @@ TEST_F(ChatlogSendersEndToEnd, BadgesMarksAndBlurShowOnTheSendersRows)
     const QModelIndex bobs = pictureRow(model, QStringLiteral("U1"));
     ASSERT_TRUE(daves.isValid());
     ASSERT_TRUE(bobs.isValid());
-    EXPECT_EQ(daves.data(senderIdRole).toInt(), kSendersDave);
+    EXPECT_EQ(daves.data(senderIdRole).toInt(), world::dave);
     EXPECT_TRUE(daves.data(blurImageRole).toBool());
     EXPECT_FALSE(bobs.data(blurImageRole).toBool());
 

@@ -27,6 +27,7 @@
 #include "domain/gateway/ContentRating.h"
 #include "domain/gateway/RoomJoinRecords.h"
 #include "testkit/EnginePump.h"
+#include "tests/support/WorldIds.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/ChatlogView.h"
@@ -60,11 +61,6 @@ namespace {
 using brevont::domain::RoomId;
 using core::rooms::Session;
 using ui::chatlog::ChatlogView;
-
-constexpr int kLogLoungeTable = 5001;
-constexpr int kLogLoungeGroup = 2001;
-constexpr int kLogCarolUid = 1003;
-constexpr int kLogLoungebotUid = 1102;
 
 class ChatlogViewEndToEnd : public e2etest::EndToEndClient
 {
@@ -124,12 +120,12 @@ protected:
     // The Lounge's window once its first history page is on screen.
     ChatlogView* openLoungeLog()
     {
-        rooms_->joinRoom(RoomId::fromTableId(kLogLoungeTable), 1);
-        lounge_ = rooms_->findSession(RoomId::fromTableId(kLogLoungeTable));
+        rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+        lounge_ = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
         if (!lounge_)
             return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return lounge_->isFullyJoined(); }, kWaitMs));
-        auto* window = windows_->controllerForRoom(RoomId::fromTableId(kLogLoungeTable));
+        auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
         if (!window)
             return nullptr;
         auto* view = window->roomWidget()->findChild<ChatlogView*>();
@@ -224,8 +220,8 @@ TEST_F(ChatlogViewEndToEnd, TheLoungeHistoryShowsAsRowsAndAMentionRaisesTheButto
     ASSERT_TRUE(sim()
                     .control(QStringLiteral("say"),
                         QStringLiteral("%1 %2 hello <pmention type=\"0\" uid=\"1001\" text=\"alice\"/>")
-                            .arg(kLogLoungeGroup)
-                            .arg(kLogCarolUid))
+                            .arg(world::loungeGroup)
+                            .arg(world::carol))
                     .startsWith(QLatin1String("said")));
     auto* mention = view->findChild<ui::chatlog::NavigateToNextMentionButton*>();
     ASSERT_TRUE(mention);
@@ -369,7 +365,7 @@ TEST_F(ChatlogViewEndToEnd, CameraViewsAndANewPublisherShowTheirFeedTexts)
             QString(), SystemMessageButtonActionType::None, QVariant() },
         { "now live", 2, QStringLiteral("2001 live 1102"), QStringLiteral("loungebot is now live!"),
             QStringLiteral("View Webcam"), SystemMessageButtonActionType::ViewWebcam,
-            QVariant(kLogLoungebotUid) },
+            QVariant(world::loungebot) },
     };
     for (const FeedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -427,7 +423,7 @@ TEST_F(ChatlogViewEndToEnd, ARefusedEditAndDeleteShowTheirFailureOnTheRow)
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.word.toStdString());
         ASSERT_FALSE(
-            sim().control(r.word, QString::number(kLogLoungeGroup)).startsWith(QLatin1String("error:")));
+            sim().control(r.word, QString::number(world::loungeGroup)).startsWith(QLatin1String("error:")));
         r.ask();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
@@ -476,7 +472,7 @@ TEST_F(ChatlogViewEndToEnd, InvitationsFromBobReachAlice)
     auto invitation = received.at(0).at(0).value<brevont::domain::RoomInvitation>();
     EXPECT_EQ(invitation.inviterName, QStringLiteral("bob"));
     EXPECT_EQ(invitation.room.name, QStringLiteral("Lounge"));
-    EXPECT_EQ(invitation.room.id.groupId(), kLogLoungeGroup);
+    EXPECT_EQ(invitation.room.id.groupId(), world::loungeGroup);
     EXPECT_EQ(invitation.room.rating, int(brevont::domain::ContentRating::Adult));
 
     // The private one as the gateway reads it; naming it by its token is the room directory's part.

@@ -35,6 +35,7 @@
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/Shots.h"
+#include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
@@ -67,9 +68,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kListBob = 1002;
-constexpr int kListErin = 1005;
 
 // alice's stored choices: recents of the last seven days, contacts' sounds on.
 class ContactListE2eSettings : public shelltest::ShellSettings
@@ -267,7 +265,7 @@ TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)
     ASSERT_TRUE(waitForRows([&](const QStringList& r) { return r.mid(0, expected.size()) == expected; }))
         << rows().join(" | ").toStdString();
     EXPECT_TRUE(rows().contains(QStringLiteral("[Offline]")));
-    EXPECT_EQ(unread_->unreadMessageCount(kListBob), 150);
+    EXPECT_EQ(unread_->unreadMessageCount(world::bob), 150);
     QStringList played;
     for (const auto& sound : sounds_.played)
         played << QString::number(sound.sound);
@@ -474,7 +472,7 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
         if (request.type == Cli_WatchUID)
             watched << request.summary;
     }
-    EXPECT_EQ(watched, QStringList({ QStringLiteral("target %1").arg(kListErin) }));
+    EXPECT_EQ(watched, QStringList({ QStringLiteral("target %1").arg(world::erin) }));
 }
 
 TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDeletesTheConversation)
@@ -495,16 +493,16 @@ TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDelete
     QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return sim().recorder().requestCount(Cli_ImDeleteConversation) > 0; }, kWaitMs));
-    const QString erinConversation = QString::number((quint64(1001) << 32) | quint64(kListErin));
+    const QString erinConversation = QString::number((quint64(1001) << 32) | quint64(world::erin));
     QStringList deleted;
     for (const auto& request : sim().recorder().requests()) {
         if (request.type == Cli_ImDeleteConversation)
             deleted << request.summary;
     }
     EXPECT_EQ(deleted, QStringList({ QStringLiteral("im_id ") + erinConversation }));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !recents_->contains(kListErin); }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recents_->contains(world::erin); }, kWaitMs))
         << "the service's deletion drops the record";
-    EXPECT_TRUE(recents_->contains(kListBob));
+    EXPECT_TRUE(recents_->contains(world::bob));
     EXPECT_TRUE(waitForRows([](const QStringList& r) { return !r.contains(QStringLiteral("erin 5m")); }));
 
     // Joined from a room event, the Lounge gets its row; its menu follows the room.

@@ -9,6 +9,7 @@
 #include "core/session/MyUserInfo.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "domain/im/UnreadConversations.h"
+#include "tests/support/WorldIds.h"
 #include "ui/contact_list/ContactListGlobalSearch.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,6 @@
 #include <chrono>
 
 namespace {
-
-constexpr int kDirectoryErin = 1005;
 
 qint64 directorySteadyNowMs()
 {
@@ -93,7 +92,7 @@ TEST_F(ContactSearchEndToEnd, KeystrokesWithinASecondSendOneSearchOfTheFinalText
     EXPECT_EQ(sent.at(1).summary, QStringLiteral("\"eri\""));
     EXPECT_GE(sent.at(1).atMs - lastKeystroke, 950) << "a second after the last keystroke";
     EXPECT_LT(sent.at(1).atMs - lastKeystroke, 3000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return search.results().contains(kDirectoryErin); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return search.results().contains(world::erin); }, kWaitMs));
 
     // Clearing the text ends the search: typing again sends nothing.
     search.setSearchText(QString());

@@ -22,6 +22,7 @@
 #include "sim/core/World.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/NullSettingsRepository.h"
+#include "tests/support/WorldIds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kCoreBob = 1002;
-constexpr int kCoreCarol = 1003;
-constexpr int kCoreErin = 1005;
 
 class ContactsCoreUrls : public brevont::domain::UrlProcessor
 {
@@ -110,8 +107,8 @@ protected:
 TEST_F(ContactsCoreEndToEnd, ContactsCarryRoomCrownAndFlairFromTheService)
 {
     signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(kCoreBob); }, kWaitMs));
-    const auto bob = zuls_->findZul(kCoreBob);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(world::bob); }, kWaitMs));
+    const auto bob = zuls_->findZul(world::bob);
 
     EXPECT_TRUE(sim().control(QStringLiteral("room"), QStringLiteral("bob 5002")).startsWith("bob is in"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bob->roomName() == QStringLiteral("Music Corner"); }, kWaitMs));
@@ -141,10 +138,10 @@ TEST_F(ContactsCoreEndToEnd, PrivacyChecksAreMergedAndFollowTheUsersSetting)
             answers << QStringLiteral("%1:%2").arg(who, r->hasValue() ? (r->value() ? "yes" : "no") : "none");
         };
     };
-    auto* first = checker.canIm(kCoreErin);
-    EXPECT_EQ(checker.canIm(kCoreErin), first);
+    auto* first = checker.canIm(world::erin);
+    EXPECT_EQ(checker.canIm(world::erin), first);
     first->subscribe(&context, record("erin"));
-    checker.canIm(kCoreCarol)->subscribe(&context, record("carol"));
+    checker.canIm(world::carol)->subscribe(&context, record("carol"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, kWaitMs));
     answers.sort();
     EXPECT_EQ(answers, QStringList({ "carol:yes", "erin:no" }));
@@ -155,15 +152,17 @@ TEST_F(ContactsCoreEndToEnd, PrivacyChecksAreMergedAndFollowTheUsersSetting)
 TEST_F(ContactsCoreEndToEnd, SearchAndLookUpsAskTheWebServiceOncePerCall)
 {
     signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(kCoreBob); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(world::bob); }, kWaitMs));
     QSignalSpy finished(zuls_.get(), &core::managers::ZulManager::searchFinished);
     zuls_->search(QStringLiteral("er"));
     ASSERT_TRUE(finished.wait(kWaitMs));
-    ASSERT_TRUE(zuls_->findZul(kCoreErin));
-    EXPECT_TRUE(zuls_->findZul(kCoreErin)->isSearchResult());
+    ASSERT_TRUE(zuls_->findZul(world::erin));
+    EXPECT_TRUE(zuls_->findZul(world::erin)->isSearchResult());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !userInfoRequests().isEmpty(); }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return zuls_->findZul(kCoreErin)->profilePictureName() == std::optional<QString>("erin.png"); },
+        [&] {
+            return zuls_->findZul(world::erin)->profilePictureName() == std::optional<QString>("erin.png");
+        },
         kWaitMs));
 
     // A service account, an unknown user and a known one: one request, every reply completes.
@@ -182,7 +181,7 @@ TEST_F(ContactsCoreEndToEnd, SearchAndLookUpsAskTheWebServiceOncePerCall)
 
     // Colours come by their legend code.
     std::optional<QColor> colour;
-    users_->query({ kCoreCarol })[0]->subscribe(
+    users_->query({ world::carol })[0]->subscribe(
         &context, [&](duzi::base::Reply<brevont::domain::UserGeneralInfo>* r) {
             colour = r->hasValue() ? r->value().color : QColor();
         });
@@ -240,7 +239,7 @@ TEST_F(ContactsCoreEndToEnd, ContactControlWordsCheckTheirArguments)
 TEST_F(ContactsCoreEndToEnd, AFailedLookUpCompletesAndTheNextOneAsksAgain)
 {
     signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(kCoreBob); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(world::bob); }, kWaitMs));
     EXPECT_FALSE(sim()
                      .control(QStringLiteral("rest-fail"), QStringLiteral("getMultiUserInfoByUids 1"))
                      .startsWith("error:"));
@@ -265,8 +264,8 @@ TEST_F(ContactsCoreEndToEnd, AnUnansweredPrivacyCheckEndsWithTheSession)
     EXPECT_EQ(sim().control(QStringLiteral("privacy-hold"), QStringLiteral("on")),
         QStringLiteral("privacy checks wait"));
     signInAsAlice();
-    auto* pending = checker.canIm(kCoreErin);
-    EXPECT_EQ(checker.canIm(kCoreErin), pending);
+    auto* pending = checker.canIm(world::erin);
+    EXPECT_EQ(checker.canIm(world::erin), pending);
     std::optional<bool> withValue;
     QObject context;
     pending->subscribe(&context, [&](duzi::base::Reply<bool>* r) { withValue = r->hasValue(); });
@@ -281,8 +280,9 @@ TEST_F(ContactsCoreEndToEnd, AnUnansweredPrivacyCheckEndsWithTheSession)
     sim().control(QStringLiteral("privacy-hold"), QStringLiteral("off"));
     signInAsAlice();
     std::optional<bool> allowed;
-    checker.canIm(kCoreErin)->subscribe(
-        &context, [&](duzi::base::Reply<bool>* r) { allowed = r->hasValue() && r->value(); });
+    checker.canIm(world::erin)->subscribe(&context, [&](duzi::base::Reply<bool>* r) {
+        allowed = r->hasValue() && r->value();
+    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return allowed.has_value(); }, kWaitMs));
     EXPECT_TRUE(*allowed);
     EXPECT_EQ(sim().recorder().requestCount(118), 2);
@@ -291,7 +291,7 @@ TEST_F(ContactsCoreEndToEnd, AnUnansweredPrivacyCheckEndsWithTheSession)
 TEST_F(ContactsCoreEndToEnd, ASearchAndANicknameLookUpEachTakeTheirOwnAnswer)
 {
     signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(kCoreBob); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(world::bob); }, kWaitMs));
     QSignalSpy finished(zuls_.get(), &core::managers::ZulManager::searchFinished);
     std::optional<int> found;
     QObject context;
@@ -300,9 +300,9 @@ TEST_F(ContactsCoreEndToEnd, ASearchAndANicknameLookUpEachTakeTheirOwnAnswer)
         found = r->hasValue() ? r->value() : -1;
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return found.has_value() && finished.count() == 1; }, kWaitMs));
-    EXPECT_EQ(*found, kCoreErin);
+    EXPECT_EQ(*found, world::erin);
     EXPECT_TRUE(zuls_->findZul(1004)->isSearchResult()) << "dave matched the contact search";
-    EXPECT_FALSE(zuls_->findZul(kCoreErin)) << "erin was only looked up";
+    EXPECT_FALSE(zuls_->findZul(world::erin)) << "erin was only looked up";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
 #include "data/gateway/BvlibGateway.h"
+#include "tests/support/WorldIds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kContactsBob = 1002;
-constexpr int kContactsCarol = 1003;
 
 class ContactsEndToEnd : public e2etest::EndToEndClient
 {
@@ -57,10 +55,10 @@ TEST_F(ContactsEndToEnd, ContactsArriveWithPresenceAndAStatusChangeIsAnnouncedOn
         },
         kWaitMs));
     EXPECT_EQ(added.count(), 1);
-    ASSERT_TRUE(zuls_->findZul(kContactsBob));
-    EXPECT_TRUE(zuls_->findZul(kContactsBob)->isBuddy());
-    EXPECT_EQ(zuls_->findZul(kContactsBob)->nickname(), QStringLiteral("bob"));
-    EXPECT_EQ(zuls_->findZul(kContactsBob)->status(), UserOnlineStatus::Offline);
+    ASSERT_TRUE(zuls_->findZul(world::bob));
+    EXPECT_TRUE(zuls_->findZul(world::bob)->isBuddy());
+    EXPECT_EQ(zuls_->findZul(world::bob)->nickname(), QStringLiteral("bob"));
+    EXPECT_EQ(zuls_->findZul(world::bob)->status(), UserOnlineStatus::Offline);
 
     QSignalSpy status(zuls_.get(), &core::managers::ZulManager::buddyStatusChanged);
     EXPECT_EQ(
@@ -78,11 +76,11 @@ TEST_F(ContactsEndToEnd, ContactsArriveWithPresenceAndAStatusChangeIsAnnouncedOn
                     .arg(int(call.at(1).value<UserOnlineStatus>()))
                     .arg(int(call.at(2).value<UserOnlineStatus>()));
     ASSERT_EQ(status.count(), 2) << seen.join(' ').toStdString();
-    EXPECT_EQ(status.at(0).at(0).toInt(), kContactsBob);
+    EXPECT_EQ(status.at(0).at(0).toInt(), world::bob);
     EXPECT_EQ(status.at(0).at(1).value<UserOnlineStatus>(), UserOnlineStatus::Offline);
     EXPECT_EQ(status.at(0).at(2).value<UserOnlineStatus>(), UserOnlineStatus::Away);
-    EXPECT_EQ(status.at(1).at(0).toInt(), kContactsCarol);
-    EXPECT_EQ(zuls_->findZul(kContactsBob)->status(), UserOnlineStatus::Away);
+    EXPECT_EQ(status.at(1).at(0).toInt(), world::carol);
+    EXPECT_EQ(zuls_->findZul(world::bob)->status(), UserOnlineStatus::Away);
     EXPECT_TRUE(sim().control(QStringLiteral("status"), QStringLiteral("bob sleepy")).startsWith("error:"));
     sim().control(QStringLiteral("status"), QStringLiteral("bob auto"));
     sim().control(QStringLiteral("status"), QStringLiteral("carol auto"));
@@ -98,16 +96,16 @@ TEST_F(ContactsEndToEnd, BlockingAndUnblockingAreConfirmedByTheService)
     ASSERT_TRUE(QTest::qWaitFor([&] { return blocked.isBlocked(1004); }, kWaitMs));
     blockedSpy.clear();
 
-    blocked.block(kContactsCarol, QStringLiteral("carol"));
-    EXPECT_FALSE(blocked.isBlocked(kContactsCarol));
+    blocked.block(world::carol, QStringLiteral("carol"));
+    EXPECT_FALSE(blocked.isBlocked(world::carol));
     ASSERT_TRUE(blockedSpy.wait(kWaitMs));
-    EXPECT_EQ(blockedSpy.at(0).at(0).toInt(), kContactsCarol);
-    EXPECT_EQ(blocked.users().at(kContactsCarol), QStringLiteral("carol"));
+    EXPECT_EQ(blockedSpy.at(0).at(0).toInt(), world::carol);
+    EXPECT_EQ(blocked.users().at(world::carol), QStringLiteral("carol"));
 
-    blocked.unblock(kContactsCarol);
+    blocked.unblock(world::carol);
     ASSERT_TRUE(unblockedSpy.wait(kWaitMs));
-    EXPECT_EQ(unblockedSpy.at(0).at(0).toInt(), kContactsCarol);
-    EXPECT_FALSE(blocked.isBlocked(kContactsCarol));
+    EXPECT_EQ(unblockedSpy.at(0).at(0).toInt(), world::carol);
+    EXPECT_FALSE(blocked.isBlocked(world::carol));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "data/gateway/BvlibGateway.h"
 
 #include "ClientRequests.pb.h"
+#include "tests/support/WorldIds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kLiveBob = 1002;
 
 class LiveFolloweesEndToEnd : public e2etest::EndToEndClient
 {
@@ -63,10 +62,10 @@ TEST_F(LiveFolloweesEndToEnd, FolloweesFlagsSwitchesAndWentLive)
     signInAsAlice();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return live_->followees().size() == 3 && switches.count() > 0; }, kWaitMs));
-    EXPECT_TRUE(live_->isFolloweeNotificationEnabled(kLiveBob));
+    EXPECT_TRUE(live_->isFolloweeNotificationEnabled(world::bob));
     EXPECT_FALSE(live_->receiveNotificationsSwitch());
 
-    live_->setFolloweeNotification(kLiveBob, false);
+    live_->setFolloweeNotification(world::bob, false);
     live_->setReceiveNotificationsSwitch(true);
     live_->setReceiveNotificationsSwitch(true);
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_UpdateMasterLiveNotificationsSwitch, kWaitMs));
@@ -77,14 +76,14 @@ TEST_F(LiveFolloweesEndToEnd, FolloweesFlagsSwitchesAndWentLive)
     gateway_->getLiveNotifications();
     ASSERT_TRUE(state.wait(kWaitMs));
     EXPECT_TRUE(state.at(0).at(1).toBool());
-    EXPECT_FALSE(live_->isFolloweeNotificationEnabled(kLiveBob));
+    EXPECT_FALSE(live_->isFolloweeNotificationEnabled(world::bob));
     EXPECT_TRUE(live_->receiveNotificationsSwitch());
     EXPECT_EQ(liveSummaries(Cli_UpdateMasterLiveNotificationsSwitch), QStringLiteral("send 0 receive 1"));
 
     QSignalSpy wentLive(live_.get(), &core::live::Manager::followingUserWentLive);
     EXPECT_FALSE(sim().control(QStringLiteral("live"), QStringLiteral("bob 5002")).startsWith("error:"));
     ASSERT_TRUE(wentLive.wait(kWaitMs));
-    EXPECT_EQ(wentLive.at(0).at(0).toInt(), kLiveBob);
+    EXPECT_EQ(wentLive.at(0).at(0).toInt(), world::bob);
     EXPECT_EQ(wentLive.at(0).at(1).toString(), QStringLiteral("bob"));
     EXPECT_EQ(wentLive.at(0).at(2).value<core::rooms::Id>().tableId(), 5002);
     EXPECT_EQ(wentLive.at(0).at(3).toString(), QStringLiteral("Music Corner"));

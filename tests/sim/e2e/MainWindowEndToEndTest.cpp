@@ -28,6 +28,7 @@
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/Shots.h"
 #include "tests/support/UrlOpenRecorder.h"
+#include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
@@ -47,8 +48,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kMainLoungeTable = 5001;
 
 class MainWindowEndToEnd : public e2etest::EndToEndClient
 {
@@ -150,7 +149,7 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
     EXPECT_EQ(states_->currentState(), MainViewState::Home);
 
     // A room from an application event: the join goes to the service and the room is the view.
-    const auto lounge = brevont::domain::RoomId::fromTableId(kMainLoungeTable);
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
     core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));

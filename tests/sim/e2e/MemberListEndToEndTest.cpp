@@ -12,6 +12,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "ui/rooms/member_list/RoomMemberListModel.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
@@ -30,11 +31,6 @@ namespace {
 using brevont::domain::RoomId;
 using ui::rooms::member_list::ModelTitleType;
 using ui::rooms::member_list::RoomMemberListModel;
-
-constexpr int kPaneBobUid = 1002;
-constexpr int kPaneLoungebotUid = 1102;
-constexpr int kPaneLoungeTable = 5001;
-constexpr int kPaneLoungeGroup = 2001;
 
 class MemberListEndToEnd : public e2etest::EndToEndClient
 {
@@ -92,38 +88,38 @@ TEST_F(MemberListEndToEnd, QueuePresentationAndRestrictionReachTheMemberPane)
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
     CliGroupJoinByTableID bobJoins;
     bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(kPaneLoungeTable);
+    bobJoins.set_table_id(world::loungeTable);
     bob.send(bobJoins);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return sim().restrictMember(kPaneLoungeGroup, kPaneBobUid, true); }, kWaitMs));
+        QTest::qWaitFor([&] { return sim().restrictMember(world::loungeGroup, world::bob, true); }, kWaitMs));
 
-    rooms_->joinRoom(RoomId::fromTableId(kPaneLoungeTable), 1);
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
     const QSharedPointer<core::rooms::Session> lounge
-        = rooms_->findSession(RoomId::fromTableId(kPaneLoungeTable));
+        = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(lounge);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return lounge->isMemberListCompleted() && lounge->isFullyJoined(); }, kWaitMs));
-    ASSERT_TRUE(lounge->member(kPaneBobUid));
-    EXPECT_TRUE(lounge->member(kPaneBobUid)->isRestricted());
-    EXPECT_FALSE(lounge->member(kPaneLoungebotUid)->isRestricted());
+    ASSERT_TRUE(lounge->member(world::bob));
+    EXPECT_TRUE(lounge->member(world::bob)->isRestricted());
+    EXPECT_FALSE(lounge->member(world::loungebot)->isRestricted());
 
     ui::rooms::member_list::RoomMemberListWidgetController pane(lounge);
     RoomMemberListModel* model = pane.model();
     EXPECT_EQ(pane.widget()->count(), 7 + model->memberCount());
 
-    ASSERT_TRUE(sim().pushMicRequest(kPaneLoungeGroup, kPaneBobUid, true));
+    ASSERT_TRUE(sim().pushMicRequest(world::loungeGroup, world::bob, true));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return section(model, ModelTitleType::MicQueue) == QVector<int> { kPaneBobUid }; }, kWaitMs));
+        [&] { return section(model, ModelTitleType::MicQueue) == QVector<int> { world::bob }; }, kWaitMs));
     const QModelIndex queueTitle = model->index(4, 0);
     const QModelIndex bobRow = model->index(0, 0, queueTitle);
     EXPECT_EQ(bobRow.data(RoomMemberListModel::MicQueuePositionRole).toInt(), 1);
 
-    ASSERT_TRUE(sim().setFeaturedMode(kPaneLoungeGroup, 1, kPaneLoungebotUid));
+    ASSERT_TRUE(sim().setFeaturedMode(world::loungeGroup, 1, world::loungebot));
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isPresentationMode(); }, kWaitMs));
     const QVector<int> speakers = section(model, ModelTitleType::Speakers);
-    EXPECT_TRUE(speakers.contains(kPaneLoungebotUid));
+    EXPECT_TRUE(speakers.contains(world::loungebot));
     EXPECT_TRUE(speakers.contains(1001));
-    EXPECT_EQ(section(model, ModelTitleType::MicQueue), QVector<int> { kPaneBobUid });
+    EXPECT_EQ(section(model, ModelTitleType::MicQueue), QVector<int> { world::bob });
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return ui::rooms::member_list::micQueueTitleStateOf(
@@ -133,9 +129,9 @@ TEST_F(MemberListEndToEnd, QueuePresentationAndRestrictionReachTheMemberPane)
         },
         kWaitMs));
 
-    ASSERT_TRUE(sim().restrictMember(kPaneLoungeGroup, kPaneBobUid, false));
+    ASSERT_TRUE(sim().restrictMember(world::loungeGroup, world::bob, false));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return section(model, ModelTitleType::Speakers).contains(kPaneBobUid); }, kWaitMs));
+        [&] { return section(model, ModelTitleType::Speakers).contains(world::bob); }, kWaitMs));
     EXPECT_TRUE(section(model, ModelTitleType::MicQueue).isEmpty());
 
     // The list mirrors the model all along.
@@ -145,10 +141,10 @@ TEST_F(MemberListEndToEnd, QueuePresentationAndRestrictionReachTheMemberPane)
 
 TEST_F(MemberListEndToEnd, ABigRoomFillsThePaneWithAScreenfulOfRows)
 {
-    ASSERT_TRUE(sim().setRoomCrowd(kPaneLoungeGroup, 3000));
-    rooms_->joinRoom(RoomId::fromTableId(kPaneLoungeTable), 1);
+    ASSERT_TRUE(sim().setRoomCrowd(world::loungeGroup, 3000));
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
     const QSharedPointer<core::rooms::Session> lounge
-        = rooms_->findSession(RoomId::fromTableId(kPaneLoungeTable));
+        = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(lounge);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isMemberListCompleted(); }, kWaitMs));
     ASSERT_GE(lounge->members().size(), 3000);

@@ -13,6 +13,7 @@
 #include "diduda/IconedButton.h"
 #include "sim/core/World.h"
 #include "testkit/EnginePump.h"
+#include "tests/support/WorldIds.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/room/edit/EmojiStickerPopupController.h"
 #include "ui/room/edit/MentionEditorController.h"
@@ -33,13 +34,6 @@ namespace {
 using brevont::domain::RoomId;
 using core::rooms::Session;
 using ui::rooms::RoomEditMessageWidgetController;
-
-constexpr int kEditLoungeTable = 5001;
-constexpr int kEditLoungeGroup = 2001;
-constexpr int kEditMusicTable = 5002;
-constexpr int kEditMusicGroup = 2002;
-constexpr int kEditAliceUid = 1001;
-constexpr int kEditLoungebotUid = 1102;
 
 class RoomEditBoxEndToEnd : public e2etest::EndToEndClient
 {
@@ -142,13 +136,13 @@ protected:
 
 TEST_F(RoomEditBoxEndToEnd, TextWhispersAndStickersReachTheService)
 {
-    ASSERT_TRUE(joinWithBox(kEditLoungeTable));
+    ASSERT_TRUE(joinWithBox(world::loungeTable));
     typeAndReturn(QStringLiteral("hello lounge"));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return linesOf(kEditLoungeGroup, kEditAliceUid).size() == 1; }, kWaitMs));
-    EXPECT_EQ(linesOf(kEditLoungeGroup, kEditAliceUid).last(), QStringLiteral("hello lounge"));
+        QTest::qWaitFor([&] { return linesOf(world::loungeGroup, world::alice).size() == 1; }, kWaitMs));
+    EXPECT_EQ(linesOf(world::loungeGroup, world::alice).last(), QStringLiteral("hello lounge"));
 
-    controller_->startWhisperTo(kEditLoungebotUid, QStringLiteral("loungebot"));
+    controller_->startWhisperTo(world::loungebot, QStringLiteral("loungebot"));
     typeAndReturn(QStringLiteral("psst"));
     controller_->startWhisperTo(-99, QStringLiteral("All Admins"));
     typeAndReturn(QStringLiteral("to the admins"));
@@ -158,14 +152,14 @@ TEST_F(RoomEditBoxEndToEnd, TextWhispersAndStickersReachTheService)
 
     emit controller_->pickerController()->sendingSticker(QStringLiteral("pack"), QStringLiteral("wave"));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return linesOf(kEditLoungeGroup, kEditAliceUid).size() == 2; }, kWaitMs));
-    EXPECT_TRUE(linesOf(kEditLoungeGroup, kEditAliceUid).last().contains(QStringLiteral("name=\"wave\"")));
+        QTest::qWaitFor([&] { return linesOf(world::loungeGroup, world::alice).size() == 2; }, kWaitMs));
+    EXPECT_TRUE(linesOf(world::loungeGroup, world::alice).last().contains(QStringLiteral("name=\"wave\"")));
     EXPECT_EQ(recorded("CliGroupMessage"), 2);
 }
 
 TEST_F(RoomEditBoxEndToEnd, AWhisperWithoutAddresseeNeverReachesTheRoom)
 {
-    ASSERT_TRUE(joinWithBox(kEditLoungeTable));
+    ASSERT_TRUE(joinWithBox(world::loungeTable));
     QTest::keyClick(field(), '/');
     typeAndReturn(QStringLiteral("only for one"));
     QTest::qWait(300);
@@ -175,7 +169,7 @@ TEST_F(RoomEditBoxEndToEnd, AWhisperWithoutAddresseeNeverReachesTheRoom)
 
 TEST_F(RoomEditBoxEndToEnd, AChosenMentionGoesOutAsMentionAndTypedMarkupDoesNot)
 {
-    ASSERT_TRUE(joinWithBox(kEditLoungeTable));
+    ASSERT_TRUE(joinWithBox(world::loungeTable));
     field()->setFocus();
     QTest::keyClicks(field(), QStringLiteral("hi @lounge"));
     ui::MentionSuggestionListController* list = controller_->mentionEditor()->suggestionListController();
@@ -184,35 +178,35 @@ TEST_F(RoomEditBoxEndToEnd, AChosenMentionGoesOutAsMentionAndTypedMarkupDoesNot)
     EXPECT_EQ(box_->text(), QStringLiteral("hi @loungebot "));
     QTest::keyClick(field(), Qt::Key_Return); // sends
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return linesOf(kEditLoungeGroup, kEditAliceUid).size() == 1; }, kWaitMs));
-    const QString sent = linesOf(kEditLoungeGroup, kEditAliceUid).last();
+        QTest::qWaitFor([&] { return linesOf(world::loungeGroup, world::alice).size() == 1; }, kWaitMs));
+    const QString sent = linesOf(world::loungeGroup, world::alice).last();
     EXPECT_TRUE(sent.contains(QStringLiteral("<pmention")) && sent.contains(QStringLiteral("uid=\"1102\"")))
         << sent.toStdString();
 
     typeAndReturn(QStringLiteral("<pmention type=\"all\" text=\"all\"/> look"));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return linesOf(kEditLoungeGroup, kEditAliceUid).size() == 2; }, kWaitMs));
-    EXPECT_FALSE(linesOf(kEditLoungeGroup, kEditAliceUid).last().contains(QStringLiteral("<pmention")))
-        << linesOf(kEditLoungeGroup, kEditAliceUid).last().toStdString();
+        QTest::qWaitFor([&] { return linesOf(world::loungeGroup, world::alice).size() == 2; }, kWaitMs));
+    EXPECT_FALSE(linesOf(world::loungeGroup, world::alice).last().contains(QStringLiteral("<pmention")))
+        << linesOf(world::loungeGroup, world::alice).last().toStdString();
 }
 
 TEST_F(RoomEditBoxEndToEnd, ARestrictedMemberCannotWriteWhileTheRoomRestrictsText)
 {
-    const QSharedPointer<Session> music = joinWithBox(kEditMusicTable);
+    const QSharedPointer<Session> music = joinWithBox(world::musicCornerTable);
     ASSERT_TRUE(music);
     auto* gift = box_->findChild<diduda::IconedButton*>(QStringLiteral("RoomEditSendGiftButton"));
-    ASSERT_TRUE(sim().restrictMember(kEditMusicGroup, kEditAliceUid, true));
-    ASSERT_TRUE(sim().setTextRestriction(kEditMusicGroup, true));
+    ASSERT_TRUE(sim().restrictMember(world::musicCornerGroup, world::alice, true));
+    ASSERT_TRUE(sim().setTextRestriction(world::musicCornerGroup, true));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !field()->isEnabled(); }, kWaitMs));
     EXPECT_TRUE(gift->isEnabled());
-    ASSERT_TRUE(sim().setTextRestriction(kEditMusicGroup, false));
+    ASSERT_TRUE(sim().setTextRestriction(world::musicCornerGroup, false));
     EXPECT_TRUE(QTest::qWaitFor([&] { return field()->isEnabled(); }, kWaitMs));
 }
 
 TEST_F(RoomEditBoxEndToEnd, AnInvisibleJoinIsViewOnly)
 {
     manager_->setJoinAsInvisible(true);
-    ASSERT_TRUE(joinWithBox(kEditMusicTable));
+    ASSERT_TRUE(joinWithBox(world::musicCornerTable));
     EXPECT_FALSE(box_->isEnabled());
     EXPECT_EQ(box_->text(), QStringLiteral("You are invisible - view only mode"));
 }

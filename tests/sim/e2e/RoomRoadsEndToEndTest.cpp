@@ -24,6 +24,7 @@
 #include "diduda/FlatButton.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "testkit/EnginePump.h"
+#include "tests/support/WorldIds.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/room/invite/InviteList.h"
 #include "ui/room/invite/RoomInviteWidget.h"
@@ -53,12 +54,6 @@ namespace {
 
 using brevont::domain::RoomId;
 using core::rooms::Session;
-
-constexpr int kRoadAlice = 1001;
-constexpr int kRoadBob = 1002;
-constexpr int kRoadCarol = 1003;
-constexpr int kRoadLoungeTable = 5001;
-constexpr int kRoadLoungeGroup = 2001;
 
 // Sliders kept as a list: title and text by id.
 class RoadSliders : public ui::sliders::Manager
@@ -126,7 +121,7 @@ protected:
             return;
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kRoadLoungeTable);
+        join.set_table_id(world::loungeTable);
         client.send(join);
         ASSERT_FALSE(client.until(Svr_GroupStaticMessage).empty());
     }
@@ -161,43 +156,43 @@ TEST_F(RoomRoadsEndToEnd, AliceJoinsFromCarolsMentionAndFollowsHerChatTalkQueueA
     QSharedPointer<Session> lounge;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            lounge = rooms_->findSession(RoomId::fromTableId(kRoadLoungeTable));
+            lounge = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
             return lounge && lounge->isFullyJoined() && lounge->isMemberListCompleted();
         },
         kWaitMs));
-    ASSERT_TRUE(windows_->controllerForRoom(RoomId::fromTableId(kRoadLoungeTable)));
-    EXPECT_TRUE(lounge->member(kRoadCarol)) << "alice sees carol in the room";
+    ASSERT_TRUE(windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable)));
+    EXPECT_TRUE(lounge->member(world::carol)) << "alice sees carol in the room";
 
-    ASSERT_TRUE(sim().say(kRoadLoungeGroup, kRoadCarol, QStringLiteral("welcome, alice")));
-    sim().setTalker(kRoadLoungeGroup, kRoadCarol, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kRoadCarol); }, kWaitMs))
+    ASSERT_TRUE(sim().say(world::loungeGroup, world::carol, QStringLiteral("welcome, alice")));
+    sim().setTalker(world::loungeGroup, world::carol, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::carol); }, kWaitMs))
         << "carol talks";
-    sim().setTalker(kRoadLoungeGroup, kRoadCarol, false);
+    sim().setTalker(world::loungeGroup, world::carol, false);
 
     CliGroupVoiceMikeRequest ask;
     ask.set_type(Cli_GroupVoiceMikeRequest);
-    ask.set_group_id(kRoadLoungeGroup);
+    ask.set_group_id(world::loungeGroup);
     carol.send(ask);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kRoadCarol); }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(world::carol); }, kWaitMs))
         << "carol queues";
 
     CliGroupRemove leave;
     leave.set_type(Cli_GroupRemove);
-    leave.set_group_id(kRoadLoungeGroup);
+    leave.set_group_id(world::loungeGroup);
     carol.send(leave);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kRoadCarol); }, kWaitMs)) << "carol leaves";
-    EXPECT_FALSE(lounge->waitingList()->contains(kRoadCarol));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::carol); }, kWaitMs)) << "carol leaves";
+    EXPECT_FALSE(lounge->waitingList()->contains(world::carol));
     (void)takeViolations();
 }
 
 TEST_F(RoomRoadsEndToEnd, AliceReordersAndClearsTheQueueSilencesNewcomersAndNamesAPresenter)
 {
     signInAsAlice();
-    rooms_->joinRoom(RoomId::fromTableId(kRoadLoungeTable), 1);
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
     QSharedPointer<Session> lounge;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            lounge = rooms_->findSession(RoomId::fromTableId(kRoadLoungeTable));
+            lounge = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
             return lounge && lounge->isFullyJoined() && lounge->isMemberListCompleted();
         },
         kWaitMs));
@@ -208,18 +203,19 @@ TEST_F(RoomRoadsEndToEnd, AliceReordersAndClearsTheQueueSilencesNewcomersAndName
     secondUser(carol, "carol", "carol-sings", true);
     CliGroupVoiceMikeRequest ask;
     ask.set_type(Cli_GroupVoiceMikeRequest);
-    ask.set_group_id(kRoadLoungeGroup);
+    ask.set_group_id(world::loungeGroup);
     bob.send(ask);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kRoadBob); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(world::bob); }, kWaitMs));
     carol.send(ask);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kRoadCarol); }, kWaitMs));
-    EXPECT_LT(lounge->waitingList()->position(kRoadBob), lounge->waitingList()->position(kRoadCarol));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(world::carol); }, kWaitMs));
+    EXPECT_LT(lounge->waitingList()->position(world::bob), lounge->waitingList()->position(world::carol));
 
     ui::rooms::RoomInteractor interactor(lounge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    interactor.moveToTopOfMicQueue(kRoadCarol);
+    interactor.moveToTopOfMicQueue(world::carol);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return lounge->waitingList()->position(kRoadCarol) < lounge->waitingList()->position(kRoadBob);
+            return lounge->waitingList()->position(world::carol)
+                < lounge->waitingList()->position(world::bob);
         },
         kWaitMs))
         << "carol first after the move";
@@ -230,14 +226,14 @@ TEST_F(RoomRoadsEndToEnd, AliceReordersAndClearsTheQueueSilencesNewcomersAndName
     lounge->adminConsole()->restrictAllSpeakers();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return lounge->member(kRoadBob)->isRestricted() && lounge->member(kRoadCarol)->isRestricted();
+            return lounge->member(world::bob)->isRestricted() && lounge->member(world::carol)->isRestricted();
         },
         kWaitMs));
-    EXPECT_FALSE(lounge->member(kRoadAlice)->isRestricted()) << "the admin keeps the microphone";
+    EXPECT_FALSE(lounge->member(world::alice)->isRestricted()) << "the admin keeps the microphone";
 
-    interactor.setPresenter(kRoadCarol);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->presenterId() == kRoadCarol; }, kWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kRoadCarol)->isRestricted(); }, kWaitMs))
+    interactor.setPresenter(world::carol);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->presenterId() == world::carol; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::carol)->isRestricted(); }, kWaitMs))
         << "the presenter gets the microphone half a second later";
 }
 
@@ -254,11 +250,11 @@ TEST_F(RoomRoadsEndToEnd, AliceInvitesBobFromTheInviteWindow)
     signInAsAlice();
     sim::testing::RelayTestClient bob;
     secondUser(bob, "bob", "builder7", false);
-    rooms_->joinRoom(RoomId::fromTableId(kRoadLoungeTable), 1);
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
     QSharedPointer<Session> lounge;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            lounge = rooms_->findSession(RoomId::fromTableId(kRoadLoungeTable));
+            lounge = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
             return lounge && lounge->isFullyJoined() && lounge->isMemberListCompleted();
         },
         kWaitMs));
@@ -269,18 +265,18 @@ TEST_F(RoomRoadsEndToEnd, AliceInvitesBobFromTheInviteWindow)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             controller.show();
-            return controller.window()->userIds().contains(kRoadBob);
+            return controller.window()->userIds().contains(world::bob);
         },
         kWaitMs))
         << "bob is online and not in the Lounge";
     ui::rooms::RoomInviteWidget* window = controller.window();
     for (auto* row : window->findChildren<ui::rooms::itr::Item*>()) {
-        if (row->userId() == kRoadBob) {
+        if (row->userId() == world::bob) {
             QTest::mousePress(row, Qt::LeftButton);
             QTest::mouseRelease(row, Qt::LeftButton);
         }
     }
-    ASSERT_EQ(window->selectedUserIds(), QVector<int> { kRoadBob });
+    ASSERT_EQ(window->selectedUserIds(), QVector<int> { world::bob });
     diduda::FlatButton* invite = nullptr;
     for (auto* button : window->findChildren<diduda::FlatButton*>()) {
         if (button->text() == QLatin1String("Invite"))
@@ -292,8 +288,8 @@ TEST_F(RoomRoadsEndToEnd, AliceInvitesBobFromTheInviteWindow)
     ASSERT_FALSE(asked.empty());
     SvrGroupAskToJoin ask;
     ASSERT_TRUE(ask.ParseFromString(asked.back().payload));
-    EXPECT_EQ(ask.inviter_uid(), kRoadAlice);
-    EXPECT_EQ(ask.group_id(), kRoadLoungeGroup);
+    EXPECT_EQ(ask.inviter_uid(), world::alice);
+    EXPECT_EQ(ask.group_id(), world::loungeGroup);
     EXPECT_EQ(invites->remainingInvites(), 2) << "the service's window of three, one used";
 }
 

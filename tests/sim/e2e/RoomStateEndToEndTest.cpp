@@ -18,6 +18,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/WorldIds.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "support/LogCapture.h"
@@ -34,15 +35,6 @@ namespace {
 
 using brevont::domain::RoomId;
 using core::rooms::Session;
-
-constexpr int kStateAliceUid = 1001;
-constexpr int kStateCarolUid = 1003;
-constexpr int kStateEchobotUid = 1101;
-constexpr int kStateLoungeTable = 5001;
-constexpr int kStateLoungeGroup = 2001;
-constexpr int kStateMusicTable = 5002;
-constexpr int kStateMusicGroup = 2002;
-constexpr int kAlicesPlaceTable = 5003;
 
 class RoomStateEndToEnd : public e2etest::EndToEndClient
 {
@@ -105,8 +97,8 @@ TEST_F(RoomStateEndToEnd, DaveGetsIntoAlicesPlaceWithTheRightPassword)
 {
     testsupport::LogCapture capture;
     signInAndLoad(QStringLiteral("dave"), QStringLiteral("dave1234"));
-    manager_->joinRoom(RoomId::fromTableId(kAlicesPlaceTable), 1);
-    const QSharedPointer<Session> place = manager_->findSession(RoomId::fromTableId(kAlicesPlaceTable));
+    manager_->joinRoom(RoomId::fromTableId(world::alicesPlaceTable), 1);
+    const QSharedPointer<Session> place = manager_->findSession(RoomId::fromTableId(world::alicesPlaceTable));
     ASSERT_TRUE(place);
     QSignalSpy asked(place.data(), &Session::passwordVerificationRequested);
     QSignalSpy failed(place.data(), &Session::passwordVerificationFailed);
@@ -152,7 +144,7 @@ TEST_F(RoomStateEndToEnd, TheServiceRemovesAliceFromTheLounge)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        const QSharedPointer<Session> lounge = joinAndWait(kStateLoungeTable);
+        const QSharedPointer<Session> lounge = joinAndWait(world::loungeTable);
         ASSERT_TRUE(lounge && lounge->isFullyJoined());
         QStringList reported;
         QObject::connect(lounge.data(), &Session::youWereBounced,
@@ -162,7 +154,7 @@ TEST_F(RoomStateEndToEnd, TheServiceRemovesAliceFromTheLounge)
         QObject::connect(lounge.data(), &Session::youWereKickedWithMessage,
             [&](const QString& message) { reported << QStringLiteral("kicked:%1").arg(message); });
         QSignalSpy shut(lounge.data(), &Session::shutdowned);
-        ASSERT_TRUE(sim().removeFromRoom(kStateLoungeGroup, kStateAliceUid, QString::fromLatin1(c.action),
+        ASSERT_TRUE(sim().removeFromRoom(world::loungeGroup, world::alice, QString::fromLatin1(c.action),
             QStringLiteral("carol"), QString::fromLatin1(c.message)));
         ASSERT_TRUE(shut.wait(kWaitMs));
         EXPECT_EQ(reported, QStringList { QString::fromLatin1(c.reported) });
@@ -179,7 +171,7 @@ TEST_F(RoomStateEndToEnd, TheServiceRemovesAliceFromTheLounge)
 TEST_F(RoomStateEndToEnd, AdminMuteAndTalkingWhileMutedReachThePolicies)
 {
     signInAndLoad(QStringLiteral("alice"), QStringLiteral("secret"));
-    const QSharedPointer<Session> lounge = joinAndWait(kStateLoungeTable);
+    const QSharedPointer<Session> lounge = joinAndWait(world::loungeTable);
     ASSERT_TRUE(lounge && lounge->isFullyJoined());
     core::rooms::MutedByAdminNotificationPolicy mutedByAdmin(lounge);
     core::rooms::TalkingWhileMutedPolicy talkingWhileMuted(lounge, [] { return true; });
@@ -189,16 +181,16 @@ TEST_F(RoomStateEndToEnd, AdminMuteAndTalkingWhileMutedReachThePolicies)
 
     // The microphone is closed; the engine hears her anyway.
     lounge->setVoiceDetectionWhileMuted(true);
-    ASSERT_EQ(sim().talkWhileMuted(kStateLoungeGroup, kStateAliceUid), 1);
+    ASSERT_EQ(sim().talkWhileMuted(world::loungeGroup, world::alice), 1);
     ASSERT_TRUE(reminder.wait(kWaitMs));
 
     lounge->setVoiceActivationMode(true);
     ASSERT_TRUE(lounge->isVoiceActivationModeOn());
-    ASSERT_TRUE(sim().adminMute(kStateLoungeGroup, kStateAliceUid, QStringLiteral("carol")));
+    ASSERT_TRUE(sim().adminMute(world::loungeGroup, world::alice, QStringLiteral("carol")));
     ASSERT_TRUE(adminNotice.wait(kWaitMs));
     EXPECT_FALSE(lounge->isVoiceActivationModeOn());
     // After the admin's mute the reminder stays away.
-    sim().talkWhileMuted(kStateLoungeGroup, kStateAliceUid);
+    sim().talkWhileMuted(world::loungeGroup, world::alice);
     QTest::qWait(300);
     EXPECT_EQ(reminder.count(), 1);
 }
@@ -206,35 +198,35 @@ TEST_F(RoomStateEndToEnd, AdminMuteAndTalkingWhileMutedReachThePolicies)
 TEST_F(RoomStateEndToEnd, RoomAdminChangesReachTheSession)
 {
     signInAndLoad(QStringLiteral("alice"), QStringLiteral("secret"));
-    const QSharedPointer<Session> lounge = joinAndWait(kStateLoungeTable);
+    const QSharedPointer<Session> lounge = joinAndWait(world::loungeTable);
     ASSERT_TRUE(lounge && lounge->isFullyJoined());
 
     QSignalSpy presenter(lounge.data(), &Session::presenterChanged);
-    ASSERT_TRUE(sim().setFeaturedMode(kStateLoungeGroup, 1, kStateCarolUid));
+    ASSERT_TRUE(sim().setFeaturedMode(world::loungeGroup, 1, world::carol));
     ASSERT_TRUE(presenter.wait(kWaitMs));
     EXPECT_TRUE(lounge->isPresentationMode());
-    EXPECT_EQ(lounge->presenterId(), kStateCarolUid);
+    EXPECT_EQ(lounge->presenterId(), world::carol);
     EXPECT_EQ(lounge->presenterName(), QStringLiteral("carol"));
 
-    ASSERT_TRUE(sim().restrictMember(kStateLoungeGroup, kStateAliceUid, true));
+    ASSERT_TRUE(sim().restrictMember(world::loungeGroup, world::alice, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->ownMember()->isRestricted(); }, kWaitMs));
     EXPECT_FALSE(lounge->startTalking());
-    ASSERT_TRUE(sim().restrictMember(kStateLoungeGroup, kStateAliceUid, false));
+    ASSERT_TRUE(sim().restrictMember(world::loungeGroup, world::alice, false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->ownMember()->isRestricted(); }, kWaitMs));
 
     // A one-channel room gets a time limit: the countdown runs for echobot.
-    const QSharedPointer<Session> music = joinAndWait(kStateMusicTable);
+    const QSharedPointer<Session> music = joinAndWait(world::musicCornerTable);
     ASSERT_TRUE(music && music->isFullyJoined());
     EXPECT_FALSE(music->isMicTimerEnabled());
-    ASSERT_TRUE(sim().setMicTimer(kStateMusicGroup, 30));
+    ASSERT_TRUE(sim().setMicTimer(world::musicCornerGroup, 30));
     ASSERT_TRUE(QTest::qWaitFor([&] { return music->micTimerDuration() == 30; }, kWaitMs));
     EXPECT_TRUE(music->isMicTimerEnabled());
     core::rooms::MicTimerController timer(myInfo_.get(), music);
     QSignalSpy remaining(&timer, &core::rooms::MicTimerController::remainingMicTimeChanged);
-    sim().setTalker(kStateMusicGroup, kStateEchobotUid, true);
+    sim().setTalker(world::musicCornerGroup, world::echobot, true);
     ASSERT_TRUE(remaining.wait(kWaitMs));
     EXPECT_EQ(remaining.first().first().toInt(), 30);
-    sim().setTalker(kStateMusicGroup, kStateEchobotUid, false);
+    sim().setTalker(world::musicCornerGroup, world::echobot, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return remaining.last().first().toInt() == 0; }, kWaitMs));
 }
 

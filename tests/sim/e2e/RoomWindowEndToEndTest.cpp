@@ -18,6 +18,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "testkit/EnginePump.h"
+#include "tests/support/WorldIds.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/ChatlogView.h"
 #include "ui/room/edit/RoomEditMessageWidget.h"
@@ -54,13 +55,6 @@ namespace {
 
 using brevont::domain::RoomId;
 using core::rooms::Session;
-
-constexpr int kWinAliceUid = 1001;
-constexpr int kWinBobUid = 1002;
-constexpr int kWinLoungebotUid = 1102;
-constexpr int kWinLoungeTable = 5001;
-constexpr int kWinLoungeGroup = 2001;
-constexpr int kWinAlicesPlaceTable = 5003;
 
 class RoomWindowEndToEnd : public e2etest::EndToEndClient
 {
@@ -108,8 +102,8 @@ protected:
     QSharedPointer<Session> openLounge()
     {
         enterAs(QStringLiteral("alice"), QStringLiteral("secret"));
-        rooms_->joinRoom(RoomId::fromTableId(kWinLoungeTable), 1);
-        QSharedPointer<Session> s = rooms_->findSession(RoomId::fromTableId(kWinLoungeTable));
+        rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+        QSharedPointer<Session> s = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
         if (s) {
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return s->isMemberListCompleted() && s->isConnectedToAudioServer(); }, kWaitMs));
@@ -196,7 +190,7 @@ TEST_F(RoomWindowEndToEnd, AliceTalksByTheKeyWhoseRepeatsDoNotInterrupt)
 {
     const QSharedPointer<Session> lounge = openLounge();
     ASSERT_TRUE(lounge && lounge->isFullyJoined());
-    auto* window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(window);
     ui::rooms::RoomWidget* room = window->roomWidget();
     EXPECT_EQ(room->currentLayout(), ui::rooms::RoomWidget::Standard);
@@ -211,7 +205,7 @@ TEST_F(RoomWindowEndToEnd, AliceTalksByTheKeyWhoseRepeatsDoNotInterrupt)
     };
     const int togglesBefore = recordedNamed(QStringLiteral("AudioToggleMic"));
     key(room, QEvent::KeyPress, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kWinAliceUid); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::alice); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ownRows() == 1; }, kWaitMs)) << "her own talking row";
     EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 1)
         << "one toggle for the press";
@@ -221,12 +215,12 @@ TEST_F(RoomWindowEndToEnd, AliceTalksByTheKeyWhoseRepeatsDoNotInterrupt)
         key(room, QEvent::KeyPress, true);
         QTest::qWait(40);
     }
-    EXPECT_TRUE(lounge->currentTalkers()->contains(kWinAliceUid));
+    EXPECT_TRUE(lounge->currentTalkers()->contains(world::alice));
     EXPECT_EQ(ownRows(), 1);
     EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 1)
         << "the repeats toggled nothing";
     key(room, QEvent::KeyRelease, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->currentTalkers()->contains(kWinAliceUid); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->currentTalkers()->contains(world::alice); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ownRows() == 0; }, kWaitMs));
 }
 
@@ -234,7 +228,7 @@ TEST_F(RoomWindowEndToEnd, AliceReadsLoungebotWritesAndQueuesFromTheWindow)
 {
     const QSharedPointer<Session> lounge = openLounge();
     ASSERT_TRUE(lounge && lounge->isFullyJoined());
-    auto* window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(window);
     ui::rooms::RoomWidget* room = window->roomWidget();
     EXPECT_EQ(room->currentLayout(), ui::rooms::RoomWidget::Standard);
@@ -242,7 +236,7 @@ TEST_F(RoomWindowEndToEnd, AliceReadsLoungebotWritesAndQueuesFromTheWindow)
     // loungebot's line shows in the window's chat log.
     auto* log = room->findChild<ui::chatlog::ChatlogView*>();
     ASSERT_TRUE(log);
-    ASSERT_TRUE(sim().say(kWinLoungeGroup, kWinLoungebotUid, QStringLiteral("Anyone up for a song?")));
+    ASSERT_TRUE(sim().say(world::loungeGroup, world::loungebot, QStringLiteral("Anyone up for a song?")));
     auto shows = [log](const QString& text) {
         for (int row = 0; row < log->model()->rowCount(); ++row) {
             if (log->model()->index(row, 0).data(ui::chatlog::messageTextRole).toString() == text)
@@ -271,13 +265,13 @@ TEST_F(RoomWindowEndToEnd, AliceReadsLoungebotWritesAndQueuesFromTheWindow)
         kWaitMs));
     join->click();
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupVoiceMikeRequest, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(kWinAliceUid); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->contains(world::alice); }, kWaitMs));
     diduda::FlatButton* leave = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (leave = visibleButton(list, QStringLiteral("Leave Queue"))) != nullptr; }, kWaitMs));
     leave->click();
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupVoiceCancelMikeRequest, kWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->waitingList()->contains(kWinAliceUid); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->waitingList()->contains(world::alice); }, kWaitMs));
 }
 
 TEST_F(RoomWindowEndToEnd, AliceRestrictsAndBouncesBobFromThePersonMenu)
@@ -290,9 +284,9 @@ TEST_F(RoomWindowEndToEnd, AliceRestrictsAndBouncesBobFromThePersonMenu)
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
     CliGroupJoinByTableID join;
     join.set_type(Cli_GroupJoinByTableID);
-    join.set_table_id(kWinLoungeTable);
+    join.set_table_id(world::loungeTable);
     bob.send(join);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kWinBobUid).isNull(); }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kWaitMs))
         << "the two clients see each other: alice sees bob";
     const auto bobsList = bob.until(Svr_GroupMember);
     ASSERT_FALSE(bobsList.empty());
@@ -300,39 +294,39 @@ TEST_F(RoomWindowEndToEnd, AliceRestrictsAndBouncesBobFromThePersonMenu)
     ASSERT_TRUE(members.ParseFromString(bobsList.back().payload));
     bool bobSeesAlice = false;
     for (const auto& member : members.members())
-        bobSeesAlice = bobSeesAlice || member.uid() == kWinAliceUid;
+        bobSeesAlice = bobSeesAlice || member.uid() == world::alice;
     EXPECT_TRUE(bobSeesAlice) << "and bob's list has alice";
-    auto* window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(window);
 
-    chooseFromPersonMenu(window, kWinBobUid, "Restrict");
+    chooseFromPersonMenu(window, world::bob, "Restrict");
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupVoiceRemoveMikeOwner, kWaitMs));
     EXPECT_EQ(recorded(Cli_GroupVoiceRemoveMikeOwner),
-        QStringList { QStringLiteral("group %1 target %2").arg(kWinLoungeGroup).arg(kWinBobUid) });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kWinBobUid)->isRestricted(); }, kWaitMs));
+        QStringList { QStringLiteral("group %1 target %2").arg(world::loungeGroup).arg(world::bob) });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(world::bob)->isRestricted(); }, kWaitMs));
 
-    chooseFromPersonMenu(window, kWinBobUid, "Spamming (text)");
+    chooseFromPersonMenu(window, world::bob, "Spamming (text)");
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupComplain, kWaitMs));
     EXPECT_EQ(recordedOrder({ Cli_GroupBounceUID, Cli_GroupComplain }),
         (QVector<int> { Cli_GroupBounceUID, Cli_GroupComplain }));
     EXPECT_EQ(recorded(Cli_GroupComplain),
         QStringList { QStringLiteral("group %1 target %2 reason \"Spamming (text)\"")
-                          .arg(kWinLoungeGroup)
-                          .arg(kWinBobUid) });
+                          .arg(world::loungeGroup)
+                          .arg(world::bob) });
     EXPECT_FALSE(bob.until(Svr_GroupBounceUid).empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kWinBobUid).isNull(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(world::bob).isNull(); }, kWaitMs));
 }
 
 TEST_F(RoomWindowEndToEnd, APresenterNamedJustBeforeLeavingGetsNoMicrophoneAfterTheLeave)
 {
     const QSharedPointer<Session> lounge = openLounge();
     ASSERT_TRUE(lounge && lounge->adminConsole());
-    ASSERT_TRUE(sim().setFeaturedMode(kWinLoungeGroup, 1, 0));
+    ASSERT_TRUE(sim().setFeaturedMode(world::loungeGroup, 1, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isPresentationMode(); }, kWaitMs));
-    auto* window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(window);
 
-    chooseFromPersonMenu(window, kWinLoungebotUid, "Set as Presenter");
+    chooseFromPersonMenu(window, world::loungebot, "Set as Presenter");
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_AdminFeaturedHostUID, kWaitMs));
     lounge->close();
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupRemove, kWaitMs));
@@ -344,10 +338,10 @@ TEST_F(RoomWindowEndToEnd, APresenterNamedJustBeforeLeavingGetsNoMicrophoneAfter
 TEST_F(RoomWindowEndToEnd, DaveGetsIntoAlicesPlaceAfterAWrongPassword)
 {
     enterAs(QStringLiteral("dave"), QStringLiteral("dave1234"));
-    rooms_->joinRoom(RoomId::fromTableId(kWinAlicesPlaceTable), 1);
+    rooms_->joinRoom(RoomId::fromTableId(world::alicesPlaceTable), 1);
     ui::rooms::RoomWidgetController* window = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (window = windows_->controllerForRoom(RoomId::fromTableId(kWinAlicesPlaceTable))); },
+        [&] { return (window = windows_->controllerForRoom(RoomId::fromTableId(world::alicesPlaceTable))); },
         kWaitMs));
     ui::rooms::RoomWidget* room = window->roomWidget();
     ui::rooms::PasswordRequiredOverlayWidget* prompt = nullptr;
@@ -380,7 +374,7 @@ TEST_F(RoomWindowEndToEnd, DaveGetsIntoAlicesPlaceAfterAWrongPassword)
         },
         kWaitMs));
     enter(QStringLiteral("letmein"));
-    const QSharedPointer<Session> place = rooms_->findSession(RoomId::fromTableId(kWinAlicesPlaceTable));
+    const QSharedPointer<Session> place = rooms_->findSession(RoomId::fromTableId(world::alicesPlaceTable));
     ASSERT_TRUE(place);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return place->isFullyJoined() && room->currentLayout() == ui::rooms::RoomWidget::Standard; },
@@ -394,10 +388,10 @@ TEST_F(RoomWindowEndToEnd, ARefusedJoinShowsTheServicesTextAndClosesFromThere)
     EXPECT_TRUE(sim()
                     .control(QStringLiteral("fail-join"), QStringLiteral("5001 <b>Too busy</b> right now"))
                     .startsWith(QLatin1String("the next join")));
-    rooms_->joinRoom(RoomId::fromTableId(kWinLoungeTable), 1);
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
     ui::rooms::RoomWidgetController* window = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (window = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable))); },
+        [&] { return (window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable))); },
         kWaitMs));
     ui::rooms::RoomWidget* room = window->roomWidget();
     ui::rooms::JoinRoomFailedMessageOverlayWidget* failed = nullptr;
@@ -415,7 +409,7 @@ TEST_F(RoomWindowEndToEnd, ARefusedJoinShowsTheServicesTextAndClosesFromThere)
     ASSERT_TRUE(close);
     close->click();
     EXPECT_EQ(rooms_->sessionCount(), 0);
-    EXPECT_EQ(windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable)), nullptr);
+    EXPECT_EQ(windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable)), nullptr);
 }
 
 TEST_F(RoomWindowEndToEnd, BannedAliceClosesTheRoomFromTheBannedScreen)
@@ -423,12 +417,12 @@ TEST_F(RoomWindowEndToEnd, BannedAliceClosesTheRoomFromTheBannedScreen)
     const QSharedPointer<Session> lounge = openLounge();
     ASSERT_TRUE(lounge && lounge->isFullyJoined());
     QPointer<ui::rooms::RoomWidgetController> window
-        = windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable));
+        = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
     ASSERT_TRUE(window);
     QPointer<ui::rooms::RoomWidget> room = window->roomWidget();
 
-    ASSERT_TRUE(
-        sim().removeFromRoom(kWinLoungeGroup, kWinAliceUid, QStringLiteral("ban"), QStringLiteral("carol")));
+    ASSERT_TRUE(sim().removeFromRoom(
+        world::loungeGroup, world::alice, QStringLiteral("ban"), QStringLiteral("carol")));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return room->currentLayout() == ui::rooms::RoomWidget::RoomOverlay; }, kWaitMs));
     diduda::FlatButton* close = nullptr;
@@ -441,7 +435,7 @@ TEST_F(RoomWindowEndToEnd, BannedAliceClosesTheRoomFromTheBannedScreen)
     EXPECT_TRUE(sim().recorder().waitForRequest(Cli_GroupRemove, kWaitMs))
         << "the room is left on the service";
     EXPECT_EQ(rooms_->sessionCount(), 0);
-    EXPECT_EQ(windows_->controllerForRoom(RoomId::fromTableId(kWinLoungeTable)), nullptr);
+    EXPECT_EQ(windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable)), nullptr);
     EXPECT_EQ(windows_->stackedWidget()->count(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());

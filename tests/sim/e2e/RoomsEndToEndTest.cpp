@@ -40,6 +40,7 @@
 #include "tests/support/FakeYoutubePlayer.h"
 #include "tests/support/FakeYoutubePlaylist.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/room/mic/MicButtonPopup.h"
@@ -73,12 +74,6 @@
 namespace {
 
 constexpr int kRoomsWaitMs = 15000;
-constexpr int kAliceUid = 1001;
-constexpr int kBobUid = 1002;
-constexpr int kLoungebotUid = 1102;
-constexpr int kLoungeOwnerUid = 1003;
-constexpr int kLoungeTable = 5001;
-constexpr int kLoungeGroup = 2001;
 
 class RoomsNoQos : public core::SessionQos
 {
@@ -175,9 +170,9 @@ protected:
 
     QSharedPointer<core::rooms::Session> joinLounge()
     {
-        manager->joinRoom(brevont::domain::RoomId::fromTableId(kLoungeTable), 1);
+        manager->joinRoom(brevont::domain::RoomId::fromTableId(world::loungeTable), 1);
         QSharedPointer<core::rooms::Session> s
-            = manager->findSession(brevont::domain::RoomId::fromTableId(kLoungeTable));
+            = manager->findSession(brevont::domain::RoomId::fromTableId(world::loungeTable));
         if (!s)
             return s;
         const bool ready = QTest::qWaitFor(
@@ -248,15 +243,15 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
     ASSERT_TRUE(lounge->isFullyJoined());
     EXPECT_EQ(joined.count(), 1);
     EXPECT_EQ(selected.count(), 1);
-    EXPECT_EQ(lounge->info()->id().groupId(), kLoungeGroup);
+    EXPECT_EQ(lounge->info()->id().groupId(), world::loungeGroup);
     EXPECT_EQ(lounge->info()->name(), QStringLiteral("Lounge"));
     ASSERT_TRUE(lounge->isConnectedToAudioServer());
-    EXPECT_TRUE(lounge->member(kAliceUid));
-    EXPECT_TRUE(lounge->member(kLoungebotUid));
+    EXPECT_TRUE(lounge->member(world::alice));
+    EXPECT_TRUE(lounge->member(world::loungebot));
     // loungebot talks in the fixture, and the talking-now meter moves.
     QSignalSpy levels(lounge.data(), &core::rooms::Session::speakerVolumeLevelChanged);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kLoungebotUid); }, kRoomsWaitMs));
+        QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::loungebot); }, kRoomsWaitMs));
     EXPECT_TRUE(levels.count() > 0 || levels.wait(kRoomsWaitMs));
 
     // bob comes and goes.
@@ -266,30 +261,32 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
     CliGroupJoinByTableID bobJoins;
     bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(kLoungeTable);
+    bobJoins.set_table_id(world::loungeTable);
     bob.send(bobJoins);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
     // Push to talk: one of two slots is free.
     ASSERT_TRUE(lounge->startTalking());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kAliceUid); }, kRoomsWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::alice); }, kRoomsWaitMs));
     lounge->stopTalking();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !lounge->currentTalkers()->contains(kAliceUid); }, kRoomsWaitMs));
+        QTest::qWaitFor([&] { return !lounge->currentTalkers()->contains(world::alice); }, kRoomsWaitMs));
 
     // A full room blocks the microphone: bob takes the second slot.
-    sim().setTalker(kLoungeGroup, kBobUid, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kBobUid); }, kRoomsWaitMs));
+    sim().setTalker(world::loungeGroup, world::bob, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::bob); }, kRoomsWaitMs));
     EXPECT_FALSE(lounge->isAudioChannelAvailable());
     lounge->startTalking();
     QTest::qWait(300);
-    EXPECT_FALSE(lounge->currentTalkers()->contains(kAliceUid));
+    EXPECT_FALSE(lounge->currentTalkers()->contains(world::alice));
     lounge->stopTalking();
 
     // The queue: position 1, cancelled when she talks.
     lounge->requestMic();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return lounge->waitingList()->position(kAliceUid) == 1; }, kRoomsWaitMs));
-    sim().setTalker(kLoungeGroup, kBobUid, false);
+        QTest::qWaitFor([&] { return lounge->waitingList()->position(world::alice) == 1; }, kRoomsWaitMs));
+    sim().setTalker(world::loungeGroup, world::bob, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isAudioChannelAvailable(); }, kRoomsWaitMs));
     ASSERT_TRUE(lounge->startTalking());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->isAskingForMic(); }, kRoomsWaitMs));
@@ -297,9 +294,9 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
 
     CliGroupRemove bobLeaves;
     bobLeaves.set_type(Cli_GroupRemove);
-    bobLeaves.set_group_id(kLoungeGroup);
+    bobLeaves.set_group_id(world::loungeGroup);
     bob.send(bobLeaves);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
 
     // Close: the room is left on the service and its playback shut down; then silence.
     QSignalSpy exited(manager.get(), &core::rooms::Manager::roomExited);
@@ -308,8 +305,8 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
     EXPECT_EQ(manager->sessionCount(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("AudioShutdownPlayback") >= 1; }, kRoomsWaitMs));
     const int creates = recordedAudio("AudioCreatePlayback");
-    sim().dropAudio(kLoungeGroup);
-    sim().setTalker(kLoungeGroup, kLoungebotUid, false);
+    sim().dropAudio(world::loungeGroup);
+    sim().setTalker(world::loungeGroup, world::loungebot, false);
     QTest::qWait(300);
     EXPECT_EQ(recordedAudio("AudioCreatePlayback"), creates);
 }
@@ -333,12 +330,12 @@ TEST_F(RoomsEndToEnd, MicrophoneQueueBalloonFollowsTheRoomsQueue)
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
     CliGroupJoinByTableID bobJoins;
     bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(kLoungeTable);
+    bobJoins.set_table_id(world::loungeTable);
     bob.send(bobJoins);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
     CliGroupVoiceMikeRequest bobQueues;
     bobQueues.set_type(Cli_GroupVoiceMikeRequest);
-    bobQueues.set_group_id(kLoungeGroup);
+    bobQueues.set_group_id(world::loungeGroup);
     bob.send(bobQueues);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -349,13 +346,14 @@ TEST_F(RoomsEndToEnd, MicrophoneQueueBalloonFollowsTheRoomsQueue)
 
     balloon.popup()->button()->click();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return lounge->waitingList()->position(kAliceUid) == 2; }, kRoomsWaitMs));
+        QTest::qWaitFor([&] { return lounge->waitingList()->position(world::alice) == 2; }, kRoomsWaitMs));
     EXPECT_EQ(balloon.popup()->text(), QStringLiteral("There is 1 member ahead of you in the queue"));
     EXPECT_EQ(balloon.popup()->buttonText(), QStringLiteral("Leave Queue"));
 
     balloon.showAt(QPoint(400, 400));
     balloon.popup()->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->waitingList()->contains(kAliceUid); }, kRoomsWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !lounge->waitingList()->contains(world::alice); }, kRoomsWaitMs));
     EXPECT_EQ(balloon.popup()->text(), QStringLiteral("There is 1 member \n in the queue for the mic"));
 }
 
@@ -367,8 +365,8 @@ TEST_F(RoomsEndToEnd, OwnCameraPublishingIsStartedAndStoppedByTheService)
     QSignalSpy stopped(gateway.get(), &brevont::domain::ServerGateway::videoPublishingStopped);
     gateway->startVideoPublishing(lounge->info()->id());
     ASSERT_TRUE(started.wait(kRoomsWaitMs));
-    EXPECT_EQ(started.at(0).at(0).value<brevont::domain::RoomId>().groupId(), kLoungeGroup);
-    EXPECT_EQ(started.at(0).at(1).toInt(), kAliceUid);
+    EXPECT_EQ(started.at(0).at(0).value<brevont::domain::RoomId>().groupId(), world::loungeGroup);
+    EXPECT_EQ(started.at(0).at(1).toInt(), world::alice);
     gateway->videoStopPublishToGroup(lounge->info()->id());
     EXPECT_TRUE(stopped.wait(kRoomsWaitMs));
 }
@@ -386,20 +384,20 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     ASSERT_TRUE(room.isChatHistoryEnabled());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto line = roomChatEntry(room, Type::Text, kBobUid);
+            const auto line = roomChatEntry(room, Type::Text, world::bob);
             return line && line.staticCast<Text>()->text == QStringLiteral("Morning carol!");
         },
         kRoomsWaitMs));
 
     // loungebot says something.
-    ASSERT_TRUE(sim().say(kLoungeGroup, kLoungebotUid, QStringLiteral("Anyone up for a song?")));
+    ASSERT_TRUE(sim().say(world::loungeGroup, world::loungebot, QStringLiteral("Anyone up for a song?")));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto entry = roomChatEntry(room, Type::Text, kLoungebotUid);
+            const auto entry = roomChatEntry(room, Type::Text, world::loungebot);
             return entry && entry.staticCast<Text>()->text == QStringLiteral("Anyone up for a song?");
         },
         kRoomsWaitMs));
-    EXPECT_FALSE(roomFeedEntry(room, RoomFeed::Type::Joined, kLoungebotUid))
+    EXPECT_FALSE(roomFeedEntry(room, RoomFeed::Type::Joined, world::loungebot))
         << "the member list posts nothing";
 
     // bob comes in, talks, whispers, sends a sticker and a gift, and leaves.
@@ -409,18 +407,18 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
     CliGroupJoinByTableID bobJoins;
     bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(kLoungeTable);
+    bobJoins.set_table_id(world::loungeTable);
     bob.send(bobJoins);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return roomFeedEntry(room, RoomFeed::Type::Joined, kBobUid); }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return roomFeedEntry(room, RoomFeed::Type::Joined, world::bob); }, kRoomsWaitMs));
     CliGroupMessage line;
     line.set_type(Cli_GroupMessage);
-    line.set_group_id(kLoungeGroup);
+    line.set_group_id(world::loungeGroup);
     line.set_text("Hi alice!");
     line.set_client_message_id("1");
     bob.send(line);
     auto bobsNewestLine = [&] {
-        const auto entry = roomChatEntry(room, Type::Text, kBobUid);
+        const auto entry = roomChatEntry(room, Type::Text, world::bob);
         return entry ? entry.staticCast<Text>() : QSharedPointer<Text>();
     };
     ASSERT_TRUE(QTest::qWaitFor(
@@ -429,21 +427,21 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     const auto bobsLine = bobsNewestLine();
     ASSERT_TRUE(bobsLine->serverMessageId);
 
-    ASSERT_TRUE(sim().whisper(kLoungeGroup, kBobUid, kAliceUid, QStringLiteral("psst")));
-    ASSERT_TRUE(sim().sticker(kLoungeGroup, kBobUid, QStringLiteral("cat")));
-    ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Be nice."), false));
-    ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Welcome, alice!"), true));
-    ASSERT_TRUE(sim().giftToMember(kLoungeGroup, kBobUid, kAliceUid, 3, QStringLiteral("Rose")));
+    ASSERT_TRUE(sim().whisper(world::loungeGroup, world::bob, world::alice, QStringLiteral("psst")));
+    ASSERT_TRUE(sim().sticker(world::loungeGroup, world::bob, QStringLiteral("cat")));
+    ASSERT_TRUE(sim().serverText(world::loungeGroup, QStringLiteral("Be nice."), false));
+    ASSERT_TRUE(sim().serverText(world::loungeGroup, QStringLiteral("Welcome, alice!"), true));
+    ASSERT_TRUE(sim().giftToMember(world::loungeGroup, world::bob, world::alice, 3, QStringLiteral("Rose")));
     // The stored history holds gifts of bob's as well: wait for this one.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto gift = roomChatEntry(room, Type::Gift, kBobUid);
+            const auto gift = roomChatEntry(room, Type::Gift, world::bob);
             return gift
                 && gift.staticCast<core::chatlog::messages::Gift>()->giftId == brevont::domain::Gift(3);
         },
         kRoomsWaitMs));
-    EXPECT_TRUE(roomChatEntry(room, Type::Whisper, kBobUid));
-    EXPECT_TRUE(roomChatEntry(room, Type::Sticker, kBobUid));
+    EXPECT_TRUE(roomChatEntry(room, Type::Whisper, world::bob));
+    EXPECT_TRUE(roomChatEntry(room, Type::Sticker, world::bob));
     const auto warning = roomChatEntry(room, Type::ServerWarning);
     ASSERT_TRUE(warning);
     EXPECT_EQ(warning.staticCast<core::chatlog::messages::ServerWarning>()->text, QStringLiteral("Be nice."));
@@ -452,25 +450,26 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
     EXPECT_EQ(
         welcome.staticCast<core::chatlog::messages::RoomWelcome>()->text, QStringLiteral("Welcome, alice!"));
     // The giver's lines are highlighted for alice now.
-    ASSERT_TRUE(sim().say(kLoungeGroup, kBobUid, QStringLiteral("Enjoy")));
+    ASSERT_TRUE(sim().say(world::loungeGroup, world::bob, QStringLiteral("Enjoy")));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return bobsNewestLine()->text == QStringLiteral("Enjoy"); }, kRoomsWaitMs));
     EXPECT_EQ(bobsNewestLine()->backgroundKind, core::chatlog::messages::BackgroundKind::Emphasized);
 
     // An admin edits and then deletes bob's first line.
-    ASSERT_TRUE(sim().editRoomLine(kLoungeGroup, *bobsLine->serverMessageId, QStringLiteral("Hello alice!")));
+    ASSERT_TRUE(
+        sim().editRoomLine(world::loungeGroup, *bobsLine->serverMessageId, QStringLiteral("Hello alice!")));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return bobsLine->text == QStringLiteral("Hello alice!"); }, kRoomsWaitMs));
-    ASSERT_TRUE(sim().deleteRoomLine(kLoungeGroup, *bobsLine->serverMessageId, true));
+    ASSERT_TRUE(sim().deleteRoomLine(world::loungeGroup, *bobsLine->serverMessageId, true));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !room.chatlog()->findMessage(bobsLine->clientMessageId); }, kRoomsWaitMs));
 
     CliGroupRemove bobLeaves;
     bobLeaves.set_type(Cli_GroupRemove);
-    bobLeaves.set_group_id(kLoungeGroup);
+    bobLeaves.set_group_id(world::loungeGroup);
     bob.send(bobLeaves);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return roomFeedEntry(room, RoomFeed::Type::Left, kBobUid); }, kRoomsWaitMs));
+        QTest::qWaitFor([&] { return roomFeedEntry(room, RoomFeed::Type::Left, world::bob); }, kRoomsWaitMs));
 }
 
 // A private room is joined by its token; the answer names the room by its private id, so the
@@ -478,7 +477,7 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
 TEST_F(RoomsEndToEnd, AliceJoinsAPrivateRoomByItsToken)
 {
     const sim::PrivateRoom den
-        = sim().world().privateRooms().create(kBobUid, QStringLiteral("Den"), QString());
+        = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
     privateTokens.insert(den.privateId, den.joinToken);
     const brevont::domain::RoomId id = brevont::domain::RoomId::fromPrivateId(den.privateId);
     QSignalSpy joined(manager.get(), &core::rooms::Manager::roomJoined);
@@ -493,7 +492,7 @@ TEST_F(RoomsEndToEnd, AliceJoinsAPrivateRoomByItsToken)
     EXPECT_TRUE(s->isPrivateRoom());
     EXPECT_EQ(s->id().groupId(), den.groupId);
     EXPECT_EQ(s->info()->name(), QStringLiteral("Den"));
-    EXPECT_TRUE(s->member(kAliceUid));
+    EXPECT_TRUE(s->member(world::alice));
     EXPECT_EQ(recordedAudio(QStringLiteral("CliJoinPrivateGroup")), 1);
     // The token admits to the room: the service's record of the request does not show it.
     for (const auto& r : sim().recorder().requests())
@@ -501,7 +500,7 @@ TEST_F(RoomsEndToEnd, AliceJoinsAPrivateRoomByItsToken)
 
     // A room the token no longer names is refused, and the queue goes on.
     const sim::PrivateRoom gone
-        = sim().world().privateRooms().create(kBobUid, QStringLiteral("Gone"), QString());
+        = sim().world().privateRooms().create(world::bob, QStringLiteral("Gone"), QString());
     privateTokens.insert(gone.privateId, gone.joinToken);
     sim().world().privateRooms().remove(gone.privateId);
     const brevont::domain::RoomId goneId = brevont::domain::RoomId::fromPrivateId(gone.privateId);
@@ -525,7 +524,7 @@ TEST_F(RoomsEndToEnd, NotificationLevelOfTheLoungeIsConfirmed)
     ASSERT_TRUE(browser.updateNotificationLevel(s->id(), 2));
     ASSERT_TRUE(confirmed.wait(kRoomsWaitMs));
     const auto data = confirmed.first().first().value<brevont::domain::RoomUpdateNotificationLevelData>();
-    EXPECT_EQ(data.tableId, std::optional<int>(kLoungeTable));
+    EXPECT_EQ(data.tableId, std::optional<int>(world::loungeTable));
     EXPECT_FALSE(data.errorMessage.has_value());
     EXPECT_EQ(data.level,
         std::optional<brevont::domain::RoomNotificationLevel>(brevont::domain::RoomNotificationLevel::All));
@@ -574,13 +573,13 @@ TEST_F(RoomsEndToEnd, VoiceDropAsksForANewServerAndReconnects)
     ASSERT_TRUE(lounge && lounge->isConnectedToAudioServer());
     QSignalSpy disconnected(lounge.data(), &core::rooms::Session::disconnectedFromAudioServer);
     QSignalSpy connected(lounge.data(), &core::rooms::Session::connectedToAudioServer);
-    ASSERT_EQ(sim().dropAudio(kLoungeGroup), 1);
+    ASSERT_EQ(sim().dropAudio(world::loungeGroup), 1);
     ASSERT_TRUE(disconnected.wait(kRoomsWaitMs));
     // loungebot's talk is gone with the connection, and comes back with the new one.
-    EXPECT_FALSE(lounge->currentTalkers()->contains(kLoungebotUid));
+    EXPECT_FALSE(lounge->currentTalkers()->contains(world::loungebot));
     ASSERT_TRUE(connected.wait(kRoomsWaitMs));
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(kLoungebotUid); }, kRoomsWaitMs));
+        QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::loungebot); }, kRoomsWaitMs));
 }
 
 // bob, signed in through his own relay connection, in the Lounge as alice sees him.
@@ -592,10 +591,10 @@ void bringBobIntoTheLounge(
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
     CliGroupJoinByTableID bobJoins;
     bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(kLoungeTable);
+    bobJoins.set_table_id(world::loungeTable);
     bob.send(bobJoins);
     ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
 }
 
 TEST_F(RoomsEndToEnd, AlicesMessagesAreConfirmedReachBobAndAreEditedAndDeleted)
@@ -610,7 +609,7 @@ TEST_F(RoomsEndToEnd, AlicesMessagesAreConfirmedReachBobAndAreEditedAndDeleted)
     lounge->sendMessage(QStringLiteral("hello bob"));
     QSharedPointer<core::chatlog::messages::Text> sent;
     for (const auto& entry : lounge->chatlog()->messages()) {
-        if (entry->type == core::chatlog::messages::Message::Type::Text && entry->senderId == kAliceUid)
+        if (entry->type == core::chatlog::messages::Message::Type::Text && entry->senderId == world::alice)
             sent = entry.staticCast<core::chatlog::messages::Text>();
     }
     ASSERT_TRUE(sent);
@@ -619,7 +618,7 @@ TEST_F(RoomsEndToEnd, AlicesMessagesAreConfirmedReachBobAndAreEditedAndDeleted)
     ASSERT_FALSE(heardEvents.empty());
     SvrGroupMsgJsonOut heard;
     ASSERT_TRUE(heard.ParseFromString(heardEvents.back().payload));
-    EXPECT_EQ(heard.uid(), kAliceUid);
+    EXPECT_EQ(heard.uid(), world::alice);
     EXPECT_EQ(heard.text(), "hello bob");
     EXPECT_EQ(heard.message_id(), std::to_string(*sent->serverMessageId));
 
@@ -642,12 +641,12 @@ TEST_F(RoomsEndToEnd, AlicesMessagesAreConfirmedReachBobAndAreEditedAndDeleted)
     SvrGroupMsgJsonOut stickerHeard;
     ASSERT_TRUE(stickerHeard.ParseFromString(stickerEvents.back().payload));
     EXPECT_EQ(stickerHeard.text(), "<pembed id=\"7\" name=\"wave\"/>");
-    lounge->sendWhisper(kBobUid, QStringLiteral("psst"));
+    lounge->sendWhisper(world::bob, QStringLiteral("psst"));
     const auto whisperEvents = bob.until(Svr_GroupWhisper);
     ASSERT_FALSE(whisperEvents.empty());
     SvrGroupWhisper whisper;
     ASSERT_TRUE(whisper.ParseFromString(whisperEvents.back().payload));
-    EXPECT_EQ(whisper.uid(), kAliceUid);
+    EXPECT_EQ(whisper.uid(), world::alice);
     EXPECT_EQ(whisper.text(), "psst");
 
     const auto id = sent->clientMessageId;
@@ -675,12 +674,12 @@ TEST_F(RoomsEndToEnd, AliceTakesBobsMicrophoneSetsTheTopicAndBouncesHimThroughTh
         return;
     const auto members = bots.members(lounge->id());
     ASSERT_TRUE(members.success);
-    EXPECT_EQ(members.value.first(), qMakePair(QStringLiteral("alice"), kAliceUid));
-    EXPECT_TRUE(members.value.contains(qMakePair(QStringLiteral("bob"), kBobUid)));
+    EXPECT_EQ(members.value.first(), qMakePair(QStringLiteral("alice"), world::alice));
+    EXPECT_TRUE(members.value.contains(qMakePair(QStringLiteral("bob"), world::bob)));
 
     // The microphone taken from bob shows as his restriction; the static message reaches him.
-    ASSERT_TRUE(bots.removeMicrophone(lounge->id(), kBobUid).success);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid)->isRestricted(); }, kRoomsWaitMs));
+    ASSERT_TRUE(bots.removeMicrophone(lounge->id(), world::bob).success);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(world::bob)->isRestricted(); }, kRoomsWaitMs));
     ASSERT_TRUE(bots.sendStaticMessage(lounge->id(), QStringLiteral("Quiet hours")).success);
     const auto topicEvents = bob.until(Svr_GroupStaticMessage);
     ASSERT_FALSE(topicEvents.empty());
@@ -688,15 +687,15 @@ TEST_F(RoomsEndToEnd, AliceTakesBobsMicrophoneSetsTheTopicAndBouncesHimThroughTh
     ASSERT_TRUE(topic.ParseFromString(topicEvents.back().payload));
     EXPECT_EQ(topic.text(), "Quiet hours");
 
-    const auto bounced = bots.bounceUser(lounge->id(), kBobUid, QStringLiteral("spamming"));
+    const auto bounced = bots.bounceUser(lounge->id(), world::bob, QStringLiteral("spamming"));
     ASSERT_TRUE(bounced.success);
     SvrGroupBounceUID told;
     const auto bounceEvents = bob.until(Svr_GroupBounceUid);
     ASSERT_FALSE(bounceEvents.empty());
     ASSERT_TRUE(told.ParseFromString(bounceEvents.back().payload));
-    EXPECT_EQ(told.uid(), kBobUid);
+    EXPECT_EQ(told.uid(), world::bob);
     EXPECT_EQ(told.action(), "bounce");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("CliGroupComplain") == 1; }, kRoomsWaitMs));
 }
 
@@ -720,7 +719,7 @@ TEST_F(RoomsEndToEnd, SharedVideoControlsReachThePlayer)
     youTube->setPlayerController(&player);
 
     ASSERT_TRUE(sim().pushYouTubeControl(
-        kLoungeGroup, kLoungeOwnerUid, QStringLiteral("owner-pick"), QStringLiteral("Pick"), 12.0, false));
+        world::loungeGroup, world::carol, QStringLiteral("owner-pick"), QStringLiteral("Pick"), 12.0, false));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return video.contains(QStringLiteral("player.initAsAdmin(owner-pick,12,play)")); },
         kRoomsWaitMs))
@@ -730,7 +729,7 @@ TEST_F(RoomsEndToEnd, SharedVideoControlsReachThePlayer)
     core::events::Bus::send(new core::events::YouTubeVideoChangedState(
         nullptr, QStringLiteral("owner-pick"), QStringLiteral("play"), 12.0, lounge->id()));
     ASSERT_EQ(started.count(), 1);
-    EXPECT_EQ(started.first().at(0).toInt(), kLoungeOwnerUid);
+    EXPECT_EQ(started.first().at(0).toInt(), world::carol);
     EXPECT_EQ(started.first().at(1).toString(), QStringLiteral("Pick"));
     // The room's chat log tells who started what.
     const auto notice = roomChatEntry(*lounge, core::chatlog::messages::Message::Type::YouTubeVideoInfo);
@@ -766,8 +765,8 @@ TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
     // A shown pop-up closes when any other window of the process comes up; hidden, it stays while
     // the room changes.
     menu->hide();
-    EXPECT_TRUE(menu->listedUserIds().contains(kAliceUid));
-    EXPECT_TRUE(menu->listedUserIds().contains(kLoungebotUid));
+    EXPECT_TRUE(menu->listedUserIds().contains(world::alice));
+    EXPECT_TRUE(menu->listedUserIds().contains(world::loungebot));
 
     sim::testing::RelayTestClient bob;
     ASSERT_TRUE(bob.connectTo(sim().relayPort()));
@@ -775,23 +774,23 @@ TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
     CliGroupJoinByTableID bobJoins;
     bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(kLoungeTable);
+    bobJoins.set_table_id(world::loungeTable);
     bob.send(bobJoins);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return menu && menu->listedUserIds().contains(kBobUid); }, kRoomsWaitMs));
+        QTest::qWaitFor([&] { return menu && menu->listedUserIds().contains(world::bob); }, kRoomsWaitMs));
 
     CliGroupRemove bobLeaves;
     bobLeaves.set_type(Cli_GroupRemove);
-    bobLeaves.set_group_id(kLoungeGroup);
+    bobLeaves.set_group_id(world::loungeGroup);
     bob.send(bobLeaves);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return menu && !menu->listedUserIds().contains(kBobUid); }, kRoomsWaitMs));
+        QTest::qWaitFor([&] { return menu && !menu->listedUserIds().contains(world::bob); }, kRoomsWaitMs));
     ASSERT_FALSE(menu.isNull());
 
     QSignalSpy selected(picker, &ui::rooms::SelectPresenterMenuController::memberSelected);
-    menu->chooseMember(kLoungebotUid);
+    menu->chooseMember(world::loungebot);
     ASSERT_EQ(selected.count(), 1);
-    EXPECT_EQ(selected.at(0).at(0).toInt(), kLoungebotUid);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), world::loungebot);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pickerGuard.isNull(); }, kRoomsWaitMs))
         << "the controller goes with its menu";
 }
@@ -808,21 +807,21 @@ TEST_F(RoomsEndToEnd, AliceModeratesBobFromTheRoomWindow)
         return;
     ui::rooms::RoomInteractor interactor(lounge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 
-    interactor.restrictMember(kBobUid);
+    interactor.restrictMember(world::bob);
     ASSERT_FALSE(bob.until(Svr_GroupVoiceRemoveMikeOwner).empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid)->isRestricted(); }, kRoomsWaitMs));
-    interactor.unrestrictMember(kBobUid);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(world::bob)->isRestricted(); }, kRoomsWaitMs));
+    interactor.unrestrictMember(world::bob);
     const auto given = bob.until(Svr_GroupVoiceNewMikeOwner);
     ASSERT_FALSE(given.empty());
     SvrGroupVoiceNewMikeOwner back;
     ASSERT_TRUE(back.ParseFromString(given.back().payload));
-    EXPECT_EQ(back.uid(), kBobUid);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(kBobUid)->isRestricted(); }, kRoomsWaitMs));
+    EXPECT_EQ(back.uid(), world::bob);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob)->isRestricted(); }, kRoomsWaitMs));
 
-    interactor.bounceMember(kBobUid, QStringLiteral("Spamming (text)"));
+    interactor.bounceMember(world::bob, QStringLiteral("Spamming (text)"));
     ASSERT_FALSE(bob.until(Svr_GroupBounceUid).empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return recordedAudio("CliGroupComplain") == 1; }, kRoomsWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kBobUid).isNull(); }, kRoomsWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
 }
 
 TEST_F(RoomsEndToEnd, TheTopPanelsFollowButtonFollowsAndUnfollowsTheLounge)
@@ -862,14 +861,15 @@ TEST_F(RoomsEndToEnd, TalkingNowRowsFollowTheRoomAndAnAdminRestrictsATalker)
     EXPECT_TRUE(QTest::qWaitFor([&] { return strip.widget()->talkers().size() == 1; }, kRoomsWaitMs));
 
     // In presentation mode the admin restricts the talking bot from its row.
-    ASSERT_TRUE(sim().setFeaturedMode(kLoungeGroup, 1, kAliceUid));
+    ASSERT_TRUE(sim().setFeaturedMode(world::loungeGroup, 1, world::alice));
     ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isPresentationMode(); }, kRoomsWaitMs));
     ASSERT_EQ(strip.widget()->talkers().size(), 1);
     ui::rooms::TalkerWidget* bot = strip.widget()->talkers().front();
     emit bot->restrictButtonClicked();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return recordedAudio("CliGroupVoiceRemoveMikeOwner") == 1; }, kRoomsWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(kLoungebotUid)->isRestricted(); }, kRoomsWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return lounge->member(world::loungebot)->isRestricted(); }, kRoomsWaitMs));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "sim/core/World.h"
@@ -17,12 +18,6 @@
 namespace sim::testing {
 namespace {
 
-constexpr int kAlice = 1001;
-constexpr int kBob = 1002;
-constexpr int kEchoBot = 1101;
-constexpr int kLoungeTable = 5001;
-constexpr int kLoungeGroup = 2001;
-
 class ChatServiceTest : public SimFixture
 {
 protected:
@@ -40,7 +35,7 @@ protected:
     {
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kLoungeTable);
+        join.set_table_id(world::loungeTable);
         client.send(join);
         SvrGroupMember members;
         const auto events = client.until(Svr_GroupMember);
@@ -112,7 +107,7 @@ TEST_F(ChatServiceTest, SignInAnswersInTheOrderTheClientRelies)
     EXPECT_EQ(succeeded.status(), ConnectionStatus_Succeeded);
     SvrUserId id;
     ASSERT_TRUE(id.ParseFromString(events[0].payload));
-    EXPECT_EQ(id.uid(), kAlice);
+    EXPECT_EQ(id.uid(), world::alice);
     EXPECT_EQ(id.nickname(), "alice");
 
     // Own information before anything that needs the own id; 12 then 111 last.
@@ -130,7 +125,7 @@ TEST_F(ChatServiceTest, SignInAnswersInTheOrderTheClientRelies)
     SvrMyInfoUpdate info;
     ASSERT_TRUE(info.ParseFromString(events[static_cast<size_t>(myInfo)].payload));
     EXPECT_FALSE(info.is_update());
-    EXPECT_EQ(info.uid(), kAlice);
+    EXPECT_EQ(info.uid(), world::alice);
     EXPECT_EQ(info.nickname(), "alice");
     EXPECT_EQ(info.login_key().size(), 32u);
     EXPECT_EQ(info.privacy_level(), "A");
@@ -248,26 +243,26 @@ TEST_F(ChatServiceTest, OwnInformationContactsAndAdministeredRooms)
                 blocked.push_back(b.uid());
         }
     }
-    EXPECT_EQ(buddies, (std::vector<int> { kBob, 1003, kEchoBot }));
-    EXPECT_EQ(states[kBob], SvrBuddyState_Offline);
-    EXPECT_EQ(states[kEchoBot], SvrBuddyState_Online); // bots are always there
+    EXPECT_EQ(buddies, (std::vector<int> { world::bob, 1003, world::echobot }));
+    EXPECT_EQ(states[world::bob], SvrBuddyState_Offline);
+    EXPECT_EQ(states[world::echobot], SvrBuddyState_Online); // bots are always there
     EXPECT_EQ(blocked, std::vector<int> { 1004 });
     std::sort(admin.begin(), admin.end());
     EXPECT_EQ(admin, (std::vector<int> { 5001, 5003 }));
     // Conversation id = smaller uid * 2^32 + larger uid.
-    EXPECT_NE(
-        std::find(conversations.begin(), conversations.end(), std::to_string((quint64(kAlice) << 32) | kBob)),
+    EXPECT_NE(std::find(conversations.begin(), conversations.end(),
+                  std::to_string((quint64(world::alice) << 32) | world::bob)),
         conversations.end());
 
     CliGetMultiUsersGeneralInfo multi;
     multi.set_type(Cli_GetMultiUsersGeneralInfo);
-    multi.add_uids(kBob);
+    multi.add_uids(world::bob);
     multi.add_uids(424242); // unknown: left out
     client.send(multi);
     SvrMultiUsersGeneralInfo info;
     ASSERT_TRUE(client.expect(Svr_MultiUsersGeneralInfo, &info));
     ASSERT_EQ(info.users_size(), 1);
-    EXPECT_EQ(info.users(0).uid(), kBob);
+    EXPECT_EQ(info.users(0).uid(), world::bob);
     EXPECT_EQ(info.users(0).nickname(), "bob");
 
     CliMsg roomInfo;
@@ -290,32 +285,32 @@ TEST_F(ChatServiceTest, TwoUsersMeetInARoomAndTalk)
         ASSERT_FALSE(events.empty());
         SvrUIDStateChange s;
         ASSERT_TRUE(s.ParseFromString(events.back().payload));
-        EXPECT_EQ(s.uid(), kBob);
+        EXPECT_EQ(s.uid(), world::bob);
         EXPECT_EQ(s.state(), SvrBuddyState_Online);
     }
 
     const SvrGroupMember aliceSees = join(alice);
-    EXPECT_EQ(aliceSees.group_id(), kLoungeGroup);
+    EXPECT_EQ(aliceSees.group_id(), world::loungeGroup);
     EXPECT_TRUE(aliceSees.list_complete());
     ASSERT_EQ(aliceSees.members_size(), 2); // the resident bot and alice
-    EXPECT_EQ(aliceSees.members(1).uid(), kAlice);
+    EXPECT_EQ(aliceSees.members(1).uid(), world::alice);
     EXPECT_EQ(aliceSees.members(1).mike_owner(), 1);
 
     const SvrGroupMember bobSees = join(bob);
     std::vector<int> uids;
     for (const GroupMember& m : bobSees.members())
         uids.push_back(m.uid());
-    EXPECT_EQ(uids, (std::vector<int> { 1102, kAlice, kBob }));
+    EXPECT_EQ(uids, (std::vector<int> { 1102, world::alice, world::bob }));
     SvrGroupHasNewMember newcomer;
     ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, &newcomer));
-    EXPECT_EQ(newcomer.group_id(), kLoungeGroup);
-    EXPECT_EQ(newcomer.member().uid(), kBob);
+    EXPECT_EQ(newcomer.group_id(), world::loungeGroup);
+    EXPECT_EQ(newcomer.member().uid(), world::bob);
     EXPECT_EQ(newcomer.member().nickname(), "bob");
 
     // Room line: confirmed to the sender, relayed to the others, not echoed.
     CliGroupMessage line;
     line.set_type(Cli_GroupMessage);
-    line.set_group_id(kLoungeGroup);
+    line.set_group_id(world::loungeGroup);
     line.set_text("hello bob");
     line.set_client_message_id("17");
     line.set_font_color("#112233");
@@ -323,12 +318,12 @@ TEST_F(ChatServiceTest, TwoUsersMeetInARoomAndTalk)
     SvrGroupMsgConfirm confirm;
     ASSERT_TRUE(alice.expect(Svr_GroupMsgConfirm, &confirm));
     EXPECT_TRUE(confirm.success());
-    EXPECT_EQ(confirm.group_id(), kLoungeGroup);
+    EXPECT_EQ(confirm.group_id(), world::loungeGroup);
     EXPECT_EQ(confirm.client_message_id(), "17");
     EXPECT_FALSE(confirm.message_id().empty());
     SvrGroupMsgJsonOut heard;
     ASSERT_TRUE(bob.expect(Svr_GroupMsgJsonOut, &heard));
-    EXPECT_EQ(heard.uid(), kAlice);
+    EXPECT_EQ(heard.uid(), world::alice);
     EXPECT_EQ(heard.text(), "hello bob");
     EXPECT_EQ(heard.message_id(), confirm.message_id());
     EXPECT_EQ(heard.text_color(), "#112233");
@@ -336,26 +331,26 @@ TEST_F(ChatServiceTest, TwoUsersMeetInARoomAndTalk)
     // Private message: privacy check, confirmation with the numeric client id, delivery.
     CliPrivacyCheck privacy;
     privacy.set_type(Cli_PrivacyCheck);
-    privacy.set_target_uid(kBob);
+    privacy.set_target_uid(world::bob);
     alice.send(privacy);
     SvrPrivacyCheckOut privacyOut;
     ASSERT_TRUE(alice.expect(Svr_PrivacyCheckOut, &privacyOut));
-    EXPECT_EQ(privacyOut.uid(), kBob);
+    EXPECT_EQ(privacyOut.uid(), world::bob);
     EXPECT_FALSE(privacyOut.privacy_enabled());
     CliInstantMessage im;
     im.set_type(Cli_InstantMessage);
-    im.set_target_uid(kBob);
+    im.set_target_uid(world::bob);
     im.set_text("psst");
     im.set_client_message_id("42");
     alice.send(im);
     SvrInstantMessageConfirm imConfirm;
     ASSERT_TRUE(alice.expect(Svr_InstantMessageConfirm, &imConfirm));
     EXPECT_TRUE(imConfirm.success());
-    EXPECT_EQ(imConfirm.uid(), kBob);
+    EXPECT_EQ(imConfirm.uid(), world::bob);
     EXPECT_EQ(imConfirm.client_message_id(), 42);
     SvrInstantMessage received;
     ASSERT_TRUE(bob.expect(Svr_InstantMessage, &received));
-    EXPECT_EQ(received.uid(), kAlice);
+    EXPECT_EQ(received.uid(), world::alice);
     EXPECT_EQ(received.nickname(), "alice");
     EXPECT_EQ(received.text(), "psst");
     EXPECT_EQ(received.message_id(), imConfirm.message_id());
@@ -363,11 +358,11 @@ TEST_F(ChatServiceTest, TwoUsersMeetInARoomAndTalk)
     // Bob leaves: alice sees him go.
     CliGroupRemove leave;
     leave.set_type(Cli_GroupRemove);
-    leave.set_group_id(kLoungeGroup);
+    leave.set_group_id(world::loungeGroup);
     bob.send(leave);
     SvrGroupLostMember lost;
     ASSERT_TRUE(alice.expect(Svr_GroupLostMember, &lost));
-    EXPECT_EQ(lost.uid(), kBob);
+    EXPECT_EQ(lost.uid(), world::bob);
 }
 
 TEST_F(ChatServiceTest, RoomLinesOutsideTheRoomAreRefused)
@@ -376,7 +371,7 @@ TEST_F(ChatServiceTest, RoomLinesOutsideTheRoomAreRefused)
     signedIn(alice, "alice", "secret");
     CliGroupMessage line;
     line.set_type(Cli_GroupMessage);
-    line.set_group_id(kLoungeGroup);
+    line.set_group_id(world::loungeGroup);
     line.set_text("anyone?");
     line.set_client_message_id("3");
     alice.send(line);
@@ -393,7 +388,7 @@ TEST_F(ChatServiceTest, EchoBotAnswersPrivateMessages)
     signedIn(alice, "alice", "secret");
     CliInstantMessage im;
     im.set_type(Cli_InstantMessage);
-    im.set_target_uid(kEchoBot);
+    im.set_target_uid(world::echobot);
     im.set_text("hi there");
     im.set_client_message_id("5");
     alice.send(im);
@@ -402,7 +397,7 @@ TEST_F(ChatServiceTest, EchoBotAnswersPrivateMessages)
     EXPECT_TRUE(confirm.success());
     SvrInstantMessage reply;
     ASSERT_TRUE(alice.expect(Svr_InstantMessage, &reply));
-    EXPECT_EQ(reply.uid(), kEchoBot);
+    EXPECT_EQ(reply.uid(), world::echobot);
     EXPECT_EQ(reply.nickname(), "echobot");
     EXPECT_EQ(reply.text(), "You said: hi there");
 }
@@ -411,7 +406,7 @@ TEST_F(ChatServiceTest, BlockedSenderAndUnknownTargetAreRefused)
 {
     RelayTestClient dave;
     signedIn(dave, "dave", "dave1234");
-    for (int target : { kAlice /* blocks dave */, 777777 }) {
+    for (int target : { world::alice /* blocks dave */, 777777 }) {
         CliInstantMessage im;
         im.set_type(Cli_InstantMessage);
         im.set_target_uid(target);
@@ -480,23 +475,23 @@ TEST_F(ChatServiceTest, MicrophoneQueueReachesEveryMember)
     ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, nullptr));
     CliGroupVoiceMikeRequest request;
     request.set_type(Cli_GroupVoiceMikeRequest);
-    request.set_group_id(kLoungeGroup);
+    request.set_group_id(world::loungeGroup);
     bob.send(request);
     for (RelayTestClient* c : { &alice, &bob }) {
         SvrGroupVoiceMikeRequest e;
         ASSERT_TRUE(c->expect(Svr_GroupVoiceMikeRequest, &e));
-        EXPECT_EQ(e.uid(), kBob);
-        EXPECT_EQ(e.group_id(), kLoungeGroup);
+        EXPECT_EQ(e.uid(), world::bob);
+        EXPECT_EQ(e.group_id(), world::loungeGroup);
         EXPECT_GT(e.mike_request_stamp(), 0);
     }
     CliGroupVoiceCancelMikeRequest cancel;
     cancel.set_type(Cli_GroupVoiceCancelMikeRequest);
-    cancel.set_group_id(kLoungeGroup);
+    cancel.set_group_id(world::loungeGroup);
     cancel.set_target_uid(0);
     bob.send(cancel);
     SvrGroupVoiceCancelMikeRequest cancelled;
     ASSERT_TRUE(alice.expect(Svr_GroupVoiceCancelMikeRequest, &cancelled));
-    EXPECT_EQ(cancelled.uid(), kBob);
+    EXPECT_EQ(cancelled.uid(), world::bob);
 }
 
 TEST_F(ChatServiceTest, SignOutAndDisconnectTellTheContacts)
@@ -515,7 +510,7 @@ TEST_F(ChatServiceTest, SignOutAndDisconnectTellTheContacts)
     EXPECT_EQ(disconnected.status(), ConnectionStatus_Disconnected);
     SvrUIDStateChange gone;
     ASSERT_TRUE(bob.expect(Svr_UIDStateChange, &gone));
-    EXPECT_EQ(gone.uid(), kAlice);
+    EXPECT_EQ(gone.uid(), world::alice);
     EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
 
     // Signing in again on the same connection works.
@@ -539,10 +534,10 @@ TEST_F(ChatServiceTest, ALostConnectionLeavesRoomsAndGoesOffline)
     alice.disconnect();
     SvrGroupLostMember lost;
     ASSERT_TRUE(bob.expect(Svr_GroupLostMember, &lost));
-    EXPECT_EQ(lost.uid(), kAlice);
+    EXPECT_EQ(lost.uid(), world::alice);
     SvrUIDStateChange gone;
     ASSERT_TRUE(bob.expect(Svr_UIDStateChange, &gone));
-    EXPECT_EQ(gone.uid(), kAlice);
+    EXPECT_EQ(gone.uid(), world::alice);
     EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
 }
 
@@ -591,11 +586,11 @@ TEST_F(ChatServiceTest, SearchWatchAndForgetContacts)
     std::vector<int> uids;
     for (const SvrSearchForUIDResponse& r : found.results())
         uids.push_back(r.uid());
-    EXPECT_EQ(uids, (std::vector<int> { kEchoBot, 1102 }));
+    EXPECT_EQ(uids, (std::vector<int> { world::echobot, 1102 }));
 
     CliWatchUID watch;
     watch.set_type(Cli_WatchUID);
-    watch.set_target_uid(kEchoBot);
+    watch.set_target_uid(world::echobot);
     dave.send(watch);
     SvrBuddyList added;
     ASSERT_TRUE(dave.expect(Svr_BuddyList, &added));
@@ -607,11 +602,11 @@ TEST_F(ChatServiceTest, SearchWatchAndForgetContacts)
 
     CliForgetUID forget;
     forget.set_type(Cli_ForgetUID);
-    forget.set_target_uid(kEchoBot);
+    forget.set_target_uid(world::echobot);
     dave.send(forget);
     SvrForgetUID forgot;
     ASSERT_TRUE(dave.expect(Svr_ForgetUID, &forgot));
-    EXPECT_EQ(forgot.uid(), kEchoBot);
+    EXPECT_EQ(forgot.uid(), world::echobot);
     // Forgetting again changes nothing and answers nothing.
     dave.send(forget);
     expectNothingPending(dave);
@@ -639,7 +634,7 @@ TEST_F(ChatServiceTest, RecentlyVisitedListsJoinedRoomsNewestFirst)
     ASSERT_TRUE(bob.expect(Svr_GetGroupRecentlyVisited, &two));
     ASSERT_EQ(two.rooms_size(), 2);
     EXPECT_EQ(two.rooms(0).table_id(), 5002);
-    EXPECT_EQ(two.rooms(1).table_id(), kLoungeTable);
+    EXPECT_EQ(two.rooms(1).table_id(), world::loungeTable);
     EXPECT_EQ(two.rooms(1).group_name(), "Lounge");
 }
 
@@ -647,7 +642,7 @@ TEST_F(ChatServiceTest, ReconnectRepeatsTheEndOfSignIn)
 {
     RelayTestClient alice;
     signedIn(alice, "alice", "secret");
-    sim().simulateReconnect(kAlice);
+    sim().simulateReconnect(world::alice);
     HLConnectionStatus lost;
     ASSERT_TRUE(alice.expect(Svr_HLConnectionStatus, &lost));
     EXPECT_EQ(lost.status(), ConnectionStatus_ReconnectingStarted);
@@ -665,7 +660,7 @@ TEST_F(ChatServiceTest, BotLinesReachTheRoom)
     RelayTestClient alice;
     signedIn(alice, "alice", "secret");
     join(alice);
-    ASSERT_TRUE(sim().say(kLoungeGroup, 1102, QStringLiteral("Anyone up for a song?")));
+    ASSERT_TRUE(sim().say(world::loungeGroup, 1102, QStringLiteral("Anyone up for a song?")));
     SvrGroupMsgJsonOut line;
     ASSERT_TRUE(alice.expect(Svr_GroupMsgJsonOut, &line));
     EXPECT_EQ(line.uid(), 1102);
@@ -684,16 +679,16 @@ TEST_F(ChatServiceTest, RoomChatOfOthersReachesTheRoom)
     join(bob);
     ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, nullptr));
 
-    ASSERT_TRUE(sim().whisper(kLoungeGroup, 1002, 1001, QStringLiteral("psst")));
+    ASSERT_TRUE(sim().whisper(world::loungeGroup, 1002, 1001, QStringLiteral("psst")));
     SvrGroupWhisper whisper;
     ASSERT_TRUE(alice.expect(Svr_GroupWhisper, &whisper));
     EXPECT_EQ(whisper.uid(), 1002);
     EXPECT_EQ(whisper.target(), SvrGroupWhisper::ToMe);
     EXPECT_EQ(whisper.text(), "psst");
-    EXPECT_FALSE(sim().whisper(kLoungeGroup, 1002, 1003, QStringLiteral("nobody hears")));
+    EXPECT_FALSE(sim().whisper(world::loungeGroup, 1002, 1003, QStringLiteral("nobody hears")));
 
-    ASSERT_TRUE(sim().sticker(kLoungeGroup, 1002, QStringLiteral("cat")));
-    ASSERT_TRUE(sim().serverText(kLoungeGroup, QStringLiteral("Hello"), true));
+    ASSERT_TRUE(sim().sticker(world::loungeGroup, 1002, QStringLiteral("cat")));
+    ASSERT_TRUE(sim().serverText(world::loungeGroup, QStringLiteral("Hello"), true));
     for (RelayTestClient* c : { &alice, &bob }) {
         SvrGroupMsgJsonOut sticker;
         ASSERT_TRUE(c->expect(Svr_GroupMsgJsonOut, &sticker));
@@ -703,7 +698,7 @@ TEST_F(ChatServiceTest, RoomChatOfOthersReachesTheRoom)
         EXPECT_EQ(welcome.uid(), -2);
     }
 
-    ASSERT_TRUE(sim().giftToMember(kLoungeGroup, 1002, 1001, 3, QStringLiteral("Rose")));
+    ASSERT_TRUE(sim().giftToMember(world::loungeGroup, 1002, 1001, 3, QStringLiteral("Rose")));
     SvrSendVgiftGroupNotify gift;
     ASSERT_TRUE(alice.expect(Svr_SendVgiftGroupNotify, &gift));
     EXPECT_EQ(gift.sender_uid(), 1002);
@@ -740,7 +735,7 @@ TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)
     ASSERT_TRUE(alice.expect(Svr_GroupHasNewMember, nullptr));
     CliYouTubeControl request;
     request.set_type(Cli_YouTubeControl);
-    request.set_group_id(kLoungeGroup);
+    request.set_group_id(world::loungeGroup);
     request.mutable_video()->set_video_id("bobs-pick");
     bob.send(request);
     expectNothingPending(bob);
@@ -750,19 +745,19 @@ TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)
     request.mutable_video()->set_position(30.5);
     request.mutable_video()->set_flag(false);
     request.mutable_video()->set_title("Song");
-    request.mutable_video()->set_value_b(kBob);
+    request.mutable_video()->set_value_b(world::bob);
     alice.send(request);
     for (RelayTestClient* c : { &alice, &bob }) {
         SvrYouTubeControl e;
         ASSERT_TRUE(c->expect(Svr_YouTubeControl, &e));
-        EXPECT_EQ(e.group_id(), kLoungeGroup);
+        EXPECT_EQ(e.group_id(), world::loungeGroup);
         EXPECT_EQ(e.video().video_id(), "alices-pick");
         EXPECT_EQ(e.video().position(), 30.5);
         EXPECT_EQ(e.video().title(), "Song");
-        EXPECT_EQ(e.video().value_b(), kAlice) << "the relay names the sender";
+        EXPECT_EQ(e.video().value_b(), world::alice) << "the relay names the sender";
     }
 
-    ASSERT_TRUE(sim().pushYouTubeControl(kLoungeGroup, 1003, QString(), QString(), std::nullopt, true));
+    ASSERT_TRUE(sim().pushYouTubeControl(world::loungeGroup, 1003, QString(), QString(), std::nullopt, true));
     SvrYouTubeControl stop;
     ASSERT_TRUE(bob.expect(Svr_YouTubeControl, &stop));
     EXPECT_EQ(stop.video().video_id(), "");

@@ -4,6 +4,7 @@
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "ClientRequests.pb.h"
@@ -21,11 +22,6 @@
 
 namespace sim::testing {
 namespace {
-
-constexpr int kControlLoungeTable = 5001;
-constexpr int kControlLoungeGroup = 2001;
-constexpr int kControlAlice = 1001;
-constexpr int kControlCarol = 1003;
 
 // alice and bob in the Lounge; alice's history token.
 class ChatlogControlTest : public SimFixture
@@ -49,7 +45,7 @@ protected:
         EXPECT_TRUE(client.signIn(QString::fromLatin1(nickname), QString::fromLatin1(password)));
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kControlLoungeTable);
+        join.set_table_id(world::loungeTable);
         client.send(join);
         std::string token;
         for (const ReceivedEvent& e : client.until(Svr_GroupStaticMessage)) {
@@ -104,7 +100,7 @@ TEST_F(ChatlogControlTest, TheLoungesNewestPageHoldsEveryRecordKindAndAlicesMark
     const QJsonObject attributes
         = QJsonDocument::fromJson(notify.value("attributes").toString().toUtf8()).object();
     EXPECT_EQ(attributes.value("vgift_desciption").toString(), QStringLiteral("Teddy"));
-    EXPECT_EQ(notify.value("user").toObject().value("uid").toInt(), kControlAlice);
+    EXPECT_EQ(notify.value("user").toObject().value("uid").toInt(), world::alice);
     EXPECT_TRUE(senders.contains(-2)) << "a welcome record";
     EXPECT_TRUE(senders.contains(0)) << "a server warning";
 
@@ -159,7 +155,7 @@ TEST_F(ChatlogControlTest, ADeleteFailIsAnsweredOnceAsFailed)
 {
     CliGroupMessage line;
     line.set_type(Cli_GroupMessage);
-    line.set_group_id(kControlLoungeGroup);
+    line.set_group_id(world::loungeGroup);
     line.set_text("oops");
     line.set_client_message_id("1");
     alice.send(line);
@@ -171,7 +167,7 @@ TEST_F(ChatlogControlTest, ADeleteFailIsAnsweredOnceAsFailed)
         SCOPED_TRACE(succeeds ? "second delete" : "first delete");
         CliDeleteRoomMessage del;
         del.set_type(Cli_DeleteRoomMessage);
-        del.set_group_id(kControlLoungeGroup);
+        del.set_group_id(world::loungeGroup);
         del.set_message_id(confirm.message_id());
         alice.send(del);
         SvrGroupUpdateChatHistoryMsgOut answer;
@@ -188,15 +184,15 @@ TEST_F(ChatlogControlTest, FeedVideoAndInviteWordsReachTheOthersInTheRoom)
         EXPECT_EQ(sim().control("feed", "2001 viewed 1003"), QStringLiteral("feed sent"));
         SvrUserStartedViewingYou viewed;
         ASSERT_TRUE(alice.expect(Svr_UserStartedViewingYou, &viewed));
-        EXPECT_EQ(viewed.uid(), kControlCarol);
+        EXPECT_EQ(viewed.uid(), world::carol);
     }
     {
         SCOPED_TRACE("feed live");
         EXPECT_EQ(sim().control("feed", "2001 live 1003"), QStringLiteral("feed sent"));
         SvrGroupPublisherChanged live;
         ASSERT_TRUE(alice.expect(Svr_GroupPublisherChanged, &live));
-        EXPECT_EQ(live.group_id(), kControlLoungeGroup);
-        EXPECT_EQ(live.uid(), kControlCarol);
+        EXPECT_EQ(live.group_id(), world::loungeGroup);
+        EXPECT_EQ(live.uid(), world::carol);
         EXPECT_TRUE(live.publishing());
     }
     for (const bool start : { true, false }) {
@@ -205,9 +201,9 @@ TEST_F(ChatlogControlTest, FeedVideoAndInviteWordsReachTheOthersInTheRoom)
             start ? QStringLiteral("video started") : QStringLiteral("video stopped"));
         SvrYouTubeControl video;
         ASSERT_TRUE(alice.expect(Svr_YouTubeControl, &video));
-        EXPECT_EQ(video.group_id(), kControlLoungeGroup);
+        EXPECT_EQ(video.group_id(), world::loungeGroup);
         EXPECT_EQ(video.video().title(), "A song");
-        EXPECT_EQ(video.video().value_b(), kControlCarol);
+        EXPECT_EQ(video.video().value_b(), world::carol);
         EXPECT_EQ(video.video().video_id().empty(), !start);
     }
     {
@@ -215,7 +211,7 @@ TEST_F(ChatlogControlTest, FeedVideoAndInviteWordsReachTheOthersInTheRoom)
         EXPECT_EQ(sim().control("invite", "public 5001 adult"), QStringLiteral("invited 1 user(s)"));
         SvrGroupAskToJoin ask;
         ASSERT_TRUE(alice.expect(Svr_GroupAskToJoin, &ask));
-        EXPECT_EQ(ask.group_id(), kControlLoungeGroup);
+        EXPECT_EQ(ask.group_id(), world::loungeGroup);
         EXPECT_EQ(ask.group_name(), "Lounge");
         EXPECT_EQ(ask.rating(), "A");
         EXPECT_EQ(ask.inviter_nickname(), "bob");
@@ -231,7 +227,7 @@ TEST_F(ChatlogControlTest, FeedVideoAndInviteWordsReachTheOthersInTheRoom)
         PrivateRoom opened;
         ASSERT_TRUE(sim().world().privateRooms().byToken(QString::fromStdString(ask.join_token()), &opened));
         EXPECT_EQ(ask.group_id(), opened.groupId);
-        EXPECT_EQ(opened.ownerUid, kControlCarol);
+        EXPECT_EQ(opened.ownerUid, world::carol);
     }
     for (const auto& [verb, argument] :
         std::vector<std::pair<QString, QString>> { { "feed", "2001 waved 1003" },

@@ -2,6 +2,7 @@
 // conversations and their deletion, messages from the service account, crowds that come and go,
 // and made-up contact lists for big lists.
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "sim/core/World.h"
@@ -18,8 +19,6 @@
 
 namespace sim::testing {
 namespace {
-
-constexpr int kWorldAlice = 1001;
 
 class ContactListWorldTest : public SimFixture
 {
@@ -105,8 +104,8 @@ TEST_F(ContactListWorldTest, DatedConversationsAreDeletedOnlyByOneOfTheirUsers)
         QStringLiteral("alice has 4 dated conversation(s)"));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QHash<int, QPair<qint64, int>> latest;
-    for (const WorldConversation& c : sim().world().conversationsOf(kWorldAlice)) {
-        const int other = c.low == kWorldAlice ? c.high : c.low;
+    for (const WorldConversation& c : sim().world().conversationsOf(world::alice)) {
+        const int other = c.low == world::alice ? c.high : c.low;
         latest.insert(other, { (now - c.messages.last().timestampMs) / 60000, c.unreadLow });
     }
     EXPECT_EQ(latest.value(1005).first, 5); // erin, minutes ago
@@ -116,13 +115,13 @@ TEST_F(ContactListWorldTest, DatedConversationsAreDeletedOnlyByOneOfTheirUsers)
 
     RelayTestClient alice;
     signedInAsAlice(alice);
-    EXPECT_EQ(deleteConversation(alice, kWorldAlice, 1005), "accepted");
+    EXPECT_EQ(deleteConversation(alice, world::alice, 1005), "accepted");
     SvrConversationDelete deleted;
     ASSERT_TRUE(alice.expect(Svr_ConversationDelete, &deleted)) << "the recent list drops it";
-    EXPECT_EQ(deleted.im_id(), std::to_string((quint64(kWorldAlice) << 32) | 1005u));
-    EXPECT_EQ(deleteConversation(alice, kWorldAlice, 1005), "rejected") << "already gone";
+    EXPECT_EQ(deleted.im_id(), std::to_string((quint64(world::alice) << 32) | 1005u));
+    EXPECT_EQ(deleteConversation(alice, world::alice, 1005), "rejected") << "already gone";
     EXPECT_EQ(deleteConversation(alice, 1002, 1003), "rejected") << "not alice's";
-    EXPECT_EQ(sim().world().conversationsOf(kWorldAlice).size(), latest.size() - 1);
+    EXPECT_EQ(sim().world().conversationsOf(world::alice).size(), latest.size() - 1);
 }
 
 TEST_F(ContactListWorldTest, ControlsForMessagesCrowdsAndBigLists)
@@ -144,19 +143,19 @@ TEST_F(ContactListWorldTest, ControlsForMessagesCrowdsAndBigLists)
         EXPECT_TRUE(sim().control(QStringLiteral("crowd"), QLatin1String(wrong)).startsWith("error:"))
             << wrong;
 
-    const int conversationsBefore = sim().world().conversationsOf(kWorldAlice).size();
+    const int conversationsBefore = sim().world().conversationsOf(world::alice).size();
     EXPECT_EQ(sim().control(QStringLiteral("buddies"), QStringLiteral("40")),
         QStringLiteral("alice has 40 made-up contacts"));
     WorldUser owner;
-    ASSERT_TRUE(sim().world().user(kWorldAlice, &owner));
+    ASSERT_TRUE(sim().world().user(world::alice, &owner));
     EXPECT_EQ(owner.buddies.size(), 3 + 40);
     WorldUser first;
     ASSERT_TRUE(sim().world().userByNickname(QStringLiteral("user0001"), &first));
-    EXPECT_TRUE(first.buddies.contains(kWorldAlice));
-    EXPECT_EQ(sim().world().conversationsOf(kWorldAlice).size(), conversationsBefore + 10);
+    EXPECT_TRUE(first.buddies.contains(world::alice));
+    EXPECT_EQ(sim().world().conversationsOf(world::alice).size(), conversationsBefore + 10);
     // Asked again, the same contacts: nothing doubles.
     sim().control(QStringLiteral("buddies"), QStringLiteral("40"));
-    ASSERT_TRUE(sim().world().user(kWorldAlice, &owner));
+    ASSERT_TRUE(sim().world().user(world::alice, &owner));
     EXPECT_EQ(owner.buddies.size(), 3 + 40);
     EXPECT_TRUE(sim().control(QStringLiteral("buddies"), QStringLiteral("-1")).startsWith("error:"));
 }
@@ -165,7 +164,7 @@ TEST_F(ContactListWorldTest, WatchingNobodyOrOneselfIsAViolation)
 {
     RelayTestClient alice;
     signedInAsAlice(alice);
-    for (int target : { 0, -4, kWorldAlice }) {
+    for (int target : { 0, -4, world::alice }) {
         CliWatchUID watch;
         watch.set_type(Cli_WatchUID);
         watch.set_target_uid(target);
@@ -177,8 +176,8 @@ TEST_F(ContactListWorldTest, WatchingNobodyOrOneselfIsAViolation)
     for (const Violation& v : violations)
         EXPECT_EQ(v.kind, ViolationKind::BadContactRequest) << v.detail.toStdString();
     WorldUser owner;
-    ASSERT_TRUE(sim().world().user(kWorldAlice, &owner));
-    EXPECT_FALSE(owner.buddies.contains(kWorldAlice));
+    ASSERT_TRUE(sim().world().user(world::alice, &owner));
+    EXPECT_FALSE(owner.buddies.contains(world::alice));
 }
 
 } // namespace

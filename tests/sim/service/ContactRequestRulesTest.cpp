@@ -2,6 +2,7 @@
 // names no room and a watch of nobody or of oneself are violations; user searches can be answered
 // late; the times of searches and repeated user-information lookups are recorded for tests.
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "ClientRequests.pb.h"
@@ -17,8 +18,6 @@
 
 namespace sim::testing {
 namespace {
-
-constexpr int kRulesAlice = 1001;
 
 class ContactRequestRulesTest : public SimFixture
 {
@@ -95,7 +94,7 @@ TEST_F(ContactRequestRulesTest, RequestsAboutNobodyAreViolationsAndSoundOnesAreN
         { "join by table", joinTable(5002), std::nullopt },
         { "watch user 0", [](RelayTestClient& c) { watch(c, 0); }, ViolationKind::BadContactRequest },
         { "watch a negative id", [](RelayTestClient& c) { watch(c, -3); }, ViolationKind::BadContactRequest },
-        { "watch oneself", [](RelayTestClient& c) { watch(c, kRulesAlice); },
+        { "watch oneself", [](RelayTestClient& c) { watch(c, world::alice); },
             ViolationKind::BadContactRequest },
         { "watch another user", [](RelayTestClient& c) { watch(c, 1005); }, std::nullopt },
     };

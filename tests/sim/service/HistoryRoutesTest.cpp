@@ -2,6 +2,7 @@
 // markers and mentions per user, and the violations a wrong request records.
 
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "sim/core/World.h"
@@ -17,9 +18,6 @@
 
 namespace sim::testing {
 namespace {
-
-constexpr int kHallTable = 5004;
-constexpr int kHallGroup = 2004;
 
 class HistoryRoutesTest : public SimFixture
 {
@@ -111,11 +109,11 @@ TEST_F(HistoryRoutesTest, TokensAreIssuedPerUserAndRoom)
     const std::string bobIm = signIn(bob, "bob", "builder7");
     EXPECT_FALSE(aliceIm.empty());
     EXPECT_NE(aliceIm, bobIm);
-    const std::string aliceHall = join(alice, kHallTable);
+    const std::string aliceHall = join(alice, world::historyHallTable);
     EXPECT_FALSE(aliceHall.empty());
-    EXPECT_NE(aliceHall, join(bob, kHallTable));
+    EXPECT_NE(aliceHall, join(bob, world::historyHallTable));
     EXPECT_NE(aliceHall, aliceIm);
-    EXPECT_EQ(join(alice, kHallTable), aliceHall) << "the same for the rest of the run";
+    EXPECT_EQ(join(alice, world::historyHallTable), aliceHall) << "the same for the rest of the run";
     EXPECT_TRUE(join(alice, 5003).empty()) << "a room that keeps no history has no token";
 }
 
@@ -123,7 +121,7 @@ TEST_F(HistoryRoutesTest, PagesOfFiftyWithTheirCursors)
 {
     RelayTestClient alice;
     signIn(alice, "alice", "secret");
-    const std::string token = join(alice, kHallTable);
+    const std::string token = join(alice, world::historyHallTable);
     const std::string base = "/_brevont/client/v2/room/history?access_token=" + token;
 
     const QJsonObject newest = getJson(base);
@@ -163,8 +161,8 @@ TEST_F(HistoryRoutesTest, LiveLinesEditsAndDeletesAreInThePages)
 {
     RelayTestClient alice;
     signIn(alice, "alice", "secret");
-    const std::string token = join(alice, kHallTable);
-    ASSERT_TRUE(sim().say(kHallGroup, 1002, "said live"));
+    const std::string token = join(alice, world::historyHallTable);
+    ASSERT_TRUE(sim().say(world::historyHallGroup, 1002, "said live"));
     const std::string base = "/_brevont/client/v2/room/history?access_token=" + token;
     QJsonArray messages = getJson(base).value("messages").toArray();
     const QJsonObject live = messages.last().toObject();
@@ -172,9 +170,9 @@ TEST_F(HistoryRoutesTest, LiveLinesEditsAndDeletesAreInThePages)
     const qint64 liveId = live.value("id").toString().toLongLong();
     const qint64 earlier = messages.at(messages.size() - 2).toObject().value("id").toString().toLongLong();
 
-    ASSERT_TRUE(sim().editRoomLine(kHallGroup, liveId, "said again"));
-    ASSERT_TRUE(sim().deleteRoomLine(kHallGroup, earlier, true));
-    EXPECT_FALSE(sim().editRoomLine(kHallGroup, 1, "nothing there"));
+    ASSERT_TRUE(sim().editRoomLine(world::historyHallGroup, liveId, "said again"));
+    ASSERT_TRUE(sim().deleteRoomLine(world::historyHallGroup, earlier, true));
+    EXPECT_FALSE(sim().editRoomLine(world::historyHallGroup, 1, "nothing there"));
     messages = getJson(base).value("messages").toArray();
     const QJsonObject edited = messages.last().toObject();
     EXPECT_EQ(edited.value("message").toObject().value("message").toString(), QStringLiteral("said again"));
@@ -192,8 +190,8 @@ TEST_F(HistoryRoutesTest, MarkersAndMentionsArePerUser)
     RelayTestClient bob;
     signIn(alice, "alice", "secret");
     signIn(bob, "bob", "builder7");
-    const std::string aliceToken = join(alice, kHallTable);
-    const std::string bobToken = join(bob, kHallTable);
+    const std::string aliceToken = join(alice, world::historyHallTable);
+    const std::string bobToken = join(bob, world::historyHallTable);
     const std::string marker = "/_brevont/client/v2/room/marker/get?mentions=1&access_token=";
 
     QJsonObject before = getJson(marker + aliceToken);
@@ -253,7 +251,7 @@ TEST_F(HistoryRoutesTest, WrongTokensMissingHeadersAndTheFailureHook)
 {
     RelayTestClient alice;
     signIn(alice, "alice", "secret");
-    const std::string token = join(alice, kHallTable);
+    const std::string token = join(alice, world::historyHallTable);
     const std::string page = "/_brevont/client/v2/room/history?access_token=" + token;
 
     auto result = get("/_brevont/client/v2/room/history?access_token=forged");

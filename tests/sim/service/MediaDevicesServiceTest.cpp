@@ -2,6 +2,7 @@
 // their plug and unplug controls, spoken to over the relay as the engines would.
 
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "AudioCommands.pb.h"
@@ -12,10 +13,6 @@
 namespace sim::testing {
 namespace {
 
-constexpr int kDevicesAlice = 1001;
-constexpr int kDevicesLoungeTable = 5001;
-constexpr int kDevicesLoungeGroup = 2001;
-
 class MediaDevicesServiceTest : public SimFixture
 {
 protected:
@@ -24,12 +21,12 @@ protected:
         if (start) {
             CliStartVideoPublishing request;
             request.set_type(Cli_StartVideoPublishing);
-            request.set_group_id(kDevicesLoungeGroup);
+            request.set_group_id(world::loungeGroup);
             client.send(request);
         } else {
             CliVideoStopPublishToGroup request;
             request.set_type(Cli_VideoStopPublishToGroup);
-            request.set_group_id(kDevicesLoungeGroup);
+            request.set_group_id(world::loungeGroup);
             client.send(request);
         }
     }
@@ -66,15 +63,15 @@ TEST_F(MediaDevicesServiceTest, OwnCameraPublishingIsAnsweredInAJoinedRoomOnly)
     publishRequest(alice, true); // not in the room yet: no answer
     CliGroupJoinByTableID join;
     join.set_type(Cli_GroupJoinByTableID);
-    join.set_table_id(kDevicesLoungeTable);
+    join.set_table_id(world::loungeTable);
     alice.send(join);
     ASSERT_FALSE(alice.until(Svr_GroupStaticMessage).empty());
 
     publishRequest(alice, true);
     SvrVideoPublishStart started;
     ASSERT_TRUE(alice.expect(Svr_VideoPublishStart, &started));
-    EXPECT_EQ(started.group_id(), kDevicesLoungeGroup);
-    EXPECT_EQ(started.uid(), kDevicesAlice);
+    EXPECT_EQ(started.group_id(), world::loungeGroup);
+    EXPECT_EQ(started.uid(), world::alice);
     EXPECT_FALSE(started.endpoint_host().empty());
     EXPECT_GT(started.endpoint_port(), 0);
 

@@ -1,6 +1,7 @@
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "ClientRequests.pb.h"
@@ -10,11 +11,6 @@
 
 namespace sim::testing {
 namespace {
-
-constexpr int kActionsAlice = 1001; // an admin of the Lounge
-constexpr int kActionsBob = 1002;
-constexpr int kActionsLoungeTable = 5001;
-constexpr int kActionsLoungeGroup = 2001;
 
 // alice and bob in the Lounge, each having read the join answers.
 class RoomActionsServiceTest : public SimFixture
@@ -37,7 +33,7 @@ protected:
         ASSERT_TRUE(client.signIn(QString::fromLatin1(nickname), QString::fromLatin1(password)));
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kActionsLoungeTable);
+        join.set_table_id(world::loungeTable);
         client.send(join);
         ASSERT_FALSE(client.until(Svr_GroupStaticMessage).empty());
     }
@@ -47,7 +43,7 @@ protected:
     {
         CliGroupMessage line;
         line.set_type(Cli_GroupMessage);
-        line.set_group_id(kActionsLoungeGroup);
+        line.set_group_id(world::loungeGroup);
         line.set_text(text);
         line.set_client_message_id("1");
         client.send(line);
@@ -79,25 +75,25 @@ TEST_F(RoomActionsServiceTest, WhispersReachTheirTargetOrTheAdmins)
 {
     CliGroupUserWhisper toBob;
     toBob.set_type(Cli_GroupUserWhisper);
-    toBob.set_group_id(kActionsLoungeGroup);
-    toBob.set_target_uid(kActionsBob);
+    toBob.set_group_id(world::loungeGroup);
+    toBob.set_target_uid(world::bob);
     toBob.set_text("psst");
     alice.send(toBob);
     SvrGroupWhisper heard;
     ASSERT_TRUE(bob.expect(Svr_GroupWhisper, &heard));
     EXPECT_EQ(heard.target(), SvrGroupWhisper::ToMe);
-    EXPECT_EQ(heard.uid(), kActionsAlice);
+    EXPECT_EQ(heard.uid(), world::alice);
     EXPECT_EQ(heard.text(), "psst");
 
     CliGroupAdminWhisper toAdmins;
     toAdmins.set_type(Cli_GroupAdminWhisper);
-    toAdmins.set_group_id(kActionsLoungeGroup);
+    toAdmins.set_group_id(world::loungeGroup);
     toAdmins.set_text("help");
     bob.send(toAdmins);
     SvrGroupWhisper adminHears;
     ASSERT_TRUE(alice.expect(Svr_GroupWhisper, &adminHears));
     EXPECT_EQ(adminHears.target(), SvrGroupWhisper::ToAllAdmins);
-    EXPECT_EQ(adminHears.uid(), kActionsBob);
+    EXPECT_EQ(adminHears.uid(), world::bob);
     EXPECT_EQ(adminHears.text(), "help");
 }
 
@@ -129,14 +125,14 @@ TEST_F(RoomActionsServiceTest, EditsAndDeletesOfOwnLinesAreAnsweredAndRelayed)
         if (c.edit) {
             CliEditRoomMessage edit;
             edit.set_type(Cli_EditRoomMessage);
-            edit.set_group_id(kActionsLoungeGroup);
+            edit.set_group_id(world::loungeGroup);
             edit.set_message_id(c.messageId);
             edit.set_text("hello");
             c.from->send(edit);
         } else {
             CliDeleteRoomMessage del;
             del.set_type(Cli_DeleteRoomMessage);
-            del.set_group_id(kActionsLoungeGroup);
+            del.set_group_id(world::loungeGroup);
             del.set_message_id(c.messageId);
             c.from->send(del);
         }
@@ -165,7 +161,7 @@ TEST_F(RoomActionsServiceTest, ReportsOfKnownLinesAreAcknowledgedToTheReporter)
     for (const std::string& messageId : { std::string("999999"), id }) {
         CliReportInappropriate report;
         report.set_type(Cli_ReportInappropriate);
-        report.set_group_id(kActionsLoungeGroup);
+        report.set_group_id(world::loungeGroup);
         report.set_message_id(messageId);
         bob.send(report);
     }
@@ -175,7 +171,7 @@ TEST_F(RoomActionsServiceTest, ReportsOfKnownLinesAreAcknowledgedToTheReporter)
     ASSERT_FALSE(events.empty());
     ASSERT_TRUE(reported.ParseFromString(events.back().payload));
     EXPECT_EQ(reported.message_id(), id);
-    EXPECT_EQ(reported.room_id().id(), kActionsLoungeTable);
+    EXPECT_EQ(reported.room_id().id(), world::loungeTable);
     EXPECT_EQ(
         sim::testing::typesOf(events), (std::vector<int> { Svr_GroupMsgJsonOut, Svr_RoomMessageReported }));
 }
@@ -185,16 +181,16 @@ TEST_F(RoomActionsServiceTest, AdminRequestsAreRefusedToMembersAndAnsweredForAdm
     // bob is no admin: each of his requests is refused and nobody else hears of it.
     CliGroupBounceUID bounceAlice;
     bounceAlice.set_type(Cli_GroupBounceUID);
-    bounceAlice.set_group_id(kActionsLoungeGroup);
-    bounceAlice.set_target_uid(kActionsAlice);
+    bounceAlice.set_group_id(world::loungeGroup);
+    bounceAlice.set_target_uid(world::alice);
     CliGroupStaticMessage bobsTopic;
     bobsTopic.set_type(Cli_GroupStaticMessage);
-    bobsTopic.set_group_id(kActionsLoungeGroup);
+    bobsTopic.set_group_id(world::loungeGroup);
     bobsTopic.set_text("bob rules");
     CliGroupVoiceRemoveMikeOwner takeAlicesMic;
     takeAlicesMic.set_type(Cli_GroupVoiceRemoveMikeOwner);
-    takeAlicesMic.set_group_id(kActionsLoungeGroup);
-    takeAlicesMic.set_target_uid(kActionsAlice);
+    takeAlicesMic.set_group_id(world::loungeGroup);
+    takeAlicesMic.set_target_uid(world::alice);
     for (const google::protobuf::MessageLite* request :
         std::initializer_list<const google::protobuf::MessageLite*> {
             &bounceAlice, &bobsTopic, &takeAlicesMic }) {
@@ -214,7 +210,7 @@ TEST_F(RoomActionsServiceTest, AdminRequestsAreRefusedToMembersAndAnsweredForAdm
     // alice administers the Lounge.
     CliGroupStaticMessage topic;
     topic.set_type(Cli_GroupStaticMessage);
-    topic.set_group_id(kActionsLoungeGroup);
+    topic.set_group_id(world::loungeGroup);
     topic.set_text("Quiet hours");
     alice.send(topic);
     for (RelayTestClient* member : { &alice, &bob }) {
@@ -224,31 +220,31 @@ TEST_F(RoomActionsServiceTest, AdminRequestsAreRefusedToMembersAndAnsweredForAdm
     }
     CliGroupVoiceRemoveMikeOwner takeBobsMic;
     takeBobsMic.set_type(Cli_GroupVoiceRemoveMikeOwner);
-    takeBobsMic.set_group_id(kActionsLoungeGroup);
-    takeBobsMic.set_target_uid(kActionsBob);
+    takeBobsMic.set_group_id(world::loungeGroup);
+    takeBobsMic.set_target_uid(world::bob);
     alice.send(takeBobsMic);
     for (RelayTestClient* member : { &alice, &bob }) {
         SvrGroupVoiceRemoveMikeOwner taken;
         ASSERT_TRUE(member->expect(Svr_GroupVoiceRemoveMikeOwner, &taken));
-        EXPECT_EQ(taken.uid(), kActionsBob);
+        EXPECT_EQ(taken.uid(), world::bob);
     }
     CliGroupBounceUID bounceBob;
     bounceBob.set_type(Cli_GroupBounceUID);
-    bounceBob.set_group_id(kActionsLoungeGroup);
-    bounceBob.set_target_uid(kActionsBob);
+    bounceBob.set_group_id(world::loungeGroup);
+    bounceBob.set_target_uid(world::bob);
     alice.send(bounceBob);
     SvrGroupBounceUID bounced;
     ASSERT_TRUE(bob.expect(Svr_GroupBounceUid, &bounced));
-    EXPECT_EQ(bounced.uid(), kActionsBob);
-    EXPECT_EQ(bounced.group_id(), kActionsLoungeGroup);
+    EXPECT_EQ(bounced.uid(), world::bob);
+    EXPECT_EQ(bounced.group_id(), world::loungeGroup);
     EXPECT_EQ(bounced.action(), "bounce");
     SvrGroupLostMember gone;
     ASSERT_TRUE(alice.expect(Svr_GroupLostMember, &gone));
-    EXPECT_EQ(gone.uid(), kActionsBob);
+    EXPECT_EQ(gone.uid(), world::bob);
     // Out of the room: his lines are refused now.
     CliGroupMessage line;
     line.set_type(Cli_GroupMessage);
-    line.set_group_id(kActionsLoungeGroup);
+    line.set_group_id(world::loungeGroup);
     line.set_text("still here?");
     line.set_client_message_id("2");
     bob.send(line);
@@ -262,7 +258,7 @@ TEST_F(RoomActionsServiceTest, FeaturedModeRequestsOfAdminsAreAnnounced)
 {
     CliAdminFeaturedContentMode byBob;
     byBob.set_type(Cli_AdminFeaturedContentMode);
-    byBob.set_group_id(kActionsLoungeGroup);
+    byBob.set_group_id(world::loungeGroup);
     byBob.set_mode(YouTube);
     bob.send(byBob);
     SvrEventFailed refused;
@@ -276,7 +272,7 @@ TEST_F(RoomActionsServiceTest, FeaturedModeRequestsOfAdminsAreAnnounced)
         ASSERT_FALSE(events.empty());
         SvrGroupFeaturedContent announced;
         ASSERT_TRUE(announced.ParseFromString(events.back().payload));
-        EXPECT_EQ(announced.group_id(), kActionsLoungeGroup);
+        EXPECT_EQ(announced.group_id(), world::loungeGroup);
         EXPECT_EQ(announced.featured_content_mode(), YouTube);
     }
 }
@@ -285,7 +281,7 @@ TEST_F(RoomActionsServiceTest, FeaturedModeRequestsOfAdminsAreAnnounced)
 TEST_F(RoomActionsServiceTest, NotificationLevelsAreConfirmed)
 {
     const PrivateRoom den
-        = sim().world().privateRooms().create(kActionsAlice, QStringLiteral("Den"), QString());
+        = sim().world().privateRooms().create(world::alice, QStringLiteral("Den"), QString());
     struct Case
     {
         const char* name;
@@ -294,7 +290,7 @@ TEST_F(RoomActionsServiceTest, NotificationLevelsAreConfirmed)
         bool known;
     };
     const Case cases[] = {
-        { "public room", kActionsLoungeTable, std::nullopt, true },
+        { "public room", world::loungeTable, std::nullopt, true },
         { "private room", std::nullopt, den.joinToken.toStdString(), true },
         { "unknown table", 9999, std::nullopt, false },
         { "unknown token", std::nullopt, std::string("nope"), false },
@@ -331,9 +327,9 @@ TEST_F(RoomActionsServiceTest, NotificationLevelsAreConfirmed)
 TEST_F(RoomActionsServiceTest, PrivateRoomsAreJoinedByTheirToken)
 {
     const PrivateRoom den
-        = sim().world().privateRooms().create(kActionsAlice, QStringLiteral("Den"), QString());
+        = sim().world().privateRooms().create(world::alice, QStringLiteral("Den"), QString());
     const PrivateRoom safe = sim().world().privateRooms().create(
-        kActionsAlice, QStringLiteral("Safe"), QStringLiteral("letmein"));
+        world::alice, QStringLiteral("Safe"), QStringLiteral("letmein"));
     CliJoinPrivateGroup join;
     join.set_type(Cli_JoinPrivateGroup);
     join.set_join_token(den.joinToken.toStdString());

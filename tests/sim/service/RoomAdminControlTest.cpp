@@ -1,4 +1,5 @@
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "ClientRequests.pb.h"
@@ -8,10 +9,6 @@
 
 namespace sim::testing {
 namespace {
-
-constexpr int kControlBob = 1002;
-constexpr int kControlLoungeTable = 5001;
-constexpr int kControlLoungeGroup = 2001;
 
 class RoomAdminControlTest : public SimFixture
 {
@@ -24,7 +21,7 @@ protected:
         ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kControlLoungeTable);
+        join.set_table_id(world::loungeTable);
         bob.send(join);
         ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
     }
@@ -42,8 +39,8 @@ TEST_F(RoomAdminControlTest, WordsReachTheRoomsMembers)
     RelayTestClient bob;
     bobInTheLounge(bob);
     const std::string room = "/sim/control/room/";
-    const std::string lounge = "?group=" + std::to_string(kControlLoungeGroup);
-    const std::string toBob = lounge + "&uid=" + std::to_string(kControlBob);
+    const std::string lounge = "?group=" + std::to_string(world::loungeGroup);
+    const std::string toBob = lounge + "&uid=" + std::to_string(world::bob);
 
     ASSERT_EQ(post(room + "featured" + lounge + "&mode=1&presenter=1003"), 200);
     SvrGroupFeaturedContent featured;
@@ -59,7 +56,7 @@ TEST_F(RoomAdminControlTest, WordsReachTheRoomsMembers)
     ASSERT_EQ(post(room + "restrict" + toBob), 200);
     SvrGroupVoiceRemoveMikeOwner restricted;
     ASSERT_TRUE(bob.expect(Svr_GroupVoiceRemoveMikeOwner, &restricted));
-    EXPECT_EQ(restricted.uid(), kControlBob);
+    EXPECT_EQ(restricted.uid(), world::bob);
     ASSERT_EQ(post(room + "unrestrict" + toBob), 200);
     ASSERT_TRUE(bob.expect(Svr_GroupVoiceNewMikeOwner, nullptr));
 
@@ -87,7 +84,7 @@ TEST_F(RoomAdminControlTest, CrowdMakesABigRoom)
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
     CliGroupJoinByTableID join;
     join.set_type(Cli_GroupJoinByTableID);
-    join.set_table_id(kControlLoungeTable);
+    join.set_table_id(world::loungeTable);
     bob.send(join);
     int chunks = 0;
     int guests = 0;

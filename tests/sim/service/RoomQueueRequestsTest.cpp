@@ -3,6 +3,7 @@
 // control word.
 
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "ClientRequests.pb.h"
@@ -15,12 +16,6 @@
 namespace sim::testing {
 namespace {
 
-constexpr int kQueueAlice = 1001;
-constexpr int kQueueBob = 1002;
-constexpr int kQueueCarol = 1003;
-constexpr int kQueueLoungeTable = 5001;
-constexpr int kQueueLoungeGroup = 2001;
-
 class RoomQueueRequestsTest : public SimFixture
 {
 protected:
@@ -31,7 +26,7 @@ protected:
         ASSERT_TRUE(client.signIn(QString::fromLatin1(nickname), QString::fromLatin1(password)));
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kQueueLoungeTable);
+        join.set_table_id(world::loungeTable);
         client.send(join);
         ASSERT_FALSE(client.until(Svr_GroupStaticMessage).empty());
     }
@@ -40,7 +35,7 @@ protected:
     {
         CliGroupVoiceMikeRequest ask;
         ask.set_type(Cli_GroupVoiceMikeRequest);
-        ask.set_group_id(kQueueLoungeGroup);
+        ask.set_group_id(world::loungeGroup);
         client.send(ask);
     }
 
@@ -88,25 +83,25 @@ TEST_F(RoomQueueRequestsTest, AdminsReorderClearSilenceAndNameThePresenter)
     askForMic(bob);
     ASSERT_FALSE(alice.until(Svr_GroupVoiceMikeRequest).empty());
     askForMic(carol);
-    EXPECT_EQ(uids(queueOrder(alice, 1)), std::vector<int> { kQueueCarol });
+    EXPECT_EQ(uids(queueOrder(alice, 1)), std::vector<int> { world::carol });
 
     CliGroupAdminModifyMikeRequest move;
     move.set_type(Cli_GroupAdminModifyMikeRequest);
-    move.set_group_id(kQueueLoungeGroup);
-    move.set_target_uid(kQueueCarol);
+    move.set_group_id(world::loungeGroup);
+    move.set_target_uid(world::carol);
     move.set_move(MOVE_TO_TOP);
     alice.send(move);
-    EXPECT_EQ(uids(queueOrder(alice, 2)), (std::vector<int> { kQueueCarol, kQueueBob }));
+    EXPECT_EQ(uids(queueOrder(alice, 2)), (std::vector<int> { world::carol, world::bob }));
     move.set_move(MOVE_DOWN_ONE);
     alice.send(move);
-    EXPECT_EQ(uids(queueOrder(alice, 2)), (std::vector<int> { kQueueBob, kQueueCarol }));
+    EXPECT_EQ(uids(queueOrder(alice, 2)), (std::vector<int> { world::bob, world::carol }));
 
     // bob is no admin: refused, the queue stays.
     move.set_move(MOVE_TO_TOP);
     bob.send(move);
     CliGroupVoiceRemoveHands clear;
     clear.set_type(Cli_GroupVoiceRemoveHands);
-    clear.set_group_id(kQueueLoungeGroup);
+    clear.set_group_id(world::loungeGroup);
     alice.send(clear);
     std::vector<int> cancelled;
     for (int i = 0; i < 2; ++i) {
@@ -118,11 +113,11 @@ TEST_F(RoomQueueRequestsTest, AdminsReorderClearSilenceAndNameThePresenter)
         for (const auto& event : events)
             EXPECT_NE(event.type, Svr_GroupVoiceMikeRequest) << "bob's move did nothing";
     }
-    EXPECT_EQ(cancelled, (std::vector<int> { kQueueBob, kQueueCarol }));
+    EXPECT_EQ(cancelled, (std::vector<int> { world::bob, world::carol }));
 
     CliGroupNewMemberGetsMike silence;
     silence.set_type(Cli_GroupNewMemberGetsMike);
-    silence.set_group_id(kQueueLoungeGroup);
+    silence.set_group_id(world::loungeGroup);
     silence.set_enabled(false);
     alice.send(silence);
     const auto silenced = bob.until(Svr_GroupNewMembersGetsMike);
@@ -130,25 +125,25 @@ TEST_F(RoomQueueRequestsTest, AdminsReorderClearSilenceAndNameThePresenter)
     SvrGroupNewMembersGetsMike restricted;
     restricted.ParseFromString(silenced.back().payload);
     EXPECT_EQ(restricted.gets_mike(), 0);
-    EXPECT_EQ(restricted.uid(), kQueueAlice) << "the admin keeps the microphone";
+    EXPECT_EQ(restricted.uid(), world::alice) << "the admin keeps the microphone";
 
     CliAdminFeaturedHostUID presenter;
     presenter.set_type(Cli_AdminFeaturedHostUID);
-    presenter.set_group_id(kQueueLoungeGroup);
-    presenter.set_target_uid(kQueueCarol);
+    presenter.set_group_id(world::loungeGroup);
+    presenter.set_target_uid(world::carol);
     alice.send(presenter);
     const auto featured = bob.until(Svr_GroupFeaturedContent);
     ASSERT_FALSE(featured.empty());
     SvrGroupFeaturedContent named;
     named.ParseFromString(featured.back().payload);
-    EXPECT_EQ(named.featured_host_uid(), kQueueCarol);
+    EXPECT_EQ(named.featured_host_uid(), world::carol);
     EXPECT_EQ(named.featured_host_name(), "carol");
     EXPECT_EQ(named.featured_content_mode(), WebCam);
     // The presenter gets the microphone right after, as clients do.
     CliGroupVoiceNewMikeOwner mic;
     mic.set_type(Cli_GroupVoiceNewMikeOwner);
-    mic.set_group_id(kQueueLoungeGroup);
-    mic.set_target_uid(kQueueCarol);
+    mic.set_group_id(world::loungeGroup);
+    mic.set_target_uid(world::carol);
     alice.send(mic);
     ASSERT_FALSE(bob.until(Svr_GroupVoiceNewMikeOwner).empty());
     // bob's move is the one refused request.
@@ -170,9 +165,9 @@ TEST_F(RoomQueueRequestsTest, TheMentionWordSaysTheLineAndTellsWhomItNames)
     ASSERT_FALSE(events.empty());
     SvrGroupMention mention;
     ASSERT_TRUE(mention.ParseFromString(events.back().payload));
-    EXPECT_EQ(mention.table_id(), kQueueLoungeTable);
+    EXPECT_EQ(mention.table_id(), world::loungeTable);
     EXPECT_EQ(mention.nickname(), "carol");
-    EXPECT_EQ(mention.uid(), kQueueCarol);
+    EXPECT_EQ(mention.uid(), world::carol);
     EXPECT_EQ(mention.text(), "@alice hi");
     EXPECT_FALSE(mention.message_id().empty());
     EXPECT_FALSE(bob.until(Svr_GroupMsgJsonOut).empty()) << "the room hears the line";

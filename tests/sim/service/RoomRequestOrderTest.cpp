@@ -3,6 +3,7 @@
 // later, nothing about a room once left. Each broken rule is a violation; kept ones are none.
 
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "ClientRequests.pb.h"
@@ -15,11 +16,6 @@
 namespace sim::testing {
 namespace {
 
-constexpr int kOrderLoungeTable = 5001;
-constexpr int kOrderLoungeGroup = 2001;
-constexpr int kOrderBob = 1002;
-constexpr int kOrderDave = 1004;
-constexpr int kOrderLoungeBot = 1102; // lives in the Lounge
 // Longer than the service's wait for a presenter's microphone.
 constexpr int kOrderPastTheWindowMs = 1800;
 
@@ -47,7 +43,7 @@ template <typename T> void sendOrderRequest(RelayTestClient& client, int type, i
 {
     T request;
     request.set_type(static_cast<CliMsgType>(type));
-    request.set_group_id(kOrderLoungeGroup);
+    request.set_group_id(world::loungeGroup);
     request.set_target_uid(target);
     client.send(request);
 }
@@ -65,7 +61,7 @@ void sendOrderStep(RelayTestClient& client, const OrderStep& step)
     case Cli_GroupComplain: {
         CliGroupComplain complaint;
         complaint.set_type(Cli_GroupComplain);
-        complaint.set_group_id(kOrderLoungeGroup);
+        complaint.set_group_id(world::loungeGroup);
         complaint.set_target_uid(step.target);
         complaint.set_reason("Spamming (text)");
         return client.send(complaint);
@@ -81,7 +77,7 @@ void sendOrderStep(RelayTestClient& client, const OrderStep& step)
     case Cli_GroupAdminModifyMikeRequest: {
         CliGroupAdminModifyMikeRequest move;
         move.set_type(Cli_GroupAdminModifyMikeRequest);
-        move.set_group_id(kOrderLoungeGroup);
+        move.set_group_id(world::loungeGroup);
         move.set_target_uid(step.target);
         move.set_move(MOVE_TO_TOP);
         return client.send(move);
@@ -89,20 +85,20 @@ void sendOrderStep(RelayTestClient& client, const OrderStep& step)
     case Cli_GroupVoiceRemoveHands: {
         CliGroupVoiceRemoveHands clear;
         clear.set_type(Cli_GroupVoiceRemoveHands);
-        clear.set_group_id(kOrderLoungeGroup);
+        clear.set_group_id(world::loungeGroup);
         return client.send(clear);
     }
     case Cli_GroupNewMemberGetsMike: {
         CliGroupNewMemberGetsMike silence;
         silence.set_type(Cli_GroupNewMemberGetsMike);
-        silence.set_group_id(kOrderLoungeGroup);
+        silence.set_group_id(world::loungeGroup);
         silence.set_enabled(false);
         return client.send(silence);
     }
     case Cli_GroupMessage: {
         CliGroupMessage line;
         line.set_type(Cli_GroupMessage);
-        line.set_group_id(kOrderLoungeGroup);
+        line.set_group_id(world::loungeGroup);
         line.set_text("hello");
         line.set_client_message_id("7");
         return client.send(line);
@@ -110,7 +106,7 @@ void sendOrderStep(RelayTestClient& client, const OrderStep& step)
     case Cli_GroupVoiceCancelMikeRequest: {
         CliGroupVoiceCancelMikeRequest cancel;
         cancel.set_type(Cli_GroupVoiceCancelMikeRequest);
-        cancel.set_group_id(kOrderLoungeGroup);
+        cancel.set_group_id(world::loungeGroup);
         if (step.target > 0)
             cancel.set_target_uid(step.target);
         return client.send(cancel);
@@ -118,13 +114,13 @@ void sendOrderStep(RelayTestClient& client, const OrderStep& step)
     case Cli_GroupRemove: {
         CliGroupRemove leave;
         leave.set_type(Cli_GroupRemove);
-        leave.set_group_id(kOrderLoungeGroup);
+        leave.set_group_id(world::loungeGroup);
         return client.send(leave);
     }
     case Cli_GroupJoinByTableID: {
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kOrderLoungeTable);
+        join.set_table_id(world::loungeTable);
         client.send(join);
         EXPECT_FALSE(client.until(Svr_GroupStaticMessage).empty());
         return;
@@ -137,33 +133,35 @@ void sendOrderStep(RelayTestClient& client, const OrderStep& step)
 constexpr int kPause = 0;
 
 const OrderCase kOrderCases[] = {
-    { "BounceThenReason", true, { { Cli_GroupBounceUID, kOrderBob }, { Cli_GroupComplain, kOrderBob } }, {} },
-    { "ReasonWithoutBounce", true, { { Cli_GroupComplain, kOrderBob } },
+    { "BounceThenReason", true, { { Cli_GroupBounceUID, world::bob }, { Cli_GroupComplain, world::bob } },
+        {} },
+    { "ReasonWithoutBounce", true, { { Cli_GroupComplain, world::bob } },
         { ViolationKind::ComplaintWithoutBounce } },
-    { "ReasonForSomeoneElse", true, { { Cli_GroupBounceUID, kOrderBob }, { Cli_GroupComplain, kOrderDave } },
+    { "ReasonForSomeoneElse", true,
+        { { Cli_GroupBounceUID, world::bob }, { Cli_GroupComplain, world::dave } },
         { ViolationKind::ComplaintWithoutBounce } },
     { "OneReasonPerBounce", true,
-        { { Cli_GroupBounceUID, kOrderBob }, { Cli_GroupComplain, kOrderBob },
-            { Cli_GroupComplain, kOrderBob } },
+        { { Cli_GroupBounceUID, world::bob }, { Cli_GroupComplain, world::bob },
+            { Cli_GroupComplain, world::bob } },
         { ViolationKind::ComplaintWithoutBounce } },
     { "PresenterThenMicrophone", true,
-        { { Cli_AdminFeaturedHostUID, kOrderLoungeBot }, { kPause, 500 },
-            { Cli_GroupVoiceNewMikeOwner, kOrderLoungeBot }, { kPause, kOrderPastTheWindowMs } },
+        { { Cli_AdminFeaturedHostUID, world::loungebot }, { kPause, 500 },
+            { Cli_GroupVoiceNewMikeOwner, world::loungebot }, { kPause, kOrderPastTheWindowMs } },
         {} },
     { "MicrophoneGivenBackLongBeforeNaming", true,
-        { { Cli_GroupVoiceNewMikeOwner, kOrderLoungeBot }, { kPause, kOrderPastTheWindowMs },
-            { Cli_AdminFeaturedHostUID, kOrderLoungeBot }, { Cli_GroupVoiceNewMikeOwner, kOrderLoungeBot },
+        { { Cli_GroupVoiceNewMikeOwner, world::loungebot }, { kPause, kOrderPastTheWindowMs },
+            { Cli_AdminFeaturedHostUID, world::loungebot }, { Cli_GroupVoiceNewMikeOwner, world::loungebot },
             { kPause, kOrderPastTheWindowMs } },
         {} },
     { "MicrophoneBeforePresenter", true,
-        { { Cli_GroupVoiceNewMikeOwner, kOrderLoungeBot }, { Cli_AdminFeaturedHostUID, kOrderLoungeBot },
-            { Cli_GroupVoiceNewMikeOwner, kOrderLoungeBot } },
+        { { Cli_GroupVoiceNewMikeOwner, world::loungebot }, { Cli_AdminFeaturedHostUID, world::loungebot },
+            { Cli_GroupVoiceNewMikeOwner, world::loungebot } },
         { ViolationKind::PresenterMicOutOfStep } },
     { "PresenterNeverGivenTheMicrophone", true,
-        { { Cli_AdminFeaturedHostUID, kOrderLoungeBot }, { kPause, kOrderPastTheWindowMs } },
+        { { Cli_AdminFeaturedHostUID, world::loungebot }, { kPause, kOrderPastTheWindowMs } },
         { ViolationKind::PresenterMicOutOfStep } },
     { "PresenterNamedAndLeftAtOnce", true,
-        { { Cli_AdminFeaturedHostUID, kOrderLoungeBot }, { Cli_GroupRemove, 0 },
+        { { Cli_AdminFeaturedHostUID, world::loungebot }, { Cli_GroupRemove, 0 },
             { kPause, kOrderPastTheWindowMs } },
         {} },
     { "LineAfterLeaving", false, { { Cli_GroupRemove, 0 }, { Cli_GroupMessage, 0 } },
@@ -174,29 +172,29 @@ const OrderCase kOrderCases[] = {
         { { Cli_GroupRemove, 0 }, { Cli_GroupJoinByTableID, 0 }, { Cli_GroupMessage, 0 } }, {} },
     { "AdminRequestAfterLeaving", true, { { Cli_GroupRemove, 0 }, { Cli_GroupVoiceRemoveHands, 0 } },
         { ViolationKind::AfterRoomLeft } },
-    { "MemberNamesPresenter", false, { { Cli_AdminFeaturedHostUID, kOrderLoungeBot } },
+    { "MemberNamesPresenter", false, { { Cli_AdminFeaturedHostUID, world::loungebot } },
         { ViolationKind::NotRoomAdmin } },
-    { "MemberBounces", false, { { Cli_GroupBounceUID, kOrderDave } }, { ViolationKind::NotRoomAdmin } },
-    { "MemberComplains", false, { { Cli_GroupComplain, kOrderDave } }, { ViolationKind::NotRoomAdmin } },
+    { "MemberBounces", false, { { Cli_GroupBounceUID, world::dave } }, { ViolationKind::NotRoomAdmin } },
+    { "MemberComplains", false, { { Cli_GroupComplain, world::dave } }, { ViolationKind::NotRoomAdmin } },
     { "MemberSilencesNewcomers", false, { { Cli_GroupNewMemberGetsMike, 0 } },
         { ViolationKind::NotRoomAdmin } },
-    { "MemberGivesMicrophone", false, { { Cli_GroupVoiceNewMikeOwner, kOrderLoungeBot } },
+    { "MemberGivesMicrophone", false, { { Cli_GroupVoiceNewMikeOwner, world::loungebot } },
         { ViolationKind::NotRoomAdmin } },
     { "MemberClearsQueue", false, { { Cli_GroupVoiceRemoveHands, 0 } }, { ViolationKind::NotRoomAdmin } },
-    { "MemberRestricts", false, { { Cli_GroupVoiceRemoveMikeOwner, kOrderLoungeBot } },
+    { "MemberRestricts", false, { { Cli_GroupVoiceRemoveMikeOwner, world::loungebot } },
         { ViolationKind::NotRoomAdmin } },
-    { "MemberMutes", false, { { Cli_GroupVoiceAdminMuteRequest, kOrderLoungeBot } },
+    { "MemberMutes", false, { { Cli_GroupVoiceAdminMuteRequest, world::loungebot } },
         { ViolationKind::NotRoomAdmin } },
-    { "MemberDeletesAllLines", false, { { Cli_GroupAdminDeleteAllMessagesFromUser, kOrderLoungeBot } },
+    { "MemberDeletesAllLines", false, { { Cli_GroupAdminDeleteAllMessagesFromUser, world::loungebot } },
         { ViolationKind::NotRoomAdmin } },
-    { "MemberMovesQueue", false, { { Cli_GroupAdminModifyMikeRequest, kOrderLoungeBot } },
+    { "MemberMovesQueue", false, { { Cli_GroupAdminModifyMikeRequest, world::loungebot } },
         { ViolationKind::NotRoomAdmin } },
     { "AdminSilencesNewcomers", true, { { Cli_GroupNewMemberGetsMike, 0 } }, {} },
     { "MemberLeavesTheQueue", false, { { Cli_GroupVoiceCancelMikeRequest, 0 } }, {} },
-    { "MemberNamesHimselfLeavingTheQueue", false, { { Cli_GroupVoiceCancelMikeRequest, kOrderBob } }, {} },
-    { "MemberTakesAnotherOutOfTheQueue", false, { { Cli_GroupVoiceCancelMikeRequest, kOrderLoungeBot } },
+    { "MemberNamesHimselfLeavingTheQueue", false, { { Cli_GroupVoiceCancelMikeRequest, world::bob } }, {} },
+    { "MemberTakesAnotherOutOfTheQueue", false, { { Cli_GroupVoiceCancelMikeRequest, world::loungebot } },
         { ViolationKind::NotRoomAdmin } },
-    { "AdminTakesAMemberOutOfTheQueue", true, { { Cli_GroupVoiceCancelMikeRequest, kOrderBob } }, {} },
+    { "AdminTakesAMemberOutOfTheQueue", true, { { Cli_GroupVoiceCancelMikeRequest, world::bob } }, {} },
 };
 
 class RoomRequestOrderTest : public SimFixture, public ::testing::WithParamInterface<OrderCase>

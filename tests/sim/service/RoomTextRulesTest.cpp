@@ -2,6 +2,7 @@
 // and the violations for whispers and invitations that name nobody in the room.
 
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include "ClientRequests.pb.h"
@@ -13,11 +14,6 @@
 
 namespace sim::testing {
 namespace {
-
-constexpr int kTextRulesLoungeTable = 5001;
-constexpr int kTextRulesLoungeGroup = 2001;
-constexpr int kTextRulesBob = 1002;
-constexpr int kTextRulesLoungebot = 1102;
 
 class RoomTextRulesTest : public SimFixture
 {
@@ -31,7 +27,7 @@ protected:
         ASSERT_TRUE(client.signIn(nickname, password));
         CliGroupJoinByTableID join;
         join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(kTextRulesLoungeTable);
+        join.set_table_id(world::loungeTable);
         join.set_invisible(invisible);
         client.send(join);
         const auto events = client.until(Svr_GroupJoin);
@@ -68,11 +64,11 @@ TEST_F(RoomTextRulesTest, TextRestrictionReachesMembersAndLaterJoins)
 {
     RelayTestClient bob;
     intoTheLounge(bob, QStringLiteral("bob"), QStringLiteral("builder7"));
-    const std::string lounge = "?group=" + std::to_string(kTextRulesLoungeGroup);
+    const std::string lounge = "?group=" + std::to_string(world::loungeGroup);
     ASSERT_EQ(postControl("/sim/control/room/restrict-text" + lounge + "&on=1"), 200);
     SvrReddotSettingsChange change;
     ASSERT_TRUE(nextOf(bob, Svr_ReddotSettingsChange, &change));
-    EXPECT_EQ(change.group_id(), kTextRulesLoungeGroup);
+    EXPECT_EQ(change.group_id(), world::loungeGroup);
     EXPECT_TRUE(change.reddot_text_mode());
 
     RelayTestClient carol;
@@ -106,11 +102,11 @@ TEST_F(RoomTextRulesTest, WhispersAndInvitationsMustNameSomeoneInTheRoom)
 
     CliGroupUserWhisper whisper;
     whisper.set_type(Cli_GroupUserWhisper);
-    whisper.set_group_id(kTextRulesLoungeGroup);
+    whisper.set_group_id(world::loungeGroup);
     whisper.set_text("psst");
-    whisper.set_target_uid(kTextRulesLoungebot);
+    whisper.set_target_uid(world::loungebot);
     carol.send(whisper);
-    whisper.set_target_uid(kTextRulesBob);
+    whisper.set_target_uid(world::bob);
     carol.send(whisper);
     SvrGroupWhisper heard;
     ASSERT_TRUE(nextOf(bob, Svr_GroupWhisper, &heard));
@@ -121,7 +117,7 @@ TEST_F(RoomTextRulesTest, WhispersAndInvitationsMustNameSomeoneInTheRoom)
     carol.send(whisper);
     CliAskToJoinGroupMulti invite;
     invite.set_type(Cli_AskToJoinGroupMulti);
-    invite.set_group_id(kTextRulesLoungeGroup);
+    invite.set_group_id(world::loungeGroup);
     carol.send(invite);
     for (int uid = 1; uid <= 6; ++uid)
         invite.add_target_uids(uid);
@@ -132,11 +128,11 @@ TEST_F(RoomTextRulesTest, WhispersAndInvitationsMustNameSomeoneInTheRoom)
         EXPECT_EQ(v.kind, ViolationKind::BadRoomRequest) << v.detail.toStdString();
 
     invite.clear_target_uids();
-    invite.add_target_uids(kTextRulesBob);
+    invite.add_target_uids(world::bob);
     carol.send(invite);
     SvrGroupAskToJoin asked;
     ASSERT_TRUE(nextOf(bob, Svr_GroupAskToJoin, &asked));
-    EXPECT_EQ(asked.group_id(), kTextRulesLoungeGroup);
+    EXPECT_EQ(asked.group_id(), world::loungeGroup);
     EXPECT_EQ(asked.inviter_nickname(), "carol");
 }
 

@@ -9,6 +9,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
+#include "tests/support/WorldIds.h"
 #include "ui/gifts/AnimationPlayer.h"
 
 #include "support/FakeAchievementsManager.h"
@@ -29,9 +30,6 @@ using brevont::domain::RoomId;
 using core::rooms::Session;
 using ui::gifts::AnimationPlayer;
 using ui::rooms::GiftAnimationPlayerController;
-
-constexpr int kAnimLoungeGroup = 2001;
-constexpr int kAnimOtherGroup = 2003;
 
 class GiftAnimationPlayerControllerTest : public ::testing::Test
 {
@@ -102,22 +100,22 @@ protected:
 
 TEST_F(GiftAnimationPlayerControllerTest, PlaysTheGiftsOfItsOwnRoomOnly)
 {
-    GiftAnimationPlayerController lounge(joinedSession(5001, kAnimLoungeGroup));
-    GiftAnimationPlayerController other(joinedSession(5003, kAnimOtherGroup));
+    GiftAnimationPlayerController lounge(joinedSession(5001, world::loungeGroup));
+    GiftAnimationPlayerController other(joinedSession(5003, world::alicesPlaceGroup));
     QWidget loungeHost;
     QWidget otherHost;
     QWidget* loungeContainer = hosted(lounge, loungeHost);
     QWidget* otherContainer = hosted(other, otherHost);
     EXPECT_TRUE(loungeContainer->testAttribute(Qt::WA_TransparentForMouseEvents));
 
-    emit gateway->giftReceived(RoomId::fromGroupId(kAnimLoungeGroup), 7, QStringLiteral("Rose"), 1001,
+    emit gateway->giftReceived(RoomId::fromGroupId(world::loungeGroup), 7, QStringLiteral("Rose"), 1001,
         QStringLiteral("alice"), QString(), 0, 10, 1);
     emit gateway->giftConfirmationReceived(1001, 7, 10, 2);
     EXPECT_EQ(loungeContainer->findChild<AnimationPlayer*>(), nullptr)
         << "gifts to or from me play elsewhere";
 
-    emit gateway->giftToUserInRoomReceived(RoomId::fromGroupId(kAnimLoungeGroup), 1002, QStringLiteral("bob"),
-        7, QStringLiteral("Rose"), 1001, QStringLiteral("alice"), 25, 3);
+    emit gateway->giftToUserInRoomReceived(RoomId::fromGroupId(world::loungeGroup), 1002,
+        QStringLiteral("bob"), 7, QStringLiteral("Rose"), 1001, QStringLiteral("alice"), 25, 3);
     ASSERT_EQ(loungeContainer->findChildren<AnimationPlayer*>().size(), 1);
     EXPECT_EQ(otherContainer->findChild<AnimationPlayer*>(), nullptr) << "another room's gift";
     AnimationPlayer* player = loungeContainer->findChild<AnimationPlayer*>();
@@ -140,8 +138,8 @@ TEST_F(GiftAnimationPlayerControllerTest, PlaysTheGiftsOfItsOwnRoomOnly)
     EXPECT_EQ(item.image.host(), QStringLiteral("gift"));
     EXPECT_EQ(item.video.toString(), QStringLiteral("resources://gift_animation?giftId=7"));
 
-    emit gateway->giftToRoomReceived(RoomId::fromGroupId(kAnimOtherGroup), 8, QStringLiteral("Cake"), 4242,
-        QStringLiteral("stranger"), QString(), std::nullopt, 4);
+    emit gateway->giftToRoomReceived(RoomId::fromGroupId(world::alicesPlaceGroup), 8, QStringLiteral("Cake"),
+        4242, QStringLiteral("stranger"), QString(), std::nullopt, 4);
     ASSERT_EQ(otherContainer->findChildren<AnimationPlayer*>().size(), 1);
     QTRY_VERIFY(otherContainer->findChild<AnimationPlayer*>()->isPlaying());
     const ui::gifts::AnimationInfo roomGift
@@ -153,9 +151,9 @@ TEST_F(GiftAnimationPlayerControllerTest, PlaysTheGiftsOfItsOwnRoomOnly)
     EXPECT_FALSE(roomGift.from.color.isValid()) << "a sender outside the room has no looks";
     EXPECT_TRUE(roomGift.from.avatar.isEmpty());
 
-    emit gateway->giftToRoomReceived(
-        RoomId::fromGroupId(kAnimLoungeGroup), 9, QString(), 1001, QStringLiteral("alice"), QString(), 5, 5);
-    emit gateway->giftToRoomReceived(RoomId::fromGroupId(kAnimLoungeGroup), 8, QStringLiteral("Cake"), 1001,
+    emit gateway->giftToRoomReceived(RoomId::fromGroupId(world::loungeGroup), 9, QString(), 1001,
+        QStringLiteral("alice"), QString(), 5, 5);
+    emit gateway->giftToRoomReceived(RoomId::fromGroupId(world::loungeGroup), 8, QStringLiteral("Cake"), 1001,
         QStringLiteral("alice"), QString(), 5, 6);
     EXPECT_EQ(loungeContainer->findChildren<AnimationPlayer*>().size(), 1) << "one player for every gift";
 }

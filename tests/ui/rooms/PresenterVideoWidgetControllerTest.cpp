@@ -14,6 +14,7 @@
 #include "core/video/Viewer.h"
 #include "diduda/FlatButton.h"
 #include "domain/gateway/RoomVoiceRecords.h"
+#include "tests/support/WorldIds.h"
 #include "ui/room/presenter/PresenterWidgets.h"
 #include "ui/room/presenter/SelectPresenterMenuController.h"
 #include "ui/rooms/RoomInteractor.h"
@@ -37,9 +38,6 @@ using brevont::domain::RoomId;
 using core::rooms::Session;
 using core::video::PresenterVideoModelImpl;
 using ui::rooms::PresenterVideoWidgetController;
-
-constexpr int kPvGroup = 2001;
-constexpr int kPvPresenter = 1003;
 
 class PresenterVideoWidgetControllerTest : public ::testing::Test
 {
@@ -66,17 +64,17 @@ protected:
         data.audioChannelCount = 2;
         data.featuredMode = 1;
         data.isAdmin = admin;
-        data.presenterId = kPvPresenter;
+        data.presenterId = world::carol;
         data.presenterName = QStringLiteral("carol");
         s->onJoined(data);
         s->onMemberListReceived(
-            { room(), { member(1001), member(kPvPresenter, presenterPublishing), member(1002) }, true });
+            { room(), { member(1001), member(world::carol, presenterPublishing), member(1002) }, true });
         return s;
     }
     static RoomId room()
     {
         RoomId id = RoomId::fromTableId(5001);
-        id.setGroupId(kPvGroup);
+        id.setGroupId(world::loungeGroup);
         return id;
     }
     static MemberData member(int uid, bool publishing = false)
@@ -111,7 +109,7 @@ protected:
 
 TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPresence)
 {
-    model->addViewer(std::make_shared<core::video::Viewer>(room(), kPvPresenter));
+    model->addViewer(std::make_shared<core::video::Viewer>(room(), world::carol));
     auto s = session(true);
     PresenterVideoWidgetController controller(s, model);
     QSignalSpy created(&controller, &PresenterVideoWidgetController::widgetCreated);
@@ -134,7 +132,7 @@ TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPr
     joins(*s, 1004);
     EXPECT_EQ(created.count() + removed.count(), 0) << "someone else joining changes nothing";
 
-    leaves(*s, kPvPresenter);
+    leaves(*s, world::carol);
     EXPECT_FALSE(video->isHidden()) << "the video stays while its slot does";
     model->removeSlot();
     ASSERT_NE(controller.widget(), nullptr) << "the presenter left: the area stays";
@@ -143,11 +141,11 @@ TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPr
     QCoreApplication::processEvents();
     testsupport::saveShot(controller.widget(), "disconnected-admin");
 
-    joins(*s, kPvPresenter);
+    joins(*s, world::carol);
     EXPECT_EQ(removed.count(), 1) << "back without a camera: no area";
     EXPECT_EQ(controller.widget(), nullptr);
 
-    model->addViewer(std::make_shared<core::video::Viewer>(room(), kPvPresenter));
+    model->addViewer(std::make_shared<core::video::Viewer>(room(), world::carol));
     EXPECT_EQ(created.count(), 1);
     ASSERT_NE(controller.widget(), nullptr);
     model->removeSlot();
@@ -157,7 +155,7 @@ TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPr
 TEST_F(PresenterVideoWidgetControllerTest, SizeRuleOverlaysAndTheSelectMenuOnScreen)
 {
     auto member = session(false);
-    leaves(*member, kPvPresenter);
+    leaves(*member, world::carol);
     PresenterVideoWidgetController plain(member, model);
     ASSERT_NE(plain.widget(), nullptr);
     auto* placeholder = plain.widget()->findChild<ui::rooms::PresenterDisconnectedPlaceholder*>();
@@ -171,7 +169,7 @@ TEST_F(PresenterVideoWidgetControllerTest, SizeRuleOverlaysAndTheSelectMenuOnScr
     testsupport::saveShot(plain.widget(), "disconnected-member");
 
     auto blurredModel = QSharedPointer<PresenterVideoModelImpl>::create(room());
-    auto viewer = std::make_shared<core::video::Viewer>(room(), kPvPresenter);
+    auto viewer = std::make_shared<core::video::Viewer>(room(), world::carol);
     viewer->setBlurred(true);
     blurredModel->addViewer(viewer);
     PresenterVideoWidgetController blurred(session(true), blurredModel);
@@ -190,7 +188,7 @@ TEST_F(PresenterVideoWidgetControllerTest, SizeRuleOverlaysAndTheSelectMenuOnScr
 TEST_F(PresenterVideoWidgetControllerTest, TheSelectPresenterMenuStaysOnScreenAndPicksThroughTheInteractor)
 {
     auto s = session(true);
-    leaves(*s, kPvPresenter);
+    leaves(*s, world::carol);
     PresenterVideoWidgetController controller(s, model);
     ASSERT_NE(controller.widget(), nullptr);
     QWidget* area = controller.widget();
@@ -232,19 +230,19 @@ TEST_F(PresenterVideoWidgetControllerTest, TheRepositoryKeepsThePresentersCamera
     data.name = QStringLiteral("Stage");
     data.audioChannelCount = 2;
     data.featuredMode = 1;
-    data.presenterId = kPvPresenter;
+    data.presenterId = world::carol;
     data.presenterName = QStringLiteral("carol");
     s->onJoined(data);
-    s->onMemberListReceived({ room(), { member(1001), member(kPvPresenter), member(1002) }, true });
+    s->onMemberListReceived({ room(), { member(1001), member(world::carol), member(1002) }, true });
     EXPECT_EQ(roomModel->presenterSlot(), nullptr) << "the presenter has no camera on";
 
     brevont::domain::RoomPublisherChangedData publishing;
     publishing.roomId = room();
-    publishing.userId = kPvPresenter;
+    publishing.userId = world::carol;
     publishing.isPublishing = true;
     s->onPublisherChanged(publishing);
     ASSERT_NE(roomModel->presenterSlot(), nullptr);
-    EXPECT_EQ(roomModel->presenterSlot()->viewer()->userId(), kPvPresenter);
+    EXPECT_EQ(roomModel->presenterSlot()->viewer()->userId(), world::carol);
 
     PresenterVideoWidgetController controller(s, roomModel);
     ASSERT_NE(controller.widget(), nullptr);

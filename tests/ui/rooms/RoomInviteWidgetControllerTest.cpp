@@ -17,6 +17,7 @@
 #include "diduda/FlatButton.h"
 #include "domain/gateway/AccountRecords.h"
 #include "domain/rooms/RoomInvitesRepository.h"
+#include "tests/support/WorldIds.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/room/invite/InviteList.h"
 #include "ui/room/invite/RoomInviteWidget.h"
@@ -42,8 +43,6 @@ using brevont::domain::UserOnlineStatus;
 using core::rooms::Session;
 using ui::rooms::RoomInviteWidget;
 using ui::rooms::RoomInviteWidgetController;
-
-constexpr int kInvGroup = 2001;
 
 // Counts what the window sends and allows as many as told.
 class FakeRoomInvitesRepository : public brevont::domain::RoomInvitesRepository
@@ -122,7 +121,7 @@ protected:
         s->join();
         brevont::domain::RoomJoinData data;
         data.roomId = id;
-        data.roomId.setGroupId(kInvGroup);
+        data.roomId.setGroupId(world::loungeGroup);
         data.name = QStringLiteral("Lounge");
         data.rating = rating;
         data.audioChannelCount = 2;
@@ -134,7 +133,7 @@ protected:
             m.nickname = QStringLiteral("m%1").arg(uid);
             members << m;
         }
-        s->onMemberListReceived({ RoomId::fromGroupId(kInvGroup), members, true });
+        s->onMemberListReceived({ RoomId::fromGroupId(world::loungeGroup), members, true });
         return s;
     }
 
@@ -153,7 +152,7 @@ protected:
     static void memberJoins(Session& s, int uid)
     {
         brevont::domain::MemberJoinedData joined;
-        joined.roomId = RoomId::fromGroupId(kInvGroup);
+        joined.roomId = RoomId::fromGroupId(world::loungeGroup);
         joined.member.uid = uid;
         joined.member.nickname = QStringLiteral("m%1").arg(uid);
         s.onMemberJoined(joined);
@@ -161,7 +160,7 @@ protected:
     static void memberLeaves(Session& s, int uid)
     {
         brevont::domain::MemberLeftData left;
-        left.roomId = RoomId::fromGroupId(kInvGroup);
+        left.roomId = RoomId::fromGroupId(world::loungeGroup);
         left.userId = uid;
         s.onMemberLeft(left);
     }
