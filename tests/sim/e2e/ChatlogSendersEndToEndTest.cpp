@@ -64,21 +64,15 @@ public:
     int policy = int(brevont::domain::ChatlogImageBlurPolicy::NonContacts);
 };
 
-class ChatlogSendersEndToEnd : public e2etest::EndToEndClient
+class ChatlogSendersEndToEnd : public e2etest::EndToEndRoomClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        EndToEndRoomClient::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(images_.isValid());
-        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
-        const QDir bin(QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
-            bin.filePath("zulxmedia_protobuf.dll")));
-        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
-        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         unread_ = std::make_shared<brevont::domain::im::UnreadConversations>();
         zuls_ = std::make_shared<core::managers::ZulManager>(myInfo_.get(), state_.get(), gateway_,
             std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
@@ -124,12 +118,9 @@ protected:
         if (core::Core::instance())
             core::Core::destroy();
         zuls_.reset();
-        myInfo_.reset();
         web_.reset();
         router_.reset();
-        media_.reset();
-        audioPump_.reset();
-        EndToEndClient::TearDown();
+        EndToEndRoomClient::TearDown();
     }
 
     // A second client of `nickname` sitting in the Lounge.
@@ -147,9 +138,6 @@ protected:
     }
 
     QTemporaryDir images_;
-    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
-    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
-    std::unique_ptr<core::MyUserInfo> myInfo_;
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread_;
     std::shared_ptr<core::managers::ZulManager> zuls_;
     SendersBlurSettings blur_;

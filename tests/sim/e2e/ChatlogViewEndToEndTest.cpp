@@ -62,12 +62,12 @@ using brevont::domain::RoomId;
 using core::rooms::Session;
 using ui::chatlog::ChatlogView;
 
-class ChatlogViewEndToEnd : public e2etest::EndToEndClient
+class ChatlogViewEndToEnd : public e2etest::EndToEndRoomClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        EndToEndRoomClient::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(images_.isValid());
@@ -77,12 +77,6 @@ protected:
             = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, images_.path(),
                 [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
         core::Core::instance()->publish(services);
-        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
-        const QDir bin(QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
-            bin.filePath("zulxmedia_protobuf.dll")));
-        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
-        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::rooms::ManagerServices rooms = e2etest::roomManagerServices(media_, myInfo_.get());
         // The rooms' chat history comes from the simulated history service, as the program wires it.
         router_ = serviceRouter();
@@ -107,14 +101,11 @@ protected:
         windows_.reset();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        myInfo_.reset();
         web_.reset();
         router_.reset();
-        media_.reset();
-        audioPump_.reset();
         if (core::Core::instance())
             core::Core::destroy();
-        EndToEndClient::TearDown();
+        EndToEndRoomClient::TearDown();
     }
 
     // The Lounge's window once its first history page is on screen.
@@ -162,9 +153,6 @@ protected:
     }
 
     QTemporaryDir images_;
-    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
-    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
-    std::unique_ptr<core::MyUserInfo> myInfo_;
     std::unique_ptr<core::Router> router_;
     std::unique_ptr<core::web::WebServices> web_;
     std::unique_ptr<core::rooms::Manager> rooms_;

@@ -11,10 +11,12 @@
 #include "core/web/WebServices.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "vesk/audio/ZulxaudioWrapper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -177,6 +179,38 @@ void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebSe
         = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
               static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
           };
+}
+
+ConfigFileSource::ConfigFileSource(const QString& path)
+    : path_(path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        contents_ = QJsonDocument::fromJson(file.readAll()).object();
+}
+
+EndToEndRoomClient::EndToEndRoomClient() = default;
+EndToEndRoomClient::~EndToEndRoomClient() = default;
+
+void EndToEndRoomClient::SetUp()
+{
+    EndToEndClient::SetUp();
+    if (HasFatalFailure())
+        return;
+    audioPump_ = std::make_unique<testkit::AudioEnginePump>();
+    const QDir bin(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
+        bin.filePath("zulxmedia_protobuf.dll")));
+    media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
+    myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+}
+
+void EndToEndRoomClient::TearDown()
+{
+    myInfo_.reset();
+    media_.reset();
+    audioPump_.reset();
+    EndToEndClient::TearDown();
 }
 
 } // namespace e2etest

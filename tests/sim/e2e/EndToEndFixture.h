@@ -2,12 +2,16 @@
 
 #include "core/Core.h"
 #include "core/rooms/Manager.h"
+#include "domain/config/LocalConfigSource.h"
 #include "tests/support/sim/SimFixture.h"
+
+#include <QJsonObject>
 
 #include <memory>
 
 namespace brevont::data {
 class BvlibGateway;
+class ZulxmediaGateway;
 } // namespace brevont::data
 
 namespace brevont::domain {
@@ -40,6 +44,7 @@ class Manager;
 } // namespace ui::sliders
 
 namespace testkit {
+class AudioEnginePump;
 class EnginePump;
 } // namespace testkit
 
@@ -87,6 +92,22 @@ protected:
     bool ownsBus_ = false;
 };
 
+// A client that goes into rooms: the audio engine loaded and pumped behind a media gateway, and the
+// own user's information, made after the base's SetUp and dropped before its TearDown.
+class EndToEndRoomClient : public EndToEndClient
+{
+protected:
+    EndToEndRoomClient();
+    ~EndToEndRoomClient() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
+    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
+    std::unique_ptr<core::MyUserInfo> myInfo_;
+};
+
 // The room manager's services for a signed-in test client: short join delays, bare room information,
 // the given media gateway and own user, no administered rooms, no join tokens, the speaker left on.
 // Tests change the members they need.
@@ -98,6 +119,20 @@ core::rooms::ManagerServices roomManagerServices(
 std::unique_ptr<ui::rooms::RoomWidgetManager> shownRoomWindows(ui::rooms::RoomWidgetManagerServices services,
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
     std::shared_ptr<ui::sliders::Manager> notifications = {});
+
+// The client's local configuration file at `path` (the service's configPath()), read once.
+class ConfigFileSource final : public brevont::domain::LocalConfigSource
+{
+public:
+    explicit ConfigFileSource(const QString& path);
+    std::optional<QString> configFilePath() const override { return path_; }
+    QJsonObject contents() const override { return contents_; }
+    bool hasConfig() const override { return !contents_.isEmpty(); }
+
+private:
+    QString path_;
+    QJsonObject contents_;
+};
 
 // The rooms' chat history from the simulated history service, through `web`, as the program wires it.
 void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebServices* web);

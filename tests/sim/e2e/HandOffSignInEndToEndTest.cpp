@@ -45,25 +45,6 @@ public:
     int type = 0;
 };
 
-class HandOffConfig final : public brevont::domain::LocalConfigSource
-{
-public:
-    explicit HandOffConfig(const QString& path)
-        : path_(path)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            contents_ = QJsonDocument::fromJson(file.readAll()).object();
-    }
-    std::optional<QString> configFilePath() const override { return path_; }
-    QJsonObject contents() const override { return contents_; }
-    bool hasConfig() const override { return !contents_.isEmpty(); }
-
-private:
-    QString path_;
-    QJsonObject contents_;
-};
-
 template <typename T> std::shared_ptr<T> unowned(T* object)
 {
     return std::shared_ptr<T>(object, [](T*) {});
@@ -171,7 +152,7 @@ TEST_F(HandOffSignInTest, FirstSignInAfterInstallationIsReportedOnce)
     const core::autologin::VersionChangeChecker versions(&firstRun, QStringLiteral("1.0.0.0"));
     ASSERT_TRUE(versions.isFirstRunAfterInstall());
     auto router = std::make_shared<core::Router>(
-        std::make_shared<HandOffConfig>(configPath()), nullptr, nullptr, nullptr);
+        std::make_shared<e2etest::ConfigFileSource>(configPath()), nullptr, nullptr, nullptr);
     auto web = std::make_shared<core::web::WebServices>(nullptr, router.get(), gateway_);
     brevont::data::LoginAndRegistrationPostDownloadTracker tracker(unowned(controller_.get()), web, versions);
     const auto reports = [this] {
@@ -206,7 +187,7 @@ TEST_F(HandOffSignInTest, FirstSignInAfterInstallationIsReportedOnce)
 TEST_F(HandOffSignInTest, RegistrationBeforeTheFirstLogInIsReportedAsSignUpForThatUserOnly)
 {
     auto router = std::make_shared<core::Router>(
-        std::make_shared<HandOffConfig>(configPath()), nullptr, nullptr, nullptr);
+        std::make_shared<e2etest::ConfigFileSource>(configPath()), nullptr, nullptr, nullptr);
     auto web = std::make_shared<core::web::WebServices>(nullptr, router.get(), gateway_);
     struct Row
     {

@@ -32,20 +32,14 @@ using brevont::domain::RoomId;
 using ui::rooms::member_list::ModelTitleType;
 using ui::rooms::member_list::RoomMemberListModel;
 
-class MemberListEndToEnd : public e2etest::EndToEndClient
+class MemberListEndToEnd : public e2etest::EndToEndRoomClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        EndToEndRoomClient::SetUp();
         if (HasFatalFailure())
             return;
-        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
-        const QDir bin(QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
-            bin.filePath("zulxmedia_protobuf.dll")));
-        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
-        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         rooms_ = std::make_unique<core::rooms::Manager>(state_.get(), gateway_,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
             e2etest::roomManagerServices(media_, myInfo_.get()));
@@ -57,10 +51,7 @@ protected:
     {
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        myInfo_.reset();
-        media_.reset();
-        audioPump_.reset();
-        EndToEndClient::TearDown();
+        EndToEndRoomClient::TearDown();
     }
 
     // User ids of a section's member rows, in order.
@@ -74,9 +65,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
-    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
-    std::unique_ptr<core::MyUserInfo> myInfo_;
     std::unique_ptr<core::rooms::Manager> rooms_;
 };
 

@@ -44,25 +44,6 @@ namespace {
 using brevont::domain::OpenAuthCredentials;
 using brevont::domain::OpenAuthProvider;
 
-class SimLocalConfig final : public brevont::domain::LocalConfigSource
-{
-public:
-    explicit SimLocalConfig(const QString& path)
-        : path_(path)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            contents_ = QJsonDocument::fromJson(file.readAll()).object();
-    }
-    std::optional<QString> configFilePath() const override { return path_; }
-    QJsonObject contents() const override { return contents_; }
-    bool hasConfig() const override { return !contents_.isEmpty(); }
-
-private:
-    QString path_;
-    QJsonObject contents_;
-};
-
 class OpenAuthEndToEndTest : public EndToEndClient
 {
 protected:
@@ -71,7 +52,7 @@ protected:
         EndToEndClient::SetUp();
         core::events::Bus::init();
         router_ = std::make_shared<core::Router>(
-            std::make_shared<SimLocalConfig>(configPath()), nullptr, nullptr, nullptr);
+            std::make_shared<e2etest::ConfigFileSource>(configPath()), nullptr, nullptr, nullptr);
         server_ = std::make_unique<http_server::HttpServer>(nullptr);
         QSignalSpy started(server_.get(), &http_server::HttpServer::started);
         ASSERT_TRUE(started.wait(kWaitMs));

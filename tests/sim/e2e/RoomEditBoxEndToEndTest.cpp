@@ -35,20 +35,14 @@ using brevont::domain::RoomId;
 using core::rooms::Session;
 using ui::rooms::RoomEditMessageWidgetController;
 
-class RoomEditBoxEndToEnd : public e2etest::EndToEndClient
+class RoomEditBoxEndToEnd : public e2etest::EndToEndRoomClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        EndToEndRoomClient::SetUp();
         if (HasFatalFailure())
             return;
-        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
-        const QDir bin(QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
-            bin.filePath("zulxmedia_protobuf.dll")));
-        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
-        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         services.session.maxMentionsPerMessage = [] { return 5; };
         manager_ = std::make_unique<core::rooms::Manager>(
@@ -63,10 +57,7 @@ protected:
         controller_.reset();
         manager_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        myInfo_.reset();
-        media_.reset();
-        audioPump_.reset();
-        EndToEndClient::TearDown();
+        EndToEndRoomClient::TearDown();
     }
 
     // Joins, then builds the edit box as the chat-log area does, in a shown window.
@@ -125,9 +116,6 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
-    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
-    std::unique_ptr<core::MyUserInfo> myInfo_;
     std::unique_ptr<core::rooms::Manager> manager_;
     QWidget window_;
     std::unique_ptr<RoomEditMessageWidgetController> controller_;

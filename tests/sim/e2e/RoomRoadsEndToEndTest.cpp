@@ -71,20 +71,14 @@ public:
     int lastId = 0;
 };
 
-class RoomRoadsEndToEnd : public e2etest::EndToEndClient
+class RoomRoadsEndToEnd : public e2etest::EndToEndRoomClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        EndToEndRoomClient::SetUp();
         if (HasFatalFailure())
             return;
-        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
-        const QDir bin(QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
-            bin.filePath("zulxmedia_protobuf.dll")));
-        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
-        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         services.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway_);
@@ -104,10 +98,7 @@ protected:
         browser_.reset();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        myInfo_.reset();
-        media_.reset();
-        audioPump_.reset();
-        EndToEndClient::TearDown();
+        EndToEndRoomClient::TearDown();
     }
 
     // A second user on a bare protocol client, signed in; in the Lounge when asked.
@@ -126,9 +117,6 @@ protected:
         ASSERT_FALSE(client.until(Svr_GroupStaticMessage).empty());
     }
 
-    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
-    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
-    std::unique_ptr<core::MyUserInfo> myInfo_;
     std::unique_ptr<core::rooms::Manager> rooms_;
     std::unique_ptr<core::rooms::RoomBrowser> browser_;
     testsupport::NullSettingsRepository roomSettings_;

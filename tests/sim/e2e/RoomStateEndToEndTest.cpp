@@ -36,20 +36,14 @@ namespace {
 using brevont::domain::RoomId;
 using core::rooms::Session;
 
-class RoomStateEndToEnd : public e2etest::EndToEndClient
+class RoomStateEndToEnd : public e2etest::EndToEndRoomClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        EndToEndRoomClient::SetUp();
         if (HasFatalFailure())
             return;
-        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
-        const QDir bin(QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
-            bin.filePath("zulxmedia_protobuf.dll")));
-        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
-        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
 
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         services.session.roomMicTimerEnabled = [] { return true; };
@@ -63,10 +57,7 @@ protected:
     void TearDown() override
     {
         manager_.reset();
-        myInfo_.reset();
-        media_.reset();
-        audioPump_.reset();
-        EndToEndClient::TearDown();
+        EndToEndRoomClient::TearDown();
     }
 
     void signInAndLoad(const QString& nickname, const QString& password)
@@ -86,9 +77,6 @@ protected:
         return s;
     }
 
-    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
-    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
-    std::unique_ptr<core::MyUserInfo> myInfo_;
     std::unique_ptr<core::rooms::Manager> manager_;
     QStringList storedPasswords_;
 };

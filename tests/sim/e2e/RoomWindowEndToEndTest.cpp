@@ -56,20 +56,14 @@ namespace {
 using brevont::domain::RoomId;
 using core::rooms::Session;
 
-class RoomWindowEndToEnd : public e2etest::EndToEndClient
+class RoomWindowEndToEnd : public e2etest::EndToEndRoomClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        EndToEndRoomClient::SetUp();
         if (HasFatalFailure())
             return;
-        audioPump_ = std::make_unique<testkit::AudioEnginePump>();
-        const QDir bin(QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(brevont::vesk::audio::ZulxaudioWrapper::instance()->loadEngine(
-            bin.filePath("zulxmedia_protobuf.dll")));
-        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
-        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         services.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway_);
@@ -93,10 +87,7 @@ protected:
         windows_.reset();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        myInfo_.reset();
-        media_.reset();
-        audioPump_.reset();
-        EndToEndClient::TearDown();
+        EndToEndRoomClient::TearDown();
     }
 
     QSharedPointer<Session> openLounge()
@@ -176,9 +167,6 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
-    std::unique_ptr<testkit::AudioEnginePump> audioPump_;
-    std::shared_ptr<brevont::data::ZulxmediaGateway> media_;
-    std::unique_ptr<core::MyUserInfo> myInfo_;
     std::unique_ptr<core::rooms::Manager> rooms_;
     testsupport::NullSettingsRepository roomSettings_;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey_

@@ -79,25 +79,6 @@
 
 namespace {
 
-class RoadsConfig final : public brevont::domain::LocalConfigSource
-{
-public:
-    explicit RoadsConfig(const QString& path)
-        : path_(path)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            contents_ = QJsonDocument::fromJson(file.readAll()).object();
-    }
-    std::optional<QString> configFilePath() const override { return path_; }
-    QJsonObject contents() const override { return contents_; }
-    bool hasConfig() const override { return !contents_.isEmpty(); }
-
-private:
-    QString path_;
-    QJsonObject contents_;
-};
-
 // Saved accounts in memory; secrets are refused, so nothing is remembered across a row.
 class RoadsSettings final : public testsupport::NullSettingsRepository
 {
@@ -124,7 +105,7 @@ public:
             return;
         core::events::Bus::init();
         router_ = std::make_shared<core::Router>(
-            std::make_shared<RoadsConfig>(configPath()), nullptr, nullptr, nullptr);
+            std::make_shared<e2etest::ConfigFileSource>(configPath()), nullptr, nullptr, nullptr);
         server_ = std::make_shared<http_server::HttpServer>(nullptr);
         QSignalSpy started(server_.get(), &http_server::HttpServer::started);
         ASSERT_TRUE(started.wait(kWaitMs));
