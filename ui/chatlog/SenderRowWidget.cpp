@@ -1,7 +1,13 @@
 #include "ui/chatlog/SenderRowWidget.h"
 
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatlogMetrics.h"
+#include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/UsernameWidget.h"
+#include "ui/helpers/Dpi.h"
+
+#include <QLinearGradient>
+#include <QPainter>
 
 namespace ui::chatlog {
 
@@ -49,6 +55,36 @@ void SenderRowWidget::setAdminLevel(int level)
 void SenderRowWidget::setAvatar(const QPixmap& avatar)
 {
     senderAvatar_->setPixmap(avatar);
+}
+
+void SenderRowWidget::paintRowBackground(QPainter& painter, bool selected, MessageBackgroundStyle style,
+    bool hovered, bool grouped, const QPixmap& highlightIcon)
+{
+    if (selected) {
+        painter.fillRect(rect(), colors::selectedRowBackground());
+    } else {
+        switch (style) {
+        case MessageBackgroundStyle::Highlighted: {
+            QLinearGradient gradient(rect().topLeft(), rect().topRight());
+            gradient.setColorAt(0, colors::highlightedGradientStart());
+            gradient.setColorAt(1, colors::highlightedGradientEnd());
+            painter.fillRect(rect(), gradient);
+            break;
+        }
+        case MessageBackgroundStyle::Marked:
+            painter.fillRect(rect(), colors::markedBackground());
+            break;
+        case MessageBackgroundStyle::MarkedOwn:
+            painter.fillRect(rect(), colors::markedOwnBackground());
+            break;
+        case MessageBackgroundStyle::None:
+            break;
+        }
+    }
+    if (hovered)
+        painter.fillRect(rect(), colors::hoverOverlay());
+    if (style == MessageBackgroundStyle::Highlighted && !grouped)
+        painter.drawPixmap(QPoint(width() - helpers::dpiScaledX(24), helpers::dpiScaledY(8)), highlightIcon);
 }
 
 } // namespace ui::chatlog

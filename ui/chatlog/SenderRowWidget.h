@@ -5,12 +5,14 @@
 #include <QWidget>
 
 class QColor;
+class QPainter;
 class QPixmap;
 
 namespace ui::chatlog {
 
 class AvatarWidget;
 class UsernameWidget;
+enum class MessageBackgroundStyle : qint32;
 
 // A chat row with a sender line (text, image, sticker and deleted rows): the sender's name line
 // and picture take the sender's details through these setters, the same for every such row.
@@ -31,6 +33,10 @@ public:
 protected:
     // The row's constructor hands over its parts once it has made them.
     void setSenderParts(UsernameWidget* name, AvatarWidget* avatar);
+    // The row's background: selection, else its style; the hover tint over it; and the
+    // highlight mark at the top right of a highlighted row that starts a group.
+    void paintRowBackground(QPainter& painter, bool selected, MessageBackgroundStyle style, bool hovered,
+        bool grouped, const QPixmap& highlightIcon);
 
 private:
     UsernameWidget* senderName_ = nullptr;

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
 #include <QSpacerItem>
@@ -583,31 +582,7 @@ void TextMessageWidget::leaveEvent(QEvent* event)
 void TextMessageWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (d->selected) {
-        painter.fillRect(rect(), colors::selectedRowBackground());
-    } else {
-        switch (d->backgroundStyle) {
-        case MessageBackgroundStyle::Highlighted: {
-            QLinearGradient gradient(rect().topLeft(), rect().topRight());
-            gradient.setColorAt(0, colors::highlightedGradientStart());
-            gradient.setColorAt(1, colors::highlightedGradientEnd());
-            painter.fillRect(rect(), gradient);
-            break;
-        }
-        case MessageBackgroundStyle::Marked:
-            painter.fillRect(rect(), colors::markedBackground());
-            break;
-        case MessageBackgroundStyle::MarkedOwn:
-            painter.fillRect(rect(), colors::markedOwnBackground());
-            break;
-        default:
-            break;
-        }
-    }
-    if (d->hovered)
-        painter.fillRect(rect(), colors::hoverOverlay());
-    if (d->backgroundStyle == MessageBackgroundStyle::Highlighted && !d->grouped)
-        painter.drawPixmap(width() - dpiScaledX(24), dpiScaledY(8), d->highlightIcon);
+    paintRowBackground(painter, d->selected, d->backgroundStyle, d->hovered, d->grouped, d->highlightIcon);
     painter.end();
     QWidget::paintEvent(event);
 }
