@@ -9,9 +9,11 @@
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
+#include "data/auth/GoogleAuthProvider.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "http_server/HttpServer.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -211,6 +213,25 @@ void EndToEndRoomClient::TearDown()
     media_.reset();
     audioPump_.reset();
     EndToEndClient::TearDown();
+}
+
+std::unique_ptr<brevont::data::GoogleAuthProvider> googleAuthThrough(
+    http_server::HttpServer* server, core::Router* router, core::web::WebServices* web)
+{
+    const QByteArray googleConfig = QJsonDocument(router->resultConfiguration()
+                                                      .value(QLatin1String("client"))
+                                                      .toObject()
+                                                      .value(QLatin1String("google_oauth"))
+                                                      .toObject())
+                                        .toJson();
+    auto google = std::make_unique<brevont::data::GoogleAuthProvider>(
+        brevont::data::GoogleAuthProvider::LocalServer { [server] { return server->port(); },
+            [server] { return server->isRunning(); },
+            [server](const QString& state) { server->expectGoogleRedirect(state); } },
+        web, [googleConfig] { return googleConfig; });
+    QObject::connect(server, &http_server::HttpServer::googleCodeRecieved, google.get(),
+        &brevont::data::GoogleAuthProvider::exchangeCode);
+    return google;
 }
 
 } // namespace e2etest

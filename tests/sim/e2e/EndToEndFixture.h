@@ -11,6 +11,7 @@
 
 namespace brevont::data {
 class BvlibGateway;
+class GoogleAuthProvider;
 class ZulxmediaGateway;
 } // namespace brevont::data
 
@@ -42,6 +43,10 @@ struct RoomWidgetManagerServices;
 namespace ui::sliders {
 class Manager;
 } // namespace ui::sliders
+
+namespace http_server {
+class HttpServer;
+} // namespace http_server
 
 namespace testkit {
 class AudioEnginePump;
@@ -133,6 +138,11 @@ private:
     QString path_;
     QJsonObject contents_;
 };
+
+// The Google provider as start-up makes it: redirected through `server`, configured by the
+// router's "client"/"google_oauth", exchanging the code the server receives.
+std::unique_ptr<brevont::data::GoogleAuthProvider> googleAuthThrough(
+    http_server::HttpServer* server, core::Router* router, core::web::WebServices* web);
 
 // The rooms' chat history from the simulated history service, through `web`, as the program wires it.
 void useServiceChatHistory(core::rooms::ManagerServices& rooms, core::web::WebServices* web);

@@ -61,20 +61,7 @@ protected:
         firebase_ = std::make_unique<brevont::data::FirebaseSessionRepositoryImpl>(
             brevont::platform::authkit::createAuth(sim::authKitOptions(sim().baseUrl()).toUtf8(),
                 tempPath() + QStringLiteral("/kit-user.json")));
-        const QByteArray googleConfig = QJsonDocument(router_->resultConfiguration()
-                                                          .value(QLatin1String("client"))
-                                                          .toObject()
-                                                          .value(QLatin1String("google_oauth"))
-                                                          .toObject())
-                                            .toJson();
-        http_server::HttpServer* server = server_.get();
-        google_ = std::make_unique<brevont::data::GoogleAuthProvider>(
-            brevont::data::GoogleAuthProvider::LocalServer { [server] { return server->port(); },
-                [server] { return server->isRunning(); },
-                [server](const QString& state) { server->expectGoogleRedirect(state); } },
-            web_.get(), [googleConfig] { return googleConfig; });
-        QObject::connect(server, &http_server::HttpServer::googleCodeRecieved, google_.get(),
-            &brevont::data::GoogleAuthProvider::exchangeCode);
+        google_ = e2etest::googleAuthThrough(server_.get(), router_.get(), web_.get());
         apple_ = std::make_unique<brevont::data::AppleAuthProvider>(router_.get());
         facebook_ = std::make_unique<brevont::data::FacebookAuthProvider>(router_.get());
         // The sign-in page's part: credential → kit → the service's account list → the one account.

@@ -138,20 +138,7 @@ public:
         autoLogin_ = std::make_shared<brevont::data::AutoLoginRepositoryImpl>(
             users_, settingsRepository_, router_.get());
         otp_ = std::make_shared<brevont::data::OtpValidationRepositoryImpl>(gateway_, settingsRepository_);
-        const QByteArray googleConfig = QJsonDocument(router_->resultConfiguration()
-                                                          .value(QLatin1String("client"))
-                                                          .toObject()
-                                                          .value(QLatin1String("google_oauth"))
-                                                          .toObject())
-                                            .toJson();
-        http_server::HttpServer* server = server_.get();
-        google_ = std::make_shared<brevont::data::GoogleAuthProvider>(
-            brevont::data::GoogleAuthProvider::LocalServer { [server] { return server->port(); },
-                [server] { return server->isRunning(); },
-                [server](const QString& state) { server->expectGoogleRedirect(state); } },
-            web_.get(), [googleConfig] { return googleConfig; });
-        QObject::connect(server, &http_server::HttpServer::googleCodeRecieved, google_.get(),
-            &brevont::data::GoogleAuthProvider::exchangeCode);
+        google_ = e2etest::googleAuthThrough(server_.get(), router_.get(), web_.get());
 
         core::Core::init();
         core::Core::Services services;
