@@ -20,6 +20,7 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
 #include "tests/support/UrlOpenRecorder.h"
+#include "tests/support/XvfbRerun.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/pages/RoomBrowserWidget.h"
