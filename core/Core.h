@@ -67,7 +67,7 @@ namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
 namespace core::qos {
-class Manager;
+class QosLogger;
 } // namespace core::qos
 namespace core::autoupdate {
 class Checker;
@@ -171,7 +171,7 @@ public:
         std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
         std::shared_ptr<im::Manager> imManager;
         // Owned by `main`, which outlives the locator.
-        qos::Manager* qosManager = nullptr;
+        qos::QosLogger* qosManager = nullptr;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -291,7 +291,7 @@ public:
     {
         return services_.callRepository;
     }
-    qos::Manager* qosManager() const { return services_.qosManager; }
+    qos::QosLogger* qosManager() const { return services_.qosManager; }
 
 private:
     Core() = default;
