@@ -23,7 +23,6 @@
 #include "core/download/DownloadManager.h"
 #include "core/emote/StickerManager.h"
 #include "core/events/Bus.h"
-#include "core/events/SequentialEventQueue.h"
 #include "core/gifts/FlairManager.h"
 #include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
@@ -111,6 +110,7 @@
 #include "ui/sounds/Sounds.h"
 #include "ui/web/WebViewPages.h"
 #include "vesk/ProtobufLog.h"
+#include "vesk/SequentialEventQueue.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 #include "vesk/bvlib/BvlibWrapper.h"
@@ -236,12 +236,12 @@ int runBrevont(int argc, char* argv[])
     queueThread->setObjectName(QStringLiteral("SequentialEventQueues"));
     auto wireQueue = [&queueThread](auto* wrapper) {
         using Wrapper = std::remove_pointer_t<decltype(wrapper)>;
-        auto* queue = new core::events::SequentialEventQueue;
+        auto* queue = new brevont::vesk::SequentialEventQueue;
         QObject::connect(wrapper, &Wrapper::serverEventArrived, queue,
-            &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
+            &brevont::vesk::SequentialEventQueue::enqueue, Qt::QueuedConnection);
         // A release that arrives after the wrapper is gone (shutdown) is freed, not posted.
         QObject::connect(
-            queue, &core::events::SequentialEventQueue::nextEvent, qApp,
+            queue, &brevont::vesk::SequentialEventQueue::nextEvent, qApp,
             [target = QPointer<Wrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
                 if (target)
                     QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
@@ -648,7 +648,7 @@ int runBrevont(int argc, char* argv[])
     brevont::vesk::audio::destroyZulxaudioWrapper();
     brevont::vesk::bvlib::destroyBvlibWrapper();
     core::events::Bus::teardown();
-    core::events::stopQueueThread(*queueThread);
+    brevont::vesk::stopQueueThread(*queueThread);
 
     if (exitCode == 1) {
         // Let go of the marker first, so the new process holds it instead of running unguarded.

@@ -6,9 +6,6 @@
 
 class QObject;
 
-namespace brevont::data {
-class DeveloperRepository;
-} // namespace brevont::data
 namespace brevont::domain::analytics {
 class Analytics;
 } // namespace brevont::domain::analytics
@@ -67,7 +64,7 @@ namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
 namespace core::qos {
-class Manager;
+class QosLogger;
 } // namespace core::qos
 namespace core::autoupdate {
 class Checker;
@@ -97,14 +94,12 @@ namespace core::audio {
 class DeviceManager;
 } // namespace core::audio
 namespace core::web {
+class LocalServer;
 class WebServices;
 } // namespace core::web
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
-namespace http_server {
-class HttpServer;
-} // namespace http_server
 
 namespace core {
 
@@ -125,7 +120,8 @@ public:
         MyUserInfo* myUserInfo = nullptr;
         autologin::VersionChangeChecker* versionChangeChecker = nullptr;
         duzi::emojione::EmojiStorage* emojiFileManager = nullptr;
-        std::shared_ptr<brevont::data::DeveloperRepository> developerRepository;
+        // The developer settings (data's DeveloperRepository): kept alive here, reached by nobody.
+        std::shared_ptr<QObject> developerRepository;
         // Kept without a getter: only alive as long as the locator.
         ClientCapabilitiesSender* clientCapabilitiesSender = nullptr;
         // The rooms' services: made for the locator alone, which keeps them until it goes.
@@ -144,7 +140,7 @@ public:
         std::shared_ptr<helpers::WordHighlighter> wordHighlighter;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
-        std::shared_ptr<http_server::HttpServer> httpServer;
+        std::shared_ptr<web::LocalServer> httpServer;
         std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository;
         brevont::domain::OpenAuthProviders openAuthProviders;
         std::shared_ptr<brevont::domain::ApplicationUsersRepository> applicationUsersRepository;
@@ -171,7 +167,7 @@ public:
         std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
         std::shared_ptr<im::Manager> imManager;
         // Owned by `main`, which outlives the locator.
-        qos::Manager* qosManager = nullptr;
+        qos::QosLogger* qosManager = nullptr;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -199,10 +195,7 @@ public:
     autologin::VersionChangeChecker* versionChangeChecker() const { return services_.versionChangeChecker; }
     duzi::emojione::EmojiStorage* emojiFileManager() const { return services_.emojiFileManager; }
     duzi::emojione::EmojiStorage* emojiStorage() const { return emojiFileManager(); }
-    std::shared_ptr<brevont::data::DeveloperRepository> developerRepository() const
-    {
-        return services_.developerRepository;
-    }
+    std::shared_ptr<QObject> developerRepository() const { return services_.developerRepository; }
     gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
     gifts::Listener* giftsListener() const { return services_.giftsListener.get(); }
     emote::StickerManager* stickerManager() const { return services_.stickerManager.get(); }
@@ -247,7 +240,7 @@ public:
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
-    std::shared_ptr<http_server::HttpServer> httpServer() const { return services_.httpServer; }
+    std::shared_ptr<web::LocalServer> httpServer() const { return services_.httpServer; }
     std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository() const
     {
         return services_.firebaseSessionRepository;
@@ -291,7 +284,7 @@ public:
     {
         return services_.callRepository;
     }
-    qos::Manager* qosManager() const { return services_.qosManager; }
+    qos::QosLogger* qosManager() const { return services_.qosManager; }
 
 private:
     Core() = default;

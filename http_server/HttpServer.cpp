@@ -80,7 +80,7 @@ QString mimeTypeForResource(const QString& resourcePath)
 
 HttpServer::HttpServer(
     quint16 port, std::shared_ptr<brevont::domain::GiftStoreRepository> giftStore, QObject* parent)
-    : QObject(parent)
+    : LocalServer(parent)
     , d(std::make_unique<HttpServerPrivate>(std::move(giftStore), this))
 {
     connect(d.get(), &HttpServerPrivate::startedOnPort, this, &HttpServer::started, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "core/web/LocalServer.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -16,7 +17,7 @@ class HttpServerPrivate;
 // The local HTTP server on the loopback interface: sign-in hand-offs from the browser, the
 // embedded web application and the cached gift data. Runs on a thread of its own; hand-offs
 // reach this object's thread as signals.
-class HttpServer : public QObject
+class HttpServer : public core::web::LocalServer
 {
     Q_OBJECT
 
@@ -29,8 +30,8 @@ public:
     ~HttpServer() override;
 
     // 0 until bound when started without a port; 65535 after a failed bind.
-    quint16 port() const;
-    bool isRunning() const;
+    quint16 port() const override;
+    bool isRunning() const override;
 
     // Web origins ("scheme://host[:port]") of the service's own pages: only they get CORS
     // answers and may hand over tokens on "/otl" and "/ctk".
@@ -40,10 +41,8 @@ public:
     void cancelGoogleRedirect();
 
 signals:
-    void started(ushort port);
+    // started, otlLoginRequested and customTokenLoginRequested come from core::web::LocalServer.
     void googleCodeRecieved(const QString& code);
-    void otlLoginRequested(const QString& token);
-    void customTokenLoginRequested(const QString& token, uint uid);
 
 private:
     std::unique_ptr<HttpServerPrivate> d;

@@ -4,8 +4,8 @@
 // sequential queue on a worker thread, each released event posted back to the wrapper. Shared by
 // the gateway and end-to-end tests and the inbound-road benchmark.
 
-#include "core/events/SequentialEventQueue.h"
 #include "vesk/SequentialEvent.h"
+#include "vesk/SequentialEventQueue.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 #include "vesk/bvlib/BvlibWrapper.h"
@@ -30,13 +30,13 @@ public:
         create();
         Wrapper* wrapper = Wrapper::instance();
         thread_.setObjectName(QStringLiteral("SequentialEventQueues"));
-        auto* queue = new core::events::SequentialEventQueue;
+        auto* queue = new brevont::vesk::SequentialEventQueue;
         queue_ = queue;
         QObject::connect(wrapper, &Wrapper::serverEventArrived, queue,
-            &core::events::SequentialEventQueue::enqueue, Qt::QueuedConnection);
+            &brevont::vesk::SequentialEventQueue::enqueue, Qt::QueuedConnection);
         // As start-up does: a release that arrives after the wrapper is gone is freed, not posted.
         QObject::connect(
-            queue, &core::events::SequentialEventQueue::nextEvent, qApp,
+            queue, &brevont::vesk::SequentialEventQueue::nextEvent, qApp,
             [target = QPointer<Wrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
                 if (target)
                     QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
@@ -51,7 +51,7 @@ public:
     ~ChannelPump()
     {
         destroy_();
-        core::events::stopQueueThread(thread_);
+        brevont::vesk::stopQueueThread(thread_);
         delete queue_; // its thread has stopped
     }
 

@@ -7,8 +7,8 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/session/VersionChangeChecker.h"
+#include "core/web/LocalServer.h"
 #include "domain/settings/SettingsRepository.h"
-#include "http_server/HttpServer.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
 #include "ui/SkinManager.h"
@@ -225,7 +225,7 @@ Application::Application(ApplicationOptions options)
         &ApplicationPrivate::notifyVisibility, Qt::QueuedConnection);
 
     if (services() && services()->httpServer()) {
-        connect(services()->httpServer().get(), &http_server::HttpServer::otlLoginRequested, d.get(), [this] {
+        connect(services()->httpServer().get(), &core::web::LocalServer::otlLoginRequested, d.get(), [this] {
             core::SessionState* state = sessionState();
             if (state && !state->isLoggedIn() && d->authWindowController)
                 bringWindowToFrontOnTop(d->authWindowController->window());

@@ -53,7 +53,7 @@ void DebugMessageHandlerPrivate::handle(QtMsgType type, const char* category, co
     const QString line
         = DebugMessageHandler::formatLine(type, QString::fromUtf8(category ? category : "default"),
             DebugMessageHandler::redactSecrets(message), QTime::currentTime());
-    std::vector<std::shared_ptr<brevont::data::LoggerSink>> copy;
+    std::vector<std::shared_ptr<brevont::domain::LoggerSink>> copy;
     bool toStderr;
     {
         QMutexLocker lock(&mutex);
@@ -100,7 +100,7 @@ DebugMessageHandler::~DebugMessageHandler()
         activeHandler = nullptr;
 }
 
-DebugMessageHandler& DebugMessageHandler::addSink(std::shared_ptr<brevont::data::LoggerSink> sink)
+DebugMessageHandler& DebugMessageHandler::addSink(std::shared_ptr<brevont::domain::LoggerSink> sink)
 {
     if (sink) {
         QMutexLocker lock(&d->mutex);

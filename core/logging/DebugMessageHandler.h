@@ -20,7 +20,7 @@ public:
     explicit DebugMessageHandler(QObject* parent = nullptr);
     ~DebugMessageHandler() override;
 
-    DebugMessageHandler& addSink(std::shared_ptr<brevont::data::LoggerSink> sink);
+    DebugMessageHandler& addSink(std::shared_ptr<brevont::domain::LoggerSink> sink);
 
     // Where the formatted line goes after the sinks; stderr unless a test replaces it.
     void setDebuggerOutputEnabled(bool enabled);

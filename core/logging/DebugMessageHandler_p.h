@@ -15,7 +15,7 @@ class DebugMessageHandlerPrivate
 {
 public:
     QMutex mutex;
-    std::vector<std::shared_ptr<brevont::data::LoggerSink>> sinks;
+    std::vector<std::shared_ptr<brevont::domain::LoggerSink>> sinks;
     bool debuggerOutput = true;
     QtMessageHandler previous = nullptr;
 

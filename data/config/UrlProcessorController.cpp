@@ -5,10 +5,10 @@
 #include "core/router/RouterEnvironment.h"
 #include "core/session/MyUserInfo.h"
 #include "core/utils/EventSpy.h"
+#include "core/web/LocalServer.h"
 #include "data/config/UrlProcessorImpl.h"
 #include "domain/ServerGateway.h"
 #include "domain/settings/SettingsRepository.h"
-#include "http_server/HttpServer.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +34,7 @@ void UrlProcessorControllerPrivate::setLanguage()
 UrlProcessorController::UrlProcessorController(std::shared_ptr<UrlProcessorImpl> processor,
     std::shared_ptr<brevont::domain::SettingsRepository> settings,
     std::shared_ptr<brevont::domain::ServerGateway> gateway,
-    std::shared_ptr<http_server::HttpServer> httpServer, core::MyUserInfo* myUserInfo)
+    std::shared_ptr<core::web::LocalServer> httpServer, core::MyUserInfo* myUserInfo)
     : d(std::make_unique<UrlProcessorControllerPrivate>())
 {
     d->processor = std::move(processor);
@@ -58,7 +58,7 @@ UrlProcessorController::UrlProcessorController(std::shared_ptr<UrlProcessorImpl>
     if (myUserInfo)
         connect(myUserInfo, &core::MyUserInfo::changed, d.get(), [this] { d->setOwnUser(); });
     if (d->httpServer) {
-        connect(d->httpServer.get(), &http_server::HttpServer::started, d.get(),
+        connect(d->httpServer.get(), &core::web::LocalServer::started, d.get(),
             [this](ushort port) { d->processor->setLocalHttpPort(QString::number(port)); });
     }
     // The application object receives every language change, like each widget: no window needed.

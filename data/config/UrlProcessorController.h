@@ -13,9 +13,9 @@ namespace core {
 class MyUserInfo;
 } // namespace core
 
-namespace http_server {
-class HttpServer;
-} // namespace http_server
+namespace core::web {
+class LocalServer;
+} // namespace core::web
 
 namespace brevont::data {
 
@@ -32,7 +32,7 @@ public:
     UrlProcessorController(std::shared_ptr<UrlProcessorImpl> processor,
         std::shared_ptr<brevont::domain::SettingsRepository> settings,
         std::shared_ptr<brevont::domain::ServerGateway> gateway,
-        std::shared_ptr<http_server::HttpServer> httpServer, core::MyUserInfo* myUserInfo);
+        std::shared_ptr<core::web::LocalServer> httpServer, core::MyUserInfo* myUserInfo);
     ~UrlProcessorController() override;
 
 private:

@@ -22,7 +22,7 @@ public:
     std::shared_ptr<UrlProcessorImpl> processor;
     std::shared_ptr<brevont::domain::SettingsRepository> settings;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    std::shared_ptr<http_server::HttpServer> httpServer;
+    std::shared_ptr<core::web::LocalServer> httpServer;
     core::MyUserInfo* myUserInfo = nullptr;
     std::unique_ptr<brevont::utils::EventSpy> languageSpy;
 };

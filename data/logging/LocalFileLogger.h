@@ -8,7 +8,7 @@
 namespace brevont::data {
 
 // Appends every log line to a file the user alone may read.
-class LocalFileLogger : public LoggerSink
+class LocalFileLogger : public domain::LoggerSink
 {
 public:
     explicit LocalFileLogger(const QString& path);

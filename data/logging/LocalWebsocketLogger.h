@@ -14,7 +14,7 @@ class LocalWebsocketLoggerPrivate;
 // Offers the log lines to the developer console's page over a WebSocket on loopback. A client
 // must present the per-run token in its URL ("?token=..."); pages of web sites are refused.
 // The server is started on demand, not by the constructor.
-class LocalWebsocketLogger : public QObject, public LoggerSink
+class LocalWebsocketLogger : public QObject, public domain::LoggerSink
 {
     Q_OBJECT
 

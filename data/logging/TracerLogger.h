@@ -11,7 +11,7 @@ class Sender;
 namespace brevont::data {
 
 // Offers every log line to an external tracer tool of this user (off unless the sender is enabled).
-class TracerLogger : public LoggerSink
+class TracerLogger : public domain::LoggerSink
 {
 public:
     TracerLogger();

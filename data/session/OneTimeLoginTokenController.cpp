@@ -4,10 +4,10 @@
 #include "core/events/Bus.h"
 #include "core/events/SignInEvents.h"
 #include "core/session/SessionController.h"
+#include "core/web/LocalServer.h"
 #include "domain/session/AutoLoginRepository.h"
 #include "domain/session/FirebaseSessionRepository.h"
 #include "duzi/base/Reply.h"
-#include "http_server/HttpServer.h"
 
 #include <QDebug>
 #include <QUrlQuery>
@@ -15,7 +15,7 @@
 namespace brevont::data {
 
 OneTimeLoginTokenController::OneTimeLoginTokenController(std::shared_ptr<core::SessionController> session,
-    std::shared_ptr<http_server::HttpServer> server, std::shared_ptr<domain::AutoLoginRepository> autoLogin,
+    std::shared_ptr<core::web::LocalServer> server, std::shared_ptr<domain::AutoLoginRepository> autoLogin,
     std::shared_ptr<domain::FirebaseSessionRepository> firebase, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<OneTimeLoginTokenControllerPrivate>())
@@ -27,11 +27,11 @@ OneTimeLoginTokenController::OneTimeLoginTokenController(std::shared_ptr<core::S
     core::events::Bus::subscribe(this);
     if (d->server) {
         connect(
-            d->server.get(), &http_server::HttpServer::otlLoginRequested, this, [this](const QString& token) {
+            d->server.get(), &core::web::LocalServer::otlLoginRequested, this, [this](const QString& token) {
                 if (!d->session->isLoggedIn())
                     d->session->loginWithOtlToken(token);
             });
-        connect(d->server.get(), &http_server::HttpServer::customTokenLoginRequested, this,
+        connect(d->server.get(), &core::web::LocalServer::customTokenLoginRequested, this,
             &OneTimeLoginTokenController::handleCustomToken);
     }
     connect(d->session.get(), &core::SessionController::loggedIn, this, [this] {

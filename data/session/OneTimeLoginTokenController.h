@@ -11,9 +11,9 @@ class FirebaseSessionRepository;
 namespace core {
 class SessionController;
 } // namespace core
-namespace http_server {
-class HttpServer;
-} // namespace http_server
+namespace core::web {
+class LocalServer;
+} // namespace core::web
 
 namespace brevont::data {
 
@@ -27,7 +27,7 @@ class OneTimeLoginTokenController : public QObject
 
 public:
     OneTimeLoginTokenController(std::shared_ptr<core::SessionController> session,
-        std::shared_ptr<http_server::HttpServer> server,
+        std::shared_ptr<core::web::LocalServer> server,
         std::shared_ptr<domain::AutoLoginRepository> autoLogin,
         std::shared_ptr<domain::FirebaseSessionRepository> firebase, QObject* parent = nullptr);
     ~OneTimeLoginTokenController() override;

@@ -9,9 +9,9 @@ class FirebaseSessionRepository;
 namespace core {
 class SessionController;
 } // namespace core
-namespace http_server {
-class HttpServer;
-} // namespace http_server
+namespace core::web {
+class LocalServer;
+} // namespace core::web
 
 namespace brevont::data {
 
@@ -19,7 +19,7 @@ class OneTimeLoginTokenControllerPrivate
 {
 public:
     std::shared_ptr<core::SessionController> session;
-    std::shared_ptr<http_server::HttpServer> server;
+    std::shared_ptr<core::web::LocalServer> server;
     std::shared_ptr<domain::AutoLoginRepository> autoLogin;
     std::shared_ptr<domain::FirebaseSessionRepository> firebase;
     // The user the last custom token signed in; 0 once its log-in was stored.

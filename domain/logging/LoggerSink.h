@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace brevont::data {
+namespace brevont::domain {
 
 // Receives every formatted log line, in the order the message handler produced them.
 // write() may be called from any thread.
@@ -14,4 +14,4 @@ public:
     virtual void write(QtMsgType type, const QString& line) = 0;
 };
 
-} // namespace brevont::data
+} // namespace brevont::domain

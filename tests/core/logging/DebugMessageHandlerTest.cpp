@@ -14,7 +14,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(testCategory, "brevont.test")
 
-class RecordingSink : public brevont::data::LoggerSink
+class RecordingSink : public brevont::domain::LoggerSink
 {
 public:
     RecordingSink(QString name, QStringList* order)

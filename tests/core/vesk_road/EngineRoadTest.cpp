@@ -1,8 +1,8 @@
 // The inbound engine road as start-up wires it: wrapper signal, sequential queue on a worker
 // thread, event posted to the wrapper on the GUI thread, listeners.
-#include "core/events/SequentialEventQueue.h"
 #include "vesk/IMessageListener.h"
 #include "vesk/SequentialEvent.h"
+#include "vesk/SequentialEventQueue.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/bvlib/BvlibWrapper.h"
 
@@ -21,9 +21,9 @@
 #include <vector>
 
 using brevont::vesk::SequentialEvent;
+using brevont::vesk::SequentialEventQueue;
 using brevont::vesk::VeskEvent;
 using brevont::vesk::bvlib::BvlibWrapper;
-using core::events::SequentialEventQueue;
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
     void TearDown() override
     {
         brevont::vesk::bvlib::destroyBvlibWrapper();
-        core::events::stopQueueThread(worker_);
+        brevont::vesk::stopQueueThread(worker_);
     }
 
     QThread worker_;

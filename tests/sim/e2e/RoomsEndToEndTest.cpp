@@ -6,7 +6,6 @@
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/Messages.h"
 #include "core/events/Bus.h"
-#include "core/events/SequentialEventQueue.h"
 #include "core/events/YouTubeVideoEvents.h"
 #include "core/gifts/Listener.h"
 #include "core/rooms/ICurrentTalkers.h"
@@ -53,6 +52,7 @@
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomTopPanelController.h"
 #include "ui/rooms/TalkingNowWidgetController.h"
+#include "vesk/SequentialEventQueue.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "ClientRequests.pb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/qos/QosEventData.h"
+#include "core/qos/QosLogger.h"
 
 #include <QObject>
 
@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-namespace core::qos {
+namespace brevont::data::qos {
 
 class ManagerPrivate;
 
 // The QoS manager: owns the QoS engine wrapper for its whole life and turns the client's QoS
 // events into engine log messages.
-class Manager : public QObject
+class Manager : public QObject, public core::qos::QosLogger
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ public:
     // The user QoS records carry; restarts the QoS logger.
     void setUserId(int userId);
     // False when nothing could be sent (no engine loaded).
-    bool log(const QosEventData& event);
+    bool log(const core::qos::QosEventData& event) override;
 
 private:
     std::unique_ptr<ManagerPrivate> d;
@@ -40,6 +40,6 @@ private:
 
 // The engine log record of a client event, serialized: type 1, the four numbers, then each text
 // and number that is set, and the details as compact JSON.
-std::string makeQosLogMessage(const QosEventData& event);
+std::string makeQosLogMessage(const core::qos::QosEventData& event);
 
-} // namespace core::qos
+} // namespace brevont::data::qos

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/qos/Manager.h"
+#include "data/qos/Manager.h"
 
-namespace core::qos {
+namespace brevont::data::qos {
 
 class ManagerPrivate
 {
@@ -19,4 +19,4 @@ public:
     int doneArgument = 1000;
 };
 
-} // namespace core::qos
+} // namespace brevont::data::qos

@@ -1,4 +1,4 @@
-#include "core/events/SequentialEventQueue.h"
+#include "vesk/SequentialEventQueue.h"
 
 #include "vesk/SequentialEvent.h"
 
@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
-namespace core::events {
+namespace brevont::vesk {
 namespace {
 // A backlog this long means the GUI thread is stuck (a modal loop in a handler, say). Events are
 // protocol messages and must not be dropped, so it is only reported, each time it doubles.
@@ -73,4 +73,4 @@ void stopQueueThread(QThread& thread)
         QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
 }
 
-} // namespace core::events
+} // namespace brevont::vesk

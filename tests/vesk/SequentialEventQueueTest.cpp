@@ -1,4 +1,4 @@
-#include "core/events/SequentialEventQueue.h"
+#include "vesk/SequentialEventQueue.h"
 #include "vesk/VeskEvent.h"
 
 #include <QCoreApplication>
@@ -16,8 +16,8 @@
 #include <thread>
 
 using brevont::vesk::SequentialEvent;
+using brevont::vesk::SequentialEventQueue;
 using brevont::vesk::VeskEvent;
-using core::events::SequentialEventQueue;
 
 namespace {
 
@@ -219,7 +219,7 @@ protected:
     void TearDown() override
     {
         if (thread.isRunning())
-            core::events::stopQueueThread(thread);
+            brevont::vesk::stopQueueThread(thread);
     }
 
     // Reported from an engine thread; each event counts itself when it is destroyed.
@@ -260,7 +260,7 @@ TEST_P(QueueThreadShutdown, FreesEveryEventStillOnItsRoad)
 
     wrapper.reset();
     gate.release();
-    core::events::stopQueueThread(thread);
+    brevont::vesk::stopQueueThread(thread);
 
     EXPECT_TRUE(thread.isFinished());
     EXPECT_EQ(freed.load(), 3);

@@ -1,5 +1,5 @@
 #include "core/Core.h"
-#include "core/qos/Manager.h"
+#include "data/qos/Manager.h"
 
 #include "QosLogMessage.pb.h"
 #include "QosMessages.pb.h"
@@ -32,7 +32,7 @@ QJsonObject qosDetails(const QosLogMessage& m)
 
 TEST(QosLogRecord, BareEventCarriesTheFourNumbersAndEmptyDetails)
 {
-    const QosLogMessage m = parseQosRecord(core::qos::makeQosLogMessage(QosEventData(4, 12, 10, 8)));
+    const QosLogMessage m = parseQosRecord(brevont::data::qos::makeQosLogMessage(QosEventData(4, 12, 10, 8)));
     EXPECT_EQ(m.type(), 1u);
     EXPECT_EQ(m.category(), 4);
     EXPECT_EQ(m.event(), 12);
@@ -60,7 +60,7 @@ TEST(QosLogRecord, SetFieldsAndDetailsAreCarried)
     e.texts[10] = QLatin1String(""); // empty but set: kept
     e.detailInts[0] = 0;
     e.detailInts[8] = -3;
-    const QosLogMessage m = parseQosRecord(core::qos::makeQosLogMessage(e));
+    const QosLogMessage m = parseQosRecord(brevont::data::qos::makeQosLogMessage(e));
     EXPECT_EQ(m.text(), "voice group connected");
     EXPECT_EQ(m.room_id(), 77);
     EXPECT_EQ(m.server_host(), "voice.test");
@@ -78,7 +78,7 @@ TEST(QosLogRecord, SetFieldsAndDetailsAreCarried)
 TEST(QosManager, RestartSendsFiltersAndStartupThenEventsGoOut)
 {
     std::vector<std::string> sent;
-    core::qos::Manager manager([&sent](const std::string& bytes) {
+    brevont::data::qos::Manager manager([&sent](const std::string& bytes) {
         sent.push_back(bytes);
         return true;
     });
@@ -109,7 +109,7 @@ TEST(QosManager, FreeLogReachesTheLocatorsManagerAndIsDroppedWithoutOne)
     core::qos::log(QosEventData(1, 1, 1, 1));
 
     std::vector<std::string> sent;
-    core::qos::Manager manager([&sent](const std::string& bytes) {
+    brevont::data::qos::Manager manager([&sent](const std::string& bytes) {
         sent.push_back(bytes);
         return false; // an engine that is not loaded
     });

@@ -1,7 +1,6 @@
-#include "core/qos/Manager.h"
-#include "core/qos/Manager_p.h"
+#include "data/qos/Manager.h"
+#include "data/qos/Manager_p.h"
 
-#include "core/Core.h"
 #include "vesk/qos/QosWrapper.h"
 
 #include "QosLogMessage.pb.h"
@@ -10,22 +9,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace core::qos {
+namespace brevont::data::qos {
 
 using brevont::vesk::qos::QosWrapper;
+using core::qos::QosEventData;
 
 namespace {
 
 constexpr unsigned kClientLogMessageType = 1;
 
 } // namespace
-
-void log(const QosEventData& event)
-{
-    Core* core = Core::instance();
-    if (core && core->qosManager())
-        core->qosManager()->log(event);
-}
 
 std::string makeQosLogMessage(const QosEventData& event)
 {
@@ -123,4 +116,4 @@ bool Manager::log(const QosEventData& event)
     return d->send(makeQosLogMessage(event));
 }
 
-} // namespace core::qos
+} // namespace brevont::data::qos

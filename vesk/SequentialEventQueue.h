@@ -7,10 +7,8 @@
 class QThread;
 
 namespace brevont::vesk {
-class SequentialEvent;
-} // namespace brevont::vesk
 
-namespace core::events {
+class SequentialEvent;
 
 // Stands between one engine wrapper and the GUI thread: keeps the engine's events in arrival
 // order and releases the next one only after the previous event object has been destroyed.
@@ -46,4 +44,4 @@ private:
 // longer exist). The queues free what they still hold when the thread deletes them.
 void stopQueueThread(QThread& thread);
 
-} // namespace core::events
+} // namespace brevont::vesk
