@@ -1,8 +1,8 @@
 # One folder = one layer = one target. Sources are found by globbing so that adding a class
 # needs no CMake edit. A folder without sources yet becomes an interface target.
 #
-# brevont_layer(NAME [DEPS ...] [PRIVATE_DEPS ...] [UNITY] [SOURCES_MATCHING regex] [EXCLUDING regex])
-#   Builds the current source folder as static library NAME. UNITY compiles it in unity batches.
+# brevont_layer(NAME [DEPS ...] [PRIVATE_DEPS ...] [NO_UNITY] [SOURCES_MATCHING regex] [EXCLUDING regex])
+#   Builds the current source folder as static library NAME, in unity batches unless NO_UNITY.
 #   SOURCES_MATCHING / EXCLUDING keep or drop the folder's files whose path matches (two
 #   libraries from one folder).
 #   A developer may set BREVONT_<NAME>_MODULES to a list of sub-folders to build only those
@@ -100,7 +100,7 @@ function(brevont_reuse_pch target kind)
 endfunction()
 
 function(brevont_layer name)
-  cmake_parse_arguments(L "UNITY" "SOURCES_MATCHING;EXCLUDING" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(L "NO_UNITY" "SOURCES_MATCHING;EXCLUDING" "DEPS;PRIVATE_DEPS" ${ARGN})
   brevont_glob_sources(sources ${name} ${CMAKE_CURRENT_SOURCE_DIR})
   if(L_SOURCES_MATCHING)
     list(FILTER sources INCLUDE REGEX "${L_SOURCES_MATCHING}")
@@ -116,7 +116,7 @@ function(brevont_layer name)
     target_link_libraries(${name} PUBLIC ${L_DEPS} brevont_options PRIVATE ${L_PRIVATE_DEPS})
     brevont_autogen_tracks_sources(${name})
     brevont_reuse_pch(${name} lib)
-    if(L_UNITY)
+    if(NOT L_NO_UNITY)
       brevont_unity(${name})
     endif()
   else()

@@ -55,22 +55,6 @@ QString wrapInPreWrapParagraph(const QString& html)
     return QStringLiteral("<style> p { white-space: pre-wrap; } </style><p>") + html + QStringLiteral("</p>");
 }
 
-QUrl appendToUrlQueryItem(const QUrl& url, const QString& name, const QString& suffix)
-{
-    QUrlQuery query(url);
-    auto items = query.queryItems();
-    for (auto& item : items) {
-        if (item.first == name) {
-            item.second += suffix;
-            query.setQueryItems(items);
-            QUrl result = url;
-            result.setQuery(query);
-            return result;
-        }
-    }
-    return url;
-}
-
 QUrl withQueryItem(const QUrl& url, const QPair<QString, QString>& item)
 {
     QUrlQuery query(url);

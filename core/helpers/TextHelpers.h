@@ -16,9 +16,6 @@ QString statusMessageToHtml(
 // Rich text that keeps its white space.
 QString wrapInPreWrapParagraph(const QString& html);
 
-// The first query item called name gets suffix appended to its value; url unchanged without one.
-QUrl appendToUrlQueryItem(const QUrl& url, const QString& name, const QString& suffix);
-
 // url with (name, value) added after its existing query items.
 QUrl withQueryItem(const QUrl& url, const QPair<QString, QString>& item);
 

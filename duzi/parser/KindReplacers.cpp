@@ -26,13 +26,6 @@ const QStringList chatDeepLinkWords = { QStringLiteral("allrooms"), QStringLiter
     QStringLiteral("stickers"), QStringLiteral("sub"), QStringLiteral("uid"), QStringLiteral("vgstore"),
     QStringLiteral("zullist") };
 
-bool isMailNameChar(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_'
-        || u == '.';
-}
-
 } // namespace
 
 bool isEmailAddress(const QString& text)

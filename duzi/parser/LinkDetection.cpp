@@ -182,13 +182,6 @@ bool scanStopsAtOnce(const QString& text, int e)
     return bracketIndex(closingBrackets, c) >= 0;
 }
 
-bool isMailNameChar(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_'
-        || u == '.';
-}
-
 // Where "[a-zA-Z\-_\.0-9]{1,256}$" first matches in text[from, to), or -1. Like the expression, "$" also
 // matches before a final line feed. Scans back from the end only, so the cost does not grow with the distance
 // to from.
@@ -459,6 +452,13 @@ std::vector<LinkRange> findLinks(const QString& text)
             break;
     }
     return ranges;
+}
+
+bool isMailNameChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_'
+        || u == '.';
 }
 
 } // namespace duzi::parser

@@ -24,4 +24,7 @@ void initTopLevelDomains();
 // The recognised top-level domains, in their fixed order.
 const QStringList& knownTopLevelDomains();
 
+// A character of an e-mail address's name part: ASCII letters, digits, "-", "_" and ".".
+bool isMailNameChar(QChar c);
+
 } // namespace duzi::parser

@@ -1,6 +1,7 @@
 #include "tests/support/LogCapture.h"
 
 #include "core/helpers/TextHelpers.h"
+#include "core/helpers/UrlQueryItems.h"
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/ParserFactory.h"
