@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 namespace brevont::domain {
+
+// Where the login key goes in a URL's query until the URL is processed.
+inline const QString loginKeyPlaceholder = QStringLiteral("[LK]");
 
 // Fills the client's placeholders ("[LK]", "[LANG]", "[VER]", ...) in the query of a URL and
 // adds the fixed client query items. The result depends only on the URL and the current values.

@@ -28,7 +28,6 @@ Q_LOGGING_CATEGORY(lcRouter, "core.router")
 const QString bootstrapSection = QStringLiteral("bootstrap");
 const QString clientSection = QStringLiteral("client");
 const QString servicePlaceholder = QStringLiteral("[SERVICE_URL]");
-const QString loginKeyPlaceholder = QStringLiteral("[LK]");
 // Compiled-in defaults are a few kilobytes; the bound only guards against a broken build.
 constexpr qint64 maxDefaultsSize = 4 * 1024 * 1024;
 
@@ -227,7 +226,7 @@ QUrl RouterPrivate::withoutLoginKey(QUrl url)
     bool dropped = false;
     const auto items = query.queryItems(QUrl::PrettyDecoded);
     for (const auto& item : items) {
-        if (item.second == loginKeyPlaceholder) {
+        if (item.second == brevont::domain::loginKeyPlaceholder) {
             query.removeAllQueryItems(item.first);
             dropped = true;
         }
@@ -851,7 +850,7 @@ QUrl Router::userMiniProfileUrl(int ownUid, int shownUid) const
         { { QStringLiteral("Uid"), QString::number(shownUid) },
             { QStringLiteral("myUid"), QString::number(ownUid) },
             { QStringLiteral("cv"), QStringLiteral("606") }, { QStringLiteral("psts"), QStringLiteral("N") },
-            { QStringLiteral("lk"), loginKeyPlaceholder } }));
+            { QStringLiteral("lk"), brevont::domain::loginKeyPlaceholder } }));
 }
 
 QUrl Router::createMyRoomUrl() const
@@ -864,7 +863,7 @@ QUrl Router::createMyRoomUrl() const
     for (const auto& item : query.queryItems())
         hasLk = hasLk || item.first.compare(QLatin1String("lk"), Qt::CaseInsensitive) == 0;
     if (!hasLk)
-        url = withItems(url, { { QStringLiteral("lk"), loginKeyPlaceholder } });
+        url = withItems(url, { { QStringLiteral("lk"), brevont::domain::loginKeyPlaceholder } });
     return d->expand(url);
 }
 

@@ -4,6 +4,7 @@
 #include "core/session/SessionMetaTypes.h"
 #include "core/session/SessionSettings.h"
 #include "domain/ServerGateway.h"
+#include "domain/UrlProcessor.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/session/MyRoomInfo.h"
 #include "domain/session/MyUserInfoData.h"
@@ -19,7 +20,6 @@ using brevont::domain::UserOnlineStatus;
 
 namespace {
 
-const QString loginKeyPlaceholder = QStringLiteral("[LK]");
 const QString roomBroadcastMessage = QStringLiteral("<<room>>");
 const QString clearBroadcastMessage = QStringLiteral("<<clear>>");
 
@@ -323,7 +323,7 @@ QUrl MyUserInfo::urlWithLoginKey(const QUrl& url) const
     bool filled = false;
     for (auto it = items.begin(); it != items.end();) {
         const QString value = QUrl::fromPercentEncoding(it->second.toLatin1());
-        if (value == loginKeyPlaceholder) {
+        if (value == brevont::domain::loginKeyPlaceholder) {
             if (!own) {
                 it = items.erase(it);
                 continue;
