@@ -15,10 +15,10 @@
 #include "duzi/base/Reply.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/main/MainInteractor.h"
-#include "ui/rooms/ChatlogAreaWidgetController.h"
-#include "ui/rooms/ChatlogWidgetController.h"
-#include "ui/rooms/RoomMemberContextMenuController.h"
-#include "ui/rooms/SendGiftRoomWidgetController.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
+#include "ui/rooms/chatlog/ChatlogWidgetController.h"
+#include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
+#include "ui/rooms/menus/RoomMemberContextMenuController.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QClipboard>

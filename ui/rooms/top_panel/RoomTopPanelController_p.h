@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/rooms/top_panel/RoomTopPanelController.h"
+
+namespace ui::rooms {
+
+class CameraMenuController;
+class MicMenuController;
+class SpeakerMenuController;
+
+class RoomTopPanelControllerPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    RoomTopPanelControllerPrivate(
+        RoomTopPanelController* owner, QSharedPointer<core::rooms::Session> session);
+    ~RoomTopPanelControllerPrivate() override;
+
+    void connectWidget();
+    void connectSources();
+    void openVideoAndAudioSettings();
+
+    void updateAll();
+    void updateMemberCount();
+    void updateRoomName();
+    void updateOwnerName();
+    void updatePublisherCount();
+    void updateSpeaker();
+    void updateWebcam();
+    void updateMicrophone();
+    void updateStatus();
+    void updateAchievement();
+    void updateFollow();
+    void updateInviteButton();
+    void updateGiftButton();
+    void updateMenuButton();
+    void watchOwnMember();
+
+    RoomTopPanelController* owner;
+    QSharedPointer<core::rooms::Session> session;
+    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomInteractor> roomInteractor;
+    RoomTopPanelWidget* widget = nullptr;
+    CameraMenuController* cameraMenu = nullptr;
+    SpeakerMenuController* speakerMenu = nullptr;
+    MicMenuController* micMenu = nullptr;
+};
+
+} // namespace ui::rooms
