@@ -14,7 +14,7 @@
 #include "domain/rooms/RoomAdminConsole.h"
 #include "duzi/base/Reply.h"
 #include "ui/gifts/GiftStoreController.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
 #include "ui/rooms/chatlog/ChatlogWidgetController.h"
 #include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
@@ -69,7 +69,7 @@ void RoomInteractorPrivate::askDiscardEdit(quint64 messageId, QWidget* parent)
 }
 
 RoomInteractor::RoomInteractor(QSharedPointer<core::rooms::Session> session,
-    QPointer<ui::MainInteractor> mainInteractor, std::shared_ptr<ui::gifts::GiftStoreController> giftStore,
+    QPointer<RoomHost> mainInteractor, std::shared_ptr<ui::gifts::GiftStoreController> giftStore,
     std::shared_ptr<SendGiftRoomWidgetController> sendGiftPanel, ChatlogWidgetController* chatlog,
     ChatlogAreaWidgetController* chatArea, RoomMemberContextMenuController* memberMenu)
     : d(std::make_unique<RoomInteractorPrivate>(this))

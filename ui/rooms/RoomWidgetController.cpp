@@ -21,8 +21,8 @@
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/MainInteractor.h"
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController_p.h"
@@ -416,7 +416,7 @@ void RoomWidgetControllerPrivate::openLinkSharingDialog()
 
 RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> session,
     std::shared_ptr<gifts::GiftStoreController> giftStore, std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
-    QPointer<MainInteractor> mainInteractor, QObject* parent, brevont::domain::SettingsRepository* settings)
+    QPointer<RoomHost> mainInteractor, QObject* parent, brevont::domain::SettingsRepository* settings)
     : QObject(parent)
     , d(std::make_unique<RoomWidgetControllerPrivate>())
 {
@@ -425,8 +425,6 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     d->giftStore = std::move(giftStore);
     d->hotkey = std::move(hotkey);
     d->mainInteractor = std::move(mainInteractor);
-    if (!settings && core::Core::instance())
-        settings = core::Core::instance()->applicationSettingsRepository();
     d->settings = settings;
     if (d->session && d->session->info())
         d->roomId = d->session->info()->id();

@@ -24,7 +24,7 @@
 #include "diduda/FlatButton.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "testkit/EnginePump.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"

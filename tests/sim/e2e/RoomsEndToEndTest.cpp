@@ -41,7 +41,7 @@
 #include "tests/support/FakeYoutubePlaylist.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/sim/SimFixture.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/microphone/MicButtonPopup.h"
 #include "ui/rooms/microphone/MicButtonPopupController.h"

@@ -178,7 +178,8 @@ protected:
 
     std::unique_ptr<ui::rooms::RoomWidgetController> makeController(const QSharedPointer<Session>& s)
     {
-        return std::make_unique<ui::rooms::RoomWidgetController>(s, nullptr, hotkey);
+        return std::make_unique<ui::rooms::RoomWidgetController>(
+            s, nullptr, hotkey, QPointer<ui::rooms::RoomHost>(), nullptr, &settings);
     }
 
     QStringList micCalls() const { return gateway->calls.filter(QStringLiteral("audioToggleMic")); }

@@ -5,7 +5,7 @@
 #include "core/rooms/Session.h"
 #include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/gifts/GiftStoreController.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/zez/MessageBoxes.h"
 
@@ -104,7 +104,7 @@ QWidget* ChatlogWidgetController::widget() const
     return d->base->widget();
 }
 
-void ChatlogWidgetController::setMainInteractor(QPointer<ui::MainInteractor> mainInteractor)
+void ChatlogWidgetController::setMainInteractor(QPointer<RoomHost> mainInteractor)
 {
     d->mainInteractor = std::move(mainInteractor);
 }

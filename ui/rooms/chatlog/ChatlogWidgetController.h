@@ -12,10 +12,6 @@ namespace core::rooms {
 class Session;
 }
 
-namespace ui {
-class MainInteractor;
-}
-
 namespace ui::chatlog {
 class BaseChatlogWidgetController;
 }
@@ -23,6 +19,7 @@ class BaseChatlogWidgetController;
 namespace ui::rooms {
 
 class ChatlogWidgetControllerPrivate;
+class RoomHost;
 class RoomInteractor;
 
 // The chat log of one room window: binds the log view to the room's chat log and turns what the
@@ -36,7 +33,7 @@ public:
     ~ChatlogWidgetController() override;
 
     QWidget* widget() const;
-    void setMainInteractor(QPointer<ui::MainInteractor> mainInteractor);
+    void setMainInteractor(QPointer<RoomHost> mainInteractor);
     void setRoomInteractor(QPointer<RoomInteractor> roomInteractor);
 
     QString messageText(brevont::domain::ClientMessageId messageId) const;

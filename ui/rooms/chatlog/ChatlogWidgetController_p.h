@@ -8,10 +8,6 @@ namespace core::rooms {
 class Session;
 }
 
-namespace ui {
-class MainInteractor;
-}
-
 namespace ui::chatlog {
 class BaseChatlogWidgetController;
 }
@@ -19,6 +15,7 @@ class BaseChatlogWidgetController;
 namespace ui::rooms {
 
 class ChatlogWidgetController;
+class RoomHost;
 class RoomInteractor;
 
 class ChatlogWidgetControllerPrivate : public QObject
@@ -34,7 +31,7 @@ public:
     ChatlogWidgetController* q;
     ui::chatlog::BaseChatlogWidgetController* base = nullptr;
     QSharedPointer<core::rooms::Session> session;
-    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;
 };
 

@@ -13,9 +13,9 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "duzi/display/Pixmaps.h"
-#include "ui/Application.h"
 #include "ui/Room18PlusBadge.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/helpers/WindowFront.h"
 #include "ui/rooms/invite/RoomInviteWidget.h"
 #include "ui/widgets/InviteCodeWidgetController.h"
 
@@ -222,7 +222,7 @@ void RoomInviteWidgetController::show()
     d->window->setRoomName(info ? info->name() : QString());
     d->updateRoomPicture();
     d->refreshCandidates();
-    bringWindowToFront(d->window);
+    helpers::bringWindowToFront(d->window);
 }
 
 void RoomInviteWidgetController::closeWindow()

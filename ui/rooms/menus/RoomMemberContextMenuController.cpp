@@ -19,7 +19,7 @@
 #include "diduda/menu/TextAction.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 
 #include <QCoreApplication>
@@ -487,7 +487,7 @@ RoomMemberContextMenuController::RoomMemberContextMenuController(
 
 RoomMemberContextMenuController::~RoomMemberContextMenuController() = default;
 
-void RoomMemberContextMenuController::setMainInteractor(QPointer<ui::MainInteractor> mainInteractor)
+void RoomMemberContextMenuController::setMainInteractor(QPointer<RoomHost> mainInteractor)
 {
     d->mainInteractor = std::move(mainInteractor);
 }

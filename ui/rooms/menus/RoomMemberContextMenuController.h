@@ -18,12 +18,9 @@ namespace core::rooms {
 class Session;
 }
 
-namespace ui {
-class MainInteractor;
-}
-
 namespace ui::rooms {
 
+class RoomHost;
 class RoomInteractor;
 class RoomMemberContextMenuControllerPrivate;
 
@@ -39,7 +36,7 @@ public:
     RoomMemberContextMenuController(QSharedPointer<core::rooms::Session> session, QWidget* parentWidget);
     ~RoomMemberContextMenuController() override;
 
-    void setMainInteractor(QPointer<ui::MainInteractor> mainInteractor);
+    void setMainInteractor(QPointer<RoomHost> mainInteractor);
     void setRoomInteractor(QPointer<RoomInteractor> roomInteractor);
 
     // Each returns when the menu has closed and the chosen entry has acted.

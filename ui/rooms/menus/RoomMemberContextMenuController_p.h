@@ -20,6 +20,8 @@ class TextAction;
 
 namespace ui::rooms {
 
+class RoomHost;
+
 class RoomMemberContextMenuControllerPrivate : public QObject
 {
 public:
@@ -44,7 +46,7 @@ public:
     std::optional<int> messageId;
     QColor deleteTextColor { QStringLiteral("#EB5757") };
     QColor deleteHoverTextColor { QStringLiteral("#E62A2A") };
-    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;
     QWidget* parentWidget = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/menus/RoomWidgetContextMenu_p.h"
 
@@ -156,7 +156,7 @@ RoomWidgetContextMenu::~RoomWidgetContextMenu()
     delete d->menu.data();
 }
 
-void RoomWidgetContextMenu::setMainInteractor(QPointer<ui::MainInteractor> mainInteractor)
+void RoomWidgetContextMenu::setMainInteractor(QPointer<RoomHost> mainInteractor)
 {
     d->mainInteractor = std::move(mainInteractor);
 }

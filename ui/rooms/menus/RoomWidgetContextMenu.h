@@ -12,12 +12,9 @@ namespace diduda::menu {
 class Menu;
 } // namespace diduda::menu
 
-namespace ui {
-class MainInteractor;
-} // namespace ui
-
 namespace ui::rooms {
 
+class RoomHost;
 class RoomInteractor;
 class RoomWidgetContextMenuPrivate;
 
@@ -41,7 +38,7 @@ public:
     explicit RoomWidgetContextMenu(QObject* parent = nullptr);
     ~RoomWidgetContextMenu() override;
 
-    void setMainInteractor(QPointer<ui::MainInteractor> mainInteractor);
+    void setMainInteractor(QPointer<RoomHost> mainInteractor);
     void setRoomInteractor(QPointer<RoomInteractor> roomInteractor);
 
     // Both return once the menu has closed; the item column ends at the anchor.

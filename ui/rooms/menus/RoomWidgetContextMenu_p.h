@@ -14,6 +14,8 @@ class TextAction;
 
 namespace ui::rooms {
 
+class RoomHost;
+
 class RoomWidgetContextMenuPrivate
 {
 public:
@@ -35,7 +37,7 @@ public:
     diduda::menu::TextAction* notificationsMentionsAction = nullptr;
     QList<QAction*> actions;
     QPointer<diduda::menu::Menu> menu;
-    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;
 };
 

@@ -6,7 +6,7 @@
 #include "core/rooms/MicTimerController.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/WaitingList.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/microphone/TalkerWidget.h"
 #include "ui/rooms/microphone/TalkingNowWidget.h"
@@ -251,7 +251,7 @@ TalkingNowWidget* TalkingNowWidgetController::widget() const
     return d->widget;
 }
 
-void TalkingNowWidgetController::setMainInteractor(QPointer<ui::MainInteractor> mainInteractor)
+void TalkingNowWidgetController::setMainInteractor(QPointer<RoomHost> mainInteractor)
 {
     d->mainInteractor = std::move(mainInteractor);
 }

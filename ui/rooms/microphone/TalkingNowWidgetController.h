@@ -10,12 +10,9 @@ namespace core::rooms {
 class Session;
 } // namespace core::rooms
 
-namespace ui {
-class MainInteractor;
-} // namespace ui
-
 namespace ui::rooms {
 
+class RoomHost;
 class RoomInteractor;
 class TalkingNowWidget;
 class TalkingNowWidgetControllerPrivate;
@@ -35,7 +32,7 @@ public:
     // Null once the strip has been destroyed.
     TalkingNowWidget* widget() const;
 
-    void setMainInteractor(QPointer<ui::MainInteractor> mainInteractor);
+    void setMainInteractor(QPointer<RoomHost> mainInteractor);
     void setRoomInteractor(QPointer<RoomInteractor> roomInteractor);
 
 private:

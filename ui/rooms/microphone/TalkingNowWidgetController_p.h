@@ -12,6 +12,7 @@ class MicTimerController;
 
 namespace ui::rooms {
 
+class RoomHost;
 class TalkerWidget;
 
 // Camera state of a talker row: 2 restricted, 1 viewed now, 0 publishing, 3 no camera.
@@ -47,7 +48,7 @@ public:
     QMap<int, QPointer<TalkerWidget>> talkers;
     QSharedPointer<core::rooms::Session> session;
     core::rooms::MicTimerController* micTimer = nullptr;
-    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;
 };
 

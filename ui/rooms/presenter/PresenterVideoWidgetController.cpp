@@ -7,7 +7,7 @@
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/presenter/PresenterWidgets.h"
 #include "ui/rooms/presenter/SelectPresenterMenuController.h"
@@ -248,7 +248,7 @@ QWidget* PresenterVideoWidgetController::widget() const
     return d->container;
 }
 
-void PresenterVideoWidgetController::setMainInteractor(QPointer<MainInteractor> interactor)
+void PresenterVideoWidgetController::setMainInteractor(QPointer<RoomHost> interactor)
 {
     d->mainInteractor = std::move(interactor);
 }

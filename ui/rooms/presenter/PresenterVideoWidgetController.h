@@ -14,14 +14,12 @@ class Session;
 namespace core::video {
 class PresenterVideoModel;
 } // namespace core::video
-namespace ui {
-class MainInteractor;
-} // namespace ui
 
 namespace ui::rooms {
 
-class RoomInteractor;
 class PresenterVideoWidgetControllerPrivate;
+class RoomHost;
+class RoomInteractor;
 
 // The presenter's area of a room window: the presenter's video while it comes, "The presenter got
 // disconnected" once the presenter left, nothing otherwise; and the menus reached from it.
@@ -36,7 +34,7 @@ public:
 
     // The area; null while there is none. May exist right after construction.
     QWidget* widget() const;
-    void setMainInteractor(QPointer<MainInteractor> interactor);
+    void setMainInteractor(QPointer<RoomHost> interactor);
     void setRoomInteractor(QPointer<RoomInteractor> interactor);
 
 signals:

@@ -17,6 +17,7 @@ namespace ui::rooms {
 
 class PresenterDisconnectedPlaceholder;
 class PresenterVideoWidget;
+class RoomHost;
 class SelectPresenterMenuController;
 
 class PresenterVideoWidgetControllerPrivate : public QObject
@@ -43,7 +44,7 @@ public:
     PresenterVideoWidgetController* q;
     QSharedPointer<core::rooms::Session> session;
     QSharedPointer<core::video::PresenterVideoModel> model;
-    QPointer<MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;
     QPointer<QWidget> container;
     QPointer<PresenterVideoWidget> videoWidget;

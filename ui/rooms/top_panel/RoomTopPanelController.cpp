@@ -8,10 +8,9 @@
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "core/video/RoomVideoRepository.h"
-#include "ui/Application.h"
 #include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/devices/DeviceMenuControllers.h"
 #include "ui/rooms/devices/MicMenuController.h"
@@ -28,18 +27,6 @@ namespace {
 
 // The Video and audio page of the settings view.
 constexpr int videoAndAudioSettingsPage = 4;
-
-SkinManager* topPanelSkins()
-{
-    Application* app = Application::instance();
-    return app ? app->skinManager() : nullptr;
-}
-
-int currentSkin()
-{
-    SkinManager* skins = topPanelSkins();
-    return skins ? static_cast<int>(skins->skin()) : 0;
-}
 
 core::rooms::RoomBrowser* topPanelRoomBrowser()
 {
@@ -289,27 +276,44 @@ void RoomTopPanelControllerPrivate::connectSources()
         if (session->isVoiceActivationModeOn() && own && own->uid() == userId)
             widget->setMicLevel(0);
     });
-    if (SkinManager* skins = topPanelSkins())
+}
+
+int RoomTopPanelControllerPrivate::currentSkin() const
+{
+    return skins ? static_cast<int>(skins->skin()) : 0;
+}
+
+void RoomTopPanelControllerPrivate::followHostSkin()
+{
+    SkinManager* hostSkins = mainInteractor ? mainInteractor->skinManager() : nullptr;
+    if (hostSkins == skins)
+        return;
+    if (skins)
+        disconnect(skins, &SkinManager::skinChanged, this, nullptr);
+    skins = hostSkins;
+    widget->setSkin(currentSkin());
+    if (skins)
         connect(skins, &SkinManager::skinChanged, this, [this] { widget->setSkin(currentSkin()); });
 }
 
 RoomTopPanelController::RoomTopPanelController(QSharedPointer<core::rooms::Session> session)
     : d(std::make_unique<RoomTopPanelControllerPrivate>(this, std::move(session)))
 {
-    d->cameraMenu = new CameraMenuController;
+    core::Core* core = core::Core::instance();
+    d->cameraMenu = new CameraMenuController(core ? core->videoDeviceManager() : nullptr);
     connect(d->cameraMenu, &CameraMenuController::videoSettingsClicked, d.get(),
         &RoomTopPanelControllerPrivate::openVideoAndAudioSettings);
-    d->speakerMenu = new SpeakerMenuController;
+    d->speakerMenu = new SpeakerMenuController(core ? core->audioDeviceManager() : nullptr);
     connect(d->speakerMenu, &SpeakerMenuController::audioSettingsClicked, d.get(),
         &RoomTopPanelControllerPrivate::openVideoAndAudioSettings);
-    d->micMenu = new MicMenuController;
+    d->micMenu = new MicMenuController(core ? core->audioDeviceManager() : nullptr);
     connect(d->micMenu, &MicMenuController::audioSettingsClicked, d.get(),
         &RoomTopPanelControllerPrivate::openVideoAndAudioSettings);
 
     d->widget = new RoomTopPanelWidget(d->session->isPrivateRoom(), d->session->isInvisible());
     d->connectWidget();
     d->updateAll();
-    d->widget->setSkin(currentSkin());
+    d->widget->setSkin(d->currentSkin());
     d->connectSources();
 }
 
@@ -320,9 +324,10 @@ RoomTopPanelWidget* RoomTopPanelController::widget() const
     return d->widget;
 }
 
-void RoomTopPanelController::setMainInteractor(QPointer<ui::MainInteractor> mainInteractor)
+void RoomTopPanelController::setMainInteractor(QPointer<RoomHost> mainInteractor)
 {
     d->mainInteractor = std::move(mainInteractor);
+    d->followHostSkin();
 }
 
 void RoomTopPanelController::setRoomInteractor(QPointer<RoomInteractor> roomInteractor)

@@ -13,12 +13,9 @@ namespace core::rooms {
 class Session;
 } // namespace core::rooms
 
-namespace ui {
-class MainInteractor;
-} // namespace ui
-
 namespace ui::rooms {
 
+class RoomHost;
 class RoomInteractor;
 class RoomTopPanelControllerPrivate;
 class RoomTopPanelWidget;
@@ -34,7 +31,7 @@ public:
     ~RoomTopPanelController() override;
 
     RoomTopPanelWidget* widget() const;
-    void setMainInteractor(QPointer<ui::MainInteractor> mainInteractor);
+    void setMainInteractor(QPointer<RoomHost> mainInteractor);
     void setRoomInteractor(QPointer<RoomInteractor> roomInteractor);
     void setMultiWindowMode(bool on);
     bool isPrivateRoom() const;

@@ -2,10 +2,15 @@
 
 #include "ui/rooms/top_panel/RoomTopPanelController.h"
 
+namespace ui {
+class SkinManager;
+} // namespace ui
+
 namespace ui::rooms {
 
 class CameraMenuController;
 class MicMenuController;
+class RoomHost;
 class SpeakerMenuController;
 
 class RoomTopPanelControllerPrivate : public QObject
@@ -20,6 +25,9 @@ public:
     void connectWidget();
     void connectSources();
     void openVideoAndAudioSettings();
+    // The skin the host wears: applied now and followed from then on.
+    void followHostSkin();
+    int currentSkin() const;
 
     void updateAll();
     void updateMemberCount();
@@ -39,8 +47,9 @@ public:
 
     RoomTopPanelController* owner;
     QSharedPointer<core::rooms::Session> session;
-    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;
+    QPointer<SkinManager> skins;
     RoomTopPanelWidget* widget = nullptr;
     CameraMenuController* cameraMenu = nullptr;
     SpeakerMenuController* speakerMenu = nullptr;

@@ -4,7 +4,7 @@
 
 #include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/chatlog/ChatlogView.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidget.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"

@@ -1,7 +1,7 @@
 // The person menu of a room window: which entries a showing offers (one table over modes, rights,
 // room kinds and messages, built without opening the menu), and what the chosen entries do.
 
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
 #include "ui/rooms/chatlog/ChatlogWidgetController.h"

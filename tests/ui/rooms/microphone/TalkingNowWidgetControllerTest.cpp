@@ -12,7 +12,7 @@
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/member_list/MemberContentWidget.h"
 #include "ui/rooms/microphone/TalkerWidget.h"

@@ -17,7 +17,7 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "ui/gifts/GiftStoreController.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/gifts/SendGiftRoomWidget.h"
 #include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
