@@ -1,7 +1,6 @@
 #include "ui/rooms/devices/DeviceMenuControllers.h"
 #include "ui/rooms/devices/DeviceMenuControllers_p.h"
 
-#include "core/Core.h"
 #include "core/audio/DeviceManager.h"
 #include "core/video/DeviceManager.h"
 #include "ui/helpers/Dpi.h"
@@ -65,8 +64,6 @@ void CameraMenuControllerPrivate::updateSelection()
 CameraMenuController::CameraMenuController(core::video::DeviceManager* devices)
     : d(std::make_unique<CameraMenuControllerPrivate>(this))
 {
-    if (!devices && core::Core::instance())
-        devices = core::Core::instance()->videoDeviceManager();
     d->devices = devices;
     if (devices) {
         connect(devices, &core::video::DeviceManager::captureDeviceListChanged, d.get(),
@@ -140,8 +137,6 @@ void SpeakerMenuControllerPrivate::updateSelection()
 SpeakerMenuController::SpeakerMenuController(core::audio::DeviceManager* devices)
     : d(std::make_unique<SpeakerMenuControllerPrivate>(this))
 {
-    if (!devices && core::Core::instance())
-        devices = core::Core::instance()->audioDeviceManager();
     d->devices = devices;
     if (devices) {
         connect(devices, &core::audio::DeviceManager::outputDeviceListChanged, d.get(),

@@ -25,8 +25,8 @@ class CameraMenuController : public QObject
     Q_OBJECT
 
 public:
-    // Without a manager, the application's video device manager.
-    explicit CameraMenuController(core::video::DeviceManager* devices = nullptr);
+    // Without a manager the menu lists no camera. Not owned.
+    explicit CameraMenuController(core::video::DeviceManager* devices);
     ~CameraMenuController() override;
 
     void showDevicesMenu(const QPoint& anchor);
@@ -46,7 +46,8 @@ class SpeakerMenuController : public QObject
     Q_OBJECT
 
 public:
-    explicit SpeakerMenuController(core::audio::DeviceManager* devices = nullptr);
+    // Without a manager the menu lists no device. Not owned.
+    explicit SpeakerMenuController(core::audio::DeviceManager* devices);
     ~SpeakerMenuController() override;
 
     void showDevicesMenu(const QPoint& anchor);

@@ -1,7 +1,6 @@
 #include "ui/rooms/devices/MicMenuController.h"
 #include "ui/rooms/devices/MicMenuController_p.h"
 
-#include "core/Core.h"
 #include "core/audio/DeviceManager.h"
 #include "ui/helpers/Dpi.h"
 
@@ -54,8 +53,6 @@ void MicMenuControllerPrivate::updateSelection()
 MicMenuController::MicMenuController(core::audio::DeviceManager* devices)
     : d(std::make_unique<MicMenuControllerPrivate>(this))
 {
-    if (!devices && core::Core::instance())
-        devices = core::Core::instance()->audioDeviceManager();
     d->devices = devices;
     if (devices) {
         connect(devices, &core::audio::DeviceManager::inputDeviceListChanged, d.get(),

@@ -23,8 +23,8 @@ class MicMenuController : public QObject
     Q_OBJECT
 
 public:
-    // Without a manager, the application's audio device manager.
-    explicit MicMenuController(core::audio::DeviceManager* devices = nullptr);
+    // Without a manager the menu lists no device. Not owned.
+    explicit MicMenuController(core::audio::DeviceManager* devices);
     ~MicMenuController() override;
 
     // Bottom right corner at the anchor (global).

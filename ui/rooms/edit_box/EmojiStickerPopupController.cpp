@@ -1,6 +1,5 @@
 #include "ui/rooms/edit_box/EmojiStickerPopupController.h"
 
-#include "core/Core.h"
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "ui/helpers/Dpi.h"
@@ -45,8 +44,6 @@ void EmojiStickerPopupController::showPopup(QWidget* anchor)
         return;
     }
     const duzi::emojione::EmojiStorage* catalogue = d->storage;
-    if (!catalogue && core::Core::instance())
-        catalogue = core::Core::instance()->emojiStorage();
     if (!anchor || !catalogue || catalogue->tabCount() == 0)
         return;
     QWidget* window = anchor->window();

@@ -26,7 +26,7 @@ public:
     explicit EmojiStickerPopupController(QObject* parent = nullptr);
     ~EmojiStickerPopupController() override;
 
-    // The catalogue to offer; the program's when none is set. Not owned.
+    // The catalogue to offer; without one the picker does not open. Not owned.
     void setEmojiStorage(const duzi::emojione::EmojiStorage* storage);
     // Opens the picker above the widget; a second call while it is open closes it.
     void showPopup(QWidget* anchor);

@@ -32,6 +32,7 @@ RoomEditMessageWidgetController::Environment RoomEditMessageWidgetController::En
     if (!c)
         return e;
     e.settings = c->applicationSettingsRepository();
+    e.emojiStorage = c->emojiStorage();
     if (core::Router* router = c->router())
         e.coloredTextEnabled = [router] { return router->coloredTextV1Enabled(); };
     return e;
@@ -56,6 +57,7 @@ RoomEditMessageWidgetControllerPrivate::~RoomEditMessageWidgetControllerPrivate(
 void RoomEditMessageWidgetControllerPrivate::buildWidget()
 {
     pickerController = new ui::EmojiStickerPopupController(this);
+    pickerController->setEmojiStorage(environment.emojiStorage);
     auto* w = new RoomEditMessageWidget(nullptr);
     w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     widget = w;

@@ -14,6 +14,9 @@ class SettingsRepository;
 namespace core::rooms {
 class Session;
 } // namespace core::rooms
+namespace duzi::emojione {
+class EmojiStorage;
+} // namespace duzi::emojione
 
 namespace ui {
 class EmojiStickerPopupController;
@@ -40,6 +43,8 @@ public:
         brevont::domain::SettingsRepository* settings = nullptr;
         // The bootstrap switch for coloured text; null reads off.
         std::function<bool()> coloredTextEnabled;
+        // The emoji picker's catalogue; null: the picker does not open. Not owned.
+        const duzi::emojione::EmojiStorage* emojiStorage = nullptr;
 
         static Environment fromCore();
     };

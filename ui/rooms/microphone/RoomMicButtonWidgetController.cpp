@@ -82,7 +82,7 @@ void RoomMicButtonWidgetControllerPrivate::storeMode(std::optional<RoomMicButton
 
 void RoomMicButtonWidgetControllerPrivate::createMicMenu()
 {
-    menuController = new MicMenuController();
+    menuController = new MicMenuController(micButtonAudioDevices());
     connect(menuController, &MicMenuController::micBehaviourButtonClicked, this, [this](RoomMicButtonMode m) {
         switchMode(m);
         if (modeIsDefault)
