@@ -1,6 +1,6 @@
 #include "ui/accessibility/AccessibilityFactory.h"
 
-#include "ui/rooms/RoomTiles.h"
+#include "ui/rooms/tiles/RoomTiles.h"
 #include "ui/widgets/AddZulItemWidget.h"
 
 #include <QDebug>

@@ -516,4 +516,16 @@ bool MainInteractor::quitApplication()
     return app && app->requestQuit();
 }
 
+QWidget* MainInteractor::mainWindow() const
+{
+    auto* app = Application::instance();
+    return app ? app->mainWindow() : nullptr;
+}
+
+SkinManager* MainInteractor::skinManager() const
+{
+    auto* app = Application::instance();
+    return app ? app->skinManager() : nullptr;
+}
+
 } // namespace ui

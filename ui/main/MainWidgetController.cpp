@@ -286,8 +286,8 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
         core ? core->applicationSettingsRepository() : nullptr, core ? core->sessionState() : nullptr);
     d->createSettingsWidgetController();
     d->createImWidgetManager();
-    d->roomWidgetManager = std::make_unique<rooms::RoomWidgetManager>(
-        d->giftStoreController, d->slidersManager, d->roomMicHotkey);
+    d->roomWidgetManager = std::make_unique<rooms::RoomWidgetManager>(d->giftStoreController,
+        d->slidersManager, d->roomMicHotkey, rooms::RoomWidgetManagerServices::fromCore(core));
     d->updateNotificationController = std::make_unique<UpdateNotificationController>();
     d->castWidgetController = std::make_unique<CastWidgetController>();
     d->createMyUserWidgetController();

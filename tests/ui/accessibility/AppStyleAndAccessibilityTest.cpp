@@ -5,7 +5,7 @@
 #include "support/TestNames.h"
 #include "ui/AppCustomStyle.h"
 #include "ui/accessibility/AccessibilityFactory.h"
-#include "ui/rooms/RoomTiles.h"
+#include "ui/rooms/tiles/RoomTiles.h"
 #include "ui/widgets/AddZulItemWidget.h"
 
 #include <QAccessible>

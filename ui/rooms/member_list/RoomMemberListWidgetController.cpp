@@ -7,7 +7,7 @@
 #include "domain/rooms/RoomAdminConsole.h"
 #include "duzi/base/Reply.h"
 #include "duzi/models/TreeToListProxyModel.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/member_list/MicQueueProxy.h"
 #include "ui/rooms/member_list/RoomMemberListModel.h"
@@ -148,7 +148,7 @@ RoomMemberListWidget* RoomMemberListWidgetController::widget() const
     return d->widget.data();
 }
 
-void RoomMemberListWidgetController::setMainInteractor(QPointer<ui::MainInteractor> mainInteractor)
+void RoomMemberListWidgetController::setMainInteractor(QPointer<RoomHost> mainInteractor)
 {
     d->mainInteractor = std::move(mainInteractor);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/rooms/presenter/SelectPresenterMenuController.h"
+
+#include <QPointer>
+#include <QVector>
+
+namespace ui::rooms {
+
+class SelectMemberMenuWidget;
+
+class SelectPresenterMenuControllerPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SelectPresenterMenuControllerPrivate(SelectPresenterMenuController* owner)
+        : controller(owner)
+    {
+    }
+
+    void createMenu();
+    void addMembers();
+    void onMembersJoined(const QVector<qint32>& userIds);
+    void onMenuDestroyed();
+    void onSessionEnded();
+
+    SelectPresenterMenuController* controller;
+    QPointer<SelectMemberMenuWidget> menu;
+    QSharedPointer<core::rooms::Session> session;
+    QVector<QMetaObject::Connection> sessionConnections;
+};
+
+} // namespace ui::rooms

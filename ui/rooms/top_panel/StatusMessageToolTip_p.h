@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/rooms/top_panel/StatusMessageToolTip.h"
+
+#include <QPointer>
+
+class QTimer;
+
+namespace diduda {
+class Popup;
+}
+
+namespace ui::rooms {
+
+class StatusMessageToolTipPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StatusMessageToolTipPrivate(StatusMessageToolTip* owner)
+        : toolTip(owner)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    StatusMessageToolTip* toolTip;
+    diduda::Popup* popup = nullptr;
+    QPointer<StatusMessageToolTipContent> content;
+    QTimer* hideTimer = nullptr;
+};
+
+} // namespace ui::rooms
