@@ -30,8 +30,8 @@ int comboPopupMaxHeight()
 
 } // namespace
 
-ComboBoxPrivate::ComboBoxPrivate(ComboBox* owner)
-    : box(owner)
+ComboBoxPrivate::ComboBoxPrivate(ComboBox* q)
+    : box(q)
     , textColors(comboBoxTextColors())
     , textMargins(dpiScaledMargins(QMargins(0, 0, 18, 0)))
     , backgroundColors(fieldBackgroundColors())

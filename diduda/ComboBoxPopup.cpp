@@ -11,9 +11,9 @@
 
 namespace diduda {
 
-ComboBoxPopupPrivate::ComboBoxPopupPrivate(ComboBoxPopup* popupOwner, QWidget* comboBox)
+ComboBoxPopupPrivate::ComboBoxPopupPrivate(ComboBoxPopup* q, QWidget* comboBox)
     : QFrame(comboBox, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
-    , owner(popupOwner)
+    , q(q)
     , layout(new QHBoxLayout(this))
     , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
     , backgroundColor(popupBackgroundColor())
@@ -84,24 +84,24 @@ void ComboBoxPopupPrivate::paintEvent(QPaintEvent*)
 void ComboBoxPopupPrivate::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
-    emit owner->visibleChanged(true);
+    emit q->visibleChanged(true);
 }
 
 void ComboBoxPopupPrivate::hideEvent(QHideEvent* event)
 {
     QFrame::hideEvent(event);
-    emit owner->visibleChanged(false);
+    emit q->visibleChanged(false);
 }
 
 void ComboBoxPopupPrivate::enterEvent(QEvent* event)
 {
-    emit owner->mouseEntered();
+    emit q->mouseEntered();
     QFrame::enterEvent(event);
 }
 
 void ComboBoxPopupPrivate::leaveEvent(QEvent* event)
 {
-    emit owner->mouseLeaved();
+    emit q->mouseLeaved();
     QFrame::leaveEvent(event);
 }
 

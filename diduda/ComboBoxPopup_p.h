@@ -13,12 +13,12 @@ class ComboBoxPopup;
 class ComboBoxPopupPrivate : public QFrame
 {
 public:
-    ComboBoxPopupPrivate(ComboBoxPopup* owner, QWidget* comboBox);
+    ComboBoxPopupPrivate(ComboBoxPopup* q, QWidget* comboBox);
 
     void updateWindowGeometry();
     QMargins shadowRoom() const;
 
-    ComboBoxPopup* owner = nullptr;
+    ComboBoxPopup* q = nullptr;
     QWidget* content = nullptr;
     QSize contentSize { -1, -1 };
     QHBoxLayout* layout = nullptr;

@@ -18,7 +18,7 @@ class PlainText;
 class FlatButtonPrivate : public QObject
 {
 public:
-    FlatButtonPrivate(FlatButton* owner, const QString& iconPath, int spacing, const QString& text);
+    FlatButtonPrivate(FlatButton* q, const QString& iconPath, int spacing, const QString& text);
 
     // The text's advance in the label's font; layouts ask for the size hint far more often than either
     // changes.

@@ -79,8 +79,8 @@ ListPrivate::DropIndicator::~DropIndicator()
     delete widget;
 }
 
-ListPrivate::ListPrivate(List* owner, int orientation)
-    : list(owner)
+ListPrivate::ListPrivate(List* q, int orientation)
+    : list(q)
     , orientation(orientation)
     , dropIndicator(std::make_unique<DropIndicator>())
 {

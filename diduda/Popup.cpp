@@ -71,9 +71,9 @@ QPolygon polygonOf(const std::array<QPoint, 4>& points)
 
 } // namespace
 
-PopupPrivate::PopupPrivate(Popup* popupOwner, QWidget* parent)
+PopupPrivate::PopupPrivate(Popup* q, QWidget* parent)
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
-    , owner(popupOwner)
+    , q(q)
     , layout(new QHBoxLayout(this))
     , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
     , shadowSize(dpiScaledX(3))
@@ -153,24 +153,24 @@ void PopupPrivate::paintEvent(QPaintEvent*)
 void PopupPrivate::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
-    emit owner->visibleChanged(true);
+    emit q->visibleChanged(true);
 }
 
 void PopupPrivate::hideEvent(QHideEvent* event)
 {
     QFrame::hideEvent(event);
-    emit owner->visibleChanged(false);
+    emit q->visibleChanged(false);
 }
 
 void PopupPrivate::enterEvent(QEvent* event)
 {
-    emit owner->mouseEntered();
+    emit q->mouseEntered();
     QFrame::enterEvent(event);
 }
 
 void PopupPrivate::leaveEvent(QEvent* event)
 {
-    emit owner->mouseLeaved();
+    emit q->mouseLeaved();
     QFrame::leaveEvent(event);
 }
 

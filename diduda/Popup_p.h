@@ -12,13 +12,13 @@ namespace diduda {
 class PopupPrivate : public QFrame
 {
 public:
-    PopupPrivate(Popup* owner, QWidget* parent);
+    PopupPrivate(Popup* q, QWidget* parent);
 
     void updateFrameGeometry();
     void applyMarginRule();
     QMargins contentMargins() const;
 
-    Popup* owner = nullptr;
+    Popup* q = nullptr;
     QPoint anchor;
     QSize contentSize { -1, -1 };
     QWidget* content = nullptr;

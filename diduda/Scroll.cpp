@@ -10,8 +10,8 @@
 
 namespace diduda {
 
-ScrollPrivate::ScrollPrivate(Scroll* owner, int orientation)
-    : bar(owner)
+ScrollPrivate::ScrollPrivate(Scroll* q, int orientation)
+    : bar(q)
     , orientation(orientation)
     , handleColor(scrollHandleColor())
     , hiddenColor(Qt::transparent)

@@ -47,8 +47,8 @@ QSize contentLargestSize(const QWidget* w)
 
 } // namespace
 
-ScrollAreaPrivate::ScrollAreaPrivate(ScrollArea* owner)
-    : area(owner)
+ScrollAreaPrivate::ScrollAreaPrivate(ScrollArea* q)
+    : area(q)
 {
 }
 
