@@ -40,9 +40,9 @@ domain::BotResult<> botDone()
 
 } // namespace
 
-BotApiImplPrivate::BotApiImplPrivate(core::rooms::Manager* roomManager, BotApiImpl* owner)
+BotApiImplPrivate::BotApiImplPrivate(core::rooms::Manager* roomManager, BotApiImpl* q)
     : manager(roomManager)
-    , q(owner)
+    , q(q)
 {
     connect(manager, &core::rooms::Manager::roomExited, q, &domain::BotApi::roomExited);
     connect(manager, &core::rooms::Manager::roomJoined, this, [this](const core::rooms::Id& roomId) {
