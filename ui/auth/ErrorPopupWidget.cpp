@@ -23,9 +23,9 @@ using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledXF;
 using ui::helpers::dpiScaledY;
 
-ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* owner, QWidget* parent)
+ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* q, QWidget* parent)
     : QFrame(parent)
-    , handle(owner)
+    , handle(q)
     , radius(dpiScaledXF(2))
     , arrowHeight(dpiScaledY(2))
 {

@@ -14,14 +14,14 @@ class HomeWidgetController;
 class HomeWidgetControllerPrivate : public QObject
 {
 public:
-    explicit HomeWidgetControllerPrivate(HomeWidgetController* owner);
+    explicit HomeWidgetControllerPrivate(HomeWidgetController* q);
 
     void applyWindowMode();
     void onDetachedContainerCreated();
     void retranslate();
     void onLoggedOut();
 
-    HomeWidgetController* owner;
+    HomeWidgetController* q;
     QPointer<HomeWidget> page;
     diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
 };

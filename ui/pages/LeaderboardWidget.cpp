@@ -15,16 +15,16 @@ namespace ui::widgets {
 class LeaderboardWidgetPrivate : public QObject
 {
 public:
-    explicit LeaderboardWidgetPrivate(LeaderboardWidget* owner)
-        : QObject(owner)
-        , owner(owner)
+    explicit LeaderboardWidgetPrivate(LeaderboardWidget* q)
+        : QObject(q)
+        , q(q)
         , page(new web::LeaderboardWebViewWidgetController(this))
-        , topBar(new BackgroundColorWidget(owner))
+        , topBar(new BackgroundColorWidget(q))
         , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
     {
     }
 
-    LeaderboardWidget* owner;
+    LeaderboardWidget* q;
     web::LeaderboardWebViewWidgetController* page;
     BackgroundColorWidget* topBar;
     SkinDependentColor* barColor;

@@ -14,14 +14,14 @@ class LeaderboardWidgetController;
 class LeaderboardWidgetControllerPrivate : public QObject
 {
 public:
-    explicit LeaderboardWidgetControllerPrivate(LeaderboardWidgetController* owner);
+    explicit LeaderboardWidgetControllerPrivate(LeaderboardWidgetController* q);
 
     void applyWindowMode();
     void onDetachedContainerCreated();
     void retranslate();
     void onLoggedOut();
 
-    LeaderboardWidgetController* owner;
+    LeaderboardWidgetController* q;
     QPointer<widgets::LeaderboardWidget> page;
     diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
 };

@@ -14,14 +14,14 @@ namespace ui::widgets {
 class RewardsWidgetPrivate : public QObject
 {
 public:
-    explicit RewardsWidgetPrivate(RewardsWidget* owner)
-        : QObject(owner)
-        , owner(owner)
+    explicit RewardsWidgetPrivate(RewardsWidget* q)
+        : QObject(q)
+        , q(q)
         , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
     {
     }
 
-    RewardsWidget* owner;
+    RewardsWidget* q;
     web::RewardsWebViewWidgetController* controller = nullptr;
     BackgroundColorWidget* topBar = nullptr;
     SkinDependentColor* barColor;

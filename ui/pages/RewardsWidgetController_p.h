@@ -14,13 +14,13 @@ class RewardsWidgetController;
 class RewardsWidgetControllerPrivate : public QObject
 {
 public:
-    explicit RewardsWidgetControllerPrivate(RewardsWidgetController* owner);
+    explicit RewardsWidgetControllerPrivate(RewardsWidgetController* q);
 
     void applyWindowMode();
     void onDetachedContainerCreated();
     void onLoggedOut();
 
-    RewardsWidgetController* owner;
+    RewardsWidgetController* q;
     QPointer<widgets::RewardsWidget> page;
     diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
     bool multiWindowMode = false;

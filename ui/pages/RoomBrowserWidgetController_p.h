@@ -14,7 +14,7 @@ class RoomBrowserWidgetController;
 class RoomBrowserWidgetControllerPrivate : public QObject
 {
 public:
-    explicit RoomBrowserWidgetControllerPrivate(RoomBrowserWidgetController* owner);
+    explicit RoomBrowserWidgetControllerPrivate(RoomBrowserWidgetController* q);
     ~RoomBrowserWidgetControllerPrivate() override;
 
     void applyWindowMode();
@@ -22,7 +22,7 @@ public:
     void retranslate();
     void onLoggedOut();
 
-    RoomBrowserWidgetController* owner;
+    RoomBrowserWidgetController* q;
     QPointer<widgets::RoomBrowserWidget> page;
     diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
 };

@@ -14,7 +14,7 @@ class RoomTopPanelControllerPrivate : public QObject
 
 public:
     RoomTopPanelControllerPrivate(
-        RoomTopPanelController* owner, QSharedPointer<core::rooms::Session> session);
+        RoomTopPanelController* q, QSharedPointer<core::rooms::Session> session);
     ~RoomTopPanelControllerPrivate() override;
 
     void connectWidget();
@@ -37,7 +37,7 @@ public:
     void updateMenuButton();
     void watchOwnMember();
 
-    RoomTopPanelController* owner;
+    RoomTopPanelController* q;
     QSharedPointer<core::rooms::Session> session;
     QPointer<ui::MainInteractor> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;

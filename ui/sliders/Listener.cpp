@@ -26,9 +26,9 @@ QSize sliderPictureSize()
 
 } // namespace
 
-ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<Manager> sliderManager)
+ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<Manager> sliderManager)
     : QObject(nullptr)
-    , listener(owner)
+    , listener(q)
     , manager(std::move(sliderManager))
 {
 }

@@ -28,7 +28,7 @@ class ListenerPrivate : public QObject
     Q_OBJECT
 
 public:
-    ListenerPrivate(Listener* owner, std::shared_ptr<Manager> manager);
+    ListenerPrivate(Listener* q, std::shared_ptr<Manager> manager);
 
     Listener* listener;
     std::shared_ptr<Manager> manager;

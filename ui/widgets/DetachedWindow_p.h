@@ -32,7 +32,7 @@ class DetachedWindowPrivate : public QDialog
     Q_OBJECT
 
 public:
-    DetachedWindowPrivate(DetachedWindow* owner, QWidget* parent);
+    DetachedWindowPrivate(DetachedWindow* q, QWidget* parent);
     ~DetachedWindowPrivate() override;
 
     ResizeRegion hitTest(const QPoint& point) const;

@@ -12,10 +12,10 @@ class InviteCodeWidgetControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    InviteCodeWidgetControllerPrivate(int kind, InviteCodeWidgetController* owner)
-        : QObject(owner)
+    InviteCodeWidgetControllerPrivate(int kind, InviteCodeWidgetController* q)
+        : QObject(q)
         , kind(kind)
-        , controller(owner)
+        , controller(q)
     {
     }
 

@@ -16,8 +16,8 @@ class InviteCodeWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit InviteCodeWidgetPrivate(InviteCodeWidget* owner, int kind)
-        : widget(owner)
+    explicit InviteCodeWidgetPrivate(InviteCodeWidget* q, int kind)
+        : widget(q)
         , kind(kind)
     {
     }

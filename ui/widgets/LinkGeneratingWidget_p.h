@@ -10,8 +10,8 @@ namespace ui::widgets {
 class LinkGeneratingWidgetPrivate : public diduda::animation::BaseAnimated
 {
 public:
-    explicit LinkGeneratingWidgetPrivate(LinkGeneratingWidget* owner)
-        : widget(owner)
+    explicit LinkGeneratingWidgetPrivate(LinkGeneratingWidget* q)
+        : widget(q)
     {
     }
 

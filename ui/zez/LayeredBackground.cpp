@@ -24,9 +24,9 @@ QHash<QWidget*, QPointer<LayeredBackground>>& layersByWindow()
 
 } // namespace
 
-LayeredBackgroundPrivate::LayeredBackgroundPrivate(LayeredBackground* owner)
+LayeredBackgroundPrivate::LayeredBackgroundPrivate(LayeredBackground* q)
     : QObject(nullptr)
-    , background(owner)
+    , background(q)
 {
 }
 

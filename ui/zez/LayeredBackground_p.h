@@ -14,7 +14,7 @@ class LayeredBackgroundPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit LayeredBackgroundPrivate(LayeredBackground* owner);
+    explicit LayeredBackgroundPrivate(LayeredBackground* q);
 
     LayeredBackground* background;
     QList<QPointer<QWidget>> widgets;

@@ -11,9 +11,9 @@
 
 namespace ui::zez {
 
-LayeredPresenterPrivate::LayeredPresenterPrivate(LayeredPresenter* owner)
-    : QObject(owner)
-    , presenter(owner)
+LayeredPresenterPrivate::LayeredPresenterPrivate(LayeredPresenter* q)
+    : QObject(q)
+    , presenter(q)
     , fade(0.0)
     , tint(0.0)
 {

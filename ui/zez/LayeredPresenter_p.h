@@ -20,7 +20,7 @@ class LayeredPresenterPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit LayeredPresenterPrivate(LayeredPresenter* owner);
+    explicit LayeredPresenterPrivate(LayeredPresenter* q);
 
     LayeredPresenter* presenter;
     // Held by a guarded pointer: a presented widget may be deleted by its owner at any time.

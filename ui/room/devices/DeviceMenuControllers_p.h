@@ -12,8 +12,8 @@ class CameraMenuControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit CameraMenuControllerPrivate(CameraMenuController* owner)
-        : controller(owner)
+    explicit CameraMenuControllerPrivate(CameraMenuController* q)
+        : controller(q)
     {
     }
 
@@ -31,8 +31,8 @@ class SpeakerMenuControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit SpeakerMenuControllerPrivate(SpeakerMenuController* owner)
-        : controller(owner)
+    explicit SpeakerMenuControllerPrivate(SpeakerMenuController* q)
+        : controller(q)
     {
     }
 

@@ -81,13 +81,13 @@ void DeviceMenuParts::applyTexts()
     }
 }
 
-CameraMenuWidgetPrivate::CameraMenuWidgetPrivate(CameraMenuWidget* owner)
-    : DeviceMenuParts(owner, cameraMenuTexts)
+CameraMenuWidgetPrivate::CameraMenuWidgetPrivate(CameraMenuWidget* q)
+    : DeviceMenuParts(q, cameraMenuTexts)
 {
 }
 
-SpeakerMenuWidgetPrivate::SpeakerMenuWidgetPrivate(SpeakerMenuWidget* owner)
-    : DeviceMenuParts(owner, speakerMenuTexts)
+SpeakerMenuWidgetPrivate::SpeakerMenuWidgetPrivate(SpeakerMenuWidget* q)
+    : DeviceMenuParts(q, speakerMenuTexts)
 {
 }
 

@@ -45,7 +45,7 @@ class CameraMenuWidgetPrivate : public DeviceMenuParts
     Q_OBJECT
 
 public:
-    explicit CameraMenuWidgetPrivate(CameraMenuWidget* owner);
+    explicit CameraMenuWidgetPrivate(CameraMenuWidget* q);
 
     QVector<QPair<int, QString>> devices;
 };
@@ -55,7 +55,7 @@ class SpeakerMenuWidgetPrivate : public DeviceMenuParts
     Q_OBJECT
 
 public:
-    explicit SpeakerMenuWidgetPrivate(SpeakerMenuWidget* owner);
+    explicit SpeakerMenuWidgetPrivate(SpeakerMenuWidget* q);
 };
 
 } // namespace ui::rooms

@@ -23,8 +23,8 @@ class DevicesAreaWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit DevicesAreaWidgetPrivate(DevicesAreaWidget* owner)
-        : widget(owner)
+    explicit DevicesAreaWidgetPrivate(DevicesAreaWidget* q)
+        : widget(q)
     {
     }
 
@@ -40,8 +40,8 @@ class NoDevicesFoundPlaceholderPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit NoDevicesFoundPlaceholderPrivate(NoDevicesFoundPlaceholder* owner)
-        : widget(owner)
+    explicit NoDevicesFoundPlaceholderPrivate(NoDevicesFoundPlaceholder* q)
+        : widget(q)
     {
     }
 

@@ -11,8 +11,8 @@ class DevicesMenuButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit DevicesMenuButtonPrivate(DevicesMenuButton* owner)
-        : button(owner)
+    explicit DevicesMenuButtonPrivate(DevicesMenuButton* q)
+        : button(q)
     {
     }
 

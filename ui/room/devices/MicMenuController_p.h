@@ -12,8 +12,8 @@ class MicMenuControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MicMenuControllerPrivate(MicMenuController* owner)
-        : controller(owner)
+    explicit MicMenuControllerPrivate(MicMenuController* q)
+        : controller(q)
     {
     }
 

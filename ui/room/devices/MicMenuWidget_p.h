@@ -23,8 +23,8 @@ class MicMenuWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MicMenuWidgetPrivate(MicMenuWidget* owner)
-        : widget(owner)
+    explicit MicMenuWidgetPrivate(MicMenuWidget* q)
+        : widget(q)
     {
     }
 

@@ -14,8 +14,8 @@ class ToggleDeviceButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ToggleDeviceButtonPrivate(ToggleDeviceButton* owner)
-        : button(owner)
+    explicit ToggleDeviceButtonPrivate(ToggleDeviceButton* q)
+        : button(q)
     {
     }
 
@@ -30,8 +30,8 @@ class ToggleMicButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ToggleMicButtonPrivate(ToggleMicButton* owner)
-        : button(owner)
+    explicit ToggleMicButtonPrivate(ToggleMicButton* q)
+        : button(q)
     {
     }
 

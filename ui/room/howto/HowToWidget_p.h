@@ -20,8 +20,8 @@ class HowToWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit HowToWidgetPrivate(HowToWidget* owner)
-        : widget(owner)
+    explicit HowToWidgetPrivate(HowToWidget* q)
+        : widget(q)
     {
     }
 

@@ -22,8 +22,8 @@ class RoomInviteWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit RoomInviteWidgetPrivate(RoomInviteWidget* owner)
-        : widget(owner)
+    explicit RoomInviteWidgetPrivate(RoomInviteWidget* q)
+        : widget(q)
     {
     }
 

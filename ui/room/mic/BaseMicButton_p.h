@@ -18,7 +18,7 @@ class BaseMicButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit BaseMicButtonPrivate(BaseMicButton* owner);
+    explicit BaseMicButtonPrivate(BaseMicButton* q);
 
     BaseMicButton* button;
     diduda::animation::Color* fillColor;

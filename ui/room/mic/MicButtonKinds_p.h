@@ -11,8 +11,8 @@ class PushToTalkButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PushToTalkButtonPrivate(PushToTalkButton* owner)
-        : button(owner)
+    explicit PushToTalkButtonPrivate(PushToTalkButton* q)
+        : button(q)
     {
     }
 
@@ -29,8 +29,8 @@ public:
 template <typename Button> class ClickToggledMicButtonPrivate
 {
 public:
-    explicit ClickToggledMicButtonPrivate(Button* owner)
-        : button(owner)
+    explicit ClickToggledMicButtonPrivate(Button* q)
+        : button(q)
     {
     }
 

@@ -43,9 +43,9 @@ QString queueOrdinal(int position)
 }
 
 MicButtonPopupControllerPrivate::MicButtonPopupControllerPrivate(
-    MicButtonPopupController* owner, QSharedPointer<core::rooms::WaitingList> list)
-    : controller(owner)
-    , hideTimer(new QTimer(owner))
+    MicButtonPopupController* q, QSharedPointer<core::rooms::WaitingList> list)
+    : controller(q)
+    , hideTimer(new QTimer(q))
     , waitingList(std::move(list))
 {
     hideTimer->setSingleShot(true);

@@ -12,7 +12,7 @@ class MicButtonPopupControllerPrivate : public QObject
 
 public:
     MicButtonPopupControllerPrivate(
-        MicButtonPopupController* owner, QSharedPointer<core::rooms::WaitingList> list);
+        MicButtonPopupController* q, QSharedPointer<core::rooms::WaitingList> list);
 
     void createPopup();
     void refresh();

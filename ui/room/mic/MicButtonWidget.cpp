@@ -66,8 +66,8 @@ private:
 
 } // namespace
 
-MicButtonWidgetPrivate::MicButtonWidgetPrivate(MicButtonWidget* owner)
-    : widget(owner)
+MicButtonWidgetPrivate::MicButtonWidgetPrivate(MicButtonWidget* q)
+    : widget(q)
 {
 }
 

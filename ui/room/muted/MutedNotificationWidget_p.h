@@ -11,10 +11,10 @@ class MutedNotificationWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    MutedNotificationWidgetPrivate(MutedNotificationWidget::MuteReason reason, MutedNotificationWidget* owner)
-        : QObject(owner)
+    MutedNotificationWidgetPrivate(MutedNotificationWidget::MuteReason reason, MutedNotificationWidget* q)
+        : QObject(q)
         , reason(reason)
-        , widget(owner)
+        , widget(q)
     {
     }
 

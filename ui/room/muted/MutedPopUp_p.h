@@ -11,8 +11,8 @@ class MutedPopUpPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MutedPopUpPrivate(MutedPopUp* owner)
-        : popUp(owner)
+    explicit MutedPopUpPrivate(MutedPopUp* q)
+        : popUp(q)
     {
     }
 

@@ -26,8 +26,8 @@ class PrivateRoomPreJoinScreenPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PrivateRoomPreJoinScreenPrivate(PrivateRoomPreJoinScreen* owner)
-        : screen(owner)
+    explicit PrivateRoomPreJoinScreenPrivate(PrivateRoomPreJoinScreen* q)
+        : screen(q)
     {
     }
 

@@ -30,8 +30,8 @@ class PresenterInfoWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PresenterInfoWidgetPrivate(PresenterInfoWidget* owner)
-        : widget(owner)
+    explicit PresenterInfoWidgetPrivate(PresenterInfoWidget* q)
+        : widget(q)
     {
     }
 
@@ -50,8 +50,8 @@ class PresenterVideoWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PresenterVideoWidgetPrivate(PresenterVideoWidget* owner)
-        : widget(owner)
+    explicit PresenterVideoWidgetPrivate(PresenterVideoWidget* q)
+        : widget(q)
     {
     }
 
@@ -72,8 +72,8 @@ class PresenterDisconnectedPlaceholderPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PresenterDisconnectedPlaceholderPrivate(PresenterDisconnectedPlaceholder* owner)
-        : widget(owner)
+    explicit PresenterDisconnectedPlaceholderPrivate(PresenterDisconnectedPlaceholder* q)
+        : widget(q)
     {
     }
 

@@ -29,8 +29,8 @@ public:
         diduda::FlatButton* button = nullptr;
     };
 
-    explicit SelectMemberMenuWidgetPrivate(SelectMemberMenuWidget* owner)
-        : menu(owner)
+    explicit SelectMemberMenuWidgetPrivate(SelectMemberMenuWidget* q)
+        : menu(q)
     {
     }
 

@@ -14,8 +14,8 @@ class SelectPresenterMenuControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit SelectPresenterMenuControllerPrivate(SelectPresenterMenuController* owner)
-        : controller(owner)
+    explicit SelectPresenterMenuControllerPrivate(SelectPresenterMenuController* q)
+        : controller(q)
     {
     }
 

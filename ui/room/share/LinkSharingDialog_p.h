@@ -24,8 +24,8 @@ class LinkSharingDialogPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit LinkSharingDialogPrivate(LinkSharingDialog* owner)
-        : dialog(owner)
+    explicit LinkSharingDialogPrivate(LinkSharingDialog* q)
+        : dialog(q)
     {
     }
 

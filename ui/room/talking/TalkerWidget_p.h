@@ -17,8 +17,8 @@ class TalkerWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TalkerWidgetPrivate(TalkerWidget* owner)
-        : row(owner)
+    explicit TalkerWidgetPrivate(TalkerWidget* q)
+        : row(q)
     {
     }
 

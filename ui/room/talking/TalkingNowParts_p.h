@@ -18,7 +18,7 @@ class TalkingNowTitleWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TalkingNowTitleWidgetPrivate(TalkingNowTitleWidget* owner);
+    explicit TalkingNowTitleWidgetPrivate(TalkingNowTitleWidget* q);
 
     void refresh();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,8 +33,8 @@ class NobodyTalksWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit NobodyTalksWidgetPrivate(NobodyTalksWidget* owner)
-        : widget(owner)
+    explicit NobodyTalksWidgetPrivate(NobodyTalksWidget* q)
+        : widget(q)
     {
     }
 
@@ -52,9 +52,9 @@ class TalkingReconnectWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TalkingReconnectWidgetPrivate(TalkingReconnectWidget* owner)
-        : QObject(owner)
-        , widget(owner)
+    explicit TalkingReconnectWidgetPrivate(TalkingReconnectWidget* q)
+        : QObject(q)
+        , widget(q)
     {
     }
 

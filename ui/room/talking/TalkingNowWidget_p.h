@@ -22,9 +22,9 @@ class TalkingNowWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TalkingNowWidgetPrivate(TalkingNowWidget* owner)
-        : QObject(owner)
-        , strip(owner)
+    explicit TalkingNowWidgetPrivate(TalkingNowWidget* q)
+        : QObject(q)
+        , strip(q)
     {
     }
 

@@ -19,7 +19,7 @@ class InfoTooltipWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit InfoTooltipWidgetPrivate(InfoTooltipWidget* owner);
+    explicit InfoTooltipWidgetPrivate(InfoTooltipWidget* q);
     ~InfoTooltipWidgetPrivate() override;
 
     void fitText();

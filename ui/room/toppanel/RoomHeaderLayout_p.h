@@ -12,8 +12,8 @@ class RoomHeaderLayoutPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit RoomHeaderLayoutPrivate(RoomHeaderLayout* owner)
-        : layout(owner)
+    explicit RoomHeaderLayoutPrivate(RoomHeaderLayout* q)
+        : layout(q)
     {
     }
 

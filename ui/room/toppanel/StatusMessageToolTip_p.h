@@ -17,8 +17,8 @@ class StatusMessageToolTipPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit StatusMessageToolTipPrivate(StatusMessageToolTip* owner)
-        : toolTip(owner)
+    explicit StatusMessageToolTipPrivate(StatusMessageToolTip* q)
+        : toolTip(q)
     {
     }
 

@@ -27,9 +27,9 @@ constexpr int kSlideMs = 120;
 
 } // namespace
 
-SearchWidgetPrivate::SearchWidgetPrivate(SearchWidget* owner)
-    : QObject(owner)
-    , q(owner)
+SearchWidgetPrivate::SearchWidgetPrivate(SearchWidget* q)
+    : QObject(q)
+    , q(q)
 {
 }
 
