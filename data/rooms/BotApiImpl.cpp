@@ -51,7 +51,7 @@ BotApiImplPrivate::BotApiImplPrivate(core::rooms::Manager* roomManager, BotApiIm
             return;
         // Bots hear of a room once its member list is complete, and again at each re-join.
         connect(session.data(), &core::rooms::Session::memberListCompleted, this,
-            [this, roomId] { emit q->roomJoined(roomId); });
+            [this, roomId] { emit this->q->roomJoined(roomId); });
     });
 }
 

@@ -40,7 +40,7 @@ EmailEditPrivate::EmailEditPrivate(EmailEdit* q)
         dpiScaledSize(QSize(10, 8)), lineEdit);
     validMark->hide();
 
-    connect(lineEdit, &QLineEdit::textChanged, q, [this] { emit q->emailChanged(q->email()); });
+    connect(lineEdit, &QLineEdit::textChanged, q, [this] { emit this->q->emailChanged(this->q->email()); });
     connect(lineEdit, &QLineEdit::returnPressed, q, &EmailEdit::returnPressed);
 
     auto* layout = new QHBoxLayout(q);
