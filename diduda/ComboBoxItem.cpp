@@ -19,7 +19,7 @@ constexpr int kDefaultItemPadding = 5;
 } // namespace
 
 ComboBoxItemPrivate::ComboBoxItemPrivate(ComboBoxItem* q, ComboBox* comboBox)
-    : item(q)
+    : q(q)
     , box(comboBox)
     , radius(dpiScaledX(0))
     , highlightColor(comboBoxItemHighlightColor())

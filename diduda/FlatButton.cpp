@@ -29,7 +29,7 @@ StateColors defaultFlatColors(
 
 FlatButtonPrivate::FlatButtonPrivate(
     FlatButton* q, const QString& iconPath, int spacing, const QString& text)
-    : button(q)
+    : q(q)
     , cornerRadius(dpiScaledX(2))
     , borderWidth(dpiScaledX(1))
     , borderColors(defaultFlatColors("#cfd2d2", "#9dd6eb", "#9dd6eb", "#e7e8e8"))
@@ -68,7 +68,7 @@ FlatButtonPrivate::FlatButtonPrivate(
 
     const auto colorsMoved = [this] {
         label->setTextColor(textColor.color());
-        button->update();
+        this->q->update();
     };
     connect(&backgroundColor, &animation::Color::changed, this, colorsMoved);
     connect(&borderColor, &animation::Color::changed, this, colorsMoved);

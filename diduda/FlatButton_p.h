@@ -24,7 +24,7 @@ public:
     // changes.
     int textAdvance() const;
 
-    FlatButton* button = nullptr;
+    FlatButton* q = nullptr;
     PlainText* label = nullptr;
     MultiStateImageWidget* icon = nullptr;
     QHBoxLayout* mainLayout = nullptr;
