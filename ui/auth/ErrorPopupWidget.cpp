@@ -25,7 +25,7 @@ using ui::helpers::dpiScaledY;
 
 ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* q, QWidget* parent)
     : QFrame(parent)
-    , handle(q)
+    , q(q)
     , radius(dpiScaledXF(2))
     , arrowHeight(dpiScaledY(2))
 {
@@ -76,8 +76,8 @@ ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* q, QWidget* p
 void ErrorPopupWidgetPrivate::closeBubble()
 {
     close();
-    if (handle)
-        handle->deleteLater();
+    if (q)
+        q->deleteLater();
 }
 
 void ErrorPopupWidgetPrivate::keyPressEvent(QKeyEvent* event)

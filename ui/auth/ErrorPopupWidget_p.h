@@ -23,7 +23,7 @@ public:
     // Ends the bubble for good: hidden now, the handle (and with it the bubble) deleted later.
     void closeBubble();
 
-    ErrorPopupWidget* handle = nullptr;
+    ErrorPopupWidget* q = nullptr;
     QVBoxLayout* mainLayout = nullptr;
     diduda::base::DropShadow shadow;
     QLabel* textLabel = nullptr;

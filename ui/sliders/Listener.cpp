@@ -28,7 +28,7 @@ QSize sliderPictureSize()
 
 ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<Manager> sliderManager)
     : QObject(nullptr)
-    , listener(q)
+    , q(q)
     , manager(std::move(sliderManager))
 {
 }
@@ -156,7 +156,7 @@ void ListenerPrivate::onNotificationEnded(int sliderId, bool activated)
         const brevont::domain::UserId user = online.value();
         comesOnlineSliders.erase(online);
         if (activated)
-            emit listener->openImRequested(user);
+            emit q->openImRequested(user);
     }
     giftSliders.remove(sliderId);
     favouriteRoomSliders.remove(sliderId);

@@ -30,7 +30,7 @@ class ListenerPrivate : public QObject
 public:
     ListenerPrivate(Listener* q, std::shared_ptr<Manager> manager);
 
-    Listener* listener;
+    Listener* q;
     std::shared_ptr<Manager> manager;
     QMap<int, brevont::domain::UserId> comesOnlineSliders;
     QMap<int, brevont::domain::UserId> giftSliders;

@@ -78,7 +78,7 @@ int boundedAdd(int size, int extra)
 
 DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* q, QWidget* parent)
     : QDialog(parent, windowFlagsOfDialog())
-    , publicObject(q)
+    , q(q)
     , shadow(std::make_unique<diduda::base::DropShadow>())
 {
     setAttribute(Qt::WA_TranslucentBackground);

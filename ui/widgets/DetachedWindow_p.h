@@ -47,7 +47,7 @@ public:
 
     static Qt::WindowFlags windowFlagsOfDialog();
 
-    DetachedWindow* publicObject;
+    DetachedWindow* q;
     std::unique_ptr<diduda::base::DropShadow> shadow;
     QHBoxLayout* layout = nullptr;
     QMargins shadowMargins { 10, 10, 10, 10 };

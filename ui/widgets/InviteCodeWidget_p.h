@@ -17,14 +17,14 @@ class InviteCodeWidgetPrivate : public QObject
 
 public:
     explicit InviteCodeWidgetPrivate(InviteCodeWidget* q, int kind)
-        : widget(q)
+        : q(q)
         , kind(kind)
     {
     }
 
     void retranslate();
 
-    InviteCodeWidget* widget;
+    InviteCodeWidget* q;
     int kind;
     int state = 0;
     QString link;

@@ -11,13 +11,13 @@ class LinkGeneratingWidgetPrivate : public diduda::animation::BaseAnimated
 {
 public:
     explicit LinkGeneratingWidgetPrivate(LinkGeneratingWidget* q)
-        : widget(q)
+        : q(q)
     {
     }
 
     void animate() override;
 
-    LinkGeneratingWidget* widget;
+    LinkGeneratingWidget* q;
     QDateTime lastStep;
     int angle = 0;
 };

@@ -26,7 +26,7 @@ QHash<QWidget*, QPointer<LayeredBackground>>& layersByWindow()
 
 LayeredBackgroundPrivate::LayeredBackgroundPrivate(LayeredBackground* q)
     : QObject(nullptr)
-    , background(q)
+    , q(q)
 {
 }
 
@@ -66,8 +66,8 @@ void LayeredBackgroundPrivate::presenterFinished()
     leaving = true;
     if (window)
         layersByWindow().remove(window);
-    background->hide();
-    background->deleteLater();
+    q->hide();
+    q->deleteLater();
 }
 
 LayeredBackground* LayeredBackground::existingFor(QWidget* window)

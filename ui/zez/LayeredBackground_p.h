@@ -16,7 +16,7 @@ class LayeredBackgroundPrivate : public QObject
 public:
     explicit LayeredBackgroundPrivate(LayeredBackground* q);
 
-    LayeredBackground* background;
+    LayeredBackground* q;
     QList<QPointer<QWidget>> widgets;
     LayeredPresenter* presenter = nullptr;
     QPointer<QWidget> window;

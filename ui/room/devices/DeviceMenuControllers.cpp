@@ -39,7 +39,7 @@ CameraMenuWidget* CameraMenuControllerPrivate::ensureMenu()
     });
     connect(menu, &CameraMenuWidget::videoSettingsClicked, this, [this] {
         menu->close();
-        emit controller->videoSettingsClicked();
+        emit q->videoSettingsClicked();
     });
     updateDeviceList();
     return menu;
@@ -111,7 +111,7 @@ SpeakerMenuWidget* SpeakerMenuControllerPrivate::ensureMenu()
     });
     connect(menu, &SpeakerMenuWidget::audioSettingsClicked, this, [this] {
         menu->close();
-        emit controller->audioSettingsClicked();
+        emit q->audioSettingsClicked();
     });
     updateDeviceList();
     return menu;

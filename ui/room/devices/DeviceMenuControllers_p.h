@@ -13,7 +13,7 @@ class CameraMenuControllerPrivate : public QObject
 
 public:
     explicit CameraMenuControllerPrivate(CameraMenuController* q)
-        : controller(q)
+        : q(q)
     {
     }
 
@@ -21,7 +21,7 @@ public:
     void updateDeviceList();
     void updateSelection();
 
-    CameraMenuController* controller;
+    CameraMenuController* q;
     core::video::DeviceManager* devices = nullptr;
     QPointer<CameraMenuWidget> menu;
 };
@@ -32,7 +32,7 @@ class SpeakerMenuControllerPrivate : public QObject
 
 public:
     explicit SpeakerMenuControllerPrivate(SpeakerMenuController* q)
-        : controller(q)
+        : q(q)
     {
     }
 
@@ -40,7 +40,7 @@ public:
     void updateDeviceList();
     void updateSelection();
 
-    SpeakerMenuController* controller;
+    SpeakerMenuController* q;
     core::audio::DeviceManager* devices = nullptr;
     QPointer<SpeakerMenuWidget> menu;
 };

@@ -24,12 +24,12 @@ public:
         const char* picture;
     };
 
-    DeviceMenuParts(BaseMenuWidget* menu, const Texts& texts);
+    DeviceMenuParts(BaseMenuWidget* q, const Texts& texts);
 
     void applyVisibility(bool empty);
     void applyTexts();
 
-    BaseMenuWidget* widget;
+    BaseMenuWidget* q;
     Texts texts;
     QWidget* container = nullptr;
     DevicesAreaWidget* devicesArea = nullptr;

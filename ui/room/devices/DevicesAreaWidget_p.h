@@ -24,11 +24,11 @@ class DevicesAreaWidgetPrivate : public QObject
 
 public:
     explicit DevicesAreaWidgetPrivate(DevicesAreaWidget* q)
-        : widget(q)
+        : q(q)
     {
     }
 
-    DevicesAreaWidget* widget;
+    DevicesAreaWidget* q;
     diduda::PlainText* title = nullptr;
     QVBoxLayout* buttonsLayout = nullptr;
     diduda::ScrollArea* scrollArea = nullptr;
@@ -41,11 +41,11 @@ class NoDevicesFoundPlaceholderPrivate : public QObject
 
 public:
     explicit NoDevicesFoundPlaceholderPrivate(NoDevicesFoundPlaceholder* q)
-        : widget(q)
+        : q(q)
     {
     }
 
-    NoDevicesFoundPlaceholder* widget;
+    NoDevicesFoundPlaceholder* q;
     widgets::PixmapWidget* picture = nullptr;
     diduda::PlainText* title = nullptr;
     diduda::PlainText* description = nullptr;

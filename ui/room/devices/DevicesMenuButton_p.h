@@ -12,14 +12,14 @@ class DevicesMenuButtonPrivate : public QObject
 
 public:
     explicit DevicesMenuButtonPrivate(DevicesMenuButton* q)
-        : button(q)
+        : q(q)
     {
     }
 
     void placeBadge();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    DevicesMenuButton* button;
+    DevicesMenuButton* q;
     QWidget* badge = nullptr;
 };
 

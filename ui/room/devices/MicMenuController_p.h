@@ -13,7 +13,7 @@ class MicMenuControllerPrivate : public QObject
 
 public:
     explicit MicMenuControllerPrivate(MicMenuController* q)
-        : controller(q)
+        : q(q)
     {
     }
 
@@ -21,7 +21,7 @@ public:
     void updateDeviceList();
     void updateSelection();
 
-    MicMenuController* controller;
+    MicMenuController* q;
     core::audio::DeviceManager* devices = nullptr;
     QPointer<MicMenuWidget> menu;
 };

@@ -24,7 +24,7 @@ class MicMenuWidgetPrivate : public QObject
 
 public:
     explicit MicMenuWidgetPrivate(MicMenuWidget* q)
-        : widget(q)
+        : q(q)
     {
     }
 
@@ -34,7 +34,7 @@ public:
     void showPaidInfo(const QPoint& globalCenter);
     QString paidText() const;
 
-    MicMenuWidget* widget;
+    MicMenuWidget* q;
     QWidget* container = nullptr;
     QWidget* behaviourSection = nullptr;
     diduda::PlainText* title = nullptr;

@@ -15,11 +15,11 @@ class ToggleDeviceButtonPrivate : public QObject
 
 public:
     explicit ToggleDeviceButtonPrivate(ToggleDeviceButton* q)
-        : button(q)
+        : q(q)
     {
     }
 
-    ToggleDeviceButton* button;
+    ToggleDeviceButton* q;
     int deviceState = 0;
     LeftPartButton* leftPart = nullptr;
     RightPartButton* rightPart = nullptr;
@@ -31,11 +31,11 @@ class ToggleMicButtonPrivate : public QObject
 
 public:
     explicit ToggleMicButtonPrivate(ToggleMicButton* q)
-        : button(q)
+        : q(q)
     {
     }
 
-    ToggleMicButton* button;
+    ToggleMicButton* q;
     LeftPartButton* leftPart = nullptr;
     RightPartButton* rightPart = nullptr;
 };

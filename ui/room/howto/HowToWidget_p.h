@@ -21,7 +21,7 @@ class HowToWidgetPrivate : public QObject
 
 public:
     explicit HowToWidgetPrivate(HowToWidget* q)
-        : widget(q)
+        : q(q)
     {
     }
 
@@ -32,7 +32,7 @@ public:
     void retranslate();
     int pageCount() const;
 
-    HowToWidget* widget;
+    HowToWidget* q;
     diduda::IconedButton* closeButton = nullptr;
     diduda::IconedButton* previousButton = nullptr;
     diduda::IconedButton* nextButton = nullptr;

@@ -23,7 +23,7 @@ class RoomInviteWidgetPrivate : public QObject
 
 public:
     explicit RoomInviteWidgetPrivate(RoomInviteWidget* q)
-        : widget(q)
+        : q(q)
     {
     }
 
@@ -32,7 +32,7 @@ public:
     void invite();
     itr::Item* row(int index) const;
 
-    RoomInviteWidget* widget;
+    RoomInviteWidget* q;
     QString roomName;
     diduda::ClickableLabel* roomPicture = nullptr;
     diduda::PlainText* description = nullptr;

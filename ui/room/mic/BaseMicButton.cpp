@@ -16,7 +16,7 @@ const QString micIconFolder = QStringLiteral(":/resources/images/common/");
 } // namespace
 
 BaseMicButtonPrivate::BaseMicButtonPrivate(BaseMicButton* q)
-    : button(q)
+    : q(q)
     , fillColor(new diduda::animation::Color(QColor(), this))
     , borderColor(new diduda::animation::Color(QColor(), this))
 {

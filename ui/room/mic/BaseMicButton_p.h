@@ -20,7 +20,7 @@ class BaseMicButtonPrivate : public QObject
 public:
     explicit BaseMicButtonPrivate(BaseMicButton* q);
 
-    BaseMicButton* button;
+    BaseMicButton* q;
     diduda::animation::Color* fillColor;
     diduda::animation::Color* borderColor;
     widgets::SvgImage* icon = nullptr;

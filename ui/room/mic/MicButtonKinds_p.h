@@ -12,7 +12,7 @@ class PushToTalkButtonPrivate : public QObject
 
 public:
     explicit PushToTalkButtonPrivate(PushToTalkButton* q)
-        : button(q)
+        : q(q)
     {
     }
 
@@ -20,7 +20,7 @@ public:
     // A held press that can no longer reach its release (disabled, hidden, destroyed) ends here.
     void endHeldPress();
 
-    PushToTalkButton* button;
+    PushToTalkButton* q;
     bool pressed = false;
     double voiceLevel = 0;
 };
@@ -30,7 +30,7 @@ template <typename Button> class ClickToggledMicButtonPrivate
 {
 public:
     explicit ClickToggledMicButtonPrivate(Button* q)
-        : button(q)
+        : q(q)
     {
     }
 
@@ -39,7 +39,7 @@ public:
     void refreshToolTip();
     void toggle();
 
-    Button* button;
+    Button* q;
     bool active = false;
     double voiceLevel = 0;
 };

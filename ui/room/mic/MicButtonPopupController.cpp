@@ -44,7 +44,7 @@ QString queueOrdinal(int position)
 
 MicButtonPopupControllerPrivate::MicButtonPopupControllerPrivate(
     MicButtonPopupController* q, QSharedPointer<core::rooms::WaitingList> list)
-    : controller(q)
+    : q(q)
     , hideTimer(new QTimer(q))
     , waitingList(std::move(list))
 {
@@ -113,9 +113,9 @@ void MicButtonPopupControllerPrivate::buttonClicked()
 {
     // Decided by the queue now, not by the text shown.
     if (waitingList && waitingList->contains(myUid()))
-        emit controller->leaveWaitingListButtonClicked();
+        emit q->leaveWaitingListButtonClicked();
     else
-        emit controller->joinWaitingListButtonClicked();
+        emit q->joinWaitingListButtonClicked();
     if (popup)
         popup->hide();
 }

@@ -21,7 +21,7 @@ public:
     QString statusText() const;
     QString buttonText() const;
 
-    MicButtonPopupController* controller;
+    MicButtonPopupController* q;
     MicButtonPopup* popup = nullptr;
     QTimer* hideTimer;
     QSharedPointer<core::rooms::WaitingList> waitingList;

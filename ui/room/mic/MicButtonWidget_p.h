@@ -31,7 +31,7 @@ public:
     void applyEnabled();
     QList<BaseMicButton*> existingButtons() const;
 
-    MicButtonWidget* widget;
+    MicButtonWidget* q;
     QPointer<PushToTalkButton> pushToTalkButton;
     QPointer<LockMicButton> lockButton;
     QPointer<VoiceActivatedButton> voiceActivatedButton;

@@ -12,14 +12,14 @@ class MutedPopUpPrivate : public QObject
 
 public:
     explicit MutedPopUpPrivate(MutedPopUp* q)
-        : popUp(q)
+        : q(q)
     {
     }
 
     int arrowOffset = 0;
     QPointer<Content> content;
     QPointer<QWidget> parentWidget;
-    MutedPopUp* popUp;
+    MutedPopUp* q;
 };
 
 } // namespace ui::rooms

@@ -27,14 +27,14 @@ class PrivateRoomPreJoinScreenPrivate : public QObject
 
 public:
     explicit PrivateRoomPreJoinScreenPrivate(PrivateRoomPreJoinScreen* q)
-        : screen(q)
+        : q(q)
     {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate();
 
-    PrivateRoomPreJoinScreen* screen;
+    PrivateRoomPreJoinScreen* q;
     QString ownerName;
     int userCount = 0;
     bool previewShown = false;

@@ -31,7 +31,7 @@ class PresenterInfoWidgetPrivate : public QObject
 
 public:
     explicit PresenterInfoWidgetPrivate(PresenterInfoWidget* q)
-        : widget(q)
+        : q(q)
     {
     }
 
@@ -41,7 +41,7 @@ public:
     widgets::FlairWidget* flair = nullptr;
     widgets::SvgImage* giftIcon = nullptr;
     diduda::PlainText* subtitle = nullptr;
-    PresenterInfoWidget* widget;
+    PresenterInfoWidget* q;
     int userId = 0;
 };
 
@@ -51,14 +51,14 @@ class PresenterVideoWidgetPrivate : public QObject
 
 public:
     explicit PresenterVideoWidgetPrivate(PresenterVideoWidget* q)
-        : widget(q)
+        : q(q)
     {
     }
 
     void updateOverlay();
     void closeOverlay();
 
-    PresenterVideoWidget* widget;
+    PresenterVideoWidget* q;
     std::shared_ptr<core::video::Viewer> viewer;
     video::VideoViewerWidget* videoViewer = nullptr;
     PresenterVideoWidget::OverlayFactory overlayFactory;
@@ -73,13 +73,13 @@ class PresenterDisconnectedPlaceholderPrivate : public QObject
 
 public:
     explicit PresenterDisconnectedPlaceholderPrivate(PresenterDisconnectedPlaceholder* q)
-        : widget(q)
+        : q(q)
     {
     }
 
     void retranslate();
 
-    PresenterDisconnectedPlaceholder* widget;
+    PresenterDisconnectedPlaceholder* q;
     PresenterPlaceholderIcon* icon = nullptr;
     diduda::PlainText* message = nullptr;
     diduda::FlatButton* selectButton = nullptr;

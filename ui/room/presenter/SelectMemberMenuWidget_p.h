@@ -30,13 +30,13 @@ public:
     };
 
     explicit SelectMemberMenuWidgetPrivate(SelectMemberMenuWidget* q)
-        : menu(q)
+        : q(q)
     {
     }
 
     void updateState();
 
-    SelectMemberMenuWidget* menu;
+    SelectMemberMenuWidget* q;
     diduda::PlainText* title = nullptr;
     diduda::PlainText* emptyText = nullptr;
     QScrollArea* scroll = nullptr;

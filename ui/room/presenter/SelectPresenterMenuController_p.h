@@ -15,7 +15,7 @@ class SelectPresenterMenuControllerPrivate : public QObject
 
 public:
     explicit SelectPresenterMenuControllerPrivate(SelectPresenterMenuController* q)
-        : controller(q)
+        : q(q)
     {
     }
 
@@ -25,7 +25,7 @@ public:
     void onMenuDestroyed();
     void onSessionEnded();
 
-    SelectPresenterMenuController* controller;
+    SelectPresenterMenuController* q;
     QPointer<SelectMemberMenuWidget> menu;
     QSharedPointer<core::rooms::Session> session;
     QVector<QMetaObject::Connection> sessionConnections;

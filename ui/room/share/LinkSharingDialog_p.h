@@ -25,7 +25,7 @@ class LinkSharingDialogPrivate : public QObject
 
 public:
     explicit LinkSharingDialogPrivate(LinkSharingDialog* q)
-        : dialog(q)
+        : q(q)
     {
     }
 
@@ -43,7 +43,7 @@ public:
     QLabel* shareIcon = nullptr;
     diduda::PlainText* hintAfter = nullptr;
     QRect cardRect;
-    LinkSharingDialog* dialog;
+    LinkSharingDialog* q;
     QGridLayout* grid = nullptr;
 };
 

@@ -18,13 +18,13 @@ class TalkerWidgetPrivate : public QObject
 
 public:
     explicit TalkerWidgetPrivate(TalkerWidget* q)
-        : row(q)
+        : q(q)
     {
     }
 
     void setHovered(bool hovered);
 
-    TalkerWidget* row;
+    TalkerWidget* q;
     widgets::PixmapWidget* micIcon = nullptr;
     member_list::MemberContentWidget* content = nullptr;
     bool hovered = false;

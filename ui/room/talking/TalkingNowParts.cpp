@@ -30,7 +30,7 @@ QString talkingText(const char* text)
 // ---- title
 
 TalkingNowTitleWidgetPrivate::TalkingNowTitleWidgetPrivate(TalkingNowTitleWidget* q)
-    : widget(q)
+    : q(q)
 {
 }
 

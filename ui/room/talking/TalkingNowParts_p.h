@@ -23,7 +23,7 @@ public:
     void refresh();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    TalkingNowTitleWidget* widget;
+    TalkingNowTitleWidget* q;
     diduda::PlainText* label = nullptr;
     int textId = 0;
 };
@@ -34,13 +34,13 @@ class NobodyTalksWidgetPrivate : public QObject
 
 public:
     explicit NobodyTalksWidgetPrivate(NobodyTalksWidget* q)
-        : widget(q)
+        : q(q)
     {
     }
 
     void refresh();
 
-    NobodyTalksWidget* widget;
+    NobodyTalksWidget* q;
     QLabel* icon = nullptr;
     diduda::PlainText* title = nullptr;
     diduda::PlainText* hint = nullptr;
@@ -54,11 +54,11 @@ class TalkingReconnectWidgetPrivate : public QObject
 public:
     explicit TalkingReconnectWidgetPrivate(TalkingReconnectWidget* q)
         : QObject(q)
-        , widget(q)
+        , q(q)
     {
     }
 
-    TalkingReconnectWidget* widget;
+    TalkingReconnectWidget* q;
     QLabel* icon = nullptr;
     diduda::Spinner* spinner = nullptr;
     diduda::PlainText* text = nullptr;

@@ -24,14 +24,14 @@ class TalkingNowWidgetPrivate : public QObject
 public:
     explicit TalkingNowWidgetPrivate(TalkingNowWidget* q)
         : QObject(q)
-        , strip(q)
+        , q(q)
     {
     }
 
     void applyVisibility();
     void refreshMicTime();
 
-    TalkingNowWidget* strip;
+    TalkingNowWidget* q;
     QVector<TalkerWidget*> rows;
     TalkingNowTitleWidget* title = nullptr;
     diduda::PlainText* micTimeLabel = nullptr;

@@ -38,7 +38,7 @@ public:
 };
 
 InfoTooltipWidgetPrivate::InfoTooltipWidgetPrivate(InfoTooltipWidget* q)
-    : widget(q)
+    : q(q)
     , shadow(std::make_unique<diduda::base::DropShadow>())
 {
 }

@@ -24,7 +24,7 @@ public:
 
     void fitText();
 
-    InfoTooltipWidget* widget;
+    InfoTooltipWidget* q;
     InfoTooltipContentWidget* content = nullptr;
     QMargins margins;
     std::unique_ptr<diduda::base::DropShadow> shadow;

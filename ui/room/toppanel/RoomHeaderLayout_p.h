@@ -13,11 +13,11 @@ class RoomHeaderLayoutPrivate : public QObject
 
 public:
     explicit RoomHeaderLayoutPrivate(RoomHeaderLayout* q)
-        : layout(q)
+        : q(q)
     {
     }
 
-    RoomHeaderLayout* layout;
+    RoomHeaderLayout* q;
     QList<QLayoutItem*> items;
 };
 

@@ -18,13 +18,13 @@ class StatusMessageToolTipPrivate : public QObject
 
 public:
     explicit StatusMessageToolTipPrivate(StatusMessageToolTip* q)
-        : toolTip(q)
+        : q(q)
     {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    StatusMessageToolTip* toolTip;
+    StatusMessageToolTip* q;
     diduda::Popup* popup = nullptr;
     QPointer<StatusMessageToolTipContent> content;
     QTimer* hideTimer = nullptr;
