@@ -12,15 +12,14 @@
 
 namespace ui::widgets {
 
-class LeaderboardWidgetPrivate : public QObject
+class LeaderboardWidgetPrivate
 {
 public:
     explicit LeaderboardWidgetPrivate(LeaderboardWidget* q)
-        : QObject(q)
-        , q(q)
-        , page(new web::LeaderboardWebViewWidgetController(this))
+        : q(q)
+        , page(new web::LeaderboardWebViewWidgetController(q))
         , topBar(new BackgroundColorWidget(q))
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+        , barColor(new SkinDependentColor(SkinDependentColor::Accent, q))
     {
     }
 

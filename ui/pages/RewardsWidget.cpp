@@ -11,13 +11,12 @@
 
 namespace ui::widgets {
 
-class RewardsWidgetPrivate : public QObject
+class RewardsWidgetPrivate
 {
 public:
     explicit RewardsWidgetPrivate(RewardsWidget* q)
-        : QObject(q)
-        , q(q)
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+        : q(q)
+        , barColor(new SkinDependentColor(SkinDependentColor::Accent, q))
     {
     }
 
@@ -32,7 +31,7 @@ RewardsWidget::RewardsWidget(QWidget* parent)
     , d(new RewardsWidgetPrivate(this))
 {
     setObjectName(QStringLiteral("PROPS_REWARDS_WIDGET"));
-    d->controller = new web::RewardsWebViewWidgetController(d);
+    d->controller = new web::RewardsWebViewWidgetController(this);
     d->topBar = new BackgroundColorWidget(this);
     d->topBar->setFixedHeight(helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());

@@ -13,9 +13,8 @@ class InviteCodeWidgetControllerPrivate : public QObject
 
 public:
     InviteCodeWidgetControllerPrivate(int kind, InviteCodeWidgetController* q)
-        : QObject(q)
-        , kind(kind)
-        , controller(q)
+        : kind(kind)
+        , q(q)
     {
     }
 
@@ -26,7 +25,7 @@ public:
     brevont::domain::RoomId roomId;
     QPointer<InviteCodeWidget> inviteCodeWidget;
     QString link;
-    InviteCodeWidgetController* controller;
+    InviteCodeWidgetController* q;
 };
 
 } // namespace ui::widgets
