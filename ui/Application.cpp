@@ -108,8 +108,8 @@ QWidget* openExitQuestion()
 
 } // namespace
 
-ApplicationPrivate::ApplicationPrivate(Application* owner)
-    : q(owner)
+ApplicationPrivate::ApplicationPrivate(Application* q)
+    : q(q)
 {
 }
 

@@ -18,7 +18,7 @@ class ApplicationPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ApplicationPrivate(Application* owner);
+    explicit ApplicationPrivate(Application* q);
 
     void initLanguage(const std::function<QLocale::Language()>& systemLanguage);
     void loadLanguage(int language);

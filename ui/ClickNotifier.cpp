@@ -6,8 +6,8 @@
 
 namespace ui {
 
-ClickNotifierPrivate::ClickNotifierPrivate(ClickNotifier* owner, QWidget* watched)
-    : q(owner)
+ClickNotifierPrivate::ClickNotifierPrivate(ClickNotifier* q, QWidget* watched)
+    : q(q)
     , watched(watched)
 {
 }

@@ -9,7 +9,7 @@ class ClickNotifierPrivate : public QObject
     Q_OBJECT
 
 public:
-    ClickNotifierPrivate(ClickNotifier* owner, QWidget* watched);
+    ClickNotifierPrivate(ClickNotifier* q, QWidget* watched);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -65,8 +65,8 @@ bool usesLocalConfig()
 } // namespace
 
 MainWindowControllerPrivate::MainWindowControllerPrivate(
-    MainWindowController* owner, MainWindowOptions options)
-    : q(owner)
+    MainWindowController* q, MainWindowOptions options)
+    : q(q)
     , options(std::move(options))
 {
 }

@@ -20,7 +20,7 @@ class MainWindowControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    MainWindowControllerPrivate(MainWindowController* owner, MainWindowOptions options);
+    MainWindowControllerPrivate(MainWindowController* q, MainWindowOptions options);
     ~MainWindowControllerPrivate() override;
 
     void createWindow();

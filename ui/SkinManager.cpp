@@ -28,8 +28,8 @@ SkinManager* applicationSkins()
 
 } // namespace
 
-SkinManagerPrivate::SkinManagerPrivate(SkinManager* owner, brevont::domain::SettingsRepository* settings)
-    : q(owner)
+SkinManagerPrivate::SkinManagerPrivate(SkinManager* q, brevont::domain::SettingsRepository* settings)
+    : q(q)
     , settings(settings)
 {
 }
@@ -65,8 +65,8 @@ Skin SkinManager::skin() const
     return d->skin;
 }
 
-SkinDependentColorPrivate::SkinDependentColorPrivate(SkinDependentColor* owner, int role, SkinManager* skins)
-    : q(owner)
+SkinDependentColorPrivate::SkinDependentColorPrivate(SkinDependentColor* q, int role, SkinManager* skins)
+    : q(q)
     , role(role)
     , skins(skins)
 {

@@ -11,7 +11,7 @@ class SkinManagerPrivate : public QObject
     Q_OBJECT
 
 public:
-    SkinManagerPrivate(SkinManager* owner, brevont::domain::SettingsRepository* settings);
+    SkinManagerPrivate(SkinManager* q, brevont::domain::SettingsRepository* settings);
 
     void updateSkin();
 
@@ -25,7 +25,7 @@ class SkinDependentColorPrivate : public QObject
     Q_OBJECT
 
 public:
-    SkinDependentColorPrivate(SkinDependentColor* owner, int role, SkinManager* skins);
+    SkinDependentColorPrivate(SkinDependentColor* q, int role, SkinManager* skins);
 
     void update();
 

@@ -67,10 +67,7 @@ AddZulContextMenu::AddZulContextMenu(QObject* parent, AddZulMenuServices service
     connect(d->addToList, &QAction::triggered, this, [this] { emit addToZullistActionTriggered(d->userId); });
 }
 
-AddZulContextMenu::~AddZulContextMenu()
-{
-    delete d;
-}
+AddZulContextMenu::~AddZulContextMenu() = default;
 
 void AddZulContextMenu::popup(
     brevont::domain::UserId userId, bool isBuddy, const QPoint& globalPoint, QObject* parent)

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -43,7 +44,7 @@ signals:
     void unblockZulActionTriggered(brevont::domain::UserId userId);
 
 private:
-    AddZulContextMenuPrivate* d;
+    std::unique_ptr<AddZulContextMenuPrivate> d;
 };
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
 namespace brevont::domain {
@@ -67,7 +68,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    AddZulWidgetPrivate* d;
+    std::unique_ptr<AddZulWidgetPrivate> d;
 };
 
 } // namespace ui::widgets

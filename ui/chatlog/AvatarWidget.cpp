@@ -6,8 +6,8 @@
 
 namespace ui::chatlog {
 
-AvatarWidgetPrivate::AvatarWidgetPrivate(AvatarWidget* owner, FontScale scale)
-    : owner(owner)
+AvatarWidgetPrivate::AvatarWidgetPrivate(AvatarWidget* q, FontScale scale)
+    : q(q)
     , fontScale(scale)
 {
 }
@@ -15,7 +15,7 @@ AvatarWidgetPrivate::AvatarWidgetPrivate(AvatarWidget* owner, FontScale scale)
 void AvatarWidgetPrivate::applyMargins()
 {
     const int margin = AvatarWidget::horizontalMargin(fontScale);
-    owner->setContentsMargins(margin, 0, margin, 0);
+    q->setContentsMargins(margin, 0, margin, 0);
 }
 
 AvatarWidget::AvatarWidget(FontScale scale, QWidget* parent)

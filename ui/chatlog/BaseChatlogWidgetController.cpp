@@ -75,8 +75,8 @@ bool isMenuMessageType(Message::Type type)
 
 } // namespace
 
-BaseChatlogWidgetControllerPrivate::BaseChatlogWidgetControllerPrivate(BaseChatlogWidgetController* owner)
-    : q(owner)
+BaseChatlogWidgetControllerPrivate::BaseChatlogWidgetControllerPrivate(BaseChatlogWidgetController* q)
+    : q(q)
     , imageViewer(std::make_unique<ImageViewController>())
     , converter(std::make_unique<MessageToTextConverter>())
 {
@@ -403,8 +403,8 @@ BaseChatlogWidgetController::BaseChatlogWidgetController(QObject* parent)
     d->copyShortcut = new QShortcut(QKeySequence::Copy, d->view);
     d->copyShortcut->setContext(Qt::WindowShortcut);
     d->copyShortcut->setEnabled(false);
-    connect(d->copyShortcut, &QShortcut::activated, d, [this] { d->copySelectedMessages(); });
-    connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, d, [this] {
+    connect(d->copyShortcut, &QShortcut::activated, d.get(), [this] { d->copySelectedMessages(); });
+    connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, d.get(), [this] {
         const bool any = !d->view->selectionModel()->selectedIndexes().isEmpty();
         if (d->copyShortcut->isEnabled() != any)
             d->copyShortcut->setEnabled(any);
@@ -415,7 +415,7 @@ BaseChatlogWidgetController::~BaseChatlogWidgetController()
 {
     delete d->view.data();
     QPointer<QWidget> container = d->container;
-    delete d;
+    d.reset();
     // A container that never reached a window would be left behind.
     if (container && !container->parentWidget())
         delete container.data();
@@ -433,7 +433,7 @@ void BaseChatlogWidgetController::setChatlog(std::shared_ptr<CommonChatlog> chat
         return;
     CommonChatlog* log = d->chatlog.get();
     ChatlogModel* m = d->model;
-    auto* p = d;
+    auto* p = d.get();
     d->chatlogConnections
         << connect(log, &CommonChatlog::messagesAddedToBeginning, m, &ChatlogModel::addMessagesToBeginning)
         << connect(log, &CommonChatlog::messagesAddedToEnd, m, &ChatlogModel::addMessagesToEnd)

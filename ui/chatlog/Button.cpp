@@ -11,8 +11,8 @@ namespace ui::chatlog {
 
 using ui::helpers::dpiScaledX;
 
-ButtonPrivate::ButtonPrivate(Button* owner, int fontKind, FontScale scale)
-    : owner(owner)
+ButtonPrivate::ButtonPrivate(Button* q, int fontKind, FontScale scale)
+    : q(q)
     , fontKind(fontKind)
     , fontScale(scale)
 {
@@ -20,7 +20,7 @@ ButtonPrivate::ButtonPrivate(Button* owner, int fontKind, FontScale scale)
 
 void ButtonPrivate::fitSize()
 {
-    owner->setFixedSize(Button::sizeForText(owner->text(), widthLimit, fontKind, fontScale));
+    q->setFixedSize(Button::sizeForText(q->text(), widthLimit, fontKind, fontScale));
 }
 
 Button::Button(int fontKind, FontScale scale, QWidget* parent)

@@ -19,8 +19,8 @@ QSize giftImageSize(FontScale scale)
     return metrics::giftImageSize(scale);
 }
 
-GiftImageWidgetPrivate::GiftImageWidgetPrivate(GiftImageWidget* owner, FontScale scale)
-    : owner(owner)
+GiftImageWidgetPrivate::GiftImageWidgetPrivate(GiftImageWidget* q, FontScale scale)
+    : q(q)
     , fontScale(scale)
 {
 }
@@ -31,8 +31,8 @@ void GiftImageWidgetPrivate::reload()
     player->hide();
     player->setFixedSize(size);
     loading->show();
-    const QMargins margins = owner->contentsMargins();
-    owner->setFixedSize(size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+    const QMargins margins = q->contentsMargins();
+    q->setFixedSize(size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
     if (giftId == 0)
         return;
     core::Core* core = core::Core::instance();

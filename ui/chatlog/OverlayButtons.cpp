@@ -91,8 +91,8 @@ void drawArrow(diduda::FlatButton* button, const QPixmap& pixmap, int iconMargin
 
 // ---- NavigateToNextMentionButton
 
-NavigateToNextMentionButtonPrivate::NavigateToNextMentionButtonPrivate(NavigateToNextMentionButton* owner)
-    : owner(owner)
+NavigateToNextMentionButtonPrivate::NavigateToNextMentionButtonPrivate(NavigateToNextMentionButton* q)
+    : q(q)
     , iconMargin(dpiScaledX(12))
     , spacing(dpiScaledX(4))
 {
@@ -101,9 +101,9 @@ NavigateToNextMentionButtonPrivate::NavigateToNextMentionButtonPrivate(NavigateT
 void NavigateToNextMentionButtonPrivate::renderIcons()
 {
     setCloseIconPixmap(closeIcon, fontScale);
-    owner->diduda::FlatButton::setContentsMargins(
+    q->diduda::FlatButton::setContentsMargins(
         QMargins(iconMargin, 0, spacing + closeIcon->width() + iconMargin, 0));
-    placeCloseIcon(owner, closeIcon, iconMargin);
+    placeCloseIcon(q, closeIcon, iconMargin);
 }
 
 NavigateToNextMentionButton::NavigateToNextMentionButton(QWidget* parent)
@@ -147,8 +147,8 @@ void NavigateToNextMentionButton::resizeEvent(QResizeEvent* event)
 // ---- ChatlogScrollToNewMessagesButton
 
 ChatlogScrollToNewMessagesButtonPrivate::ChatlogScrollToNewMessagesButtonPrivate(
-    ChatlogScrollToNewMessagesButton* owner)
-    : owner(owner)
+    ChatlogScrollToNewMessagesButton* q)
+    : q(q)
     , iconMargin(dpiScaledX(12))
     , spacing(dpiScaledX(4))
 {
@@ -158,16 +158,16 @@ void ChatlogScrollToNewMessagesButtonPrivate::renderIcons()
 {
     pixmap = overlayIcon(":/resources/images/common/scroll_to_top_arrow_icon.svg", fontScale);
     setCloseIconPixmap(closeIcon, fontScale);
-    owner->diduda::FlatButton::setContentsMargins(
+    q->diduda::FlatButton::setContentsMargins(
         QMargins(spacing + overlayPixmapSize(pixmap).width() + iconMargin, 0,
             spacing + closeIcon->width() + iconMargin, 0));
-    placeCloseIcon(owner, closeIcon, iconMargin);
+    placeCloseIcon(q, closeIcon, iconMargin);
 }
 
 void ChatlogScrollToNewMessagesButtonPrivate::updateText()
 {
     const QString number = count > 99 ? QStringLiteral("99+") : QString::number(count);
-    owner->setText(QCoreApplication::translate("General", "%1 new messages").arg(number));
+    q->setText(QCoreApplication::translate("General", "%1 new messages").arg(number));
 }
 
 ChatlogScrollToNewMessagesButton::ChatlogScrollToNewMessagesButton(QWidget* parent)
@@ -230,8 +230,8 @@ void ChatlogScrollToNewMessagesButton::paintEvent(QPaintEvent* event)
 
 // ---- ChatlogScrollToPresentButton
 
-ChatlogScrollToPresentButtonPrivate::ChatlogScrollToPresentButtonPrivate(ChatlogScrollToPresentButton* owner)
-    : owner(owner)
+ChatlogScrollToPresentButtonPrivate::ChatlogScrollToPresentButtonPrivate(ChatlogScrollToPresentButton* q)
+    : q(q)
     , iconMargin(dpiScaledX(12))
     , rightMargin(dpiScaledX(18))
     , spacing(dpiScaledX(4))
@@ -241,7 +241,7 @@ ChatlogScrollToPresentButtonPrivate::ChatlogScrollToPresentButtonPrivate(Chatlog
 void ChatlogScrollToPresentButtonPrivate::renderIcons()
 {
     pixmap = overlayIcon(":/resources/images/common/scroll_to_bottom_arrow_icon.svg", fontScale);
-    owner->diduda::FlatButton::setContentsMargins(
+    q->diduda::FlatButton::setContentsMargins(
         QMargins(spacing + overlayPixmapSize(pixmap).width() + iconMargin, 0, rightMargin, 0));
 }
 

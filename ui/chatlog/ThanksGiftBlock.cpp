@@ -53,8 +53,8 @@ int thanksPriceHeight(FontScale scale)
 
 } // namespace
 
-ThanksGiftBlockPrivate::ThanksGiftBlockPrivate(ThanksGiftBlock* owner, FontScale scale)
-    : owner(owner)
+ThanksGiftBlockPrivate::ThanksGiftBlockPrivate(ThanksGiftBlock* q, FontScale scale)
+    : q(q)
     , fontScale(scale)
 {
 }
@@ -86,7 +86,7 @@ void ThanksGiftBlockPrivate::rebuildText()
 void ThanksGiftBlockPrivate::fitText()
 {
     // Laid out here at the width the layout gives the text, which a hidden label has not seen yet.
-    text->document()->setTextWidth(owner->width() - dpiScaledX(30) - dpiScaledX(30));
+    text->document()->setTextWidth(q->width() - dpiScaledX(30) - dpiScaledX(30));
     text->setFixedHeight(int(text->document()->size().height()));
 }
 

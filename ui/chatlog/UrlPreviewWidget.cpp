@@ -37,15 +37,15 @@ const QColor previewLinkColor("#1895D2");
 
 // ---- FaviconWidget
 
-FaviconWidgetPrivate::FaviconWidgetPrivate(FaviconWidget* owner)
-    : owner(owner)
+FaviconWidgetPrivate::FaviconWidgetPrivate(FaviconWidget* q)
+    : q(q)
 {
 }
 
 void FaviconWidgetPrivate::request()
 {
-    if (repository && !url.isEmpty() && owner->size().isValid() && !owner->size().isEmpty())
-        repository->requestPixmap(url, owner->size());
+    if (repository && !url.isEmpty() && q->size().isValid() && !q->size().isEmpty())
+        repository->requestPixmap(url, q->size());
 }
 
 void FaviconWidgetPrivate::onPixmapReady(const QString& answeredUrl, const QPixmap& pixmap)
@@ -111,8 +111,8 @@ void FaviconWidget::resizeEvent(QResizeEvent* event)
 
 // ---- UrlPreviewWidget
 
-UrlPreviewWidgetPrivate::UrlPreviewWidgetPrivate(UrlPreviewWidget* owner, FontScale scale)
-    : owner(owner)
+UrlPreviewWidgetPrivate::UrlPreviewWidgetPrivate(UrlPreviewWidget* q, FontScale scale)
+    : q(q)
     , fontScale(scale)
 {
 }
@@ -137,7 +137,7 @@ void UrlPreviewWidgetPrivate::rebuildDescription()
 void UrlPreviewWidgetPrivate::fitDescription()
 {
     // Laid out here at the width the layout gives the text, which a hidden label has not seen yet.
-    description->document()->setTextWidth(owner->width() - dpiScaledX(12) - dpiScaledX(4));
+    description->document()->setTextWidth(q->width() - dpiScaledX(12) - dpiScaledX(4));
     description->setFixedHeight(description->document()->size().toSize().height());
 }
 

@@ -17,8 +17,8 @@
 
 namespace ui::chatlog {
 
-UsernameWidgetPrivate::UsernameWidgetPrivate(UsernameWidget* owner, int fontKind, FontScale scale)
-    : owner(owner)
+UsernameWidgetPrivate::UsernameWidgetPrivate(UsernameWidget* q, int fontKind, FontScale scale)
+    : q(q)
     , fontKind(fontKind)
     , fontScale(scale)
 {

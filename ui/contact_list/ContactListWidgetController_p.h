@@ -24,8 +24,8 @@ class ContactListWidgetControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ContactListWidgetControllerPrivate(ContactListWidgetController* owner)
-        : q(owner)
+    explicit ContactListWidgetControllerPrivate(ContactListWidgetController* q)
+        : q(q)
     {
     }
     ~ContactListWidgetControllerPrivate() override;

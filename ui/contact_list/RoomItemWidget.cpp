@@ -202,10 +202,7 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     d->parts.connectSignals(this);
 }
 
-RoomItemWidget::~RoomItemWidget()
-{
-    delete d;
-}
+RoomItemWidget::~RoomItemWidget() = default;
 
 int RoomItemWidget::itemHeight()
 {
@@ -313,10 +310,7 @@ RoomCompactItemWidget::RoomCompactItemWidget(QWidget* parent)
     d->parts.connectSignals(this);
 }
 
-RoomCompactItemWidget::~RoomCompactItemWidget()
-{
-    delete d;
-}
+RoomCompactItemWidget::~RoomCompactItemWidget() = default;
 
 int RoomCompactItemWidget::itemHeight()
 {

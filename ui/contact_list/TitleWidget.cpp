@@ -57,10 +57,7 @@ TitleWidget::TitleWidget(QWidget* parent)
     connect(clicks, &ClickNotifier::clicked, this, &TitleWidget::clicked);
 }
 
-TitleWidget::~TitleWidget()
-{
-    delete d;
-}
+TitleWidget::~TitleWidget() = default;
 
 void TitleWidget::setText(const QString& text)
 {
@@ -140,10 +137,7 @@ NoResultsFoundItemWidget::NoResultsFoundItemWidget(QWidget* parent)
     layout->addWidget(d->message);
 }
 
-NoResultsFoundItemWidget::~NoResultsFoundItemWidget()
-{
-    delete d;
-}
+NoResultsFoundItemWidget::~NoResultsFoundItemWidget() = default;
 
 void NoResultsFoundItemWidget::setSearchText(const QString& text)
 {

@@ -121,7 +121,7 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
     d->nameLayout = new widgets::SmartLayout(nameRowContainer);
     d->nameLayout->setContentsMargins(0, 0, 0, 0);
     d->nameLayout->setSpacing(dpiScaledX(5));
-    d->nameRow = new ZulNameRow(d->nameLayout, d);
+    d->nameRow = new ZulNameRow(d->nameLayout, d.get());
 
     d->nameContainer = new QWidget(nameRowContainer);
     auto* nameContainerLayout = new QHBoxLayout(d->nameContainer);
@@ -169,10 +169,7 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
     connect(clicks, &ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
 }
 
-ZulCompactItemWidget::~ZulCompactItemWidget()
-{
-    delete d;
-}
+ZulCompactItemWidget::~ZulCompactItemWidget() = default;
 
 int ZulCompactItemWidget::rowHeight()
 {
@@ -289,7 +286,7 @@ void ZulCompactItemWidget::setInRoom(bool inRoom)
     d->broadcastIcon->setPixmap(
         cachedSvgPixmap(QStringLiteral(":/resources/images/common/broadcast-room-icon.svg"),
             dpiScaledSize(QSize(16, 16)), Qt::transparent));
-    d->broadcastIcon->installEventFilter(d);
+    d->broadcastIcon->installEventFilter(d.get());
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(
         dpiScaledMargins(d->unreadBadge ? QMargins(8, 0, 2, 0) : QMargins(4, 0, 2, 0)));

@@ -199,7 +199,7 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     d->nameLayout = new widgets::SmartLayout(nameRowContainer);
     d->nameLayout->setContentsMargins(dpiScaledMargins(QMargins(6, 0, 0, 0)));
     d->nameLayout->setSpacing(dpiScaledX(5));
-    d->nameRow = new ZulNameRow(d->nameLayout, d);
+    d->nameRow = new ZulNameRow(d->nameLayout, d.get());
 
     d->nameContainer = new QWidget(nameRowContainer);
     d->nameContainer->setFixedHeight(dpiScaledY(17));
@@ -265,10 +265,7 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     d->refreshStatusLine();
 }
 
-ZulItemWidget::~ZulItemWidget()
-{
-    delete d;
-}
+ZulItemWidget::~ZulItemWidget() = default;
 
 int ZulItemWidget::rowHeight()
 {

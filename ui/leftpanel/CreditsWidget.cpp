@@ -35,7 +35,7 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
     : QWidget(parent)
     , d(std::make_unique<CreditsWidgetPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->giftStore = std::move(giftStore);
     d->analyticsSource = analyticsSource;
     if (!myUserInfo && core::Core::instance())

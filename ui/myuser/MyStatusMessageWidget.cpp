@@ -32,7 +32,7 @@ diduda::IconedButton* statusMessageButton(const QString& icon, const char* name,
 } // namespace
 
 MyStatusMessageWidgetPrivate::MyStatusMessageWidgetPrivate(MyStatusMessageWidget* o)
-    : owner(o)
+    : q(o)
 {
 }
 
@@ -60,19 +60,19 @@ void MyStatusMessageWidgetPrivate::refreshLook()
     const QColor fill = on ? QColor(0xED, 0xF9, 0xFF) : QColor(0xF4, 0xF4, 0xF4);
     if (fill != background) {
         background = fill;
-        owner->update();
+        q->update();
     }
     editor->setTextColors(diduda::StateColors(on ? QColor(0, 0, 0, 204) : QColor(0, 0, 0, 102)));
     icon->setVariant(iconVariant());
     const Qt::CursorShape cursor = on ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    owner->setCursor(cursor);
+    q->setCursor(cursor);
     editor->viewport()->setCursor(cursor);
 }
 
 void MyStatusMessageWidgetPrivate::click()
 {
     if (mode == MyStatusMessageWidget::RoomInfo && !inRoom)
-        emit owner->browseRoomsLinkClicked();
+        emit q->browseRoomsLinkClicked();
     else if (mode == MyStatusMessageWidget::Status)
         switchTo(MyStatusMessageWidget::Editing);
 }
@@ -80,7 +80,7 @@ void MyStatusMessageWidgetPrivate::click()
 void MyStatusMessageWidgetPrivate::accept()
 {
     // The owner sends the text back once stored; until then the saved text stays.
-    emit owner->okClicked(editor->text());
+    emit q->okClicked(editor->text());
     switchTo(MyStatusMessageWidget::Status);
 }
 
@@ -144,8 +144,8 @@ void MyStatusMessageWidgetPrivate::updateHeight()
     int h = m.top() + m.bottom() + contentRow->height();
     if (!buttonRow->isHidden())
         h += mainLayout->spacing() + buttonRow->height();
-    owner->setFixedHeight(qMax(h, 53));
-    emit owner->heightChanged();
+    q->setFixedHeight(qMax(h, 53));
+    emit q->heightChanged();
 }
 
 void MyStatusMessageWidgetPrivate::keepCursorVisible()

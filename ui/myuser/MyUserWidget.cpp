@@ -150,7 +150,7 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<MyUserWidgetPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     setObjectName(QStringLiteral("MyUserWidget"));
     d->flairSize = dpiScaledSize(QSize(32, 32));
     setFixedHeight(dpiScaledY(93));

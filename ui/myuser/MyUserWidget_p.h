@@ -24,7 +24,7 @@ class UsernameWidget;
 class MyUserWidgetPrivate : public QObject
 {
 public:
-    MyUserWidget* owner = nullptr;
+    MyUserWidget* q = nullptr;
     Avatar* avatar = nullptr;
     UsernameWidget* nickname = nullptr;
     AchievementWidget* achievement = nullptr;

@@ -53,8 +53,8 @@ diduda::TabScrollerButton* makeHomeTab(diduda::TabScroller* scroller, int id, co
 
 } // namespace
 
-HomeWidgetPrivate::HomeWidgetPrivate(HomeWidget* owner)
-    : owner(owner)
+HomeWidgetPrivate::HomeWidgetPrivate(HomeWidget* q)
+    : q(q)
 {
 }
 

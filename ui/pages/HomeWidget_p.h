@@ -29,13 +29,13 @@ class HomeWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit HomeWidgetPrivate(HomeWidget* owner);
+    explicit HomeWidgetPrivate(HomeWidget* q);
 
     void retranslate();
     void checkTab(HomeWidget::Tab tab);
     void onLoggedOut();
 
-    HomeWidget* owner;
+    HomeWidget* q;
     widgets::web::HomeWebViewWidgetController* dashboard = nullptr;
     widgets::web::LeaderboardWebViewWidgetController* leaderboard = nullptr;
     widgets::BackgroundColorWidget* topBar = nullptr;

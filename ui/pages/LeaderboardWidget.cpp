@@ -12,19 +12,18 @@
 
 namespace ui::widgets {
 
-class LeaderboardWidgetPrivate : public QObject
+class LeaderboardWidgetPrivate
 {
 public:
-    explicit LeaderboardWidgetPrivate(LeaderboardWidget* owner)
-        : QObject(owner)
-        , owner(owner)
-        , page(new web::LeaderboardWebViewWidgetController(this))
-        , topBar(new BackgroundColorWidget(owner))
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+    explicit LeaderboardWidgetPrivate(LeaderboardWidget* q)
+        : q(q)
+        , page(new web::LeaderboardWebViewWidgetController(q))
+        , topBar(new BackgroundColorWidget(q))
+        , barColor(new SkinDependentColor(SkinDependentColor::Accent, q))
     {
     }
 
-    LeaderboardWidget* owner;
+    LeaderboardWidget* q;
     web::LeaderboardWebViewWidgetController* page;
     BackgroundColorWidget* topBar;
     SkinDependentColor* barColor;

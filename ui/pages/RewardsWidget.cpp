@@ -11,17 +11,16 @@
 
 namespace ui::widgets {
 
-class RewardsWidgetPrivate : public QObject
+class RewardsWidgetPrivate
 {
 public:
-    explicit RewardsWidgetPrivate(RewardsWidget* owner)
-        : QObject(owner)
-        , owner(owner)
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+    explicit RewardsWidgetPrivate(RewardsWidget* q)
+        : q(q)
+        , barColor(new SkinDependentColor(SkinDependentColor::Accent, q))
     {
     }
 
-    RewardsWidget* owner;
+    RewardsWidget* q;
     web::RewardsWebViewWidgetController* controller = nullptr;
     BackgroundColorWidget* topBar = nullptr;
     SkinDependentColor* barColor;
@@ -32,7 +31,7 @@ RewardsWidget::RewardsWidget(QWidget* parent)
     , d(new RewardsWidgetPrivate(this))
 {
     setObjectName(QStringLiteral("PROPS_REWARDS_WIDGET"));
-    d->controller = new web::RewardsWebViewWidgetController(d);
+    d->controller = new web::RewardsWebViewWidgetController(this);
     d->topBar = new BackgroundColorWidget(this);
     d->topBar->setFixedHeight(helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());

@@ -12,8 +12,8 @@ const char* const kRewardsWindowTitle = QT_TRANSLATE_NOOP("General", "Brevont Re
 
 } // namespace
 
-RewardsWidgetControllerPrivate::RewardsWidgetControllerPrivate(RewardsWidgetController* owner)
-    : owner(owner)
+RewardsWidgetControllerPrivate::RewardsWidgetControllerPrivate(RewardsWidgetController* q)
+    : q(q)
 {
 }
 

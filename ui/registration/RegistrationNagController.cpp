@@ -30,12 +30,12 @@ qint64 steadyClockMs()
 
 } // namespace
 
-RegistrationNagControllerPrivate::RegistrationNagControllerPrivate(RegistrationNagController* owner,
+RegistrationNagControllerPrivate::RegistrationNagControllerPrivate(RegistrationNagController* q,
     core::Router* router, core::SessionState* sessionState,
     std::shared_ptr<brevont::domain::ApplicationUsersRepository> users,
     std::shared_ptr<ui::sliders::Manager> sliders, std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinks,
     RegistrationNagController::Environment environment)
-    : owner(owner)
+    : q(q)
     , router(router)
     , sessionState(sessionState)
     , users(std::move(users))

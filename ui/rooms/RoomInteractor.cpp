@@ -44,8 +44,8 @@ bool confirmed(duzi::base::Reply<bool>* reply)
 
 } // namespace
 
-RoomInteractorPrivate::RoomInteractorPrivate(RoomInteractor* owner)
-    : q(owner)
+RoomInteractorPrivate::RoomInteractorPrivate(RoomInteractor* q)
+    : q(q)
 {
 }
 

@@ -47,8 +47,8 @@ SystemMenuHandler::Services servicesOfTheProgram()
 } // namespace
 
 SystemMenuHandlerPrivate::SystemMenuHandlerPrivate(
-    SystemMenuHandler* owner, SystemMenuHandler::Services given)
-    : q(owner)
+    SystemMenuHandler* q, SystemMenuHandler::Services given)
+    : q(q)
     , services(std::move(given))
 {
     if (!services.openUrl)

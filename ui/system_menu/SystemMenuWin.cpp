@@ -53,8 +53,8 @@ SystemMenuWin::Services servicesFromCore()
 
 } // namespace
 
-SystemMenuWinPrivate::SystemMenuWinPrivate(SystemMenuWin* owner, SystemMenuWin::Services menuServices)
-    : q(owner)
+SystemMenuWinPrivate::SystemMenuWinPrivate(SystemMenuWin* q, SystemMenuWin::Services menuServices)
+    : q(q)
     , settings(menuServices.settings)
     , myUserInfo(menuServices.myUserInfo)
     , mainWindow(std::move(menuServices.mainWindow))

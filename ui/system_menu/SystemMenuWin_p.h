@@ -26,7 +26,7 @@ class SystemMenuWinPrivate : public QObject
     Q_OBJECT
 
 public:
-    SystemMenuWinPrivate(SystemMenuWin* owner, SystemMenuWin::Services services);
+    SystemMenuWinPrivate(SystemMenuWin* q, SystemMenuWin::Services services);
 
     void build();
     void sendCommand(int command, bool stopAtFirstAcceptor);

@@ -23,8 +23,8 @@ core::MyUserInfo* myUserInfoFromCore()
 
 } // namespace
 
-TrayMenuWinPrivate::TrayMenuWinPrivate(TrayMenuWin* owner, core::MyUserInfo* ownUser)
-    : q(owner)
+TrayMenuWinPrivate::TrayMenuWinPrivate(TrayMenuWin* q, core::MyUserInfo* ownUser)
+    : q(q)
     , myUserInfo(ownUser)
 {
 }

@@ -12,10 +12,10 @@
 
 namespace ui::widgets {
 
-DailyCheckinStreakControllerPrivate::DailyCheckinStreakControllerPrivate(DailyCheckinStreakController* owner,
+DailyCheckinStreakControllerPrivate::DailyCheckinStreakControllerPrivate(DailyCheckinStreakController* q,
     QWidget* parentWidget, DailyCheckinStreakController::CheckInRequest request)
     : parentWidget(parentWidget)
-    , owner(owner)
+    , q(q)
     , request(std::move(request))
 {
 }

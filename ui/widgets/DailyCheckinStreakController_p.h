@@ -11,7 +11,7 @@ namespace ui::widgets {
 class DailyCheckinStreakControllerPrivate : public QObject
 {
 public:
-    DailyCheckinStreakControllerPrivate(DailyCheckinStreakController* owner, QWidget* parentWidget,
+    DailyCheckinStreakControllerPrivate(DailyCheckinStreakController* q, QWidget* parentWidget,
         DailyCheckinStreakController::CheckInRequest request);
 
     void onRouterChanged();
@@ -24,7 +24,7 @@ public:
     bool shown = false;
     QPointer<QWidget> parentWidget;
     QPointer<DailyCheckinStreakWidget> overlay;
-    DailyCheckinStreakController* owner;
+    DailyCheckinStreakController* q;
     DailyCheckinStreakController::CheckInRequest request;
 };
 

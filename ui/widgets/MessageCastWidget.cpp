@@ -110,10 +110,7 @@ MessageCastWidget::MessageCastWidget(
     connect(d->closeButton, &diduda::BaseButton::clicked, this, &MessageCastWidget::closeButtonClicked);
 }
 
-MessageCastWidget::~MessageCastWidget()
-{
-    delete d;
-}
+MessageCastWidget::~MessageCastWidget() = default;
 
 MessageCastMultiwindowWidget::MessageCastMultiwindowWidget(
     std::shared_ptr<const brevont::domain::MessageCastData> cast, QWidget* parent)
@@ -144,10 +141,7 @@ MessageCastMultiwindowWidget::MessageCastMultiwindowWidget(
         &MessageCastMultiwindowWidget::closeButtonClicked);
 }
 
-MessageCastMultiwindowWidget::~MessageCastMultiwindowWidget()
-{
-    delete d;
-}
+MessageCastMultiwindowWidget::~MessageCastMultiwindowWidget() = default;
 
 void MessageCastMultiwindowWidget::paintEvent(QPaintEvent*)
 {

@@ -79,8 +79,8 @@ bool multiWindowMode()
 
 } // namespace
 
-ZulContextMenuPrivate::ZulContextMenuPrivate(ZulContextMenu* owner)
-    : owner(owner)
+ZulContextMenuPrivate::ZulContextMenuPrivate(ZulContextMenu* q)
+    : q(q)
 {
 }
 
@@ -121,7 +121,7 @@ void ZulContextMenuPrivate::createActions()
     forUser(call, &M::startCallActionTriggered);
     forUser(viewProfile, &M::viewProfileActionTriggered);
     forUser(sendGift, &M::sendVirtualGiftActionTriggered);
-    connect(buyGiftSubscription, &QAction::triggered, owner, &M::buyGiftSubscriptionActionTriggered);
+    connect(buyGiftSubscription, &QAction::triggered, q, &M::buyGiftSubscriptionActionTriggered);
     forUser(block, &M::blockZulActionTriggered);
     forUser(unblock, &M::unblockZulActionTriggered);
     forUser(removeFromZulList, &M::removeFromZullistActionTriggered);
@@ -129,7 +129,7 @@ void ZulContextMenuPrivate::createActions()
     forUser(removeFromRecent, &M::removeFromRecentActionTriggered);
     connect(copySelection, &QAction::triggered, this, [this] {
         if (selectedText)
-            emit owner->copySelectionActionTriggered(*selectedText);
+            emit q->copySelectionActionTriggered(*selectedText);
     });
     forMessage(copyMessage, &M::copyMessageActionTriggered);
     forMessage(saveImage, &M::downloadImageActionTriggered);
@@ -140,14 +140,14 @@ void ZulContextMenuPrivate::createActions()
 void ZulContextMenuPrivate::emitForUser(void (ZulContextMenu::*signal)(brevont::domain::UserId))
 {
     if (userId)
-        emit(owner->*signal)(*userId);
+        emit(q->*signal)(*userId);
 }
 
 void ZulContextMenuPrivate::emitForMessage(
     void (ZulContextMenu::*signal)(brevont::domain::UserId, brevont::domain::ClientMessageId))
 {
     if (conversationUserId && messageId)
-        emit(owner->*signal)(*conversationUserId, *messageId);
+        emit(q->*signal)(*conversationUserId, *messageId);
 }
 
 void ZulContextMenuPrivate::retranslate()

@@ -31,7 +31,7 @@ class ZulContextMenuPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ZulContextMenuPrivate(ZulContextMenu* owner);
+    explicit ZulContextMenuPrivate(ZulContextMenu* q);
 
     void createActions();
     void retranslate();
@@ -43,7 +43,7 @@ public:
     bool mayChangeMessage(const core::chatlog::messages::Message& message) const;
     void clearValues();
 
-    ZulContextMenu* owner = nullptr;
+    ZulContextMenu* q = nullptr;
     diduda::menu::TextAction* openConsole = nullptr;
     diduda::menu::TextAction* openIm = nullptr;
     diduda::menu::TextAction* openImInNewWindow = nullptr;

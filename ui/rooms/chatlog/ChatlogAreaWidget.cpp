@@ -18,39 +18,39 @@ namespace ui::rooms {
 using helpers::dpiScaledX;
 using helpers::dpiScaledY;
 
-ChatlogAreaWidgetPrivate::ChatlogAreaWidgetPrivate(ChatlogAreaWidget* owner)
-    : owner(owner)
+ChatlogAreaWidgetPrivate::ChatlogAreaWidgetPrivate(ChatlogAreaWidget* q)
+    : q(q)
 {
 }
 
 bool ChatlogAreaWidgetPrivate::editBoxShown() const
 {
-    return editBox && editBox->isVisibleTo(owner);
+    return editBox && editBox->isVisibleTo(q);
 }
 
 void ChatlogAreaWidgetPrivate::sizeMainContainer()
 {
     // Without the edit box the main layout's last gap of 10 falls below the area's edge.
     const int edit = editBoxShown() ? editBox->height() + dpiScaledY(10) + dpiScaledY(10) : 0;
-    mainContainer->setGeometry(0, 0, owner->width(), owner->height() + dpiScaledY(10) - edit);
+    mainContainer->setGeometry(0, 0, q->width(), q->height() + dpiScaledY(10) - edit);
 }
 
 void ChatlogAreaWidgetPrivate::placeEditBox()
 {
     if (!editBox)
         return;
-    const bool sideShown = sideWidget && sideWidget->isVisibleTo(owner);
+    const bool sideShown = sideWidget && sideWidget->isVisibleTo(q);
     const int reserve = sideShown ? sideWidget->width() + dpiScaledX(16) + dpiScaledX(8) : dpiScaledX(16);
-    editBox->move(dpiScaledX(11), owner->height() - editBox->height() - dpiScaledY(10));
-    editBox->resize(owner->width() - reserve - dpiScaledX(11), editBox->height());
+    editBox->move(dpiScaledX(11), q->height() - editBox->height() - dpiScaledY(10));
+    editBox->resize(q->width() - reserve - dpiScaledX(11), editBox->height());
 }
 
 void ChatlogAreaWidgetPrivate::placeSideWidget()
 {
     if (!sideWidget)
         return;
-    sideWidget->move(owner->width() - sideWidget->width() - dpiScaledX(16),
-        owner->height() - sideWidget->height() - dpiScaledY(10));
+    sideWidget->move(q->width() - sideWidget->width() - dpiScaledX(16),
+        q->height() - sideWidget->height() - dpiScaledY(10));
 }
 
 void ChatlogAreaWidgetPrivate::placeEditingPanel()
@@ -58,8 +58,8 @@ void ChatlogAreaWidgetPrivate::placeEditingPanel()
     if (!editingPanel)
         return;
     const int editHeight = editBox ? editBox->height() : 0;
-    editingPanel->resize(owner->width(), editingPanel->height());
-    editingPanel->move(0, owner->height() - editHeight - dpiScaledY(10) - editingPanel->height());
+    editingPanel->resize(q->width(), editingPanel->height());
+    editingPanel->move(0, q->height() - editHeight - dpiScaledY(10) - editingPanel->height());
 }
 
 void ChatlogAreaWidgetPrivate::retranslate()

@@ -37,9 +37,9 @@ brevont::domain::SettingsRepository* chatAreaSettings()
 
 } // namespace
 
-ChatlogAreaWidgetControllerPrivate::ChatlogAreaWidgetControllerPrivate(ChatlogAreaWidgetController* owner,
+ChatlogAreaWidgetControllerPrivate::ChatlogAreaWidgetControllerPrivate(ChatlogAreaWidgetController* q,
     QSharedPointer<core::rooms::Session> s, std::shared_ptr<InfoTooltipController> t)
-    : q(owner)
+    : q(q)
     , tooltip(std::move(t))
     , session(std::move(s))
 {

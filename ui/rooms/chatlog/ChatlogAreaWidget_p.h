@@ -25,7 +25,7 @@ class ChatlogAreaWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ChatlogAreaWidgetPrivate(ChatlogAreaWidget* owner);
+    explicit ChatlogAreaWidgetPrivate(ChatlogAreaWidget* q);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -36,7 +36,7 @@ public:
     void placeEditingPanel();
     void retranslate();
 
-    ChatlogAreaWidget* owner;
+    ChatlogAreaWidget* q;
     QWidget* header = nullptr;
     diduda::FlatButton* hideChatButton = nullptr;
     QWidget* chatContainer = nullptr;

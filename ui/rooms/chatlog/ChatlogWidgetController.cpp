@@ -16,8 +16,8 @@ namespace ui::rooms {
 using ui::chatlog::BaseChatlogWidgetController;
 
 ChatlogWidgetControllerPrivate::ChatlogWidgetControllerPrivate(
-    ChatlogWidgetController* owner, QSharedPointer<core::rooms::Session> s)
-    : q(owner)
+    ChatlogWidgetController* q, QSharedPointer<core::rooms::Session> s)
+    : q(q)
     , session(std::move(s))
 {
 }

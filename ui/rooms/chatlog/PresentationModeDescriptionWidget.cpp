@@ -23,8 +23,8 @@ using helpers::dpiScaledX;
 using helpers::dpiScaledY;
 
 PresentationModeDescriptionWidgetPrivate::PresentationModeDescriptionWidgetPrivate(
-    PresentationModeDescriptionWidget* owner)
-    : owner(owner)
+    PresentationModeDescriptionWidget* q)
+    : q(q)
 {
 }
 
@@ -48,16 +48,16 @@ void PresentationModeDescriptionWidgetPrivate::setExpanded(bool on)
     description->setVisible(on);
     statusIcon->animateToState(diduda::ButtonState(on ? 1 : 0, diduda::base::VisualState::Normal), 300);
     title->setTextColor(on ? QColor("#1A1D1F") : QColor(0, 0, 0, 153));
-    owner->update();
-    QTimer::singleShot(0, owner, [this] { refitHeight(); });
+    q->update();
+    QTimer::singleShot(0, q, [this] { refitHeight(); });
 }
 
 void PresentationModeDescriptionWidgetPrivate::refitHeight()
 {
-    int height = owner->heightForWidth(owner->width());
+    int height = q->heightForWidth(q->width());
     if (height <= 0)
-        height = owner->sizeHint().height();
-    owner->setFixedHeight(height);
+        height = q->sizeHint().height();
+    q->setFixedHeight(height);
 }
 
 PresentationModeDescriptionWidget::PresentationModeDescriptionWidget(QWidget* parent)

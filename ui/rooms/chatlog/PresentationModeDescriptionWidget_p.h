@@ -15,14 +15,14 @@ class PresentationModeDescriptionWidget;
 class PresentationModeDescriptionWidgetPrivate
 {
 public:
-    explicit PresentationModeDescriptionWidgetPrivate(PresentationModeDescriptionWidget* owner);
+    explicit PresentationModeDescriptionWidgetPrivate(PresentationModeDescriptionWidget* q);
 
     void retranslate();
     void toggle();
     void setExpanded(bool expanded);
     void refitHeight();
 
-    PresentationModeDescriptionWidget* owner;
+    PresentationModeDescriptionWidget* q;
     diduda::MultiStateImageWidget* statusIcon = nullptr;
     diduda::PlainText* title = nullptr;
     diduda::IconedButton* closeButton = nullptr;

@@ -38,7 +38,7 @@ CameraMenuWidget* CameraMenuControllerPrivate::ensureMenu()
     });
     connect(menu, &CameraMenuWidget::videoSettingsClicked, this, [this] {
         menu->close();
-        emit controller->videoSettingsClicked();
+        emit q->videoSettingsClicked();
     });
     updateDeviceList();
     return menu;
@@ -108,7 +108,7 @@ SpeakerMenuWidget* SpeakerMenuControllerPrivate::ensureMenu()
     });
     connect(menu, &SpeakerMenuWidget::audioSettingsClicked, this, [this] {
         menu->close();
-        emit controller->audioSettingsClicked();
+        emit q->audioSettingsClicked();
     });
     updateDeviceList();
     return menu;

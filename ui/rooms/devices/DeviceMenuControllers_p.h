@@ -12,8 +12,8 @@ class CameraMenuControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit CameraMenuControllerPrivate(CameraMenuController* owner)
-        : controller(owner)
+    explicit CameraMenuControllerPrivate(CameraMenuController* q)
+        : q(q)
     {
     }
 
@@ -21,7 +21,7 @@ public:
     void updateDeviceList();
     void updateSelection();
 
-    CameraMenuController* controller;
+    CameraMenuController* q;
     core::video::DeviceManager* devices = nullptr;
     QPointer<CameraMenuWidget> menu;
 };
@@ -31,8 +31,8 @@ class SpeakerMenuControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit SpeakerMenuControllerPrivate(SpeakerMenuController* owner)
-        : controller(owner)
+    explicit SpeakerMenuControllerPrivate(SpeakerMenuController* q)
+        : q(q)
     {
     }
 
@@ -40,7 +40,7 @@ public:
     void updateDeviceList();
     void updateSelection();
 
-    SpeakerMenuController* controller;
+    SpeakerMenuController* q;
     core::audio::DeviceManager* devices = nullptr;
     QPointer<SpeakerMenuWidget> menu;
 };

@@ -34,8 +34,8 @@ QString deviceMenuText(const char* text)
 
 } // namespace
 
-DeviceMenuParts::DeviceMenuParts(BaseMenuWidget* menu, const Texts& menuTexts)
-    : widget(menu)
+DeviceMenuParts::DeviceMenuParts(BaseMenuWidget* q, const Texts& menuTexts)
+    : q(q)
     , texts(menuTexts)
     , container(new QWidget())
     , devicesArea(new DevicesAreaWidget())
@@ -49,7 +49,7 @@ DeviceMenuParts::DeviceMenuParts(BaseMenuWidget* menu, const Texts& menuTexts)
     layout->addWidget(devicesArea);
     layout->addWidget(settingsButton);
     layout->addStretch();
-    menu->menuLayout()->addWidget(container);
+    q->menuLayout()->addWidget(container);
     applyTexts();
 }
 
@@ -62,12 +62,12 @@ void DeviceMenuParts::applyVisibility(bool empty)
             QLatin1String(texts.picture), helpers::dpiScaledSize(QSize(80, 80)), Qt::transparent));
         connect(placeholder, &NoDevicesFoundPlaceholder::settingsButtonClicked, this,
             [this] { emit settingsClicked(); });
-        widget->menuLayout()->addWidget(placeholder);
+        q->menuLayout()->addWidget(placeholder);
         applyTexts();
     }
     if (placeholder)
         placeholder->setVisible(empty);
-    widget->adjustSize();
+    q->adjustSize();
 }
 
 void DeviceMenuParts::applyTexts()
@@ -81,13 +81,13 @@ void DeviceMenuParts::applyTexts()
     }
 }
 
-CameraMenuWidgetPrivate::CameraMenuWidgetPrivate(CameraMenuWidget* owner)
-    : DeviceMenuParts(owner, cameraMenuTexts)
+CameraMenuWidgetPrivate::CameraMenuWidgetPrivate(CameraMenuWidget* q)
+    : DeviceMenuParts(q, cameraMenuTexts)
 {
 }
 
-SpeakerMenuWidgetPrivate::SpeakerMenuWidgetPrivate(SpeakerMenuWidget* owner)
-    : DeviceMenuParts(owner, speakerMenuTexts)
+SpeakerMenuWidgetPrivate::SpeakerMenuWidgetPrivate(SpeakerMenuWidget* q)
+    : DeviceMenuParts(q, speakerMenuTexts)
 {
 }
 

@@ -24,12 +24,12 @@ public:
         const char* picture;
     };
 
-    DeviceMenuParts(BaseMenuWidget* menu, const Texts& texts);
+    DeviceMenuParts(BaseMenuWidget* q, const Texts& texts);
 
     void applyVisibility(bool empty);
     void applyTexts();
 
-    BaseMenuWidget* widget;
+    BaseMenuWidget* q;
     Texts texts;
     QWidget* container = nullptr;
     DevicesAreaWidget* devicesArea = nullptr;
@@ -45,7 +45,7 @@ class CameraMenuWidgetPrivate : public DeviceMenuParts
     Q_OBJECT
 
 public:
-    explicit CameraMenuWidgetPrivate(CameraMenuWidget* owner);
+    explicit CameraMenuWidgetPrivate(CameraMenuWidget* q);
 
     QVector<QPair<int, QString>> devices;
 };
@@ -55,7 +55,7 @@ class SpeakerMenuWidgetPrivate : public DeviceMenuParts
     Q_OBJECT
 
 public:
-    explicit SpeakerMenuWidgetPrivate(SpeakerMenuWidget* owner);
+    explicit SpeakerMenuWidgetPrivate(SpeakerMenuWidget* q);
 };
 
 } // namespace ui::rooms

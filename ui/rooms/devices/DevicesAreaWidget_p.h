@@ -23,12 +23,12 @@ class DevicesAreaWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit DevicesAreaWidgetPrivate(DevicesAreaWidget* owner)
-        : widget(owner)
+    explicit DevicesAreaWidgetPrivate(DevicesAreaWidget* q)
+        : q(q)
     {
     }
 
-    DevicesAreaWidget* widget;
+    DevicesAreaWidget* q;
     diduda::PlainText* title = nullptr;
     QVBoxLayout* buttonsLayout = nullptr;
     diduda::ScrollArea* scrollArea = nullptr;
@@ -40,12 +40,12 @@ class NoDevicesFoundPlaceholderPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit NoDevicesFoundPlaceholderPrivate(NoDevicesFoundPlaceholder* owner)
-        : widget(owner)
+    explicit NoDevicesFoundPlaceholderPrivate(NoDevicesFoundPlaceholder* q)
+        : q(q)
     {
     }
 
-    NoDevicesFoundPlaceholder* widget;
+    NoDevicesFoundPlaceholder* q;
     widgets::PixmapWidget* picture = nullptr;
     diduda::PlainText* title = nullptr;
     diduda::PlainText* description = nullptr;

@@ -65,17 +65,16 @@ protected:
 
 void DevicesMenuButtonPrivate::placeBadge()
 {
-    badge->move(
-        button->width() - badge->width() - helpers::dpiScaledX(12), (button->height() - badge->height()) / 2);
+    badge->move(q->width() - badge->width() - helpers::dpiScaledX(12), (q->height() - badge->height()) / 2);
 }
 
 bool DevicesMenuButtonPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == badge) {
         if (event->type() == QEvent::Enter)
-            emit button->paidInfoBadgeMouseEntered(badge->mapToGlobal(badge->rect().center()));
+            emit q->paidInfoBadgeMouseEntered(badge->mapToGlobal(badge->rect().center()));
         else if (event->type() == QEvent::Leave)
-            emit button->paidInfoBadgeMouseLeft();
+            emit q->paidInfoBadgeMouseLeft();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -11,15 +11,15 @@ class DevicesMenuButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit DevicesMenuButtonPrivate(DevicesMenuButton* owner)
-        : button(owner)
+    explicit DevicesMenuButtonPrivate(DevicesMenuButton* q)
+        : q(q)
     {
     }
 
     void placeBadge();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    DevicesMenuButton* button;
+    DevicesMenuButton* q;
     QWidget* badge = nullptr;
 };
 

@@ -14,9 +14,9 @@ MicMenuWidget* MicMenuControllerPrivate::ensureMenu()
     connect(menu, &MicMenuWidget::micBehaviourButtonClicked, this,
         [this](brevont::domain::RoomMicButtonMode mode) {
             menu->close();
-            emit controller->micBehaviourButtonClicked(mode);
+            emit q->micBehaviourButtonClicked(mode);
         });
-    connect(menu, &MicMenuWidget::defaultPreferencesCheckBoxClicked, controller,
+    connect(menu, &MicMenuWidget::defaultPreferencesCheckBoxClicked, q,
         &MicMenuController::defaultPreferencesCheckBoxClicked);
     connect(menu, &MicMenuWidget::deviceSelected, this, [this](int id) {
         menu->close();
@@ -25,7 +25,7 @@ MicMenuWidget* MicMenuControllerPrivate::ensureMenu()
     });
     connect(menu, &MicMenuWidget::audioSettingsClicked, this, [this] {
         menu->close();
-        emit controller->audioSettingsClicked();
+        emit q->audioSettingsClicked();
     });
     updateDeviceList();
     return menu;

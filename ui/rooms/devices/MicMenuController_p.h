@@ -12,8 +12,8 @@ class MicMenuControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MicMenuControllerPrivate(MicMenuController* owner)
-        : controller(owner)
+    explicit MicMenuControllerPrivate(MicMenuController* q)
+        : q(q)
     {
     }
 
@@ -21,7 +21,7 @@ public:
     void updateDeviceList();
     void updateSelection();
 
-    MicMenuController* controller;
+    MicMenuController* q;
     core::audio::DeviceManager* devices = nullptr;
     QPointer<MicMenuWidget> menu;
 };

@@ -104,7 +104,7 @@ void MicMenuWidgetPrivate::applyVisibility()
         createPlaceholder();
     if (placeholder)
         placeholder->setVisible(noDevices && menuMode == MicMenuWidget::DevicesOnly);
-    widget->adjustSize();
+    q->adjustSize();
 }
 
 void MicMenuWidgetPrivate::applyTexts()
@@ -130,9 +130,9 @@ void MicMenuWidgetPrivate::createPlaceholder()
     placeholder->setPicture(
         renderSvgPixmap(QStringLiteral(":/resources/images/common/no_mic_devices_menu_icon.svg"),
             helpers::dpiScaledSize(QSize(80, 80)), Qt::transparent));
-    connect(placeholder, &NoDevicesFoundPlaceholder::settingsButtonClicked, widget,
+    connect(placeholder, &NoDevicesFoundPlaceholder::settingsButtonClicked, q,
         &MicMenuWidget::audioSettingsClicked);
-    widget->menuLayout()->addWidget(placeholder);
+    q->menuLayout()->addWidget(placeholder);
     applyTexts();
 }
 
@@ -151,7 +151,7 @@ void MicMenuWidgetPrivate::showPaidInfo(const QPoint& globalCenter)
     if (!paidInfoPopup) {
         auto* content = new PaidInfoToolTipContent();
         content->setText(paidText());
-        paidInfoPopup = new diduda::Popup(widget);
+        paidInfoPopup = new diduda::Popup(q);
         paidInfoPopup->setToolTipWindow(true);
         paidInfoPopup->setArrowPosition(diduda::Popup::Bottom, content->width() / 2 - helpers::dpiScaledX(7));
         paidInfoPopup->setArrowVisible(true);

@@ -23,8 +23,8 @@ class MicMenuWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MicMenuWidgetPrivate(MicMenuWidget* owner)
-        : widget(owner)
+    explicit MicMenuWidgetPrivate(MicMenuWidget* q)
+        : q(q)
     {
     }
 
@@ -34,7 +34,7 @@ public:
     void showPaidInfo(const QPoint& globalCenter);
     QString paidText() const;
 
-    MicMenuWidget* widget;
+    MicMenuWidget* q;
     QWidget* container = nullptr;
     QWidget* behaviourSection = nullptr;
     diduda::PlainText* title = nullptr;

@@ -14,12 +14,12 @@ class ToggleDeviceButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ToggleDeviceButtonPrivate(ToggleDeviceButton* owner)
-        : button(owner)
+    explicit ToggleDeviceButtonPrivate(ToggleDeviceButton* q)
+        : q(q)
     {
     }
 
-    ToggleDeviceButton* button;
+    ToggleDeviceButton* q;
     int deviceState = 0;
     LeftPartButton* leftPart = nullptr;
     RightPartButton* rightPart = nullptr;
@@ -30,12 +30,12 @@ class ToggleMicButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ToggleMicButtonPrivate(ToggleMicButton* owner)
-        : button(owner)
+    explicit ToggleMicButtonPrivate(ToggleMicButton* q)
+        : q(q)
     {
     }
 
-    ToggleMicButton* button;
+    ToggleMicButton* q;
     LeftPartButton* leftPart = nullptr;
     RightPartButton* rightPart = nullptr;
 };

@@ -23,7 +23,7 @@ using helpers::dpiScaledY;
 
 void FollowToMentionPopupPrivate::build()
 {
-    content = new QWidget(owner);
+    content = new QWidget(q);
     label = new diduda::PlainText(content);
     QFont labelFont = robotoNormalFontPx(dpiScaledX(14));
     labelFont.setWeight(QFont::Medium);
@@ -55,7 +55,7 @@ FollowToMentionPopup::FollowToMentionPopup(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<FollowToMentionPopupPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->shadow.setSize(dpiScaledX(3));
     d->shadow.setColor(QColor(0, 0, 0, 150));
     d->build();

@@ -22,7 +22,7 @@ public:
     diduda::PlainText* label = nullptr;
     diduda::FlatButton* button = nullptr;
     diduda::base::DropShadow shadow;
-    FollowToMentionPopup* owner = nullptr;
+    FollowToMentionPopup* q = nullptr;
 };
 
 } // namespace ui

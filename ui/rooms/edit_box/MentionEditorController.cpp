@@ -108,7 +108,7 @@ void MentionEditorControllerPrivate::choose(const QModelIndex& index)
         mention.uid = index.data(MentionSuggestionListModel::UserIdRole).toInt();
         mention.text = index.data(MentionSuggestionListModel::NicknameRole).toString();
     }
-    emit owner->mentionClicked(mention);
+    emit q->mentionClicked(mention);
     hideEverything();
 }
 
@@ -118,7 +118,7 @@ MentionEditorController::MentionEditorController(QSharedPointer<core::rooms::Ses
     , d(std::make_unique<MentionEditorControllerPrivate>())
 {
     brevont::domain::registerMentionMetaTypes();
-    d->owner = this;
+    d->q = this;
     d->session = session;
     d->editBox = editBox;
     d->editField = editField;

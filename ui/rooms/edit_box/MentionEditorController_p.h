@@ -32,7 +32,7 @@ public:
     QSharedPointer<core::rooms::Session> session;
     QPointer<ui::rooms::RoomEditMessageWidget> editBox;
     QPointer<QWidget> editField;
-    MentionEditorController* owner = nullptr;
+    MentionEditorController* q = nullptr;
 
     void updateSuggestions(
         const QString& text, int keptMentions, int maxMentions, int cursorPosition, int x, int y);

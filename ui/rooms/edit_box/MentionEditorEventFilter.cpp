@@ -10,7 +10,7 @@ namespace ui {
 bool MentionEditorEventFilterPrivate::popupShown() const
 {
     // A closed pop-up waiting for its deferred deletion steers nothing: the keys go to the field.
-    const auto* popup = qobject_cast<const QWidget*>(owner->parent());
+    const auto* popup = qobject_cast<const QWidget*>(q->parent());
     return !popup || popup->isVisible();
 }
 
@@ -20,19 +20,19 @@ bool MentionEditorEventFilterPrivate::eventFilter(QObject* watched, QEvent* even
         return false;
     if (watched == editor) {
         if (event->type() == QEvent::Hide || event->type() == QEvent::HideToParent)
-            emit owner->hidden();
+            emit q->hidden();
     } else if (watched == window) {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            emit owner->updated();
+            emit q->updated();
         else if (event->type() == QEvent::Hide)
-            emit owner->hidden();
+            emit q->hidden();
     } else if (watched == keySource && event->type() == QEvent::KeyPress && popupShown()) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Up:
         case Qt::Key_Down:
-            emit owner->keyPressed(Qt::Key(key->key()));
+            emit q->keyPressed(Qt::Key(key->key()));
             event->accept();
             return true;
         default:
@@ -48,7 +48,7 @@ MentionEditorEventFilter::MentionEditorEventFilter(
     , d(std::make_unique<MentionEditorEventFilterPrivate>())
 {
     qRegisterMetaType<Qt::Key>("Qt::Key");
-    d->owner = this;
+    d->q = this;
     d->editor = editor;
     d->window = window;
     d->keySource = keySource;

@@ -16,7 +16,7 @@ public:
     QPointer<QObject> editor;
     QPointer<QObject> window;
     QPointer<QObject> keySource;
-    MentionEditorEventFilter* owner = nullptr;
+    MentionEditorEventFilter* q = nullptr;
 };
 
 } // namespace ui

@@ -37,7 +37,7 @@ MentionSuggestionList::MentionSuggestionList(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<MentionSuggestionListPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->shadow.setSize(dpiScaledX(3));
     d->shadow.setColor(QColor(0, 0, 0, 150));
     d->layout = new QVBoxLayout(this);
@@ -81,13 +81,13 @@ void MentionSuggestionList::paintEvent(QPaintEvent* event)
 // --- view
 
 MentionSuggestionListViewPrivate::MentionSuggestionListViewPrivate(MentionSuggestionListView* view)
-    : owner(view)
+    : q(view)
 {
 }
 
 int MentionSuggestionListViewPrivate::viewHeight() const
 {
-    return owner->sizeHint().height();
+    return q->sizeHint().height();
 }
 
 bool MentionSuggestionListViewPrivate::isVisibleRow(int row) const
@@ -101,12 +101,12 @@ bool MentionSuggestionListViewPrivate::isVisibleRow(int row) const
 QStyleOptionViewItem MentionSuggestionListViewPrivate::viewOptions() const
 {
     QStyleOptionViewItem option;
-    option.initFrom(owner);
+    option.initFrom(q);
     option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
     option.widget = content;
-    option.font = owner->font();
-    option.fontMetrics = owner->fontMetrics();
-    option.locale = owner->locale();
+    option.font = q->font();
+    option.fontMetrics = q->fontMetrics();
+    option.locale = q->locale();
     return option;
 }
 
@@ -123,13 +123,13 @@ void MentionSuggestionListViewPrivate::calculateRowRects()
         widest = std::max(widest, size.width());
     }
     calculatedWidth = widest;
-    emit owner->calculatedWidthChanged();
-    owner->updateGeometry();
+    emit q->calculatedWidthChanged();
+    q->updateGeometry();
 }
 
 void MentionSuggestionListViewPrivate::placeScrollBar()
 {
-    scroll->setGeometry(owner->width() - scroll->width() + 1, 0, scroll->width(), owner->height());
+    scroll->setGeometry(q->width() - scroll->width() + 1, 0, scroll->width(), q->height());
 }
 
 void MentionSuggestionListViewPrivate::updateScrollRange()
@@ -176,7 +176,7 @@ void MentionSuggestionListViewPrivate::relayout()
 
 void MentionSuggestionListViewPrivate::relayoutIfVisible()
 {
-    if (model && model->rowCount() > 0 && owner->isVisible())
+    if (model && model->rowCount() > 0 && q->isVisible())
         relayout();
 }
 

@@ -33,7 +33,7 @@ MentionSuggestionListController::MentionSuggestionListController(
     : QObject(parent)
     , d(std::make_unique<MentionSuggestionListControllerPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->session = std::move(session);
     d->model = model;
     // The highlighted row is kept in view.

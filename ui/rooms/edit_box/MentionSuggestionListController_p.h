@@ -22,7 +22,7 @@ class MentionSuggestionListControllerPrivate : public QObject
 public:
     void place();
 
-    MentionSuggestionListController* owner = nullptr;
+    MentionSuggestionListController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
     QPointer<MentionSuggestionListModel> model;
     QPointer<MentionSuggestionList> list;

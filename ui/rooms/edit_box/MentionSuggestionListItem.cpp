@@ -114,7 +114,7 @@ MentionSuggestionListItem::MentionSuggestionListItem(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<MentionSuggestionListItemPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     setFixedHeight(dpiScaledY(36));
     d->avatar = new widgets::PixmapWidget(this);
     d->avatar->setFixedSize(avatarSize());
@@ -305,7 +305,7 @@ MentionSuggestionListItemDelegate::MentionSuggestionListItemDelegate(QObject* pa
     : widgets::BaseItemDelegate(parent)
     , d(std::make_unique<MentionSuggestionListItemDelegatePrivate>())
 {
-    d->owner = this;
+    d->q = this;
 }
 
 MentionSuggestionListItemDelegate::~MentionSuggestionListItemDelegate() = default;

@@ -29,13 +29,13 @@ public:
     QWidget* flairBox = nullptr;
     widgets::PixmapWidget* adminIcon = nullptr;
     diduda::PlainText* description = nullptr;
-    MentionSuggestionListItem* owner = nullptr;
+    MentionSuggestionListItem* q = nullptr;
 };
 
 class MentionSuggestionListItemDelegatePrivate : public QObject
 {
 public:
-    MentionSuggestionListItemDelegate* owner = nullptr;
+    MentionSuggestionListItemDelegate* q = nullptr;
 };
 
 } // namespace ui

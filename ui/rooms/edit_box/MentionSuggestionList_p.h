@@ -31,7 +31,7 @@ class MentionSuggestionListPrivate : public QObject
 public:
     diduda::base::DropShadow shadow;
     QVBoxLayout* layout = nullptr;
-    MentionSuggestionList* owner = nullptr;
+    MentionSuggestionList* q = nullptr;
 };
 
 struct ItemSlot
@@ -43,7 +43,7 @@ struct ItemSlot
 class MentionSuggestionListViewPrivate : public QObject
 {
 public:
-    explicit MentionSuggestionListViewPrivate(MentionSuggestionListView* owner);
+    explicit MentionSuggestionListViewPrivate(MentionSuggestionListView* q);
 
     int viewHeight() const;
     bool isVisibleRow(int row) const;
@@ -75,7 +75,7 @@ public:
     QPointer<widgets::BaseItemDelegate> delegate;
     QWidget* content = nullptr;
     diduda::Scroll* scroll = nullptr;
-    MentionSuggestionListView* owner = nullptr;
+    MentionSuggestionListView* q = nullptr;
 };
 
 } // namespace ui

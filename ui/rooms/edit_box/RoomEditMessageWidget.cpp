@@ -38,24 +38,24 @@ constexpr int kWhisperMaxHeight = 153;
 } // namespace
 
 RoomEditMessageWidgetPrivate::RoomEditMessageWidgetPrivate(RoomEditMessageWidget* o)
-    : owner(o)
+    : q(o)
 {
 }
 
 void RoomEditMessageWidgetPrivate::build()
 {
-    owner->setMinimumHeight(dpiScaledY(kNormalMinHeight));
-    owner->setMaximumHeight(dpiScaledY(kNormalMaxHeight));
+    q->setMinimumHeight(dpiScaledY(kNormalMinHeight));
+    q->setMaximumHeight(dpiScaledY(kNormalMaxHeight));
 
-    sendGiftButton = ui::widgets::createSendGiftButton(owner);
+    sendGiftButton = ui::widgets::createSendGiftButton(q);
     sendGiftButton->setObjectName(QStringLiteral("RoomEditSendGiftButton"));
     sendGiftButton->setAccessibleName(QStringLiteral("Send Gift (edit widget)"));
     sendGiftButton->setAccessibleDescription(QStringLiteral("Send Gift (edit widget)"));
-    emojiButton = ui::widgets::createEmojiPickerButton(owner);
+    emojiButton = ui::widgets::createEmojiPickerButton(q);
     emojiButton->setObjectName(QStringLiteral("RoomEditEmojiButton"));
     emojiButton->setAccessibleName(QStringLiteral("Send Emoji/Sticker"));
     emojiButton->setAccessibleDescription(QStringLiteral("Send Emoji/Sticker"));
-    editField = ui::widgets::createMessageEditField(owner);
+    editField = ui::widgets::createMessageEditField(q);
     editField->setObjectName(QStringLiteral("RoomEditField"));
     editField->setMinimumHeight(dpiScaledY(26));
     editField->setAccessibleName(QStringLiteral("Send message"));
@@ -64,25 +64,25 @@ void RoomEditMessageWidgetPrivate::build()
     emojiButton->installEventFilter(this);
 
     connect(
-        editField, &ui::controls::EmojiTextEdit::returnPressed, owner, &RoomEditMessageWidget::returnPressed);
-    connect(emojiButton, &diduda::IconedButton::clicked, owner, &RoomEditMessageWidget::emojiButtonClicked);
+        editField, &ui::controls::EmojiTextEdit::returnPressed, q, &RoomEditMessageWidget::returnPressed);
+    connect(emojiButton, &diduda::IconedButton::clicked, q, &RoomEditMessageWidget::emojiButtonClicked);
     connect(
-        sendGiftButton, &diduda::IconedButton::clicked, owner, &RoomEditMessageWidget::sendGiftButtonClicked);
-    connect(editField, &ui::controls::EmojiTextEdit::stateChanged, owner, qOverload<>(&QWidget::update));
+        sendGiftButton, &diduda::IconedButton::clicked, q, &RoomEditMessageWidget::sendGiftButtonClicked);
+    connect(editField, &ui::controls::EmojiTextEdit::stateChanged, q, qOverload<>(&QWidget::update));
     connect(editField, &ui::controls::EmojiTextEdit::sizeHintChanged, this, [this] {
         updateHeight();
-        QTimer::singleShot(0, owner, [o = owner] {
+        QTimer::singleShot(0, q, [o = q] {
             if (o->layout())
                 o->layout()->update();
         });
     });
-    connect(editField, &QTextEdit::textChanged, owner, &RoomEditMessageWidget::textChanged);
+    connect(editField, &QTextEdit::textChanged, q, &RoomEditMessageWidget::textChanged);
 
-    whisperLabel = new ui::widgets::WhisperLabel(owner);
+    whisperLabel = new ui::widgets::WhisperLabel(q);
     whisperLabel->setMaxTextLength(core::Router::nicknameMaxLength() + 1);
     whisperLabel->hide();
 
-    sendGiftContainer = new QWidget(owner);
+    sendGiftContainer = new QWidget(q);
     sendGiftContainer->setObjectName(QStringLiteral("RoomEditSendGiftContainer"));
     auto* giftRow = new QHBoxLayout(sendGiftContainer);
     giftRow->setSpacing(0);
@@ -92,17 +92,17 @@ void RoomEditMessageWidgetPrivate::build()
 
     applyNormalLayout();
     retranslate();
-    owner->setFocusProxy(editField);
+    q->setFocusProxy(editField);
 
     connect(
-        whisperLabel, &ui::widgets::WhisperLabel::clicked, owner, &RoomEditMessageWidget::startedWhisperEdit);
-    connect(whisperLabel, &ui::widgets::WhisperLabel::cancelButtonClicked, owner,
+        whisperLabel, &ui::widgets::WhisperLabel::clicked, q, &RoomEditMessageWidget::startedWhisperEdit);
+    connect(whisperLabel, &ui::widgets::WhisperLabel::cancelButtonClicked, q,
         &RoomEditMessageWidget::cancelWhisper);
 }
 
 void RoomEditMessageWidgetPrivate::applyNormalLayout()
 {
-    delete owner->layout();
+    delete q->layout();
     auto* editBox = new QHBoxLayout;
     editBox->setSpacing(0);
     editBox->setContentsMargins(dpiScaledMargins(QMargins(4, 0, 6, 0)));
@@ -116,7 +116,7 @@ void RoomEditMessageWidgetPrivate::applyNormalLayout()
     buttonBox->setContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 2)));
     buttonBox->addLayout(giftBox);
     buttonBox->addWidget(emojiButton, 0, Qt::AlignBottom);
-    auto* outer = new QHBoxLayout(owner);
+    auto* outer = new QHBoxLayout(q);
     outer->setSpacing(0);
     outer->setContentsMargins(dpiScaledMargins(QMargins(10, 0, 0, 0)));
     outer->addLayout(buttonBox);
@@ -130,7 +130,7 @@ void RoomEditMessageWidgetPrivate::applyNormalLayout()
 
 void RoomEditMessageWidgetPrivate::applyWhisperLayout()
 {
-    delete owner->layout();
+    delete q->layout();
     auto* textBox = new QVBoxLayout;
     textBox->setSpacing(0);
     textBox->setContentsMargins(dpiScaledMargins(QMargins(4, 0, 0, 4)));
@@ -142,7 +142,7 @@ void RoomEditMessageWidgetPrivate::applyWhisperLayout()
     buttonBox->setContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 3)));
     buttonBox->addWidget(sendGiftContainer, 0, Qt::AlignBottom);
     buttonBox->addWidget(emojiButton, 0, Qt::AlignBottom);
-    auto* outer = new QHBoxLayout(owner);
+    auto* outer = new QHBoxLayout(q);
     outer->setSpacing(0);
     outer->setContentsMargins(dpiScaledMargins(QMargins(10, 12, 6, 6)));
     outer->addLayout(buttonBox);
@@ -177,15 +177,15 @@ void RoomEditMessageWidgetPrivate::updateHeight()
 {
     const int fieldHeight = editField->sizeHint().height();
     editField->setFixedHeight(std::clamp(fieldHeight, dpiScaledY(26), dpiScaledY(112)));
-    const QMargins margins = owner->contentsMargins();
+    const QMargins margins = q->contentsMargins();
     int height = margins.top() + dpiScaledY(3);
-    if (editMode == 1 && owner->layout())
-        height += owner->layout()->contentsMargins().top() + whisperLabel->height() + dpiScaledY(4);
+    if (editMode == 1 && q->layout())
+        height += q->layout()->contentsMargins().top() + whisperLabel->height() + dpiScaledY(4);
     height += fieldHeight + dpiScaledY(3) + margins.bottom();
     if (saveContainer && saveButton && !saveButton->isHidden())
         height = std::max(height, saveContainer->sizeHint().height());
-    height = std::clamp(height, owner->minimumHeight(), owner->maximumHeight());
-    owner->resize(owner->width(), height);
+    height = std::clamp(height, q->minimumHeight(), q->maximumHeight());
+    q->resize(q->width(), height);
 }
 
 void RoomEditMessageWidgetPrivate::enterWhisperMode()
@@ -193,8 +193,8 @@ void RoomEditMessageWidgetPrivate::enterWhisperMode()
     if (editMode == 1)
         return;
     editMode = 1;
-    owner->setMinimumHeight(dpiScaledY(kWhisperMinHeight));
-    owner->setMaximumHeight(dpiScaledY(kWhisperMaxHeight));
+    q->setMinimumHeight(dpiScaledY(kWhisperMinHeight));
+    q->setMaximumHeight(dpiScaledY(kWhisperMaxHeight));
     updateHeight();
     applyWhisperLayout();
 }
@@ -215,7 +215,7 @@ void RoomEditMessageWidgetPrivate::createSaveButton()
     saveButton = ui::widgets::createSaveButton(nullptr);
     saveButton->setObjectName(QStringLiteral("RoomEditSaveButton"));
     saveButton->setText(editBoxText("Save"));
-    saveContainer = new QWidget(owner);
+    saveContainer = new QWidget(q);
     saveContainer->setObjectName(QStringLiteral("RoomEditSaveContainer"));
     saveContainer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
     auto* box = new QHBoxLayout(saveContainer);
@@ -223,12 +223,12 @@ void RoomEditMessageWidgetPrivate::createSaveButton()
     box->setContentsMargins(dpiScaledMargins(QMargins(0, 8, 8, 8)));
     box->addWidget(saveButton);
     if (editMode == 0) {
-        if (auto* outer = qobject_cast<QBoxLayout*>(owner->layout()))
+        if (auto* outer = qobject_cast<QBoxLayout*>(q->layout()))
             outer->addWidget(saveContainer);
     } else {
         saveContainer->hide();
     }
-    connect(saveButton, &diduda::FlatButton::clicked, owner, &RoomEditMessageWidget::saveButtonClicked);
+    connect(saveButton, &diduda::FlatButton::clicked, q, &RoomEditMessageWidget::saveButtonClicked);
 }
 
 bool RoomEditMessageWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
@@ -239,35 +239,35 @@ bool RoomEditMessageWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape) {
                 if (editMode == 1)
-                    owner->cancelWhisper();
+                    q->cancelWhisper();
                 else
                     editField->clear();
             } else if (key->key() == Qt::Key_Backspace) {
                 const QTextCursor cursor = editField->textCursor();
                 if (cursor.position() == 0 && !cursor.hasSelection())
-                    owner->cancelWhisper();
+                    q->cancelWhisper();
             } else if (key->text() == QLatin1String("/") && editMode == 0
                 && editField->document()->isEmpty()) {
-                owner->startWhisperPattern(QString());
-                emit owner->startedWhisperEdit();
+                q->startWhisperPattern(QString());
+                emit q->startedWhisperEdit();
                 return true;
             }
             break;
         }
         case QEvent::Enter:
-            emit owner->innerEditFieldMouseEntered();
+            emit q->innerEditFieldMouseEntered();
             break;
         case QEvent::Leave:
-            emit owner->innerEditFieldMouseLeave();
+            emit q->innerEditFieldMouseLeave();
             break;
         default:
             break;
         }
     } else if (watched == emojiButton) {
         if (event->type() == QEvent::Enter)
-            emit owner->emojiButtonMouseEntered();
+            emit q->emojiButtonMouseEntered();
         else if (event->type() == QEvent::Leave)
-            emit owner->emojiButtonMouseLeave();
+            emit q->emojiButtonMouseLeave();
     }
     return QObject::eventFilter(watched, event);
 }

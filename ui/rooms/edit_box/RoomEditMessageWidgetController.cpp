@@ -41,7 +41,7 @@ RoomEditMessageWidgetController::Environment RoomEditMessageWidgetController::En
 RoomEditMessageWidgetControllerPrivate::RoomEditMessageWidgetControllerPrivate(
     RoomEditMessageWidgetController* o, QSharedPointer<core::rooms::Session> s,
     RoomEditMessageWidgetController::Environment env)
-    : owner(o)
+    : q(o)
     , session(std::move(s))
     , environment(std::move(env))
 {
@@ -65,13 +65,13 @@ void RoomEditMessageWidgetControllerPrivate::buildWidget()
 
     using W = RoomEditMessageWidget;
     using C = RoomEditMessageWidgetController;
-    connect(w, &W::sendGiftButtonClicked, owner, &C::sendGiftButtonClicked);
-    connect(w, &W::startedWhisperEdit, owner, &C::startedWhisperEdit);
-    connect(w, &W::emojiButtonMouseEntered, owner, &C::emojiButtonMouseEntered);
-    connect(w, &W::emojiButtonMouseLeave, owner, &C::emojiButtonMouseLeave);
-    connect(w, &W::innerEditFieldMouseEntered, owner, &C::innerEditFieldMouseEntered);
-    connect(w, &W::innerEditFieldMouseLeave, owner, &C::innerEditFieldMouseLeave);
-    connect(w, &W::saveButtonClicked, owner, &C::saveButtonClicked);
+    connect(w, &W::sendGiftButtonClicked, q, &C::sendGiftButtonClicked);
+    connect(w, &W::startedWhisperEdit, q, &C::startedWhisperEdit);
+    connect(w, &W::emojiButtonMouseEntered, q, &C::emojiButtonMouseEntered);
+    connect(w, &W::emojiButtonMouseLeave, q, &C::emojiButtonMouseLeave);
+    connect(w, &W::innerEditFieldMouseEntered, q, &C::innerEditFieldMouseEntered);
+    connect(w, &W::innerEditFieldMouseLeave, q, &C::innerEditFieldMouseLeave);
+    connect(w, &W::saveButtonClicked, q, &C::saveButtonClicked);
     connect(w, &W::returnPressed, this, [this] { send(); });
     connect(w, &W::emojiButtonClicked, this, [this] {
         if (widget)
@@ -85,11 +85,11 @@ void RoomEditMessageWidgetControllerPrivate::buildWidget()
     connect(pickerController, &ui::EmojiStickerPopupController::emojiClicked, w, &W::insertEmoji);
     connect(pickerController, &ui::EmojiStickerPopupController::emojiIconStateUpdated, w,
         &W::setEmojiButtonState);
-    connect(pickerController, &ui::EmojiStickerPopupController::storeButtonClicked, owner,
+    connect(pickerController, &ui::EmojiStickerPopupController::storeButtonClicked, q,
         &C::storeButtonFromEmojiStickerPopupClicked);
     connect(mentionEditor, &ui::MentionEditorController::mentionClicked, this,
         [this](const brevont::domain::Mention& mention) { insertMention(mention); });
-    connect(mentionEditor, &ui::MentionEditorController::followButtonClicked, owner, &C::followButtonClicked);
+    connect(mentionEditor, &ui::MentionEditorController::followButtonClicked, q, &C::followButtonClicked);
 
     fontObserver = new ui::widgets::MessageEditFontSettingsObserver(environment.settings, this);
     connect(
@@ -122,7 +122,7 @@ void RoomEditMessageWidgetControllerPrivate::send()
     if (!widget)
         return;
     if (editingMessage) {
-        emit owner->saveButtonClicked();
+        emit q->saveButtonClicked();
         return;
     }
     if (const std::optional<int> target = widget->whisperTarget()) {
@@ -134,7 +134,7 @@ void RoomEditMessageWidgetControllerPrivate::send()
     if (widget->editMode() == 1) {
         // Whispering without an addressee: the text must not go to the whole room. It stays, and
         // the whisper menu opens again to choose someone.
-        emit owner->startedWhisperEdit();
+        emit q->startedWhisperEdit();
         return;
     }
     session->sendMessage(widget->text());

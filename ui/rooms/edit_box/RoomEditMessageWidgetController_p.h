@@ -27,12 +27,12 @@ class RoomEditMessageWidgetControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    RoomEditMessageWidgetControllerPrivate(RoomEditMessageWidgetController* owner,
+    RoomEditMessageWidgetControllerPrivate(RoomEditMessageWidgetController* q,
         QSharedPointer<core::rooms::Session> session,
         RoomEditMessageWidgetController::Environment environment);
     ~RoomEditMessageWidgetControllerPrivate() override;
 
-    RoomEditMessageWidgetController* owner = nullptr;
+    RoomEditMessageWidgetController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
     // A child of the widget: gone with it.
     QPointer<ui::MentionEditorController> mentionEditor;

@@ -28,9 +28,9 @@ class RoomEditMessageWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit RoomEditMessageWidgetPrivate(RoomEditMessageWidget* owner);
+    explicit RoomEditMessageWidgetPrivate(RoomEditMessageWidget* q);
 
-    RoomEditMessageWidget* owner = nullptr;
+    RoomEditMessageWidget* q = nullptr;
     diduda::IconedButton* sendGiftButton = nullptr;
     diduda::IconedButton* emojiButton = nullptr;
     ui::controls::EmojiTextEdit* editField = nullptr;

@@ -21,8 +21,8 @@ class GiftAnimationPlayerControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit GiftAnimationPlayerControllerPrivate(GiftAnimationPlayerController* owner)
-        : q(owner)
+    explicit GiftAnimationPlayerControllerPrivate(GiftAnimationPlayerController* q)
+        : q(q)
     {
     }
     ~GiftAnimationPlayerControllerPrivate() override;

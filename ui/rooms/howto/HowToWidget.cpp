@@ -70,7 +70,7 @@ diduda::IconedButton* howToArrow(const QString& icon, int horizontalOffset, QWid
 
 HowToPage* HowToWidgetPrivate::createPage(const QString& movieFileName)
 {
-    auto* page = new HowToPage(widget);
+    auto* page = new HowToPage(q);
     page->setMovieFileName(movieFileName);
     return page;
 }

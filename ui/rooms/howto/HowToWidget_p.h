@@ -20,8 +20,8 @@ class HowToWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit HowToWidgetPrivate(HowToWidget* owner)
-        : widget(owner)
+    explicit HowToWidgetPrivate(HowToWidget* q)
+        : q(q)
     {
     }
 
@@ -32,7 +32,7 @@ public:
     void retranslate();
     int pageCount() const;
 
-    HowToWidget* widget;
+    HowToWidget* q;
     diduda::IconedButton* closeButton = nullptr;
     diduda::IconedButton* previousButton = nullptr;
     diduda::IconedButton* nextButton = nullptr;

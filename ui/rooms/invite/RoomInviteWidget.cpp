@@ -71,18 +71,18 @@ void RoomInviteWidgetPrivate::retranslate()
     inviteButton->setText(inviteText("Invite"));
     cancelButton->setText(inviteText("Cancel"));
     updateDescription();
-    widget->setWindowTitle(inviteText("Invite zuls to Room"));
+    q->setWindowTitle(inviteText("Invite zuls to Room"));
 }
 
 void RoomInviteWidgetPrivate::invite()
 {
     std::vector<qint32> ids;
-    for (int id : widget->selectedUserIds())
+    for (int id : q->selectedUserIds())
         ids.push_back(id);
-    emit widget->invited(ids);
+    emit q->invited(ids);
     contactList->clear();
     contactList->updateLayout();
-    widget->close();
+    q->close();
 }
 
 RoomInviteWidget::RoomInviteWidget(QWidget* inviteCodeWidget)

@@ -17,8 +17,8 @@ class RoomInviteWidgetControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit RoomInviteWidgetControllerPrivate(RoomInviteWidgetController* owner)
-        : q(owner)
+    explicit RoomInviteWidgetControllerPrivate(RoomInviteWidgetController* q)
+        : q(q)
     {
     }
 

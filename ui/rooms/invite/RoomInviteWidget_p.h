@@ -22,8 +22,8 @@ class RoomInviteWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit RoomInviteWidgetPrivate(RoomInviteWidget* owner)
-        : widget(owner)
+    explicit RoomInviteWidgetPrivate(RoomInviteWidget* q)
+        : q(q)
     {
     }
 
@@ -32,7 +32,7 @@ public:
     void invite();
     itr::Item* row(int index) const;
 
-    RoomInviteWidget* widget;
+    RoomInviteWidget* q;
     QString roomName;
     diduda::ClickableLabel* roomPicture = nullptr;
     diduda::PlainText* description = nullptr;

@@ -50,8 +50,8 @@ widgets::PixmapWidget* memberBadge(QWidget* parent)
 
 } // namespace
 
-MemberContentWidgetPrivate::MemberContentWidgetPrivate(MemberContentWidget* owner)
-    : q(owner)
+MemberContentWidgetPrivate::MemberContentWidgetPrivate(MemberContentWidget* q)
+    : q(q)
 {
 }
 

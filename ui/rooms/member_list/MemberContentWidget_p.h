@@ -40,7 +40,7 @@ class MemberContentWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MemberContentWidgetPrivate(MemberContentWidget* owner);
+    explicit MemberContentWidgetPrivate(MemberContentWidget* q);
 
     void registerPart(QWidget* widget, ContentSlot slot);
     void putIntoRow(QWidget* widget, Qt::Alignment alignment = Qt::Alignment());

@@ -138,8 +138,8 @@ int contentMaxWidth()
 
 // --- member row
 
-MemberItemWidgetPrivate::MemberItemWidgetPrivate(MemberItemWidget* owner)
-    : q(owner)
+MemberItemWidgetPrivate::MemberItemWidgetPrivate(MemberItemWidget* q)
+    : q(q)
 {
 }
 

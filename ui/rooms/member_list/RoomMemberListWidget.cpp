@@ -61,8 +61,8 @@ template <typename T> T roleAs(const QModelIndex& index, int role)
 
 } // namespace
 
-RoomMemberListWidgetPrivate::RoomMemberListWidgetPrivate(RoomMemberListWidget* owner)
-    : q(owner)
+RoomMemberListWidgetPrivate::RoomMemberListWidgetPrivate(RoomMemberListWidget* q)
+    : q(q)
 {
 }
 

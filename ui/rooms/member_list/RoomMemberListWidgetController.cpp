@@ -17,8 +17,8 @@
 namespace ui::rooms::member_list {
 
 RoomMemberListWidgetControllerPrivate::RoomMemberListWidgetControllerPrivate(
-    RoomMemberListWidgetController* owner, QSharedPointer<core::rooms::Session> s)
-    : q(owner)
+    RoomMemberListWidgetController* q, QSharedPointer<core::rooms::Session> s)
+    : q(q)
     , session(std::move(s))
 {
 }

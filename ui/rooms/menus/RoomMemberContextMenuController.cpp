@@ -164,8 +164,8 @@ private:
 } // namespace
 
 RoomMemberContextMenuControllerPrivate::RoomMemberContextMenuControllerPrivate(
-    RoomMemberContextMenuController* owner, QSharedPointer<core::rooms::Session> s, QWidget* parent)
-    : q(owner)
+    RoomMemberContextMenuController* q, QSharedPointer<core::rooms::Session> s, QWidget* parent)
+    : q(q)
     , session(std::move(s))
     , parentWidget(parent)
 {

@@ -15,8 +15,8 @@ const QString micIconFolder = QStringLiteral(":/resources/images/common/");
 
 } // namespace
 
-BaseMicButtonPrivate::BaseMicButtonPrivate(BaseMicButton* owner)
-    : button(owner)
+BaseMicButtonPrivate::BaseMicButtonPrivate(BaseMicButton* q)
+    : q(q)
     , fillColor(new diduda::animation::Color(QColor(), this))
     , borderColor(new diduda::animation::Color(QColor(), this))
 {

@@ -18,9 +18,9 @@ class BaseMicButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit BaseMicButtonPrivate(BaseMicButton* owner);
+    explicit BaseMicButtonPrivate(BaseMicButton* q);
 
-    BaseMicButton* button;
+    BaseMicButton* q;
     diduda::animation::Color* fillColor;
     diduda::animation::Color* borderColor;
     widgets::SvgImage* icon = nullptr;

@@ -67,12 +67,12 @@ QString switchableIcon(bool enabled, bool active, double level)
 
 void PushToTalkButtonPrivate::refreshIcon()
 {
-    if (!button->isEnabled())
-        button->setIconPath(micIcon("mic_button_icon_disabled.svg"));
+    if (!q->isEnabled())
+        q->setIconPath(micIcon("mic_button_icon_disabled.svg"));
     else if (voiceLevel > 0)
-        button->setIconPath(iconForVoiceLevel(voiceLevel));
+        q->setIconPath(iconForVoiceLevel(voiceLevel));
     else
-        button->setIconPath(micIcon("mic_button_icon_active.svg"));
+        q->setIconPath(micIcon("mic_button_icon_active.svg"));
 }
 
 void PushToTalkButtonPrivate::endHeldPress()
@@ -81,9 +81,9 @@ void PushToTalkButtonPrivate::endHeldPress()
         return;
     pressed = false;
     voiceLevel = 0;
-    button->setVariant(0);
+    q->setVariant(0);
     refreshIcon();
-    emit button->deactivated();
+    emit q->deactivated();
 }
 
 PushToTalkButton::PushToTalkButton(QWidget* parent)
@@ -168,30 +168,30 @@ void PushToTalkButton::hideEvent(QHideEvent* event)
 
 template <typename Button> void ClickToggledMicButtonPrivate<Button>::setUp()
 {
-    applyMicColors(button, false);
-    button->setIconPath(micIcon("mic_button_icon_muted.svg"));
-    button->setToolTip(toolTipMuteOrUnmute(false));
-    QObject::connect(button, qOverload<bool>(&diduda::BaseButton::clicked), button, [this] { toggle(); });
+    applyMicColors(q, false);
+    q->setIconPath(micIcon("mic_button_icon_muted.svg"));
+    q->setToolTip(toolTipMuteOrUnmute(false));
+    QObject::connect(q, qOverload<bool>(&diduda::BaseButton::clicked), q, [this] { toggle(); });
 }
 
 template <typename Button> void ClickToggledMicButtonPrivate<Button>::refreshIcon()
 {
-    button->setIconPath(switchableIcon(button->isEnabled(), active, voiceLevel));
+    q->setIconPath(switchableIcon(q->isEnabled(), active, voiceLevel));
 }
 
 template <typename Button> void ClickToggledMicButtonPrivate<Button>::refreshToolTip()
 {
-    button->setToolTip(toolTipMuteOrUnmute(active));
+    q->setToolTip(toolTipMuteOrUnmute(active));
 }
 
 template <typename Button> void ClickToggledMicButtonPrivate<Button>::toggle()
 {
     if (active) {
-        button->deactivate();
-        emit button->deactivated();
+        q->deactivate();
+        emit q->deactivated();
     } else {
-        button->activate();
-        emit button->activated();
+        q->activate();
+        emit q->activated();
     }
 }
 

@@ -11,8 +11,8 @@ class PushToTalkButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PushToTalkButtonPrivate(PushToTalkButton* owner)
-        : button(owner)
+    explicit PushToTalkButtonPrivate(PushToTalkButton* q)
+        : q(q)
     {
     }
 
@@ -20,7 +20,7 @@ public:
     // A held press that can no longer reach its release (disabled, hidden, destroyed) ends here.
     void endHeldPress();
 
-    PushToTalkButton* button;
+    PushToTalkButton* q;
     bool pressed = false;
     double voiceLevel = 0;
 };
@@ -29,8 +29,8 @@ public:
 template <typename Button> class ClickToggledMicButtonPrivate
 {
 public:
-    explicit ClickToggledMicButtonPrivate(Button* owner)
-        : button(owner)
+    explicit ClickToggledMicButtonPrivate(Button* q)
+        : q(q)
     {
     }
 
@@ -39,7 +39,7 @@ public:
     void refreshToolTip();
     void toggle();
 
-    Button* button;
+    Button* q;
     bool active = false;
     double voiceLevel = 0;
 };

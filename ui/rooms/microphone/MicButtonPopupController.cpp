@@ -43,9 +43,9 @@ QString queueOrdinal(int position)
 }
 
 MicButtonPopupControllerPrivate::MicButtonPopupControllerPrivate(
-    MicButtonPopupController* owner, QSharedPointer<core::rooms::WaitingList> list)
-    : controller(owner)
-    , hideTimer(new QTimer(owner))
+    MicButtonPopupController* q, QSharedPointer<core::rooms::WaitingList> list)
+    : q(q)
+    , hideTimer(new QTimer(q))
     , waitingList(std::move(list))
 {
     hideTimer->setSingleShot(true);
@@ -113,9 +113,9 @@ void MicButtonPopupControllerPrivate::buttonClicked()
 {
     // Decided by the queue now, not by the text shown.
     if (waitingList && waitingList->contains(myUid()))
-        emit controller->leaveWaitingListButtonClicked();
+        emit q->leaveWaitingListButtonClicked();
     else
-        emit controller->joinWaitingListButtonClicked();
+        emit q->joinWaitingListButtonClicked();
     if (popup)
         popup->hide();
 }

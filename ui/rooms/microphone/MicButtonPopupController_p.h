@@ -12,7 +12,7 @@ class MicButtonPopupControllerPrivate : public QObject
 
 public:
     MicButtonPopupControllerPrivate(
-        MicButtonPopupController* owner, QSharedPointer<core::rooms::WaitingList> list);
+        MicButtonPopupController* q, QSharedPointer<core::rooms::WaitingList> list);
 
     void createPopup();
     void refresh();
@@ -21,7 +21,7 @@ public:
     QString statusText() const;
     QString buttonText() const;
 
-    MicButtonPopupController* controller;
+    MicButtonPopupController* q;
     MicButtonPopup* popup = nullptr;
     QTimer* hideTimer;
     QSharedPointer<core::rooms::WaitingList> waitingList;

@@ -66,14 +66,14 @@ private:
 
 } // namespace
 
-MicButtonWidgetPrivate::MicButtonWidgetPrivate(MicButtonWidget* owner)
-    : widget(owner)
+MicButtonWidgetPrivate::MicButtonWidgetPrivate(MicButtonWidget* q)
+    : q(q)
 {
 }
 
 template <typename Kind> Kind* MicButtonWidgetPrivate::createKind(const QString& accessibleText)
 {
-    auto* button = new Kind(widget);
+    auto* button = new Kind(q);
     button->hide();
     if (!accessibleText.isEmpty()) {
         button->setAccessibleName(accessibleText);
@@ -81,8 +81,8 @@ template <typename Kind> Kind* MicButtonWidgetPrivate::createKind(const QString&
     }
     layout->addWidget(button);
     menuButton->raise();
-    connect(button, &Kind::activated, widget, &MicButtonWidget::micButtonActivated);
-    connect(button, &Kind::deactivated, widget, &MicButtonWidget::micButtonDeactivated);
+    connect(button, &Kind::activated, q, &MicButtonWidget::micButtonActivated);
+    connect(button, &Kind::deactivated, q, &MicButtonWidget::micButtonDeactivated);
     return button;
 }
 

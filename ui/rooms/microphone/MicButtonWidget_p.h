@@ -23,7 +23,7 @@ class MicButtonWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MicButtonWidgetPrivate(MicButtonWidget* owner);
+    explicit MicButtonWidgetPrivate(MicButtonWidget* q);
 
     template <typename Kind> Kind* createKind(const QString& accessibleText);
     void createButtonForMode();
@@ -31,7 +31,7 @@ public:
     void applyEnabled();
     QList<BaseMicButton*> existingButtons() const;
 
-    MicButtonWidget* widget;
+    MicButtonWidget* q;
     QPointer<PushToTalkButton> pushToTalkButton;
     QPointer<LockMicButton> lockButton;
     QPointer<VoiceActivatedButton> voiceActivatedButton;

@@ -39,9 +39,9 @@ core::audio::DeviceManager* micButtonAudioDevices()
 } // namespace
 
 RoomMicButtonWidgetControllerPrivate::RoomMicButtonWidgetControllerPrivate(
-    RoomMicButtonWidgetController* owner, QSharedPointer<Session> s,
+    RoomMicButtonWidgetController* q, QSharedPointer<Session> s,
     std::shared_ptr<InfoTooltipController> tooltip)
-    : q(owner)
+    : q(q)
     , session(std::move(s))
     , infoTooltip(std::move(tooltip))
 {

@@ -16,7 +16,7 @@ void TalkerWidgetPrivate::setHovered(bool value)
 {
     content->setHovered(value);
     hovered = value;
-    row->update();
+    q->update();
 }
 
 TalkerWidget::TalkerWidget(QWidget* parent)

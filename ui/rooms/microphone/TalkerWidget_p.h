@@ -17,14 +17,14 @@ class TalkerWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TalkerWidgetPrivate(TalkerWidget* owner)
-        : row(owner)
+    explicit TalkerWidgetPrivate(TalkerWidget* q)
+        : q(q)
     {
     }
 
     void setHovered(bool hovered);
 
-    TalkerWidget* row;
+    TalkerWidget* q;
     widgets::PixmapWidget* micIcon = nullptr;
     member_list::MemberContentWidget* content = nullptr;
     bool hovered = false;

@@ -29,8 +29,8 @@ QString talkingText(const char* text)
 
 // ---- title
 
-TalkingNowTitleWidgetPrivate::TalkingNowTitleWidgetPrivate(TalkingNowTitleWidget* owner)
-    : widget(owner)
+TalkingNowTitleWidgetPrivate::TalkingNowTitleWidgetPrivate(TalkingNowTitleWidget* q)
+    : q(q)
 {
 }
 

@@ -18,12 +18,12 @@ class TalkingNowTitleWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TalkingNowTitleWidgetPrivate(TalkingNowTitleWidget* owner);
+    explicit TalkingNowTitleWidgetPrivate(TalkingNowTitleWidget* q);
 
     void refresh();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    TalkingNowTitleWidget* widget;
+    TalkingNowTitleWidget* q;
     diduda::PlainText* label = nullptr;
     int textId = 0;
 };
@@ -33,14 +33,14 @@ class NobodyTalksWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit NobodyTalksWidgetPrivate(NobodyTalksWidget* owner)
-        : widget(owner)
+    explicit NobodyTalksWidgetPrivate(NobodyTalksWidget* q)
+        : q(q)
     {
     }
 
     void refresh();
 
-    NobodyTalksWidget* widget;
+    NobodyTalksWidget* q;
     QLabel* icon = nullptr;
     diduda::PlainText* title = nullptr;
     diduda::PlainText* hint = nullptr;
@@ -52,13 +52,13 @@ class TalkingReconnectWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TalkingReconnectWidgetPrivate(TalkingReconnectWidget* owner)
-        : QObject(owner)
-        , widget(owner)
+    explicit TalkingReconnectWidgetPrivate(TalkingReconnectWidget* q)
+        : QObject(q)
+        , q(q)
     {
     }
 
-    TalkingReconnectWidget* widget;
+    TalkingReconnectWidget* q;
     QLabel* icon = nullptr;
     diduda::Spinner* spinner = nullptr;
     diduda::PlainText* text = nullptr;

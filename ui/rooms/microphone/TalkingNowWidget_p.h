@@ -22,16 +22,16 @@ class TalkingNowWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TalkingNowWidgetPrivate(TalkingNowWidget* owner)
-        : QObject(owner)
-        , strip(owner)
+    explicit TalkingNowWidgetPrivate(TalkingNowWidget* q)
+        : QObject(q)
+        , q(q)
     {
     }
 
     void applyVisibility();
     void refreshMicTime();
 
-    TalkingNowWidget* strip;
+    TalkingNowWidget* q;
     QVector<TalkerWidget*> rows;
     TalkingNowTitleWidget* title = nullptr;
     diduda::PlainText* micTimeLabel = nullptr;

@@ -10,8 +10,8 @@
 namespace ui::rooms {
 
 MutedNotificationControllerPrivate::MutedNotificationControllerPrivate(
-    MutedNotificationController* owner, QWidget* widget)
-    : q(owner)
+    MutedNotificationController* q, QWidget* widget)
+    : q(q)
     , roomWidget(widget)
 {
 }

@@ -31,7 +31,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    MutedNotificationWidgetPrivate* d;
+    std::unique_ptr<MutedNotificationWidgetPrivate> d;
 };
 
 } // namespace ui::rooms

@@ -6,15 +6,12 @@ class QLabel;
 
 namespace ui::rooms {
 
-class MutedNotificationWidgetPrivate : public QObject
+class MutedNotificationWidgetPrivate
 {
-    Q_OBJECT
-
 public:
-    MutedNotificationWidgetPrivate(MutedNotificationWidget::MuteReason reason, MutedNotificationWidget* owner)
-        : QObject(owner)
-        , reason(reason)
-        , widget(owner)
+    MutedNotificationWidgetPrivate(MutedNotificationWidget::MuteReason reason, MutedNotificationWidget* q)
+        : reason(reason)
+        , q(q)
     {
     }
 
@@ -23,7 +20,7 @@ public:
     MutedNotificationWidget::MuteReason reason;
     QString roomName;
     QLabel* label = nullptr;
-    MutedNotificationWidget* widget;
+    MutedNotificationWidget* q;
 };
 
 } // namespace ui::rooms

@@ -11,15 +11,15 @@ class MutedPopUpPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MutedPopUpPrivate(MutedPopUp* owner)
-        : popUp(owner)
+    explicit MutedPopUpPrivate(MutedPopUp* q)
+        : q(q)
     {
     }
 
     int arrowOffset = 0;
     QPointer<Content> content;
     QPointer<QWidget> parentWidget;
-    MutedPopUp* popUp;
+    MutedPopUp* q;
 };
 
 } // namespace ui::rooms

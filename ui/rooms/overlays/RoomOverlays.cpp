@@ -561,7 +561,7 @@ void WebcamTurnedOffOverlayWidgetPrivate::retranslate()
     body->setText(trWebcam("Are you sure you would like to turn off your webcam and exit?"));
     keepButton->setText(trWebcam("Keep webcam on"));
     exitButton->setText(trWebcam("Yes, Exit"));
-    QTimer::singleShot(0, owner, [this] { updateElidedButtonToolTips(); });
+    QTimer::singleShot(0, q, [this] { updateElidedButtonToolTips(); });
 }
 
 void WebcamTurnedOffOverlayWidgetPrivate::updateElidedButtonToolTips()
@@ -578,7 +578,7 @@ WebcamTurnedOffOverlayWidget::WebcamTurnedOffOverlayWidget(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<WebcamTurnedOffOverlayWidgetPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     OverlayColumn column(this, QStringLiteral("webcam_required_icon.svg"), 560);
     d->title = makeOverlayTitle();
     column.addRow(d->title, 17);

@@ -110,7 +110,7 @@ public:
     void retranslate();
     void updateElidedButtonToolTips();
 
-    QWidget* owner = nullptr;
+    QWidget* q = nullptr;
     diduda::PlainText* title = nullptr;
     diduda::PlainText* body = nullptr;
     diduda::FlatButton* keepButton = nullptr;

@@ -194,7 +194,7 @@ PrivateRoomPreJoinScreen::PrivateRoomPreJoinScreen(QWidget* parent)
 
     d->avatarBox = new PreJoinAvatarContainer(content);
     d->avatarBox->setFixedSize(helpers::dpiScaledSize(QSize(296, 222)));
-    d->avatarBox->installEventFilter(d);
+    d->avatarBox->installEventFilter(d.get());
     d->avatar = new QLabel(d->avatarBox);
     d->avatar->setScaledContents(true);
     d->avatar->setFixedSize(avatarSize());
@@ -296,7 +296,6 @@ PrivateRoomPreJoinScreen::~PrivateRoomPreJoinScreen()
 {
     // The local preview is shared: give back what this screen took.
     setPreviewVisible(false);
-    delete d;
 }
 
 void PrivateRoomPreJoinScreen::setData(const Data& data)

@@ -55,7 +55,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    PrivateRoomPreJoinScreenPrivate* d;
+    std::unique_ptr<PrivateRoomPreJoinScreenPrivate> d;
 };
 
 } // namespace ui::rooms

@@ -26,15 +26,15 @@ class PrivateRoomPreJoinScreenPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PrivateRoomPreJoinScreenPrivate(PrivateRoomPreJoinScreen* owner)
-        : screen(owner)
+    explicit PrivateRoomPreJoinScreenPrivate(PrivateRoomPreJoinScreen* q)
+        : q(q)
     {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate();
 
-    PrivateRoomPreJoinScreen* screen;
+    PrivateRoomPreJoinScreen* q;
     QString ownerName;
     int userCount = 0;
     bool previewShown = false;

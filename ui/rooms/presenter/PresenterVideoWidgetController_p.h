@@ -25,8 +25,8 @@ class PresenterVideoWidgetControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PresenterVideoWidgetControllerPrivate(PresenterVideoWidgetController* owner)
-        : q(owner)
+    explicit PresenterVideoWidgetControllerPrivate(PresenterVideoWidgetController* q)
+        : q(q)
     {
     }
 

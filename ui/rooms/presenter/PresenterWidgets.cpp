@@ -190,8 +190,8 @@ void PresenterVideoWidgetPrivate::updateOverlay()
         if (!overlay && overlayFactory) {
             overlay = overlayFactory(viewer);
             if (QWidget* made = overlay) {
-                made->setParent(widget);
-                made->resize(widget->size());
+                made->setParent(q);
+                made->resize(q->size());
                 made->show();
             }
         }

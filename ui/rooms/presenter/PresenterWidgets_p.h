@@ -30,8 +30,8 @@ class PresenterInfoWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PresenterInfoWidgetPrivate(PresenterInfoWidget* owner)
-        : widget(owner)
+    explicit PresenterInfoWidgetPrivate(PresenterInfoWidget* q)
+        : q(q)
     {
     }
 
@@ -41,7 +41,7 @@ public:
     widgets::FlairWidget* flair = nullptr;
     widgets::SvgImage* giftIcon = nullptr;
     diduda::PlainText* subtitle = nullptr;
-    PresenterInfoWidget* widget;
+    PresenterInfoWidget* q;
     int userId = 0;
 };
 
@@ -50,15 +50,15 @@ class PresenterVideoWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PresenterVideoWidgetPrivate(PresenterVideoWidget* owner)
-        : widget(owner)
+    explicit PresenterVideoWidgetPrivate(PresenterVideoWidget* q)
+        : q(q)
     {
     }
 
     void updateOverlay();
     void closeOverlay();
 
-    PresenterVideoWidget* widget;
+    PresenterVideoWidget* q;
     std::shared_ptr<core::video::Viewer> viewer;
     video::VideoViewerWidget* videoViewer = nullptr;
     PresenterVideoWidget::OverlayFactory overlayFactory;
@@ -72,14 +72,14 @@ class PresenterDisconnectedPlaceholderPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PresenterDisconnectedPlaceholderPrivate(PresenterDisconnectedPlaceholder* owner)
-        : widget(owner)
+    explicit PresenterDisconnectedPlaceholderPrivate(PresenterDisconnectedPlaceholder* q)
+        : q(q)
     {
     }
 
     void retranslate();
 
-    PresenterDisconnectedPlaceholder* widget;
+    PresenterDisconnectedPlaceholder* q;
     PresenterPlaceholderIcon* icon = nullptr;
     diduda::PlainText* message = nullptr;
     diduda::FlatButton* selectButton = nullptr;

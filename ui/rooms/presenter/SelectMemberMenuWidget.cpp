@@ -33,7 +33,7 @@ void SelectMemberMenuWidgetPrivate::updateState()
     emptyText->setVisible(empty);
     const int rowsHeight = qMin(rows.size(), 6) * menuItemHeight();
     scroll->setFixedHeight(rowsHeight);
-    menu->adjustSize();
+    q->adjustSize();
 }
 
 SelectMemberMenuWidget::SelectMemberMenuWidget(QWidget* parent)

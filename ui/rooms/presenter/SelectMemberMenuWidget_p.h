@@ -29,14 +29,14 @@ public:
         diduda::FlatButton* button = nullptr;
     };
 
-    explicit SelectMemberMenuWidgetPrivate(SelectMemberMenuWidget* owner)
-        : menu(owner)
+    explicit SelectMemberMenuWidgetPrivate(SelectMemberMenuWidget* q)
+        : q(q)
     {
     }
 
     void updateState();
 
-    SelectMemberMenuWidget* menu;
+    SelectMemberMenuWidget* q;
     diduda::PlainText* title = nullptr;
     diduda::PlainText* emptyText = nullptr;
     QScrollArea* scroll = nullptr;

@@ -25,10 +25,10 @@ void SelectPresenterMenuControllerPrivate::createMenu()
             if (menu && member)
                 menu->removeMember(member->uid());
         });
-    connect(menu, &SelectMemberMenuWidget::memberSelected, controller,
-        [this](core::rooms::Id, int uid) { emit controller->memberSelected(uid); });
+    connect(menu, &SelectMemberMenuWidget::memberSelected, q,
+        [this](core::rooms::Id, int uid) { emit q->memberSelected(uid); });
     connect(menu, &QObject::destroyed, this, &SelectPresenterMenuControllerPrivate::onMenuDestroyed);
-    if (QObject* parent = controller->parent()) {
+    if (QObject* parent = q->parent()) {
         SelectMemberMenuWidget* open = menu;
         connect(parent, &QObject::destroyed, open, &QWidget::close);
     }
@@ -58,7 +58,7 @@ void SelectPresenterMenuControllerPrivate::onMenuDestroyed()
     sessionConnections.clear();
     session.reset();
     menu = nullptr;
-    controller->deleteLater();
+    q->deleteLater();
 }
 
 void SelectPresenterMenuControllerPrivate::onSessionEnded()
@@ -66,7 +66,7 @@ void SelectPresenterMenuControllerPrivate::onSessionEnded()
     if (menu)
         menu->close();
     else
-        controller->deleteLater();
+        q->deleteLater();
 }
 
 SelectPresenterMenuController::SelectPresenterMenuController(

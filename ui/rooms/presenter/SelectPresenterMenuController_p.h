@@ -14,8 +14,8 @@ class SelectPresenterMenuControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit SelectPresenterMenuControllerPrivate(SelectPresenterMenuController* owner)
-        : controller(owner)
+    explicit SelectPresenterMenuControllerPrivate(SelectPresenterMenuController* q)
+        : q(q)
     {
     }
 
@@ -25,7 +25,7 @@ public:
     void onMenuDestroyed();
     void onSessionEnded();
 
-    SelectPresenterMenuController* controller;
+    SelectPresenterMenuController* q;
     QPointer<SelectMemberMenuWidget> menu;
     QSharedPointer<core::rooms::Session> session;
     QVector<QMetaObject::Connection> sessionConnections;

@@ -46,7 +46,7 @@ bool LinkSharingDialogPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == closeIcon && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        emit dialog->closeRequested();
+        emit q->closeRequested();
     return QObject::eventFilter(watched, event);
 }
 

@@ -24,8 +24,8 @@ class LinkSharingDialogPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit LinkSharingDialogPrivate(LinkSharingDialog* owner)
-        : dialog(owner)
+    explicit LinkSharingDialogPrivate(LinkSharingDialog* q)
+        : q(q)
     {
     }
 
@@ -43,7 +43,7 @@ public:
     QLabel* shareIcon = nullptr;
     diduda::PlainText* hintAfter = nullptr;
     QRect cardRect;
-    LinkSharingDialog* dialog;
+    LinkSharingDialog* q;
     QGridLayout* grid = nullptr;
 };
 

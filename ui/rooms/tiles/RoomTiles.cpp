@@ -88,8 +88,8 @@ const QColor tileTextColor(26, 29, 31, 229);
 
 } // namespace
 
-RoomTilesPrivate::RoomTilesPrivate(RoomTiles* owner)
-    : owner(owner)
+RoomTilesPrivate::RoomTilesPrivate(RoomTiles* q)
+    : q(q)
 {
     tileColumns().rows.append(this);
 }
@@ -104,7 +104,7 @@ RoomTilesPrivate::~RoomTilesPrivate()
 
 void RoomTilesPrivate::createNameLabel()
 {
-    name = new diduda::PlainText(owner);
+    name = new diduda::PlainText(q);
     // Room names come from other users: never markup, in the label or in its tool tip.
     name->setTextFormat(Qt::PlainText);
     name->setFont(robotoMediumFontPx(dpiScaledY(14)));
@@ -118,7 +118,7 @@ void RoomTilesPrivate::createNameLabel()
 void RoomTilesPrivate::createMoreButton()
 {
     moreButton
-        = new diduda::FlatButton(QStringLiteral(":/resources/images/common/room-more"), 0, QString(), owner);
+        = new diduda::FlatButton(QStringLiteral(":/resources/images/common/room-more"), 0, QString(), q);
     moreButton->setBackgroundVisible(false);
     moreButton->setBorderVisible(false);
     moreButton->setTextContentsMargins(QMargins());
@@ -126,13 +126,13 @@ void RoomTilesPrivate::createMoreButton()
     moreButton->setAccessibleName(QStringLiteral("Show Options"));
     moreButton->setAccessibleDescription(QStringLiteral("Show Options"));
     connect(
-        moreButton, &diduda::BaseButton::clicked, this, [this] { emit owner->contextMenuRequested(roomId); });
+        moreButton, &diduda::BaseButton::clicked, this, [this] { emit q->contextMenuRequested(roomId); });
 }
 
 QWidget* RoomTilesPrivate::makeRow(
     const QList<QWidget*>& widgets, const QMargins& margins, bool leadingStretch)
 {
-    auto* row = new QWidget(owner);
+    auto* row = new QWidget(q);
     row->setContentsMargins(0, 0, 0, 0);
     diduda::CustomToolTipPainter::install(row);
     auto* layout = new QHBoxLayout(row);
@@ -147,7 +147,7 @@ QWidget* RoomTilesPrivate::makeRow(
 
 void RoomTilesPrivate::buildLayout()
 {
-    premiumContainer = new QWidget(owner);
+    premiumContainer = new QWidget(q);
     diduda::CustomToolTipPainter::install(premiumContainer);
     auto* premiumLayout = new QHBoxLayout(premiumContainer);
     premiumLayout->setSpacing(0);
@@ -167,7 +167,7 @@ void RoomTilesPrivate::buildLayout()
     adultRow->hide();
     privateRow->hide();
 
-    auto* outer = new QVBoxLayout(owner);
+    auto* outer = new QVBoxLayout(q);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     auto* line = new QHBoxLayout();
@@ -205,7 +205,7 @@ void RoomTilesPrivate::buildLayout()
     line->addWidget(moreRow, 0, Qt::AlignVCenter);
 
     // The card's shadow gap.
-    owner->setContentsMargins(helpers::dpiScaledMargins(QMargins(6, 0, 6, 2)));
+    q->setContentsMargins(helpers::dpiScaledMargins(QMargins(6, 0, 6, 2)));
 }
 
 void RoomTilesPrivate::retranslate()

@@ -36,7 +36,7 @@ public:
     // Columns whose widths every live row shares: 0 follower, 1 member, 2 video, 3 activity text.
     enum ColumnKind { FollowerColumn = 0, MemberColumn = 1, VideoColumn = 2, ActivityColumn = 3 };
 
-    explicit RoomTilesPrivate(RoomTiles* owner);
+    explicit RoomTilesPrivate(RoomTiles* q);
     ~RoomTilesPrivate() override;
 
     void createNameLabel();
@@ -93,7 +93,7 @@ public:
     bool hovered = false;
     QString premiumName;
     QString fullName;
-    RoomTiles* owner = nullptr;
+    RoomTiles* q = nullptr;
 };
 
 } // namespace ui::rooms

@@ -8,8 +8,8 @@
 
 namespace ui::rooms {
 
-InfoTooltipControllerPrivate::InfoTooltipControllerPrivate(InfoTooltipController* owner)
-    : q(owner)
+InfoTooltipControllerPrivate::InfoTooltipControllerPrivate(InfoTooltipController* q)
+    : q(q)
 {
 }
 

@@ -37,8 +37,8 @@ public:
     QVBoxLayout* layout;
 };
 
-InfoTooltipWidgetPrivate::InfoTooltipWidgetPrivate(InfoTooltipWidget* owner)
-    : widget(owner)
+InfoTooltipWidgetPrivate::InfoTooltipWidgetPrivate(InfoTooltipWidget* q)
+    : q(q)
     , shadow(std::make_unique<diduda::base::DropShadow>())
 {
 }

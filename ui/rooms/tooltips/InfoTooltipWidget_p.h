@@ -19,12 +19,12 @@ class InfoTooltipWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit InfoTooltipWidgetPrivate(InfoTooltipWidget* owner);
+    explicit InfoTooltipWidgetPrivate(InfoTooltipWidget* q);
     ~InfoTooltipWidgetPrivate() override;
 
     void fitText();
 
-    InfoTooltipWidget* widget;
+    InfoTooltipWidget* q;
     InfoTooltipContentWidget* content = nullptr;
     QMargins margins;
     std::unique_ptr<diduda::base::DropShadow> shadow;

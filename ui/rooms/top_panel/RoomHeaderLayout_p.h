@@ -12,12 +12,12 @@ class RoomHeaderLayoutPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit RoomHeaderLayoutPrivate(RoomHeaderLayout* owner)
-        : layout(owner)
+    explicit RoomHeaderLayoutPrivate(RoomHeaderLayout* q)
+        : q(q)
     {
     }
 
-    RoomHeaderLayout* layout;
+    RoomHeaderLayout* q;
     QList<QLayoutItem*> items;
 };
 

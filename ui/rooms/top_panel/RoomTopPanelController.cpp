@@ -48,8 +48,8 @@ QPoint belowButton(const QRect& globalRect)
 } // namespace
 
 RoomTopPanelControllerPrivate::RoomTopPanelControllerPrivate(
-    RoomTopPanelController* owner, QSharedPointer<core::rooms::Session> session)
-    : owner(owner)
+    RoomTopPanelController* q, QSharedPointer<core::rooms::Session> session)
+    : q(q)
     , session(std::move(session))
 {
 }
@@ -203,25 +203,25 @@ void RoomTopPanelControllerPrivate::connectWidget()
         if (mainInteractor)
             mainInteractor->openUrlWithLinkChecker(QUrl(url), widget);
     });
-    connect(widget, &RoomTopPanelWidget::inviteButtonClicked, owner,
+    connect(widget, &RoomTopPanelWidget::inviteButtonClicked, q,
         &RoomTopPanelController::inviteButtonClicked);
     connect(widget, &RoomTopPanelWidget::giftButtonClicked, this, [this] {
         if (roomInteractor)
             roomInteractor->openSendGiftPanel(0);
-        emit owner->giftButtonClicked();
+        emit q->giftButtonClicked();
     });
     connect(widget, &RoomTopPanelWidget::speakerButtonClicked, this, [this] {
         session->setSpeakerEnabled(!session->isSpeakerOn());
-        emit owner->speakerButtonClicked();
+        emit q->speakerButtonClicked();
     });
     connect(widget, &RoomTopPanelWidget::camButtonClicked, this, [this] {
         toggleWebcam(session->info()->id());
-        emit owner->webcamButtonClicked();
+        emit q->webcamButtonClicked();
     });
     connect(widget, &RoomTopPanelWidget::micButtonClicked, this,
         [this] { session->setVoiceActivationMode(!session->isVoiceActivationModeOn()); });
     connect(
-        widget, &RoomTopPanelWidget::menuButtonClicked, owner, &RoomTopPanelController::menuButtonClicked);
+        widget, &RoomTopPanelWidget::menuButtonClicked, q, &RoomTopPanelController::menuButtonClicked);
     connect(widget, &RoomTopPanelWidget::roomFollowButtonClicked, this, [this](bool checked) {
         core::rooms::RoomBrowser* browser = topPanelRoomBrowser();
         if (!browser)

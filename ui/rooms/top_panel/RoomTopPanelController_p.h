@@ -19,7 +19,7 @@ class RoomTopPanelControllerPrivate : public QObject
 
 public:
     RoomTopPanelControllerPrivate(
-        RoomTopPanelController* owner, QSharedPointer<core::rooms::Session> session);
+        RoomTopPanelController* q, QSharedPointer<core::rooms::Session> session);
     ~RoomTopPanelControllerPrivate() override;
 
     void connectWidget();
@@ -45,7 +45,7 @@ public:
     void updateMenuButton();
     void watchOwnMember();
 
-    RoomTopPanelController* owner;
+    RoomTopPanelController* q;
     QSharedPointer<core::rooms::Session> session;
     QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;

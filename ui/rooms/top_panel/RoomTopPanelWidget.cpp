@@ -155,24 +155,24 @@ QColor RoomTopPanelWidgetPrivate::panelColor() const
 
 void RoomTopPanelWidgetPrivate::buildChildren()
 {
-    avatar = new widgets::PixmapWidget(owner);
+    avatar = new widgets::PixmapWidget(q);
     avatar->setObjectName(QStringLiteral("Room_Top_AvatarIcon"));
     avatar->setFixedSize(dpiScaledSize(QSize(44, 48)));
     avatar->setContentsMargins(dpiScaledMargins(QMargins(0, 2, 0, 0)));
 
-    achievementBadge = new widgets::AchievementWidget(owner);
+    achievementBadge = new widgets::AchievementWidget(q);
     achievementBadge->setObjectName(QStringLiteral("Room_Top_AchievementLabel"));
     achievementBadge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     achievementBadge->hide();
 
-    roomName = new diduda::PlainText(owner);
+    roomName = new diduda::PlainText(q);
     roomName->setObjectName(QStringLiteral("Room_Top_RoomName"));
     roomName->setClickable(true);
     roomName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     roomName->setFont(robotoNormalFontPx(dpiScaledY(17)));
     roomName->setTextColor(Qt::white);
 
-    followButton = new diduda::FlatButton(generalText("Follow"), owner);
+    followButton = new diduda::FlatButton(generalText("Follow"), q);
     followButton->setObjectName(QStringLiteral("Room_Top_FollowButton"));
     followButton->setFont(robotoMediumFontPt(8));
     followButton->setBorderVisible(false);
@@ -190,13 +190,13 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     followButton->setBackgroundColors(followBackground);
 
     camsLabel
-        = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_cams"), 6, countText(0), owner);
+        = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_cams"), 6, countText(0), q);
     camsLabel->setTextContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
     membersLabel
-        = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_users"), 2, countText(0), owner);
+        = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_users"), 2, countText(0), q);
     membersLabel->setTextContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
     ownerLabel
-        = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_owner"), 2, QString(), owner);
+        = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_owner"), 2, QString(), q);
     ownerLabel->setObjectName(QStringLiteral("Room_Top_OwnerName"));
     ownerLabel->setSpacing(dpiScaledX(4));
     ownerLabel->setTextContentsMargins(dpiScaledMargins(QMargins(0, 2, 0, 0)));
@@ -205,10 +205,10 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     statusIcon = new widgets::PixmapWidget(
         cachedSvgPixmap(QStringLiteral(":/resources/images/common/room_icon_status.svg"),
             dpiScaledSize(QSize(9, 9)), Qt::transparent),
-        owner);
+        q);
     statusIcon->hide();
 
-    auto* status = new LabelWithGradient(owner);
+    auto* status = new LabelWithGradient(q);
     status->fadeColor = panelColor();
     status->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     status->setTextFormat(Qt::RichText);
@@ -222,33 +222,33 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     status->setPalette(palette);
     statusLabel = status;
 
-    inviteButton = makeTopButton(QStringLiteral(":/resources/images/common/top_button_share"), owner);
+    inviteButton = makeTopButton(QStringLiteral(":/resources/images/common/top_button_share"), q);
     inviteButton->setObjectName(QStringLiteral("Room_Top_ShareButton"));
-    giftButton = makeTopButton(QStringLiteral(":/resources/images/common/top_button_gift"), owner);
+    giftButton = makeTopButton(QStringLiteral(":/resources/images/common/top_button_gift"), q);
     giftButton->setObjectName(QStringLiteral("Room_Top_GiftButton"));
     setAccessibleText(giftButton, QStringLiteral("Send gift"));
 
     webcamButton = createTopCameraToggleButton();
-    webcamButton->setParent(owner);
+    webcamButton->setParent(q);
     webcamButton->setObjectName(QStringLiteral("Room_Top_WebcamButton"));
     webcamButton->setToggleAccessibleName(QStringLiteral("Toggle Webcam"));
     webcamButton->setMenuAccessibleName(QStringLiteral("Show Webcam Menu"));
     speakerButton = createTopSpeakerToggleButton();
-    speakerButton->setParent(owner);
+    speakerButton->setParent(q);
     speakerButton->setObjectName(QStringLiteral("Room_Top_AudioButton"));
     speakerButton->setToggleAccessibleName(QStringLiteral("Toggle Speaker"));
     speakerButton->setMenuAccessibleName(QStringLiteral("Show Speaker Menu"));
 
-    menuButton = makeTopButton(QStringLiteral(":/resources/images/common/top_button_menu"), owner);
+    menuButton = makeTopButton(QStringLiteral(":/resources/images/common/top_button_menu"), q);
     menuButton->setObjectName(QStringLiteral("Room_Top_MenuButton"));
     setAccessibleText(menuButton, QStringLiteral("Menu button"));
 
-    micButton = new ToggleMicButton(owner);
+    micButton = new ToggleMicButton(q);
 
     if (isPrivateRoom) {
         privateBadge
             = new diduda::FlatButton(QStringLiteral(":/resources/images/common/private_room_header_icon"),
-                dpiScaledX(4), QString(), owner);
+                dpiScaledX(4), QString(), q);
         QFont font = robotoNormalFontPt(8);
         font.setWeight(57);
         privateBadge->setFont(font);
@@ -324,7 +324,7 @@ void RoomTopPanelWidgetPrivate::buildLayout()
              inviteButton, giftButton, micButton, speakerButton, webcamButton, menuButton })
         buttonsRow->addWidget(button);
 
-    mainBox = new QHBoxLayout(owner);
+    mainBox = new QHBoxLayout(q);
     mainBox->setSpacing(0);
     mainBox->setContentsMargins(dpiScaledMargins(QMargins(10, 0, 10, 0)));
     mainBox->addWidget(avatar, 0, Qt::AlignTop);
@@ -337,31 +337,31 @@ void RoomTopPanelWidgetPrivate::buildLayout()
 void RoomTopPanelWidgetPrivate::connectSignals()
 {
     statusLabel->installEventFilter(this);
-    connect(achievementBadge, &widgets::AchievementWidget::achievementImageChanged, owner,
+    connect(achievementBadge, &widgets::AchievementWidget::achievementImageChanged, q,
         [this] { achievementBadge->setVisible(!achievementBadge->isEmpty()); });
-    connect(skinColour, &SkinDependentColor::changed, owner, [this] { applyPanelColor(); });
+    connect(skinColour, &SkinDependentColor::changed, q, [this] { applyPanelColor(); });
 
     auto* avatarClicks = new ClickNotifier(avatar);
-    connect(avatarClicks, &ClickNotifier::clicked, owner, &RoomTopPanelWidget::roomAvatarClicked);
-    connect(roomName, &diduda::PlainText::clicked, owner, &RoomTopPanelWidget::roomNameClicked);
-    connect(statusLabel, &QLabel::linkActivated, owner, &RoomTopPanelWidget::roomStatusLinkActivated);
-    connect(followButton, &diduda::BaseButton::clicked, owner, &RoomTopPanelWidget::roomFollowButtonClicked);
-    connect(inviteButton, &diduda::BaseButton::clicked, owner, [this] { emit owner->inviteButtonClicked(); });
-    connect(giftButton, &diduda::BaseButton::clicked, owner, [this] { emit owner->giftButtonClicked(); });
-    connect(speakerButton, &ToggleDeviceButton::clicked, owner, &RoomTopPanelWidget::speakerButtonClicked);
-    connect(micButton, &ToggleMicButton::clicked, owner, &RoomTopPanelWidget::micButtonClicked);
-    connect(webcamButton, &ToggleDeviceButton::clicked, owner, &RoomTopPanelWidget::camButtonClicked);
-    connect(menuButton, &diduda::BaseButton::clicked, owner, [this] { emit owner->menuButtonClicked(); });
-    connect(webcamButton, &ToggleDeviceButton::menuClicked, owner, &RoomTopPanelWidget::cameraMenuRequested);
-    connect(webcamButton, &QWidget::customContextMenuRequested, owner,
-        [this] { emit owner->cameraMenuRequested(); });
+    connect(avatarClicks, &ClickNotifier::clicked, q, &RoomTopPanelWidget::roomAvatarClicked);
+    connect(roomName, &diduda::PlainText::clicked, q, &RoomTopPanelWidget::roomNameClicked);
+    connect(statusLabel, &QLabel::linkActivated, q, &RoomTopPanelWidget::roomStatusLinkActivated);
+    connect(followButton, &diduda::BaseButton::clicked, q, &RoomTopPanelWidget::roomFollowButtonClicked);
+    connect(inviteButton, &diduda::BaseButton::clicked, q, [this] { emit q->inviteButtonClicked(); });
+    connect(giftButton, &diduda::BaseButton::clicked, q, [this] { emit q->giftButtonClicked(); });
+    connect(speakerButton, &ToggleDeviceButton::clicked, q, &RoomTopPanelWidget::speakerButtonClicked);
+    connect(micButton, &ToggleMicButton::clicked, q, &RoomTopPanelWidget::micButtonClicked);
+    connect(webcamButton, &ToggleDeviceButton::clicked, q, &RoomTopPanelWidget::camButtonClicked);
+    connect(menuButton, &diduda::BaseButton::clicked, q, [this] { emit q->menuButtonClicked(); });
+    connect(webcamButton, &ToggleDeviceButton::menuClicked, q, &RoomTopPanelWidget::cameraMenuRequested);
+    connect(webcamButton, &QWidget::customContextMenuRequested, q,
+        [this] { emit q->cameraMenuRequested(); });
     connect(
-        speakerButton, &ToggleDeviceButton::menuClicked, owner, &RoomTopPanelWidget::speakerMenuRequested);
-    connect(speakerButton, &QWidget::customContextMenuRequested, owner,
-        [this] { emit owner->speakerMenuRequested(); });
-    connect(micButton, &ToggleMicButton::menuClicked, owner, &RoomTopPanelWidget::micMenuRequested);
+        speakerButton, &ToggleDeviceButton::menuClicked, q, &RoomTopPanelWidget::speakerMenuRequested);
+    connect(speakerButton, &QWidget::customContextMenuRequested, q,
+        [this] { emit q->speakerMenuRequested(); });
+    connect(micButton, &ToggleMicButton::menuClicked, q, &RoomTopPanelWidget::micMenuRequested);
     connect(
-        micButton, &QWidget::customContextMenuRequested, owner, [this] { emit owner->micMenuRequested(); });
+        micButton, &QWidget::customContextMenuRequested, q, [this] { emit q->micMenuRequested(); });
 }
 
 void RoomTopPanelWidgetPrivate::retranslate()
@@ -456,7 +456,7 @@ void RoomTopPanelWidgetPrivate::applyPanelColor()
     const QColor colour = panelColor();
     followButton->setTextColors(sameForEveryState(colour, 2));
     static_cast<LabelWithGradient*>(statusLabel)->fadeColor = colour;
-    owner->update();
+    q->update();
     statusLabel->update();
 }
 
@@ -464,14 +464,14 @@ bool RoomTopPanelWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != statusLabel)
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::Enter && owner->isActiveWindow()) {
+    if (event->type() == QEvent::Enter && q->isActiveWindow()) {
         if (statusToolTip) {
             statusToolTip->stopHideTimer();
         } else if (!statusMessage.isEmpty()) {
-            auto* toolTip = new StatusMessageToolTip(owner);
+            auto* toolTip = new StatusMessageToolTip(q);
             toolTip->setText(statusMessage);
             statusToolTip = toolTip;
-            connect(toolTip, &StatusMessageToolTip::linkActivated, owner,
+            connect(toolTip, &StatusMessageToolTip::linkActivated, q,
                 &RoomTopPanelWidget::roomStatusLinkActivated);
             toolTip->showAt(statusLabel->mapToGlobal(QPoint(0, dpiScaledY(27))));
         }

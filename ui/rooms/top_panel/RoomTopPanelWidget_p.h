@@ -32,8 +32,8 @@ class RoomTopPanelWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit RoomTopPanelWidgetPrivate(RoomTopPanelWidget* owner)
-        : owner(owner)
+    explicit RoomTopPanelWidgetPrivate(RoomTopPanelWidget* q)
+        : q(q)
     {
     }
 
@@ -53,7 +53,7 @@ public:
     void applyPanelColor();
     QColor panelColor() const;
 
-    RoomTopPanelWidget* owner;
+    RoomTopPanelWidget* q;
     widgets::PixmapWidget* avatar = nullptr;
     widgets::AchievementWidget* achievementBadge = nullptr;
     diduda::PlainText* roomName = nullptr;

@@ -17,14 +17,14 @@ class StatusMessageToolTipPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit StatusMessageToolTipPrivate(StatusMessageToolTip* owner)
-        : toolTip(owner)
+    explicit StatusMessageToolTipPrivate(StatusMessageToolTip* q)
+        : q(q)
     {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    StatusMessageToolTip* toolTip;
+    StatusMessageToolTip* q;
     diduda::Popup* popup = nullptr;
     QPointer<StatusMessageToolTipContent> content;
     QTimer* hideTimer = nullptr;
