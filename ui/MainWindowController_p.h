@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/MainWindowController.h"
-#include "ui/SkinManager.h"
+#include "ui/style/SkinManager.h"
 
 #include <QPointer>
 

@@ -3,8 +3,8 @@
 
 #include "support/NullSettingsRepository.h"
 #include "support/TestNames.h"
-#include "ui/ClickNotifier.h"
-#include "ui/SkinManager.h"
+#include "ui/style/SkinManager.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QSignalSpy>
 #include <QTest>

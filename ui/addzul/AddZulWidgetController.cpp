@@ -2,10 +2,10 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/Application.h"
 #include "ui/addzul/AddZulContextMenu.h"
 #include "ui/addzul/AddZulWidget.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/helpers/WindowFront.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <QPointer>
 
@@ -78,7 +78,7 @@ void AddZulWidgetController::show()
 {
     if (!d->widget)
         d->createWidget();
-    bringWindowToFront(d->widget);
+    helpers::bringWindowToFront(d->widget);
 }
 
 QWidget* AddZulWidgetController::widget() const
@@ -86,9 +86,9 @@ QWidget* AddZulWidgetController::widget() const
     return d->widget.data();
 }
 
-void AddZulWidgetController::onMenuEvent(ui::system_menu::MenuEvent* event)
+void AddZulWidgetController::onMenuEvent(ui::menu_events::MenuEvent* event)
 {
-    if (event && event->type() == ui::system_menu::AddZul)
+    if (event && event->type() == ui::menu_events::AddZul)
         show();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/UserId.h"
-#include "ui/system_menu/Listener.h"
+#include "ui/menu_events/Listener.h"
 
 #include <QObject>
 
@@ -35,7 +35,7 @@ struct AddZulControllerServices
 
 // Owns the find-and-add-contacts window: made on demand, closed with the session, and its actions
 // and those of its result menu turned into requests for the rest of the program.
-class AddZulWidgetController : public QObject, public ui::system_menu::IListener
+class AddZulWidgetController : public QObject, public ui::menu_events::IListener
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ public:
     // The window while it exists, else null.
     QWidget* widget() const;
 
-    void onMenuEvent(ui::system_menu::MenuEvent* event) override;
+    void onMenuEvent(ui::menu_events::MenuEvent* event) override;
 
 signals:
     void openImRequested(brevont::domain::UserId userId);

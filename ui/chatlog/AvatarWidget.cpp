@@ -1,8 +1,8 @@
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/AvatarWidget_p.h"
 
-#include "ui/ClickNotifier.h"
 #include "ui/chatlog/ChatlogMetrics.h"
+#include "ui/widgets/ClickNotifier.h"
 
 namespace ui::chatlog {
 

@@ -9,6 +9,7 @@
 #include "domain/gateway/GatewayMetaTypes.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/chatlog/BlurImageDetector.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogItemDelegate.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
@@ -19,7 +20,6 @@
 #include "ui/chatlog/OverlayButtonControllers.h"
 #include "ui/chatlog/OverlayButtons.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QApplication>
 #include <QClipboard>

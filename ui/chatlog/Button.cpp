@@ -1,9 +1,9 @@
 #include "ui/chatlog/Button.h"
 #include "ui/chatlog/Button_p.h"
 
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QFontMetrics>
 

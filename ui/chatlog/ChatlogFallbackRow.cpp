@@ -1,10 +1,10 @@
 #include "ui/chatlog/ChatlogFallbackRow.h"
 
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/MessageToTextConverter.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

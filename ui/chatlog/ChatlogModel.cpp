@@ -5,9 +5,9 @@
 #include "domain/RoomId.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/chatlog/BlurImageDetector.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QDebug>
 #include <QSet>

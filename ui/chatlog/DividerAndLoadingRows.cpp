@@ -3,10 +3,10 @@
 
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/controls/SpinnerWithBg.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -6,9 +6,9 @@
 #include "diduda/animation/AnimationPlayer.h"
 #include "domain/PictureSize.h"
 #include "duzi/base/Reply.h"
-#include "ui/ClickNotifier.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageStateWidgets.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QHBoxLayout>
 

@@ -3,13 +3,13 @@
 
 #include "diduda/Separator.h"
 #include "ui/chatlog/Button.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/GiftImageWidget.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/PixmapControllers.h"
 #include "ui/chatlog/ThanksGiftBlock.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,14 +4,14 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/ClickNotifier.h"
 #include "ui/animation/SkeletonShimmerEffect.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>

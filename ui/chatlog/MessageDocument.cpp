@@ -8,9 +8,9 @@
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EntryPart.h"
 #include "duzi/parser/LinkDetection.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>

@@ -5,9 +5,9 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/FlaggedMessagePopUp.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>

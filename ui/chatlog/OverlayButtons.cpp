@@ -2,10 +2,10 @@
 #include "ui/chatlog/OverlayButtons_p.h"
 
 #include "duzi/svg/SvgPixmapForHeight.h"
-#include "ui/ClickNotifier.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>

@@ -3,12 +3,12 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
-#include "ui/Room18PlusBadge.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/RoomInviteParts.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
+#include "ui/widgets/Room18PlusBadge.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QEvent>

@@ -4,9 +4,9 @@
 #include "diduda/PlainText.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>

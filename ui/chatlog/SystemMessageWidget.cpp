@@ -3,11 +3,11 @@
 
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/chatlog/Button.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QBoxLayout>

@@ -5,6 +5,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
@@ -12,7 +13,6 @@
 #include "ui/chatlog/UrlPreviewWidget.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

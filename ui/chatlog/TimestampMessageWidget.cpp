@@ -4,9 +4,9 @@
 #include "core/languages/Languages.h"
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,12 +5,12 @@
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
 #include "domain/image/FaviconRepository.h"
-#include "ui/ClickNotifier.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QHBoxLayout>

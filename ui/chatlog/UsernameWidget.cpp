@@ -1,11 +1,11 @@
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/chatlog/UsernameWidget_p.h"
 
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/PixmapWidget.h"

@@ -5,8 +5,8 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
-#include "ui/Application.h"
 #include "ui/coach/CoachPopupManager.h"
+#include "ui/helpers/ApplicationShell.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -17,8 +17,8 @@ CoachPopupControllerServices CoachPopupControllerServices::fromCore()
 {
     CoachPopupControllerServices s;
     s.mainWindow = []() -> QWidget* {
-        Application* app = Application::instance();
-        return app ? app->mainWindow() : nullptr;
+        helpers::ApplicationShell* shell = helpers::applicationShell();
+        return shell ? shell->mainWindow() : nullptr;
     };
     s.autoPublishWebcamUndecided = [] {
         core::Core* c = core::Core::instance();

@@ -8,10 +8,10 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/style/Presets.h"
 #include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -4,8 +4,8 @@
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/ResultsNotFoundWidget.h"
 
 #include <QHBoxLayout>

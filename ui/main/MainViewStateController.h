@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/MainViewState.h"
+#include "ui/helpers/MainViewState.h"
 
 #include <QObject>
 

@@ -2,10 +2,10 @@
 
 #include "core/utils/EventSpy.h"
 #include "diduda/AnimatedStackedWidget.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainViewWidgetVerticalSeparator.h"
 #include "ui/main/MainWidget_p.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QEvent>

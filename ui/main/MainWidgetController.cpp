@@ -14,8 +14,10 @@
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/im/CastWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
+#include "ui/im/ZulContextMenu.h"
 #include "ui/leftpanel/LeftPanelWidget.h"
 #include "ui/leftpanel/LeftPanelWidgetController.h"
+#include "ui/main/DailyCheckinStreakController.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
@@ -34,8 +36,6 @@
 #include "ui/sliders/Manager.h"
 #include "ui/update/UpdateNotificationController.h"
 #include "ui/update/UpdateNotificationWidget.h"
-#include "ui/widgets/DailyCheckinStreakController.h"
-#include "ui/widgets/ZulContextMenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,9 +103,9 @@ void MainWidgetControllerPrivate::createSliders()
 
 void MainWidgetControllerPrivate::createZulContextMenu()
 {
-    zulContextMenu = std::make_shared<widgets::ZulContextMenu>();
+    zulContextMenu = std::make_shared<ZulContextMenu>();
     auto* menu = zulContextMenu.get();
-    using Menu = widgets::ZulContextMenu;
+    using Menu = ZulContextMenu;
     connect(menu, &Menu::startConversationActionTriggered, this, [this](int id) { interactor->openIm(id); });
     connect(menu, &Menu::startCallActionTriggered, this, [this](int id) { interactor->startCall(id); });
     connect(menu, &Menu::openDetachedImActionTriggered, this, [this](int id) { interactor->openIm(id, 1); });
@@ -302,8 +302,7 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->contactListWidgetController->setInteractor(d->interactor.get());
     d->roomWidgetManager->setMainInteractor(d->interactor.get());
     d->imWidgetManager->setMainInteractor(d->interactor.get());
-    d->dailyCheckinStreakController
-        = std::make_unique<widgets::DailyCheckinStreakController>(d->parentWidget());
+    d->dailyCheckinStreakController = std::make_unique<DailyCheckinStreakController>(d->parentWidget());
     d->registrationNagController
         = std::make_unique<RegistrationNagController>(core ? core->router() : nullptr,
             core ? core->sessionState() : nullptr, core ? core->applicationUsersRepository() : nullptr,

@@ -5,6 +5,7 @@
 #include "ui/coach/CoachPopupController.h"
 #include "ui/contact_list/ContactListWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
+#include "ui/im/ZulContextMenu.h"
 #include "ui/leftpanel/LeftPanelWidgetController.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
@@ -17,7 +18,6 @@
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/settings/SettingsWidgetController.h"
-#include "ui/widgets/ZulContextMenu.h"
 
 #include <QStackedWidget>
 #include <QTimer>

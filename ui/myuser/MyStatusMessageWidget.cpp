@@ -4,10 +4,10 @@
 #include "diduda/Scroll.h"
 #include "diduda/ScrollArea.h"
 #include "duzi/display/Fonts.h"
-#include "ui/ClickNotifier.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/myuser/MyStatusMessageWidget_p.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -18,10 +18,10 @@
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/myuser/MyStatusWidget.h"
 #include "ui/myuser/MyUserWidget.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/url/UrlOpener.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -328,9 +328,9 @@ void MyUserWidgetController::focusSearch()
     d->searchEdit->lineEdit()->selectAll();
 }
 
-void MyUserWidgetController::onMenuEvent(ui::system_menu::MenuEvent* event)
+void MyUserWidgetController::onMenuEvent(ui::menu_events::MenuEvent* event)
 {
-    if (event && event->type() == ui::system_menu::SetCustomMessage)
+    if (event && event->type() == ui::menu_events::SetCustomMessage)
         d->showStatusPopup();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/SkinManager.h"
 #include "ui/myuser/MyUserWidget.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>

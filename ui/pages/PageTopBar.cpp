@@ -1,7 +1,7 @@
 #include "ui/pages/PageTopBar.h"
 
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/style/SkinManager.h"
 
 namespace ui::pages {
 

@@ -2,9 +2,9 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QVBoxLayout>

@@ -7,8 +7,8 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
 #include "ui/pages/PageServices.h"
-#include "ui/pages/web/PageView.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "ui/widgets/web/PageView.h"
 
 namespace ui {
 namespace {

@@ -10,13 +10,13 @@
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/room/chatlog/ChatlogAreaWidget.h"
 #include "ui/room/edit/RoomEditMessageWidget.h"
 #include "ui/room/edit/RoomEditMessageWidgetController.h"
 #include "ui/rooms/InfoTooltipController.h"
 #include "ui/rooms/RoomInteractor.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/MessageEditingPanel.h"
 
 #include <QCoreApplication>

@@ -14,10 +14,10 @@
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/Application.h"
-#include "ui/Room18PlusBadge.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/room/invite/RoomInviteWidget.h"
 #include "ui/widgets/InviteCodeWidgetController.h"
+#include "ui/widgets/Room18PlusBadge.h"
 
 #include <QSet>
 #include <QTimer>

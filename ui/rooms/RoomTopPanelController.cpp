@@ -9,7 +9,6 @@
 #include "core/session/MyUserInfo.h"
 #include "core/video/RoomVideoRepository.h"
 #include "ui/Application.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/room/devices/DeviceMenuControllers.h"
@@ -18,6 +17,7 @@
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomTopPanelController_p.h"
 #include "ui/rooms/WebcamToggle.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCoreApplication>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rooms/Id.h"
-#include "ui/main/MainViewState.h"
+#include "ui/helpers/MainViewState.h"
 
 #include <QObject>
 #include <QPointer>

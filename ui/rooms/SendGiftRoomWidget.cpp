@@ -9,9 +9,9 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
-#include "ui/SkinManager.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,10 +5,10 @@
 #include "ui/chatlog/UsernameWidget_p.h"
 
 #include "support/Shots.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/BaseUsernameWidget.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/PixmapWidget.h"
 #include "ui/widgets/SvgImage.h"

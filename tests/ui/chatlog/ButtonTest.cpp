@@ -3,7 +3,7 @@
 #include "ui/chatlog/Button.h"
 
 #include "support/Shots.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

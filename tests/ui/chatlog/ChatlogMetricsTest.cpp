@@ -2,7 +2,7 @@
 // tables, and the scaling of sizes.
 
 #include "ui/chatlog/ChatlogMetrics.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 
 #include "duzi/display/DisplayScale.h"
 

@@ -5,8 +5,8 @@
 
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/controls/SpinnerWithBg.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -2,9 +2,9 @@
 // extra text, and copying by document position.
 
 #include "ui/chatlog/MessageDocument.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
-#include "ui/widgets/ChatFont.h"
 
 #include "diduda/FlatButton.h"
 #include "duzi/display/DisplayScale.h"

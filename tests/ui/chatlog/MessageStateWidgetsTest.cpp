@@ -6,8 +6,8 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/FlaggedMessagePopUp.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QApplication>

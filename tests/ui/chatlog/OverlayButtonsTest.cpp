@@ -4,7 +4,7 @@
 #include "ui/chatlog/OverlayButtons_p.h"
 
 #include "support/Shots.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "core/languages/Languages.h"
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 
 #include <QApplication>
 #include <QTranslator>

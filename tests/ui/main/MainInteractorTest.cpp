@@ -9,7 +9,7 @@
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include <gtest/gtest.h>

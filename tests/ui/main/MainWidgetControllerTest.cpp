@@ -11,12 +11,12 @@
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/pages/HomeWidget.h"
 #include "ui/pages/LeaderboardWidget.h"
 #include "ui/pages/RewardsWidget.h"
 #include "ui/pages/RoomBrowserWidget.h"
-#include "ui/system_menu/Listener.h"
-#include "ui/system_menu/MenuEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ protected:
     }
     void menu(int command)
     {
-        ui::system_menu::MenuEvent event(command);
+        ui::menu_events::MenuEvent event(command);
         controller->onMenuEvent(&event);
         EXPECT_FALSE(event.isAccepted()) << "command " << command;
         fixture.settle();
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
 {
-    EXPECT_EQ(ui::system_menu::listeners().count(controller.get()), 1);
+    EXPECT_EQ(ui::menu_events::listeners().count(controller.get()), 1);
     send(new core::events::OpenSettings(0));
     EXPECT_EQ(states->currentState(), MainViewState::Settings);
     // "Video & Audio" reads as written: no category takes a shortcut from its "&".
@@ -107,7 +107,7 @@ TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
     QPointer<QWidget> widget = controller->mainWidget();
     controller.reset();
     EXPECT_TRUE(widget.isNull()) << "the main widget goes with the controller";
-    EXPECT_EQ(ui::system_menu::listeners().count(nullptr), 0);
+    EXPECT_EQ(ui::menu_events::listeners().count(nullptr), 0);
     // Nobody is left to act on it.
     core::events::Bus::send(new core::events::OpenSettings(0));
 }
@@ -240,7 +240,7 @@ TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLe
     }
     ASSERT_NE(modeSwitch, nullptr);
 
-    menu(ui::system_menu::AppearanceSettings);
+    menu(ui::menu_events::AppearanceSettings);
     QWidget* window = modeSwitch->window();
     EXPECT_NE(window, controller->mainWidget()->window());
     EXPECT_TRUE(window->isVisible()) << "the settings show in a window of their own";
@@ -399,16 +399,16 @@ TEST_F(MainWidgetControllerTest, MenuCommandsBringTheirViewsAndStayUnclaimed)
         int category; // -1: not looked at
     };
     const MenuCase cases[] = {
-        { ui::system_menu::AppearanceSettings, MainViewState::Settings, 6 },
-        { ui::system_menu::Preferences, MainViewState::Settings, 6 }, // keeps the page chosen before
-        { ui::system_menu::AccountInfo, MainViewState::Home, -1 },
-        { ui::system_menu::SetCustomMessage, MainViewState::Leaderboard, -1 },
-        { ui::system_menu::FeaturedRooms, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::AllRooms, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::MyRooms, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::CreatePrivateRoom, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::SearchRooms, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::About, MainViewState::Leaderboard, -1 },
+        { ui::menu_events::AppearanceSettings, MainViewState::Settings, 6 },
+        { ui::menu_events::Preferences, MainViewState::Settings, 6 }, // keeps the page chosen before
+        { ui::menu_events::AccountInfo, MainViewState::Home, -1 },
+        { ui::menu_events::SetCustomMessage, MainViewState::Leaderboard, -1 },
+        { ui::menu_events::FeaturedRooms, MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::AllRooms, MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::MyRooms, MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::CreatePrivateRoom, MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::SearchRooms, MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::About, MainViewState::Leaderboard, -1 },
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.command);
@@ -421,8 +421,8 @@ TEST_F(MainWidgetControllerTest, MenuCommandsBringTheirViewsAndStayUnclaimed)
         }
     }
     // The custom-message command leaves the settings view.
-    menu(ui::system_menu::Preferences);
-    menu(ui::system_menu::SetCustomMessage);
+    menu(ui::menu_events::Preferences);
+    menu(ui::menu_events::SetCustomMessage);
     EXPECT_EQ(states->currentState(), MainViewState::Leaderboard);
 }
 

@@ -7,12 +7,12 @@
 #include "support/FakePageViews.h"
 #include "support/ShellServices.h"
 #include "support/Shots.h"
-#include "ui/SkinManager.h"
 #include "ui/main/MainViewWidgetVerticalSeparator.h"
 #include "ui/pages/HomeWidget.h"
 #include "ui/pages/LeaderboardWidget.h"
 #include "ui/pages/RewardsWidget.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <gtest/gtest.h>

@@ -9,11 +9,11 @@
 #include "support/TestNames.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
-#include "ui/SkinManager.h"
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/OfflineServerWidget.h"
 #include "ui/devconsole/DeveloperConsolePanelWidget.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/room/chatlog/PresentationModeDescriptionWidget_p.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -12,13 +12,13 @@
 #include "duzi/parser/ParserFactory.h"
 #include "duzi/parser/Replacer.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/ClickNotifier.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/room/devices/ToggleDeviceButton.h"
 #include "ui/room/toppanel/RoomHeaderLayout.h"
 #include "ui/room/toppanel/StatusMessageToolTip.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>

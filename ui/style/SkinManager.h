@@ -26,7 +26,7 @@ class SkinManager : public QObject
     Q_OBJECT
 
 public:
-    // Without settings, the core's settings repository (none: the single-window skin, kept).
+    // Without settings, the single-window skin, kept.
     explicit SkinManager(QObject* parent = nullptr, brevont::domain::SettingsRepository* settings = nullptr);
     ~SkinManager() override;
 
@@ -51,7 +51,7 @@ public:
         Accent = 0,
     };
 
-    // Follows the application object's skin manager; without one the single-window value stays.
+    // Follows the application shell's skin manager; without one the single-window value stays.
     explicit SkinDependentColor(int role, QObject* parent = nullptr);
     SkinDependentColor(int role, SkinManager* skins, QObject* parent = nullptr);
     ~SkinDependentColor() override;

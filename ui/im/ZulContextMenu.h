@@ -20,10 +20,8 @@ struct Message;
 } // namespace core::chatlog::messages
 
 namespace ui {
-class ImWidgetManager;
-} // namespace ui
 
-namespace ui::widgets {
+class ImWidgetManager;
 
 class ZulContextMenuPrivate;
 
@@ -77,4 +75,4 @@ private:
     std::unique_ptr<ZulContextMenuPrivate> d;
 };
 
-} // namespace ui::widgets
+} // namespace ui

@@ -3,8 +3,8 @@
 // menu as a screen reader would.
 
 #include "support/TestNames.h"
+#include "ui/AccessibilityFactory.h"
 #include "ui/AppCustomStyle.h"
-#include "ui/accessibility/AccessibilityFactory.h"
 #include "ui/rooms/RoomTiles.h"
 #include "ui/widgets/AddZulItemWidget.h"
 

@@ -1,5 +1,5 @@
-#include "ui/widgets/DailyCheckinStreakController.h"
-#include "ui/widgets/DailyCheckinStreakController_p.h"
+#include "ui/main/DailyCheckinStreakController.h"
+#include "ui/main/DailyCheckinStreakController_p.h"
 
 #include "core/Core.h"
 #include "core/router/Router.h"
@@ -10,7 +10,7 @@
 
 #include <QTimer>
 
-namespace ui::widgets {
+namespace ui {
 
 DailyCheckinStreakControllerPrivate::DailyCheckinStreakControllerPrivate(DailyCheckinStreakController* owner,
     QWidget* parentWidget, DailyCheckinStreakController::CheckInRequest request)
@@ -72,11 +72,11 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
     core::Core* locator = core::Core::instance();
     auto* settings = pages::pageSettings();
     const bool multiWindow = settings && settings->multiWindowMode();
-    overlay = new DailyCheckinStreakWidget(!multiWindow);
+    overlay = new widgets::DailyCheckinStreakWidget(!multiWindow);
     overlay->setOpaquePaint(false);
     overlay->load(locator->router()->dailyCheckInPageUrl());
     shown = true;
-    connect(overlay, &DailyCheckinStreakWidget::ready, this, [this] {
+    connect(overlay, &widgets::DailyCheckinStreakWidget::ready, this, [this] {
         QTimer::singleShot(100, this, [this] {
             if (parentWidget && overlay)
                 overlay->showOver(parentWidget);
@@ -97,4 +97,4 @@ DailyCheckinStreakController::DailyCheckinStreakController(QWidget* parentWidget
 
 DailyCheckinStreakController::~DailyCheckinStreakController() = default;
 
-} // namespace ui::widgets
+} // namespace ui

@@ -1,7 +1,7 @@
 // The contact and message menus: which items each situation offers, the one signal a choice
 // sends with its values, and the values cleared once the menu has closed.
 
-#include "ui/widgets/ZulContextMenu.h"
+#include "ui/im/ZulContextMenu.h"
 
 #include "core/BlockedUsers.h"
 #include "core/IZul.h"
@@ -32,7 +32,7 @@
 namespace {
 
 using core::chatlog::messages::Message;
-using ui::widgets::ZulContextMenu;
+using ui::ZulContextMenu;
 
 constexpr int menuOwnId = 500;
 

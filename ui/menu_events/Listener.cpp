@@ -1,11 +1,11 @@
-#include "ui/system_menu/Listener.h"
+#include "ui/menu_events/Listener.h"
 
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace ui::system_menu {
+namespace ui::menu_events {
 
 namespace {
 
@@ -93,4 +93,4 @@ void deliver(MenuEvent& event, bool stopAtFirstAcceptor)
     }
 }
 
-} // namespace ui::system_menu
+} // namespace ui::menu_events

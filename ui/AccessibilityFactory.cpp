@@ -1,4 +1,4 @@
-#include "ui/accessibility/AccessibilityFactory.h"
+#include "ui/AccessibilityFactory.h"
 
 #include "ui/rooms/RoomTiles.h"
 #include "ui/widgets/AddZulItemWidget.h"

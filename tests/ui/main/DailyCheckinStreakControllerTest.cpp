@@ -1,4 +1,4 @@
-#include "ui/widgets/DailyCheckinStreakController.h"
+#include "ui/main/DailyCheckinStreakController.h"
 #include "support/FakePageViews.h"
 #include "support/ShellServices.h"
 #include "ui/widgets/DailyCheckinStreakWidget.h"
@@ -29,7 +29,7 @@ protected:
 
     void make()
     {
-        controller_ = std::make_unique<ui::widgets::DailyCheckinStreakController>(&host_, [this] {
+        controller_ = std::make_unique<ui::DailyCheckinStreakController>(&host_, [this] {
             ++requests_;
             auto* reply = new duzi::base::Reply<bool>();
             if (answer_)
@@ -64,7 +64,7 @@ protected:
     testsupport::ShellServices services_;
     testsupport::FakePageViews views_;
     QWidget host_;
-    std::unique_ptr<ui::widgets::DailyCheckinStreakController> controller_;
+    std::unique_ptr<ui::DailyCheckinStreakController> controller_;
     std::optional<bool> answer_ = true;
     int requests_ = 0;
 };

@@ -1,6 +1,9 @@
-#include "ui/system_menu/ApplicationMenus.h"
+#include "ui/ApplicationMenus.h"
 
+#include "core/Core.h"
 #include "core/rooms/Manager.h"
+#include "core/session/SessionController.h"
+#include "domain/analytics/Analytics.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/system_menu/RoomMyAdminStatusListener.h"
@@ -17,10 +20,54 @@
 
 namespace ui {
 
+namespace {
+
+// The menus read and act on the published services; none (tests, a partial start): nothing.
+SystemMenuWin::Services systemMenuServices(Application& application)
+{
+    SystemMenuWin::Services services;
+    if (core::Core* locator = core::Core::instance()) {
+        services.settings = locator->applicationSettingsRepository();
+        services.myUserInfo = locator->myUserInfo();
+    }
+    services.mainWindow = [app = QPointer<Application>(&application)]() -> QWidget* {
+        return app ? app->mainWindow() : nullptr;
+    };
+    return services;
+}
+
+SystemMenuHandler::Services handlerServices(Application& application)
+{
+    SystemMenuHandler::Services services;
+    if (core::Core* locator = core::Core::instance()) {
+        services.router = locator->router();
+        services.myUserInfo = locator->myUserInfo();
+        services.analytics = locator->analytics().get();
+    }
+    services.logout = [] {
+        core::Core* locator = core::Core::instance();
+        if (locator && locator->sessionController())
+            locator->sessionController()->logout();
+    };
+    services.requestQuit = [app = QPointer<Application>(&application)] { return app && app->requestQuit(); };
+    services.mainWindow = [app = QPointer<Application>(&application)]() -> QWidget* {
+        return app ? app->mainWindow() : nullptr;
+    };
+    return services;
+}
+
+core::MyUserInfo* myUserInfo()
+{
+    core::Core* locator = core::Core::instance();
+    return locator ? locator->myUserInfo() : nullptr;
+}
+
+} // namespace
+
 void initMenusAndTray(
     Application& application, core::rooms::Manager* roomsManager, std::function<bool()> trayAvailable)
 {
-    auto* systemMenu = new SystemMenuWin;
+    auto* systemMenu = new SystemMenuWin(systemMenuServices(application));
     application.setSystemMenu(systemMenu, systemMenu->menu());
 
     // Lives as long as the menu whose entry it drives.
@@ -42,7 +89,7 @@ void initMenusAndTray(
             [menu] { menu->setAdminConsoleEnabled(false); });
     }
 
-    auto* trayMenu = new TrayMenuWin;
+    auto* trayMenu = new TrayMenuWin(myUserInfo());
     auto* trayIcon = new TrayIcon(trayMenu);
     application.setTray(trayIcon, trayMenu);
     QObject::connect(trayIcon, &TrayIcon::activated, &application, &Application::toggleCurrentWindow);
@@ -53,7 +100,7 @@ void initMenusAndTray(
             tray->setApplicationVisible(visible);
     });
 
-    auto* handler = new SystemMenuHandler;
+    auto* handler = new SystemMenuHandler(handlerServices(application));
     application.setSystemMenuHandler(handler);
     QObject::connect(
         handler, &SystemMenuHandler::showApplicationRequested, &application, &Application::showCurrentWindow);

@@ -2,7 +2,7 @@
 
 #include <QVector>
 
-namespace ui::system_menu {
+namespace ui::menu_events {
 
 class MenuEvent;
 
@@ -30,4 +30,4 @@ QVector<IListener*> listeners();
 // the delivery began; a listener removed meanwhile (destroyed by an earlier one) is skipped.
 void deliver(MenuEvent& event, bool stopAtFirstAcceptor);
 
-} // namespace ui::system_menu
+} // namespace ui::menu_events

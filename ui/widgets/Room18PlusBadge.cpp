@@ -1,4 +1,4 @@
-#include "ui/Room18PlusBadge.h"
+#include "ui/widgets/Room18PlusBadge.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

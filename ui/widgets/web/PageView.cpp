@@ -1,4 +1,4 @@
-#include "ui/pages/web/PageView.h"
+#include "ui/widgets/web/PageView.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"

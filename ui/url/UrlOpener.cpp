@@ -1,4 +1,4 @@
-#include "ui/main/UrlOpener.h"
+#include "ui/url/UrlOpener.h"
 
 #include "core/Core.h"
 #include "core/router/Router.h"

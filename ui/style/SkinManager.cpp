@@ -1,19 +1,12 @@
-#include "ui/SkinManager.h"
-#include "ui/SkinManager_p.h"
+#include "ui/style/SkinManager.h"
+#include "ui/style/SkinManager_p.h"
 
-#include "core/Core.h"
 #include "domain/settings/SettingsRepository.h"
-#include "ui/Application.h"
+#include "ui/helpers/ApplicationShell.h"
 
 namespace ui {
 
 namespace {
-
-brevont::domain::SettingsRepository* coreSettings()
-{
-    core::Core* locator = core::Core::instance();
-    return locator ? locator->applicationSettingsRepository() : nullptr;
-}
 
 Skin skinOfMode(bool multiWindow)
 {
@@ -22,8 +15,8 @@ Skin skinOfMode(bool multiWindow)
 
 SkinManager* applicationSkins()
 {
-    Application* app = Application::instance();
-    return app ? app->skinManager() : nullptr;
+    helpers::ApplicationShell* shell = helpers::applicationShell();
+    return shell ? shell->skinManager() : nullptr;
 }
 
 } // namespace
@@ -47,7 +40,7 @@ void SkinManagerPrivate::updateSkin()
 
 SkinManager::SkinManager(QObject* parent, brevont::domain::SettingsRepository* settings)
     : QObject(parent)
-    , d(std::make_unique<SkinManagerPrivate>(this, settings ? settings : coreSettings()))
+    , d(std::make_unique<SkinManagerPrivate>(this, settings))
 {
     if (!d->settings)
         return;

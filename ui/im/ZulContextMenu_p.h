@@ -19,10 +19,8 @@ struct Message;
 } // namespace core::chatlog::messages
 
 namespace ui {
-class ImWidgetManager;
-} // namespace ui
 
-namespace ui::widgets {
+class ImWidgetManager;
 
 class ZulContextMenu;
 
@@ -69,4 +67,4 @@ public:
     QList<diduda::menu::TextAction*> actions;
 };
 
-} // namespace ui::widgets
+} // namespace ui

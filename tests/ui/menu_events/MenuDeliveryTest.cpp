@@ -2,8 +2,8 @@
 // acceptor, "all" offers every listener a fresh event; the list as it was when the delivery began.
 
 #include "support/RecordingMenuListener.h"
-#include "ui/system_menu/Listener.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace {
 
 using testsupport::RecordingMenuListener;
-namespace menu = ui::system_menu;
+namespace menu = ui::menu_events;
 
 TEST(MenuDeliveryTest, FirstAndAllModesOverAcceptingAndIgnoringListeners)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SkinManager.h"
+#include "ui/style/SkinManager.h"
 
 #include <QPointer>
 

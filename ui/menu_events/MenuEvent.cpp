@@ -1,6 +1,6 @@
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/MenuEvent.h"
 
-namespace ui::system_menu {
+namespace ui::menu_events {
 
 MenuEvent::MenuEvent(int command)
     : command_(command)
@@ -35,4 +35,4 @@ int StatusMenuEvent::status() const
     return status_;
 }
 
-} // namespace ui::system_menu
+} // namespace ui::menu_events

@@ -1,4 +1,4 @@
-#include "ui/widgets/ZulContextMenu.h"
+#include "ui/im/ZulContextMenu.h"
 
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
@@ -12,14 +12,14 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/im/ImWidgetManager.h"
-#include "ui/widgets/ZulContextMenu_p.h"
+#include "ui/im/ZulContextMenu_p.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 
 #include <iterator>
 
-namespace ui::widgets {
+namespace ui {
 
 namespace {
 
@@ -328,4 +328,4 @@ void ZulContextMenu::showForMessage(QSharedPointer<core::IZul> conversationPartn
     delete menu.data();
 }
 
-} // namespace ui::widgets
+} // namespace ui

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace ui::widgets {
+namespace ui {
 
 class DailyCheckinStreakControllerPrivate;
 
@@ -30,4 +30,4 @@ private:
     std::unique_ptr<DailyCheckinStreakControllerPrivate> d;
 };
 
-} // namespace ui::widgets
+} // namespace ui

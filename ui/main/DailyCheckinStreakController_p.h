@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/widgets/DailyCheckinStreakController.h"
+#include "ui/main/DailyCheckinStreakController.h"
 #include "ui/widgets/DailyCheckinStreakWidget.h"
 
 #include <QObject>
 #include <QPointer>
 
-namespace ui::widgets {
+namespace ui {
 
 class DailyCheckinStreakControllerPrivate : public QObject
 {
@@ -23,9 +23,9 @@ public:
     bool routerReady = false;
     bool shown = false;
     QPointer<QWidget> parentWidget;
-    QPointer<DailyCheckinStreakWidget> overlay;
+    QPointer<widgets::DailyCheckinStreakWidget> overlay;
     DailyCheckinStreakController* owner;
     DailyCheckinStreakController::CheckInRequest request;
 };
 
-} // namespace ui::widgets
+} // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ClickNotifier.h"
+#include "ui/widgets/ClickNotifier.h"
 
 namespace ui {
 

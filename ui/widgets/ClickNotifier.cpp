@@ -1,5 +1,5 @@
-#include "ui/ClickNotifier.h"
-#include "ui/ClickNotifier_p.h"
+#include "ui/widgets/ClickNotifier.h"
+#include "ui/widgets/ClickNotifier_p.h"
 
 #include <QMouseEvent>
 #include <QWidget>

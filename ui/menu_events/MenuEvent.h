@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui::system_menu {
+namespace ui::menu_events {
 
 // The commands of the system menu, the tray menu and the taskbar's tasks.
 enum Command : int {
@@ -64,4 +64,4 @@ private:
     int status_;
 };
 
-} // namespace ui::system_menu
+} // namespace ui::menu_events
