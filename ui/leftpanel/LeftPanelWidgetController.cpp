@@ -23,8 +23,10 @@ constexpr int leftPanelGiftStoreSource = 23;
 LeftPanelServices LeftPanelServices::fromCore()
 {
     LeftPanelServices s;
-    if (core::Core* c = core::Core::instance())
+    if (core::Core* c = core::Core::instance()) {
         s.sessionState = c->sessionState();
+        s.myUserInfo = c->myUserInfo();
+    }
     s.mainPropsBtnEnabled = [] {
         core::Core* c = core::Core::instance();
         return c && c->router() && c->router()->mainPropsBtnEnabled();
@@ -79,7 +81,8 @@ LeftPanelWidgetController::LeftPanelWidgetController(QWidget* myUserWidget, QWid
     connect(navigation, &NavigationButtonsPanel::rewardsButtonClicked, this,
         &LeftPanelWidgetController::rewardsButtonClicked);
 
-    auto* credits = new widgets::CreditsWidget(std::move(giftStore), leftPanelGiftStoreSource, nullptr);
+    auto* credits = new widgets::CreditsWidget(
+        std::move(giftStore), leftPanelGiftStoreSource, nullptr, d->services.myUserInfo);
     d->credits = credits;
     auto* developerPanel = new widgets::DeveloperConsolePanelWidget(nullptr);
     d->developerPanel = developerPanel;

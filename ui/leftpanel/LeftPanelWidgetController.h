@@ -2,7 +2,7 @@
 
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
-#include "ui/main/MainViewState.h"
+#include "ui/helpers/MainViewState.h"
 
 #include <QObject>
 
@@ -12,6 +12,7 @@
 class QWidget;
 
 namespace core {
+class MyUserInfo;
 class SessionState;
 } // namespace core
 namespace ui::gifts {
@@ -26,6 +27,8 @@ class LeftPanelWidgetControllerPrivate;
 struct LeftPanelServices
 {
     core::SessionState* sessionState = nullptr;
+    // The credits strip's balance.
+    core::MyUserInfo* myUserInfo = nullptr;
     // The bootstrap flag "main_props_btn_enabled".
     std::function<bool()> mainPropsBtnEnabled;
     DeveloperPanelSwitch developerPanel;
