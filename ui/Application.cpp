@@ -190,7 +190,7 @@ Application::Application(ApplicationOptions options)
 
     d->initLanguage(options.systemLanguage);
 
-    d->skinManager = new SkinManager(this, settings());
+    d->skinManager = new style::SkinManager(this, settings());
     ads::Manager::init(sessionState(), router());
 
     d->authWindowController = new AuthWindowController(this, options.startMinimized);
@@ -283,7 +283,7 @@ QWidget* Application::currentWindow() const
     return d->currentWindow();
 }
 
-SkinManager* Application::skinManager() const
+style::SkinManager* Application::skinManager() const
 {
     return d->skinManager;
 }

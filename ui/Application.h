@@ -18,13 +18,15 @@ class VoiceOfGodInteractor;
 namespace ui::widgets {
 class EmojiPopup;
 } // namespace ui::widgets
+namespace ui::style {
+class SkinManager;
+} // namespace ui::style
 
 namespace ui {
 
 class ApplicationPrivate;
 class AuthWindowController;
 class MainWindowController;
-class SkinManager;
 
 // The visible shell of the client: the UI language, the skin, the sign-in and main windows, the
 // menus and the tray around them, and the quit confirmation. Built by the start-up code after the
@@ -57,7 +59,7 @@ public:
     QWidget* mainWindow() const override;
     // The sign-in window while the sign-in controller counts it as shown, else the main window.
     QWidget* currentWindow() const;
-    SkinManager* skinManager() const override;
+    style::SkinManager* skinManager() const override;
     // The shared emoji pop-up; null until the emoji pop-up exists.
     widgets::EmojiPopup* emojiPopup() const;
     AuthWindowController* authWindowController() const;

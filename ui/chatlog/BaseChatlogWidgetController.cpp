@@ -192,7 +192,7 @@ void BaseChatlogWidgetControllerPrivate::applyFontSize()
     if (!settings)
         return;
     const int pixels = settings->chatlogFontSizePx();
-    const FontScale scale = ui::widgets::chatFontSizeLevel(pixels);
+    const FontScale scale = ui::chatlog::chatFontSizeLevel(pixels);
     loadError->setChatFontSize(pixels);
     newMessagesButton->setFontScale(scale);
     presentButton->setFontScale(scale);

@@ -5,18 +5,18 @@
 
 #include <QMap>
 
-namespace ui::widgets {
+namespace ui::chatlog {
 
 namespace {
 
-using LevelTable = QMap<ui::chatlog::FontScale, int>;
+using LevelTable = QMap<FontScale, int>;
 
 LevelTable chatFontTable(std::initializer_list<int> pixels)
 {
     LevelTable table;
     int level = 0;
     for (int px : pixels)
-        table.insert(static_cast<ui::chatlog::FontScale>(level++), px);
+        table.insert(static_cast<FontScale>(level++), px);
     return table;
 }
 
@@ -153,7 +153,7 @@ const QMap<int, ChatFontKind>& chatFontKinds()
 
 } // namespace
 
-QFont chatFont(int element, ui::chatlog::FontScale scale)
+QFont chatFont(int element, FontScale scale)
 {
     const auto it = chatFontKinds().constFind(element);
     if (it == chatFontKinds().constEnd())
@@ -166,18 +166,18 @@ QFont chatFont(int element, ui::chatlog::FontScale scale)
     return font;
 }
 
-ui::chatlog::FontScale chatFontSizeLevel(int pixelSize)
+FontScale chatFontSizeLevel(int pixelSize)
 {
-    static const QMap<int, ui::chatlog::FontScale> levels = {
-        { 12, ui::chatlog::FontScale::Level0 },
-        { 14, ui::chatlog::FontScale::Level1 },
-        { 15, ui::chatlog::FontScale::Level2 },
-        { 16, ui::chatlog::FontScale::Level3 },
-        { 18, ui::chatlog::FontScale::Level4 },
-        { 20, ui::chatlog::FontScale::Level5 },
-        { 24, ui::chatlog::FontScale::Level6 },
+    static const QMap<int, FontScale> levels = {
+        { 12, FontScale::Level0 },
+        { 14, FontScale::Level1 },
+        { 15, FontScale::Level2 },
+        { 16, FontScale::Level3 },
+        { 18, FontScale::Level4 },
+        { 20, FontScale::Level5 },
+        { 24, FontScale::Level6 },
     };
-    return levels.value(pixelSize, ui::chatlog::defaultFontScale);
+    return levels.value(pixelSize, defaultFontScale);
 }
 
-} // namespace ui::widgets
+} // namespace ui::chatlog

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-namespace ui::widgets {
+namespace ui::chatlog {
 
 // The text elements of chat-log rows, jump buttons and the edit panel.
 enum ChatFontElement {
@@ -89,9 +89,9 @@ enum ChatFontElement {
 
 // The font of an element at a chat size level; an unknown element gives a default font and a level
 // outside 0..6 a font of 0 pixels.
-QFont chatFont(int element, ui::chatlog::FontScale scale);
+QFont chatFont(int element, FontScale scale);
 
 // The level of a chat-log font size in pixels; an unknown size gives level 2.
-ui::chatlog::FontScale chatFontSizeLevel(int pixelSize);
+FontScale chatFontSizeLevel(int pixelSize);
 
-} // namespace ui::widgets
+} // namespace ui::chatlog

@@ -741,7 +741,7 @@ void ChatlogModel::setAvatarsHidden(bool hidden)
 
 void ChatlogModel::setChatFontSize(int pixelSize)
 {
-    const FontScale scale = ui::widgets::chatFontSizeLevel(pixelSize);
+    const FontScale scale = ui::chatlog::chatFontSizeLevel(pixelSize);
     if (d->fontScale == scale)
         return;
     d->fontScale = scale;

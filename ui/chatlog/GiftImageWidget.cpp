@@ -63,8 +63,8 @@ GiftImageWidget::GiftImageWidget(FontScale scale, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(d->loading);
     layout->addWidget(d->player);
-    auto* clicks = new ui::ClickNotifier(this);
-    connect(clicks, &ui::ClickNotifier::clicked, this, &GiftImageWidget::clicked);
+    auto* clicks = new ui::widgets::ClickNotifier(this);
+    connect(clicks, &ui::widgets::ClickNotifier::clicked, this, &GiftImageWidget::clicked);
 }
 
 GiftImageWidget::~GiftImageWidget() = default;

@@ -35,7 +35,7 @@ QMap<QString, QPixmap>& emojiPixmapCache()
 QTextCharFormat documentTextFormat(int fontKind, const QColor& color, FontScale scale)
 {
     QTextCharFormat format;
-    format.setFont(ui::widgets::chatFont(fontKind, scale));
+    format.setFont(ui::chatlog::chatFont(fontKind, scale));
     format.setForeground(color);
     return format;
 }
@@ -227,7 +227,7 @@ void appendFinalExtraText(QTextDocument* document, const QString& text, int font
     format.setProperty(MessageFinalExtraTextObject::TextProperty, text);
     format.setProperty(MessageFinalExtraTextObject::FontScaleProperty, fontScaleToVariant(scale));
     format.setVerticalAlignment(QTextCharFormat::AlignBottom);
-    format.setFont(ui::widgets::chatFont(fontKind, scale));
+    format.setFont(ui::chatlog::chatFont(fontKind, scale));
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);

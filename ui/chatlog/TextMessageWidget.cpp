@@ -54,11 +54,11 @@ qreal textRowDocumentHeight(const QString& text, const QString& finalText, FontS
     resetDocument(prepared, scale);
     QTextCursor edits(prepared);
     edits.beginEditBlock();
-    fillMessageDocument(prepared, text, ui::widgets::MessageText, QColor(), scale);
+    fillMessageDocument(prepared, text, ui::chatlog::MessageText, QColor(), scale);
     highlightDocumentRanges(prepared, {});
     insertEmojiImages(prepared);
     if (!finalText.isEmpty())
-        appendFinalExtraText(prepared, finalText, ui::widgets::MessageTime, scale);
+        appendFinalExtraText(prepared, finalText, ui::chatlog::MessageTime, scale);
     edits.endEditBlock();
     const qreal height = prepared->size().height();
     // Nothing of this text is kept until the next measure.
@@ -249,9 +249,9 @@ void TextMessageWidgetPrivate::rebuildDocument()
     // One layout for the whole rebuild rather than one per edit.
     QTextCursor edits(document);
     edits.beginEditBlock();
-    fillMessageDocument(document, text, ui::widgets::MessageText, textColor, fontScale);
+    fillMessageDocument(document, text, ui::chatlog::MessageText, textColor, fontScale);
     if (highlightWords)
-        highlightChosenWords(document, ui::widgets::MessageText, textColor, fontScale);
+        highlightChosenWords(document, ui::chatlog::MessageText, textColor, fontScale);
     highlightDocumentRanges(document, mentions);
     insertEmojiImages(document);
     rewriteFinalText();
@@ -270,7 +270,7 @@ void TextMessageWidgetPrivate::rewriteFinalText()
     removeFinalExtraText(document);
     const QString finalText = messageFinalText(edited, hovered, grouped, timeText);
     if (!finalText.isEmpty())
-        appendFinalExtraText(document, finalText, ui::widgets::MessageTime, fontScale);
+        appendFinalExtraText(document, finalText, ui::chatlog::MessageTime, fontScale);
     edits.endEditBlock();
     label->updateGeometry();
 }
@@ -330,13 +330,13 @@ TextMessageWidget::TextMessageWidget(QWidget* parent)
     registerClientMessageIdType();
     setContextMenuPolicy(Qt::CustomContextMenu);
     d->avatar = new AvatarWidget(defaultFontScale, this);
-    d->username = new UsernameWidget(ui::widgets::SenderName, defaultFontScale, this);
+    d->username = new UsernameWidget(ui::chatlog::SenderName, defaultFontScale, this);
     d->label = new ChatlogMessageLabel(this);
     d->menuButton = createShowMenuButton(this);
     d->menuButton->hide();
     d->timeLabel = new diduda::PlainText(this);
     d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, d->fontScale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, d->fontScale));
     d->timeLabel->setTextColor(colors::secondaryText());
     d->setUpLayout();
 
@@ -359,7 +359,7 @@ void TextMessageWidget::setFontScale(FontScale scale)
     d->fontScale = scale;
     d->avatar->setFontScale(scale);
     d->username->setFontScale(scale);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, scale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, scale));
     d->rebuildDocument();
     d->applyNameGap();
     d->applyMargins();

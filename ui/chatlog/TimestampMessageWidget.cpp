@@ -87,7 +87,7 @@ TimestampMessageWidgetPrivate::TimestampMessageWidgetPrivate(TimestampMessageWid
 void TimestampMessageWidgetPrivate::applyScale()
 {
     caption->setFixedHeight(timestampCaptionHeight(fontScale));
-    caption->setFont(ui::widgets::chatFont(ui::widgets::DividerLabel, fontScale));
+    caption->setFont(ui::chatlog::chatFont(ui::chatlog::DividerLabel, fontScale));
     layout->setContentsMargins(
         dpiScaledX(16), timestampTopMargin(fontScale), dpiScaledX(16), timestampBottomMargin(fontScale));
 }

@@ -24,14 +24,14 @@ void buildWelcomeTitleDocument(QTextDocument* document, const QString& title, Fo
 {
     resetDocument(document, scale);
     // The title is the room's name: never links or markup.
-    insertPlainText(document, title.simplified(), ui::widgets::WelcomeTitle, colors::dark(), scale);
+    insertPlainText(document, title.simplified(), ui::chatlog::WelcomeTitle, colors::dark(), scale);
     insertEmojiImages(document);
 }
 
 void buildWelcomeTextDocument(QTextDocument* document, const QString& text, FontScale scale)
 {
     resetDocument(document, scale);
-    fillMessageDocument(document, text, ui::widgets::WelcomeText, colors::dark90(), scale);
+    fillMessageDocument(document, text, ui::chatlog::WelcomeText, colors::dark90(), scale);
     insertEmojiImages(document);
 }
 

@@ -296,7 +296,7 @@ void ContactListItemDelegate::updateItemWidget(
         if (wants(roles, RoomPictureRole) || wants(roles, RoomRatedARole)) {
             QPixmap picture = index.data(RoomPictureRole).value<QPixmap>();
             if (index.data(RoomRatedARole).toBool() && !picture.isNull())
-                paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
+                widgets::paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
             room->setPicture(picture);
         }
         if (wants(roles, RoomAchievementRole))

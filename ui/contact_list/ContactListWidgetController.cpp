@@ -415,7 +415,7 @@ void ContactListWidgetControllerPrivate::onBroadcastIconMouseEntered(
                                const core::rooms::IInfo& room, const QSize& size) {
         return repository ? repository->profilePicture(room.id(), size).pixmap : QPixmap();
     };
-    pictures.paint18PlusBadge = &paintRoom18PlusBadge;
+    pictures.paint18PlusBadge = &widgets::paintRoom18PlusBadge;
     auto* reply = core->roomBrowser()->roomInfos({ roomId });
     // Bound to this controller: a reply after the main window has gone is dropped.
     reply->subscribe(this, [target = QPointer<RoomBroadcastStatusPopup>(popup), pictures](RoomInfosReply* r) {

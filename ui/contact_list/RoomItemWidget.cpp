@@ -118,8 +118,8 @@ struct RoomRowParts
 
     void connectSignals(RoomItemWidgetInterface* row)
     {
-        auto* clicks = new ClickNotifier(row);
-        QObject::connect(clicks, &ClickNotifier::clicked, row, &RoomItemWidgetInterface::clicked);
+        auto* clicks = new widgets::ClickNotifier(row);
+        QObject::connect(clicks, &widgets::ClickNotifier::clicked, row, &RoomItemWidgetInterface::clicked);
         QObject::connect(closeButton, &diduda::IconedButton::clicked, row,
             &RoomItemWidgetInterface::closeRoomButtonClicked);
     }

@@ -164,9 +164,9 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
 
     d->retranslate();
 
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
-    connect(clicks, &ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
+    connect(clicks, &widgets::ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
 }
 
 ZulCompactItemWidget::~ZulCompactItemWidget()

@@ -259,9 +259,9 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     connect(d->rightPart, &ZulRightPartWidget::emptyStateChanged, this,
         [this] { d->rightPart->setVisible(!d->rightPart->isEmpty()); });
 
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
-    connect(clicks, &ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
+    connect(clicks, &widgets::ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
     d->refreshStatusLine();
 }
 

@@ -2,9 +2,9 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui::style {
 class SkinManager;
-} // namespace ui
+} // namespace ui::style
 
 namespace ui::helpers {
 
@@ -15,7 +15,7 @@ class ApplicationShell
 public:
     // The main window, the parent of message boxes and pop-ups; null once it is gone.
     virtual QWidget* mainWindow() const = 0;
-    virtual SkinManager* skinManager() const = 0;
+    virtual style::SkinManager* skinManager() const = 0;
     // True when the program is quitting (asks first).
     virtual bool requestQuit() = 0;
 

@@ -5,6 +5,8 @@
 
 #include <QMetaType>
 
+namespace ui::helpers {
+
 // Which view fills the main area beside the left panel.
 enum class MainViewState : int {
     Im = 0,
@@ -16,10 +18,6 @@ enum class MainViewState : int {
     Settings = 6,
     MultiWindow = 7,
 };
-
-Q_DECLARE_METATYPE(MainViewState)
-
-namespace ui {
 
 // One entry of the view history; never changes after construction. The current state and the
 // history share the very same objects.
@@ -99,4 +97,6 @@ class MainViewStateMultiWindow : public MainViewStatePlain<MainViewState::MultiW
 {
 };
 
-} // namespace ui
+} // namespace ui::helpers
+
+Q_DECLARE_METATYPE(ui::helpers::MainViewState)

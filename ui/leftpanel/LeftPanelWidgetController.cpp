@@ -118,9 +118,9 @@ LeftPanelWidget* LeftPanelWidgetController::widget() const
     return d->leftPanel.data();
 }
 
-void LeftPanelWidgetController::setMultiWindowLayout(MainViewState state)
+void LeftPanelWidgetController::setMultiWindowLayout(helpers::MainViewState state)
 {
-    const bool multiWindow = state == MainViewState::MultiWindow;
+    const bool multiWindow = state == helpers::MainViewState::MultiWindow;
     if (d->navigation)
         d->navigation->setMultiWindowMode(multiWindow);
     if (d->credits)

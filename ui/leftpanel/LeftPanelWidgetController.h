@@ -51,7 +51,7 @@ public:
 
     // Null once the panel was destroyed.
     LeftPanelWidget* widget() const;
-    void setMultiWindowLayout(MainViewState state);
+    void setMultiWindowLayout(helpers::MainViewState state);
 
     CoachPopupAnchor homeButtonAnchor() const override;
     CoachPopupAnchor activeRoomsNodeAnchor() const override;

@@ -107,7 +107,7 @@ MainInteractorPrivate::~MainInteractorPrivate()
 
 void MainInteractorPrivate::deselectRoomsInRoomView()
 {
-    if (mainViewState && mainViewState->currentState() == MainViewState::Room && roomManager())
+    if (mainViewState && mainViewState->currentState() == helpers::MainViewState::Room && roomManager())
         roomManager()->deselectAllRooms();
 }
 
@@ -133,7 +133,7 @@ void MainInteractorPrivate::confirmThen(
 void MainInteractorPrivate::placeIm(brevont::domain::UserId userId, std::optional<int> windowMode)
 {
     bool ownWindow = false;
-    if (mainViewState && mainViewState->currentState() == MainViewState::MultiWindow)
+    if (mainViewState && mainViewState->currentState() == helpers::MainViewState::MultiWindow)
         ownWindow = true;
     else if (windowMode)
         ownWindow = *windowMode == 1;
@@ -195,7 +195,7 @@ void MainInteractor::openSettings(int page, bool selectPage, bool withoutAnimati
 
 void MainInteractor::closeSettings()
 {
-    if (d->mainViewState && d->mainViewState->currentState() == MainViewState::Settings)
+    if (d->mainViewState && d->mainViewState->currentState() == helpers::MainViewState::Settings)
         d->mainViewState->goBack();
     if (d->settings)
         d->settings->close();

@@ -67,7 +67,7 @@ void MainWidgetController::customEvent(QEvent* event)
         break;
     case events::types::ShowZulList:
         interactor.bringMainWindowToFrontOnTop();
-        if (d->mainViewStateController->currentState() == MainViewState::Settings)
+        if (d->mainViewStateController->currentState() == helpers::MainViewState::Settings)
             interactor.closeSettings();
         break;
     case events::CreateRoomRequested::kType:
@@ -170,7 +170,7 @@ void MainWidgetController::onMenuEvent(menu_events::MenuEvent* event)
         interactor.openHome(9, true);
         break;
     case menu_events::SetCustomMessage:
-        if (d->mainViewStateController->currentState() == MainViewState::Settings)
+        if (d->mainViewStateController->currentState() == helpers::MainViewState::Settings)
             interactor.closeSettings();
         break;
     case menu_events::SearchRooms:

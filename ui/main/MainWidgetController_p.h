@@ -73,7 +73,7 @@ public:
     // The main widget while it exists, the parent of dialogs; null once it is gone.
     QWidget* parentWidget() const;
 
-    void onMainViewStateChanged(MainViewState state, bool useAnimatedTransition);
+    void onMainViewStateChanged(helpers::MainViewState state, bool useAnimatedTransition);
     void onMainContainerShown();
     void onLoggedIn(bool afterReconnect);
     void onLoggedOut();

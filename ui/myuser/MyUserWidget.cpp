@@ -256,8 +256,8 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     layout->addLayout(right);
 
     d->retranslateUi();
-    d->bandColor = new ui::SkinDependentColor(ui::SkinDependentColor::Accent, d.get());
-    connect(d->bandColor, &ui::SkinDependentColor::changed, this, [this] { update(); });
+    d->bandColor = new ui::style::SkinDependentColor(ui::style::SkinDependentColor::Accent, d.get());
+    connect(d->bandColor, &ui::style::SkinDependentColor::changed, this, [this] { update(); });
 }
 
 MyUserWidget::~MyUserWidget() = default;

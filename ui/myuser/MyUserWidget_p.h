@@ -39,7 +39,7 @@ public:
     QString statusIconPath;
     bool hovered = false;
     int serviceTier = 0;
-    ui::SkinDependentColor* bandColor = nullptr;
+    ui::style::SkinDependentColor* bandColor = nullptr;
     QSize flairSize;
 
     void retranslateUi();

@@ -20,14 +20,14 @@ public:
         , owner(owner)
         , page(new web::LeaderboardWebViewWidgetController(this))
         , topBar(new BackgroundColorWidget(owner))
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+        , barColor(new style::SkinDependentColor(style::SkinDependentColor::Accent, this))
     {
     }
 
     LeaderboardWidget* owner;
     web::LeaderboardWebViewWidgetController* page;
     BackgroundColorWidget* topBar;
-    SkinDependentColor* barColor;
+    style::SkinDependentColor* barColor;
 };
 
 LeaderboardWidget::LeaderboardWidget(QWidget* parent)
@@ -37,7 +37,7 @@ LeaderboardWidget::LeaderboardWidget(QWidget* parent)
     setObjectName(QStringLiteral("LEADERBOARD_WIDGET"));
     d->topBar->setFixedHeight(helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());
-    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
+    connect(d->barColor, &style::SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -17,14 +17,14 @@ public:
     explicit RewardsWidgetPrivate(RewardsWidget* owner)
         : QObject(owner)
         , owner(owner)
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+        , barColor(new style::SkinDependentColor(style::SkinDependentColor::Accent, this))
     {
     }
 
     RewardsWidget* owner;
     web::RewardsWebViewWidgetController* controller = nullptr;
     BackgroundColorWidget* topBar = nullptr;
-    SkinDependentColor* barColor;
+    style::SkinDependentColor* barColor;
 };
 
 RewardsWidget::RewardsWidget(QWidget* parent)
@@ -36,7 +36,7 @@ RewardsWidget::RewardsWidget(QWidget* parent)
     d->topBar = new BackgroundColorWidget(this);
     d->topBar->setFixedHeight(helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());
-    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
+    connect(d->barColor, &style::SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -176,7 +176,7 @@ void ChatlogAreaWidgetControllerPrivate::applyPanelFontSize()
 {
     auto* settings = chatAreaSettings();
     if (panel && settings)
-        panel->setFontSizeLevel(int(ui::widgets::chatFontSizeLevel(settings->chatlogFontSizePx())));
+        panel->setFontSizeLevel(int(ui::chatlog::chatFontSizeLevel(settings->chatlogFontSizePx())));
 }
 
 ChatlogAreaWidgetController::ChatlogAreaWidgetController(QSharedPointer<core::rooms::Session> session,

@@ -171,7 +171,7 @@ void RoomInviteWidgetControllerPrivate::updateRoomPicture()
     QPixmap picture = squareMaskedPixmap(
         pictures->profilePicture(info->id(), helpers::dpiScaledSize(QSize(35, 35))).pixmap);
     if (info->rating() == kAdultRoomRating && !picture.isNull())
-        paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
+        widgets::paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
     widget->setRoomPicture(picture);
 }
 

@@ -29,7 +29,7 @@ namespace {
 // The Video and audio page of the settings view.
 constexpr int videoAndAudioSettingsPage = 4;
 
-SkinManager* topPanelSkins()
+style::SkinManager* topPanelSkins()
 {
     Application* app = Application::instance();
     return app ? app->skinManager() : nullptr;
@@ -37,7 +37,7 @@ SkinManager* topPanelSkins()
 
 int currentSkin()
 {
-    SkinManager* skins = topPanelSkins();
+    style::SkinManager* skins = topPanelSkins();
     return skins ? static_cast<int>(skins->skin()) : 0;
 }
 
@@ -289,8 +289,8 @@ void RoomTopPanelControllerPrivate::connectSources()
         if (session->isVoiceActivationModeOn() && own && own->uid() == userId)
             widget->setMicLevel(0);
     });
-    if (SkinManager* skins = topPanelSkins())
-        connect(skins, &SkinManager::skinChanged, this, [this] { widget->setSkin(currentSkin()); });
+    if (style::SkinManager* skins = topPanelSkins())
+        connect(skins, &style::SkinManager::skinChanged, this, [this] { widget->setSkin(currentSkin()); });
 }
 
 RoomTopPanelController::RoomTopPanelController(QSharedPointer<core::rooms::Session> session)

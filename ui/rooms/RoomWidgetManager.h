@@ -71,8 +71,8 @@ public:
     QStackedWidget* stackedWidget() const;
     void setMainInteractor(QPointer<MainInteractor> interactor);
     QPointer<MainInteractor> mainInteractor() const;
-    void setMainViewState(MainViewState state);
-    MainViewState mainViewState() const;
+    void setMainViewState(helpers::MainViewState state);
+    helpers::MainViewState mainViewState() const;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey() const;
 
     // The selected room's controller, or null.

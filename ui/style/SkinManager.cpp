@@ -4,7 +4,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/ApplicationShell.h"
 
-namespace ui {
+namespace ui::style {
 
 namespace {
 
@@ -94,4 +94,4 @@ QColor SkinDependentColor::color() const
     return d->color;
 }
 
-} // namespace ui
+} // namespace ui::style

@@ -9,7 +9,7 @@ namespace brevont::domain {
 class SettingsRepository;
 } // namespace brevont::domain
 
-namespace ui {
+namespace ui::style {
 
 // The two skins follow the window mode the user chose.
 enum Skin : int {
@@ -65,4 +65,4 @@ private:
     std::unique_ptr<SkinDependentColorPrivate> d;
 };
 
-} // namespace ui
+} // namespace ui::style

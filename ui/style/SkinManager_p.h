@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-namespace ui {
+namespace ui::style {
 
 class SkinManagerPrivate : public QObject
 {
@@ -35,4 +35,4 @@ public:
     QPointer<SkinManager> skins;
 };
 
-} // namespace ui
+} // namespace ui::style

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace ui {
+namespace ui::widgets {
 
 ClickNotifierPrivate::ClickNotifierPrivate(ClickNotifier* owner, QWidget* watched)
     : q(owner)
@@ -43,4 +43,4 @@ void ClickNotifier::setPropagateEvents(bool propagate)
     d->propagate = propagate;
 }
 
-} // namespace ui
+} // namespace ui::widgets

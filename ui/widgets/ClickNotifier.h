@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui::widgets {
 
 class ClickNotifierPrivate;
 
@@ -32,4 +32,4 @@ private:
     std::unique_ptr<ClickNotifierPrivate> d;
 };
 
-} // namespace ui
+} // namespace ui::widgets

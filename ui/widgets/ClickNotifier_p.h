@@ -2,7 +2,7 @@
 
 #include "ui/widgets/ClickNotifier.h"
 
-namespace ui {
+namespace ui::widgets {
 
 class ClickNotifierPrivate : public QObject
 {
@@ -18,4 +18,4 @@ public:
     bool propagate = true;
 };
 
-} // namespace ui
+} // namespace ui::widgets

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace ui {
+namespace ui::widgets {
 
 void paintRoom18PlusBadge(QPaintDevice* device, const QRectF& rect)
 {
@@ -13,4 +13,4 @@ void paintRoom18PlusBadge(QPaintDevice* device, const QRectF& rect)
     renderer.render(&painter, rect);
 }
 
-} // namespace ui
+} // namespace ui::widgets

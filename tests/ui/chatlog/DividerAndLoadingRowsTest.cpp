@@ -83,7 +83,7 @@ TEST(DividerAndLoadingRowsTest, MeasuresFollowTheScale)
         EXPECT_EQ(loading->height(), row.loadingRow);
         auto* dd = NewDividerMessageWidgetPrivate::get(divider);
         EXPECT_EQ(dd->tagLabel->height(), row.dividerLabel);
-        EXPECT_EQ(dd->tagLabel->font(), ui::widgets::chatFont(14, scale));
+        EXPECT_EQ(dd->tagLabel->font(), ui::chatlog::chatFont(14, scale));
         EXPECT_EQ(divider->layout()->contentsMargins(), QMargins(16, row.top, 16, row.bottom));
         EXPECT_TRUE(divider->rect().contains(dd->tag->geometry())) << "tag inside the row";
         EXPECT_EQ(dd->tag->geometry().right(), 300 - 16 - 1);

@@ -46,7 +46,7 @@ ui::widgets::BackgroundColorWidget* pageBand(QWidget* page)
 // Stands for a skin change: the page's own skin colour announces a new value.
 void switchPageSkin(QWidget* page, const QColor& color)
 {
-    auto* skinColor = page->findChild<ui::SkinDependentColor*>();
+    auto* skinColor = page->findChild<ui::style::SkinDependentColor*>();
     ASSERT_TRUE(skinColor);
     emit skinColor->changed(color);
 }

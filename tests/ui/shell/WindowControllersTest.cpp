@@ -362,7 +362,7 @@ TEST_F(ShellFixture, TheHeaderTakesTheSkinColour)
     settings_.setMultiWindowMode(false);
     settings_.multiWindow = true;
     emit settings_.currentUserSpecified();
-    EXPECT_EQ(app->skinManager()->skin(), ui::MultiWindowSkin);
+    EXPECT_EQ(app->skinManager()->skin(), ui::style::MultiWindowSkin);
     QTest::qWait(20);
     const QImage image = window->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 2, 10), QColor("#366190"));

@@ -339,10 +339,10 @@ void RoomTopPanelWidgetPrivate::connectSignals()
     statusLabel->installEventFilter(this);
     connect(achievementBadge, &widgets::AchievementWidget::achievementImageChanged, owner,
         [this] { achievementBadge->setVisible(!achievementBadge->isEmpty()); });
-    connect(skinColour, &SkinDependentColor::changed, owner, [this] { applyPanelColor(); });
+    connect(skinColour, &style::SkinDependentColor::changed, owner, [this] { applyPanelColor(); });
 
-    auto* avatarClicks = new ClickNotifier(avatar);
-    connect(avatarClicks, &ClickNotifier::clicked, owner, &RoomTopPanelWidget::roomAvatarClicked);
+    auto* avatarClicks = new widgets::ClickNotifier(avatar);
+    connect(avatarClicks, &widgets::ClickNotifier::clicked, owner, &RoomTopPanelWidget::roomAvatarClicked);
     connect(roomName, &diduda::PlainText::clicked, owner, &RoomTopPanelWidget::roomNameClicked);
     connect(statusLabel, &QLabel::linkActivated, owner, &RoomTopPanelWidget::roomStatusLinkActivated);
     connect(followButton, &diduda::BaseButton::clicked, owner, &RoomTopPanelWidget::roomFollowButtonClicked);
@@ -487,7 +487,7 @@ RoomTopPanelWidget::RoomTopPanelWidget(bool isPrivateRoom, bool isInvisible, QWi
 {
     d->isPrivateRoom = isPrivateRoom;
     d->isInvisible = isInvisible;
-    d->skinColour = new SkinDependentColor(SkinDependentColor::Accent, d.get());
+    d->skinColour = new style::SkinDependentColor(style::SkinDependentColor::Accent, d.get());
     d->buildChildren();
     d->buildLayout();
     d->refreshFollowIcon();
