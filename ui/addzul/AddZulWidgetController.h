@@ -29,8 +29,6 @@ struct AddZulControllerServices
     std::function<widgets::AddZulWidget*()> createWindow;
     // Makes the result menu with this parent.
     std::function<AddZulContextMenu*(QObject* parent)> createMenu;
-
-    static AddZulControllerServices fromCore();
 };
 
 // Owns the find-and-add-contacts window: made on demand, closed with the session, and its actions
@@ -40,7 +38,7 @@ class AddZulWidgetController : public QObject, public ui::menu_events::IListener
     Q_OBJECT
 
 public:
-    explicit AddZulWidgetController(AddZulControllerServices services = AddZulControllerServices::fromCore());
+    explicit AddZulWidgetController(AddZulControllerServices services);
     ~AddZulWidgetController() override;
 
     void show();

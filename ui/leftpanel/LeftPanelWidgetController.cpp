@@ -1,8 +1,6 @@
 #include "ui/leftpanel/LeftPanelWidgetController.h"
 #include "ui/leftpanel/LeftPanelWidgetController_p.h"
 
-#include "core/Core.h"
-#include "core/router/Router.h"
 #include "core/session/SessionState.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/devconsole/DeveloperConsoleActivator.h"
@@ -19,21 +17,6 @@ namespace {
 constexpr int leftPanelGiftStoreSource = 23;
 
 } // namespace
-
-LeftPanelServices LeftPanelServices::fromCore()
-{
-    LeftPanelServices s;
-    if (core::Core* c = core::Core::instance()) {
-        s.sessionState = c->sessionState();
-        s.myUserInfo = c->myUserInfo();
-    }
-    s.mainPropsBtnEnabled = [] {
-        core::Core* c = core::Core::instance();
-        return c && c->router() && c->router()->mainPropsBtnEnabled();
-    };
-    s.developerPanel = developerPanelSwitch();
-    return s;
-}
 
 void LeftPanelWidgetControllerPrivate::updateDeveloperPanel()
 {

@@ -32,8 +32,6 @@ struct LeftPanelServices
     // The bootstrap flag "main_props_btn_enabled".
     std::function<bool()> mainPropsBtnEnabled;
     DeveloperPanelSwitch developerPanel;
-
-    static LeftPanelServices fromCore();
 };
 
 // Builds the left panel around the own-user header and the contact list, relays its navigation
@@ -45,8 +43,7 @@ class LeftPanelWidgetController : public QObject, public CoachPopupInfoFromLeftP
 
 public:
     LeftPanelWidgetController(QWidget* myUserWidget, QWidget* contactListWidget,
-        std::shared_ptr<ui::gifts::GiftStoreController> giftStore,
-        LeftPanelServices services = LeftPanelServices::fromCore());
+        std::shared_ptr<ui::gifts::GiftStoreController> giftStore, LeftPanelServices services);
     ~LeftPanelWidgetController() override;
 
     // Null once the panel was destroyed.

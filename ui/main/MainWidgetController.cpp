@@ -19,6 +19,7 @@
 #include "ui/leftpanel/LeftPanelWidgetController.h"
 #include "ui/main/DailyCheckinStreakController.h"
 #include "ui/main/MainInteractor.h"
+#include "ui/main/MainServices.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
 #include "ui/main/MainWidgetController_p.h"
@@ -130,7 +131,7 @@ void MainWidgetControllerPrivate::createZulContextMenu()
 
 void MainWidgetControllerPrivate::createAddZulWidgetController()
 {
-    addZulWidgetController = std::make_shared<AddZulWidgetController>();
+    addZulWidgetController = std::make_shared<AddZulWidgetController>(addZulControllerServicesFromLocator());
     auto* addZul = addZulWidgetController.get();
     // Confirmations go over the find-contacts window while it exists.
     connect(
@@ -165,7 +166,7 @@ void MainWidgetControllerPrivate::createImWidgetManager()
 
 void MainWidgetControllerPrivate::createMyUserWidgetController()
 {
-    myUserWidgetController = std::make_shared<MyUserWidgetController>();
+    myUserWidgetController = std::make_shared<MyUserWidgetController>(myUserServicesFromLocator());
     auto* myUser = myUserWidgetController.get();
     connect(myUser, &MyUserWidgetController::settingsButtonClicked, this,
         [this] { interactor->openSettings(0, false, false); });
@@ -195,8 +196,8 @@ void MainWidgetControllerPrivate::createContactListWidgetController()
 
 void MainWidgetControllerPrivate::createLeftPanelWidgetController()
 {
-    leftPanelWidgetController = std::make_unique<LeftPanelWidgetController>(
-        myUserWidgetController->widget(), contactListWidgetController->widget(), giftStoreController);
+    leftPanelWidgetController = std::make_unique<LeftPanelWidgetController>(myUserWidgetController->widget(),
+        contactListWidgetController->widget(), giftStoreController, leftPanelServicesFromLocator());
     auto* panel = leftPanelWidgetController.get();
     connect(panel, &LeftPanelWidgetController::discoverButtonClicked, this,
         [this] { interactor->openRoomBrowser(false); });
@@ -266,7 +267,7 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->createAddZulWidgetController();
     d->giftStoreController = std::make_shared<gifts::GiftStoreController>();
     {
-        auto services = widgets::CoachPopupControllerServices::fromCore();
+        auto services = coachPopupControllerServicesFromLocator();
         MainWidgetControllerPrivate* self = d.get();
         services.mainWindow
             = [self]() -> QWidget* { return self->mainWidget ? self->mainWidget->window() : nullptr; };

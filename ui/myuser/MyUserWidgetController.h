@@ -50,8 +50,6 @@ struct MyUserServices
     std::function<QUrl(const QString& ref)> upgradeSubscriptionUrl;
     std::function<void(int source)> reportUpgradePageOpened;
     std::function<void(const QUrl&)> openUrl;
-
-    static MyUserServices fromCore();
 };
 
 // Drives the own-user header, its search box and the status pop-up from the own-user information,
@@ -61,7 +59,7 @@ class MyUserWidgetController : public QObject, public ui::menu_events::IListener
     Q_OBJECT
 
 public:
-    explicit MyUserWidgetController(MyUserServices services = MyUserServices::fromCore());
+    explicit MyUserWidgetController(MyUserServices services);
     ~MyUserWidgetController() override;
 
     // Null once the header was deleted.
