@@ -17,6 +17,7 @@
 #include "ui/style/SkinManager.h"
 #include "ui/widgets/AboutWidget.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/LayeredWidgetKV.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/VoiceOfGod.h"
 
@@ -186,6 +187,7 @@ Application::Application(ApplicationOptions options)
     d->translator = processTranslator();
     theApplication = this;
     helpers::setApplicationShell(this);
+    zez::LayeredWidgetKV::setSources(settings(), sessionState());
     QCoreApplication::installTranslator(d->translator);
 
     d->initLanguage(options.systemLanguage);
@@ -254,6 +256,7 @@ Application::~Application()
     delete d->voiceOfGod;
     d->voiceOfGod = nullptr;
     theApplication = nullptr;
+    zez::LayeredWidgetKV::setSources(nullptr, nullptr);
     helpers::setApplicationShell(nullptr);
     delete d->mainWindowController;
     d->mainWindowController = nullptr;
