@@ -33,7 +33,7 @@ public:
     QTranslator* translator = nullptr;
     QObject* systemMenu = nullptr;
     QObject* systemMenuHandler = nullptr;
-    SkinManager* skinManager = nullptr;
+    style::SkinManager* skinManager = nullptr;
     QTimer bringToFrontTimer;
     QObject* trayIcon = nullptr;
     QObject* trayMenu = nullptr;

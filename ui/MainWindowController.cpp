@@ -96,7 +96,7 @@ void MainWindowControllerPrivate::createWindow()
         window->setBorderColor(color);
     };
     applyColor(headerColor.color());
-    connect(&headerColor, &SkinDependentColor::changed, this, applyColor);
+    connect(&headerColor, &style::SkinDependentColor::changed, this, applyColor);
     window->setTitlePixmap(renderSvgPixmap(QStringLiteral(":/resources/images/common/brevont_logo_win.svg"),
                                helpers::dpiScaledSize(QSize(70, 21)), Qt::transparent),
         helpers::dpiScaledY(6));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/MainWindowController.h"
-#include "ui/SkinManager.h"
+#include "ui/style/SkinManager.h"
 
 #include <QPointer>
 
@@ -43,7 +43,7 @@ public:
     QPointer<diduda::WindowGeometryController> geometryController;
     std::unique_ptr<QObject> mainWidgetController;
     QPointer<QWidget> mainWidget;
-    SkinDependentColor headerColor { SkinDependentColor::Accent };
+    style::SkinDependentColor headerColor { style::SkinDependentColor::Accent };
     std::function<void()> showReconnectOverlay;
     std::function<void(int)> overlayCount;
     duzi::base::IdleMonitor* idleMonitor = nullptr;

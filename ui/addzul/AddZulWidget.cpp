@@ -1,6 +1,5 @@
 #include "ui/addzul/AddZulWidget.h"
 
-#include "core/Core.h"
 #include "core/IZul.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/managers/ZulManager.h"
@@ -59,17 +58,6 @@ void fillBackground(QWidget* widget, const QColor& color)
 }
 
 } // namespace
-
-AddZulSearchServices AddZulSearchServices::fromCore()
-{
-    AddZulSearchServices s;
-    if (core::Core* c = core::Core::instance()) {
-        s.zulManager = c->zulManager();
-        s.userInfoQuery = c->userInfoQuery();
-        s.pictures = c->userProfilePictureRepository().get();
-    }
-    return s;
-}
 
 AddZulWidgetPrivate::AddZulWidgetPrivate(AddZulWidget* q)
     : QObject(q)

@@ -1,8 +1,8 @@
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/AvatarWidget_p.h"
 
-#include "ui/ClickNotifier.h"
 #include "ui/chatlog/ChatlogMetrics.h"
+#include "ui/widgets/ClickNotifier.h"
 
 namespace ui::chatlog {
 
@@ -23,8 +23,8 @@ AvatarWidget::AvatarWidget(FontScale scale, QWidget* parent)
     , d(std::make_unique<AvatarWidgetPrivate>(this, scale))
 {
     d->applyMargins();
-    auto* notifier = new ui::ClickNotifier(this);
-    connect(notifier, &ui::ClickNotifier::clicked, this, &AvatarWidget::clicked);
+    auto* notifier = new ui::widgets::ClickNotifier(this);
+    connect(notifier, &ui::widgets::ClickNotifier::clicked, this, &AvatarWidget::clicked);
 }
 
 AvatarWidget::~AvatarWidget() = default;

@@ -9,6 +9,7 @@
 #include "domain/gateway/GatewayMetaTypes.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/chatlog/BlurImageDetector.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogItemDelegate.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
@@ -19,7 +20,6 @@
 #include "ui/chatlog/OverlayButtonControllers.h"
 #include "ui/chatlog/OverlayButtons.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -192,7 +192,7 @@ void BaseChatlogWidgetControllerPrivate::applyFontSize()
     if (!settings)
         return;
     const int pixels = settings->chatlogFontSizePx();
-    const FontScale scale = ui::widgets::chatFontSizeLevel(pixels);
+    const FontScale scale = ui::chatlog::chatFontSizeLevel(pixels);
     loadError->setChatFontSize(pixels);
     newMessagesButton->setFontScale(scale);
     presentButton->setFontScale(scale);

@@ -5,9 +5,9 @@
 #include "domain/RoomId.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/chatlog/BlurImageDetector.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QDebug>
 #include <QSet>
@@ -741,7 +741,7 @@ void ChatlogModel::setAvatarsHidden(bool hidden)
 
 void ChatlogModel::setChatFontSize(int pixelSize)
 {
-    const FontScale scale = ui::widgets::chatFontSizeLevel(pixelSize);
+    const FontScale scale = ui::chatlog::chatFontSizeLevel(pixelSize);
     if (d->fontScale == scale)
         return;
     d->fontScale = scale;

@@ -6,9 +6,9 @@
 #include "diduda/animation/AnimationPlayer.h"
 #include "domain/PictureSize.h"
 #include "duzi/base/Reply.h"
-#include "ui/ClickNotifier.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageStateWidgets.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QHBoxLayout>
 
@@ -63,8 +63,8 @@ GiftImageWidget::GiftImageWidget(FontScale scale, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(d->loading);
     layout->addWidget(d->player);
-    auto* clicks = new ui::ClickNotifier(this);
-    connect(clicks, &ui::ClickNotifier::clicked, this, &GiftImageWidget::clicked);
+    auto* clicks = new ui::widgets::ClickNotifier(this);
+    connect(clicks, &ui::widgets::ClickNotifier::clicked, this, &GiftImageWidget::clicked);
 }
 
 GiftImageWidget::~GiftImageWidget() = default;

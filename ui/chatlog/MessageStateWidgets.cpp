@@ -5,9 +5,9 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/FlaggedMessagePopUp.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>
@@ -113,8 +113,8 @@ MessageErrorWidget::~MessageErrorWidget() = default;
 
 void MessageErrorWidget::setFontScale(FontScale scale)
 {
-    d->text->setFont(ui::widgets::chatFont(ui::widgets::MessageText, scale));
-    d->retryButton->setFont(ui::widgets::chatFont(ui::widgets::ErrorEmphasis, scale));
+    d->text->setFont(ui::chatlog::chatFont(ui::chatlog::MessageText, scale));
+    d->retryButton->setFont(ui::chatlog::chatFont(ui::chatlog::ErrorEmphasis, scale));
     // The button's size follows its font; the layout must ask again.
     d->retryButton->updateGeometry();
     d->text->updateGeometry();
@@ -227,7 +227,7 @@ void InappropriateMessageWidget::setTextShown(bool shown)
 
 void InappropriateMessageWidget::setFontScale(FontScale scale)
 {
-    d->text->setFont(ui::widgets::chatFont(ui::widgets::MessageText, scale));
+    d->text->setFont(ui::chatlog::chatFont(ui::chatlog::MessageText, scale));
     d->fitTextWidth();
 }
 

@@ -2,10 +2,10 @@
 #include "ui/chatlog/OverlayButtons_p.h"
 
 #include "duzi/svg/SvgPixmapForHeight.h"
-#include "ui/ClickNotifier.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ void applyOverlayScale(diduda::FlatButton* button, FontScale scale)
 {
     button->setFixedHeight(metrics::overlayButtonHeight(scale));
     button->setBorderRadius(metrics::overlayButtonBorderRadius(scale));
-    button->setFont(ui::widgets::chatFont(ui::widgets::ChatlogJumpButton, scale));
+    button->setFont(ui::chatlog::chatFont(ui::chatlog::ChatlogJumpButton, scale));
 }
 
 void finishOverlayScale(diduda::FlatButton* button)
@@ -60,7 +60,7 @@ ui::widgets::PixmapWidget* createCloseIcon(diduda::FlatButton* button)
 {
     auto* cross = new ui::widgets::PixmapWidget(button);
     cross->setCursor(Qt::PointingHandCursor);
-    auto* notifier = new ui::ClickNotifier(cross);
+    auto* notifier = new ui::widgets::ClickNotifier(cross);
     // The cross's click is its own: the button never reports it.
     notifier->setPropagateEvents(false);
     return cross;
@@ -114,8 +114,8 @@ NavigateToNextMentionButton::NavigateToNextMentionButton(QWidget* parent)
     setBorderVisible(true);
     setAnimationDuration(100);
     d->closeIcon = createCloseIcon(this);
-    connect(d->closeIcon->findChild<ui::ClickNotifier*>(), &ui::ClickNotifier::clicked, this,
-        &NavigateToNextMentionButton::closeButtonClicked);
+    connect(d->closeIcon->findChild<ui::widgets::ClickNotifier*>(), &ui::widgets::ClickNotifier::clicked,
+        this, &NavigateToNextMentionButton::closeButtonClicked);
     applyOverlayScale(this, d->fontScale);
     d->renderIcons();
 }
@@ -178,8 +178,8 @@ ChatlogScrollToNewMessagesButton::ChatlogScrollToNewMessagesButton(QWidget* pare
     setBorderVisible(true);
     setAnimationDuration(100);
     d->closeIcon = createCloseIcon(this);
-    connect(d->closeIcon->findChild<ui::ClickNotifier*>(), &ui::ClickNotifier::clicked, this,
-        &ChatlogScrollToNewMessagesButton::closeButtonClicked);
+    connect(d->closeIcon->findChild<ui::widgets::ClickNotifier*>(), &ui::widgets::ClickNotifier::clicked,
+        this, &ChatlogScrollToNewMessagesButton::closeButtonClicked);
     applyOverlayScale(this, d->fontScale);
     d->renderIcons();
     d->updateText();

@@ -3,7 +3,6 @@
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/session/SessionEnums.h"
-#include "ui/Room18PlusBadge.h"
 #include "ui/contact_list/ContactListClock.h"
 #include "ui/contact_list/ContactListItems.h"
 #include "ui/contact_list/RoomItemWidget.h"
@@ -11,6 +10,7 @@
 #include "ui/contact_list/ZulCompactItemWidget.h"
 #include "ui/contact_list/ZulItemWidget.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/Room18PlusBadge.h"
 
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
@@ -293,7 +293,7 @@ void ContactListItemDelegate::updateItemWidget(
         if (wants(roles, RoomPictureRole) || wants(roles, RoomRatedARole)) {
             QPixmap picture = index.data(RoomPictureRole).value<QPixmap>();
             if (index.data(RoomRatedARole).toBool() && !picture.isNull())
-                paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
+                widgets::paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
             room->setPicture(picture);
         }
         if (wants(roles, RoomAchievementRole))

@@ -4,8 +4,8 @@
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/ResultsNotFoundWidget.h"
 
 #include <QHBoxLayout>
@@ -53,8 +53,8 @@ TitleWidget::TitleWidget(QWidget* parent)
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(16, 2, 0, 16)));
     layout->setSpacing(0);
     layout->addWidget(d->label);
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, &TitleWidget::clicked);
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, &TitleWidget::clicked);
 }
 
 TitleWidget::~TitleWidget() = default;

@@ -6,10 +6,10 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/ClickNotifier.h"
 #include "ui/contact_list/ZulItemParts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/CounterBadge.h"
 #include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
@@ -164,9 +164,9 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
 
     d->retranslate();
 
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
-    connect(clicks, &ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
+    connect(clicks, &widgets::ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
 }
 
 ZulCompactItemWidget::~ZulCompactItemWidget() = default;

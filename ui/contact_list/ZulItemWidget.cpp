@@ -7,13 +7,13 @@
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
-#include "ui/ClickNotifier.h"
 #include "ui/contact_list/ZulItemParts.h"
 #include "ui/contact_list/ZulRightPartWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/GiftWidget.h"
@@ -259,9 +259,9 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     connect(d->rightPart, &ZulRightPartWidget::emptyStateChanged, this,
         [this] { d->rightPart->setVisible(!d->rightPart->isEmpty()); });
 
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
-    connect(clicks, &ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
+    connect(clicks, &widgets::ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
     d->refreshStatusLine();
 }
 

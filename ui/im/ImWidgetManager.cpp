@@ -61,11 +61,11 @@ public:
     QPointer<MainInteractor> interactor;
     std::shared_ptr<gifts::GiftStoreController> giftStore;
     std::shared_ptr<sliders::Manager> notifications;
-    std::shared_ptr<widgets::ZulContextMenu> contextMenu;
+    std::shared_ptr<ZulContextMenu> contextMenu;
 };
 
 ImWidgetManager::ImWidgetManager(TaskbarManager*, std::shared_ptr<gifts::GiftStoreController> giftStore,
-    std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<widgets::ZulContextMenu> contextMenu)
+    std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<ZulContextMenu> contextMenu)
     : d(std::make_unique<ImWidgetManagerPrivate>())
 {
     d->giftStore = std::move(giftStore);

@@ -2,6 +2,7 @@
 
 #include "domain/RoomId.h"
 #include "domain/UserId.h"
+#include "ui/contact_list/ContactListInteractor.h"
 #include "ui/rooms/RoomHost.h"
 
 #include <QObject>
@@ -35,7 +36,7 @@ class MainInteractorPrivate;
 
 // The one entry point for user-level actions that reach across features: switching the main view,
 // conversations, rooms, contact actions after a confirmation, calls and pages in the browser.
-class MainInteractor : public rooms::RoomHost
+class MainInteractor : public rooms::RoomHost, public contact_list::ContactListInteractor
 {
     Q_OBJECT
 
@@ -53,7 +54,7 @@ public:
     void openLeaderboard(bool withoutAnimation);
     void openRewards(int source, bool withoutAnimation);
     void openRoomBrowser(bool withoutAnimation);
-    void searchRooms();
+    void searchRooms() override;
     void openSettings(int page, bool selectPage, bool withoutAnimation) override;
     void closeSettings();
 
@@ -62,19 +63,19 @@ public:
         brevont::domain::UserId userId, std::optional<int> windowMode = std::nullopt) override;
     void openUserMiniProfile(brevont::domain::UserId userId);
     void startCall(brevont::domain::UserId userId) override;
-    void removeFromRecents(brevont::domain::UserId userId);
+    void removeFromRecents(brevont::domain::UserId userId) override;
     void watchUser(brevont::domain::UserId userId) override;
     void addZulByInviteCode(const QString& code);
     void openAddZul() override;
 
     // Rooms.
-    void joinRoom(const brevont::domain::RoomId& roomId, int source);
+    void joinRoom(const brevont::domain::RoomId& roomId, int source) override;
     void joinMyRoom(int source);
     void joinRoomByToken(const QString& token, QWidget* parent, int source);
-    void leaveRoom(const brevont::domain::RoomId& roomId);
+    void leaveRoom(const brevont::domain::RoomId& roomId) override;
     void goToRoomMessage(const brevont::domain::RoomId& roomId, qint64 messageId);
     void copyQuickJoinRoomCode(const brevont::domain::RoomId& roomId);
-    void openRoomProfilePage(const brevont::domain::RoomId& roomId);
+    void openRoomProfilePage(const brevont::domain::RoomId& roomId) override;
 
     // Confirmed contact actions: only an explicit yes acts.
     duzi::base::Reply<bool>* blockUserWithConfirmation(

@@ -4,10 +4,10 @@
 #include "diduda/Scroll.h"
 #include "diduda/ScrollArea.h"
 #include "duzi/display/Fonts.h"
-#include "ui/ClickNotifier.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/myuser/MyStatusMessageWidget_p.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -214,8 +214,8 @@ MyStatusMessageWidget::MyStatusMessageWidget(QWidget* parent)
     });
     connect(d->editor, &ui::controls::EmojiTextEdit::returnPressed, d.get(), [this] { d->accept(); });
     connect(d->editor, &QTextEdit::cursorPositionChanged, d.get(), [this] { d->keepCursorVisible(); });
-    connect(new ui::ClickNotifier(d->editor->viewport()), &ui::ClickNotifier::clicked, d.get(),
-        [this] { d->click(); });
+    connect(new ui::widgets::ClickNotifier(d->editor->viewport()), &ui::widgets::ClickNotifier::clicked,
+        d.get(), [this] { d->click(); });
 
     d->acceptButton = statusMessageButton(
         QStringLiteral(":/resources/images/common/accept_button"), "MyUserFull_Status_AcceptButton", this);
@@ -239,7 +239,8 @@ MyStatusMessageWidget::MyStatusMessageWidget(QWidget* parent)
     d->mainLayout->addWidget(d->contentRow);
     d->mainLayout->addWidget(d->buttonRow);
 
-    connect(new ui::ClickNotifier(this), &ui::ClickNotifier::clicked, d.get(), [this] { d->click(); });
+    connect(new ui::widgets::ClickNotifier(this), &ui::widgets::ClickNotifier::clicked, d.get(),
+        [this] { d->click(); });
     d->refreshLook();
     d->editor->setFixedHeight(d->editor->sizeHint().height());
     d->updateLayout();

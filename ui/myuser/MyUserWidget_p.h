@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/SkinManager.h"
 #include "ui/myuser/MyUserWidget.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -39,7 +39,7 @@ public:
     QString statusIconPath;
     bool hovered = false;
     int serviceTier = 0;
-    ui::SkinDependentColor* bandColor = nullptr;
+    ui::style::SkinDependentColor* bandColor = nullptr;
     QSize flairSize;
 
     void retranslateUi();

@@ -19,10 +19,11 @@ class LeaderboardWebViewWidgetController;
 namespace ui::widgets {
 class BackgroundColorWidget;
 } // namespace ui::widgets
+namespace ui::style {
+class SkinDependentColor;
+} // namespace ui::style
 
 namespace ui {
-
-class SkinDependentColor;
 
 class HomeWidgetPrivate : public QObject
 {
@@ -45,7 +46,7 @@ public:
     diduda::TabScrollerButton* dashboardTab = nullptr;
     diduda::TabScrollerButton* leaderboardTab = nullptr;
     HomeWidget::Tab currentTab = HomeWidget::Dashboard;
-    SkinDependentColor* barColor = nullptr;
+    style::SkinDependentColor* barColor = nullptr;
 };
 
 } // namespace ui

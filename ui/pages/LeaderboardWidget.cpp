@@ -2,9 +2,9 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QEvent>
@@ -19,14 +19,14 @@ public:
         : q(q)
         , page(new web::LeaderboardWebViewWidgetController(q))
         , topBar(new BackgroundColorWidget(q))
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, q))
+        , barColor(new style::SkinDependentColor(style::SkinDependentColor::Accent, q))
     {
     }
 
     LeaderboardWidget* q;
     web::LeaderboardWebViewWidgetController* page;
     BackgroundColorWidget* topBar;
-    SkinDependentColor* barColor;
+    style::SkinDependentColor* barColor;
 };
 
 LeaderboardWidget::LeaderboardWidget(QWidget* parent)
@@ -36,7 +36,7 @@ LeaderboardWidget::LeaderboardWidget(QWidget* parent)
     setObjectName(QStringLiteral("LEADERBOARD_WIDGET"));
     d->topBar->setFixedHeight(helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());
-    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
+    connect(d->barColor, &style::SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

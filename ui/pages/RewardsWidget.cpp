@@ -2,9 +2,9 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QVBoxLayout>
@@ -16,14 +16,14 @@ class RewardsWidgetPrivate
 public:
     explicit RewardsWidgetPrivate(RewardsWidget* q)
         : q(q)
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, q))
+        , barColor(new style::SkinDependentColor(style::SkinDependentColor::Accent, q))
     {
     }
 
     RewardsWidget* q;
     web::RewardsWebViewWidgetController* controller = nullptr;
     BackgroundColorWidget* topBar = nullptr;
-    SkinDependentColor* barColor;
+    style::SkinDependentColor* barColor;
 };
 
 RewardsWidget::RewardsWidget(QWidget* parent)
@@ -35,7 +35,7 @@ RewardsWidget::RewardsWidget(QWidget* parent)
     d->topBar = new BackgroundColorWidget(this);
     d->topBar->setFixedHeight(helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());
-    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
+    connect(d->barColor, &style::SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

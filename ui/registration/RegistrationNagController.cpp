@@ -9,8 +9,8 @@
 #include "domain/session/ApplicationUsersRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/UrlOpener.h"
 #include "ui/sliders/Manager.h"
+#include "ui/url/UrlOpener.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

@@ -163,7 +163,7 @@ void RoomWidgetManagerPrivate::updateMultiWindowMode()
 
 void RoomWidgetManagerPrivate::onMainWindowActiveChanged()
 {
-    if (mainViewState != MainViewState::Room || !services.rooms)
+    if (mainViewState != helpers::MainViewState::Room || !services.rooms)
         return;
     const QSharedPointer<core::rooms::Session> session
         = services.rooms->findSession(services.rooms->selectedRoomId());
@@ -386,12 +386,12 @@ QPointer<RoomHost> RoomWidgetManager::mainInteractor() const
     return d->mainInteractor;
 }
 
-void RoomWidgetManager::setMainViewState(MainViewState state)
+void RoomWidgetManager::setMainViewState(helpers::MainViewState state)
 {
     d->mainViewState = state;
 }
 
-MainViewState RoomWidgetManager::mainViewState() const
+helpers::MainViewState RoomWidgetManager::mainViewState() const
 {
     return d->mainViewState;
 }

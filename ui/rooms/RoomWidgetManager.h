@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rooms/Id.h"
-#include "ui/main/MainViewState.h"
+#include "ui/helpers/MainViewState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -72,8 +72,8 @@ public:
     QStackedWidget* stackedWidget() const;
     void setMainInteractor(QPointer<RoomHost> interactor);
     QPointer<RoomHost> mainInteractor() const;
-    void setMainViewState(MainViewState state);
-    MainViewState mainViewState() const;
+    void setMainViewState(helpers::MainViewState state);
+    helpers::MainViewState mainViewState() const;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey() const;
 
     // The selected room's controller, or null.

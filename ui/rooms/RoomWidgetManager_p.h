@@ -68,7 +68,7 @@ public:
     QVector<RoomWidgetController*> controllers;
     std::shared_ptr<gifts::GiftStoreController> giftStoreController;
     std::shared_ptr<core::rooms::RoomMicHotkey> roomMicHotkey;
-    MainViewState mainViewState = MainViewState::RoomBrowser;
+    helpers::MainViewState mainViewState = helpers::MainViewState::RoomBrowser;
     std::shared_ptr<sliders::Manager> slidersManager;
     QHash<int, core::rooms::Id> wordSliders;
     QHash<int, MentionSliderTarget> mentionSliders;

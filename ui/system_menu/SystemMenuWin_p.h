@@ -17,9 +17,9 @@ class Menu;
 
 namespace ui {
 
-namespace system_menu {
+namespace menu_events {
 class MenuEvent;
-} // namespace system_menu
+} // namespace menu_events
 
 class SystemMenuWinPrivate : public QObject
 {
@@ -30,7 +30,7 @@ public:
 
     void build();
     void sendCommand(int command, bool stopAtFirstAcceptor);
-    void sendEvent(system_menu::MenuEvent& event, bool stopAtFirstAcceptor);
+    void sendEvent(menu_events::MenuEvent& event, bool stopAtFirstAcceptor);
     void updateOnShow();
     void updateStatusChecks();
 

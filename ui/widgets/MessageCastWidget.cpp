@@ -7,7 +7,7 @@
 #include "diduda/PlainText.h"
 #include "domain/gateway/NoticeRecords.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/widgets/BannerParts.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
 

@@ -3,9 +3,9 @@
 #include "core/Core.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "domain/gifts/BigSpenderAssetsRepository.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/BigSpenderUsernameWidget.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/StandardUsernameWidget.h"
 #include "ui/widgets/UsernameWidget_p.h"
 

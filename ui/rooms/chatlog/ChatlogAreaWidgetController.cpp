@@ -10,13 +10,13 @@
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidgetController.h"
 #include "ui/rooms/tooltips/InfoTooltipController.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/MessageEditingPanel.h"
 
 #include <QCoreApplication>
@@ -176,7 +176,7 @@ void ChatlogAreaWidgetControllerPrivate::applyPanelFontSize()
 {
     auto* settings = chatAreaSettings();
     if (panel && settings)
-        panel->setFontSizeLevel(int(ui::widgets::chatFontSizeLevel(settings->chatlogFontSizePx())));
+        panel->setFontSizeLevel(int(ui::chatlog::chatFontSizeLevel(settings->chatlogFontSizePx())));
 }
 
 ChatlogAreaWidgetController::ChatlogAreaWidgetController(QSharedPointer<core::rooms::Session> session,

@@ -4,9 +4,9 @@
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/chatlog/PresentationModeDescriptionWidget_p.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -113,8 +113,8 @@ PresentationModeDescriptionWidget::PresentationModeDescriptionWidget(QWidget* pa
 
     d->retranslate();
     d->setExpanded(false);
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, [this] { d->toggle(); });
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, [this] { d->toggle(); });
     connect(d->closeButton, &diduda::IconedButton::clicked, this, [this] { d->setExpanded(false); });
 }
 

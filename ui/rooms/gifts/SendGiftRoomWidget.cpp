@@ -9,9 +9,9 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
-#include "ui/SkinManager.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -43,16 +43,16 @@ class HeaderWidget : public QWidget
 public:
     explicit HeaderWidget(QWidget* parent)
         : QWidget(parent)
-        , accent(new SkinDependentColor(SkinDependentColor::Accent, this))
+        , accent(new style::SkinDependentColor(style::SkinDependentColor::Accent, this))
     {
-        connect(accent, &SkinDependentColor::changed, this, [this] { update(); });
+        connect(accent, &style::SkinDependentColor::changed, this, [this] { update(); });
     }
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), accent->color()); }
 
 private:
-    SkinDependentColor* accent;
+    style::SkinDependentColor* accent;
 };
 
 } // namespace

@@ -13,11 +13,11 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "duzi/display/Pixmaps.h"
-#include "ui/Room18PlusBadge.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/rooms/invite/RoomInviteWidget.h"
 #include "ui/widgets/InviteCodeWidgetController.h"
+#include "ui/widgets/Room18PlusBadge.h"
 
 #include <QSet>
 #include <QTimer>
@@ -171,7 +171,7 @@ void RoomInviteWidgetControllerPrivate::updateRoomPicture()
     QPixmap picture = squareMaskedPixmap(
         pictures->profilePicture(info->id(), helpers::dpiScaledSize(QSize(35, 35))).pixmap);
     if (info->rating() == kAdultRoomRating && !picture.isNull())
-        paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
+        widgets::paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
     widget->setRoomPicture(picture);
 }
 

@@ -8,7 +8,7 @@
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "core/video/RoomVideoRepository.h"
-#include "ui/SkinManager.h"
+#include "ui/style/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
@@ -27,6 +27,7 @@ namespace {
 
 // The Video and audio page of the settings view.
 constexpr int videoAndAudioSettingsPage = 4;
+
 
 core::rooms::RoomBrowser* topPanelRoomBrowser()
 {
@@ -285,15 +286,15 @@ int RoomTopPanelControllerPrivate::currentSkin() const
 
 void RoomTopPanelControllerPrivate::followHostSkin()
 {
-    SkinManager* hostSkins = mainInteractor ? mainInteractor->skinManager() : nullptr;
+    style::SkinManager* hostSkins = mainInteractor ? mainInteractor->skinManager() : nullptr;
     if (hostSkins == skins)
         return;
     if (skins)
-        disconnect(skins, &SkinManager::skinChanged, this, nullptr);
+        disconnect(skins, &style::SkinManager::skinChanged, this, nullptr);
     skins = hostSkins;
     widget->setSkin(currentSkin());
     if (skins)
-        connect(skins, &SkinManager::skinChanged, this, [this] { widget->setSkin(currentSkin()); });
+        connect(skins, &style::SkinManager::skinChanged, this, [this] { widget->setSkin(currentSkin()); });
 }
 
 RoomTopPanelController::RoomTopPanelController(QSharedPointer<core::rooms::Session> session)

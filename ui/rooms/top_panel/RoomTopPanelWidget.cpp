@@ -12,13 +12,13 @@
 #include "duzi/parser/ParserFactory.h"
 #include "duzi/parser/Replacer.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/ClickNotifier.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/devices/ToggleDeviceButton.h"
 #include "ui/rooms/top_panel/RoomHeaderLayout.h"
 #include "ui/rooms/top_panel/StatusMessageToolTip.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>
@@ -339,10 +339,10 @@ void RoomTopPanelWidgetPrivate::connectSignals()
     statusLabel->installEventFilter(this);
     connect(achievementBadge, &widgets::AchievementWidget::achievementImageChanged, q,
         [this] { achievementBadge->setVisible(!achievementBadge->isEmpty()); });
-    connect(skinColour, &SkinDependentColor::changed, q, [this] { applyPanelColor(); });
+    connect(skinColour, &style::SkinDependentColor::changed, q, [this] { applyPanelColor(); });
 
-    auto* avatarClicks = new ClickNotifier(avatar);
-    connect(avatarClicks, &ClickNotifier::clicked, q, &RoomTopPanelWidget::roomAvatarClicked);
+    auto* avatarClicks = new widgets::ClickNotifier(avatar);
+    connect(avatarClicks, &widgets::ClickNotifier::clicked, q, &RoomTopPanelWidget::roomAvatarClicked);
     connect(roomName, &diduda::PlainText::clicked, q, &RoomTopPanelWidget::roomNameClicked);
     connect(statusLabel, &QLabel::linkActivated, q, &RoomTopPanelWidget::roomStatusLinkActivated);
     connect(followButton, &diduda::BaseButton::clicked, q, &RoomTopPanelWidget::roomFollowButtonClicked);
@@ -487,7 +487,7 @@ RoomTopPanelWidget::RoomTopPanelWidget(bool isPrivateRoom, bool isInvisible, QWi
 {
     d->isPrivateRoom = isPrivateRoom;
     d->isInvisible = isInvisible;
-    d->skinColour = new SkinDependentColor(SkinDependentColor::Accent, d.get());
+    d->skinColour = new style::SkinDependentColor(style::SkinDependentColor::Accent, d.get());
     d->buildChildren();
     d->buildLayout();
     d->refreshFollowIcon();

@@ -14,7 +14,9 @@ class PlainText;
 } // namespace diduda
 
 namespace ui {
+namespace style {
 class SkinDependentColor;
+} // namespace style
 namespace widgets {
 class AchievementWidget;
 class PixmapWidget;
@@ -72,7 +74,7 @@ public:
     diduda::IconedButton* menuButton = nullptr;
     QPointer<StatusMessageToolTip> statusToolTip;
     int skin = 0;
-    SkinDependentColor* skinColour = nullptr;
+    style::SkinDependentColor* skinColour = nullptr;
     bool isPrivateRoom = false;
     bool isInvisible = false;
     QString ownerName;
