@@ -106,8 +106,8 @@
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainWidgetController.h"
-#include "ui/main/UrlOpener.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/web/WebViewPages.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/SequentialEventQueue.h"
@@ -127,6 +127,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -134,20 +135,77 @@ const QString bypassRunGuardArgument = QStringLiteral("--bypass-runguard");
 constexpr int startDragDistance = 15;
 // A restarted process waits this long for the ending one to let go of the single-instance marker.
 constexpr int restartClaimWaitMs = 5000;
-} // namespace
 
-int runBrevont(int argc, char* argv[])
+// What start-up has composed so far, declared in the order it is made: whatever the shutdown does
+// not end itself goes when runBrevont returns, in reverse order, before the application object.
+struct Composition
 {
-    // 1-4: before the application object exists.
-    const QStringList arguments = argumentsToStringList(argc, argv);
+    explicit Composition(QApplication& application)
+        : app(application)
+    {
+    }
+
+    QApplication& app;
+    std::shared_ptr<brevont::platform::XssIdleTimeSource> idleTimeSource;
+    std::shared_ptr<brevont::data::LocalWebsocketLogger> websocketLogger;
+    std::unique_ptr<core::DebugMessageHandler> messageHandler;
+    std::unique_ptr<CommandLineOptions> options;
+    std::unique_ptr<SingleInstanceGuard> guard;
+    std::unique_ptr<handoff::HandOffReceiver> handOff;
+    std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings;
+    std::unique_ptr<core::autoupdate::Checker> updateChecker;
+    std::unique_ptr<QThread> queueThread;
+    std::shared_ptr<brevont::data::BvlibGateway> gateway;
+    std::shared_ptr<brevont::domain::ConfigSettings> configSettings;
+    std::shared_ptr<brevont::data::LocalConfigFileDetector> localConfig;
+    std::shared_ptr<brevont::data::UrlProcessorImpl> urlProcessor;
+    std::shared_ptr<core::Router> router;
+    std::shared_ptr<http_server::HttpServer> httpServer;
+    std::shared_ptr<core::SettingsRepositorySessionSettings> sessionSettings;
+    std::shared_ptr<brevont::data::ApplicationUsersRepositoryImpl> applicationUsers;
+    std::shared_ptr<brevont::data::AutoLoginRepositoryImpl> autoLogin;
+    std::shared_ptr<brevont::data::FirebaseSessionRepositoryImpl> firebaseSession;
+    std::shared_ptr<core::SessionController> sessionController;
+    std::shared_ptr<core::SessionState> sessionState;
+    std::shared_ptr<core::MyUserInfo> myUserInfo;
+    std::shared_ptr<brevont::data::BvlibProtocolAdjuster> protocolAdjuster;
+    std::shared_ptr<core::BlockedUsers> blockedUsers;
+    std::shared_ptr<core::web::WebServices> webServices;
+    std::shared_ptr<QNetworkAccessManager> networkAccessManager;
+    std::shared_ptr<brevont::data::RoomDirectoryGateway> roomDirectory;
+    std::shared_ptr<brevont::data::GoogleAuthProvider> googleProvider;
+    std::shared_ptr<brevont::data::AppleAuthProvider> appleProvider;
+    std::shared_ptr<brevont::data::FacebookAuthProvider> facebookProvider;
+    std::unique_ptr<core::ClientCapabilitiesSender> capabilities;
+    std::unique_ptr<brevont::data::UrlProcessorController> urlProcessorController;
+    std::shared_ptr<core::autologin::VersionChangeChecker> versionChangeChecker;
+    std::unique_ptr<duzi::emojione::EmojiStorage> emojiStorage;
+    std::shared_ptr<brevont::data::DeveloperRepository> developer;
+    std::shared_ptr<brevont::data::PhoneValidationRepositoryOptions> phoneValidation;
+    std::unique_ptr<brevont::data::OneTimeLoginTokenController> oneTimeLogins;
+    std::unique_ptr<brevont::data::LoginAndRegistrationPostDownloadTracker> downloadTracker;
+    std::shared_ptr<brevont::domain::BotApi> botApi;
+    std::unique_ptr<brevont::data::GatewayVoiceOfGodInteractor> zezInteractor;
+    std::shared_ptr<const handoff::ExternalRequestHandler> requests;
+    std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
+    std::unique_ptr<handoff::FileOpenHandler> fileOpen;
+    std::unique_ptr<QTimer> updateTimer;
+    std::unique_ptr<ui::Application> shell;
+};
+
+// What Qt reads before the application object exists.
+void prepareProcess(const QStringList& arguments)
+{
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     switchOnAccessibility();
     chooseOpenGlBackend(arguments);
     // Web views made later share one OpenGL context set; Qt only allows this before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
-    // 5-6
-    QApplication app(argc, argv);
+// The application's names, style, quit signals and web pages, and the display's idle time.
+void setUpApplication(Composition& c)
+{
     QApplication::setOrganizationName(QStringLiteral("Kelmar"));
     QApplication::setApplicationName(QStringLiteral("Brevont KV"));
     QApplication::setApplicationVersion(QStringLiteral(BREVONT_VERSION));
@@ -160,66 +218,78 @@ int runBrevont(int argc, char* argv[])
     // Pages are web views; the engine itself is loaded with the first one.
     ui::widgets::web::installWebViewPages();
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
-    auto idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
+    c.idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(
-        [weak = std::weak_ptr<brevont::platform::XssIdleTimeSource>(idleTimeSource)] {
+        [weak = std::weak_ptr<brevont::platform::XssIdleTimeSource>(c.idleTimeSource)] {
             const auto source = weak.lock();
             return source ? source->idleSeconds() : std::optional<quint32>();
         });
+}
 
-    // 7: logging
-    auto websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
-    auto messageHandler = std::make_unique<core::DebugMessageHandler>();
-    messageHandler->addSink(websocketLogger).addSink(std::make_shared<brevont::data::TracerLogger>());
+// Log lines to the local websocket and the tracer, and the engines' protobuf log.
+void startLogging(Composition& c)
+{
+    c.websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
+    c.messageHandler = std::make_unique<core::DebugMessageHandler>();
+    c.messageHandler->addSink(c.websocketLogger).addSink(std::make_shared<brevont::data::TracerLogger>());
     brevont::vesk::installProtobufLogHandler();
+}
 
-    // 8-9
-    loadApplicationFonts();
-    auto options = std::make_unique<CommandLineOptions>(arguments);
-
-    // 10-11: one instance per user
+// One instance per user, and the hand-off server that later starts reach. A second instance hands
+// its command line to the running one: then the exit code this process ends with.
+std::optional<int> claimSingleInstance(Composition& c, const QStringList& arguments)
+{
     // The hand-off socket lives in the runtime folder, so the guard is scoped to it as well: an
     // instance the guard reports is then always one whose socket this process can reach.
     const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    auto guard
-        = std::make_unique<SingleInstanceGuard>(QLatin1String(handoff::singleInstanceKey) + runtimeDir);
-    bool claimed = guard->tryClaim();
-    if (!claimed && options->bypassRunGuard()) {
+    c.guard = std::make_unique<SingleInstanceGuard>(QLatin1String(handoff::singleInstanceKey) + runtimeDir);
+    bool claimed = c.guard->tryClaim();
+    if (!claimed && c.options->bypassRunGuard()) {
         // A restart: the ending process lets go of the marker before it starts us.
         for (int waited = 0; !claimed && waited < restartClaimWaitMs; waited += 100) {
             QThread::msleep(100);
-            claimed = guard->tryClaim();
+            claimed = c.guard->tryClaim();
         }
         if (!claimed)
             qWarning() << "Starting without the single-instance marker";
     }
-    if (!claimed && !options->bypassRunGuard()) {
-        // A second instance: hand the command line to the running one and end.
+    if (!claimed && !c.options->bypassRunGuard()) {
         const int exitCode
             = handoff::handOffToRunningInstance(arguments) ? 0 : handoff::handOffFailedExitCode;
-        guard.reset();
+        c.guard.reset();
         return exitCode;
     }
     // Listening from here on; command lines that arrive early wait until their handler is set.
-    auto handOff = std::make_unique<handoff::HandOffReceiver>();
-    if (!handOff->isListening())
+    c.handOff = std::make_unique<handoff::HandOffReceiver>();
+    if (!c.handOff->isListening())
         qWarning() << "The hand-off server is not listening; a second start cannot reach this one";
+    return std::nullopt;
+}
 
-    // 12-14: the settings store
-    auto settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+// The settings store and the update checker over it.
+void openSettings(Composition& c)
+{
+    c.settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
         std::make_unique<brevont::data::SettingsGatewayQt>());
-    qDebug() << "Last signed-in user id:" << settings->lastLoggedUid();
+    qDebug() << "Last signed-in user id:" << c.settings->lastLoggedUid();
+    c.updateChecker.reset(
+        core::autoupdate::createUpdateChecker(c.settings.get(), QCoreApplication::applicationVersion()));
+}
 
-    // 16-17: a verified pending update would be installed here (never on this platform)
-    std::unique_ptr<core::autoupdate::Checker> updateChecker(
-        core::autoupdate::createUpdateChecker(settings.get(), QCoreApplication::applicationVersion()));
-    if (updateChecker->installPendingUpdate() == 1) {
-        updateChecker.reset();
-        settings.reset();
-        return 0;
-    }
+// A verified pending update would be installed here (never on this platform); true when the
+// process ends for it.
+bool installPendingUpdate(Composition& c)
+{
+    if (c.updateChecker->installPendingUpdate() != 1)
+        return false;
+    c.updateChecker.reset();
+    c.settings.reset();
+    return true;
+}
 
-    // 18: event bus and the engines; a missing or broken engine library does not stop the start
+// The event bus and the engines; a missing or broken engine library does not stop the start.
+void loadEngines()
+{
     core::events::Bus::init();
     using brevont::vesk::audio::ZulxaudioWrapper;
     using brevont::vesk::bvlib::BvlibWrapper;
@@ -230,11 +300,14 @@ int runBrevont(int argc, char* argv[])
     BvlibWrapper::instance()->loadEngine();
     ZulxaudioWrapper::instance()->loadEngine();
     ZulxvideoWrapper::instance()->loadEngine();
+}
 
-    // 19-21: the queue thread with one sequential queue per engine channel
-    auto queueThread = std::make_unique<QThread>();
-    queueThread->setObjectName(QStringLiteral("SequentialEventQueues"));
-    auto wireQueue = [&queueThread](auto* wrapper) {
+// The queue thread with one sequential queue per engine channel.
+void startEngineQueues(Composition& c)
+{
+    c.queueThread = std::make_unique<QThread>();
+    c.queueThread->setObjectName(QStringLiteral("SequentialEventQueues"));
+    auto wireQueue = [thread = c.queueThread.get()](auto* wrapper) {
         using Wrapper = std::remove_pointer_t<decltype(wrapper)>;
         auto* queue = new brevont::vesk::SequentialEventQueue;
         QObject::connect(wrapper, &Wrapper::serverEventArrived, queue,
@@ -249,183 +322,231 @@ int runBrevont(int argc, char* argv[])
                     delete e;
             },
             Qt::QueuedConnection);
-        queue->moveToThread(queueThread.get());
-        QObject::connect(queueThread.get(), &QThread::finished, queue, &QObject::deleteLater);
+        queue->moveToThread(thread);
+        QObject::connect(thread, &QThread::finished, queue, &QObject::deleteLater);
     };
-    wireQueue(BvlibWrapper::instance());
-    wireQueue(ZulxaudioWrapper::instance());
-    wireQueue(ZulxvideoWrapper::instance());
-    queueThread->start(QThread::InheritPriority);
+    wireQueue(brevont::vesk::bvlib::BvlibWrapper::instance());
+    wireQueue(brevont::vesk::audio::ZulxaudioWrapper::instance());
+    wireQueue(brevont::vesk::video::ZulxvideoWrapper::instance());
+    c.queueThread->start(QThread::InheritPriority);
+}
 
-    // 24-25: services and the locator, each built only from those before it
-    auto gateway = std::make_shared<brevont::data::BvlibGateway>();
+// The chat gateway, the configuration, and the router over them; the log file and the update
+// feed follow the router.
+void composeRouting(Composition& c)
+{
+    c.gateway = std::make_shared<brevont::data::BvlibGateway>();
     // The store keeps the gateway for the settings the server holds, until shutdown.
-    settings->setServerGateway(gateway);
-    auto configSettings = brevont::domain::makeConfigSettings(settings);
-    auto localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
-        configSettings, options->openBrevontFile().value_or(QString()));
+    c.settings->setServerGateway(c.gateway);
+    c.configSettings = brevont::domain::makeConfigSettings(c.settings);
+    c.localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
+        c.configSettings, c.options->openBrevontFile().value_or(QString()));
     // Fills the placeholders of the configured addresses; its values come once the user is known.
-    auto urlProcessor = std::make_shared<brevont::data::UrlProcessorImpl>();
-    auto router = std::make_shared<core::Router>(localConfig, gateway, configSettings, urlProcessor);
-    if (const auto logFile = router->qtLogFile(); logFile && !logFile->isEmpty())
-        messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
-    updateChecker->setRouter(router.get());
-    updateChecker->setFeedUrlSource([weak = std::weak_ptr<core::Router>(router)] {
+    c.urlProcessor = std::make_shared<brevont::data::UrlProcessorImpl>();
+    c.router = std::make_shared<core::Router>(c.localConfig, c.gateway, c.configSettings, c.urlProcessor);
+    if (const auto logFile = c.router->qtLogFile(); logFile && !logFile->isEmpty())
+        c.messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
+    c.updateChecker->setRouter(c.router.get());
+    c.updateChecker->setFeedUrlSource([weak = std::weak_ptr<core::Router>(c.router)] {
         const auto r = weak.lock();
         return r ? r->aupFeedUrl() : QUrl();
     });
-    // The local HTTP server, on a port the system picks; only the service's pages may hand it tokens.
-    auto httpServer = std::make_shared<http_server::HttpServer>(
+}
+
+// The local HTTP server, on a port the system picks; only the service's pages may hand it tokens.
+void composeHttpServer(Composition& c)
+{
+    c.httpServer = std::make_shared<http_server::HttpServer>(
         std::make_shared<brevont::data::EmptyGiftStoreRepository>());
-    const auto trustServiceOrigin = [server = httpServer.get(), r = router.get()] {
+    const auto trustServiceOrigin = [server = c.httpServer.get(), r = c.router.get()] {
         server->setTrustedOrigins({ r->serviceBaseUrl().toString() });
     };
     trustServiceOrigin();
-    QObject::connect(router.get(), &core::Router::initialized, httpServer.get(), trustServiceOrigin);
-    auto sessionSettings = std::make_shared<core::SettingsRepositorySessionSettings>(settings);
+    QObject::connect(c.router.get(), &core::Router::initialized, c.httpServer.get(), trustServiceOrigin);
+}
+
+// The session: saved accounts, signing in again, its controller and state, the user's own record
+// and block list.
+void composeSession(Composition& c)
+{
+    c.sessionSettings = std::make_shared<core::SettingsRepositorySessionSettings>(c.settings);
     // The saved accounts: every sign-in is added here, so the list written at the end has it.
-    auto applicationUsers = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(settings);
-    sessionSettings->setAccountsRepository(applicationUsers);
-    auto autoLogin
-        = std::make_shared<brevont::data::AutoLoginRepositoryImpl>(applicationUsers, settings, router.get());
+    c.applicationUsers = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(c.settings);
+    c.sessionSettings->setAccountsRepository(c.applicationUsers);
+    c.autoLogin = std::make_shared<brevont::data::AutoLoginRepositoryImpl>(
+        c.applicationUsers, c.settings, c.router.get());
     // The federated sign-in: the session controller reads its token and provider when it signs in again.
-    auto firebaseSession
-        = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(makeSignInKit(*router));
-    auto sessionController
-        = std::make_shared<core::SessionController>(sessionSettings.get(), nullptr, gateway, firebaseSession);
-    auto sessionState = std::make_shared<core::SessionState>(sessionController.get());
-    auto myUserInfo = std::make_shared<core::MyUserInfo>(gateway, sessionSettings);
-    myUserInfo->setServiceUrlCheck([weak = std::weak_ptr<core::Router>(router)](const QUrl& url) {
+    c.firebaseSession
+        = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(makeSignInKit(*c.router));
+    c.sessionController = std::make_shared<core::SessionController>(
+        c.sessionSettings.get(), nullptr, c.gateway, c.firebaseSession);
+    c.sessionState = std::make_shared<core::SessionState>(c.sessionController.get());
+    c.myUserInfo = std::make_shared<core::MyUserInfo>(c.gateway, c.sessionSettings);
+    c.myUserInfo->setServiceUrlCheck([weak = std::weak_ptr<core::Router>(c.router)](const QUrl& url) {
         const auto r = weak.lock();
         return r && r->isServiceUrl(url);
     });
-    QObject::connect(sessionState.get(), &core::SessionState::loggedOut, myUserInfo.get(),
-        [info = myUserInfo.get()] { info->reset(); });
-    auto protocolAdjuster = std::make_shared<brevont::data::BvlibProtocolAdjuster>();
-    gateway->setProtocolAdjuster(protocolAdjuster);
+    QObject::connect(c.sessionState.get(), &core::SessionState::loggedOut, c.myUserInfo.get(),
+        [info = c.myUserInfo.get()] { info->reset(); });
+    c.protocolAdjuster = std::make_shared<brevont::data::BvlibProtocolAdjuster>();
+    c.gateway->setProtocolAdjuster(c.protocolAdjuster);
     // The block list is the server's: emptied at every sign-out, filled again by the next sign-in.
-    auto blockedUsers = std::make_shared<core::BlockedUsers>(gateway);
-    QObject::connect(
-        sessionState.get(), &core::SessionState::loggedOut, blockedUsers.get(), &core::BlockedUsers::clear);
-    auto webServices = std::make_shared<core::web::WebServices>(myUserInfo.get(), router.get(), gateway);
-    auto networkAccessManager = std::make_shared<QNetworkAccessManager>();
-    networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    webServices->setNetworkAccessManager(networkAccessManager);
-    auto roomDirectory = std::make_shared<brevont::data::RoomDirectoryGateway>(router, gateway, webServices);
-    roomDirectory->setNetworkAccessManager(networkAccessManager);
+    c.blockedUsers = std::make_shared<core::BlockedUsers>(c.gateway);
+    QObject::connect(c.sessionState.get(), &core::SessionState::loggedOut, c.blockedUsers.get(),
+        &core::BlockedUsers::clear);
+}
+
+// The web clients (the service's REST calls and the room directory) over one network access manager.
+void composeWebClients(Composition& c)
+{
+    c.webServices = std::make_shared<core::web::WebServices>(c.myUserInfo.get(), c.router.get(), c.gateway);
+    c.networkAccessManager = std::make_shared<QNetworkAccessManager>();
+    c.networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    c.webServices->setNetworkAccessManager(c.networkAccessManager);
+    c.roomDirectory
+        = std::make_shared<brevont::data::RoomDirectoryGateway>(c.router, c.gateway, c.webServices);
+    c.roomDirectory->setNetworkAccessManager(c.networkAccessManager);
     // Read markers sent while rooms and conversations close must reach the service before the end.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, webServices.get(),
-        [web = webServices.get()] { web->setAsync(false); });
-    // The outside identity providers: Google answers through the local server, Apple and Facebook
-    // through deep links.
-    auto googleProvider = std::make_shared<brevont::data::GoogleAuthProvider>(
+    QObject::connect(&c.app, &QCoreApplication::aboutToQuit, c.webServices.get(),
+        [web = c.webServices.get()] { web->setAsync(false); });
+}
+
+// The outside identity providers: Google answers through the local server, Apple and Facebook
+// through deep links.
+void composeIdentityProviders(Composition& c)
+{
+    c.googleProvider = std::make_shared<brevont::data::GoogleAuthProvider>(
         brevont::data::GoogleAuthProvider::LocalServer {
-            [server = httpServer.get()] { return server->port(); },
-            [server = httpServer.get()] { return server->isRunning(); },
-            [server = httpServer.get()](const QString& state) { server->expectGoogleRedirect(state); } },
-        webServices.get(), [r = router.get()] {
+            [server = c.httpServer.get()] { return server->port(); },
+            [server = c.httpServer.get()] { return server->isRunning(); },
+            [server = c.httpServer.get()](const QString& state) { server->expectGoogleRedirect(state); } },
+        c.webServices.get(), [r = c.router.get()] {
             return signInConfigurationText(
                 *r, QStringLiteral("google_oauth"), QStringLiteral(":/resources/login/google_oauth.json"));
         });
-    QObject::connect(httpServer.get(), &http_server::HttpServer::googleCodeRecieved, googleProvider.get(),
+    QObject::connect(c.httpServer.get(), &http_server::HttpServer::googleCodeRecieved, c.googleProvider.get(),
         &brevont::data::GoogleAuthProvider::exchangeCode);
-    auto appleProvider = std::make_shared<brevont::data::AppleAuthProvider>(router.get());
-    auto facebookProvider = std::make_shared<brevont::data::FacebookAuthProvider>(router.get());
-    auto capabilities = std::make_unique<core::ClientCapabilitiesSender>(myUserInfo.get(), gateway);
-    auto urlProcessorController = std::make_unique<brevont::data::UrlProcessorController>(
-        urlProcessor, settings, gateway, httpServer, myUserInfo.get());
+    c.appleProvider = std::make_shared<brevont::data::AppleAuthProvider>(c.router.get());
+    c.facebookProvider = std::make_shared<brevont::data::FacebookAuthProvider>(c.router.get());
+}
+
+// The client's capabilities, the address placeholders' values, the version record, the emoji
+// files and the developer repository with the developer panel's flag.
+void composeClientTools(Composition& c)
+{
+    c.capabilities = std::make_unique<core::ClientCapabilitiesSender>(c.myUserInfo.get(), c.gateway);
+    c.urlProcessorController = std::make_unique<brevont::data::UrlProcessorController>(
+        c.urlProcessor, c.settings, c.gateway, c.httpServer, c.myUserInfo.get());
     // Records this version as the last one run.
-    auto versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
-        sessionSettings.get(), QCoreApplication::applicationVersion());
-    auto emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
-    auto developer = std::make_shared<brevont::data::DeveloperRepository>(router.get(), myUserInfo.get(),
-        sessionState.get(), settings, localConfig, websocketLogger, protocolAdjuster,
+    c.versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
+        c.sessionSettings.get(), QCoreApplication::applicationVersion());
+    c.emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
+    c.developer = std::make_shared<brevont::data::DeveloperRepository>(c.router.get(), c.myUserInfo.get(),
+        c.sessionState.get(), c.settings, c.localConfig, c.websocketLogger, c.protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
     // The developer panel's flag, as the interface reaches it.
-    ui::setDeveloperPanelSwitch({ [dev = developer.get()] { return dev->isDebugPanelVisible(); },
-        [dev = developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
-        [dev = developer.get()](QObject* context, std::function<void(bool)> apply) {
+    ui::setDeveloperPanelSwitch({ [dev = c.developer.get()] { return dev->isDebugPanelVisible(); },
+        [dev = c.developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
+        [dev = c.developer.get()](QObject* context, std::function<void(bool)> apply) {
             return QObject::connect(dev, &brevont::data::DeveloperRepository::debugPanelVisibilityChanged,
                 context, std::move(apply));
         } });
-    core::Core::init();
-    core::Core::Services services;
-    services.applicationSettingsRepository = settings.get();
-    services.autoupdateChecker = updateChecker.get();
-    services.router = router.get();
-    services.sessionController = sessionController.get();
-    services.sessionState = sessionState.get();
-    services.myUserInfo = myUserInfo.get();
-    services.versionChangeChecker = versionChangeChecker.get();
-    services.blockedUsers = blockedUsers;
-    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
-    services.roomBrowser->setDirectoryGateway(roomDirectory);
-    services.httpServer = httpServer;
-    services.firebaseSessionRepository = firebaseSession;
-    services.openAuthProviders = { googleProvider, appleProvider, facebookProvider };
-    services.applicationUsersRepository = applicationUsers;
-    services.autoLoginRepository = autoLogin;
+}
+
+// For the locator: the services composed so far, and the sign-in's own repositories.
+void addSessionServices(Composition& c, core::Core::Services& services)
+{
+    services.applicationSettingsRepository = c.settings.get();
+    services.autoupdateChecker = c.updateChecker.get();
+    services.router = c.router.get();
+    services.sessionController = c.sessionController.get();
+    services.sessionState = c.sessionState.get();
+    services.myUserInfo = c.myUserInfo.get();
+    services.versionChangeChecker = c.versionChangeChecker.get();
+    services.blockedUsers = c.blockedUsers;
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(c.gateway);
+    services.roomBrowser->setDirectoryGateway(c.roomDirectory);
+    services.httpServer = c.httpServer;
+    services.firebaseSessionRepository = c.firebaseSession;
+    services.openAuthProviders = { c.googleProvider, c.appleProvider, c.facebookProvider };
+    services.applicationUsersRepository = c.applicationUsers;
+    services.autoLoginRepository = c.autoLogin;
     services.otpValidationRepository
-        = std::make_shared<brevont::data::OtpValidationRepositoryImpl>(gateway, settings);
+        = std::make_shared<brevont::data::OtpValidationRepositoryImpl>(c.gateway, c.settings);
     // The script library is evaluated at the first question, not here on the way to the event loop.
-    auto phoneValidation = std::make_shared<brevont::data::PhoneValidationRepositoryOptions>();
-    phoneValidation->setOption(0, std::make_shared<brevont::data::PhoneValidationRepositoryJs>());
-    services.phoneValidationRepository = phoneValidation;
+    c.phoneValidation = std::make_shared<brevont::data::PhoneValidationRepositoryOptions>();
+    c.phoneValidation->setOption(0, std::make_shared<brevont::data::PhoneValidationRepositoryJs>());
+    services.phoneValidationRepository = c.phoneValidation;
     services.videoViewerManager = std::make_shared<core::video::VideoViewerManager>();
     // Private rooms' join tokens come with the room directory; until then their links are empty.
     services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
-        [](int) { return QString(); }, [info = myUserInfo.get()] { return info->inviteCode(); });
-    services.emojiFileManager = emojiStorage.get();
-    services.developerRepository = developer;
-    services.clientCapabilitiesSender = capabilities.get();
-    services.flairManager = std::make_shared<core::gifts::FlairManager>(router.get(), sessionState.get());
+        [](int) { return QString(); }, [info = c.myUserInfo.get()] { return info->inviteCode(); });
+    services.emojiFileManager = c.emojiStorage.get();
+    services.developerRepository = c.developer;
+    services.clientCapabilitiesSender = c.capabilities.get();
+}
+
+// For the locator: flairs, crowns and name plates, and the look-ups of other users.
+void addUserServices(Composition& c, core::Core::Services& services)
+{
+    services.flairManager = std::make_shared<core::gifts::FlairManager>(c.router.get(), c.sessionState.get());
     {
         // Crowns and name plates show at once at the next start, and while the service is away.
         const QString caches
             = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/");
-        auto crowns = std::make_shared<core::achvs::Manager>(router.get());
+        auto crowns = std::make_shared<core::achvs::Manager>(c.router.get());
         crowns->setDiskCache(
             duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("crowns"), 1, 600000));
         services.achievementsManager = crowns;
         auto plates = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(
-            router.get(), sessionState.get());
+            c.router.get(), c.sessionState.get());
         plates->setDiskCache(
             duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("plates"), 1, 600000));
         services.bigSpenderAssetsRepository = plates;
     }
-    services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(settings.get());
-    services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway);
-    services.webServices = webServices;
+    services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(c.settings.get());
+    services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(c.gateway);
+    services.webServices = c.webServices;
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(
-        router.get(), sessionState.get(), gateway, webServices);
+        c.router.get(), c.sessionState.get(), c.gateway, c.webServices);
     services.userPrivacyChecker
-        = std::make_shared<core::helpers::UserPrivacyChecker>(gateway, sessionState, settings);
+        = std::make_shared<core::helpers::UserPrivacyChecker>(c.gateway, c.sessionState, c.settings);
     services.registrationTrackingManager = std::make_shared<core::managers::RegistrationTrackingManager>(
-        sessionState.get(), settings.get(), gateway);
+        c.sessionState.get(), c.settings.get(), c.gateway);
+}
+
+// For the locator: conversations, their unread counts, live streams and highlighted words.
+void addConversationServices(Composition& c, core::Core::Services& services)
+{
     services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
     {
         auto recentConversations = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-            gateway, sessionState.get(), myUserInfo.get());
-        services.zulManager
-            = std::make_shared<core::managers::ZulManager>(myUserInfo.get(), sessionState.get(), gateway,
-                recentConversations, services.unreadConversations, std::make_unique<core::UsersInfoCache>());
+            c.gateway, c.sessionState.get(), c.myUserInfo.get());
+        services.zulManager = std::make_shared<core::managers::ZulManager>(c.myUserInfo.get(),
+            c.sessionState.get(), c.gateway, recentConversations, services.unreadConversations,
+            std::make_unique<core::UsersInfoCache>());
         services.imManager = std::make_shared<core::im::Manager>(
             services.zulManager.get(), recentConversations, services.unreadConversations);
     }
     services.liveManager = std::make_shared<core::live::Manager>(
-        myUserInfo.get(), sessionState.get(), services.zulManager.get(), gateway);
-    services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(settings.get());
+        c.myUserInfo.get(), c.sessionState.get(), services.zulManager.get(), c.gateway);
+    services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(c.settings.get());
+}
+
+// For the locator: chat images, favicons, stickers and the default profile pictures.
+void addPictureServices(Composition& c, core::Core::Services& services)
+{
     services.chatlogImageGateway = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr,
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
             + QStringLiteral("/cache/chat_images"),
-        [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); });
+        [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); });
     services.faviconRepository = std::make_shared<brevont::data::image::FaviconRepositoryImpl>(
-        nullptr, [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); },
+        nullptr, [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); },
         &ui::helpers::devicePixelRatio);
     services.stickerManager
-        = std::make_shared<core::emote::StickerManager>([r = router.get()] { return r->assetsDomain(); },
-            [r = router.get()](const QUrl& url) { return r->isServiceUrl(url); },
+        = std::make_shared<core::emote::StickerManager>([r = c.router.get()] { return r->assetsDomain(); },
+            [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); },
             [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
                 auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
                 return animation->isValid() && animation->frameCount() > 0 ? animation : nullptr;
@@ -434,238 +555,342 @@ int runBrevont(int argc, char* argv[])
         = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
     services.roomProfilePictureRepository
         = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+}
+
+// For the locator: server-cast messages, room invitations, statistics and calls.
+void addInvitationAndCallServices(Composition& c, core::Core::Services& services)
+{
     services.messageCastListener = std::make_shared<core::MessageCastListener>(
-        gateway, std::make_shared<core::MessageRuleManager>(settings));
+        c.gateway, std::make_shared<core::MessageRuleManager>(c.settings));
     {
-        auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(gateway);
+        auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(c.gateway);
         invites->setRoomBrowser(services.roomBrowser);
         services.roomInvitesRepository = invites;
     }
     // Room statistics go to the log only: no analytics back end sends anything yet.
-    {
-        auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
-        analytics->addBackEnd(std::make_shared<brevont::data::analytics::AnalyticsLog>());
-        services.analytics = analytics;
-        brevont::data::calls::CallServices calls;
-        calls.blockedUsers = blockedUsers.get();
-        calls.userInfoQuery = services.userInfoQuery.get();
-        services.callRepository = std::make_shared<brevont::data::calls::CallRepositoryImpl>(gateway, calls);
-    }
-    // Rooms: the media gateway goes before the audio wrapper (the locator is emptied first).
+    auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
+    analytics->addBackEnd(std::make_shared<brevont::data::analytics::AnalyticsLog>());
+    services.analytics = analytics;
+    brevont::data::calls::CallServices calls;
+    calls.blockedUsers = c.blockedUsers.get();
+    calls.userInfoQuery = services.userInfoQuery.get();
+    services.callRepository = std::make_shared<brevont::data::calls::CallRepositoryImpl>(c.gateway, calls);
+}
+
+// For the locator: the media gateway and the audio and video devices over it. The media gateway
+// goes before the audio wrapper (the locator is emptied first).
+void addMediaServices(Composition& c, core::Core::Services& services)
+{
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
-    {
-        auto audioDevices = std::make_shared<core::audio::DeviceManager>();
-        audioDevices->attachGateway(services.mediaGateway.get());
-        services.audioDeviceManager = audioDevices;
-        auto videoDevices = std::make_shared<core::video::DeviceManager>(settings.get());
-        videoDevices->attachGateway(services.mediaGateway.get());
-        services.videoDeviceManager = videoDevices;
-    }
-    {
-        core::rooms::ManagerServices rooms = startupRoomServices(services, gateway);
-        services.roomManager = std::make_shared<core::rooms::Manager>(sessionState.get(), gateway,
-            QSharedPointer<core::rooms::IgnoreList>::create(settings), std::move(rooms), myUserInfo.get());
-        services.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
-            gateway, services.videoViewerManager.get(), [info = myUserInfo.get()] { return info->uid(); },
-            [rooms = services.roomManager.get()](const core::rooms::Id& roomId) {
-                const QSharedPointer<core::rooms::Session> session = rooms->findSession(roomId);
-                // Flag 2 of the room's restrictions: members' cameras are not allowed.
-                return session && (session->restrictionType() & 2) != 0;
-            });
-        {
-            auto* rooms = services.roomManager.get();
-            auto* videos = services.roomVideoRepository.get();
-            QObject::connect(rooms, &core::rooms::Manager::roomJoined, videos,
-                [rooms, videos](
-                    const core::rooms::Id& roomId) { videos->onRoomJoined(rooms->findSession(roomId)); });
-            QObject::connect(rooms, &core::rooms::Manager::roomExited, videos,
-                &core::video::RoomVideoRepository::onRoomExited);
-        }
-        services.giftsListener = std::make_shared<core::gifts::Listener>(gateway);
-        services.giftsListener->setAnimationSource([r = router.get()] { return r->assetsDomain(); },
-            [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
-                auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
-                return animation->isValid() ? animation : nullptr;
-            });
-        QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived,
-            services.roomManager.get(), &core::rooms::Manager::onGiftReceived);
-    }
+    auto audioDevices = std::make_shared<core::audio::DeviceManager>();
+    audioDevices->attachGateway(services.mediaGateway.get());
+    services.audioDeviceManager = audioDevices;
+    auto videoDevices = std::make_shared<core::video::DeviceManager>(c.settings.get());
+    videoDevices->attachGateway(services.mediaGateway.get());
+    services.videoDeviceManager = videoDevices;
+}
+
+// For the locator: the room manager, the rooms' videos and the gifts heard in rooms.
+void addRoomServices(Composition& c, core::Core::Services& services)
+{
+    core::rooms::ManagerServices rooms = startupRoomServices(services, c.gateway);
+    services.roomManager = std::make_shared<core::rooms::Manager>(c.sessionState.get(), c.gateway,
+        QSharedPointer<core::rooms::IgnoreList>::create(c.settings), std::move(rooms), c.myUserInfo.get());
+    services.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
+        c.gateway, services.videoViewerManager.get(), [info = c.myUserInfo.get()] { return info->uid(); },
+        [rooms = services.roomManager.get()](const core::rooms::Id& roomId) {
+            const QSharedPointer<core::rooms::Session> session = rooms->findSession(roomId);
+            // Flag 2 of the room's restrictions: members' cameras are not allowed.
+            return session && (session->restrictionType() & 2) != 0;
+        });
+    auto* roomManager = services.roomManager.get();
+    auto* videos = services.roomVideoRepository.get();
+    QObject::connect(roomManager, &core::rooms::Manager::roomJoined, videos,
+        [roomManager, videos](
+            const core::rooms::Id& roomId) { videos->onRoomJoined(roomManager->findSession(roomId)); });
+    QObject::connect(roomManager, &core::rooms::Manager::roomExited, videos,
+        &core::video::RoomVideoRepository::onRoomExited);
+    services.giftsListener = std::make_shared<core::gifts::Listener>(c.gateway);
+    services.giftsListener->setAnimationSource([r = c.router.get()] { return r->assetsDomain(); },
+        [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
+            auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
+            return animation->isValid() ? animation : nullptr;
+        });
+    QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived, roomManager,
+        &core::rooms::Manager::onGiftReceived);
+}
+
+// The service locator, filled once with everything above and the services made for it alone.
+void publishServices(Composition& c)
+{
+    core::Core::init();
+    core::Core::Services services;
+    addSessionServices(c, services);
+    addUserServices(c, services);
+    addConversationServices(c, services);
+    addPictureServices(c, services);
+    addInvitationAndCallServices(c, services);
+    addMediaServices(c, services);
+    addRoomServices(c, services);
     core::Core::instance()->publish(std::move(services));
-    // Hand-offs from the service's pages, and the first sign-in after installation.
-    auto oneTimeLogins = std::make_unique<brevont::data::OneTimeLoginTokenController>(
-        sessionController, httpServer, autoLogin, firebaseSession);
-    auto downloadTracker = std::make_unique<brevont::data::LoginAndRegistrationPostDownloadTracker>(
-        sessionController, webServices, *versionChangeChecker);
+}
+
+// Hand-offs from the service's pages, the first sign-in after installation, and the bot service.
+void composeSignInHandOffs(Composition& c)
+{
+    c.oneTimeLogins = std::make_unique<brevont::data::OneTimeLoginTokenController>(
+        c.sessionController, c.httpServer, c.autoLogin, c.firebaseSession);
+    c.downloadTracker = std::make_unique<brevont::data::LoginAndRegistrationPostDownloadTracker>(
+        c.sessionController, c.webServices, *c.versionChangeChecker);
     // The bot service lives as long as the room manager; the bot layer holds it when it exists.
-    std::shared_ptr<brevont::domain::BotApi> botApi
-        = std::make_shared<brevont::data::BotApiImpl>(core::Core::instance()->roomManager());
-    QObject::connect(sessionState.get(), &core::SessionState::loggedIn, botApi.get(),
-        [api = botApi.get(), controller = sessionController.get()](bool afterReconnect) {
+    c.botApi = std::make_shared<brevont::data::BotApiImpl>(core::Core::instance()->roomManager());
+    QObject::connect(c.sessionState.get(), &core::SessionState::loggedIn, c.botApi.get(),
+        [api = c.botApi.get(), controller = c.sessionController.get()](bool afterReconnect) {
             if (!afterReconnect)
                 emit api->currentUserChanged(controller->loggedInNickname());
         });
+}
 
-    // Server-pushed messages, straight from the gateway until their rules are built; the shell
-    // shows them over its windows.
+// Notification sounds, and server-pushed messages straight from the gateway until their rules are
+// built; the shell shows them over its windows.
+void composeSoundsAndServerMessages(Composition& c)
+{
     ui::sounds::init();
     ui::sounds::setRoomJoinedQuery([] {
-        core::Core* c = core::Core::instance();
-        return c && c->roomManager() && core::rooms::hasFullyJoinedRoom(*c->roomManager());
+        core::Core* locator = core::Core::instance();
+        return locator && locator->roomManager() && core::rooms::hasFullyJoinedRoom(*locator->roomManager());
     });
-    auto zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway);
+    c.zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(c.gateway);
+}
 
-    // 26
+// The system's report to the log, every two days.
+void collectSystemInfo(Composition& c)
+{
     core::SystemInfoCollector systemInfo;
-    core::collectSystemInfoIfDue(*settings, systemInfo);
+    core::collectSystemInfoIfDue(*c.settings, systemInfo);
+}
 
-    // 30-31: requests from outside (file-open events, forwarded command lines)
+// What requests from outside (file-open events, forwarded command lines) do.
+handoff::ExternalRequestActions externalRequestActions(Composition& c)
+{
     handoff::ExternalRequestActions actions;
     // The question was asked by the request handler; the developer repository switches and restarts.
-    actions.openConfigFile = [dev = developer.get()](const QString& path) {
+    actions.openConfigFile = [dev = c.developer.get()](const QString& path) {
         dev->openConfigFile(path, brevont::data::DeveloperRepository::ConfigFileOrigin::External);
     };
     // The developer repository asks before a switch from outside (OK/Cancel), so the handler does not ask
     // again.
     actions.confirmConfigFile = [](const QString&) { return true; };
-    actions.executeDeepLink = [state = sessionState.get()](const QUrl& url) {
+    actions.executeDeepLink = [state = c.sessionState.get()](const QUrl& url) {
         if (!sendSignInDeepLink(url, [state] { return state->isLoggedIn(); }))
             qWarning().noquote() << "No deep-link executor for" << handoff::describeUrl(url);
     };
     // Provider answers only while their sign-in waits for them.
     actions.awaitsSignIn
-        = [apple = appleProvider.get(), facebook = facebookProvider.get()](const QString& word) {
+        = [apple = c.appleProvider.get(), facebook = c.facebookProvider.get()](const QString& word) {
               return (word == QLatin1String("apple_redirect") && apple->isWaiting())
                   || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
           };
-    auto requests = std::make_shared<const handoff::ExternalRequestHandler>(actions);
+    return actions;
+}
+
+// Requests from outside: the program's own links, the simulated browser, file-open events and
+// the command lines handed over by later starts.
+void composeExternalRequests(Composition& c)
+{
+    c.requests = std::make_shared<const handoff::ExternalRequestHandler>(externalRequestActions(c));
     // The program's own links opened inside the interface run as those handed over from outside.
-    ui::url::setDeepLinkExecutor([requests](const QUrl& url) { requests->executeDeepLink(url); });
+    ui::url::setDeepLinkExecutor(
+        [requests = c.requests](const QUrl& url) { requests->executeDeepLink(url); });
     // Against the simulated service, "the browser" is the service itself; a deep link at the end of a
     // visit comes back the way a real browser sends it, through a second start of the program.
-    std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
     if (qEnvironmentVariable("BREVONT_SIM_BROWSER") == QLatin1String("1")) {
-        simulatedBrowser = std::make_unique<brevont::platform::SimulatedBrowser>(
-            router->serviceBaseUrl(), [](const QUrl& link) {
+        c.simulatedBrowser = std::make_unique<brevont::platform::SimulatedBrowser>(
+            c.router->serviceBaseUrl(), [](const QUrl& link) {
                 QProcess::startDetached(QCoreApplication::applicationFilePath(),
                     { QStringLiteral("--url=") + link.toString(QUrl::FullyEncoded) });
             });
     }
-    auto fileOpen = std::make_unique<handoff::FileOpenHandler>(&app, requests);
-    handOff->setRequestHandler(requests);
+    c.fileOpen = std::make_unique<handoff::FileOpenHandler>(&c.app, c.requests);
+    c.handOff->setRequestHandler(c.requests);
+}
 
-    // 32: periodic update checks, following the configured interval
-    QTimer updateTimer;
-    updateTimer.setInterval(core::autoupdate::checkIntervalMs(router->aupCheckIntervalMinutes()));
+// Periodic update checks, following the configured interval.
+void scheduleUpdateChecks(Composition& c)
+{
+    c.updateTimer = std::make_unique<QTimer>();
+    QTimer* timer = c.updateTimer.get();
+    timer->setInterval(core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()));
     QObject::connect(
-        &updateTimer, &QTimer::timeout, updateChecker.get(), &core::autoupdate::Checker::checkForUpdates);
-    QObject::connect(router.get(), &core::Router::autoupdateIntervalMinutesChanged, &updateTimer,
-        [&updateTimer](int minutes) { updateTimer.setInterval(core::autoupdate::checkIntervalMs(minutes)); });
+        timer, &QTimer::timeout, c.updateChecker.get(), &core::autoupdate::Checker::checkForUpdates);
+    QObject::connect(c.router.get(), &core::Router::autoupdateIntervalMinutesChanged, timer,
+        [timer](int minutes) { timer->setInterval(core::autoupdate::checkIntervalMs(minutes)); });
     // A check at every sign-in (also after a reconnect), then on the timer while signed in.
-    QObject::connect(sessionState.get(), &core::SessionState::loggedIn, &updateTimer,
-        [&updateTimer, checker = updateChecker.get()](bool) {
+    QObject::connect(c.sessionState.get(), &core::SessionState::loggedIn, timer,
+        [timer, checker = c.updateChecker.get()](bool) {
             QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
-            updateTimer.start();
+            timer->start();
         });
-    QObject::connect(sessionState.get(), &core::SessionState::loggedOut, &updateTimer,
-        [&updateTimer] { updateTimer.stop(); });
+    QObject::connect(c.sessionState.get(), &core::SessionState::loggedOut, timer, [timer] { timer->stop(); });
+}
 
-    // Every later sign-in configuration gets a fresh network access manager for the clients.
-    QObject::connect(router.get(), &core::Router::initialized, &app,
-        [web = webServices.get(), directory = roomDirectory.get()] {
+// Every later sign-in configuration gets a fresh network access manager for the clients.
+void renewNetworkAccessWithEachConfiguration(Composition& c)
+{
+    QObject::connect(c.router.get(), &core::Router::initialized, &c.app,
+        [web = c.webServices.get(), directory = c.roomDirectory.get()] {
             auto manager = std::make_shared<QNetworkAccessManager>();
             manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
             core::DownloadManager::setSharedNetworkAccessManager(manager);
             web->setNetworkAccessManager(manager);
             directory->setNetworkAccessManager(manager);
         });
+}
 
-    // The visible shell, over the published services.
+// The visible shell, over the published services.
+void composeShell(Composition& c)
+{
     ui::ApplicationOptions shellOptions;
-    shellOptions.startMinimized = options->minimized();
-    shellOptions.voiceOfGodInteractor = zezInteractor.get();
-    auto shell = std::make_unique<ui::Application>(shellOptions);
+    shellOptions.startMinimized = c.options->minimized();
+    shellOptions.voiceOfGodInteractor = c.zezInteractor.get();
+    c.shell = std::make_unique<ui::Application>(shellOptions);
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
-        &app, &QCoreApplication::aboutToQuit, shell.get(), [controller = sessionController.get()] {
+        &c.app, &QCoreApplication::aboutToQuit, c.shell.get(), [controller = c.sessionController.get()] {
             if (controller->isLoggedIn())
                 controller->logout();
         });
     // A second start of the program brings the current window back on top.
-    handOff->setBringToFront([app = shell.get()] { app->showCurrentWindow(); });
+    c.handOff->setBringToFront([app = c.shell.get()] { app->showCurrentWindow(); });
+}
 
-    // 34-35
-    qDebug() << "[Startup] ready, entering the event loop";
-    const int exitCode = app.exec();
-    qDebug() << "Event loop returned" << exitCode;
-
-    // Shutdown, in reverse order: the shell first, while every service it uses still exists.
-    handOff->setBringToFront({});
-    shell.reset();
+// The shell first, while every service it uses still exists, then the ways in from outside; the
+// session signs out while the chat engine is still loaded, then the engine gets the start-up data
+// record.
+void closeShellAndSession(Composition& c)
+{
+    c.handOff->setBringToFront({});
+    c.shell.reset();
     ui::url::setDeepLinkExecutor({});
-    updateChecker->shutdown();
-    handOff.reset();
-    fileOpen.reset();
-    updateTimer.stop();
-    settings->setServerGateway(nullptr);
-    // Sign out while the chat engine is still loaded, then hand it the start-up data record.
-    if (sessionState->isLoggedIn())
-        sessionController->logout();
+    c.updateChecker->shutdown();
+    c.handOff.reset();
+    c.fileOpen.reset();
+    c.updateTimer->stop();
+    c.settings->setServerGateway(nullptr);
+    if (c.sessionState->isLoggedIn())
+        c.sessionController->logout();
     qDebug() << "Initiate bootstrap download";
-    router->initiateBootstrapDownload();
-    botApi.reset();
-    zezInteractor.reset();
+    c.router->initiateBootstrapDownload();
+}
+
+// The services and the locator, the later ones first.
+void releaseServices(Composition& c)
+{
+    c.botApi.reset();
+    c.zezInteractor.reset();
     ui::sounds::cleanup();
     core::Core::destroy();
-    simulatedBrowser.reset();
-    downloadTracker.reset();
-    oneTimeLogins.reset();
-    googleProvider.reset();
-    appleProvider.reset();
-    facebookProvider.reset();
+    c.simulatedBrowser.reset();
+    c.downloadTracker.reset();
+    c.oneTimeLogins.reset();
+    c.googleProvider.reset();
+    c.appleProvider.reset();
+    c.facebookProvider.reset();
     // The sign-in kit's thread ends before the objects its answers would reach.
-    firebaseSession->shutdown();
-    httpServer.reset();
+    c.firebaseSession->shutdown();
+    c.httpServer.reset();
     ui::setDeveloperPanelSwitch({});
-    developer.reset();
-    emojiStorage.reset();
-    versionChangeChecker.reset();
-    capabilities.reset();
-    protocolAdjuster.reset();
-    myUserInfo.reset();
-    sessionState.reset();
-    sessionController.reset();
-    firebaseSession.reset();
-    autoLogin.reset();
-    sessionSettings->setAccountsRepository(nullptr);
-    applicationUsers.reset();
-    sessionSettings.reset();
-    router.reset();
-    localConfig.reset();
-    configSettings.reset();
-    gateway.reset();
-    // The engines hear `done` only after every service that could call them is gone.
+    c.developer.reset();
+    c.emojiStorage.reset();
+    c.versionChangeChecker.reset();
+    c.capabilities.reset();
+    c.protocolAdjuster.reset();
+    c.myUserInfo.reset();
+    c.sessionState.reset();
+    c.sessionController.reset();
+    c.firebaseSession.reset();
+    c.autoLogin.reset();
+    c.sessionSettings->setAccountsRepository(nullptr);
+    c.applicationUsers.reset();
+    c.sessionSettings.reset();
+    c.router.reset();
+    c.localConfig.reset();
+    c.configSettings.reset();
+    c.gateway.reset();
+}
+
+// The engines hear `done` only after every service that could call them is gone.
+void unloadEngines(Composition& c)
+{
     brevont::vesk::video::destroyZulxvideoWrapper();
     brevont::vesk::audio::destroyZulxaudioWrapper();
     brevont::vesk::bvlib::destroyBvlibWrapper();
     core::events::Bus::teardown();
-    brevont::vesk::stopQueueThread(*queueThread);
+    brevont::vesk::stopQueueThread(*c.queueThread);
+}
 
+// A restart (exit code 1) or the after-exit action, then the process's own base, last made first.
+void endProcess(Composition& c, int exitCode)
+{
     if (exitCode == 1) {
         // Let go of the marker first, so the new process holds it instead of running unguarded.
-        guard.reset();
+        c.guard.reset();
         restartApplication({ bypassRunGuardArgument });
     }
     runAfterExitAction();
-    queueThread.reset();
-    updateChecker.reset();
-    settings.reset();
+    c.queueThread.reset();
+    c.updateChecker.reset();
+    c.settings.reset();
 
-    guard.reset();
-    options.reset();
+    c.guard.reset();
+    c.options.reset();
     brevont::vesk::removeProtobufLogHandler();
-    messageHandler.reset();
-    websocketLogger.reset();
+    c.messageHandler.reset();
+    c.websocketLogger.reset();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource({});
-    idleTimeSource.reset();
+    c.idleTimeSource.reset();
+}
+} // namespace
+
+int runBrevont(int argc, char* argv[])
+{
+    const QStringList arguments = argumentsToStringList(argc, argv);
+    prepareProcess(arguments);
+    QApplication app(argc, argv);
+    Composition c(app);
+    setUpApplication(c);
+    startLogging(c);
+    loadApplicationFonts();
+    c.options = std::make_unique<CommandLineOptions>(arguments);
+    if (const std::optional<int> handedOff = claimSingleInstance(c, arguments))
+        return *handedOff;
+    openSettings(c);
+    if (installPendingUpdate(c))
+        return 0;
+    loadEngines();
+    startEngineQueues(c);
+    composeRouting(c);
+    composeHttpServer(c);
+    composeSession(c);
+    composeWebClients(c);
+    composeIdentityProviders(c);
+    composeClientTools(c);
+    publishServices(c);
+    composeSignInHandOffs(c);
+    composeSoundsAndServerMessages(c);
+    collectSystemInfo(c);
+    composeExternalRequests(c);
+    scheduleUpdateChecks(c);
+    renewNetworkAccessWithEachConfiguration(c);
+    composeShell(c);
+
+    qDebug() << "[Startup] ready, entering the event loop";
+    const int exitCode = app.exec();
+    qDebug() << "Event loop returned" << exitCode;
+
+    closeShellAndSession(c);
+    releaseServices(c);
+    unloadEngines(c);
+    endProcess(c, exitCode);
     return exitCode;
 }

@@ -1,7 +1,7 @@
 #include "app/StartupHelpers.h"
 
 #include "diduda/AccessibleFactory.h"
-#include "ui/accessibility/AccessibilityFactory.h"
+#include "ui/AccessibilityFactory.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // One keystroke at the end of a room edit box holding 10,000 characters with 5 coloured mentions,
 // the colours drawn again as the controller does on the first change of a burst, against the same
 // keystroke in a plain QTextEdit with the same text, in the same run. Target: at most 2x.
-#include "ui/room/edit/RoomEditMessageWidget.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 
 #include <QApplication>
 #include <QDirIterator>

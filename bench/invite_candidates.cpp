@@ -14,9 +14,9 @@
 #include "domain/gateway/AccountRecords.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingServerGateway.h"
-#include "ui/room/invite/InviteList.h"
-#include "ui/room/invite/RoomInviteWidget.h"
-#include "ui/rooms/RoomInviteWidgetController.h"
+#include "ui/rooms/invite/InviteList.h"
+#include "ui/rooms/invite/RoomInviteWidget.h"
+#include "ui/rooms/invite/RoomInviteWidgetController.h"
 
 #include <QApplication>
 #include <QSet>

@@ -1,7 +1,7 @@
 // Filling room directory rows through the delegate's fifteen setters: the time per row with 50,
 // 200 and 1,000 rows alive (the delegate keeps released rows for a while) against a row filled
 // while it is the only one, in the same run. Column alignment must not make the fill quadratic.
-#include "ui/rooms/RoomTiles.h"
+#include "ui/rooms/tiles/RoomTiles.h"
 
 #include <QApplication>
 #include <QDirIterator>

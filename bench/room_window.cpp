@@ -210,7 +210,8 @@ Opening openRoomWindow(JoinedRoom& room, std::unique_ptr<ui::rooms::RoomWidgetCo
     const double cpu = threadCpuMs();
     QElapsedTimer timer;
     timer.start();
-    auto controller = std::make_unique<ui::rooms::RoomWidgetController>(room.session);
+    auto controller = std::make_unique<ui::rooms::RoomWidgetController>(
+        room.session, nullptr, nullptr, QPointer<ui::rooms::RoomHost>(), nullptr, &room.settings);
     QWidget* page = controller->widget();
     page->resize(kWidth, kHeight);
     page->show();

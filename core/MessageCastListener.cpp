@@ -7,9 +7,9 @@
 
 namespace core {
 
-MessageCastListenerPrivate::MessageCastListenerPrivate(MessageCastListener* owner,
+MessageCastListenerPrivate::MessageCastListenerPrivate(MessageCastListener* q,
     std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<MessageRuleManager> rules)
-    : owner(owner)
+    : q(q)
     , gateway(std::move(gateway))
     , rules(std::move(rules))
 {
@@ -28,7 +28,7 @@ void MessageCastListenerPrivate::onMessageCastReceived(const brevont::domain::Me
             return;
         rules->markShown(rule);
     }
-    emit owner->messageReceived(QSharedPointer<brevont::domain::MessageCastData>::create(data));
+    emit q->messageReceived(QSharedPointer<brevont::domain::MessageCastData>::create(data));
 }
 
 MessageCastListener::MessageCastListener(

@@ -13,12 +13,12 @@ class MessageCastListenerPrivate : public QObject
     Q_OBJECT
 
 public:
-    MessageCastListenerPrivate(MessageCastListener* owner,
+    MessageCastListenerPrivate(MessageCastListener* q,
         std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<MessageRuleManager> rules);
 
     void onMessageCastReceived(const brevont::domain::MessageCastData& data);
 
-    MessageCastListener* owner = nullptr;
+    MessageCastListener* q = nullptr;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
     std::shared_ptr<MessageRuleManager> rules;
 };

@@ -9,21 +9,21 @@
 namespace diduda {
 
 AnimatedStackedWidgetPrivate::AnimatedStackedWidgetPrivate(AnimatedStackedWidget* stack)
-    : owner(stack)
+    : q(stack)
 {
-    oldPageLabel = new QLabel(owner);
-    newPageLabel = new QLabel(owner);
+    oldPageLabel = new QLabel(q);
+    newPageLabel = new QLabel(q);
     oldPageLabel->hide();
     newPageLabel->hide();
 
-    oldPageEffect = new QGraphicsOpacityEffect(owner);
-    newPageEffect = new QGraphicsOpacityEffect(owner);
+    oldPageEffect = new QGraphicsOpacityEffect(q);
+    newPageEffect = new QGraphicsOpacityEffect(q);
     oldPageEffect->setOpacity(1.0);
     newPageEffect->setOpacity(1.0);
     oldPageLabel->setGraphicsEffect(oldPageEffect);
     newPageLabel->setGraphicsEffect(newPageEffect);
 
-    slideGroup = new QParallelAnimationGroup(owner);
+    slideGroup = new QParallelAnimationGroup(q);
     newPageMotion = new QPropertyAnimation(newPageLabel, "pos");
     newPageMotion->setEndValue(QPoint(0, 0));
     oldPageMotion = new QPropertyAnimation(oldPageLabel, "pos");
@@ -31,10 +31,10 @@ AnimatedStackedWidgetPrivate::AnimatedStackedWidgetPrivate(AnimatedStackedWidget
     slideGroup->addAnimation(newPageMotion);
     slideGroup->addAnimation(oldPageMotion);
 
-    oldPageFade = new QPropertyAnimation(oldPageEffect, "opacity", owner);
+    oldPageFade = new QPropertyAnimation(oldPageEffect, "opacity", q);
     oldPageFade->setStartValue(1.0);
     oldPageFade->setEndValue(0.0);
-    newPageFade = new QPropertyAnimation(newPageEffect, "opacity", owner);
+    newPageFade = new QPropertyAnimation(newPageEffect, "opacity", q);
     newPageFade->setStartValue(0.0);
     newPageFade->setEndValue(1.0);
 
@@ -52,12 +52,12 @@ void AnimatedStackedWidgetPrivate::changePage(int target)
 {
     if (running)
         return;
-    QWidget* targetPage = owner->widget(target);
-    if (!targetPage || target == owner->currentIndex())
+    QWidget* targetPage = q->widget(target);
+    if (!targetPage || target == q->currentIndex())
         return;
 
     if (transitionType == AnimatedStackedWidget::NoTransition || slideGroup->totalDuration() == 0) {
-        owner->QStackedWidget::setCurrentIndex(target);
+        q->QStackedWidget::setCurrentIndex(target);
         return;
     }
     if (transitionType == AnimatedStackedWidget::CrossFade || slideDistance == 0) {
@@ -70,13 +70,13 @@ void AnimatedStackedWidgetPrivate::changePage(int target)
         return;
     }
     // An unknown kind of transition still changes the page, without animation.
-    owner->QStackedWidget::setCurrentIndex(target);
+    q->QStackedWidget::setCurrentIndex(target);
 }
 
 void AnimatedStackedWidgetPrivate::takePhotographs(QWidget* current, QWidget* target)
 {
-    const QRect area(0, 0, owner->width(), owner->height());
-    target->resize(owner->size());
+    const QRect area(0, 0, q->width(), q->height());
+    target->resize(q->size());
     oldPageLabel->setGeometry(area);
     newPageLabel->setGeometry(area);
 
@@ -93,21 +93,21 @@ void AnimatedStackedWidgetPrivate::takePhotographs(QWidget* current, QWidget* ta
 
 void AnimatedStackedWidgetPrivate::crossFade(int target)
 {
-    takePhotographs(owner->currentWidget(), owner->widget(target));
+    takePhotographs(q->currentWidget(), q->widget(target));
     newPageLabel->raise();
     oldPageLabel->raise();
 
     pendingIndex = target;
-    pendingPage = owner->widget(target);
+    pendingPage = q->widget(target);
     running = true;
     oldPageFade->start();
 }
 
 void AnimatedStackedWidgetPrivate::slide(int target)
 {
-    int dx = qMin(slideDistance, owner->width());
-    int dy = qMin(slideDistance, owner->height());
-    const bool forward = target > owner->currentIndex();
+    int dx = qMin(slideDistance, q->width());
+    int dy = qMin(slideDistance, q->height());
+    const bool forward = target > q->currentIndex();
     if (transitionType == AnimatedStackedWidget::HorizontalSlide) {
         dy = 0;
         if (forward)
@@ -118,7 +118,7 @@ void AnimatedStackedWidgetPrivate::slide(int target)
             dy = -dy;
     }
 
-    takePhotographs(owner->currentWidget(), owner->widget(target));
+    takePhotographs(q->currentWidget(), q->widget(target));
     oldPageLabel->raise();
     newPageLabel->raise();
 
@@ -126,7 +126,7 @@ void AnimatedStackedWidgetPrivate::slide(int target)
     newPageMotion->setStartValue(QPoint(-dx, -dy));
 
     pendingIndex = target;
-    pendingPage = owner->widget(target);
+    pendingPage = q->widget(target);
     running = true;
     slideGroup->start();
 }
@@ -144,13 +144,13 @@ void AnimatedStackedWidgetPrivate::finishTransition()
 
     // Pages may have been added or removed meanwhile: go to the page that was asked for, and when
     // it is gone show the current page again (it was hidden for the photograph).
-    const int index = pendingPage ? owner->indexOf(pendingPage) : -1;
+    const int index = pendingPage ? q->indexOf(pendingPage) : -1;
     pendingIndex = -1;
     pendingPage = nullptr;
     running = false;
-    if (index >= 0 && index != owner->currentIndex())
-        owner->QStackedWidget::setCurrentIndex(index);
-    else if (QWidget* current = owner->currentWidget())
+    if (index >= 0 && index != q->currentIndex())
+        q->QStackedWidget::setCurrentIndex(index);
+    else if (QWidget* current = q->currentWidget())
         current->show();
 }
 

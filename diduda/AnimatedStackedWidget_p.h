@@ -18,7 +18,7 @@ class AnimatedStackedWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AnimatedStackedWidgetPrivate(AnimatedStackedWidget* owner);
+    explicit AnimatedStackedWidgetPrivate(AnimatedStackedWidget* q);
 
     void changePage(int target);
     void takePhotographs(QWidget* current, QWidget* target);
@@ -26,7 +26,7 @@ public:
     void slide(int target);
     void finishTransition();
 
-    AnimatedStackedWidget* owner;
+    AnimatedStackedWidget* q;
     int pendingIndex = -1;
     // The page behind pendingIndex, so that pages added or removed during a transition do not
     // send the stack to another page.

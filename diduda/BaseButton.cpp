@@ -23,7 +23,7 @@ constexpr int kNextRepeatsMs = 100;
 } // namespace
 
 BaseButtonPrivate::BaseButtonPrivate(BaseButton* button)
-    : owner(button)
+    : q(button)
 {
 }
 
@@ -33,24 +33,24 @@ void BaseButtonPrivate::applyState(const ButtonState& newState)
         return;
     state = newState;
     stateApplied = true;
-    owner->updateState(newState);
+    q->updateState(newState);
 }
 
 void BaseButtonPrivate::updateVisualState(const QMouseEvent* event)
 {
     VisualState mode;
-    if (!owner->isEnabled()) {
+    if (!q->isEnabled()) {
         mode = VisualState::Disabled;
     } else {
-        const QPoint position = event ? event->pos() : owner->mapFromGlobal(QCursor::pos());
-        if (pressed && owner->rect().contains(position))
+        const QPoint position = event ? event->pos() : q->mapFromGlobal(QCursor::pos());
+        if (pressed && q->rect().contains(position))
             mode = VisualState::Pressed;
         else
             mode = (pressed || hovered) ? VisualState::Hover : VisualState::Normal;
     }
     applyState(ButtonState(state.variant(), mode));
 
-    if (autoRepeat && pressed && owner->isEnabled() && owner->underMouse()) {
+    if (autoRepeat && pressed && q->isEnabled() && q->underMouse()) {
         if (!repeatTimer.isActive()) {
             repeatTimer.setInterval(kFirstRepeatMs);
             repeatTimer.start();
@@ -62,11 +62,11 @@ void BaseButtonPrivate::updateVisualState(const QMouseEvent* event)
 
 bool BaseButtonPrivate::toggleAndClick()
 {
-    const QPointer<BaseButton> alive(owner);
-    owner->setChecked(!owner->isChecked());
+    const QPointer<BaseButton> alive(q);
+    q->setChecked(!q->isChecked());
     if (!alive)
         return false;
-    emit owner->clicked(owner->isChecked());
+    emit q->clicked(q->isChecked());
     return !alive.isNull();
 }
 

@@ -14,14 +14,14 @@ class ButtonGroup;
 class BaseButtonPrivate
 {
 public:
-    explicit BaseButtonPrivate(BaseButton* owner);
+    explicit BaseButtonPrivate(BaseButton* q);
 
     void applyState(const ButtonState& state);
     void updateVisualState(const QMouseEvent* event = nullptr);
     // Flips the checked flag (when checkable) and reports the click; false when a slot deleted the button.
     bool toggleAndClick();
 
-    BaseButton* owner = nullptr;
+    BaseButton* q = nullptr;
     QTimer repeatTimer;
     bool pressed = false;
     bool hovered = false;

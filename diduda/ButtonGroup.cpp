@@ -26,7 +26,7 @@ void ButtonGroupPrivate::forgetButton(const QObject* button)
 void ButtonGroupPrivate::onButtonClicked(QObject* sender)
 {
     if (sender)
-        emit owner->buttonClicked(idOf(sender));
+        emit q->buttonClicked(idOf(sender));
 }
 
 void ButtonGroupPrivate::onButtonToggled(BaseButton* sender, bool checked)
@@ -38,7 +38,7 @@ void ButtonGroupPrivate::onButtonToggled(BaseButton* sender, bool checked)
         QList<QPointer<BaseButton>> others;
         for (BaseButton* button : buttons)
             others.append(button);
-        const QPointer<ButtonGroup> alive(owner);
+        const QPointer<ButtonGroup> alive(q);
         for (const QPointer<BaseButton>& other : others) {
             if (other && other != sender && other->isChecked())
                 other->setChecked(false);
@@ -46,14 +46,14 @@ void ButtonGroupPrivate::onButtonToggled(BaseButton* sender, bool checked)
                 return;
         }
     }
-    emit owner->buttonToggled(id, checked);
+    emit q->buttonToggled(id, checked);
 }
 
 ButtonGroup::ButtonGroup(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<ButtonGroupPrivate>())
 {
-    d->owner = this;
+    d->q = this;
 }
 
 ButtonGroup::~ButtonGroup()

@@ -17,7 +17,7 @@ public:
     void onButtonClicked(QObject* sender);
     void onButtonToggled(BaseButton* sender, bool checked);
 
-    ButtonGroup* owner = nullptr;
+    ButtonGroup* q = nullptr;
     QMap<int, BaseButton*> buttons;
     bool exclusive = true;
     BaseButton* checkedButton = nullptr;

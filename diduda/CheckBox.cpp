@@ -21,10 +21,10 @@ constexpr Qt::Alignment kCheckBoxLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 } // namespace
 
 CheckBoxPrivate::CheckBoxPrivate(CheckBox* checkBox)
-    : owner(checkBox)
+    : q(checkBox)
     , textColors(checkableTextColors())
 {
-    owner->setCheckable(true);
+    q->setCheckable(true);
     indicator = new Switcher();
     indicator->setFixedSize(dpiScaledSize(QSize(20, 12)));
 
@@ -48,9 +48,9 @@ CheckBoxPrivate::CheckBoxPrivate(CheckBox* checkBox)
     textLayout->addWidget(label, 0, kCheckBoxLeftCentred);
     mainLayout->addLayout(indicatorLayout, 0);
     mainLayout->addLayout(textLayout, 1);
-    owner->setLayout(mainLayout);
+    q->setLayout(mainLayout);
 
-    connect(owner, &BaseButton::toggled, this, [this](bool checked) { owner->setVariant(checked ? 1 : 0); });
+    connect(q, &BaseButton::toggled, this, [this](bool checked) { q->setVariant(checked ? 1 : 0); });
     connect(&textColor, &animation::Color::changed, this, [this] { label->setTextColor(textColor.color()); });
 }
 

@@ -15,9 +15,9 @@ class PlainText;
 class CheckBoxPrivate : public QObject
 {
 public:
-    explicit CheckBoxPrivate(CheckBox* owner);
+    explicit CheckBoxPrivate(CheckBox* q);
 
-    CheckBox* owner = nullptr;
+    CheckBox* q = nullptr;
     StateIndicator* indicator = nullptr;
     PlainText* label = nullptr;
     animation::Color textColor;

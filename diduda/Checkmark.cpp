@@ -8,7 +8,7 @@
 namespace diduda {
 
 CheckmarkPrivate::CheckmarkPrivate(Checkmark* checkmark)
-    : owner(checkmark)
+    : q(checkmark)
 {
 }
 

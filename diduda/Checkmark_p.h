@@ -10,9 +10,9 @@ class MultiStateImageWidget;
 class CheckmarkPrivate : public QObject
 {
 public:
-    explicit CheckmarkPrivate(Checkmark* owner);
+    explicit CheckmarkPrivate(Checkmark* q);
 
-    Checkmark* owner = nullptr;
+    Checkmark* q = nullptr;
     MultiStateImageWidget* image = nullptr;
 };
 

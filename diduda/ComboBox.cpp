@@ -30,8 +30,8 @@ int comboPopupMaxHeight()
 
 } // namespace
 
-ComboBoxPrivate::ComboBoxPrivate(ComboBox* owner)
-    : box(owner)
+ComboBoxPrivate::ComboBoxPrivate(ComboBox* q)
+    : q(q)
     , textColors(comboBoxTextColors())
     , textMargins(dpiScaledMargins(QMargins(0, 0, 18, 0)))
     , backgroundColors(fieldBackgroundColors())
@@ -55,8 +55,8 @@ bool ComboBoxPrivate::validIndex(int index) const
 
 void ComboBoxPrivate::applyColors(bool animated)
 {
-    const ButtonState state = box->state();
-    const bool focused = box->hasFocus() || edit->hasFocus();
+    const ButtonState state = q->state();
+    const bool focused = q->hasFocus() || edit->hasFocus();
     const QColor background = (focused ? focusedBackgroundColors : backgroundColors).color(state);
     const QColor border = (focused ? focusedBorderColors : borderColors).color(state);
     if (animated) {
@@ -65,7 +65,7 @@ void ComboBoxPrivate::applyColors(bool animated)
     } else {
         backgroundAnimation.setColor(background);
         borderAnimation.setColor(border);
-        box->update();
+        q->update();
     }
 }
 
@@ -92,12 +92,12 @@ void ComboBoxPrivate::insertEntries(int index, const QVector<ComboBoxEntry>& ent
     rows.reserve(entries.size());
     int at = start;
     for (const ComboBoxEntry& entry : entries) {
-        auto* item = new ComboBoxItem(at, entry.text, entry.data, entry.icon, box);
+        auto* item = new ComboBoxItem(at, entry.text, entry.data, entry.icon, q);
         applyItemSettings(item, entry.toolTip);
         if (currentIndex >= at)
             ++currentIndex;
         items.insert(at, item);
-        item->resize(box->itemSizeHint(at));
+        item->resize(q->itemSizeHint(at));
         rows << item;
         ++at;
     }
@@ -105,7 +105,7 @@ void ComboBoxPrivate::insertEntries(int index, const QVector<ComboBoxEntry>& ent
     renumber();
     updatePopupSize();
     list->updateLayout();
-    box->update();
+    q->update();
 }
 
 bool ComboBoxPrivate::takeItem(int index)
@@ -122,7 +122,7 @@ bool ComboBoxPrivate::takeItem(int index)
     list->removeItem(item);
     renumber();
     updatePopupSize();
-    box->update();
+    q->update();
     return true;
 }
 
@@ -134,13 +134,13 @@ void ComboBoxPrivate::renumber()
 
 void ComboBoxPrivate::updatePopupSize()
 {
-    int width = box->width();
+    int width = q->width();
     int height = 0;
     for (int i = 0; i < list->count(); ++i) {
         const QWidget* row = list->item(i);
         if (!row)
             continue;
-        width = qMax(width, box->itemSizeHint(i).width());
+        width = qMax(width, q->itemSizeHint(i).width());
         height += row->height();
     }
     popup->setContentSize(QSize(width, qMin(height, comboPopupMaxHeight())));
@@ -150,7 +150,7 @@ void ComboBoxPrivate::showItemInEdit(int index)
 {
     if (!editable)
         return;
-    const QString text = box->itemText(index);
+    const QString text = q->itemText(index);
     if (!edit->text().isEmpty())
         rememberedEditText = text;
     edit->setText(text);
@@ -167,26 +167,26 @@ void ComboBoxPrivate::step(int delta)
         return;
     currentIndex = index;
     showItemInEdit(index);
-    box->update();
-    const QPointer<ComboBox> alive(box);
-    emit box->currentIndexChanged(index);
+    q->update();
+    const QPointer<ComboBox> alive(q);
+    emit q->currentIndexChanged(index);
     if (alive)
-        emit box->activated(index);
+        emit q->activated(index);
 }
 
 void ComboBoxPrivate::replaceArrow(const QString& path)
 {
     delete arrow;
     arrow = new base::MultiStateImage(path, this);
-    arrow->setState(box->state());
-    connect(arrow, &base::MultiStateImage::repaintNeeded, box, qOverload<>(&QWidget::update));
+    arrow->setState(q->state());
+    connect(arrow, &base::MultiStateImage::repaintNeeded, q, qOverload<>(&QWidget::update));
 }
 
 void ComboBoxPrivate::onTextEdited(const QString& text)
 {
     const bool inserted = rememberedEditText.size() < text.size();
     rememberedEditText = text;
-    emit box->editTextChanged(text, inserted);
+    emit q->editTextChanged(text, inserted);
 }
 
 ComboBox::ComboBox(QWidget* parent)

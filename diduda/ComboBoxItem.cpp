@@ -18,8 +18,8 @@ constexpr int kDefaultItemPadding = 5;
 
 } // namespace
 
-ComboBoxItemPrivate::ComboBoxItemPrivate(ComboBoxItem* owner, ComboBox* comboBox)
-    : item(owner)
+ComboBoxItemPrivate::ComboBoxItemPrivate(ComboBoxItem* q, ComboBox* comboBox)
+    : q(q)
     , box(comboBox)
     , radius(dpiScaledX(0))
     , highlightColor(comboBoxItemHighlightColor())

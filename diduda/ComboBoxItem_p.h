@@ -15,9 +15,9 @@ class ComboBoxItem;
 class ComboBoxItemPrivate
 {
 public:
-    ComboBoxItemPrivate(ComboBoxItem* item, ComboBox* box);
+    ComboBoxItemPrivate(ComboBoxItem* q, ComboBox* box);
 
-    ComboBoxItem* item = nullptr;
+    ComboBoxItem* q = nullptr;
     QPointer<ComboBox> box;
     int index = 0;
     bool highlighted = false;

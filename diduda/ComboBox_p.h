@@ -27,7 +27,7 @@ class MultiStateImage;
 class ComboBoxPrivate : public QObject
 {
 public:
-    explicit ComboBoxPrivate(ComboBox* box);
+    explicit ComboBoxPrivate(ComboBox* q);
     ~ComboBoxPrivate() override;
 
     bool validIndex(int index) const;
@@ -44,7 +44,7 @@ public:
     void replaceArrow(const QString& path);
     void onTextEdited(const QString& text);
 
-    ComboBox* box = nullptr;
+    ComboBox* q = nullptr;
     QHBoxLayout* layout = nullptr;
     ComboBoxPopup* popup = nullptr;
     List* list = nullptr;

@@ -21,7 +21,7 @@ CustomToolTipPainterImpl::CustomToolTipPainterImpl(QWidget* widget)
     : QObject(widget)
     , d(std::make_unique<CustomToolTipPainterImplPrivate>())
 {
-    d->painter = this;
+    d->q = this;
     d->widget = widget;
     widget->installEventFilter(d.get());
 }

@@ -16,7 +16,7 @@ class CustomToolTipPainterImplPrivate : public QObject
 public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    CustomToolTipPainterImpl* painter = nullptr;
+    CustomToolTipPainterImpl* q = nullptr;
     QWidget* widget = nullptr;
     QPointer<ToolTip> toolTip;
     Qt::TextFormat textFormat = Qt::PlainText;

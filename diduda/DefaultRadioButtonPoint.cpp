@@ -9,7 +9,7 @@
 namespace diduda {
 
 DefaultRadioButtonPointPrivate::DefaultRadioButtonPointPrivate(DefaultRadioButtonPoint* point)
-    : owner(point)
+    : q(point)
     , colors(radioButtonPointColors())
 {
     color.setColor(colors.color(ButtonState(0, base::VisualState::Normal)));

@@ -11,9 +11,9 @@ namespace diduda {
 class DefaultRadioButtonPointPrivate : public QObject
 {
 public:
-    explicit DefaultRadioButtonPointPrivate(DefaultRadioButtonPoint* owner);
+    explicit DefaultRadioButtonPointPrivate(DefaultRadioButtonPoint* q);
 
-    DefaultRadioButtonPoint* owner = nullptr;
+    DefaultRadioButtonPoint* q = nullptr;
     animation::Color color;
     StateColors colors;
 };

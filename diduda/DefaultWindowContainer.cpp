@@ -7,7 +7,7 @@
 namespace diduda {
 
 DefaultWindowContainerPrivate::DefaultWindowContainerPrivate(DefaultWindowContainer* container)
-    : owner(container)
+    : q(container)
 {
 }
 

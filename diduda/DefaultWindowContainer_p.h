@@ -12,9 +12,9 @@ class DefaultWindowContainer;
 class DefaultWindowContainerPrivate : public QObject
 {
 public:
-    explicit DefaultWindowContainerPrivate(DefaultWindowContainer* owner);
+    explicit DefaultWindowContainerPrivate(DefaultWindowContainer* q);
 
-    DefaultWindowContainer* owner = nullptr;
+    DefaultWindowContainer* q = nullptr;
     QPointer<QWidget> content;
 };
 

@@ -28,8 +28,8 @@ StateColors defaultFlatColors(
 } // namespace
 
 FlatButtonPrivate::FlatButtonPrivate(
-    FlatButton* owner, const QString& iconPath, int spacing, const QString& text)
-    : button(owner)
+    FlatButton* q, const QString& iconPath, int spacing, const QString& text)
+    : q(q)
     , cornerRadius(dpiScaledX(2))
     , borderWidth(dpiScaledX(1))
     , borderColors(defaultFlatColors("#cfd2d2", "#9dd6eb", "#9dd6eb", "#e7e8e8"))
@@ -42,20 +42,20 @@ FlatButtonPrivate::FlatButtonPrivate(
     textColor.setColor(textColors.color(normal));
 
     mainLayout = new QHBoxLayout();
-    const QMargins own = owner->QWidget::contentsMargins();
+    const QMargins own = q->QWidget::contentsMargins();
     mainLayout->setContentsMargins(own + QMargins(dpiScaledX(5), 0, dpiScaledX(5), 0));
     mainLayout->setAlignment(Qt::AlignCenter);
     mainLayout->setSpacing(spacing);
-    owner->setLayout(mainLayout);
+    q->setLayout(mainLayout);
 
-    icon = new MultiStateImageWidget(iconPath, owner);
+    icon = new MultiStateImageWidget(iconPath, q);
     // Sized now, as setIcon does, so that the size hint counts the icon before any layout pass.
     icon->setFixedSize(icon->sizeHint());
     icon->setHidden(iconPath.isEmpty());
     mainLayout->addWidget(icon, 0, Qt::AlignVCenter);
 
     // A child from the start: shown while parentless it would be a window of its own for a moment.
-    label = new PlainText(text, owner);
+    label = new PlainText(text, q);
     label->setFont(robotoNormalFontPt(9));
     label->setHidden(text.isEmpty());
 
@@ -68,7 +68,7 @@ FlatButtonPrivate::FlatButtonPrivate(
 
     const auto colorsMoved = [this] {
         label->setTextColor(textColor.color());
-        button->update();
+        this->q->update();
     };
     connect(&backgroundColor, &animation::Color::changed, this, colorsMoved);
     connect(&borderColor, &animation::Color::changed, this, colorsMoved);

@@ -18,13 +18,13 @@ class PlainText;
 class FlatButtonPrivate : public QObject
 {
 public:
-    FlatButtonPrivate(FlatButton* owner, const QString& iconPath, int spacing, const QString& text);
+    FlatButtonPrivate(FlatButton* q, const QString& iconPath, int spacing, const QString& text);
 
     // The text's advance in the label's font; layouts ask for the size hint far more often than either
     // changes.
     int textAdvance() const;
 
-    FlatButton* button = nullptr;
+    FlatButton* q = nullptr;
     PlainText* label = nullptr;
     MultiStateImageWidget* icon = nullptr;
     QHBoxLayout* mainLayout = nullptr;

@@ -13,7 +13,7 @@ constexpr int kIconedDefaultDurationMs = 200;
 } // namespace
 
 IconedButtonPrivate::IconedButtonPrivate(IconedButton* button, const QString& iconPath)
-    : owner(button)
+    : q(button)
     , image(iconPath)
 {
 }
@@ -21,11 +21,11 @@ IconedButtonPrivate::IconedButtonPrivate(IconedButton* button, const QString& ic
 void IconedButtonPrivate::updateIconRect()
 {
     if (iconSize.isEmpty()) {
-        iconRect = owner->rect();
+        iconRect = q->rect();
         return;
     }
-    iconRect = QRect(horizontalOffset + (owner->width() - iconSize.width()) / 2,
-        verticalOffset + (owner->height() - iconSize.height()) / 2, iconSize.width(), iconSize.height());
+    iconRect = QRect(horizontalOffset + (q->width() - iconSize.width()) / 2,
+        verticalOffset + (q->height() - iconSize.height()) / 2, iconSize.width(), iconSize.height());
 }
 
 IconedButton::IconedButton(const QString& iconPath, QWidget* parent)

@@ -12,11 +12,11 @@ class IconedButton;
 class IconedButtonPrivate
 {
 public:
-    IconedButtonPrivate(IconedButton* owner, const QString& iconPath);
+    IconedButtonPrivate(IconedButton* q, const QString& iconPath);
 
     void updateIconRect();
 
-    IconedButton* owner = nullptr;
+    IconedButton* q = nullptr;
     base::MultiStateImage image;
     QSize iconSize { 0, 0 };
     QRect iconRect;

@@ -21,14 +21,14 @@ constexpr int kLineEditTransitionMs = 100;
 } // namespace
 
 LineEditPrivate::LineEditPrivate(LineEdit* edit)
-    : owner(edit)
+    : q(edit)
     , borderRadius(dpiScaledX(2))
 {
 }
 
 void LineEditPrivate::applyColors(bool atOnce)
 {
-    const bool focused = owner->hasFocus();
+    const bool focused = q->hasFocus();
     const QColor border = (focused ? focusedBorderColors : borderColors).color(state);
     const QColor background = (focused ? focusedBackgroundColors : backgroundColors).color(state);
     if (atOnce) {
@@ -38,13 +38,13 @@ void LineEditPrivate::applyColors(bool atOnce)
         borderColor.animateTo(border, kLineEditTransitionMs);
         backgroundColor.animateTo(background, kLineEditTransitionMs);
     }
-    QPalette palette = owner->palette();
+    QPalette palette = q->palette();
     const QColor text = textColors.color(state);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::PlaceholderText, placeholderColors.color(state));
-    owner->setPalette(palette);
-    owner->update();
+    q->setPalette(palette);
+    q->update();
 }
 
 void LineEditPrivate::setMode(int mode)

@@ -12,12 +12,12 @@ class LineEdit;
 class LineEditPrivate : public QObject
 {
 public:
-    explicit LineEditPrivate(LineEdit* owner);
+    explicit LineEditPrivate(LineEdit* q);
 
     void applyColors(bool atOnce);
     void setMode(int mode);
 
-    LineEdit* owner = nullptr;
+    LineEdit* q = nullptr;
     int hoverMode = 0;
     ButtonState state;
     bool borderVisible = true;

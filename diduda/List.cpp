@@ -79,8 +79,8 @@ ListPrivate::DropIndicator::~DropIndicator()
     delete widget;
 }
 
-ListPrivate::ListPrivate(List* owner, int orientation)
-    : list(owner)
+ListPrivate::ListPrivate(List* q, int orientation)
+    : q(q)
     , orientation(orientation)
     , dropIndicator(std::make_unique<DropIndicator>())
 {
@@ -104,11 +104,10 @@ Scroll* ListPrivate::bar() const
 void ListPrivate::placeBar()
 {
     if (vertical())
-        verticalBar->setGeometry(
-            list->width() - verticalBar->width(), 0, verticalBar->width(), list->height());
+        verticalBar->setGeometry(q->width() - verticalBar->width(), 0, verticalBar->width(), q->height());
     else
         horizontalBar->setGeometry(
-            0, list->height() - horizontalBar->height(), list->width(), horizontalBar->height());
+            0, q->height() - horizontalBar->height(), q->width(), horizontalBar->height());
 }
 
 int ListPrivate::extentOf(const ItemInfo* info) const
@@ -135,7 +134,7 @@ int ListPrivate::contentLength() const
 void ListPrivate::placeItems()
 {
     const bool showIndicator = dragDropHandler != nullptr;
-    const int across = vertical() ? list->width() : list->height();
+    const int across = vertical() ? q->width() : q->height();
     int along = -bar()->position();
     auto place = [this, across](QWidget* widget, int at, int extent) {
         if (vertical())
@@ -164,13 +163,13 @@ void ListPrivate::layoutItems()
 {
     placeBar();
     placeItems();
-    const int viewport = vertical() ? list->height() : list->width();
+    const int viewport = vertical() ? q->height() : q->width();
     bar()->setVisible(viewport < contentLength());
 }
 
 void ListPrivate::updateScrollRange()
 {
-    int page = vertical() ? list->height() : list->width();
+    int page = vertical() ? q->height() : q->width();
     if (dragDropHandler && dropIndicator->dropIndex >= 0)
         page += indicatorExtent();
     bar()->setRange(0, page, contentLength());
@@ -183,10 +182,10 @@ void ListPrivate::insertRows(const QVector<QWidget*>& rows, int index)
     int at = index;
     for (QWidget* row : rows) {
         // A row already in this list stays where it is.
-        if (!row || (row->parentWidget() == list && list->indexOf(row) >= 0))
+        if (!row || (row->parentWidget() == q && q->indexOf(row) >= 0))
             continue;
         auto* info = new ItemInfo(row, this);
-        row->setParent(list);
+        row->setParent(q);
         connect(row, &QObject::destroyed, this, &ListPrivate::forgetDestroyedRow);
         items.insert(at++, info);
     }

@@ -45,7 +45,7 @@ public:
         int dropIndex = -1;
     };
 
-    ListPrivate(List* list, int orientation);
+    ListPrivate(List* q, int orientation);
     ~ListPrivate() override;
 
     static ListPrivate* get(List* list) { return list->d.get(); }
@@ -69,7 +69,7 @@ public:
     void selectRangeWithShift(int index);
     void startDrag();
 
-    List* list;
+    List* q;
     int orientation;
     int selectionMode = 0;
     IListDragDropHandler* dragDropHandler = nullptr;

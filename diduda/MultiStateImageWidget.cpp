@@ -10,7 +10,7 @@ namespace diduda {
 
 MultiStateImageWidgetPrivate::MultiStateImageWidgetPrivate(QWidget* widget)
     : QObject(widget)
-    , owner(widget)
+    , q(widget)
 {
 }
 
@@ -26,7 +26,7 @@ void MultiStateImageWidgetPrivate::replaceImage(const QString& path)
     if (path.isEmpty())
         return;
     image = new base::MultiStateImage(path);
-    QObject::connect(image, &base::MultiStateImage::repaintNeeded, owner, qOverload<>(&QWidget::update));
+    QObject::connect(image, &base::MultiStateImage::repaintNeeded, q, qOverload<>(&QWidget::update));
 }
 
 MultiStateImageWidget::MultiStateImageWidget(const QString& path, QWidget* parent)

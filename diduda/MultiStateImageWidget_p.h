@@ -14,12 +14,12 @@ class MultiStateImage;
 class MultiStateImageWidgetPrivate : public QObject
 {
 public:
-    explicit MultiStateImageWidgetPrivate(QWidget* owner);
+    explicit MultiStateImageWidgetPrivate(QWidget* q);
     ~MultiStateImageWidgetPrivate() override;
 
     void replaceImage(const QString& path);
 
-    QWidget* owner = nullptr;
+    QWidget* q = nullptr;
     base::MultiStateImage* image = nullptr;
 };
 

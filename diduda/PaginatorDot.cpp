@@ -29,7 +29,7 @@ qreal paginatorDotRadiusForLevel(int level)
 } // namespace
 
 PaginatorDotPrivate::PaginatorDotPrivate(PaginatorDot* dot, int level)
-    : owner(dot)
+    : q(dot)
     , level(level)
 {
 }
@@ -37,11 +37,11 @@ PaginatorDotPrivate::PaginatorDotPrivate(PaginatorDot* dot, int level)
 void PaginatorDotPrivate::createAnimation()
 {
     // Made once the dot can answer for its radius: the animation reads the property at construction.
-    animation = new QPropertyAnimation(owner, "radius", this);
+    animation = new QPropertyAnimation(q, "radius", this);
     animation->setDuration(kPaginatorDotDurationMs);
     connect(animation, &QAbstractAnimation::stateChanged, this, [this](QAbstractAnimation::State state) {
         if (state == QAbstractAnimation::Stopped && this->level == 0)
-            emit owner->shrunk();
+            emit q->shrunk();
     });
 }
 

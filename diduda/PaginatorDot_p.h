@@ -14,14 +14,14 @@ class PaginatorDotPrivate : public QObject
     Q_OBJECT
 
 public:
-    PaginatorDotPrivate(PaginatorDot* owner, int level);
+    PaginatorDotPrivate(PaginatorDot* q, int level);
 
     static PaginatorDotPrivate* get(PaginatorDot* dot);
 
     void createAnimation();
     void changeLevel(int newLevel);
 
-    PaginatorDot* owner;
+    PaginatorDot* q;
     QColor color { 255, 255, 255, 255 };
     int level;
     qreal radius = 0.0;

@@ -35,7 +35,7 @@ QSize roundedSize(const QSizeF& size)
 } // namespace
 
 PlainTextPrivate::PlainTextPrivate(PlainText* label)
-    : owner(label)
+    : q(label)
     , font(robotoNormalFontPt(10))
 {
     textOption.setAlignment(Qt::AlignLeft);
@@ -69,7 +69,7 @@ void PlainTextPrivate::relayout()
     if (!rich && !staysEmpty)
         document.setPlainText(text);
     emptyRevision = !rich && text.isEmpty() && document.isEmpty() ? document.revision() : -1;
-    owner->setMouseTracking(hasAnchor());
+    q->setMouseTracking(hasAnchor());
     dirty = true;
 }
 
@@ -142,7 +142,7 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
         document.documentLayout()->draw(&painter, context);
         painter.restore();
     }
-    if (owner->isTruncated()) {
+    if (q->isTruncated()) {
         const Qt::Alignment alignment = textOption.alignment();
         const bool fadeStart = alignment & (Qt::AlignRight | Qt::AlignHCenter);
         const bool fadeEnd = alignment & (Qt::AlignLeft | Qt::AlignHCenter);
@@ -156,7 +156,7 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
 QString PlainTextPrivate::anchorAt(const QPoint& position) const
 {
     const QSize documentSize = roundedSize(document.documentLayout()->documentSize());
-    const QRect rect = owner->rect();
+    const QRect rect = q->rect();
     const QSize shown(qMin(rect.width(), documentSize.width()), qMin(rect.height(), documentSize.height()));
     const QRect drawn = alignedRect(shown, rect);
     return document.documentLayout()->anchorAt(position - drawn.topLeft());
@@ -166,10 +166,10 @@ void PlainTextPrivate::updateCursor(const QPoint& position)
 {
     if (!anchorAt(position).isEmpty()) {
         if (!savedCursor)
-            savedCursor = owner->cursor();
-        owner->setCursor(Qt::PointingHandCursor);
+            savedCursor = q->cursor();
+        q->setCursor(Qt::PointingHandCursor);
     } else if (savedCursor) {
-        owner->setCursor(*savedCursor);
+        q->setCursor(*savedCursor);
     }
 }
 

@@ -16,7 +16,7 @@ namespace diduda {
 class PlainTextPrivate : public QObject
 {
 public:
-    explicit PlainTextPrivate(PlainText* owner);
+    explicit PlainTextPrivate(PlainText* q);
 
     void relayout();
     bool hasAnchor() const;
@@ -31,7 +31,7 @@ public:
     static QLinearGradient fadeGradient(int width, bool fadeStart, bool fadeEnd);
     static int fadeLength();
 
-    PlainText* owner = nullptr;
+    PlainText* q = nullptr;
     QTextDocument document;
     QString text;
     QColor textColor;

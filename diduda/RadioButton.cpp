@@ -20,10 +20,10 @@ constexpr Qt::Alignment kRadioLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 } // namespace
 
 RadioButtonPrivate::RadioButtonPrivate(RadioButton* button)
-    : owner(button)
+    : q(button)
     , textColors(checkableTextColors())
 {
-    owner->setCheckable(true);
+    q->setCheckable(true);
     indicator = new DefaultRadioButtonPoint();
     textColor.setColor(textColors.color(ButtonState(0, base::VisualState::Normal)));
     label = new PlainText();
@@ -41,9 +41,9 @@ RadioButtonPrivate::RadioButtonPrivate(RadioButton* button)
     mainLayout->addWidget(indicator, 0, kRadioLeftCentred);
     mainLayout->addLayout(textLayout, 0);
     mainLayout->addStretch();
-    owner->setLayout(mainLayout);
+    q->setLayout(mainLayout);
 
-    connect(owner, &BaseButton::toggled, this, [this](bool checked) { owner->setVariant(checked ? 1 : 0); });
+    connect(q, &BaseButton::toggled, this, [this](bool checked) { q->setVariant(checked ? 1 : 0); });
     connect(&textColor, &animation::Color::changed, this, [this] { label->setTextColor(textColor.color()); });
 }
 

@@ -15,9 +15,9 @@ class PlainText;
 class RadioButtonPrivate : public QObject
 {
 public:
-    explicit RadioButtonPrivate(RadioButton* owner);
+    explicit RadioButtonPrivate(RadioButton* q);
 
-    RadioButton* owner = nullptr;
+    RadioButton* q = nullptr;
     RadioButtonPoint* indicator = nullptr;
     PlainText* label = nullptr;
     animation::Color textColor;

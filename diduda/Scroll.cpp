@@ -10,8 +10,8 @@
 
 namespace diduda {
 
-ScrollPrivate::ScrollPrivate(Scroll* owner, int orientation)
-    : bar(owner)
+ScrollPrivate::ScrollPrivate(Scroll* q, int orientation)
+    : q(q)
     , orientation(orientation)
     , handleColor(scrollHandleColor())
     , hiddenColor(Qt::transparent)
@@ -22,19 +22,19 @@ ScrollPrivate::ScrollPrivate(Scroll* owner, int orientation)
 
 int ScrollPrivate::start() const
 {
-    const QRect r = bar->contentsRect();
+    const QRect r = q->contentsRect();
     return orientation == Qt::Vertical ? r.top() : r.left();
 }
 
 int ScrollPrivate::end() const
 {
-    const QRect r = bar->contentsRect();
+    const QRect r = q->contentsRect();
     return orientation == Qt::Vertical ? r.bottom() : r.right();
 }
 
 int ScrollPrivate::length() const
 {
-    const QRect r = bar->contentsRect();
+    const QRect r = q->contentsRect();
     return orientation == Qt::Vertical ? r.height() : r.width();
 }
 
@@ -45,7 +45,7 @@ int ScrollPrivate::coordinate(const QPoint& point) const
 
 QRect ScrollPrivate::handleRect() const
 {
-    QRect r = bar->contentsRect();
+    QRect r = q->contentsRect();
     if (orientation == Qt::Vertical) {
         r.setTop(handlePosition);
         r.setHeight(handleLength);
@@ -79,7 +79,7 @@ void ScrollPrivate::updatePositionFromHandle()
     const double p = qMax(minimum, qMin(maximum, moved));
     if (p != position) {
         position = p;
-        emit bar->positionChanged(static_cast<int>(p));
+        emit q->positionChanged(static_cast<int>(p));
     }
 }
 

@@ -47,14 +47,14 @@ QSize contentLargestSize(const QWidget* w)
 
 } // namespace
 
-ScrollAreaPrivate::ScrollAreaPrivate(ScrollArea* owner)
-    : area(owner)
+ScrollAreaPrivate::ScrollAreaPrivate(ScrollArea* q)
+    : q(q)
 {
 }
 
 Scroll* ScrollAreaPrivate::makeBar()
 {
-    bar = new Scroll(Qt::Vertical, area);
+    bar = new Scroll(Qt::Vertical, q);
     bar->hide();
     bar->setFixedWidth(dpiScaledX(16));
     bar->setContentsMargins(dpiScaledMargins(QMargins(4, 6, 4, 6)));
@@ -72,7 +72,7 @@ Scroll* ScrollAreaPrivate::makeBar()
 void ScrollAreaPrivate::placeBar()
 {
     if (bar)
-        bar->setGeometry(area->width() - bar->width(), 0, bar->width(), area->height());
+        bar->setGeometry(q->width() - bar->width(), 0, bar->width(), q->height());
 }
 
 ScrollArea::ScrollArea(QWidget* parent)

@@ -9,12 +9,12 @@ namespace diduda {
 class ScrollAreaPrivate
 {
 public:
-    explicit ScrollAreaPrivate(ScrollArea* area);
+    explicit ScrollAreaPrivate(ScrollArea* q);
 
     Scroll* makeBar();
     void placeBar();
 
-    ScrollArea* area;
+    ScrollArea* q;
     QPointer<QWidget> content;
     QPointer<Scroll> bar;
     QWidget* viewport = nullptr;

@@ -12,7 +12,7 @@ class ScrollPrivate : public QObject
     Q_OBJECT
 
 public:
-    ScrollPrivate(Scroll* bar, int orientation);
+    ScrollPrivate(Scroll* q, int orientation);
 
     static ScrollPrivate* get(Scroll* bar) { return bar->d.get(); }
 
@@ -27,7 +27,7 @@ public:
     void updatePositionFromHandle();
     void moveHandleTo(const QPoint& point);
 
-    Scroll* bar;
+    Scroll* q;
     int orientation;
     QColor handleColor;
     QColor hiddenColor;

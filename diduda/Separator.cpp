@@ -11,7 +11,7 @@ Separator::Separator(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<SeparatorPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->backgroundColor = separatorBackgroundColor();
     d->lineColor = separatorLineColor();
 }

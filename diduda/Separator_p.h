@@ -9,7 +9,7 @@ namespace diduda {
 class SeparatorPrivate
 {
 public:
-    QWidget* owner = nullptr;
+    QWidget* q = nullptr;
     QColor backgroundColor;
     QColor lineColor;
     int radius = 0;

@@ -14,7 +14,7 @@ constexpr int kSpinnerIntervalMs = 80;
 
 SpinnerPrivate::SpinnerPrivate(
     Spinner* spinner, int orientation, const QColor& color, const QColor& backgroundColor)
-    : owner(spinner)
+    : q(spinner)
     , orientation(orientation)
     , smallDiameter(dpiScaledX(5))
     , largeDiameter(dpiScaledX(9))
@@ -49,7 +49,7 @@ QSize SpinnerPrivate::contentSize() const
 void SpinnerPrivate::relayout()
 {
     const QSize content = contentSize();
-    owner->setMinimumSize(content + QSize(dpiScaledX(1), dpiScaledY(1)));
+    q->setMinimumSize(content + QSize(dpiScaledX(1), dpiScaledY(1)));
 
     const int half = largeDiameter / 2;
     for (int k = 0; k < dots.size(); ++k) {
@@ -66,7 +66,7 @@ void SpinnerPrivate::relayout()
         dot.radius = smallDiameter / 2;
         dot.growing = true;
     }
-    owner->update();
+    q->update();
 }
 
 void SpinnerPrivate::tick()
@@ -79,7 +79,7 @@ void SpinnerPrivate::tick()
         dot.growing = true;
         current = (current + 1) % dots.size();
     }
-    owner->update();
+    q->update();
 }
 
 Spinner::Spinner(QWidget* parent)

@@ -23,7 +23,7 @@ public:
         bool growing = true;
     };
 
-    SpinnerPrivate(Spinner* owner, int orientation, const QColor& color, const QColor& backgroundColor);
+    SpinnerPrivate(Spinner* q, int orientation, const QColor& color, const QColor& backgroundColor);
 
     static SpinnerPrivate* get(Spinner* spinner);
 
@@ -31,7 +31,7 @@ public:
     void relayout();
     void tick();
 
-    Spinner* owner;
+    Spinner* q;
     int orientation;
     int smallDiameter;
     int largeDiameter;

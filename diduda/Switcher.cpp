@@ -28,7 +28,7 @@ const SwitcherUnits& switcherUnits()
 } // namespace
 
 SwitcherPrivate::SwitcherPrivate(Switcher* switcher)
-    : owner(switcher)
+    : q(switcher)
     , knobInsetX(dpiScaledX(1))
     , knobInsetY(dpiScaledY(1))
     , trackColors(switcherTrackColors())

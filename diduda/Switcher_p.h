@@ -11,9 +11,9 @@ namespace diduda {
 class SwitcherPrivate : public QObject
 {
 public:
-    explicit SwitcherPrivate(Switcher* owner);
+    explicit SwitcherPrivate(Switcher* q);
 
-    Switcher* owner = nullptr;
+    Switcher* q = nullptr;
     int lastVariant = 0;
     qreal knobWidth = 0;
     qreal knobInsetX = 0;

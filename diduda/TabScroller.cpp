@@ -17,7 +17,7 @@ constexpr int kTabWheelThreshold = 60;
 } // namespace
 
 TabScrollerPrivate::TabScrollerPrivate(TabScroller* scroller)
-    : owner(scroller)
+    : q(scroller)
 {
 }
 
@@ -34,7 +34,7 @@ int& TabScrollerPrivate::wheelAccumulator()
 
 IconedButton* TabScrollerPrivate::makeArrow(const QString& iconPath, const QSize& size, bool left)
 {
-    auto* arrow = new IconedButton(iconPath, owner);
+    auto* arrow = new IconedButton(iconPath, q);
     arrow->setAnimationDuration(scrollDuration);
     if (size.isValid()) {
         arrow->setFixedSize(size);
@@ -51,7 +51,7 @@ IconedButton* TabScrollerPrivate::makeArrow(const QString& iconPath, const QSize
 void TabScrollerPrivate::layoutFrame()
 {
     const QMargins margins = frame->margins();
-    frame->setGeometry(margins.left(), 0, owner->width() - margins.left() - margins.right(), owner->height());
+    frame->setGeometry(margins.left(), 0, q->width() - margins.left() - margins.right(), q->height());
     // The row fills the frame's height; its width is its tabs'.
     container->resize(container->width(), frame->height());
 }
@@ -59,10 +59,10 @@ void TabScrollerPrivate::layoutFrame()
 void TabScrollerPrivate::placeArrows()
 {
     if (leftArrow)
-        leftArrow->move(arrowMargins.left(), (owner->height() - leftArrow->height()) / 2);
+        leftArrow->move(arrowMargins.left(), (q->height() - leftArrow->height()) / 2);
     if (rightArrow)
-        rightArrow->move(owner->width() - arrowMargins.right() - rightArrow->width(),
-            (owner->height() - rightArrow->height()) / 2);
+        rightArrow->move(q->width() - arrowMargins.right() - rightArrow->width(),
+            (q->height() - rightArrow->height()) / 2);
 }
 
 TabScroller::TabScroller(const QColor& fadeColor, QWidget* parent)

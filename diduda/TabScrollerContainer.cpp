@@ -27,7 +27,7 @@ void SelectorWidget::paintEvent(QPaintEvent*)
 }
 
 TabScrollerContainerPrivate::TabScrollerContainerPrivate(TabScrollerContainer* row, QWidget* parentFrame)
-    : owner(row)
+    : q(row)
     , frame(parentFrame)
     , layout(new QHBoxLayout(row))
     , scrollAnimation(new QPropertyAnimation(row, "pos", this))
@@ -43,8 +43,8 @@ TabScrollerContainerPrivate::TabScrollerContainerPrivate(TabScrollerContainer* r
     indicatorAnimation->setEasingCurve(QEasingCurve::InOutCubic);
 
     connect(scrollAnimation, &QAbstractAnimation::finished, this, [this] {
-        emit owner->leftBorderVisibilityChanged(computeLeftBorder());
-        emit owner->rightBorderVisibilityChanged(computeRightBorder());
+        emit q->leftBorderVisibilityChanged(computeLeftBorder());
+        emit q->rightBorderVisibilityChanged(computeRightBorder());
     });
     connect(&group, &ButtonGroup::buttonToggled, this, &TabScrollerContainerPrivate::onButtonToggled);
 }
@@ -57,7 +57,7 @@ int TabScrollerContainerPrivate::fadeWidth() const
 
 int TabScrollerContainerPrivate::inFrame(int x) const
 {
-    return x + owner->x();
+    return x + q->x();
 }
 
 bool TabScrollerContainerPrivate::computeLeftBorder()
@@ -125,8 +125,8 @@ bool TabScrollerContainerPrivate::computeRightBorder()
 
 void TabScrollerContainerPrivate::animateRowTo(int x)
 {
-    const QPoint target(x, owner->y());
-    scrollAnimation->setStartValue(owner->pos());
+    const QPoint target(x, q->y());
+    scrollAnimation->setStartValue(q->pos());
     scrollAnimation->setEndValue(target);
     // A scroll asked for while the row moves retargets the running animation without restarting it.
     if (scrollAnimation->state() != QAbstractAnimation::Running)
@@ -141,9 +141,9 @@ void TabScrollerContainerPrivate::onButtonToggled(int, bool checked)
     if (!tab)
         return;
     if (tab == leftBorder)
-        owner->scrollLeft();
+        q->scrollLeft();
     else if (tab == rightBorder)
-        owner->scrollRight();
+        q->scrollRight();
     moveIndicator(current, tab);
     current = tab;
 }
@@ -163,7 +163,7 @@ QRect TabScrollerContainerPrivate::indicatorTarget(BaseButton* tab) const
         else if (alignment & Qt::AlignRight)
             offset = tab->width() - margins.right() - textWidth;
     }
-    return QRect(tab->x() + offset, indicatorOffset + owner->height() / 2, textWidth, indicator->height());
+    return QRect(tab->x() + offset, indicatorOffset + q->height() / 2, textWidth, indicator->height());
 }
 
 void TabScrollerContainerPrivate::moveIndicator(BaseButton* previous, BaseButton* tab)

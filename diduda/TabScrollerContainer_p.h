@@ -32,7 +32,7 @@ class TabScrollerContainerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TabScrollerContainerPrivate(TabScrollerContainer* owner, QWidget* frame);
+    explicit TabScrollerContainerPrivate(TabScrollerContainer* q, QWidget* frame);
 
     static TabScrollerContainerPrivate* get(TabScrollerContainer* row) { return row->d.get(); }
 
@@ -45,7 +45,7 @@ public:
     QRect indicatorTarget(BaseButton* tab) const;
     void moveIndicator(BaseButton* previous, BaseButton* tab);
 
-    TabScrollerContainer* owner;
+    TabScrollerContainer* q;
     QWidget* frame;
     ButtonGroup group;
     QPointer<BaseButton> leftBorder;

@@ -34,7 +34,7 @@ void GradientWidget::paintEvent(QPaintEvent* event)
 }
 
 TabScrollerFramePrivate::TabScrollerFramePrivate(TabScrollerFrame* frame)
-    : owner(frame)
+    : q(frame)
     , leftFade(new GradientWidget(frame))
     , rightFade(new GradientWidget(frame))
 {

@@ -29,14 +29,14 @@ class TabScrollerFramePrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TabScrollerFramePrivate(TabScrollerFrame* owner);
+    explicit TabScrollerFramePrivate(TabScrollerFrame* q);
 
     static TabScrollerFramePrivate* get(TabScrollerFrame* frame);
 
     void applyFadeColor(const QColor& color);
     void setFadeVisible(GradientWidget* fade, bool visible);
 
-    TabScrollerFrame* owner;
+    TabScrollerFrame* q;
     GradientWidget* leftFade;
     GradientWidget* rightFade;
     QMargins margins;

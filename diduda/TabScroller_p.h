@@ -16,7 +16,7 @@ class TabScrollerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit TabScrollerPrivate(TabScroller* owner);
+    explicit TabScrollerPrivate(TabScroller* q);
 
     static TabScrollerPrivate* get(TabScroller* scroller);
     // The wheel distance gathered by all tab scrollers of the process.
@@ -26,7 +26,7 @@ public:
     void layoutFrame();
     void placeArrows();
 
-    TabScroller* owner;
+    TabScroller* q;
     QPointer<IconedButton> leftArrow;
     TabScrollerFrame* frame;
     TabScrollerContainer* container;

@@ -59,8 +59,8 @@ StateColors defaultTextEditBackgroundColors()
 
 void TextEditPrivate::updateState()
 {
-    const int variant = (owner->hasFocus() ? 1 : 0) + (invalid ? 2 : 0);
-    const VisualState mode = !owner->isEnabled() ? VisualState::Disabled
+    const int variant = (q->hasFocus() ? 1 : 0) + (invalid ? 2 : 0);
+    const VisualState mode = !q->isEnabled() ? VisualState::Disabled
         : hovered                                ? VisualState::Hover
                                                  : VisualState::Normal;
     const ButtonState state(variant, mode);
@@ -72,7 +72,7 @@ TextEdit::TextEdit(QWidget* parent)
     : QTextEdit(parent)
     , d(std::make_unique<TextEditPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     setAttribute(Qt::WA_MacShowFocusRect, false);
     d->borderColors = defaultTextEditBorderColors();
     d->backgroundColors = defaultTextEditBackgroundColors();

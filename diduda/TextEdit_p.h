@@ -12,7 +12,7 @@ class TextEditPrivate
 public:
     void updateState();
 
-    TextEdit* owner = nullptr;
+    TextEdit* q = nullptr;
     StateColors borderColors;
     StateColors backgroundColors;
     base::ColoredState border;

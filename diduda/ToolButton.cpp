@@ -23,7 +23,7 @@ ToolButton::ToolButton(const QString& iconPath, QWidget* parent)
     : BaseButton(parent)
     , d(std::make_unique<ToolButtonPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     setFixedWidth(dpiScaledX(93));
     d->image = std::make_unique<base::MultiStateImage>(iconPath);
     d->label = new PlainText();

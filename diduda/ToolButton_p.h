@@ -14,7 +14,7 @@ class ToolButton;
 class ToolButtonPrivate
 {
 public:
-    ToolButton* owner = nullptr;
+    ToolButton* q = nullptr;
     std::unique_ptr<base::MultiStateImage> image;
     PlainText* label = nullptr;
     QVBoxLayout* layout = nullptr;

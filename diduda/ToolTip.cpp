@@ -24,7 +24,7 @@ ToolTipContent::ToolTipContent(QWidget* parent)
 
 ToolTipPrivate::ToolTipPrivate(ToolTip* toolTip, QWidget* parent)
     : QObject(toolTip)
-    , owner(toolTip)
+    , q(toolTip)
     , parentWidget(parent)
     , popup(std::make_unique<Popup>(parent))
     , content(new ToolTipContent(parent))
@@ -34,9 +34,9 @@ ToolTipPrivate::ToolTipPrivate(ToolTip* toolTip, QWidget* parent)
     popup->setShadowVisible(false);
     popup->setBackgroundColor(QColor(QStringLiteral("#393f41")));
     popup->setWidget(content);
-    connect(popup.get(), &Popup::visibleChanged, owner, [this](bool visible) {
+    connect(popup.get(), &Popup::visibleChanged, q, [this](bool visible) {
         if (!visible)
-            owner->deleteLater();
+            q->deleteLater();
     });
 }
 

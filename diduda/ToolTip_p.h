@@ -23,11 +23,11 @@ public:
 class ToolTipPrivate : public QObject
 {
 public:
-    ToolTipPrivate(ToolTip* owner, QWidget* parentWidget);
+    ToolTipPrivate(ToolTip* q, QWidget* parentWidget);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    ToolTip* owner = nullptr;
+    ToolTip* q = nullptr;
     QWidget* parentWidget = nullptr;
     std::unique_ptr<Popup> popup;
     ToolTipContent* content = nullptr; // owned by the pop-up

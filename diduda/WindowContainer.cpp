@@ -62,7 +62,7 @@ void HeaderWidget::paintEvent(QPaintEvent*)
 }
 
 WindowContainerPrivate::WindowContainerPrivate(WindowContainer* container)
-    : owner(container)
+    : q(container)
 {
 }
 

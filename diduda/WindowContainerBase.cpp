@@ -39,7 +39,7 @@ Qt::CursorShape cursorForWindowHit(WindowHit hit)
 } // namespace
 
 WindowContainerBasePrivate::WindowContainerBasePrivate(WindowContainerBase* container)
-    : owner(container)
+    : q(container)
     , borderWidth(dpiScaledX(1))
     , resizeMargins(dpiScaledMargins(QMargins(6, 6, 6, 6)))
 {
@@ -52,11 +52,11 @@ WindowHit WindowContainerBasePrivate::hitAt(const QPoint& point) const
     const auto onHeaderControl = [this, headerInterface](const QPoint& windowPoint) {
         if (!headerInterface)
             return false;
-        const QPoint local = headerInterface->mapFrom(owner, windowPoint);
+        const QPoint local = headerInterface->mapFrom(q, windowPoint);
         return headerInterface->isControlAt(local.x(), local.y());
     };
-    return hitTest(point, owner->size(), resizeMargins, owner->minimumWidth() != owner->maximumWidth(),
-        owner->minimumHeight() != owner->maximumHeight(), maximized, header ? header->height() : -1,
+    return hitTest(point, q->size(), resizeMargins, q->minimumWidth() != q->maximumWidth(),
+        q->minimumHeight() != q->maximumHeight(), maximized, header ? header->height() : -1,
         onHeaderControl);
 }
 
@@ -64,17 +64,17 @@ void WindowContainerBasePrivate::updateCursor(WindowHit hit)
 {
     const bool edge = windowHitEdges(hit) != Qt::Edges();
     if (edge) {
-        owner->setCursor(cursorForWindowHit(hit));
+        q->setCursor(cursorForWindowHit(hit));
         cursorOverridden = true;
     } else if (cursorOverridden) {
-        owner->unsetCursor();
+        q->unsetCursor();
         cursorOverridden = false;
     }
 }
 
 bool WindowContainerBasePrivate::startMoveOrResize(WindowHit hit, const QPoint& globalPosition)
 {
-    QWindow* window = owner->windowHandle();
+    QWindow* window = q->windowHandle();
     if (!window)
         return false;
     const Qt::Edges edges = windowHitEdges(hit);
@@ -92,7 +92,7 @@ bool WindowContainerBasePrivate::startMoveOrResize(WindowHit hit, const QPoint& 
     // No window manager to ask: follow the pointer ourselves until the button goes up.
     manualHit = hit;
     manualPressPosition = globalPosition;
-    manualStartGeometry = owner->geometry();
+    manualStartGeometry = q->geometry();
     return true;
 }
 
@@ -101,12 +101,12 @@ void WindowContainerBasePrivate::dragByHand(const QPoint& globalPosition)
     const QPoint delta = globalPosition - manualPressPosition;
     const QRect start = manualStartGeometry;
     if (manualHit == WindowHit::Caption) {
-        owner->move(start.topLeft() + delta);
+        q->move(start.topLeft() + delta);
         return;
     }
     const Qt::Edges edges = windowHitEdges(manualHit);
-    const QSize minimum = owner->minimumSize();
-    const QSize maximum = owner->maximumSize();
+    const QSize minimum = q->minimumSize();
+    const QSize maximum = q->maximumSize();
     QRect geometry = start;
     if (edges & Qt::LeftEdge)
         geometry.setLeft(qBound(start.right() + 1 - maximum.width(), start.left() + delta.x(),
@@ -118,7 +118,7 @@ void WindowContainerBasePrivate::dragByHand(const QPoint& globalPosition)
             start.bottom() + 1 - minimum.height()));
     if (edges & Qt::BottomEdge)
         geometry.setHeight(qBound(minimum.height(), start.height() + delta.y(), maximum.height()));
-    owner->setGeometry(geometry);
+    q->setGeometry(geometry);
 }
 
 WindowContainerBase::WindowContainerBase(QWidget* parent)

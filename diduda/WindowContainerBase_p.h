@@ -20,7 +20,7 @@ class WindowContainerBase;
 class WindowContainerBasePrivate : public QObject
 {
 public:
-    explicit WindowContainerBasePrivate(WindowContainerBase* owner);
+    explicit WindowContainerBasePrivate(WindowContainerBase* q);
 
     WindowHit hitAt(const QPoint& point) const;
     void updateCursor(WindowHit hit);
@@ -28,7 +28,7 @@ public:
     bool startMoveOrResize(WindowHit hit, const QPoint& globalPosition);
     void dragByHand(const QPoint& globalPosition);
 
-    WindowContainerBase* owner = nullptr;
+    WindowContainerBase* q = nullptr;
     bool maximized = false;
     QPointer<QScreen> lastScreen;
     QColor borderColor;

@@ -45,11 +45,11 @@ protected:
 class WindowContainerPrivate : public QObject
 {
 public:
-    explicit WindowContainerPrivate(WindowContainer* owner);
+    explicit WindowContainerPrivate(WindowContainer* q);
 
     void showWindowMenu();
 
-    WindowContainer* owner = nullptr;
+    WindowContainer* q = nullptr;
     HeaderWidget* header = nullptr;
     QPointer<QMenu> menu;
 };

@@ -36,7 +36,7 @@ bool windowGeometryOnScreen(const QRect& geometry)
 WindowGeometryControllerPrivate::WindowGeometryControllerPrivate(WindowGeometryController* controller,
     QWidget* target, const WindowGeometryController::Defaults& sizes, int rule,
     std::function<void(const QByteArray&)> saveFunction)
-    : owner(controller)
+    : q(controller)
     , window(target)
     , defaults(sizes)
     , placement(rule)

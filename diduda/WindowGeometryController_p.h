@@ -10,14 +10,14 @@ namespace diduda {
 class WindowGeometryControllerPrivate : public QObject
 {
 public:
-    WindowGeometryControllerPrivate(WindowGeometryController* owner, QWidget* window,
+    WindowGeometryControllerPrivate(WindowGeometryController* q, QWidget* window,
         const WindowGeometryController::Defaults& defaults, int placement,
         std::function<void(const QByteArray&)> save);
 
     void flush();
     void placeByDefault();
 
-    WindowGeometryController* owner = nullptr;
+    WindowGeometryController* q = nullptr;
     QPointer<QWidget> window;
     WindowGeometryController::Defaults defaults;
     int placement = WindowGeometryController::Cascade;

@@ -9,14 +9,15 @@
 #include "core/session/VersionChangeChecker.h"
 #include "core/web/LocalServer.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/ApplicationMenus.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
-#include "ui/SkinManager.h"
 #include "ui/ads/Manager.h"
 #include "ui/main/MainWidgetController.h"
-#include "ui/system_menu/ApplicationMenus.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/AboutWidget.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/LayeredWidgetKV.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/VoiceOfGod.h"
 
@@ -108,8 +109,8 @@ QWidget* openExitQuestion()
 
 } // namespace
 
-ApplicationPrivate::ApplicationPrivate(Application* owner)
-    : q(owner)
+ApplicationPrivate::ApplicationPrivate(Application* q)
+    : q(q)
 {
 }
 
@@ -185,11 +186,13 @@ Application::Application(ApplicationOptions options)
     d->bringToFrontTimer.setObjectName(QStringLiteral("bringToFrontTimer"));
     d->translator = processTranslator();
     theApplication = this;
+    helpers::setApplicationShell(this);
+    zez::LayeredWidgetKV::setSources(settings(), sessionState());
     QCoreApplication::installTranslator(d->translator);
 
     d->initLanguage(options.systemLanguage);
 
-    d->skinManager = new SkinManager(this);
+    d->skinManager = new style::SkinManager(this, settings());
     ads::Manager::init(sessionState(), router());
 
     d->authWindowController = new AuthWindowController(this, options.startMinimized);
@@ -253,6 +256,8 @@ Application::~Application()
     delete d->voiceOfGod;
     d->voiceOfGod = nullptr;
     theApplication = nullptr;
+    zez::LayeredWidgetKV::setSources(nullptr, nullptr);
+    helpers::setApplicationShell(nullptr);
     delete d->mainWindowController;
     d->mainWindowController = nullptr;
     delete d->authWindowController;
@@ -281,7 +286,7 @@ QWidget* Application::currentWindow() const
     return d->currentWindow();
 }
 
-SkinManager* Application::skinManager() const
+style::SkinManager* Application::skinManager() const
 {
     return d->skinManager;
 }
@@ -403,29 +408,6 @@ void Application::setApplicationVisibilityListener(std::function<void(bool)> lis
 {
     d->visibilityListener = std::move(listener);
     d->notifyVisibility();
-}
-
-void bringWindowToFront(QWidget* window)
-{
-    if (!window)
-        return;
-    if (window->isMaximized())
-        window->showMaximized();
-    else
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
-void bringWindowToFrontOnTop(QWidget* window)
-{
-    if (!window)
-        return;
-    bringWindowToFront(window);
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    window->show();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    window->show();
 }
 
 } // namespace ui

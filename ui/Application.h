@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/helpers/ApplicationShell.h"
+#include "ui/helpers/WindowFront.h"
+
 #include <QLocale>
 #include <QObject>
 
@@ -15,13 +18,15 @@ class VoiceOfGodInteractor;
 namespace ui::widgets {
 class EmojiPopup;
 } // namespace ui::widgets
+namespace ui::style {
+class SkinManager;
+} // namespace ui::style
 
 namespace ui {
 
 class ApplicationPrivate;
 class AuthWindowController;
 class MainWindowController;
-class SkinManager;
 
 // The visible shell of the client: the UI language, the skin, the sign-in and main windows, the
 // menus and the tray around them, and the quit confirmation. Built by the start-up code after the
@@ -39,7 +44,7 @@ struct ApplicationOptions
     std::function<void()> quit;
 };
 
-class Application : public QObject
+class Application : public QObject, public helpers::ApplicationShell
 {
     Q_OBJECT
 
@@ -51,10 +56,10 @@ public:
     static Application* instance();
 
     // The main window, the parent of message boxes and pop-ups; null once it is gone.
-    QWidget* mainWindow() const;
+    QWidget* mainWindow() const override;
     // The sign-in window while the sign-in controller counts it as shown, else the main window.
     QWidget* currentWindow() const;
-    SkinManager* skinManager() const;
+    style::SkinManager* skinManager() const override;
     // The shared emoji pop-up; null until the emoji pop-up exists.
     widgets::EmojiPopup* emojiPopup() const;
     AuthWindowController* authWindowController() const;
@@ -63,7 +68,7 @@ public:
     void setLanguage(int language);
     // True when the program is quitting. Asks first unless a local configuration file is in use;
     // while the question is open another request raises it and answers false.
-    bool requestQuit();
+    bool requestQuit() override;
     // A second start of the program: the current window comes back on top.
     void showCurrentWindow();
     void hideCurrentWindow();
@@ -86,9 +91,8 @@ private:
     std::unique_ptr<ApplicationPrivate> d;
 };
 
-// Shows the window as it was (maximized or normal), raises and activates it.
-void bringWindowToFront(QWidget* window);
-// The same, then a brief stay-on-top pass so it comes over other programs' windows.
-void bringWindowToFrontOnTop(QWidget* window);
+// The room windows' code still names these here.
+using helpers::bringWindowToFront;
+using helpers::bringWindowToFrontOnTop;
 
 } // namespace ui

@@ -18,7 +18,7 @@ class ApplicationPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ApplicationPrivate(Application* owner);
+    explicit ApplicationPrivate(Application* q);
 
     void initLanguage(const std::function<QLocale::Language()>& systemLanguage);
     void loadLanguage(int language);
@@ -33,7 +33,7 @@ public:
     QTranslator* translator = nullptr;
     QObject* systemMenu = nullptr;
     QObject* systemMenuHandler = nullptr;
-    SkinManager* skinManager = nullptr;
+    style::SkinManager* skinManager = nullptr;
     QTimer bringToFrontTimer;
     QObject* trayIcon = nullptr;
     QObject* trayMenu = nullptr;

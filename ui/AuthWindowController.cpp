@@ -29,8 +29,8 @@ enum SignInWindowPage : int {
 
 } // namespace
 
-AuthWindowControllerPrivate::AuthWindowControllerPrivate(AuthWindowController* owner)
-    : q(owner)
+AuthWindowControllerPrivate::AuthWindowControllerPrivate(AuthWindowController* q)
+    : q(q)
 {
 }
 

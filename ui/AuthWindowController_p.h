@@ -20,7 +20,7 @@ class AuthWindowControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthWindowControllerPrivate(AuthWindowController* owner);
+    explicit AuthWindowControllerPrivate(AuthWindowController* q);
     ~AuthWindowControllerPrivate() override;
 
     void createWindow();

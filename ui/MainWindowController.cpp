@@ -65,8 +65,8 @@ bool usesLocalConfig()
 } // namespace
 
 MainWindowControllerPrivate::MainWindowControllerPrivate(
-    MainWindowController* owner, MainWindowOptions options)
-    : q(owner)
+    MainWindowController* q, MainWindowOptions options)
+    : q(q)
     , options(std::move(options))
 {
 }
@@ -96,7 +96,7 @@ void MainWindowControllerPrivate::createWindow()
         window->setBorderColor(color);
     };
     applyColor(headerColor.color());
-    connect(&headerColor, &SkinDependentColor::changed, this, applyColor);
+    connect(&headerColor, &style::SkinDependentColor::changed, this, applyColor);
     window->setTitlePixmap(renderSvgPixmap(QStringLiteral(":/resources/images/common/brevont_logo_win.svg"),
                                helpers::dpiScaledSize(QSize(70, 21)), Qt::transparent),
         helpers::dpiScaledY(6));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/MainWindowController.h"
-#include "ui/SkinManager.h"
+#include "ui/style/SkinManager.h"
 
 #include <QPointer>
 
@@ -20,7 +20,7 @@ class MainWindowControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    MainWindowControllerPrivate(MainWindowController* owner, MainWindowOptions options);
+    MainWindowControllerPrivate(MainWindowController* q, MainWindowOptions options);
     ~MainWindowControllerPrivate() override;
 
     void createWindow();
@@ -43,7 +43,7 @@ public:
     QPointer<diduda::WindowGeometryController> geometryController;
     std::unique_ptr<QObject> mainWidgetController;
     QPointer<QWidget> mainWidget;
-    SkinDependentColor headerColor { SkinDependentColor::Accent };
+    style::SkinDependentColor headerColor { style::SkinDependentColor::Accent };
     std::function<void()> showReconnectOverlay;
     std::function<void(int)> overlayCount;
     duzi::base::IdleMonitor* idleMonitor = nullptr;

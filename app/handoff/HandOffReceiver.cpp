@@ -18,8 +18,8 @@ namespace {
 constexpr std::size_t maxWaitingPayloads = 32;
 } // namespace
 
-HandOffReceiverPrivate::HandOffReceiverPrivate(HandOffReceiver* owner)
-    : q(owner)
+HandOffReceiverPrivate::HandOffReceiverPrivate(HandOffReceiver* q)
+    : q(q)
 {
 }
 

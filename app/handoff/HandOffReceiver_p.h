@@ -24,7 +24,7 @@ public:
         bool raiseFirst = false;
     };
 
-    explicit HandOffReceiverPrivate(HandOffReceiver* owner);
+    explicit HandOffReceiverPrivate(HandOffReceiver* q);
 
     void enqueue(const QByteArray& payload, bool raiseFirst);
     void drain();

@@ -79,8 +79,8 @@ std::vector<Session*>& sessionRegistry()
 }
 
 SessionPrivate::SessionPrivate(
-    Session* owner, std::shared_ptr<brevont::domain::MediaServerGateway> gw, SessionEnvironment environment)
-    : q(owner)
+    Session* q, std::shared_ptr<brevont::domain::MediaServerGateway> gw, SessionEnvironment environment)
+    : q(q)
     , gateway(std::move(gw))
     , env(std::move(environment))
 {

@@ -20,8 +20,8 @@ std::optional<ServerMessageId> giftMessageId(ServerMessageId id)
 
 } // namespace
 
-ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<brevont::domain::ServerGateway> gw)
-    : q(owner)
+ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::ServerGateway> gw)
+    : q(q)
     , gateway(std::move(gw))
 {
     using G = brevont::domain::ServerGateway;

@@ -113,22 +113,22 @@ UserInfoQuery::UserInfoQuery(Router* router, SessionState* sessionState,
 {
     d->purgeTimer.setInterval(d->purgeIntervalMinutes * 60000);
     d->purgeTimer.start();
-    connect(&d->purgeTimer, &QTimer::timeout, d, [this] { d->purge(); });
+    connect(&d->purgeTimer, &QTimer::timeout, d.get(), [this] { d->purge(); });
     if (router) {
         d->ttlSeconds = router->recentUserInfoTtl();
         connect(
             router, &Router::changed, this, [this, router] { d->ttlSeconds = router->recentUserInfoTtl(); });
     }
     if (sessionState) {
-        connect(sessionState, &SessionState::loggedOut, d, [this] { d->finishLookup(); });
+        connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->finishLookup(); });
         if (!d->webServices) {
             connect(
-                sessionState, &SessionState::connectionLost, d, [this] { d->failChatProtocolRequests(); });
-            connect(sessionState, &SessionState::loggedOut, d, [this] { d->failChatProtocolRequests(); });
+                sessionState, &SessionState::connectionLost, d.get(), [this] { d->failChatProtocolRequests(); });
+            connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->failChatProtocolRequests(); });
         }
     }
     if (d->gateway && !d->webServices) {
-        connect(d->gateway.get(), &brevont::domain::ServerGateway::multiUsersGeneralInfoReceived, d,
+        connect(d->gateway.get(), &brevont::domain::ServerGateway::multiUsersGeneralInfoReceived, d.get(),
             [this](
                 const std::vector<brevont::domain::UserGeneralInfo>& infos) { d->onRecordsReceived(infos); });
     }
@@ -140,10 +140,7 @@ UserInfoQuery::UserInfoQuery(
 {
 }
 
-UserInfoQuery::~UserInfoQuery()
-{
-    delete d;
-}
+UserInfoQuery::~UserInfoQuery() = default;
 
 void UserInfoQuery::setReplyTimeout(std::chrono::milliseconds timeout)
 {
@@ -207,7 +204,7 @@ duzi::base::Reply<int>* UserInfoQuery::findUserIdByNickname(const QString& nickn
     }
     // Through the shared search line, so only this lookup's own answer settles it.
     d->searchManager->search(nickname)->subscribe(
-        d, [this, reply](duzi::base::Reply<QVector<managers::ZulSearchManager::SearchResult>>* search) {
+        d.get(), [this, reply](duzi::base::Reply<QVector<managers::ZulSearchManager::SearchResult>>* search) {
             if (d->nicknameReply != reply)
                 return;
             if (search->hasValue()) {

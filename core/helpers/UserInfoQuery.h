@@ -54,7 +54,7 @@ public:
     void setReplyTimeout(std::chrono::milliseconds timeout);
 
 private:
-    UserInfoQueryPrivate* d;
+    std::unique_ptr<UserInfoQueryPrivate> d;
 };
 
 } // namespace core::helpers

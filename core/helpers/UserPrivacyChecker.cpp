@@ -100,17 +100,17 @@ UserPrivacyChecker::UserPrivacyChecker(std::shared_ptr<brevont::domain::ServerGa
     d->settings = std::move(settings);
     d->clock = std::move(clock);
     if (d->gateway) {
-        connect(d->gateway.get(), &brevont::domain::ServerGateway::privacyCheckResultReceived, d,
+        connect(d->gateway.get(), &brevont::domain::ServerGateway::privacyCheckResultReceived, d.get(),
             &UserPrivacyCheckerPrivate::onPrivacyCheckResultReceived);
     }
     if (d->sessionState) {
-        connect(d->sessionState.get(), &SessionState::loggedIn, d, &UserPrivacyCheckerPrivate::onLoggedIn);
-        connect(d->sessionState.get(), &SessionState::loggedOut, d, [this] { d->onLoggedOut(); });
-        connect(d->sessionState.get(), &SessionState::connectionLost, d,
+        connect(d->sessionState.get(), &SessionState::loggedIn, d.get(), &UserPrivacyCheckerPrivate::onLoggedIn);
+        connect(d->sessionState.get(), &SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+        connect(d->sessionState.get(), &SessionState::connectionLost, d.get(),
             &UserPrivacyCheckerPrivate::onConnectionLost);
     }
     if (QCoreApplication::instance()) {
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, d, [this] {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, d.get(), [this] {
             if (d->settings && d->settings->hasCurrentUser())
                 d->save();
         });
@@ -120,7 +120,6 @@ UserPrivacyChecker::UserPrivacyChecker(std::shared_ptr<brevont::domain::ServerGa
 UserPrivacyChecker::~UserPrivacyChecker()
 {
     d->failPendingChecks();
-    delete d;
 }
 
 duzi::base::Reply<bool>* UserPrivacyChecker::canIm(brevont::domain::UserId userId)

@@ -41,7 +41,7 @@ public:
     void addUserICanIm(brevont::domain::UserId userId);
 
 private:
-    UserPrivacyCheckerPrivate* d;
+    std::unique_ptr<UserPrivacyCheckerPrivate> d;
 };
 
 } // namespace core::helpers

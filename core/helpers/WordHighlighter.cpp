@@ -14,8 +14,8 @@
 namespace core::helpers {
 
 WordHighlighterPrivate::WordHighlighterPrivate(
-    WordHighlighter* owner, brevont::domain::SettingsRepository* settingsRepository)
-    : q(owner)
+    WordHighlighter* q, brevont::domain::SettingsRepository* settingsRepository)
+    : q(q)
     , settings(settingsRepository)
 {
 }

@@ -9,8 +9,8 @@
 
 namespace core::live {
 
-FolloweesListModelPrivate::FolloweesListModelPrivate(FolloweesListModel* owner)
-    : owner(owner)
+FolloweesListModelPrivate::FolloweesListModelPrivate(FolloweesListModel* q)
+    : q(q)
 {
 }
 
@@ -39,7 +39,7 @@ void FolloweesListModelPrivate::onFolloweesAdded(const QVector<Followee>& batch)
         for (int i = 0; i < rows.size(); ++i) {
             if (rows[i].userId == followee.userId) {
                 const auto removed = rows.takeAt(i);
-                emit owner->itemRemoved(i, removed);
+                emit q->itemRemoved(i, removed);
                 break;
             }
         }
@@ -49,7 +49,7 @@ void FolloweesListModelPrivate::onFolloweesAdded(const QVector<Followee>& batch)
     sortRows();
     for (int i = 0; i < rows.size(); ++i) {
         if (added.contains(rows[i].userId))
-            emit owner->itemsInserted(i, { rows[i] });
+            emit q->itemsInserted(i, { rows[i] });
     }
 }
 
@@ -60,7 +60,7 @@ void FolloweesListModelPrivate::onFolloweeRemoved(int userId)
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].userId == userId) {
             const auto removed = rows.takeAt(i);
-            emit owner->itemRemoved(i, removed);
+            emit q->itemRemoved(i, removed);
             return;
         }
     }
@@ -71,7 +71,7 @@ void FolloweesListModelPrivate::onFolloweesCleared()
     if (rows.isEmpty())
         return;
     rows.clear();
-    emit owner->cleared();
+    emit q->cleared();
 }
 
 void FolloweesListModelPrivate::onNotificationsChanged(const QVector<Followee>& changed)
@@ -81,7 +81,7 @@ void FolloweesListModelPrivate::onNotificationsChanged(const QVector<Followee>& 
             if (followee.userId != rows[i].userId)
                 continue;
             rows[i].notificationsEnabled = followee.notificationsEnabled;
-            emit owner->itemChanged(i, rows[i]);
+            emit q->itemChanged(i, rows[i]);
         }
     }
 }

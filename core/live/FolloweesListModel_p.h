@@ -11,7 +11,7 @@ class FolloweesListModelPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit FolloweesListModelPrivate(FolloweesListModel* owner);
+    explicit FolloweesListModelPrivate(FolloweesListModel* q);
 
     void sortRows();
     void onFolloweesAdded(const QVector<Followee>& batch);
@@ -19,7 +19,7 @@ public:
     void onFolloweesCleared();
     void onNotificationsChanged(const QVector<Followee>& changed);
 
-    FolloweesListModel* owner;
+    FolloweesListModel* q;
     Manager* manager = nullptr;
     QVector<Followee> rows;
     bool loaded = false;

@@ -23,8 +23,8 @@ bool qualifies(const IZul& contact)
 
 } // namespace
 
-ManagerPrivate::ManagerPrivate(Manager* owner)
-    : owner(owner)
+ManagerPrivate::ManagerPrivate(Manager* q)
+    : q(q)
 {
 }
 
@@ -47,8 +47,8 @@ void ManagerPrivate::onLiveNotificationsUpdated(
         if (!enabled)
             disabledIds.insert(userId);
     }
-    emit owner->receiveNotificationsSwitchChanged(receiveSwitch);
-    emit owner->sendNotificationsSwitchChanged(sendSwitch);
+    emit q->receiveNotificationsSwitchChanged(receiveSwitch);
+    emit q->sendNotificationsSwitchChanged(sendSwitch);
 
     // Followees the list does not name keep their flag.
     QVector<Followee> changed;
@@ -59,7 +59,7 @@ void ManagerPrivate::onLiveNotificationsUpdated(
         }
     }
     if (!changed.isEmpty())
-        emit owner->notificationsChanged(changed);
+        emit q->notificationsChanged(changed);
 }
 
 void ManagerPrivate::onBuddiesAdded(const QVector<brevont::domain::UserId>& userIds)
@@ -81,7 +81,7 @@ void ManagerPrivate::onBuddiesAdded(const QVector<brevont::domain::UserId>& user
         batch.append(followee);
     }
     if (!batch.isEmpty())
-        emit owner->followeesAdded(batch);
+        emit q->followeesAdded(batch);
 }
 
 void ManagerPrivate::onRoleChanged(int)
@@ -97,7 +97,7 @@ void ManagerPrivate::onRoleChanged(int)
     } else if (!isFollowee && qualifiesNow) {
         const auto followee = makeFollowee(*contact);
         followees.insert(userId, followee);
-        emit owner->followeesAdded({ followee });
+        emit q->followeesAdded({ followee });
     }
 }
 
@@ -111,13 +111,13 @@ void ManagerPrivate::removeFollowee(int userId)
 {
     followees.remove(userId);
     disabledIds.remove(userId);
-    emit owner->followeeRemoved(userId);
+    emit q->followeeRemoved(userId);
 }
 
 void ManagerPrivate::onLoggedOut()
 {
     followees.clear();
-    emit owner->followeesCleared();
+    emit q->followeesCleared();
     disabledIds.clear();
     receiveSwitch = false;
 }

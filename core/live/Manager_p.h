@@ -17,7 +17,7 @@ class ManagerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ManagerPrivate(Manager* owner);
+    explicit ManagerPrivate(Manager* q);
 
     Followee makeFollowee(const IZul& contact) const;
     void onLiveNotificationsUpdated(
@@ -28,7 +28,7 @@ public:
     void onLoggedOut();
     void removeFollowee(int userId);
 
-    Manager* owner;
+    Manager* q;
     SessionState* sessionState = nullptr;
     managers::ZulManager* zulManager = nullptr;
     MyUserInfo* myUserInfo = nullptr;

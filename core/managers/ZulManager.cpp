@@ -417,11 +417,8 @@ ZulManager::ZulManager(MyUserInfo* myUserInfo, SessionState* sessionState,
     d->userInfoQuery = userInfoQuery;
 }
 
-ZulManager::~ZulManager()
-{
-    // Saves the users-info cache.
-    delete d;
-}
+// The private saves the users-info cache as it goes.
+ZulManager::~ZulManager() = default;
 
 void ZulManager::setUserInfoQuery(helpers::UserInfoQuery* userInfoQuery)
 {

@@ -105,7 +105,7 @@ signals:
 
 private:
     friend class ZulManagerPrivate;
-    ZulManagerPrivate* d;
+    std::unique_ptr<ZulManagerPrivate> d;
 };
 
 } // namespace core::managers

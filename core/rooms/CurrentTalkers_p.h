@@ -7,8 +7,8 @@ namespace core::rooms {
 class CurrentTalkersPrivate : public QObject
 {
 public:
-    explicit CurrentTalkersPrivate(CurrentTalkers* owner)
-        : q(owner)
+    explicit CurrentTalkersPrivate(CurrentTalkers* q)
+        : q(q)
     {
     }
 

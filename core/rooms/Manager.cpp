@@ -68,9 +68,9 @@ ManagerServices ManagerServices::fromServices(const Core::Services& services)
     return s;
 }
 
-ManagerPrivate::ManagerPrivate(Manager* owner, std::shared_ptr<brevont::domain::ServerGateway> gw,
+ManagerPrivate::ManagerPrivate(Manager* q, std::shared_ptr<brevont::domain::ServerGateway> gw,
     QSharedPointer<IgnoreList> ignored, ManagerServices s)
-    : q(owner)
+    : q(q)
     , gateway(std::move(gw))
     , ignoreList(std::move(ignored))
     , services(std::move(s))

@@ -29,8 +29,8 @@ MicTimerClock MicTimerClock::system()
 }
 
 MicTimerControllerPrivate::MicTimerControllerPrivate(
-    MicTimerController* owner, std::function<int()> own, QSharedPointer<Session> s, MicTimerClock c)
-    : q(owner)
+    MicTimerController* q, std::function<int()> own, QSharedPointer<Session> s, MicTimerClock c)
+    : q(q)
     , ownUserId(std::move(own))
     , session(std::move(s))
     , clock(std::move(c))

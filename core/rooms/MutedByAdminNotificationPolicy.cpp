@@ -6,8 +6,8 @@
 namespace core::rooms {
 
 MutedByAdminNotificationPolicyPrivate::MutedByAdminNotificationPolicyPrivate(
-    MutedByAdminNotificationPolicy* owner, QSharedPointer<Session> s)
-    : q(owner)
+    MutedByAdminNotificationPolicy* q, QSharedPointer<Session> s)
+    : q(q)
     , session(std::move(s))
 {
 }

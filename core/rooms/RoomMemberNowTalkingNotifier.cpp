@@ -19,8 +19,8 @@ QSharedPointer<Session> sessionFromRoomManager(const Id& roomId)
 } // namespace
 
 RoomMemberNowTalkingNotifierPrivate::RoomMemberNowTalkingNotifierPrivate(
-    RoomMemberNowTalkingNotifier* owner, RoomMemberNowTalkingNotifier::SessionLookup find)
-    : q(owner)
+    RoomMemberNowTalkingNotifier* q, RoomMemberNowTalkingNotifier::SessionLookup find)
+    : q(q)
     , lookup(std::move(find))
 {
 }

@@ -10,9 +10,9 @@
 
 namespace core::rooms {
 
-RoomMessageMentionParserPrivate::RoomMessageMentionParserPrivate(Session* s, RoomMessageMentionParser* owner)
+RoomMessageMentionParserPrivate::RoomMessageMentionParserPrivate(Session* s, RoomMessageMentionParser* q)
     : session(s)
-    , q(owner)
+    , q(q)
 {
 }
 

@@ -23,10 +23,10 @@
 
 namespace core::rooms {
 
-SessionPrivate::SessionPrivate(Session* owner, QSharedPointer<Info> roomInfo,
+SessionPrivate::SessionPrivate(Session* q, QSharedPointer<Info> roomInfo,
     std::shared_ptr<brevont::domain::ServerGateway> gw, QSharedPointer<IgnoreList> ignored,
     bool invisibleJoin, int source, SessionServices s)
-    : q(owner)
+    : q(q)
     , gateway(std::move(gw))
     , info(std::move(roomInfo))
     , services(std::move(s))

@@ -6,8 +6,8 @@
 namespace core::rooms {
 
 SystemMessagesManagerPrivate::SystemMessagesManagerPrivate(
-    SystemMessagesManager* owner, SystemMessagesFilter* noticeFilter)
-    : q(owner)
+    SystemMessagesManager* q, SystemMessagesFilter* noticeFilter)
+    : q(q)
     , filter(noticeFilter)
 {
     if (filter)

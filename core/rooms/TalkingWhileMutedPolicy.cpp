@@ -10,8 +10,8 @@
 namespace core::rooms {
 
 TalkingWhileMutedPolicyPrivate::TalkingWhileMutedPolicyPrivate(
-    TalkingWhileMutedPolicy* owner, QSharedPointer<Session> s, std::function<bool()> notify)
-    : q(owner)
+    TalkingWhileMutedPolicy* q, QSharedPointer<Session> s, std::function<bool()> notify)
+    : q(q)
     , session(std::move(s))
     , notifyWhenMuted(std::move(notify))
 {

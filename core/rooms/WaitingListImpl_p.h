@@ -13,8 +13,8 @@ public:
         qint64 requestTime = 0;
     };
 
-    explicit WaitingListImplPrivate(WaitingListImpl* owner)
-        : q(owner)
+    explicit WaitingListImplPrivate(WaitingListImpl* q)
+        : q(q)
     {
     }
 

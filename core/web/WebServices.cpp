@@ -92,9 +92,9 @@ MentionCandidatesResponse mentionCandidatesFromBody(const QByteArray& body)
 
 } // namespace
 
-WebServicesPrivate::WebServicesPrivate(WebServices* owner, MyUserInfo* myUserInfo, Router* router,
+WebServicesPrivate::WebServicesPrivate(WebServices* q, MyUserInfo* myUserInfo, Router* router,
     std::shared_ptr<brevont::domain::ServerGateway> serverGateway)
-    : owner(owner)
+    : q(q)
     , myUserInfo(myUserInfo)
     , router(router)
     , serverGateway(std::move(serverGateway))
@@ -303,7 +303,7 @@ void WebServicesPrivate::reportHttpFailure(QNetworkReply* reply, const QUrl& rep
     const QUrl url = reply->url().isValid() ? reply->url() : reportUrl;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString query = queryWithoutCredentials(url).toString(QUrl::PrettyDecoded);
-    emit owner->qosHttpError(url.adjusted(QUrl::RemoveQuery), status, int(reply->error()), query);
+    emit q->qosHttpError(url.adjusted(QUrl::RemoveQuery), status, int(reply->error()), query);
 }
 
 void WebServicesPrivate::reportSslErrors(
@@ -311,7 +311,7 @@ void WebServicesPrivate::reportSslErrors(
 {
     QUrl url = reply->url().isValid() ? reply->url() : reportUrl;
     url.setQuery(queryWithoutCredentials(url));
-    emit owner->qosSslErrors(url, errors);
+    emit q->qosSslErrors(url, errors);
 }
 
 // --- chat history ----------------------------------------------------------------------------
@@ -620,7 +620,7 @@ void WebServicesPrivate::getLegacy(
 
 void WebServicesPrivate::reportWsError(const QString& rpcName, int code, const QString& message)
 {
-    emit owner->qosWsError(router ? router->websvcUrl() : QUrl(), rpcName, code, message);
+    emit q->qosWsError(router ? router->websvcUrl() : QUrl(), rpcName, code, message);
 }
 
 duzi::base::Reply<VerifyUserNameResponse>* WebServices::isNickAvailable(const QString& nickname)

@@ -19,7 +19,7 @@ class WebServicesPrivate : public QObject
 public:
     using QueryItems = QList<QPair<QString, QString>>;
 
-    WebServicesPrivate(WebServices* owner, MyUserInfo* myUserInfo, Router* router,
+    WebServicesPrivate(WebServices* q, MyUserInfo* myUserInfo, Router* router,
         std::shared_ptr<brevont::domain::ServerGateway> serverGateway);
 
     QNetworkAccessManager& accessManager();
@@ -45,7 +45,7 @@ public:
     void reportHttpFailure(QNetworkReply* reply, const QUrl& reportUrl);
     void reportSslErrors(QNetworkReply* reply, const QUrl& reportUrl, const QList<QSslError>& errors);
 
-    WebServices* owner;
+    WebServices* q;
     MyUserInfo* myUserInfo;
     Router* router;
     std::shared_ptr<brevont::domain::ServerGateway> serverGateway;

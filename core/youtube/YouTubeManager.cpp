@@ -47,9 +47,9 @@ void connectOnceToYouTubePlayer(QObject* owner, IYoutubePlayerController* sender
 
 } // namespace
 
-YouTubeManagerPrivate::YouTubeManagerPrivate(YouTubeManager* owner, rooms::Session* roomSession,
+YouTubeManagerPrivate::YouTubeManagerPrivate(YouTubeManager* q, rooms::Session* roomSession,
     std::shared_ptr<brevont::domain::ServerGateway> gw, int ownUid, YouTubeManagerTimings t)
-    : q(owner)
+    : q(q)
     , session(roomSession)
     , ownUserId(ownUid)
     , gateway(std::move(gw))

@@ -11,9 +11,9 @@
 
 namespace brevont::data {
 
-AppleAuthProviderPrivate::AppleAuthProviderPrivate(core::Router* r, AppleAuthProvider* owner)
+AppleAuthProviderPrivate::AppleAuthProviderPrivate(core::Router* r, AppleAuthProvider* q)
     : router(r)
-    , q(owner)
+    , q(q)
 {
     core::events::Bus::subscribe(this);
 }

@@ -11,9 +11,9 @@
 
 namespace brevont::data {
 
-FacebookAuthProviderPrivate::FacebookAuthProviderPrivate(core::Router* r, FacebookAuthProvider* owner)
+FacebookAuthProviderPrivate::FacebookAuthProviderPrivate(core::Router* r, FacebookAuthProvider* q)
     : router(r)
-    , q(owner)
+    , q(q)
 {
     core::events::Bus::subscribe(this);
 }

@@ -112,8 +112,8 @@ void OutgoingCallImpl::finish(CallState state)
 }
 
 CallRepositoryImplPrivate::CallRepositoryImplPrivate(
-    CallRepositoryImpl* owner, std::shared_ptr<domain::ServerGateway> gw, CallServices s)
-    : q(owner)
+    CallRepositoryImpl* q, std::shared_ptr<domain::ServerGateway> gw, CallServices s)
+    : q(q)
     , gateway(std::move(gw))
     , services(std::move(s))
 {

@@ -14,8 +14,8 @@
 
 namespace brevont::data {
 
-LocalWebsocketLoggerPrivate::LocalWebsocketLoggerPrivate(LocalWebsocketLogger* owner)
-    : q(owner)
+LocalWebsocketLoggerPrivate::LocalWebsocketLoggerPrivate(LocalWebsocketLogger* q)
+    : q(q)
 {
     const quint64 a = QRandomGenerator::system()->generate64();
     const quint64 b = QRandomGenerator::system()->generate64();

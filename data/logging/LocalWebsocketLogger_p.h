@@ -20,7 +20,7 @@ public:
     std::deque<QString> backlog;
     QList<QPointer<QWebSocket>> clients;
 
-    explicit LocalWebsocketLoggerPrivate(LocalWebsocketLogger* owner);
+    explicit LocalWebsocketLoggerPrivate(LocalWebsocketLogger* q);
 
     void deliver(const QString& line);
 

@@ -52,8 +52,8 @@ double scaleAudioLevel(int level)
     return level / 1000.0;
 }
 
-ZulxmediaGatewayPrivate::ZulxmediaGatewayPrivate(ZulxmediaGateway* owner)
-    : q(owner)
+ZulxmediaGatewayPrivate::ZulxmediaGatewayPrivate(ZulxmediaGateway* q)
+    : q(q)
 {
 }
 

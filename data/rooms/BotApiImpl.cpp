@@ -40,9 +40,9 @@ domain::BotResult<> botDone()
 
 } // namespace
 
-BotApiImplPrivate::BotApiImplPrivate(core::rooms::Manager* roomManager, BotApiImpl* owner)
+BotApiImplPrivate::BotApiImplPrivate(core::rooms::Manager* roomManager, BotApiImpl* q)
     : manager(roomManager)
-    , q(owner)
+    , q(q)
 {
     connect(manager, &core::rooms::Manager::roomExited, q, &domain::BotApi::roomExited);
     connect(manager, &core::rooms::Manager::roomJoined, this, [this](const core::rooms::Id& roomId) {
@@ -51,7 +51,7 @@ BotApiImplPrivate::BotApiImplPrivate(core::rooms::Manager* roomManager, BotApiIm
             return;
         // Bots hear of a room once its member list is complete, and again at each re-join.
         connect(session.data(), &core::rooms::Session::memberListCompleted, this,
-            [this, roomId] { emit q->roomJoined(roomId); });
+            [this, roomId] { emit this->q->roomJoined(roomId); });
     });
 }
 

@@ -15,8 +15,8 @@ class RoomInvitesRepositoryImplPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit RoomInvitesRepositoryImplPrivate(RoomInvitesRepositoryImpl* owner)
-        : q(owner)
+    explicit RoomInvitesRepositoryImplPrivate(RoomInvitesRepositoryImpl* q)
+        : q(q)
     {
     }
 

@@ -12,8 +12,8 @@ using domain::SecretResult;
 using domain::UserLoginParams;
 
 ApplicationUsersRepositoryImplPrivate::ApplicationUsersRepositoryImplPrivate(
-    ApplicationUsersRepositoryImpl* owner, std::shared_ptr<domain::SettingsRepository> store)
-    : q(owner)
+    ApplicationUsersRepositoryImpl* q, std::shared_ptr<domain::SettingsRepository> store)
+    : q(q)
     , settings(std::move(store))
     , users(settings->savedAccounts())
 {

@@ -47,8 +47,8 @@ LoginType loginTypeOfFirebaseToken(const QString& token)
 }
 
 FirebaseSessionRepositoryImplPrivate::FirebaseSessionRepositoryImplPrivate(
-    FirebaseSessionRepositoryImpl* owner, std::shared_ptr<Auth> authKit, int timeoutMs)
-    : q(owner)
+    FirebaseSessionRepositoryImpl* q, std::shared_ptr<Auth> authKit, int timeoutMs)
+    : q(q)
     , kit(std::move(authKit))
 {
     timeout.setSingleShot(true);

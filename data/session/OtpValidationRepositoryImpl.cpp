@@ -11,11 +11,11 @@ using domain::LoginError;
 using domain::LoginType;
 using State = OtpValidationRepositoryImpl::OtpRequestState;
 
-OtpValidationRepositoryImplPrivate::OtpValidationRepositoryImplPrivate(OtpValidationRepositoryImpl* owner,
+OtpValidationRepositoryImplPrivate::OtpValidationRepositoryImplPrivate(OtpValidationRepositoryImpl* q,
     std::shared_ptr<domain::ServerGateway> serverGateway, std::shared_ptr<domain::SettingsRepository> store)
     : gateway(std::move(serverGateway))
     , settings(std::move(store))
-    , q(owner)
+    , q(q)
 {
 }
 

@@ -29,8 +29,8 @@ QString phoneDigitsOnly(const QString& text)
 } // namespace
 
 PhoneValidationRepositoryJsPrivate::PhoneValidationRepositoryJsPrivate(
-    PhoneValidationRepositoryJs* owner, const QString& path)
-    : q(owner)
+    PhoneValidationRepositoryJs* q, const QString& path)
+    : q(q)
     , scriptPath(path)
 {
 }

@@ -13,7 +13,7 @@ namespace diduda::animation {
 
 AnimationPlayerPrivate::AnimationPlayerPrivate(AnimationPlayer* player)
     : lastAdvanceMs(clockMs())
-    , owner(player)
+    , q(player)
 {
 }
 
@@ -40,7 +40,7 @@ bool AnimationPlayerPrivate::playable() const
 
 void AnimationPlayerPrivate::updatePlaying()
 {
-    const bool play = owner->isVisible() && playable() && owner->window()->isActiveWindow();
+    const bool play = q->isVisible() && playable() && q->window()->isActiveWindow();
     if (play == playing)
         return;
     if (play) {
@@ -72,7 +72,7 @@ void AnimationPlayerPrivate::requestFrames(const QSize& size)
             return;
         pendingRequest = false;
         // A hidden player holds no frames.
-        if (!animation || !owner->isVisible())
+        if (!animation || !q->isVisible())
             return;
         if (!result->hasValue())
             return;
@@ -80,7 +80,7 @@ void AnimationPlayerPrivate::requestFrames(const QSize& size)
         if (skeletonEnabled && skeleton)
             setSkeletonVisible(false);
         if (!playing)
-            owner->update();
+            q->update();
     });
 }
 
@@ -91,8 +91,8 @@ void AnimationPlayerPrivate::setSkeletonVisible(bool visible)
     if (visible) {
         if (skeleton)
             return;
-        skeleton = new SkeletonShimmerEffect(owner);
-        connect(skeleton, &SkeletonShimmerEffect::animated, owner, qOverload<>(&QWidget::update));
+        skeleton = new SkeletonShimmerEffect(q);
+        connect(skeleton, &SkeletonShimmerEffect::animated, q, qOverload<>(&QWidget::update));
     } else if (skeleton) {
         skeleton->deleteLater();
         skeleton = nullptr;
@@ -111,7 +111,7 @@ void AnimationPlayerPrivate::animate()
     lastAdvanceMs = now;
     currentFrame = static_cast<int>((currentFrame + elapsed / frameInterval) % frameCount);
     if (!frames.isEmpty())
-        owner->update();
+        q->update();
 }
 
 AnimationPlayer::AnimationPlayer(const QSize& size, QWidget* parent)

@@ -19,7 +19,7 @@ class AnimationPlayerPrivate : public QObject, public BaseAnimated
     Q_OBJECT
 
 public:
-    explicit AnimationPlayerPrivate(AnimationPlayer* owner);
+    explicit AnimationPlayerPrivate(AnimationPlayer* q);
     ~AnimationPlayerPrivate() override;
 
     static AnimationPlayerPrivate* get(AnimationPlayer* player);
@@ -40,7 +40,7 @@ public:
     qint64 lastAdvanceMs; // on the animation clock
     int frameInterval = 300;
     int currentFrame = 0;
-    AnimationPlayer* owner;
+    AnimationPlayer* q;
     // Only the answer to the latest frame request is used: earlier ones were for another animation
     // or size.
     quint64 requestGeneration = 0;

@@ -16,8 +16,8 @@ int blendChannel(int from, int to, double progress)
 
 } // namespace
 
-ColorPrivate::ColorPrivate(Color* colorOwner)
-    : owner(colorOwner)
+ColorPrivate::ColorPrivate(Color* q)
+    : q(q)
 {
 }
 
@@ -43,14 +43,14 @@ void ColorPrivate::animate()
     current = QColor(blendChannel(from.red(), to.red(), progress),
         blendChannel(from.green(), to.green(), progress), blendChannel(from.blue(), to.blue(), progress),
         blendChannel(from.alpha(), to.alpha(), progress));
-    const QPointer<Color> alive(owner);
-    emit owner->changed();
+    const QPointer<Color> alive(q);
+    emit q->changed();
     // A slot on changed() may have destroyed the colour.
     if (!alive)
         return;
     if (elapsed >= durationMs && running) {
         stopRunning();
-        emit owner->finished();
+        emit q->finished();
     }
 }
 

@@ -8,13 +8,13 @@ namespace diduda::animation {
 class ColorPrivate : public BaseAnimated
 {
 public:
-    explicit ColorPrivate(Color* owner);
+    explicit ColorPrivate(Color* q);
     ~ColorPrivate() override;
 
     void animate() override;
     void stopRunning();
 
-    Color* owner = nullptr;
+    Color* q = nullptr;
     bool running = false;
     QColor current;
     QColor target;

@@ -7,8 +7,8 @@
 
 namespace diduda::animation {
 
-NumberPrivate::NumberPrivate(Number* numberOwner)
-    : owner(numberOwner)
+NumberPrivate::NumberPrivate(Number* q)
+    : q(q)
 {
 }
 
@@ -29,13 +29,13 @@ void NumberPrivate::animate()
             unregisterAnimated(this);
             value = target;
             running = false;
-            emit owner->valueChanged();
-            emit owner->finished();
+            emit q->valueChanged();
+            emit q->finished();
         }
         return;
     }
     value += target > value ? step : -step;
-    emit owner->valueChanged();
+    emit q->valueChanged();
 }
 
 Number::Number(double initial, QObject* parent)

@@ -10,7 +10,7 @@ namespace diduda::animation {
 class NumberPrivate : public BaseAnimated
 {
 public:
-    explicit NumberPrivate(Number* owner);
+    explicit NumberPrivate(Number* q);
     ~NumberPrivate() override;
 
     void animate() override;
@@ -19,7 +19,7 @@ public:
     double value = 0.0;
     double target = 0.0;
     double speed = 1.0; // units per second
-    Number* owner = nullptr;
+    Number* q = nullptr;
     qint64 lastTickMs = 0; // on the animation clock
 };
 

@@ -25,7 +25,7 @@ QPixmap PngAnimationPrivate::loadFrame(int index, const QSize& size) const
 PngAnimation::PngAnimation(const QDir& folder, int frameRate)
     : d(std::make_unique<PngAnimationPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->folder = folder;
     d->frameRate = frameRate;
     QDirIterator it(folder);

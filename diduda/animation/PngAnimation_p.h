@@ -13,7 +13,7 @@ class PngAnimationPrivate
 public:
     QPixmap loadFrame(int index, const QSize& size) const;
 
-    PngAnimation* owner = nullptr;
+    PngAnimation* q = nullptr;
     QDir folder;
     QStringList framePaths;
     int frameRate = 0;

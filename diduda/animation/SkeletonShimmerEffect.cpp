@@ -21,7 +21,7 @@ SkeletonShimmerEffectPrivate::SkeletonShimmerEffectPrivate(SkeletonShimmerEffect
     : referenceTimeMs(clockMs())
     , step(dpiScaledX(35))
     , widget(served)
-    , owner(effect)
+    , q(effect)
 {
     gradient.setColorAt(0.0, QColor(QStringLiteral("#f0f0f0")));
     gradient.setColorAt(0.2, QColor(QStringLiteral("#d8d8d8")));
@@ -51,7 +51,7 @@ void SkeletonShimmerEffectPrivate::animate()
     offset -= progress * step;
     if (offset < 0)
         offset = band.width() - std::abs(offset);
-    emit owner->animated();
+    emit q->animated();
 }
 
 bool SkeletonShimmerEffectPrivate::eventFilter(QObject* watched, QEvent* event)

@@ -17,7 +17,7 @@ class SkeletonShimmerEffectPrivate : public QObject, public BaseAnimated
     Q_OBJECT
 
 public:
-    SkeletonShimmerEffectPrivate(SkeletonShimmerEffect* owner, QWidget* widget);
+    SkeletonShimmerEffectPrivate(SkeletonShimmerEffect* q, QWidget* widget);
     ~SkeletonShimmerEffectPrivate() override;
 
     static SkeletonShimmerEffectPrivate* get(SkeletonShimmerEffect* effect) { return effect->d.get(); }
@@ -33,7 +33,7 @@ public:
     QPixmap band;
     QWidget* widget;
     QLinearGradient gradient;
-    SkeletonShimmerEffect* owner;
+    SkeletonShimmerEffect* q;
 };
 
 } // namespace diduda::animation

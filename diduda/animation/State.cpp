@@ -8,7 +8,7 @@ State::State(const ButtonState& state, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<StatePrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->from = state;
     d->to = state;
     connect(&d->progress, &Number::valueChanged, this, &State::changed);

@@ -10,7 +10,7 @@ class State;
 class StatePrivate
 {
 public:
-    State* owner = nullptr;
+    State* q = nullptr;
     Number progress { 1.0 };
     ButtonState from;
     ButtonState to;

@@ -7,7 +7,7 @@ namespace diduda::animation {
 StaticAnimation::StaticAnimation(const QPixmap& picture)
     : d(std::make_unique<StaticAnimationPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->picture = picture;
 }
 

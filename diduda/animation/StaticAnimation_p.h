@@ -9,7 +9,7 @@ class StaticAnimation;
 class StaticAnimationPrivate
 {
 public:
-    StaticAnimation* owner = nullptr;
+    StaticAnimation* q = nullptr;
     QPixmap picture;
 };
 

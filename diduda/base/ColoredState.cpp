@@ -8,7 +8,7 @@ ColoredState::ColoredState(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<ColoredStatePrivate>())
 {
-    d->owner = this;
+    d->q = this;
     connect(&d->color, &animation::Color::changed, this, &ColoredState::currentColorChanged);
 }
 

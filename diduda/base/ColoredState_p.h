@@ -10,7 +10,7 @@ class ColoredState;
 class ColoredStatePrivate
 {
 public:
-    ColoredState* owner = nullptr;
+    ColoredState* q = nullptr;
     StateColors colors;
     ButtonState state;
     animation::Color color;

@@ -13,7 +13,7 @@ MultiStateImage::MultiStateImage(const QString& path, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<MultiStateImagePrivate>())
 {
-    d->owner = this;
+    d->q = this;
     // A broken icon must not take the widget that shows it down with it (widgets are often made
     // inside slots, where an exception would end the program): it shows nothing instead.
     try {

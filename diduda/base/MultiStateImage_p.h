@@ -12,7 +12,7 @@ class MultiStateImage;
 class MultiStateImagePrivate
 {
 public:
-    MultiStateImage* owner = nullptr;
+    MultiStateImage* q = nullptr;
     std::shared_ptr<MultiStateIcon> icon;
     animation::State state { ButtonState() };
 };

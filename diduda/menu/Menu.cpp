@@ -30,8 +30,8 @@ int iconColumnOrDefault(int width)
 
 } // namespace
 
-MenuPrivate::MenuPrivate(Menu* menuOwner)
-    : owner(menuOwner)
+MenuPrivate::MenuPrivate(Menu* q)
+    : q(q)
     , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
     , backgroundColor(popupBackgroundColor())
     , translucent(base::translucentWindowsAvailable())
@@ -90,8 +90,8 @@ void MenuPrivate::onHovered(QAction* action)
     }
     if (item && action->isEnabled())
         item->hoverEnter();
-    if (owner)
-        emit owner->hovered(action);
+    if (q)
+        emit q->hovered(action);
 }
 
 void MenuPrivate::onUnhovered(IItemMenu* item)
@@ -137,7 +137,7 @@ void MenuPrivate::clearAll()
 
 bool MenuPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (owner && watched == owner->parent() && event->type() == QEvent::Hide)
+    if (q && watched == q->parent() && event->type() == QEvent::Hide)
         hide();
     return false;
 }
@@ -165,7 +165,7 @@ Menu::Menu(QObject* parent)
 
 Menu::~Menu()
 {
-    d->owner = nullptr;
+    d->q = nullptr;
     if (parent())
         parent()->removeEventFilter(d.get());
     if (d->executing) {

@@ -14,7 +14,7 @@ class Menu;
 class MenuPrivate : public QMenu
 {
 public:
-    explicit MenuPrivate(Menu* owner);
+    explicit MenuPrivate(Menu* q);
     ~MenuPrivate() override;
 
     void trackItem(IItemMenu* item);
@@ -23,7 +23,7 @@ public:
     void onAboutToHide();
     void clearAll();
 
-    Menu* owner = nullptr; // null once the controller is gone
+    Menu* q = nullptr; // null once the controller is gone
     base::DropShadow shadow;
     QMargins shadowMargins;
     QColor backgroundColor;

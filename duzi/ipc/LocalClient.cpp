@@ -12,8 +12,8 @@
 
 namespace duzi::ipc {
 
-LocalClientPrivate::LocalClientPrivate(LocalClient* owner)
-    : q(owner)
+LocalClientPrivate::LocalClientPrivate(LocalClient* q)
+    : q(q)
 {
 }
 

@@ -13,7 +13,7 @@ class LocalClient;
 class LocalClientPrivate
 {
 public:
-    explicit LocalClientPrivate(LocalClient* owner);
+    explicit LocalClientPrivate(LocalClient* q);
     ~LocalClientPrivate();
 
     void onConnected();

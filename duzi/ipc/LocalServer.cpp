@@ -14,8 +14,8 @@
 
 namespace duzi::ipc {
 
-LocalServerPrivate::LocalServerPrivate(LocalServer* owner)
-    : q(owner)
+LocalServerPrivate::LocalServerPrivate(LocalServer* q)
+    : q(q)
 {
 }
 

@@ -26,7 +26,7 @@ public:
         FrameReader reader;
     };
 
-    explicit LocalServerPrivate(LocalServer* owner);
+    explicit LocalServerPrivate(LocalServer* q);
     ~LocalServerPrivate();
 
     void listen(const QString& name);

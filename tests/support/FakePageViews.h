@@ -3,7 +3,7 @@
 // Stands in for the web engine: installs a factory whose page views record the address they load
 // and draw it, so tests see which pages are loaded and pictures show where they sit.
 
-#include "ui/pages/web/PageView.h"
+#include "ui/widgets/web/PageView.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // A system-menu listener for tests: records every menu event it is offered (command, status of a
 // status event, the accepted flag as it arrived) and accepts the commands it is told to.
 
-#include "ui/system_menu/Listener.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <QSet>
 #include <QString>
@@ -14,7 +14,7 @@
 
 namespace testsupport {
 
-class RecordingMenuListener : public ui::system_menu::IListener
+class RecordingMenuListener : public ui::menu_events::IListener
 {
 public:
     struct Offered
@@ -30,9 +30,9 @@ public:
     {
     }
 
-    void onMenuEvent(ui::system_menu::MenuEvent* event) override
+    void onMenuEvent(ui::menu_events::MenuEvent* event) override
     {
-        const auto* status = dynamic_cast<ui::system_menu::StatusMenuEvent*>(event);
+        const auto* status = dynamic_cast<ui::menu_events::StatusMenuEvent*>(event);
         offered.append({ event->type(), status ? status->status() : -1, event->isAccepted() });
         if (log)
             log->append(name);
@@ -55,7 +55,7 @@ public:
     bool acceptsAll = false;
     QVector<Offered> offered;
     QStringList* log = nullptr;
-    std::function<void(ui::system_menu::MenuEvent*)> onOffered;
+    std::function<void(ui::menu_events::MenuEvent*)> onOffered;
 };
 
 } // namespace testsupport

@@ -3,8 +3,8 @@
 
 #include "support/NullSettingsRepository.h"
 #include "support/TestNames.h"
-#include "ui/ClickNotifier.h"
-#include "ui/SkinManager.h"
+#include "ui/style/SkinManager.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -33,35 +33,35 @@ TEST(SkinManagerTest, FollowsTheWindowModeAndAnnouncesOnlyChanges)
 {
     SkinModeSettings settings;
     settings.multiWindow = true;
-    ui::SkinManager skins(nullptr, &settings);
-    EXPECT_EQ(skins.skin(), ui::MultiWindowSkin);
+    ui::style::SkinManager skins(nullptr, &settings);
+    EXPECT_EQ(skins.skin(), ui::style::MultiWindowSkin);
 
-    QSignalSpy changed(&skins, &ui::SkinManager::skinChanged);
+    QSignalSpy changed(&skins, &ui::style::SkinManager::skinChanged);
     // Another user's settings with the same mode: nothing to announce.
     emit settings.currentUserSpecified();
     EXPECT_EQ(changed.count(), 0);
 
     settings.switchMode(false);
-    EXPECT_EQ(skins.skin(), ui::SingleWindowSkin);
+    EXPECT_EQ(skins.skin(), ui::style::SingleWindowSkin);
     EXPECT_EQ(changed.count(), 1);
 
     settings.multiWindow = true;
     emit settings.currentUserSpecified();
-    EXPECT_EQ(skins.skin(), ui::MultiWindowSkin);
+    EXPECT_EQ(skins.skin(), ui::style::MultiWindowSkin);
     EXPECT_EQ(changed.count(), 2);
 }
 
 TEST(SkinManagerTest, AccentColourTakesTheValueOfEachSkinAndAnnouncesEveryComputation)
 {
     SkinModeSettings settings;
-    ui::SkinManager skins(nullptr, &settings);
-    ui::SkinDependentColor accent(ui::SkinDependentColor::Accent, &skins);
-    ui::SkinDependentColor unknownRole(1, &skins);
+    ui::style::SkinManager skins(nullptr, &settings);
+    ui::style::SkinDependentColor accent(ui::style::SkinDependentColor::Accent, &skins);
+    ui::style::SkinDependentColor unknownRole(1, &skins);
     EXPECT_EQ(accent.color(), QColor("#1795D2"));
     EXPECT_FALSE(unknownRole.color().isValid());
 
-    QSignalSpy accentChanged(&accent, &ui::SkinDependentColor::changed);
-    QSignalSpy unknownChanged(&unknownRole, &ui::SkinDependentColor::changed);
+    QSignalSpy accentChanged(&accent, &ui::style::SkinDependentColor::changed);
+    QSignalSpy unknownChanged(&unknownRole, &ui::style::SkinDependentColor::changed);
     settings.switchMode(true);
     ASSERT_EQ(accentChanged.count(), 1);
     EXPECT_EQ(accentChanged.at(0).at(0).value<QColor>(), QColor("#366190"));
@@ -76,7 +76,7 @@ TEST(SkinManagerTest, AccentColourTakesTheValueOfEachSkinAndAnnouncesEveryComput
 
 TEST(SkinManagerTest, WithoutAnApplicationTheColourKeepsTheSingleWindowValue)
 {
-    ui::SkinDependentColor accent(ui::SkinDependentColor::Accent);
+    ui::style::SkinDependentColor accent(ui::style::SkinDependentColor::Accent);
     EXPECT_EQ(accent.color(), QColor("#1795D2"));
 }
 
@@ -118,9 +118,9 @@ TEST_P(ClickNotifierTest, SignalsLeftReleasesInsideAndConsumesOnlyWhenAsked)
     const ClickRow& row = GetParam();
     ClickTarget target;
     target.resize(40, 30);
-    auto* notifier = new ui::ClickNotifier(&target);
+    auto* notifier = new ui::widgets::ClickNotifier(&target);
     notifier->setPropagateEvents(row.propagate);
-    QSignalSpy clicked(notifier, &ui::ClickNotifier::clicked);
+    QSignalSpy clicked(notifier, &ui::widgets::ClickNotifier::clicked);
 
     sendMouse(&target, QEvent::MouseButtonPress, row.button, QPoint(10, 10));
     sendMouse(&target, QEvent::MouseButtonRelease, row.button, row.releaseAt);
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ClickNotifierTest,
 TEST(ClickNotifierDoubleClickTest, SignalsLeftDoubleClicksAndGoesWithTheWidget)
 {
     auto target = std::make_unique<ClickTarget>();
-    QPointer<ui::ClickNotifier> notifier = new ui::ClickNotifier(target.get());
-    QSignalSpy doubleClicked(notifier.data(), &ui::ClickNotifier::doubleClicked);
+    QPointer<ui::widgets::ClickNotifier> notifier = new ui::widgets::ClickNotifier(target.get());
+    QSignalSpy doubleClicked(notifier.data(), &ui::widgets::ClickNotifier::doubleClicked);
     sendMouse(target.get(), QEvent::MouseButtonDblClick, Qt::RightButton, QPoint(5, 5));
     EXPECT_EQ(doubleClicked.count(), 0);
     sendMouse(target.get(), QEvent::MouseButtonDblClick, Qt::LeftButton, QPoint(5, 5));

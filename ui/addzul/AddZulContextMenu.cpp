@@ -1,8 +1,5 @@
 #include "ui/addzul/AddZulContextMenu.h"
 
-#include "core/BlockedUsers.h"
-#include "core/Core.h"
-#include "core/session/MyUserInfo.h"
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
 #include "ui/addzul/AddZulContextMenu_p.h"
@@ -12,20 +9,6 @@
 #include <QPointer>
 
 namespace ui {
-
-AddZulMenuServices AddZulMenuServices::fromCore()
-{
-    AddZulMenuServices s;
-    s.ownUserId = [] {
-        core::Core* c = core::Core::instance();
-        return c && c->myUserInfo() ? c->myUserInfo()->uid() : 0;
-    };
-    s.isBlocked = [](brevont::domain::UserId userId) {
-        core::Core* c = core::Core::instance();
-        return c && c->blockedUsers() && c->blockedUsers()->isBlocked(userId);
-    };
-    return s;
-}
 
 AddZulContextMenuPrivate::AddZulContextMenuPrivate(AddZulContextMenu* q)
     : q(q)
@@ -67,10 +50,7 @@ AddZulContextMenu::AddZulContextMenu(QObject* parent, AddZulMenuServices service
     connect(d->addToList, &QAction::triggered, this, [this] { emit addToZullistActionTriggered(d->userId); });
 }
 
-AddZulContextMenu::~AddZulContextMenu()
-{
-    delete d;
-}
+AddZulContextMenu::~AddZulContextMenu() = default;
 
 void AddZulContextMenu::popup(
     brevont::domain::UserId userId, bool isBuddy, const QPoint& globalPoint, QObject* parent)

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -15,8 +16,6 @@ struct AddZulMenuServices
 {
     std::function<int()> ownUserId;
     std::function<bool(brevont::domain::UserId)> isBlocked;
-
-    static AddZulMenuServices fromCore();
 };
 
 // The menu of a find-contacts result row: open a conversation, view the profile, add or remove the
@@ -26,8 +25,7 @@ class AddZulContextMenu : public QObject
     Q_OBJECT
 
 public:
-    explicit AddZulContextMenu(
-        QObject* parent = nullptr, AddZulMenuServices services = AddZulMenuServices::fromCore());
+    explicit AddZulContextMenu(QObject* parent, AddZulMenuServices services);
     ~AddZulContextMenu() override;
 
     // Runs the menu for the user at the global point until it closes; the parent (may be null) owns
@@ -43,7 +41,7 @@ signals:
     void unblockZulActionTriggered(brevont::domain::UserId userId);
 
 private:
-    AddZulContextMenuPrivate* d;
+    std::unique_ptr<AddZulContextMenuPrivate> d;
 };
 
 } // namespace ui

@@ -1,6 +1,5 @@
 #include "ui/addzul/AddZulWidget.h"
 
-#include "core/Core.h"
 #include "core/IZul.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/managers/ZulManager.h"
@@ -59,17 +58,6 @@ void fillBackground(QWidget* widget, const QColor& color)
 }
 
 } // namespace
-
-AddZulSearchServices AddZulSearchServices::fromCore()
-{
-    AddZulSearchServices s;
-    if (core::Core* c = core::Core::instance()) {
-        s.zulManager = c->zulManager();
-        s.userInfoQuery = c->userInfoQuery();
-        s.pictures = c->userProfilePictureRepository().get();
-    }
-    return s;
-}
 
 AddZulWidgetPrivate::AddZulWidgetPrivate(AddZulWidget* q)
     : QObject(q)
@@ -346,18 +334,18 @@ AddZulWidget::AddZulWidget(QWidget* parent, AddZulSearchServices services)
     layout->addWidget(separator());
     layout->addWidget(content);
 
-    connect(d->searchBox, &AddZulSearchWidget::editTextChanged, d,
+    connect(d->searchBox, &AddZulSearchWidget::editTextChanged, d.get(),
         [this](const QString& text) { d->searchText = text; });
-    connect(d->searchBox, &AddZulSearchWidget::returnPressed, d, [this] { d->startSearch(); });
+    connect(d->searchBox, &AddZulSearchWidget::returnPressed, d.get(), [this] { d->startSearch(); });
     if (core::managers::ZulManager* zuls = d->services.zulManager) {
         using M = core::managers::ZulManager;
-        connect(zuls, &M::buddiesAdded, d, [this](const QVector<qint32>& buddies) {
+        connect(zuls, &M::buddiesAdded, d.get(), [this](const QVector<qint32>& buddies) {
             for (const qint32 userId : buddies) {
                 d->watchRoles(userId);
                 d->setRowIsZul(userId, d->isZul(userId));
             }
         });
-        connect(zuls, &M::buddyRemoved, d, [this](int userId) { d->setRowIsZul(userId, false); });
+        connect(zuls, &M::buddyRemoved, d.get(), [this](int userId) { d->setRowIsZul(userId, false); });
         for (const auto& zul : zuls->zuls())
             d->watchRoles(zul->userId());
     }
@@ -365,7 +353,7 @@ AddZulWidget::AddZulWidget(QWidget* parent, AddZulSearchServices services)
     d->retranslate();
     if (d->services.pictures) {
         connect(d->services.pictures, &brevont::domain::UserProfilePictureRepository::profilePictureChanged,
-            d, [this](brevont::domain::UserId userId) { d->updateRowPicture(userId); });
+            d.get(), [this](brevont::domain::UserId userId) { d->updateRowPicture(userId); });
     }
 
     setAttribute(Qt::WA_DeleteOnClose);
@@ -375,10 +363,7 @@ AddZulWidget::AddZulWidget(QWidget* parent, AddZulSearchServices services)
     setFixedSize(dpiScaledX(420), dpiScaledY(527));
 }
 
-AddZulWidget::~AddZulWidget()
-{
-    delete d;
-}
+AddZulWidget::~AddZulWidget() = default;
 
 int AddZulWidget::currentPage() const
 {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
 namespace brevont::domain {
@@ -38,8 +39,6 @@ struct AddZulSearchServices
     brevont::domain::UserProfilePictureRepository* pictures = nullptr;
     // The contact manager's user search unless replaced.
     std::function<AddZulSearchReply*(const QString& nickname)> searchByNickname;
-
-    static AddZulSearchServices fromCore();
 };
 
 // The find-and-add-contacts window: a nickname search, one row per user found kept current while the
@@ -50,8 +49,7 @@ class AddZulWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit AddZulWidget(
-        QWidget* parent = nullptr, AddZulSearchServices services = AddZulSearchServices::fromCore());
+    explicit AddZulWidget(QWidget* parent, AddZulSearchServices services);
     ~AddZulWidget() override;
 
     // Page shown: 0 waiting, 1 not found, 2 results.
@@ -67,7 +65,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    AddZulWidgetPrivate* d;
+    std::unique_ptr<AddZulWidgetPrivate> d;
 };
 
 } // namespace ui::widgets

@@ -1,11 +1,10 @@
 #include "ui/addzul/AddZulWidgetController.h"
 
-#include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/Application.h"
 #include "ui/addzul/AddZulContextMenu.h"
 #include "ui/addzul/AddZulWidget.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/helpers/WindowFront.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <QPointer>
 
@@ -22,7 +21,7 @@ public:
     void createWidget()
     {
         widgets::AddZulWidget* window
-            = services.createWindow ? services.createWindow() : new widgets::AddZulWidget;
+            = services.createWindow ? services.createWindow() : new widgets::AddZulWidget(nullptr, {});
         widget = window;
         connect(window, &widgets::AddZulWidget::zulContextMenuRequested, this,
             [this, window](brevont::domain::UserId userId, bool isBuddy, QPoint point) {
@@ -42,20 +41,12 @@ public:
     }
 };
 
-AddZulControllerServices AddZulControllerServices::fromCore()
-{
-    AddZulControllerServices s;
-    if (core::Core* c = core::Core::instance())
-        s.sessionState = c->sessionState();
-    return s;
-}
-
 AddZulWidgetController::AddZulWidgetController(AddZulControllerServices services)
     : d(std::make_unique<AddZulWidgetControllerPrivate>())
 {
     d->q = this;
     d->services = std::move(services);
-    d->menu = d->services.createMenu ? d->services.createMenu(d.get()) : new AddZulContextMenu(d.get());
+    d->menu = d->services.createMenu ? d->services.createMenu(d.get()) : new AddZulContextMenu(d.get(), {});
     using M = AddZulContextMenu;
     connect(d->menu, &M::startConversationActionTriggered, this, &AddZulWidgetController::openImRequested);
     connect(d->menu, &M::addToZullistActionTriggered, this, &AddZulWidgetController::addZulRequested);
@@ -78,7 +69,7 @@ void AddZulWidgetController::show()
 {
     if (!d->widget)
         d->createWidget();
-    bringWindowToFront(d->widget);
+    helpers::bringWindowToFront(d->widget);
 }
 
 QWidget* AddZulWidgetController::widget() const
@@ -86,9 +77,9 @@ QWidget* AddZulWidgetController::widget() const
     return d->widget.data();
 }
 
-void AddZulWidgetController::onMenuEvent(ui::system_menu::MenuEvent* event)
+void AddZulWidgetController::onMenuEvent(ui::menu_events::MenuEvent* event)
 {
-    if (event && event->type() == ui::system_menu::AddZul)
+    if (event && event->type() == ui::menu_events::AddZul)
         show();
 }
 

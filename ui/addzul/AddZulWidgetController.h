@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/UserId.h"
-#include "ui/system_menu/Listener.h"
+#include "ui/menu_events/Listener.h"
 
 #include <QObject>
 
@@ -29,25 +29,23 @@ struct AddZulControllerServices
     std::function<widgets::AddZulWidget*()> createWindow;
     // Makes the result menu with this parent.
     std::function<AddZulContextMenu*(QObject* parent)> createMenu;
-
-    static AddZulControllerServices fromCore();
 };
 
 // Owns the find-and-add-contacts window: made on demand, closed with the session, and its actions
 // and those of its result menu turned into requests for the rest of the program.
-class AddZulWidgetController : public QObject, public ui::system_menu::IListener
+class AddZulWidgetController : public QObject, public ui::menu_events::IListener
 {
     Q_OBJECT
 
 public:
-    explicit AddZulWidgetController(AddZulControllerServices services = AddZulControllerServices::fromCore());
+    explicit AddZulWidgetController(AddZulControllerServices services);
     ~AddZulWidgetController() override;
 
     void show();
     // The window while it exists, else null.
     QWidget* widget() const;
 
-    void onMenuEvent(ui::system_menu::MenuEvent* event) override;
+    void onMenuEvent(ui::menu_events::MenuEvent* event) override;
 
 signals:
     void openImRequested(brevont::domain::UserId userId);

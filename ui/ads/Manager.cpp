@@ -43,9 +43,9 @@ QString replacedIgnoringCase(QString text, const QString& placeholder, const QSt
 
 } // namespace
 
-ManagerPrivate::ManagerPrivate(Manager* owner, core::SessionState* sessionState, core::Router* router,
+ManagerPrivate::ManagerPrivate(Manager* q, core::SessionState* sessionState, core::Router* router,
     std::unique_ptr<core::DownloadManager> downloads)
-    : owner(owner)
+    : q(q)
     , downloads(downloads ? std::move(downloads) : std::make_unique<core::DownloadManager>())
     , sessionState(sessionState)
     , router(router)
@@ -78,7 +78,7 @@ ManagerPrivate::ManagerPrivate(Manager* owner, core::SessionState* sessionState,
         });
     }
     rotationTimer.setInterval(5000);
-    connect(&rotationTimer, &QTimer::timeout, this, [this] { this->owner->rotate(); });
+    connect(&rotationTimer, &QTimer::timeout, this, [this] { this->q->rotate(); });
     retryTimer.setSingleShot(true);
     connect(&retryTimer, &QTimer::timeout, this, [this] { reload(); });
 }
@@ -142,7 +142,7 @@ void ManagerPrivate::onConfigReply(duzi::base::Reply<QByteArray>* reply, quint64
     parseSlot(adult.value(QLatin1String("ver_160")), 2, adultAds, nickname);
     parseSlot(adult.value(QLatin1String("ver_300")), 3, adultAds, nickname);
     rotationTimer.start();
-    owner->rotate();
+    q->rotate();
 }
 
 void ManagerPrivate::parseSlot(

@@ -40,7 +40,7 @@ class ManagerPrivate : public QObject
     Q_OBJECT
 
 public:
-    ManagerPrivate(Manager* owner, core::SessionState* sessionState, core::Router* router,
+    ManagerPrivate(Manager* q, core::SessionState* sessionState, core::Router* router,
         std::unique_ptr<core::DownloadManager> downloads);
 
     void resetToHouseAds();
@@ -55,7 +55,7 @@ public:
     void onAdvertClicked(const QUrl& url);
     void openUpgradePage(const QString& ref, int source);
 
-    Manager* owner = nullptr;
+    Manager* q = nullptr;
     std::unique_ptr<core::DownloadManager> downloads;
     QMap<AdSize, AdEntry> ads;
     QMap<AdSize, AdEntry> adultAds;

@@ -59,8 +59,8 @@ int webViewBackendFlags()
 
 } // namespace
 
-ViewWidgetPrivate::ViewWidgetPrivate(ViewWidget* owner, int placement, const QString& name)
-    : owner(owner)
+ViewWidgetPrivate::ViewWidgetPrivate(ViewWidget* q, int placement, const QString& name)
+    : q(q)
     , placement(placement)
     , name(name)
 {
@@ -69,7 +69,7 @@ ViewWidgetPrivate::ViewWidgetPrivate(ViewWidget* owner, int placement, const QSt
 void ViewWidgetPrivate::buildRemoveAdsButton()
 {
     removeAdsButton = new diduda::FlatButton(
-        QStringLiteral(":/resources/images/common/ads_remove_button"), dpiScaledX(4), removeAdsText(), owner);
+        QStringLiteral(":/resources/images/common/ads_remove_button"), dpiScaledX(4), removeAdsText(), q);
     removeAdsButton->setObjectName(QStringLiteral("Room_AdsRemoveButton"));
     removeAdsButton->setFixedSize(dpiScaledX(110), dpiScaledY(30));
     removeAdsButton->setFont(robotoNormalFontPt(9));
@@ -86,15 +86,15 @@ void ViewWidgetPrivate::buildRemoveAdsButton()
 
 void ViewWidgetPrivate::buildLayout()
 {
-    leadingSpacer = new QWidget(owner);
-    trailingSpacer = new QWidget(owner);
+    leadingSpacer = new QWidget(q);
+    trailingSpacer = new QWidget(q);
     if (placement == ViewWidget::Top) {
         leadingSpacer->setFixedSize(dpiScaledX(123), dpiScaledY(30));
         auto* trailing = new QHBoxLayout(trailingSpacer);
         trailing->setContentsMargins(0, 0, 0, 0);
         trailing->setSpacing(0);
         trailing->addStretch();
-        auto* root = new QHBoxLayout(owner);
+        auto* root = new QHBoxLayout(q);
         root->setContentsMargins(0, 0, 0, 0);
         root->setSpacing(0);
         root->addStretch();
@@ -109,7 +109,7 @@ void ViewWidgetPrivate::buildLayout()
         trailing->setContentsMargins(0, 0, 0, 0);
         trailing->setSpacing(0);
         trailing->addStretch();
-        auto* root = new QVBoxLayout(owner);
+        auto* root = new QVBoxLayout(q);
         root->setContentsMargins(0, 0, 0, 0);
         root->setSpacing(0);
         root->addStretch();
@@ -121,7 +121,7 @@ void ViewWidgetPrivate::buildLayout()
         leadingSpacer->hide();
         trailingSpacer->hide();
         removeAdsButton->hide();
-        auto* root = new QVBoxLayout(owner);
+        auto* root = new QVBoxLayout(q);
         root->setContentsMargins(0, 0, 0, 0);
         root->setSpacing(0);
         root->addWidget(container);
@@ -133,15 +133,15 @@ void ViewWidgetPrivate::createWebView()
     if (webView)
         return;
     webView = new widgets::web::WebView(
-        owner, nullptr, webViewBackendFlags(), QStringLiteral("Ads view widget - %1").arg(name));
+        q, nullptr, webViewBackendFlags(), QStringLiteral("Ads view widget - %1").arg(name));
     webView->setLinkDelegationPolicy(1);
     webView->setFocusOnNavigation(false);
     container->layout()->addWidget(webView);
     // Not left to the layout's queued show: the page loads as soon as the view is on screen.
     webView->show();
     removeAdsButton->show();
-    connect(webView, &widgets::web::WebView::linkClicked, owner, &ViewWidget::advertClicked);
-    connect(webView, &widgets::web::WebView::loadFailed, owner, &ViewWidget::loadFailed);
+    connect(webView, &widgets::web::WebView::linkClicked, q, &ViewWidget::advertClicked);
+    connect(webView, &widgets::web::WebView::loadFailed, q, &ViewWidget::loadFailed);
     if (!url.isEmpty())
         webView->load(url);
 }
@@ -155,7 +155,7 @@ void ViewWidgetPrivate::destroyWebView()
     container->layout()->removeWidget(view);
     removeAdsButton->hide();
     // Nothing from the old page reaches the manager once it is let go.
-    view->disconnect(owner);
+    view->disconnect(q);
     view->hide();
     view->deleteLater();
 }

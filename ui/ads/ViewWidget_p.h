@@ -24,7 +24,7 @@ class ViewWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    ViewWidgetPrivate(ViewWidget* owner, int placement, const QString& name);
+    ViewWidgetPrivate(ViewWidget* q, int placement, const QString& name);
 
     void buildRemoveAdsButton();
     void buildLayout();
@@ -32,7 +32,7 @@ public:
     void createWebView();
     void destroyWebView();
 
-    ViewWidget* owner = nullptr;
+    ViewWidget* q = nullptr;
     int placement = 0;
     QString name;
     QUrl url;

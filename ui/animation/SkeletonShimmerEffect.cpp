@@ -17,10 +17,10 @@ namespace {
 constexpr int shimmerStripFactor = 20;
 }
 
-SkeletonShimmerEffectPrivate::SkeletonShimmerEffectPrivate(SkeletonShimmerEffect* owner, QWidget* target)
+SkeletonShimmerEffectPrivate::SkeletonShimmerEffectPrivate(SkeletonShimmerEffect* q, QWidget* target)
     : step(ui::helpers::dpiScaledX(35))
     , target(target)
-    , owner(owner)
+    , q(q)
 {
     gradient.setColorAt(0, QColor("#f0f0f0"));
     gradient.setColorAt(0.2, QColor("#d8d8d8"));
@@ -58,7 +58,7 @@ void SkeletonShimmerEffectPrivate::animate()
     // A step longer than the strip must still land inside it.
     if (stripWidth > 0 && (offset < 0 || offset >= stripWidth))
         offset = std::fmod(std::fmod(offset, stripWidth) + stripWidth, stripWidth);
-    emit owner->animated();
+    emit q->animated();
 }
 
 bool SkeletonShimmerEffectPrivate::eventFilter(QObject* watched, QEvent* event)

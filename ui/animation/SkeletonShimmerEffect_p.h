@@ -16,7 +16,7 @@ class SkeletonShimmerEffectPrivate : public QObject, public diduda::animation::B
     Q_OBJECT
 
 public:
-    SkeletonShimmerEffectPrivate(SkeletonShimmerEffect* owner, QWidget* target);
+    SkeletonShimmerEffectPrivate(SkeletonShimmerEffect* q, QWidget* target);
     ~SkeletonShimmerEffectPrivate() override;
 
     static SkeletonShimmerEffectPrivate* get(SkeletonShimmerEffect* effect) { return effect->d.get(); }
@@ -35,7 +35,7 @@ public:
     int stripWidth = 0;
     QWidget* target;
     QLinearGradient gradient;
-    SkeletonShimmerEffect* owner;
+    SkeletonShimmerEffect* q;
 };
 
 } // namespace ui::animation

@@ -7,8 +7,8 @@ namespace ui::auth {
 
 using brevont::domain::AuthFlow;
 
-AuthFlowControllerPrivate::AuthFlowControllerPrivate(AuthFlowController* owner)
-    : q(owner)
+AuthFlowControllerPrivate::AuthFlowControllerPrivate(AuthFlowController* q)
+    : q(q)
 {
 }
 

@@ -15,7 +15,7 @@ class AuthFlowControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthFlowControllerPrivate(AuthFlowController* owner);
+    explicit AuthFlowControllerPrivate(AuthFlowController* q);
 
     void onToggled();
 

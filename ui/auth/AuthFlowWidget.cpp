@@ -16,8 +16,8 @@ namespace ui::auth {
 
 using ui::helpers::dpiScaledY;
 
-AuthFlowWidgetPrivate::AuthFlowWidgetPrivate(AuthFlowWidget* owner)
-    : q(owner)
+AuthFlowWidgetPrivate::AuthFlowWidgetPrivate(AuthFlowWidget* q)
+    : q(q)
 {
 }
 

@@ -19,7 +19,7 @@ class AuthFlowWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthFlowWidgetPrivate(AuthFlowWidget* owner);
+    explicit AuthFlowWidgetPrivate(AuthFlowWidget* q);
 
     void retranslate();
     void onLinkActivated(const QString& link);

@@ -214,7 +214,7 @@ void AuthPageLoadingPrivate::afterSlideOut()
 void AuthPageLoadingPrivate::afterFadeIn()
 {
     if (closeReaction != AuthPageLoading::NoReaction)
-        emit owner->closingFinished(closeReaction);
+        emit q->closingFinished(closeReaction);
 }
 
 void AuthPageLoading::setCloseReaction(SliderReaction reaction)

@@ -21,8 +21,8 @@ class AuthPageLoadingPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthPageLoadingPrivate(AuthPageLoading* owner)
-        : owner(owner)
+    explicit AuthPageLoadingPrivate(AuthPageLoading* q)
+        : q(q)
     {
     }
 
@@ -31,7 +31,7 @@ public:
     void afterFadeIn();
     void retranslate();
 
-    AuthPageLoading* owner = nullptr;
+    AuthPageLoading* q = nullptr;
     QVBoxLayout* mainLayout = nullptr;
     QLabel* logo = nullptr;
     QWidget* content = nullptr;

@@ -55,9 +55,9 @@ std::shared_ptr<diduda::animation::Animation> loadingFrames()
 } // namespace
 
 AuthPageLoginControllerPrivate::AuthPageLoginControllerPrivate(
-    AuthPageLoginController* owner, core::SessionController* session)
+    AuthPageLoginController* q, core::SessionController* session)
     : session(session)
-    , owner(owner)
+    , q(q)
 {
     nicknameCheckTimer.setSingleShot(true);
     nicknameCheckTimer.setInterval(kNicknameCheckMs);
@@ -251,7 +251,7 @@ void AuthPageLoginControllerPrivate::buildPages()
     } else {
         autoLogin();
     }
-    emit owner->initialized();
+    emit q->initialized();
 }
 
 AuthPagePasswordLogin* AuthPageLoginControllerPrivate::makePasswordPage()

@@ -97,7 +97,7 @@ public:
     using LoginType = brevont::domain::LoginType;
     using AuthFlow = brevont::domain::AuthFlow;
 
-    AuthPageLoginControllerPrivate(AuthPageLoginController* owner, core::SessionController* session);
+    AuthPageLoginControllerPrivate(AuthPageLoginController* q, core::SessionController* session);
     ~AuthPageLoginControllerPrivate() override;
 
     static AuthPageLoginControllerPrivate* of(AuthPageLoginController& controller)
@@ -141,7 +141,7 @@ public:
     LazyPage<AuthPagePasswordLogin> passwordPage;
     LazyPage<AuthPageLoginEmptyState> notRegisteredPage;
     LazyPage<AuthPageOops> errorPage;
-    AuthPageLoginController* owner;
+    AuthPageLoginController* q;
 
     // Services of the rest of the program (any may be missing in a partial set-up).
     std::shared_ptr<brevont::domain::ApplicationUsersRepository> usersRepository;

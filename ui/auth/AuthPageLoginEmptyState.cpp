@@ -83,7 +83,7 @@ AuthPageLoginEmptyState::AuthPageLoginEmptyState(QWidget* parent)
     , d(std::make_unique<AuthPageLoginEmptyStatePrivate>())
 {
     using namespace ui::helpers;
-    d->page = this;
+    d->q = this;
 
     d->backButton = helpers::makeBackButton(this);
     d->backButton->move(dpiScaledPoint(QPoint(24, 28)));

@@ -25,7 +25,7 @@ public:
 
     int method = 0;
     QString identifier;
-    AuthPageLoginEmptyState* page = nullptr;
+    AuthPageLoginEmptyState* q = nullptr;
     diduda::FlatButton* backButton = nullptr;
     diduda::PlainText* header = nullptr;
     diduda::PlainText* title = nullptr;

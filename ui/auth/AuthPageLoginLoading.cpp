@@ -36,8 +36,8 @@ void shuffleMessages(QStringList& messages)
 
 } // namespace
 
-AuthPageLoginLoadingPrivate::AuthPageLoginLoadingPrivate(AuthPageLoginLoading* owner)
-    : q(owner)
+AuthPageLoginLoadingPrivate::AuthPageLoginLoadingPrivate(AuthPageLoginLoading* q)
+    : q(q)
 {
 }
 

@@ -22,7 +22,7 @@ class AuthPageLoginLoadingPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthPageLoginLoadingPrivate(AuthPageLoginLoading* owner);
+    explicit AuthPageLoginLoadingPrivate(AuthPageLoginLoading* q);
 
     void buildRotation();
     void retranslate();

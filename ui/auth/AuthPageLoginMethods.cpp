@@ -14,7 +14,7 @@ AuthPageLoginMethods::AuthPageLoginMethods(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<AuthPageLoginMethodsPrivate>())
 {
-    d->page = this;
+    d->q = this;
     d->nicknameButton = makeMethodButton(
         this, ":/resources/images/common/login_with_nickname", "Log in with Nickname (Button)");
     d->emailOrPhoneButton = makeMethodButton(

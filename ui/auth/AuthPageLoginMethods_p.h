@@ -23,7 +23,7 @@ class AuthPageLoginMethodsPrivate : public QObject
 public:
     void retranslate();
 
-    AuthPageLoginMethods* page = nullptr;
+    AuthPageLoginMethods* q = nullptr;
     diduda::PlainText* header = nullptr;
     QWidget* bar = nullptr;
     diduda::PlainText* subtitle = nullptr;

@@ -11,7 +11,6 @@
 #include "domain/session/OtpValidationRepository.h"
 #include "domain/session/PhoneValidationRepository.h"
 #include "duzi/base/Reply.h"
-#include "ui/Application.h"
 #include "ui/auth/AuthPageLoginEmptyState.h"
 #include "ui/auth/AuthPageLoginMethods.h"
 #include "ui/auth/AuthPageOtpConfirmation.h"
@@ -19,6 +18,7 @@
 #include "ui/auth/AuthPageRegisterMethods.h"
 #include "ui/auth/AuthPageRegisterPhoneEmail.h"
 #include "ui/auth/ChooseUsernameWidget.h"
+#include "ui/helpers/WindowFront.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -120,7 +120,7 @@ void AuthPageLoginControllerPrivate::handleFederatedSession(
         onFederatedFailure(result);
     }
     if (bringToFront && container)
-        ui::bringWindowToFrontOnTop(container->window());
+        helpers::bringWindowToFrontOnTop(container->window());
 }
 
 void AuthPageLoginControllerPrivate::onFederatedFailure(const FirebaseSession& result)

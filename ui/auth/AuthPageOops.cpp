@@ -20,8 +20,8 @@ using ui::helpers::dpiScaledMargins;
 using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledY;
 
-AuthPageOopsPrivate::AuthPageOopsPrivate(AuthPageOops* owner)
-    : q(owner)
+AuthPageOopsPrivate::AuthPageOopsPrivate(AuthPageOops* q)
+    : q(q)
 {
 }
 

@@ -18,7 +18,7 @@ class AuthPageOopsPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthPageOopsPrivate(AuthPageOops* owner);
+    explicit AuthPageOopsPrivate(AuthPageOops* q);
 
     void retranslate();
 

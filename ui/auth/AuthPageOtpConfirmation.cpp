@@ -47,7 +47,7 @@ AuthPageOtpConfirmation::AuthPageOtpConfirmation(QWidget* parent)
     , d(std::make_unique<AuthPageOtpConfirmationPrivate>())
 {
     using namespace ui::helpers;
-    d->page = this;
+    d->q = this;
     connect(&d->timer, &QTimer::timeout, d.get(), &AuthPageOtpConfirmationPrivate::tick);
 
     d->backButton = helpers::makeBackButton(this);

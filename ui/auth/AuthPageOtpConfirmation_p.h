@@ -42,7 +42,7 @@ public:
     QString destination;
     int mode = 0;
     int verifying = 0;
-    AuthPageOtpConfirmation* page = nullptr;
+    AuthPageOtpConfirmation* q = nullptr;
     QPointer<ErrorPopupWidget> errorPopup;
     diduda::FlatButton* backButton = nullptr;
     diduda::PlainText* header = nullptr;

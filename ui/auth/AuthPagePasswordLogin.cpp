@@ -38,9 +38,9 @@ QString clearUserListText()
 
 } // namespace
 
-AuthPagePasswordLoginPrivate::AuthPagePasswordLoginPrivate(AuthPagePasswordLogin* owner)
-    : QObject(owner)
-    , q(owner)
+AuthPagePasswordLoginPrivate::AuthPagePasswordLoginPrivate(AuthPagePasswordLogin* q)
+    : QObject(q)
+    , q(q)
 {
 }
 

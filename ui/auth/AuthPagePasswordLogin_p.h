@@ -27,7 +27,7 @@ namespace ui::auth {
 class AuthPagePasswordLoginPrivate : public QObject
 {
 public:
-    explicit AuthPagePasswordLoginPrivate(AuthPagePasswordLogin* owner);
+    explicit AuthPagePasswordLoginPrivate(AuthPagePasswordLogin* q);
 
     void build();
     void connectAll();

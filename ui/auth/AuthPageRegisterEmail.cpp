@@ -21,8 +21,8 @@ namespace ui::auth {
 using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledY;
 
-AuthPageRegisterEmailPrivate::AuthPageRegisterEmailPrivate(AuthPageRegisterEmail* owner)
-    : q(owner)
+AuthPageRegisterEmailPrivate::AuthPageRegisterEmailPrivate(AuthPageRegisterEmail* q)
+    : q(q)
 {
 }
 

@@ -23,7 +23,7 @@ class AuthPageRegisterEmailPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthPageRegisterEmailPrivate(AuthPageRegisterEmail* owner);
+    explicit AuthPageRegisterEmailPrivate(AuthPageRegisterEmail* q);
 
     void applyAddressRule();
     void accept();

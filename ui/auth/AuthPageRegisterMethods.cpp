@@ -14,7 +14,7 @@ AuthPageRegisterMethods::AuthPageRegisterMethods(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<AuthPageRegisterMethodsPrivate>())
 {
-    d->page = this;
+    d->q = this;
     d->emailButton = makeMethodButton(
         this, ":/resources/images/common/register_with_email", "Sign up with Email (Button)");
     d->facebookButton = makeMethodButton(

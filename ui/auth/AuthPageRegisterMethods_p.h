@@ -23,7 +23,7 @@ class AuthPageRegisterMethodsPrivate : public QObject
 public:
     void retranslate();
 
-    AuthPageRegisterMethods* page = nullptr;
+    AuthPageRegisterMethods* q = nullptr;
     diduda::PlainText* header = nullptr;
     QWidget* bar = nullptr;
     diduda::PlainText* subtitle = nullptr;

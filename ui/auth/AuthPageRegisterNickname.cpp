@@ -108,7 +108,7 @@ AuthPageRegisterNickname::AuthPageRegisterNickname(QWidget* parent)
     , d(std::make_unique<AuthPageRegisterNicknamePrivate>())
 {
     using namespace ui::helpers;
-    d->page = this;
+    d->q = this;
 
     d->backButton = helpers::makeBackButton(this);
     connect(d->backButton, &diduda::FlatButton::clicked, this, &AuthPageRegisterNickname::backRequested);
@@ -392,7 +392,7 @@ void AuthPageRegisterNicknamePrivate::nicknameEdited()
         errorFlag = false;
         applyBorderColors();
     }
-    emit page->nicknameChanged(nicknameBox->currentText());
+    emit q->nicknameChanged(nicknameBox->currentText());
 }
 
 void AuthPageRegisterNicknamePrivate::applyBorderColors()
@@ -408,9 +408,9 @@ void AuthPageRegisterNicknamePrivate::applyBorderColors()
 void AuthPageRegisterNicknamePrivate::linkActivated(const QString& link)
 {
     if (link == QLatin1String("show_privacy"))
-        emit page->privacyRequested();
+        emit q->privacyRequested();
     else if (link == QLatin1String("show_terms"))
-        emit page->termsRequested();
+        emit q->termsRequested();
 }
 
 void AuthPageRegisterNicknamePrivate::hideArrow(bool hidden)

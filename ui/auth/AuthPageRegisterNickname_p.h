@@ -57,7 +57,7 @@ public:
     diduda::animation::AnimationPlayer* spinner = nullptr;
     diduda::PlainText* busyLabel = nullptr;
     QWidget* busyRow = nullptr;
-    AuthPageRegisterNickname* page = nullptr;
+    AuthPageRegisterNickname* q = nullptr;
 };
 
 } // namespace ui::auth

@@ -21,8 +21,8 @@ namespace ui::auth {
 using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledY;
 
-AuthPageRegisterPhoneEmailPrivate::AuthPageRegisterPhoneEmailPrivate(AuthPageRegisterPhoneEmail* owner)
-    : q(owner)
+AuthPageRegisterPhoneEmailPrivate::AuthPageRegisterPhoneEmailPrivate(AuthPageRegisterPhoneEmail* q)
+    : q(q)
 {
 }
 

@@ -21,7 +21,7 @@ class AuthPageRegisterPhoneEmailPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthPageRegisterPhoneEmailPrivate(AuthPageRegisterPhoneEmail* owner);
+    explicit AuthPageRegisterPhoneEmailPrivate(AuthPageRegisterPhoneEmail* q);
 
     diduda::FlatButton* makeTab(QWidget** underline);
     void applyAddressRule();

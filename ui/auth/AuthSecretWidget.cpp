@@ -50,7 +50,7 @@ AuthSecretWidget::AuthSecretWidget(QWidget* parent)
     , d(std::make_unique<AuthSecretWidgetPrivate>())
 {
     using namespace ui::helpers;
-    d->owner = this;
+    d->q = this;
 
     d->backButton = auth::helpers::makeBackButton(this);
     d->backButton->move(dpiScaledPoint(QPoint(12, 24)));
@@ -185,7 +185,7 @@ void AuthSecretWidgetPrivate::submit()
     const QString text = answer->text();
     if (text.isEmpty())
         return;
-    emit owner->secretQuestionAnswered(text);
+    emit q->secretQuestionAnswered(text);
     // Emptied at once, so the same Return reaching the page finds nothing to send again.
     answer->clear();
     submitButton->setEnabled(false);

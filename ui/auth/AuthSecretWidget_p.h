@@ -26,7 +26,7 @@ public:
     void closeErrorBubble();
     void retranslate();
 
-    AuthSecretWidget* owner = nullptr;
+    AuthSecretWidget* q = nullptr;
     QPointer<ErrorPopupWidget> errorBubble;
     diduda::FlatButton* backButton = nullptr;
     diduda::PlainText* title = nullptr;

@@ -9,7 +9,7 @@ AuthSlider::AuthSlider(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<AuthSliderPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->layout = new QVBoxLayout(this);
     d->layout->setContentsMargins(0, 0, 0, 0);
     d->layout->setSpacing(0);

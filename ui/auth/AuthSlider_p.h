@@ -17,7 +17,7 @@ public:
     // Guarded: the page may be deleted by its owner while it is shown here.
     QPointer<QWidget> current;
     QVBoxLayout* layout = nullptr;
-    AuthSlider* owner = nullptr;
+    AuthSlider* q = nullptr;
 };
 
 } // namespace ui::auth

@@ -57,9 +57,9 @@ std::optional<QUrl> commandLineUrl()
 } // namespace
 
 AuthWidgetControllerPrivate::AuthWidgetControllerPrivate(
-    AuthWidgetController* owner, core::SessionController* session)
+    AuthWidgetController* q, core::SessionController* session)
     : session(session)
-    , owner(owner)
+    , q(q)
 {
 }
 

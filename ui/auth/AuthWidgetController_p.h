@@ -19,7 +19,7 @@ struct SignInPageActions;
 class AuthWidgetControllerPrivate : public QObject
 {
 public:
-    explicit AuthWidgetControllerPrivate(AuthWidgetController* owner, core::SessionController* session);
+    explicit AuthWidgetControllerPrivate(AuthWidgetController* q, core::SessionController* session);
     ~AuthWidgetControllerPrivate() override;
 
     QPointer<core::SessionController> session;
@@ -31,7 +31,7 @@ public:
     bool loadingPageMade = false;
     QPointer<AuthSlider> slider;
     QPointer<AuthSecretWidget> secretWidget;
-    AuthWidgetController* owner;
+    AuthWidgetController* q;
     bool windowShown = true;
 
     void resetSecretQuestion(bool closeSlider = true);

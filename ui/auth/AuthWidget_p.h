@@ -14,13 +14,13 @@ class AuthWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AuthWidgetPrivate(AuthWidget* owner)
-        : QObject(owner)
-        , owner(owner)
+    explicit AuthWidgetPrivate(AuthWidget* q)
+        : QObject(q)
+        , q(q)
     {
     }
 
-    AuthWidget* owner = nullptr;
+    AuthWidget* q = nullptr;
     int page = 0;
     QPixmap background;
     QStackedWidget* stack = nullptr;

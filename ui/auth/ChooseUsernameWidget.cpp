@@ -105,8 +105,8 @@ bool ChooseUsernameWidget::handlesKeys() const
     return false;
 }
 
-ChooseUsernameLoginWidgetPrivate::ChooseUsernameLoginWidgetPrivate(ChooseUsernameLoginWidget* owner)
-    : q(owner)
+ChooseUsernameLoginWidgetPrivate::ChooseUsernameLoginWidgetPrivate(ChooseUsernameLoginWidget* q)
+    : q(q)
 {
 }
 
@@ -176,9 +176,9 @@ void ChooseUsernameLoginWidget::changeEvent(QEvent* event)
 }
 
 ChooseUsernameSignUpWidgetPrivate::ChooseUsernameSignUpWidgetPrivate(
-    ChooseUsernameSignUpWidget* owner, SignUpMethod method)
+    ChooseUsernameSignUpWidget* q, SignUpMethod method)
     : method(method)
-    , q(owner)
+    , q(q)
 {
 }
 

@@ -21,7 +21,7 @@ class ChooseUsernameLoginWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ChooseUsernameLoginWidgetPrivate(ChooseUsernameLoginWidget* owner);
+    explicit ChooseUsernameLoginWidgetPrivate(ChooseUsernameLoginWidget* q);
 
     void retranslate();
 
@@ -37,7 +37,7 @@ class ChooseUsernameSignUpWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    ChooseUsernameSignUpWidgetPrivate(ChooseUsernameSignUpWidget* owner, SignUpMethod method);
+    ChooseUsernameSignUpWidgetPrivate(ChooseUsernameSignUpWidget* q, SignUpMethod method);
 
     void retranslate();
     void onCreateClicked();

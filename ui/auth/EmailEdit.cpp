@@ -16,11 +16,11 @@ using ui::helpers::dpiScaledSize;
 using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledY;
 
-EmailEditPrivate::EmailEditPrivate(EmailEdit* owner)
-    : QObject(owner)
-    , q(owner)
+EmailEditPrivate::EmailEditPrivate(EmailEdit* q)
+    : QObject(q)
+    , q(q)
 {
-    lineEdit = new diduda::LineEdit(owner);
+    lineEdit = new diduda::LineEdit(q);
     lineEdit->setFont(helpers::authInputFont());
     lineEdit->setBorderVisible(true);
     lineEdit->setBackgroundColors(diduda::StateColors(Qt::white));
@@ -40,15 +40,15 @@ EmailEditPrivate::EmailEditPrivate(EmailEdit* owner)
         dpiScaledSize(QSize(10, 8)), lineEdit);
     validMark->hide();
 
-    connect(lineEdit, &QLineEdit::textChanged, q, [this] { emit q->emailChanged(q->email()); });
+    connect(lineEdit, &QLineEdit::textChanged, q, [this] { emit this->q->emailChanged(this->q->email()); });
     connect(lineEdit, &QLineEdit::returnPressed, q, &EmailEdit::returnPressed);
 
-    auto* layout = new QHBoxLayout(owner);
+    auto* layout = new QHBoxLayout(q);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(lineEdit, 0, Qt::AlignRight);
 
-    owner->setFocusProxy(lineEdit);
+    q->setFocusProxy(lineEdit);
     retranslate();
 }
 

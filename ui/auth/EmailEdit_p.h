@@ -17,7 +17,7 @@ namespace ui::auth {
 class EmailEditPrivate : public QObject
 {
 public:
-    explicit EmailEditPrivate(EmailEdit* owner);
+    explicit EmailEditPrivate(EmailEdit* q);
 
     void retranslate();
 

@@ -23,9 +23,9 @@ using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledXF;
 using ui::helpers::dpiScaledY;
 
-ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* owner, QWidget* parent)
+ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* q, QWidget* parent)
     : QFrame(parent)
-    , handle(owner)
+    , q(q)
     , radius(dpiScaledXF(2))
     , arrowHeight(dpiScaledY(2))
 {
@@ -76,8 +76,8 @@ ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* owner, QWidge
 void ErrorPopupWidgetPrivate::closeBubble()
 {
     close();
-    if (handle)
-        handle->deleteLater();
+    if (q)
+        q->deleteLater();
 }
 
 void ErrorPopupWidgetPrivate::keyPressEvent(QKeyEvent* event)

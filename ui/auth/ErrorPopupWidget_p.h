@@ -18,12 +18,12 @@ namespace ui::auth {
 class ErrorPopupWidgetPrivate : public QFrame
 {
 public:
-    ErrorPopupWidgetPrivate(ErrorPopupWidget* owner, QWidget* parent);
+    ErrorPopupWidgetPrivate(ErrorPopupWidget* q, QWidget* parent);
 
     // Ends the bubble for good: hidden now, the handle (and with it the bubble) deleted later.
     void closeBubble();
 
-    ErrorPopupWidget* handle = nullptr;
+    ErrorPopupWidget* q = nullptr;
     QVBoxLayout* mainLayout = nullptr;
     diduda::base::DropShadow shadow;
     QLabel* textLabel = nullptr;

@@ -52,7 +52,7 @@ OfflineServerWidget::OfflineServerWidget(QWidget* parent)
     , d(std::make_unique<OfflineServerWidgetPrivate>())
 {
     using namespace ui::helpers;
-    d->owner = this;
+    d->q = this;
     setObjectName(QStringLiteral("OfflineWidget"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
 

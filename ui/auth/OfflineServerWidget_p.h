@@ -25,7 +25,7 @@ class OfflineServerWidgetPrivate : public QObject
 public:
     void refresh();
 
-    OfflineServerWidget* owner = nullptr;
+    OfflineServerWidget* q = nullptr;
     QVBoxLayout* mainLayout = nullptr;
     QLabel* icon = nullptr;
     diduda::Spinner* spinner = nullptr;

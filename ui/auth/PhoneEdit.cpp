@@ -86,8 +86,8 @@ public:
     }
 };
 
-PhoneEditPrivate::PhoneEditPrivate(PhoneEdit* owner)
-    : q(owner)
+PhoneEditPrivate::PhoneEditPrivate(PhoneEdit* q)
+    : q(q)
 {
 }
 

@@ -29,7 +29,7 @@ class PhoneEditPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit PhoneEditPrivate(PhoneEdit* owner);
+    explicit PhoneEditPrivate(PhoneEdit* q);
 
     void build(const QVector<CountryInfo>& list);
     const CountryInfo* currentCountry() const;

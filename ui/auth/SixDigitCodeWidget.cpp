@@ -18,13 +18,13 @@ namespace ui::auth {
 using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledY;
 
-SixDigitCodeWidgetPrivate::SixDigitCodeWidgetPrivate(SixDigitCodeWidget* owner)
-    : QObject(owner)
-    , q(owner)
+SixDigitCodeWidgetPrivate::SixDigitCodeWidgetPrivate(SixDigitCodeWidget* q)
+    : QObject(q)
+    , q(q)
 {
     diduda::LineEdit** named[] = { &cell0, &cell1, &cell2, &cell3, &cell4, &cell5 };
     for (int i = 0; i < 6; ++i) {
-        auto* cell = new diduda::LineEdit(owner);
+        auto* cell = new diduda::LineEdit(q);
         const QString name = QStringLiteral("OTP Input Field %1").arg(i);
         cell->setAccessibleName(name);
         cell->setAccessibleDescription(name);
@@ -40,13 +40,13 @@ SixDigitCodeWidgetPrivate::SixDigitCodeWidgetPrivate(SixDigitCodeWidget* owner)
         cells.append(cell);
     }
 
-    auto* layout = new QHBoxLayout(owner);
+    auto* layout = new QHBoxLayout(q);
     layout->setSpacing(dpiScaledX(8));
     layout->setContentsMargins(0, 0, 0, 0);
     for (diduda::LineEdit* cell : cells)
         layout->addWidget(cell);
 
-    owner->setFocusProxy(cell0);
+    q->setFocusProxy(cell0);
 }
 
 void SixDigitCodeWidgetPrivate::onCellTextChanged(diduda::LineEdit* cell)

@@ -15,7 +15,7 @@ namespace ui::auth {
 class SixDigitCodeWidgetPrivate : public QObject
 {
 public:
-    explicit SixDigitCodeWidgetPrivate(SixDigitCodeWidget* owner);
+    explicit SixDigitCodeWidgetPrivate(SixDigitCodeWidget* q);
 
     void onCellTextChanged(diduda::LineEdit* cell);
     void applyTypingRule(diduda::LineEdit* cell);

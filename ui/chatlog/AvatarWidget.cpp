@@ -1,13 +1,13 @@
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/AvatarWidget_p.h"
 
-#include "ui/ClickNotifier.h"
 #include "ui/chatlog/ChatlogMetrics.h"
+#include "ui/widgets/ClickNotifier.h"
 
 namespace ui::chatlog {
 
-AvatarWidgetPrivate::AvatarWidgetPrivate(AvatarWidget* owner, FontScale scale)
-    : owner(owner)
+AvatarWidgetPrivate::AvatarWidgetPrivate(AvatarWidget* q, FontScale scale)
+    : q(q)
     , fontScale(scale)
 {
 }
@@ -15,7 +15,7 @@ AvatarWidgetPrivate::AvatarWidgetPrivate(AvatarWidget* owner, FontScale scale)
 void AvatarWidgetPrivate::applyMargins()
 {
     const int margin = AvatarWidget::horizontalMargin(fontScale);
-    owner->setContentsMargins(margin, 0, margin, 0);
+    q->setContentsMargins(margin, 0, margin, 0);
 }
 
 AvatarWidget::AvatarWidget(FontScale scale, QWidget* parent)
@@ -23,8 +23,8 @@ AvatarWidget::AvatarWidget(FontScale scale, QWidget* parent)
     , d(std::make_unique<AvatarWidgetPrivate>(this, scale))
 {
     d->applyMargins();
-    auto* notifier = new ui::ClickNotifier(this);
-    connect(notifier, &ui::ClickNotifier::clicked, this, &AvatarWidget::clicked);
+    auto* notifier = new ui::widgets::ClickNotifier(this);
+    connect(notifier, &ui::widgets::ClickNotifier::clicked, this, &AvatarWidget::clicked);
 }
 
 AvatarWidget::~AvatarWidget() = default;

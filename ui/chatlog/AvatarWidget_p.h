@@ -13,11 +13,11 @@ class AvatarWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    AvatarWidgetPrivate(AvatarWidget* owner, FontScale scale);
+    AvatarWidgetPrivate(AvatarWidget* q, FontScale scale);
 
     void applyMargins();
 
-    AvatarWidget* owner;
+    AvatarWidget* q;
     FontScale fontScale;
 };
 

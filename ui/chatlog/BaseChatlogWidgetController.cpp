@@ -9,6 +9,7 @@
 #include "domain/gateway/GatewayMetaTypes.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/chatlog/BlurImageDetector.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogItemDelegate.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
@@ -19,7 +20,6 @@
 #include "ui/chatlog/OverlayButtonControllers.h"
 #include "ui/chatlog/OverlayButtons.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,8 +75,8 @@ bool isMenuMessageType(Message::Type type)
 
 } // namespace
 
-BaseChatlogWidgetControllerPrivate::BaseChatlogWidgetControllerPrivate(BaseChatlogWidgetController* owner)
-    : q(owner)
+BaseChatlogWidgetControllerPrivate::BaseChatlogWidgetControllerPrivate(BaseChatlogWidgetController* q)
+    : q(q)
     , imageViewer(std::make_unique<ImageViewController>())
     , converter(std::make_unique<MessageToTextConverter>())
 {
@@ -192,7 +192,7 @@ void BaseChatlogWidgetControllerPrivate::applyFontSize()
     if (!settings)
         return;
     const int pixels = settings->chatlogFontSizePx();
-    const FontScale scale = ui::widgets::chatFontSizeLevel(pixels);
+    const FontScale scale = ui::chatlog::chatFontSizeLevel(pixels);
     loadError->setChatFontSize(pixels);
     newMessagesButton->setFontScale(scale);
     presentButton->setFontScale(scale);
@@ -403,8 +403,8 @@ BaseChatlogWidgetController::BaseChatlogWidgetController(QObject* parent)
     d->copyShortcut = new QShortcut(QKeySequence::Copy, d->view);
     d->copyShortcut->setContext(Qt::WindowShortcut);
     d->copyShortcut->setEnabled(false);
-    connect(d->copyShortcut, &QShortcut::activated, d, [this] { d->copySelectedMessages(); });
-    connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, d, [this] {
+    connect(d->copyShortcut, &QShortcut::activated, d.get(), [this] { d->copySelectedMessages(); });
+    connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, d.get(), [this] {
         const bool any = !d->view->selectionModel()->selectedIndexes().isEmpty();
         if (d->copyShortcut->isEnabled() != any)
             d->copyShortcut->setEnabled(any);
@@ -415,7 +415,7 @@ BaseChatlogWidgetController::~BaseChatlogWidgetController()
 {
     delete d->view.data();
     QPointer<QWidget> container = d->container;
-    delete d;
+    d.reset();
     // A container that never reached a window would be left behind.
     if (container && !container->parentWidget())
         delete container.data();
@@ -433,7 +433,7 @@ void BaseChatlogWidgetController::setChatlog(std::shared_ptr<CommonChatlog> chat
         return;
     CommonChatlog* log = d->chatlog.get();
     ChatlogModel* m = d->model;
-    auto* p = d;
+    auto* p = d.get();
     d->chatlogConnections
         << connect(log, &CommonChatlog::messagesAddedToBeginning, m, &ChatlogModel::addMessagesToBeginning)
         << connect(log, &CommonChatlog::messagesAddedToEnd, m, &ChatlogModel::addMessagesToEnd)

@@ -82,7 +82,7 @@ signals:
 
 private:
     friend class BaseChatlogWidgetControllerPrivate;
-    BaseChatlogWidgetControllerPrivate* d;
+    std::unique_ptr<BaseChatlogWidgetControllerPrivate> d;
 };
 
 } // namespace ui::chatlog

@@ -1,9 +1,9 @@
 #include "ui/chatlog/Button.h"
 #include "ui/chatlog/Button_p.h"
 
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QFontMetrics>
 
@@ -11,8 +11,8 @@ namespace ui::chatlog {
 
 using ui::helpers::dpiScaledX;
 
-ButtonPrivate::ButtonPrivate(Button* owner, int fontKind, FontScale scale)
-    : owner(owner)
+ButtonPrivate::ButtonPrivate(Button* q, int fontKind, FontScale scale)
+    : q(q)
     , fontKind(fontKind)
     , fontScale(scale)
 {
@@ -20,14 +20,14 @@ ButtonPrivate::ButtonPrivate(Button* owner, int fontKind, FontScale scale)
 
 void ButtonPrivate::fitSize()
 {
-    owner->setFixedSize(Button::sizeForText(owner->text(), widthLimit, fontKind, fontScale));
+    q->setFixedSize(Button::sizeForText(q->text(), widthLimit, fontKind, fontScale));
 }
 
 Button::Button(int fontKind, FontScale scale, QWidget* parent)
     : diduda::FlatButton(parent)
     , d(std::make_unique<ButtonPrivate>(this, fontKind, scale))
 {
-    setFont(ui::widgets::chatFont(fontKind, scale));
+    setFont(ui::chatlog::chatFont(fontKind, scale));
     setTextContentsMargins(ui::helpers::dpiScaledMargins(QMargins(9, 0, 9, 0)));
     setAnimationDuration(100);
     setBorderColors(diduda::StateColors(QColor("#98D5F1")));
@@ -48,7 +48,7 @@ void Button::setText(const QString& text)
 void Button::setFontScale(FontScale scale)
 {
     d->fontScale = scale;
-    setFont(ui::widgets::chatFont(d->fontKind, scale));
+    setFont(ui::chatlog::chatFont(d->fontKind, scale));
     setBorderRadius(qreal(metrics::buttonBorderRadius(scale)));
     d->fitSize();
 }
@@ -62,7 +62,7 @@ void Button::setWidthLimit(int limit)
 
 QSize Button::sizeForText(const QString& text, int widthLimit, int fontKind, FontScale scale)
 {
-    const QFontMetrics metrics(ui::widgets::chatFont(fontKind, scale));
+    const QFontMetrics metrics(ui::chatlog::chatFont(fontKind, scale));
     int width = metrics.boundingRect(QRect(0, 0, 16777215, 16777215), 0, text).width() + dpiScaledX(9)
         + dpiScaledX(9) + dpiScaledX(10);
     if (widthLimit > 0 && widthLimit < width)

@@ -13,11 +13,11 @@ class ButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    ButtonPrivate(Button* owner, int fontKind, FontScale scale);
+    ButtonPrivate(Button* q, int fontKind, FontScale scale);
 
     void fitSize();
 
-    Button* owner;
+    Button* q;
     int fontKind;
     FontScale fontScale;
     int widthLimit = 0;

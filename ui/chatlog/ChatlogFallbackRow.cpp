@@ -1,10 +1,10 @@
 #include "ui/chatlog/ChatlogFallbackRow.h"
 
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/MessageToTextConverter.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,14 +47,14 @@ QRect fallbackTextRect(int width)
 
 int fallbackTextHeight(const QString& text, FontScale scale, int width)
 {
-    const QFontMetrics metrics(ui::widgets::chatFont(ui::widgets::MessageText, scale));
+    const QFontMetrics metrics(ui::chatlog::chatFont(ui::chatlog::MessageText, scale));
     const QRect box = fallbackTextRect(width);
     return metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap, text).height();
 }
 
 int fallbackFailedHeight(FontScale scale)
 {
-    return QFontMetrics(ui::widgets::chatFont(ui::widgets::ErrorEmphasis, scale)).height();
+    return QFontMetrics(ui::chatlog::chatFont(ui::chatlog::ErrorEmphasis, scale)).height();
 }
 
 } // namespace
@@ -112,7 +112,7 @@ public:
     {
         if (!failed)
             return {};
-        const QFont font = ui::widgets::chatFont(ui::widgets::ErrorEmphasis, scale);
+        const QFont font = ui::chatlog::chatFont(ui::chatlog::ErrorEmphasis, scale);
         const QFontMetrics metrics(font);
         const QRect box = fallbackTextRect(q->width());
         const int y = q->height() - dpiScaledY(fallbackVerticalMargin) - metrics.height();
@@ -195,13 +195,13 @@ void ChatlogFallbackRowWidget::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), colors::selectedRowBackground());
     QRect box = fallbackTextRect(width());
     box.setHeight(fallbackTextHeight(d->text, d->scale, width()));
-    painter.setFont(ui::widgets::chatFont(ui::widgets::MessageText, d->scale));
+    painter.setFont(ui::chatlog::chatFont(ui::chatlog::MessageText, d->scale));
     painter.setPen(colors::dark90());
     painter.drawText(box, Qt::TextWordWrap, d->text);
     if (!d->failed)
         return;
     const QRect retry = d->retryRect(this);
-    painter.setFont(ui::widgets::chatFont(ui::widgets::ErrorEmphasis, d->scale));
+    painter.setFont(ui::chatlog::chatFont(ui::chatlog::ErrorEmphasis, d->scale));
     painter.setPen(QColor(0xE0, 0x3E, 0x3E));
     painter.drawText(QPoint(box.left(), retry.top() + QFontMetrics(painter.font()).ascent()), d->failedText);
     painter.setPen(colors::blue1895D2());

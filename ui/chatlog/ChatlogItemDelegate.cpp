@@ -944,10 +944,10 @@ bool isFallbackRowKind(int kind)
     return plug && plug->fill == &fillFallbackRow;
 }
 
-ChatlogItemDelegatePrivate::ChatlogItemDelegatePrivate(ChatlogItemDelegate* owner)
-    : q(owner)
-    , achievementPixmapController(new AchievementPixmapController(owner))
-    , flairPixmapController(new FlairPixmapController(owner))
+ChatlogItemDelegatePrivate::ChatlogItemDelegatePrivate(ChatlogItemDelegate* q)
+    : q(q)
+    , achievementPixmapController(new AchievementPixmapController(q))
+    , flairPixmapController(new FlairPixmapController(q))
 {
 }
 
@@ -966,10 +966,7 @@ ChatlogItemDelegate::ChatlogItemDelegate(QObject* parent)
     connect(this, &ChatlogItemDelegate::sizeHintChangedConst, this, &QAbstractItemDelegate::sizeHintChanged);
 }
 
-ChatlogItemDelegate::~ChatlogItemDelegate()
-{
-    delete d;
-}
+ChatlogItemDelegate::~ChatlogItemDelegate() = default;
 
 QString ChatlogItemDelegate::selectedText(ClientMessageId messageId) const
 {
@@ -990,7 +987,7 @@ void ChatlogItemDelegate::connectItemWidget(QWidget* widget, const QModelIndex& 
 
 void ChatlogItemDelegate::disconnectItemWidget(QWidget* widget) const
 {
-    QObject::disconnect(widget, nullptr, d, nullptr);
+    QObject::disconnect(widget, nullptr, d.get(), nullptr);
     QObject::disconnect(widget, nullptr, this, nullptr);
     for (int i = 0; i < d->stickerRows.size(); ++i) {
         if (d->stickerRows.at(i).second != widget)

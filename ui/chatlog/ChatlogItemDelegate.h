@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 namespace ui::chatlog {
@@ -55,7 +56,7 @@ protected:
 
 private:
     friend class ChatlogItemDelegatePrivate;
-    ChatlogItemDelegatePrivate* d;
+    std::unique_ptr<ChatlogItemDelegatePrivate> d;
 };
 
 } // namespace ui::chatlog

@@ -156,8 +156,8 @@ int msgCastButtonStyle(qint32 type)
 } // namespace
 
 ChatlogMessageDataVisitorPrivate::ChatlogMessageDataVisitorPrivate(
-    ChatlogMessageDataVisitor* owner, ChatlogMessageDataVisitor::Environment env)
-    : owner(owner)
+    ChatlogMessageDataVisitor* q, ChatlogMessageDataVisitor::Environment env)
+    : q(q)
     , environment(std::move(env))
 {
 }

@@ -10,11 +10,11 @@ public:
     using RoleFunction = std::function<QVariant(ChatlogDataRole)>;
 
     ChatlogMessageDataVisitorPrivate(
-        ChatlogMessageDataVisitor* owner, ChatlogMessageDataVisitor::Environment env);
+        ChatlogMessageDataVisitor* q, ChatlogMessageDataVisitor::Environment env);
 
     void resolveRole(const core::chatlog::messages::Message& message, const RoleFunction& roleFunction);
 
-    ChatlogMessageDataVisitor* const owner;
+    ChatlogMessageDataVisitor* const q;
     const ChatlogMessageDataVisitor::Environment environment;
     ChatlogDataRole role = itemTypeRole;
     QVariant result;

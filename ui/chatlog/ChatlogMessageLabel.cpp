@@ -13,14 +13,14 @@
 
 namespace ui::chatlog {
 
-ChatlogMessageLabelPrivate::ChatlogMessageLabelPrivate(ChatlogMessageLabel* label)
-    : label(label)
+ChatlogMessageLabelPrivate::ChatlogMessageLabelPrivate(ChatlogMessageLabel* q)
+    : q(q)
 {
 }
 
 bool ChatlogMessageLabelPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label->viewport()
+    if (watched == q->viewport()
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
             || event->type() == QEvent::MouseMove)) {
         // The row under the label sees the mouse too (hover, drag selection of rows).
@@ -31,11 +31,11 @@ bool ChatlogMessageLabelPrivate::eventFilter(QObject* watched, QEvent* event)
 
 void ChatlogMessageLabelPrivate::onSelectionChanged()
 {
-    if (!selectionLocked || !label->textCursor().hasSelection())
+    if (!selectionLocked || !q->textCursor().hasSelection())
         return;
-    QTextCursor cursor = label->textCursor();
+    QTextCursor cursor = q->textCursor();
     cursor.clearSelection();
-    label->setTextCursor(cursor);
+    q->setTextCursor(cursor);
 }
 
 ChatlogMessageLabel::ChatlogMessageLabel(QWidget* parent)

@@ -11,12 +11,12 @@ class ChatlogMessageLabelPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ChatlogMessageLabelPrivate(ChatlogMessageLabel* label);
+    explicit ChatlogMessageLabelPrivate(ChatlogMessageLabel* q);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void onSelectionChanged();
 
-    ChatlogMessageLabel* const label;
+    ChatlogMessageLabel* const q;
     bool linkHovered = false;
     bool selectionLocked = false;
 };

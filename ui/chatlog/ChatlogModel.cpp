@@ -5,9 +5,9 @@
 #include "domain/RoomId.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/chatlog/BlurImageDetector.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QDebug>
 #include <QSet>
@@ -109,8 +109,8 @@ int ChatlogModelRow::kind() const
     return message ? itemTypeForMessageType(int(message->type)) : SpacerBetweenMessageGroups;
 }
 
-ChatlogModelPrivate::ChatlogModelPrivate(ChatlogModel* owner)
-    : owner(owner)
+ChatlogModelPrivate::ChatlogModelPrivate(ChatlogModel* q)
+    : q(q)
 {
 }
 
@@ -432,12 +432,12 @@ void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, in
 
     const int insertRow = previousRow + 1;
     if (insertRow < int(rows.size()) && !rows[insertRow].message) {
-        owner->beginRemoveRows({}, insertRow, insertRow);
+        q->beginRemoveRows({}, insertRow, insertRow);
         rows.erase(rows.begin() + insertRow);
-        owner->endRemoveRows();
+        q->endRemoveRows();
     }
 
-    owner->beginInsertRows({}, insertRow, insertRow + count - 1);
+    q->beginInsertRows({}, insertRow, insertRow + count - 1);
     if (insertRow == int(rows.size())) {
         putRows([this](Row&& row) { rows.push_back(std::move(row)); });
     } else {
@@ -448,7 +448,7 @@ void ChatlogModelPrivate::insertMessages(const msg::MessageList& newMessages, in
             std::make_move_iterator(newRows.end()));
     }
     addShownEntries(std::move(shown));
-    owner->endInsertRows();
+    q->endInsertRows();
 
     if (next)
         announceRow(insertRow + count, { groupedWithPreviousRole });
@@ -522,15 +522,15 @@ void ChatlogModelPrivate::announceAllRows(const QVector<int>& roles)
 {
     if (rows.empty())
         return;
-    emit owner->dataChanged(owner->index(0), owner->index(int(rows.size()) - 1), roles);
+    emit q->dataChanged(q->index(0), q->index(int(rows.size()) - 1), roles);
 }
 
 void ChatlogModelPrivate::announceRow(int row, const QVector<int>& roles)
 {
     if (row < 0 || row >= int(rows.size()))
         return;
-    const QModelIndex index = owner->index(row);
-    emit owner->dataChanged(index, index, roles);
+    const QModelIndex index = q->index(row);
+    emit q->dataChanged(index, index, roles);
 }
 
 void ChatlogModelPrivate::onUserPictureChanged(brevont::domain::UserId userId)
@@ -741,7 +741,7 @@ void ChatlogModel::setAvatarsHidden(bool hidden)
 
 void ChatlogModel::setChatFontSize(int pixelSize)
 {
-    const FontScale scale = ui::widgets::chatFontSizeLevel(pixelSize);
+    const FontScale scale = ui::chatlog::chatFontSizeLevel(pixelSize);
     if (d->fontScale == scale)
         return;
     d->fontScale = scale;

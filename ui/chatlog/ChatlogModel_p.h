@@ -39,7 +39,7 @@ public:
     using Row = ChatlogModelRow;
     using ShownEntry = ChatlogShownEntry;
 
-    explicit ChatlogModelPrivate(ChatlogModel* owner);
+    explicit ChatlogModelPrivate(ChatlogModel* q);
 
     // Rows of the previous and next message, -1 for none.
     void insertMessages(
@@ -65,7 +65,7 @@ public:
     void onRoomPictureChanged(const brevont::domain::RoomId& roomId);
     void onBlurForUserChanged(const QVector<brevont::domain::UserId>& userIds);
 
-    ChatlogModel* const owner;
+    ChatlogModel* const q;
     QPointer<BlurImageDetector> blurDetector;
     // In display order; the messages among them are the model's message list. Blocks of plain
     // records: rows come and go at both ends (history at the top, live entries and trimming).

@@ -29,8 +29,8 @@ constexpr int chatlogViewLayoutAttempts = 4;
 
 } // namespace
 
-ChatlogViewPrivate::ChatlogViewPrivate(ChatlogView* owner)
-    : q(owner)
+ChatlogViewPrivate::ChatlogViewPrivate(ChatlogView* q)
+    : q(q)
 {
 }
 
@@ -607,14 +607,10 @@ ChatlogView::ChatlogView(QWidget* parent)
     d->scrollBar->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(4, 6, 4, 6)));
     d->scrollBar->setMinimumHandleLength(ui::helpers::dpiScaledY(70));
     d->scrollBar->setHandleHidden(true);
-    connect(d->scrollBar, &diduda::Scroll::positionChanged, d, [this](int p) { d->onScrollBarMoved(p); });
+    connect(d->scrollBar, &diduda::Scroll::positionChanged, d.get(), [this](int p) { d->onScrollBarMoved(p); });
 }
 
-ChatlogView::~ChatlogView()
-{
-    delete d;
-    d = nullptr;
-}
+ChatlogView::~ChatlogView() = default;
 
 void ChatlogView::setItemDelegate(ui::widgets::BaseItemDelegate* delegate)
 {
@@ -622,7 +618,7 @@ void ChatlogView::setItemDelegate(ui::widgets::BaseItemDelegate* delegate)
     d->delegate = delegate;
     if (!delegate)
         return;
-    d->delegateConnection = connect(delegate, &QAbstractItemDelegate::sizeHintChanged, d,
+    d->delegateConnection = connect(delegate, &QAbstractItemDelegate::sizeHintChanged, d.get(),
         [this](const QModelIndex& index) { d->dropSizeEntry(index); });
 }
 
@@ -634,7 +630,7 @@ void ChatlogView::setModel(QAbstractItemModel* model)
     d->model = model;
     if (!model)
         return;
-    auto* p = d;
+    auto* p = d.get();
     d->modelConnections << connect(model, &QAbstractItemModel::dataChanged, p,
         [p](const QModelIndex& tl, const QModelIndex& br, const QVector<int>& roles) {
             p->onDataChanged(tl, br, roles);

@@ -73,7 +73,7 @@ protected:
 
 private:
     friend class ChatlogViewPrivate;
-    ChatlogViewPrivate* d;
+    std::unique_ptr<ChatlogViewPrivate> d;
 };
 
 } // namespace ui::chatlog

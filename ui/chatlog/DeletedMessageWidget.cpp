@@ -3,13 +3,13 @@
 
 #include "diduda/PlainText.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/TextMessageWidget.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ namespace {
 void fillDeletedNotice(QTextDocument* document, const QString& text, FontScale scale)
 {
     resetDocument(document, scale);
-    fillMessageDocument(document, text, ui::widgets::MessageText, colors::secondaryText(), scale);
+    fillMessageDocument(document, text, ui::chatlog::MessageText, colors::secondaryText(), scale);
 }
 
 } // namespace
@@ -46,7 +46,7 @@ QSize deletedRowSize(
     // A grouped row writes its time after the notice while hovered; measured with it, so the hover
     // never needs more room than the row has.
     if (grouped && !timeText.isEmpty())
-        appendFinalExtraText(document.data(), timeText, ui::widgets::MessageTime, scale);
+        appendFinalExtraText(document.data(), timeText, ui::chatlog::MessageTime, scale);
     document->setTextWidth(textWidth);
     const int nameHeight = grouped ? 0 : metrics::lineHeight(scale);
     const int gap = nameHeight > 0 ? metrics::nameGap(scale) : 0;
@@ -90,7 +90,7 @@ void DeletedMessageWidgetPrivate::refreshHoverTime()
     QTextDocument* document = messageLabel->document();
     removeFinalExtraText(document);
     if (grouped && hovered)
-        appendFinalExtraText(document, timeText, ui::widgets::MessageTime, fontScale);
+        appendFinalExtraText(document, timeText, ui::chatlog::MessageTime, fontScale);
 }
 
 DeletedMessageWidget::DeletedMessageWidget(QWidget* parent)
@@ -100,12 +100,12 @@ DeletedMessageWidget::DeletedMessageWidget(QWidget* parent)
     registerClientMessageIdType();
     setContextMenuPolicy(Qt::CustomContextMenu);
     d->avatar = new AvatarWidget(defaultFontScale, this);
-    d->username = new UsernameWidget(ui::widgets::SenderName, defaultFontScale, this);
+    d->username = new UsernameWidget(ui::chatlog::SenderName, defaultFontScale, this);
     setSenderParts(d->username, d->avatar);
     d->messageLabel = new ChatlogMessageLabel(this);
     d->timeLabel = new diduda::PlainText(this);
     d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, d->fontScale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, d->fontScale));
     d->timeLabel->setTextColor(colors::secondaryText());
 
     d->username->addTrailingWidget(d->timeLabel);
@@ -151,7 +151,7 @@ void DeletedMessageWidget::setFontScale(FontScale scale)
     d->fontScale = scale;
     d->avatar->setFontScale(scale);
     d->username->setFontScale(scale);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, scale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, scale));
     d->rebuildDocument();
     d->textColumn->setSpacing(metrics::nameGap(scale));
     d->applyMargins();

@@ -3,10 +3,10 @@
 
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/controls/SpinnerWithBg.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -127,7 +127,7 @@ NewDividerMessageWidget::NewDividerMessageWidget(QWidget* parent)
     d->tagLabel->setAlignment(Qt::AlignVCenter);
     d->tagLabel->setTextColor(colors::newDividerText());
     d->tagLabel->setFixedHeight(newDividerLabelHeight(FontScale(d->fontScale)));
-    d->tagLabel->setFont(ui::widgets::chatFont(ui::widgets::DividerLabel, FontScale(d->fontScale)));
+    d->tagLabel->setFont(ui::chatlog::chatFont(ui::chatlog::DividerLabel, FontScale(d->fontScale)));
     tagLayout->addWidget(d->tagLabel);
 
     d->line = new diduda::Separator(this);
@@ -161,7 +161,7 @@ void NewDividerMessageWidget::setFontScale(int scale)
         return;
     d->fontScale = scale;
     d->tagLabel->setFixedHeight(newDividerLabelHeight(FontScale(scale)));
-    d->tagLabel->setFont(ui::widgets::chatFont(ui::widgets::DividerLabel, FontScale(scale)));
+    d->tagLabel->setFont(ui::chatlog::chatFont(ui::chatlog::DividerLabel, FontScale(scale)));
     d->applyMargins();
 }
 
@@ -214,7 +214,7 @@ LoadingMessageWidget::LoadingMessageWidget(QWidget* parent)
     d->label->setAlignment(Qt::AlignVCenter);
     d->label->setTextColor(colors::secondaryText());
     d->label->setFixedHeight(loadingLabelHeight(scale));
-    d->label->setFont(ui::widgets::chatFont(ui::widgets::LoadingText, scale));
+    d->label->setFont(ui::chatlog::chatFont(ui::chatlog::LoadingText, scale));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(dpiScaledY(6));
@@ -246,7 +246,7 @@ void LoadingMessageWidget::setFontScale(int scale)
     setFixedHeight(metrics::loadingRowHeight(level));
     d->spinner->setFixedSize(metrics::loadingSpinnerSize(level));
     d->label->setFixedHeight(loadingLabelHeight(level));
-    d->label->setFont(ui::widgets::chatFont(ui::widgets::LoadingText, level));
+    d->label->setFont(ui::chatlog::chatFont(ui::chatlog::LoadingText, level));
 }
 
 void LoadingMessageWidget::setSelected(bool selected)

@@ -20,8 +20,8 @@ using ui::helpers::dpiScaledMargins;
 using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledY;
 
-FlaggedMessagePopUpPrivate::FlaggedMessagePopUpPrivate(FlaggedMessagePopUp* owner)
-    : owner(owner)
+FlaggedMessagePopUpPrivate::FlaggedMessagePopUpPrivate(FlaggedMessagePopUp* q)
+    : q(q)
 {
 }
 
@@ -40,7 +40,7 @@ void FlaggedMessagePopUpPrivate::retranslateAndResize()
         "violating community safety rules."));
     reassurance->setText(QCoreApplication::translate("General",
         "We\u2019ve hidden it to help maintain a respectful and secure chat experience for everyone."));
-    owner->setFixedHeight(dpiScaledY(47) + paragraphHeight(explanation) + dpiScaledY(15)
+    q->setFixedHeight(dpiScaledY(47) + paragraphHeight(explanation) + dpiScaledY(15)
         + paragraphHeight(reassurance) + dpiScaledY(10));
 }
 
@@ -48,13 +48,13 @@ void FlaggedMessagePopUpPrivate::makeFrame(QWidget* window, int arrowSide)
 {
     if (popup)
         return;
-    home = owner->parentWidget();
+    home = q->parentWidget();
     popup = new diduda::Popup(window);
-    popup->setArrowPosition(diduda::Popup::ArrowSide(arrowSide), owner->width() / 2);
+    popup->setArrowPosition(diduda::Popup::ArrowSide(arrowSide), q->width() / 2);
     popup->setArrowVisible(true);
     popup->setShadowVisible(true);
     popup->setBorderRadius(17);
-    popup->setWidget(owner);
+    popup->setWidget(q);
     popup->setToolTipWindow(true);
 }
 

@@ -20,7 +20,7 @@ class FlaggedMessagePopUpPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit FlaggedMessagePopUpPrivate(FlaggedMessagePopUp* owner);
+    explicit FlaggedMessagePopUpPrivate(FlaggedMessagePopUp* q);
 
     static FlaggedMessagePopUpPrivate* get(FlaggedMessagePopUp* popUp) { return popUp->d.get(); }
 
@@ -32,7 +32,7 @@ public:
     QColor textColor { "#1A1D1F" };
     diduda::PlainText* explanation = nullptr;
     diduda::PlainText* reassurance = nullptr;
-    FlaggedMessagePopUp* owner;
+    FlaggedMessagePopUp* q;
     // Where the widget goes back when the frame is dropped, so the frame never deletes it.
     QPointer<QWidget> home;
 };

@@ -6,9 +6,9 @@
 #include "diduda/animation/AnimationPlayer.h"
 #include "domain/PictureSize.h"
 #include "duzi/base/Reply.h"
-#include "ui/ClickNotifier.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageStateWidgets.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QHBoxLayout>
 
@@ -19,8 +19,8 @@ QSize giftImageSize(FontScale scale)
     return metrics::giftImageSize(scale);
 }
 
-GiftImageWidgetPrivate::GiftImageWidgetPrivate(GiftImageWidget* owner, FontScale scale)
-    : owner(owner)
+GiftImageWidgetPrivate::GiftImageWidgetPrivate(GiftImageWidget* q, FontScale scale)
+    : q(q)
     , fontScale(scale)
 {
 }
@@ -31,8 +31,8 @@ void GiftImageWidgetPrivate::reload()
     player->hide();
     player->setFixedSize(size);
     loading->show();
-    const QMargins margins = owner->contentsMargins();
-    owner->setFixedSize(size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+    const QMargins margins = q->contentsMargins();
+    q->setFixedSize(size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
     if (giftId == 0)
         return;
     core::Core* core = core::Core::instance();
@@ -63,8 +63,8 @@ GiftImageWidget::GiftImageWidget(FontScale scale, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(d->loading);
     layout->addWidget(d->player);
-    auto* clicks = new ui::ClickNotifier(this);
-    connect(clicks, &ui::ClickNotifier::clicked, this, &GiftImageWidget::clicked);
+    auto* clicks = new ui::widgets::ClickNotifier(this);
+    connect(clicks, &ui::widgets::ClickNotifier::clicked, this, &GiftImageWidget::clicked);
 }
 
 GiftImageWidget::~GiftImageWidget() = default;

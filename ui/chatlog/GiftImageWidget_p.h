@@ -17,13 +17,13 @@ class GiftImageWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    GiftImageWidgetPrivate(GiftImageWidget* owner, FontScale scale);
+    GiftImageWidgetPrivate(GiftImageWidget* q, FontScale scale);
 
     static GiftImageWidgetPrivate* get(GiftImageWidget* widget) { return widget->d.get(); }
 
     void reload();
 
-    GiftImageWidget* owner;
+    GiftImageWidget* q;
     FontScale fontScale;
     int giftId = 0;
     ImageLoadingWidget* loading = nullptr;

@@ -3,13 +3,13 @@
 
 #include "diduda/Separator.h"
 #include "ui/chatlog/Button.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/GiftImageWidget.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/PixmapControllers.h"
 #include "ui/chatlog/ThanksGiftBlock.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -135,11 +135,11 @@ void buildGiftText(QTextDocument* document, Gift::Subtype subtype, const QString
 {
     resetDocument(document, scale);
     QTextCharFormat plain;
-    plain.setFont(ui::widgets::chatFont(ui::widgets::GiftText, scale));
+    plain.setFont(ui::chatlog::chatFont(ui::chatlog::GiftText, scale));
     plain.setForeground(colors::dark90());
     auto nameFormat = [scale](const QColor& color) {
         QTextCharFormat format;
-        format.setFont(ui::widgets::chatFont(ui::widgets::GiftUserName, scale));
+        format.setFont(ui::chatlog::chatFont(ui::chatlog::GiftUserName, scale));
         format.setForeground(QBrush(color));
         return format;
     };
@@ -212,11 +212,11 @@ QSize giftRowSize(Gift::Subtype subtype, const QString& giftName, const QString&
         recipientName, QColor(), recipientAchievement, recipientFlair, scale);
     sentence->setTextWidth(textWidth);
     const int buttonHeight
-        = Button::sizeForText(whatsThisText(), textWidth, ui::widgets::GiftAction, scale).height();
+        = Button::sizeForText(whatsThisText(), textWidth, ui::chatlog::GiftAction, scale).height();
     // Measured in the font the label shows it in.
     const int messageHeight = messageText.isEmpty()
         ? 0
-        : QFontMetrics(ui::widgets::chatFont(ui::widgets::GiftCaption, scale))
+        : QFontMetrics(ui::chatlog::chatFont(ui::chatlog::GiftCaption, scale))
               .boundingRect(QRect(0, 0, textWidth, 16777215), Qt::TextWordWrap, messageText)
               .height();
     const int textColumn = dpiScaledY(12) + dpiScaledY(5) + int(sentence->size().height())
@@ -293,14 +293,14 @@ GiftMessageWidget::GiftMessageWidget(QWidget* parent)
     d->messageLabel = new QLabel(this);
     // The sender writes it: shown as the characters typed, never as markup.
     d->messageLabel->setTextFormat(Qt::PlainText);
-    d->messageLabel->setFont(ui::widgets::chatFont(ui::widgets::GiftCaption, d->fontScale));
+    d->messageLabel->setFont(ui::chatlog::chatFont(ui::chatlog::GiftCaption, d->fontScale));
     d->messageLabel->setWordWrap(true);
     QPalette palette = d->messageLabel->palette();
     palette.setColor(QPalette::WindowText, colors::secondaryText());
     d->messageLabel->setPalette(palette);
     d->messageLabel->hide();
 
-    d->whatsThisButton = new Button(ui::widgets::GiftAction, defaultFontScale, this);
+    d->whatsThisButton = new Button(ui::chatlog::GiftAction, defaultFontScale, this);
     d->whatsThisButton->setText(whatsThisText());
 
     d->content = new QWidget(this);
@@ -383,7 +383,7 @@ void GiftMessageWidget::setFontScale(FontScale scale)
     d->senderFlair->setFontScale(scale);
     d->recipientFlair->setFontScale(scale);
     d->whatsThisButton->setFontScale(scale);
-    d->messageLabel->setFont(ui::widgets::chatFont(ui::widgets::GiftCaption, scale));
+    d->messageLabel->setFont(ui::chatlog::chatFont(ui::chatlog::GiftCaption, scale));
     d->thanksBlock->setFontScale(scale);
     d->queueRebuild();
 }

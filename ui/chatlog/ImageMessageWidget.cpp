@@ -4,14 +4,14 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/ClickNotifier.h"
 #include "ui/animation/SkeletonShimmerEffect.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>
@@ -221,14 +221,14 @@ ImageMessageWidget::ImageMessageWidget(QWidget* parent)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     d->avatar = new AvatarWidget(defaultFontScale, this);
-    d->username = new UsernameWidget(ui::widgets::SenderName, defaultFontScale, this);
+    d->username = new UsernameWidget(ui::chatlog::SenderName, defaultFontScale, this);
     setSenderParts(d->username, d->avatar);
     d->imageWidget = new ImageWidget(this);
     d->menuButton = createShowMenuButton(this);
     d->timeLabel = new diduda::PlainText(this);
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(defaultFontScale));
     d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, defaultFontScale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, defaultFontScale));
     d->timeLabel->setTextColor(colors::secondaryText());
 
     d->username->addTrailingWidget(d->timeLabel);
@@ -247,8 +247,8 @@ ImageMessageWidget::ImageMessageWidget(QWidget* parent)
     setLayout(d->root);
     d->applyMargins();
 
-    auto* notifier = new ui::ClickNotifier(d->imageWidget);
-    connect(notifier, &ui::ClickNotifier::clicked, d.get(), [this] { d->onImageClicked(); });
+    auto* notifier = new ui::widgets::ClickNotifier(d->imageWidget);
+    connect(notifier, &ui::widgets::ClickNotifier::clicked, d.get(), [this] { d->onImageClicked(); });
     connect(d->avatar, &AvatarWidget::clicked, this, [this] {
         if (d->imageLoaded)
             emit customContextMenuRequested(d->avatar->geometry().center());
@@ -267,7 +267,7 @@ void ImageMessageWidget::setFontScale(FontScale scale)
     d->fontScale = scale;
     d->avatar->setFontScale(scale);
     d->username->setFontScale(scale);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, scale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, scale));
     // The larger fonts would be cut in a label kept at the height of scale 2.
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(scale));
     d->column->setSpacing(metrics::nameGap(scale));

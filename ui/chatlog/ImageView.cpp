@@ -18,8 +18,8 @@ using ui::helpers::dpiScaledSize;
 using ui::helpers::dpiScaledX;
 using ui::helpers::dpiScaledY;
 
-ImageViewPrivate::ImageViewPrivate(ImageView* owner)
-    : owner(owner)
+ImageViewPrivate::ImageViewPrivate(ImageView* q)
+    : q(q)
 {
 }
 

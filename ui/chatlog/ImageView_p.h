@@ -26,7 +26,7 @@ class ImageViewPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ImageViewPrivate(ImageView* owner);
+    explicit ImageViewPrivate(ImageView* q);
 
     static ImageViewPrivate* get(ImageView* view) { return view->d.get(); }
 
@@ -38,7 +38,7 @@ public:
     diduda::IconedButton* closeButton = nullptr;
     ui::widgets::PixmapWidget* image = nullptr;
     ui::controls::SpinnerWithBg* spinner = nullptr;
-    ImageView* owner;
+    ImageView* q;
 };
 
 } // namespace ui::chatlog

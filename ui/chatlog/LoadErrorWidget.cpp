@@ -2,9 +2,9 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,9 +24,9 @@ public:
     }
     void applyFonts()
     {
-        text->setFont(ui::widgets::chatFont(ui::widgets::MessageText, fontScale));
-        retryButton->setFont(ui::widgets::chatFont(ui::widgets::ErrorEmphasis, fontScale));
-        dismissButton->setFont(ui::widgets::chatFont(ui::widgets::ErrorDetail, fontScale));
+        text->setFont(ui::chatlog::chatFont(ui::chatlog::MessageText, fontScale));
+        retryButton->setFont(ui::chatlog::chatFont(ui::chatlog::ErrorEmphasis, fontScale));
+        dismissButton->setFont(ui::chatlog::chatFont(ui::chatlog::ErrorDetail, fontScale));
     }
 
     diduda::PlainText* text = nullptr;
@@ -88,7 +88,7 @@ LoadErrorWidget::~LoadErrorWidget() = default;
 
 void LoadErrorWidget::setChatFontSize(int pixelSize)
 {
-    const FontScale scale = ui::widgets::chatFontSizeLevel(pixelSize);
+    const FontScale scale = ui::chatlog::chatFontSizeLevel(pixelSize);
     if (scale == d->fontScale)
         return;
     d->fontScale = scale;

@@ -8,9 +8,9 @@
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EntryPart.h"
 #include "duzi/parser/LinkDetection.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
@@ -35,7 +35,7 @@ QMap<QString, QPixmap>& emojiPixmapCache()
 QTextCharFormat documentTextFormat(int fontKind, const QColor& color, FontScale scale)
 {
     QTextCharFormat format;
-    format.setFont(ui::widgets::chatFont(fontKind, scale));
+    format.setFont(ui::chatlog::chatFont(fontKind, scale));
     format.setForeground(color);
     return format;
 }
@@ -227,7 +227,7 @@ void appendFinalExtraText(QTextDocument* document, const QString& text, int font
     format.setProperty(MessageFinalExtraTextObject::TextProperty, text);
     format.setProperty(MessageFinalExtraTextObject::FontScaleProperty, fontScaleToVariant(scale));
     format.setVerticalAlignment(QTextCharFormat::AlignBottom);
-    format.setFont(ui::widgets::chatFont(fontKind, scale));
+    format.setFont(ui::chatlog::chatFont(fontKind, scale));
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);

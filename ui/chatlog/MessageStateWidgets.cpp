@@ -5,9 +5,9 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/FlaggedMessagePopUp.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>
@@ -68,8 +68,8 @@ void ImageLoadingWidget::paintEvent(QPaintEvent* event)
 
 // ---- MessageErrorWidget
 
-MessageErrorWidgetPrivate::MessageErrorWidgetPrivate(MessageErrorWidget* owner)
-    : owner(owner)
+MessageErrorWidgetPrivate::MessageErrorWidgetPrivate(MessageErrorWidget* q)
+    : q(q)
 {
 }
 
@@ -113,8 +113,8 @@ MessageErrorWidget::~MessageErrorWidget() = default;
 
 void MessageErrorWidget::setFontScale(FontScale scale)
 {
-    d->text->setFont(ui::widgets::chatFont(ui::widgets::MessageText, scale));
-    d->retryButton->setFont(ui::widgets::chatFont(ui::widgets::ErrorEmphasis, scale));
+    d->text->setFont(ui::chatlog::chatFont(ui::chatlog::MessageText, scale));
+    d->retryButton->setFont(ui::chatlog::chatFont(ui::chatlog::ErrorEmphasis, scale));
     // The button's size follows its font; the layout must ask again.
     d->retryButton->updateGeometry();
     d->text->updateGeometry();
@@ -135,8 +135,8 @@ void MessageErrorWidget::changeEvent(QEvent* event)
 
 // ---- InappropriateMessageWidget
 
-InappropriateMessageWidgetPrivate::InappropriateMessageWidgetPrivate(InappropriateMessageWidget* owner)
-    : owner(owner)
+InappropriateMessageWidgetPrivate::InappropriateMessageWidgetPrivate(InappropriateMessageWidget* q)
+    : q(q)
 {
 }
 
@@ -151,7 +151,7 @@ void InappropriateMessageWidgetPrivate::fitTextWidth()
 {
     const QRect measured
         = QFontMetrics(text->font())
-              .boundingRect(QRect(0, 0, InappropriateMessageWidget::textWidthFor(owner->width()), INT_MAX),
+              .boundingRect(QRect(0, 0, InappropriateMessageWidget::textWidthFor(q->width()), INT_MAX),
                   Qt::TextWordWrap, InappropriateMessageWidget::plainText(textShown));
     text->setFixedWidth(measured.width());
 }
@@ -160,7 +160,7 @@ void InappropriateMessageWidgetPrivate::openPopUp()
 {
     if (popUp)
         return;
-    popUp = new FlaggedMessagePopUp(owner->window());
+    popUp = new FlaggedMessagePopUp(q->window());
     popUp->showAt(icon);
 }
 
@@ -177,9 +177,9 @@ void InappropriateMessageWidgetPrivate::closePopUp()
 void InappropriateMessageWidgetPrivate::onLinkActivated()
 {
     if (textShown == 0)
-        emit owner->showTextRequested();
+        emit q->showTextRequested();
     else if (textShown == 1)
-        emit owner->hideTextRequested();
+        emit q->hideTextRequested();
 }
 
 InappropriateMessageWidget::InappropriateMessageWidget(QWidget* parent)
@@ -227,7 +227,7 @@ void InappropriateMessageWidget::setTextShown(bool shown)
 
 void InappropriateMessageWidget::setFontScale(FontScale scale)
 {
-    d->text->setFont(ui::widgets::chatFont(ui::widgets::MessageText, scale));
+    d->text->setFont(ui::chatlog::chatFont(ui::chatlog::MessageText, scale));
     d->fitTextWidth();
 }
 

@@ -25,14 +25,14 @@ class MessageErrorWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit MessageErrorWidgetPrivate(MessageErrorWidget* owner);
+    explicit MessageErrorWidgetPrivate(MessageErrorWidget* q);
 
     static MessageErrorWidgetPrivate* get(MessageErrorWidget* widget) { return widget->d.get(); }
 
     ui::widgets::SvgImage* icon = nullptr;
     diduda::PlainText* text = nullptr;
     diduda::FlatButton* retryButton = nullptr;
-    MessageErrorWidget* owner;
+    MessageErrorWidget* q;
 };
 
 class InappropriateMessageWidgetPrivate : public QObject
@@ -40,7 +40,7 @@ class InappropriateMessageWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit InappropriateMessageWidgetPrivate(InappropriateMessageWidget* owner);
+    explicit InappropriateMessageWidgetPrivate(InappropriateMessageWidget* q);
 
     static InappropriateMessageWidgetPrivate* get(InappropriateMessageWidget* widget)
     {
@@ -58,7 +58,7 @@ public:
     ui::widgets::SvgImage* icon = nullptr;
     // Guarded: the window that parents it may delete it first.
     QPointer<FlaggedMessagePopUp> popUp;
-    InappropriateMessageWidget* owner;
+    InappropriateMessageWidget* q;
 };
 
 } // namespace ui::chatlog

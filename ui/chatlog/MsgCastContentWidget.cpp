@@ -30,8 +30,8 @@ bool castImageSchemeAllowed(const QUrl& url)
 } // namespace
 
 MsgCastContentWidgetPrivate::MsgCastContentWidgetPrivate(
-    MsgCastContentWidget* owner, std::unique_ptr<core::DownloadManager> downloads)
-    : owner(owner)
+    MsgCastContentWidget* q, std::unique_ptr<core::DownloadManager> downloads)
+    : q(q)
     , downloads(downloads ? std::move(downloads) : std::make_unique<core::DownloadManager>())
 {
 }
@@ -40,7 +40,7 @@ MsgCastContentWidgetPrivate::~MsgCastContentWidgetPrivate() = default;
 
 bool MsgCastContentWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == owner->viewport()
+    if (watched == q->viewport()
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
             || event->type() == QEvent::MouseMove))
         event->ignore();
@@ -61,7 +61,7 @@ void MsgCastContentWidgetPrivate::colourLinks(QTextFrame* frame)
                 continue;
             QTextCharFormat format = fragment.charFormat();
             format.setForeground(QBrush(castLinkColor, Qt::SolidPattern));
-            QTextCursor cursor(owner->document());
+            QTextCursor cursor(q->document());
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             cursor.setCharFormat(format);
@@ -73,11 +73,11 @@ void MsgCastContentWidgetPrivate::onSelectionChanged()
 {
     if (!keepSelectionCleared)
         return;
-    QTextCursor cursor = owner->textCursor();
+    QTextCursor cursor = q->textCursor();
     if (!cursor.hasSelection())
         return;
     cursor.clearSelection();
-    owner->setTextCursor(cursor);
+    q->setTextCursor(cursor);
 }
 
 void MsgCastContentWidgetPrivate::onHighlighted(const QUrl& url)
@@ -88,7 +88,7 @@ void MsgCastContentWidgetPrivate::onHighlighted(const QUrl& url)
 
 void MsgCastContentWidgetPrivate::updateCursor()
 {
-    owner->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    q->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }
 
 void MsgCastContentWidgetPrivate::requestImage(const QUrl& url)
@@ -113,12 +113,12 @@ void MsgCastContentWidgetPrivate::onImageBytes(const QString& key, const QUrl& u
         return;
     }
     pendingImages.remove(key);
-    owner->document()->addResource(QTextDocument::ImageResource, url, QPixmap::fromImage(image));
+    q->document()->addResource(QTextDocument::ImageResource, url, QPixmap::fromImage(image));
     // Lays the picture out: the document only asks again on a new layout.
-    owner->document()->markContentsDirty(0, owner->document()->characterCount());
-    if (owner->isVisible()) {
-        owner->hide();
-        owner->show();
+    q->document()->markContentsDirty(0, q->document()->characterCount());
+    if (q->isVisible()) {
+        q->hide();
+        q->show();
     }
 }
 

@@ -26,7 +26,7 @@ public:
     enum class ImageState { Requested, Failed };
 
     MsgCastContentWidgetPrivate(
-        MsgCastContentWidget* owner, std::unique_ptr<core::DownloadManager> downloads);
+        MsgCastContentWidget* q, std::unique_ptr<core::DownloadManager> downloads);
     ~MsgCastContentWidgetPrivate() override;
 
     static MsgCastContentWidgetPrivate* get(MsgCastContentWidget* widget) { return widget->d.get(); }
@@ -39,7 +39,7 @@ public:
     void requestImage(const QUrl& url);
     void onImageBytes(const QString& key, const QUrl& url, const QByteArray* bytes);
 
-    MsgCastContentWidget* owner;
+    MsgCastContentWidget* q;
     QHash<QString, ImageState> pendingImages;
     std::unique_ptr<core::DownloadManager> downloads;
     bool overLink = false;

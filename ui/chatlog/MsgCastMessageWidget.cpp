@@ -4,11 +4,11 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MsgCastContentWidget.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -38,7 +38,7 @@ QSize msgCastRowSize(const QString& text, bool hasButtons, bool avatarHidden, in
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setIndentWidth(0);
-    document.setDefaultFont(ui::widgets::chatFont(ui::widgets::MsgCastText, scale));
+    document.setDefaultFont(ui::chatlog::chatFont(ui::chatlog::MsgCastText, scale));
     document.setHtml(text);
     document.setTextWidth(msgCastTextWidth(avatarHidden, scale, width));
     int height = dpiScaledY(4) + metrics::lineHeight(scale) + int(document.size().height()) + dpiScaledY(18);
@@ -64,7 +64,7 @@ diduda::FlatButton* MsgCastMessageWidgetPrivate::createButton(const MsgCastMessa
     button->setFixedHeight(dpiScaledY(23));
     button->setMinimumWidth(dpiScaledX(112));
     button->setTextContentsMargins(dpiScaledMargins(QMargins(20, 0, 20, 0)));
-    button->setFont(ui::widgets::chatFont(ui::widgets::MsgCastButton, FontScale(fontScale)));
+    button->setFont(ui::chatlog::chatFont(ui::chatlog::MsgCastButton, FontScale(fontScale)));
     button->setBorderRadius(dpiScaledX(13));
     button->setAnimationDuration(0);
     button->setBorderVisible(data.style == 2);
@@ -96,15 +96,15 @@ MsgCastMessageWidget::MsgCastMessageWidget(QWidget* parent)
 {
     const FontScale scale = FontScale(d->fontScale);
     d->avatar = new AvatarWidget(scale, this);
-    d->username = new UsernameWidget(ui::widgets::MsgCastSenderName, scale, this);
+    d->username = new UsernameWidget(ui::chatlog::MsgCastSenderName, scale, this);
     d->username->setColor(Qt::red);
     d->timeLabel = new diduda::PlainText(this);
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(scale));
     d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MsgCastTime, scale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MsgCastTime, scale));
     d->timeLabel->setTextColor(colors::secondaryText());
     d->content = new MsgCastContentWidget(this);
-    d->content->setFont(ui::widgets::chatFont(ui::widgets::MsgCastText, scale));
+    d->content->setFont(ui::chatlog::chatFont(ui::chatlog::MsgCastText, scale));
     connect(d->content, &QTextBrowser::anchorClicked, this, &MsgCastMessageWidget::linkClicked);
 
     d->username->addTrailingWidget(d->timeLabel);
@@ -157,10 +157,10 @@ void MsgCastMessageWidget::setFontScale(int scale)
     d->avatar->setFontScale(level);
     d->username->setFontScale(level);
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(level));
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MsgCastTime, level));
-    d->content->setFont(ui::widgets::chatFont(ui::widgets::MsgCastText, level));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MsgCastTime, level));
+    d->content->setFont(ui::chatlog::chatFont(ui::chatlog::MsgCastText, level));
     for (diduda::FlatButton* button : qAsConst(d->buttons))
-        button->setFont(ui::widgets::chatFont(ui::widgets::MsgCastButton, level));
+        button->setFont(ui::chatlog::chatFont(ui::chatlog::MsgCastButton, level));
     updateContentHeight();
 }
 

@@ -2,10 +2,10 @@
 #include "ui/chatlog/OverlayButtons_p.h"
 
 #include "duzi/svg/SvgPixmapForHeight.h"
-#include "ui/ClickNotifier.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ void applyOverlayScale(diduda::FlatButton* button, FontScale scale)
 {
     button->setFixedHeight(metrics::overlayButtonHeight(scale));
     button->setBorderRadius(metrics::overlayButtonBorderRadius(scale));
-    button->setFont(ui::widgets::chatFont(ui::widgets::ChatlogJumpButton, scale));
+    button->setFont(ui::chatlog::chatFont(ui::chatlog::ChatlogJumpButton, scale));
 }
 
 void finishOverlayScale(diduda::FlatButton* button)
@@ -60,7 +60,7 @@ ui::widgets::PixmapWidget* createCloseIcon(diduda::FlatButton* button)
 {
     auto* cross = new ui::widgets::PixmapWidget(button);
     cross->setCursor(Qt::PointingHandCursor);
-    auto* notifier = new ui::ClickNotifier(cross);
+    auto* notifier = new ui::widgets::ClickNotifier(cross);
     // The cross's click is its own: the button never reports it.
     notifier->setPropagateEvents(false);
     return cross;
@@ -91,8 +91,8 @@ void drawArrow(diduda::FlatButton* button, const QPixmap& pixmap, int iconMargin
 
 // ---- NavigateToNextMentionButton
 
-NavigateToNextMentionButtonPrivate::NavigateToNextMentionButtonPrivate(NavigateToNextMentionButton* owner)
-    : owner(owner)
+NavigateToNextMentionButtonPrivate::NavigateToNextMentionButtonPrivate(NavigateToNextMentionButton* q)
+    : q(q)
     , iconMargin(dpiScaledX(12))
     , spacing(dpiScaledX(4))
 {
@@ -101,9 +101,9 @@ NavigateToNextMentionButtonPrivate::NavigateToNextMentionButtonPrivate(NavigateT
 void NavigateToNextMentionButtonPrivate::renderIcons()
 {
     setCloseIconPixmap(closeIcon, fontScale);
-    owner->diduda::FlatButton::setContentsMargins(
+    q->diduda::FlatButton::setContentsMargins(
         QMargins(iconMargin, 0, spacing + closeIcon->width() + iconMargin, 0));
-    placeCloseIcon(owner, closeIcon, iconMargin);
+    placeCloseIcon(q, closeIcon, iconMargin);
 }
 
 NavigateToNextMentionButton::NavigateToNextMentionButton(QWidget* parent)
@@ -114,8 +114,8 @@ NavigateToNextMentionButton::NavigateToNextMentionButton(QWidget* parent)
     setBorderVisible(true);
     setAnimationDuration(100);
     d->closeIcon = createCloseIcon(this);
-    connect(d->closeIcon->findChild<ui::ClickNotifier*>(), &ui::ClickNotifier::clicked, this,
-        &NavigateToNextMentionButton::closeButtonClicked);
+    connect(d->closeIcon->findChild<ui::widgets::ClickNotifier*>(), &ui::widgets::ClickNotifier::clicked,
+        this, &NavigateToNextMentionButton::closeButtonClicked);
     applyOverlayScale(this, d->fontScale);
     d->renderIcons();
 }
@@ -147,8 +147,8 @@ void NavigateToNextMentionButton::resizeEvent(QResizeEvent* event)
 // ---- ChatlogScrollToNewMessagesButton
 
 ChatlogScrollToNewMessagesButtonPrivate::ChatlogScrollToNewMessagesButtonPrivate(
-    ChatlogScrollToNewMessagesButton* owner)
-    : owner(owner)
+    ChatlogScrollToNewMessagesButton* q)
+    : q(q)
     , iconMargin(dpiScaledX(12))
     , spacing(dpiScaledX(4))
 {
@@ -158,16 +158,16 @@ void ChatlogScrollToNewMessagesButtonPrivate::renderIcons()
 {
     pixmap = overlayIcon(":/resources/images/common/scroll_to_top_arrow_icon.svg", fontScale);
     setCloseIconPixmap(closeIcon, fontScale);
-    owner->diduda::FlatButton::setContentsMargins(
+    q->diduda::FlatButton::setContentsMargins(
         QMargins(spacing + overlayPixmapSize(pixmap).width() + iconMargin, 0,
             spacing + closeIcon->width() + iconMargin, 0));
-    placeCloseIcon(owner, closeIcon, iconMargin);
+    placeCloseIcon(q, closeIcon, iconMargin);
 }
 
 void ChatlogScrollToNewMessagesButtonPrivate::updateText()
 {
     const QString number = count > 99 ? QStringLiteral("99+") : QString::number(count);
-    owner->setText(QCoreApplication::translate("General", "%1 new messages").arg(number));
+    q->setText(QCoreApplication::translate("General", "%1 new messages").arg(number));
 }
 
 ChatlogScrollToNewMessagesButton::ChatlogScrollToNewMessagesButton(QWidget* parent)
@@ -178,8 +178,8 @@ ChatlogScrollToNewMessagesButton::ChatlogScrollToNewMessagesButton(QWidget* pare
     setBorderVisible(true);
     setAnimationDuration(100);
     d->closeIcon = createCloseIcon(this);
-    connect(d->closeIcon->findChild<ui::ClickNotifier*>(), &ui::ClickNotifier::clicked, this,
-        &ChatlogScrollToNewMessagesButton::closeButtonClicked);
+    connect(d->closeIcon->findChild<ui::widgets::ClickNotifier*>(), &ui::widgets::ClickNotifier::clicked,
+        this, &ChatlogScrollToNewMessagesButton::closeButtonClicked);
     applyOverlayScale(this, d->fontScale);
     d->renderIcons();
     d->updateText();
@@ -230,8 +230,8 @@ void ChatlogScrollToNewMessagesButton::paintEvent(QPaintEvent* event)
 
 // ---- ChatlogScrollToPresentButton
 
-ChatlogScrollToPresentButtonPrivate::ChatlogScrollToPresentButtonPrivate(ChatlogScrollToPresentButton* owner)
-    : owner(owner)
+ChatlogScrollToPresentButtonPrivate::ChatlogScrollToPresentButtonPrivate(ChatlogScrollToPresentButton* q)
+    : q(q)
     , iconMargin(dpiScaledX(12))
     , rightMargin(dpiScaledX(18))
     , spacing(dpiScaledX(4))
@@ -241,7 +241,7 @@ ChatlogScrollToPresentButtonPrivate::ChatlogScrollToPresentButtonPrivate(Chatlog
 void ChatlogScrollToPresentButtonPrivate::renderIcons()
 {
     pixmap = overlayIcon(":/resources/images/common/scroll_to_bottom_arrow_icon.svg", fontScale);
-    owner->diduda::FlatButton::setContentsMargins(
+    q->diduda::FlatButton::setContentsMargins(
         QMargins(spacing + overlayPixmapSize(pixmap).width() + iconMargin, 0, rightMargin, 0));
 }
 

@@ -20,12 +20,12 @@ class NavigateToNextMentionButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit NavigateToNextMentionButtonPrivate(NavigateToNextMentionButton* owner);
+    explicit NavigateToNextMentionButtonPrivate(NavigateToNextMentionButton* q);
     static NavigateToNextMentionButtonPrivate* get(NavigateToNextMentionButton* b) { return b->d.get(); }
 
     void renderIcons();
 
-    NavigateToNextMentionButton* owner;
+    NavigateToNextMentionButton* q;
     FontScale fontScale = FontScale::Level2;
     ui::widgets::PixmapWidget* closeIcon = nullptr;
     int iconMargin;
@@ -37,7 +37,7 @@ class ChatlogScrollToNewMessagesButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ChatlogScrollToNewMessagesButtonPrivate(ChatlogScrollToNewMessagesButton* owner);
+    explicit ChatlogScrollToNewMessagesButtonPrivate(ChatlogScrollToNewMessagesButton* q);
     static ChatlogScrollToNewMessagesButtonPrivate* get(ChatlogScrollToNewMessagesButton* b)
     {
         return b->d.get();
@@ -46,7 +46,7 @@ public:
     void renderIcons();
     void updateText();
 
-    ChatlogScrollToNewMessagesButton* owner;
+    ChatlogScrollToNewMessagesButton* q;
     FontScale fontScale = FontScale::Level2;
     QPixmap pixmap;
     ui::widgets::PixmapWidget* closeIcon = nullptr;
@@ -60,12 +60,12 @@ class ChatlogScrollToPresentButtonPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ChatlogScrollToPresentButtonPrivate(ChatlogScrollToPresentButton* owner);
+    explicit ChatlogScrollToPresentButtonPrivate(ChatlogScrollToPresentButton* q);
     static ChatlogScrollToPresentButtonPrivate* get(ChatlogScrollToPresentButton* b) { return b->d.get(); }
 
     void renderIcons();
 
-    ChatlogScrollToPresentButton* owner;
+    ChatlogScrollToPresentButton* q;
     FontScale fontScale = FontScale::Level2;
     QPixmap pixmap;
     int iconMargin;

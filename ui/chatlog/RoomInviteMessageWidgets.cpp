@@ -3,12 +3,12 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
-#include "ui/Room18PlusBadge.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/RoomInviteParts.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
+#include "ui/widgets/Room18PlusBadge.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QEvent>
@@ -106,15 +106,15 @@ void RoomInviteRowParts::updateLeftMargin()
 void RoomInviteRowParts::applyFontScale()
 {
     headerLabel->setFixedHeight(metrics::invitationSubtitleHeight(fontScale));
-    headerLabel->setFont(ui::widgets::chatFont(ui::widgets::InviteHeader, fontScale));
+    headerLabel->setFont(ui::chatlog::chatFont(ui::chatlog::InviteHeader, fontScale));
     roomNameLabel->setFixedHeight(metrics::invitationTitleHeight(fontScale));
-    roomNameLabel->setFont(ui::widgets::chatFont(ui::widgets::InviteRoomName, fontScale));
+    roomNameLabel->setFont(ui::chatlog::chatFont(ui::chatlog::InviteRoomName, fontScale));
     for (diduda::PlainText* count : { memberCountLabel, publisherCountLabel }) {
         count->setFixedHeight(metrics::invitationTextHeight(fontScale));
-        count->setFont(ui::widgets::chatFont(ui::widgets::InviteText, fontScale));
+        count->setFont(ui::chatlog::chatFont(ui::chatlog::InviteText, fontScale));
     }
     timeLabel->setFixedHeight(metrics::secondaryLineHeight(fontScale));
-    timeLabel->setFont(ui::widgets::chatFont(ui::widgets::InviteTime, fontScale));
+    timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::InviteTime, fontScale));
     updateLeftMargin();
 }
 
@@ -154,7 +154,8 @@ QPixmap PublicRoomInviteMessageWidgetPrivate::shownPicture() const
     if (adultRoom) {
         const QSize pixels = picture.size();
         const QSize badge(qRound(pixels.width() * 0.63f), qRound(pixels.height() * 0.63f));
-        paintRoom18PlusBadge(&picture, QRectF(QPointF(0, 0), QSizeF(ui::helpers::fromDevicePixels(badge))));
+        widgets::paintRoom18PlusBadge(
+            &picture, QRectF(QPointF(0, 0), QSizeF(ui::helpers::fromDevicePixels(badge))));
     }
     QPixmap shown = picture.scaled(ui::helpers::toDevicePixels(dpiScaledSize(QSize(44, 44))),
         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -266,7 +267,7 @@ PrivateRoomInviteMessageWidget::PrivateRoomInviteMessageWidget(QWidget* parent)
 {
     d->ownerNameLabel = new diduda::PlainText(this);
     d->ownerNameLabel->setTextFormat(Qt::PlainText);
-    d->ownerNameLabel->setFont(ui::widgets::chatFont(ui::widgets::InviteText, d->fontScale));
+    d->ownerNameLabel->setFont(ui::chatlog::chatFont(ui::chatlog::InviteText, d->fontScale));
     d->ownerNameLabel->setTextColor(QColor("#4D4D4D"));
     d->ownerNameLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     d->ownerIcon

@@ -4,9 +4,9 @@
 #include "diduda/PlainText.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>
@@ -32,7 +32,7 @@ diduda::PlainText* inviteLabel(
     auto* label = new diduda::PlainText(parent);
     label->setTextColor(color);
     label->setFixedHeight(height);
-    label->setFont(ui::widgets::chatFont(fontKind, scale));
+    label->setFont(ui::chatlog::chatFont(fontKind, scale));
     return label;
 }
 
@@ -66,7 +66,7 @@ QWidget* createRoomInviteCard(QWidget* title, QWidget* body)
 
 diduda::PlainText* createRoomInviteTitle(QWidget* parent, FontScale scale, bool publicRoom)
 {
-    auto* title = inviteLabel(parent, scale, ui::widgets::InviteHeader, QColor(77, 77, 77, 255),
+    auto* title = inviteLabel(parent, scale, ui::chatlog::InviteHeader, QColor(77, 77, 77, 255),
         metrics::invitationSubtitleHeight(scale));
     retranslateRoomInviteTitle(title, publicRoom);
     return title;
@@ -81,13 +81,13 @@ void retranslateRoomInviteTitle(diduda::PlainText* title, bool publicRoom)
 diduda::PlainText* createRoomInviteNameLabel(QWidget* parent, FontScale scale)
 {
     // Room names are chosen by users: PlainText keeps them plain text.
-    return inviteLabel(parent, scale, ui::widgets::InviteRoomName, QColor(26, 29, 31, 255),
+    return inviteLabel(parent, scale, ui::chatlog::InviteRoomName, QColor(26, 29, 31, 255),
         metrics::invitationTitleHeight(scale));
 }
 
 diduda::PlainText* createRoomInviteCountLabel(QWidget* parent, FontScale scale)
 {
-    return inviteLabel(parent, scale, ui::widgets::InviteText, QColor(77, 77, 77, 255),
+    return inviteLabel(parent, scale, ui::chatlog::InviteText, QColor(77, 77, 77, 255),
         metrics::invitationTextHeight(scale));
 }
 
@@ -105,7 +105,7 @@ ui::widgets::PixmapWidget* createPublisherCountIcon(QWidget* parent)
 
 diduda::PlainText* createRoomInviteTimeLabel(FontScale scale)
 {
-    auto* label = inviteLabel(nullptr, scale, ui::widgets::InviteTime, QColor(26, 29, 31, 165),
+    auto* label = inviteLabel(nullptr, scale, ui::chatlog::InviteTime, QColor(26, 29, 31, 165),
         metrics::secondaryLineHeight(scale));
     label->setAlignment(Qt::AlignVCenter);
     return label;
@@ -117,7 +117,7 @@ diduda::FlatButton* createRoomInviteJoinButton(QWidget* parent, FontScale scale)
     button->setFixedHeight(dpiScaledY(37));
     button->setMinimumWidth(dpiScaledX(72));
     button->setTextContentsMargins(dpiScaledMargins(QMargins(14, 0, 14, 0)));
-    button->setFont(ui::widgets::chatFont(ui::widgets::InviteButton, scale));
+    button->setFont(ui::chatlog::chatFont(ui::chatlog::InviteButton, scale));
     button->setBorderRadius(dpiScaledX(18));
     button->setAnimationDuration(100);
     button->setBorderVisible(false);

@@ -8,12 +8,12 @@
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/Button.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/MessageStateWidgets.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -177,18 +177,18 @@ StickerMessageWidget::StickerMessageWidget(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
 
     d->avatar = new AvatarWidget(d->fontScale, this);
-    d->username = new UsernameWidget(ui::widgets::StickerSenderName, d->fontScale, this);
+    d->username = new UsernameWidget(ui::chatlog::StickerSenderName, d->fontScale, this);
     setSenderParts(d->username, d->avatar);
 
     d->timeLabel = new diduda::PlainText(this);
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(d->fontScale));
     d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MediaTime, d->fontScale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MediaTime, d->fontScale));
     d->timeLabel->setTextColor(colors::secondaryText());
 
     d->image = new StickerImageWidget(d->fontScale, this);
 
-    d->getStickerButton = new Button(ui::widgets::StickerAction, d->fontScale, this);
+    d->getStickerButton = new Button(ui::chatlog::StickerAction, d->fontScale, this);
     d->getStickerButton->setText(stickerButtonText());
     d->getStickerButton->setBorderVisible(false);
     d->getStickerButton->setBackgroundColors(
@@ -263,7 +263,7 @@ void StickerMessageWidget::setFontScale(FontScale scale)
     d->getStickerButton->setFontScale(scale);
     d->username->setFontScale(scale);
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(scale));
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MediaTime, scale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MediaTime, scale));
     d->placeTimeLabel();
     d->updateMargins();
     if (d->errorWidget)

@@ -3,11 +3,11 @@
 
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/chatlog/Button.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QBoxLayout>
@@ -33,7 +33,7 @@ QPixmap systemIconPixmap(SystemMessageIconType type, FontScale scale)
 
 int systemTextWidth(const QString& text, FontScale scale)
 {
-    const QFontMetrics fontMetrics(ui::widgets::chatFont(ui::widgets::SystemText, scale));
+    const QFontMetrics fontMetrics(ui::chatlog::chatFont(ui::chatlog::SystemText, scale));
     return fontMetrics.boundingRect(QRect(0, 0, 16777215, 16777215), 0, text).width();
 }
 
@@ -45,7 +45,7 @@ int systemTextAvailableWidth(int width, FontScale scale)
 void fillSystemDocument(QTextDocument* document, const QString& text, FontScale scale)
 {
     resetDocument(document, scale);
-    fillMessageDocument(document, text, ui::widgets::SystemText, colors::secondaryText(), scale);
+    fillMessageDocument(document, text, ui::chatlog::SystemText, colors::secondaryText(), scale);
 }
 
 QSize systemRowSize(const SystemRowData& data)
@@ -61,7 +61,7 @@ QSize systemRowSize(const SystemRowData& data)
     int buttonHeight = 0;
     if (!data.buttonText.isEmpty()) {
         const QSize button
-            = Button::sizeForText(data.buttonText, available, ui::widgets::SystemAction, data.fontScale);
+            = Button::sizeForText(data.buttonText, available, ui::chatlog::SystemAction, data.fontScale);
         if (available < systemTextWidth(text, data.fontScale) + button.width() + dpiScaledX(6))
             buttonHeight = button.height();
     }
@@ -117,7 +117,7 @@ SystemMessageWidget::SystemMessageWidget(QWidget* parent)
 {
     d->icon = new ui::widgets::PixmapWidget(this);
     d->label = new ChatlogMessageLabel(this);
-    d->button = new Button(ui::widgets::SystemAction, d->fontScale, this);
+    d->button = new Button(ui::chatlog::SystemAction, d->fontScale, this);
     d->button->hide();
 
     d->textButtonBox = new QBoxLayout(QBoxLayout::LeftToRight);

@@ -5,6 +5,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
@@ -12,7 +13,6 @@
 #include "ui/chatlog/UrlPreviewWidget.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -53,11 +53,11 @@ qreal textRowDocumentHeight(const QString& text, const QString& finalText, FontS
     resetDocument(prepared, scale);
     QTextCursor edits(prepared);
     edits.beginEditBlock();
-    fillMessageDocument(prepared, text, ui::widgets::MessageText, QColor(), scale);
+    fillMessageDocument(prepared, text, ui::chatlog::MessageText, QColor(), scale);
     highlightDocumentRanges(prepared, {});
     insertEmojiImages(prepared);
     if (!finalText.isEmpty())
-        appendFinalExtraText(prepared, finalText, ui::widgets::MessageTime, scale);
+        appendFinalExtraText(prepared, finalText, ui::chatlog::MessageTime, scale);
     edits.endEditBlock();
     const qreal height = prepared->size().height();
     // Nothing of this text is kept until the next measure.
@@ -248,9 +248,9 @@ void TextMessageWidgetPrivate::rebuildDocument()
     // One layout for the whole rebuild rather than one per edit.
     QTextCursor edits(document);
     edits.beginEditBlock();
-    fillMessageDocument(document, text, ui::widgets::MessageText, textColor, fontScale);
+    fillMessageDocument(document, text, ui::chatlog::MessageText, textColor, fontScale);
     if (highlightWords)
-        highlightChosenWords(document, ui::widgets::MessageText, textColor, fontScale);
+        highlightChosenWords(document, ui::chatlog::MessageText, textColor, fontScale);
     highlightDocumentRanges(document, mentions);
     insertEmojiImages(document);
     rewriteFinalText();
@@ -269,7 +269,7 @@ void TextMessageWidgetPrivate::rewriteFinalText()
     removeFinalExtraText(document);
     const QString finalText = messageFinalText(edited, hovered, grouped, timeText);
     if (!finalText.isEmpty())
-        appendFinalExtraText(document, finalText, ui::widgets::MessageTime, fontScale);
+        appendFinalExtraText(document, finalText, ui::chatlog::MessageTime, fontScale);
     edits.endEditBlock();
     label->updateGeometry();
 }
@@ -329,14 +329,14 @@ TextMessageWidget::TextMessageWidget(QWidget* parent)
     registerClientMessageIdType();
     setContextMenuPolicy(Qt::CustomContextMenu);
     d->avatar = new AvatarWidget(defaultFontScale, this);
-    d->username = new UsernameWidget(ui::widgets::SenderName, defaultFontScale, this);
+    d->username = new UsernameWidget(ui::chatlog::SenderName, defaultFontScale, this);
     setSenderParts(d->username, d->avatar);
     d->label = new ChatlogMessageLabel(this);
     d->menuButton = createShowMenuButton(this);
     d->menuButton->hide();
     d->timeLabel = new diduda::PlainText(this);
     d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, d->fontScale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, d->fontScale));
     d->timeLabel->setTextColor(colors::secondaryText());
     d->setUpLayout();
 
@@ -359,7 +359,7 @@ void TextMessageWidget::setFontScale(FontScale scale)
     d->fontScale = scale;
     d->avatar->setFontScale(scale);
     d->username->setFontScale(scale);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::MessageTime, scale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, scale));
     d->rebuildDocument();
     d->applyNameGap();
     d->applyMargins();

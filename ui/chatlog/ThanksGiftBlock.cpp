@@ -2,12 +2,12 @@
 #include "ui/chatlog/ThanksGiftBlock_p.h"
 
 #include "ui/chatlog/Button.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/GiftImageWidget.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -53,8 +53,8 @@ int thanksPriceHeight(FontScale scale)
 
 } // namespace
 
-ThanksGiftBlockPrivate::ThanksGiftBlockPrivate(ThanksGiftBlock* owner, FontScale scale)
-    : owner(owner)
+ThanksGiftBlockPrivate::ThanksGiftBlockPrivate(ThanksGiftBlock* q, FontScale scale)
+    : q(q)
     , fontScale(scale)
 {
 }
@@ -64,16 +64,16 @@ void ThanksGiftBlockPrivate::fillText(QTextDocument* document, const QString& us
     resetDocument(document, scale);
     // One pass: a name that itself reads "%%user_from%%" stays as it is.
     const QString sentence = thanksSentence().replace(QLatin1String("%%user_from%%"), userName);
-    insertPlainText(document, sentence, ui::widgets::GiftText, thanksTextColor, scale);
+    insertPlainText(document, sentence, ui::chatlog::GiftText, thanksTextColor, scale);
 }
 
 int ThanksGiftBlockPrivate::twoColumnWidth(FontScale scale)
 {
     const int gift = giftImageSize(scale).width();
-    const QFontMetrics priceMetrics(ui::widgets::chatFont(ui::widgets::GiftPrice, scale));
+    const QFontMetrics priceMetrics(ui::chatlog::chatFont(ui::chatlog::GiftPrice, scale));
     const int price
         = priceMetrics.boundingRect(QRect(0, 0, 16777215, 16777215), 0, thanksPriceText()).width();
-    const int button = Button::sizeForText(thanksSendText(), gift, ui::widgets::GiftAction, scale).width();
+    const int button = Button::sizeForText(thanksSendText(), gift, ui::chatlog::GiftAction, scale).width();
     return dpiScaledX(50) + 2 * (dpiScaledX(8) + std::max(price, button) + gift);
 }
 
@@ -86,7 +86,7 @@ void ThanksGiftBlockPrivate::rebuildText()
 void ThanksGiftBlockPrivate::fitText()
 {
     // Laid out here at the width the layout gives the text, which a hidden label has not seen yet.
-    text->document()->setTextWidth(owner->width() - dpiScaledX(30) - dpiScaledX(30));
+    text->document()->setTextWidth(q->width() - dpiScaledX(30) - dpiScaledX(30));
     text->setFixedHeight(int(text->document()->size().height()));
 }
 
@@ -124,12 +124,12 @@ ThanksGiftBlock::ThanksGiftBlock(int leftGiftId, int rightGiftId, FontScale scal
     for (QLabel** price : { &d->leftPrice, &d->rightPrice }) {
         *price = new QLabel(thanksPriceText(), this);
         (*price)->setTextFormat(Qt::PlainText);
-        (*price)->setFont(ui::widgets::chatFont(ui::widgets::GiftPrice, scale));
+        (*price)->setFont(ui::chatlog::chatFont(ui::chatlog::GiftPrice, scale));
         (*price)->setFixedHeight(thanksPriceHeight(scale));
         (*price)->setPalette(pricePalette);
     }
     for (Button** button : { &d->leftButton, &d->rightButton }) {
-        *button = new Button(ui::widgets::GiftAction, scale, this);
+        *button = new Button(ui::chatlog::GiftAction, scale, this);
         (*button)->setWidthLimit(giftImageSize(scale).width());
         (*button)->setText(thanksSendText());
     }
@@ -188,7 +188,7 @@ void ThanksGiftBlock::setFontScale(FontScale scale)
     d->rightGift->setFontScale(scale);
     for (QLabel* price : { d->leftPrice, d->rightPrice }) {
         price->setFixedHeight(thanksPriceHeight(scale));
-        price->setFont(ui::widgets::chatFont(ui::widgets::GiftPrice, scale));
+        price->setFont(ui::chatlog::chatFont(ui::chatlog::GiftPrice, scale));
     }
     for (Button* button : { d->leftButton, d->rightButton }) {
         button->setWidthLimit(giftImageSize(scale).width());
@@ -216,7 +216,7 @@ QSize ThanksGiftBlock::calculateSize(const QString& userName, FontScale scale, i
     int stackedExtra = 0;
     if (contentWidth < ThanksGiftBlockPrivate::twoColumnWidth(scale)) {
         const int gift = giftImageSize(scale).width();
-        stackedExtra = Button::sizeForText(thanksSendText(), gift, ui::widgets::GiftAction, scale).height()
+        stackedExtra = Button::sizeForText(thanksSendText(), gift, ui::chatlog::GiftAction, scale).height()
             + dpiScaledY(8) + thanksPriceHeight(scale);
     }
     int height = giftImageSize(scale).height() + int(dpiScaledY(12) + textHeight) + dpiScaledY(12);

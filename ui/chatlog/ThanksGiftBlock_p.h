@@ -19,7 +19,7 @@ class ThanksGiftBlockPrivate : public QObject
     Q_OBJECT
 
 public:
-    ThanksGiftBlockPrivate(ThanksGiftBlock* owner, FontScale scale);
+    ThanksGiftBlockPrivate(ThanksGiftBlock* q, FontScale scale);
 
     static ThanksGiftBlockPrivate* get(ThanksGiftBlock* block) { return block->d.get(); }
 
@@ -29,7 +29,7 @@ public:
     void fitText();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    ThanksGiftBlock* owner;
+    ThanksGiftBlock* q;
     ChatlogMessageLabel* text = nullptr;
     GiftImageWidget* leftGift = nullptr;
     GiftImageWidget* rightGift = nullptr;

@@ -4,9 +4,9 @@
 #include "core/languages/Languages.h"
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -87,7 +87,7 @@ TimestampMessageWidgetPrivate::TimestampMessageWidgetPrivate(TimestampMessageWid
 void TimestampMessageWidgetPrivate::applyScale()
 {
     caption->setFixedHeight(timestampCaptionHeight(fontScale));
-    caption->setFont(ui::widgets::chatFont(ui::widgets::DividerLabel, fontScale));
+    caption->setFont(ui::chatlog::chatFont(ui::chatlog::DividerLabel, fontScale));
     layout->setContentsMargins(
         dpiScaledX(16), timestampTopMargin(fontScale), dpiScaledX(16), timestampBottomMargin(fontScale));
 }

@@ -5,12 +5,12 @@
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
 #include "domain/image/FaviconRepository.h"
-#include "ui/ClickNotifier.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QHBoxLayout>
@@ -37,15 +37,15 @@ const QColor previewLinkColor("#1895D2");
 
 // ---- FaviconWidget
 
-FaviconWidgetPrivate::FaviconWidgetPrivate(FaviconWidget* owner)
-    : owner(owner)
+FaviconWidgetPrivate::FaviconWidgetPrivate(FaviconWidget* q)
+    : q(q)
 {
 }
 
 void FaviconWidgetPrivate::request()
 {
-    if (repository && !url.isEmpty() && owner->size().isValid() && !owner->size().isEmpty())
-        repository->requestPixmap(url, owner->size());
+    if (repository && !url.isEmpty() && q->size().isValid() && !q->size().isEmpty())
+        repository->requestPixmap(url, q->size());
 }
 
 void FaviconWidgetPrivate::onPixmapReady(const QString& answeredUrl, const QPixmap& pixmap)
@@ -111,8 +111,8 @@ void FaviconWidget::resizeEvent(QResizeEvent* event)
 
 // ---- UrlPreviewWidget
 
-UrlPreviewWidgetPrivate::UrlPreviewWidgetPrivate(UrlPreviewWidget* owner, FontScale scale)
-    : owner(owner)
+UrlPreviewWidgetPrivate::UrlPreviewWidgetPrivate(UrlPreviewWidget* q, FontScale scale)
+    : q(q)
     , fontScale(scale)
 {
 }
@@ -124,7 +124,7 @@ void UrlPreviewWidgetPrivate::fillDescription(QTextDocument* document, const QSt
     block.setLayoutDirection(Qt::LeftToRight);
     block.setLineHeight(metrics::previewDescriptionLineHeight(scale), QTextBlockFormat::MinimumHeight);
     QTextCursor(document).setBlockFormat(block);
-    insertPlainText(document, text, ui::widgets::LinkPreviewText, previewTextColor, scale);
+    insertPlainText(document, text, ui::chatlog::LinkPreviewText, previewTextColor, scale);
     insertEmojiImages(document);
 }
 
@@ -137,7 +137,7 @@ void UrlPreviewWidgetPrivate::rebuildDescription()
 void UrlPreviewWidgetPrivate::fitDescription()
 {
     // Laid out here at the width the layout gives the text, which a hidden label has not seen yet.
-    description->document()->setTextWidth(owner->width() - dpiScaledX(12) - dpiScaledX(4));
+    description->document()->setTextWidth(q->width() - dpiScaledX(12) - dpiScaledX(4));
     description->setFixedHeight(description->document()->size().toSize().height());
 }
 
@@ -156,14 +156,14 @@ UrlPreviewWidget::UrlPreviewWidget(FontScale scale, QWidget* parent)
     d->title = new diduda::PlainText(this);
     d->title->setTextFormat(Qt::PlainText);
     d->title->setFixedHeight(metrics::previewSiteNameHeight(scale));
-    d->title->setFont(ui::widgets::chatFont(ui::widgets::LinkPreviewTitle, scale));
+    d->title->setFont(ui::chatlog::chatFont(ui::chatlog::LinkPreviewTitle, scale));
     d->title->setAlignment(Qt::AlignVCenter);
     d->title->setTextColor(previewTextColor);
 
     d->link = new diduda::PlainText(this);
     d->link->setTextFormat(Qt::PlainText);
     d->link->setFixedHeight(metrics::previewTitleHeight(scale));
-    d->link->setFont(ui::widgets::chatFont(ui::widgets::LinkPreviewTitle, scale));
+    d->link->setFont(ui::chatlog::chatFont(ui::chatlog::LinkPreviewTitle, scale));
     d->link->setTextColor(previewLinkColor);
     d->link->setCursor(Qt::PointingHandCursor);
 
@@ -194,8 +194,8 @@ UrlPreviewWidget::UrlPreviewWidget(FontScale scale, QWidget* parent)
     d->link->hide();
     d->description->hide();
 
-    auto* clicks = new ui::ClickNotifier(d->link);
-    connect(clicks, &ui::ClickNotifier::clicked, this, [this] { emit linkClicked(d->url); });
+    auto* clicks = new ui::widgets::ClickNotifier(d->link);
+    connect(clicks, &ui::widgets::ClickNotifier::clicked, this, [this] { emit linkClicked(d->url); });
 }
 
 UrlPreviewWidget::~UrlPreviewWidget() = default;
@@ -244,9 +244,9 @@ void UrlPreviewWidget::setFontScale(FontScale scale)
     d->card->setContentsMargins(0, metrics::previewTopMargin(scale), 0, 0);
     d->rebuildDescription();
     d->link->setFixedHeight(metrics::previewTitleHeight(scale));
-    d->link->setFont(ui::widgets::chatFont(ui::widgets::LinkPreviewTitle, scale));
+    d->link->setFont(ui::chatlog::chatFont(ui::chatlog::LinkPreviewTitle, scale));
     d->title->setFixedHeight(metrics::previewSiteNameHeight(scale));
-    d->title->setFont(ui::widgets::chatFont(ui::widgets::LinkPreviewTitle, scale));
+    d->title->setFont(ui::chatlog::chatFont(ui::chatlog::LinkPreviewTitle, scale));
     d->favicon->setFixedSize(metrics::previewFaviconSize(scale));
 }
 

@@ -33,14 +33,14 @@ class FaviconWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit FaviconWidgetPrivate(FaviconWidget* owner);
+    explicit FaviconWidgetPrivate(FaviconWidget* q);
 
     static FaviconWidgetPrivate* get(FaviconWidget* widget) { return widget->d.get(); }
 
     void request();
     void onPixmapReady(const QString& url, const QPixmap& pixmap);
 
-    FaviconWidget* owner;
+    FaviconWidget* q;
     ui::widgets::PixmapWidget* image = nullptr;
     QString url;
     QPixmap placeholder;
@@ -52,7 +52,7 @@ class UrlPreviewWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    UrlPreviewWidgetPrivate(UrlPreviewWidget* owner, FontScale scale);
+    UrlPreviewWidgetPrivate(UrlPreviewWidget* q, FontScale scale);
 
     static UrlPreviewWidgetPrivate* get(UrlPreviewWidget* widget) { return widget->d.get(); }
 
@@ -60,7 +60,7 @@ public:
     void rebuildDescription();
     void fitDescription();
 
-    UrlPreviewWidget* owner;
+    UrlPreviewWidget* q;
     diduda::Separator* bar = nullptr;
     FaviconWidget* favicon = nullptr;
     diduda::PlainText* title = nullptr;

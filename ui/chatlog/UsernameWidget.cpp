@@ -1,11 +1,11 @@
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/chatlog/UsernameWidget_p.h"
 
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/PixmapWidget.h"
@@ -17,8 +17,8 @@
 
 namespace ui::chatlog {
 
-UsernameWidgetPrivate::UsernameWidgetPrivate(UsernameWidget* owner, int fontKind, FontScale scale)
-    : owner(owner)
+UsernameWidgetPrivate::UsernameWidgetPrivate(UsernameWidget* q, int fontKind, FontScale scale)
+    : q(q)
     , fontKind(fontKind)
     , fontScale(scale)
 {
@@ -44,7 +44,7 @@ UsernameWidget::UsernameWidget(int fontKind, FontScale scale, QWidget* parent)
     d->name->setSelectable(true);
     d->name->setCursor(Qt::IBeamCursor);
     d->name->setTextHeight(metrics::usernameHeight(scale));
-    d->name->setFontAndColor(ui::widgets::chatFont(fontKind, scale), Qt::black);
+    d->name->setFontAndColor(ui::chatlog::chatFont(fontKind, scale), Qt::black);
 
     d->achievement = new ui::widgets::AchievementWidget(this);
     d->achievement->setImageHeight(metrics::achievementHeight(scale));
@@ -124,7 +124,7 @@ void UsernameWidget::setFontScale(FontScale scale)
 {
     d->fontScale = scale;
     setFixedHeight(lineHeight(scale));
-    d->name->setFontAndColor(ui::widgets::chatFont(d->fontKind, scale), d->name->font().second);
+    d->name->setFontAndColor(ui::chatlog::chatFont(d->fontKind, scale), d->name->font().second);
     d->name->setTextHeight(metrics::usernameHeight(scale));
     d->achievement->setImageHeight(metrics::achievementHeight(scale));
     d->flair->setFlairSize(metrics::flairIconSize(scale));

@@ -23,13 +23,13 @@ class UsernameWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    UsernameWidgetPrivate(UsernameWidget* owner, int fontKind, FontScale scale);
+    UsernameWidgetPrivate(UsernameWidget* q, int fontKind, FontScale scale);
 
     static UsernameWidgetPrivate* get(UsernameWidget* widget) { return widget->d.get(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    UsernameWidget* owner;
+    UsernameWidget* q;
     ui::widgets::UsernameWidget* name = nullptr;
     ui::widgets::AchievementWidget* achievement = nullptr;
     ui::widgets::FlairWidget* flair = nullptr;

@@ -2,11 +2,11 @@
 #include "ui/chatlog/WelcomeMessageWidget_p.h"
 
 #include "diduda/Separator.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -24,14 +24,14 @@ void buildWelcomeTitleDocument(QTextDocument* document, const QString& title, Fo
 {
     resetDocument(document, scale);
     // The title is the room's name: never links or markup.
-    insertPlainText(document, title.simplified(), ui::widgets::WelcomeTitle, colors::dark(), scale);
+    insertPlainText(document, title.simplified(), ui::chatlog::WelcomeTitle, colors::dark(), scale);
     insertEmojiImages(document);
 }
 
 void buildWelcomeTextDocument(QTextDocument* document, const QString& text, FontScale scale)
 {
     resetDocument(document, scale);
-    fillMessageDocument(document, text, ui::widgets::WelcomeText, colors::dark90(), scale);
+    fillMessageDocument(document, text, ui::chatlog::WelcomeText, colors::dark90(), scale);
     insertEmojiImages(document);
 }
 

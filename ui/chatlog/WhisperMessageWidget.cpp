@@ -4,12 +4,12 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 #include "ui/chatlog/TextMessageWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QEvent>
@@ -30,8 +30,8 @@ using ui::helpers::dpiScaledY;
 void buildWhisperDocument(QTextDocument* document, const QString& text, FontScale scale)
 {
     resetDocument(document, scale);
-    fillMessageDocument(document, text.simplified(), ui::widgets::WhisperText, colors::dark90(), scale);
-    highlightChosenWords(document, ui::widgets::WhisperText, colors::dark90(), scale);
+    fillMessageDocument(document, text.simplified(), ui::chatlog::WhisperText, colors::dark90(), scale);
+    highlightChosenWords(document, ui::chatlog::WhisperText, colors::dark90(), scale);
     insertEmojiImages(document);
 }
 
@@ -89,7 +89,7 @@ WhisperMessageWidget::WhisperMessageWidget(QWidget* parent)
     d->targetLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     d->targetLabel->setCursor(Qt::IBeamCursor);
     d->targetLabel->setAlignment(Qt::AlignVCenter);
-    d->targetLabel->setFont(ui::widgets::chatFont(ui::widgets::WhisperSenderName, d->fontScale));
+    d->targetLabel->setFont(ui::chatlog::chatFont(ui::chatlog::WhisperSenderName, d->fontScale));
     QPalette palette = d->targetLabel->palette();
     palette.setColor(QPalette::WindowText, colors::whisperText());
     palette.setColor(QPalette::Highlight, colors::selection());
@@ -100,7 +100,7 @@ WhisperMessageWidget::WhisperMessageWidget(QWidget* parent)
             metrics::whisperIconSize(d->fontScale), d->header);
     d->timeLabel = new diduda::PlainText(d->header);
     d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::WhisperTime, d->fontScale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::WhisperTime, d->fontScale));
     d->timeLabel->setTextColor(colors::secondaryText());
     d->label = new ChatlogMessageLabel(this);
     d->menuButton = createShowMenuButton(this);
@@ -147,8 +147,8 @@ void WhisperMessageWidget::setFontScale(FontScale scale)
     d->fontScale = scale;
     d->avatar->setFontScale(scale);
     d->header->setFixedHeight(metrics::lineHeight(scale));
-    d->targetLabel->setFont(ui::widgets::chatFont(ui::widgets::WhisperSenderName, scale));
-    d->timeLabel->setFont(ui::widgets::chatFont(ui::widgets::WhisperTime, scale));
+    d->targetLabel->setFont(ui::chatlog::chatFont(ui::chatlog::WhisperSenderName, scale));
+    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::WhisperTime, scale));
     d->glassesIcon->setFixedSize(metrics::whisperIconSize(scale));
     d->glassesIcon->setImageSize(metrics::whisperIconSize(scale));
     buildWhisperDocument(d->label->document(), d->text, scale);

@@ -1,36 +1,13 @@
 #include "ui/coach/CoachPopupController.h"
 #include "ui/coach/CoachPopupController_p.h"
 
-#include "core/Core.h"
-#include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
-#include "core/session/MyUserInfo.h"
-#include "ui/Application.h"
 #include "ui/coach/CoachPopupManager.h"
 
 #include <QPointer>
 #include <QTimer>
 
 namespace ui::widgets {
-
-CoachPopupControllerServices CoachPopupControllerServices::fromCore()
-{
-    CoachPopupControllerServices s;
-    s.mainWindow = []() -> QWidget* {
-        Application* app = Application::instance();
-        return app ? app->mainWindow() : nullptr;
-    };
-    s.autoPublishWebcamUndecided = [] {
-        core::Core* c = core::Core::instance();
-        return c && c->myUserInfo() && c->myUserInfo()->autoPublishWebcamUndecided();
-    };
-    s.findSession = [](const core::rooms::Id& id) {
-        core::Core* c = core::Core::instance();
-        return c && c->roomManager() ? c->roomManager()->findSession(id)
-                                     : QSharedPointer<core::rooms::Session>();
-    };
-    return s;
-}
 
 CoachPopupController::CoachPopupController(CoachPopupControllerServices services)
     : d(std::make_unique<CoachPopupControllerPrivate>())
@@ -41,7 +18,7 @@ CoachPopupController::CoachPopupController(CoachPopupControllerServices services
     QTimer::singleShot(0, this, [this] {
         QWidget* mainWindow = d->services.mainWindow ? d->services.mainWindow() : nullptr;
         CoachPopupManager* made = d->services.createManager ? d->services.createManager(mainWindow, this)
-                                                            : new CoachPopupManager(mainWindow, this);
+                                                            : new CoachPopupManager(mainWindow, this, {});
         d->manager.reset(made);
     });
 }

@@ -36,8 +36,6 @@ struct CoachPopupControllerServices
     std::function<CoachPopupInfoFromRoomWidget*(const core::rooms::Id&)> currentRoomProvider;
     std::function<CoachPopupInfoFromLeftPanelWidget*()> currentLeftPanelProvider;
     std::function<CoachPopupManager*(QWidget* mainWindow, QObject* parent)> createManager;
-
-    static CoachPopupControllerServices fromCore();
 };
 
 // Picks the coach pop-ups for the view just opened and hands their anchors to the manager.
@@ -46,8 +44,7 @@ class CoachPopupController : public QObject
     Q_OBJECT
 
 public:
-    explicit CoachPopupController(
-        CoachPopupControllerServices services = CoachPopupControllerServices::fromCore());
+    explicit CoachPopupController(CoachPopupControllerServices services);
     ~CoachPopupController() override;
 
     void hideCoachPopups();

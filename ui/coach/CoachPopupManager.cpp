@@ -1,7 +1,6 @@
 #include "ui/coach/CoachPopupManager.h"
 #include "ui/coach/CoachPopupManager_p.h"
 
-#include "core/Core.h"
 #include "core/session/SessionState.h"
 #include "ui/coach/CoachPopupPresenter.h"
 
@@ -12,16 +11,6 @@ namespace ui {
 
 using core::CoachPopupType;
 using Arrow = widgets::CoachPopupWidget::ArrowPosition;
-
-CoachPopupManagerServices CoachPopupManagerServices::fromCore()
-{
-    CoachPopupManagerServices s;
-    if (core::Core* c = core::Core::instance()) {
-        s.settings = c->applicationSettingsRepository();
-        s.sessionState = c->sessionState();
-    }
-    return s;
-}
 
 void CoachPopupManagerPrivate::fillTexts()
 {

@@ -25,8 +25,6 @@ struct CoachPopupManagerServices
 {
     brevont::domain::SettingsRepository* settings = nullptr;
     core::SessionState* sessionState = nullptr;
-
-    static CoachPopupManagerServices fromCore();
 };
 
 // Shows the coach pop-ups of one list, one at a time, keeps the card on its control while windows
@@ -36,8 +34,7 @@ class CoachPopupManager : public QObject
     Q_OBJECT
 
 public:
-    CoachPopupManager(QWidget* mainWindow, QObject* parent,
-        CoachPopupManagerServices services = CoachPopupManagerServices::fromCore());
+    CoachPopupManager(QWidget* mainWindow, QObject* parent, CoachPopupManagerServices services);
     ~CoachPopupManager() override;
 
     // Hides the card on screen and takes the list as the new queue; shows its first unread entry whose

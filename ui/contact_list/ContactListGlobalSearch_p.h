@@ -12,8 +12,8 @@ class ContactListGlobalSearchPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ContactListGlobalSearchPrivate(ContactListGlobalSearch* owner)
-        : q(owner)
+    explicit ContactListGlobalSearchPrivate(ContactListGlobalSearch* q)
+        : q(q)
     {
     }
 

@@ -3,7 +3,6 @@
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/session/SessionEnums.h"
-#include "ui/Room18PlusBadge.h"
 #include "ui/contact_list/ContactListClock.h"
 #include "ui/contact_list/ContactListItems.h"
 #include "ui/contact_list/RoomItemWidget.h"
@@ -11,6 +10,7 @@
 #include "ui/contact_list/ZulCompactItemWidget.h"
 #include "ui/contact_list/ZulItemWidget.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/Room18PlusBadge.h"
 
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
@@ -102,8 +102,8 @@ QString contactListTimeText(const QDateTime& time, const QDateTime& now)
 class ContactListItemDelegatePrivate : public QObject
 {
 public:
-    explicit ContactListItemDelegatePrivate(ContactListItemDelegate* owner)
-        : q(owner)
+    explicit ContactListItemDelegatePrivate(ContactListItemDelegate* q)
+        : q(q)
     {
     }
 
@@ -133,10 +133,7 @@ ContactListItemDelegate::ContactListItemDelegate(QObject* parent)
     registerContactListMetaTypes();
 }
 
-ContactListItemDelegate::~ContactListItemDelegate()
-{
-    delete d;
-}
+ContactListItemDelegate::~ContactListItemDelegate() = default;
 
 QWidget* ContactListItemDelegate::createItemWidget(const QModelIndex& index, QWidget* parent) const
 {
@@ -196,42 +193,42 @@ void ContactListItemDelegate::connectItemWidget(QWidget* widget, const QModelInd
     }
     case RoomItem: {
         auto* room = static_cast<RoomItemWidgetInterface*>(widget);
-        connect(room, &RoomItemWidgetInterface::clicked, d,
-            [p = d, row] { p->withRoom(row, [p](auto id) { emit p->q->roomItemClicked(id); }); });
-        connect(room, &RoomItemWidgetInterface::closeRoomButtonClicked, d,
-            [p = d, row] { p->withRoom(row, [p](auto id) { emit p->q->closeRoomButtonClicked(id); }); });
-        connect(room, &QWidget::customContextMenuRequested, d,
-            [p = d, row] { p->withRoom(row, [p](auto id) { emit p->q->roomContextMenuRequested(id); }); });
+        connect(room, &RoomItemWidgetInterface::clicked, d.get(),
+            [p = d.get(), row] { p->withRoom(row, [p](auto id) { emit p->q->roomItemClicked(id); }); });
+        connect(room, &RoomItemWidgetInterface::closeRoomButtonClicked, d.get(),
+            [p = d.get(), row] { p->withRoom(row, [p](auto id) { emit p->q->closeRoomButtonClicked(id); }); });
+        connect(room, &QWidget::customContextMenuRequested, d.get(),
+            [p = d.get(), row] { p->withRoom(row, [p](auto id) { emit p->q->roomContextMenuRequested(id); }); });
         break;
     }
     case UserItem: {
         auto* user = static_cast<ZulItemWidgetInterface*>(widget);
         using Z = ZulItemWidgetInterface;
-        connect(user, &Z::clicked, d,
-            [p = d, row] { p->withUser(row, [p, row](auto id) { emit p->q->userItemClicked(id, row); }); });
-        connect(user, &Z::doubleClicked, d, [p = d, row] {
+        connect(user, &Z::clicked, d.get(),
+            [p = d.get(), row] { p->withUser(row, [p, row](auto id) { emit p->q->userItemClicked(id, row); }); });
+        connect(user, &Z::doubleClicked, d.get(), [p = d.get(), row] {
             p->withUser(row, [p, row](auto id) {
                 emit p->q->userItemDoubleClicked(id, roleInt(row, UserSectionRole) == ContactSearchSection);
             });
         });
-        connect(user, &QWidget::customContextMenuRequested, d, [p = d, row, user](const QPoint& pos) {
+        connect(user, &QWidget::customContextMenuRequested, d.get(), [p = d.get(), row, user](const QPoint& pos) {
             p->withUser(
                 row, [&](auto id) { emit p->q->userContextMenuRequested(id, user->mapToGlobal(pos), row); });
         });
-        connect(user, &Z::vButtonClicked, d, [p = d, row](QPoint point) {
+        connect(user, &Z::vButtonClicked, d.get(), [p = d.get(), row](QPoint point) {
             p->withUser(row, [&](auto id) { emit p->q->userContextMenuRequested(id, point, row); });
         });
-        connect(user, &Z::addZulButtonClicked, d,
-            [p = d, row] { p->withUser(row, [p](auto id) { emit p->q->addZulButtonClicked(id); }); });
-        connect(user, &Z::removeRecentButtonClicked, d,
-            [p = d, row] { p->withUser(row, [p](auto id) { emit p->q->removeRecentButtonClicked(id); }); });
-        connect(user, &Z::roomBroadcastStatusClicked, d, [p = d, row] {
+        connect(user, &Z::addZulButtonClicked, d.get(),
+            [p = d.get(), row] { p->withUser(row, [p](auto id) { emit p->q->addZulButtonClicked(id); }); });
+        connect(user, &Z::removeRecentButtonClicked, d.get(),
+            [p = d.get(), row] { p->withUser(row, [p](auto id) { emit p->q->removeRecentButtonClicked(id); }); });
+        connect(user, &Z::roomBroadcastStatusClicked, d.get(), [p = d.get(), row] {
             p->withUser(row, [p](auto id) { emit p->q->userItemRoomBroadcastStatusClicked(id); });
         });
-        connect(user, &Z::roomBroadcastIconMouseEntered, d, [p = d, row](QPoint point) {
+        connect(user, &Z::roomBroadcastIconMouseEntered, d.get(), [p = d.get(), row](QPoint point) {
             p->withUser(row, [&](auto id) { emit p->q->userItemRoomBroadcastIconMouseEntered(id, point); });
         });
-        connect(user, &Z::roomBroadcastIconMouseLeft, d, [p = d, row] {
+        connect(user, &Z::roomBroadcastIconMouseLeft, d.get(), [p = d.get(), row] {
             p->withUser(row, [p](auto id) { emit p->q->userItemRoomBroadcastIconMouseLeft(id); });
         });
         break;
@@ -263,7 +260,7 @@ void ContactListItemDelegate::connectItemWidget(QWidget* widget, const QModelInd
 
 void ContactListItemDelegate::disconnectItemWidget(QWidget* widget) const
 {
-    disconnect(widget, nullptr, d, nullptr);
+    disconnect(widget, nullptr, d.get(), nullptr);
     disconnect(widget, nullptr, this, nullptr);
 }
 
@@ -296,7 +293,7 @@ void ContactListItemDelegate::updateItemWidget(
         if (wants(roles, RoomPictureRole) || wants(roles, RoomRatedARole)) {
             QPixmap picture = index.data(RoomPictureRole).value<QPixmap>();
             if (index.data(RoomRatedARole).toBool() && !picture.isNull())
-                paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
+                widgets::paintRoom18PlusBadge(&picture, helpers::dpiScaledRectF(QRectF(0, 0, 28, 28)));
             room->setPicture(picture);
         }
         if (wants(roles, RoomAchievementRole))

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QPoint>
 
+#include <memory>
+
 namespace ui::contact_list {
 
 class ContactListItemDelegatePrivate;
@@ -53,7 +55,7 @@ protected:
     int itemWidgetKind(const QModelIndex& index) const override;
 
 private:
-    ContactListItemDelegatePrivate* d;
+    std::unique_ptr<ContactListItemDelegatePrivate> d;
 };
 
 } // namespace ui::contact_list

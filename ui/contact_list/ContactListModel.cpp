@@ -19,12 +19,12 @@ constexpr int refreshIntervalMs = 60000;
 
 } // namespace
 
-ContactListModelPrivate::ContactListModelPrivate(ContactListModel* owner,
+ContactListModelPrivate::ContactListModelPrivate(ContactListModel* q,
     std::shared_ptr<ZulManagerAdapter> zulAdapter,
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictureRepository,
     std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictureRepository,
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread, core::rooms::Manager* rooms)
-    : q(owner)
+    : q(q)
     , adapter(std::move(zulAdapter))
     , roomManager(rooms)
     , roomPictures(std::move(roomPictureRepository))
@@ -480,10 +480,7 @@ ContactListModel::ContactListModel(std::shared_ptr<ZulManagerAdapter> adapter,
     d->connectSources();
 }
 
-ContactListModel::~ContactListModel()
-{
-    delete d;
-}
+ContactListModel::~ContactListModel() = default;
 
 int ContactListModel::rowCount(const QModelIndex& parent) const
 {

@@ -63,7 +63,7 @@ public:
     void clearRoomContextMenuShown();
 
 private:
-    ContactListModelPrivate* d;
+    std::unique_ptr<ContactListModelPrivate> d;
     friend class ContactListModelPrivate;
 };
 

@@ -26,7 +26,7 @@ public:
         QSharedPointer<UserModelItem> item;
     };
 
-    ContactListModelPrivate(ContactListModel* owner, std::shared_ptr<ZulManagerAdapter> adapter,
+    ContactListModelPrivate(ContactListModel* q, std::shared_ptr<ZulManagerAdapter> adapter,
         std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures,
         std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures,
         std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations,

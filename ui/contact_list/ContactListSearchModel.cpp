@@ -11,12 +11,12 @@
 
 namespace ui::contact_list {
 
-ContactListSearchModelPrivate::ContactListSearchModelPrivate(ContactListSearchModel* owner,
+ContactListSearchModelPrivate::ContactListSearchModelPrivate(ContactListSearchModel* q,
     core::managers::ZulManager* manager,
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures,
     std::shared_ptr<brevont::domain::UserProfilePictureRepository> pictures,
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread)
-    : q(owner)
+    : q(q)
     , zulManager(manager)
     , userPictures(pictures)
     , unreadConversations(unread)

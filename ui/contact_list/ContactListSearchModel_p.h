@@ -20,7 +20,7 @@ class ContactListSearchModelPrivate : public QObject
 public:
     using UserItems = QVector<QSharedPointer<UserModelItem>>;
 
-    ContactListSearchModelPrivate(ContactListSearchModel* owner, core::managers::ZulManager* manager,
+    ContactListSearchModelPrivate(ContactListSearchModel* q, core::managers::ZulManager* manager,
         std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures,
         std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures,
         std::shared_ptr<brevont::domain::im::UnreadConversations> unread);

@@ -11,8 +11,8 @@ class ContactListSortFilterModelPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ContactListSortFilterModelPrivate(ContactListSortFilterModel* owner)
-        : q(owner)
+    explicit ContactListSortFilterModelPrivate(ContactListSortFilterModel* q)
+        : q(q)
     {
     }
 

@@ -7,11 +7,12 @@
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
-#include "ui/Room18PlusBadge.h"
 #include "ui/contact_list/ContactListGlobalSearch.h"
+#include "ui/contact_list/ContactListInteractor.h"
 #include "ui/contact_list/ContactListItemDelegate.h"
 #include "ui/contact_list/ContactListItems.h"
 #include "ui/contact_list/ContactListModel.h"
@@ -24,9 +25,9 @@
 #include "ui/contact_list/SectionTitleMenus.h"
 #include "ui/contact_list/ZulManagerAdapter.h"
 #include "ui/im/ImWidgetManager.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/im/ZulContextMenu.h"
 #include "ui/sounds/Sounds.h"
-#include "ui/widgets/ZulContextMenu.h"
+#include "ui/widgets/Room18PlusBadge.h"
 
 #include <QCursor>
 #include <QTimer>
@@ -43,6 +44,21 @@ constexpr int soundZulGoesOffline = 3;
 core::Core* contactListCore()
 {
     return core::Core::instance();
+}
+
+// The room menu's questions, answered by the room browser and the own-user information.
+RoomContextMenuServices roomMenuServices()
+{
+    RoomContextMenuServices services;
+    services.isFollowedFavorite = [](const brevont::domain::RoomId& id) {
+        auto* core = contactListCore();
+        return core && core->roomBrowser() && core->roomBrowser()->isFollowedFavorite(id);
+    };
+    services.isServiceStaff = [] {
+        auto* core = contactListCore();
+        return core && core->myUserInfo() && core->myUserInfo()->isServiceStaff();
+    };
+    return services;
 }
 
 core::managers::ZulManager* contactListZuls()
@@ -117,8 +133,8 @@ void ContactListWidgetControllerPrivate::createDelegate()
     connect(
         del, &D::closeRoomButtonClicked, this,
         [this](const brevont::domain::RoomId& roomId) {
-            if (interactor)
-                interactor->leaveRoom(roomId);
+            if (interactor())
+                interactor()->leaveRoom(roomId);
         },
         Qt::QueuedConnection);
     connect(del, &D::userItemClicked, this, &ContactListWidgetControllerPrivate::onUserItemClicked);
@@ -131,14 +147,14 @@ void ContactListWidgetControllerPrivate::createDelegate()
                 0, this, [this, userId, pos, row] { onUserContextMenuRequested(userId, pos, row); });
         });
     connect(del, &D::addZulButtonClicked, this, [this](brevont::domain::UserId userId) {
-        if (interactor && userId > 0)
-            interactor->watchUser(userId);
+        if (interactor() && userId > 0)
+            interactor()->watchUser(userId);
     });
     connect(
         del, &D::removeRecentButtonClicked, this,
         [this](brevont::domain::UserId userId) {
-            if (interactor)
-                interactor->removeFromRecents(userId);
+            if (interactor())
+                interactor()->removeFromRecents(userId);
         },
         Qt::QueuedConnection);
     connect(del, &D::userItemRoomBroadcastStatusClicked, this,
@@ -152,8 +168,8 @@ void ContactListWidgetControllerPrivate::createDelegate()
         &ContactListWidgetControllerPrivate::onOnlineTitleContextMenuRequested, Qt::QueuedConnection);
     // Both buttons close the search box, which switches the list and drops the clicked row.
     const auto openRoomDirectory = [this] {
-        if (interactor)
-            interactor->searchRooms();
+        if (interactor())
+            interactor()->searchRooms();
     };
     connect(del, &D::browseRoomButtonClicked, this, openRoomDirectory, Qt::QueuedConnection);
     connect(del, &D::searchChatRoomButtonClicked, this, openRoomDirectory, Qt::QueuedConnection);
@@ -247,8 +263,8 @@ void ContactListWidgetControllerPrivate::onUserItemClicked(
     brevont::domain::UserId userId, const QModelIndex& index)
 {
     const QModelIndex source = proxy->mapToSource(index);
-    if (interactor)
-        interactor->openIm(userId);
+    if (interactor())
+        interactor()->openIm(userId);
     if (!showsContactList())
         return;
     if (imWidgetManager && imWidgetManager->isDetachedIm(userId))
@@ -270,8 +286,8 @@ void ContactListWidgetControllerPrivate::onUserItemDoubleClicked(
     const auto zul = zuls ? zuls->findZul(userId) : nullptr;
     if (!zul || zul->isSearchResult())
         return;
-    if (interactor)
-        interactor->openIm(userId, 1);
+    if (interactor())
+        interactor()->openIm(userId, 1);
 }
 
 void ContactListWidgetControllerPrivate::onUserContextMenuRequested(
@@ -300,15 +316,15 @@ void ContactListWidgetControllerPrivate::onUserContextMenuRequested(
 
 void ContactListWidgetControllerPrivate::onRoomContextMenuRequested(const brevont::domain::RoomId& roomId)
 {
-    auto menu = std::make_unique<RoomContextMenu>(widget);
+    auto menu = std::make_unique<RoomContextMenu>(widget, roomMenuServices());
     connect(menu.get(), &RoomContextMenu::leaveRoomActionTriggered, this, [this](brevont::domain::RoomId id) {
-        if (interactor)
-            interactor->leaveRoom(id);
+        if (interactor())
+            interactor()->leaveRoom(id);
     });
     connect(menu.get(), &RoomContextMenu::viewRoomDetailsActionTriggered, this,
         [this](brevont::domain::RoomId id) {
-            if (interactor)
-                interactor->openRoomProfilePage(id);
+            if (interactor())
+                interactor()->openRoomProfilePage(id);
         });
     connect(menu.get(), &RoomContextMenu::followRoomActionTriggered, this, [](brevont::domain::RoomId id) {
         if (auto* core = contactListCore(); core && core->roomBrowser())
@@ -387,8 +403,8 @@ void ContactListWidgetControllerPrivate::onBroadcastIconMouseEntered(
     broadcastPopup = popup;
     popup->showAt(widget->mapToGlobal(point));
     connect(popup, &RoomBroadcastStatusPopup::joinButtonClicked, this, [this](brevont::domain::RoomId id) {
-        if (interactor && !id.isEmpty())
-            interactor->joinRoom(id, joinFromContactRoom);
+        if (interactor() && !id.isEmpty())
+            interactor()->joinRoom(id, joinFromContactRoom);
     });
     connect(popup, &RoomBroadcastStatusPopup::closed, this, [this] { broadcastPopup = nullptr; });
     auto* core = contactListCore();
@@ -399,7 +415,7 @@ void ContactListWidgetControllerPrivate::onBroadcastIconMouseEntered(
                                const core::rooms::IInfo& room, const QSize& size) {
         return repository ? repository->profilePicture(room.id(), size).pixmap : QPixmap();
     };
-    pictures.paint18PlusBadge = &paintRoom18PlusBadge;
+    pictures.paint18PlusBadge = &widgets::paintRoom18PlusBadge;
     auto* reply = core->roomBrowser()->roomInfos({ roomId });
     // Bound to this controller: a reply after the main window has gone is dropped.
     reply->subscribe(this, [target = QPointer<RoomBroadcastStatusPopup>(popup), pictures](RoomInfosReply* r) {
@@ -417,9 +433,9 @@ void ContactListWidgetControllerPrivate::onBroadcastStatusClicked(brevont::domai
 {
     auto* zuls = contactListZuls();
     const auto zul = zuls ? zuls->findZul(userId) : nullptr;
-    if (!zul || zul->roomId().isEmpty() || !interactor)
+    if (!zul || zul->roomId().isEmpty() || !interactor())
         return;
-    interactor->joinRoom(zul->roomId(), joinFromContactRoom);
+    interactor()->joinRoom(zul->roomId(), joinFromContactRoom);
 }
 
 void ContactListWidgetControllerPrivate::onZulStatusChanged(int, int oldStatus, int newStatus)
@@ -454,7 +470,7 @@ void ContactListWidgetControllerPrivate::onLoggedOut()
 }
 
 ContactListWidgetController::ContactListWidgetController(
-    std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<widgets::ZulContextMenu> contextMenu)
+    std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<ZulContextMenu> contextMenu)
     : d(std::make_unique<ContactListWidgetControllerPrivate>(this))
 {
     registerContactListMetaTypes();
@@ -480,14 +496,15 @@ ContactListWidget* ContactListWidgetController::widget() const
     return d->widget;
 }
 
-void ContactListWidgetController::setInteractor(QPointer<MainInteractor> interactor)
+void ContactListWidgetController::setInteractor(ContactListInteractor* interactor)
 {
-    d->interactor = std::move(interactor);
+    d->interactorInterface = interactor;
+    d->interactorObject = dynamic_cast<QObject*>(interactor);
 }
 
-QPointer<MainInteractor> ContactListWidgetController::interactor() const
+ContactListInteractor* ContactListWidgetController::interactor() const
 {
-    return d->interactor;
+    return d->interactor();
 }
 
 void ContactListWidgetController::setSearchText(const QString& text)

@@ -7,14 +7,12 @@
 
 namespace ui {
 class ImWidgetManager;
-class MainInteractor;
-} // namespace ui
-namespace ui::widgets {
 class ZulContextMenu;
-} // namespace ui::widgets
+} // namespace ui
 
 namespace ui::contact_list {
 
+class ContactListInteractor;
 class ContactListWidget;
 class ContactListWidgetControllerPrivate;
 
@@ -26,13 +24,14 @@ class ContactListWidgetController : public QObject
     Q_OBJECT
 
 public:
-    ContactListWidgetController(std::shared_ptr<ImWidgetManager> imWidgetManager,
-        std::shared_ptr<widgets::ZulContextMenu> contextMenu);
+    ContactListWidgetController(
+        std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<ZulContextMenu> contextMenu);
     ~ContactListWidgetController() override;
 
     ContactListWidget* widget() const;
-    void setInteractor(QPointer<MainInteractor> interactor);
-    QPointer<MainInteractor> interactor() const;
+    // The interactor is a QObject; once it is gone the list acts as without one.
+    void setInteractor(ContactListInteractor* interactor);
+    ContactListInteractor* interactor() const;
     // Search results while the text is not empty, the contact list otherwise.
     void setSearchText(const QString& text);
     QString searchText() const;

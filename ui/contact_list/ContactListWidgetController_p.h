@@ -24,8 +24,8 @@ class ContactListWidgetControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ContactListWidgetControllerPrivate(ContactListWidgetController* owner)
-        : q(owner)
+    explicit ContactListWidgetControllerPrivate(ContactListWidgetController* q)
+        : q(q)
     {
     }
     ~ContactListWidgetControllerPrivate() override;
@@ -57,9 +57,12 @@ public:
     ContactListWidgetController* q;
     QPointer<ContactListWidget> widget;
     QPointer<RoomBroadcastStatusPopup> broadcastPopup;
-    QPointer<MainInteractor> interactor;
+    // The interactor, read as none once the object behind it is gone.
+    ContactListInteractor* interactor() const { return interactorObject ? interactorInterface : nullptr; }
+    ContactListInteractor* interactorInterface = nullptr;
+    QPointer<QObject> interactorObject;
     std::shared_ptr<ImWidgetManager> imWidgetManager;
-    std::shared_ptr<widgets::ZulContextMenu> contextMenu;
+    std::shared_ptr<ZulContextMenu> contextMenu;
     std::shared_ptr<ZulManagerAdapter> adapter;
     std::shared_ptr<ContactListModel> model;
     std::shared_ptr<ContactListSearchModel> searchModel;

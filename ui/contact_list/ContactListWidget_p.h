@@ -36,8 +36,8 @@ class ContactListWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ContactListWidgetPrivate(ContactListWidget* owner)
-        : q(owner)
+    explicit ContactListWidgetPrivate(ContactListWidget* q)
+        : q(q)
     {
     }
 

@@ -110,10 +110,7 @@ ModelItemVisitorImpl::ModelItemVisitorImpl(
     d->unreadConversations = std::move(unreadConversations);
 }
 
-ModelItemVisitorImpl::~ModelItemVisitorImpl()
-{
-    delete d;
-}
+ModelItemVisitorImpl::~ModelItemVisitorImpl() = default;
 
 void ModelItemVisitorImpl::setRole(int role)
 {

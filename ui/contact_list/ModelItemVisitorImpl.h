@@ -41,7 +41,7 @@ public:
     void visit(ButtonModelItem& item) override;
 
 private:
-    ModelItemVisitorImplPrivate* d;
+    std::unique_ptr<ModelItemVisitorImplPrivate> d;
 };
 
 // Asks the visitor for one role of one item.

@@ -11,8 +11,8 @@ class ModelItemVisitorImplPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ModelItemVisitorImplPrivate(ModelItemVisitorImpl* owner)
-        : q(owner)
+    explicit ModelItemVisitorImplPrivate(ModelItemVisitorImpl* q)
+        : q(q)
     {
     }
 

@@ -1,8 +1,5 @@
 #include "ui/contact_list/RoomContextMenu.h"
 
-#include "core/Core.h"
-#include "core/rooms/RoomBrowser.h"
-#include "core/session/MyUserInfo.h"
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
 
@@ -34,18 +31,6 @@ RoomContextMenu::RoomContextMenu(QWidget* parent, RoomContextMenuServices servic
 {
     d->parentWidget = parent;
     d->services = std::move(services);
-    if (!d->services.isFollowedFavorite) {
-        d->services.isFollowedFavorite = [](const brevont::domain::RoomId& id) {
-            auto* core = core::Core::instance();
-            return core && core->roomBrowser() && core->roomBrowser()->isFollowedFavorite(id);
-        };
-    }
-    if (!d->services.isServiceStaff) {
-        d->services.isServiceStaff = [] {
-            auto* core = core::Core::instance();
-            return core && core->myUserInfo() && core->myUserInfo()->isServiceStaff();
-        };
-    }
     const auto make = [this](const QString& text, const char* name) {
         auto* action = new diduda::menu::TextAction(text, this);
         action->setObjectName(QLatin1String(name));
@@ -77,7 +62,7 @@ void RoomContextMenu::exec(const brevont::domain::RoomId& roomId, const QPoint& 
     // Held here, not by the list widget: the widget may go while the menu runs.
     QPointer<diduda::menu::Menu> menu = new diduda::menu::Menu(static_cast<QObject*>(nullptr));
     menu->addAction(d->leave);
-    if (d->services.isFollowedFavorite(roomId))
+    if (d->services.isFollowedFavorite && d->services.isFollowedFavorite(roomId))
         menu->addAction(d->unfollow);
     else if (!roomId.isTransientPrivate())
         menu->addAction(d->follow);
@@ -85,7 +70,7 @@ void RoomContextMenu::exec(const brevont::domain::RoomId& roomId, const QPoint& 
         menu->addSeparator();
         menu->addAction(d->details);
     }
-    if (d->services.isServiceStaff()) {
+    if (d->services.isServiceStaff && d->services.isServiceStaff()) {
         menu->addSeparator();
         menu->addAction(d->copyGroupId);
     }

@@ -13,7 +13,7 @@ namespace ui::contact_list {
 
 class RoomContextMenuPrivate;
 
-// What the room menu asks of the session; by default the room browser and the own-user information.
+// What the room menu asks of the session; a missing answer counts as no.
 struct RoomContextMenuServices
 {
     std::function<bool(const brevont::domain::RoomId&)> isFollowedFavorite;

@@ -8,10 +8,10 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/style/Presets.h"
 #include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -118,8 +118,8 @@ struct RoomRowParts
 
     void connectSignals(RoomItemWidgetInterface* row)
     {
-        auto* clicks = new ClickNotifier(row);
-        QObject::connect(clicks, &ClickNotifier::clicked, row, &RoomItemWidgetInterface::clicked);
+        auto* clicks = new widgets::ClickNotifier(row);
+        QObject::connect(clicks, &widgets::ClickNotifier::clicked, row, &RoomItemWidgetInterface::clicked);
         QObject::connect(closeButton, &diduda::IconedButton::clicked, row,
             &RoomItemWidgetInterface::closeRoomButtonClicked);
     }
@@ -202,10 +202,7 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     d->parts.connectSignals(this);
 }
 
-RoomItemWidget::~RoomItemWidget()
-{
-    delete d;
-}
+RoomItemWidget::~RoomItemWidget() = default;
 
 int RoomItemWidget::itemHeight()
 {
@@ -313,10 +310,7 @@ RoomCompactItemWidget::RoomCompactItemWidget(QWidget* parent)
     d->parts.connectSignals(this);
 }
 
-RoomCompactItemWidget::~RoomCompactItemWidget()
-{
-    delete d;
-}
+RoomCompactItemWidget::~RoomCompactItemWidget() = default;
 
 int RoomCompactItemWidget::itemHeight()
 {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace ui::contact_list {
 
 // A row of a room the user is in; the delegate feeds it through the setters.
@@ -59,7 +61,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    RoomItemWidgetPrivate* d;
+    std::unique_ptr<RoomItemWidgetPrivate> d;
 };
 
 class RoomCompactItemWidgetPrivate;
@@ -91,7 +93,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    RoomCompactItemWidgetPrivate* d;
+    std::unique_ptr<RoomCompactItemWidgetPrivate> d;
 };
 
 class SearchButtonItemWidgetPrivate;

@@ -4,8 +4,8 @@
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/ResultsNotFoundWidget.h"
 
 #include <QHBoxLayout>
@@ -53,14 +53,11 @@ TitleWidget::TitleWidget(QWidget* parent)
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(16, 2, 0, 16)));
     layout->setSpacing(0);
     layout->addWidget(d->label);
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, &TitleWidget::clicked);
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, &TitleWidget::clicked);
 }
 
-TitleWidget::~TitleWidget()
-{
-    delete d;
-}
+TitleWidget::~TitleWidget() = default;
 
 void TitleWidget::setText(const QString& text)
 {
@@ -140,10 +137,7 @@ NoResultsFoundItemWidget::NoResultsFoundItemWidget(QWidget* parent)
     layout->addWidget(d->message);
 }
 
-NoResultsFoundItemWidget::~NoResultsFoundItemWidget()
-{
-    delete d;
-}
+NoResultsFoundItemWidget::~NoResultsFoundItemWidget() = default;
 
 void NoResultsFoundItemWidget::setSearchText(const QString& text)
 {

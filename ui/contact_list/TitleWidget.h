@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace ui::contact_list {
 
 class TitleWidgetPrivate;
@@ -28,7 +30,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    TitleWidgetPrivate* d;
+    std::unique_ptr<TitleWidgetPrivate> d;
 };
 
 // The busy row while a directory search runs.
@@ -52,7 +54,7 @@ public:
     static int itemHeight();
 
 private:
-    NoResultsFoundItemWidgetPrivate* d;
+    std::unique_ptr<NoResultsFoundItemWidgetPrivate> d;
 };
 
 } // namespace ui::contact_list

@@ -6,10 +6,10 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/ClickNotifier.h"
 #include "ui/contact_list/ZulItemParts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/CounterBadge.h"
 #include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
@@ -121,7 +121,7 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
     d->nameLayout = new widgets::SmartLayout(nameRowContainer);
     d->nameLayout->setContentsMargins(0, 0, 0, 0);
     d->nameLayout->setSpacing(dpiScaledX(5));
-    d->nameRow = new ZulNameRow(d->nameLayout, d);
+    d->nameRow = new ZulNameRow(d->nameLayout, d.get());
 
     d->nameContainer = new QWidget(nameRowContainer);
     auto* nameContainerLayout = new QHBoxLayout(d->nameContainer);
@@ -164,15 +164,12 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
 
     d->retranslate();
 
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
-    connect(clicks, &ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
+    connect(clicks, &widgets::ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
 }
 
-ZulCompactItemWidget::~ZulCompactItemWidget()
-{
-    delete d;
-}
+ZulCompactItemWidget::~ZulCompactItemWidget() = default;
 
 int ZulCompactItemWidget::rowHeight()
 {
@@ -289,7 +286,7 @@ void ZulCompactItemWidget::setInRoom(bool inRoom)
     d->broadcastIcon->setPixmap(
         cachedSvgPixmap(QStringLiteral(":/resources/images/common/broadcast-room-icon.svg"),
             dpiScaledSize(QSize(16, 16)), Qt::transparent));
-    d->broadcastIcon->installEventFilter(d);
+    d->broadcastIcon->installEventFilter(d.get());
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(
         dpiScaledMargins(d->unreadBadge ? QMargins(8, 0, 2, 0) : QMargins(4, 0, 2, 0)));

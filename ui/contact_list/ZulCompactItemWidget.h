@@ -2,6 +2,8 @@
 
 #include "ui/contact_list/ZulItemWidgetInterface.h"
 
+#include <memory>
+
 namespace ui::contact_list {
 
 class ZulCompactItemWidgetPrivate;
@@ -43,7 +45,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    ZulCompactItemWidgetPrivate* d;
+    std::unique_ptr<ZulCompactItemWidgetPrivate> d;
     friend class ZulCompactItemWidgetPrivate;
 };
 

@@ -28,8 +28,8 @@ class ZulCompactItemWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ZulCompactItemWidgetPrivate(ZulCompactItemWidget* owner)
-        : q(owner)
+    explicit ZulCompactItemWidgetPrivate(ZulCompactItemWidget* q)
+        : q(q)
     {
     }
 

@@ -7,13 +7,13 @@
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
-#include "ui/ClickNotifier.h"
 #include "ui/contact_list/ZulItemParts.h"
 #include "ui/contact_list/ZulRightPartWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/GiftWidget.h"
@@ -199,7 +199,7 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     d->nameLayout = new widgets::SmartLayout(nameRowContainer);
     d->nameLayout->setContentsMargins(dpiScaledMargins(QMargins(6, 0, 0, 0)));
     d->nameLayout->setSpacing(dpiScaledX(5));
-    d->nameRow = new ZulNameRow(d->nameLayout, d);
+    d->nameRow = new ZulNameRow(d->nameLayout, d.get());
 
     d->nameContainer = new QWidget(nameRowContainer);
     d->nameContainer->setFixedHeight(dpiScaledY(17));
@@ -259,16 +259,13 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     connect(d->rightPart, &ZulRightPartWidget::emptyStateChanged, this,
         [this] { d->rightPart->setVisible(!d->rightPart->isEmpty()); });
 
-    auto* clicks = new ClickNotifier(this);
-    connect(clicks, &ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
-    connect(clicks, &ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
+    auto* clicks = new widgets::ClickNotifier(this);
+    connect(clicks, &widgets::ClickNotifier::clicked, this, &ZulItemWidgetInterface::clicked);
+    connect(clicks, &widgets::ClickNotifier::doubleClicked, this, &ZulItemWidgetInterface::doubleClicked);
     d->refreshStatusLine();
 }
 
-ZulItemWidget::~ZulItemWidget()
-{
-    delete d;
-}
+ZulItemWidget::~ZulItemWidget() = default;
 
 int ZulItemWidget::rowHeight()
 {

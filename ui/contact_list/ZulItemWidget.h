@@ -2,6 +2,8 @@
 
 #include "ui/contact_list/ZulItemWidgetInterface.h"
 
+#include <memory>
+
 namespace ui::contact_list {
 
 class ZulItemWidgetPrivate;
@@ -46,7 +48,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    ZulItemWidgetPrivate* d;
+    std::unique_ptr<ZulItemWidgetPrivate> d;
     friend class ZulItemWidgetPrivate;
 };
 

@@ -30,8 +30,8 @@ class ZulItemWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ZulItemWidgetPrivate(ZulItemWidget* owner)
-        : q(owner)
+    explicit ZulItemWidgetPrivate(ZulItemWidget* q)
+        : q(q)
     {
     }
 

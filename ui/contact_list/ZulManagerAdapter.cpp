@@ -28,8 +28,8 @@ QSharedPointer<core::IZul> sharedZul(const std::shared_ptr<core::IZul>& zul)
 }
 
 ZulManagerAdapterPrivate::ZulManagerAdapterPrivate(
-    ZulManagerAdapter* owner, core::managers::ZulManager* manager)
-    : q(owner)
+    ZulManagerAdapter* q, core::managers::ZulManager* manager)
+    : q(q)
     , zulManager(manager)
 {
 }

@@ -11,7 +11,7 @@ class ZulManagerAdapterPrivate : public QObject
     Q_OBJECT
 
 public:
-    ZulManagerAdapterPrivate(ZulManagerAdapter* owner, core::managers::ZulManager* manager);
+    ZulManagerAdapterPrivate(ZulManagerAdapter* q, core::managers::ZulManager* manager);
 
     void fillFromManager();
 

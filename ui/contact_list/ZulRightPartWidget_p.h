@@ -18,8 +18,8 @@ class ZulRightPartWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ZulRightPartWidgetPrivate(ZulRightPartWidget* owner)
-        : q(owner)
+    explicit ZulRightPartWidgetPrivate(ZulRightPartWidget* q)
+        : q(q)
     {
     }
 

@@ -37,7 +37,7 @@ const duzi::emojione::EmojiStorage* EmojiTextEditPrivate::emojiStorage() const
 QTextImageFormat EmojiTextEditPrivate::emojiFormat(const duzi::emojione::Emoji& emoji)
 {
     const QUrl name(QStringLiteral("emoji:%1/%2").arg(emoji.unicode()).arg(emojiSize));
-    QTextDocument* doc = owner->document();
+    QTextDocument* doc = q->document();
     if (!doc->resource(QTextDocument::ImageResource, name).isValid())
         doc->addResource(QTextDocument::ImageResource, name, emoji.pixmap(QSize(emojiSize, emojiSize)));
     QTextImageFormat format;
@@ -85,21 +85,21 @@ void EmojiTextEditPrivate::insertWithEmoji(QTextCursor& cursor, const QString& t
 
 void EmojiTextEditPrivate::applyColors()
 {
-    const int variant = !owner->isEnabled() ? 2 : owner->hasFocus() ? 1 : 0;
+    const int variant = !q->isEnabled() ? 2 : q->hasFocus() ? 1 : 0;
     const diduda::ButtonState state(variant, diduda::base::VisualState::Normal);
-    QPalette p = owner->palette();
+    QPalette p = q->palette();
     if (hasBackground)
         p.setColor(QPalette::Base, background.color(state));
     if (hasText)
         p.setColor(QPalette::Text, text.color(state));
-    owner->setPalette(p);
+    q->setPalette(p);
 }
 
 EmojiTextEdit::EmojiTextEdit(QWidget* parent)
     : QTextEdit(parent)
     , d(std::make_unique<EmojiTextEditPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     setAcceptRichText(false);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
         [this](const QSizeF& size) {

@@ -16,7 +16,7 @@ class EmojiTextEdit;
 class EmojiTextEditPrivate
 {
 public:
-    EmojiTextEdit* owner = nullptr;
+    EmojiTextEdit* q = nullptr;
     diduda::StateColors background;
     diduda::StateColors text;
     bool hasBackground = false;

@@ -20,8 +20,8 @@ constexpr int wheelStep = 60;
 
 } // namespace
 
-NicknameComboBoxPrivate::NicknameComboBoxPrivate(NicknameComboBox* owner)
-    : q(owner)
+NicknameComboBoxPrivate::NicknameComboBoxPrivate(NicknameComboBox* q)
+    : q(q)
 {
 }
 

@@ -7,7 +7,7 @@ namespace ui::controls {
 class NicknameComboBoxPrivate
 {
 public:
-    explicit NicknameComboBoxPrivate(NicknameComboBox* owner);
+    explicit NicknameComboBoxPrivate(NicknameComboBox* q);
 
     void selectNext();
     void selectPrevious();

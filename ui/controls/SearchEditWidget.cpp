@@ -18,8 +18,8 @@ namespace ui::controls {
 
 using namespace ui::helpers;
 
-SearchEditWidgetPrivate::SearchEditWidgetPrivate(SearchEditWidget* owner)
-    : owner(owner)
+SearchEditWidgetPrivate::SearchEditWidgetPrivate(SearchEditWidget* q)
+    : q(q)
 {
 }
 

@@ -16,9 +16,9 @@ namespace ui::controls {
 class SearchEditWidgetPrivate : public QObject
 {
 public:
-    explicit SearchEditWidgetPrivate(SearchEditWidget* owner);
+    explicit SearchEditWidgetPrivate(SearchEditWidget* q);
 
-    SearchEditWidget* owner;
+    SearchEditWidget* q;
     diduda::MultiStateImageWidget* searchIcon = nullptr;
     diduda::LineEdit* edit = nullptr;
     diduda::IconedButton* closeButton = nullptr;

@@ -11,11 +11,11 @@
 
 namespace ui::controls {
 
-SpinnerWithBgPrivate::SpinnerWithBgPrivate(SpinnerWithBg* widget)
+SpinnerWithBgPrivate::SpinnerWithBgPrivate(SpinnerWithBg* q)
     : startTime(QDateTime::currentDateTime())
     , backgroundWidth(helpers::dpiScaledY(5))
     , arcWidth(helpers::dpiScaledY(5))
-    , widget(widget)
+    , q(q)
 {
 }
 
@@ -28,12 +28,12 @@ void SpinnerWithBgPrivate::animate()
     angle -= progress * step;
     if (angle <= 0.0)
         angle = 360.0 - std::abs(angle);
-    widget->update();
+    q->update();
 }
 
 void SpinnerWithBgPrivate::updateRunning()
 {
-    if (widget->isVisible())
+    if (q->isVisible())
         diduda::animation::registerAnimated(this);
     else
         diduda::animation::unregisterAnimated(this);

@@ -12,7 +12,7 @@ namespace ui::controls {
 class SpinnerWithBgPrivate : public QObject, public diduda::animation::BaseAnimated
 {
 public:
-    explicit SpinnerWithBgPrivate(SpinnerWithBg* widget);
+    explicit SpinnerWithBgPrivate(SpinnerWithBg* q);
 
     void animate() override;
     // Ticked while the widget is visible, not otherwise.
@@ -27,7 +27,7 @@ public:
     int arcWidth;
     QColor backgroundColor { 24, 149, 210, 76 };
     QColor arcColor { 24, 149, 210, 255 };
-    SpinnerWithBg* widget;
+    SpinnerWithBg* q;
 };
 
 } // namespace ui::controls

@@ -34,8 +34,8 @@ class AnimationPlayerControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AnimationPlayerControllerPrivate(AnimationPlayerController* owner)
-        : q(owner)
+    explicit AnimationPlayerControllerPrivate(AnimationPlayerController* q)
+        : q(q)
     {
     }
 

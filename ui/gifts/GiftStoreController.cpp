@@ -3,7 +3,7 @@
 #include "core/Core.h"
 #include "core/router/Router.h"
 #include "domain/analytics/Analytics.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/widgets/CaptionedPage.h"
 
 #include <QCoreApplication>

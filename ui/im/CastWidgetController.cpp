@@ -34,8 +34,8 @@ brevont::domain::SettingsRepository* castSettings()
 
 } // namespace
 
-CastWidgetControllerPrivate::CastWidgetControllerPrivate(CastWidgetController* owner)
-    : owner(owner)
+CastWidgetControllerPrivate::CastWidgetControllerPrivate(CastWidgetController* q)
+    : q(q)
 {
 }
 

@@ -17,14 +17,14 @@ class CastWidgetControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit CastWidgetControllerPrivate(CastWidgetController* owner);
+    explicit CastWidgetControllerPrivate(CastWidgetController* q);
 
     void updateMode();
     void showCast(const QSharedPointer<brevont::domain::MessageCastData>& cast);
     void removeCast();
     void applyMode();
 
-    CastWidgetController* owner = nullptr;
+    CastWidgetController* q = nullptr;
     bool multiWindowMode = false;
     QPointer<QWidget> castWidget;
     QPointer<QWidget> multiwindowCastWidget;

@@ -38,7 +38,7 @@ public:
     }
 
     // No conversation of one account may be left on screen for the next one.
-    void closeAll(ImWidgetManager* owner)
+    void closeAll(ImWidgetManager* q)
     {
         const bool hadAttached = attached != nullptr;
         dropAttached();
@@ -46,12 +46,12 @@ public:
         const auto windows = std::exchange(detached, {});
         for (const auto& controller : windows) {
             if (QWidget* window = controller->widget()) {
-                QObject::disconnect(window, nullptr, owner, nullptr);
+                QObject::disconnect(window, nullptr, q, nullptr);
                 window->close();
             }
         }
         if (hadAttached)
-            emit owner->attachedImClosed();
+            emit q->attachedImClosed();
     }
 
     QPointer<QStackedWidget> area;
@@ -61,11 +61,11 @@ public:
     QPointer<MainInteractor> interactor;
     std::shared_ptr<gifts::GiftStoreController> giftStore;
     std::shared_ptr<sliders::Manager> notifications;
-    std::shared_ptr<widgets::ZulContextMenu> contextMenu;
+    std::shared_ptr<ZulContextMenu> contextMenu;
 };
 
 ImWidgetManager::ImWidgetManager(TaskbarManager*, std::shared_ptr<gifts::GiftStoreController> giftStore,
-    std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<widgets::ZulContextMenu> contextMenu)
+    std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<ZulContextMenu> contextMenu)
     : d(std::make_unique<ImWidgetManagerPrivate>())
 {
     d->giftStore = std::move(giftStore);

@@ -24,11 +24,9 @@ class ImWidgetController;
 namespace ui::sliders {
 class Manager;
 } // namespace ui::sliders
-namespace ui::widgets {
-class ZulContextMenu;
-} // namespace ui::widgets
-
 namespace ui {
+
+class ZulContextMenu;
 
 class ImWidgetManagerPrivate;
 
@@ -40,8 +38,7 @@ class ImWidgetManager : public QObject
 
 public:
     ImWidgetManager(TaskbarManager* taskbarManager, std::shared_ptr<gifts::GiftStoreController> giftStore,
-        std::shared_ptr<sliders::Manager> notifications,
-        std::shared_ptr<widgets::ZulContextMenu> contextMenu);
+        std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<ZulContextMenu> contextMenu);
     ~ImWidgetManager() override;
 
     // The conversation area of the main window.

@@ -1,7 +1,6 @@
 #include "ui/leftpanel/CreditsWidget.h"
 #include "ui/leftpanel/CreditsWidget_p.h"
 
-#include "core/Core.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
@@ -35,11 +34,9 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
     : QWidget(parent)
     , d(std::make_unique<CreditsWidgetPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->giftStore = std::move(giftStore);
     d->analyticsSource = analyticsSource;
-    if (!myUserInfo && core::Core::instance())
-        myUserInfo = core::Core::instance()->myUserInfo();
     d->myUserInfo = myUserInfo;
     setObjectName(QStringLiteral("CreditsWidget"));
     setFixedHeight(dpiScaledY(36));

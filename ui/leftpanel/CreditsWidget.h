@@ -21,7 +21,7 @@ class CreditsWidget : public QWidget
     Q_OBJECT
 
 public:
-    // The balance comes from the given own-user information, or the program's when none is given.
+    // The balance comes from the given own-user information; none: no balance.
     CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> giftStore, int analyticsSource,
         QWidget* parent = nullptr, core::MyUserInfo* myUserInfo = nullptr);
     ~CreditsWidget() override;

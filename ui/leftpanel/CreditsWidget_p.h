@@ -23,7 +23,7 @@ class CreditsWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    CreditsWidget* owner = nullptr;
+    CreditsWidget* q = nullptr;
     SvgImage* icon = nullptr;
     diduda::PlainText* balanceLabel = nullptr;
     diduda::FlatButton* buyButton = nullptr;

@@ -14,7 +14,7 @@ LeftPanelWidget::LeftPanelWidget(
     : QWidget(parent)
     , d(std::make_unique<LeftPanelWidgetPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->header = header;
     d->list = list;
     d->navigation = navigation;

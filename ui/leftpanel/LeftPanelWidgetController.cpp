@@ -1,8 +1,6 @@
 #include "ui/leftpanel/LeftPanelWidgetController.h"
 #include "ui/leftpanel/LeftPanelWidgetController_p.h"
 
-#include "core/Core.h"
-#include "core/router/Router.h"
 #include "core/session/SessionState.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/devconsole/DeveloperConsoleActivator.h"
@@ -19,19 +17,6 @@ namespace {
 constexpr int leftPanelGiftStoreSource = 23;
 
 } // namespace
-
-LeftPanelServices LeftPanelServices::fromCore()
-{
-    LeftPanelServices s;
-    if (core::Core* c = core::Core::instance())
-        s.sessionState = c->sessionState();
-    s.mainPropsBtnEnabled = [] {
-        core::Core* c = core::Core::instance();
-        return c && c->router() && c->router()->mainPropsBtnEnabled();
-    };
-    s.developerPanel = developerPanelSwitch();
-    return s;
-}
 
 void LeftPanelWidgetControllerPrivate::updateDeveloperPanel()
 {
@@ -79,7 +64,8 @@ LeftPanelWidgetController::LeftPanelWidgetController(QWidget* myUserWidget, QWid
     connect(navigation, &NavigationButtonsPanel::rewardsButtonClicked, this,
         &LeftPanelWidgetController::rewardsButtonClicked);
 
-    auto* credits = new widgets::CreditsWidget(std::move(giftStore), leftPanelGiftStoreSource, nullptr);
+    auto* credits = new widgets::CreditsWidget(
+        std::move(giftStore), leftPanelGiftStoreSource, nullptr, d->services.myUserInfo);
     d->credits = credits;
     auto* developerPanel = new widgets::DeveloperConsolePanelWidget(nullptr);
     d->developerPanel = developerPanel;
@@ -115,9 +101,9 @@ LeftPanelWidget* LeftPanelWidgetController::widget() const
     return d->leftPanel.data();
 }
 
-void LeftPanelWidgetController::setMultiWindowLayout(MainViewState state)
+void LeftPanelWidgetController::setMultiWindowLayout(helpers::MainViewState state)
 {
-    const bool multiWindow = state == MainViewState::MultiWindow;
+    const bool multiWindow = state == helpers::MainViewState::MultiWindow;
     if (d->navigation)
         d->navigation->setMultiWindowMode(multiWindow);
     if (d->credits)

@@ -2,7 +2,7 @@
 
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
-#include "ui/main/MainViewState.h"
+#include "ui/helpers/MainViewState.h"
 
 #include <QObject>
 
@@ -12,6 +12,7 @@
 class QWidget;
 
 namespace core {
+class MyUserInfo;
 class SessionState;
 } // namespace core
 namespace ui::gifts {
@@ -26,11 +27,11 @@ class LeftPanelWidgetControllerPrivate;
 struct LeftPanelServices
 {
     core::SessionState* sessionState = nullptr;
+    // The credits strip's balance.
+    core::MyUserInfo* myUserInfo = nullptr;
     // The bootstrap flag "main_props_btn_enabled".
     std::function<bool()> mainPropsBtnEnabled;
     DeveloperPanelSwitch developerPanel;
-
-    static LeftPanelServices fromCore();
 };
 
 // Builds the left panel around the own-user header and the contact list, relays its navigation
@@ -42,13 +43,12 @@ class LeftPanelWidgetController : public QObject, public CoachPopupInfoFromLeftP
 
 public:
     LeftPanelWidgetController(QWidget* myUserWidget, QWidget* contactListWidget,
-        std::shared_ptr<ui::gifts::GiftStoreController> giftStore,
-        LeftPanelServices services = LeftPanelServices::fromCore());
+        std::shared_ptr<ui::gifts::GiftStoreController> giftStore, LeftPanelServices services);
     ~LeftPanelWidgetController() override;
 
     // Null once the panel was destroyed.
     LeftPanelWidget* widget() const;
-    void setMultiWindowLayout(MainViewState state);
+    void setMultiWindowLayout(helpers::MainViewState state);
 
     CoachPopupAnchor homeButtonAnchor() const override;
     CoachPopupAnchor activeRoomsNodeAnchor() const override;

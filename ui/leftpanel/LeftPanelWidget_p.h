@@ -11,7 +11,7 @@ class LeftPanelWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    LeftPanelWidget* owner = nullptr;
+    LeftPanelWidget* q = nullptr;
     // The pieces given by the controller; the layout parents them to the panel.
     QWidget* header = nullptr;
     QWidget* list = nullptr;

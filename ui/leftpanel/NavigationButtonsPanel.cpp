@@ -45,7 +45,7 @@ NavigationButtonsPanel::NavigationButtonsPanel(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<NavigationButtonsPanelPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     for (const NavigationButtonRow& row : navigationButtonRows) {
         diduda::FlatButton* button = createButton(QString::fromLatin1(row.objectName));
         (*d).*row.button = button;

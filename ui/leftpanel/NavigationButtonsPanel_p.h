@@ -17,7 +17,7 @@ class NavigationButtonsPanelPrivate : public QObject
     Q_OBJECT
 
 public:
-    NavigationButtonsPanel* owner = nullptr;
+    NavigationButtonsPanel* q = nullptr;
     diduda::FlatButton* discoverButton = nullptr;
     diduda::FlatButton* homeButton = nullptr;
     diduda::FlatButton* leaderboardButton = nullptr;

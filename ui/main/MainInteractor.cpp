@@ -16,14 +16,15 @@
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
-#include "ui/Application.h"
 #include "ui/calls/CallWidgetController.h"
+#include "ui/helpers/ApplicationShell.h"
+#include "ui/helpers/WindowFront.h"
 #include "ui/im/ImWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
 #include "ui/main/MainInteractor_p.h"
 #include "ui/main/MainViewStateController.h"
-#include "ui/main/UrlOpener.h"
 #include "ui/settings/SettingsWidgetController.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/ZezInfoMessage.h"
 
@@ -106,7 +107,7 @@ MainInteractorPrivate::~MainInteractorPrivate()
 
 void MainInteractorPrivate::deselectRoomsInRoomView()
 {
-    if (mainViewState && mainViewState->currentState() == MainViewState::Room && roomManager())
+    if (mainViewState && mainViewState->currentState() == helpers::MainViewState::Room && roomManager())
         roomManager()->deselectAllRooms();
 }
 
@@ -132,7 +133,7 @@ void MainInteractorPrivate::confirmThen(
 void MainInteractorPrivate::placeIm(brevont::domain::UserId userId, std::optional<int> windowMode)
 {
     bool ownWindow = false;
-    if (mainViewState && mainViewState->currentState() == MainViewState::MultiWindow)
+    if (mainViewState && mainViewState->currentState() == helpers::MainViewState::MultiWindow)
         ownWindow = true;
     else if (windowMode)
         ownWindow = *windowMode == 1;
@@ -194,7 +195,7 @@ void MainInteractor::openSettings(int page, bool selectPage, bool withoutAnimati
 
 void MainInteractor::closeSettings()
 {
-    if (d->mainViewState && d->mainViewState->currentState() == MainViewState::Settings)
+    if (d->mainViewState && d->mainViewState->currentState() == helpers::MainViewState::Settings)
         d->mainViewState->goBack();
     if (d->settings)
         d->settings->close();
@@ -500,20 +501,32 @@ void MainInteractor::openZulHeadUpgradePage(int source)
 
 void MainInteractor::bringMainWindowToFront()
 {
-    if (auto* app = Application::instance())
-        bringWindowToFront(app->mainWindow());
+    if (auto* shell = helpers::applicationShell())
+        helpers::bringWindowToFront(shell->mainWindow());
 }
 
 void MainInteractor::bringMainWindowToFrontOnTop()
 {
-    if (auto* app = Application::instance())
-        bringWindowToFrontOnTop(app->mainWindow());
+    if (auto* shell = helpers::applicationShell())
+        helpers::bringWindowToFrontOnTop(shell->mainWindow());
 }
 
 bool MainInteractor::quitApplication()
 {
+    auto* shell = helpers::applicationShell();
+    return shell && shell->requestQuit();
+}
+
+QWidget* MainInteractor::mainWindow() const
+{
     auto* app = Application::instance();
-    return app && app->requestQuit();
+    return app ? app->mainWindow() : nullptr;
+}
+
+SkinManager* MainInteractor::skinManager() const
+{
+    auto* app = Application::instance();
+    return app ? app->skinManager() : nullptr;
 }
 
 } // namespace ui

@@ -10,14 +10,14 @@ namespace {
 
 bool isImOf(const MainViewStateControllerPrivate::StatePtr& state, brevont::domain::UserId userId)
 {
-    return state && state->type() == MainViewState::Im
-        && static_cast<const MainViewStateIm&>(*state).userId() == userId;
+    return state && state->type() == helpers::MainViewState::Im
+        && static_cast<const helpers::MainViewStateIm&>(*state).userId() == userId;
 }
 
 bool isRoomOf(const MainViewStateControllerPrivate::StatePtr& state, const brevont::domain::RoomId& roomId)
 {
-    return state && state->type() == MainViewState::Room
-        && static_cast<const MainViewStateRoom&>(*state).roomId() == roomId;
+    return state && state->type() == helpers::MainViewState::Room
+        && static_cast<const helpers::MainViewStateRoom&>(*state).roomId() == roomId;
 }
 
 // The first (oldest) entry that `matches`, removed.
@@ -36,17 +36,17 @@ MainViewStateControllerPrivate::MainViewStateControllerPrivate(MainViewStateCont
 {
 }
 
-bool MainViewStateControllerPrivate::isCurrent(MainViewState type) const
+bool MainViewStateControllerPrivate::isCurrent(helpers::MainViewState type) const
 {
     return currentState && currentState->type() == type;
 }
 
 void MainViewStateControllerPrivate::setState(StatePtr state, bool animated)
 {
-    const bool leavingSettings = isCurrent(MainViewState::Settings);
+    const bool leavingSettings = isCurrent(helpers::MainViewState::Settings);
     recordCurrentInHistory();
     currentState = std::move(state);
-    const MainViewState type = currentState->type();
+    const helpers::MainViewState type = currentState->type();
     if (leavingSettings)
         emit q->closeSettingsRequested();
     emit q->stateChanged(type, animated);
@@ -58,22 +58,22 @@ void MainViewStateControllerPrivate::recordCurrentInHistory()
         rememberCurrent = true;
         return;
     }
-    if (!currentState || currentState->type() == MainViewState::Settings)
+    if (!currentState || currentState->type() == helpers::MainViewState::Settings)
         return;
-    const MainViewState type = currentState->type();
+    const helpers::MainViewState type = currentState->type();
     switch (type) {
-    case MainViewState::RoomBrowser:
-    case MainViewState::Home:
-    case MainViewState::Leaderboard:
+    case helpers::MainViewState::RoomBrowser:
+    case helpers::MainViewState::Home:
+    case helpers::MainViewState::Leaderboard:
         removeFirst(history, [type](const StatePtr& entry) { return entry->type() == type; });
         break;
-    case MainViewState::Room: {
-        const auto roomId = static_cast<const MainViewStateRoom&>(*currentState).roomId();
+    case helpers::MainViewState::Room: {
+        const auto roomId = static_cast<const helpers::MainViewStateRoom&>(*currentState).roomId();
         removeFirst(history, [&roomId](const StatePtr& entry) { return isRoomOf(entry, roomId); });
         break;
     }
-    case MainViewState::Im: {
-        const auto userId = static_cast<const MainViewStateIm&>(*currentState).userId();
+    case helpers::MainViewState::Im: {
+        const auto userId = static_cast<const helpers::MainViewStateIm&>(*currentState).userId();
         removeFirst(history, [userId](const StatePtr& entry) { return isImOf(entry, userId); });
         break;
     }
@@ -86,58 +86,58 @@ void MainViewStateControllerPrivate::recordCurrentInHistory()
 MainViewStateController::MainViewStateController()
     : d(std::make_unique<MainViewStateControllerPrivate>(this))
 {
-    qRegisterMetaType<MainViewState>("MainViewState");
+    qRegisterMetaType<ui::helpers::MainViewState>("ui::helpers::MainViewState");
 }
 
 MainViewStateController::~MainViewStateController() = default;
 
 void MainViewStateController::openHome(bool animated)
 {
-    if (d->isMultiWindow() || d->isCurrent(MainViewState::Home))
+    if (d->isMultiWindow() || d->isCurrent(helpers::MainViewState::Home))
         return;
-    d->setState(std::make_shared<MainViewStateHome>(), animated);
+    d->setState(std::make_shared<helpers::MainViewStateHome>(), animated);
 }
 
 void MainViewStateController::openLeaderboard(bool animated)
 {
-    if (d->isMultiWindow() || d->isCurrent(MainViewState::Leaderboard))
+    if (d->isMultiWindow() || d->isCurrent(helpers::MainViewState::Leaderboard))
         return;
-    d->setState(std::make_shared<MainViewStateLeaderboard>(), animated);
+    d->setState(std::make_shared<helpers::MainViewStateLeaderboard>(), animated);
 }
 
 void MainViewStateController::openRewards(bool animated)
 {
-    if (d->isMultiWindow() || d->isCurrent(MainViewState::Rewards))
+    if (d->isMultiWindow() || d->isCurrent(helpers::MainViewState::Rewards))
         return;
-    d->setState(std::make_shared<MainViewStateRewards>(), animated);
+    d->setState(std::make_shared<helpers::MainViewStateRewards>(), animated);
 }
 
 void MainViewStateController::openRoomBrowser(bool animated)
 {
-    if (d->isMultiWindow() || d->isCurrent(MainViewState::RoomBrowser))
+    if (d->isMultiWindow() || d->isCurrent(helpers::MainViewState::RoomBrowser))
         return;
-    d->setState(std::make_shared<MainViewStateRoomBrowser>(), animated);
+    d->setState(std::make_shared<helpers::MainViewStateRoomBrowser>(), animated);
 }
 
 void MainViewStateController::openSettings(bool animated)
 {
-    if (d->isMultiWindow() || d->isCurrent(MainViewState::Settings))
+    if (d->isMultiWindow() || d->isCurrent(helpers::MainViewState::Settings))
         return;
-    d->setState(std::make_shared<MainViewStateSettings>(), animated);
+    d->setState(std::make_shared<helpers::MainViewStateSettings>(), animated);
 }
 
 void MainViewStateController::openRoom(const brevont::domain::RoomId& roomId)
 {
     if (d->isMultiWindow() || isCurrentRoom(roomId))
         return;
-    d->setState(std::make_shared<MainViewStateRoom>(roomId), true);
+    d->setState(std::make_shared<helpers::MainViewStateRoom>(roomId), true);
 }
 
 void MainViewStateController::openIm(brevont::domain::UserId userId, bool rememberInHistory)
 {
     if (d->isMultiWindow() || isCurrentIm(userId))
         return;
-    d->setState(std::make_shared<MainViewStateIm>(userId), true);
+    d->setState(std::make_shared<helpers::MainViewStateIm>(userId), true);
     d->rememberCurrent = rememberInHistory;
 }
 
@@ -145,12 +145,12 @@ void MainViewStateController::openMultiWindow()
 {
     if (d->isMultiWindow())
         return;
-    d->setState(std::make_shared<MainViewStateMultiWindow>(), false);
+    d->setState(std::make_shared<helpers::MainViewStateMultiWindow>(), false);
 }
 
-MainViewState MainViewStateController::currentState() const
+helpers::MainViewState MainViewStateController::currentState() const
 {
-    return d->currentState ? d->currentState->type() : MainViewState::RoomBrowser;
+    return d->currentState ? d->currentState->type() : helpers::MainViewState::RoomBrowser;
 }
 
 bool MainViewStateController::isCurrentIm(brevont::domain::UserId userId) const
@@ -182,18 +182,18 @@ void MainViewStateController::reset()
 void MainViewStateController::goBack()
 {
     if (d->history.isEmpty()) {
-        d->currentState = std::make_shared<MainViewStateRoomBrowser>();
-        emit stateChanged(MainViewState::RoomBrowser, true);
+        d->currentState = std::make_shared<helpers::MainViewStateRoomBrowser>();
+        emit stateChanged(helpers::MainViewState::RoomBrowser, true);
         return;
     }
     d->currentState.reset();
     const auto entry = d->history.takeLast();
     switch (entry->type()) {
-    case MainViewState::Im:
-        emit openImRequested(static_cast<const MainViewStateIm&>(*entry).userId());
+    case helpers::MainViewState::Im:
+        emit openImRequested(static_cast<const helpers::MainViewStateIm&>(*entry).userId());
         return;
-    case MainViewState::Room:
-        emit openRoomRequested(static_cast<const MainViewStateRoom&>(*entry).roomId());
+    case helpers::MainViewState::Room:
+        emit openRoomRequested(static_cast<const helpers::MainViewStateRoom&>(*entry).roomId());
         return;
     default:
         d->currentState = entry;
@@ -202,9 +202,9 @@ void MainViewStateController::goBack()
     }
 }
 
-QVector<MainViewState> MainViewStateController::historyTypes() const
+QVector<helpers::MainViewState> MainViewStateController::historyTypes() const
 {
-    QVector<MainViewState> types;
+    QVector<helpers::MainViewState> types;
     for (const auto& entry : qAsConst(d->history))
         types.append(entry->type());
     return types;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/MainViewState.h"
+#include "ui/helpers/MainViewState.h"
 
 #include <QObject>
 
@@ -30,7 +30,7 @@ public:
     void openMultiWindow();
 
     // RoomBrowser while there is no current state.
-    MainViewState currentState() const;
+    helpers::MainViewState currentState() const;
     bool isCurrentIm(brevont::domain::UserId userId) const;
     bool isCurrentRoom(const brevont::domain::RoomId& roomId) const;
 
@@ -41,10 +41,10 @@ public:
     void goBack();
 
     // Oldest first; for tests and diagnostics.
-    QVector<MainViewState> historyTypes() const;
+    QVector<helpers::MainViewState> historyTypes() const;
 
 signals:
-    void stateChanged(MainViewState state, bool useAnimatedTransition);
+    void stateChanged(ui::helpers::MainViewState state, bool useAnimatedTransition);
     void openRoomRequested(const brevont::domain::RoomId& roomId);
     void openImRequested(brevont::domain::UserId userId);
     void closeSettingsRequested();

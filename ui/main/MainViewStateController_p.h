@@ -9,12 +9,12 @@ namespace ui {
 class MainViewStateControllerPrivate : public QObject
 {
 public:
-    using StatePtr = std::shared_ptr<MainViewStateInterface>;
+    using StatePtr = std::shared_ptr<helpers::MainViewStateInterface>;
 
     explicit MainViewStateControllerPrivate(MainViewStateController* q);
 
-    bool isCurrent(MainViewState type) const;
-    bool isMultiWindow() const { return isCurrent(MainViewState::MultiWindow); }
+    bool isCurrent(helpers::MainViewState type) const;
+    bool isMultiWindow() const { return isCurrent(helpers::MainViewState::MultiWindow); }
     void setState(StatePtr state, bool animated);
     void recordCurrentInHistory();
 

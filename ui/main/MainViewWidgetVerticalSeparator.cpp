@@ -10,12 +10,12 @@ namespace ui {
 class MainViewWidgetVerticalSeparatorPrivate
 {
 public:
-    explicit MainViewWidgetVerticalSeparatorPrivate(MainViewWidgetVerticalSeparator* owner)
-        : owner(owner)
+    explicit MainViewWidgetVerticalSeparatorPrivate(MainViewWidgetVerticalSeparator* q)
+        : q(q)
     {
     }
 
-    MainViewWidgetVerticalSeparator* owner;
+    MainViewWidgetVerticalSeparator* q;
 };
 
 MainViewWidgetVerticalSeparator::MainViewWidgetVerticalSeparator(QWidget* parent)

@@ -2,10 +2,10 @@
 
 #include "core/utils/EventSpy.h"
 #include "diduda/AnimatedStackedWidget.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainViewWidgetVerticalSeparator.h"
 #include "ui/main/MainWidget_p.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QEvent>
@@ -100,9 +100,9 @@ MainWidget::MainWidget(QWidget* leftPanel, QWidget* imContainer, QWidget* roomCo
     d->strip->setObjectName(QStringLiteral("MainWidget_Strip"));
     d->strip->setFixedHeight(helpers::dpiScaledY(15));
     d->strip->hide();
-    d->stripColor = QSharedPointer<SkinDependentColor>::create(SkinDependentColor::Accent);
+    d->stripColor = QSharedPointer<style::SkinDependentColor>::create(style::SkinDependentColor::Accent);
     d->strip->setColor(d->stripColor->color());
-    connect(d->stripColor.data(), &SkinDependentColor::changed, d->strip,
+    connect(d->stripColor.data(), &style::SkinDependentColor::changed, d->strip,
         &widgets::BackgroundColorWidget::setColor);
 
     d->leftPanel = leftPanel;

@@ -14,9 +14,12 @@
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/im/CastWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
+#include "ui/im/ZulContextMenu.h"
 #include "ui/leftpanel/LeftPanelWidget.h"
 #include "ui/leftpanel/LeftPanelWidgetController.h"
+#include "ui/main/DailyCheckinStreakController.h"
 #include "ui/main/MainInteractor.h"
+#include "ui/main/MainServices.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
 #include "ui/main/MainWidgetController_p.h"
@@ -34,8 +37,6 @@
 #include "ui/sliders/Manager.h"
 #include "ui/update/UpdateNotificationController.h"
 #include "ui/update/UpdateNotificationWidget.h"
-#include "ui/widgets/DailyCheckinStreakController.h"
-#include "ui/widgets/ZulContextMenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,9 +104,9 @@ void MainWidgetControllerPrivate::createSliders()
 
 void MainWidgetControllerPrivate::createZulContextMenu()
 {
-    zulContextMenu = std::make_shared<widgets::ZulContextMenu>();
+    zulContextMenu = std::make_shared<ZulContextMenu>();
     auto* menu = zulContextMenu.get();
-    using Menu = widgets::ZulContextMenu;
+    using Menu = ZulContextMenu;
     connect(menu, &Menu::startConversationActionTriggered, this, [this](int id) { interactor->openIm(id); });
     connect(menu, &Menu::startCallActionTriggered, this, [this](int id) { interactor->startCall(id); });
     connect(menu, &Menu::openDetachedImActionTriggered, this, [this](int id) { interactor->openIm(id, 1); });
@@ -130,7 +131,7 @@ void MainWidgetControllerPrivate::createZulContextMenu()
 
 void MainWidgetControllerPrivate::createAddZulWidgetController()
 {
-    addZulWidgetController = std::make_shared<AddZulWidgetController>();
+    addZulWidgetController = std::make_shared<AddZulWidgetController>(addZulControllerServicesFromLocator());
     auto* addZul = addZulWidgetController.get();
     // Confirmations go over the find-contacts window while it exists.
     connect(
@@ -165,7 +166,7 @@ void MainWidgetControllerPrivate::createImWidgetManager()
 
 void MainWidgetControllerPrivate::createMyUserWidgetController()
 {
-    myUserWidgetController = std::make_shared<MyUserWidgetController>();
+    myUserWidgetController = std::make_shared<MyUserWidgetController>(myUserServicesFromLocator());
     auto* myUser = myUserWidgetController.get();
     connect(myUser, &MyUserWidgetController::settingsButtonClicked, this,
         [this] { interactor->openSettings(0, false, false); });
@@ -195,8 +196,8 @@ void MainWidgetControllerPrivate::createContactListWidgetController()
 
 void MainWidgetControllerPrivate::createLeftPanelWidgetController()
 {
-    leftPanelWidgetController = std::make_unique<LeftPanelWidgetController>(
-        myUserWidgetController->widget(), contactListWidgetController->widget(), giftStoreController);
+    leftPanelWidgetController = std::make_unique<LeftPanelWidgetController>(myUserWidgetController->widget(),
+        contactListWidgetController->widget(), giftStoreController, leftPanelServicesFromLocator());
     auto* panel = leftPanelWidgetController.get();
     connect(panel, &LeftPanelWidgetController::discoverButtonClicked, this,
         [this] { interactor->openRoomBrowser(false); });
@@ -266,7 +267,7 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->createAddZulWidgetController();
     d->giftStoreController = std::make_shared<gifts::GiftStoreController>();
     {
-        auto services = widgets::CoachPopupControllerServices::fromCore();
+        auto services = coachPopupControllerServicesFromLocator();
         MainWidgetControllerPrivate* self = d.get();
         services.mainWindow
             = [self]() -> QWidget* { return self->mainWidget ? self->mainWidget->window() : nullptr; };
@@ -286,8 +287,8 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
         core ? core->applicationSettingsRepository() : nullptr, core ? core->sessionState() : nullptr);
     d->createSettingsWidgetController();
     d->createImWidgetManager();
-    d->roomWidgetManager = std::make_unique<rooms::RoomWidgetManager>(
-        d->giftStoreController, d->slidersManager, d->roomMicHotkey);
+    d->roomWidgetManager = std::make_unique<rooms::RoomWidgetManager>(d->giftStoreController,
+        d->slidersManager, d->roomMicHotkey, rooms::RoomWidgetManagerServices::fromCore(core));
     d->updateNotificationController = std::make_unique<UpdateNotificationController>();
     d->castWidgetController = std::make_unique<CastWidgetController>();
     d->createMyUserWidgetController();
@@ -302,8 +303,7 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->contactListWidgetController->setInteractor(d->interactor.get());
     d->roomWidgetManager->setMainInteractor(d->interactor.get());
     d->imWidgetManager->setMainInteractor(d->interactor.get());
-    d->dailyCheckinStreakController
-        = std::make_unique<widgets::DailyCheckinStreakController>(d->parentWidget());
+    d->dailyCheckinStreakController = std::make_unique<DailyCheckinStreakController>(d->parentWidget());
     d->registrationNagController
         = std::make_unique<RegistrationNagController>(core ? core->router() : nullptr,
             core ? core->sessionState() : nullptr, core ? core->applicationUsersRepository() : nullptr,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/system_menu/Listener.h"
+#include "ui/menu_events/Listener.h"
 
 #include <QObject>
 
@@ -18,7 +18,7 @@ class TaskbarManager;
 // The composition root of the signed-in interface: builds every feature controller of the main
 // window once, in a fixed order, places their widgets in the main widget and routes their intents
 // to the main interactor and the view states. Lives as long as the main window.
-class MainWidgetController : public QObject, public system_menu::IListener
+class MainWidgetController : public QObject, public menu_events::IListener
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     std::shared_ptr<MainInteractor> interactor() const;
     std::shared_ptr<MainViewStateController> mainViewStateController() const;
 
-    void onMenuEvent(system_menu::MenuEvent* event) override;
+    void onMenuEvent(menu_events::MenuEvent* event) override;
 
 protected:
     void customEvent(QEvent* event) override;

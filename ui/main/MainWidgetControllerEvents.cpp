@@ -11,9 +11,9 @@
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
 #include "ui/main/MainWidgetController_p.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
-#include "ui/system_menu/MenuEvent.h"
 #include "ui/widgets/ReconnectWidget.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ void MainWidgetController::customEvent(QEvent* event)
         break;
     case events::types::ShowZulList:
         interactor.bringMainWindowToFrontOnTop();
-        if (d->mainViewStateController->currentState() == MainViewState::Settings)
+        if (d->mainViewStateController->currentState() == helpers::MainViewState::Settings)
             interactor.closeSettings();
         break;
     case events::CreateRoomRequested::kType:
@@ -154,35 +154,35 @@ void MainWidgetController::customEvent(QEvent* event)
     }
 }
 
-void MainWidgetController::onMenuEvent(system_menu::MenuEvent* event)
+void MainWidgetController::onMenuEvent(menu_events::MenuEvent* event)
 {
     if (!event)
         return;
     auto& interactor = *d->interactor;
     switch (event->type()) {
-    case system_menu::AppearanceSettings:
+    case menu_events::AppearanceSettings:
         interactor.openSettings(6, true, false);
         break;
-    case system_menu::Preferences:
+    case menu_events::Preferences:
         interactor.openSettings(0, false, false);
         break;
-    case system_menu::AccountInfo:
+    case menu_events::AccountInfo:
         interactor.openHome(9, true);
         break;
-    case system_menu::SetCustomMessage:
-        if (d->mainViewStateController->currentState() == MainViewState::Settings)
+    case menu_events::SetCustomMessage:
+        if (d->mainViewStateController->currentState() == helpers::MainViewState::Settings)
             interactor.closeSettings();
         break;
-    case system_menu::SearchRooms:
+    case menu_events::SearchRooms:
         interactor.searchRooms();
         break;
-    case system_menu::FeaturedRooms:
-    case system_menu::AllRooms:
-    case system_menu::MyRooms:
-    case system_menu::CreatePrivateRoom:
+    case menu_events::FeaturedRooms:
+    case menu_events::AllRooms:
+    case menu_events::MyRooms:
+    case menu_events::CreatePrivateRoom:
         interactor.openRoomBrowser(false);
         break;
-    case system_menu::OpenMyRoom:
+    case menu_events::OpenMyRoom:
         interactor.joinMyRoom(9);
         break;
     default:

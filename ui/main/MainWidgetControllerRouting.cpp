@@ -5,6 +5,7 @@
 #include "ui/coach/CoachPopupController.h"
 #include "ui/contact_list/ContactListWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
+#include "ui/im/ZulContextMenu.h"
 #include "ui/leftpanel/LeftPanelWidgetController.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
@@ -17,7 +18,6 @@
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/settings/SettingsWidgetController.h"
-#include "ui/widgets/ZulContextMenu.h"
 
 #include <QStackedWidget>
 #include <QTimer>
@@ -42,46 +42,47 @@ bool offersImCoachPopups(int peer)
 
 } // namespace
 
-void MainWidgetControllerPrivate::onMainViewStateChanged(MainViewState state, bool useAnimatedTransition)
+void MainWidgetControllerPrivate::onMainViewStateChanged(
+    helpers::MainViewState state, bool useAnimatedTransition)
 {
     if (!mainWidget)
         return;
-    if (state == MainViewState::Settings) {
+    if (state == helpers::MainViewState::Settings) {
         interactor->bringMainWindowToFront();
         mainWidget->showSettingsPage(useAnimatedTransition);
     } else {
         mainWidget->showMainContainer(useAnimatedTransition);
         switch (state) {
-        case MainViewState::Im:
+        case helpers::MainViewState::Im:
             mainWidget->setCurrentPage(imWidgetManager->widget());
             break;
-        case MainViewState::Room:
+        case helpers::MainViewState::Room:
             mainWidget->setCurrentPage(roomWidgetManager->stackedWidget());
             imWidgetManager->hideAttachedConversation();
             break;
-        case MainViewState::RoomBrowser:
+        case helpers::MainViewState::RoomBrowser:
             mainWidget->setCurrentPage(roomBrowserWidgetController->widget());
             imWidgetManager->hideAttachedConversation();
             break;
-        case MainViewState::Home:
+        case helpers::MainViewState::Home:
             mainWidget->setCurrentPage(homeWidgetController->widget());
             imWidgetManager->hideAttachedConversation();
             break;
-        case MainViewState::Leaderboard:
+        case helpers::MainViewState::Leaderboard:
             mainWidget->setCurrentPage(leaderboardWidgetController->widget());
             imWidgetManager->hideAttachedConversation();
             break;
-        case MainViewState::Rewards:
+        case helpers::MainViewState::Rewards:
             mainWidget->setCurrentPage(rewardsWidgetController->widget());
             imWidgetManager->hideAttachedConversation();
             break;
-        case MainViewState::MultiWindow:
+        case helpers::MainViewState::MultiWindow:
             imWidgetManager->hideAttachedConversation();
             rewardsWidgetController->unloadPage();
             leaderboardWidgetController->unloadPage();
             homeWidgetController->unloadPage();
             break;
-        case MainViewState::Settings:
+        case helpers::MainViewState::Settings:
             break;
         }
     }
@@ -98,7 +99,7 @@ void MainWidgetControllerPrivate::onMainContainerShown()
     CoachPopupInfoFromLeftPanelWidget* leftAnchor = leftPanelWidgetController.get();
     coachPopupController->hideCoachPopups();
     switch (mainViewStateController->currentState()) {
-    case MainViewState::Im:
+    case helpers::MainViewState::Im:
         QTimer::singleShot(0, this, [this] {
             const auto peer = imWidgetManager->attachedPeerUserId();
             auto* im = imWidgetManager->attachedCoachPopupInfo();
@@ -107,12 +108,12 @@ void MainWidgetControllerPrivate::onMainContainerShown()
                 coachPopupController->showImCoachPopups(leftPanelWidgetController.get(), im);
         });
         break;
-    case MainViewState::Room:
+    case helpers::MainViewState::Room:
         if (auto* room = roomWidgetManager->currentRoomController();
             room && room->coachPopupInfo() && leftAnchor)
             coachPopupController->showRoomCoachPopups(room->roomId(), room->coachPopupInfo(), leftAnchor);
         break;
-    case MainViewState::RoomBrowser:
+    case helpers::MainViewState::RoomBrowser:
         if (auto* directory
             = dynamic_cast<CoachPopupInfoFromRoomBrowserWidget*>(roomBrowserWidgetController.get());
             directory && leftAnchor)
@@ -159,7 +160,7 @@ void MainWidgetControllerPrivate::onMultiWindowModeChanged()
     auto* settings = routingSettings();
     if (!settings)
         return;
-    const bool inMultiWindow = mainViewStateController->currentState() == MainViewState::MultiWindow;
+    const bool inMultiWindow = mainViewStateController->currentState() == helpers::MainViewState::MultiWindow;
     if (settings->multiWindowMode()) {
         if (!inMultiWindow) {
             mainViewStateController->reset();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rooms/Id.h"
-#include "ui/main/MainViewState.h"
+#include "ui/helpers/MainViewState.h"
 #include "ui/main/MainWidgetController.h"
 
 #include <QPointer>
@@ -29,11 +29,12 @@ class Manager;
 } // namespace ui::sliders
 namespace ui::widgets {
 class CoachPopupController;
-class DailyCheckinStreakController;
-class ZulContextMenu;
 } // namespace ui::widgets
 
 namespace ui {
+
+class DailyCheckinStreakController;
+class ZulContextMenu;
 
 class AddZulWidgetController;
 class CastWidgetController;
@@ -72,7 +73,7 @@ public:
     // The main widget while it exists, the parent of dialogs; null once it is gone.
     QWidget* parentWidget() const;
 
-    void onMainViewStateChanged(MainViewState state, bool useAnimatedTransition);
+    void onMainViewStateChanged(helpers::MainViewState state, bool useAnimatedTransition);
     void onMainContainerShown();
     void onLoggedIn(bool afterReconnect);
     void onLoggedOut();
@@ -101,12 +102,12 @@ public:
     std::shared_ptr<ImWidgetManager> imWidgetManager;
     std::shared_ptr<sliders::Manager> slidersManager;
     std::unique_ptr<sliders::Listener> slidersListener;
-    std::shared_ptr<widgets::ZulContextMenu> zulContextMenu;
+    std::shared_ptr<ZulContextMenu> zulContextMenu;
     std::shared_ptr<gifts::GiftStoreController> giftStoreController;
     std::unique_ptr<RegistrationNagController> registrationNagController;
     std::shared_ptr<AddZulWidgetController> addZulWidgetController;
     std::unique_ptr<widgets::CoachPopupController> coachPopupController;
-    std::unique_ptr<widgets::DailyCheckinStreakController> dailyCheckinStreakController;
+    std::unique_ptr<DailyCheckinStreakController> dailyCheckinStreakController;
     std::unique_ptr<UpdateNotificationController> updateNotificationController;
     std::unique_ptr<CastWidgetController> castWidgetController;
     std::shared_ptr<core::rooms::RoomMicHotkey> roomMicHotkey;

@@ -13,11 +13,13 @@ class AnimatedStackedWidget;
 namespace ui::widgets {
 class BackgroundColorWidget;
 } // namespace ui::widgets
+namespace ui::style {
+class SkinDependentColor;
+} // namespace ui::style
 
 namespace ui {
 
 class MainViewWidgetVerticalSeparator;
-class SkinDependentColor;
 
 class MainWidgetPrivate : public QObject
 {
@@ -41,7 +43,7 @@ public:
     QPointer<QWidget> multiWindowUpdateBanner;
     QPointer<QWidget> upperCastArea;
     QPointer<QWidget> lowerCastArea;
-    QSharedPointer<SkinDependentColor> stripColor;
+    QSharedPointer<style::SkinDependentColor> stripColor;
     widgets::BackgroundColorWidget* strip = nullptr;
 };
 

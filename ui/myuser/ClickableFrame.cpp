@@ -14,7 +14,7 @@ ClickableFrame::ClickableFrame(QWidget* parent)
     : QFrame(parent)
     , d(std::make_unique<ClickableFramePrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->layout = new QVBoxLayout(this);
     d->layout->setContentsMargins(QMargins());
     d->layout->setSpacing(0);

@@ -13,7 +13,7 @@ class ClickableFrame;
 class ClickableFramePrivate
 {
 public:
-    ClickableFrame* owner = nullptr;
+    ClickableFrame* q = nullptr;
     QPointer<QWidget> content;
     QVBoxLayout* layout = nullptr;
     QColor background;

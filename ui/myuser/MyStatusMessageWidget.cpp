@@ -4,10 +4,10 @@
 #include "diduda/Scroll.h"
 #include "diduda/ScrollArea.h"
 #include "duzi/display/Fonts.h"
-#include "ui/ClickNotifier.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/myuser/MyStatusMessageWidget_p.h"
+#include "ui/widgets/ClickNotifier.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -32,7 +32,7 @@ diduda::IconedButton* statusMessageButton(const QString& icon, const char* name,
 } // namespace
 
 MyStatusMessageWidgetPrivate::MyStatusMessageWidgetPrivate(MyStatusMessageWidget* o)
-    : owner(o)
+    : q(o)
 {
 }
 
@@ -60,19 +60,19 @@ void MyStatusMessageWidgetPrivate::refreshLook()
     const QColor fill = on ? QColor(0xED, 0xF9, 0xFF) : QColor(0xF4, 0xF4, 0xF4);
     if (fill != background) {
         background = fill;
-        owner->update();
+        q->update();
     }
     editor->setTextColors(diduda::StateColors(on ? QColor(0, 0, 0, 204) : QColor(0, 0, 0, 102)));
     icon->setVariant(iconVariant());
     const Qt::CursorShape cursor = on ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    owner->setCursor(cursor);
+    q->setCursor(cursor);
     editor->viewport()->setCursor(cursor);
 }
 
 void MyStatusMessageWidgetPrivate::click()
 {
     if (mode == MyStatusMessageWidget::RoomInfo && !inRoom)
-        emit owner->browseRoomsLinkClicked();
+        emit q->browseRoomsLinkClicked();
     else if (mode == MyStatusMessageWidget::Status)
         switchTo(MyStatusMessageWidget::Editing);
 }
@@ -80,7 +80,7 @@ void MyStatusMessageWidgetPrivate::click()
 void MyStatusMessageWidgetPrivate::accept()
 {
     // The owner sends the text back once stored; until then the saved text stays.
-    emit owner->okClicked(editor->text());
+    emit q->okClicked(editor->text());
     switchTo(MyStatusMessageWidget::Status);
 }
 
@@ -144,8 +144,8 @@ void MyStatusMessageWidgetPrivate::updateHeight()
     int h = m.top() + m.bottom() + contentRow->height();
     if (!buttonRow->isHidden())
         h += mainLayout->spacing() + buttonRow->height();
-    owner->setFixedHeight(qMax(h, 53));
-    emit owner->heightChanged();
+    q->setFixedHeight(qMax(h, 53));
+    emit q->heightChanged();
 }
 
 void MyStatusMessageWidgetPrivate::keepCursorVisible()
@@ -214,8 +214,8 @@ MyStatusMessageWidget::MyStatusMessageWidget(QWidget* parent)
     });
     connect(d->editor, &ui::controls::EmojiTextEdit::returnPressed, d.get(), [this] { d->accept(); });
     connect(d->editor, &QTextEdit::cursorPositionChanged, d.get(), [this] { d->keepCursorVisible(); });
-    connect(new ui::ClickNotifier(d->editor->viewport()), &ui::ClickNotifier::clicked, d.get(),
-        [this] { d->click(); });
+    connect(new ui::widgets::ClickNotifier(d->editor->viewport()), &ui::widgets::ClickNotifier::clicked,
+        d.get(), [this] { d->click(); });
 
     d->acceptButton = statusMessageButton(
         QStringLiteral(":/resources/images/common/accept_button"), "MyUserFull_Status_AcceptButton", this);
@@ -239,7 +239,8 @@ MyStatusMessageWidget::MyStatusMessageWidget(QWidget* parent)
     d->mainLayout->addWidget(d->contentRow);
     d->mainLayout->addWidget(d->buttonRow);
 
-    connect(new ui::ClickNotifier(this), &ui::ClickNotifier::clicked, d.get(), [this] { d->click(); });
+    connect(new ui::widgets::ClickNotifier(this), &ui::widgets::ClickNotifier::clicked, d.get(),
+        [this] { d->click(); });
     d->refreshLook();
     d->editor->setFixedHeight(d->editor->sizeHint().height());
     d->updateLayout();

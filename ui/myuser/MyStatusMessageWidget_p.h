@@ -22,9 +22,9 @@ namespace ui::widgets {
 class MyStatusMessageWidgetPrivate : public QObject
 {
 public:
-    explicit MyStatusMessageWidgetPrivate(MyStatusMessageWidget* owner);
+    explicit MyStatusMessageWidgetPrivate(MyStatusMessageWidget* q);
 
-    MyStatusMessageWidget* owner = nullptr;
+    MyStatusMessageWidget* q = nullptr;
     QVBoxLayout* mainLayout = nullptr;
     QWidget* contentRow = nullptr;
     QHBoxLayout* contentLayout = nullptr;

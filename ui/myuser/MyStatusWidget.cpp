@@ -32,7 +32,7 @@ QString broadcastText()
 } // namespace
 
 MyStatusWidgetPrivate::MyStatusWidgetPrivate(MyStatusWidget* o)
-    : owner(o)
+    : q(o)
     , shadow(std::make_unique<diduda::base::DropShadow>())
 {
 }
@@ -48,8 +48,8 @@ void MyStatusWidgetPrivate::retranslateUi()
 
 bool MyStatusWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == owner->parentWidget() && event->type() == QEvent::Hide)
-        owner->hide();
+    if (watched == q->parentWidget() && event->type() == QEvent::Hide)
+        q->hide();
     return false;
 }
 

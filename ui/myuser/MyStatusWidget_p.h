@@ -24,10 +24,10 @@ class MyStatusMessageWidget;
 class MyStatusWidgetPrivate : public QObject
 {
 public:
-    explicit MyStatusWidgetPrivate(MyStatusWidget* owner);
+    explicit MyStatusWidgetPrivate(MyStatusWidget* q);
     ~MyStatusWidgetPrivate() override;
 
-    MyStatusWidget* owner = nullptr;
+    MyStatusWidget* q = nullptr;
     QFrame* statusCard = nullptr;
     ClickableFrame* broadcastFrame = nullptr;
     MyStatusMessageWidget* messageSection = nullptr;

@@ -4,8 +4,8 @@
 #include "diduda/IconedButton.h"
 #include "diduda/MultiStateImageWidget.h"
 #include "duzi/display/Fonts.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
 #include "ui/widgets/CreateUsernameWidget.h"
@@ -150,7 +150,7 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<MyUserWidgetPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     setObjectName(QStringLiteral("MyUserWidget"));
     d->flairSize = dpiScaledSize(QSize(32, 32));
     setFixedHeight(dpiScaledY(93));
@@ -256,8 +256,8 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     layout->addLayout(right);
 
     d->retranslateUi();
-    d->bandColor = new ui::SkinDependentColor(ui::SkinDependentColor::Accent, d.get());
-    connect(d->bandColor, &ui::SkinDependentColor::changed, this, [this] { update(); });
+    d->bandColor = new ui::style::SkinDependentColor(ui::style::SkinDependentColor::Accent, d.get());
+    connect(d->bandColor, &ui::style::SkinDependentColor::changed, this, [this] { update(); });
 }
 
 MyUserWidget::~MyUserWidget() = default;

@@ -1,13 +1,10 @@
 #include "ui/myuser/MyUserWidgetController.h"
 #include "ui/myuser/MyUserWidgetController_p.h"
 
-#include "core/Core.h"
-#include "core/gifts/FlairManager.h"
 #include "core/rooms/Manager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
-#include "domain/analytics/Analytics.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
@@ -18,10 +15,9 @@
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/myuser/MyStatusWidget.h"
 #include "ui/myuser/MyUserWidget.h"
-#include "ui/system_menu/MenuEvent.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -70,51 +66,6 @@ OwnStatusTexts ownStatusTexts(
         texts.popupText = noMessage ? name : statusMessage;
     }
     return texts;
-}
-
-MyUserServices MyUserServices::fromCore()
-{
-    MyUserServices s;
-    core::Core* c = core::Core::instance();
-    if (c) {
-        s.myUserInfo = c->myUserInfo();
-        s.sessionState = c->sessionState();
-        s.roomManager = c->roomManager();
-        s.settings = c->applicationSettingsRepository();
-    }
-    s.roomCount = [] {
-        core::Core* core = core::Core::instance();
-        return core && core->roomManager() ? core->roomManager()->sessionCount() : 0;
-    };
-    s.broadcastRoomName = [] {
-        core::Core* core = core::Core::instance();
-        return core && core->roomManager() ? core->roomManager()->broadcastRoomName() : QString();
-    };
-    s.requestFlairIcon = [](const QString& name, const QSize& size) -> duzi::base::Reply<QPixmap>* {
-        core::Core* core = core::Core::instance();
-        if (!core || !core->flairManager())
-            return nullptr;
-        return core->flairManager()->requestIcon(name, core::gifts::FlairManager::iconSizeFor(size));
-    };
-    s.upgradeSubscriptionUrl = [](const QString& ref) {
-        core::Core* core = core::Core::instance();
-        return core && core->router() ? core->router()->upgradeSubscriptionUrl(ref) : QUrl();
-    };
-    s.reportUpgradePageOpened = [](int source) {
-        core::Core* core = core::Core::instance();
-        if (core && core->analytics())
-            core->analytics()->upgradePageOpened(source);
-    };
-    s.openUrl = [](const QUrl& url) { url::openUrl(url); };
-    // Until the picture repository exists every user shows the default picture: initials on grey.
-    s.profilePicture = [](int, const QString& nickname, const QSize& size) {
-        QPixmap base(helpers::toDevicePixels(size));
-        base.setDevicePixelRatio(helpers::devicePixelRatio());
-        base.fill(QColor("#A6B1BD"));
-        const QPixmap initials = initialsPixmap(base, nickname.left(2).toUpper());
-        return initials.isNull() ? base : initials;
-    };
-    return s;
 }
 
 void MyUserWidgetControllerPrivate::fullRefresh()
@@ -328,9 +279,9 @@ void MyUserWidgetController::focusSearch()
     d->searchEdit->lineEdit()->selectAll();
 }
 
-void MyUserWidgetController::onMenuEvent(ui::system_menu::MenuEvent* event)
+void MyUserWidgetController::onMenuEvent(ui::menu_events::MenuEvent* event)
 {
-    if (event && event->type() == ui::system_menu::SetCustomMessage)
+    if (event && event->type() == ui::menu_events::SetCustomMessage)
         d->showStatusPopup();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/system_menu/Listener.h"
+#include "ui/menu_events/Listener.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -50,18 +50,16 @@ struct MyUserServices
     std::function<QUrl(const QString& ref)> upgradeSubscriptionUrl;
     std::function<void(int source)> reportUpgradePageOpened;
     std::function<void(const QUrl&)> openUrl;
-
-    static MyUserServices fromCore();
 };
 
 // Drives the own-user header, its search box and the status pop-up from the own-user information,
 // and turns their clicks into status changes and navigation intents.
-class MyUserWidgetController : public QObject, public ui::system_menu::IListener
+class MyUserWidgetController : public QObject, public ui::menu_events::IListener
 {
     Q_OBJECT
 
 public:
-    explicit MyUserWidgetController(MyUserServices services = MyUserServices::fromCore());
+    explicit MyUserWidgetController(MyUserServices services);
     ~MyUserWidgetController() override;
 
     // Null once the header was deleted.
@@ -71,7 +69,7 @@ public:
     void updateAvatar();
     void focusSearch();
 
-    void onMenuEvent(ui::system_menu::MenuEvent* event) override;
+    void onMenuEvent(ui::menu_events::MenuEvent* event) override;
 
 signals:
     void avatarClicked();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/SkinManager.h"
 #include "ui/myuser/MyUserWidget.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,7 +24,7 @@ class UsernameWidget;
 class MyUserWidgetPrivate : public QObject
 {
 public:
-    MyUserWidget* owner = nullptr;
+    MyUserWidget* q = nullptr;
     Avatar* avatar = nullptr;
     UsernameWidget* nickname = nullptr;
     AchievementWidget* achievement = nullptr;
@@ -39,7 +39,7 @@ public:
     QString statusIconPath;
     bool hovered = false;
     int serviceTier = 0;
-    ui::SkinDependentColor* bandColor = nullptr;
+    ui::style::SkinDependentColor* bandColor = nullptr;
     QSize flairSize;
 
     void retranslateUi();

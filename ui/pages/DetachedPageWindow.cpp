@@ -1,8 +1,8 @@
 #include "ui/pages/DetachedPageWindow.h"
 
 #include "core/utils/EventSpy.h"
-#include "ui/Application.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/helpers/WindowFront.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -33,7 +33,7 @@ void retitleDetachedPageWindow(QWidget* container, const char* title)
 void bringDetachedPageWindowToFront(QWidget* container)
 {
     if (container)
-        bringWindowToFront(container);
+        helpers::bringWindowToFront(container);
 }
 
 } // namespace ui::pages

@@ -8,9 +8,9 @@
 #include "diduda/TabScrollerButton.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QCoreApplication>
@@ -53,8 +53,8 @@ diduda::TabScrollerButton* makeHomeTab(diduda::TabScroller* scroller, int id, co
 
 } // namespace
 
-HomeWidgetPrivate::HomeWidgetPrivate(HomeWidget* owner)
-    : owner(owner)
+HomeWidgetPrivate::HomeWidgetPrivate(HomeWidget* q)
+    : q(q)
 {
 }
 
@@ -85,7 +85,7 @@ HomeWidget::HomeWidget(QWidget* parent)
     setObjectName(QStringLiteral("HOME_WIDGET"));
     d->dashboard = new widgets::web::HomeWebViewWidgetController(d.get());
     d->leaderboard = new widgets::web::LeaderboardWebViewWidgetController(d.get());
-    d->barColor = new SkinDependentColor(SkinDependentColor::Accent, this);
+    d->barColor = new style::SkinDependentColor(style::SkinDependentColor::Accent, this);
     d->topBar = new widgets::BackgroundColorWidget(this);
     d->topBar->setFixedHeight(ui::helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());
@@ -114,8 +114,10 @@ HomeWidget::HomeWidget(QWidget* parent)
     d->tabScroller->setIndicatorOffset(ui::helpers::dpiScaledY(10));
     d->dashboardTab = makeHomeTab(d->tabScroller, Dashboard, "Home_DashboardTab");
     d->leaderboardTab = makeHomeTab(d->tabScroller, Leaderboard, "Home_LeaderboardTab");
-    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &widgets::BackgroundColorWidget::setColor);
-    connect(d->barColor, &SkinDependentColor::changed, d->tabScroller, &diduda::TabScroller::setFadeColor);
+    connect(d->barColor, &style::SkinDependentColor::changed, d->topBar,
+        &widgets::BackgroundColorWidget::setColor);
+    connect(
+        d->barColor, &style::SkinDependentColor::changed, d->tabScroller, &diduda::TabScroller::setFadeColor);
 
     auto* barLayout = new QHBoxLayout(d->topBar);
     barLayout->setSpacing(ui::helpers::dpiScaledX(10));

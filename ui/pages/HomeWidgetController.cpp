@@ -8,8 +8,8 @@ const char* const kHomeWindowTitle = QT_TRANSLATE_NOOP("General", "Home");
 
 } // namespace
 
-HomeWidgetControllerPrivate::HomeWidgetControllerPrivate(HomeWidgetController* owner)
-    : owner(owner)
+HomeWidgetControllerPrivate::HomeWidgetControllerPrivate(HomeWidgetController* q)
+    : q(q)
 {
 }
 

@@ -10,9 +10,9 @@ class HomeWidgetController;
 class HomeWidgetControllerPrivate : public pages::PageWidgetController<HomeWidget>
 {
 public:
-    explicit HomeWidgetControllerPrivate(HomeWidgetController* owner);
+    explicit HomeWidgetControllerPrivate(HomeWidgetController* q);
 
-    HomeWidgetController* owner;
+    HomeWidgetController* q;
 
 protected:
     bool describeWindow(pages::DetachedPageWindow& window) override;

@@ -19,23 +19,24 @@ class LeaderboardWebViewWidgetController;
 namespace ui::widgets {
 class BackgroundColorWidget;
 } // namespace ui::widgets
+namespace ui::style {
+class SkinDependentColor;
+} // namespace ui::style
 
 namespace ui {
-
-class SkinDependentColor;
 
 class HomeWidgetPrivate : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit HomeWidgetPrivate(HomeWidget* owner);
+    explicit HomeWidgetPrivate(HomeWidget* q);
 
     void retranslate();
     void checkTab(HomeWidget::Tab tab);
     void onLoggedOut();
 
-    HomeWidget* owner;
+    HomeWidget* q;
     widgets::web::HomeWebViewWidgetController* dashboard = nullptr;
     widgets::web::LeaderboardWebViewWidgetController* leaderboard = nullptr;
     widgets::BackgroundColorWidget* topBar = nullptr;
@@ -45,7 +46,7 @@ public:
     diduda::TabScrollerButton* dashboardTab = nullptr;
     diduda::TabScrollerButton* leaderboardTab = nullptr;
     HomeWidget::Tab currentTab = HomeWidget::Dashboard;
-    SkinDependentColor* barColor = nullptr;
+    style::SkinDependentColor* barColor = nullptr;
 };
 
 } // namespace ui

@@ -2,9 +2,9 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QEvent>
@@ -12,22 +12,21 @@
 
 namespace ui::widgets {
 
-class LeaderboardWidgetPrivate : public QObject
+class LeaderboardWidgetPrivate
 {
 public:
-    explicit LeaderboardWidgetPrivate(LeaderboardWidget* owner)
-        : QObject(owner)
-        , owner(owner)
-        , page(new web::LeaderboardWebViewWidgetController(this))
-        , topBar(new BackgroundColorWidget(owner))
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+    explicit LeaderboardWidgetPrivate(LeaderboardWidget* q)
+        : q(q)
+        , page(new web::LeaderboardWebViewWidgetController(q))
+        , topBar(new BackgroundColorWidget(q))
+        , barColor(new style::SkinDependentColor(style::SkinDependentColor::Accent, q))
     {
     }
 
-    LeaderboardWidget* owner;
+    LeaderboardWidget* q;
     web::LeaderboardWebViewWidgetController* page;
     BackgroundColorWidget* topBar;
-    SkinDependentColor* barColor;
+    style::SkinDependentColor* barColor;
 };
 
 LeaderboardWidget::LeaderboardWidget(QWidget* parent)
@@ -37,7 +36,7 @@ LeaderboardWidget::LeaderboardWidget(QWidget* parent)
     setObjectName(QStringLiteral("LEADERBOARD_WIDGET"));
     d->topBar->setFixedHeight(helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());
-    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
+    connect(d->barColor, &style::SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace ui::widgets {
 
 class LeaderboardWidgetPrivate;
@@ -28,7 +30,7 @@ protected:
 
 private:
     // A child object, deleted with the widget.
-    LeaderboardWidgetPrivate* d;
+    std::unique_ptr<LeaderboardWidgetPrivate> d;
 };
 
 } // namespace ui::widgets

@@ -8,8 +8,8 @@ const char* const kLeaderboardWindowTitle = QT_TRANSLATE_NOOP("General", "Leader
 
 } // namespace
 
-LeaderboardWidgetControllerPrivate::LeaderboardWidgetControllerPrivate(LeaderboardWidgetController* owner)
-    : owner(owner)
+LeaderboardWidgetControllerPrivate::LeaderboardWidgetControllerPrivate(LeaderboardWidgetController* q)
+    : q(q)
 {
 }
 

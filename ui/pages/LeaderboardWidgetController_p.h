@@ -10,9 +10,9 @@ class LeaderboardWidgetController;
 class LeaderboardWidgetControllerPrivate : public pages::PageWidgetController<widgets::LeaderboardWidget>
 {
 public:
-    explicit LeaderboardWidgetControllerPrivate(LeaderboardWidgetController* owner);
+    explicit LeaderboardWidgetControllerPrivate(LeaderboardWidgetController* q);
 
-    LeaderboardWidgetController* owner;
+    LeaderboardWidgetController* q;
 
 protected:
     bool windowModeApplies(bool multiWindow) override;

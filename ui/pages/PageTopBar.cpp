@@ -1,7 +1,7 @@
 #include "ui/pages/PageTopBar.h"
 
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/style/SkinManager.h"
 
 namespace ui::pages {
 
@@ -10,9 +10,9 @@ PageTopBar::PageTopBar(QWidget* parent)
 {
     setFixedHeight(ui::helpers::dpiScaledY(53));
     setAutoFillBackground(true);
-    auto* accent = new SkinDependentColor(SkinDependentColor::Accent, this);
+    auto* accent = new style::SkinDependentColor(style::SkinDependentColor::Accent, this);
     setColor(accent->color());
-    connect(accent, &SkinDependentColor::changed, this, &PageTopBar::setColor);
+    connect(accent, &style::SkinDependentColor::changed, this, &PageTopBar::setColor);
 }
 
 PageTopBar::~PageTopBar() = default;

@@ -2,29 +2,28 @@
 
 #include "core/Core.h"
 #include "core/session/SessionState.h"
-#include "ui/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <QVBoxLayout>
 
 namespace ui::widgets {
 
-class RewardsWidgetPrivate : public QObject
+class RewardsWidgetPrivate
 {
 public:
-    explicit RewardsWidgetPrivate(RewardsWidget* owner)
-        : QObject(owner)
-        , owner(owner)
-        , barColor(new SkinDependentColor(SkinDependentColor::Accent, this))
+    explicit RewardsWidgetPrivate(RewardsWidget* q)
+        : q(q)
+        , barColor(new style::SkinDependentColor(style::SkinDependentColor::Accent, q))
     {
     }
 
-    RewardsWidget* owner;
+    RewardsWidget* q;
     web::RewardsWebViewWidgetController* controller = nullptr;
     BackgroundColorWidget* topBar = nullptr;
-    SkinDependentColor* barColor;
+    style::SkinDependentColor* barColor;
 };
 
 RewardsWidget::RewardsWidget(QWidget* parent)
@@ -32,11 +31,11 @@ RewardsWidget::RewardsWidget(QWidget* parent)
     , d(new RewardsWidgetPrivate(this))
 {
     setObjectName(QStringLiteral("PROPS_REWARDS_WIDGET"));
-    d->controller = new web::RewardsWebViewWidgetController(d);
+    d->controller = new web::RewardsWebViewWidgetController(this);
     d->topBar = new BackgroundColorWidget(this);
     d->topBar->setFixedHeight(helpers::dpiScaledY(53));
     d->topBar->setColor(d->barColor->color());
-    connect(d->barColor, &SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
+    connect(d->barColor, &style::SkinDependentColor::changed, d->topBar, &BackgroundColorWidget::setColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

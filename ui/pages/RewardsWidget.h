@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace ui::widgets::web {
 class RewardsWebViewWidgetController;
 } // namespace ui::widgets::web
@@ -26,7 +28,7 @@ public:
 
 private:
     // A child object, deleted with the widget.
-    RewardsWidgetPrivate* d;
+    std::unique_ptr<RewardsWidgetPrivate> d;
 };
 
 } // namespace ui::widgets

@@ -2,8 +2,8 @@
 #include "ui/pages/RewardsWidgetController_p.h"
 
 #include "core/router/Router.h"
-#include "ui/pages/web/PageView.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "ui/widgets/web/PageView.h"
 
 namespace ui {
 namespace {
@@ -12,8 +12,8 @@ const char* const kRewardsWindowTitle = QT_TRANSLATE_NOOP("General", "Brevont Re
 
 } // namespace
 
-RewardsWidgetControllerPrivate::RewardsWidgetControllerPrivate(RewardsWidgetController* owner)
-    : owner(owner)
+RewardsWidgetControllerPrivate::RewardsWidgetControllerPrivate(RewardsWidgetController* q)
+    : q(q)
 {
 }
 

@@ -10,11 +10,11 @@ class RewardsWidgetController;
 class RewardsWidgetControllerPrivate : public pages::PageWidgetController<widgets::RewardsWidget>
 {
 public:
-    explicit RewardsWidgetControllerPrivate(RewardsWidgetController* owner);
+    explicit RewardsWidgetControllerPrivate(RewardsWidgetController* q);
 
     void onLoggedOut() override;
 
-    RewardsWidgetController* owner;
+    RewardsWidgetController* q;
     bool multiWindowMode = false;
 
 protected:

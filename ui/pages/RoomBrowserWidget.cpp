@@ -31,8 +31,8 @@ namespace ui::widgets {
 class RoomBrowserWidgetPrivate
 {
 public:
-    explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* owner)
-        : owner(owner)
+    explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* q)
+        : q(q)
     {
     }
 
@@ -62,7 +62,7 @@ public:
         if (!adsEnabled())
             return;
         const int adSize = adsNotifier->adSize();
-        if (!owner->isVisible()) {
+        if (!q->isVisible()) {
             removeAds();
             return;
         }
@@ -91,7 +91,7 @@ public:
             const QString name = placement == ads::ViewWidget::Top
                 ? QStringLiteral("Room Browser Widget top view")
                 : QStringLiteral("Room Browser Widget right view");
-            view = new ads::ViewWidget(placement, name, owner);
+            view = new ads::ViewWidget(placement, name, q);
             layout->addWidget(view, 0, Qt::AlignVCenter);
         }
         separator->setVisible(true);
@@ -130,7 +130,7 @@ public:
     web::PageWebViewController* featured = nullptr;
     QStackedWidget* stack = nullptr;
     int current = RoomBrowserWidget::Featured;
-    RoomBrowserWidget* owner = nullptr;
+    RoomBrowserWidget* q = nullptr;
     QHBoxLayout* topAdLayout = nullptr;
     QPointer<ads::ViewWidget> topAd;
     diduda::Separator* topAdSeparator = nullptr;

@@ -13,8 +13,8 @@ const char* const kRoomBrowserWindowTitle = QT_TRANSLATE_NOOP("General", "Room B
 
 } // namespace
 
-RoomBrowserWidgetControllerPrivate::RoomBrowserWidgetControllerPrivate(RoomBrowserWidgetController* owner)
-    : owner(owner)
+RoomBrowserWidgetControllerPrivate::RoomBrowserWidgetControllerPrivate(RoomBrowserWidgetController* q)
+    : q(q)
 {
 }
 

@@ -10,12 +10,12 @@ class RoomBrowserWidgetController;
 class RoomBrowserWidgetControllerPrivate : public pages::PageWidgetController<widgets::RoomBrowserWidget>
 {
 public:
-    explicit RoomBrowserWidgetControllerPrivate(RoomBrowserWidgetController* owner);
+    explicit RoomBrowserWidgetControllerPrivate(RoomBrowserWidgetController* q);
     ~RoomBrowserWidgetControllerPrivate() override;
 
     void onLoggedOut() override;
 
-    RoomBrowserWidgetController* owner;
+    RoomBrowserWidgetController* q;
 
 protected:
     bool describeWindow(pages::DetachedPageWindow& window) override;

@@ -9,8 +9,8 @@
 #include "domain/session/ApplicationUsersRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/UrlOpener.h"
 #include "ui/sliders/Manager.h"
+#include "ui/url/UrlOpener.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -30,12 +30,12 @@ qint64 steadyClockMs()
 
 } // namespace
 
-RegistrationNagControllerPrivate::RegistrationNagControllerPrivate(RegistrationNagController* owner,
+RegistrationNagControllerPrivate::RegistrationNagControllerPrivate(RegistrationNagController* q,
     core::Router* router, core::SessionState* sessionState,
     std::shared_ptr<brevont::domain::ApplicationUsersRepository> users,
     std::shared_ptr<ui::sliders::Manager> sliders, std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinks,
     RegistrationNagController::Environment environment)
-    : owner(owner)
+    : q(q)
     , router(router)
     , sessionState(sessionState)
     , users(std::move(users))

@@ -14,7 +14,7 @@ namespace ui {
 class RegistrationNagControllerPrivate : public QObject
 {
 public:
-    RegistrationNagControllerPrivate(RegistrationNagController* owner, core::Router* router,
+    RegistrationNagControllerPrivate(RegistrationNagController* q, core::Router* router,
         core::SessionState* sessionState, std::shared_ptr<brevont::domain::ApplicationUsersRepository> users,
         std::shared_ptr<ui::sliders::Manager> sliders,
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinks,
@@ -25,7 +25,7 @@ public:
     void onNotificationActivated(int sliderId, bool activated);
     void openRegistration(const QUrl& link);
 
-    RegistrationNagController* owner;
+    RegistrationNagController* q;
     QTimer timer;
     QStringList texts;
     unsigned int counter = 0;

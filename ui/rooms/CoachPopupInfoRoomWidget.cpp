@@ -1,9 +1,9 @@
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
 
-#include "ui/rooms/ChatlogAreaWidgetController.h"
-#include "ui/rooms/RoomMicButtonWidgetController.h"
-#include "ui/rooms/RoomTopPanelController.h"
 #include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
+#include "ui/rooms/microphone/RoomMicButtonWidgetController.h"
+#include "ui/rooms/top_panel/RoomTopPanelController.h"
 
 namespace ui::rooms {
 

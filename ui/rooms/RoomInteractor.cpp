@@ -14,11 +14,11 @@
 #include "domain/rooms/RoomAdminConsole.h"
 #include "duzi/base/Reply.h"
 #include "ui/gifts/GiftStoreController.h"
-#include "ui/main/MainInteractor.h"
-#include "ui/rooms/ChatlogAreaWidgetController.h"
-#include "ui/rooms/ChatlogWidgetController.h"
-#include "ui/rooms/RoomMemberContextMenuController.h"
-#include "ui/rooms/SendGiftRoomWidgetController.h"
+#include "ui/rooms/RoomHost.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
+#include "ui/rooms/chatlog/ChatlogWidgetController.h"
+#include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
+#include "ui/rooms/menus/RoomMemberContextMenuController.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QClipboard>
@@ -44,8 +44,8 @@ bool confirmed(duzi::base::Reply<bool>* reply)
 
 } // namespace
 
-RoomInteractorPrivate::RoomInteractorPrivate(RoomInteractor* owner)
-    : q(owner)
+RoomInteractorPrivate::RoomInteractorPrivate(RoomInteractor* q)
+    : q(q)
 {
 }
 
@@ -69,7 +69,7 @@ void RoomInteractorPrivate::askDiscardEdit(quint64 messageId, QWidget* parent)
 }
 
 RoomInteractor::RoomInteractor(QSharedPointer<core::rooms::Session> session,
-    QPointer<ui::MainInteractor> mainInteractor, std::shared_ptr<ui::gifts::GiftStoreController> giftStore,
+    QPointer<RoomHost> mainInteractor, std::shared_ptr<ui::gifts::GiftStoreController> giftStore,
     std::shared_ptr<SendGiftRoomWidgetController> sendGiftPanel, ChatlogWidgetController* chatlog,
     ChatlogAreaWidgetController* chatArea, RoomMemberContextMenuController* memberMenu)
     : d(std::make_unique<RoomInteractorPrivate>(this))

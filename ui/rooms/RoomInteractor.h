@@ -19,10 +19,6 @@ namespace core::rooms {
 class Session;
 }
 
-namespace ui {
-class MainInteractor;
-}
-
 namespace ui::gifts {
 class GiftStoreController;
 struct GiftReply;
@@ -32,6 +28,7 @@ namespace ui::rooms {
 
 class ChatlogAreaWidgetController;
 class ChatlogWidgetController;
+class RoomHost;
 class RoomInteractorPrivate;
 class RoomMemberContextMenuController;
 class SendGiftRoomWidgetController;
@@ -44,7 +41,7 @@ class RoomInteractor : public QObject
     Q_OBJECT
 
 public:
-    RoomInteractor(QSharedPointer<core::rooms::Session> session, QPointer<ui::MainInteractor> mainInteractor,
+    RoomInteractor(QSharedPointer<core::rooms::Session> session, QPointer<RoomHost> mainInteractor,
         std::shared_ptr<ui::gifts::GiftStoreController> giftStore,
         std::shared_ptr<SendGiftRoomWidgetController> sendGiftPanel, ChatlogWidgetController* chatlog,
         ChatlogAreaWidgetController* chatArea, RoomMemberContextMenuController* memberMenu);

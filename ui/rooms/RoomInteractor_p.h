@@ -14,10 +14,6 @@ namespace core::rooms {
 class Session;
 }
 
-namespace ui {
-class MainInteractor;
-}
-
 namespace ui::gifts {
 class GiftStoreController;
 }
@@ -26,6 +22,7 @@ namespace ui::rooms {
 
 class ChatlogAreaWidgetController;
 class ChatlogWidgetController;
+class RoomHost;
 class RoomInteractor;
 class RoomMemberContextMenuController;
 class SendGiftRoomWidgetController;
@@ -40,7 +37,7 @@ public:
 
     RoomInteractor* q;
     QSharedPointer<core::rooms::Session> session;
-    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     std::shared_ptr<ui::gifts::GiftStoreController> giftStore;
     std::shared_ptr<SendGiftRoomWidgetController> sendGiftPanel;
     ChatlogWidgetController* chatlog = nullptr;

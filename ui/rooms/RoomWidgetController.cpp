@@ -21,35 +21,35 @@
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/MainInteractor.h"
-#include "ui/room/chatlog/ChatlogAreaWidget.h"
-#include "ui/room/mic/MicButtonWidget.h"
-#include "ui/room/talking/TalkingNowWidget.h"
-#include "ui/room/toppanel/RoomTopPanelWidget.h"
-#include "ui/rooms/ChatlogAreaWidgetController.h"
-#include "ui/rooms/ChatlogWidgetController.h"
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
-#include "ui/rooms/GiftAnimationPlayerController.h"
-#include "ui/rooms/HowToWidgetController.h"
-#include "ui/rooms/InfoTooltipController.h"
-#include "ui/rooms/LinkSharingDialogController.h"
-#include "ui/rooms/MutedNotificationController.h"
-#include "ui/rooms/MutedPopUpController.h"
-#include "ui/rooms/PresenterInfoWidgetController.h"
-#include "ui/rooms/PresenterVideoWidgetController.h"
-#include "ui/rooms/PrivateRoomPreJoinScreenController.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
-#include "ui/rooms/RoomInviteWidgetController.h"
-#include "ui/rooms/RoomMemberContextMenuController.h"
-#include "ui/rooms/RoomMicButtonWidgetController.h"
-#include "ui/rooms/RoomTopPanelController.h"
 #include "ui/rooms/RoomWidget.h"
-#include "ui/rooms/RoomWidgetContextMenu.h"
 #include "ui/rooms/RoomWidgetController_p.h"
-#include "ui/rooms/SendGiftRoomWidgetController.h"
-#include "ui/rooms/TalkingNowWidgetController.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
+#include "ui/rooms/chatlog/ChatlogWidgetController.h"
+#include "ui/rooms/gifts/GiftAnimationPlayerController.h"
+#include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
+#include "ui/rooms/howto/HowToWidgetController.h"
+#include "ui/rooms/invite/RoomInviteWidgetController.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
+#include "ui/rooms/menus/RoomMemberContextMenuController.h"
+#include "ui/rooms/menus/RoomWidgetContextMenu.h"
+#include "ui/rooms/microphone/MicButtonWidget.h"
+#include "ui/rooms/microphone/RoomMicButtonWidgetController.h"
+#include "ui/rooms/microphone/TalkingNowWidget.h"
+#include "ui/rooms/microphone/TalkingNowWidgetController.h"
+#include "ui/rooms/muted/MutedNotificationController.h"
+#include "ui/rooms/muted/MutedPopUpController.h"
+#include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
+#include "ui/rooms/presenter/PresenterInfoWidgetController.h"
+#include "ui/rooms/presenter/PresenterVideoWidgetController.h"
+#include "ui/rooms/share/LinkSharingDialogController.h"
+#include "ui/rooms/tooltips/InfoTooltipController.h"
+#include "ui/rooms/top_panel/RoomTopPanelController.h"
+#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
 
@@ -416,7 +416,7 @@ void RoomWidgetControllerPrivate::openLinkSharingDialog()
 
 RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> session,
     std::shared_ptr<gifts::GiftStoreController> giftStore, std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
-    QPointer<MainInteractor> mainInteractor, QObject* parent, brevont::domain::SettingsRepository* settings)
+    QPointer<RoomHost> mainInteractor, QObject* parent, brevont::domain::SettingsRepository* settings)
     : QObject(parent)
     , d(std::make_unique<RoomWidgetControllerPrivate>())
 {
@@ -425,8 +425,6 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     d->giftStore = std::move(giftStore);
     d->hotkey = std::move(hotkey);
     d->mainInteractor = std::move(mainInteractor);
-    if (!settings && core::Core::instance())
-        settings = core::Core::instance()->applicationSettingsRepository();
     d->settings = settings;
     if (d->session && d->session->info())
         d->roomId = d->session->info()->id();

@@ -19,7 +19,6 @@ class Session;
 } // namespace core::rooms
 namespace ui {
 class CoachPopupInfoFromRoomWidget;
-class MainInteractor;
 } // namespace ui
 namespace ui::gifts {
 class GiftStoreController;
@@ -28,6 +27,7 @@ class GiftStoreController;
 namespace ui::rooms {
 
 class HowToWidgetController;
+class RoomHost;
 class RoomMicButtonWidgetController;
 class RoomWidget;
 class RoomWidgetControllerPrivate;
@@ -39,12 +39,11 @@ class RoomWidgetController : public QObject
     Q_OBJECT
 
 public:
-    // Settings default to the locator's; without any, the detached window keeps no geometry.
+    // Without settings the detached window keeps no geometry.
     RoomWidgetController(QSharedPointer<core::rooms::Session> session,
         std::shared_ptr<gifts::GiftStoreController> giftStore = nullptr,
-        std::shared_ptr<core::rooms::RoomMicHotkey> hotkey = nullptr,
-        QPointer<MainInteractor> mainInteractor = {}, QObject* parent = nullptr,
-        brevont::domain::SettingsRepository* settings = nullptr);
+        std::shared_ptr<core::rooms::RoomMicHotkey> hotkey = nullptr, QPointer<RoomHost> mainInteractor = {},
+        QObject* parent = nullptr, brevont::domain::SettingsRepository* settings = nullptr);
     ~RoomWidgetController() override;
 
     core::rooms::Id roomId() const;

@@ -23,9 +23,6 @@ template <typename Container, typename Tag> class AttachDetachController;
 namespace ui::rooms::member_list {
 class RoomMemberListWidgetController;
 } // namespace ui::rooms::member_list
-namespace ui {
-class MainInteractor;
-} // namespace ui
 namespace ui::gifts {
 class GiftStoreController;
 } // namespace ui::gifts
@@ -41,6 +38,7 @@ class PrivateRoomPreJoinScreenController;
 class RoomMemberContextMenuController;
 class TalkingNowWidgetController;
 class PresenterInfoWidgetController;
+class RoomHost;
 class RoomInteractor;
 class RoomInviteWidgetController;
 class GiftAnimationPlayerController;
@@ -84,7 +82,7 @@ public:
     QSharedPointer<core::rooms::Session> session;
     std::shared_ptr<gifts::GiftStoreController> giftStore;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey;
-    QPointer<MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     brevont::domain::SettingsRepository* settings = nullptr;
     core::rooms::Id roomId;
     QPointer<RoomWidget> roomWidget;

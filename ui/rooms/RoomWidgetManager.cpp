@@ -10,9 +10,10 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
-#include "ui/Application.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/helpers/WindowFront.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager_p.h"
 #include "ui/sliders/Manager.h"
@@ -35,24 +36,29 @@ constexpr int mentionPictureWaitMs = 3000;
 
 } // namespace
 
-RoomWidgetManagerServices RoomWidgetManagerServices::fromCore()
+RoomWidgetManagerServices RoomWidgetManagerServices::fromCore(core::Core* core)
 {
     RoomWidgetManagerServices services;
-    if (auto* core = core::Core::instance()) {
+    if (core) {
         services.rooms = core->roomManager();
         services.roomBrowser = core->roomBrowser();
         services.privateRooms = core->privateRoomsApi();
         services.settings = core->applicationSettingsRepository();
         services.userPictures = core->userProfilePictureRepository();
     }
-    services.mainWindow
-        = [] { return Application::instance() ? Application::instance()->mainWindow() : nullptr; };
     return services;
 }
 
 RoomWidgetManagerPrivate::RoomWidgetManagerPrivate(RoomWidgetManager* q)
     : q(q)
 {
+}
+
+QWidget* RoomWidgetManagerPrivate::mainWindow() const
+{
+    if (services.mainWindow)
+        return services.mainWindow();
+    return mainInteractor ? mainInteractor->mainWindow() : nullptr;
 }
 
 RoomWidgetManagerPrivate::~RoomWidgetManagerPrivate()
@@ -107,8 +113,8 @@ void RoomWidgetManagerPrivate::onRoomSelected(const core::rooms::Id& roomId)
     } else {
         if (stackedWidget && controller->widget())
             stackedWidget->setCurrentWidget(controller->widget());
-        if (QWidget* main = services.mainWindow ? services.mainWindow() : nullptr)
-            bringWindowToFront(main);
+        if (QWidget* main = mainWindow())
+            helpers::bringWindowToFront(main);
     }
     controller->showHowToIfNeeded();
     controller->focusInput();
@@ -157,11 +163,11 @@ void RoomWidgetManagerPrivate::updateMultiWindowMode()
 
 void RoomWidgetManagerPrivate::onMainWindowActiveChanged()
 {
-    if (mainViewState != MainViewState::Room || !services.rooms)
+    if (mainViewState != helpers::MainViewState::Room || !services.rooms)
         return;
     const QSharedPointer<core::rooms::Session> session
         = services.rooms->findSession(services.rooms->selectedRoomId());
-    QWidget* main = services.mainWindow ? services.mainWindow() : nullptr;
+    QWidget* main = mainWindow();
     if (session && main)
         session->setChatVisible(main->isActiveWindow());
 }
@@ -349,7 +355,7 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
     }
     // The main window has its native window only once the event loop runs.
     QTimer::singleShot(0, this, [this] {
-        QWidget* main = d->services.mainWindow ? d->services.mainWindow() : nullptr;
+        QWidget* main = d->mainWindow();
         if (QWindow* window = main ? main->windowHandle() : nullptr) {
             connect(
                 window, &QWindow::activeChanged, d.get(), [this] { d->onMainWindowActiveChanged(); },
@@ -370,22 +376,22 @@ QStackedWidget* RoomWidgetManager::stackedWidget() const
     return d ? d->stackedWidget.data() : nullptr;
 }
 
-void RoomWidgetManager::setMainInteractor(QPointer<MainInteractor> interactor)
+void RoomWidgetManager::setMainInteractor(QPointer<RoomHost> interactor)
 {
     d->mainInteractor = std::move(interactor);
 }
 
-QPointer<MainInteractor> RoomWidgetManager::mainInteractor() const
+QPointer<RoomHost> RoomWidgetManager::mainInteractor() const
 {
     return d->mainInteractor;
 }
 
-void RoomWidgetManager::setMainViewState(MainViewState state)
+void RoomWidgetManager::setMainViewState(helpers::MainViewState state)
 {
     d->mainViewState = state;
 }
 
-MainViewState RoomWidgetManager::mainViewState() const
+helpers::MainViewState RoomWidgetManager::mainViewState() const
 {
     return d->mainViewState;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rooms/Id.h"
-#include "ui/main/MainViewState.h"
+#include "ui/helpers/MainViewState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +15,9 @@ namespace brevont::domain {
 class SettingsRepository;
 class UserProfilePictureRepository;
 } // namespace brevont::domain
+namespace core {
+class Core;
+} // namespace core
 namespace core::rooms {
 class Manager;
 class RoomBrowser;
@@ -23,9 +26,6 @@ class RoomMicHotkey;
 namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
-namespace ui {
-class MainInteractor;
-} // namespace ui
 namespace ui::gifts {
 class GiftStoreController;
 } // namespace ui::gifts
@@ -35,10 +35,11 @@ class Manager;
 
 namespace ui::rooms {
 
+class RoomHost;
 class RoomWidgetController;
 class RoomWidgetManagerPrivate;
 
-// Where the manager finds the rooms core and the settings; by default the locator's.
+// Where the manager finds the rooms core and the settings; fromCore() takes them from that core.
 struct RoomWidgetManagerServices
 {
     core::rooms::Manager* rooms = nullptr;
@@ -47,11 +48,11 @@ struct RoomWidgetManagerServices
     brevont::domain::SettingsRepository* settings = nullptr;
     // The senders' pictures on mention sliders; none: sliders without a picture.
     std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures;
-    // The window whose activation tells the selected room whether its chat is seen; by default the
-    // application's main window.
+    // The window whose activation tells the selected room whether its chat is seen; none: the host's
+    // main window.
     std::function<QWidget*()> mainWindow;
 
-    static RoomWidgetManagerServices fromCore();
+    static RoomWidgetManagerServices fromCore(core::Core* core);
 };
 
 // One room window per joined room, docked in the room stack or each in a window of its own
@@ -64,15 +65,15 @@ class RoomWidgetManager : public QObject
 public:
     RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController> giftStore,
         std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
-        RoomWidgetManagerServices services = RoomWidgetManagerServices::fromCore());
+        RoomWidgetManagerServices services);
     ~RoomWidgetManager() override;
 
     // The room stack ("ROOM_STACKED_WIDGET"), a page per open room; null once destroyed.
     QStackedWidget* stackedWidget() const;
-    void setMainInteractor(QPointer<MainInteractor> interactor);
-    QPointer<MainInteractor> mainInteractor() const;
-    void setMainViewState(MainViewState state);
-    MainViewState mainViewState() const;
+    void setMainInteractor(QPointer<RoomHost> interactor);
+    QPointer<RoomHost> mainInteractor() const;
+    void setMainViewState(helpers::MainViewState state);
+    helpers::MainViewState mainViewState() const;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey() const;
 
     // The selected room's controller, or null.

@@ -18,6 +18,8 @@ class IInfo;
 
 namespace ui::rooms {
 
+class RoomHost;
+
 struct MentionSliderTarget
 {
     core::rooms::Id roomId;
@@ -42,6 +44,8 @@ public:
     explicit RoomWidgetManagerPrivate(RoomWidgetManager* q);
     ~RoomWidgetManagerPrivate() override;
 
+    // The services' main window, else the host's; null without either.
+    QWidget* mainWindow() const;
     void onRoomJoined(const core::rooms::Id& roomId);
     void onRoomSelected(const core::rooms::Id& roomId);
     void onRoomExited(const core::rooms::Id& roomId);
@@ -59,12 +63,12 @@ public:
 
     RoomWidgetManager* q = nullptr;
     RoomWidgetManagerServices services;
-    QPointer<MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     QPointer<QStackedWidget> stackedWidget;
     QVector<RoomWidgetController*> controllers;
     std::shared_ptr<gifts::GiftStoreController> giftStoreController;
     std::shared_ptr<core::rooms::RoomMicHotkey> roomMicHotkey;
-    MainViewState mainViewState = MainViewState::RoomBrowser;
+    helpers::MainViewState mainViewState = helpers::MainViewState::RoomBrowser;
     std::shared_ptr<sliders::Manager> slidersManager;
     QHash<int, core::rooms::Id> wordSliders;
     QHash<int, MentionSliderTarget> mentionSliders;

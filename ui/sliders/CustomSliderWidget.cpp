@@ -48,7 +48,7 @@ CustomSliderWidget::CustomSliderWidget(
     const QString& title, const QString& message, const QPixmap& picture, const QPixmap& largePicture)
     : d(std::make_unique<CustomSliderWidgetPrivate>())
 {
-    d->owner = this;
+    d->q = this;
     d->hasPicture = !largePicture.isNull();
     setObjectName(QStringLiteral("CustomSliderWidget"));
     setFixedSize(dpiScaledX(382), dpiScaledY(d->hasPicture ? 107 : 70));

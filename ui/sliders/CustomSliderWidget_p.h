@@ -17,7 +17,7 @@ class CustomSliderWidget;
 class CustomSliderWidgetPrivate
 {
 public:
-    CustomSliderWidget* owner = nullptr;
+    CustomSliderWidget* q = nullptr;
     QLabel* title = nullptr;
     diduda::PlainText* message = nullptr;
     QLabel* senderPicture = nullptr;

@@ -26,9 +26,9 @@ QSize sliderPictureSize()
 
 } // namespace
 
-ListenerPrivate::ListenerPrivate(Listener* owner, std::shared_ptr<Manager> sliderManager)
+ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<Manager> sliderManager)
     : QObject(nullptr)
-    , listener(owner)
+    , q(q)
     , manager(std::move(sliderManager))
 {
 }
@@ -156,7 +156,7 @@ void ListenerPrivate::onNotificationEnded(int sliderId, bool activated)
         const brevont::domain::UserId user = online.value();
         comesOnlineSliders.erase(online);
         if (activated)
-            emit listener->openImRequested(user);
+            emit q->openImRequested(user);
     }
     giftSliders.remove(sliderId);
     favouriteRoomSliders.remove(sliderId);

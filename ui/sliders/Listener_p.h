@@ -28,9 +28,9 @@ class ListenerPrivate : public QObject
     Q_OBJECT
 
 public:
-    ListenerPrivate(Listener* owner, std::shared_ptr<Manager> manager);
+    ListenerPrivate(Listener* q, std::shared_ptr<Manager> manager);
 
-    Listener* listener;
+    Listener* q;
     std::shared_ptr<Manager> manager;
     QMap<int, brevont::domain::UserId> comesOnlineSliders;
     QMap<int, brevont::domain::UserId> giftSliders;

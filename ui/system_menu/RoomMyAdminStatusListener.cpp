@@ -8,8 +8,8 @@
 namespace ui {
 
 RoomMyAdminStatusListenerPrivate::RoomMyAdminStatusListenerPrivate(
-    RoomMyAdminStatusListener* owner, core::rooms::Manager* manager)
-    : q(owner)
+    RoomMyAdminStatusListener* q, core::rooms::Manager* manager)
+    : q(q)
     , roomsManager(manager)
 {
 }

@@ -18,7 +18,7 @@ class RoomMyAdminStatusListenerPrivate : public QObject
     Q_OBJECT
 
 public:
-    RoomMyAdminStatusListenerPrivate(RoomMyAdminStatusListener* owner, core::rooms::Manager* roomsManager);
+    RoomMyAdminStatusListenerPrivate(RoomMyAdminStatusListener* q, core::rooms::Manager* roomsManager);
 
     void onRoomJoined(const core::rooms::Id& roomId);
     void onFullyJoined(core::rooms::Session* session);

@@ -1,14 +1,11 @@
 #include "ui/system_menu/SystemMenuHandler.h"
 #include "ui/system_menu/SystemMenuHandler_p.h"
 
-#include "core/Core.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
-#include "core/session/SessionController.h"
 #include "domain/analytics/Analytics.h"
-#include "ui/Application.h"
-#include "ui/main/UrlOpener.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/MenuEvent.h"
+#include "ui/url/UrlOpener.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -18,37 +15,17 @@ namespace ui {
 
 namespace {
 
-using namespace ui::system_menu;
+using namespace ui::menu_events;
 
 // The place of the click, for the upgrade page's statistics; and the analytics source of the menu.
 const QString kUpgradeReferrer = QStringLiteral("kvsysosx");
 constexpr int kUpgradeAnalyticsSource = 9;
 
-SystemMenuHandler::Services servicesOfTheProgram()
-{
-    SystemMenuHandler::Services services;
-    if (core::Core* locator = core::Core::instance()) {
-        services.router = locator->router();
-        services.myUserInfo = locator->myUserInfo();
-        services.analytics = locator->analytics().get();
-    }
-    services.logout = [] {
-        core::Core* locator = core::Core::instance();
-        if (locator && locator->sessionController())
-            locator->sessionController()->logout();
-    };
-    services.requestQuit = [] { return Application::instance() && Application::instance()->requestQuit(); };
-    services.mainWindow = []() -> QWidget* {
-        return Application::instance() ? Application::instance()->mainWindow() : nullptr;
-    };
-    return services;
-}
-
 } // namespace
 
 SystemMenuHandlerPrivate::SystemMenuHandlerPrivate(
-    SystemMenuHandler* owner, SystemMenuHandler::Services given)
-    : q(owner)
+    SystemMenuHandler* q, SystemMenuHandler::Services given)
+    : q(q)
     , services(std::move(given))
 {
     if (!services.openUrl)
@@ -65,11 +42,6 @@ QUrl SystemMenuHandlerPrivate::withLoginKey(const QUrl& url) const
 {
     // The key is only ever put into the service's own pages (the own-user object checks the host).
     return services.myUserInfo ? services.myUserInfo->urlWithLoginKey(url) : url;
-}
-
-SystemMenuHandler::SystemMenuHandler()
-    : SystemMenuHandler(servicesOfTheProgram())
-{
 }
 
 SystemMenuHandler::SystemMenuHandler(Services services)

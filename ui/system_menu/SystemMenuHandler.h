@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/system_menu/Listener.h"
+#include "ui/menu_events/Listener.h"
 
 #include <QObject>
 
@@ -24,7 +24,7 @@ class SystemMenuHandlerPrivate;
 
 // Carries out the application-level menu commands: the windows, sign-out, quit, the own status and
 // the service's pages. Other commands are left to the other listeners, unaccepted.
-class SystemMenuHandler : public QObject, public system_menu::IListener
+class SystemMenuHandler : public QObject, public menu_events::IListener
 {
     Q_OBJECT
 
@@ -42,12 +42,10 @@ public:
         std::function<void(const QUrl&)> openUrl;
     };
 
-    // Acts through the service locator and the application object.
-    SystemMenuHandler();
     explicit SystemMenuHandler(Services services);
     ~SystemMenuHandler() override;
 
-    void onMenuEvent(system_menu::MenuEvent* event) override;
+    void onMenuEvent(menu_events::MenuEvent* event) override;
 
 signals:
     void showApplicationRequested();

@@ -11,7 +11,7 @@ class SystemMenuHandlerPrivate : public QObject
     Q_OBJECT
 
 public:
-    SystemMenuHandlerPrivate(SystemMenuHandler* owner, SystemMenuHandler::Services services);
+    SystemMenuHandlerPrivate(SystemMenuHandler* q, SystemMenuHandler::Services services);
 
     void open(const QUrl& url) const;
     QUrl withLoginKey(const QUrl& url) const;

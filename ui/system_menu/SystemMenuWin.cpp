@@ -1,17 +1,15 @@
 #include "ui/system_menu/SystemMenuWin.h"
 #include "ui/system_menu/SystemMenuWin_p.h"
 
-#include "core/Core.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/EditEventListener.h"
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
 #include "domain/settings/SettingsRepository.h"
-#include "ui/Application.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
-#include "ui/system_menu/Listener.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,7 +21,7 @@ namespace ui {
 namespace {
 
 using diduda::menu::Menu;
-using namespace ui::system_menu;
+using namespace ui::menu_events;
 
 QString systemMenuText(const char* text)
 {
@@ -38,23 +36,10 @@ QString generalText(const char* text)
 constexpr bool deliverToFirst = true;
 constexpr bool deliverToAll = false;
 
-SystemMenuWin::Services servicesFromCore()
-{
-    SystemMenuWin::Services services;
-    if (core::Core* locator = core::Core::instance()) {
-        services.settings = locator->applicationSettingsRepository();
-        services.myUserInfo = locator->myUserInfo();
-    }
-    services.mainWindow = []() -> QWidget* {
-        return Application::instance() ? Application::instance()->mainWindow() : nullptr;
-    };
-    return services;
-}
-
 } // namespace
 
-SystemMenuWinPrivate::SystemMenuWinPrivate(SystemMenuWin* owner, SystemMenuWin::Services menuServices)
-    : q(owner)
+SystemMenuWinPrivate::SystemMenuWinPrivate(SystemMenuWin* q, SystemMenuWin::Services menuServices)
+    : q(q)
     , settings(menuServices.settings)
     , myUserInfo(menuServices.myUserInfo)
     , mainWindow(std::move(menuServices.mainWindow))
@@ -234,11 +219,6 @@ void SystemMenuWinPrivate::updateStatusChecks()
     const int status = myUserInfo->status();
     for (int i = 0; i < statusActions.size(); ++i)
         statusActions[i]->setChecked(status == i + 1);
-}
-
-SystemMenuWin::SystemMenuWin()
-    : SystemMenuWin(servicesFromCore())
-{
 }
 
 SystemMenuWin::SystemMenuWin(Services services)

@@ -20,7 +20,7 @@ namespace ui {
 class SystemMenuWinPrivate;
 
 // The system menu: App, File, Edit, View, Zuls, Discover, Admin, My Brevont and Help. Its items
-// turn into menu events for the listeners (ui::system_menu), edit commands for the focused input,
+// turn into menu events for the listeners (ui::menu_events), edit commands for the focused input,
 // or the compact-mode setting; the menu itself carries out nothing.
 class SystemMenuWin : public SystemMenu
 {
@@ -35,8 +35,6 @@ public:
         std::function<QWidget*()> mainWindow;
     };
 
-    // Takes the services from the service locator and the main window from the application object.
-    SystemMenuWin();
     explicit SystemMenuWin(Services services);
     ~SystemMenuWin() override;
 

@@ -17,20 +17,20 @@ class Menu;
 
 namespace ui {
 
-namespace system_menu {
+namespace menu_events {
 class MenuEvent;
-} // namespace system_menu
+} // namespace menu_events
 
 class SystemMenuWinPrivate : public QObject
 {
     Q_OBJECT
 
 public:
-    SystemMenuWinPrivate(SystemMenuWin* owner, SystemMenuWin::Services services);
+    SystemMenuWinPrivate(SystemMenuWin* q, SystemMenuWin::Services services);
 
     void build();
     void sendCommand(int command, bool stopAtFirstAcceptor);
-    void sendEvent(system_menu::MenuEvent& event, bool stopAtFirstAcceptor);
+    void sendEvent(menu_events::MenuEvent& event, bool stopAtFirstAcceptor);
     void updateOnShow();
     void updateStatusChecks();
 

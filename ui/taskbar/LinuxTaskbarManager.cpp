@@ -15,8 +15,8 @@ const QString launcherEntryInterface = QStringLiteral("com.canonical.Unity.Launc
 
 } // namespace
 
-LinuxTaskbarManagerPrivate::LinuxTaskbarManagerPrivate(LinuxTaskbarManager* owner, QWidget* managedWindow)
-    : q(owner)
+LinuxTaskbarManagerPrivate::LinuxTaskbarManagerPrivate(LinuxTaskbarManager* q, QWidget* managedWindow)
+    : q(q)
     , window(managedWindow)
 {
 }

@@ -13,7 +13,7 @@ class LinuxTaskbarManagerPrivate : public QObject
     Q_OBJECT
 
 public:
-    LinuxTaskbarManagerPrivate(LinuxTaskbarManager* owner, QWidget* managedWindow);
+    LinuxTaskbarManagerPrivate(LinuxTaskbarManager* q, QWidget* managedWindow);
 
     void sendLauncherEntry(int count, bool visible);
 

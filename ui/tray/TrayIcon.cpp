@@ -9,9 +9,9 @@
 namespace ui {
 
 // A child of the tray icon object, so the platform icon can be found under it.
-TrayIconPrivate::TrayIconPrivate(TrayIcon* owner, TrayMenuWin* menu)
-    : QObject(owner)
-    , q(owner)
+TrayIconPrivate::TrayIconPrivate(TrayIcon* q, TrayMenuWin* menu)
+    : QObject(q)
+    , q(q)
     , trayMenu(menu)
 {
     trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/resources/icons/brevont_icon.ico")), this);

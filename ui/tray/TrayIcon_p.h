@@ -13,7 +13,7 @@ class TrayIconPrivate : public QObject
     Q_OBJECT
 
 public:
-    TrayIconPrivate(TrayIcon* owner, TrayMenuWin* trayMenu);
+    TrayIconPrivate(TrayIcon* q, TrayMenuWin* trayMenu);
     ~TrayIconPrivate() override;
 
     void onActivated(QSystemTrayIcon::ActivationReason reason);

@@ -1,11 +1,10 @@
 #include "ui/tray/TrayMenuWin.h"
 #include "ui/tray/TrayMenuWin_p.h"
 
-#include "core/Core.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/menu/Menu.h"
-#include "ui/system_menu/Listener.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,18 +12,8 @@
 
 namespace ui {
 
-namespace {
-
-core::MyUserInfo* myUserInfoFromCore()
-{
-    core::Core* locator = core::Core::instance();
-    return locator ? locator->myUserInfo() : nullptr;
-}
-
-} // namespace
-
-TrayMenuWinPrivate::TrayMenuWinPrivate(TrayMenuWin* owner, core::MyUserInfo* ownUser)
-    : q(owner)
+TrayMenuWinPrivate::TrayMenuWinPrivate(TrayMenuWin* q, core::MyUserInfo* ownUser)
+    : q(q)
     , myUserInfo(ownUser)
 {
 }
@@ -35,33 +24,28 @@ void TrayMenuWinPrivate::rebuild()
     auto commandItem = [this](const QString& text, int command) {
         QAction* action = menu->addTextAction(text);
         connect(action, &QAction::triggered, this, [command] {
-            system_menu::MenuEvent event(command);
-            system_menu::deliver(event, true);
+            menu_events::MenuEvent event(command);
+            menu_events::deliver(event, true);
         });
         return action;
     };
 
     QAction* openMyRoom
-        = commandItem(QCoreApplication::translate("SystemMenu", "Open my Room"), system_menu::OpenMyRoom);
+        = commandItem(QCoreApplication::translate("SystemMenu", "Open my Room"), menu_events::OpenMyRoom);
     QAction* editMyRoom
-        = commandItem(QCoreApplication::translate("SystemMenu", "Edit my Room"), system_menu::EditMyRoom);
+        = commandItem(QCoreApplication::translate("SystemMenu", "Edit my Room"), menu_events::EditMyRoom);
     const bool hasOwnRoom = myUserInfo && !myUserInfo->myRoomId().isEmpty();
     openMyRoom->setEnabled(hasOwnRoom);
     editMyRoom->setEnabled(hasOwnRoom);
     menu->addSeparator();
     if (applicationVisible)
-        commandItem(QCoreApplication::translate("SystemMenu", "Hide Brevont"), system_menu::HideApplication);
+        commandItem(QCoreApplication::translate("SystemMenu", "Hide Brevont"), menu_events::HideApplication);
     else
-        commandItem(QCoreApplication::translate("SystemMenu", "Show Brevont"), system_menu::ShowApplication);
-    commandItem(QCoreApplication::translate("TrayMenu", "My Account"), system_menu::MyAccount)
+        commandItem(QCoreApplication::translate("SystemMenu", "Show Brevont"), menu_events::ShowApplication);
+    commandItem(QCoreApplication::translate("TrayMenu", "My Account"), menu_events::MyAccount)
         ->setEnabled(myUserInfo && myUserInfo->isLoaded());
     menu->addSeparator();
-    commandItem(QCoreApplication::translate("TrayMenu", "Exit Brevont"), system_menu::Exit);
-}
-
-TrayMenuWin::TrayMenuWin()
-    : TrayMenuWin(myUserInfoFromCore())
-{
+    commandItem(QCoreApplication::translate("TrayMenu", "Exit Brevont"), menu_events::Exit);
 }
 
 TrayMenuWin::TrayMenuWin(core::MyUserInfo* myUserInfo)

@@ -22,8 +22,6 @@ class TrayMenuWin : public SystemMenuBase
     Q_OBJECT
 
 public:
-    // Reads the own user from the service locator.
-    TrayMenuWin();
     // The own user may be missing: the room items and "My Account" are then disabled.
     explicit TrayMenuWin(core::MyUserInfo* myUserInfo);
     ~TrayMenuWin() override;

@@ -16,7 +16,7 @@ class TrayMenuWinPrivate : public QObject
     Q_OBJECT
 
 public:
-    TrayMenuWinPrivate(TrayMenuWin* owner, core::MyUserInfo* myUserInfo);
+    TrayMenuWinPrivate(TrayMenuWin* q, core::MyUserInfo* myUserInfo);
 
     void rebuild();
 

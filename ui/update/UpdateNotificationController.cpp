@@ -13,8 +13,8 @@ namespace ui {
 class UpdateNotificationControllerPrivate : public QObject
 {
 public:
-    explicit UpdateNotificationControllerPrivate(UpdateNotificationController* owner)
-        : owner(owner)
+    explicit UpdateNotificationControllerPrivate(UpdateNotificationController* q)
+        : q(q)
     {
     }
 
@@ -56,7 +56,7 @@ public:
         applyVisibility();
     }
 
-    UpdateNotificationController* owner;
+    UpdateNotificationController* q;
     QPointer<widgets::UpdateNotificationWidget> banner;
     QPointer<widgets::UpdateNotificationMultiWindowWidget> multiWindowBanner;
     bool available = false;

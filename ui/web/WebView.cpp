@@ -7,14 +7,14 @@
 
 namespace ui::widgets::web {
 
-WebViewPrivate::WebViewPrivate(WebView* owner)
-    : owner(owner)
+WebViewPrivate::WebViewPrivate(WebView* q)
+    : q(q)
 {
 }
 
 void WebViewPrivate::loadPendingIfShown()
 {
-    if (!urlPending || !owner->isVisible())
+    if (!urlPending || !q->isVisible())
         return;
     // Without an engine the address is only kept: a failure reported here would have a caller
     // that falls back to another page go round for ever.
@@ -27,19 +27,19 @@ void WebViewPrivate::loadPendingIfShown()
 void WebViewPrivate::backendLoadFinished(bool ok)
 {
     if (ok)
-        emit owner->loadComplete();
+        emit q->loadComplete();
     else
-        emit owner->loadFailed();
+        emit q->loadFailed();
 }
 
 void WebViewPrivate::backendLinkClicked(const QUrl& url)
 {
-    emit owner->linkClicked(url);
+    emit q->linkClicked(url);
 }
 
 void WebViewPrivate::backendUrlChanged(const QUrl& url)
 {
-    emit owner->urlChanged(url);
+    emit q->urlChanged(url);
 }
 
 WebView::WebView(QWidget* parent, QObject* bridge, int backendFlags, const QString& objectName)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/web/PageView.h"
+#include "ui/widgets/web/PageView.h"
 
 namespace ui::widgets::web {
 

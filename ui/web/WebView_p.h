@@ -13,7 +13,7 @@ class WebView;
 class WebViewPrivate : public WebViewBackendListener
 {
 public:
-    explicit WebViewPrivate(WebView* owner);
+    explicit WebViewPrivate(WebView* q);
 
     void loadPendingIfShown();
 
@@ -21,7 +21,7 @@ public:
     void backendLinkClicked(const QUrl& url) override;
     void backendUrlChanged(const QUrl& url) override;
 
-    WebView* owner = nullptr;
+    WebView* q = nullptr;
     QPointer<QObject> bridge;
     int backendFlags = 0;
     WebViewBackend* backend = nullptr;

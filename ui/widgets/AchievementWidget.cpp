@@ -12,8 +12,8 @@
 
 namespace ui::widgets {
 
-AchievementWidgetPrivate::AchievementWidgetPrivate(AchievementWidget* owner)
-    : owner(owner)
+AchievementWidgetPrivate::AchievementWidgetPrivate(AchievementWidget* q)
+    : q(q)
     , imageHeight(helpers::dpiScaledY(15))
 {
 }
@@ -21,8 +21,8 @@ AchievementWidgetPrivate::AchievementWidgetPrivate(AchievementWidget* owner)
 void AchievementWidgetPrivate::clearImage()
 {
     pixmap = QPixmap();
-    owner->update();
-    emit owner->achievementImageChanged();
+    q->update();
+    emit q->achievementImageChanged();
 }
 
 void AchievementWidgetPrivate::loadImage()
@@ -57,12 +57,12 @@ void AchievementWidgetPrivate::onIconReady(duzi::base::Reply<QByteArray>* reply,
         return;
     }
     const QSize logical = helpers::fromDevicePixels(rendered.size());
-    const QMargins margins = owner->contentsMargins();
-    owner->setFixedSize(logical.width() + margins.left() + margins.right(),
+    const QMargins margins = q->contentsMargins();
+    q->setFixedSize(logical.width() + margins.left() + margins.right(),
         logical.height() + margins.top() + margins.bottom());
     pixmap = rendered;
-    owner->update();
-    emit owner->achievementImageChanged();
+    q->update();
+    emit q->achievementImageChanged();
 }
 
 AchievementWidget::AchievementWidget(QWidget* parent)

@@ -17,13 +17,13 @@ class AchievementWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AchievementWidgetPrivate(AchievementWidget* owner);
+    explicit AchievementWidgetPrivate(AchievementWidget* q);
 
     void loadImage();
     void onIconReady(duzi::base::Reply<QByteArray>* reply, int requestedLevel);
     void clearImage();
 
-    AchievementWidget* owner = nullptr;
+    AchievementWidget* q = nullptr;
     QPixmap pixmap;
     int level = 0;
     int imageHeight = 0;

@@ -38,19 +38,19 @@ QString moreOptionsText()
 
 } // namespace
 
-AddZulItemWidgetPrivate::AddZulItemWidgetPrivate(AddZulItemWidget* owner, int userId)
-    : owner(owner)
+AddZulItemWidgetPrivate::AddZulItemWidgetPrivate(AddZulItemWidget* q, int userId)
+    : q(q)
     , userId(userId)
 {
 }
 
 void AddZulItemWidgetPrivate::build()
 {
-    avatar = new Avatar(owner);
+    avatar = new Avatar(q);
     avatar->move(helpers::dpiScaledPoint(QPoint(22, 4)));
 
     moreOptionsButton = new diduda::IconedButton(
-        QStringLiteral(":/resources/images/common/add_zul/down_arrow_button"), owner);
+        QStringLiteral(":/resources/images/common/add_zul/down_arrow_button"), q);
     moreOptionsButton->setFixedSize(helpers::dpiScaledSize(QSize(35, 35)));
     moreOptionsButton->setIconSize(helpers::dpiScaledSize(QSize(11, 5)));
     moreOptionsButton->setIconVerticalOffset(helpers::dpiScaledY(1));
@@ -59,10 +59,10 @@ void AddZulItemWidgetPrivate::build()
     moreOptionsButton->setAccessibleName(QStringLiteral("V"));
     moreOptionsButton->setAccessibleDescription(QStringLiteral("V"));
     QObject::connect(moreOptionsButton, &diduda::BaseButton::clicked, this, [this] {
-        emit owner->vButtonClicked(userId, owner->mapToParent(helpers::dpiScaledPoint(QPoint(27, 27))));
+        emit q->vButtonClicked(userId, q->mapToParent(helpers::dpiScaledPoint(QPoint(27, 27))));
     });
 
-    nameLabel = new diduda::PlainText(owner);
+    nameLabel = new diduda::PlainText(q);
     // Nicknames come from other users: plain text only.
     nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -71,7 +71,7 @@ void AddZulItemWidgetPrivate::build()
     nameLabel->setFixedHeight(helpers::dpiScaledY(20));
     nameLabel->setMaximumWidth(helpers::dpiScaledX(177));
 
-    achievementBox = new QWidget(owner);
+    achievementBox = new QWidget(q);
     auto* boxLayout = new QHBoxLayout(achievementBox);
     boxLayout->setContentsMargins(helpers::dpiScaledX(4), 0, 0, 0);
     boxLayout->setSpacing(0);
@@ -79,7 +79,7 @@ void AddZulItemWidgetPrivate::build()
     boxLayout->addWidget(badge);
     achievementBox->hide();
 
-    addButton = new diduda::FlatButton(owner);
+    addButton = new diduda::FlatButton(q);
     addButton->setBorderVisible(false);
     addButton->setFont(robotoMediumFontPt(8));
     addButton->setBorderRadius(helpers::dpiScaledX(10));
@@ -97,7 +97,7 @@ void AddZulItemWidgetPrivate::build()
     addButton->setAccessibleName(QStringLiteral("+ Add"));
     addButton->setAccessibleDescription(QStringLiteral("+ Add"));
 
-    profileButton = new diduda::FlatButton(owner);
+    profileButton = new diduda::FlatButton(q);
     profileButton->setFont(robotoMediumFontPt(8));
     profileButton->setBorderRadius(helpers::dpiScaledX(9));
     profileButton->setAnimationDuration(50);
@@ -116,10 +116,10 @@ void AddZulItemWidgetPrivate::build()
     profileButton->setAccessibleDescription(QStringLiteral("Profile"));
 
     addedIcon = new SvgImage(QStringLiteral(":/resources/images/common/add_zul/zul_added_icon.svg"),
-        helpers::dpiScaledSize(QSize(14, 14)), owner);
+        helpers::dpiScaledSize(QSize(14, 14)), q);
     addedIcon->hide();
 
-    auto* layout = new QHBoxLayout(owner);
+    auto* layout = new QHBoxLayout(q);
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(25, 5, 25, 5)));
     layout->setSpacing(0);
     layout->addSpacing(helpers::dpiScaledX(45));
@@ -131,12 +131,12 @@ void AddZulItemWidgetPrivate::build()
     layout->addWidget(addedIcon, 0, Qt::AlignVCenter);
     layout->addSpacing(helpers::dpiScaledX(8));
     layout->addWidget(profileButton, 0, Qt::AlignVCenter);
-    owner->setFixedHeight(helpers::dpiScaledY(45));
+    q->setFixedHeight(helpers::dpiScaledY(45));
 
     QObject::connect(
-        addButton, &diduda::BaseButton::clicked, this, [this] { emit owner->addZulButtonClicked(userId); });
+        addButton, &diduda::BaseButton::clicked, this, [this] { emit q->addZulButtonClicked(userId); });
     QObject::connect(profileButton, &diduda::BaseButton::clicked, this,
-        [this] { emit owner->viewProfileClicked(userId); });
+        [this] { emit q->viewProfileClicked(userId); });
 
     moreOptionsButton->hide();
     retranslate();

@@ -21,13 +21,13 @@ class AddZulItemWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    AddZulItemWidgetPrivate(AddZulItemWidget* owner, int userId);
+    AddZulItemWidgetPrivate(AddZulItemWidget* q, int userId);
 
     void build();
     void retranslate();
     void updateBadgeToolTip();
 
-    AddZulItemWidget* owner = nullptr;
+    AddZulItemWidget* q = nullptr;
     int userId = 0;
     int highlight = 0;
     Avatar* avatar = nullptr;

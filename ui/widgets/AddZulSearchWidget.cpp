@@ -17,8 +17,8 @@ namespace ui::widgets {
 
 using namespace ui::helpers;
 
-AddZulSearchWidgetPrivate::AddZulSearchWidgetPrivate(AddZulSearchWidget* owner)
-    : owner(owner)
+AddZulSearchWidgetPrivate::AddZulSearchWidgetPrivate(AddZulSearchWidget* q)
+    : q(q)
 {
 }
 

@@ -16,10 +16,10 @@ class AddZulSearchWidget;
 class AddZulSearchWidgetPrivate : public QObject
 {
 public:
-    explicit AddZulSearchWidgetPrivate(AddZulSearchWidget* owner);
+    explicit AddZulSearchWidgetPrivate(AddZulSearchWidget* q);
     ~AddZulSearchWidgetPrivate() override;
 
-    AddZulSearchWidget* owner = nullptr;
+    AddZulSearchWidget* q = nullptr;
     diduda::LineEdit* lineEdit = nullptr;
     diduda::base::MultiStateImage* magnifier = nullptr;
     int iconAnimationDuration = 20;

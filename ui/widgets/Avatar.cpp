@@ -18,8 +18,8 @@ QPoint defaultOverlayOffset()
 
 } // namespace
 
-AvatarPrivate::AvatarPrivate(Avatar* owner)
-    : owner(owner)
+AvatarPrivate::AvatarPrivate(Avatar* q)
+    : q(q)
 {
 }
 
@@ -29,8 +29,8 @@ void AvatarPrivate::layOut(const QSize& avatarSize, const QSize& overlaySize, co
     const int oy = overlayOffset.y();
     avatarRect = QRect(ox < 0 ? -ox : 0, oy < 0 ? -oy : 0, avatarSize.width(), avatarSize.height());
     overlayRect = QRect(ox > 0 ? ox : 0, oy > 0 ? oy : 0, overlaySize.width(), overlaySize.height());
-    owner->setFixedSize(avatarRect.united(overlayRect).size());
-    owner->update();
+    q->setFixedSize(avatarRect.united(overlayRect).size());
+    q->update();
 }
 
 Avatar::Avatar(QWidget* parent)

@@ -13,11 +13,11 @@ class AvatarPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit AvatarPrivate(Avatar* owner);
+    explicit AvatarPrivate(Avatar* q);
 
     void layOut(const QSize& avatarSize, const QSize& overlaySize, const QPoint& overlayOffset);
 
-    Avatar* owner = nullptr;
+    Avatar* q = nullptr;
     QPixmap avatarPixmap;
     QPixmap overlayPixmap;
     QRect avatarRect;

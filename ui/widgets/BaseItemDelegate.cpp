@@ -9,9 +9,9 @@
 
 namespace ui::widgets {
 
-BaseItemDelegatePrivate::BaseItemDelegatePrivate(BaseItemDelegate* owner)
-    : owner(owner)
-    , cleanupTimer(new QTimer(owner))
+BaseItemDelegatePrivate::BaseItemDelegatePrivate(BaseItemDelegate* q)
+    : q(q)
+    , cleanupTimer(new QTimer(q))
 {
     cleanupTimer->setSingleShot(false);
     steadyClock.start();

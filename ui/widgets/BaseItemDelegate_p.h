@@ -31,7 +31,7 @@ struct ReleasedItemWidget
 class BaseItemDelegatePrivate : public QObject
 {
 public:
-    explicit BaseItemDelegatePrivate(BaseItemDelegate* owner);
+    explicit BaseItemDelegatePrivate(BaseItemDelegate* q);
 
     qint64 now() const;
     // The first live record of the widget or the index; end() when there is none.
@@ -39,7 +39,7 @@ public:
     QWidget* liveWidgetOf(const QModelIndex& index);
     void dropDeadLiveRecords();
 
-    BaseItemDelegate* owner;
+    BaseItemDelegate* q;
     std::vector<QPersistentModelIndex> selected;
     std::vector<LiveItemWidget> live;
     std::multimap<int, ReleasedItemWidget> released;

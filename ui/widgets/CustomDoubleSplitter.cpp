@@ -57,8 +57,8 @@ void CustomDoubleSplitterHandle::mouseMoveEvent(QMouseEvent* event)
 }
 
 CustomDoubleSplitterPrivate::CustomDoubleSplitterPrivate(
-    CustomDoubleSplitter* owner, Qt::Orientation orientation)
-    : owner(owner)
+    CustomDoubleSplitter* q, Qt::Orientation orientation)
+    : q(q)
     , orientation(orientation)
     , handleWidth(helpers::dpiScaledX(6))
 {
@@ -95,7 +95,7 @@ void CustomDoubleSplitterPrivate::setPane(QPointer<QWidget>& pane, QWidget* widg
         pane->removeEventFilter(this);
     pane = widget;
     if (widget) {
-        widget->setParent(owner);
+        widget->setParent(q);
         widget->installEventFilter(this);
         widget->show();
     }
@@ -105,7 +105,7 @@ void CustomDoubleSplitterPrivate::setPane(QPointer<QWidget>& pane, QWidget* widg
 
 void CustomDoubleSplitterPrivate::clampSeparatorPos()
 {
-    const int total = extent(owner->size());
+    const int total = extent(q->size());
     const int lower = std::max(extent(effectiveMinimumSize(firstWidget)), total - maxExtent(secondWidget));
     const int upper = std::max(
         lower, std::min(total - extent(effectiveMinimumSize(secondWidget)), maxExtent(firstWidget)));
@@ -119,8 +119,8 @@ void CustomDoubleSplitterPrivate::updateGeometries()
 {
     if (!firstWidget && !secondWidget)
         return;
-    const int w = owner->width();
-    const int h = owner->height();
+    const int w = q->width();
+    const int h = q->height();
     if (isShown(firstWidget) && isShown(secondWidget)) {
         clampSeparatorPos();
         const int p = separatorPos;
@@ -134,9 +134,9 @@ void CustomDoubleSplitterPrivate::updateGeometries()
             handle->setGeometry(0, p, w, handleWidth);
         }
     } else if (isShown(firstWidget)) {
-        firstWidget->setGeometry(owner->rect());
+        firstWidget->setGeometry(q->rect());
     } else if (isShown(secondWidget)) {
-        secondWidget->setGeometry(owner->rect());
+        secondWidget->setGeometry(q->rect());
     }
 }
 
@@ -176,11 +176,11 @@ bool CustomDoubleSplitterPrivate::eventFilter(QObject* watched, QEvent* event)
         updateGeometries();
         break;
     case QEvent::ParentChange:
-        if (static_cast<QWidget*>(watched)->parentWidget() != owner) {
+        if (static_cast<QWidget*>(watched)->parentWidget() != q) {
             if (watched == firstWidget)
-                owner->setFirstWidget(nullptr);
+                q->setFirstWidget(nullptr);
             else
-                owner->setSecondWidget(nullptr);
+                q->setSecondWidget(nullptr);
         }
         break;
     default:

@@ -30,7 +30,7 @@ class CustomDoubleSplitterPrivate : public QObject
     Q_OBJECT
 
 public:
-    CustomDoubleSplitterPrivate(CustomDoubleSplitter* owner, Qt::Orientation orientation);
+    CustomDoubleSplitterPrivate(CustomDoubleSplitter* q, Qt::Orientation orientation);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,7 +44,7 @@ public:
     int maxExtent(const QWidget* pane) const;
     static QSize effectiveMinimumSize(const QWidget* widget);
 
-    CustomDoubleSplitter* owner;
+    CustomDoubleSplitter* q;
     Qt::Orientation orientation;
     QPointer<QWidget> firstWidget;
     QPointer<QWidget> secondWidget;

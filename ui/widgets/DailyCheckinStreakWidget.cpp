@@ -2,7 +2,7 @@
 
 #include "diduda/IconedButton.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/pages/web/PageView.h"
+#include "ui/widgets/web/PageView.h"
 
 #include <QHBoxLayout>
 
@@ -11,14 +11,14 @@ namespace ui::widgets {
 class DailyCheckinStreakWidgetPrivate
 {
 public:
-    explicit DailyCheckinStreakWidgetPrivate(DailyCheckinStreakWidget* owner)
-        : owner(owner)
+    explicit DailyCheckinStreakWidgetPrivate(DailyCheckinStreakWidget* q)
+        : q(q)
     {
     }
 
     web::PageView* webView = nullptr;
     diduda::IconedButton* closeButton = nullptr;
-    DailyCheckinStreakWidget* owner;
+    DailyCheckinStreakWidget* q;
 };
 
 DailyCheckinStreakWidget::DailyCheckinStreakWidget(bool transparent)

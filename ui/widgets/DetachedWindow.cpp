@@ -76,9 +76,9 @@ int boundedAdd(int size, int extra)
 
 } // namespace
 
-DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* owner, QWidget* parent)
+DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* q, QWidget* parent)
     : QDialog(parent, windowFlagsOfDialog())
-    , publicObject(owner)
+    , q(q)
     , shadow(std::make_unique<diduda::base::DropShadow>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -91,7 +91,7 @@ DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* owner, QWidget* par
     layout->setSpacing(0);
     layout->setContentsMargins(frameMargins());
     setMouseTracking(true);
-    connect(this, &QDialog::rejected, owner, &DetachedWindow::closeButtonClicked);
+    connect(this, &QDialog::rejected, q, &DetachedWindow::closeButtonClicked);
 }
 
 DetachedWindowPrivate::~DetachedWindowPrivate() = default;

@@ -32,7 +32,7 @@ class DetachedWindowPrivate : public QDialog
     Q_OBJECT
 
 public:
-    DetachedWindowPrivate(DetachedWindow* owner, QWidget* parent);
+    DetachedWindowPrivate(DetachedWindow* q, QWidget* parent);
     ~DetachedWindowPrivate() override;
 
     ResizeRegion hitTest(const QPoint& point) const;
@@ -47,7 +47,7 @@ public:
 
     static Qt::WindowFlags windowFlagsOfDialog();
 
-    DetachedWindow* publicObject;
+    DetachedWindow* q;
     std::unique_ptr<diduda::base::DropShadow> shadow;
     QHBoxLayout* layout = nullptr;
     QMargins shadowMargins { 10, 10, 10, 10 };

@@ -28,7 +28,7 @@ public:
     QString link() const;
 
 private:
-    InviteCodeWidgetControllerPrivate* d;
+    std::unique_ptr<InviteCodeWidgetControllerPrivate> d;
 };
 
 } // namespace ui::widgets

@@ -12,10 +12,9 @@ class InviteCodeWidgetControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    InviteCodeWidgetControllerPrivate(int kind, InviteCodeWidgetController* owner)
-        : QObject(owner)
-        , kind(kind)
-        , controller(owner)
+    InviteCodeWidgetControllerPrivate(int kind, InviteCodeWidgetController* q)
+        : kind(kind)
+        , q(q)
     {
     }
 
@@ -26,7 +25,7 @@ public:
     brevont::domain::RoomId roomId;
     QPointer<InviteCodeWidget> inviteCodeWidget;
     QString link;
-    InviteCodeWidgetController* controller;
+    InviteCodeWidgetController* q;
 };
 
 } // namespace ui::widgets

@@ -16,15 +16,15 @@ class InviteCodeWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit InviteCodeWidgetPrivate(InviteCodeWidget* owner, int kind)
-        : widget(owner)
+    explicit InviteCodeWidgetPrivate(InviteCodeWidget* q, int kind)
+        : q(q)
         , kind(kind)
     {
     }
 
     void retranslate();
 
-    InviteCodeWidget* widget;
+    InviteCodeWidget* q;
     int kind;
     int state = 0;
     QString link;

@@ -16,7 +16,7 @@ void LinkGeneratingWidgetPrivate::animate()
     angle += 25;
     if (angle >= 360)
         angle %= 360;
-    widget->update();
+    q->update();
 }
 
 LinkGeneratingWidget::LinkGeneratingWidget(QWidget* parent)

@@ -10,14 +10,14 @@ namespace ui::widgets {
 class LinkGeneratingWidgetPrivate : public diduda::animation::BaseAnimated
 {
 public:
-    explicit LinkGeneratingWidgetPrivate(LinkGeneratingWidget* owner)
-        : widget(owner)
+    explicit LinkGeneratingWidgetPrivate(LinkGeneratingWidget* q)
+        : q(q)
     {
     }
 
     void animate() override;
 
-    LinkGeneratingWidget* widget;
+    LinkGeneratingWidget* q;
     QDateTime lastStep;
     int angle = 0;
 };

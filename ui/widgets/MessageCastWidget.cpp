@@ -7,7 +7,7 @@
 #include "diduda/PlainText.h"
 #include "domain/gateway/NoticeRecords.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/widgets/BannerParts.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
 
@@ -110,10 +110,7 @@ MessageCastWidget::MessageCastWidget(
     connect(d->closeButton, &diduda::BaseButton::clicked, this, &MessageCastWidget::closeButtonClicked);
 }
 
-MessageCastWidget::~MessageCastWidget()
-{
-    delete d;
-}
+MessageCastWidget::~MessageCastWidget() = default;
 
 MessageCastMultiwindowWidget::MessageCastMultiwindowWidget(
     std::shared_ptr<const brevont::domain::MessageCastData> cast, QWidget* parent)
@@ -144,10 +141,7 @@ MessageCastMultiwindowWidget::MessageCastMultiwindowWidget(
         &MessageCastMultiwindowWidget::closeButtonClicked);
 }
 
-MessageCastMultiwindowWidget::~MessageCastMultiwindowWidget()
-{
-    delete d;
-}
+MessageCastMultiwindowWidget::~MessageCastMultiwindowWidget() = default;
 
 void MessageCastMultiwindowWidget::paintEvent(QPaintEvent*)
 {

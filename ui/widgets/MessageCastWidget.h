@@ -28,7 +28,7 @@ signals:
     void closeButtonClicked();
 
 private:
-    MessageCastWidgetPrivate* d;
+    std::unique_ptr<MessageCastWidgetPrivate> d;
 };
 
 // The same message as a green card for multi-window mode: the close button keeps to the top-right
@@ -50,7 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    MessageCastMultiwindowWidgetPrivate* d;
+    std::unique_ptr<MessageCastMultiwindowWidgetPrivate> d;
 };
 
 namespace messagecast {

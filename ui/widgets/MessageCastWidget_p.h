@@ -20,12 +20,12 @@ namespace ui::widgets {
 class MessageCastWidgetPrivate : public QObject
 {
 public:
-    explicit MessageCastWidgetPrivate(MessageCastWidget* owner)
-        : owner(owner)
+    explicit MessageCastWidgetPrivate(MessageCastWidget* q)
+        : q(q)
     {
     }
 
-    MessageCastWidget* owner;
+    MessageCastWidget* q;
     QLabel* icon = nullptr;
     diduda::PlainText* text = nullptr;
     diduda::IconedButton* closeButton = nullptr;
@@ -36,12 +36,12 @@ public:
 class MessageCastMultiwindowWidgetPrivate : public QObject
 {
 public:
-    explicit MessageCastMultiwindowWidgetPrivate(MessageCastMultiwindowWidget* owner)
-        : owner(owner)
+    explicit MessageCastMultiwindowWidgetPrivate(MessageCastMultiwindowWidget* q)
+        : q(q)
     {
     }
 
-    MessageCastMultiwindowWidget* owner;
+    MessageCastMultiwindowWidget* q;
     QLabel* icon = nullptr;
     diduda::PlainText* text = nullptr;
     diduda::IconedButton* closeButton = nullptr;

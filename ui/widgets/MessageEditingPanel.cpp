@@ -21,8 +21,8 @@ constexpr int kEditPanelFontPx[] = { 12, 14, 15, 16, 18, 20, 24 };
 
 } // namespace
 
-MessageEditingPanelPrivate::MessageEditingPanelPrivate(MessageEditingPanel* owner)
-    : q(owner)
+MessageEditingPanelPrivate::MessageEditingPanelPrivate(MessageEditingPanel* q)
+    : q(q)
 {
 }
 

@@ -15,8 +15,8 @@ namespace ui::widgets {
 
 using namespace ui::helpers;
 
-NoResultsYetWidgetPrivate::NoResultsYetWidgetPrivate(NoResultsYetWidget* owner)
-    : owner(owner)
+NoResultsYetWidgetPrivate::NoResultsYetWidgetPrivate(NoResultsYetWidget* q)
+    : q(q)
 {
 }
 

@@ -13,12 +13,12 @@ class NoResultsYetWidget;
 class NoResultsYetWidgetPrivate : public QObject
 {
 public:
-    explicit NoResultsYetWidgetPrivate(NoResultsYetWidget* owner);
+    explicit NoResultsYetWidgetPrivate(NoResultsYetWidget* q);
     ~NoResultsYetWidgetPrivate() override;
 
     void retranslate();
 
-    NoResultsYetWidget* owner = nullptr;
+    NoResultsYetWidget* q = nullptr;
     diduda::PlainText* message = nullptr;
 };
 

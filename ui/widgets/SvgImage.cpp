@@ -12,7 +12,7 @@ SvgImage::SvgImage(const QString& source, const QSize& size, QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<SvgImagePrivate>())
 {
-    d->owner = this;
+    d->q = this;
     setFixedSize(size);
     d->source = source;
     d->imageSize = size;

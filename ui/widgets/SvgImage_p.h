@@ -13,7 +13,7 @@ class SvgImage;
 class SvgImagePrivate
 {
 public:
-    SvgImage* owner = nullptr;
+    SvgImage* q = nullptr;
     QString source;
     QPixmap cachedPixmap;
     QColor color = Qt::transparent;

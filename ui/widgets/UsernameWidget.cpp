@@ -3,9 +3,9 @@
 #include "core/Core.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "domain/gifts/BigSpenderAssetsRepository.h"
-#include "ui/ClickNotifier.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/BigSpenderUsernameWidget.h"
+#include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/StandardUsernameWidget.h"
 #include "ui/widgets/UsernameWidget_p.h"
 
@@ -23,37 +23,37 @@ brevont::domain::BigSpenderAssetsRepository* bigSpenderRepository()
 
 } // namespace
 
-UsernameWidgetPrivate::UsernameWidgetPrivate(UsernameWidget* owner)
-    : QObject(owner)
+UsernameWidgetPrivate::UsernameWidgetPrivate(UsernameWidget* q)
+    : QObject(q)
     , textHeight(helpers::dpiScaledY(20))
-    , owner(owner)
+    , q(q)
 {
 }
 
 void UsernameWidgetPrivate::rebuildInnerWidget()
 {
-    auto* layout = owner->layout();
+    auto* layout = q->layout();
     brevont::domain::BigSpenderAssetsRepository* repository = bigSpenderRepository();
     if (bigSpenderTier != brevont::domain::BigSpenderTier() && repository && repository->isReady()
         && repository->assets(bigSpenderTier)) {
-        innerWidget = new BigSpenderUsernameWidget(bigSpenderTier, textHeight, owner);
+        innerWidget = new BigSpenderUsernameWidget(bigSpenderTier, textHeight, q);
         layout->addWidget(innerWidget);
         showingBigSpenderVariant = true;
     } else {
-        auto* standard = new StandardUsernameWidget(owner);
+        auto* standard = new StandardUsernameWidget(q);
         innerWidget = standard;
         layout->addWidget(standard);
         standard->applyFontAndColor(font, color);
         showingBigSpenderVariant = false;
     }
     innerWidget->show();
-    owner->updateGeometry();
+    q->updateGeometry();
 }
 
 void UsernameWidgetPrivate::replaceInnerWidget()
 {
     if (innerWidget) {
-        owner->layout()->removeWidget(innerWidget);
+        q->layout()->removeWidget(innerWidget);
         innerWidget->hide();
         innerWidget->deleteLater();
     }

@@ -15,9 +15,8 @@ namespace ui::widgets {
 
 using namespace ui::helpers;
 
-UsernameWidgetPopupPrivate::UsernameWidgetPopupPrivate(UsernameWidgetPopup* popup)
-    : QObject(popup)
-    , popup(popup)
+UsernameWidgetPopupPrivate::UsernameWidgetPopupPrivate(UsernameWidgetPopup* q)
+    : q(q)
 {
 }
 

@@ -23,7 +23,7 @@ signals:
     void learnMoreClicked();
 
 private:
-    UsernameWidgetPopupPrivate* d;
+    std::unique_ptr<UsernameWidgetPopupPrivate> d;
 };
 
 } // namespace ui::widgets

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/UsernameWidgetPopup.h"
 
-#include <QObject>
+#include <QString>
 
 class QLabel;
 
@@ -12,16 +12,16 @@ class FlatButton;
 
 namespace ui::widgets {
 
-class UsernameWidgetPopupPrivate : public QObject
+class UsernameWidgetPopupPrivate
 {
 public:
-    explicit UsernameWidgetPopupPrivate(UsernameWidgetPopup* popup);
+    explicit UsernameWidgetPopupPrivate(UsernameWidgetPopup* q);
 
     QString achievementName;
     QWidget* nameWidget = nullptr;
     QLabel* label = nullptr;
     diduda::FlatButton* button = nullptr;
-    UsernameWidgetPopup* popup;
+    UsernameWidgetPopup* q;
 };
 
 } // namespace ui::widgets

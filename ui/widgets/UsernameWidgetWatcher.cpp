@@ -4,7 +4,7 @@
 #include "core/router/Router.h"
 #include "domain/gifts/BigSpenderAssetsRepository.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/widgets/UsernameWidget.h"
 #include "ui/widgets/UsernameWidgetWatcher_p.h"
 

@@ -18,7 +18,7 @@ class UsernameWidgetPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit UsernameWidgetPrivate(UsernameWidget* owner);
+    explicit UsernameWidgetPrivate(UsernameWidget* q);
 
     void rebuildInnerWidget();
     // Replaces the inner widget and hands it the stored text and flags.
@@ -33,7 +33,7 @@ public:
     QColor color;
     Qt::TextInteractionFlags textInteractionFlags;
     QPointer<BaseUsernameWidget> innerWidget;
-    UsernameWidget* owner = nullptr;
+    UsernameWidget* q = nullptr;
 };
 
 } // namespace ui::widgets

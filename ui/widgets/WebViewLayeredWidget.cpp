@@ -2,7 +2,7 @@
 
 #include "diduda/IconedButton.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/pages/web/PageView.h"
+#include "ui/widgets/web/PageView.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

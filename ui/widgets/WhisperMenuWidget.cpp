@@ -79,8 +79,8 @@ void NicknameItem::paintEvent(QPaintEvent* event)
     diduda::ListItem::paintEvent(event);
 }
 
-WhisperMenuWidgetPrivate::WhisperMenuWidgetPrivate(WhisperMenuWidget* owner)
-    : owner(owner)
+WhisperMenuWidgetPrivate::WhisperMenuWidgetPrivate(WhisperMenuWidget* q)
+    : q(q)
 {
 }
 
@@ -128,7 +128,7 @@ void WhisperMenuWidgetPrivate::applyPattern()
 void WhisperMenuWidgetPrivate::setPattern(const QString& text)
 {
     pattern = text;
-    emit owner->patternChanged(pattern);
+    emit q->patternChanged(pattern);
     applyPattern();
 }
 
@@ -151,10 +151,10 @@ void WhisperMenuWidgetPrivate::pick(int index)
         return;
     const int userId = rows[index]->userId();
     if (userId > 0)
-        emit owner->userClicked(userId);
+        emit q->userClicked(userId);
     else if (userId == WhisperMenuWidget::allAdminsUserId)
-        emit owner->allAdminsClicked();
-    owner->hide();
+        emit q->allAdminsClicked();
+    q->hide();
 }
 
 bool WhisperMenuWidgetPrivate::handleKey(QKeyEvent* event)

@@ -19,7 +19,7 @@ class WhisperMenuWidget;
 class WhisperMenuWidgetPrivate
 {
 public:
-    explicit WhisperMenuWidgetPrivate(WhisperMenuWidget* owner);
+    explicit WhisperMenuWidgetPrivate(WhisperMenuWidget* q);
 
     void makeCurrent(int index);
     void makeCurrent(NicknameItem* row);
@@ -31,7 +31,7 @@ public:
     void pick(int index);
     bool handleKey(QKeyEvent* event);
 
-    WhisperMenuWidget* owner;
+    WhisperMenuWidget* q;
     QWidget* parentWidget = nullptr;
     QWidget* content = nullptr;
     QLabel* title = nullptr;

@@ -24,9 +24,9 @@ QHash<QWidget*, QPointer<LayeredBackground>>& layersByWindow()
 
 } // namespace
 
-LayeredBackgroundPrivate::LayeredBackgroundPrivate(LayeredBackground* owner)
+LayeredBackgroundPrivate::LayeredBackgroundPrivate(LayeredBackground* q)
     : QObject(nullptr)
-    , background(owner)
+    , q(q)
 {
 }
 
@@ -66,8 +66,8 @@ void LayeredBackgroundPrivate::presenterFinished()
     leaving = true;
     if (window)
         layersByWindow().remove(window);
-    background->hide();
-    background->deleteLater();
+    q->hide();
+    q->deleteLater();
 }
 
 LayeredBackground* LayeredBackground::existingFor(QWidget* window)

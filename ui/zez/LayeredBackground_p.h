@@ -14,9 +14,9 @@ class LayeredBackgroundPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit LayeredBackgroundPrivate(LayeredBackground* owner);
+    explicit LayeredBackgroundPrivate(LayeredBackground* q);
 
-    LayeredBackground* background;
+    LayeredBackground* q;
     QList<QPointer<QWidget>> widgets;
     LayeredPresenter* presenter = nullptr;
     QPointer<QWidget> window;

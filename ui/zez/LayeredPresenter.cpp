@@ -11,9 +11,9 @@
 
 namespace ui::zez {
 
-LayeredPresenterPrivate::LayeredPresenterPrivate(LayeredPresenter* owner)
-    : QObject(owner)
-    , presenter(owner)
+LayeredPresenterPrivate::LayeredPresenterPrivate(LayeredPresenter* q)
+    : QObject(q)
+    , q(q)
     , fade(0.0)
     , tint(0.0)
 {
@@ -51,16 +51,16 @@ void LayeredPresenterPrivate::endTransition()
         current->show();
         current->activateWindow();
     }
-    presenter->update();
-    emit presenter->animationFinished();
+    q->update();
+    emit q->animationFinished();
 }
 
 QPixmap LayeredPresenterPrivate::pictureOf(QWidget* widget) const
 {
     if (!widget)
         return QPixmap();
-    QPixmap picture(widget->size() * presenter->devicePixelRatioF());
-    picture.setDevicePixelRatio(presenter->devicePixelRatioF());
+    QPixmap picture(widget->size() * q->devicePixelRatioF());
+    picture.setDevicePixelRatio(q->devicePixelRatioF());
     picture.fill(Qt::transparent);
     widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
@@ -76,10 +76,10 @@ void LayeredPresenterPrivate::place(QWidget* widget)
     if (!widget->testAttribute(Qt::WA_Resized))
         widget->resize(widget->sizeHint());
     QRect geometry = widget->geometry();
-    geometry.moveCenter(presenter->rect().center());
+    geometry.moveCenter(q->rect().center());
     widget->move(geometry.topLeft());
     const QRect newShadow = shadowRectFor(widget->geometry());
-    presenter->update(shadowArea.united(newShadow));
+    q->update(shadowArea.united(newShadow));
 }
 
 void LayeredPresenterPrivate::paintShadowAround(QPainter& painter, const QRect& rect)

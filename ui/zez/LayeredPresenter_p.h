@@ -20,9 +20,9 @@ class LayeredPresenterPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit LayeredPresenterPrivate(LayeredPresenter* owner);
+    explicit LayeredPresenterPrivate(LayeredPresenter* q);
 
-    LayeredPresenter* presenter;
+    LayeredPresenter* q;
     // Held by a guarded pointer: a presented widget may be deleted by its owner at any time.
     QPointer<LayeredWidget> current;
     // The same object for identity tests only: events still reach the filter while the widget's

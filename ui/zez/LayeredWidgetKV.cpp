@@ -1,6 +1,5 @@
 #include "ui/zez/LayeredWidgetKV.h"
 
-#include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/events/FocusUpdate.h"
 #include "core/session/SessionState.h"
@@ -16,7 +15,6 @@ namespace {
 
 struct LayeredWidgetSources
 {
-    bool given = false;
     QPointer<const brevont::domain::SettingsRepository> settings;
     QPointer<const core::SessionState> sessionState;
 };
@@ -33,7 +31,6 @@ void LayeredWidgetKV::setSources(
     const brevont::domain::SettingsRepository* settings, const core::SessionState* sessionState)
 {
     LayeredWidgetSources& s = layeredWidgetSources();
-    s.given = settings || sessionState;
     s.settings = settings;
     s.sessionState = sessionState;
 }
@@ -44,12 +41,6 @@ LayeredWidgetKV::LayeredWidgetKV()
     const LayeredWidgetSources& s = layeredWidgetSources();
     const brevont::domain::SettingsRepository* settings = s.settings;
     const core::SessionState* sessionState = s.sessionState;
-    if (!s.given) {
-        if (const core::Core* locator = core::Core::instance()) {
-            settings = locator->applicationSettingsRepository();
-            sessionState = locator->sessionState();
-        }
-    }
     if (settings)
         connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, this,
             &LayeredWidgetKV::reject);

@@ -25,7 +25,8 @@ public:
     void accept() override;
     void reject() override;
 
-    // Where new widgets hear the mode change and the sign-out; by default the locator's services.
+    // Where new widgets hear the mode change and the sign-out; the application shell gives its
+    // services while it lives. Without sources nothing is followed.
     static void setSources(
         const brevont::domain::SettingsRepository* settings, const core::SessionState* sessionState);
 

@@ -31,7 +31,7 @@ bool isWebLink(const QUrl& url)
 
 VoiceOfGodPrivate::VoiceOfGodPrivate(VoiceOfGod* voice)
     : QObject(nullptr)
-    , owner(voice)
+    , q(voice)
 {
 }
 
@@ -80,7 +80,7 @@ void VoiceOfGodPrivate::showMessageWithButtons(
     });
     if (isLogoutRequested) {
         // Signed out once the message was read: a sign-out while it shows would take it away.
-        connect(card, &LayeredWidget::finished, owner, [voice = owner] { emit voice->logoutRequested(); });
+        connect(card, &LayeredWidget::finished, q, [voice = q] { emit voice->logoutRequested(); });
     }
     remember(card);
     card->showOver(hostFor(signedIn()));

@@ -23,9 +23,9 @@ class VoiceOfGodPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit VoiceOfGodPrivate(VoiceOfGod* owner);
+    explicit VoiceOfGodPrivate(VoiceOfGod* q);
 
-    VoiceOfGod* owner;
+    VoiceOfGod* q;
     QPointer<const core::SessionState> sessionState;
     QPointer<QWidget> authWindow;
     QPointer<QWidget> mainWindow;

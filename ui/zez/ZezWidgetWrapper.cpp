@@ -12,7 +12,7 @@ namespace ui::zez {
 
 ZezWidgetWrapperPrivate::ZezWidgetWrapperPrivate(ZezWidgetWrapper* wrapper)
     : QObject(nullptr)
-    , owner(wrapper)
+    , q(wrapper)
 {
 }
 

@@ -15,9 +15,9 @@ class ZezWidgetWrapperPrivate : public QObject
     Q_OBJECT
 
 public:
-    explicit ZezWidgetWrapperPrivate(ZezWidgetWrapper* owner);
+    explicit ZezWidgetWrapperPrivate(ZezWidgetWrapper* q);
 
-    ZezWidgetWrapper* owner;
+    ZezWidgetWrapper* q;
     diduda::base::DropShadow shadow;
     QWidget* container = nullptr;
 };

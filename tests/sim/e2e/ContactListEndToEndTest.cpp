@@ -45,8 +45,8 @@
 #include "ui/contact_list/ZulRightPartWidget.h"
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/helpers/MainViewState.h"
 #include "ui/im/ImWidgetManager.h"
-#include "ui/main/MainViewState.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
@@ -431,14 +431,14 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
 
     // "Search Chat Room" takes the text to the room directory and closes the search.
     auto states = main_->mainViewStateController();
-    EXPECT_EQ(states->currentState(), MainViewState::Im);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Im);
     QWidget* rooms = rowNamed(QStringLiteral("ContactListWidget_Button_Search Chat Room"));
     ASSERT_NE(rooms, nullptr) << rows().join(" | ").toStdString();
     auto* roomsButton = rooms->findChild<diduda::FlatButton*>();
     ASSERT_NE(roomsButton, nullptr);
     QTest::mouseClick(roomsButton, Qt::LeftButton, {}, roomsButton->rect().center());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return states->currentState() == MainViewState::RoomBrowser; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return states->currentState() == ui::helpers::MainViewState::RoomBrowser; }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return rows().contains(QStringLiteral("[Recent]")); }, kWaitMs))
         << "back to the contact list: " << rows().join(" | ").toStdString();
 

@@ -140,13 +140,13 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
 {
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
-    EXPECT_EQ(states_->currentState(), MainViewState::RoomBrowser);
+    EXPECT_EQ(states_->currentState(), ui::helpers::MainViewState::RoomBrowser);
     EXPECT_EQ(app_->mainWindowController()->mainWidget(), main_->mainWidget());
 
     auto* home = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList_HomeButton"));
     ASSERT_NE(home, nullptr);
     QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
-    EXPECT_EQ(states_->currentState(), MainViewState::Home);
+    EXPECT_EQ(states_->currentState(), ui::helpers::MainViewState::Home);
 
     // A room from an application event: the join goes to the service and the room is the view.
     const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
@@ -157,7 +157,8 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
     QSignalSpy exited(rooms_.get(), &core::rooms::Manager::roomExited);
     core::events::Bus::send(new core::events::CloseMyRoom(lounge));
     ASSERT_TRUE(exited.count() > 0 || exited.wait(kWaitMs));
-    EXPECT_EQ(states_->currentState(), MainViewState::Home) << "back to the view before the room";
+    EXPECT_EQ(states_->currentState(), ui::helpers::MainViewState::Home)
+        << "back to the view before the room";
 
     // The connection drops and the reconnection waits: the overlay covers the window.
     QSignalSpy lost(state_.get(), &core::SessionState::connectionLost);
@@ -169,7 +170,7 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
     sim().control(QStringLiteral("resume"), QString());
     ASSERT_TRUE(loggedIn.count() > 0 || loggedIn.wait(kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([this] { return openOverlay() == nullptr; }, kWaitMs));
-    EXPECT_EQ(states_->currentState(), MainViewState::Home) << "a reconnection keeps the view";
+    EXPECT_EQ(states_->currentState(), ui::helpers::MainViewState::Home) << "a reconnection keeps the view";
 
     QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
     controller_->logout();

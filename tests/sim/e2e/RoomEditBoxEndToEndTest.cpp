@@ -15,11 +15,11 @@
 #include "testkit/EnginePump.h"
 #include "tests/support/WorldIds.h"
 #include "ui/controls/EmojiTextEdit.h"
-#include "ui/room/edit/EmojiStickerPopupController.h"
-#include "ui/room/edit/MentionEditorController.h"
-#include "ui/room/edit/MentionSuggestionListController.h"
-#include "ui/room/edit/RoomEditMessageWidget.h"
-#include "ui/room/edit/RoomEditMessageWidgetController.h"
+#include "ui/rooms/edit_box/EmojiStickerPopupController.h"
+#include "ui/rooms/edit_box/MentionEditorController.h"
+#include "ui/rooms/edit_box/MentionSuggestionListController.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidget.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidgetController.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include <gtest/gtest.h>

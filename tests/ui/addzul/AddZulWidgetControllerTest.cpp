@@ -19,7 +19,7 @@
 #include "support/RecordingServerGateway.h"
 #include "ui/addzul/AddZulContextMenu.h"
 #include "ui/addzul/AddZulWidget.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/widgets/AddZulItemWidget.h"
 #include "ui/widgets/AddZulSearchWidget.h"
 #include "ui/widgets/ResultsNotFoundWidget.h"
@@ -235,13 +235,13 @@ protected:
 
 TEST_F(AddZulWidgetControllerTest, CommandTwentySevenOpensOneWindowAndOtherCommandsAreIgnored)
 {
-    EXPECT_TRUE(ui::system_menu::listeners().contains(controller.get()));
-    ui::system_menu::MenuEvent other(ui::system_menu::SetCustomMessage);
+    EXPECT_TRUE(ui::menu_events::listeners().contains(controller.get()));
+    ui::menu_events::MenuEvent other(ui::menu_events::SetCustomMessage);
     controller->onMenuEvent(&other);
     EXPECT_EQ(controller->widget(), nullptr);
     EXPECT_FALSE(other.isAccepted());
 
-    ui::system_menu::MenuEvent addZul(ui::system_menu::AddZul);
+    ui::menu_events::MenuEvent addZul(ui::menu_events::AddZul);
     controller->onMenuEvent(&addZul);
     QPointer<QWidget> first = controller->widget();
     ASSERT_TRUE(first);

@@ -5,10 +5,10 @@
 #include "ui/chatlog/UsernameWidget_p.h"
 
 #include "support/Shots.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/BaseUsernameWidget.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/PixmapWidget.h"
 #include "ui/widgets/SvgImage.h"
@@ -96,7 +96,7 @@ TEST(AvatarAndUsernameWidgetTest, SizesFollowTheScaleTables)
             EXPECT_EQ(d->flair->size(), QSize(row.flair, row.flair));
             EXPECT_EQ(d->giftIcon->size(), QSize(row.gift, row.gift));
             EXPECT_EQ(d->giftIcon->imageSize(), QSize(row.gift, row.gift));
-            EXPECT_EQ(d->name->font().first, ui::widgets::chatFont(0, scale));
+            EXPECT_EQ(d->name->font().first, ui::chatlog::chatFont(0, scale));
         }
 
         AvatarWidget avatar(scale);
@@ -152,10 +152,10 @@ TEST(AvatarAndUsernameWidgetTest, ColourAndFontAreSetApart)
     line.setColor(QColor("#E05A00"));
     line.setFontScale(senderScale(6));
     EXPECT_EQ(d->name->font().second, QColor("#E05A00"));
-    EXPECT_EQ(d->name->font().first, ui::widgets::chatFont(0, senderScale(6)));
+    EXPECT_EQ(d->name->font().first, ui::chatlog::chatFont(0, senderScale(6)));
 
     line.setColor(QColor("#1895D2"));
-    EXPECT_EQ(d->name->font().first, ui::widgets::chatFont(0, senderScale(6)));
+    EXPECT_EQ(d->name->font().first, ui::chatlog::chatFont(0, senderScale(6)));
     EXPECT_EQ(d->name->font().second, QColor("#1895D2"));
 }
 

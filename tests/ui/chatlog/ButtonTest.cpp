@@ -3,7 +3,7 @@
 #include "ui/chatlog/Button.h"
 
 #include "support/Shots.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@ namespace {
 
 int buttonTextWidth(const QString& text, int kind, FontScale scale)
 {
-    return QFontMetrics(ui::widgets::chatFont(kind, scale))
+    return QFontMetrics(ui::chatlog::chatFont(kind, scale))
                .boundingRect(QRect(0, 0, 16777215, 16777215), 0, text)
                .width()
         + 28;
@@ -53,7 +53,7 @@ TEST(ChatlogButtonTest, WidthLimitLowersTheMaximumAndAppliesOnTheNextFit)
     // The font kind stays with a new scale.
     button->setWidthLimit(0);
     button->setFontScale(FontScale(6));
-    EXPECT_EQ(button->font(), ui::widgets::chatFont(13, FontScale(6)));
+    EXPECT_EQ(button->font(), ui::chatlog::chatFont(13, FontScale(6)));
     EXPECT_EQ(button->size(), Button::sizeForText("A rather long button text", 0, 13, FontScale(6)));
 }
 

@@ -2,7 +2,7 @@
 // tables, and the scaling of sizes.
 
 #include "ui/chatlog/ChatlogMetrics.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 
 #include "duzi/display/DisplayScale.h"
 
@@ -163,7 +163,7 @@ TEST_F(ChatlogMetricsTest, FontScaleTravelsInVariants)
 
 TEST_F(ChatlogMetricsTest, ChatFontSizesFollowTheLevel)
 {
-    using namespace ui::widgets;
+    using namespace ui::chatlog;
     const std::vector<std::pair<int, FontScale>> levels
         = { { 12, FontScale::Level0 }, { 14, FontScale::Level1 }, { 15, FontScale::Level2 },
               { 16, FontScale::Level3 }, { 18, FontScale::Level4 }, { 20, FontScale::Level5 },

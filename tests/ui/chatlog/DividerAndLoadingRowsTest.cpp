@@ -5,8 +5,8 @@
 
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/controls/SpinnerWithBg.h"
-#include "ui/widgets/ChatFont.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -83,7 +83,7 @@ TEST(DividerAndLoadingRowsTest, MeasuresFollowTheScale)
         EXPECT_EQ(loading->height(), row.loadingRow);
         auto* dd = NewDividerMessageWidgetPrivate::get(divider);
         EXPECT_EQ(dd->tagLabel->height(), row.dividerLabel);
-        EXPECT_EQ(dd->tagLabel->font(), ui::widgets::chatFont(14, scale));
+        EXPECT_EQ(dd->tagLabel->font(), ui::chatlog::chatFont(14, scale));
         EXPECT_EQ(divider->layout()->contentsMargins(), QMargins(16, row.top, 16, row.bottom));
         EXPECT_TRUE(divider->rect().contains(dd->tag->geometry())) << "tag inside the row";
         EXPECT_EQ(dd->tag->geometry().right(), 300 - 16 - 1);

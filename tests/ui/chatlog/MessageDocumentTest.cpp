@@ -2,9 +2,9 @@
 // extra text, and copying by document position.
 
 #include "ui/chatlog/MessageDocument.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
-#include "ui/widgets/ChatFont.h"
 
 #include "diduda/FlatButton.h"
 #include "duzi/display/DisplayScale.h"
@@ -66,7 +66,7 @@ TEST_F(MessageDocumentTest, LinksBecomeAnchorsAndTheRestStaysPlainText)
         std::unique_ptr<QTextDocument> document(createMessageDocument(nullptr));
         resetDocument(document.get(), FontScale::Level2);
         fillMessageDocument(
-            document.get(), row.text, ui::widgets::MessageText, colors::dark90(), FontScale::Level2);
+            document.get(), row.text, ui::chatlog::MessageText, colors::dark90(), FontScale::Level2);
         EXPECT_EQ(documentPieces(*document), row.pieces) << row.text.toStdString();
         EXPECT_EQ(document->begin().blockFormat().lineHeight(), 20);
     }
@@ -77,7 +77,7 @@ TEST_F(MessageDocumentTest, RangesAreColouredKeepingAnchorsAndTheFinalTextStaysL
     std::unique_ptr<QTextDocument> document(createMessageDocument(nullptr));
     resetDocument(document.get(), FontScale::Level6);
     fillMessageDocument(
-        document.get(), "hi @amy www.a.com", ui::widgets::MessageText, colors::dark90(), FontScale::Level6);
+        document.get(), "hi @amy www.a.com", ui::chatlog::MessageText, colors::dark90(), FontScale::Level6);
     brevont::domain::ExtractedMention own { 3, 7, {} };
     brevont::domain::ExtractedMention other { 8, 18, {} };
     other.mention.addressesOthers = true;
@@ -91,9 +91,9 @@ TEST_F(MessageDocumentTest, RangesAreColouredKeepingAnchorsAndTheFinalTextStaysL
     highlightRange(document.get(), 100, 200, Qt::red, Qt::red); // past the end: nothing
 
     removeFinalExtraText(document.get()); // none yet
-    appendFinalExtraText(document.get(), "(edited)", ui::widgets::MessageTime, FontScale::Level6);
+    appendFinalExtraText(document.get(), "(edited)", ui::chatlog::MessageTime, FontScale::Level6);
     removeFinalExtraText(document.get());
-    appendFinalExtraText(document.get(), "(edited)", ui::widgets::MessageTime, FontScale::Level6);
+    appendFinalExtraText(document.get(), "(edited)", ui::chatlog::MessageTime, FontScale::Level6);
     EXPECT_EQ(document->toPlainText().count(QChar::ObjectReplacementCharacter), 1);
     cursor.movePosition(QTextCursor::End);
     const QTextFormat object = cursor.charFormat();
@@ -114,7 +114,7 @@ TEST_F(MessageDocumentTest, EmojiBecomePicturesOfTheLineHeightAndAreCopiedBack)
     std::unique_ptr<QTextDocument> document(createMessageDocument(nullptr));
     insertEmojiImages(document.get(), &storage); // empty: nothing to do
     resetDocument(document.get(), FontScale::Level2);
-    insertPlainText(document.get(), "a" + grinning + grinning, ui::widgets::MessageText, colors::dark90(),
+    insertPlainText(document.get(), "a" + grinning + grinning, ui::chatlog::MessageText, colors::dark90(),
         FontScale::Level2);
     insertEmojiImages(document.get(), &storage);
     EXPECT_EQ(document->toPlainText(), "a" + QString(2, QChar::ObjectReplacementCharacter));
@@ -131,7 +131,7 @@ TEST_F(MessageDocumentTest, LabelCopiesBySelectionPositionAndKeepsTheListScrolli
     ChatlogMessageLabel label;
     resetDocument(label.document(), FontScale::Level2);
     fillMessageDocument(
-        label.document(), "line1\nline2", ui::widgets::MessageText, colors::dark90(), FontScale::Level2);
+        label.document(), "line1\nline2", ui::chatlog::MessageText, colors::dark90(), FontScale::Level2);
     QTextCursor cursor = label.textCursor();
     cursor.setPosition(7);
     cursor.setPosition(11, QTextCursor::KeepAnchor);

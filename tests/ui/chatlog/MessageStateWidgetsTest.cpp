@@ -6,8 +6,8 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/FlaggedMessagePopUp.h"
-#include "ui/widgets/ChatFont.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QApplication>
@@ -91,7 +91,7 @@ TEST(MessageStateWidgetsTest, ErrorNoticeShowsIconAndRetryAtTheRightEdge)
     row.show();
     auto* d = MessageErrorWidgetPrivate::get(error);
     EXPECT_EQ(d->retryButton->text(), "RETRY");
-    EXPECT_EQ(d->retryButton->font(), ui::widgets::chatFont(2, FontScale(2)));
+    EXPECT_EQ(d->retryButton->font(), ui::chatlog::chatFont(2, FontScale(2)));
     EXPECT_TRUE(d->text->text().isEmpty());
     EXPECT_FALSE(d->text->isVisible());
     EXPECT_EQ(d->icon->size(), QSize(18, 18));
@@ -120,7 +120,7 @@ TEST(MessageStateWidgetsTest, NoticeTextsLinksAndWidths)
     auto* d = InappropriateMessageWidgetPrivate::get(&notice);
     EXPECT_TRUE(d->text->text().contains(
         "<a href=\"toggleState\" style=\"text-decoration: underline; color: #A0A0A1;\">Show Anyway</a>"));
-    const QFontMetrics metrics(ui::widgets::chatFont(1, FontScale(2)));
+    const QFontMetrics metrics(ui::chatlog::chatFont(1, FontScale(2)));
     EXPECT_EQ(d->text->width(),
         metrics
             .boundingRect(

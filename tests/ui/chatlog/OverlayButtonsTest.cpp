@@ -4,7 +4,7 @@
 #include "ui/chatlog/OverlayButtons_p.h"
 
 #include "support/Shots.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QApplication>
@@ -107,7 +107,7 @@ TEST(OverlayButtonsTest, ScaleChangesHeightFontAndIconsThenResizesNextTurn)
     const int width = present->width();
     present->setFontScale(FontScale(6));
     EXPECT_EQ(present->height(), 48);
-    EXPECT_EQ(present->font(), ui::widgets::chatFont(34, FontScale(6)));
+    EXPECT_EQ(present->font(), ui::chatlog::chatFont(34, FontScale(6)));
     EXPECT_EQ(ChatlogScrollToPresentButtonPrivate::get(present)->pixmap.height(), 32);
     EXPECT_EQ(present->width(), width) << "resized on the next turn";
     QApplication::processEvents();

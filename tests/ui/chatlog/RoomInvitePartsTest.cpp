@@ -5,7 +5,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QApplication>
@@ -68,10 +68,10 @@ TEST(RoomInvitePartsTest, PiecesTakeTheHeightsFontsAndColoursOfTheScale)
         EXPECT_EQ(name->height(), row.name);
         EXPECT_EQ(count->height(), row.count);
         EXPECT_EQ(time->height(), row.time);
-        EXPECT_EQ(title->font(), ui::widgets::chatFont(24, scale));
-        EXPECT_EQ(name->font(), ui::widgets::chatFont(25, scale));
-        EXPECT_EQ(count->font(), ui::widgets::chatFont(26, scale));
-        EXPECT_EQ(time->font(), ui::widgets::chatFont(28, scale));
+        EXPECT_EQ(title->font(), ui::chatlog::chatFont(24, scale));
+        EXPECT_EQ(name->font(), ui::chatlog::chatFont(25, scale));
+        EXPECT_EQ(count->font(), ui::chatlog::chatFont(26, scale));
+        EXPECT_EQ(time->font(), ui::chatlog::chatFont(28, scale));
         EXPECT_EQ(title->textColor(), QColor(77, 77, 77));
         EXPECT_EQ(name->textColor(), QColor(26, 29, 31));
         EXPECT_EQ(time->textColor(), QColor(26, 29, 31, 165));
@@ -111,7 +111,7 @@ TEST(RoomInvitePartsTest, JoinButtonFitsItsTextAboveTheMinimum)
     auto* button = ui::chatlog::createRoomInviteJoinButton(&parent, FontScale(2));
     EXPECT_EQ(button->height(), 37);
     EXPECT_EQ(button->text(), "Join");
-    EXPECT_EQ(button->font(), ui::widgets::chatFont(27, FontScale(2)));
+    EXPECT_EQ(button->font(), ui::chatlog::chatFont(27, FontScale(2)));
     const int joinWidth = 14 + 14 + QFontMetrics(button->font()).horizontalAdvance("Join") + 16;
     EXPECT_EQ(button->width(), std::max(72, joinWidth));
 

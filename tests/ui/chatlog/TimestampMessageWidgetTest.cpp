@@ -6,7 +6,7 @@
 #include "core/languages/Languages.h"
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
-#include "ui/widgets/ChatFont.h"
+#include "ui/chatlog/ChatFont.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -64,7 +64,7 @@ TEST(TimestampMessageWidgetTest, RowTakesTheHeightOfItsSizeFunction)
         auto* d = TimestampMessageWidgetPrivate::get(row);
         EXPECT_EQ(row->layout()->minimumSize().height(), heights[level]) << level;
         EXPECT_TRUE(row->rect().contains(d->caption->geometry())) << level;
-        EXPECT_EQ(d->caption->font(), ui::widgets::chatFont(14, scale));
+        EXPECT_EQ(d->caption->font(), ui::chatlog::chatFont(14, scale));
         EXPECT_NEAR(d->caption->geometry().center().x(), 150, 1) << "centred between the lines";
     }
     EXPECT_EQ(ui::chatlog::timestampCaptionHeight(FontScale(7)), 0);

@@ -15,7 +15,7 @@
 #include "ui/contact_list/RoomContextMenu.h"
 #include "ui/contact_list/SectionTitleMenus.h"
 #include "ui/contact_list/ZulManagerAdapter.h"
-#include "ui/widgets/ZulContextMenu.h"
+#include "ui/im/ZulContextMenu.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -134,7 +134,7 @@ TEST(ContactListMenuShots, ContactMenuOverItsMarkedRowOpensWhereTheRowAsks)
 
     // The row asks for the menu 35 px down, at its nickname's x inside the name row; the row stays
     // marked while the menu is open.
-    ui::widgets::ZulContextMenu menu;
+    ui::ZulContextMenu menu;
     QPoint requested;
     QObject::connect(delegate.get(), &ContactListItemDelegate::userContextMenuRequested, &list,
         [&](brevont::domain::UserId, QPoint pos, QModelIndex index) {

@@ -175,10 +175,10 @@ TEST_F(LeftPanelWidgetControllerTest, TheMultiWindowStateSwitchesNavigationAndCr
     const QMargins docked(0, 0, 14, 1);
     EXPECT_EQ(credits()->iconMargins(), docked);
     for (int i = 0; i <= 7; ++i) {
-        const auto state = static_cast<MainViewState>(i);
+        const auto state = static_cast<ui::helpers::MainViewState>(i);
         SCOPED_TRACE(i);
         controller->setMultiWindowLayout(state);
-        const bool multi = state == MainViewState::MultiWindow;
+        const bool multi = state == ui::helpers::MainViewState::MultiWindow;
         EXPECT_EQ(navigation()->isMultiWindowMode(), multi);
         EXPECT_EQ(credits()->isMultiWindowMode(), multi);
         EXPECT_EQ(credits()->iconMargins(), multi ? QMargins(0, 0, 0, 1) : docked);
@@ -262,7 +262,7 @@ TEST_F(LeftPanelWidgetControllerTest, APanelDeletedElsewhereIsNeitherTouchedNorD
     emit sessionState.loggedIn(false);
     emit sessionState.loggedOut(QString());
     debugPanelChanged(true);
-    controller->setMultiWindowLayout(MainViewState::MultiWindow);
+    controller->setMultiWindowLayout(ui::helpers::MainViewState::MultiWindow);
     EXPECT_EQ(controller->homeButtonAnchor().widget, nullptr);
     EXPECT_EQ(controller->recentsNodeAnchor().widget, nullptr);
     controller.reset();

@@ -9,7 +9,7 @@
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ TEST_F(MainInteractorTest, RoomsAreDeselectedBeforeTheViewChanges)
 {
     const RoomId room = RoomId::fromTableId(8);
     interactor->joinRoom(room, 3);
-    ASSERT_EQ(states->currentState(), MainViewState::Room);
+    ASSERT_EQ(states->currentState(), ui::helpers::MainViewState::Room);
     QStringList order;
     QObject::connect(
         fixture.rooms.get(), &core::rooms::Manager::allRoomsDeselected, [&] { order << "deselect"; });
@@ -123,7 +123,7 @@ TEST_F(MainInteractorTest, ConversationsOpenInTheMainWindowOrTheirOwn)
     interactor->openIm(6);
     fixture.settle();
     interactor->openHome(49, true);
-    EXPECT_EQ(states->historyTypes(), QVector<MainViewState>({ MainViewState::Im }))
+    EXPECT_EQ(states->historyTypes(), QVector<ui::helpers::MainViewState>({ ui::helpers::MainViewState::Im }))
         << "a search result is not offered again by back";
 
     // In the multi-window column the conversation gets its own window; shown in the main window
@@ -133,7 +133,7 @@ TEST_F(MainInteractorTest, ConversationsOpenInTheMainWindowOrTheirOwn)
     fixture.services.settings->setMultiWindowMode(true);
     interactor->openIm(5, 1);
     fixture.settle();
-    EXPECT_EQ(states->currentState(), MainViewState::MultiWindow);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow);
 
     // Asked for its own window while on screen: the main window goes back.
     fixture.services.settings->setMultiWindowMode(false);
@@ -142,7 +142,7 @@ TEST_F(MainInteractorTest, ConversationsOpenInTheMainWindowOrTheirOwn)
     fixture.settle();
     interactor->openIm(6, 1);
     fixture.settle();
-    EXPECT_EQ(states->currentState(), MainViewState::Home);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Home);
 }
 
 TEST_F(MainInteractorTest, AConversationWithAnUnknownUserFailsWhenTheLookupFails)
@@ -154,7 +154,7 @@ TEST_F(MainInteractorTest, AConversationWithAnUnknownUserFailsWhenTheLookupFails
     reply->subscribe(&context, [&](duzi::base::Reply<bool>* r) { answered = r->hasValue(); });
     QTRY_VERIFY(answered.has_value());
     EXPECT_FALSE(*answered);
-    EXPECT_NE(states->currentState(), MainViewState::Im);
+    EXPECT_NE(states->currentState(), ui::helpers::MainViewState::Im);
 }
 
 TEST_F(MainInteractorTest, ClosingSettingsGoesBackOnlyFromTheSettingsView)
@@ -162,7 +162,7 @@ TEST_F(MainInteractorTest, ClosingSettingsGoesBackOnlyFromTheSettingsView)
     interactor->openHome(49, true);
     interactor->openSettings(2, true, false);
     interactor->closeSettings();
-    EXPECT_EQ(states->currentState(), MainViewState::Home);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Home);
     QSignalSpy changes(states.get(), &ui::MainViewStateController::stateChanged);
     interactor->closeSettings();
     EXPECT_EQ(changes.count(), 0);

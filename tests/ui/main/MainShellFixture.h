@@ -18,7 +18,7 @@
 #include "support/ShellServices.h"
 #include "support/UrlOpenRecorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
-#include "ui/main/UrlOpener.h"
+#include "ui/url/UrlOpener.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -10,24 +10,24 @@ namespace {
 
 using brevont::domain::RoomId;
 
-const char* viewStateName(MainViewState state)
+const char* viewStateName(ui::helpers::MainViewState state)
 {
     switch (state) {
-    case MainViewState::Im:
+    case ui::helpers::MainViewState::Im:
         return "Im";
-    case MainViewState::Room:
+    case ui::helpers::MainViewState::Room:
         return "Room";
-    case MainViewState::RoomBrowser:
+    case ui::helpers::MainViewState::RoomBrowser:
         return "RB";
-    case MainViewState::Home:
+    case ui::helpers::MainViewState::Home:
         return "Home";
-    case MainViewState::Leaderboard:
+    case ui::helpers::MainViewState::Leaderboard:
         return "LB";
-    case MainViewState::Rewards:
+    case ui::helpers::MainViewState::Rewards:
         return "Rewards";
-    case MainViewState::Settings:
+    case ui::helpers::MainViewState::Settings:
         return "Settings";
-    case MainViewState::MultiWindow:
+    case ui::helpers::MainViewState::MultiWindow:
         return "MW";
     }
     return "?";
@@ -39,9 +39,10 @@ class ViewStateLog : public QObject
 public:
     explicit ViewStateLog(ui::MainViewStateController& machine)
     {
-        connect(&machine, &ui::MainViewStateController::stateChanged, this, [this](MainViewState s, bool a) {
-            lines << QStringLiteral("state %1 %2").arg(viewStateName(s), a ? "anim" : "still");
-        });
+        connect(&machine, &ui::MainViewStateController::stateChanged, this,
+            [this](ui::helpers::MainViewState s, bool a) {
+                lines << QStringLiteral("state %1 %2").arg(viewStateName(s), a ? "anim" : "still");
+            });
         connect(&machine, &ui::MainViewStateController::openRoomRequested, this,
             [this](const RoomId& id) { lines << QStringLiteral("openRoom %1").arg(id.tableId()); });
         connect(&machine, &ui::MainViewStateController::openImRequested, this,
@@ -142,7 +143,7 @@ TEST_P(MainViewStateControllerTable, SequenceGivesHistoryCurrentAndSignals)
         runViewStep(machine, log, step);
 
     QStringList history;
-    for (MainViewState s : machine.historyTypes())
+    for (ui::helpers::MainViewState s : machine.historyTypes())
         history << viewStateName(s);
     EXPECT_EQ(history.join(' ').toStdString(), c.history);
     EXPECT_STREQ(viewStateName(machine.currentState()), c.current);
@@ -171,7 +172,8 @@ TEST(MainViewStateController, QueriesAndHistoryEdits)
     // History: Im 5, Room 9, Im 6.
     machine.removeRoomFromHistory(RoomId::fromTableId(9));
     machine.removeImFromHistory(5);
-    ASSERT_EQ(machine.historyTypes(), QVector<MainViewState>({ MainViewState::Im }));
+    ASSERT_EQ(
+        machine.historyTypes(), QVector<ui::helpers::MainViewState>({ ui::helpers::MainViewState::Im }));
     ViewStateLog log(machine);
     machine.goBack();
     EXPECT_EQ(log.lines.join(" | ").toStdString(), "openIm 6");

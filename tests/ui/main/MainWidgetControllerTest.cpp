@@ -11,12 +11,12 @@
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/pages/HomeWidget.h"
 #include "ui/pages/LeaderboardWidget.h"
 #include "ui/pages/RewardsWidget.h"
 #include "ui/pages/RoomBrowserWidget.h"
-#include "ui/system_menu/Listener.h"
-#include "ui/system_menu/MenuEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -64,16 +64,16 @@ protected:
     }
     void menu(int command)
     {
-        ui::system_menu::MenuEvent event(command);
+        ui::menu_events::MenuEvent event(command);
         controller->onMenuEvent(&event);
         EXPECT_FALSE(event.isAccepted()) << "command " << command;
         fixture.settle();
     }
     // The last state change as "state animated".
-    std::pair<MainViewState, bool> lastChange() const
+    std::pair<ui::helpers::MainViewState, bool> lastChange() const
     {
         const auto args = changes->last();
-        return { args.at(0).value<MainViewState>(), args.at(1).toBool() };
+        return { args.at(0).value<ui::helpers::MainViewState>(), args.at(1).toBool() };
     }
     int settingsCategory() const
     {
@@ -93,9 +93,9 @@ protected:
 
 TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
 {
-    EXPECT_EQ(ui::system_menu::listeners().count(controller.get()), 1);
+    EXPECT_EQ(ui::menu_events::listeners().count(controller.get()), 1);
     send(new core::events::OpenSettings(0));
-    EXPECT_EQ(states->currentState(), MainViewState::Settings);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Settings);
     // "Video & Audio" reads as written: no category takes a shortcut from its "&".
     for (int i = 0; i < 7; ++i) {
         QAbstractButton* category
@@ -107,7 +107,7 @@ TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
     QPointer<QWidget> widget = controller->mainWidget();
     controller.reset();
     EXPECT_TRUE(widget.isNull()) << "the main widget goes with the controller";
-    EXPECT_EQ(ui::system_menu::listeners().count(nullptr), 0);
+    EXPECT_EQ(ui::menu_events::listeners().count(nullptr), 0);
     // Nobody is left to act on it.
     core::events::Bus::send(new core::events::OpenSettings(0));
 }
@@ -140,7 +140,7 @@ TEST_F(MainWidgetControllerTest, AMainWidgetDeletedElsewhereIsForgotten)
     EXPECT_EQ(controller->mainWidget(), nullptr);
     // Still routed, without a page to switch.
     send(new core::events::OpenSettings(1));
-    EXPECT_EQ(states->currentState(), MainViewState::Settings);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Settings);
 }
 
 TEST_F(MainWidgetControllerTest, LeftPanelButtonsSwitchTheMainView)
@@ -148,15 +148,15 @@ TEST_F(MainWidgetControllerTest, LeftPanelButtonsSwitchTheMainView)
     struct Click
     {
         const char* button;
-        MainViewState state;
+        ui::helpers::MainViewState state;
         int page;
         const char* analytics;
     };
     const Click clicks[] = {
-        { "ContactList_HomeButton", MainViewState::Home, 3, "home 23" },
-        { "ContactList_LeaderboardButton", MainViewState::Leaderboard, 4, "" },
-        { "ContactList_RewardsButton", MainViewState::Rewards, 5, "rewards 23" },
-        { "ContactList_RoomsButton", MainViewState::RoomBrowser, 2, "" },
+        { "ContactList_HomeButton", ui::helpers::MainViewState::Home, 3, "home 23" },
+        { "ContactList_LeaderboardButton", ui::helpers::MainViewState::Leaderboard, 4, "" },
+        { "ContactList_RewardsButton", ui::helpers::MainViewState::Rewards, 5, "rewards 23" },
+        { "ContactList_RoomsButton", ui::helpers::MainViewState::RoomBrowser, 2, "" },
     };
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.button);
@@ -177,12 +177,14 @@ TEST_F(MainWidgetControllerTest, SignInOpensTheStartingPage)
     struct Start
     {
         int page;
-        MainViewState state;
+        ui::helpers::MainViewState state;
         int pageIndex;
     };
-    for (const Start& s : { Start { 0, MainViewState::RoomBrowser, 2 },
-             Start { 1, MainViewState::RoomBrowser, 2 }, Start { 2, MainViewState::RoomBrowser, 2 },
-             Start { 3, MainViewState::Home, 3 }, Start { 9, MainViewState::RoomBrowser, 2 } }) {
+    for (const Start& s : { Start { 0, ui::helpers::MainViewState::RoomBrowser, 2 },
+             Start { 1, ui::helpers::MainViewState::RoomBrowser, 2 },
+             Start { 2, ui::helpers::MainViewState::RoomBrowser, 2 },
+             Start { 3, ui::helpers::MainViewState::Home, 3 },
+             Start { 9, ui::helpers::MainViewState::RoomBrowser, 2 } }) {
         SCOPED_TRACE(s.page);
         states->reset();
         states->openLeaderboard(false);
@@ -213,15 +215,16 @@ TEST_F(MainWidgetControllerTest, WindowModeEntersAndLeavesTheMultiWindowView)
 {
     states->openHome(false);
     fixture.services.settings->setMultiWindowMode(true);
-    EXPECT_EQ(states->currentState(), MainViewState::MultiWindow);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow);
     EXPECT_TRUE(states->historyTypes().isEmpty()) << "entering starts a new history";
     auto* home = controller->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList_HomeButton"));
     QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
-    EXPECT_EQ(states->currentState(), MainViewState::MultiWindow) << "no view opens in the column";
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow)
+        << "no view opens in the column";
 
     fixture.services.settings->setMultiWindowMode(false);
-    EXPECT_EQ(states->currentState(), MainViewState::RoomBrowser);
-    EXPECT_EQ(lastChange(), std::make_pair(MainViewState::RoomBrowser, true));
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::RoomBrowser);
+    EXPECT_EQ(lastChange(), std::make_pair(ui::helpers::MainViewState::RoomBrowser, true));
 
     states->openHome(false);
     changes->clear();
@@ -232,7 +235,7 @@ TEST_F(MainWidgetControllerTest, WindowModeEntersAndLeavesTheMultiWindowView)
 TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLeaveTheMode)
 {
     fixture.services.settings->setMultiWindowMode(true);
-    ASSERT_EQ(states->currentState(), MainViewState::MultiWindow);
+    ASSERT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow);
     QCheckBox* modeSwitch = nullptr;
     for (QWidget* widget : QApplication::allWidgets()) {
         if (widget->objectName() == QStringLiteral("SettingsWidget_MultiWindowSwitch"))
@@ -240,7 +243,7 @@ TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLe
     }
     ASSERT_NE(modeSwitch, nullptr);
 
-    menu(ui::system_menu::AppearanceSettings);
+    menu(ui::menu_events::AppearanceSettings);
     QWidget* window = modeSwitch->window();
     EXPECT_NE(window, controller->mainWidget()->window());
     EXPECT_TRUE(window->isVisible()) << "the settings show in a window of their own";
@@ -252,7 +255,8 @@ TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLe
     QTest::mouseClick(modeSwitch, Qt::LeftButton, {}, QPoint(4, modeSwitch->height() / 2));
     fixture.settle();
     EXPECT_FALSE(fixture.services.settings->multiWindowMode());
-    EXPECT_EQ(states->currentState(), MainViewState::Settings) << "the pages move back into the main window";
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Settings)
+        << "the pages move back into the main window";
     EXPECT_EQ(modeSwitch->window(), controller->mainWidget()->window());
 }
 
@@ -262,7 +266,7 @@ TEST_F(MainWidgetControllerTest, LeavingTheShownRoomGoesBack)
     const RoomId b = RoomId::fromTableId(12);
     states->openHome(false);
     send(new core::events::JoinRoom(a, 3));
-    EXPECT_EQ(states->currentState(), MainViewState::Room);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Room);
     EXPECT_EQ(currentPageIndex(), 1);
     send(new core::events::JoinRoom(b, 3));
     ASSERT_TRUE(states->isCurrentRoom(b));
@@ -272,7 +276,7 @@ TEST_F(MainWidgetControllerTest, LeavingTheShownRoomGoesBack)
     EXPECT_TRUE(states->isCurrentRoom(b));
     changes->clear();
     emit fixture.rooms->roomExited(b);
-    EXPECT_EQ(states->currentState(), MainViewState::Home);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Home);
     EXPECT_EQ(currentPageIndex(), 3);
 }
 
@@ -284,7 +288,7 @@ TEST_F(MainWidgetControllerTest, RemovingTheShownContactGoesBack)
     EXPECT_TRUE(states->isCurrentIm(5));
     EXPECT_EQ(currentPageIndex(), 0);
     fixture.zuls->removeFromRecents(5);
-    EXPECT_EQ(states->currentState(), MainViewState::Leaderboard);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Leaderboard);
 }
 
 TEST_F(MainWidgetControllerTest, BackToAConversationThatCannotOpenShowsTheDirectory)
@@ -296,8 +300,8 @@ TEST_F(MainWidgetControllerTest, BackToAConversationThatCannotOpenShowsTheDirect
     ASSERT_EQ(fixture.gateway->calls.count(QStringLiteral("getMultiUsersGeneralInfo")), 1);
     // Until the answer comes, no view is current and the old page stays.
     EXPECT_EQ(currentPageIndex(), 3);
-    QTRY_VERIFY(lastChange() == std::make_pair(MainViewState::RoomBrowser, true));
-    EXPECT_EQ(states->currentState(), MainViewState::RoomBrowser);
+    QTRY_VERIFY(lastChange() == std::make_pair(ui::helpers::MainViewState::RoomBrowser, true));
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::RoomBrowser);
     EXPECT_EQ(currentPageIndex(), 2);
 }
 
@@ -305,34 +309,37 @@ struct BusCase
 {
     const char* name;
     std::function<QEvent*()> event;
-    MainViewState state;
+    ui::helpers::MainViewState state;
     const char* analytics;
 };
 
 TEST_F(MainWidgetControllerTest, ApplicationEventsOpenTheirViews)
 {
     const BusCase cases[] = {
-        { "2001 privacy", [] { return new core::events::OpenSettings(1); }, MainViewState::Settings, "" },
+        { "2001 privacy", [] { return new core::events::OpenSettings(1); },
+            ui::helpers::MainViewState::Settings, "" },
         { "2008 zul list closes settings", [] { return new QEvent(core::events::types::ShowZulList); },
-            MainViewState::Leaderboard, "" },
-        { "2009", [] { return new core::events::CreateRoomRequested(1); }, MainViewState::RoomBrowser, "" },
-        { "2317", [] { return new QEvent(core::events::types::ShowDiscover); }, MainViewState::RoomBrowser,
-            "" },
-        { "2318", [] { return new QEvent(core::events::types::ShowAllRooms); }, MainViewState::RoomBrowser,
-            "" },
-        { "2319", [] { return new core::events::ShowAllRoomsSubcategory(1, 2); }, MainViewState::RoomBrowser,
-            "" },
-        { "2320", [] { return new QEvent(core::events::types::ShowMyRooms); }, MainViewState::RoomBrowser,
-            "" },
-        { "2321", [] { return new QEvent(core::events::types::ShowHome); }, MainViewState::Home, "home 7" },
-        { "2322", [] { return new QEvent(core::events::types::ShowLeaderboard); }, MainViewState::Home,
+            ui::helpers::MainViewState::Leaderboard, "" },
+        { "2009", [] { return new core::events::CreateRoomRequested(1); },
+            ui::helpers::MainViewState::RoomBrowser, "" },
+        { "2317", [] { return new QEvent(core::events::types::ShowDiscover); },
+            ui::helpers::MainViewState::RoomBrowser, "" },
+        { "2318", [] { return new QEvent(core::events::types::ShowAllRooms); },
+            ui::helpers::MainViewState::RoomBrowser, "" },
+        { "2319", [] { return new core::events::ShowAllRoomsSubcategory(1, 2); },
+            ui::helpers::MainViewState::RoomBrowser, "" },
+        { "2320", [] { return new QEvent(core::events::types::ShowMyRooms); },
+            ui::helpers::MainViewState::RoomBrowser, "" },
+        { "2321", [] { return new QEvent(core::events::types::ShowHome); }, ui::helpers::MainViewState::Home,
             "home 7" },
-        { "2325", [] { return new QEvent(core::events::types::ShowPropsDashboard); }, MainViewState::Rewards,
-            "rewards 7" },
+        { "2322", [] { return new QEvent(core::events::types::ShowLeaderboard); },
+            ui::helpers::MainViewState::Home, "home 7" },
+        { "2325", [] { return new QEvent(core::events::types::ShowPropsDashboard); },
+            ui::helpers::MainViewState::Rewards, "rewards 7" },
         { "2003 without a user", [] { return new core::events::OpenIm(-1, QString()); },
-            MainViewState::Leaderboard, "" },
+            ui::helpers::MainViewState::Leaderboard, "" },
         { "unknown type", [] { return new QEvent(static_cast<QEvent::Type>(2999)); },
-            MainViewState::Leaderboard, "" },
+            ui::helpers::MainViewState::Leaderboard, "" },
     };
     for (const BusCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,7 +360,7 @@ TEST_F(MainWidgetControllerTest, SettingsEventsSelectPrivacyOnlyForOne)
         states->reset();
         send(new core::events::OpenSettings(selector));
         EXPECT_EQ(settingsCategory(), category) << selector;
-        EXPECT_EQ(lastChange(), std::make_pair(MainViewState::Settings, true));
+        EXPECT_EQ(lastChange(), std::make_pair(ui::helpers::MainViewState::Settings, true));
     }
 }
 
@@ -395,20 +402,21 @@ TEST_F(MainWidgetControllerTest, MenuCommandsBringTheirViewsAndStayUnclaimed)
     struct MenuCase
     {
         int command;
-        MainViewState state;
+        ui::helpers::MainViewState state;
         int category; // -1: not looked at
     };
     const MenuCase cases[] = {
-        { ui::system_menu::AppearanceSettings, MainViewState::Settings, 6 },
-        { ui::system_menu::Preferences, MainViewState::Settings, 6 }, // keeps the page chosen before
-        { ui::system_menu::AccountInfo, MainViewState::Home, -1 },
-        { ui::system_menu::SetCustomMessage, MainViewState::Leaderboard, -1 },
-        { ui::system_menu::FeaturedRooms, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::AllRooms, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::MyRooms, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::CreatePrivateRoom, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::SearchRooms, MainViewState::RoomBrowser, -1 },
-        { ui::system_menu::About, MainViewState::Leaderboard, -1 },
+        { ui::menu_events::AppearanceSettings, ui::helpers::MainViewState::Settings, 6 },
+        { ui::menu_events::Preferences, ui::helpers::MainViewState::Settings,
+            6 }, // keeps the page chosen before
+        { ui::menu_events::AccountInfo, ui::helpers::MainViewState::Home, -1 },
+        { ui::menu_events::SetCustomMessage, ui::helpers::MainViewState::Leaderboard, -1 },
+        { ui::menu_events::FeaturedRooms, ui::helpers::MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::AllRooms, ui::helpers::MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::MyRooms, ui::helpers::MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::CreatePrivateRoom, ui::helpers::MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::SearchRooms, ui::helpers::MainViewState::RoomBrowser, -1 },
+        { ui::menu_events::About, ui::helpers::MainViewState::Leaderboard, -1 },
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.command);
@@ -421,9 +429,9 @@ TEST_F(MainWidgetControllerTest, MenuCommandsBringTheirViewsAndStayUnclaimed)
         }
     }
     // The custom-message command leaves the settings view.
-    menu(ui::system_menu::Preferences);
-    menu(ui::system_menu::SetCustomMessage);
-    EXPECT_EQ(states->currentState(), MainViewState::Leaderboard);
+    menu(ui::menu_events::Preferences);
+    menu(ui::menu_events::SetCustomMessage);
+    EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Leaderboard);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(MainWindowShots, SignedInWithAndWithoutTheUpdateStrip)
     auto* controller
         = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->mainViewStateController()->currentState(), MainViewState::RoomBrowser);
+    EXPECT_EQ(controller->mainViewStateController()->currentState(), ui::helpers::MainViewState::RoomBrowser);
     EXPECT_FALSE(mainWidget()->strip()->isVisible());
     EXPECT_FALSE(testsupport::saveShot(window(), QStringLiteral("main-window")).isEmpty());
 
@@ -61,7 +61,7 @@ TEST_F(MainWindowShots, MultiWindowColumn)
     auto* controller
         = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->mainViewStateController()->currentState(), MainViewState::MultiWindow);
+    EXPECT_EQ(controller->mainViewStateController()->currentState(), ui::helpers::MainViewState::MultiWindow);
     EXPECT_EQ(window()->width(), 245);
     EXPECT_FALSE(testsupport::saveShot(window(), QStringLiteral("multi-window-column")).isEmpty());
 }

@@ -16,9 +16,9 @@
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingServerGateway.h"
 #include "ui/controls/SearchEditWidget.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/myuser/MyStatusWidget.h"
 #include "ui/myuser/MyUserWidget.h"
-#include "ui/system_menu/MenuEvent.h"
 #include "ui/widgets/AchievementWidget.h"
 
 #include <gtest/gtest.h>
@@ -351,14 +351,14 @@ TEST_F(MyUserWidgetControllerTest, TheFirstJoinAndTheLastLeaveFlipTheInRoomState
 TEST_F(MyUserWidgetControllerTest, MenuCommandFourteenOpensThePopupAndOthersAreIgnored)
 {
     signIn();
-    EXPECT_TRUE(ui::system_menu::listeners().contains(controller.get()));
+    EXPECT_TRUE(ui::menu_events::listeners().contains(controller.get()));
     for (int command : { 13, 15, 27 }) {
-        ui::system_menu::MenuEvent other(command);
+        ui::menu_events::MenuEvent other(command);
         controller->onMenuEvent(&other);
         EXPECT_FALSE(statusPopup()->isVisible()) << command;
         EXPECT_FALSE(other.isAccepted());
     }
-    ui::system_menu::MenuEvent setMessage(ui::system_menu::SetCustomMessage);
+    ui::menu_events::MenuEvent setMessage(ui::menu_events::SetCustomMessage);
     controller->onMenuEvent(&setMessage);
     EXPECT_TRUE(statusPopup()->isVisible());
     EXPECT_FALSE(setMessage.isAccepted());
@@ -403,7 +403,7 @@ TEST_F(MyUserWidgetControllerTest, AHeaderDeletedElsewhereIsNotTouchedAgain)
     emit sessionState.loggedIn(true);
     emit sessionState.loggedOut(QString());
     pictureChanged(42);
-    ui::system_menu::MenuEvent setMessage(ui::system_menu::SetCustomMessage);
+    ui::menu_events::MenuEvent setMessage(ui::menu_events::SetCustomMessage);
     controller->onMenuEvent(&setMessage);
     controller->focusSearch();
     EXPECT_TRUE(controller->searchText().isEmpty());

@@ -7,12 +7,12 @@
 #include "support/FakePageViews.h"
 #include "support/ShellServices.h"
 #include "support/Shots.h"
-#include "ui/SkinManager.h"
 #include "ui/main/MainViewWidgetVerticalSeparator.h"
 #include "ui/pages/HomeWidget.h"
 #include "ui/pages/LeaderboardWidget.h"
 #include "ui/pages/RewardsWidget.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "ui/style/SkinManager.h"
 #include "ui/widgets/BackgroundColorWidget.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ ui::widgets::BackgroundColorWidget* pageBand(QWidget* page)
 // Stands for a skin change: the page's own skin colour announces a new value.
 void switchPageSkin(QWidget* page, const QColor& color)
 {
-    auto* skinColor = page->findChild<ui::SkinDependentColor*>();
+    auto* skinColor = page->findChild<ui::style::SkinDependentColor*>();
     ASSERT_TRUE(skinColor);
     emit skinColor->changed(color);
 }

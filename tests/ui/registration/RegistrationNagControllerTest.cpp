@@ -2,8 +2,8 @@
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/session/ApplicationUsersRepository.h"
 #include "support/ShellServices.h"
-#include "ui/main/UrlOpener.h"
 #include "ui/sliders/Manager.h"
+#include "ui/url/UrlOpener.h"
 
 #include "core/RegistrationReminderTexts.h"
 

@@ -1,12 +1,12 @@
 // Pictures of a room's chat column while a message is edited, its member list with a queue, and the
 // person menu an admin gets for a member.
 
-#include "ui/room/chatlog/ChatlogAreaWidget.h"
-#include "ui/rooms/ChatlogAreaWidgetController.h"
-#include "ui/rooms/ChatlogWidgetController.h"
-#include "ui/rooms/RoomMemberContextMenuController.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
+#include "ui/rooms/chatlog/ChatlogWidgetController.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
+#include "ui/rooms/menus/RoomMemberContextMenuController.h"
 
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/rooms/IgnoreList.h"

@@ -3,6 +3,7 @@
 
 #include "core/Core.h"
 #include "core/router/Router.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 
 #include "support/UrlOpenRecorder.h"

@@ -10,12 +10,12 @@
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
 #include "ui/gifts/GiftStoreController.h"
-#include "ui/room/talking/TalkingNowWidget.h"
 #include "ui/rooms/RoomWidget.h"
-#include "ui/rooms/RoomWidgetContextMenu.h"
-#include "ui/rooms/SendGiftRoomWidget.h"
-#include "ui/rooms/SendGiftRoomWidgetController.h"
-#include "ui/rooms/TalkingNowWidgetController.h"
+#include "ui/rooms/gifts/SendGiftRoomWidget.h"
+#include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
+#include "ui/rooms/menus/RoomWidgetContextMenu.h"
+#include "ui/rooms/microphone/TalkingNowWidget.h"
+#include "ui/rooms/microphone/TalkingNowWidgetController.h"
 #include "ui/widgets/DetachedWindow.h"
 
 #include <gtest/gtest.h>

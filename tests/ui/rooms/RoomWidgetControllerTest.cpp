@@ -16,12 +16,12 @@
 #include "domain/session/MyUserInfoData.h"
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/gifts/GiftStoreController.h"
-#include "ui/room/muted/MutedPopUp.h"
-#include "ui/room/overlays/RoomOverlays.h"
-#include "ui/room/share/LinkSharingDialog.h"
 #include "ui/rooms/RoomWidget.h"
-#include "ui/rooms/RoomWidgetContextMenu.h"
-#include "ui/rooms/SendGiftRoomWidget.h"
+#include "ui/rooms/gifts/SendGiftRoomWidget.h"
+#include "ui/rooms/menus/RoomWidgetContextMenu.h"
+#include "ui/rooms/muted/MutedPopUp.h"
+#include "ui/rooms/overlays/RoomOverlays.h"
+#include "ui/rooms/share/LinkSharingDialog.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
 
@@ -178,7 +178,8 @@ protected:
 
     std::unique_ptr<ui::rooms::RoomWidgetController> makeController(const QSharedPointer<Session>& s)
     {
-        return std::make_unique<ui::rooms::RoomWidgetController>(s, nullptr, hotkey);
+        return std::make_unique<ui::rooms::RoomWidgetController>(
+            s, nullptr, hotkey, QPointer<ui::rooms::RoomHost>(), nullptr, &settings);
     }
 
     QStringList micCalls() const { return gateway->calls.filter(QStringLiteral("audioToggleMic")); }

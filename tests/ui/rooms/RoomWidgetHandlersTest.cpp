@@ -10,8 +10,8 @@
 #include "support/LogCapture.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
-#include "ui/room/overlays/RoomOverlays.h"
 #include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/overlays/RoomOverlays.h"
 
 #include <gtest/gtest.h>
 

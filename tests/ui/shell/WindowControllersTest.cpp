@@ -9,11 +9,11 @@
 #include "support/TestNames.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
-#include "ui/SkinManager.h"
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/OfflineServerWidget.h"
 #include "ui/devconsole/DeveloperConsolePanelWidget.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -362,7 +362,7 @@ TEST_F(ShellFixture, TheHeaderTakesTheSkinColour)
     settings_.setMultiWindowMode(false);
     settings_.multiWindow = true;
     emit settings_.currentUserSpecified();
-    EXPECT_EQ(app->skinManager()->skin(), ui::MultiWindowSkin);
+    EXPECT_EQ(app->skinManager()->skin(), ui::style::MultiWindowSkin);
     QTest::qWait(20);
     const QImage image = window->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 2, 10), QColor("#366190"));

@@ -1,13 +1,13 @@
 // The menus, the tray and the menu handler as the application object wires them: commands reach
 // the windows, the tray menu follows the current window, the admin entry follows the selected room.
 
-#include "ui/system_menu/ApplicationMenus.h"
+#include "ui/ApplicationMenus.h"
 #include "support/RecordingMenuListener.h"
 #include "support/TestRoomsManager.h"
 #include "tests/ui/shell/ShellFixture.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/widgets/AboutWidget.h"
 
 #include <QAction>
@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace menu = ui::system_menu;
+namespace menu = ui::menu_events;
 
 // The shown menus are the program's own widgets; found by what they offer.
 QMenu* menuOffering(const QString& text)

@@ -10,7 +10,7 @@
 #include "support/RecordingMenuListener.h"
 #include "support/RecordingServerGateway.h"
 #include "support/UrlOpenRecorder.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace menu = ui::system_menu;
+namespace menu = ui::menu_events;
 
 class HandlerRecordingAnalytics : public brevont::domain::analytics::Analytics
 {
@@ -213,7 +213,7 @@ TEST_F(SystemMenuHandlerTest, ListedWhileItLivesAndEndsFirstDeliveries)
     menu::deliver(preferences, true);
     EXPECT_EQ(later.commands(), QVector<int>({ menu::Preferences }));
 
-    ui::system_menu::IListener* gone = handler_.get();
+    ui::menu_events::IListener* gone = handler_.get();
     handler_.reset();
     EXPECT_FALSE(menu::listeners().contains(gone));
 }

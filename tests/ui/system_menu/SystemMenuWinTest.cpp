@@ -8,7 +8,7 @@
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingMenuListener.h"
 #include "support/RecordingServerGateway.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 namespace {
 
 using testsupport::RecordingMenuListener;
-namespace menu = ui::system_menu;
+namespace menu = ui::menu_events;
 
 class SystemMenuTestSettings : public testsupport::NullSettingsRepository
 {

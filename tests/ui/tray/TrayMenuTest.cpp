@@ -6,7 +6,7 @@
 #include "support/NullSessionSettings.h"
 #include "support/RecordingMenuListener.h"
 #include "support/RecordingServerGateway.h"
-#include "ui/system_menu/MenuEvent.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/tray/TrayIcon.h"
 #include "ui/tray/TrayMenuWin.h"
 
@@ -23,7 +23,7 @@
 namespace {
 
 using testsupport::RecordingMenuListener;
-namespace menu = ui::system_menu;
+namespace menu = ui::menu_events;
 
 QStringList describeTrayMenu(QMenu* trayMenu)
 {

@@ -13,8 +13,8 @@
 #include "support/RecordingServerGateway.h"
 #include "support/ShellServices.h"
 #include "support/UrlOpenRecorder.h"
-#include "ui/main/UrlOpener.h"
 #include "ui/update/UpdateNotificationWidget.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/widgets/MessageCastWidget.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
 

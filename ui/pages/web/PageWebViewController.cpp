@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/router/Router.h"
-#include "ui/pages/web/PageView.h"
+#include "ui/widgets/web/PageView.h"
 
 #include <QHBoxLayout>
 #include <QWidget>

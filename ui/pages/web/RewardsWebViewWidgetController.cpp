@@ -3,7 +3,7 @@
 #include "core/Core.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
-#include "ui/pages/web/PageView.h"
+#include "ui/widgets/web/PageView.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

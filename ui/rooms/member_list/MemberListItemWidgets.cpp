@@ -11,7 +11,7 @@
 #include "domain/gateway/MemberData.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/room/member_list/MemberContentWidget.h"
+#include "ui/rooms/member_list/MemberContentWidget.h"
 #include "ui/widgets/ResultsNotFoundWidget.h"
 
 #include <QFontMetrics>
@@ -138,8 +138,8 @@ int contentMaxWidth()
 
 // --- member row
 
-MemberItemWidgetPrivate::MemberItemWidgetPrivate(MemberItemWidget* owner)
-    : q(owner)
+MemberItemWidgetPrivate::MemberItemWidgetPrivate(MemberItemWidget* q)
+    : q(q)
 {
 }
 

@@ -11,8 +11,8 @@ namespace ui::rooms::member_list {
 using core::rooms::IMember;
 
 MicQueueProxyPrivate::MicQueueProxyPrivate(
-    MicQueueProxy* owner, QSharedPointer<core::rooms::WaitingList> list)
-    : q(owner)
+    MicQueueProxy* q, QSharedPointer<core::rooms::WaitingList> list)
+    : q(q)
     , waitingList(std::move(list))
 {
 }

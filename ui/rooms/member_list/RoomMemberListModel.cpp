@@ -125,8 +125,8 @@ MicQueueTitleStateData micQueueTitleStateOf(const QVariant& value)
 }
 
 RoomMemberListModelPrivate::RoomMemberListModelPrivate(
-    RoomMemberListModel* owner, QSharedPointer<MicQueueProxy> queue, core::rooms::ICurrentTalkers* t)
-    : q(owner)
+    RoomMemberListModel* q, QSharedPointer<MicQueueProxy> queue, core::rooms::ICurrentTalkers* t)
+    : q(q)
     , micQueue(std::move(queue))
     , talkers(t)
     , subscriptionRank { { 5, 0 }, { 4, 1 }, { 3, 2 }, { 2, 3 }, { 1, 4 }, { 0, 5 } }

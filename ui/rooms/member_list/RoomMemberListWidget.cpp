@@ -8,7 +8,7 @@
 #include "domain/gateway/MemberData.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/room/member_list/MemberContentWidget.h"
+#include "ui/rooms/member_list/MemberContentWidget.h"
 #include "ui/rooms/member_list/MemberListItemWidgets.h"
 #include "ui/rooms/member_list/SearchWidget.h"
 
@@ -61,8 +61,8 @@ template <typename T> T roleAs(const QModelIndex& index, int role)
 
 } // namespace
 
-RoomMemberListWidgetPrivate::RoomMemberListWidgetPrivate(RoomMemberListWidget* owner)
-    : q(owner)
+RoomMemberListWidgetPrivate::RoomMemberListWidgetPrivate(RoomMemberListWidget* q)
+    : q(q)
 {
 }
 

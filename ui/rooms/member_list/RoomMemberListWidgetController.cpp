@@ -7,7 +7,7 @@
 #include "domain/rooms/RoomAdminConsole.h"
 #include "duzi/base/Reply.h"
 #include "duzi/models/TreeToListProxyModel.h"
-#include "ui/main/MainInteractor.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/member_list/MicQueueProxy.h"
 #include "ui/rooms/member_list/RoomMemberListModel.h"
@@ -17,8 +17,8 @@
 namespace ui::rooms::member_list {
 
 RoomMemberListWidgetControllerPrivate::RoomMemberListWidgetControllerPrivate(
-    RoomMemberListWidgetController* owner, QSharedPointer<core::rooms::Session> s)
-    : q(owner)
+    RoomMemberListWidgetController* q, QSharedPointer<core::rooms::Session> s)
+    : q(q)
     , session(std::move(s))
 {
 }
@@ -148,7 +148,7 @@ RoomMemberListWidget* RoomMemberListWidgetController::widget() const
     return d->widget.data();
 }
 
-void RoomMemberListWidgetController::setMainInteractor(QPointer<ui::MainInteractor> mainInteractor)
+void RoomMemberListWidgetController::setMainInteractor(QPointer<RoomHost> mainInteractor)
 {
     d->mainInteractor = std::move(mainInteractor);
 }

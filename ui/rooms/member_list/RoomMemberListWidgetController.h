@@ -10,11 +10,8 @@ namespace core::rooms {
 class Session;
 }
 
-namespace ui {
-class MainInteractor;
-}
-
 namespace ui::rooms {
+class RoomHost;
 class RoomInteractor;
 }
 
@@ -36,7 +33,7 @@ public:
 
     // Null once destroyed.
     RoomMemberListWidget* widget() const;
-    void setMainInteractor(QPointer<ui::MainInteractor> mainInteractor);
+    void setMainInteractor(QPointer<RoomHost> mainInteractor);
     void setRoomInteractor(QPointer<RoomInteractor> roomInteractor);
 
     // The member video to show after `userId`'s: the next publishing member in list order whose

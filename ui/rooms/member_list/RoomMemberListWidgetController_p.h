@@ -10,11 +10,8 @@ namespace core::rooms {
 class Session;
 }
 
-namespace ui {
-class MainInteractor;
-}
-
 namespace ui::rooms {
+class RoomHost;
 class RoomInteractor;
 }
 
@@ -42,7 +39,7 @@ public:
     RoomMemberListModel* model = nullptr;
     QAbstractItemModel* listModel = nullptr;
     QSharedPointer<core::rooms::Session> session;
-    QPointer<ui::MainInteractor> mainInteractor;
+    QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;
 };
 

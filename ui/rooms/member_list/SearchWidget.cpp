@@ -27,9 +27,8 @@ constexpr int kSlideMs = 120;
 
 } // namespace
 
-SearchWidgetPrivate::SearchWidgetPrivate(SearchWidget* owner)
-    : QObject(owner)
-    , q(owner)
+SearchWidgetPrivate::SearchWidgetPrivate(SearchWidget* q)
+    : q(q)
 {
 }
 
@@ -69,7 +68,7 @@ SearchWidget::SearchWidget(QWidget* parent)
     d->closeButton->setCursor(Qt::PointingHandCursor);
     d->panel->resize(size());
     d->panel->move(width(), 0);
-    d->panel->installEventFilter(d);
+    d->panel->installEventFilter(d.get());
     auto* layout = new QHBoxLayout(d->panel);
     layout->setContentsMargins(dpiScaledMargins(QMargins(12, 3, 6, 1)));
     layout->setSpacing(dpiScaledX(1));

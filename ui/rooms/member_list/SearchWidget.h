@@ -38,7 +38,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    SearchWidgetPrivate* d;
+    std::unique_ptr<SearchWidgetPrivate> d;
 };
 
 } // namespace ui::rooms::member_list

@@ -5,7 +5,7 @@
 
 #include "duzi/models/TreeToListProxyModel.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/room/member_list/MemberContentWidget.h"
+#include "ui/rooms/member_list/MemberContentWidget.h"
 #include "ui/rooms/member_list/MemberListItemWidgets.h"
 #include "ui/rooms/member_list/MicQueueProxy.h"
 #include "ui/rooms/member_list/RoomMemberListModel.h"

@@ -1,0 +1,157 @@
+#include "ui/main/DailyCheckinStreakController.h"
+#include "support/FakePageViews.h"
+#include "support/ShellServices.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+class DailyCheckin : public ::testing::Test
+{
+protected:
+    DailyCheckin()
+    {
+        host_.resize(1000, 700);
+        host_.show();
+    }
+    ~DailyCheckin() override
+    {
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+            w->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void make()
+    {
+        controller_ = std::make_unique<ui::DailyCheckinStreakController>(&host_, [this] {
+            ++requests_;
+            auto* reply = new duzi::base::Reply<bool>();
+            if (answer_)
+                reply->setValue(*answer_);
+            reply->finishLater();
+            return reply;
+        });
+    }
+    void configure(bool enabled)
+    {
+        services_.router.setRuntimeOverride(QJsonObject { { QStringLiteral("bootstrap"),
+            QJsonObject { { QStringLiteral("daily_check_in_enabled"), enabled },
+                { QStringLiteral("daily_check_in_page_url"),
+                    QStringLiteral("https://pages.test/checkin") } } } });
+    }
+    // Lets the replies and the 100 ms delay run.
+    void settle() { QTest::qWait(20); }
+    ui::widgets::DailyCheckinStreakWidget* overlay() const
+    {
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            if (auto* card = qobject_cast<ui::widgets::DailyCheckinStreakWidget*>(w))
+                return card;
+        }
+        return nullptr;
+    }
+    testsupport::FakePageView* page() const
+    {
+        const auto views = views_.factory->alive();
+        return views.isEmpty() ? nullptr : views.last();
+    }
+
+    testsupport::ShellServices services_;
+    testsupport::FakePageViews views_;
+    QWidget host_;
+    std::unique_ptr<ui::DailyCheckinStreakController> controller_;
+    std::optional<bool> answer_ = true;
+    int requests_ = 0;
+};
+
+TEST_F(DailyCheckin, DisabledByDefault)
+{
+    make();
+    services_.router.setRuntimeOverride(QJsonObject {});
+    services_.signIn();
+    settle();
+    EXPECT_EQ(requests_, 0);
+}
+
+TEST_F(DailyCheckin, AsksOnceWhicheverComesFirst)
+{
+    for (bool configurationFirst : { true, false }) {
+        SCOPED_TRACE(configurationFirst ? "configuration, then sign-in" : "sign-in, then configuration");
+        requests_ = 0;
+        answer_ = false;
+        make();
+        if (configurationFirst) {
+            configure(true);
+            services_.signIn();
+        } else {
+            services_.signIn();
+            configure(true);
+        }
+        settle();
+        EXPECT_EQ(requests_, 1);
+        services_.signOut();
+    }
+}
+
+TEST_F(DailyCheckin, OnlyALockedDayShowsTheCard)
+{
+    struct
+    {
+        std::optional<bool> answer;
+        bool shown;
+    } const cases[] = { { true, true }, { false, false }, { std::nullopt, false } };
+    for (const auto& c : cases) {
+        answer_ = c.answer;
+        make();
+        configure(true);
+        services_.signIn();
+        settle();
+        ASSERT_EQ(overlay() != nullptr, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(page()->loaded.value(0), QUrl(QStringLiteral("https://pages.test/checkin")));
+            EXPECT_FALSE(overlay()->isVisible()) << "shown once the page is ready";
+            page()->complete();
+            QTest::qWait(50);
+            EXPECT_FALSE(overlay()->isVisible()) << "100 ms after ready";
+            EXPECT_TRUE(QTest::qWaitFor([this] { return overlay()->isVisible(); }, 1000));
+        }
+        services_.signOut();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(overlay(), nullptr) << "signing out closes it";
+    }
+}
+
+TEST_F(DailyCheckin, OncePerSession)
+{
+    make();
+    configure(true);
+    services_.signIn();
+    settle();
+    ASSERT_EQ(requests_, 1);
+    configure(true);
+    services_.signIn();
+    settle();
+    EXPECT_EQ(requests_, 1) << "shown in this session already";
+
+    services_.signOut();
+    services_.signIn();
+    settle();
+    EXPECT_EQ(requests_, 2) << "the next session asks again";
+}
+
+TEST_F(DailyCheckin, AnAnswerAfterSignOutShowsNothing)
+{
+    make();
+    configure(true);
+    services_.signIn();
+    services_.signOut();
+    settle();
+    EXPECT_EQ(overlay(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The mention editor of a room's edit box: when it offers suggestions, the follow pop-up, keys in
+// the list and the mention a choice makes.
+
+#include "ui/rooms/edit_box/MentionEditorController.h"
+
+#include "tests/core/rooms/RoomChatFixture.h"
+#include "ui/rooms/edit_box/FollowToMentionPopupController.h"
+#include "ui/rooms/edit_box/MentionSuggestionListController.h"
+#include "ui/rooms/edit_box/MentionSuggestionListModel.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidget.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using namespace roomchattest;
+using brevont::domain::MentionType;
+
+class MentionEditorControllerTest : public RoomChatFixture
+{
+protected:
+    ~MentionEditorControllerTest() override
+    {
+        delete box;
+        session.reset();
+    }
+
+    void start(bool followed = true)
+    {
+        session = QSharedPointer<Session>(makeSession().release());
+        session->info()->setFollowedByMe(followed);
+        session->join();
+        session->onJoined(chatJoinAnswer(QStringLiteral("h1")));
+        session->onMemberListReceived(
+            { RoomId::fromGroupId(77), { chatMember(kChatOwnUid), chatMember(1), chatMember(2) }, true });
+        window.resize(600, 300);
+        box = new ui::rooms::RoomEditMessageWidget(&window);
+        box->setGeometry(0, 250, 600, 40);
+        window.show();
+        editor = new ui::MentionEditorController(session, box->editField(), box);
+    }
+
+    // Updates as the edit-box controller does, with the cursor at the end of the text.
+    int update(const QString& text, int maxMentions = 5)
+    {
+        return int(editor->updateMentions(text, maxMentions, int(text.size()), 100, 10).size());
+    }
+
+    bool listShownSoon() const
+    {
+        return QTest::qWaitFor([this] { return editor->suggestionListController()->isShown(); }, 500);
+    }
+
+    QWidget window;
+    QSharedPointer<Session> session;
+    ui::rooms::RoomEditMessageWidget* box = nullptr;
+    ui::MentionEditorController* editor = nullptr;
+};
+
+TEST_F(MentionEditorControllerTest, ABareAtOffersTheWholeList)
+{
+    start();
+    update(QStringLiteral("hi @"));
+    ASSERT_TRUE(listShownSoon());
+    // Members and the group words the user may use.
+    EXPECT_GE(editor->suggestionModel()->rowCount(), 4);
+    EXPECT_EQ(editor->suggestionModel()->currentRow(), 0);
+}
+
+struct NoSuggestionCase
+{
+    const char* name;
+    QString text;
+};
+
+TEST_F(MentionEditorControllerTest, WordsThatAreNoMentionPrefixOfferNothing)
+{
+    start();
+    const std::vector<NoSuggestionCase> cases = {
+        { "at and a space", QStringLiteral("hi @ x") },
+        { "31 letters", QStringLiteral("@") + QString(31, QLatin1Char('a')) },
+        { "at after a letter", QStringLiteral("a@U") },
+        { "no at", QStringLiteral("hello") },
+    };
+    for (const NoSuggestionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        update(c.text);
+        EXPECT_FALSE(listShownSoon());
+        EXPECT_TRUE(editor->suggestionModel()->filter().isEmpty());
+    }
+}
+
+TEST_F(MentionEditorControllerTest, AtTheMaximumOnlyTheFollowPopupIsOffered)
+{
+    start();
+    EXPECT_EQ(update(QStringLiteral("@User 1 @User 2 @Us"), 2), 2);
+    EXPECT_FALSE(listShownSoon());
+
+    // A plain member of a room they do not follow is asked to follow it, maximum or not.
+    editor->hideSuggestions();
+    session->info()->setFollowedByMe(false);
+    update(QStringLiteral("@User 1 @User 2 @Us"), 2);
+    EXPECT_FALSE(listShownSoon());
+    ASSERT_NE(editor->followPopupController()->popup(), nullptr);
+    QSignalSpy follow(editor, &ui::MentionEditorController::followButtonClicked);
+    emit editor->followPopupController()->followButtonClicked();
+    EXPECT_EQ(follow.count(), 1);
+    editor->hideSuggestions();
+    EXPECT_EQ(editor->followPopupController()->popup(), nullptr);
+}
+
+TEST_F(MentionEditorControllerTest, UpAndDownWrapAround)
+{
+    start();
+    update(QStringLiteral("@"));
+    ASSERT_TRUE(listShownSoon());
+    auto* list = editor->suggestionListController();
+    const int rows = editor->suggestionModel()->rowCount();
+    emit list->keyPressed(Qt::Key_Up);
+    EXPECT_EQ(editor->suggestionModel()->currentRow(), rows - 1);
+    emit list->keyPressed(Qt::Key_Down);
+    EXPECT_EQ(editor->suggestionModel()->currentRow(), 0);
+    emit list->keyPressed(Qt::Key_Down);
+    EXPECT_EQ(editor->suggestionModel()->currentRow(), 1);
+}
+
+TEST_F(MentionEditorControllerTest, KeysTypedIntoTheFieldDriveTheShownList)
+{
+    start();
+    box->editField()->setFocus();
+    update(QStringLiteral("@User 2"));
+    ASSERT_TRUE(listShownSoon());
+    QSignalSpy chosen(editor, &ui::MentionEditorController::mentionClicked);
+    QSignalSpy returns(box, &ui::rooms::RoomEditMessageWidget::returnPressed);
+    QTest::keyClick(box->editField(), Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(returns.count(), 0);
+    const auto mention = chosen.at(0).at(0).value<brevont::domain::Mention>();
+    EXPECT_EQ(mention.type, MentionType::User);
+    EXPECT_EQ(mention.uid, 2);
+    EXPECT_EQ(mention.text, QStringLiteral("User 2"));
+    EXPECT_FALSE(editor->suggestionListController()->isShown());
+}
+
+TEST_F(MentionEditorControllerTest, ChoosingHereMakesAGroupMention)
+{
+    start();
+    update(QStringLiteral("@her"));
+    ASSERT_TRUE(listShownSoon());
+    QSignalSpy chosen(editor, &ui::MentionEditorController::mentionClicked);
+    emit editor->suggestionListController()->itemClicked(editor->suggestionModel()->index(0, 0));
+    ASSERT_EQ(chosen.count(), 1);
+    const auto mention = chosen.at(0).at(0).value<brevont::domain::Mention>();
+    EXPECT_EQ(mention.type, MentionType::Here);
+    EXPECT_EQ(mention.uid, std::nullopt);
+    EXPECT_EQ(mention.text, std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MentionEditorControllerTest, SuggestionsComeAPageAtATime)
+{
+    start();
+    QVector<brevont::domain::MemberData> crowd;
+    for (int uid = 100; uid < 100 + ui::MentionSuggestionListModel::pageSize + 5; ++uid)
+        crowd << chatMember(uid);
+    session->onMemberListReceived({ RoomId::fromGroupId(77), crowd, true });
+    ui::MentionSuggestionListModel* model = editor->suggestionModel();
+    model->setFilter(QStringLiteral("user 1"));
+    ASSERT_TRUE(QTest::qWaitFor([model] { return model->rowCount() > 0; }, 500));
+    EXPECT_EQ(model->rowCount(), ui::MentionSuggestionListModel::pageSize);
+    ASSERT_TRUE(model->canFetchMore(QModelIndex()));
+    model->fetchMore(QModelIndex());
+    EXPECT_GT(model->rowCount(), ui::MentionSuggestionListModel::pageSize);
+    EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+    model->clearFilter();
+    EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+}
+
+} // namespace

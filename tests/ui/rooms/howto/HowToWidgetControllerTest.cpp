@@ -1,0 +1,134 @@
+// The room's video walkthrough controller: once ever by itself, only for a room in view (else when
+// it next comes to the front), never for a private room, and not after its window went.
+
+#include "ui/rooms/howto/HowToWidgetController.h"
+
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/SessionServices.h"
+#include "ui/rooms/howto/HowToWidget.h"
+#include "ui/zez/LayeredWidget.h"
+
+#include "support/NullSettingsRepository.h"
+#include "support/RecordingMediaGateway.h"
+#include "support/RecordingServerGateway.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+using brevont::domain::RoomId;
+
+class HtcSettings : public testsupport::NullSettingsRepository
+{
+public:
+    bool roomVideoHowToShowed() const override { return shown; }
+    void setRoomVideoHowToShowed() override { shown = true; }
+    bool multiWindowMode() const override { return false; }
+    bool shown = false;
+};
+
+int htcOpenWalkthroughs()
+{
+    int n = 0;
+    for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+        n += qobject_cast<ui::rooms::HowToWidget*>(layered) != nullptr;
+    return n;
+}
+
+void htcCloseWalkthroughs()
+{
+    for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets()) {
+        if (qobject_cast<ui::rooms::HowToWidget*>(layered))
+            delete layered;
+    }
+}
+
+class HowToWidgetControllerTest : public ::testing::Test
+{
+protected:
+    QSharedPointer<core::rooms::Session> session(RoomId id)
+    {
+        core::rooms::SessionServices services;
+        services.mediaGateway = media;
+        services.audio.ownUserId = [] { return 10; };
+        services.ownUserId = [] { return 10; };
+        services.isAdministeredRoom = [](int) { return false; };
+        services.joinToken = [](int) { return QString(); };
+        services.muteSpeakerOnRoomJoin = [] { return false; };
+        services.privateRoomsMuteMic = [] { return false; };
+        return QSharedPointer<core::rooms::Session>::create(QSharedPointer<core::rooms::Info>::create(id),
+            gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
+    }
+    ~HowToWidgetControllerTest() override { htcCloseWalkthroughs(); }
+
+    HtcSettings settings;
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    std::shared_ptr<testsupport::RecordingMediaGateway> media
+        = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
+    QWidget room;
+};
+
+TEST_F(HowToWidgetControllerTest, ShowsOnceForARoomInViewOrWhenItComesToTheFront)
+{
+    struct Case
+    {
+        const char* name;
+        RoomId id;
+        bool selected;
+        bool shownBefore;
+        int shownAfterDelay;
+        bool pending;
+    };
+    const Case cases[] = {
+        { "room in view", RoomId::fromTableId(5), true, false, 1, false },
+        { "room behind another", RoomId::fromTableId(5), false, false, 0, true },
+        { "shown before", RoomId::fromTableId(5), true, true, 0, false },
+        { "private room", RoomId::fromPrivateId(9), true, false, 0, false },
+    };
+    room.resize(800, 600);
+    room.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        htcCloseWalkthroughs();
+        settings.shown = c.shownBefore;
+        auto s = session(c.id);
+        s->setSelected(c.selected);
+        ui::rooms::HowToWidgetController controller(&settings, s);
+        controller.setDelay(10);
+        controller.scheduleHowTo(&room);
+        QTest::qWait(60);
+        EXPECT_EQ(htcOpenWalkthroughs(), c.shownAfterDelay);
+        EXPECT_EQ(controller.isHowToPending(), c.pending);
+        if (c.pending) {
+            // Offered again while still behind: nothing; once in front: shown and remembered.
+            controller.showPendingHowTo(&room);
+            EXPECT_EQ(htcOpenWalkthroughs(), 0);
+            s->setSelected(true);
+            controller.showPendingHowTo(&room);
+            EXPECT_EQ(htcOpenWalkthroughs(), 1);
+            EXPECT_TRUE(settings.shown);
+        }
+    }
+}
+
+TEST_F(HowToWidgetControllerTest, AControllerGoneBeforeTheDelayShowsNothing)
+{
+    auto s = session(RoomId::fromTableId(5));
+    s->setSelected(true);
+    {
+        ui::rooms::HowToWidgetController controller(&settings, s);
+        controller.setDelay(10);
+        controller.scheduleHowTo(&room);
+    }
+    QTest::qWait(60);
+    EXPECT_EQ(htcOpenWalkthroughs(), 0);
+    EXPECT_FALSE(settings.shown);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The video-area walkthrough: paging by arrows, keys and wheel (with the movement carried between
+// walkthroughs), the last page's Get Started, Tab, and the close cross only over a big enough window.
+
+#include "ui/rooms/howto/HowToWidget.h"
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "support/Shots.h"
+#include "ui/rooms/howto/HowToPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMovie>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+using ui::rooms::HowToWidget;
+
+void howToKey(HowToWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+void howToWheel(HowToWidget* widget, int pixels)
+{
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(0, pixels), QPoint(0, pixels), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+diduda::IconedButton* howToArrowButton(HowToWidget* widget, int index)
+{
+    QList<diduda::IconedButton*> arrows;
+    for (auto* button : widget->findChildren<diduda::IconedButton*>())
+        if (button->height() == 350)
+            arrows << button;
+    return arrows.value(index);
+}
+
+TEST(HowToWidget, PagesArrowsAndKeys)
+{
+    QPointer<HowToWidget> widget = new HowToWidget;
+    EXPECT_EQ(widget->size(), QSize(590, 458));
+    widget->show();
+    diduda::IconedButton* previous = howToArrowButton(widget, 0);
+    diduda::IconedButton* next = howToArrowButton(widget, 1);
+    ASSERT_NE(previous, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(previous->isHidden());
+    EXPECT_TRUE(previous->sizePolicy().retainSizeWhenHidden());
+    howToKey(widget, Qt::Key_Left);
+    EXPECT_EQ(widget->currentPage(), 0);
+
+    next->click();
+    EXPECT_EQ(widget->currentPage(), 1);
+    EXPECT_FALSE(previous->isHidden());
+    howToKey(widget, Qt::Key_Return);
+    EXPECT_EQ(widget->currentPage(), 1) << "Return only closes on the last page";
+    ASSERT_FALSE(widget.isNull());
+    howToKey(widget, Qt::Key_Tab);
+    howToKey(widget, Qt::Key_Right);
+    howToKey(widget, Qt::Key_Right);
+    EXPECT_EQ(widget->currentPage(), 3);
+    auto* stack = widget->findChild<QStackedWidget*>();
+    ASSERT_NE(stack, nullptr);
+    QTRY_COMPARE(stack->currentIndex(), 3); // quick presses still land on the last page
+    EXPECT_TRUE(next->isHidden());
+    howToKey(widget, Qt::Key_Right);
+    EXPECT_EQ(widget->currentPage(), 3);
+    diduda::FlatButton* getStarted = widget->findChild<diduda::FlatButton*>();
+    ASSERT_NE(getStarted, nullptr);
+    EXPECT_EQ(getStarted->text(), QStringLiteral("Get Started"));
+    EXPECT_TRUE(getStarted->isVisible());
+    howToKey(widget, Qt::Key_Space);
+    QTRY_VERIFY(widget.isNull());
+}
+
+TEST(HowToWidget, WheelMovementIsSharedAcrossWalkthroughs)
+{
+    auto* first = new HowToWidget;
+    QPointer<HowToWidget> firstGuard = first;
+    first->show();
+    howToWheel(first, -100); // past -80: next page, the sum starts again
+    EXPECT_EQ(first->currentPage(), 1);
+    howToWheel(first, 40);
+    howToWheel(first, 40);
+    EXPECT_EQ(first->currentPage(), 1) << "80 is not above 80";
+    howToWheel(first, 40);
+    EXPECT_EQ(first->currentPage(), 0);
+    howToWheel(first, -50);
+    first->close();
+    QTRY_VERIFY(firstGuard.isNull());
+
+    auto* second = new HowToWidget;
+    second->show();
+    howToWheel(second, -40); // -50 carried over: -90
+    EXPECT_EQ(second->currentPage(), 1);
+    second->close();
+}
+
+TEST(HowToWidget, CloseCrossOnlyOverABigEnoughWindowAndEscapeCloses)
+{
+    QWidget small;
+    small.resize(400, 300);
+    small.show();
+    auto* inOwnWindow = new HowToWidget;
+    QPointer<HowToWidget> guard = inOwnWindow;
+    inOwnWindow->showOver(&small);
+    EXPECT_FALSE(inOwnWindow->isCloseButtonShown());
+    howToKey(inOwnWindow, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+
+    QWidget big;
+    big.resize(900, 700);
+    big.show();
+    auto* over = new HowToWidget;
+    over->showOver(&big);
+    EXPECT_TRUE(over->isCloseButtonShown());
+    over->close();
+}
+
+TEST(HowToWidget, PagesPlayTheirAnimationsOnlyWhileShown)
+{
+    ui::rooms::HowToPage page;
+    page.setMovieFileName(QStringLiteral(":/resources/images/common/how_to/how_to_page_resize_video.gif"));
+    ASSERT_TRUE(page.movie()->isValid()) << "the build draws the animations";
+    EXPECT_EQ(page.movie()->frameRect().size(), QSize(365, 227));
+    EXPECT_GT(page.movie()->frameCount(), 1);
+    EXPECT_NE(page.movie()->state(), QMovie::Running);
+    page.show();
+    EXPECT_EQ(page.movie()->state(), QMovie::Running);
+    page.hide();
+    EXPECT_NE(page.movie()->state(), QMovie::Running);
+}
+
+TEST(HowToWidgetShots, FirstAndLastPage)
+{
+    testsupport::registerBundledFonts();
+    auto* widget = new HowToWidget;
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    widget->show();
+    QTest::qWait(300);
+    testsupport::saveShot(widget, QStringLiteral("how_to_first_page"));
+    for (int i = 0; i < 3; ++i)
+        howToKey(widget, Qt::Key_Right);
+    QTest::qWait(400);
+    testsupport::saveShot(widget, QStringLiteral("how_to_last_page"));
+    delete widget;
+}
+
+} // namespace

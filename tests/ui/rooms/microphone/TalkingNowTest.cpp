@@ -1,0 +1,240 @@
+// The talking-now strip: which row shows when, the microphone time, the talker rows' highlight and
+// clicks, and the title's cut-text tool tip.
+
+#include "ui/rooms/microphone/TalkerWidget.h"
+#include "ui/rooms/microphone/TalkingNowParts.h"
+#include "ui/rooms/microphone/TalkingNowWidget.h"
+
+#include "diduda/PlainText.h"
+#include "support/Shots.h"
+#include "ui/rooms/member_list/MemberContentWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+using ui::rooms::TalkerWidget;
+using ui::rooms::TalkingNowWidget;
+
+struct StripVisibility
+{
+    bool reconnect;
+    bool nobody;
+};
+
+StripVisibility stripRows(const TalkingNowWidget& strip)
+{
+    return { strip.reconnectWidget()->isVisibleTo(&strip), strip.nobodyTalksWidget()->isVisibleTo(&strip) };
+}
+
+TEST(TalkingNowWidget, NewStripShowsTitleAndReconnectRowOnly)
+{
+    TalkingNowWidget strip;
+    EXPECT_EQ(static_cast<ui::rooms::TalkingNowTitleWidget*>(strip.titleWidget())->text(),
+        QStringLiteral("Talking Now"));
+    EXPECT_TRUE(stripRows(strip).reconnect);
+    EXPECT_FALSE(stripRows(strip).nobody);
+    EXPECT_FALSE(strip.micTimeLabel()->isVisibleTo(&strip));
+    strip.setReconnecting(true);
+    EXPECT_EQ(static_cast<ui::rooms::TalkingNowTitleWidget*>(strip.titleWidget())->text(),
+        QStringLiteral("Reconnecting..."));
+}
+
+TEST(TalkingNowWidget, NobodyTalksRowFollowsRowsAndConnection)
+{
+    TalkingNowWidget strip;
+    TalkerWidget never;
+    strip.setAudioConnected(true);
+    EXPECT_TRUE(stripRows(strip).nobody);
+    EXPECT_FALSE(stripRows(strip).reconnect);
+
+    auto* row = new TalkerWidget();
+    strip.addTalker(row);
+    EXPECT_FALSE(stripRows(strip).nobody);
+    strip.removeTalker(&never);
+    strip.removeTalker(nullptr);
+    EXPECT_EQ(strip.talkers().size(), 1);
+    EXPECT_EQ(row->parentWidget(), &strip);
+    strip.removeTalker(row);
+    EXPECT_TRUE(stripRows(strip).nobody);
+    EXPECT_TRUE(strip.talkers().isEmpty());
+    delete row;
+
+    strip.setAudioConnected(false);
+    EXPECT_FALSE(stripRows(strip).nobody);
+    EXPECT_TRUE(stripRows(strip).reconnect);
+
+    auto* hint = static_cast<ui::rooms::NobodyTalksWidget*>(strip.nobodyTalksWidget());
+    EXPECT_EQ(hint->hint(), QStringLiteral("Click Mic to talk"));
+    strip.setWaitingListNotEmpty(true);
+    EXPECT_EQ(hint->hint(), QStringLiteral("Join Queue to talk"));
+}
+
+TEST(TalkingNowWidget, MicTimeTextAndColour)
+{
+    struct Row
+    {
+        int seconds;
+        const char* text;
+        const char* color;
+        bool visible;
+    };
+    const Row rows[] = { { 75, "1:15", "#1895D2", true }, { 10, "0:10", "#1895D2", true },
+        { 9, "0:09", "#EB5757", true }, { 0, "0:00", "#EB5757", false } };
+    TalkingNowWidget strip;
+    auto* label = static_cast<diduda::PlainText*>(strip.micTimeLabel());
+    for (const Row& row : rows) {
+        strip.setRemainingMicTime(row.seconds);
+        EXPECT_EQ(label->text(), QLatin1String(row.text)) << row.seconds;
+        EXPECT_EQ(label->textColor(), QColor(QLatin1String(row.color))) << row.seconds;
+        EXPECT_EQ(label->isVisibleTo(&strip), row.visible) << row.seconds;
+    }
+}
+
+TEST(TalkerWidget, HighlightAndClicks)
+{
+    TalkerWidget row;
+    row.resize(250, 22);
+    row.setName(QStringLiteral("bob"));
+    row.show();
+    QSignalSpy clicked(&row, &TalkerWidget::clicked);
+    QSignalSpy context(&row, &QWidget::customContextMenuRequested);
+
+    QTest::mousePress(&row, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&row, Qt::LeftButton, {}, QPoint(400, 5));
+    EXPECT_EQ(clicked.count(), 0) << "released outside";
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::mouseClick(&row, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicked.count(), 1);
+
+    const QColor highlight(QStringLiteral("#EDF9FF"));
+    EXPECT_NE(row.grab().toImage().pixelColor(2, 2), highlight);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&row, &enter);
+    EXPECT_EQ(row.grab().toImage().pixelColor(2, 2), highlight);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&row, &leave);
+    row.setContextMenuShown(true);
+    EXPECT_EQ(row.grab().toImage().pixelColor(2, 2), highlight);
+}
+
+TEST(TalkerWidget, AdminButtonsOnlyWhileHoveredAndAllowed)
+{
+    TalkerWidget row;
+    row.resize(300, 22);
+    row.show();
+    QSignalSpy restrict(&row, &TalkerWidget::restrictButtonClicked);
+    row.setRestrictButtonVisible(true);
+    QWidget* button = row.content()->restrictButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&row, &enter);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(row.content()->unrestrictButton(), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(restrict.count(), 1);
+    row.setRestrictButtonVisible(false);
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST(TalkerWidget, CameraStatesOutsideTheKnownOnesHideTheIndicator)
+{
+    TalkerWidget row;
+    const std::pair<int, int> rows[] = { { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 3 }, { 7, 3 }, { -1, 3 } };
+    for (const auto& [given, shown] : rows) {
+        row.setCameraState(given);
+        EXPECT_EQ(row.content()->camState(), shown) << given;
+    }
+    QSignalSpy right(&row, &TalkerWidget::rightButtonClicked);
+    row.setCameraState(0);
+    row.show();
+    QTest::mouseClick(row.content()->camButton(), Qt::LeftButton);
+    EXPECT_EQ(right.count(), 1);
+}
+
+TEST(TalkingNowTitleWidget, CutTitleGetsItsToolTip)
+{
+    ui::rooms::TalkingNowTitleWidget title;
+    title.resize(30, 15);
+    title.show();
+    EXPECT_EQ(title.labelToolTip(), QStringLiteral("Talking Now"));
+    title.resize(300, 15);
+    QApplication::processEvents();
+    EXPECT_TRUE(title.labelToolTip().isEmpty());
+}
+
+// Marks every "General" text, so a retranslation shows.
+class TalkingMarkTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "General") == 0 ? QStringLiteral("~") + QString::fromUtf8(sourceText)
+                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(TalkingNowWidget, LanguageChangeRetranslatesAndKeepsTheChosenTexts)
+{
+    TalkingNowWidget strip;
+    strip.setReconnecting(true);
+    strip.setWaitingListNotEmpty(true);
+    TalkingMarkTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QApplication::processEvents();
+    auto* title = static_cast<ui::rooms::TalkingNowTitleWidget*>(strip.titleWidget());
+    auto* nobody = static_cast<ui::rooms::NobodyTalksWidget*>(strip.nobodyTalksWidget());
+    auto* reconnect = static_cast<ui::rooms::TalkingReconnectWidget*>(strip.reconnectWidget());
+    EXPECT_EQ(title->text(), QStringLiteral("~Reconnecting..."));
+    EXPECT_EQ(nobody->title(), QStringLiteral("~Want to say something?"));
+    EXPECT_EQ(nobody->hint(), QStringLiteral("~Join Queue to talk"));
+    EXPECT_EQ(reconnect->text(), QStringLiteral("~Connecting audio service..."));
+    QCoreApplication::removeTranslator(&translator);
+    QApplication::processEvents();
+    EXPECT_EQ(title->text(), QStringLiteral("Reconnecting..."));
+}
+
+TEST(TalkingNowWidgetShots, States)
+{
+    QWidget sheet;
+    sheet.setStyleSheet(QStringLiteral("QWidget#sheet { background: white }"));
+    sheet.setObjectName(QStringLiteral("sheet"));
+    auto* reconnecting = new TalkingNowWidget(&sheet);
+    reconnecting->setGeometry(0, 0, 260, 110);
+    auto* nobody = new TalkingNowWidget(&sheet);
+    nobody->setAudioConnected(true);
+    nobody->setGeometry(270, 0, 260, 110);
+    auto* talking = new TalkingNowWidget(&sheet);
+    talking->setAudioConnected(true);
+    talking->setRemainingMicTime(9);
+    talking->setGeometry(540, 0, 260, 150);
+    const char* names[] = { "alice", "bob the builder", "carol" };
+    TalkerWidget* first = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        auto* row = new TalkerWidget();
+        row->setName(QLatin1String(names[i]));
+        row->setNameColor(i == 1 ? QColor(QStringLiteral("#1895D2")) : QColor(0, 0, 0, 180));
+        row->setAdminLevel(i == 0 ? 1 : 0);
+        row->setCameraState(i == 2 ? 0 : 3);
+        row->setRestrictButtonVisible(i == 0);
+        talking->addTalker(row);
+        first = first ? first : row;
+    }
+    sheet.resize(800, 150);
+    sheet.show();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(first, &enter);
+    QTest::qWait(200);
+    EXPECT_FALSE(testsupport::saveShot(&sheet, QStringLiteral("talking_now")).isEmpty());
+}
+
+} // namespace

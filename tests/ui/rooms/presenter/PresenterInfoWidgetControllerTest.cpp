@@ -1,0 +1,163 @@
+// The presenter card's controller on a real room session: the member's looks while the presenter is
+// in the room, "DISCONNECTED" when not, and late or foreign answers left out.
+
+#include "ui/rooms/presenter/PresenterInfoWidgetController.h"
+
+#include "core/Core.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/SessionServices.h"
+#include "diduda/PlainText.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/UsernameWidget.h"
+
+#include "support/FakeAchievementsManager.h"
+#include "support/RecordingMediaGateway.h"
+#include "support/RecordingServerGateway.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using brevont::domain::MemberData;
+using brevont::domain::RoomId;
+using core::rooms::Session;
+
+constexpr int kPicGroup = 91;
+constexpr int kPicPresenter = 42;
+
+MemberData picMember(int uid, int giftId = 0, int achievement = 0)
+{
+    MemberData m;
+    m.uid = uid;
+    m.nickname = QStringLiteral("now%1").arg(uid);
+    m.nameColor = QColor(Qt::darkRed);
+    m.giftId = giftId;
+    m.achievement = achievement;
+    return m;
+}
+
+class PresenterInfoWidgetControllerTest : public ::testing::Test
+{
+protected:
+    PresenterInfoWidgetControllerTest()
+        : core_(coreServices())
+    {
+    }
+
+    core::Core::Services coreServices()
+    {
+        core::Core::Services s;
+        s.userInfoQuery = userInfo;
+        s.zulManager = zuls;
+        return s;
+    }
+
+    QSharedPointer<Session> joinedSession(const QVector<MemberData>& members, std::optional<int> presenter,
+        std::optional<QString> presenterName)
+    {
+        core::rooms::SessionServices services;
+        services.mediaGateway = media;
+        services.audio.ownUserId = [] { return 10; };
+        services.audio.lateReconnectDelayMs = [] { return 1000; };
+        services.ownUserId = [] { return 10; };
+        services.isAdministeredRoom = [](int) { return false; };
+        services.joinToken = [](int) { return QString(); };
+        services.muteSpeakerOnRoomJoin = [] { return false; };
+        services.privateRoomsMuteMic = [] { return false; };
+        auto s = QSharedPointer<Session>::create(
+            QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(9)), gateway,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
+        s->join();
+        brevont::domain::RoomJoinData data;
+        data.roomId = RoomId::fromTableId(9);
+        data.roomId.setGroupId(kPicGroup);
+        data.name = QStringLiteral("Stage");
+        data.audioChannelCount = 2;
+        data.featuredMode = 1;
+        data.presenterId = presenter;
+        data.presenterName = presenterName;
+        s->onJoined(data);
+        s->onMemberListReceived({ RoomId::fromGroupId(kPicGroup), members, true });
+        return s;
+    }
+
+    struct Shown
+    {
+        QString name;
+        QString status;
+        bool achievementShown;
+    };
+    static Shown shown(QWidget* card)
+    {
+        Shown out;
+        out.name = card->findChild<ui::widgets::UsernameWidget*>()->username();
+        out.status = card->findChild<diduda::PlainText*>()->text();
+        out.achievementShown = !card->findChild<ui::widgets::AchievementWidget*>()->isHidden();
+        return out;
+    }
+
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    std::shared_ptr<testsupport::RecordingMediaGateway> media
+        = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
+    std::shared_ptr<core::helpers::UserInfoQuery> userInfo
+        = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway);
+    std::shared_ptr<core::managers::ZulManager> zuls
+        = std::make_shared<core::managers::ZulManager>(gateway, userInfo.get());
+    testsupport::PublishedCore core_;
+};
+
+TEST_F(PresenterInfoWidgetControllerTest, CardFollowsThePresenterInAndOutOfTheRoom)
+{
+    auto s = joinedSession(
+        { picMember(10), picMember(kPicPresenter, 0, 3) }, kPicPresenter, QStringLiteral("Host"));
+    ui::rooms::PresenterInfoWidgetController controller(s);
+    QWidget* card = controller.widget();
+    ASSERT_TRUE(card);
+    // The name delivered with the presenter id, not the member's.
+    EXPECT_EQ(shown(card).name, "Host");
+    EXPECT_EQ(shown(card).status, "PRESENTER");
+    EXPECT_TRUE(shown(card).achievementShown);
+
+    s->onMemberLeft({ RoomId::fromGroupId(kPicGroup), kPicPresenter });
+    EXPECT_EQ(shown(card).status, "DISCONNECTED");
+    EXPECT_EQ(shown(card).name, "Host");
+
+    // Back with a gift: the gift icon wins over the achievement.
+    s->onMemberJoined({ RoomId::fromGroupId(kPicGroup), picMember(kPicPresenter, 7, 3) });
+    EXPECT_EQ(shown(card).status, "PRESENTER");
+    EXPECT_FALSE(shown(card).achievementShown);
+}
+
+TEST_F(PresenterInfoWidgetControllerTest, AnAbsentPresenterComesFromAContactOrIsLeftAlone)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int> id;
+        std::optional<QString> presenterName;
+        bool contact;
+        QString expectedName;
+        QString expectedStatus;
+    };
+    const Case cases[] = {
+        { "contact", kPicPresenter, QStringLiteral("Host"), true, "hostfriend", "DISCONNECTED" },
+        { "id without name", kPicPresenter, std::nullopt, true, "", "" },
+        { "no presenter", std::nullopt, std::nullopt, true, "", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.contact)
+            zuls->addUser(kPicPresenter, QStringLiteral("hostfriend"), core::IZul::ZulRole);
+        auto s = joinedSession({ picMember(10) }, c.id, c.presenterName);
+        ui::rooms::PresenterInfoWidgetController controller(s);
+        EXPECT_EQ(shown(controller.widget()).name, c.expectedName);
+        EXPECT_EQ(shown(controller.widget()).status, c.expectedStatus);
+    }
+}
+
+} // namespace

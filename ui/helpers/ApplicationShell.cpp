@@ -1,0 +1,21 @@
+#include "ui/helpers/ApplicationShell.h"
+
+namespace ui::helpers {
+
+namespace {
+
+ApplicationShell* theShell = nullptr;
+
+} // namespace
+
+ApplicationShell* applicationShell()
+{
+    return theShell;
+}
+
+void setApplicationShell(ApplicationShell* shell)
+{
+    theShell = shell;
+}
+
+} // namespace ui::helpers

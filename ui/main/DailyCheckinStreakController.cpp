@@ -1,0 +1,100 @@
+#include "ui/main/DailyCheckinStreakController.h"
+#include "ui/main/DailyCheckinStreakController_p.h"
+
+#include "core/Core.h"
+#include "core/router/Router.h"
+#include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
+#include "domain/settings/SettingsRepository.h"
+#include "ui/pages/PageServices.h"
+
+#include <QTimer>
+
+namespace ui {
+
+DailyCheckinStreakControllerPrivate::DailyCheckinStreakControllerPrivate(DailyCheckinStreakController* q,
+    QWidget* parentWidget, DailyCheckinStreakController::CheckInRequest request)
+    : parentWidget(parentWidget)
+    , q(q)
+    , request(std::move(request))
+{
+}
+
+void DailyCheckinStreakControllerPrivate::onRouterChanged()
+{
+    routerReady = true;
+    if (shown)
+        return;
+    requestCheckIn();
+}
+
+void DailyCheckinStreakControllerPrivate::onLoggedIn()
+{
+    if (shown)
+        return;
+    requestCheckIn();
+}
+
+void DailyCheckinStreakControllerPrivate::onLoggedOut()
+{
+    shown = false;
+    if (overlay)
+        overlay->close();
+}
+
+void DailyCheckinStreakControllerPrivate::requestCheckIn()
+{
+    core::Core* locator = core::Core::instance();
+    if (!routerReady || !locator || !locator->sessionState() || !locator->sessionState()->isLoggedIn()
+        || !locator->router() || !locator->router()->dailyCheckInEnabled()) {
+        return;
+    }
+    duzi::base::Reply<bool>* reply = nullptr;
+    if (request)
+        reply = request();
+    else if (locator->webServices())
+        reply = locator->webServices()->dailyCheckIn();
+    if (!reply)
+        return;
+    reply->subscribe(this, [this](duzi::base::Reply<bool>* answer) {
+        // An answer that arrives after a sign-out belongs to a session that is over.
+        core::SessionState* session
+            = core::Core::instance() ? core::Core::instance()->sessionState() : nullptr;
+        if (answer->hasValue() && answer->value() && session && session->isLoggedIn())
+            showOverlay();
+    });
+}
+
+void DailyCheckinStreakControllerPrivate::showOverlay()
+{
+    if (!parentWidget || overlay)
+        return;
+    core::Core* locator = core::Core::instance();
+    auto* settings = pages::pageSettings();
+    const bool multiWindow = settings && settings->multiWindowMode();
+    overlay = new widgets::DailyCheckinStreakWidget(!multiWindow);
+    overlay->setOpaquePaint(false);
+    overlay->load(locator->router()->dailyCheckInPageUrl());
+    shown = true;
+    connect(overlay, &widgets::DailyCheckinStreakWidget::ready, this, [this] {
+        QTimer::singleShot(100, this, [this] {
+            if (parentWidget && overlay)
+                overlay->showOver(parentWidget);
+        });
+    });
+}
+
+DailyCheckinStreakController::DailyCheckinStreakController(QWidget* parentWidget, CheckInRequest request)
+    : d(std::make_unique<DailyCheckinStreakControllerPrivate>(this, parentWidget, std::move(request)))
+{
+    if (core::Router* router = pages::pageRouter())
+        connect(router, &core::Router::changed, d.get(), [this] { d->onRouterChanged(); });
+    if (core::SessionState* session = pages::pageSession()) {
+        connect(session, &core::SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
+        connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    }
+}
+
+DailyCheckinStreakController::~DailyCheckinStreakController() = default;
+
+} // namespace ui

@@ -1,0 +1,137 @@
+#include "ui/rooms/chatlog/ChatlogWidgetController.h"
+#include "ui/rooms/chatlog/ChatlogWidgetController_p.h"
+
+#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/rooms/Session.h"
+#include "ui/chatlog/BaseChatlogWidgetController.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/rooms/RoomHost.h"
+#include "ui/rooms/RoomInteractor.h"
+#include "ui/zez/MessageBoxes.h"
+
+#include <QCursor>
+
+namespace ui::rooms {
+
+using ui::chatlog::BaseChatlogWidgetController;
+
+ChatlogWidgetControllerPrivate::ChatlogWidgetControllerPrivate(
+    ChatlogWidgetController* q, QSharedPointer<core::rooms::Session> s)
+    : q(q)
+    , session(std::move(s))
+{
+}
+
+ChatlogWidgetControllerPrivate::~ChatlogWidgetControllerPrivate()
+{
+    delete base;
+}
+
+QWidget* ChatlogWidgetControllerPrivate::anchor() const
+{
+    return base->widget();
+}
+
+void ChatlogWidgetControllerPrivate::connectBase()
+{
+    using B = BaseChatlogWidgetController;
+    connect(base, &B::showMessageContextMenuRequested, this,
+        [this](brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId) {
+            if (roomInteractor)
+                roomInteractor->showMessageContextMenu(
+                    userId, base->selectedText(messageId), messageId, QCursor::pos(), anchor());
+        });
+    connect(base, &B::sendGiftToUserClicked, this, [this](brevont::domain::UserId userId, int giftId) {
+        if (roomInteractor)
+            roomInteractor->sendGiftToUsers({ userId }, giftId, 3, anchor());
+    });
+    connect(base, &B::replyGiftClicked, this,
+        [this](brevont::domain::UserId sender, int giftId,
+            std::optional<brevont::domain::UserId> receiverUser,
+            std::optional<brevont::domain::RoomId> receiverRoom, const QString& original) {
+            if (!roomInteractor)
+                return;
+            ui::gifts::GiftReply reply;
+            reply.senderUserId = sender;
+            reply.giftId = giftId;
+            reply.origin = 3;
+            reply.receiverUserId = receiverUser;
+            reply.receiverRoomId = receiverRoom;
+            reply.senderOriginalMessage = original;
+            reply.parent = anchor();
+            roomInteractor->replyGift(reply);
+        });
+    connect(base, &B::upgradeButtonClicked, this, [this] {
+        if (mainInteractor)
+            mainInteractor->openRoomChatlogUpgradePage();
+    });
+    connect(base, &B::linkClicked, this, [this](const QUrl& url) {
+        if (mainInteractor)
+            mainInteractor->openUrlWithLinkChecker(url, anchor());
+    });
+    connect(base, &B::messageRetryActionRequested, this,
+        [this](brevont::domain::ClientMessageId messageId) { session->retryMessageAction(messageId); });
+}
+
+void ChatlogWidgetControllerPrivate::connectSession()
+{
+    using S = core::rooms::Session;
+    connect(session.data(), &S::fullyJoined, this,
+        [this] { base->setAutoLoadEnabled(session->hasChatHistory()); });
+    connect(session.data(), &S::messageSent, this, [this] { base->scrollToPresent(); });
+    connect(session.data(), &S::messageActionFailed, this,
+        [this](const QString& errorText) { ui::zez::showSomethingWentWrong(errorText, anchor()); });
+    connect(session.data(), &S::chatHistoryCleared, this, [this] { base->setScrolledToBottom(true); });
+}
+
+ChatlogWidgetController::ChatlogWidgetController(
+    QSharedPointer<core::rooms::Session> session, QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<ChatlogWidgetControllerPrivate>(this, std::move(session)))
+{
+    d->base = new BaseChatlogWidgetController();
+    d->base->setChatlog(d->session->chatlog());
+    d->connectBase();
+    d->connectSession();
+    if (d->session->isFullyJoined())
+        d->base->setAutoLoadEnabled(d->session->hasChatHistory());
+}
+
+ChatlogWidgetController::~ChatlogWidgetController() = default;
+
+QWidget* ChatlogWidgetController::widget() const
+{
+    return d->base->widget();
+}
+
+void ChatlogWidgetController::setMainInteractor(QPointer<RoomHost> mainInteractor)
+{
+    d->mainInteractor = std::move(mainInteractor);
+}
+
+void ChatlogWidgetController::setRoomInteractor(QPointer<RoomInteractor> roomInteractor)
+{
+    d->roomInteractor = std::move(roomInteractor);
+}
+
+QString ChatlogWidgetController::messageText(brevont::domain::ClientMessageId messageId) const
+{
+    return d->base->messageText(messageId);
+}
+
+QString ChatlogWidgetController::messageSenderNickname(brevont::domain::ClientMessageId messageId) const
+{
+    return d->base->messageSenderNickname(messageId);
+}
+
+QString ChatlogWidgetController::selectedText(brevont::domain::ClientMessageId messageId) const
+{
+    return d->base->selectedText(messageId);
+}
+
+ui::chatlog::BaseChatlogWidgetController* ChatlogWidgetController::base() const
+{
+    return d->base;
+}
+
+} // namespace ui::rooms

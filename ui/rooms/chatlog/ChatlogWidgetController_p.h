@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+namespace core::rooms {
+class Session;
+}
+
+namespace ui::chatlog {
+class BaseChatlogWidgetController;
+}
+
+namespace ui::rooms {
+
+class ChatlogWidgetController;
+class RoomHost;
+class RoomInteractor;
+
+class ChatlogWidgetControllerPrivate : public QObject
+{
+public:
+    ChatlogWidgetControllerPrivate(ChatlogWidgetController* q, QSharedPointer<core::rooms::Session> session);
+    ~ChatlogWidgetControllerPrivate() override;
+
+    void connectBase();
+    void connectSession();
+    QWidget* anchor() const;
+
+    ChatlogWidgetController* q;
+    ui::chatlog::BaseChatlogWidgetController* base = nullptr;
+    QSharedPointer<core::rooms::Session> session;
+    QPointer<RoomHost> mainInteractor;
+    QPointer<RoomInteractor> roomInteractor;
+};
+
+} // namespace ui::rooms

@@ -1,0 +1,117 @@
+#include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
+
+#include "core/rooms/Session.h"
+#include "ui/rooms/gifts/SendGiftRoomWidget.h"
+#include "ui/widgets/DetachedWindow.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace ui::rooms {
+
+class SendGiftRoomWidgetControllerPrivate : public QObject
+{
+public:
+    void createWindow();
+    void updateWindowTitle();
+
+    SendGiftRoomWidgetController* q = nullptr;
+    QPointer<QWidget> parentWindow;
+    // The panel lives in the window; both go with the parent window.
+    QPointer<SendGiftRoomWidget> panel;
+    QPointer<ui::widgets::DetachedWindow> window;
+    QSharedPointer<core::rooms::Session> session;
+    std::shared_ptr<ui::gifts::GiftStoreController> giftStore;
+};
+
+void SendGiftRoomWidgetControllerPrivate::createWindow()
+{
+    if (window) {
+        if (panel)
+            panel->setParent(nullptr);
+        delete window.data();
+    }
+    window = new ui::widgets::DetachedWindow(parentWindow);
+    window->setContentWidget(panel);
+    // The whole panel drags the window, which keeps the panel's fixed size.
+    window->setHeaderHeight(panel->height());
+    window->setFixedContentSize(panel->minimumSize());
+    updateWindowTitle();
+    connect(panel, &SendGiftRoomWidget::closeButtonClicked, window, &ui::widgets::DetachedWindow::close);
+    connect(window, &ui::widgets::DetachedWindow::closeButtonClicked, window,
+        &ui::widgets::DetachedWindow::close);
+}
+
+void SendGiftRoomWidgetControllerPrivate::updateWindowTitle()
+{
+    if (!window)
+        return;
+    window->setWindowTitle(session && session->isPrivateRoom()
+            ? QCoreApplication::translate("Gifts", "Send a Gift to a Member")
+            : QCoreApplication::translate("Gifts", "Send a Gift to the Room or a Member"));
+}
+
+SendGiftRoomWidgetController::SendGiftRoomWidgetController(QSharedPointer<core::rooms::Session> session,
+    std::shared_ptr<ui::gifts::GiftStoreController> giftStore, QWidget* parentWindow)
+    : d(std::make_unique<SendGiftRoomWidgetControllerPrivate>())
+{
+    d->q = this;
+    d->parentWindow = parentWindow;
+    d->session = std::move(session);
+    d->giftStore = std::move(giftStore);
+    d->panel = new SendGiftRoomWidget(d->giftStore, d->session, parentWindow);
+    d->createWindow();
+    if (d->session) {
+        connect(d->session.data(), &core::rooms::Session::connectionLost, d.get(), [this] {
+            if (d->window)
+                d->window->close();
+        });
+    }
+}
+
+SendGiftRoomWidgetController::~SendGiftRoomWidgetController() = default;
+
+void SendGiftRoomWidgetController::show(int source)
+{
+    if (!d->panel)
+        return;
+    if (!d->window)
+        d->createWindow();
+    d->panel->setSource(source);
+    d->window->show();
+    // Shown again by a second click: in front, not hidden behind where it was.
+    if (QWidget* frame = d->window->window()) {
+        frame->raise();
+        frame->activateWindow();
+    }
+}
+
+void SendGiftRoomWidgetController::updateParentWindow()
+{
+    if (!d->panel || !d->window)
+        return;
+    const bool wasVisible = d->panel->isVisible();
+    const QVector<int> recipients = d->panel->selectedRecipients();
+    d->window->setParentWindow(d->parentWindow);
+    if (wasVisible) {
+        d->window->show();
+        d->panel->restoreSelection(recipients);
+    }
+}
+
+void SendGiftRoomWidgetController::updateWindowTitle()
+{
+    d->updateWindowTitle();
+}
+
+SendGiftRoomWidget* SendGiftRoomWidgetController::panel() const
+{
+    return d->panel;
+}
+
+ui::widgets::DetachedWindow* SendGiftRoomWidgetController::window() const
+{
+    return d->window;
+}
+
+} // namespace ui::rooms

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/rooms/howto/HowToWidget.h"
+
+#include <list>
+
+namespace diduda {
+class AnimatedStackedWidget;
+class FlatButton;
+class IconedButton;
+} // namespace diduda
+
+namespace ui::rooms {
+
+class HowToPage;
+class HowToPaginator;
+
+class HowToWidgetPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HowToWidgetPrivate(HowToWidget* q)
+        : q(q)
+    {
+    }
+
+    HowToPage* createPage(const QString& movieFileName);
+    void showPreviousPage();
+    void showNextPage();
+    void updateControls(int index);
+    void retranslate();
+    int pageCount() const;
+
+    HowToWidget* q;
+    diduda::IconedButton* closeButton = nullptr;
+    diduda::IconedButton* previousButton = nullptr;
+    diduda::IconedButton* nextButton = nullptr;
+    diduda::FlatButton* getStartedButton = nullptr;
+    HowToPaginator* paginator = nullptr;
+    QWidget* paginatorHolder = nullptr;
+    diduda::AnimatedStackedWidget* pagesStack = nullptr;
+    diduda::AnimatedStackedWidget* footerStack = nullptr;
+    HowToPage* viewMemberPage = nullptr;
+    HowToPage* resizeVideoPage = nullptr;
+    HowToPage* dragAndDropPage = nullptr;
+    HowToPage* hideVideoAreaPage = nullptr;
+    std::list<QWidget*> pageList;
+    // The page asked for last; the stack reports it only once its slide has run.
+    int pageIndex = 0;
+};
+
+} // namespace ui::rooms

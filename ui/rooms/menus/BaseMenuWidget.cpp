@@ -1,0 +1,102 @@
+#include "ui/rooms/menus/BaseMenuWidget.h"
+
+#include "diduda/PlainText.h"
+#include "diduda/Separator.h"
+#include "diduda/base/DropShadow.h"
+#include "duzi/display/Fonts.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/rooms/devices/DevicesMenuButton.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace ui::rooms {
+
+class BaseMenuWidgetPrivate
+{
+public:
+    QVBoxLayout* layout = nullptr;
+    diduda::base::DropShadow shadow;
+};
+
+BaseMenuWidget::BaseMenuWidget(QWidget* parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    , d(std::make_unique<BaseMenuWidgetPrivate>())
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    setMaximumWidth(menuMaximumWidth());
+    d->shadow.setSize(helpers::dpiScaledX(2));
+    d->shadow.setColor(QColor(0, 0, 0, 80));
+    d->shadow.setCornerRadius(helpers::dpiScaledXF(4));
+    d->layout = new QVBoxLayout(this);
+    d->layout->setSpacing(0);
+    d->layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)));
+    d->layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+BaseMenuWidget::~BaseMenuWidget() = default;
+
+QVBoxLayout* BaseMenuWidget::menuLayout() const
+{
+    return d->layout;
+}
+
+void BaseMenuWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect body = rect().marginsRemoved(d->layout->contentsMargins());
+    d->shadow.paint(&painter, d->shadow.outerRect(body));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(body, helpers::dpiScaledXF(4), helpers::dpiScaledYF(4));
+}
+
+DevicesMenuButton* createDevicesMenuButton()
+{
+    return new DevicesMenuButton();
+}
+
+DevicesMenuButton* createCheckableDevicesMenuButton()
+{
+    auto* button = new DevicesMenuButton();
+    button->setCheckable(true);
+    return button;
+}
+
+diduda::Separator* createMenuSeparator()
+{
+    auto* separator = new diduda::Separator();
+    separator->setFixedHeight(helpers::dpiScaledY(1));
+    separator->setColor(QColor(0, 0, 0, 17));
+    return separator;
+}
+
+diduda::PlainText* createMenuTitle()
+{
+    auto* title = new diduda::PlainText();
+    title->setFixedHeight(helpers::dpiScaledY(33));
+    title->setTextColor(QColor(0, 0, 0, 140));
+    title->setAlignment(Qt::AlignVCenter);
+    title->setFont(robotoMediumFontPx(helpers::dpiScaledY(14)));
+    return title;
+}
+
+int menuItemHeight()
+{
+    return helpers::dpiScaledY(29);
+}
+
+int devicesListMaximumHeight()
+{
+    return 6 * menuItemHeight();
+}
+
+int menuMaximumWidth()
+{
+    return helpers::dpiScaledX(450);
+}
+
+} // namespace ui::rooms

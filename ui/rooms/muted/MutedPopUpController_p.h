@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/rooms/muted/MutedPopUpController.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace ui::rooms {
+
+class MutedPopUpControllerPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    MutedPopUpControllerPrivate(MutedPopUpController* q, QSharedPointer<core::rooms::Session> session);
+
+    void createPopUp();
+    void closePopUp();
+    void watch(bool on);
+    void updatePosition();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    bool shown = false;
+    QPointer<MutedPopUp> popUp;
+    // Guarded: the top panel or the room widget may go before the pop-up is closed.
+    QPointer<QWidget> anchor;
+    QPointer<QWidget> parent;
+    QPointer<QWidget> window;
+    MutedPopUpController* q;
+    QSharedPointer<core::rooms::Session> session;
+};
+
+} // namespace ui::rooms

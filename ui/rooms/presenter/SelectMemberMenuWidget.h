@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/rooms/Id.h"
+#include "ui/rooms/menus/BaseMenuWidget.h"
+
+#include <QSharedPointer>
+
+#include <memory>
+
+namespace core::rooms {
+class IMember;
+}
+
+namespace ui::rooms {
+
+class SelectMemberMenuWidgetPrivate;
+
+// A pop-up list of room members to pick one from, with a title and an empty state.
+class SelectMemberMenuWidget : public BaseMenuWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SelectMemberMenuWidget(QWidget* parent = nullptr);
+    ~SelectMemberMenuWidget() override;
+
+    void setTitle(const QString& title);
+    void setEmptyText(const QString& text);
+    void addMember(const QSharedPointer<core::rooms::IMember>& member);
+    void removeMember(int userId);
+
+    QVector<int> listedUserIds() const;
+    bool isEmptyStateShown() const;
+    // Picks the listed member as a click on the row would.
+    void chooseMember(int userId);
+
+signals:
+    void memberSelected(core::rooms::Id roomId, int uid);
+
+private:
+    std::unique_ptr<SelectMemberMenuWidgetPrivate> d;
+};
+
+} // namespace ui::rooms

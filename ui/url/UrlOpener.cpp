@@ -1,0 +1,60 @@
+#include "ui/url/UrlOpener.h"
+
+#include "core/Core.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+
+namespace ui::url {
+
+namespace {
+
+std::function<void(const QUrl&)>& deepLinkExecutor()
+{
+    static std::function<void(const QUrl&)> executor;
+    return executor;
+}
+
+const QLatin1String kOwnScheme("brevont");
+
+} // namespace
+
+void setDeepLinkExecutor(std::function<void(const QUrl&)> executor)
+{
+    deepLinkExecutor() = std::move(executor);
+}
+
+OpenResult openUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()) {
+        QDesktopServices::openUrl(url);
+        return OpenResult::Browser;
+    }
+    if (scheme == kOwnScheme) {
+        if (deepLinkExecutor()) {
+            deepLinkExecutor()(url);
+            return OpenResult::InProcess;
+        }
+        qWarning().noquote() << "[UrlOpener] no executor for the link" << url.host();
+        return OpenResult::Refused;
+    }
+    // Only the scheme: the rest may name local files or carry secrets.
+    qWarning().noquote() << "[UrlOpener] refused a link of scheme" << (scheme.isEmpty() ? "(none)" : scheme);
+    return OpenResult::Refused;
+}
+
+QUrl withLoginKey(const QUrl& url)
+{
+    auto* core = core::Core::instance();
+    if (!core || !core->router() || !core->myUserInfo())
+        return url;
+    // https of the service's hosts (http only while the service itself is configured on http).
+    if (!core->router()->isServiceUrl(url))
+        return url;
+    return core->myUserInfo()->urlWithLoginKey(url);
+}
+
+} // namespace ui::url
