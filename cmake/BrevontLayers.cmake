@@ -84,6 +84,9 @@ function(brevont_unity target)
     file(CONFIGURE OUTPUT ${dir}/unity_${index}.cpp CONTENT "${batch}" @ONLY)
     list(APPEND units ${dir}/unity_${index}.cpp)
   endif()
+  # A batch includes its sources, so gcc takes a private class that holds a type of its source's
+  # anonymous namespace for one defined in a header; within one source that is no fault.
+  set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
   target_sources(${target} PRIVATE ${units})
 endfunction()
 

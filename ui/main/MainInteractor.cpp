@@ -519,14 +519,14 @@ bool MainInteractor::quitApplication()
 
 QWidget* MainInteractor::mainWindow() const
 {
-    auto* app = Application::instance();
-    return app ? app->mainWindow() : nullptr;
+    auto* shell = helpers::applicationShell();
+    return shell ? shell->mainWindow() : nullptr;
 }
 
-SkinManager* MainInteractor::skinManager() const
+style::SkinManager* MainInteractor::skinManager() const
 {
-    auto* app = Application::instance();
-    return app ? app->skinManager() : nullptr;
+    auto* shell = helpers::applicationShell();
+    return shell ? shell->skinManager() : nullptr;
 }
 
 } // namespace ui

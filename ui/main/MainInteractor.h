@@ -103,7 +103,7 @@ public:
     void bringMainWindowToFrontOnTop();
     bool quitApplication();
     QWidget* mainWindow() const override;
-    SkinManager* skinManager() const override;
+    style::SkinManager* skinManager() const override;
 
 private:
     friend class MainInteractorPrivate;

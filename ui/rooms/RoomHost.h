@@ -14,9 +14,9 @@ namespace duzi::base {
 template <typename T> class Reply;
 } // namespace duzi::base
 
-namespace ui {
+namespace ui::style {
 class SkinManager;
-} // namespace ui
+} // namespace ui::style
 
 namespace ui::rooms {
 
@@ -59,7 +59,7 @@ public:
     // The main window (a docked room's window, and the one whose activation counts as the chat
     // being seen) and the skin it wears; null without them.
     virtual QWidget* mainWindow() const = 0;
-    virtual SkinManager* skinManager() const = 0;
+    virtual style::SkinManager* skinManager() const = 0;
 };
 
 } // namespace ui::rooms

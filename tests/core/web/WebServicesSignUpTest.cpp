@@ -71,12 +71,16 @@ protected:
 
     void waitForRequests(size_t n)
     {
-        for (int i = 0; i < 300; ++i) {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (paths.size() >= n)
-                    return;
-            }
+        waitUntil([this, n] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return paths.size() >= n;
+        });
+    }
+
+    // Turns the event loop until done() holds, for three seconds at the most.
+    template <typename Done> void waitUntil(Done done)
+    {
+        for (int i = 0; i < 300 && !done(); ++i) {
             QEventLoop loop;
             QTimer::singleShot(10, &loop, &QEventLoop::quit);
             loop.exec();
@@ -198,6 +202,9 @@ TEST_F(WebServicesSignUp, TheConsentIsSentOnlyWhereItApplies)
         consent.send(42, true, false);
         consent.send(42, true, false);
         waitForRequests(2 + row.consents);
+        // The service saw the questions before the client read its answers.
+        waitUntil([&consent] { return consent.known(); });
+        ASSERT_TRUE(consent.known());
         // Known now: the next one is decided without asking.
         consent.send(42, true, false);
         waitForRequests(row.consents ? 5 : 2);

@@ -2,9 +2,9 @@
 
 #include "ui/rooms/top_panel/RoomTopPanelController.h"
 
-namespace ui {
+namespace ui::style {
 class SkinManager;
-} // namespace ui
+} // namespace ui::style
 
 namespace ui::rooms {
 
@@ -49,7 +49,7 @@ public:
     QSharedPointer<core::rooms::Session> session;
     QPointer<RoomHost> mainInteractor;
     QPointer<RoomInteractor> roomInteractor;
-    QPointer<SkinManager> skins;
+    QPointer<style::SkinManager> skins;
     RoomTopPanelWidget* widget = nullptr;
     CameraMenuController* cameraMenu = nullptr;
     SpeakerMenuController* speakerMenu = nullptr;
