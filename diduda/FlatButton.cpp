@@ -27,8 +27,7 @@ StateColors defaultFlatColors(
 
 } // namespace
 
-FlatButtonPrivate::FlatButtonPrivate(
-    FlatButton* q, const QString& iconPath, int spacing, const QString& text)
+FlatButtonPrivate::FlatButtonPrivate(FlatButton* q, const QString& iconPath, int spacing, const QString& text)
     : q(q)
     , cornerRadius(dpiScaledX(2))
     , borderWidth(dpiScaledX(1))

@@ -61,8 +61,8 @@ void TextEditPrivate::updateState()
 {
     const int variant = (q->hasFocus() ? 1 : 0) + (invalid ? 2 : 0);
     const VisualState mode = !q->isEnabled() ? VisualState::Disabled
-        : hovered                                ? VisualState::Hover
-                                                 : VisualState::Normal;
+        : hovered                            ? VisualState::Hover
+                                             : VisualState::Normal;
     const ButtonState state(variant, mode);
     border.animateToState(state, kTextEditTransitionMs);
     background.animateToState(state, kTextEditTransitionMs);

@@ -56,8 +56,7 @@ WindowHit WindowContainerBasePrivate::hitAt(const QPoint& point) const
         return headerInterface->isControlAt(local.x(), local.y());
     };
     return hitTest(point, q->size(), resizeMargins, q->minimumWidth() != q->maximumWidth(),
-        q->minimumHeight() != q->maximumHeight(), maximized, header ? header->height() : -1,
-        onHeaderControl);
+        q->minimumHeight() != q->maximumHeight(), maximized, header ? header->height() : -1, onHeaderControl);
 }
 
 void WindowContainerBasePrivate::updateCursor(WindowHit hit)

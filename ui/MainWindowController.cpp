@@ -64,8 +64,7 @@ bool usesLocalConfig()
 
 } // namespace
 
-MainWindowControllerPrivate::MainWindowControllerPrivate(
-    MainWindowController* q, MainWindowOptions options)
+MainWindowControllerPrivate::MainWindowControllerPrivate(MainWindowController* q, MainWindowOptions options)
     : q(q)
     , options(std::move(options))
 {

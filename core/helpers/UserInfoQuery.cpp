@@ -122,9 +122,10 @@ UserInfoQuery::UserInfoQuery(Router* router, SessionState* sessionState,
     if (sessionState) {
         connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->finishLookup(); });
         if (!d->webServices) {
+            connect(sessionState, &SessionState::connectionLost, d.get(),
+                [this] { d->failChatProtocolRequests(); });
             connect(
-                sessionState, &SessionState::connectionLost, d.get(), [this] { d->failChatProtocolRequests(); });
-            connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->failChatProtocolRequests(); });
+                sessionState, &SessionState::loggedOut, d.get(), [this] { d->failChatProtocolRequests(); });
         }
     }
     if (d->gateway && !d->webServices) {

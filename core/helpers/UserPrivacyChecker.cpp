@@ -104,7 +104,8 @@ UserPrivacyChecker::UserPrivacyChecker(std::shared_ptr<brevont::domain::ServerGa
             &UserPrivacyCheckerPrivate::onPrivacyCheckResultReceived);
     }
     if (d->sessionState) {
-        connect(d->sessionState.get(), &SessionState::loggedIn, d.get(), &UserPrivacyCheckerPrivate::onLoggedIn);
+        connect(
+            d->sessionState.get(), &SessionState::loggedIn, d.get(), &UserPrivacyCheckerPrivate::onLoggedIn);
         connect(d->sessionState.get(), &SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
         connect(d->sessionState.get(), &SessionState::connectionLost, d.get(),
             &UserPrivacyCheckerPrivate::onConnectionLost);

@@ -607,7 +607,8 @@ ChatlogView::ChatlogView(QWidget* parent)
     d->scrollBar->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(4, 6, 4, 6)));
     d->scrollBar->setMinimumHandleLength(ui::helpers::dpiScaledY(70));
     d->scrollBar->setHandleHidden(true);
-    connect(d->scrollBar, &diduda::Scroll::positionChanged, d.get(), [this](int p) { d->onScrollBarMoved(p); });
+    connect(
+        d->scrollBar, &diduda::Scroll::positionChanged, d.get(), [this](int p) { d->onScrollBarMoved(p); });
 }
 
 ChatlogView::~ChatlogView() = default;

@@ -25,8 +25,7 @@ public:
     // it is never asked again by this widget. No reply pointer is kept: replies delete themselves.
     enum class ImageState { Requested, Failed };
 
-    MsgCastContentWidgetPrivate(
-        MsgCastContentWidget* q, std::unique_ptr<core::DownloadManager> downloads);
+    MsgCastContentWidgetPrivate(MsgCastContentWidget* q, std::unique_ptr<core::DownloadManager> downloads);
     ~MsgCastContentWidgetPrivate() override;
 
     static MsgCastContentWidgetPrivate* get(MsgCastContentWidget* widget) { return widget->d.get(); }

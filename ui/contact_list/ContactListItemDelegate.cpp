@@ -195,33 +195,38 @@ void ContactListItemDelegate::connectItemWidget(QWidget* widget, const QModelInd
         auto* room = static_cast<RoomItemWidgetInterface*>(widget);
         connect(room, &RoomItemWidgetInterface::clicked, d.get(),
             [p = d.get(), row] { p->withRoom(row, [p](auto id) { emit p->q->roomItemClicked(id); }); });
-        connect(room, &RoomItemWidgetInterface::closeRoomButtonClicked, d.get(),
-            [p = d.get(), row] { p->withRoom(row, [p](auto id) { emit p->q->closeRoomButtonClicked(id); }); });
-        connect(room, &QWidget::customContextMenuRequested, d.get(),
-            [p = d.get(), row] { p->withRoom(row, [p](auto id) { emit p->q->roomContextMenuRequested(id); }); });
+        connect(room, &RoomItemWidgetInterface::closeRoomButtonClicked, d.get(), [p = d.get(), row] {
+            p->withRoom(row, [p](auto id) { emit p->q->closeRoomButtonClicked(id); });
+        });
+        connect(room, &QWidget::customContextMenuRequested, d.get(), [p = d.get(), row] {
+            p->withRoom(row, [p](auto id) { emit p->q->roomContextMenuRequested(id); });
+        });
         break;
     }
     case UserItem: {
         auto* user = static_cast<ZulItemWidgetInterface*>(widget);
         using Z = ZulItemWidgetInterface;
-        connect(user, &Z::clicked, d.get(),
-            [p = d.get(), row] { p->withUser(row, [p, row](auto id) { emit p->q->userItemClicked(id, row); }); });
+        connect(user, &Z::clicked, d.get(), [p = d.get(), row] {
+            p->withUser(row, [p, row](auto id) { emit p->q->userItemClicked(id, row); });
+        });
         connect(user, &Z::doubleClicked, d.get(), [p = d.get(), row] {
             p->withUser(row, [p, row](auto id) {
                 emit p->q->userItemDoubleClicked(id, roleInt(row, UserSectionRole) == ContactSearchSection);
             });
         });
-        connect(user, &QWidget::customContextMenuRequested, d.get(), [p = d.get(), row, user](const QPoint& pos) {
-            p->withUser(
-                row, [&](auto id) { emit p->q->userContextMenuRequested(id, user->mapToGlobal(pos), row); });
-        });
+        connect(
+            user, &QWidget::customContextMenuRequested, d.get(), [p = d.get(), row, user](const QPoint& pos) {
+                p->withUser(row,
+                    [&](auto id) { emit p->q->userContextMenuRequested(id, user->mapToGlobal(pos), row); });
+            });
         connect(user, &Z::vButtonClicked, d.get(), [p = d.get(), row](QPoint point) {
             p->withUser(row, [&](auto id) { emit p->q->userContextMenuRequested(id, point, row); });
         });
         connect(user, &Z::addZulButtonClicked, d.get(),
             [p = d.get(), row] { p->withUser(row, [p](auto id) { emit p->q->addZulButtonClicked(id); }); });
-        connect(user, &Z::removeRecentButtonClicked, d.get(),
-            [p = d.get(), row] { p->withUser(row, [p](auto id) { emit p->q->removeRecentButtonClicked(id); }); });
+        connect(user, &Z::removeRecentButtonClicked, d.get(), [p = d.get(), row] {
+            p->withUser(row, [p](auto id) { emit p->q->removeRecentButtonClicked(id); });
+        });
         connect(user, &Z::roomBroadcastStatusClicked, d.get(), [p = d.get(), row] {
             p->withUser(row, [p](auto id) { emit p->q->userItemRoomBroadcastStatusClicked(id); });
         });

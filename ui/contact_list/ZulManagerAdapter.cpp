@@ -27,8 +27,7 @@ QSharedPointer<core::IZul> sharedZul(const std::shared_ptr<core::IZul>& zul)
     return QSharedPointer<core::IZul>(zul.get(), [keep = zul](core::IZul*) mutable { keep.reset(); });
 }
 
-ZulManagerAdapterPrivate::ZulManagerAdapterPrivate(
-    ZulManagerAdapter* q, core::managers::ZulManager* manager)
+ZulManagerAdapterPrivate::ZulManagerAdapterPrivate(ZulManagerAdapter* q, core::managers::ZulManager* manager)
     : q(q)
     , zulManager(manager)
 {

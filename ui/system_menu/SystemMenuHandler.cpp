@@ -23,8 +23,7 @@ constexpr int kUpgradeAnalyticsSource = 9;
 
 } // namespace
 
-SystemMenuHandlerPrivate::SystemMenuHandlerPrivate(
-    SystemMenuHandler* q, SystemMenuHandler::Services given)
+SystemMenuHandlerPrivate::SystemMenuHandlerPrivate(SystemMenuHandler* q, SystemMenuHandler::Services given)
     : q(q)
     , services(std::move(given))
 {

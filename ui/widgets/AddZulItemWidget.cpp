@@ -49,8 +49,8 @@ void AddZulItemWidgetPrivate::build()
     avatar = new Avatar(q);
     avatar->move(helpers::dpiScaledPoint(QPoint(22, 4)));
 
-    moreOptionsButton = new diduda::IconedButton(
-        QStringLiteral(":/resources/images/common/add_zul/down_arrow_button"), q);
+    moreOptionsButton
+        = new diduda::IconedButton(QStringLiteral(":/resources/images/common/add_zul/down_arrow_button"), q);
     moreOptionsButton->setFixedSize(helpers::dpiScaledSize(QSize(35, 35)));
     moreOptionsButton->setIconSize(helpers::dpiScaledSize(QSize(11, 5)));
     moreOptionsButton->setIconVerticalOffset(helpers::dpiScaledY(1));
@@ -58,9 +58,8 @@ void AddZulItemWidgetPrivate::build()
     moreOptionsButton->move(helpers::dpiScaledPoint(QPoint(25, 4)));
     moreOptionsButton->setAccessibleName(QStringLiteral("V"));
     moreOptionsButton->setAccessibleDescription(QStringLiteral("V"));
-    QObject::connect(moreOptionsButton, &diduda::BaseButton::clicked, this, [this] {
-        emit q->vButtonClicked(userId, q->mapToParent(helpers::dpiScaledPoint(QPoint(27, 27))));
-    });
+    QObject::connect(moreOptionsButton, &diduda::BaseButton::clicked, this,
+        [this] { emit q->vButtonClicked(userId, q->mapToParent(helpers::dpiScaledPoint(QPoint(27, 27)))); });
 
     nameLabel = new diduda::PlainText(q);
     // Nicknames come from other users: plain text only.
@@ -135,8 +134,8 @@ void AddZulItemWidgetPrivate::build()
 
     QObject::connect(
         addButton, &diduda::BaseButton::clicked, this, [this] { emit q->addZulButtonClicked(userId); });
-    QObject::connect(profileButton, &diduda::BaseButton::clicked, this,
-        [this] { emit q->viewProfileClicked(userId); });
+    QObject::connect(
+        profileButton, &diduda::BaseButton::clicked, this, [this] { emit q->viewProfileClicked(userId); });
 
     moreOptionsButton->hide();
     retranslate();

@@ -56,8 +56,7 @@ void CustomDoubleSplitterHandle::mouseMoveEvent(QMouseEvent* event)
     emit positionChanged(delta.x(), delta.y());
 }
 
-CustomDoubleSplitterPrivate::CustomDoubleSplitterPrivate(
-    CustomDoubleSplitter* q, Qt::Orientation orientation)
+CustomDoubleSplitterPrivate::CustomDoubleSplitterPrivate(CustomDoubleSplitter* q, Qt::Orientation orientation)
     : q(q)
     , orientation(orientation)
     , handleWidth(helpers::dpiScaledX(6))

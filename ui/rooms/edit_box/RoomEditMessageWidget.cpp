@@ -63,11 +63,9 @@ void RoomEditMessageWidgetPrivate::build()
     editField->installEventFilter(this);
     emojiButton->installEventFilter(this);
 
-    connect(
-        editField, &ui::controls::EmojiTextEdit::returnPressed, q, &RoomEditMessageWidget::returnPressed);
+    connect(editField, &ui::controls::EmojiTextEdit::returnPressed, q, &RoomEditMessageWidget::returnPressed);
     connect(emojiButton, &diduda::IconedButton::clicked, q, &RoomEditMessageWidget::emojiButtonClicked);
-    connect(
-        sendGiftButton, &diduda::IconedButton::clicked, q, &RoomEditMessageWidget::sendGiftButtonClicked);
+    connect(sendGiftButton, &diduda::IconedButton::clicked, q, &RoomEditMessageWidget::sendGiftButtonClicked);
     connect(editField, &ui::controls::EmojiTextEdit::stateChanged, q, qOverload<>(&QWidget::update));
     connect(editField, &ui::controls::EmojiTextEdit::sizeHintChanged, this, [this] {
         updateHeight();
@@ -94,8 +92,7 @@ void RoomEditMessageWidgetPrivate::build()
     retranslate();
     q->setFocusProxy(editField);
 
-    connect(
-        whisperLabel, &ui::widgets::WhisperLabel::clicked, q, &RoomEditMessageWidget::startedWhisperEdit);
+    connect(whisperLabel, &ui::widgets::WhisperLabel::clicked, q, &RoomEditMessageWidget::startedWhisperEdit);
     connect(whisperLabel, &ui::widgets::WhisperLabel::cancelButtonClicked, q,
         &RoomEditMessageWidget::cancelWhisper);
 }

@@ -10,8 +10,7 @@ namespace ui::rooms::member_list {
 
 using core::rooms::IMember;
 
-MicQueueProxyPrivate::MicQueueProxyPrivate(
-    MicQueueProxy* q, QSharedPointer<core::rooms::WaitingList> list)
+MicQueueProxyPrivate::MicQueueProxyPrivate(MicQueueProxy* q, QSharedPointer<core::rooms::WaitingList> list)
     : q(q)
     , waitingList(std::move(list))
 {

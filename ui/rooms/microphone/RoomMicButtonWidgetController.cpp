@@ -38,9 +38,8 @@ core::audio::DeviceManager* micButtonAudioDevices()
 
 } // namespace
 
-RoomMicButtonWidgetControllerPrivate::RoomMicButtonWidgetControllerPrivate(
-    RoomMicButtonWidgetController* q, QSharedPointer<Session> s,
-    std::shared_ptr<InfoTooltipController> tooltip)
+RoomMicButtonWidgetControllerPrivate::RoomMicButtonWidgetControllerPrivate(RoomMicButtonWidgetController* q,
+    QSharedPointer<Session> s, std::shared_ptr<InfoTooltipController> tooltip)
     : q(q)
     , session(std::move(s))
     , infoTooltip(std::move(tooltip))

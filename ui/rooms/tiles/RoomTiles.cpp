@@ -125,8 +125,7 @@ void RoomTilesPrivate::createMoreButton()
     moreButton->setFixedSize(helpers::dpiScaledSize(QSize(24, 24)));
     moreButton->setAccessibleName(QStringLiteral("Show Options"));
     moreButton->setAccessibleDescription(QStringLiteral("Show Options"));
-    connect(
-        moreButton, &diduda::BaseButton::clicked, this, [this] { emit q->contextMenuRequested(roomId); });
+    connect(moreButton, &diduda::BaseButton::clicked, this, [this] { emit q->contextMenuRequested(roomId); });
 }
 
 QWidget* RoomTilesPrivate::makeRow(

@@ -8,7 +8,6 @@
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "core/video/RoomVideoRepository.h"
-#include "ui/style/SkinManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
@@ -17,6 +16,7 @@
 #include "ui/rooms/top_panel/RoomTopPanelController_p.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/rooms/webcam/WebcamToggle.h"
+#include "ui/style/SkinManager.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -27,7 +27,6 @@ namespace {
 
 // The Video and audio page of the settings view.
 constexpr int videoAndAudioSettingsPage = 4;
-
 
 core::rooms::RoomBrowser* topPanelRoomBrowser()
 {
@@ -204,8 +203,8 @@ void RoomTopPanelControllerPrivate::connectWidget()
         if (mainInteractor)
             mainInteractor->openUrlWithLinkChecker(QUrl(url), widget);
     });
-    connect(widget, &RoomTopPanelWidget::inviteButtonClicked, q,
-        &RoomTopPanelController::inviteButtonClicked);
+    connect(
+        widget, &RoomTopPanelWidget::inviteButtonClicked, q, &RoomTopPanelController::inviteButtonClicked);
     connect(widget, &RoomTopPanelWidget::giftButtonClicked, this, [this] {
         if (roomInteractor)
             roomInteractor->openSendGiftPanel(0);
@@ -221,8 +220,7 @@ void RoomTopPanelControllerPrivate::connectWidget()
     });
     connect(widget, &RoomTopPanelWidget::micButtonClicked, this,
         [this] { session->setVoiceActivationMode(!session->isVoiceActivationModeOn()); });
-    connect(
-        widget, &RoomTopPanelWidget::menuButtonClicked, q, &RoomTopPanelController::menuButtonClicked);
+    connect(widget, &RoomTopPanelWidget::menuButtonClicked, q, &RoomTopPanelController::menuButtonClicked);
     connect(widget, &RoomTopPanelWidget::roomFollowButtonClicked, this, [this](bool checked) {
         core::rooms::RoomBrowser* browser = topPanelRoomBrowser();
         if (!browser)

@@ -18,8 +18,7 @@ class RoomTopPanelControllerPrivate : public QObject
     Q_OBJECT
 
 public:
-    RoomTopPanelControllerPrivate(
-        RoomTopPanelController* q, QSharedPointer<core::rooms::Session> session);
+    RoomTopPanelControllerPrivate(RoomTopPanelController* q, QSharedPointer<core::rooms::Session> session);
     ~RoomTopPanelControllerPrivate() override;
 
     void connectWidget();

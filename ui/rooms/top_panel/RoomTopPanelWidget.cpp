@@ -189,14 +189,12 @@ void RoomTopPanelWidgetPrivate::buildChildren()
             translucentWhite(245), translucentWhite(200));
     followButton->setBackgroundColors(followBackground);
 
-    camsLabel
-        = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_cams"), 6, countText(0), q);
+    camsLabel = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_cams"), 6, countText(0), q);
     camsLabel->setTextContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
     membersLabel
         = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_users"), 2, countText(0), q);
     membersLabel->setTextContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
-    ownerLabel
-        = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_owner"), 2, QString(), q);
+    ownerLabel = makeInfoLabel(QStringLiteral(":/resources/images/common/room_icon_owner"), 2, QString(), q);
     ownerLabel->setObjectName(QStringLiteral("Room_Top_OwnerName"));
     ownerLabel->setSpacing(dpiScaledX(4));
     ownerLabel->setTextContentsMargins(dpiScaledMargins(QMargins(0, 2, 0, 0)));
@@ -353,15 +351,12 @@ void RoomTopPanelWidgetPrivate::connectSignals()
     connect(webcamButton, &ToggleDeviceButton::clicked, q, &RoomTopPanelWidget::camButtonClicked);
     connect(menuButton, &diduda::BaseButton::clicked, q, [this] { emit q->menuButtonClicked(); });
     connect(webcamButton, &ToggleDeviceButton::menuClicked, q, &RoomTopPanelWidget::cameraMenuRequested);
-    connect(webcamButton, &QWidget::customContextMenuRequested, q,
-        [this] { emit q->cameraMenuRequested(); });
+    connect(webcamButton, &QWidget::customContextMenuRequested, q, [this] { emit q->cameraMenuRequested(); });
+    connect(speakerButton, &ToggleDeviceButton::menuClicked, q, &RoomTopPanelWidget::speakerMenuRequested);
     connect(
-        speakerButton, &ToggleDeviceButton::menuClicked, q, &RoomTopPanelWidget::speakerMenuRequested);
-    connect(speakerButton, &QWidget::customContextMenuRequested, q,
-        [this] { emit q->speakerMenuRequested(); });
+        speakerButton, &QWidget::customContextMenuRequested, q, [this] { emit q->speakerMenuRequested(); });
     connect(micButton, &ToggleMicButton::menuClicked, q, &RoomTopPanelWidget::micMenuRequested);
-    connect(
-        micButton, &QWidget::customContextMenuRequested, q, [this] { emit q->micMenuRequested(); });
+    connect(micButton, &QWidget::customContextMenuRequested, q, [this] { emit q->micMenuRequested(); });
 }
 
 void RoomTopPanelWidgetPrivate::retranslate()
