@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 #include "ui/Application_p.h"
+#include "ui/helpers/WindowFront.h"
 
 #include "core/Core.h"
 #include "core/languages/Languages.h"
@@ -156,7 +157,7 @@ void ApplicationPrivate::onLoggedIn()
     if (!versions || !versions->isFirstRunAfterInstall() || !router())
         return;
     if (router()->topmostAfterLogin())
-        bringWindowToFrontOnTop(q->mainWindow());
+        helpers::bringWindowToFrontOnTop(q->mainWindow());
     const int delaySec = router()->topmostAfterLoginDelayedSec();
     bringToFrontTimer.stop();
     if (delaySec != 0)
@@ -206,7 +207,7 @@ Application::Application(ApplicationOptions options)
 
     connect(&d->bringToFrontTimer, &QTimer::timeout, d.get(), [this] {
         d->bringToFrontTimer.stop();
-        bringWindowToFrontOnTop(mainWindow());
+        helpers::bringWindowToFrontOnTop(mainWindow());
     });
     d->initSession();
     // The menus, the tray and the handler of the menus' application commands.
@@ -231,7 +232,7 @@ Application::Application(ApplicationOptions options)
         connect(services()->httpServer().get(), &core::web::LocalServer::otlLoginRequested, d.get(), [this] {
             core::SessionState* state = sessionState();
             if (state && !state->isLoggedIn() && d->authWindowController)
-                bringWindowToFrontOnTop(d->authWindowController->window());
+                helpers::bringWindowToFrontOnTop(d->authWindowController->window());
         });
     }
     if (d->voiceOfGod) {
@@ -345,7 +346,7 @@ bool Application::requestQuit()
 
 void Application::showCurrentWindow()
 {
-    bringWindowToFrontOnTop(d->currentWindow());
+    helpers::bringWindowToFrontOnTop(d->currentWindow());
 }
 
 void Application::hideCurrentWindow()
@@ -362,7 +363,7 @@ void Application::toggleCurrentWindow()
     if (window->isVisible())
         window->hide();
     else
-        bringWindowToFrontOnTop(window);
+        helpers::bringWindowToFrontOnTop(window);
 }
 
 void Application::showAboutWindow()

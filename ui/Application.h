@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/helpers/ApplicationShell.h"
-#include "ui/helpers/WindowFront.h"
 
 #include <QLocale>
 #include <QObject>
@@ -90,9 +89,5 @@ public:
 private:
     std::unique_ptr<ApplicationPrivate> d;
 };
-
-// The room windows' code still names these here.
-using helpers::bringWindowToFront;
-using helpers::bringWindowToFrontOnTop;
 
 } // namespace ui

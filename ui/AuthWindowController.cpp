@@ -11,6 +11,7 @@
 #include "ui/devconsole/DeveloperConsoleActivator.h"
 #include "ui/devconsole/DeveloperConsolePanelWidget.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/helpers/WindowFront.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -137,7 +138,7 @@ void AuthWindowControllerPrivate::showWindow()
     if (shown)
         return;
     shown = true;
-    bringWindowToFrontOnTop(window);
+    helpers::bringWindowToFrontOnTop(window);
     authWidgetController->setWindowShown(true);
 }
 

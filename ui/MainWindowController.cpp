@@ -12,6 +12,7 @@
 #include "duzi/display/Pixmaps.h"
 #include "ui/Application.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/helpers/WindowFront.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -145,7 +146,7 @@ void MainWindowControllerPrivate::onLoggedIn()
         createGeometryController();
         window->setMaximizable(!multiWindowMode());
         geometryController->restoreGeometry(settings() ? settings()->mainWindowGeometry() : QByteArray());
-        bringWindowToFrontOnTop(window);
+        helpers::bringWindowToFrontOnTop(window);
     }
     core::Router* router = services() ? services()->router() : nullptr;
     if (router)

@@ -7,6 +7,7 @@
 #include "support/TestNames.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
+#include "ui/helpers/WindowFront.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 #include "ui/zez/LayeredWidget.h"
 
@@ -126,18 +127,18 @@ TEST_F(ShellFixture, TheTrayClickHidesTheCurrentWindowAndBringsItBackAsItWas)
 TEST(BringWindowToFrontTest, ShowsNormalOrMaximizedAndEndsWithoutStayOnTop)
 {
     QWidget normal;
-    ui::bringWindowToFrontOnTop(&normal);
+    ui::helpers::bringWindowToFrontOnTop(&normal);
     EXPECT_TRUE(normal.isVisible());
     EXPECT_FALSE(normal.isMaximized());
     EXPECT_FALSE(normal.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     QWidget maximized;
     maximized.setWindowState(Qt::WindowMaximized);
-    ui::bringWindowToFront(&maximized);
+    ui::helpers::bringWindowToFront(&maximized);
     EXPECT_TRUE(maximized.isVisible());
     EXPECT_TRUE(maximized.isMaximized());
-    ui::bringWindowToFront(nullptr);
-    ui::bringWindowToFrontOnTop(nullptr);
+    ui::helpers::bringWindowToFront(nullptr);
+    ui::helpers::bringWindowToFrontOnTop(nullptr);
 }
 
 struct LiftRow
