@@ -34,6 +34,9 @@ public:
     virtual bool deliverable(const std::string& /*message*/) { return true; }
     // Reconnecting gave up: the session is over.
     virtual void resumeFailed(const DeliverFn& deliver) { connectionLost(deliver); }
+    // Whether one message the client sends while no service is connected is worth one attempt to
+    // connect again first (as an engine connects when asked to reach its server).
+    virtual bool reconnectsFor(const std::string& /*message*/) { return false; }
 };
 
 } // namespace sim::engines

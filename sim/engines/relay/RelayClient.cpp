@@ -113,6 +113,18 @@ void RelayClientPrivate::tryResume()
     nextResumeAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(pause);
 }
 
+void RelayClientPrivate::sendOffline(const std::string& message)
+{
+    if (responder->reconnectsFor(message) && connectToService()) {
+        for (const std::string& request : responder->resumeRequests())
+            queueFrame(request);
+        queueFrame(message);
+        return;
+    }
+    if (!isStopping())
+        responder->answer(message, [this](const std::string& m) { deliverUnlessStopping(m); });
+}
+
 void RelayClientPrivate::queueFrame(const std::string& message)
 {
     appendRelayFrame(outBuffer, channel, message.data(), message.size());
@@ -339,7 +351,7 @@ void RelayClientPrivate::run()
             } else if (resumePending && !stop) {
                 held.push_back(message);
             } else if (responder && !stop) {
-                responder->answer(message, [this](const std::string& m) { deliverUnlessStopping(m); });
+                sendOffline(message);
             }
         }
         if (stop) {

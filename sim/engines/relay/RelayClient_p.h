@@ -59,6 +59,10 @@ public:
 
     void queueFrame(const std::string& message);
 
+    // One message sent while no service is connected: one attempt to connect for it when the
+    // responder asks for it, else the responder's answer.
+    void sendOffline(const std::string& message);
+
     void deliver(const std::string& message);
 
     void deliverUnlessStopping(const std::string& message);

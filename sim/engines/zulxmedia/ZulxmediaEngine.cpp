@@ -3,6 +3,9 @@
 
 #include "sim/engines/relay/EngineChannel.h"
 #include "sim/engines/relay/EngineExport.h"
+#include "sim/engines/zulxmedia/MediaOfflineResponders.h"
+
+#include <memory>
 
 using sim::engines::EngineChannel;
 using sim::engines::MessageCallback;
@@ -11,13 +14,15 @@ namespace {
 
 EngineChannel& audioChannel()
 {
-    static EngineChannel channel(sim::RelayChannel::Audio);
+    static EngineChannel channel(
+        sim::RelayChannel::Audio, [] { return std::make_unique<sim::engines::AudioOfflineResponder>(); });
     return channel;
 }
 
 EngineChannel& videoChannel()
 {
-    static EngineChannel channel(sim::RelayChannel::Video);
+    static EngineChannel channel(
+        sim::RelayChannel::Video, [] { return std::make_unique<sim::engines::VideoOfflineResponder>(); });
     return channel;
 }
 

@@ -582,6 +582,32 @@ TEST_F(RoomsEndToEnd, VoiceDropAsksForANewServerAndReconnects)
         QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::loungebot); }, kRoomsWaitMs));
 }
 
+TEST_F(RoomsEndToEnd, AfterAServiceRestartTheRoomAudioReconnectsAndPushToTalkWorks)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isConnectedToAudioServer());
+    QSignalSpy audioLost(lounge.data(), &core::rooms::Session::disconnectedFromAudioServer);
+    QSignalSpy rejoined(lounge.data(), &core::rooms::Session::fullyJoined);
+    ASSERT_TRUE(restartService([&] {
+        // Down until the client has noticed: the room's voice connection is gone.
+        EXPECT_TRUE(audioLost.count() > 0 || audioLost.wait(kRoomsWaitMs));
+        EXPECT_FALSE(lounge->isConnectedToAudioServer());
+    }));
+    ASSERT_TRUE(rejoined.count() > 0 || rejoined.wait(kRoomsWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return lounge->isMemberListCompleted() && lounge->isConnectedToAudioServer(); }, kRoomsWaitMs));
+    EXPECT_GE(recordedAudio(QStringLiteral("AudioCreatePlayback")), 1)
+        << "the restarted service plays the room";
+
+    // Push to talk: loungebot holds one of the two slots again, the other is hers.
+    ASSERT_TRUE(lounge->startTalking());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::alice); }, kRoomsWaitMs));
+    lounge->stopTalking();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !lounge->currentTalkers()->contains(world::alice); }, kRoomsWaitMs));
+}
+
 // bob, signed in through his own relay connection, in the Lounge as alice sees him.
 void bringBobIntoTheLounge(
     sim::testing::RelayTestClient& bob, quint16 relayPort, const QSharedPointer<core::rooms::Session>& lounge)

@@ -4,9 +4,12 @@
 #include "tests/sim/engines/RelayFrameBytes.h"
 #include "tests/support/TestNames.h"
 
+#include "AudioCommands.pb.h"
+#include "AudioEvents.pb.h"
 #include "ClientRequests.pb.h"
 #include "QosMessages.pb.h"
 #include "ServerEvents.pb.h"
+#include "VideoCommands.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -192,9 +195,9 @@ public:
         bool closed = false;
     };
 
-    RelayTestServer()
+    explicit RelayTestServer(quint16 port = 0)
     {
-        server_.listen(QHostAddress::LocalHost, 0);
+        server_.listen(QHostAddress::LocalHost, port);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 auto connection = std::make_shared<Connection>();
@@ -216,6 +219,10 @@ public:
     bool listening() const { return server_.isListening(); }
     QByteArray endpoint() const { return "127.0.0.1:" + QByteArray::number(server_.serverPort()); }
     std::size_t connectionCount() const { return connections_.size(); }
+    bool waitForConnections(std::size_t n)
+    {
+        return QTest::qWaitFor([this, n] { return connections_.size() >= n; }, kWaitMs);
+    }
     Connection& connection(std::size_t i) { return *connections_.at(i); }
 
     bool waitForConnection()
@@ -704,6 +711,127 @@ TEST(SimEngineInit, RefusesNullCallbackAndRestartsAfterDone)
     done();
     ASSERT_TRUE(init(&recordMessage<0>)) << "the library stays loaded between wrapper lifetimes";
     done();
+}
+
+std::string createPlayback(int groupId)
+{
+    AudioCreatePlayback m;
+    m.set_type(AudioMsgType_create_playback);
+    m.set_room_id(groupId);
+    m.set_server_address("sim-voice.invalid");
+    m.set_server_port(30000 + groupId);
+    return m.SerializeAsString();
+}
+
+std::string shutdownPlayback(int groupId)
+{
+    AudioShutdownPlayback m;
+    m.set_type(AudioMsgType_shutdown_playback);
+    m.set_room_id(groupId);
+    return m.SerializeAsString();
+}
+
+std::string selectMicrophone(int deviceId)
+{
+    AudioSelectInputDevice m;
+    m.set_type(AudioMsgType_select_input_device);
+    m.set_device_id(deviceId);
+    return m.SerializeAsString();
+}
+
+// The rooms (group ids) of the voice disconnections among `events`; -1 for any other event.
+std::vector<int> disconnectedRooms(const std::vector<std::string>& events)
+{
+    std::vector<int> rooms;
+    for (const std::string& bytes : events) {
+        AudioOnDisconnected event;
+        const bool disconnected = event.ParseFromString(bytes) && event.type() == AudioEvtType_OnDisconnected;
+        rooms.push_back(disconnected ? event.room_id() : -1);
+    }
+    return rooms;
+}
+
+TEST(AudioServiceLost, ItsPlaybacksAreDisconnectedAndTheEngineReconnectsWithItsMicrophone)
+{
+    ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
+    ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
+    initFailEnv.unset();
+    RelayTestServer server;
+    endpointEnv.set(server.endpoint());
+    Received& r = received[1];
+    Engine engine(kEngines[1]);
+    ASSERT_TRUE(engine.init());
+    ASSERT_TRUE(server.waitForConnection());
+    auto& first = server.connection(0);
+    ASSERT_TRUE(engine.send(selectMicrophone(1)));
+    ASSERT_TRUE(engine.send(createPlayback(2001)));
+    ASSERT_TRUE(engine.send(createPlayback(2003)));
+    ASSERT_TRUE(engine.send(shutdownPlayback(2003)));
+    ASSERT_TRUE(server.waitForFrames(first, 5)); // the hello and the four commands
+
+    first.socket->abort();
+    // Only the room still played loses its voice connection.
+    ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 1; }, kWaitMs));
+    EXPECT_EQ(disconnectedRooms(r.snapshot()), std::vector<int> { 2001 });
+    ASSERT_TRUE(server.waitForConnections(2)) << "the engine connects again";
+    auto& second = server.connection(1);
+    ASSERT_TRUE(server.waitForFrames(second, 2));
+    EXPECT_TRUE(second.frames[0].payload.empty()) << "the hello first";
+    EXPECT_EQ(second.frames[1].payload, selectMicrophone(1)) << "the chosen microphone goes with it";
+    ASSERT_TRUE(engine.send(createPlayback(2001)));
+    ASSERT_TRUE(server.waitForFrames(second, 3));
+    EXPECT_EQ(second.frames[2].payload, createPlayback(2001));
+    EXPECT_EQ(r.count(), 1u);
+    engine.stop();
+}
+
+TEST(AudioServiceAway, ANewPlaybackIsDisconnectedUntilTheServiceIsBack)
+{
+    ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
+    ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
+    initFailEnv.unset();
+    const quint16 port = closedPort();
+    endpointEnv.set("127.0.0.1:" + QByteArray::number(port));
+    Received& r = received[1];
+    Engine engine(kEngines[1]);
+    ASSERT_TRUE(engine.init());
+    ASSERT_TRUE(engine.send(createPlayback(2001)));
+    ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 1; }, kWaitMs));
+    EXPECT_EQ(disconnectedRooms(r.snapshot()), std::vector<int> { 2001 });
+
+    // The service comes up: the next playback the client asks for reaches it.
+    RelayTestServer server(port);
+    ASSERT_TRUE(server.listening());
+    ASSERT_TRUE(engine.send(createPlayback(2001)));
+    ASSERT_TRUE(server.waitForConnection());
+    auto& conn = server.connection(0);
+    ASSERT_TRUE(server.waitForFrames(conn, 2));
+    EXPECT_EQ(conn.frames[1].payload, createPlayback(2001));
+    EXPECT_EQ(r.count(), 1u);
+    engine.stop();
+}
+
+TEST(VideoServiceLost, TheEngineConnectsAgainAndItsCommandsReachTheService)
+{
+    ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
+    ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
+    initFailEnv.unset();
+    RelayTestServer server;
+    endpointEnv.set(server.endpoint());
+    Engine engine(kEngines[2]);
+    ASSERT_TRUE(engine.init());
+    ASSERT_TRUE(server.waitForConnection());
+    server.connection(0).socket->abort();
+    ASSERT_TRUE(server.waitForConnections(2));
+    VideoPublisherGetCaptureDevices ask;
+    ask.set_type(PUBLISHER_GET_CAPTURE_DEVICES);
+    const std::string bytes = ask.SerializeAsString();
+    ASSERT_TRUE(engine.send(bytes));
+    auto& second = server.connection(1);
+    ASSERT_TRUE(server.waitForFrames(second, 2));
+    EXPECT_EQ(second.frames[1].channel, RelayChannel::Video);
+    EXPECT_EQ(second.frames[1].payload, bytes);
+    engine.stop();
 }
 
 TEST(QosEngine, DumpWritesTheCrashNoteIntoTheDirectoryItWasGiven)

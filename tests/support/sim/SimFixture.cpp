@@ -72,6 +72,27 @@ void SimFixture::TearDown()
         qunsetenv(kEndpointVar);
 }
 
+bool SimFixture::restartService(const std::function<void()>& whileDown)
+{
+    SimOptions options = simOptions();
+    options.httpPort = service_->httpPort();
+    options.relayPort = service_->relayPort();
+    service_->stop();
+    const QString violations = service_->recorder().violationsText();
+    EXPECT_TRUE(violations.isEmpty()) << "the simulated service recorded violations before its restart:\n"
+                                      << violations.toStdString();
+    if (whileDown)
+        whileDown();
+    auto restarted = std::make_unique<SimService>();
+    QString error;
+    if (!restarted->start(options, &error)) {
+        ADD_FAILURE() << "the simulated service did not restart: " << error.toStdString();
+        return false;
+    }
+    service_ = std::move(restarted);
+    return true;
+}
+
 QVector<Violation> SimFixture::takeViolations()
 {
     return service_->recorder().takeViolations();

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <memory>
 
 namespace sim::testing {
@@ -34,6 +36,10 @@ protected:
     QString configPath() const { return configPath_; }
     QString tempPath() const { return dir_.path(); }
     QVector<Violation> takeViolations();
+    // Stops the service, runs `whileDown`, then starts a new one on the same ports, as a service
+    // restarted by its operator would be (its world starts afresh). The stopped service's
+    // violations fail the test. False when the new one cannot start.
+    bool restartService(const std::function<void()>& whileDown = {});
 
 private:
     std::unique_ptr<SimService> service_;
