@@ -582,7 +582,7 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
 void addMediaServices(Composition& c, core::Core::Services& services)
 {
     services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
-    auto audioDevices = std::make_shared<core::audio::DeviceManager>();
+    auto audioDevices = std::make_shared<core::audio::DeviceManager>(c.settings.get());
     audioDevices->attachGateway(services.mediaGateway.get());
     services.audioDeviceManager = audioDevices;
     auto videoDevices = std::make_shared<core::video::DeviceManager>(c.settings.get());

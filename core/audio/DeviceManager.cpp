@@ -1,6 +1,7 @@
 #include "core/audio/DeviceManager.h"
 
 #include "domain/media/MediaServerGateway.h"
+#include "domain/settings/SettingsRepository.h"
 
 #include <QDebug>
 
@@ -8,80 +9,142 @@
 
 namespace core::audio {
 
+// One direction (microphones or speakers): the engine's list and the selection in it.
+struct AudioDeviceChoice
+{
+    QVector<AudioDeviceInfo> devices;
+    std::optional<int> selected;
+    // The selection is the engine's default, not a choice of the user's.
+    bool selectedByDefault = false;
+};
+
 class DeviceManagerPrivate
 {
 public:
-    QVector<AudioDeviceInfo> inputs;
-    QVector<AudioDeviceInfo> outputs;
-    std::optional<int> inputId;
-    std::optional<int> outputId;
+    brevont::domain::SettingsRepository* settings = nullptr;
+    AudioDeviceChoice inputs;
+    AudioDeviceChoice outputs;
 };
 
 namespace {
+
+// Names are compared as the engine's device names were once cut to 31 characters.
+constexpr int kStoredDeviceNameLength = 31;
 
 bool listHasDevice(const QVector<AudioDeviceInfo>& devices, int id)
 {
     return std::any_of(devices.begin(), devices.end(), [id](const AudioDeviceInfo& d) { return d.id == id; });
 }
 
-// A selection whose device went away is dropped; returns whether it changed.
-bool dropVanishedSelection(std::optional<int>& selected, const QVector<AudioDeviceInfo>& devices)
+const AudioDeviceInfo* storedDevice(const QVector<AudioDeviceInfo>& devices, const QString& stored)
 {
-    if (selected && !listHasDevice(devices, *selected)) {
-        selected.reset();
-        return true;
+    if (stored.isEmpty())
+        return nullptr;
+    const QString wanted = stored.left(kStoredDeviceNameLength);
+    for (const AudioDeviceInfo& device : devices) {
+        if (device.displayName.left(kStoredDeviceNameLength) == wanted)
+            return &device;
     }
-    return false;
+    return nullptr;
+}
+
+enum class ListOutcome {
+    Unchanged,
+    Changed,
+    // The user's stored choice was found again: the engine must be told.
+    StoredChoiceFound,
+};
+
+// A new list for one direction: a selection whose device went away is dropped; the user's stored
+// choice wins over the engine's default; without either the engine's default (its first device)
+// is selected.
+ListOutcome applyDeviceList(
+    AudioDeviceChoice& choice, const QVector<AudioDeviceInfo>& devices, const QString& stored)
+{
+    const std::optional<int> before = choice.selected;
+    choice.devices = devices;
+    if (choice.selected && !listHasDevice(devices, *choice.selected))
+        choice.selected.reset();
+    if (!choice.selected || choice.selectedByDefault) {
+        if (const AudioDeviceInfo* device = storedDevice(devices, stored)) {
+            choice.selected = device->id;
+            choice.selectedByDefault = false;
+            return ListOutcome::StoredChoiceFound;
+        }
+    }
+    if (!choice.selected && !devices.isEmpty()) {
+        choice.selected = devices.first().id;
+        choice.selectedByDefault = true;
+    }
+    return choice.selected == before ? ListOutcome::Unchanged : ListOutcome::Changed;
+}
+
+const AudioDeviceInfo* deviceWithId(const QVector<AudioDeviceInfo>& devices, int id)
+{
+    for (const AudioDeviceInfo& device : devices) {
+        if (device.id == id)
+            return &device;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-DeviceManager::DeviceManager(QObject* parent)
+DeviceManager::DeviceManager(brevont::domain::SettingsRepository* settings, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<DeviceManagerPrivate>())
 {
+    d->settings = settings;
 }
 
 DeviceManager::~DeviceManager() = default;
 
 QVector<AudioDeviceInfo> DeviceManager::inputDevices() const
 {
-    return d->inputs;
+    return d->inputs.devices;
 }
 
 QVector<AudioDeviceInfo> DeviceManager::outputDevices() const
 {
-    return d->outputs;
+    return d->outputs.devices;
 }
 
 std::optional<int> DeviceManager::inputDeviceId() const
 {
-    return d->inputId;
+    return d->inputs.selected;
 }
 
 std::optional<int> DeviceManager::outputDeviceId() const
 {
-    return d->outputId;
+    return d->outputs.selected;
 }
 
 void DeviceManager::setInputDeviceId(int id)
 {
-    if (!listHasDevice(d->inputs, id)) {
+    const AudioDeviceInfo* device = deviceWithId(d->inputs.devices, id);
+    if (!device) {
         qWarning() << "[AudioDevices] No input device with id" << id;
         return;
     }
-    d->inputId = id;
+    d->inputs.selected = id;
+    d->inputs.selectedByDefault = false;
+    if (d->settings)
+        d->settings->setSelectedAudioInputDevice(device->displayName);
     emit inputDeviceSelected(id);
     emit inputDeviceIdChanged();
 }
 
 void DeviceManager::setOutputDeviceId(int id)
 {
-    if (!listHasDevice(d->outputs, id)) {
+    const AudioDeviceInfo* device = deviceWithId(d->outputs.devices, id);
+    if (!device) {
         qWarning() << "[AudioDevices] No output device with id" << id;
         return;
     }
-    d->outputId = id;
+    d->outputs.selected = id;
+    d->outputs.selectedByDefault = false;
+    if (d->settings)
+        d->settings->setSelectedAudioOutputDevice(device->displayName);
     emit outputDeviceSelected(id);
     emit outputDeviceIdChanged();
 }
@@ -122,20 +185,24 @@ void DeviceManager::attachGateway(brevont::domain::MediaServerGateway* gateway)
 
 void DeviceManager::setInputDevices(const QVector<AudioDeviceInfo>& devices)
 {
-    d->inputs = devices;
-    const bool dropped = dropVanishedSelection(d->inputId, devices);
-    emit inputDeviceListChanged();
-    if (dropped)
+    const ListOutcome outcome = applyDeviceList(
+        d->inputs, devices, d->settings ? d->settings->selectedAudioInputDevice() : QString());
+    if (outcome == ListOutcome::StoredChoiceFound)
+        setInputDeviceId(*d->inputs.selected); // stores the listed name and tells the engine
+    else if (outcome == ListOutcome::Changed)
         emit inputDeviceIdChanged();
+    emit inputDeviceListChanged();
 }
 
 void DeviceManager::setOutputDevices(const QVector<AudioDeviceInfo>& devices)
 {
-    d->outputs = devices;
-    const bool dropped = dropVanishedSelection(d->outputId, devices);
-    emit outputDeviceListChanged();
-    if (dropped)
+    const ListOutcome outcome = applyDeviceList(
+        d->outputs, devices, d->settings ? d->settings->selectedAudioOutputDevice() : QString());
+    if (outcome == ListOutcome::StoredChoiceFound)
+        setOutputDeviceId(*d->outputs.selected);
+    else if (outcome == ListOutcome::Changed)
         emit outputDeviceIdChanged();
+    emit outputDeviceListChanged();
 }
 
 } // namespace core::audio

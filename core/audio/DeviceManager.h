@@ -9,7 +9,8 @@
 
 namespace brevont::domain {
 class MediaServerGateway;
-}
+class SettingsRepository;
+} // namespace brevont::domain
 
 namespace core::audio {
 
@@ -24,20 +25,24 @@ struct AudioDeviceInfo
 
 class DeviceManagerPrivate;
 
-// The microphones and speakers the audio engine reports, and which of them is selected.
+// The microphones and speakers the audio engine reports, and which of them is selected. The
+// user's choice is kept by name in the settings and chosen again when the engine lists it; until
+// the user has chosen one (or while the chosen one is missing), the engine's default device, the
+// first it lists, is the selected one. The engine is not told of that default: it uses it anyway.
 class DeviceManager : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DeviceManager(QObject* parent = nullptr);
+    explicit DeviceManager(
+        brevont::domain::SettingsRepository* settings = nullptr, QObject* parent = nullptr);
     ~DeviceManager() override;
 
     QVector<AudioDeviceInfo> inputDevices() const;
     QVector<AudioDeviceInfo> outputDevices() const;
     std::optional<int> inputDeviceId() const;
     std::optional<int> outputDeviceId() const;
-    // An id that names no device is refused with a warning.
+    // The user's choice; an id that names no device is refused with a warning.
     void setInputDeviceId(int id);
     void setOutputDeviceId(int id);
 

@@ -23,7 +23,7 @@ public:
     QString stored;
 };
 
-TEST(AudioDeviceManager, SelectionsAreCheckedAndVanishWithTheirDevice)
+TEST(AudioDeviceManager, SelectionsAreCheckedAndFallBackToTheEnginesDefault)
 {
     core::audio::DeviceManager devices;
     QSignalSpy idChanged(&devices, &core::audio::DeviceManager::inputDeviceIdChanged);
@@ -32,18 +32,90 @@ TEST(AudioDeviceManager, SelectionsAreCheckedAndVanishWithTheirDevice)
     EXPECT_EQ(idChanged.count(), 0);
 
     devices.setInputDevices({ { 0, QStringLiteral("A"), {} }, { 1, QStringLiteral("B"), {} } });
+    EXPECT_EQ(devices.inputDeviceId(), 0) << "nothing chosen: the engine's default, its first device";
+    EXPECT_EQ(idChanged.count(), 1);
     devices.setInputDeviceId(1);
     EXPECT_EQ(devices.inputDeviceId(), 1);
-    EXPECT_EQ(idChanged.count(), 1);
-    devices.setInputDevices({ { 0, QStringLiteral("A"), {} } });
-    EXPECT_FALSE(devices.inputDeviceId().has_value());
     EXPECT_EQ(idChanged.count(), 2);
+    devices.setInputDevices({ { 0, QStringLiteral("A"), {} } });
+    EXPECT_EQ(devices.inputDeviceId(), 0) << "the chosen device went away: the default again";
+    EXPECT_EQ(idChanged.count(), 3);
+    devices.setInputDevices({});
+    EXPECT_FALSE(devices.inputDeviceId().has_value()) << "no devices, nothing selected";
+    EXPECT_EQ(idChanged.count(), 4);
 
     devices.setOutputDevices({ { 4, QStringLiteral("S"), {} } });
+    EXPECT_EQ(devices.outputDeviceId(), 4);
     devices.setOutputDeviceId(4);
     EXPECT_EQ(devices.outputDeviceId(), 4);
     devices.setOutputDevices({ { 4, QStringLiteral("S"), {} } });
     EXPECT_EQ(devices.outputDeviceId(), 4) << "a device that stays keeps its selection";
+}
+
+class AudioDeviceSettings : public testsupport::NullSettingsRepository
+{
+public:
+    QString selectedAudioInputDevice() const override { return input; }
+    void setSelectedAudioInputDevice(const QString& device) override { input = device; }
+    QString selectedAudioOutputDevice() const override { return output; }
+    void setSelectedAudioOutputDevice(const QString& device) override { output = device; }
+    QString input;
+    QString output;
+};
+
+QStringList deviceSelectionsSent(const QStringList& log)
+{
+    return log.filter(QStringLiteral("audioSelect"));
+}
+
+TEST(AudioDeviceManager, AFreshUserGetsTheEnginesDefaultWithoutItBeingStoredOrSent)
+{
+    AudioDeviceSettings settings;
+    testsupport::RecordingMediaGateway gateway;
+    core::audio::DeviceManager devices(&settings);
+    devices.attachGateway(&gateway);
+    QSignalSpy idChanged(&devices, &core::audio::DeviceManager::inputDeviceIdChanged);
+    emit gateway.audioInputDevicesReceived(
+        { { 3, QStringLiteral("Built-in"), QStringLiteral("{b}") }, { 5, QStringLiteral("Headset"), {} } });
+    emit gateway.audioOutputDevicesReceived({ { 7, QStringLiteral("Speakers"), {} } });
+    EXPECT_EQ(devices.inputDeviceId(), 3);
+    EXPECT_EQ(devices.outputDeviceId(), 7);
+    EXPECT_EQ(idChanged.count(), 1);
+    EXPECT_TRUE(settings.input.isEmpty()) << "the default is not a choice: it follows the engine";
+    EXPECT_TRUE(settings.output.isEmpty());
+    EXPECT_TRUE(deviceSelectionsSent(*gateway.log).isEmpty()) << "the engine uses its default anyway";
+}
+
+TEST(AudioDeviceManager, TheUsersChoiceIsStoredByNameAndChosenAgainWhenListed)
+{
+    AudioDeviceSettings settings;
+    const QVector<brevont::domain::AudioDevice> both { { 0, QStringLiteral("Built-in Microphone"), {} },
+        { 1, QStringLiteral("USB Headset Microphone, Left Channel Only"), {} } };
+    {
+        testsupport::RecordingMediaGateway gateway;
+        core::audio::DeviceManager devices(&settings);
+        devices.attachGateway(&gateway);
+        emit gateway.audioInputDevicesReceived(both);
+        devices.setInputDeviceId(1);
+        EXPECT_EQ(settings.input, QStringLiteral("USB Headset Microphone, Left Channel Only"));
+        EXPECT_EQ(deviceSelectionsSent(*gateway.log), QStringList { "audioSelectInputDevice(1)" });
+    }
+    // The next run: the engine lists the headset under a name that differs after 31 characters.
+    settings.input = QStringLiteral("USB Headset Microphone, Left Ch.");
+    testsupport::RecordingMediaGateway gateway;
+    core::audio::DeviceManager devices(&settings);
+    devices.attachGateway(&gateway);
+    // Not plugged in at first: the engine's default serves meanwhile.
+    emit gateway.audioInputDevicesReceived({ both.at(0) });
+    EXPECT_EQ(devices.inputDeviceId(), 0);
+    EXPECT_TRUE(deviceSelectionsSent(*gateway.log).isEmpty());
+    QSignalSpy idChanged(&devices, &core::audio::DeviceManager::inputDeviceIdChanged);
+    emit gateway.audioInputDevicesReceived(both);
+    EXPECT_EQ(devices.inputDeviceId(), 1) << "the stored choice wins over the default";
+    EXPECT_EQ(idChanged.count(), 1);
+    EXPECT_EQ(deviceSelectionsSent(*gateway.log), QStringList { "audioSelectInputDevice(1)" });
+    EXPECT_EQ(settings.input, QStringLiteral("USB Headset Microphone, Left Channel Only"))
+        << "stored again under the listed name";
 }
 
 TEST(AudioDeviceManager, FollowsTheEngineThroughTheGateway)

@@ -113,6 +113,19 @@ TEST_F(DeviceMenusEndToEnd, MicrophoneMenuListsSelectsAndShowsThePlaceholderAfte
     EXPECT_EQ(controller.menu()->devicesArea()->deviceButtons().size(), 2);
 }
 
+TEST_F(DeviceMenusEndToEnd, AFreshUsersMicrophoneIsTheEnginesDefaultTickedInTheMenu)
+{
+    // Nothing chosen yet: the engine's first microphone is the one in use, without a command.
+    EXPECT_EQ(devices->inputDeviceId(), 0);
+    EXPECT_EQ(devices->outputDeviceId(), 0);
+    ui::rooms::MicMenuController controller(devices.get());
+    controller.showDevicesMenu(QPoint(600, 600));
+    ASSERT_NE(controller.menu(), nullptr);
+    EXPECT_EQ(controller.menu()->devicesArea()->checkedId(), 0);
+    EXPECT_EQ(recorded(QStringLiteral("AudioSelectInputDevice"), QStringLiteral("device 0")), 0);
+    EXPECT_EQ(recorded(QStringLiteral("AudioSelectOutputDevice"), QStringLiteral("device 0")), 0);
+}
+
 TEST_F(DeviceMenusEndToEnd, SpeakerMenuSelectsAnOutputDevice)
 {
     ui::rooms::SpeakerMenuController controller(devices.get());

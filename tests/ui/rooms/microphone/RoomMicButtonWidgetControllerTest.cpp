@@ -211,7 +211,7 @@ TEST_F(RoomMicButtonWidgetControllerTest, FollowsJoinAudioAndInputDevice)
     EXPECT_TRUE(c->widget()->isHidden());
 }
 
-TEST_F(RoomMicButtonWidgetControllerTest, ChoosingAMicrophoneEnablesTheButtonAtOnce)
+TEST_F(RoomMicButtonWidgetControllerTest, AMicrophoneListedOrChosenEnablesTheButtonAtOnce)
 {
     auto s = makeSession();
     auto c = makeController(s);
@@ -220,8 +220,12 @@ TEST_F(RoomMicButtonWidgetControllerTest, ChoosingAMicrophoneEnablesTheButtonAtO
     devices->setInputDevices({});
     EXPECT_FALSE(buttonEnabled(*c)) << "the microphone went away";
     devices->setInputDevices({ { 2, QStringLiteral("Headset"), QStringLiteral("mic-2") } });
-    EXPECT_FALSE(buttonEnabled(*c)) << "none chosen yet";
-    devices->setInputDeviceId(2);
+    EXPECT_TRUE(buttonEnabled(*c)) << "none chosen: the engine's default microphone serves at once";
+    devices->setInputDevices({});
+    EXPECT_FALSE(buttonEnabled(*c));
+    devices->setInputDevices({ { 2, QStringLiteral("Headset"), QStringLiteral("mic-2") },
+        { 3, QStringLiteral("Desk"), QStringLiteral("mic-3") } });
+    devices->setInputDeviceId(3);
     EXPECT_TRUE(buttonEnabled(*c)) << "the chosen microphone can be used right away";
 }
 
