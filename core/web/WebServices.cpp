@@ -278,7 +278,11 @@ WebServices::JsonReply* WebServicesPrivate::getJson(const QUrl& url, const QUrl&
 
 void WebServicesPrivate::postNoReply(const QUrl& url, const QUrl& reportUrl)
 {
-    QNetworkReply* reply = accessManager().post(QNetworkRequest(url), QByteArray());
+    // An empty form: the type the network layer would pick, set here so it need not warn.
+    QNetworkRequest request(url);
+    request.setHeader(
+        QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply* reply = accessManager().post(request, QByteArray());
     QObject::connect(
         reply, &QNetworkReply::sslErrors, this, [this, reply, reportUrl](const QList<QSslError>& errors) {
             reportSslErrors(reply, reportUrl, errors);

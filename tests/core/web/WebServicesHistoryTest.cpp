@@ -4,6 +4,7 @@
 #include "core/web/WebServices.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ struct SeenRequest
     std::string query;
     std::string contentType;
     std::string clientType;
+    std::string body;
 };
 
 class WebServicesHistory : public ::testing::Test
@@ -42,7 +44,7 @@ protected:
             // cpp-httplib sorts its params; the raw target keeps the order sent.
             const auto at = req.target.find('?');
             seen.push_back({ req.method, req.path, at == std::string::npos ? "" : req.target.substr(at + 1),
-                req.get_header_value("Content-Type"), req.get_header_value("client_type") });
+                req.get_header_value("Content-Type"), req.get_header_value("client_type"), req.body });
             if (req.path == "/_brevont/client/v2/room/history" && req.get_param_value("message") == "-500")
                 res.status = 500;
             else if (req.path == "/_brevont/client/v2/room/marker/get")
@@ -158,8 +160,10 @@ TEST_F(WebServicesHistory, GetsCarryTheirPathQueryAndHeaders)
     }
 }
 
-TEST_F(WebServicesHistory, PostsAreEmptyAndCarryNoHeadersOfTheirOwn)
+TEST_F(WebServicesHistory, PostsAreEmptyFormsWithoutTheClientType)
 {
+    // The network layer would pick the same type, but only after a warning for each request.
+    testsupport::LogCapture log;
     const struct
     {
         std::function<void(WebServices&)> call;
@@ -185,8 +189,11 @@ TEST_F(WebServicesHistory, PostsAreEmptyAndCarryNoHeadersOfTheirOwn)
         EXPECT_EQ(r.method, "POST");
         EXPECT_EQ(r.path, row.path);
         EXPECT_EQ(r.query, row.query);
+        EXPECT_EQ(r.contentType, "application/x-www-form-urlencoded");
+        EXPECT_TRUE(r.body.empty());
         EXPECT_TRUE(r.clientType.empty());
     }
+    EXPECT_FALSE(log.contains(QStringLiteral("content-type missing"))) << log.text().toStdString();
 }
 
 TEST_F(WebServicesHistory, FailuresCompleteWithoutAValueAndReportNoCredentials)
