@@ -30,6 +30,11 @@ const QRegularExpression labelledSecret(
     QStringLiteral("\\b(password|token|login key|one-time code)(\\s*[:=]\\s*)(?!\\*\\*\\*)([^\\s,;\"']+)"),
     QRegularExpression::CaseInsensitiveOption);
 
+// Libraries that keep retrying on timers of their own and log every failed try alike (the sound
+// service's client tries every 30 seconds while no sound server runs): such a line is written
+// once, then not again until that library logs something else.
+const char* const retryingLibraryPrefixes[] = { "PulseAudioService:" };
+
 const char* levelName(QtMsgType type)
 {
     switch (type) {
@@ -48,8 +53,28 @@ const char* levelName(QtMsgType type)
 
 } // namespace
 
+bool DebugMessageHandlerPrivate::isRetryRepeat(const QString& message)
+{
+    for (const char* prefix : retryingLibraryPrefixes) {
+        const QString key = QLatin1String(prefix);
+        if (!message.startsWith(key))
+            continue;
+        QString& last = lastRetryingLine[key];
+        if (last == message)
+            return true;
+        last = message;
+        return false;
+    }
+    return false;
+}
+
 void DebugMessageHandlerPrivate::handle(QtMsgType type, const char* category, const QString& message)
 {
+    {
+        QMutexLocker lock(&mutex);
+        if (isRetryRepeat(message))
+            return;
+    }
     const QString line
         = DebugMessageHandler::formatLine(type, QString::fromUtf8(category ? category : "default"),
             DebugMessageHandler::redactSecrets(message), QTime::currentTime());

@@ -141,6 +141,31 @@ INSTANTIATE_TEST_SUITE_P(Messages, SecretsNeverReachASink,
             "access token in JSON", "{\"access_token\": \"eyJhbGci.x.y\"}", "eyJhbGci", "access_token" }),
     testsupport::rowNamedBy(&SecretCase::label));
 
+TEST(DebugMessageHandler, ASoundServiceFailureRetriedOnItsTimerIsWrittenOnceUntilItChanges)
+{
+    auto sink = std::make_shared<RecordingSink>("s", nullptr);
+    DebugMessageHandler handler;
+    handler.setDebuggerOutputEnabled(false);
+    handler.addSink(sink);
+    const char* failed = "PulseAudioService: pa_context_connect() failed";
+    const char* other = "PulseAudioService: Unable to create new pulseaudio context";
+    // Two lines a try, and the tries go on; the library logs from its own thread too.
+    qWarning("%s", failed);
+    qWarning("%s", failed);
+    std::thread([failed] { qWarning("%s", failed); }).join();
+    qDebug("an ordinary line");
+    qDebug("an ordinary line");
+    qWarning("%s", failed);
+    qWarning("%s", other);
+    qWarning("%s", other);
+    qWarning("%s", failed);
+    QStringList texts;
+    for (const QString& line : sink->lines)
+        texts << line.mid(line.indexOf(QStringLiteral("--> ")) + 4);
+    EXPECT_EQ(texts, (QStringList { failed, "an ordinary line", "an ordinary line", other, failed }))
+        << texts.join('\n').toStdString();
+}
+
 TEST(DebugMessageHandler, OrdinaryTextIsLeftAlone)
 {
     EXPECT_EQ(DebugMessageHandler::redactSecrets("error code 404: not found, token expired"),
