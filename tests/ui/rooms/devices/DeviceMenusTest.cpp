@@ -272,7 +272,7 @@ TEST(CameraMenu, PlaceholderThenPluggedCamerasAndDuplicateNames)
     QTRY_VERIFY(controller.menu() == nullptr);
 }
 
-TEST(SpeakerMenu, NoSelectionChecksNothingAndTheCheckedEntrySelectsAgain)
+TEST(SpeakerMenu, TheEnginesDefaultIsCheckedAndTheCheckedEntrySelectsAgain)
 {
     core::audio::DeviceManager speakers;
     speakers.setOutputDevices(
@@ -280,11 +280,11 @@ TEST(SpeakerMenu, NoSelectionChecksNothingAndTheCheckedEntrySelectsAgain)
     ui::rooms::SpeakerMenuController controller(&speakers);
     controller.showDevicesMenu(QPoint(800, 800));
     ui::rooms::SpeakerMenuWidget* menu = controller.menu();
-    EXPECT_EQ(menu->devicesArea()->checkedId(), -1);
-    speakers.setOutputDeviceId(0);
-    EXPECT_EQ(menu->devicesArea()->checkedId(), 0);
+    EXPECT_EQ(menu->devicesArea()->checkedId(), 0) << "nothing chosen: the engine's default";
+    speakers.setOutputDeviceId(1);
+    EXPECT_EQ(menu->devicesArea()->checkedId(), 1);
     QSignalSpy selected(&speakers, &core::audio::DeviceManager::outputDeviceIdChanged);
-    QTest::mouseClick(deviceEntry(menu->devicesArea(), 0), Qt::LeftButton);
+    QTest::mouseClick(deviceEntry(menu->devicesArea(), 1), Qt::LeftButton);
     EXPECT_EQ(selected.count(), 1);
     QTRY_VERIFY(controller.menu() == nullptr);
 
