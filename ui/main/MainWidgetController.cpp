@@ -281,7 +281,8 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
             return self->leftPanelWidgetController.get();
         };
         services.roomHintOpen = [self](const core::rooms::Id& roomId) {
-            auto* room = self->roomWidgetManager ? self->roomWidgetManager->controllerForRoom(roomId) : nullptr;
+            auto* room
+                = self->roomWidgetManager ? self->roomWidgetManager->controllerForRoom(roomId) : nullptr;
             return room && room->isMutedPopUpOpen();
         };
         d->coachPopupController = std::make_unique<widgets::CoachPopupController>(std::move(services));

@@ -113,13 +113,13 @@ void MainWidgetControllerPrivate::onMainContainerShown()
             room && room->coachPopupInfo() && leftAnchor) {
             // The room's muted-audio card comes first; its cards follow once it is closed.
             QObject::disconnect(roomHintClosedConnection);
-            roomHintClosedConnection = QObject::connect(
-                room, &rooms::RoomWidgetController::mutedPopUpClosed, this, [this, room] {
-                    QObject::disconnect(roomHintClosedConnection);
-                    if (mainViewStateController->currentState() == helpers::MainViewState::Room
-                        && roomWidgetManager->currentRoomController() == room)
-                        onMainContainerShown();
-                });
+            roomHintClosedConnection
+                = QObject::connect(room, &rooms::RoomWidgetController::mutedPopUpClosed, this, [this, room] {
+                      QObject::disconnect(roomHintClosedConnection);
+                      if (mainViewStateController->currentState() == helpers::MainViewState::Room
+                          && roomWidgetManager->currentRoomController() == room)
+                          onMainContainerShown();
+                  });
             coachPopupController->showRoomCoachPopups(room->roomId(), room->coachPopupInfo(), leftAnchor);
         }
         break;

@@ -22,8 +22,8 @@
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/settings/SettingsRepository.h"
-#include "ui/helpers/Dpi.h"
 #include "ui/coach/CoachPopupWidget.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
@@ -58,12 +58,12 @@
 #include "ui/zez/MessageBoxes.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace ui::rooms {
 

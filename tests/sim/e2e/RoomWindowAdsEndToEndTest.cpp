@@ -46,7 +46,8 @@ protected:
         ui::rooms::RoomWidgetManagerServices windows;
         windows.rooms = rooms_.get();
         windows.settings = &roomSettings_;
-        windows_ = e2etest::shownRoomWindows(windows, std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr));
+        windows_ = e2etest::shownRoomWindows(
+            windows, std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr));
     }
 
     void TearDown() override

@@ -13,29 +13,29 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
 #include "core/video/RoomVideoRepository.h"
 #include "core/video/VideoViewerManager.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "domain/gateway/RoomVoiceRecords.h"
-#include "core/session/MyUserInfo.h"
 #include "domain/session/MyUserInfoData.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/gifts/GiftStoreController.h"
-#include "ui/ads/ViewWidget.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
+#include "ui/rooms/gifts/SendGiftRoomWidget.h"
 #include "ui/rooms/howto/HowToWidget.h"
 #include "ui/rooms/howto/HowToWidgetController.h"
-#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
-#include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
+#include "ui/rooms/menus/RoomWidgetContextMenu.h"
 #include "ui/rooms/muted/MutedNotificationController.h"
 #include "ui/rooms/muted/MutedNotificationWidget.h"
-#include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
-#include "ui/rooms/gifts/SendGiftRoomWidget.h"
-#include "ui/rooms/menus/RoomWidgetContextMenu.h"
 #include "ui/rooms/muted/MutedPopUp.h"
 #include "ui/rooms/overlays/RoomOverlays.h"
+#include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
+#include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialog.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
@@ -724,6 +724,40 @@ TEST_F(RoomWindowShots, PresentationModeWithThePresenterCard)
                      .isEmpty());
 }
 
+TEST_F(RoomWindowShots, MutingNoticesAndTheAccountsAdSlot)
+{
+    auto controller = joinedWindow(RoomId::fromTableId(5));
+    RoomWidget* room = controller->roomWidget();
+    EXPECT_TRUE(room->findChildren<ui::ads::ViewWidget*>().isEmpty()) << "an account without ads";
+    EXPECT_FALSE(testsupport::saveShot(room, QStringLiteral("room_window_without_ads")).isEmpty());
+    brevont::domain::MyUserInfoData me;
+    me.uid = kRwcOwnUid;
+    me.roomDirectoryFlag = true;
+    emit gateway->myInfoChanged(me);
+    ASSERT_TRUE(
+        QTest::qWaitFor([room] { return !room->findChildren<ui::ads::ViewWidget*>().isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(room, QStringLiteral("room_window_with_ads")).isEmpty());
+
+    auto* notices = controller->findChild<ui::rooms::MutedNotificationController*>();
+    ASSERT_TRUE(notices);
+    emit sessions.first()->voiceDetectedWhileBeingMuted();
+    ASSERT_TRUE(notices->talkingWhileMutedNotification());
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(
+        notices->talkingWhileMutedNotification(), QStringLiteral("room_notice_talking_while_muted"))
+                     .isEmpty());
+    sessions.first()->setVoiceActivationMode(true);
+    brevont::domain::AdminMuteMicRequestData mute;
+    mute.roomId = RoomId::fromGroupId(kRwcGroup);
+    sessions.first()->onAdminMuteMicRequest(mute);
+    ASSERT_TRUE(notices->mutedByAdminNotification());
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(
+        notices->mutedByAdminNotification(), QStringLiteral("room_notice_muted_by_admin"))
+                     .isEmpty());
+}
+
 TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
 {
     auto controller = joinedWindow(RoomId::fromPrivateId(33));
@@ -746,7 +780,8 @@ public:
     void startCall(brevont::domain::UserId) override { }
     void watchUser(brevont::domain::UserId) override { }
     void openAddZul() override { }
-    duzi::base::Reply<bool>* blockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override
+    duzi::base::Reply<bool>* blockUserWithConfirmation(
+        brevont::domain::UserId, const QString&, QWidget*) override
     {
         return nullptr;
     }
@@ -793,7 +828,8 @@ protected:
     RoomWindowWiringTest()
     {
         router.setRuntimeOverride({ { QStringLiteral("bootstrap"),
-            QJsonObject { { QStringLiteral("room_ratings_url"), QStringLiteral("https://svc.test/ratings") } } } });
+            QJsonObject {
+                { QStringLiteral("room_ratings_url"), QStringLiteral("https://svc.test/ratings") } } } });
         manager = std::shared_ptr<core::rooms::Manager>(std::move(rooms.manager));
         core::Core::destroy();
         core::Core::init();
@@ -826,7 +862,8 @@ protected:
     core::Router router { nullptr, nullptr, nullptr, nullptr };
     testsupport::TestRoomsManager rooms;
     std::shared_ptr<core::rooms::Manager> manager;
-    std::shared_ptr<core::video::VideoViewerManager> viewers = std::make_shared<core::video::VideoViewerManager>();
+    std::shared_ptr<core::video::VideoViewerManager> viewers
+        = std::make_shared<core::video::VideoViewerManager>();
     std::shared_ptr<RwcRoomLinks> links = std::make_shared<RwcRoomLinks>();
     RwcHost host;
 };
