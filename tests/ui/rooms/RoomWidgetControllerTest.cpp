@@ -854,8 +854,9 @@ protected:
         brevont::domain::FeaturedModeChangedData mode;
         mode.roomId = RoomId::fromGroupId(kRwcGroup);
         mode.featuredMode = 1;
-        mode.presenterId = 1;
-        mode.presenterName = QStringLiteral("user1");
+        // Not in the room: the area shows its placeholder.
+        mode.presenterId = 77;
+        mode.presenterName = QStringLiteral("user77");
         s.onFeaturedModeChanged(mode);
     }
 
@@ -949,10 +950,10 @@ TEST_F(RoomWindowWiringTest, ThePreJoinScreenCompletesTheParkedJoinOrClosesItsSe
         { "aborted", false, false },
         { "aborted after the session went", false, true },
     };
-    int privateId = 40;
+    int table = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RoomId id = RoomId::fromPrivateId(++privateId);
+        const RoomId id = RoomId::fromTableId(++table);
         manager->joinRoomDeferred(id, 0);
         QSharedPointer<Session> parked = manager->findSession(id);
         ASSERT_TRUE(parked);
@@ -1106,9 +1107,10 @@ TEST_F(RoomWindowWiringTest, TheLinkCardShowsTheRoomsLinkAndStaysWithoutOneWhenT
         if (fail) {
             ASSERT_TRUE(links->lastFailed);
             EXPECT_TRUE(QTest::qWaitFor([&] { return links->lastFailed.isNull(); }, 5000));
-            EXPECT_TRUE(card()->content()->shownLink().isEmpty());
+            EXPECT_FALSE(card()->content()->isCopyEnabled());
+            EXPECT_EQ(card()->content()->shownLink(), "Generating link");
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !card()->content()->shownLink().isEmpty(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return card()->content()->isCopyEnabled(); }, 5000));
             EXPECT_TRUE(card()->content()->shownLink().contains(QLatin1String("group/7")))
                 << card()->content()->shownLink().toStdString();
         }
@@ -1126,8 +1128,9 @@ TEST_F(RoomWindowWiringTest, OnlyAnAccountShownAdsSeesThemAndNeverInAPrivateRoom
         bool ads;
     };
     const Case cases[] = {
-        { "account without ads", RoomId::fromTableId(5), false, false },
+        // First: the own information has never carried the flag yet.
         { "account without the flag", RoomId::fromTableId(5), std::nullopt, false },
+        { "account without ads", RoomId::fromTableId(5), false, false },
         { "account with ads", RoomId::fromTableId(5), true, true },
         { "account with ads, private room", RoomId::fromPrivateId(35), true, false },
     };
@@ -1141,8 +1144,8 @@ TEST_F(RoomWindowWiringTest, OnlyAnAccountShownAdsSeesThemAndNeverInAPrivateRoom
         auto controller = hostedController(s);
         join(*s);
         RoomWidget* room = controller->roomWidget();
-        room->resize(ui::helpers::dpiScaledSize(QSize(1000, 800)));
-        room->show();
+        controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1000, 800)));
+        controller->widget()->show();
         auto shownViews = [room] {
             int n = 0;
             for (auto* view : room->findChildren<ui::ads::ViewWidget*>())
