@@ -758,6 +758,35 @@ TEST_F(RoomWindowShots, MutingNoticesAndTheAccountsAdSlot)
                      .isEmpty());
 }
 
+TEST_F(RoomWindowShots, TheMutedCardIsTheOnlyHintAtTheJoinAndTheWalkthroughFollowsIt)
+{
+    if (!testsupport::screenShotsAvailable())
+        GTEST_SKIP() << "the card is a window of its own: a screen grab shows them together";
+    settings.muteOnJoin = true;
+    settings.mutedNoticeAllowed = true;
+    auto s = makeSession(RoomId::fromTableId(5));
+    sessions.append(s);
+    s->setSelected(true);
+    auto controller = makeController(s);
+    controller->howToController()->setDelay(0);
+    controller->widget()->setGeometry(QRect(QPoint(40, 40), ui::helpers::dpiScaledSize(QSize(1050, 682))));
+    controller->widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->widget()));
+    join(*s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->howToController()->isHowToPending(); }, 5000));
+    auto* card = controller->roomWidget()->findChild<ui::rooms::MutedPopUp*>();
+    ASSERT_TRUE(card);
+    QTest::qWait(100);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("room_hints_muted_card_alone")).isEmpty());
+    emit card->dismissClicked();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ui::zez::LayeredWidget::allLayeredWidgets().isEmpty(); }, 5000));
+    QTest::qWait(300);
+    EXPECT_FALSE(
+        testsupport::saveScreenShot(QStringLiteral("room_hints_walkthrough_after_the_card")).isEmpty());
+    for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+        delete layered;
+}
+
 TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
 {
     auto controller = joinedWindow(RoomId::fromPrivateId(33));
