@@ -80,6 +80,8 @@ void CoachPopupController::showRoomCoachPopups(const core::rooms::Id& roomId,
         d->waitForFullJoin(session, roomId, room, leftPanel);
         return;
     }
+    if (d->services.roomHintOpen && d->services.roomHintOpen(roomId))
+        return;
     if (!d->manager->roomFirstGroupRead()) {
         d->manager->showSequence({ room->chatlogAnchor(), room->memberListAnchor(), room->talkingNowAnchor(),
             room->toggleAudioButtonAnchor(), room->toggleVideoButtonAnchor(),

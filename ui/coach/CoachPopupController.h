@@ -35,6 +35,9 @@ struct CoachPopupControllerServices
     // used, and only while they still exist.
     std::function<CoachPopupInfoFromRoomWidget*(const core::rooms::Id&)> currentRoomProvider;
     std::function<CoachPopupInfoFromLeftPanelWidget*()> currentLeftPanelProvider;
+    // The room window shows a hint of its own that comes first; its cards are offered again once
+    // that hint is gone.
+    std::function<bool(const core::rooms::Id&)> roomHintOpen;
     std::function<CoachPopupManager*(QWidget* mainWindow, QObject* parent)> createManager;
 };
 

@@ -280,6 +280,11 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
         services.currentLeftPanelProvider = [self]() -> CoachPopupInfoFromLeftPanelWidget* {
             return self->leftPanelWidgetController.get();
         };
+        services.roomHintOpen = [self](const core::rooms::Id& roomId) {
+            auto* room
+                = self->roomWidgetManager ? self->roomWidgetManager->controllerForRoom(roomId) : nullptr;
+            return room && room->isMutedPopUpOpen();
+        };
         d->coachPopupController = std::make_unique<widgets::CoachPopupController>(std::move(services));
     }
     auto* core = coreLocator();

@@ -110,8 +110,18 @@ void MainWidgetControllerPrivate::onMainContainerShown()
         break;
     case helpers::MainViewState::Room:
         if (auto* room = roomWidgetManager->currentRoomController();
-            room && room->coachPopupInfo() && leftAnchor)
+            room && room->coachPopupInfo() && leftAnchor) {
+            // The room's muted-audio card comes first; its cards follow once it is closed.
+            QObject::disconnect(roomHintClosedConnection);
+            roomHintClosedConnection
+                = QObject::connect(room, &rooms::RoomWidgetController::mutedPopUpClosed, this, [this, room] {
+                      QObject::disconnect(roomHintClosedConnection);
+                      if (mainViewStateController->currentState() == helpers::MainViewState::Room
+                          && roomWidgetManager->currentRoomController() == room)
+                          onMainContainerShown();
+                  });
             coachPopupController->showRoomCoachPopups(room->roomId(), room->coachPopupInfo(), leftAnchor);
+        }
         break;
     case helpers::MainViewState::RoomBrowser:
         if (auto* directory

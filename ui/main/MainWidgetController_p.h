@@ -107,6 +107,8 @@ public:
     std::unique_ptr<RegistrationNagController> registrationNagController;
     std::shared_ptr<AddZulWidgetController> addZulWidgetController;
     std::unique_ptr<widgets::CoachPopupController> coachPopupController;
+    // Offers the current room's coach cards again once its own first hint is closed.
+    QMetaObject::Connection roomHintClosedConnection;
     std::unique_ptr<DailyCheckinStreakController> dailyCheckinStreakController;
     std::unique_ptr<UpdateNotificationController> updateNotificationController;
     std::unique_ptr<CastWidgetController> castWidgetController;

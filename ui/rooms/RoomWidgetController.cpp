@@ -7,9 +7,11 @@
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/MutedByAdminNotificationPolicy.h"
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
+#include "core/rooms/TalkingWhileMutedPolicy.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/video/PresenterVideoModel.h"
@@ -20,12 +22,14 @@
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/settings/SettingsRepository.h"
+#include "ui/coach/CoachPopupWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController_p.h"
+#include "ui/rooms/RoomWidgetHandlers.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidget.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
 #include "ui/rooms/chatlog/ChatlogWidgetController.h"
@@ -59,6 +63,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace ui::rooms {
 
@@ -67,6 +72,13 @@ namespace {
 QString productName()
 {
     return QStringLiteral("Brevont");
+}
+
+bool coachCardOnScreen()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+        [](QWidget* w) { return qobject_cast<widgets::CoachPopupWidget*>(w) && w->isVisible(); });
 }
 
 } // namespace
@@ -158,6 +170,18 @@ void RoomWidgetControllerPrivate::connectRoomWidget()
             if (settings && presenting())
                 settings->setRoomChatlogSplitterSeparatorPosFromBottomForPresentationMode(pos);
         });
+    QObject::connect(room, &RoomWidget::linkActivated, q, [this](const QString& link) {
+        if (mainInteractor)
+            mainInteractor->openUrl(roomLinkUrl(link));
+    });
+    QObject::connect(room, &RoomWidget::ratingInfoButtonClicked, q, [this] {
+        if (roomInteractor)
+            roomInteractor->openRoomRatingsInfo();
+    });
+    QObject::connect(room, &RoomWidget::webcamRequiredAcceptButtonClicked, q, [this] {
+        if (roomInteractor)
+            roomInteractor->startMyBroadcast();
+    });
     if (!session)
         return;
     // Leaving may delete this window at once; the room window manager defers that past the click.
@@ -238,6 +262,8 @@ void RoomWidgetControllerPrivate::onFullyJoined()
     const auto info = session->info();
     if (info && info->isWebcamRequired() && !session->isAdmin())
         roomWidget->showWebcamRequiredOverlay();
+    constexpr int kAdultRating = 2;
+    roomWidget->setAdultAdsAvailable(info && info->rating() == kAdultRating);
     if (howTo)
         howTo->scheduleHowTo(roomWidget);
 }
@@ -283,6 +309,36 @@ void RoomWidgetControllerPrivate::openSettings(int page)
         mainInteractor->openSettings(page, true, false);
 }
 
+void RoomWidgetControllerPrivate::createMutingPolicies()
+{
+    if (!session || !mutedNotifications)
+        return;
+    auto roomName = [this] { return session->info() ? session->info()->name() : QString(); };
+    talkingWhileMutedPolicy = std::make_unique<core::rooms::TalkingWhileMutedPolicy>(session);
+    QObject::connect(talkingWhileMutedPolicy.get(), &core::rooms::TalkingWhileMutedPolicy::showNotification,
+        mutedNotifications,
+        [this, roomName] { mutedNotifications->showTalkingWhileMutedNotification(roomName()); });
+    QObject::connect(talkingWhileMutedPolicy.get(), &core::rooms::TalkingWhileMutedPolicy::hideNotification,
+        mutedNotifications, &MutedNotificationController::hideTalkingWhileMutedNotification);
+    mutedByAdminPolicy = std::make_unique<core::rooms::MutedByAdminNotificationPolicy>(session);
+    QObject::connect(mutedByAdminPolicy.get(),
+        &core::rooms::MutedByAdminNotificationPolicy::showNotificationRequested, mutedNotifications,
+        [this, roomName] { mutedNotifications->showMutedByAdminNotification(roomName()); });
+    QObject::connect(mutedByAdminPolicy.get(),
+        &core::rooms::MutedByAdminNotificationPolicy::hideNotificationRequested, mutedNotifications,
+        &MutedNotificationController::hideMutedByAdminNotification);
+}
+
+void RoomWidgetControllerPrivate::applyAdsFlag()
+{
+    if (!roomWidget)
+        return;
+    // The own account says whether it sees ads at all; a private room never does.
+    const core::Core* core = core::Core::instance();
+    const core::MyUserInfo* me = core ? core->myUserInfo() : nullptr;
+    roomWidget->setAdsEnabled(me && me->roomDirectoryFlag() && session && !session->isPrivateRoom());
+}
+
 void RoomWidgetControllerPrivate::showRoomMenu()
 {
     if (!roomMenu || !topPanel || !roomWidget || !session)
@@ -313,11 +369,11 @@ void RoomWidgetControllerPrivate::setNotificationLevel(int level)
     auto* reply = ui::showFollowRoomQuestion(roomWidget);
     if (!reply)
         return;
-    const core::rooms::Id id = roomId;
-    reply->subscribe(q, [id](duzi::base::Reply<bool>* answer) {
-        auto* core = core::Core::instance();
-        if (answer->hasValue() && answer->value() && core && core->roomBrowser())
-            core->roomBrowser()->addFavorite(id);
+    reply->subscribe(q, [this](duzi::base::Reply<bool>* answer) {
+        onFollowRoomConfirmation(answer, *session, [](const core::rooms::Id& id) {
+            if (auto* core = core::Core::instance(); core && core->roomBrowser())
+                core->roomBrowser()->addFavorite(id);
+        });
     });
 }
 
@@ -334,10 +390,11 @@ void RoomWidgetControllerPrivate::showPreJoinScreen()
         });
         // Closing may delete this window at once; the manager defers that past the click.
         QObject::connect(preJoin, &PrivateRoomPreJoinScreenController::aborted, q, [id] {
-            auto* core = core::Core::instance();
-            if (const auto parked
-                = core && core->roomManager() ? core->roomManager()->findSession(id) : nullptr)
-                parked->close();
+            onPreJoinAborted(id, [](const core::rooms::Id& parked) {
+                auto* core = core::Core::instance();
+                return core && core->roomManager() ? core->roomManager()->findSession(parked)
+                                                   : QSharedPointer<core::rooms::Session>();
+            });
         });
     }
     roomWidget->showPreJoinScreen(preJoin->widget());
@@ -409,8 +466,7 @@ void RoomWidgetControllerPrivate::openLinkSharingDialog()
     if (!reply)
         return;
     reply->subscribe(q, [this](duzi::base::Reply<QUrl>* answer) {
-        if (answer->hasValue() && answer->value().isValid())
-            linkSharing->setLink(answer->value().toString());
+        onRoomLinkReply(answer, [this](const QString& link) { linkSharing->setLink(link); });
     });
 }
 
@@ -471,10 +527,15 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     d->linkSharing = new LinkSharingDialogController(this);
     d->howTo = new HowToWidgetController(d->settings, d->session);
     d->howTo->setParent(this);
+    // The walkthrough comes last, after the muted-audio card and the coach cards.
+    d->howTo->setOtherHintOnScreen([this] { return isMutedPopUpOpen() || coachCardOnScreen(); });
+    d->createMutingPolicies();
     if (d->session) {
         d->memberMenu = new RoomMemberContextMenuController(d->session, d->roomWidget);
         d->memberMenu->setParent(this);
         d->mutedPopUp = std::make_unique<MutedPopUpController>(d->session);
+        connect(d->mutedPopUp.get(), &MutedPopUpController::popUpClosed, this,
+            &RoomWidgetController::mutedPopUpClosed);
         connect(d->mutedPopUp.get(), &MutedPopUpController::chatroomSettingsRequested, this,
             [this] { d->openSettings(kChatRoomSettingsPage); });
         d->sendGift = std::make_shared<SendGiftRoomWidgetController>(d->session, d->giftStore, d->roomWidget);
@@ -559,6 +620,9 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     connect(d->docking, &diduda::BaseAttachDetachController::detachedContainerCreated, this,
         [this] { d->onDetachedContainerCreated(); });
     d->connectSession();
+    if (const core::Core* core = core::Core::instance(); core && core->myUserInfo())
+        connect(core->myUserInfo(), &core::MyUserInfo::changed, this, [this] { d->applyAdsFlag(); });
+    d->applyAdsFlag();
     if (d->session && d->session->isFullyJoined()) {
         d->onFullyJoined();
     } else if (auto* core = core::Core::instance();
@@ -678,28 +742,21 @@ void RoomWidgetController::showChatWhenJoined()
         if (d->roomWidget)
             d->roomWidget->setPrivateLayoutChatlogVisible(true);
     };
-    if (!d->session || d->session->isFullyJoined()) {
+    if (!d->session) {
         show();
         return;
     }
-    auto* once = new QObject(this);
-    connect(d->session.data(), &core::rooms::Session::fullyJoined, once, [show, once] {
-        show();
-        once->deleteLater();
-    });
+    runWhenFullyJoined(d->session.data(), this, this, -1, show);
 }
 
 void RoomWidgetController::showLinkSharingDialogWhenJoined()
 {
-    if (!d->session || d->session->isFullyJoined()) {
-        QTimer::singleShot(kLinkSharingDelayMs, this, [this] { d->openLinkSharingDialog(); });
+    auto open = [this] { d->openLinkSharingDialog(); };
+    if (!d->session) {
+        QTimer::singleShot(kLinkSharingDelayMs, this, open);
         return;
     }
-    auto* once = new QObject(this);
-    connect(d->session.data(), &core::rooms::Session::fullyJoined, once, [this, once] {
-        QTimer::singleShot(kLinkSharingDelayMs, this, [this] { d->openLinkSharingDialog(); });
-        once->deleteLater();
-    });
+    runWhenFullyJoined(d->session.data(), this, this, kLinkSharingDelayMs, open);
 }
 
 RoomWidget* RoomWidgetController::roomWidget() const
@@ -715,6 +772,11 @@ CoachPopupInfoFromRoomWidget* RoomWidgetController::coachPopupInfo() const
             d->roomWidget.data(), d->topPanel, d->chatArea, d->micButton);
     }
     return d->coachPopupInfo.get();
+}
+
+bool RoomWidgetController::isMutedPopUpOpen() const
+{
+    return d->mutedPopUp && d->mutedPopUp->isOpen();
 }
 
 RoomMicButtonWidgetController* RoomWidgetController::micButtonController() const
@@ -765,23 +827,12 @@ bool RoomWidgetController::eventFilter(QObject* watched, QEvent* event)
     QWidget* container = d->docking ? d->docking->container() : nullptr;
     if (!container || watched != container)
         return false;
-    if (event->type() == QEvent::Close) {
-        // Leaving deletes this window; do it once the close event is over.
-        QPointer<RoomWidgetController> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self && self->d->session)
-                self->d->session->close();
-        });
-    } else if (event->type() == QEvent::WindowActivate) {
+    if (event->type() == QEvent::WindowActivate) {
         if (auto* core = core::Core::instance(); core && core->roomManager())
             core->roomManager()->selectRoom(d->roomId, false);
-    } else if (event->type() == QEvent::ActivationChange) {
-        QTimer::singleShot(0, container, [this, container] {
-            if (!container->isActiveWindow() && d->session)
-                d->session->setChatVisible(false);
-        });
     }
-    return false;
+    // Closing leaves the room once the close event is over: leaving deletes this window.
+    return handleDetachedRoomWindowEvent(container, event, this, d->session);
 }
 
 } // namespace ui::rooms

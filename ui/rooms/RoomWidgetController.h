@@ -75,8 +75,13 @@ public:
     RoomMicButtonWidgetController* micButtonController() const;
     // The room view's coach anchors, made on the first request and kept for the window's life.
     CoachPopupInfoFromRoomWidget* coachPopupInfo() const;
+    // The room's first hint, the muted-audio card, is still up: the coach cards wait for it.
+    bool isMutedPopUpOpen() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void mutedPopUpClosed();
 
 protected:
     void customEvent(QEvent* event) override;

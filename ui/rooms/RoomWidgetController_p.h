@@ -12,8 +12,10 @@ namespace brevont::domain {
 class SettingsRepository;
 } // namespace brevont::domain
 namespace core::rooms {
+class MutedByAdminNotificationPolicy;
 class RoomMicHotkey;
 class Session;
+class TalkingWhileMutedPolicy;
 } // namespace core::rooms
 namespace diduda {
 class DefaultWindowContainer;
@@ -77,6 +79,8 @@ public:
     void applyStandardRightPanelWidth();
     void applyMultiWindowMode();
     void openSettings(int page);
+    void createMutingPolicies();
+    void applyAdsFlag();
 
     RoomWidgetController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
@@ -108,6 +112,8 @@ public:
     RoomInviteWidgetController* inviteController = nullptr;
     GiftAnimationPlayerController* giftAnimations = nullptr;
     PresenterVideoWidgetController* presenterVideo = nullptr;
+    std::unique_ptr<core::rooms::TalkingWhileMutedPolicy> talkingWhileMutedPolicy;
+    std::unique_ptr<core::rooms::MutedByAdminNotificationPolicy> mutedByAdminPolicy;
     bool chatShown = false;
     // The room's gift store was asked for before the join completed; served once, then cleared.
     bool giftStoreRequestPending = false;

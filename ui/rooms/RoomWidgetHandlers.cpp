@@ -67,7 +67,7 @@ void runWhenFullyJoined(core::rooms::Session* session, QObject* owner, QObject* 
 
 void onRoomLinkReply(duzi::base::Reply<QUrl>* reply, const std::function<void(const QString&)>& setLink)
 {
-    if (reply && reply->hasValue())
+    if (reply && reply->hasValue() && reply->value().isValid())
         setLink(reply->value().toString());
 }
 

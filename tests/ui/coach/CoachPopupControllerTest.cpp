@@ -390,6 +390,27 @@ TEST_F(CoachPopupControllerTest, TheFullJoinAsksForTheRoomViewShownThen)
     EXPECT_EQ(*controller->manager()->currentType(), CoachPopupType::RoomChatlog);
 }
 
+TEST_F(CoachPopupControllerTest, ARoomsOwnHintComesBeforeItsCards)
+{
+    bool hintOpen = true;
+    auto s = services();
+    s.roomHintOpen = [&](const core::rooms::Id& id) { return hintOpen && id.tableId() == 21; };
+    makeController(s);
+    CoachRoomView room(host);
+    auto* session = addSession(21);
+    // Also when the cards wait for the full join, during which the room's hint shows.
+    controller->showRoomCoachPopups(core::rooms::Id::fromTableId(21), &room, &leftPanel);
+    fullyJoin(session, 21);
+    EXPECT_FALSE(controller->manager()->currentType());
+    controller->showRoomCoachPopups(core::rooms::Id::fromTableId(21), &room, &leftPanel);
+    EXPECT_FALSE(controller->manager()->currentType());
+
+    hintOpen = false;
+    controller->showRoomCoachPopups(core::rooms::Id::fromTableId(21), &room, &leftPanel);
+    ASSERT_TRUE(controller->manager()->currentType());
+    EXPECT_EQ(*controller->manager()->currentType(), CoachPopupType::RoomChatlog);
+}
+
 TEST_F(CoachPopupControllerTest, AViewSwitchHidesThePopupAndDropsTheRestOfItsList)
 {
     controller->showRoomBrowserCoachPopups(&leftPanel, &roomBrowser);

@@ -12,15 +12,30 @@
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/video/RoomVideoRepository.h"
+#include "core/video/VideoViewerManager.h"
+#include "data/deeplinks/DeepLinkUtilsImpl.h"
+#include "domain/gateway/RoomVoiceRecords.h"
 #include "domain/session/MyUserInfoData.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/gifts/GiftStoreController.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
 #include "ui/rooms/gifts/SendGiftRoomWidget.h"
+#include "ui/rooms/howto/HowToWidget.h"
+#include "ui/rooms/howto/HowToWidgetController.h"
+#include "ui/rooms/member_list/RoomMemberListWidgetController.h"
 #include "ui/rooms/menus/RoomWidgetContextMenu.h"
+#include "ui/rooms/muted/MutedNotificationController.h"
+#include "ui/rooms/muted/MutedNotificationWidget.h"
 #include "ui/rooms/muted/MutedPopUp.h"
 #include "ui/rooms/overlays/RoomOverlays.h"
+#include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
+#include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialog.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
@@ -33,15 +48,18 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "support/TestRoomsManager.h"
 #include "ui/helpers/Dpi.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHash>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -110,6 +128,11 @@ public:
     bool mutedSpeakerOnRoomJoinNotificationAllowed() const override { return mutedNoticeAllowed; }
     bool muteOnJoin = false;
     bool mutedNoticeAllowed = false;
+
+    bool notifyWhenMuted() const override { return notifyMuted; }
+    bool notifyMuted = true;
+    void setDetachedRoomGeometry(const QByteArray& bytes) override { savedGeometries << bytes; }
+    QList<QByteArray> savedGeometries;
 };
 
 MemberData rwcMember(int uid)
@@ -701,6 +724,69 @@ TEST_F(RoomWindowShots, PresentationModeWithThePresenterCard)
                      .isEmpty());
 }
 
+TEST_F(RoomWindowShots, MutingNoticesAndTheAccountsAdSlot)
+{
+    auto controller = joinedWindow(RoomId::fromTableId(5));
+    RoomWidget* room = controller->roomWidget();
+    EXPECT_TRUE(room->findChildren<ui::ads::ViewWidget*>().isEmpty()) << "an account without ads";
+    EXPECT_FALSE(testsupport::saveShot(room, QStringLiteral("room_window_without_ads")).isEmpty());
+    brevont::domain::MyUserInfoData me;
+    me.uid = kRwcOwnUid;
+    me.roomDirectoryFlag = true;
+    emit gateway->myInfoChanged(me);
+    ASSERT_TRUE(
+        QTest::qWaitFor([room] { return !room->findChildren<ui::ads::ViewWidget*>().isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(room, QStringLiteral("room_window_with_ads")).isEmpty());
+
+    auto* notices = controller->findChild<ui::rooms::MutedNotificationController*>();
+    ASSERT_TRUE(notices);
+    emit sessions.first()->voiceDetectedWhileBeingMuted();
+    ASSERT_TRUE(notices->talkingWhileMutedNotification());
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(
+        notices->talkingWhileMutedNotification(), QStringLiteral("room_notice_talking_while_muted"))
+                     .isEmpty());
+    sessions.first()->setVoiceActivationMode(true);
+    brevont::domain::AdminMuteMicRequestData mute;
+    mute.roomId = RoomId::fromGroupId(kRwcGroup);
+    sessions.first()->onAdminMuteMicRequest(mute);
+    ASSERT_TRUE(notices->mutedByAdminNotification());
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(
+        notices->mutedByAdminNotification(), QStringLiteral("room_notice_muted_by_admin"))
+                     .isEmpty());
+}
+
+TEST_F(RoomWindowShots, TheMutedCardIsTheOnlyHintAtTheJoinAndTheWalkthroughFollowsIt)
+{
+    if (!testsupport::screenShotsAvailable())
+        GTEST_SKIP() << "the card is a window of its own: a screen grab shows them together";
+    settings.muteOnJoin = true;
+    settings.mutedNoticeAllowed = true;
+    auto s = makeSession(RoomId::fromTableId(5));
+    sessions.append(s);
+    s->setSelected(true);
+    auto controller = makeController(s);
+    controller->howToController()->setDelay(0);
+    controller->widget()->setGeometry(QRect(QPoint(40, 40), ui::helpers::dpiScaledSize(QSize(1050, 682))));
+    controller->widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->widget()));
+    join(*s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->howToController()->isHowToPending(); }, 5000));
+    auto* card = controller->roomWidget()->findChild<ui::rooms::MutedPopUp*>();
+    ASSERT_TRUE(card);
+    QTest::qWait(100);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("room_hints_muted_card_alone")).isEmpty());
+    emit card->dismissClicked();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ui::zez::LayeredWidget::allLayeredWidgets().isEmpty(); }, 5000));
+    QTest::qWait(300);
+    EXPECT_FALSE(
+        testsupport::saveScreenShot(QStringLiteral("room_hints_walkthrough_after_the_card")).isEmpty());
+    for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+        delete layered;
+}
+
 TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
 {
     auto controller = joinedWindow(RoomId::fromPrivateId(33));
@@ -708,6 +794,465 @@ TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
     QTest::qWait(50);
     EXPECT_FALSE(
         testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_private")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// What the room window asks of its host, recorded.
+class RwcHost : public ui::rooms::RoomHost
+{
+public:
+    void openSettings(int page, bool, bool) override { settingsPages << page; }
+    duzi::base::Reply<bool>* openIm(brevont::domain::UserId, std::optional<int>) override { return nullptr; }
+    void startCall(brevont::domain::UserId) override { }
+    void watchUser(brevont::domain::UserId) override { }
+    void openAddZul() override { }
+    duzi::base::Reply<bool>* blockUserWithConfirmation(
+        brevont::domain::UserId, const QString&, QWidget*) override
+    {
+        return nullptr;
+    }
+    void unblockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override { }
+    void removeZulWithConfirmation(brevont::domain::UserId, QWidget*) override { }
+    void openUrl(const QUrl& url) override { opened << url; }
+    void openUrlWithLinkChecker(const QUrl& url, QWidget*) override { opened << url; }
+    void openVideoUpgradePage() override { }
+    void openRoomChatlogUpgradePage() override { }
+    QWidget* mainWindow() const override { return nullptr; }
+    ui::style::SkinManager* skinManager() const override { return nullptr; }
+
+    QList<QUrl> opened;
+    QList<int> settingsPages;
+};
+
+// Room links that can be made to fail, as a service that does not answer.
+class RwcRoomLinks : public brevont::data::DeepLinkUtilsImpl
+{
+public:
+    RwcRoomLinks()
+        : DeepLinkUtilsImpl([](int) { return QStringLiteral("tok"); }, [] { return QString(); })
+    {
+    }
+    duzi::base::Reply<QUrl>* roomLink(const RoomId& room) override
+    {
+        if (!fail)
+            return DeepLinkUtilsImpl::roomLink(room);
+        auto* failed = new duzi::base::Reply<QUrl>;
+        failed->finishLater();
+        lastFailed = failed;
+        return failed;
+    }
+    bool fail = false;
+    // Gone once its answer was handed out.
+    QPointer<duzi::base::Reply<QUrl>> lastFailed;
+};
+
+// The room window with the services its handlers reach: the rooms manager, the room videos, the
+// router and the room links.
+class RoomWindowWiringTest : public RoomWidgetControllerTest
+{
+protected:
+    RoomWindowWiringTest()
+    {
+        router.setRuntimeOverride({ { QStringLiteral("bootstrap"),
+            QJsonObject {
+                { QStringLiteral("room_ratings_url"), QStringLiteral("https://svc.test/ratings") } } } });
+        manager = std::shared_ptr<core::rooms::Manager>(std::move(rooms.manager));
+        core::Core::destroy();
+        core::Core::init();
+        core::Core::Services s = coreServices();
+        s.router = &router;
+        s.roomManager = manager;
+        s.videoViewerManager = viewers;
+        s.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
+            gateway, viewers.get(), [] { return kRwcOwnUid; }, [](const core::rooms::Id&) { return false; });
+        s.deepLinkUtils = links;
+        core::Core::instance()->publish(std::move(s));
+    }
+
+    std::unique_ptr<ui::rooms::RoomWidgetController> hostedController(const QSharedPointer<Session>& s)
+    {
+        return std::make_unique<ui::rooms::RoomWidgetController>(
+            s, nullptr, hotkey, QPointer<ui::rooms::RoomHost>(&host), nullptr, &settings);
+    }
+
+    static void enterPresentationMode(Session& s)
+    {
+        brevont::domain::FeaturedModeChangedData mode;
+        mode.roomId = RoomId::fromGroupId(kRwcGroup);
+        mode.featuredMode = 1;
+        // Not in the room: the area shows its placeholder.
+        mode.presenterId = 77;
+        mode.presenterName = QStringLiteral("user77");
+        s.onFeaturedModeChanged(mode);
+    }
+
+    core::Router router { nullptr, nullptr, nullptr, nullptr };
+    testsupport::TestRoomsManager rooms;
+    std::shared_ptr<core::rooms::Manager> manager;
+    std::shared_ptr<core::video::VideoViewerManager> viewers
+        = std::make_shared<core::video::VideoViewerManager>();
+    std::shared_ptr<RwcRoomLinks> links = std::make_shared<RwcRoomLinks>();
+    RwcHost host;
+};
+
+TEST_F(RoomWindowWiringTest, TalkingWhileMutedAndAnAdminsMuteShowTheirNoticesUntilTheMicrophoneOpens)
+{
+    auto s = makeSession();
+    auto controller = hostedController(s);
+    join(*s);
+    auto* notices = controller->findChild<ui::rooms::MutedNotificationController*>();
+    ASSERT_TRUE(notices);
+    ASSERT_FALSE(s->isVoiceActivationModeOn());
+
+    emit s->voiceDetectedWhileBeingMuted();
+    ASSERT_TRUE(notices->talkingWhileMutedNotification());
+    EXPECT_EQ(notices->talkingWhileMutedNotification()->message(),
+        "You are muted in the Lounge. Click on the microphone icon to unmute yourself.");
+    EXPECT_TRUE(notices->talkingWhileMutedNotification()->isVisible());
+    s->setVoiceActivationMode(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(notices->talkingWhileMutedNotification()) << "the open microphone ends the reminder";
+
+    brevont::domain::AdminMuteMicRequestData mute;
+    mute.roomId = RoomId::fromGroupId(kRwcGroup);
+    mute.text = QStringLiteral("carol");
+    s->onAdminMuteMicRequest(mute);
+    ASSERT_TRUE(notices->mutedByAdminNotification());
+    EXPECT_EQ(notices->mutedByAdminNotification()->message(), "The Admin has muted you in the Lounge.");
+    // Speech after the admin's mute shows no second notice.
+    emit s->voiceDetectedWhileBeingMuted();
+    EXPECT_FALSE(notices->talkingWhileMutedNotification());
+    s->setVoiceActivationMode(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(notices->mutedByAdminNotification());
+
+    // With the setting off nobody is reminded.
+    settings.notifyMuted = false;
+    s->setVoiceActivationMode(false);
+    emit s->voiceDetectedWhileBeingMuted();
+    EXPECT_FALSE(notices->talkingWhileMutedNotification());
+}
+
+TEST_F(RoomWindowWiringTest, TheBouncedScreensLinksAndRatingsAndTheWebcamAcceptReachTheirHandlers)
+{
+    auto s = makeSession();
+    auto controller = hostedController(s);
+    join(*s);
+    RoomWidget* room = controller->roomWidget();
+
+    emit s->youWereBounced(QStringLiteral("alice"));
+    auto* bounced = room->findChild<ui::rooms::RoomBouncedOverlayWidget*>();
+    ASSERT_TRUE(bounced);
+    emit bounced->linkActivated(QStringLiteral("https://svc.test/room rules"));
+    ASSERT_EQ(host.opened.size(), 1);
+    EXPECT_EQ(host.opened.at(0).toString(QUrl::FullyEncoded), "https://svc.test/room%20rules");
+    emit bounced->ratingInfoButtonClicked();
+    ASSERT_EQ(host.opened.size(), 2);
+    EXPECT_EQ(host.opened.at(1), router.roomRatingsUrl());
+    EXPECT_EQ(host.opened.at(1).host(), "svc.test");
+
+    room->showWebcamRequiredOverlay();
+    auto* webcam = room->findChild<ui::rooms::WebcamRequiredOverlayWidget*>();
+    ASSERT_TRUE(webcam);
+    gateway->calls.clear();
+    emit webcam->acceptButtonClicked();
+    EXPECT_EQ(gateway->calls.filter(QStringLiteral("startVideoPublishing")).size(), 1);
+    // Without a host a link opens nothing and breaks nothing.
+    auto unhosted = makeController(makeSession(RoomId::fromTableId(6)));
+    emit unhosted->roomWidget()->linkActivated(QStringLiteral("https://svc.test/x"));
+    EXPECT_EQ(host.opened.size(), 2);
+}
+
+TEST_F(RoomWindowWiringTest, ThePreJoinScreenCompletesTheParkedJoinOrClosesItsSession)
+{
+    struct Case
+    {
+        const char* name;
+        bool join;
+        bool sessionGone;
+    };
+    const Case cases[] = {
+        { "join", true, false },
+        { "aborted", false, false },
+        { "aborted after the session went", false, true },
+    };
+    int table = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RoomId id = RoomId::fromTableId(++table);
+        manager->joinRoomDeferred(id, 0);
+        QSharedPointer<Session> parked = manager->findSession(id);
+        ASSERT_TRUE(parked);
+        ASSERT_TRUE(manager->hasPendingJoin(id));
+        auto controller = makeController(parked);
+        EXPECT_EQ(controller->roomWidget()->currentLayout(), RoomWidget::PreJoinScreen);
+        auto* screen = controller->findChild<ui::rooms::PrivateRoomPreJoinScreenController*>();
+        ASSERT_TRUE(screen);
+        QSignalSpy closed(parked.data(), &Session::closed);
+        if (c.sessionGone) {
+            parked->close();
+            ASSERT_FALSE(manager->findSession(id));
+            closed.clear();
+        }
+        const int joinsBefore = rooms.gateway->calls.size();
+        if (c.join)
+            emit screen->joinRoomRequested();
+        else
+            emit screen->aborted();
+        if (c.join) {
+            EXPECT_FALSE(manager->hasPendingJoin(id));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rooms.gateway->calls.size() > joinsBefore; }, 5000))
+                << "the parked join is sent";
+            EXPECT_EQ(closed.count(), 0);
+        } else {
+            EXPECT_EQ(closed.count(), c.sessionGone ? 0 : 1);
+            EXPECT_FALSE(manager->findSession(id));
+        }
+        parked.reset();
+        controller.reset();
+        if (auto left = manager->findSession(id))
+            left->close();
+    }
+}
+
+TEST_F(RoomWindowWiringTest, ThePresentersVideoAreaGoesIntoTheRoomWhenItIsMade)
+{
+    auto s = makeSession();
+    auto controller = hostedController(s);
+    join(*s);
+    RoomWidget* room = controller->roomWidget();
+    EXPECT_FALSE(room->findChild<QWidget*>(QStringLiteral("PresenterWidget")));
+    enterPresentationMode(*s);
+    ASSERT_TRUE(s->isPresentationMode());
+    QWidget* area = room->findChild<QWidget*>(QStringLiteral("PresenterWidget"));
+    ASSERT_TRUE(area) << "the new area is handed to the room widget";
+    // Made again while the area is already gone: nothing is placed.
+    delete area;
+    auto* presenterVideo = controller->findChild<ui::rooms::PresenterVideoWidgetController*>();
+    ASSERT_TRUE(presenterVideo);
+    emit presenterVideo->widgetCreated();
+    EXPECT_FALSE(room->findChild<QWidget*>(QStringLiteral("PresenterWidget")));
+}
+
+TEST_F(RoomWindowWiringTest, ClosingTheMemberSearchGivesTheKeyboardBackToTheRoomsContent)
+{
+    auto s = makeSession();
+    auto controller = hostedController(s);
+    join(*s);
+    controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+    controller->widget()->show();
+    RoomWidget* room = controller->roomWidget();
+    auto* memberList = controller->findChild<ui::rooms::member_list::RoomMemberListWidgetController*>();
+    ASSERT_TRUE(memberList);
+    auto* elsewhere = new QLineEdit(room);
+    elsewhere->show();
+    auto focusIsIn = [room](QWidget* in) {
+        QWidget* focused = room->window()->focusWidget();
+        return focused && (focused == in || in->isAncestorOf(focused));
+    };
+    auto* chatArea = room->findChild<ui::rooms::ChatlogAreaWidget*>();
+    ASSERT_TRUE(chatArea);
+    elsewhere->setFocus();
+    ASSERT_TRUE(focusIsIn(elsewhere));
+    emit memberList->searchWidgetHidden();
+    EXPECT_TRUE(focusIsIn(chatArea)) << "the edit box of the standard layout";
+
+    // Over an overlay the overlay takes it.
+    emit s->youWereBanned(QStringLiteral("alice"));
+    auto* banned = room->findChild<ui::rooms::RoomBannedOverlayWidget*>();
+    ASSERT_TRUE(banned);
+    elsewhere->setFocus();
+    ASSERT_TRUE(focusIsIn(elsewhere));
+    emit memberList->searchWidgetHidden();
+    EXPECT_TRUE(focusIsIn(banned));
+}
+
+TEST_F(RoomWindowWiringTest, TheDetachedWindowMarksTheChatUnseenWhenItLosesTheFocusAndSavesItsGeometry)
+{
+    auto s = makeSession();
+    auto controller = hostedController(s);
+    join(*s);
+    controller->detach();
+    QWidget* window = controller->window();
+    ASSERT_TRUE(window && window != controller->widget());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    s->setChatVisible(true);
+    int line = 0;
+    auto say = [&] {
+        brevont::domain::IncomingTextMessageData text;
+        text.roomId = RoomId::fromGroupId(kRwcGroup);
+        text.senderId = 1;
+        text.text = QStringLiteral("line %1").arg(++line);
+        text.messageId = 500 + line;
+        s->onTextMessageReceived(text);
+        return s->hasUnreadMessages();
+    };
+
+    // An activation change that leaves it active changes nothing.
+    QEvent stillActive(QEvent::ActivationChange);
+    QApplication::sendEvent(window, &stillActive);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(say());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(QTest::qWaitFor(say, 5000)) << "a line said after the focus went is unread";
+
+    const QSize size = ui::helpers::dpiScaledSize(QSize(1000, 700));
+    window->resize(size);
+    settings.savedGeometries.clear();
+    controller->attach();
+    ASSERT_FALSE(settings.savedGeometries.isEmpty()) << "the waiting geometry is saved with the window";
+    QWidget restored;
+    ASSERT_TRUE(restored.restoreGeometry(settings.savedGeometries.last()));
+    EXPECT_EQ(restored.size(), size);
+}
+
+TEST_F(RoomWindowWiringTest, TheLinkCardShowsTheRoomsLinkAndStaysWithoutOneWhenTheLinkFails)
+{
+    for (bool fail : { false, true }) {
+        SCOPED_TRACE(fail ? "failed" : "answered");
+        links->fail = fail;
+        auto s = makeSession(RoomId::fromTableId(fail ? 8 : 7));
+        auto controller = hostedController(s);
+        controller->roomWidget()->resize(800, 600);
+        controller->roomWidget()->show();
+        join(*s);
+        controller->showLinkSharingDialogWhenJoined();
+        auto card = []() -> ui::rooms::LinkSharingEntireDialog* {
+            for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets()) {
+                if (auto* found = qobject_cast<ui::rooms::LinkSharingEntireDialog*>(layered))
+                    return found;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card() != nullptr; }, 5000));
+        if (fail) {
+            ASSERT_TRUE(links->lastFailed);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return links->lastFailed.isNull(); }, 5000));
+            EXPECT_FALSE(card()->content()->isCopyEnabled());
+            EXPECT_EQ(card()->content()->shownLink(), "Generating link");
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return card()->content()->isCopyEnabled(); }, 5000));
+            EXPECT_TRUE(card()->content()->shownLink().contains(QLatin1String("group/7")))
+                << card()->content()->shownLink().toStdString();
+        }
+        delete card();
+    }
+}
+
+TEST_F(RoomWindowWiringTest, OnlyAnAccountShownAdsSeesThemAndNeverInAPrivateRoom)
+{
+    struct Case
+    {
+        const char* name;
+        RoomId room;
+        std::optional<bool> flag;
+        bool ads;
+    };
+    const Case cases[] = {
+        // First: the own information has never carried the flag yet.
+        { "account without the flag", RoomId::fromTableId(5), std::nullopt, false },
+        { "account without ads", RoomId::fromTableId(5), false, false },
+        { "account with ads", RoomId::fromTableId(5), true, true },
+        { "account with ads, private room", RoomId::fromPrivateId(35), true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        brevont::domain::MyUserInfoData me;
+        me.uid = kRwcOwnUid;
+        me.roomDirectoryFlag = c.flag;
+        emit gateway->myInfoChanged(me);
+        auto s = makeSession(c.room);
+        auto controller = hostedController(s);
+        join(*s);
+        RoomWidget* room = controller->roomWidget();
+        controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1000, 800)));
+        controller->widget()->show();
+        auto shownViews = [room] {
+            int n = 0;
+            for (auto* view : room->findChildren<ui::ads::ViewWidget*>())
+                n += view->isHidden() ? 0 : 1;
+            return n;
+        };
+        if (c.ads) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownViews() == 1; }, 5000));
+            // The account losing its ads takes the view away at once.
+            me.roomDirectoryFlag = false;
+            emit gateway->myInfoChanged(me);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(shownViews(), 0);
+        } else {
+            // The slots are filled on the turn after the widget is built; a view would be there then.
+            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shownViews(), 0);
+            // Gaining them brings the view.
+            if (!c.room.isPrivate()) {
+                me.roomDirectoryFlag = true;
+                emit gateway->myInfoChanged(me);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return shownViews() == 1; }, 5000));
+            }
+        }
+    }
+}
+
+TEST_F(RoomWindowWiringTest, TheWalkthroughWaitsForTheMutedCardAndForTheMouseToBeLetGo)
+{
+    settings.muteOnJoin = true;
+    settings.mutedNoticeAllowed = true;
+    auto s = makeSession();
+    s->setSelected(true);
+    auto controller = hostedController(s);
+    controller->howToController()->setDelay(0);
+    controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
+    controller->widget()->show();
+    RoomWidget* room = controller->roomWidget();
+    auto walkthroughs = [] {
+        int n = 0;
+        for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+            n += qobject_cast<ui::rooms::HowToWidget*>(layered) ? 1 : 0;
+        return n;
+    };
+    join(*s);
+    auto* card = room->findChild<ui::rooms::MutedPopUp*>();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(controller->isMutedPopUpOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->howToController()->isHowToPending(); }, 5000));
+    EXPECT_EQ(walkthroughs(), 0) << "not over the muted-audio card";
+
+    // Switching views away and back: the card, not yet dismissed, stays the only hint.
+    controller->widget()->hide();
+    controller->widget()->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(card->frame()->isVisible());
+    EXPECT_EQ(walkthroughs(), 0);
+
+    // The card is dismissed while a mouse button is held: the walkthrough waits for its release.
+    QSignalSpy closed(controller.get(), &ui::rooms::RoomWidgetController::mutedPopUpClosed);
+    QTest::mousePress(room, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    emit card->dismissClicked();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(controller->isMutedPopUpOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(walkthroughs(), 0) << "not under a held button";
+    QTest::mouseRelease(room, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return walkthroughs() == 1; }, 5000));
+    EXPECT_FALSE(controller->howToController()->isHowToPending());
+    // The dismissed card stays away when the view comes back.
+    controller->widget()->hide();
+    controller->widget()->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
+    for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+        delete layered;
 }
 
 } // namespace

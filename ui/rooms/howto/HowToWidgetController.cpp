@@ -5,6 +5,9 @@
 #include "ui/rooms/howto/HowToWidget.h"
 #include "ui/rooms/howto/HowToWidgetController_p.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,10 +22,56 @@ void HowToWidgetControllerPrivate::tryShowHowTo(QWidget* roomWidget)
         return;
     const bool inView = settings->multiWindowMode() ? roomWidget && roomWidget->window()->isActiveWindow()
                                                     : session->isSelected();
-    if (inView)
+    if (inView && !heldBack()) {
         q->showHowTo(roomWidget);
-    else
-        howToPending = true;
+        return;
+    }
+    howToPending = true;
+    if (inView)
+        waitForTheWayToClear(roomWidget);
+}
+
+bool HowToWidgetControllerPrivate::heldBack() const
+{
+    return (otherHintOnScreen && otherHintOnScreen()) || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void HowToWidgetControllerPrivate::waitForTheWayToClear(QWidget* roomWidget)
+{
+    waitingRoom = roomWidget;
+    if (waiting)
+        return;
+    waiting = true;
+    // A hint going away hides its window; a held button ends with its release.
+    qApp->installEventFilter(this);
+}
+
+void HowToWidgetControllerPrivate::stopWaiting()
+{
+    if (!waiting)
+        return;
+    waiting = false;
+    qApp->removeEventFilter(this);
+}
+
+bool HowToWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool windowHidden = event->type() == QEvent::Hide && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow();
+    if ((windowHidden || event->type() == QEvent::MouseButtonRelease) && !retryQueued) {
+        retryQueued = true;
+        // After the event: the hint is gone and the button is up by then.
+        QTimer::singleShot(0, this, [this] {
+            retryQueued = false;
+            if (!howToPending || !waitingRoom) {
+                stopWaiting();
+                return;
+            }
+            if (!heldBack())
+                q->showPendingHowTo(waitingRoom);
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 HowToWidgetController::HowToWidgetController(
@@ -34,7 +83,10 @@ HowToWidgetController::HowToWidgetController(
     d->session = session;
 }
 
-HowToWidgetController::~HowToWidgetController() = default;
+HowToWidgetController::~HowToWidgetController()
+{
+    d->stopWaiting();
+}
 
 void HowToWidgetController::scheduleHowTo(QWidget* roomWidget)
 {
@@ -47,13 +99,22 @@ void HowToWidgetController::scheduleHowTo(QWidget* roomWidget)
 
 void HowToWidgetController::showPendingHowTo(QWidget* roomWidget)
 {
-    if (d->howToPending && d->settings && !d->settings->roomVideoHowToShowed() && d->session
-        && d->session->isSelected())
-        showHowTo(roomWidget);
+    if (!d->howToPending || !d->settings || d->settings->roomVideoHowToShowed() || !d->session
+        || !d->session->isSelected()) {
+        // Out of view: the room coming to the front asks again.
+        d->stopWaiting();
+        return;
+    }
+    if (d->heldBack()) {
+        d->waitForTheWayToClear(roomWidget);
+        return;
+    }
+    showHowTo(roomWidget);
 }
 
 void HowToWidgetController::showHowTo(QWidget* roomWidget)
 {
+    d->stopWaiting();
     auto* howTo = new HowToWidget();
     howTo->showOver(roomWidget);
     d->howToPending = false;
@@ -69,6 +130,11 @@ bool HowToWidgetController::isHowToPending() const
 void HowToWidgetController::setDelay(int milliseconds)
 {
     d->delayMs = milliseconds;
+}
+
+void HowToWidgetController::setOtherHintOnScreen(std::function<bool()> onScreen)
+{
+    d->otherHintOnScreen = std::move(onScreen);
 }
 
 } // namespace ui::rooms

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSharedPointer>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -36,6 +37,10 @@ public:
 
     // 20000 ms unless a test wants it shorter.
     void setDelay(int milliseconds);
+    // The room's other hints come first: while this says one is on screen the walkthrough waits,
+    // and opens once they are gone (the room still in view). Nor does it open under a held mouse
+    // button, whose release would land on it.
+    void setOtherHintOnScreen(std::function<bool()> onScreen);
 
 private:
     std::unique_ptr<HowToWidgetControllerPrivate> d;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QWidget>
+
+#include <functional>
 
 namespace brevont::domain {
 class SettingsRepository;
@@ -20,12 +24,21 @@ class HowToWidgetControllerPrivate : public QObject
 
 public:
     void tryShowHowTo(QWidget* roomWidget);
+    bool heldBack() const;
+    // Waits for the hints before it to go and for the mouse to be let go, then tries again.
+    void waitForTheWayToClear(QWidget* roomWidget);
+    void stopWaiting();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     HowToWidgetController* q = nullptr;
     brevont::domain::SettingsRepository* settings = nullptr;
     QSharedPointer<core::rooms::Session> session;
     bool howToPending = false;
     int delayMs = 20000;
+    std::function<bool()> otherHintOnScreen;
+    QPointer<QWidget> waitingRoom;
+    bool waiting = false;
+    bool retryQueued = false;
 };
 
 } // namespace ui::rooms

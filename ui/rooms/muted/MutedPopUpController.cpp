@@ -54,7 +54,18 @@ void MutedPopUpControllerPrivate::createPopUp()
     window = parent ? parent->window() : nullptr;
     watch(true);
     // A pop-up that goes with its parent takes the filters with it.
-    connect(popUp, &QObject::destroyed, this, [this] { watch(false); });
+    connect(popUp, &QObject::destroyed, this, [this] {
+        watch(false);
+        markClosed();
+    });
+}
+
+void MutedPopUpControllerPrivate::markClosed()
+{
+    if (closed)
+        return;
+    closed = true;
+    emit q->popUpClosed();
 }
 
 void MutedPopUpControllerPrivate::closePopUp()
@@ -62,6 +73,7 @@ void MutedPopUpControllerPrivate::closePopUp()
     watch(false);
     if (popUp)
         popUp->close();
+    markClosed();
 }
 
 bool MutedPopUpControllerPrivate::eventFilter(QObject* watched, QEvent* event)
@@ -123,6 +135,11 @@ void MutedPopUpController::show(QWidget* parent, QWidget* anchor)
 MutedPopUp* MutedPopUpController::popUp() const
 {
     return d->popUp;
+}
+
+bool MutedPopUpController::isOpen() const
+{
+    return d->shown && !d->closed && d->popUp;
 }
 
 } // namespace ui::rooms

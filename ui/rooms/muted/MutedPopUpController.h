@@ -30,9 +30,13 @@ public:
 
     // The pop-up while it exists.
     MutedPopUp* popUp() const;
+    // Shown and not closed yet; it may be hidden for a while with its room window.
+    bool isOpen() const;
 
 signals:
     void chatroomSettingsRequested();
+    // The pop-up was closed for good: the room's next hint may come.
+    void popUpClosed();
 
 private:
     std::unique_ptr<MutedPopUpControllerPrivate> d;

@@ -20,7 +20,11 @@ public:
     void updatePosition();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void markClosed();
+
     bool shown = false;
+    // The pop-up was dismissed or went with its parent.
+    bool closed = false;
     QPointer<MutedPopUp> popUp;
     // Guarded: the top panel or the room widget may go before the pop-up is closed.
     QPointer<QWidget> anchor;
