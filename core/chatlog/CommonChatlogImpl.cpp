@@ -149,6 +149,10 @@ void CommonChatlogImpl::navigateToFirstUnreadMention()
 
 void CommonChatlogImpl::addUnreadMention(ServerMessageId messageId)
 {
+    // A mention whose line the log does not hold (its sender's line was dropped) would lead the
+    // mention button nowhere.
+    if (!d->findByServerId(messageId))
+        return;
     d->unreadMentionIds.append(messageId);
     emit unreadMentionsChanged();
 }
@@ -627,10 +631,16 @@ MessagePtr CommonChatlogImplPrivate::messageFromHistory(const ChatHistoryMessage
             return messages::Unsupported::create(id, time);
         const QString& text = *record.text;
         const int uid = record.user->uid;
-        if (uid == -2)
-            return messages::RoomWelcome::create(id, roomInfo ? roomInfo->name() : QString(), text);
-        if (uid < 1)
-            return messages::ServerWarning::create(id, text);
+        // Server texts are dated as the service said them: stamped when loaded, a line of a day
+        // long past would sit under today's separator and split its own day in two.
+        if (uid == -2 || uid < 1) {
+            MessagePtr entry = uid == -2
+                ? MessagePtr(messages::RoomWelcome::create(id, roomInfo ? roomInfo->name() : QString(), text))
+                : MessagePtr(messages::ServerWarning::create(id, text));
+            if (time.isValid())
+                entry->time = time;
+            return entry;
+        }
         if (isEmbedMarkup(text))
             return messages::Sticker::create(
                 id, time, embedMarkupName(text), userInfoFor(record.user), false);

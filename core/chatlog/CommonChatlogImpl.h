@@ -75,6 +75,7 @@ public:
     void setUrlMetadata(brevont::domain::ServerMessageId messageId, const QString& json);
     void setUploadedImage(
         brevont::domain::ClientMessageId messageId, std::shared_ptr<brevont::domain::ChatlogImage> image);
+    // Only for a line the log holds, shown or live.
     void addUnreadMention(brevont::domain::ServerMessageId messageId);
     void requestLastReadMarker();
     // Before (re)loading the conversation: drops the lists, the marker data and any pending reply.

@@ -4,6 +4,7 @@
 #include "core/Core.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
+#include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -46,7 +47,13 @@ ManagerServices ManagerServices::fromServices(const Core::Services& services)
         s.timings.delayBeforeFirstRoomJoinAfterReconnectMs
             = services.router->delayBeforeFirstRoomJoinAfterReconnectMs();
     }
-    s.roomInfo = [](const Id& id) { return QSharedPointer<Info>::create(id); };
+    // The directory's object, so that what the directory knows of a room names it before (or without)
+    // a join answer, as for a room that asks for a password.
+    s.roomInfo = [browser = std::weak_ptr<RoomBrowser>(services.roomBrowser)](const Id& id) {
+        if (const std::shared_ptr<RoomBrowser> known = browser.lock())
+            return known->sharedRoomInfo(id);
+        return QSharedPointer<Info>::create(id);
+    };
     s.session = SessionServices::fromServices(services);
     s.isServiceStaff = [] {
         Core* c = Core::instance();

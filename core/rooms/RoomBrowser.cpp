@@ -58,6 +58,18 @@ QSharedPointer<IInfo> RoomBrowser::roomInfo(const brevont::domain::RoomId& roomI
     return {};
 }
 
+QSharedPointer<Info> RoomBrowser::sharedRoomInfo(const brevont::domain::RoomId& roomId)
+{
+    if (QSharedPointer<Info> known = roomInfo(roomId).dynamicCast<Info>())
+        return known;
+    // Asked while the room is still unknown, so that the directory service is asked; its answer
+    // fills the object kept below.
+    roomInfos({ roomId });
+    auto info = QSharedPointer<Info>::create(roomId);
+    addRoomInfo(info);
+    return info;
+}
+
 RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::RoomId>& roomIds)
 {
     auto* reply = new InfosReply();

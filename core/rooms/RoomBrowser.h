@@ -20,6 +20,7 @@ struct RoomInfoModel;
 namespace core::rooms {
 
 class IInfo;
+class Info;
 class RoomBrowserPrivate;
 
 // The room directory's knowledge of rooms: the rooms it was told about, and those the directory
@@ -37,6 +38,9 @@ public:
 
     // The room's information; null while the directory does not know the room.
     virtual QSharedPointer<IInfo> roomInfo(const brevont::domain::RoomId& roomId);
+    // The room's one information object, shared with whoever asks: the known one, or else a new
+    // empty one that is kept and that the directory service fills when it can describe the room.
+    QSharedPointer<Info> sharedRoomInfo(const brevont::domain::RoomId& roomId);
     // The rooms of the list in its order: known ones, and public ones the directory service describes
     // when asked (one request for all of them). Completes on a later turn of the event loop; without
     // a value when the service could not describe any unknown room and none was known.

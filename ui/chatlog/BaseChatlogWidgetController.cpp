@@ -233,7 +233,9 @@ void BaseChatlogWidgetControllerPrivate::buildButtons()
 
     for (QWidget* watched :
         { static_cast<QWidget*>(mentionButton->button()), static_cast<QWidget*>(presentButton->button()) }) {
-        for (QEvent::Type type : { QEvent::Show, QEvent::Hide }) {
+        // A button that changes its width after it was placed (a new count, its own size adjustment
+        // on showing) is placed again, so the pair never touches.
+        for (QEvent::Type type : { QEvent::Show, QEvent::Hide, QEvent::Resize }) {
             auto* spy = new brevont::utils::EventSpy(watched, type, this);
             connect(spy, &brevont::utils::EventSpy::received, this, [this] { layoutOverlayButtons(); });
         }
@@ -349,12 +351,15 @@ void BaseChatlogWidgetControllerPrivate::layoutOverlayButtons()
     QWidget* p = presentButton->button();
     const bool mVisible = !m->isHidden();
     const bool pVisible = !p->isHidden();
+    const int gap = ui::helpers::dpiScaledY(10);
+    // The rows end above the buttons, so that no line is covered by them.
+    view->setBottomMargin(mVisible || pVisible ? m->height() + 2 * gap : 0);
     if (!mVisible && !pVisible)
         return;
     const int width = (mVisible ? m->width() : 0) + (pVisible ? p->width() : 0)
         + (mVisible && pVisible ? ui::helpers::dpiScaledX(8) : 0);
     const int x = (view->width() - width) / 2;
-    const int y = view->height() - m->height() - ui::helpers::dpiScaledY(10);
+    const int y = view->height() - m->height() - gap;
     if (mVisible)
         m->move(x, y);
     if (pVisible)

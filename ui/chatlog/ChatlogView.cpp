@@ -712,6 +712,26 @@ QVector<QModelIndex> ChatlogView::visibleIndexes() const
     return indexes;
 }
 
+void ChatlogView::setBottomMargin(int margin)
+{
+    margin = qMax(0, margin);
+    if (margin == d->bottomMargin)
+        return;
+    // Anchored rows keep their place on screen while the viewport's edge moves over them: a scroll
+    // by the change, towards older rows when the margin grows.
+    if (d->scrollMode == Anchored)
+        d->pendingScrollDelta += d->bottomMargin - margin;
+    d->bottomMargin = margin;
+    d->viewport->resize(width(), qMax(0, height() - margin));
+    d->layoutRows();
+    d->updateScrollBar();
+}
+
+int ChatlogView::bottomMargin() const
+{
+    return d->bottomMargin;
+}
+
 ChatlogView::ScrollMode ChatlogView::scrollMode() const
 {
     return d->scrollMode;
@@ -789,7 +809,7 @@ void ChatlogView::leaveEvent(QEvent* event)
 
 void ChatlogView::resizeEvent(QResizeEvent* event)
 {
-    d->viewport->resize(size());
+    d->viewport->resize(width(), qMax(0, height() - d->bottomMargin));
     d->layoutRows();
     d->scrollBar->setGeometry(width() - d->scrollBar->width(), 0, d->scrollBar->width(), height());
     d->updateScrollBar();

@@ -46,6 +46,10 @@ public:
     // Freezes the picture on the current bottom row, e.g. before newer rows are appended.
     void holdScrollPosition();
     QVector<QModelIndex> visibleIndexes() const;
+    // The rows end this far above the view's bottom edge, so that what floats there covers none;
+    // the rows on screen stay where they are unless the view shows the newest ones.
+    void setBottomMargin(int margin);
+    int bottomMargin() const;
 
     ScrollMode scrollMode() const;
     QModelIndex anchorIndex() const;

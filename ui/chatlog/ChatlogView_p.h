@@ -80,6 +80,8 @@ public:
     QPersistentModelIndex anchor;
     int anchorOffset = 0;
     int pendingScrollDelta = 0;
+    // Room kept free below the rows for what floats over the view's bottom edge.
+    int bottomMargin = 0;
     bool hovered = false;
     QWidget* viewport = nullptr;
     diduda::Scroll* scrollBar = nullptr;

@@ -8,9 +8,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QUrl>
 #include <QVector>
 #include <QtMath>
@@ -211,6 +213,20 @@ void EmojiTextEdit::setWrapAnywhere(bool on)
     setWordWrapMode(on ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
 }
 
+void EmojiTextEdit::setPlaceholderText(const QString& text)
+{
+    if (text == d->placeholder)
+        return;
+    d->placeholder = text;
+    if (document()->isEmpty())
+        viewport()->update();
+}
+
+QString EmojiTextEdit::placeholderText() const
+{
+    return d->placeholder;
+}
+
 QSize EmojiTextEdit::sizeHint() const
 {
     const QMargins m = contentsMargins();
@@ -240,6 +256,23 @@ void EmojiTextEdit::focusOutEvent(QFocusEvent* event)
     QTextEdit::focusOutEvent(event);
     d->applyColors();
     emit stateChanged();
+}
+
+void EmojiTextEdit::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    if (d->placeholder.isEmpty() || !document()->isEmpty())
+        return;
+    // Text being composed by an input method is not in the document yet.
+    const QTextLayout* layout = textCursor().block().layout();
+    if (layout && !layout->preeditAreaText().isEmpty())
+        return;
+    const int margin = int(document()->documentMargin());
+    const QRect area = viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    QPainter painter(viewport());
+    painter.setPen(palette().placeholderText().color());
+    const QString line = fontMetrics().elidedText(d->placeholder, Qt::ElideRight, area.width());
+    painter.drawText(area, Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine, line);
 }
 
 void EmojiTextEdit::changeEvent(QEvent* event)

@@ -42,6 +42,11 @@ public:
     // Word boundaries or anywhere (true), or no wrapping (false).
     void setWrapAnywhere(bool on);
 
+    // Shown on one line while the text is empty, cut with an ellipsis where it does not fit (the
+    // stock placeholder wraps, and a one-line field then shows only its first words).
+    void setPlaceholderText(const QString& text);
+    QString placeholderText() const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -54,6 +59,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::unique_ptr<EmojiTextEditPrivate> d;

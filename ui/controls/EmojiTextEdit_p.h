@@ -24,6 +24,7 @@ public:
     int lastHeight = -1;
     int emojiSize = 20;
     const duzi::emojione::EmojiStorage* storage = nullptr;
+    QString placeholder;
 
     void applyColors();
     const duzi::emojione::EmojiStorage* emojiStorage() const;

@@ -737,16 +737,20 @@ void RoomWidget::showPasswordRequiredOverlay(PasswordOverlayState state, const Q
         return;
     switch (state) {
     case Ready:
+        native->setVerifying(false);
         native->setEnabled(true);
         native->setFocus();
         break;
     case IncorrectPassword:
+        native->setVerifying(false);
         native->setEnabled(true);
         native->showIncorrectPasswordError();
         native->setFocus();
         break;
     case Verifying:
+        // The check takes seconds: what is greyed out says why.
         native->setEnabled(false);
+        native->setVerifying(true);
         break;
     }
 }

@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HistoryConversion,
                 ASSERT_TRUE(w);
                 EXPECT_EQ(w->roomName, QStringLiteral("Lounge"));
                 EXPECT_EQ(w->text, QStringLiteral("Welcome!"));
+                EXPECT_EQ(w->time, recordTime) << "dated as said, not as loaded";
             } },
         ConversionRow { "WelcomeWithoutRoomInformation", plainRecord(-2, QStringLiteral("Welcome!")), false,
             [](const MessagePtr& m) {
@@ -173,7 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, HistoryConversion,
                 EXPECT_TRUE(w->roomName.isEmpty());
             } },
         ConversionRow { "UidZeroIsAServerWarning", plainRecord(0, QStringLiteral("careful")), true,
-            expectKind(Message::Type::ServerWarning) },
+            [](const MessagePtr& m) {
+                auto* w = kindOf<ServerWarning>(m, Message::Type::ServerWarning);
+                ASSERT_TRUE(w);
+                EXPECT_EQ(w->time, recordTime) << "dated as said, not as loaded";
+            } },
         ConversionRow { "UidMinusOneIsAServerWarning", plainRecord(-1, QStringLiteral("careful")), true,
             expectKind(Message::Type::ServerWarning) },
         ConversionRow { "ImageMarkup",
@@ -288,5 +293,35 @@ INSTANTIATE_TEST_SUITE_P(Rows, HistoryConversion,
             }(),
             true, expectKind(Message::Type::Unsupported) }),
     [](const ::testing::TestParamInfo<ConversionRow>& info) { return std::string(info.param.name); });
+
+TEST(HistoryDaySeparators, FollowTheDatesOfServerTextsToo)
+{
+    CoreServices services { 500, 42 };
+    auto gateway = std::make_shared<FakeChatHistoryGateway>();
+    auto users = std::make_shared<FakeUserInfoRepository>();
+    core::chatlog::CommonChatlogImpl chatlog(gateway, users, services.blockedUsers.get());
+    chatlog.setRoomInfo(
+        QSharedPointer<FakeRoomInfo>::create(brevont::domain::RoomId::fromTableId(5001), "Lounge"));
+    chatlog.loadLatest();
+    // A day long past: the room's welcome and a notice between two lines of that day.
+    ChatHistoryBlock page;
+    const std::vector<std::pair<int, QString>> said
+        = { { 7, "morning" }, { -2, "Welcome!" }, { 0, "closing at three" }, { 8, "evening" } };
+    qint64 id = 600;
+    for (const auto& [uid, text] : said) {
+        ChatHistoryMessage r = plainRecord(uid, text);
+        r.id = ++id;
+        r.timestamp = recordTime.addSecs(id * 60);
+        page.messages.push_back(r);
+    }
+    gateway->complete(-1, page);
+    settleEvents();
+    QVector<QDate> separators;
+    for (const MessagePtr& m : chatlog.messages()) {
+        if (m->type == Message::Type::Timestamp)
+            separators << m->time.date();
+    }
+    EXPECT_EQ(separators, QVector<QDate>({ recordTime.date() }));
+}
 
 } // namespace historyconversiontest

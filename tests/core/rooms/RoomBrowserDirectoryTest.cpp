@@ -131,3 +131,30 @@ TEST(RoomBrowserDirectory, AFailedDirectoryAnswerKeepsWhatIsKnown)
     EXPECT_EQ(directory->asked, QStringList({ "5001", "5001" }));
     EXPECT_FALSE(browser.roomInfo(RoomId::fromTableId(5001)));
 }
+
+TEST(RoomBrowserDirectory, ASharedInformationOfAnUnknownRoomIsFilledByTheDirectory)
+{
+    auto directory = std::make_shared<ScriptedRoomDirectory>();
+    directory->rooms.insert(5003, directoryRecord(5003, QStringLiteral("Alice's Place"), 0, true));
+    core::rooms::RoomBrowser browser;
+    browser.setDirectoryGateway(directory);
+
+    // A room the directory has not described yet: an empty object at once, named when the
+    // directory answers; the same object for everyone who asks.
+    const QSharedPointer<core::rooms::Info> shared = browser.sharedRoomInfo(RoomId::fromTableId(5003));
+    ASSERT_TRUE(shared);
+    EXPECT_TRUE(shared->name().isEmpty());
+    EXPECT_EQ(directory->asked, QStringList({ "5003" }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shared->name().isEmpty(); }, 2000));
+    EXPECT_EQ(shared->name(), QStringLiteral("Alice's Place"));
+    EXPECT_EQ(shared->followerCount(), 10);
+    EXPECT_EQ(shared->memberCount(), 12);
+    EXPECT_EQ(browser.roomInfo(RoomId::fromTableId(5003)), shared);
+    EXPECT_EQ(browser.sharedRoomInfo(RoomId::fromTableId(5003)), shared);
+    EXPECT_EQ(directory->asked.size(), 1) << "a known room is not asked again";
+
+    // A private room is never asked of the directory; its object is still shared.
+    const QSharedPointer<core::rooms::Info> hidden = browser.sharedRoomInfo(RoomId::fromPrivateId(4));
+    EXPECT_EQ(browser.sharedRoomInfo(RoomId::fromPrivateId(4)), hidden);
+    EXPECT_EQ(directory->asked.size(), 1);
+}

@@ -370,9 +370,22 @@ TEST_F(RoomSessionIncoming, MentionsOfTheUserInThisRoom)
     for (const RoomMentionCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = makeSession(c.sessionRoom);
+        s->onTextMessageReceived(text(1, "hi", 321));
         emit gateway->roomMentionRecieved(c.roomId, c.joinToken, 1, "user1", "hi", 321);
         EXPECT_EQ(s->chatlog()->unreadMentions(), c.marked ? QVector<qint64>({ 321 }) : QVector<qint64>());
     }
+}
+
+TEST_F(RoomSessionIncoming, AMentionCountsOnlyWhenItsLineIsShown)
+{
+    auto s = joinedSession();
+    // Someone not in the room: the line is dropped, so the mention would lead nowhere.
+    s->onTextMessageReceived(text(99, "@Me hi", 321));
+    emit gateway->roomMentionRecieved(RoomId::fromTableId(5), std::nullopt, 99, "user99", "@Me hi", 321);
+    EXPECT_TRUE(s->chatlog()->unreadMentions().isEmpty());
+    s->onTextMessageReceived(text(1, "@Me hi", 322));
+    emit gateway->roomMentionRecieved(RoomId::fromTableId(5), std::nullopt, 1, "user1", "@Me hi", 322);
+    EXPECT_EQ(s->chatlog()->unreadMentions(), QVector<qint64>({ 322 }));
 }
 
 TEST_F(RoomSessionIncoming, SpecialMentionCandidatesFollowTheOwnAdminLevel)

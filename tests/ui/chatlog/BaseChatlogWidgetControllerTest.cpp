@@ -277,6 +277,65 @@ TEST_F(BaseChatlogWidgetControllerTest, ButtonsFollowCountsMentionsAndTheScrollP
     EXPECT_TRUE(present->isHidden());
 }
 
+// The lowest edge of what the rows show, in the view's coordinates: rows are clipped to the
+// viewport they live in.
+int lowestRowEdge(ChatlogView* view)
+{
+    int bottom = -1;
+    for (const QModelIndex& index : view->visibleIndexes()) {
+        const QWidget* row = view->rowWidget(index);
+        if (row && row->height() > 0)
+            bottom = qMax(bottom, row->mapTo(view, QPoint(0, row->height())).y());
+    }
+    const QWidget* viewport = view->viewport();
+    return qMin(bottom, viewport->mapTo(view, QPoint(0, viewport->height())).y());
+}
+
+TEST_F(BaseChatlogWidgetControllerTest, TheFloatingButtonsCoverNoRowAndStayApart)
+{
+    MessageList entries = controllerTexts(1, 40);
+    bind(entries);
+    QWidget* mention = controller->mentionButton();
+    QWidget* present = controller->scrollToPresentButton();
+    const QModelIndex newest = rowOfId(entries.last()->clientMessageId);
+    ASSERT_TRUE(view()->rowWidget(newest));
+
+    log->mentions = { 901 };
+    emit log->unreadMentionsChanged();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(mention->isHidden());
+    EXPECT_TRUE(view()->isScrolledToBottom());
+    QWidget* newestRow = view()->rowWidget(newest);
+    ASSERT_TRUE(newestRow);
+    EXPECT_LE(newestRow->mapTo(view(), QPoint(0, newestRow->height())).y(), mention->y())
+        << "the newest line sits above the button";
+    EXPECT_LE(lowestRowEdge(view()), mention->y());
+
+    // Scrolled away: the other button comes up, over no row either.
+    wheel(2);
+    ASSERT_FALSE(present->isHidden());
+    EXPECT_LE(lowestRowEdge(view()), present->y());
+
+    // A wider count after both were placed: still apart, still centred.
+    log->mentions = { 901, 902, 903, 904, 905, 906, 907, 908, 909, 910, 911, 912 };
+    emit log->unreadMentionsChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(static_cast<diduda::FlatButton*>(mention)->text(), QStringLiteral("@12"));
+    EXPECT_EQ(present->x() - (mention->x() + mention->width()), 8);
+    EXPECT_EQ(mention->x(), (view()->width() - mention->width() - present->width() - 8) / 2);
+    EXPECT_FALSE(mention->geometry().intersects(present->geometry()));
+
+    // Back at the present with no mention left: the rows reach the bottom edge again.
+    log->mentions.clear();
+    emit log->unreadMentionsChanged();
+    emit static_cast<diduda::BaseButton*>(present)->clicked();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mention->isHidden());
+    ASSERT_TRUE(present->isHidden());
+    EXPECT_EQ(view()->bottomMargin(), 0);
+    EXPECT_EQ(lowestRowEdge(view()), view()->height());
+}
+
 TEST_F(BaseChatlogWidgetControllerTest, AMentionIsReadOnlyWhenSeenInTheActiveWindow)
 {
     MessageList entries = controllerTexts(1, 3);

@@ -189,6 +189,29 @@ TEST_F(ChatlogViewTest, OneNotchMovesTheContentFortyPixels)
     EXPECT_EQ(view.anchorOffset(), 40);
 }
 
+TEST_F(ChatlogViewTest, ABottomMarginLiftsTheNewestRowButLeavesAScrolledViewInPlace)
+{
+    fill(20, 50);
+    // At the newest rows: the last row ends on the margin.
+    view.setBottomMargin(56);
+    EXPECT_TRUE(view.isScrolledToBottom());
+    EXPECT_EQ(topOf(19) + 50, 300 - 56);
+    EXPECT_EQ(view.viewport()->height(), 300 - 56);
+    view.setBottomMargin(0);
+    EXPECT_EQ(topOf(19) + 50, 300);
+
+    // Scrolled up: the rows on screen stay where they are as the margin comes and goes.
+    wheel(2);
+    ASSERT_EQ(view.scrollMode(), ChatlogView::Anchored);
+    const int before = topOf(16);
+    view.setBottomMargin(56);
+    EXPECT_EQ(topOf(16), before);
+    EXPECT_EQ(view.scrollMode(), ChatlogView::Anchored);
+    view.setBottomMargin(0);
+    EXPECT_EQ(topOf(16), before);
+    EXPECT_EQ(view.scrollMode(), ChatlogView::Anchored);
+}
+
 TEST_F(ChatlogViewTest, ScrollingThroughEveryRowReusesWidgetsByKind)
 {
     fill(400);

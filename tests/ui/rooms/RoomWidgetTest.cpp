@@ -188,19 +188,31 @@ TEST_F(RoomWidgetTest, TheNativePasswordPromptFollowsTheCheck)
     EXPECT_EQ(enter.at(0).at(0).toString(), QStringLiteral("letmein"));
     EXPECT_FALSE(enter.at(0).at(1).toBool());
 
+    auto* error = roomWidgetChild<diduda::PlainText>(prompt);
+    diduda::PlainText* verifying = nullptr;
+    for (auto* label : prompt->findChildren<diduda::PlainText*>()) {
+        if (label->text() == QStringLiteral("Incorrect password"))
+            error = label;
+        if (label->text() == QStringLiteral("Verifying..."))
+            verifying = label;
+    }
+    ASSERT_TRUE(verifying);
+    EXPECT_FALSE(verifying->isVisible());
+
     room->showPasswordRequiredOverlay(RoomWidget::Verifying, QString(), Qt::red, QString());
     EXPECT_EQ(overlayPage()->overlay, prompt); // kept, not rebuilt
     EXPECT_FALSE(prompt->isEnabled());
+    // Greyed out, but saying why: the check is running.
+    EXPECT_TRUE(prompt->isVerifying());
+    EXPECT_TRUE(verifying->isVisible());
+    EXPECT_FALSE(error->isVisible());
 
     room->showPasswordRequiredOverlay(RoomWidget::IncorrectPassword, QString(), Qt::red, QString());
     EXPECT_TRUE(prompt->isEnabled());
     EXPECT_TRUE(field->hasFocus());
-    auto* error = roomWidgetChild<diduda::PlainText>(prompt);
-    for (auto* label : prompt->findChildren<diduda::PlainText*>()) {
-        if (label->text() == QStringLiteral("Incorrect password"))
-            error = label;
-    }
     EXPECT_TRUE(error->isVisible());
+    EXPECT_FALSE(prompt->isVerifying());
+    EXPECT_FALSE(verifying->isVisible());
 
     emit roomOverlayButton(prompt, QStringLiteral("Enter"))->clicked();
     EXPECT_EQ(enter.count(), 2);

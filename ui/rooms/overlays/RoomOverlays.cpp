@@ -6,6 +6,7 @@
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "diduda/Spinner.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/overlays/RoomOverlays_p.h"
@@ -230,6 +231,7 @@ void PasswordRequiredOverlayWidgetPrivate::retranslate()
     title->setText(QCoreApplication::translate("General", "This room requires a password"));
     passwordEdit->setPlaceholderText(QCoreApplication::translate("RoomsBrowser", "Password"));
     errorLabel->setText(QCoreApplication::translate("RoomsBrowser", "Incorrect password"));
+    verifyingLabel->setText(QCoreApplication::translate("General", "Verifying..."));
     enterButton->setText(QCoreApplication::translate("RoomsBrowser", "Enter"));
     cancelButton->setText(QCoreApplication::translate("RoomsBrowser", "Cancel"));
 }
@@ -274,6 +276,20 @@ PasswordRequiredOverlayWidget::PasswordRequiredOverlayWidget(QWidget* parent)
     d->errorLabel->setMinimumWidth(dpiScaledX(220));
     d->errorLabel->setTextColor(QColor(0xFF, 0x3E, 0x3E, 191));
     errorBox->addWidget(d->errorLabel);
+    d->verifyingRow = new QWidget;
+    auto* verifyingBox = new QHBoxLayout(d->verifyingRow);
+    verifyingBox->setContentsMargins(0, 0, 0, 0);
+    verifyingBox->setSpacing(dpiScaledX(6));
+    auto* dots = new diduda::Spinner(Qt::Horizontal, blackAlpha(102), Qt::transparent);
+    dots->setSizes(dpiScaledX(6), dpiScaledX(3), dpiScaledX(3));
+    verifyingBox->addWidget(dots, 0, Qt::AlignVCenter);
+    d->verifyingLabel = new diduda::PlainText;
+    d->verifyingLabel->setTextColor(blackAlpha(153));
+    verifyingBox->addWidget(d->verifyingLabel, 0, Qt::AlignVCenter);
+    verifyingBox->addStretch();
+    d->verifyingRow->setMinimumWidth(dpiScaledX(220));
+    d->verifyingRow->hide();
+    errorBox->addWidget(d->verifyingRow);
     column.addRow(errorRow, 2, true);
 
     d->enterButton = makeOverlayButton(OverlayButtonColors::Green, 108);
@@ -296,6 +312,18 @@ PasswordRequiredOverlayWidget::~PasswordRequiredOverlayWidget() = default;
 void PasswordRequiredOverlayWidget::showIncorrectPasswordError()
 {
     d->setErrorShown(true);
+}
+
+void PasswordRequiredOverlayWidget::setVerifying(bool verifying)
+{
+    if (verifying)
+        d->setErrorShown(false);
+    d->verifyingRow->setVisible(verifying);
+}
+
+bool PasswordRequiredOverlayWidget::isVerifying() const
+{
+    return !d->verifyingRow->isHidden();
 }
 
 void PasswordRequiredOverlayWidget::changeEvent(QEvent* event)

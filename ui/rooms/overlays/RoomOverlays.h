@@ -45,6 +45,9 @@ public:
     ~PasswordRequiredOverlayWidget() override;
 
     void showIncorrectPasswordError();
+    // While the typed password is being checked: busy dots and "Verifying..." on the error line.
+    void setVerifying(bool verifying);
+    bool isVerifying() const;
 
 signals:
     void enterButtonClicked(const QString& password);

@@ -58,6 +58,9 @@ public:
     diduda::PlainText* title = nullptr;
     diduda::LineEdit* passwordEdit = nullptr;
     diduda::PlainText* errorLabel = nullptr;
+    // In the error line's place while the password is being checked.
+    QWidget* verifyingRow = nullptr;
+    diduda::PlainText* verifyingLabel = nullptr;
     diduda::FlatButton* enterButton = nullptr;
     diduda::FlatButton* cancelButton = nullptr;
 };

@@ -20,7 +20,7 @@ namespace {
 using ui::rooms::RoomEditMessageWidget;
 
 // The chat column's background behind the box, as in the room window.
-QWidget* editBoxShotsStage(QWidget* parent, RoomEditMessageWidget* box)
+QWidget* editBoxShotsStage(QWidget* parent, RoomEditMessageWidget* box, int width = 420)
 {
     parent->setAutoFillBackground(true);
     QPalette p = parent->palette();
@@ -30,7 +30,7 @@ QWidget* editBoxShotsStage(QWidget* parent, RoomEditMessageWidget* box)
     column->setContentsMargins(16, 8, 16, 8);
     column->addStretch(1);
     column->addWidget(box);
-    parent->resize(420, box->maximumHeight() + 16);
+    parent->resize(width, box->maximumHeight() + 16);
     parent->show();
     QTest::qWait(20);
     return parent;
@@ -76,6 +76,15 @@ TEST(RoomEditBoxShots, States)
         editBoxShotsStage(&stage, box);
         EXPECT_FALSE(testsupport::saveShot(&stage, QString::fromLatin1(s.name)).isEmpty());
     }
+}
+
+TEST(RoomEditBoxShots, NarrowPlaceholder)
+{
+    // A column too narrow for the whole placeholder: one line, cut with an ellipsis.
+    QWidget stage;
+    auto* box = new RoomEditMessageWidget;
+    editBoxShotsStage(&stage, box, 200);
+    EXPECT_FALSE(testsupport::saveShot(&stage, QStringLiteral("edit_box_narrow_placeholder")).isEmpty());
 }
 
 class RoomEditBoxSuggestionShots : public roomchattest::RoomChatFixture

@@ -188,6 +188,52 @@ TEST_F(RoomEditMessageWidgetTest, SaveButtonIsMadeOnFirstUseAndOnlyShownOrHidden
     EXPECT_EQ(saved.count(), 1);
 }
 
+// Rows and columns of the field's picture that differ from its background.
+QRect placeholderInk(QWidget* viewport)
+{
+    const QImage image = viewport->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST_F(RoomEditMessageWidgetTest, APlaceholderTooWideForTheFieldIsCutOnItsOneLine)
+{
+    field()->clearFocus();
+    const QFontMetrics metrics(field()->font());
+    const QString text = field()->placeholderText();
+    const int full = metrics.horizontalAdvance(text);
+    // Two thirds of the text fit.
+    box->setGeometry(0, 100, box->width() - field()->viewport()->width() + full * 2 / 3, 40);
+    QApplication::processEvents();
+    QWidget* viewport = field()->viewport();
+    ASSERT_LT(viewport->width(), full);
+    const QRect ink = placeholderInk(viewport);
+    ASSERT_FALSE(ink.isEmpty());
+    const int margin = int(field()->document()->documentMargin());
+    EXPECT_LE(ink.bottom(), margin + metrics.height()) << "one line, not the first words of two";
+    // Cut where the field ends, with the ellipsis, not after the last whole word that fits.
+    EXPECT_GE(ink.right(), viewport->width() - margin - metrics.horizontalAdvance(QStringLiteral("m\u2026")));
+
+    // Wide enough: the whole text, which ends well inside the field.
+    box->setGeometry(0, 100, 500, 40);
+    QApplication::processEvents();
+    const QRect whole = placeholderInk(field()->viewport());
+    EXPECT_LE(whole.right(), margin + full + 1);
+    EXPECT_GE(whole.right(), margin + full - metrics.horizontalAdvance(QLatin1Char('.')) - 2);
+
+    // Text typed: no placeholder at all.
+    type(QStringLiteral("x"));
+    QApplication::processEvents();
+    EXPECT_LE(placeholderInk(field()->viewport()).width(), metrics.horizontalAdvance(QLatin1Char('x')) + 2);
+}
+
 TEST_F(RoomEditMessageWidgetTest, InputOffLeavesTheGiftButton)
 {
     auto* gift = box->findChild<diduda::IconedButton*>(QStringLiteral("RoomEditSendGiftButton"));
