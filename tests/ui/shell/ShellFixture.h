@@ -10,6 +10,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/session/VersionChangeChecker.h"
+#include "diduda/WindowGeometryController.h"
 #include "domain/config/LocalConfigSource.h"
 #include "support/RecordingServerGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -48,10 +49,13 @@ struct ShellServices
 class ShellFixture : public ::testing::Test
 {
 protected:
+    // The windows are placed on a desktop-sized screen, whatever the test platform's own screen is.
+    void SetUp() override { diduda::WindowGeometryController::overrideScreenArea(QRect(0, 0, 1920, 1080)); }
     void TearDown() override
     {
         app_.reset();
         core::Core::destroy();
+        diduda::WindowGeometryController::overrideScreenArea(std::nullopt);
     }
 
     void publish(const ShellServices& wanted = {})
