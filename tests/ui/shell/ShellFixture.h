@@ -10,7 +10,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/session/VersionChangeChecker.h"
-#include "diduda/WindowGeometryController.h"
+#include "support/DesktopScreenArea.h"
 #include "domain/config/LocalConfigSource.h"
 #include "support/RecordingServerGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -49,13 +49,10 @@ struct ShellServices
 class ShellFixture : public ::testing::Test
 {
 protected:
-    // The windows are placed on a desktop-sized screen, whatever the test platform's own screen is.
-    void SetUp() override { diduda::WindowGeometryController::overrideScreenArea(QRect(0, 0, 1920, 1080)); }
     void TearDown() override
     {
         app_.reset();
         core::Core::destroy();
-        diduda::WindowGeometryController::overrideScreenArea(std::nullopt);
     }
 
     void publish(const ShellServices& wanted = {})
@@ -101,6 +98,7 @@ protected:
         emit controller_->loggedOut(brevont::domain::LogoutReason::ServerDisconnect, QString());
     }
 
+    testsupport::DesktopScreenArea desktop_;
     ShellSettings settings_;
     std::shared_ptr<testsupport::RecordingServerGateway> gateway_;
     std::shared_ptr<sessiontest::FakeSessionSettings> sessionSettings_;
