@@ -13,10 +13,8 @@ PopupFrame::PopupFrame(QWidget* parent)
     , layout(new QHBoxLayout(this))
     , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
     , backgroundColor(popupBackgroundColor())
-    , translucent(base::translucentWindowsAvailable())
+    , translucent(base::applyWindowTranslucency(this))
 {
-    if (translucent)
-        setAttribute(Qt::WA_TranslucentBackground);
     shadow.setSize(dpiScaledX(3));
     shadow.setColor(shadowColor);
 }

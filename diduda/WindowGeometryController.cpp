@@ -15,20 +15,49 @@ namespace {
 // One counter for every cascaded window of the program (GUI thread only).
 int cascadeCounter = 0;
 
+std::optional<QRect>& screenAreaOverride()
+{
+    static std::optional<QRect> area;
+    return area;
+}
+
 bool windowGeometryOnScreen(const QRect& geometry)
 {
-    const QList<QScreen*> screens = QGuiApplication::screens();
+    QList<QRect> screens;
+    if (screenAreaOverride()) {
+        screens.append(*screenAreaOverride());
+    } else {
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens.append(screen->geometry());
+    }
     if (screens.isEmpty())
         return false;
     for (const QPoint& corner :
         { geometry.topLeft(), geometry.topRight(), geometry.bottomRight(), geometry.bottomLeft() }) {
         bool inside = false;
-        for (const QScreen* screen : screens)
-            inside = inside || screen->geometry().contains(corner);
+        for (const QRect& screen : qAsConst(screens))
+            inside = inside || screen.contains(corner);
         if (!inside)
             return false;
     }
     return true;
+}
+
+// A size that fits the area; an empty area (no screen) leaves it alone.
+QSize sizeWithin(const QSize& size, const QRect& area)
+{
+    return area.isEmpty() ? size : size.boundedTo(area.size());
+}
+
+// Shifts a window rectangle as little as possible to lie inside the area; one larger than the area
+// keeps its top-left corner in it.
+QPoint topLeftWithin(const QRect& frame, const QRect& area)
+{
+    if (area.isEmpty())
+        return frame.topLeft();
+    const int x = qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width()));
+    const int y = qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height()));
+    return { x, y };
 }
 
 } // namespace
@@ -56,21 +85,22 @@ void WindowGeometryControllerPrivate::flush()
 
 void WindowGeometryControllerPrivate::placeByDefault()
 {
-    window->resize(defaults.size);
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary)
+    const QRect area = WindowGeometryController::screenArea();
+    window->resize(sizeWithin(defaults.size, area));
+    if (area.isEmpty())
         return;
     QRect frame(QPoint(), window->size());
-    frame.moveCenter(primary->availableGeometry().center());
+    frame.moveCenter(area.center());
     const QPoint centred = frame.topLeft();
     if (placement == WindowGeometryController::Cascade) {
         const QPoint step(dpiScaledX(50), dpiScaledY(50));
         const QPoint candidates[] = { centred - step, centred, centred + step };
-        window->move(candidates[cascadeCounter]);
+        frame.moveTopLeft(candidates[cascadeCounter]);
         cascadeCounter = (cascadeCounter + 1) % 3;
-    } else if (placement == WindowGeometryController::Centered) {
-        window->move(centred);
+    } else if (placement != WindowGeometryController::Centered) {
+        return;
     }
+    window->move(topLeftWithin(frame, area));
 }
 
 WindowGeometryController::WindowGeometryController(QWidget* window, const Defaults& defaults,
@@ -83,7 +113,7 @@ WindowGeometryController::WindowGeometryController(QWidget* window, const Defaul
     d->saveTimer.setSingleShot(true);
     d->saveTimer.setInterval(d->saveDelay);
     connect(&d->saveTimer, &QTimer::timeout, d.get(), &WindowGeometryControllerPrivate::flush);
-    window->setMinimumSize(defaults.minimumSize);
+    window->setMinimumSize(sizeWithin(defaults.minimumSize, screenArea()));
     window->setMaximumSize(defaults.maximumSize);
 }
 
@@ -99,6 +129,19 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
     if (d->window->restoreGeometry(geometry) && windowGeometryOnScreen(d->window->geometry()))
         return;
     d->placeByDefault();
+}
+
+QRect WindowGeometryController::screenArea()
+{
+    if (screenAreaOverride())
+        return *screenAreaOverride();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry() : QRect();
+}
+
+void WindowGeometryController::overrideScreenArea(std::optional<QRect> area)
+{
+    screenAreaOverride() = area;
 }
 
 void WindowGeometryController::setSaveDelay(int ms)

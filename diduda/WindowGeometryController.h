@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -29,8 +31,11 @@ public:
 
     // Cascade: centred, then up-left, centred and down-right in turn for the windows of the whole
     // program; Centered: centred on the primary screen. Other values leave the position alone.
+    // Either way the window lands inside the screen's available area.
     enum Placement { Cascade = 0, Centered = 1 };
 
+    // The minimum size and the default size never exceed the available area of the primary screen:
+    // a window larger than the screen could not be seen whole nor made smaller.
     WindowGeometryController(QWidget* window, const Defaults& defaults, Placement placement,
         std::function<void(const QByteArray&)> save);
     // Saves bytes still waiting.
@@ -42,6 +47,11 @@ public:
 
     // How long changes settle before they are saved (3000 ms).
     void setSaveDelay(int ms);
+
+    // The area windows are placed in and fitted to: the primary screen's available area, or the one
+    // set here (tests stand in a screen of their own size; std::nullopt returns to the real one).
+    static QRect screenArea();
+    static void overrideScreenArea(std::optional<QRect> area);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

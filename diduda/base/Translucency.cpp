@@ -1,6 +1,7 @@
 #include "diduda/base/Translucency.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <X11/Xlib.h>
 
@@ -42,6 +43,23 @@ bool translucentWindowsAvailable()
 void overrideTranslucentWindows(std::optional<bool> available)
 {
     translucencyOverride() = available;
+}
+
+bool applyWindowTranslucency(QWidget* window)
+{
+    const bool translucent = translucentWindowsAvailable();
+    if (window) {
+        window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+        // Turning translucency on also sets this one; an opaque window needs its background back.
+        if (!translucent)
+            window->setAttribute(Qt::WA_NoSystemBackground, false);
+    }
+    return translucent;
+}
+
+QColor opaqueWindowEdgeColor()
+{
+    return QColor(176, 176, 176);
 }
 
 } // namespace diduda::base

@@ -49,10 +49,7 @@ MenuPrivate::MenuPrivate(Menu* q)
         setContentsMargins(dpiScaledMargins(QMargins(0, 8, 0, 10)));
     }
     setSeparatorsCollapsible(false);
-    if (translucent) {
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
+    base::applyWindowTranslucency(this);
     connect(this, &QMenu::hovered, this, [this](QAction* action) { onHovered(action); });
     connect(this, &QMenu::aboutToHide, this, [this] { onAboutToHide(); });
 }

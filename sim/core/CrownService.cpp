@@ -37,10 +37,11 @@ QByteArray CrownService::crownSvg(int level)
     if (level < 1 || level > kCrownLevels)
         return QByteArray();
     return QStringLiteral(
+        // The level fills the band under the points: shown 15 pixels high, its digits stay readable.
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"15\" viewBox=\"0 0 24 15\">"
-        "<path d=\"M2 13 L1 3 L7 7 L12 1 L17 7 L23 3 L22 13 Z\" fill=\"%1\" stroke=\"#5D4037\" "
-        "stroke-width=\"0.8\" stroke-linejoin=\"round\"/>"
-        "<text x=\"12\" y=\"11.5\" font-family=\"Roboto\" font-size=\"6\" font-weight=\"bold\" "
+        "<path d=\"M2 14.4 L0.6 2 L6.5 6.2 L12 0.6 L17.5 6.2 L23.4 2 L22 14.4 Z\" fill=\"%1\" "
+        "stroke=\"#5D4037\" stroke-width=\"0.8\" stroke-linejoin=\"round\"/>"
+        "<text x=\"12\" y=\"13.4\" font-family=\"Roboto\" font-size=\"9.5\" font-weight=\"bold\" "
         "fill=\"#FFFFFF\" text-anchor=\"middle\">%2</text></svg>")
         .arg(QLatin1String(crownColours[level - 1]))
         .arg(level)

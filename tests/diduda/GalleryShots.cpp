@@ -175,7 +175,7 @@ TEST_F(GalleryShots, FlatButtons)
     }));
     page.add(modeRow(QStringLiteral("icon + text"), [](diduda::base::VisualState mode) {
         auto* button
-            = new diduda::FlatButton(QStringLiteral(":/assets/win/close_button"), 0, QStringLiteral("Close"));
+            = new diduda::FlatButton(QStringLiteral(":/assets/paginator_right_arrow"), 0, QStringLiteral("Next"));
         button->setAnimationDuration(0);
         button->setState(diduda::ButtonState(0, mode));
         button->setFixedSize(button->sizeHint() + QSize(8, 0));
@@ -234,7 +234,7 @@ TEST_F(GalleryShots, ToolButtons)
 {
     GalleryPage page(600);
     page.add(modeRow(QStringLiteral("tool button"), [](diduda::base::VisualState mode) {
-        auto* button = new diduda::ToolButton(QStringLiteral(":/assets/win/menu_button"));
+        auto* button = new diduda::ToolButton(QStringLiteral(":/assets/tab_button_right_arrow"));
         button->setText(QStringLiteral("Room settings and more"));
         button->setState(diduda::ButtonState(0, mode));
         if (mode == diduda::base::VisualState::Disabled)
@@ -251,7 +251,7 @@ TEST_F(GalleryShots, Menus)
     diduda::menu::Menu menu(&owner);
     menu.addSeparatorTitle(QStringLiteral("Room"));
     QAction* hovered = menu.addTextAction(QStringLiteral("Invite to room"));
-    menu.addAction(QStringLiteral(":/assets/win/menu_button"), QStringLiteral("With an icon"));
+    menu.addAction(QStringLiteral(":/assets/tab_button_right_arrow"), QStringLiteral("With an icon"));
     QAction* checked = menu.addTextAction(QStringLiteral("Mute sounds"));
     checked->setCheckable(true);
     checked->setChecked(true);

@@ -154,6 +154,9 @@ TEST_F(NotificationShots, AboutWindow)
     settle();
     EXPECT_TRUE(about->isWindow());
     EXPECT_TRUE(about->licenceText().contains(QStringLiteral("Roboto")));
+    // The notices are written for the README: its code marks stay out of the window.
+    EXPECT_TRUE(about->licenceText().contains(QStringLiteral("fonts-roboto-unhinted")));
+    EXPECT_FALSE(about->licenceText().contains(QLatin1Char('`')));
     EXPECT_TRUE(about->buildDateText().startsWith(QStringLiteral("Built on 2")));
     testsupport::saveShot(about, QStringLiteral("about"));
     ui::showAboutWidget(host_.get());

@@ -3,6 +3,7 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/SvgImage.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 #include <QVBoxLayout>
 
 namespace ui::widgets {
@@ -100,6 +102,40 @@ int CoachPopupWidgetPrivate::beakOffset() const
 QRect CoachPopupWidgetPrivate::cardRect() const
 {
     return q->rect().marginsRemoved(helpers::dpiScaledMargins(outerMargins));
+}
+
+QPolygon CoachPopupWidgetPrivate::beakPolygon(int layer) const
+{
+    const int i = layer;
+    const int w = q->width();
+    const int h = q->height();
+    const int a = beakOffset();
+    const auto sx = [](int v) { return dpiScaledX(v); };
+    const auto sy = [](int v) { return dpiScaledY(v); };
+    switch (edgeOf(arrow)) {
+    case BeakEdge::Left:
+        return scaledPolygon({ { sx(10), a - sy(i) }, { sx(5 - i), a + sy(4) }, { sx(5 - i), a + sy(6) },
+            { sx(10), a + sy(11 + i) } });
+    case BeakEdge::Top:
+        return scaledPolygon({ { a - sx(i), sy(10) }, { a + sx(4), sy(5 - i) }, { a + sx(5), sy(5 - i) },
+            { a + sx(10 + i), sy(10) } });
+    case BeakEdge::Right:
+        return scaledPolygon({ { w - sx(10), a - sy(i) }, { w - sx(5 - i), a + sy(5) },
+            { w - sx(5 - i), a + sy(6) }, { w - sx(10), a + sy(10 + i) } });
+    case BeakEdge::Bottom:
+        break;
+    }
+    return scaledPolygon({ { a - sx(1 + i), h - sy(10) }, { a + sx(4), h - sy(5 - i) },
+        { a + sx(6), h - sy(5 - i) }, { a + sx(10 + i), h - sy(10) } });
+}
+
+void CoachPopupWidgetPrivate::updateShape()
+{
+    // An opaque window would show its margins: only the card and its beak stay.
+    if (translucent)
+        q->clearMask();
+    else
+        q->setMask(QRegion(cardRect()).united(QRegion(beakPolygon(0))));
 }
 
 void CoachPopupWidgetPrivate::retranslate()
@@ -229,6 +265,7 @@ CoachPopupWidget::~CoachPopupWidget() = default;
 void CoachPopupWidget::setArrowPosition(ArrowPosition position)
 {
     d->arrow = position;
+    d->updateShape();
     update();
 }
 
@@ -289,7 +326,7 @@ void CoachPopupWidget::showAt(const QPoint& point)
     using P = ArrowPosition;
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    d->translucent = diduda::base::applyWindowTranslucency(this);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     if (QWidget* parent = parentWidget(); parent && parent != d->watchedParent) {
         if (d->watchedParent)
@@ -334,6 +371,7 @@ void CoachPopupWidget::showAt(const QPoint& point)
     }
     // A top-level window's position is its screen position.
     d->screenPosition = pos();
+    d->updateShape();
     show();
 }
 
@@ -357,41 +395,6 @@ void CoachPopupWidget::paintEvent(QPaintEvent*)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-
-    // Shadow around the card, then under the beak.
-    const QRect card = d->cardRect();
-    const QRect grown = card.marginsAdded(helpers::dpiScaledMargins(d->shadowMargins));
-    QRegion ring = QRegion(grown).subtracted(QRegion(card));
-    p.setClipRegion(ring);
-    d->shadow.paint(&p, grown);
-    p.setClipRect(rect());
-
-    QPolygon shadowPolys[2];
-    QColor shadowColors[2];
-    for (int i = 0; i < 2; ++i) {
-        switch (edge) {
-        case BeakEdge::Left:
-            shadowPolys[i] = scaledPolygon({ { sx(7 - i), a + sy(1) }, { sx(3 - i), a + sy(4) },
-                { sx(3 - i), a + sy(6) }, { sx(7 - i), a + sy(9) } });
-            shadowColors[i] = i == 0 ? QColor(0, 0, 0, 20) : QColor(0, 0, 0, 12);
-            break;
-        case BeakEdge::Top:
-            shadowPolys[i] = scaledPolygon({ { a - sx(1), sy(8 - i) }, { a + sx(4), sy(3 - i) },
-                { a + sx(5), sy(3 - i) }, { a + sx(11), sy(8 - i) } });
-            shadowColors[i] = i == 0 ? QColor(0, 0, 0, 12) : QColor(0, 0, 0, 7);
-            break;
-        case BeakEdge::Right:
-            shadowPolys[i] = scaledPolygon({ { w - sx(7 - i), a + sy(1) }, { w - sx(3 - i), a + sy(5) },
-                { w - sx(3 - i), a + sy(6) }, { w - sx(7 - i), a + sy(9) } });
-            shadowColors[i] = i == 0 ? QColor(0, 0, 0, 17) : QColor(0, 0, 0, 11);
-            break;
-        case BeakEdge::Bottom:
-            shadowPolys[i] = scaledPolygon({ { a, h - sy(7 - i) }, { a + sx(4), h - sy(3 - i) },
-                { a + sx(6), h - sy(3 - i) }, { a + sx(9), h - sy(7 - i) } });
-            shadowColors[i] = i == 0 ? QColor(0, 0, 0, 37) : QColor(0, 0, 0, 26);
-            break;
-        }
-    }
     const auto clearAndFill = [&p](const QPolygon& polygon, const QColor& color) {
         p.setPen(Qt::NoPen);
         p.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -401,35 +404,51 @@ void CoachPopupWidget::paintEvent(QPaintEvent*)
         p.setBrush(color);
         p.drawPolygon(polygon);
     };
-    clearAndFill(shadowPolys[1], shadowColors[1]);
-    clearAndFill(shadowPolys[0], shadowColors[0]);
 
-    // The beak: border polygon first, the fill over it.
-    QPolygon beak[2];
-    for (int i = 0; i < 2; ++i) {
-        switch (edge) {
-        case BeakEdge::Left:
-            beak[i] = scaledPolygon({ { sx(10), a - sy(i) }, { sx(5 - i), a + sy(4) },
-                { sx(5 - i), a + sy(6) }, { sx(10), a + sy(11 + i) } });
-            break;
-        case BeakEdge::Top:
-            beak[i] = scaledPolygon({ { a - sx(i), sy(10) }, { a + sx(4), sy(5 - i) },
-                { a + sx(5), sy(5 - i) }, { a + sx(10 + i), sy(10) } });
-            break;
-        case BeakEdge::Right:
-            beak[i] = scaledPolygon({ { w - sx(10), a - sy(i) }, { w - sx(5 - i), a + sy(5) },
-                { w - sx(5 - i), a + sy(6) }, { w - sx(10), a + sy(10 + i) } });
-            break;
-        case BeakEdge::Bottom:
-            beak[i] = scaledPolygon({ { a - sx(1 + i), h - sy(10) }, { a + sx(4), h - sy(5 - i) },
-                { a + sx(6), h - sy(5 - i) }, { a + sx(10 + i), h - sy(10) } });
-            break;
-        }
-    }
+    const QRect card = d->cardRect();
     const bool header = d->beakBesideHeader();
-    clearAndFill(beak[1], header ? d->headerBeakBorder : d->bodyBeakBorder);
+    if (d->translucent) {
+        // Shadow around the card, then under the beak.
+        const QRect grown = card.marginsAdded(helpers::dpiScaledMargins(d->shadowMargins));
+        QRegion ring = QRegion(grown).subtracted(QRegion(card));
+        p.setClipRegion(ring);
+        d->shadow.paint(&p, grown);
+        p.setClipRect(rect());
+
+        QPolygon shadowPolys[2];
+        QColor shadowColors[2];
+        for (int i = 0; i < 2; ++i) {
+            switch (edge) {
+            case BeakEdge::Left:
+                shadowPolys[i] = scaledPolygon({ { sx(7 - i), a + sy(1) }, { sx(3 - i), a + sy(4) },
+                    { sx(3 - i), a + sy(6) }, { sx(7 - i), a + sy(9) } });
+                shadowColors[i] = i == 0 ? QColor(0, 0, 0, 20) : QColor(0, 0, 0, 12);
+                break;
+            case BeakEdge::Top:
+                shadowPolys[i] = scaledPolygon({ { a - sx(1), sy(8 - i) }, { a + sx(4), sy(3 - i) },
+                    { a + sx(5), sy(3 - i) }, { a + sx(11), sy(8 - i) } });
+                shadowColors[i] = i == 0 ? QColor(0, 0, 0, 12) : QColor(0, 0, 0, 7);
+                break;
+            case BeakEdge::Right:
+                shadowPolys[i] = scaledPolygon({ { w - sx(7 - i), a + sy(1) }, { w - sx(3 - i), a + sy(5) },
+                    { w - sx(3 - i), a + sy(6) }, { w - sx(7 - i), a + sy(9) } });
+                shadowColors[i] = i == 0 ? QColor(0, 0, 0, 17) : QColor(0, 0, 0, 11);
+                break;
+            case BeakEdge::Bottom:
+                shadowPolys[i] = scaledPolygon({ { a, h - sy(7 - i) }, { a + sx(4), h - sy(3 - i) },
+                    { a + sx(6), h - sy(3 - i) }, { a + sx(9), h - sy(7 - i) } });
+                shadowColors[i] = i == 0 ? QColor(0, 0, 0, 37) : QColor(0, 0, 0, 26);
+                break;
+            }
+        }
+        clearAndFill(shadowPolys[1], shadowColors[1]);
+        clearAndFill(shadowPolys[0], shadowColors[0]);
+        // The beak's border goes under its fill.
+        clearAndFill(d->beakPolygon(1), header ? d->headerBeakBorder : d->bodyBeakBorder);
+    }
+    p.setPen(Qt::NoPen);
     p.setBrush(header ? d->accent : d->white);
-    p.drawPolygon(beak[0]);
+    p.drawPolygon(d->beakPolygon(0));
 
     // The card: header band with the logo in its bottom-right corner, the white body below.
     p.setClipRect(card);
@@ -453,6 +472,12 @@ void CoachPopupWidget::paintEvent(QPaintEvent*)
 
     QPainter widgetPainter(this);
     widgetPainter.drawImage(0, 0, image);
+}
+
+void CoachPopupWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    d->updateShape();
 }
 
 } // namespace ui::widgets

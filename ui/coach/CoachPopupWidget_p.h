@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QPolygon>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -51,6 +52,8 @@ public:
     int contentWidth = 330;
     QPoint screenPosition;
     QWidget* watchedParent = nullptr;
+    // False where translucent windows show black: no shadow, and a window shaped to card and beak.
+    bool translucent = true;
 
     void retranslate();
     void updateVisibility();
@@ -58,6 +61,9 @@ public:
     // Distance of the beak from the start of its edge.
     int beakOffset() const;
     QRect cardRect() const;
+    // The beak's fill (layer 0) or its border, one pixel wider (layer 1).
+    QPolygon beakPolygon(int layer) const;
+    void updateShape();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -54,6 +54,10 @@ SearchEditWidget::SearchEditWidget(QWidget* parent)
     d->edit->setBackgroundColors(diduda::StateColors(Qt::transparent));
     d->edit->setFocusedBackgroundColors(diduda::StateColors(Qt::transparent));
     d->edit->setFixedHeight(dpiScaledY(21));
+    // The edit's usual five pixels above and below would leave 11 of the 21 for a 13 pixel line and
+    // cut off its descenders: the line takes the whole height here.
+    const QMargins textMargins = d->edit->textMargins();
+    d->edit->setTextMargins(textMargins.left(), 0, textMargins.right(), 0);
     QPalette editPalette = d->edit->palette();
     editPalette.setColor(QPalette::Highlight, diduda::selectionHighlightColor());
     editPalette.setColor(QPalette::HighlightedText, QColor(0, 0, 0, 180));

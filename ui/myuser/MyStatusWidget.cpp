@@ -3,6 +3,7 @@
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/base/DropShadow.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
@@ -60,7 +61,7 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     setObjectName(QStringLiteral("MyStatusWidget"));
     if (parent)
         parent->installEventFilter(d.get());
-    setAttribute(Qt::WA_TranslucentBackground);
+    d->translucent = diduda::base::applyWindowTranslucency(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     d->statusCard = new QFrame(this);
@@ -148,7 +149,7 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     column->addWidget(line());
     column->addWidget(d->messageSection);
     d->outer = new QHBoxLayout(this);
-    d->outer->setContentsMargins(dpiScaledMargins(QMargins(5, 4, 5, 6)));
+    d->outer->setContentsMargins(d->translucent ? dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
     d->outer->setSpacing(0);
     d->outer->addLayout(column);
     const QMargins m = d->outer->contentsMargins();
@@ -261,7 +262,11 @@ void MyStatusWidget::showEvent(QShowEvent* event)
 void MyStatusWidget::paintEvent(QPaintEvent* event)
 {
     const QRect inner = rect().marginsRemoved(d->outer->contentsMargins());
-    {
+    if (!d->translucent) {
+        QPainter painter(this);
+        painter.fillRect(rect(), diduda::base::opaqueWindowEdgeColor());
+        painter.fillRect(inner, Qt::white);
+    } else {
         QPainter painter(this);
         const auto mode = painter.compositionMode();
         painter.setCompositionMode(QPainter::CompositionMode_Clear);

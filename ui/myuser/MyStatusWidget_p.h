@@ -36,6 +36,8 @@ public:
     std::unique_ptr<diduda::base::DropShadow> shadow;
     QHBoxLayout* outer = nullptr;
     bool inRoom = false;
+    // False where translucent windows show black: no shadow, a one-pixel border line instead.
+    bool translucent = true;
 
     void retranslateUi();
 

@@ -1,6 +1,7 @@
 #include "ui/rooms/RoomWidget.h"
 
 #include "diduda/Separator.h"
+#include "diduda/base/Translucency.h"
 #include "ui/ads/AdsNotifierComponent.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
@@ -519,7 +520,7 @@ void RoomWidgetPrivate::reparentAutostartWebcamPopup()
         return;
     popup->setParent(nullptr);
     popup->setParent(standardLayout);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
+    diduda::base::applyWindowTranslucency(popup);
     popup->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
 }
 

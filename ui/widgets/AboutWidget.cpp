@@ -33,6 +33,8 @@ QString bundledLicenceNotices()
     QString text = QString::fromUtf8(file.readAll()).trimmed();
     text.replace(QRegularExpression(QStringLiteral("\n[ \t]+")), QStringLiteral(" "));
     text.replace(QStringLiteral("\n- "), QStringLiteral("\n\n- "));
+    // Its names of packages and files are marked as code there; plain text here.
+    text.remove(QLatin1Char('`'));
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/DailyCheckinStreakWidget.h"
 
 #include "diduda/IconedButton.h"
+#include "diduda/base/Translucency.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/web/PageView.h"
 
@@ -65,6 +66,10 @@ duzi::base::Reply<bool>* DailyCheckinStreakWidget::showOver(QWidget* host)
     const bool overlay = !showsInOwnWindow(host);
     setFixedSize(ui::helpers::dpiScaledSize(overlay ? QSize(375, 375) : QSize(348, 375)));
     d->closeButton->setVisible(overlay);
+    // A see-through card in a window of its own needs windows that can be see-through.
+    if (!overlay && testAttribute(Qt::WA_TranslucentBackground) && !diduda::base::applyWindowTranslucency(this)
+        && d->webView)
+        d->webView->setBackgroundColor(Qt::white);
     return LayeredWidget::showOver(host);
 }
 

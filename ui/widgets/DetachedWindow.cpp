@@ -2,6 +2,7 @@
 #include "ui/widgets/DetachedWindow_p.h"
 
 #include "diduda/base/DropShadow.h"
+#include "diduda/base/Translucency.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QGuiApplication>
@@ -81,12 +82,17 @@ DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* q, QWidget* parent)
     , q(q)
     , shadow(std::make_unique<diduda::base::DropShadow>())
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    translucent = diduda::base::applyWindowTranslucency(this);
     setMinimumSize(helpers::dpiScaledSize(QSize(100, 100)));
     shadow->setColor(QColor(0, 0, 0, 51));
     shadow->setSize(helpers::dpiScaledX(2));
-    shadowMargins = helpers::dpiScaledMargins(QMargins(10, 10, 10, 10));
-    resizeMargins = helpers::dpiScaledMargins(QMargins(12, 10, 12, 12));
+    if (translucent) {
+        shadowMargins = helpers::dpiScaledMargins(QMargins(10, 10, 10, 10));
+        resizeMargins = helpers::dpiScaledMargins(QMargins(12, 10, 12, 12));
+    } else {
+        shadowMargins = QMargins();
+        resizeMargins = helpers::dpiScaledMargins(QMargins(4, 4, 4, 4));
+    }
     layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(frameMargins());
@@ -346,6 +352,11 @@ void DetachedWindowPrivate::leaveEvent(QEvent* event)
 void DetachedWindowPrivate::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!translucent) {
+        painter.fillRect(rect(), diduda::base::opaqueWindowEdgeColor());
+        painter.fillRect(rect().marginsRemoved(frameMargins()), Qt::white);
+        return;
+    }
     // Almost transparent, but not fully: the frame must still receive the mouse for resizing.
     painter.fillRect(rect(), QColor(0, 0, 0, 1));
     const QMargins& s = shadowMargins;
@@ -422,7 +433,8 @@ void DetachedWindow::setParentWindow(QWidget* parent)
 {
     setParent(parent);
     d->setParent(parent, DetachedWindowPrivate::windowFlagsOfDialog());
-    d->setAttribute(Qt::WA_TranslucentBackground);
+    // Asked once, when the window was made: its margins depend on the answer.
+    d->setAttribute(Qt::WA_TranslucentBackground, d->translucent);
 }
 
 void DetachedWindow::show()

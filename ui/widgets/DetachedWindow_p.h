@@ -56,6 +56,8 @@ public:
     bool dragging = false;
     QPoint dragOffset;
     QMargins resizeMargins { 12, 10, 12, 12 };
+    // False where translucent windows show black: no shadow, a thin opaque edge to resize by.
+    bool translucent = true;
     ResizeRegion resizeRegion = NoRegion;
     QPoint lastGlobalPosition;
     bool keepAspectRatio = false;

@@ -5,6 +5,7 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
+#include "ui/style/Presets.h"
 
 #include <QVBoxLayout>
 
@@ -39,21 +40,38 @@ diduda::PlainText* bodyLabel(QWidget* parent)
     return label;
 }
 
-diduda::FlatButton* button(const QString& text, QWidget* parent)
+namespace {
+
+diduda::FlatButton* boxButton(const QString& text, QWidget* parent)
 {
     auto* b = new diduda::FlatButton(text, parent);
-    b->setBackgroundColors(diduda::StateColors(QColor::fromRgba(0x00FFFFFF), QColor::fromRgba(0xFF71c5ff),
-        QColor::fromRgba(0xFF51b0f2), QColor::fromRgba(0x00FFFFFF)));
-    b->setTextColors(diduda::StateColors(QColor::fromRgba(0xFF59baff), QColor::fromRgba(0xFFFFFFFF),
-        QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFFFFFFFF)));
-    b->setBorderColors(diduda::StateColors(QColor::fromRgba(0xFF98d5f1)));
     b->setBorderVisible(true);
-    b->setBackgroundVisible(true);
     b->setBorderRadius(static_cast<int>(dpiScaledXF(11.5)));
     b->setFont(robotoLightFontPt(10));
     b->setFixedHeight(dpiScaledY(23));
     b->setMinimumWidth(dpiScaledX(101));
     b->setContentsMargins(dpiScaledMargins(QMargins(14, 0, 14, 0)));
+    return b;
+}
+
+} // namespace
+
+diduda::FlatButton* button(const QString& text, QWidget* parent)
+{
+    diduda::FlatButton* b = boxButton(text, parent);
+    b->setBackgroundColors(style::messageBoxPrimaryBackgroundColors());
+    b->setBorderColors(style::messageBoxPrimaryBorderColors());
+    b->setTextColors(style::messageBoxPrimaryTextColors());
+    b->setBackgroundVisible(true);
+    return b;
+}
+
+diduda::FlatButton* secondaryButton(const QString& text, QWidget* parent)
+{
+    diduda::FlatButton* b = boxButton(text, parent);
+    b->setBorderColors(style::messageBoxSecondaryBorderColors());
+    b->setTextColors(style::messageBoxSecondaryTextColors());
+    b->setBackgroundVisible(false);
     return b;
 }
 

@@ -35,7 +35,7 @@ ConfirmationMessageBox::ConfirmationMessageBox()
     d->checkBox->setFont(robotoLightFontPt(10));
     d->checkBox->setTextColor(blackAlpha180());
     d->checkBox->hide();
-    d->rejectButton = boxlook::button(QString(), this);
+    d->rejectButton = boxlook::secondaryButton(QString(), this);
     d->rejectButton->setObjectName(QStringLiteral("ConfirmationMessageBox_RejectButton"));
     d->rejectButton->hide();
     d->acceptButton = boxlook::button(QString(), this);

@@ -12,10 +12,13 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using diduda::WindowHit;
 
@@ -236,6 +239,48 @@ TEST_F(WindowContainerTest, EdgesShowResizeCursors)
     }
 }
 
+// Relative luminance of a colour, as contrast ratios are measured.
+double headerGlyphLuminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The menu, minimise, maximise and close glyphs read on the header of both skins (the single-window
+// blue and the multi-window dark blue). Their thin lines cover no whole pixel at 96 dpi, so the
+// brightest pixel stays below the glyph colour: 2:1 is asked of it (dark grey on the dark blue gave 1.1).
+TEST(WindowContainerHeader, WindowButtonsStandOutOnTheHeaderOfEitherSkin)
+{
+    for (const char* headerColour : { "#1795D2", "#366190" }) {
+        SCOPED_TRACE(headerColour);
+        diduda::WindowContainer window;
+        QMenu menu;
+        window.setMenu(&menu);
+        window.setWidget(new QLabel(QStringLiteral("content")));
+        window.setGeometry(100, 100, 400, 300);
+        const QColor header { QLatin1String(headerColour) };
+        window.setHeaderColor(header);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.layout()->activate();
+        const QImage picture = window.grab().toImage();
+        const double headerLight = headerGlyphLuminance(header);
+        const QList<diduda::IconedButton*> buttons = visibleHeaderButtons(window);
+        ASSERT_EQ(buttons.size(), 4);
+        for (diduda::IconedButton* button : buttons) {
+            const QRect area(button->mapTo(&window, QPoint(0, 0)), button->size());
+            double best = 1.0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const double light = headerGlyphLuminance(picture.pixelColor(x, y));
+                    best = qMax(best, (qMax(light, headerLight) + 0.05) / (qMin(light, headerLight) + 0.05));
+                }
+            }
+            EXPECT_GE(best, 2.0) << button->objectName().toStdString() << " at " << area.x();
+        }
+    }
+}
+
 TEST(WindowContainerMenu, MenuButtonShowsExactlyWhileAMenuIsSet)
 {
     diduda::WindowContainer window;
@@ -327,6 +372,59 @@ TEST(WindowGeometryController, GeometryOffEveryScreenFallsBackToTheDefaults)
     EXPECT_EQ(window.size(), QSize(300, 200));
     EXPECT_EQ(window.minimumSize(), QSize(200, 150));
     EXPECT_EQ(window.maximumSize(), QSize(1000, 800));
+}
+
+// The main window's sizes at 96 dpi, on screens smaller and larger than they are.
+TEST(WindowGeometryController, WindowsOpenInsideTheScreenAndNeverNeedMoreThanIt)
+{
+    const diduda::WindowGeometryController::Defaults large { QSize(1112, 655),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(1200, 710) };
+    const struct
+    {
+        const char* name;
+        QRect area;
+        QSize minimum;
+        QSize size;
+    } rows[] = {
+        { "scaled twice: a 960 x 540 screen", QRect(0, 0, 960, 540), QSize(960, 540), QSize(960, 540) },
+        { "a panel above a short screen", QRect(0, 32, 1366, 700), QSize(1112, 655), QSize(1200, 700) },
+        { "a second screen to the left", QRect(-1280, 0, 1280, 1024), QSize(1112, 655), QSize(1200, 710) },
+        { "room to spare", QRect(0, 0, 1920, 1080), QSize(1112, 655), QSize(1200, 710) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        diduda::WindowGeometryController::overrideScreenArea(row.area);
+        for (const auto placement :
+            { diduda::WindowGeometryController::Cascade, diduda::WindowGeometryController::Centered }) {
+            // Three turns: every cascade position.
+            for (int turn = 0; turn < 3; ++turn) {
+                QWidget window;
+                diduda::WindowGeometryController controller(&window, large, placement, {});
+                controller.restoreGeometry(QByteArray());
+                EXPECT_EQ(window.minimumSize(), row.minimum);
+                EXPECT_EQ(window.size(), row.size);
+                EXPECT_TRUE(row.area.contains(window.geometry()))
+                    << window.geometry().x() << "," << window.geometry().y();
+            }
+        }
+    }
+    diduda::WindowGeometryController::overrideScreenArea(std::nullopt);
+}
+
+TEST(WindowGeometryController, TheCascadeStaysWhereTheScreenHasRoomForIt)
+{
+    const QRect area(0, 0, 1920, 1080);
+    diduda::WindowGeometryController::overrideScreenArea(area);
+    QSet<int> lefts;
+    for (int i = 0; i < 3; ++i) {
+        QWidget window;
+        diduda::WindowGeometryController controller(
+            &window, kGeometryDefaults, diduda::WindowGeometryController::Cascade, {});
+        controller.restoreGeometry(QByteArray());
+        lefts << window.x() - (area.width() - 300) / 2;
+    }
+    diduda::WindowGeometryController::overrideScreenArea(std::nullopt);
+    EXPECT_EQ(lefts, (QSet<int> { -50, 0, 50 }));
 }
 
 TEST(WindowGeometryController, SavesABurstOnceWithTheLatestBytesAndWhatIsPendingAtTheEnd)

@@ -11,6 +11,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "support/DesktopScreenArea.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
 #include "tests/ui/shell/ShellSettings.h"
@@ -111,6 +112,7 @@ protected:
             testsupport::saveScreenShot(name);
     }
 
+    testsupport::DesktopScreenArea desktop_;
     shelltest::ShellSettings shellSettings_;
     std::unique_ptr<core::Router> router_;
     std::unique_ptr<core::MyUserInfo> me_;

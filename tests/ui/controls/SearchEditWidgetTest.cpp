@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +83,25 @@ TEST_F(SearchEditWidgetTest, LaysOutIconEditAndCross)
     EXPECT_TRUE(search->autoFillBackground());
     EXPECT_EQ(edit()->palette().color(QPalette::Highlight), QColor(0, 161, 255, 153));
     EXPECT_FALSE(edit()->isBorderVisible());
+}
+
+TEST_F(SearchEditWidgetTest, ShowsTheWholeLineDescendersIncluded)
+{
+    testsupport::registerBundledFonts();
+    search->show();
+    const QString text = QStringLiteral("Lounge gjpqy");
+    search->lineEdit()->setText(text);
+    const QImage image = edit()->grab().toImage();
+    int inkRows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 160;
+        inkRows += ink ? 1 : 0;
+    }
+    // Every row of the glyphs shows, from the capital's top to the descenders' bottom.
+    const int glyphRows = QFontMetrics(edit()->font()).tightBoundingRect(text).height();
+    EXPECT_GE(inkRows, glyphRows - 1);
 }
 
 TEST_F(SearchEditWidgetTest, ReportsTypingClearingEnterAndClose)

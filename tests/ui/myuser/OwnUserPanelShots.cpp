@@ -3,6 +3,7 @@
 
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "diduda/base/Translucency.h"
 #include "domain/session/MyUserInfoData.h"
 #include "support/NullSessionSettings.h"
 #include "support/NullSettingsRepository.h"
@@ -104,8 +105,16 @@ TEST(OwnUserPanelShots, LeftPanelWithTheOwnUserHeader)
     testsupport::saveShot(header, QStringLiteral("own_user_header_broadcasting"));
 }
 
+// The status pop-up with its shadow needs windows that can be see-through; asked for on any display.
+struct StatusPopupSeeThroughWindows
+{
+    StatusPopupSeeThroughWindows() { diduda::base::overrideTranslucentWindows(true); }
+    ~StatusPopupSeeThroughWindows() { diduda::base::overrideTranslucentWindows(std::nullopt); }
+};
+
 TEST(OwnUserPanelShots, StatusPopup)
 {
+    const StatusPopupSeeThroughWindows seeThrough;
     OwnUserPanelScene scene;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.leftPanel->widget()));
     QTest::mouseClick(

@@ -3,6 +3,7 @@
 // of controllers runs through the shared behaviour; each controller's own rules follow.
 
 #include "core/events/Bus.h"
+#include "support/DesktopScreenArea.h"
 #include "support/FakePageViews.h"
 #include "support/ShellServices.h"
 #include "ui/pages/HomeWidget.h"
@@ -143,6 +144,7 @@ protected:
         return list;
     }
 
+    testsupport::DesktopScreenArea desktop_;
     testsupport::ShellServices services_;
     testsupport::FakePageViews views_;
     PageUnderTest page_;

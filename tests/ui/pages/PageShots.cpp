@@ -1,6 +1,7 @@
 // Pictures of the pages' own windows (multi-window mode) and of the two update banners, to compare
 // with their design; the sizes and colours that matter are checked here too.
 
+#include "support/DesktopScreenArea.h"
 #include "support/FakePageViews.h"
 #include "support/FakeUpdateChecker.h"
 #include "support/ShellServices.h"
@@ -42,6 +43,7 @@ std::shared_ptr<QObject> detachedPageController(std::function<void()>& activate)
 
 TEST(PageShots, DetachedPageWindows)
 {
+    const testsupport::DesktopScreenArea desktop;
     testsupport::ShellServices services;
     testsupport::FakePageViews views;
     services.bootstrap(

@@ -10,6 +10,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/session/VersionChangeChecker.h"
+#include "support/DesktopScreenArea.h"
 #include "domain/config/LocalConfigSource.h"
 #include "support/RecordingServerGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -97,6 +98,7 @@ protected:
         emit controller_->loggedOut(brevont::domain::LogoutReason::ServerDisconnect, QString());
     }
 
+    testsupport::DesktopScreenArea desktop_;
     ShellSettings settings_;
     std::shared_ptr<testsupport::RecordingServerGateway> gateway_;
     std::shared_ptr<sessiontest::FakeSessionSettings> sessionSettings_;

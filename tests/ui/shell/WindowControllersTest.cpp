@@ -243,6 +243,50 @@ INSTANTIATE_TEST_SUITE_P(Modes, MainWindowSizeTest,
             { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX }, { 1500, 887 }, true }),
     testsupport::rowNamedBy(&MainSizeRow::label));
 
+struct MainPlacementRow
+{
+    const char* label;
+    QRect screen;
+    int dpi;
+    QSize minimum;
+    QSize size;
+};
+
+class MainWindowPlacementTest : public ShellFixture, public ::testing::WithParamInterface<MainPlacementRow>
+{
+protected:
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        resetDisplayMetrics();
+    }
+};
+
+TEST_P(MainWindowPlacementTest, OpensInsideTheScreenWithALimitTheScreenCanHold)
+{
+    const MainPlacementRow& row = GetParam();
+    diduda::WindowGeometryController::overrideScreenArea(row.screen);
+    overrideDisplayMetrics(row.dpi, row.dpi, 1.0);
+    publish();
+    ui::Application* app = startShell();
+    signIn();
+    QWidget* window = app->mainWindow();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->minimumSize(), row.minimum);
+    EXPECT_EQ(window->size(), row.size);
+    EXPECT_TRUE(row.screen.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainWindowPlacementTest,
+    ::testing::Values(
+        // A 1920 x 1080 display scaled twice by the toolkit.
+        MainPlacementRow { "half size screen", QRect(0, 0, 960, 540), 96, { 960, 540 }, { 960, 540 } },
+        MainPlacementRow { "fonts at 144 dpi", QRect(0, 0, 1920, 1080), 144, { 1668, 982 }, { 1800, 1065 } },
+        MainPlacementRow { "fonts at 144 dpi under a panel", QRect(0, 40, 1920, 1040), 144, { 1668, 982 },
+            { 1800, 1040 } }),
+    testsupport::rowNamedBy(&MainPlacementRow::label));
+
 TEST_F(ShellFixture, SwitchingTheModeWhileSignedInRestoresAndReappliesTheLimits)
 {
     publish();

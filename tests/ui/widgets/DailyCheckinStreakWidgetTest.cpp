@@ -3,6 +3,7 @@
 
 #include "ui/widgets/DailyCheckinStreakWidget.h"
 #include "diduda/IconedButton.h"
+#include "diduda/base/Translucency.h"
 #include "support/FakePageViews.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,26 @@ TEST_F(CheckinCard, TransparencyFollowsTheFlag)
         EXPECT_EQ(page()->background.alpha(), transparent ? 0 : 255);
         delete card;
     }
+}
+
+TEST_F(CheckinCard, AloneWhereWindowsCannotBeSeeThroughItIsOpaque)
+{
+    for (const bool available : { true, false }) {
+        SCOPED_TRACE(available);
+        diduda::base::overrideTranslucentWindows(available);
+        QWidget host;
+        host.resize(300, 300);
+        host.show();
+        auto* card = makeCard(true);
+        card->showOver(&host);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(card->isWindow());
+        EXPECT_EQ(card->testAttribute(Qt::WA_TranslucentBackground), available);
+        EXPECT_EQ(page()->background.alpha(), available ? 0 : 255);
+        card->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    diduda::base::overrideTranslucentWindows(std::nullopt);
 }
 
 TEST_F(CheckinCard, LoadsAndReportsEachCompletedLoad)

@@ -5,6 +5,7 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/Popup.h"
+#include "diduda/base/Translucency.h"
 #include "domain/gifts/BigSpenderAssetsRepository.h"
 #include "support/ShellServices.h"
 #include "support/Shots.h"
@@ -230,8 +231,20 @@ TEST_F(UsernameWidgetWatcherTest, PopupGoesWithItsName)
     QTRY_VERIFY(popup.isNull());
 }
 
+// The arrow is drawn only where pop-ups can be see-through; the shots show that look on any display.
 class UsernameWidgetWatcherShots : public UsernameWidgetWatcherTest
 {
+protected:
+    void SetUp() override
+    {
+        diduda::base::overrideTranslucentWindows(true);
+        UsernameWidgetWatcherTest::SetUp();
+    }
+    void TearDown() override
+    {
+        UsernameWidgetWatcherTest::TearDown();
+        diduda::base::overrideTranslucentWindows(std::nullopt);
+    }
 };
 
 TEST_F(UsernameWidgetWatcherShots, BadgePopup)

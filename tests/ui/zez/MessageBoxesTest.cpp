@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 
@@ -334,6 +335,28 @@ TEST_F(MessageBoxesTest, UnsafeLinkWarningHasOneCloseButton)
     EXPECT_EQ(box->title(), QStringLiteral("Unsafe Link Detected"));
     EXPECT_EQ(buttonText(box, "ConfirmationMessageBox_RejectButton"), QString());
     EXPECT_EQ(buttonText(box, "ConfirmationMessageBox_AcceptButton"), QStringLiteral("Close"));
+}
+
+// The answer a box asks for is a filled blue button, the other an outlined one: both read as
+// enabled, neither as a greyed-out control.
+TEST_F(MessageBoxesTest, TheConfirmingButtonIsFilledAndTheOtherOutlined)
+{
+    ui::zez::confirmDeleteMessage(host_.get());
+    ConfirmationMessageBox* box = onlyBox();
+    ASSERT_NE(box, nullptr);
+    settle();
+    auto* accept = box->findChild<diduda::FlatButton*>(QStringLiteral("ConfirmationMessageBox_AcceptButton"));
+    auto* reject = box->findChild<diduda::FlatButton*>(QStringLiteral("ConfirmationMessageBox_RejectButton"));
+    ASSERT_TRUE(accept && reject);
+    const diduda::ButtonState normal(0, diduda::base::VisualState::Normal);
+    EXPECT_EQ(accept->backgroundColors().color(normal), QColor(QStringLiteral("#1895D2")));
+    EXPECT_EQ(reject->borderColors().color(normal), QColor(QStringLiteral("#1895D2")));
+    // Drawn so: the filled button's side is blue, the outlined one's is white.
+    const QImage filled = accept->grab().toImage();
+    const QImage outlined = reject->grab().toImage();
+    const QPoint inside(accept->width() / 2, 3);
+    EXPECT_EQ(filled.pixelColor(inside).rgb(), QColor(QStringLiteral("#1895D2")).rgb());
+    EXPECT_NE(outlined.pixelColor(QPoint(reject->width() / 2, 3)).rgb(), QColor(QStringLiteral("#1895D2")).rgb());
 }
 
 } // namespace

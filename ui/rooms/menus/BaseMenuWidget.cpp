@@ -3,6 +3,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
 #include "diduda/base/DropShadow.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/devices/DevicesMenuButton.h"
@@ -17,13 +18,14 @@ class BaseMenuWidgetPrivate
 public:
     QVBoxLayout* layout = nullptr;
     diduda::base::DropShadow shadow;
+    bool translucent = true;
 };
 
 BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
     , d(std::make_unique<BaseMenuWidgetPrivate>())
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    d->translucent = diduda::base::applyWindowTranslucency(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     setMaximumWidth(menuMaximumWidth());
@@ -32,7 +34,9 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     d->shadow.setCornerRadius(helpers::dpiScaledXF(4));
     d->layout = new QVBoxLayout(this);
     d->layout->setSpacing(0);
-    d->layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)));
+    // The shadow's room; an opaque window keeps one pixel for a border line instead.
+    d->layout->setContentsMargins(
+        d->translucent ? helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
     d->layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -46,6 +50,12 @@ QVBoxLayout* BaseMenuWidget::menuLayout() const
 void BaseMenuWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!d->translucent) {
+        // Square: rounded corners would leave black ones behind.
+        painter.fillRect(rect(), diduda::base::opaqueWindowEdgeColor());
+        painter.fillRect(rect().marginsRemoved(d->layout->contentsMargins()), Qt::white);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect body = rect().marginsRemoved(d->layout->contentsMargins());
     d->shadow.paint(&painter, d->shadow.outerRect(body));

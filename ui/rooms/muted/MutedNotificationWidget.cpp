@@ -1,6 +1,7 @@
 #include "ui/rooms/muted/MutedNotificationWidget.h"
 #include "ui/rooms/muted/MutedNotificationWidget_p.h"
 
+#include "diduda/base/Translucency.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
@@ -52,7 +53,7 @@ MutedNotificationWidget::MutedNotificationWidget(QWidget* parent, MuteReason rea
     d->setMessage();
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    d->translucent = diduda::base::applyWindowTranslucency(this);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
 }
 
@@ -72,6 +73,11 @@ QString MutedNotificationWidget::message() const
 void MutedNotificationWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!d->translucent) {
+        // The see-through black as it looks over a light window.
+        painter.fillRect(rect(), QColor(51, 51, 51));
+        return;
+    }
     painter.setOpacity(0.8);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);

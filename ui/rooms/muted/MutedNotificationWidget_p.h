@@ -21,6 +21,8 @@ public:
     QString roomName;
     QLabel* label = nullptr;
     MutedNotificationWidget* q;
+    // False where translucent windows show black: the card paints opaque.
+    bool translucent = true;
 };
 
 } // namespace ui::rooms

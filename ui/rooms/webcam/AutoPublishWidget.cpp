@@ -7,6 +7,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/base/DropShadow.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
@@ -99,7 +100,9 @@ AutoPublishWidget::AutoPublishWidget(QWidget* parent)
             helpers::dpiScaledSize(QSize(439, 107)), Qt::transparent);
     d->shadow->setSize(dpiScaledX(3));
     d->shadow->setColor(QColor(0, 0, 0, 150));
-    d->shadowMargins = helpers::dpiScaledMargins(QMargins(6, 4, 6, 8));
+    // The card floats in a window of its own: where that window cannot be see-through it has no shadow.
+    d->translucent = diduda::base::translucentWindowsAvailable();
+    d->shadowMargins = d->translucent ? helpers::dpiScaledMargins(QMargins(6, 4, 6, 8)) : QMargins();
     const QMargins& s = d->shadowMargins;
 
     auto* bottom = new QHBoxLayout;
@@ -140,12 +143,14 @@ void AutoPublishWidget::paintEvent(QPaintEvent* event)
         QRect header = inner;
         header.setHeight(qMin(inner.height(), dpiScaledY(107)));
         painter.drawPixmap(header, d->headerPicture);
-        QPainterPath band;
-        band.setFillRule(Qt::OddEvenFill);
-        band.addRect(rect());
-        band.addRect(inner);
-        painter.setClipPath(band);
-        d->shadow->paint(&painter, rect());
+        if (d->translucent) {
+            QPainterPath band;
+            band.setFillRule(Qt::OddEvenFill);
+            band.addRect(rect());
+            band.addRect(inner);
+            painter.setClipPath(band);
+            d->shadow->paint(&painter, rect());
+        }
     }
     QWidget::paintEvent(event);
 }

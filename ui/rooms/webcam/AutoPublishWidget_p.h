@@ -36,6 +36,8 @@ public:
     QPixmap headerPicture;
     std::unique_ptr<diduda::base::DropShadow> shadow;
     QMargins shadowMargins;
+    // False where translucent windows show black: no shadow and no room for it.
+    bool translucent = true;
 };
 
 } // namespace ui::rooms

@@ -53,10 +53,10 @@ using ui::rooms::ChatlogWidgetController;
 using ui::rooms::RoomInteractor;
 using ui::zez::ConfirmationMessageBox;
 
-constexpr int kChatOwnUid = 10;
-constexpr int kChatGroup = 77;
+constexpr int kControllersTestOwnUid = 10;
+constexpr int kControllersTestGroup = 77;
 
-brevont::domain::MemberData chatMember(int uid, int adminLevel = 0)
+brevont::domain::MemberData controllersTestMember(int uid, int adminLevel = 0)
 {
     brevont::domain::MemberData m;
     m.uid = uid;
@@ -78,7 +78,7 @@ protected:
         core::Core::Services s;
         s.roomBrowser = browser;
         s.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
-            gateway, nullptr, [] { return kChatOwnUid; },
+            gateway, nullptr, [] { return kControllersTestOwnUid; },
             [this](const core::rooms::Id&) { return camerasForbidden; });
         return s;
     }
@@ -88,9 +88,9 @@ protected:
     {
         core::rooms::SessionServices services;
         services.mediaGateway = media;
-        services.audio.ownUserId = [] { return kChatOwnUid; };
+        services.audio.ownUserId = [] { return kControllersTestOwnUid; };
         services.audio.lateReconnectDelayMs = [] { return 1000; };
-        services.ownUserId = [] { return kChatOwnUid; };
+        services.ownUserId = [] { return kControllersTestOwnUid; };
         services.isAdministeredRoom = [](int) { return false; };
         services.joinToken = [](int) { return QString(); };
         services.muteSpeakerOnRoomJoin = [] { return false; };
@@ -102,15 +102,15 @@ protected:
         s->join();
         brevont::domain::RoomJoinData data;
         data.roomId = RoomId::fromTableId(5);
-        data.roomId.setGroupId(kChatGroup);
+        data.roomId.setGroupId(kControllersTestGroup);
         data.name = QStringLiteral("Lounge");
         data.audioChannelCount = 2;
         data.isAdmin = admin;
         s->onJoined(data);
-        s->onMemberListReceived({ RoomId::fromGroupId(kChatGroup),
-            { chatMember(kChatOwnUid, ownLevel), chatMember(1), chatMember(2) }, true });
+        s->onMemberListReceived({ RoomId::fromGroupId(kControllersTestGroup),
+            { controllersTestMember(kControllersTestOwnUid, ownLevel), controllersTestMember(1), controllersTestMember(2) }, true });
         brevont::domain::IncomingTextMessageData said;
-        said.roomId = RoomId::fromGroupId(kChatGroup);
+        said.roomId = RoomId::fromGroupId(kControllersTestGroup);
         said.senderId = 1;
         said.text = QStringLiteral("hello there");
         said.messageId = 500;
@@ -292,7 +292,7 @@ TEST_F(RoomChatControllersTest, IgnoringAMemberWhoLeftMeanwhileDoesNothing)
 
     interactor->ignoreMember(2, area->widget());
     QSharedPointer<core::rooms::IMember> leaving = session->member(2);
-    session->onMemberLeft({ RoomId::fromGroupId(kChatGroup), 2 });
+    session->onMemberLeft({ RoomId::fromGroupId(kControllersTestGroup), 2 });
     answer(true);
     EXPECT_FALSE(leaving->isIgnored());
 
@@ -322,7 +322,7 @@ TEST_F(RoomChatControllersTest, WhisperMenuListsOthersAndAllAdminsForStaff)
         emit area->widget()->whisperMenuUserClicked(2);
     }
     // A member who left gets no whisper.
-    session->onMemberLeft({ RoomId::fromGroupId(kChatGroup), 1 });
+    session->onMemberLeft({ RoomId::fromGroupId(kControllersTestGroup), 1 });
     area->startWhisper(1);
     area->editController()->sendText(QStringLiteral("psst"));
     EXPECT_FALSE(log.join(',').contains(QStringLiteral("groupUserWhisper")));
@@ -334,12 +334,12 @@ TEST_F(RoomChatControllersTest, RestrictedChatExplainedOnlyWhenTextIsRestrictedF
     emit area->editController()->innerEditFieldMouseEntered();
     EXPECT_EQ(tooltip->bubble(), nullptr);
 
-    session->onMemberRestrict({ RoomId::fromGroupId(kChatGroup), kChatOwnUid });
+    session->onMemberRestrict({ RoomId::fromGroupId(kControllersTestGroup), kControllersTestOwnUid });
     emit area->editController()->innerEditFieldMouseEntered();
     EXPECT_EQ(tooltip->bubble(), nullptr); // voice only
 
     brevont::domain::RestrictionTypeChangeData change;
-    change.roomId = RoomId::fromGroupId(kChatGroup);
+    change.roomId = RoomId::fromGroupId(kControllersTestGroup);
     change.restrictionFlag4 = true;
     session->onRestrictionTypeChange(change);
     emit area->editController()->emojiButtonMouseEntered();

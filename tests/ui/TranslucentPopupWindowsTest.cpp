@@ -1,0 +1,171 @@
+// The client's own pop-up windows on a display where windows cannot be see-through (X11 without a
+// compositor shows their transparent parts black): they drop the translucency and the shadow margins
+// and paint every pixel that shows; where windows can be see-through they keep both.
+
+#include "diduda/base/Translucency.h"
+#include "duzi/display/DisplayScale.h"
+#include "ui/coach/CoachPopupWidget.h"
+#include "ui/myuser/MyStatusWidget.h"
+#include "ui/rooms/menus/BaseMenuWidget.h"
+#include "ui/rooms/muted/MutedNotificationWidget.h"
+#include "ui/rooms/webcam/AutoPublishWidget.h"
+#include "ui/widgets/DetachedWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One pop-up, made and shown; `window` is the top-level window it shows in.
+struct TranslucencyPopupUnderTest
+{
+    std::unique_ptr<QObject> owner;
+    QWidget* window = nullptr;
+};
+
+struct TranslucencyPopupCase
+{
+    const char* name;
+    std::function<TranslucencyPopupUnderTest(QWidget* host)> make;
+    // Whether a see-through window keeps a clear margin for its shadow.
+    bool shadowMargin = true;
+};
+
+TranslucencyPopupUnderTest makeCoachCardWindow(QWidget* host)
+{
+    auto* card = new ui::widgets::CoachPopupWidget(host);
+    card->setArrowPosition(ui::widgets::CoachPopupWidget::ArrowPosition::TopLeft);
+    card->setTitle(QStringLiteral("Mute Audio"));
+    card->setMessage(QStringLiteral("Click this button to toggle the chat room audio on and off."));
+    card->adjustHeight();
+    card->showAt(QPoint(300, 200));
+    return { nullptr, card };
+}
+
+TranslucencyPopupUnderTest makeMicrophoneMenuWindow(QWidget*)
+{
+    auto menu = std::make_unique<ui::rooms::BaseMenuWidget>();
+    menu->menuLayout()->addWidget(new QLabel(QStringLiteral("Microphone"), menu.get()));
+    menu->show();
+    QWidget* window = menu.get();
+    return { std::move(menu), window };
+}
+
+TranslucencyPopupUnderTest makeMutedCardWindow(QWidget*)
+{
+    auto card = std::make_unique<ui::rooms::MutedNotificationWidget>(
+        nullptr, ui::rooms::MutedNotificationWidget::SelfMuted);
+    card->setRoomName(QStringLiteral("Lounge"));
+    card->show();
+    QWidget* window = card.get();
+    return { std::move(card), window };
+}
+
+TranslucencyPopupUnderTest makeStatusPopupWindow(QWidget* host)
+{
+    auto* popup = new ui::widgets::MyStatusWidget(host);
+    popup->show();
+    return { nullptr, popup };
+}
+
+TranslucencyPopupUnderTest makeDetachedWindow(QWidget* host)
+{
+    auto window = std::make_unique<ui::widgets::DetachedWindow>(host);
+    auto* content = new QWidget;
+    content->setMinimumSize(200, 150);
+    window->setContentWidget(content);
+    window->show();
+    QWidget* dialog = window->window();
+    return { std::move(window), dialog };
+}
+
+TranslucencyPopupUnderTest makeWebcamCardWindow(QWidget*)
+{
+    auto card = std::make_unique<ui::rooms::AutoPublishWidget>();
+    // Its room makes it a window of its own this way.
+    diduda::base::applyWindowTranslucency(card.get());
+    card->show();
+    QWidget* window = card.get();
+    return { std::move(card), window };
+}
+
+const TranslucencyPopupCase translucentPopupCases[] = {
+    { "coach card", makeCoachCardWindow },
+    { "microphone menu", makeMicrophoneMenuWindow },
+    { "muted card", makeMutedCardWindow, false },
+    { "status pop-up", makeStatusPopupWindow },
+    { "detached window", makeDetachedWindow },
+    { "webcam card", makeWebcamCardWindow },
+};
+
+class TranslucentPopupWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        overrideDisplayMetrics(96, 96, 1.0);
+        host.resize(800, 600);
+        host.show();
+    }
+    void TearDown() override
+    {
+        diduda::base::overrideTranslucentWindows(std::nullopt);
+        resetDisplayMetrics();
+    }
+
+    QWidget host;
+};
+
+TEST_F(TranslucentPopupWindowsTest, OpaqueWhereWindowsCannotBeSeeThrough)
+{
+    diduda::base::overrideTranslucentWindows(false);
+    for (const TranslucencyPopupCase& c : translucentPopupCases) {
+        SCOPED_TRACE(c.name);
+        TranslucencyPopupUnderTest popup = c.make(&host);
+        QWidget* window = popup.window;
+        ASSERT_TRUE(window && window->isWindow());
+        EXPECT_FALSE(window->testAttribute(Qt::WA_TranslucentBackground));
+        // Every pixel that shows is the pop-up's own: a margin left to the window's background
+        // (the black of the display) would show its grey here.
+        const QRegion shown = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
+        const QImage image = window->grab().toImage();
+        const QColor background = window->palette().color(QPalette::Window);
+        for (const QPoint& probe : { shown.begin()->topLeft(), (shown.end() - 1)->bottomRight() }) {
+            SCOPED_TRACE(testing::Message() << "at " << probe.x() << "," << probe.y());
+            const QColor pixel = image.pixelColor(probe);
+            EXPECT_EQ(pixel.alpha(), 255);
+            EXPECT_NE(pixel.rgb(), background.rgb());
+        }
+        if (!popup.owner)
+            delete window;
+    }
+}
+
+TEST_F(TranslucentPopupWindowsTest, SeeThroughWithTheirShadowWhereWindowsCanBe)
+{
+    diduda::base::overrideTranslucentWindows(true);
+    for (const TranslucencyPopupCase& c : translucentPopupCases) {
+        SCOPED_TRACE(c.name);
+        TranslucencyPopupUnderTest popup = c.make(&host);
+        QWidget* window = popup.window;
+        ASSERT_TRUE(window && window->isWindow());
+        EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_TRUE(window->mask().isEmpty());
+        if (c.shadowMargin) {
+            // The shadow's margin: the corner stays (almost) clear.
+            const QImage image = window->grab().toImage();
+            EXPECT_LT(qAlpha(image.pixel(0, 0)), 128);
+        }
+        if (!popup.owner)
+            delete window;
+    }
+}
+
+} // namespace
