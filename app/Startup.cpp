@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/CommandLineOptions.h"
+#include "core/CommandLineOptions.h"
 #include "app/RoomServices.h"
 #include "app/SignInServices.h"
 #include "app/StartupHelpers.h"

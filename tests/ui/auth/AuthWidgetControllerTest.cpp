@@ -11,6 +11,7 @@
 #include "domain/session/ApplicationUsersRepository.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingServerGateway.h"
+#include "support/TestNames.h"
 #include "support/UrlOpenRecorder.h"
 #include "ui/auth/AuthSecretWidget.h"
 #include "ui/auth/AuthWidget.h"
@@ -167,6 +168,72 @@ TEST_F(AuthWidgetControllerTest, RegistrationRequestsOpenTheSignUpPageOrTheEmbed
             QStringLiteral("deeplink"), QString::fromLatin1(row.browserType)));
         EXPECT_EQ(browser.opened.size(), row.opened);
         EXPECT_EQ(widget->page(), row.page);
+    }
+}
+
+struct StartUpCase
+{
+    const char* name;
+    QStringList arguments;
+    bool windowShown;
+    // The page after the start-up step; the widget is on the loading page (1) before it.
+    int page;
+};
+
+void PrintTo(const StartUpCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AuthWidgetControllerStartUp : public AuthWidgetControllerTest,
+                                    public ::testing::WithParamInterface<StartUpCase>
+{
+};
+
+// The desktop entry starts the program with "-url=brevont://register": that link's own request
+// shows the registration, so the start-up step must not switch the pages first. And the pages are
+// switched only while the sign-in window is shown.
+TEST_P(AuthWidgetControllerStartUp, ReadsTheProgramsCommandLineAndActsOnlyWhileTheWindowIsShown)
+{
+    const StartUpCase& c = GetParam();
+    router->setRuntimeOverride({ { QStringLiteral("bootstrap"),
+        QJsonObject { { QStringLiteral("embedded_registration"), true } } } });
+    controller.reset();
+    controller = std::make_unique<ui::auth::AuthWidgetController>(session.get(), c.arguments);
+    controller->setWindowShown(c.windowShown);
+    widget = qobject_cast<ui::auth::AuthWidget*>(controller->authWidget());
+    widget->resize(710, 500);
+    widget->show();
+    emit session->loggingIn();
+    ASSERT_EQ(widget->page(), 1);
+    router->bootstrapObserver()->setBootstrapped();
+    EXPECT_EQ(widget->page(), c.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, AuthWidgetControllerStartUp,
+    ::testing::ValuesIn(std::vector<StartUpCase> {
+        { "no link", { QStringLiteral("brevont") }, true, 0 },
+        { "desktop entry form", { QStringLiteral("brevont"), QStringLiteral("-url=brevont://register") }, true,
+            1 },
+        { "double dash form", { QStringLiteral("brevont"), QStringLiteral("--url"), QStringLiteral("brevont://register") },
+            true, 1 },
+        { "other link", { QStringLiteral("brevont"), QStringLiteral("-url=brevont://openroom?id=7") }, true, 0 },
+        { "window hidden", { QStringLiteral("brevont") }, false, 1 },
+    }),
+    testsupport::rowNamedBy(&StartUpCase::name));
+
+TEST_F(AuthWidgetControllerTest, AnEmbeddedRegistrationLeavesAHiddenSignInWindowAlone)
+{
+    router->setRuntimeOverride({ { QStringLiteral("bootstrap"),
+        QJsonObject { { QStringLiteral("embedded_registration"), true } } } });
+    router->bootstrapObserver()->setBootstrapped();
+    for (const bool shown : { false, true }) {
+        SCOPED_TRACE(shown);
+        controller->setWindowShown(shown);
+        emit session->loggingIn();
+        core::events::Bus::send(
+            new core::events::ShowRegistrationPage(QStringLiteral("deeplink"), QStringLiteral("embedded")));
+        EXPECT_EQ(widget->page(), shown ? 0 : 1);
     }
 }
 
