@@ -197,6 +197,7 @@ struct Composition
 void prepareProcess(const QStringList& arguments)
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    pinLocalTimeZone();
     switchOnAccessibility();
     chooseOpenGlBackend(arguments);
     // Web views made later share one OpenGL context set; Qt only allows this before the application.
