@@ -155,7 +155,7 @@ TEST_F(ErrorPopupWidgetTest, BesideAFieldTheArrowPointsAtItsSideAndNothingAboveI
             break;
         case ErrorPopupWidget::ArrowBelow:
             EXPECT_EQ(box.bottom() + 1, row.field.top() - 4);
-            EXPECT_EQ(box.center().x(), row.field.center().x());
+            EXPECT_EQ(box.x() + box.width() / 2, row.field.center().x());
             break;
         }
         if (row.side != ErrorPopupWidget::ArrowBelow) {
