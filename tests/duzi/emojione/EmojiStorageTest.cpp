@@ -168,6 +168,8 @@ TEST_F(EmojiStorageTest, MissingPictureDropsTheEntryEverywhere)
 
     testsupport::LogCapture capture;
     EmojiStorage again(fixtureRoot);
+    // The catalogue is read at the first question.
+    again.allTexts();
     const QStringList lines = capture.messages();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().contains(QStringLiteral("1f604.svg"))) << qPrintable(lines.first());

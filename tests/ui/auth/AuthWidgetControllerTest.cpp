@@ -34,7 +34,11 @@ public:
     void addUser(const UserLoginParams& user) override { list << user; }
     void clear() override { list.clear(); }
     QVector<int> userIds() const override { return {}; }
-    QVector<UserLoginParams> users() const override { return list; }
+    QVector<UserLoginParams> users() const override
+    {
+        ++calls;
+        return list;
+    }
     void setUserIdForNickname(const QString&, int) override { }
     int userIdForNickname(const QString&) const override { return -1; }
     QString nicknameForUserId(int) const override { return {}; }
@@ -43,6 +47,7 @@ public:
     bool passwordsLoaded() const override { return true; }
 
     QVector<UserLoginParams> list;
+    mutable int calls = 0;
 };
 
 class AuthWidgetControllerTest : public ::testing::Test
@@ -171,56 +176,36 @@ TEST_F(AuthWidgetControllerTest, RegistrationRequestsOpenTheSignUpPageOrTheEmbed
     }
 }
 
-struct StartUpCase
-{
-    const char* name;
-    QStringList arguments;
-    bool windowShown;
-    // The page after the start-up step; the widget is on the loading page (1) before it.
-    int page;
-};
-
-void PrintTo(const StartUpCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class AuthWidgetControllerStartUp : public AuthWidgetControllerTest,
-                                    public ::testing::WithParamInterface<StartUpCase>
-{
-};
-
 // The desktop entry starts the program with "-url=brevont://register": that link's own request
-// shows the registration, so the start-up step must not switch the pages first. And the pages are
-// switched only while the sign-in window is shown.
-TEST_P(AuthWidgetControllerStartUp, ReadsTheProgramsCommandLineAndActsOnlyWhileTheWindowIsShown)
+// shows the registration, so the start-up step must not show the sign-in pages for it. The step
+// asks for the saved accounts only when it goes on to show them; started once the configuration is
+// there, it runs inside the constructor.
+TEST_F(AuthWidgetControllerTest, TheStartUpStepReadsTheProgramsCommandLine)
 {
-    const StartUpCase& c = GetParam();
-    router->setRuntimeOverride({ { QStringLiteral("bootstrap"),
-        QJsonObject { { QStringLiteral("embedded_registration"), true } } } });
-    controller.reset();
-    controller = std::make_unique<ui::auth::AuthWidgetController>(session.get(), c.arguments);
-    controller->setWindowShown(c.windowShown);
-    widget = qobject_cast<ui::auth::AuthWidget*>(controller->authWidget());
-    widget->resize(710, 500);
-    widget->show();
-    emit session->loggingIn();
-    ASSERT_EQ(widget->page(), 1);
     router->bootstrapObserver()->setBootstrapped();
-    EXPECT_EQ(widget->page(), c.page);
-}
-
-INSTANTIATE_TEST_SUITE_P(CommandLines, AuthWidgetControllerStartUp,
-    ::testing::ValuesIn(std::vector<StartUpCase> {
-        { "no link", { QStringLiteral("brevont") }, true, 0 },
-        { "desktop entry form", { QStringLiteral("brevont"), QStringLiteral("-url=brevont://register") }, true,
-            1 },
+    const auto accountQuestionsAtStart = [this](const QStringList& arguments) {
+        users->calls = 0;
+        ui::auth::AuthWidgetController started(session.get(), arguments);
+        return users->calls;
+    };
+    const int plain = accountQuestionsAtStart({ QStringLiteral("brevont") });
+    ASSERT_GE(plain, 1);
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        int skipped;
+    } rows[] = {
+        { "desktop entry form", { QStringLiteral("brevont"), QStringLiteral("-url=brevont://register") }, 1 },
         { "double dash form", { QStringLiteral("brevont"), QStringLiteral("--url"), QStringLiteral("brevont://register") },
-            true, 1 },
-        { "other link", { QStringLiteral("brevont"), QStringLiteral("-url=brevont://openroom?id=7") }, true, 0 },
-        { "window hidden", { QStringLiteral("brevont") }, false, 1 },
-    }),
-    testsupport::rowNamedBy(&StartUpCase::name));
+            1 },
+        { "other link", { QStringLiteral("brevont"), QStringLiteral("-url=brevont://openroom?id=7") }, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(accountQuestionsAtStart(row.arguments), plain - row.skipped);
+    }
+}
 
 TEST_F(AuthWidgetControllerTest, AnEmbeddedRegistrationLeavesAHiddenSignInWindowAlone)
 {
