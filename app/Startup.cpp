@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/CommandLineOptions.h"
+#include "core/CommandLineOptions.h"
 #include "app/RoomServices.h"
 #include "app/SignInServices.h"
 #include "app/StartupHelpers.h"
@@ -197,6 +197,7 @@ struct Composition
 void prepareProcess(const QStringList& arguments)
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    pinLocalTimeZone();
     switchOnAccessibility();
     chooseOpenGlBackend(arguments);
     // Web views made later share one OpenGL context set; Qt only allows this before the application.

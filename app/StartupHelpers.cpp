@@ -11,6 +11,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QProcess>
+#include <QResource>
+
+#include <ctime>
 
 namespace {
 std::function<void()>& afterExitAction()
@@ -27,6 +30,13 @@ QStringList argumentsToStringList(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         list.append(QString::fromUtf8(argv[i]));
     return list;
+}
+
+void pinLocalTimeZone()
+{
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    tzset();
 }
 
 void chooseOpenGlBackend(const QStringList& arguments)
@@ -56,6 +66,24 @@ void switchOnAccessibility()
     QAccessible::installFactory(ui::accessibilityFactory);
 }
 
+namespace {
+
+// The font database keeps the bytes of every font added for the life of the process; a path
+// inside the resource tree would be read into a copy of its own (megabytes for the 18 files). An
+// uncompressed compiled-in file is handed over where it lies in the program instead.
+int addCompiledInFont(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+        && resource.data() && resource.size() > 0) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), static_cast<int>(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
+
 void loadApplicationFonts()
 {
     static const char* const roboto[] = { "Thin", "ThinItalic", "Light", "LightItalic", "Regular", "Italic",
@@ -63,15 +91,13 @@ void loadApplicationFonts()
     static const char* const condensed[]
         = { "Light", "LightItalic", "Regular", "Italic", "Bold", "BoldItalic" };
     for (const char* style : roboto) {
-        if (QFontDatabase::addApplicationFont(
-                QStringLiteral(":/fonts/Roboto/Roboto-%1.ttf").arg(QLatin1String(style)))
-            < 0)
+        if (addCompiledInFont(QStringLiteral(":/fonts/Roboto/Roboto-%1.ttf").arg(QLatin1String(style))) < 0)
             qWarning() << "Cannot load font Roboto" << style;
     }
     for (const char* style : condensed) {
         const QString path
             = QStringLiteral(":/fonts/Roboto_Condensed/RobotoCondensed-%1.ttf").arg(QLatin1String(style));
-        if (QFontDatabase::addApplicationFont(path) < 0)
+        if (addCompiledInFont(path) < 0)
             qWarning() << "Cannot load font Roboto Condensed" << style;
     }
     QFont font(QStringLiteral("Roboto"), 10);

@@ -13,6 +13,11 @@ QStringList argumentsToStringList(int argc, char* argv[]);
 // "--use-desktop-opengl" on the command line picks the OpenGL back end.
 void chooseOpenGlBackend(const QStringList& arguments);
 
+// Before anything converts a local time: without TZ the C library checks the zone file again at
+// every local-time conversion. TZ is pointed at the system's zone file once, so the zone is read
+// once; a TZ already given is kept.
+void pinLocalTimeZone();
+
 // Before the application object exists: accessibility on for the whole process ("QT_ACCESSIBILITY"
 // overwritten with "1"), the widget library's accessibility factory installed, then the one of the
 // program's own rows.

@@ -1,8 +1,10 @@
 // Start-up time and memory of the client against a bare Qt widgets program, each in a fresh Xvfb
 // at 96 DPI: from process start to the first map of a "Brevont" window (watched over X), and the
 // summed proportional set size (PSS) of the process tree 2 s after a window maps. The client runs
-// against the simulated service; its sign-in form is typed over XTest, so the main window's figure
-// is taken too. Five alternating runs, medians. `bench_startup --bare` is the baseline program.
+// against the simulated service; it is then signed in through the one-time login link the
+// service's pages hand out, started as a second instance (as the desktop does), so the main
+// window's figure is taken too. Five alternating runs, medians. `bench_startup --bare` is the
+// baseline program.
 
 #include "AdViewsMemory.h"
 
@@ -26,8 +28,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,21 +127,6 @@ public:
         return std::nullopt;
     }
 
-    void type(const QString& text)
-    {
-        for (const QChar c : text)
-            key(XStringToKeysym(QString(c).toLatin1().constData()));
-    }
-
-    void key(KeySym symbol)
-    {
-        const KeyCode code = XKeysymToKeycode(display_, symbol);
-        XTestFakeKeyEvent(display_, code, True, 0);
-        XTestFakeKeyEvent(display_, code, False, 0);
-        XFlush(display_);
-        QThread::msleep(15);
-    }
-
 private:
     QProcess server_;
     QString name_;
@@ -156,8 +141,26 @@ struct Figures
     bool webEngine = false;
 };
 
-std::optional<Figures> runOnce(
-    const QString& program, const QStringList& arguments, const QProcessEnvironment& environment, bool signIn)
+// A one-time login token for the nickname from the simulated service; empty when it has none.
+QString mintOneTimeLogin(const QString& service, const QString& nickname)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.post(
+        QNetworkRequest(QUrl(service + QStringLiteral("/sim/control/signin/otl?nickname=") + nickname)),
+        QByteArray());
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    wait.exec();
+    const QString token = reply->error() == QNetworkReply::NoError
+        ? QString::fromUtf8(reply->readAll()).trimmed()
+        : QString();
+    reply->deleteLater();
+    return token;
+}
+
+// Empty `service`: no sign-in.
+std::optional<Figures> runOnce(const QString& program, const QStringList& arguments,
+    const QProcessEnvironment& environment, const QString& service)
 {
     XServer x;
     if (!x.display())
@@ -179,15 +182,18 @@ std::optional<Figures> runOnce(
         QThread::msleep(kSettleMs);
         f.signInPss = treePssMiB(process.processId());
         f.webEngine = mapsWebEngine(process.processId());
-        if (signIn) {
-            // The nickname field has the focus. bob is shown no ads, so the figure is the main
-            // window's own, without the web engine the ad pages bring.
-            x.type(QStringLiteral("bob"));
-            x.key(XK_Tab);
-            x.type(QStringLiteral("builder7"));
-            x.key(XK_Return);
+        // bob is shown no ads, so the figure is the main window's own, without the web engine the
+        // ad pages bring.
+        const QString token = service.isEmpty() ? QString() : mintOneTimeLogin(service, QStringLiteral("bob"));
+        if (!token.isEmpty()) {
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            second.setStandardOutputFile(QProcess::nullDevice());
             QElapsedTimer again;
             again.start();
+            second.start(program, { QStringLiteral("-url=brevont://login/") + token });
+            second.waitForFinished(10000);
             if (x.waitForBrevontMap(again)) {
                 QThread::msleep(kSettleMs);
                 f.mainPss = treePssMiB(process.processId());
@@ -243,16 +249,16 @@ int measure(int argc, char** argv)
         }
     }
     environment.insert(QStringLiteral("BREVONTKV_CONFIG_FILE_PATH"), config);
+    QFile configFile(config);
+    configFile.open(QIODevice::ReadOnly);
+    const QString service = QJsonDocument::fromJson(configFile.readAll())
+                                .object()
+                                .value(QStringLiteral("bootstrap"))
+                                .toObject()
+                                .value(QStringLiteral("backend_app_url"))
+                                .toString();
     // The daily check-in card is a web page as well: the day counts as unlocked, so none is offered.
     {
-        QFile configFile(config);
-        configFile.open(QIODevice::ReadOnly);
-        const QString service = QJsonDocument::fromJson(configFile.readAll())
-                                    .object()
-                                    .value(QStringLiteral("bootstrap"))
-                                    .toObject()
-                                    .value(QStringLiteral("backend_app_url"))
-                                    .toString();
         QNetworkAccessManager network;
         QNetworkReply* reply = network.post(
             QNetworkRequest(QUrl(service + QStringLiteral("/sim/control/checkin"))), "unlocked");
@@ -283,11 +289,11 @@ int measure(int argc, char** argv)
             settingsFile.write("[General]\nstarting_page=1\n");
         settingsFile.close();
         if (const auto bare
-            = runOnce(QCoreApplication::applicationFilePath(), { QStringLiteral("--bare") }, env, false)) {
+            = runOnce(QCoreApplication::applicationFilePath(), { QStringLiteral("--bare") }, env, QString())) {
             bareStart.push_back(bare->startMs);
             bareMemory.push_back(bare->signInPss);
         }
-        if (const auto full = runOnce(client, {}, env, true)) {
+        if (const auto full = runOnce(client, {}, env, service)) {
             start.push_back(full->startMs);
             signInMemory.push_back(full->signInPss);
             if (full->mainPss > 0)

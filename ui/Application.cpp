@@ -198,6 +198,7 @@ Application::Application(ApplicationOptions options)
 
     d->authWindowController = new AuthWindowController(this, options.startMinimized);
     d->mainWindowController = new MainWindowController(this);
+    d->authWindowController->setNextWindow(d->mainWindowController->window());
 
     if (options.voiceOfGodInteractor) {
         d->voiceOfGod = new zez::VoiceOfGod(options.voiceOfGodInteractor, sessionState());

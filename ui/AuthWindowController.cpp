@@ -18,6 +18,7 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui {
 
@@ -135,6 +136,7 @@ void AuthWindowControllerPrivate::selectPage(int page)
 
 void AuthWindowControllerPrivate::showWindow()
 {
+    hidePending = false;
     if (shown)
         return;
     shown = true;
@@ -147,13 +149,55 @@ void AuthWindowControllerPrivate::hideWindow()
     if (!shown)
         return;
     shown = false;
+    authWidgetController->setWindowShown(false);
+    // Building and painting the main window takes a while: hiding now would leave nothing on
+    // screen meanwhile, so the sign-in window keeps its signing-in page until then.
+    if (window && window->isVisible() && nextWindow) {
+        hidePending = true;
+        hideOnceTheNextWindowIsExposed();
+        return;
+    }
     if (window)
         window->hide();
-    authWidgetController->setWindowShown(false);
+}
+
+void AuthWindowControllerPrivate::hideOnceTheNextWindowIsExposed()
+{
+    if (!hidePending || shown)
+        return;
+    watchNextWindowHandle();
+    const bool exposed = nextWindow && nextWindow->isVisible() && nextWindow->windowHandle()
+        && nextWindow->windowHandle()->isExposed();
+    if (!exposed && nextWindow)
+        return;
+    hidePending = false;
+    if (window)
+        window->hide();
+}
+
+void AuthWindowControllerPrivate::watchNextWindowHandle()
+{
+    QWindow* handle = nextWindow ? nextWindow->windowHandle() : nullptr;
+    if (handle == watchedHandle)
+        return;
+    if (watchedHandle)
+        watchedHandle->removeEventFilter(this);
+    watchedHandle = handle;
+    if (handle)
+        handle->installEventFilter(this);
 }
 
 bool AuthWindowControllerPrivate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (hidePending && (watched == nextWindow || (watchedHandle && watched == watchedHandle))) {
+        // The native window exists from the show on; the expose paints it, then the sign-in
+        // window goes on the next turn.
+        if (event->type() == QEvent::Show)
+            watchNextWindowHandle();
+        else if (event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(this, [this] { hideOnceTheNextWindowIsExposed(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (watched != window)
         return false;
     switch (event->type()) {
@@ -200,6 +244,16 @@ AuthWindowController::~AuthWindowController() = default;
 QWidget* AuthWindowController::window() const
 {
     return d->window;
+}
+
+void AuthWindowController::setNextWindow(QWidget* window)
+{
+    if (d->nextWindow)
+        d->nextWindow->removeEventFilter(d.get());
+    d->nextWindow = window;
+    if (window)
+        window->installEventFilter(d.get());
+    d->watchNextWindowHandle();
 }
 
 bool AuthWindowController::isWindowShown() const

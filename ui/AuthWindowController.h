@@ -23,6 +23,9 @@ public:
 
     // Null once it has been destroyed.
     QWidget* window() const;
+    // The window that follows a sign-in: when the session signs in, the sign-in window stays on
+    // screen until that window is exposed. Without one it hides at once.
+    void setNextWindow(QWidget* window);
     bool isWindowShown() const;
     // 0: the sign-in pages, 1: the server-offline page.
     int currentPage() const;

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QStackedWidget;
+class QWindow;
 
 namespace diduda {
 class DefaultWindowContainer;
@@ -29,6 +30,8 @@ public:
     void connectSession();
     void showWindow();
     void hideWindow();
+    void hideOnceTheNextWindowIsExposed();
+    void watchNextWindowHandle();
     void selectPage(int page);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +44,10 @@ public:
     QWidget* offlinePage = nullptr;
     QPointer<QWidget> developerPanel;
     bool shown = true;
+    // The window shown after sign-in; the sign-in window stays on screen until it is exposed.
+    QPointer<QWidget> nextWindow;
+    QPointer<QWindow> watchedHandle;
+    bool hidePending = false;
 };
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #include "app/handoff/HandOffReceiver.h"
 #include "app/handoff/HandOffReceiver_p.h"
 
-#include "app/CommandLineOptions.h"
+#include "core/CommandLineOptions.h"
 #include "app/handoff/ExternalRequestHandler.h"
 #include "app/handoff/HandOffPayload.h"
 #include "app/handoff/LogRedaction.h"

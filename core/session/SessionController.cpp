@@ -162,8 +162,12 @@ void SessionControllerPrivate::connectGateway()
         [this](const QString& message) { fail(LoginError::ServerMessage, message); });
     QObject::connect(g, &G::serverMaintenance, q, &SessionController::serverMaintenance);
     QObject::connect(g, &G::bootstrapFail, q, &SessionController::bootstrapFail);
-    QObject::connect(
-        g, &G::phoneValidationRequestReceived, q, &SessionController::phoneVerificationRequested);
+    // The server also asks for a code while a signed-in user sets up two-step verification in
+    // the settings; only a sign-in in progress takes the user back to the sign-in window.
+    QObject::connect(g, &G::phoneValidationRequestReceived, q, [this](const brevont::domain::Phone& phone) {
+        if (loggingIn && !loggedIn)
+            emit q->phoneVerificationRequested(phone);
+    });
     QObject::connect(g, &G::firebaseUsersReceived, q, &SessionController::firebaseUsersListLoaded);
     QObject::connect(g, &G::otlTokenForFirebaseTokenFailure, q,
         [this](const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error) {

@@ -98,6 +98,15 @@ void EmojiStoragePrivate::loadEmojis()
     }
 }
 
+void EmojiStoragePrivate::load()
+{
+    if (loaded)
+        return;
+    loaded = true;
+    loadTabs();
+    loadEmojis();
+}
+
 std::unique_ptr<Emoji> EmojiStoragePrivate::buildEmoji(const QJsonObject& object) const
 {
     if (object.isEmpty())
@@ -127,19 +136,19 @@ EmojiStorage::EmojiStorage()
 EmojiStorage::EmojiStorage(const QString& root)
     : d(std::make_unique<EmojiStoragePrivate>(this, root))
 {
-    d->loadTabs();
-    d->loadEmojis();
 }
 
 EmojiStorage::~EmojiStorage() = default;
 
 int EmojiStorage::tabCount() const
 {
+    d->load();
     return d->tabs.size();
 }
 
 QString EmojiStorage::tabName(int tabIndex) const
 {
+    d->load();
     if (tabIndex < 0 || tabIndex >= d->tabs.size())
         return {};
     return d->tabs.at(tabIndex).name;
@@ -147,6 +156,7 @@ QString EmojiStorage::tabName(int tabIndex) const
 
 QList<Emoji*> EmojiStorage::emojisOfTab(int tabIndex) const
 {
+    d->load();
     QList<Emoji*> result;
     if (tabIndex < 0 || tabIndex >= d->tabs.size())
         return result;
@@ -161,6 +171,7 @@ QList<Emoji*> EmojiStorage::emojisOfTab(int tabIndex) const
 
 Emoji* EmojiStorage::emojiByText(const QString& text) const
 {
+    d->load();
     if (text.isEmpty())
         return nullptr;
     return d->byText.value(text, nullptr);
@@ -173,6 +184,7 @@ Emoji* EmojiStorage::emojiByUnicode(const QString& codePoints) const
 
 Emoji* EmojiStorage::emojiByAsciiAlias(const QString& alias) const
 {
+    d->load();
     return d->byAsciiAlias.value(alias, nullptr);
 }
 
@@ -189,11 +201,13 @@ QList<Emoji*> EmojiStorage::emojisByTexts(const QVector<QString>& texts, bool so
 
 QStringList EmojiStorage::allTexts() const
 {
+    d->load();
     return d->byText.keys();
 }
 
 QStringList EmojiStorage::allAsciiAliases() const
 {
+    d->load();
     return d->byAsciiAlias.keys();
 }
 

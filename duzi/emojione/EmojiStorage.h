@@ -14,7 +14,8 @@ namespace duzi::emojione {
 class Emoji;
 class EmojiStoragePrivate;
 
-// The emoji catalogue: loaded once from the compiled-in resources, read-only afterwards.
+// The emoji catalogue: loaded once from the compiled-in resources at the first question, read-only
+// afterwards.
 // Not thread-safe; build and use it on the GUI thread.
 class EmojiStorage
 {

@@ -21,12 +21,15 @@ public:
     EmojiStoragePrivate(EmojiStorage* q, const QString& root);
     ~EmojiStoragePrivate();
 
+    // The catalogue is read at the first question: nothing before sign-in asks.
+    void load();
     void loadTabs();
     void loadEmojis();
     std::unique_ptr<Emoji> buildEmoji(const QJsonObject& object) const;
 
     EmojiStorage* q;
     QString root;
+    bool loaded = false;
     QVector<EmojiTab> tabs;
     QMap<QString, QList<Emoji*>> byCategory; // owns the emoji
     QMap<QString, Emoji*> byText;

@@ -5,11 +5,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <ctime>
+#include <malloc.h>
 
 namespace {
 
@@ -20,6 +26,34 @@ TEST(StartupHelpers, ArgumentsAreUtf8WithProgramFirst)
     char* argv[] = { prog, arg };
     EXPECT_EQ(argumentsToStringList(2, argv),
         (QStringList { "/opt/brevont", QString::fromUtf8("-url=brevont://openroom?name=ä") }));
+}
+
+// Local times keep the system's zone, read once from the zone file instead of at every conversion;
+// a zone given in TZ stays.
+TEST(StartupHelpers, TheLocalTimeZoneIsTheSystemsReadOnce)
+{
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray savedZone = qgetenv("TZ");
+    const auto offsets = [] {
+        QList<int> list;
+        for (const int month : { 1, 4, 7, 10 })
+            list << QDateTime(QDate(2026, month, 15), QTime(12, 0)).offsetFromUtc();
+        return list;
+    };
+    qunsetenv("TZ");
+    tzset();
+    const QList<int> systemOffsets = offsets();
+    pinLocalTimeZone();
+    EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    EXPECT_EQ(offsets(), systemOffsets);
+    qputenv("TZ", "America/Sao_Paulo");
+    pinLocalTimeZone();
+    EXPECT_EQ(qgetenv("TZ"), QByteArray("America/Sao_Paulo"));
+    if (hadZone)
+        qputenv("TZ", savedZone);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(StartupHelpers, AccessibilityIsOnWithTheWidgetLibrarysAndTheProgramsInterfaces)
@@ -51,6 +85,26 @@ TEST(StartupHelpers, FontsGiveTheFamiliesTheWidgetsAskFor)
     EXPECT_EQ(QApplication::font().family(), "Roboto");
     EXPECT_EQ(QApplication::font().pointSize(), 10);
     EXPECT_FALSE(QApplication::font().kerning());
+}
+
+// The database keeps what it is given for the life of the process: the compiled-in files are
+// handed over where they lie, not read into copies (5 MiB for the 18 files).
+TEST(StartupHelpers, TheCompiledInFontsAreNotCopied)
+{
+    qint64 fontBytes = 0;
+    for (const QString& folder : { QStringLiteral(":/fonts/Roboto"), QStringLiteral(":/fonts/Roboto_Condensed") }) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+            fontBytes += file.size();
+    }
+    ASSERT_GT(fontBytes, 4 * 1024 * 1024);
+    const auto allocated = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<qint64>(info.uordblks + info.hblkhd);
+    };
+    const qint64 before = allocated();
+    loadApplicationFonts();
+    EXPECT_LT(allocated() - before, fontBytes / 4);
+    EXPECT_TRUE(QFontDatabase().styles(QStringLiteral("Roboto")).contains(QStringLiteral("Black Italic")));
 }
 
 TEST(StartupHelpers, RestartStartsTheProgramDetachedWithOnlyTheGivenArguments)

@@ -38,6 +38,8 @@ namespace {
 constexpr int kConnectingTextMs = 5000;
 constexpr int kConnectTimeoutMs = 105000;
 constexpr int kNicknameCheckMs = 1000;
+// A code check unanswered this long counts as refused, so the code can be typed again.
+constexpr int kVerifyingGuardMs = 30000;
 
 QString generalText(const char* text)
 {
@@ -63,6 +65,8 @@ AuthPageLoginControllerPrivate::AuthPageLoginControllerPrivate(
     nicknameCheckTimer.setInterval(kNicknameCheckMs);
     connectingTextTimer.setInterval(kConnectingTextMs);
     connectTimeoutTimer.setInterval(kConnectTimeoutMs);
+    verifyingGuardTimer.setSingleShot(true);
+    verifyingGuardTimer.setInterval(kVerifyingGuardMs);
     if (core::Core* services = core::Core::instance()) {
         autoLoginRepository = services->autoLoginRepository();
         firebaseSessionRepository = services->firebaseSessionRepository();
@@ -115,6 +119,10 @@ AuthPageLoginController::AuthPageLoginController(core::SessionController* sessio
         connect(p->router, &core::Router::changed, p, [p] { p->onConfigurationChanged(); });
     connect(&p->connectTimeoutTimer, &QTimer::timeout, p, [p] { p->onConnectTimeout(); });
     connect(&p->nicknameCheckTimer, &QTimer::timeout, p, [p] { p->checkNicknameAvailability(); });
+    connect(&p->verifyingGuardTimer, &QTimer::timeout, p, [p] {
+        if (!p->session || !p->session->isLoggedIn())
+            p->onOtpValidationFailed(QString());
+    });
     QObject* kit = p->firebaseSessionRepository.get();
     const auto connectProvider = [p, kit](const std::shared_ptr<brevont::domain::OpenAuthProvider>& provider,
                                      brevont::domain::LoginType type) {

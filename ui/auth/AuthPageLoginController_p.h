@@ -108,6 +108,8 @@ public:
     QTimer nicknameCheckTimer;
     QTimer connectingTextTimer;
     QTimer connectTimeoutTimer;
+    // Runs while the code page says "Verifying..." and no answer has come.
+    QTimer verifyingGuardTimer;
     std::shared_ptr<brevont::domain::AutoLoginRepository> autoLoginRepository;
     std::shared_ptr<brevont::domain::OtpValidationRepository> otpValidationRepository;
     std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository;

@@ -323,6 +323,7 @@ void AuthPageLoginControllerPrivate::showCodePage(const QString& destination)
     if (pendingLoginType == LoginType::Phone && phoneValidation)
         shown = phoneValidation->normalizedRegionalFormat(destination);
     codePage->setDestination(shown);
+    verifyingGuardTimer.stop();
     codePage->setVerifying(false);
     codePage->clearCode();
     codePage->hideError();
@@ -359,6 +360,7 @@ void AuthPageLoginControllerPrivate::onCodeAccepted(const QString& code)
     if (otpValidationRepository)
         otpValidationRepository->validateCode(code, codePage->dontAskAgain());
     codePage->setVerifying(true);
+    verifyingGuardTimer.start();
 }
 
 void AuthPageLoginControllerPrivate::onResendRequested()
@@ -396,6 +398,7 @@ void AuthPageLoginControllerPrivate::onCodePageBack()
 
 void AuthPageLoginControllerPrivate::onOtpCodeValidated(const QString& token)
 {
+    verifyingGuardTimer.stop();
     if (!firebaseSessionRepository)
         return;
     duzi::base::Reply<FirebaseSession>* reply = firebaseSessionRepository->loginWithCustomToken(token);
@@ -412,6 +415,7 @@ void AuthPageLoginControllerPrivate::onOtpCodeValidated(const QString& token)
 
 void AuthPageLoginControllerPrivate::onOtpValidationFailed(const QString& message)
 {
+    verifyingGuardTimer.stop();
     if (!codePage.ifBuilt() || codePage->isHidden())
         return;
     codePage->setVerifying(false);
@@ -447,6 +451,7 @@ void AuthPageLoginControllerPrivate::onPhoneVerificationRequested(const QString&
     }
     codePage->clearCode();
     codePage->hideError();
+    verifyingGuardTimer.stop();
     codePage->setVerifying(false);
 }
 

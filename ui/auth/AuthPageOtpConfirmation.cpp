@@ -247,8 +247,8 @@ void AuthPageOtpConfirmation::showError(const QString& message)
     d->errorPopup = new ErrorPopupWidget(this);
     d->errorPopup->setText(message);
     d->errorPopup->setRadius(dpiScaledXF(4));
-    const QRect input = d->codeInput->geometry();
-    d->errorPopup->showAt(QPoint(input.center().x(), input.top() - dpiScaledY(4)));
+    // Beside the code: the line naming where it was sent stays readable.
+    d->errorPopup->showBeside(QRect(d->codeInput->mapTo(this, QPoint()), d->codeInput->size()));
 }
 
 void AuthPageOtpConfirmation::hideError()

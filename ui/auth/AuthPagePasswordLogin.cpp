@@ -535,8 +535,8 @@ void AuthPagePasswordLogin::showError(const QString& message)
     d->errorPopup = new ErrorPopupWidget(this);
     d->errorPopup->setText(message);
     d->errorPopup->setRadius(dpiScaledXF(4));
-    const QPoint anchor = d->nicknameBox->mapTo(this, QPoint(d->nicknameBox->width() / 2, -dpiScaledY(4)));
-    d->errorPopup->showAt(anchor);
+    // Beside the nickname box: the title above it stays readable.
+    d->errorPopup->showBeside(QRect(d->nicknameBox->mapTo(this, QPoint()), d->nicknameBox->size()));
     d->requestValidation();
 }
 

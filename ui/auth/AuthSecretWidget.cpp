@@ -162,8 +162,8 @@ void AuthSecretWidget::showIncorrectAnswer()
     d->errorBubble->setText(
         QCoreApplication::translate("Authentication", "Incorrect answer. Please try again."));
     d->errorBubble->setRadius(dpiScaledXF(4));
-    const QRect field = d->answer->geometry();
-    d->errorBubble->showAt(QPoint(field.center().x(), field.top() - dpiScaledY(4)));
+    // Beside the field: the question above it stays readable.
+    d->errorBubble->showBeside(QRect(d->answer->mapTo(this, QPoint()), d->answer->size()));
     d->answer->setBorderColors(auth::helpers::authErrorBorderColors());
     d->answer->setFocusedBorderColors(auth::helpers::authErrorFocusedBorderColors());
     d->answer->setFocus();

@@ -1,6 +1,7 @@
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/AuthWidgetController_p.h"
 
+#include "core/CommandLineOptions.h"
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/events/SignInEvents.h"
@@ -19,7 +20,6 @@
 #include "ui/auth/SignInPageHandlers.h"
 #include "ui/helpers/Dpi.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDesktopServices>
 
@@ -40,18 +40,6 @@ void openInBrowser(const QUrl& url)
 {
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         QDesktopServices::openUrl(url);
-}
-
-// The "url" option of the command line; other options are not this code's business.
-std::optional<QUrl> commandLineUrl()
-{
-    QCommandLineParser parser;
-    const QCommandLineOption url(QStringLiteral("url"), QString(), QStringLiteral("url"));
-    parser.addOption(url);
-    parser.parse(QCoreApplication::arguments());
-    if (!parser.isSet(url))
-        return std::nullopt;
-    return QUrl(parser.value(url));
 }
 
 } // namespace
@@ -180,6 +168,9 @@ void AuthWidgetControllerPrivate::onSecretQuestion(const QString& text, bool isE
 
 void AuthWidgetControllerPrivate::showRegistration(const QString& actionSource)
 {
+    // A hidden sign-in window (signed in, or started minimised) keeps its page.
+    if (!windowShown)
+        return;
     core::Core* services = core::Core::instance();
     const auto users = services ? services->applicationUsersRepository() : nullptr;
     const bool noAccounts = !users || users->users().isEmpty();
@@ -211,9 +202,7 @@ void AuthWidgetControllerPrivate::onBootstrapped()
 {
     core::Core* services = core::Core::instance();
     SignInBootstrapFacts facts;
-    facts.commandLineUrl = commandLineUrl();
-    if (facts.commandLineUrl && facts.commandLineUrl->isEmpty())
-        facts.commandLineUrl.reset();
+    facts.commandLineUrl = CommandLineOptions(arguments).url();
     const auto deepLinks = services ? services->deepLinkUtils() : nullptr;
     facts.isRegistrationLink = [deepLinks](const QUrl& url) {
         return deepLinks ? deepLinks->isRegistrationLink(url) : url.host() == QLatin1String("register");
@@ -252,10 +241,17 @@ void AuthWidgetControllerPrivate::customEvent(QEvent* event)
 }
 
 AuthWidgetController::AuthWidgetController(core::SessionController* sessionController, QObject* parent)
+    : AuthWidgetController(sessionController, QCoreApplication::arguments(), parent)
+{
+}
+
+AuthWidgetController::AuthWidgetController(
+    core::SessionController* sessionController, const QStringList& arguments, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<AuthWidgetControllerPrivate>(this, sessionController))
 {
     AuthWidgetControllerPrivate* p = d.get();
+    p->arguments = arguments;
     p->slider = new AuthSlider;
 
     p->pageController = new AuthPageLoginController(sessionController, p);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QStringList;
 class QWidget;
 
 namespace core {
@@ -30,7 +31,10 @@ class AuthWidgetController : public QObject
     Q_OBJECT
 
 public:
+    // Reads the program's own command line (QCoreApplication::arguments).
     AuthWidgetController(core::SessionController* sessionController, QObject* parent = nullptr);
+    AuthWidgetController(
+        core::SessionController* sessionController, const QStringList& arguments, QObject* parent = nullptr);
     ~AuthWidgetController() override;
 
     // Handed to the sign-in window's page stack, which takes them over. The offline page is made on

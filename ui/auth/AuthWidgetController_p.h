@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace ui::auth {
 
@@ -33,6 +34,8 @@ public:
     QPointer<AuthSecretWidget> secretWidget;
     AuthWidgetController* q;
     bool windowShown = true;
+    // The program's command line, read by the start-up step.
+    QStringList arguments;
 
     void resetSecretQuestion(bool closeSlider = true);
     void showPage(int page);

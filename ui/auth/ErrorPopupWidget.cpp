@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ui::auth {
 
 using ui::helpers::dpiScaledMargins;
@@ -59,7 +61,6 @@ ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* q, QWidget* p
     textLabel->setPalette(palette);
 
     mainLayout = new QVBoxLayout(this);
-    mainLayout->setContentsMargins(dpiScaledX(4), dpiScaledY(7), dpiScaledX(4), arrowHeight + dpiScaledY(25));
     mainLayout->setSpacing(0);
     auto* top = new QHBoxLayout();
     top->setContentsMargins(0, 0, dpiScaledX(2), 0);
@@ -67,10 +68,53 @@ ErrorPopupWidgetPrivate::ErrorPopupWidgetPrivate(ErrorPopupWidget* q, QWidget* p
     top->addWidget(closeButton, 0, Qt::AlignRight | Qt::AlignTop);
     mainLayout->addLayout(top);
     mainLayout->addWidget(textLabel);
+    setArrowSide(ErrorPopupWidget::ArrowBelow);
 
     // Sized for the default message now: showAt places the arrow from the current size.
     adjustSize();
     hide();
+}
+
+namespace {
+
+// How much deeper than the shadow the body is inset on the arrow's side.
+int errorArrowDepth(int arrowHeight)
+{
+    return arrowHeight + dpiScaledY(2);
+}
+
+} // namespace
+
+void ErrorPopupWidgetPrivate::setArrowSide(ErrorPopupWidget::ArrowSide side)
+{
+    arrowSide = side;
+    const int depth = errorArrowDepth(arrowHeight);
+    // Below: the text keeps the room under it that holds the arrow. Beside: that room moves to the
+    // arrow's side, the text keeps the same padding inside the body.
+    const int below = arrowHeight + dpiScaledY(25);
+    QMargins margins(dpiScaledX(4), dpiScaledY(7), dpiScaledX(4), below);
+    if (side != ErrorPopupWidget::ArrowBelow) {
+        margins.setBottom(below - depth);
+        if (side == ErrorPopupWidget::ArrowLeft)
+            margins.setLeft(margins.left() + depth);
+        else
+            margins.setRight(margins.right() + depth);
+    }
+    mainLayout->setContentsMargins(margins);
+}
+
+QRect ErrorPopupWidgetPrivate::bodyRect() const
+{
+    const int depth = errorArrowDepth(arrowHeight);
+    switch (arrowSide) {
+    case ErrorPopupWidget::ArrowLeft:
+        return rect().adjusted(5 + depth, 5, -5, -5);
+    case ErrorPopupWidget::ArrowRight:
+        return rect().adjusted(5, 5, -(5 + depth), -5);
+    case ErrorPopupWidget::ArrowBelow:
+        break;
+    }
+    return rect().adjusted(5, 5, -5, -(depth + 5));
 }
 
 void ErrorPopupWidgetPrivate::closeBubble()
@@ -94,8 +138,12 @@ void ErrorPopupWidgetPrivate::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect r = rect();
-    const QRect body = r.adjusted(5, 5, -5, -(arrowHeight + dpiScaledY(2) + 5));
-    const QRect shadowArea = r.adjusted(0, 0, 0, -arrowHeight);
+    const QRect body = bodyRect();
+    QRect shadowArea = r.adjusted(0, 0, 0, -arrowHeight);
+    if (arrowSide == ErrorPopupWidget::ArrowLeft)
+        shadowArea = r.adjusted(arrowHeight, 0, 0, 0);
+    else if (arrowSide == ErrorPopupWidget::ArrowRight)
+        shadowArea = r.adjusted(0, 0, -arrowHeight, 0);
 
     // The shadow only in the band between the outer shape and the body.
     QPainterPath band;
@@ -112,9 +160,16 @@ void ErrorPopupWidgetPrivate::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(body, radius, radius);
 
     const int middle = r.width() / 2;
-    const QPolygon arrow(
+    QPolygon arrow(
         { QPoint(middle, r.bottom()), QPoint(middle - arrowHalfWidth, body.bottom() + arrowDrop),
             QPoint(middle + arrowHalfWidth, body.bottom() + arrowDrop) });
+    const int centre = r.height() / 2;
+    if (arrowSide == ErrorPopupWidget::ArrowLeft)
+        arrow = QPolygon({ QPoint(r.left(), centre), QPoint(body.left() - arrowDrop, centre - arrowHalfWidth),
+            QPoint(body.left() - arrowDrop, centre + arrowHalfWidth) });
+    else if (arrowSide == ErrorPopupWidget::ArrowRight)
+        arrow = QPolygon({ QPoint(r.right(), centre), QPoint(body.right() + arrowDrop, centre - arrowHalfWidth),
+            QPoint(body.right() + arrowDrop, centre + arrowHalfWidth) });
     painter.setClipRect(r);
     painter.drawPolygon(arrow);
 }
@@ -158,6 +213,12 @@ void ErrorPopupWidget::showAt(const QPoint& point)
 {
     if (!d)
         return;
+    if (d->arrowSide != ArrowBelow) {
+        d->setArrowSide(ArrowBelow);
+        d->setMinimumSize(0, 0);
+        d->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        d->adjustSize();
+    }
     const int mx = dpiScaledX(10);
     const int my = dpiScaledY(10);
     if (point.x() - d->width() / 2 < mx || point.y() - d->height() < my) {
@@ -178,6 +239,64 @@ void ErrorPopupWidget::showAt(const QPoint& point)
     d->move(point.x() - d->width() / 2, point.y() - d->height());
     d->show();
     d->raise();
+}
+
+void ErrorPopupWidget::showBeside(const QRect& field)
+{
+    if (!d)
+        return;
+    const QWidget* parent = d->parentWidget();
+    const int gap = dpiScaledX(4);
+    const int mx = dpiScaledX(10);
+    const int parentWidth = parent ? parent->width() : 0;
+    const int roomRight = parentWidth - mx - (field.right() + 1 + gap);
+    const int roomLeft = field.left() - gap - mx;
+    const bool rightToLeft = parent ? parent->layoutDirection() == Qt::RightToLeft : false;
+
+    // The text at the bubble's own width, or narrowed to the room beside the field.
+    const auto sizeFor = [this](ArrowSide side, int room) {
+        d->setArrowSide(side);
+        d->setMinimumSize(0, 0);
+        d->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        d->adjustSize();
+        if (d->width() <= room)
+            return d->size();
+        const QMargins label = d->textLabel->contentsMargins();
+        const QMargins layout = d->mainLayout->contentsMargins();
+        const int horizontalExtras = label.left() + label.right() + layout.left() + layout.right();
+        const int verticalExtras
+            = layout.top() + d->closeButton->height() + label.top() + label.bottom() + layout.bottom();
+        const QRect text = QFontMetrics(d->textLabel->font())
+                               .boundingRect(QRect(0, 0, room - horizontalExtras, QWIDGETSIZE_MAX),
+                                   int(d->textLabel->alignment()) | Qt::TextWordWrap, d->textLabel->text());
+        return QSize(text.width() + horizontalExtras, text.height() + verticalExtras);
+    };
+    // Narrower than this the text would stand a word or two a line.
+    const int narrowest = dpiScaledX(150);
+    ArrowSide sides[2] = { ArrowLeft, ArrowRight };
+    if (rightToLeft)
+        std::swap(sides[0], sides[1]);
+    for (const ArrowSide side : sides) {
+        const int room = side == ArrowLeft ? roomRight : roomLeft;
+        if (room < narrowest)
+            continue;
+        const QSize size = sizeFor(side, room);
+        if (size.width() > room)
+            continue;
+        d->setFixedSize(size);
+        const int y = field.center().y() - size.height() / 2;
+        const int x = side == ArrowLeft ? field.right() + 1 + gap : field.left() - gap - size.width();
+        d->move(x, y);
+        d->show();
+        d->raise();
+        return;
+    }
+    showAt(QPoint(field.center().x(), field.top() - dpiScaledY(4)));
+}
+
+ErrorPopupWidget::ArrowSide ErrorPopupWidget::arrowSide() const
+{
+    return d ? d->arrowSide : ArrowBelow;
 }
 
 void ErrorPopupWidget::hide()

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QPoint;
+class QRect;
 class QString;
 class QWidget;
 
@@ -21,6 +22,8 @@ class ErrorPopupWidget : public QObject
     Q_OBJECT
 
 public:
+    enum ArrowSide { ArrowBelow, ArrowLeft, ArrowRight };
+
     explicit ErrorPopupWidget(QWidget* parent);
     ~ErrorPopupWidget() override;
 
@@ -28,6 +31,12 @@ public:
     void setRadius(double radius);
     // Places the bubble so that its arrow tip lies on `point` (parent coordinates) and shows it.
     void showAt(const QPoint& point);
+    // Places the bubble beside `field` (parent coordinates), its arrow on the side pointing at the
+    // middle of the field's edge, so that nothing above or below the field is covered: on the
+    // trailing side, else on the other one, narrowed to the room there; where neither has room
+    // for it, above the field with showAt.
+    void showBeside(const QRect& field);
+    ArrowSide arrowSide() const;
     void hide();
 
 private:

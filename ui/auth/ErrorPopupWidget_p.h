@@ -30,6 +30,13 @@ public:
     diduda::IconedButton* closeButton = nullptr;
     double radius = 0;
     int arrowHeight = 0;
+    // Where the arrow is: under the bubble (showAt) or on the side facing the field (showBeside).
+    ErrorPopupWidget::ArrowSide arrowSide = ErrorPopupWidget::ArrowBelow;
+
+    // The layout's margins keep the text clear of the arrow on its side.
+    void setArrowSide(ErrorPopupWidget::ArrowSide side);
+    // The part of the bubble that is drawn as its body.
+    QRect bodyRect() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

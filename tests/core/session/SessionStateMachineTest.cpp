@@ -3,6 +3,7 @@
 
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "support/TestNames.h"
 
 #include <QSignalSpy>
 
@@ -186,6 +187,7 @@ TEST(SessionStateSignals, ReEmitsServerNotices)
     QSignalSpy phone(&s.state, &SessionState::phoneVerificationRequested);
     emit s.gateway->serverMaintenance(QStringLiteral("Back at 10"));
     emit s.gateway->bootstrapFail();
+    login(QStringLiteral("erin"), QStringLiteral("pw"))(s);
     emit s.gateway->phoneValidationRequestReceived(brevont::domain::Phone(QStringLiteral("+15550100")));
     ASSERT_EQ(maintenance.count(), 1);
     EXPECT_EQ(maintenance.at(0).at(0).toString(), QStringLiteral("Back at 10"));
@@ -193,5 +195,46 @@ TEST(SessionStateSignals, ReEmitsServerNotices)
     ASSERT_EQ(phone.count(), 1);
     EXPECT_EQ(phone.at(0).at(0).value<brevont::domain::Phone>().value(), QStringLiteral("+15550100"));
 }
+
+struct PhoneRequestRow
+{
+    const char* label;
+    std::vector<Step> before;
+    int requests;
+};
+
+void PrintTo(const PhoneRequestRow& row, std::ostream* os)
+{
+    *os << row.label;
+}
+
+class PhoneVerificationRequests : public ::testing::TestWithParam<PhoneRequestRow>
+{
+};
+
+// A code request reaches the sign-in window only while a sign-in runs: a signed-in user who sets
+// up two-step verification, or an idle client, is not sent back to the sign-in pages.
+TEST_P(PhoneVerificationRequests, ReachTheSignInOnlyWhileSigningIn)
+{
+    MachineSession s;
+    QSignalSpy controllerPhone(&s.controller, &SessionController::phoneVerificationRequested);
+    QSignalSpy statePhone(&s.state, &SessionState::phoneVerificationRequested);
+    for (const Step& step : GetParam().before)
+        step(s);
+    emit s.gateway->phoneValidationRequestReceived(brevont::domain::Phone(QStringLiteral("+15550100")));
+    EXPECT_EQ(controllerPhone.count(), GetParam().requests);
+    EXPECT_EQ(statePhone.count(), GetParam().requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PhoneVerificationRequests,
+    ::testing::Values(PhoneRequestRow { "idle", {}, 0 },
+        PhoneRequestRow { "password sign-in", { login(QStringLiteral("erin"), QStringLiteral("pw")) }, 1 },
+        PhoneRequestRow { "server-started sign-in", { loginStarted() }, 1 },
+        PhoneRequestRow { "signed in",
+            { login(QStringLiteral("erin"), QStringLiteral("pw")), userId(5, QStringLiteral("erin")), succeeded() },
+            0 },
+        PhoneRequestRow {
+            "refused sign-in", { login(QStringLiteral("erin"), QStringLiteral("pw")), passwordWrong() }, 0 }),
+    testsupport::rowNamedBy(&PhoneRequestRow::label));
 
 } // namespace

@@ -168,6 +168,8 @@ TEST_F(EmojiStorageTest, MissingPictureDropsTheEntryEverywhere)
 
     testsupport::LogCapture capture;
     EmojiStorage again(fixtureRoot);
+    // The catalogue is read at the first question.
+    again.allTexts();
     const QStringList lines = capture.messages();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().contains(QStringLiteral("1f604.svg"))) << qPrintable(lines.first());
@@ -290,6 +292,26 @@ TEST_P(BrokenEmojiFiles, LeaveTheirPartEmpty)
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenEmojiFiles, ::testing::ValuesIn(brokenFilesCases()),
     testsupport::rowNamedBy(&BrokenFilesCase::label));
+
+// Made at start-up, the catalogue is read only when something first asks for an emoji: files
+// that appear after construction are what it holds, and each question reads them at most once.
+TEST(EmojiStorageLoading, ReadsTheCatalogueAtTheFirstQuestion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("assets/svg"));
+    const EmojiStorage storage(dir.path() + QLatin1Char('/'));
+    QFile list(dir.filePath(QStringLiteral("emoji.json")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(R"({"a": {"unicode": "1f600", "name": "grinning face", "category": "people", "emoji_order": "1"}})");
+    list.close();
+    QFile::copy(QStringLiteral(":/test/emojione/assets/svg/1f600.svg"),
+        dir.filePath(QStringLiteral("assets/svg/1f600.svg")));
+    ASSERT_NE(storage.emojiByUnicode(QStringLiteral("1f600")), nullptr);
+    // Read once: a later change of the files is not picked up.
+    QFile::remove(dir.filePath(QStringLiteral("emoji.json")));
+    EXPECT_EQ(storage.allTexts().size(), 1);
+}
 
 TEST(EmojiStorageFailures, UnconvertibleCodeIsNeverFoundByText)
 {

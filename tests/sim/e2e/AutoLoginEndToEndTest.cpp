@@ -220,7 +220,8 @@ TEST_F(AutoLoginWithoutLocalFile, TheNextStartSignsTheRememberedAccountInAndOpen
     SetUp();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForMainWindow()) << signInRequests().join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(signInWindow()->isVisible());
+    // The sign-in window goes once the main window is on screen.
+    QTRY_VERIFY_WITH_TIMEOUT(!signInWindow()->isVisible(), kWaitMs);
     EXPECT_EQ(app_->currentWindow(), mainWindow());
     EXPECT_EQ(controller_->loggedInUserId(), 1001);
     const QStringList requests = signInRequests();

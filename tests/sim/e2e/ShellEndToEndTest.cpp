@@ -132,8 +132,9 @@ TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
     QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
     typeAndLogIn(QStringLiteral("alice"), QStringLiteral("secret"));
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
-    EXPECT_FALSE(signInWindow()->isVisible());
     ASSERT_TRUE(mainWindow()->isVisible());
+    // The sign-in window goes once the main window is on screen.
+    QTRY_VERIFY_WITH_TIMEOUT(!signInWindow()->isVisible(), kWaitMs);
     EXPECT_EQ(mainWindow()->size(), QSize(1200, 710));
     EXPECT_EQ(app_->currentWindow(), mainWindow());
     shot(QStringLiteral("2-main-window"));

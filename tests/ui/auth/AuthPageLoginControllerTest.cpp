@@ -33,6 +33,7 @@
 #include "ui/auth/AuthPageRegisterPhoneEmail.h"
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/ChooseUsernameWidget.h"
+#include "ui/auth/SixDigitCodeWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,46 @@ TEST_F(PageControllerTest, CodeValidationFailuresShowTheirTextsOnlyOnTheCodePage
     codePage->setVerifying(true);
     emit codes->otpValidationFailed(QStringLiteral("invalid_otp"), std::nullopt, std::nullopt);
     EXPECT_TRUE(shows<ui::auth::AuthPageLoginMethods>());
+}
+
+// A code check whose answer never comes must not leave "Verifying..." and a disabled input for
+// good: after the guard's time it counts as refused. An answer in time stops the guard.
+TEST_F(PageControllerTest, AnUnansweredCodeCheckEndsAsAnInvalidCode)
+{
+    users->list = { { QStringLiteral("alice"), QString(), false } };
+    build();
+    container->show();
+    emit page<ui::auth::AuthPageRegisterPhoneEmail>()->emailAccepted(QStringLiteral("a@b.test"));
+    auto* codePage = page<ui::auth::AuthPageOtpConfirmation>();
+    auto* input = codePage->findChild<ui::auth::SixDigitCodeWidget*>();
+    ASSERT_NE(input, nullptr);
+    const auto invalidShown = [this] {
+        const auto labels = container->window()->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(),
+            [](QLabel* l) { return l->text() == QStringLiteral("Invalid code. Try again.") && l->isVisible(); });
+    };
+
+    // Answered: the guard stops with the answer.
+    emit codePage->codeAccepted(QStringLiteral("123456"));
+    EXPECT_TRUE(p()->verifyingGuardTimer.isActive());
+    EXPECT_FALSE(input->isEnabled());
+    emit codes->otpValidationFailed(QStringLiteral("otp_expired"), std::nullopt, std::nullopt);
+    EXPECT_FALSE(p()->verifyingGuardTimer.isActive());
+    emit codePage->codeAccepted(QStringLiteral("123456"));
+    emit codes->otpCodeValidated(brevont::domain::FirebaseCustomToken(QStringLiteral("custom-token")),
+        brevont::domain::Email(QStringLiteral("a@b.test")));
+    EXPECT_FALSE(p()->verifyingGuardTimer.isActive());
+
+    // Unanswered: "Invalid code. Try again." and the input is usable again.
+    p()->setCurrent(codePage);
+    codePage->hideError();
+    codePage->setVerifying(false);
+    p()->verifyingGuardTimer.setInterval(10);
+    emit codePage->codeAccepted(QStringLiteral("654321"));
+    EXPECT_EQ(codes->calls.count(QStringLiteral("validate 654321")), 1);
+    EXPECT_FALSE(input->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(invalidShown(), 5000);
+    EXPECT_TRUE(input->isEnabled());
 }
 
 TEST_F(PageControllerTest, ErrorThreeRetriesAFederatedUserThreeTimesThenShowsTheErrorPage)

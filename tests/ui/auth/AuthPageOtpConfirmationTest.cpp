@@ -7,6 +7,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "support/BubblePlacement.h"
 #include "support/PseudoTranslator.h"
 #include "support/QtPrinters.h"
 
@@ -127,6 +128,9 @@ TEST_F(AuthPageOtpConfirmationTest, OneBubbleAtATimeAndADigitRemovesIt)
     EXPECT_EQ(visibleBubbles(), 1);
     auto* bubble = page.findChild<QWidget*>(QStringLiteral("ErrorPopupFrame2"));
     EXPECT_EQ(bubble->accessibleName(), QStringLiteral("Your code has expired. (Error Message)"));
+    // Beside the code, pointing at it: the line naming where it was sent stays readable.
+    EXPECT_TRUE(testsupport::bubbleBesideField(bubble, cell(0)->parentWidget(),
+        page.findChild<QWidget*>(QStringLiteral("OtpConfirmation_SubtitleContainer"))));
     cell(0)->setFocus();
     QTest::keyClick(cell(0), Qt::Key_4);
     EXPECT_EQ(visibleBubbles(), 0);

@@ -7,6 +7,8 @@
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
+#include "support/BubblePlacement.h"
 #include "support/QtPrinters.h"
 #include "ui/controls/NicknameComboBox.h"
 #include "ui/helpers/Dpi.h"
@@ -229,7 +231,7 @@ TEST_F(AuthPagePasswordLoginTest, PasswordRuleKeepsTheLengthAndRefusesOnlyContro
     EXPECT_EQ(password_->text(), QString());
 }
 
-TEST_F(AuthPagePasswordLoginTest, AnErrorFramesBothFieldsAndShowsOneBubbleAboveTheNickname)
+TEST_F(AuthPagePasswordLoginTest, AnErrorFramesBothFieldsAndShowsOneBubbleBesideTheNickname)
 {
     page_->setCredentials({ passwordPageAlice });
     page_->selectNickname(QStringLiteral("alice"));
@@ -239,8 +241,14 @@ TEST_F(AuthPagePasswordLoginTest, AnErrorFramesBothFieldsAndShowsOneBubbleAboveT
     ASSERT_EQ(bubbles.size(), 1);
     EXPECT_EQ(bubbles.first()->findChild<QLabel*>(QStringLiteral("ErrorPopupTextLabel"))->text(),
         QStringLiteral("<b>Wrong</b> password"));
-    const QPoint tip = box_->mapTo(page_, QPoint(box_->width() / 2, -ui::helpers::dpiScaledY(4)));
-    EXPECT_EQ(bubbles.first()->geometry().bottom() + 1, tip.y());
+    // Beside the nickname box, pointing at it: the title stays readable.
+    QWidget* title = nullptr;
+    for (auto* text : page_->findChildren<diduda::PlainText*>()) {
+        if (text->text() == QStringLiteral("Log In"))
+            title = text;
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(testsupport::bubbleBesideField(bubbles.first(), box_, title));
     const diduda::ButtonState normal;
     EXPECT_EQ(password_->borderColors().color(normal), QColor(QStringLiteral("#F47A7D")));
 

@@ -6,6 +6,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "support/BubblePlacement.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -99,9 +100,9 @@ TEST_F(AuthSecretWidgetTest, AnIncorrectAnswerShowsOneBubbleAndTypingRemovesItWi
     ASSERT_EQ(bubbles.size(), 1);
     EXPECT_EQ(bubbles.first()->accessibleName(),
         QStringLiteral("Incorrect answer. Please try again. (Error Message)"));
-    // The arrow points at the middle of the field's top edge, 4 px above it.
-    EXPECT_EQ(bubbles.first()->geometry().bottom() + 1, answer()->y() - 4);
-    EXPECT_NEAR(bubbles.first()->geometry().center().x(), answer()->geometry().center().x(), 1);
+    // Beside the field, pointing at it: the question stays readable.
+    EXPECT_TRUE(testsupport::bubbleBesideField(bubbles.first(), answer(),
+        page.findChild<QWidget*>(QStringLiteral("SecretQuestion_Question"))));
     EXPECT_EQ(borderColor(), QColor(QStringLiteral("#EE464A")));
     EXPECT_TRUE(answer()->hasFocus());
 

@@ -11,6 +11,7 @@
 #include "domain/session/ApplicationUsersRepository.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingServerGateway.h"
+#include "support/TestNames.h"
 #include "support/UrlOpenRecorder.h"
 #include "ui/auth/AuthSecretWidget.h"
 #include "ui/auth/AuthWidget.h"
@@ -33,7 +34,11 @@ public:
     void addUser(const UserLoginParams& user) override { list << user; }
     void clear() override { list.clear(); }
     QVector<int> userIds() const override { return {}; }
-    QVector<UserLoginParams> users() const override { return list; }
+    QVector<UserLoginParams> users() const override
+    {
+        ++calls;
+        return list;
+    }
     void setUserIdForNickname(const QString&, int) override { }
     int userIdForNickname(const QString&) const override { return -1; }
     QString nicknameForUserId(int) const override { return {}; }
@@ -42,6 +47,7 @@ public:
     bool passwordsLoaded() const override { return true; }
 
     QVector<UserLoginParams> list;
+    mutable int calls = 0;
 };
 
 class AuthWidgetControllerTest : public ::testing::Test
@@ -167,6 +173,52 @@ TEST_F(AuthWidgetControllerTest, RegistrationRequestsOpenTheSignUpPageOrTheEmbed
             QStringLiteral("deeplink"), QString::fromLatin1(row.browserType)));
         EXPECT_EQ(browser.opened.size(), row.opened);
         EXPECT_EQ(widget->page(), row.page);
+    }
+}
+
+// The desktop entry starts the program with "-url=brevont://register": that link's own request
+// shows the registration, so the start-up step must not show the sign-in pages for it. The step
+// asks for the saved accounts only when it goes on to show them; started once the configuration is
+// there, it runs inside the constructor.
+TEST_F(AuthWidgetControllerTest, TheStartUpStepReadsTheProgramsCommandLine)
+{
+    router->bootstrapObserver()->setBootstrapped();
+    const auto accountQuestionsAtStart = [this](const QStringList& arguments) {
+        users->calls = 0;
+        ui::auth::AuthWidgetController started(session.get(), arguments);
+        return users->calls;
+    };
+    const int plain = accountQuestionsAtStart({ QStringLiteral("brevont") });
+    ASSERT_GE(plain, 1);
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        int skipped;
+    } rows[] = {
+        { "desktop entry form", { QStringLiteral("brevont"), QStringLiteral("-url=brevont://register") }, 1 },
+        { "double dash form", { QStringLiteral("brevont"), QStringLiteral("--url"), QStringLiteral("brevont://register") },
+            1 },
+        { "other link", { QStringLiteral("brevont"), QStringLiteral("-url=brevont://openroom?id=7") }, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(accountQuestionsAtStart(row.arguments), plain - row.skipped);
+    }
+}
+
+TEST_F(AuthWidgetControllerTest, AnEmbeddedRegistrationLeavesAHiddenSignInWindowAlone)
+{
+    router->setRuntimeOverride({ { QStringLiteral("bootstrap"),
+        QJsonObject { { QStringLiteral("embedded_registration"), true } } } });
+    router->bootstrapObserver()->setBootstrapped();
+    for (const bool shown : { false, true }) {
+        SCOPED_TRACE(shown);
+        controller->setWindowShown(shown);
+        emit session->loggingIn();
+        core::events::Bus::send(
+            new core::events::ShowRegistrationPage(QStringLiteral("deeplink"), QStringLiteral("embedded")));
+        EXPECT_EQ(widget->page(), shown ? 0 : 1);
     }
 }
 

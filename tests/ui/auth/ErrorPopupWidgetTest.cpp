@@ -113,6 +113,61 @@ TEST_F(ErrorPopupWidgetTest, TheArrowTipLiesOnThePointAndOnlyTopOrLeftFitsTheTex
     }
 }
 
+// Beside the field: on the trailing side, else the other one, narrowed to the room there; where
+// neither side has room, above the field as showAt places it.
+TEST_F(ErrorPopupWidgetTest, BesideAFieldTheArrowPointsAtItsSideAndNothingAboveIsCovered)
+{
+    struct Row
+    {
+        const char* where;
+        QRect field;
+        Qt::LayoutDirection direction;
+        ErrorPopupWidget::ArrowSide side;
+    };
+    const Row rows[] = {
+        { "centred field", QRect(204, 250, 302, 36), Qt::LeftToRight, ErrorPopupWidget::ArrowLeft },
+        { "centred field, right to left", QRect(204, 250, 302, 36), Qt::RightToLeft,
+            ErrorPopupWidget::ArrowRight },
+        { "field at the right edge", QRect(420, 250, 280, 36), Qt::LeftToRight, ErrorPopupWidget::ArrowRight },
+        { "field across the page", QRect(40, 250, 630, 36), Qt::LeftToRight, ErrorPopupWidget::ArrowBelow },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.where);
+        delete popup_.data();
+        flushDeletes();
+        page_->setLayoutDirection(row.direction);
+        popup_ = new ErrorPopupWidget(page_.get());
+        popup_->setText(QStringLiteral("Oops, we didn't recognise those login details.\nPlease review them and "
+                                       "try again."));
+        popup_->showBeside(row.field);
+        QFrame* b = bubble();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(popup_->arrowSide(), row.side);
+        const QRect box = b->geometry();
+        EXPECT_FALSE(box.intersects(row.field));
+        switch (row.side) {
+        case ErrorPopupWidget::ArrowLeft:
+            EXPECT_EQ(box.left(), row.field.right() + 1 + 4);
+            break;
+        case ErrorPopupWidget::ArrowRight:
+            EXPECT_EQ(box.right(), row.field.left() - 4 - 1);
+            break;
+        case ErrorPopupWidget::ArrowBelow:
+            EXPECT_EQ(box.bottom() + 1, row.field.top() - 4);
+            EXPECT_EQ(box.x() + box.width() / 2, row.field.center().x());
+            break;
+        }
+        if (row.side != ErrorPopupWidget::ArrowBelow) {
+            EXPECT_LE(qAbs(box.center().y() - row.field.center().y()), 1);
+            EXPECT_TRUE(page_->rect().adjusted(10, 0, -10, 0).contains(box)) << "inside the side margins";
+            // The whole text stays readable at the narrowed width.
+            QLabel* text = label();
+            EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+        }
+    }
+}
+
 TEST_F(ErrorPopupWidgetTest, CloseButtonAndKeysEndTheBubbleButHideDoesNot)
 {
     popup_->showAt(QPoint(355, 300));

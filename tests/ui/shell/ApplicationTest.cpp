@@ -83,8 +83,9 @@ TEST_F(ShellFixture, TheCurrentWindowFollowsTheSignInWindowsShownFlag)
 
     signIn();
     EXPECT_EQ(app->currentWindow(), mainWindow);
-    EXPECT_FALSE(signInWindow->isVisible());
     EXPECT_TRUE(mainWindow->isVisible());
+    // The sign-in window goes once the main window is on screen.
+    QTRY_VERIFY_WITH_TIMEOUT(!signInWindow->isVisible(), 5000);
 
     signOut();
     EXPECT_EQ(app->currentWindow(), signInWindow);

@@ -9,6 +9,8 @@
 #include "support/TestNames.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
+#include "core/utils/EventSpy.h"
+#include "ui/auth/AuthWidget.h"
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/OfflineServerWidget.h"
 #include "ui/devconsole/DeveloperConsolePanelWidget.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -77,7 +80,41 @@ TEST_P(SignInWindowReactionsTest, SwitchesPagesAndShowsOrHidesTheWindow)
         step(*controller_);
     EXPECT_EQ(controller->currentPage(), GetParam().page);
     EXPECT_EQ(controller->isWindowShown(), GetParam().shown);
+    // After a sign-in the window goes once the main window is on screen.
+    QTRY_COMPARE_WITH_TIMEOUT(controller->window()->isVisible(), GetParam().shown, 5000);
+    // Nothing left over from an earlier sign-in changes that afterwards.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(controller->window()->isVisible(), GetParam().shown);
+}
+
+TEST_F(ShellFixture, TheSignInWindowStaysOnItsSigningInPageUntilTheMainWindowIsOnScreen)
+{
+    publish();
+    ui::Application* app = startShell();
+    QWidget* signInWindow = app->authWindowController()->window();
+    QWidget* mainWindow = app->mainWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(signInWindow->windowHandle() && signInWindow->windowHandle()->isExposed(), 5000);
+    std::optional<bool> mainExposedAtHide;
+    brevont::utils::EventSpy hides(signInWindow, QEvent::Hide);
+    QObject::connect(&hides, &brevont::utils::EventSpy::received, [&mainExposedAtHide, mainWindow](QEvent*) {
+        if (!mainExposedAtHide)
+            mainExposedAtHide = mainWindow->windowHandle() && mainWindow->windowHandle()->isExposed();
+    });
+    auto* signInWidget = app->authWindowController()->findChild<ui::auth::AuthWidgetController*>();
+    ASSERT_NE(signInWidget, nullptr);
+    auto* pages = qobject_cast<ui::auth::AuthWidget*>(signInWidget->authWidget());
+    ASSERT_NE(pages, nullptr);
+    emit controller_->loggingIn();
+    signIn();
+    // The main window is asked to show; until it is exposed the sign-in window stays, signing in.
+    EXPECT_FALSE(app->authWindowController()->isWindowShown());
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_TRUE(signInWindow->isVisible());
+    EXPECT_EQ(pages->page(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!signInWindow->isVisible(), 5000);
+    ASSERT_TRUE(mainExposedAtHide.has_value());
+    EXPECT_TRUE(*mainExposedAtHide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, SignInWindowReactionsTest,

@@ -1,4 +1,4 @@
-#include "app/CommandLineOptions.h"
+#include "core/CommandLineOptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
