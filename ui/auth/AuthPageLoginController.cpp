@@ -39,11 +39,6 @@ constexpr int kConnectingTextMs = 5000;
 constexpr int kConnectTimeoutMs = 105000;
 constexpr int kNicknameCheckMs = 1000;
 
-QString generalText(const char* text)
-{
-    return QCoreApplication::translate("General", text);
-}
-
 // The frames' list is read once per process; the animation keeps no playing state of its own.
 std::shared_ptr<diduda::animation::Animation> loadingFrames()
 {
