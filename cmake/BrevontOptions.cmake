@@ -37,7 +37,7 @@ set(BREVONT_PCH_HEADERS
   <QPointer> <QTimer> <QDebug> <QDateTime> <memory> <functional> <vector> <string>)
 
 # Debug builds carry line tables only (-g1): backtraces and sanitizer reports keep file and line,
-# and the compile spends a third less time writing debug information. Stepping through locals in a
+# and compiles and links write far less. Stepping through locals in a
 # debugger needs -DBREVONT_FULL_DEBUG_INFO=ON.
 option(BREVONT_FULL_DEBUG_INFO "Full debug information in Debug builds" OFF)
 if(NOT BREVONT_FULL_DEBUG_INFO)
