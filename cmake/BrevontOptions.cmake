@@ -35,3 +35,12 @@ endif()
 set(BREVONT_PCH_HEADERS
   <QObject> <QString> <QByteArray> <QVector> <QList> <QHash> <QMap> <QVariant>
   <QPointer> <QTimer> <QDebug> <QDateTime> <memory> <functional> <vector> <string>)
+
+# Debug builds carry line tables only (-g1): backtraces and sanitizer reports keep file and line,
+# and compiles and links write far less. Stepping through locals in a
+# debugger needs -DBREVONT_FULL_DEBUG_INFO=ON.
+option(BREVONT_FULL_DEBUG_INFO "Full debug information in Debug builds" OFF)
+if(NOT BREVONT_FULL_DEBUG_INFO)
+  set(CMAKE_C_FLAGS_DEBUG "-g1")
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+endif()

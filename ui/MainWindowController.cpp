@@ -47,19 +47,19 @@ WindowSizes windowSizes(bool multiWindow)
         scaledLimit({ 1200, 710 }) };
 }
 
-core::Core* services()
+core::Core* processCore()
 {
     return core::Core::instance();
 }
 
-brevont::domain::SettingsRepository* settings()
+brevont::domain::SettingsRepository* applicationSettings()
 {
-    return services() ? services()->applicationSettingsRepository() : nullptr;
+    return processCore() ? processCore()->applicationSettingsRepository() : nullptr;
 }
 
 bool usesLocalConfig()
 {
-    core::Router* router = services() ? services()->router() : nullptr;
+    core::Router* router = processCore() ? processCore()->router() : nullptr;
     return router && router->hasLocalConfig();
 }
 
@@ -82,7 +82,7 @@ MainWindowControllerPrivate::~MainWindowControllerPrivate()
 
 bool MainWindowControllerPrivate::multiWindowMode() const
 {
-    return settings() && settings()->multiWindowMode();
+    return applicationSettings() && applicationSettings()->multiWindowMode();
 }
 
 void MainWindowControllerPrivate::createWindow()
@@ -111,14 +111,14 @@ void MainWindowControllerPrivate::createGeometryController()
     geometryController
         = new diduda::WindowGeometryController(window, { sizes.minimum, sizes.maximum, sizes.size },
             diduda::WindowGeometryController::Cascade, [](const QByteArray& geometry) {
-                if (brevont::domain::SettingsRepository* store = settings())
+                if (brevont::domain::SettingsRepository* store = applicationSettings())
                     store->setMainWindowGeometry(geometry);
             });
 }
 
 void MainWindowControllerPrivate::connectSession()
 {
-    core::SessionState* state = services() ? services()->sessionState() : nullptr;
+    core::SessionState* state = processCore() ? processCore()->sessionState() : nullptr;
     if (state) {
         using core::SessionState;
         connect(state, &SessionState::loggedIn, this, &MainWindowControllerPrivate::onLoggedIn);
@@ -133,7 +133,7 @@ void MainWindowControllerPrivate::connectSession()
             state, &SessionState::phoneVerificationRequested, this, &MainWindowControllerPrivate::hideWindow);
         connect(state, &SessionState::loggingInFailed, this, &MainWindowControllerPrivate::hideWindow);
     }
-    if (brevont::domain::SettingsRepository* store = settings()) {
+    if (brevont::domain::SettingsRepository* store = applicationSettings()) {
         connect(store, &brevont::domain::SettingsRepository::multiWindowModeChanged, this,
             &MainWindowControllerPrivate::onWindowModeChanged);
     }
@@ -145,10 +145,11 @@ void MainWindowControllerPrivate::onLoggedIn()
         shown = true;
         createGeometryController();
         window->setMaximizable(!multiWindowMode());
-        geometryController->restoreGeometry(settings() ? settings()->mainWindowGeometry() : QByteArray());
+        geometryController->restoreGeometry(
+            applicationSettings() ? applicationSettings()->mainWindowGeometry() : QByteArray());
         helpers::bringWindowToFrontOnTop(window);
     }
-    core::Router* router = services() ? services()->router() : nullptr;
+    core::Router* router = processCore() ? processCore()->router() : nullptr;
     if (router)
         idleMonitor->setIdleTimeout(static_cast<quint32>(qMax(0, router->idleMonitorTimeoutInSeconds())));
 }
@@ -184,8 +185,8 @@ void MainWindowControllerPrivate::onWindowModeChanged()
 
 void MainWindowControllerPrivate::onIdleStateChanged(bool idle)
 {
-    brevont::domain::SettingsRepository* store = settings();
-    core::MyUserInfo* me = services() ? services()->myUserInfo() : nullptr;
+    brevont::domain::SettingsRepository* store = applicationSettings();
+    core::MyUserInfo* me = processCore() ? processCore()->myUserInfo() : nullptr;
     if (!store || !me || !store->setStatusAwayAfterInactivity())
         return;
     if (idle && !me->isAutoAway())

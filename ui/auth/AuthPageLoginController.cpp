@@ -41,11 +41,6 @@ constexpr int kNicknameCheckMs = 1000;
 // A code check unanswered this long counts as refused, so the code can be typed again.
 constexpr int kVerifyingGuardMs = 30000;
 
-QString generalText(const char* text)
-{
-    return QCoreApplication::translate("General", text);
-}
-
 // The frames' list is read once per process; the animation keeps no playing state of its own.
 std::shared_ptr<diduda::animation::Animation> loadingFrames()
 {

@@ -10,6 +10,7 @@
 #include "domain/session/SessionEnums.h"
 #include "domain/settings/UserLoginParams.h"
 
+#include <QCoreApplication>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -47,6 +48,12 @@ class Animation;
 } // namespace diduda::animation
 
 namespace ui::auth {
+
+// Both files of the sign-in page controller word their messages from the "General" context.
+inline QString generalText(const char* text)
+{
+    return QCoreApplication::translate("General", text);
+}
 
 class AuthFlowController;
 class AuthPageLoginEmptyState;

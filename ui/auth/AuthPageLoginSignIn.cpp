@@ -32,11 +32,6 @@ using brevont::domain::LogoutReason;
 
 namespace {
 
-QString generalText(const char* text)
-{
-    return QCoreApplication::translate("General", text);
-}
-
 QString authenticationText(const char* text)
 {
     return QCoreApplication::translate("Authentication", text);
@@ -120,7 +115,7 @@ void AuthPageLoginControllerPrivate::handleFederatedSession(
         onFederatedFailure(result);
     }
     if (bringToFront && container)
-        helpers::bringWindowToFrontOnTop(container->window());
+        ui::helpers::bringWindowToFrontOnTop(container->window());
 }
 
 void AuthPageLoginControllerPrivate::onFederatedFailure(const FirebaseSession& result)

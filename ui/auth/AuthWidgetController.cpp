@@ -27,7 +27,7 @@ namespace ui {
 
 QSize signInWindowSize()
 {
-    return helpers::dpiScaledSize(QSize(710, 500));
+    return ui::helpers::dpiScaledSize(QSize(710, 500));
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPointer>
 #include <QTimer>
 
 namespace ui::widgets {
@@ -28,11 +29,15 @@ void InviteCodeWidgetControllerPrivate::createWidget(QWidget* parent)
     duzi::base::Reply<QUrl>* reply = kind == 0 ? links->invitationLink() : links->roomLink(roomId);
     if (!reply)
         return;
-    reply->subscribe(box, [this, box](duzi::base::Reply<QUrl>* answer) {
+    // The box may outlive its controller; the link then goes to the box alone.
+    QPointer<InviteCodeWidgetControllerPrivate> self(this);
+    reply->subscribe(box, [self, box](duzi::base::Reply<QUrl>* answer) {
         if (!answer->hasValue())
             return;
-        link = answer->value().toString();
-        box->setLink(link);
+        const QString shown = answer->value().toString();
+        if (self)
+            self->link = shown;
+        box->setLink(shown);
         box->show();
     });
 }

@@ -179,3 +179,15 @@ TEST(RoomLinksShots, Boxes)
 }
 
 } // namespace
+
+TEST_F(RoomLinksTest, LinkArrivingAfterTheControllerIsGoneStillReachesTheBox)
+{
+    QWidget parent;
+    auto controller = std::make_unique<InviteCodeWidgetController>(nullptr, 1);
+    controller->setRoomId(brevont::domain::RoomId::fromTableId(77));
+    auto* box = qobject_cast<InviteCodeWidget*>(controller->widget(&parent));
+    ASSERT_NE(box, nullptr);
+    controller.reset(); // the box stays with its parent
+    QTRY_VERIFY(box->shownLink().endsWith(QStringLiteral("/group/77")));
+    EXPECT_TRUE(inviteCopyButton(box)->isEnabled());
+}
