@@ -25,8 +25,7 @@ QString renderStatusPass(
     return factory->parser(kinds)->parse(text, options)->render();
 }
 
-QString statusLineToHtml(
-    const QString& line, const QColor& linkColor, const QSize& emojiSize, bool emojiFlag)
+QString statusLineToHtml(const QString& line, const QColor& linkColor, const QSize& emojiSize, bool emojiFlag)
 {
     using namespace duzi::parser;
     // Links are matched in every pass so the other kinds leave them alone; only the last pass turns

@@ -65,8 +65,8 @@ void RestServerPrivate::routes()
         for (const auto& [key, value] : req.params) {
             if (value == "[LK]" || value == "[UID]" || value == "[NICKNAME]") {
                 recorder.addViolation({ ViolationKind::BadHttpRequest, 0, 0,
-                    QString::fromStdString(req.method + " " + req.path + ": " + key + "=" + value
-                        + " left unfilled") });
+                    QString::fromStdString(
+                        req.method + " " + req.path + ": " + key + "=" + value + " left unfilled") });
             }
         }
     });

@@ -239,7 +239,8 @@ TEST_F(WebEngineOnDisplayStorageTest, PagesWithTheLoginKeyLeaveNothingOnDisk)
     // Then a page without the key in the same view: it goes to the disk as usual, which shows when
     // what the engine writes has been written.
     const QByteArray marker = "c0ffee-marker-page";
-    view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/home_dashboard_url?m=") + QString::fromLatin1(marker)));
+    view->load(
+        QUrl(sim().baseUrl() + QStringLiteral("/pages/home_dashboard_url?m=") + QString::fromLatin1(marker)));
     ASSERT_TRUE(loadEnded(complete, failed, 2));
     EXPECT_EQ(failed.count(), 0);
     QElapsedTimer timer;

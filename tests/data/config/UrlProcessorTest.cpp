@@ -2,11 +2,11 @@
 // replaced only when their value is known, the login key never logged; and its controller
 // following the own user and the UI language.
 
+#include "domain/UrlProcessor.h"
 #include "core/languages/Languages.h"
 #include "core/session/MyUserInfo.h"
 #include "data/config/UrlProcessorController.h"
 #include "data/config/UrlProcessorImpl.h"
-#include "domain/UrlProcessor.h"
 #include "domain/session/MyUserInfoData.h"
 #include "support/LogCapture.h"
 #include "support/NullSessionSettings.h"
@@ -116,7 +116,8 @@ TEST(UrlProcessorControllerTest, FollowsTheOwnUserAndTheLanguage)
     QUrlQuery after(processor->process(QUrl(url)));
     EXPECT_EQ(after.queryItemValue("u"), QStringLiteral("42"));
     EXPECT_EQ(after.queryItemValue("lk"), QStringLiteral("key-42"));
-    EXPECT_FALSE(brevont::domain::awaitsOwnUser(processor->process(QUrl(url)))) << "everything of the user known";
+    EXPECT_FALSE(brevont::domain::awaitsOwnUser(processor->process(QUrl(url))))
+        << "everything of the user known";
     me.reset();
     EXPECT_EQ(QUrlQuery(processor->process(QUrl(url))).queryItemValue("lk"), QStringLiteral("[LK]"))
         << "signed out: no earlier user's key";

@@ -96,7 +96,8 @@ protected:
     {
         router_.setRuntimeOverride(QJsonObject { { QStringLiteral("bootstrap"),
             QJsonObject { { QLatin1String(GetParam().addressKey),
-                QStringLiteral("https://pages.test/%1?lk=[LK]&x=1").arg(QLatin1String(GetParam().name)) } } } });
+                QStringLiteral("https://pages.test/%1?lk=[LK]&x=1")
+                    .arg(QLatin1String(GetParam().name)) } } } });
         router_.bootstrapObserver()->setBootstrapped();
         controller_ = GetParam().make();
     }
@@ -168,14 +169,16 @@ TEST_P(PageAddressWait, APageLeftWhileWaitingStaysUnloaded)
     ownInformationArrives();
     // Anything the arrival set off has run once the next posted event comes through.
     bool turned = false;
-    QMetaObject::invokeMethod(&me_, [&turned] { turned = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &me_, [&turned] { turned = true; }, Qt::QueuedConnection);
     ASSERT_TRUE(QTest::qWaitFor([&turned] { return turned; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(pageViewsMade(), 0);
 
     GetParam().open(controller_.get());
     ASSERT_EQ(pageViews().size(), 1) << "known now: loads at once";
-    EXPECT_EQ(QUrlQuery(pageViews()[0]->loaded.value(0)).queryItemValue(QStringLiteral("lk")), kWaitedLoginKey);
+    EXPECT_EQ(
+        QUrlQuery(pageViews()[0]->loaded.value(0)).queryItemValue(QStringLiteral("lk")), kWaitedLoginKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageAddressWait, ::testing::ValuesIn(kWaitingPages),

@@ -132,7 +132,8 @@ public:
     {
         if (!listener_)
             return;
-        QWebEngineProfile* profile = keepOffDisk ? offTheRecordProfile() : QWebEngineProfile::defaultProfile();
+        QWebEngineProfile* profile
+            = keepOffDisk ? offTheRecordProfile() : QWebEngineProfile::defaultProfile();
         if (!page_ || page_->profile() != profile)
             usePage(profile);
         page_->load(url);
@@ -168,7 +169,8 @@ private:
             page_->setBackgroundColor(background_);
         page_->setDelegateLinks(delegateLinks_);
         if (focusOnNavigation_)
-            page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, *focusOnNavigation_);
+            page_->settings()->setAttribute(
+                QWebEngineSettings::FocusOnNavigationEnabled, *focusOnNavigation_);
         setPage(page_);
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
             if (listener_)
