@@ -249,7 +249,8 @@ TEST_F(WebEngineOnDisplayStorageTest, PagesWithTheLoginKeyLeaveNothingOnDisk)
         QTest::qWait(100);
     if (homeFilesHolding(marker).isEmpty())
         GTEST_SKIP() << "the engine wrote no cache entry within 30 s here";
-    EXPECT_EQ(homeFilesHolding(key.toLatin1()), QStringList()) << "the login key reached the disk";
+    const QStringList holding = homeFilesHolding(key.toLatin1());
+    EXPECT_TRUE(holding.isEmpty()) << "the login key reached the disk: " << holding.join(", ").toStdString();
 }
 
 } // namespace

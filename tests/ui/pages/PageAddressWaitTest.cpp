@@ -94,10 +94,13 @@ class PageAddressWait : public ::testing::TestWithParam<WaitingPage>
 protected:
     void SetUp() override
     {
-        router_.setRuntimeOverride(QJsonObject { { QStringLiteral("bootstrap"),
-            QJsonObject { { QLatin1String(GetParam().addressKey),
-                QStringLiteral("https://pages.test/%1?lk=[LK]&x=1")
-                    .arg(QLatin1String(GetParam().name)) } } } });
+        // The pages are the service's own, so the key is theirs to carry.
+        const QJsonObject bootstrap { { QLatin1String(GetParam().addressKey),
+            QStringLiteral("https://pages.test/%1?lk=[LK]&x=1").arg(QLatin1String(GetParam().name)) } };
+        const QJsonObject client { { QStringLiteral("service_base_url"),
+            QStringLiteral("https://pages.test") } };
+        router_.setRuntimeOverride(
+            QJsonObject { { QStringLiteral("bootstrap"), bootstrap }, { QStringLiteral("client"), client } });
         router_.bootstrapObserver()->setBootstrapped();
         controller_ = GetParam().make();
     }
