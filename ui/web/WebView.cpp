@@ -18,8 +18,7 @@ bool addressCarriesLoginKey(const QUrl& url)
     const QString key = me ? me->loginKey() : QString();
     if (key.isEmpty())
         return false;
-    return url.toString(QUrl::FullyDecoded).contains(key)
-        || url.toEncoded().contains(QUrl::toPercentEncoding(key));
+    return url.toString().contains(key) || url.toEncoded().contains(QUrl::toPercentEncoding(key));
 }
 
 } // namespace
