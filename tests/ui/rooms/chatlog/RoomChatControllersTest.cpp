@@ -56,7 +56,9 @@ using ui::zez::ConfirmationMessageBox;
 constexpr int kChatOwnUid = 10;
 constexpr int kChatGroup = 77;
 
-brevont::domain::MemberData chatMember(int uid, int adminLevel = 0)
+// Named apart from the room-chat fixture's member helper: in a unity batch with its users this one would
+// be found first.
+brevont::domain::MemberData controllersRoomMember(int uid, int adminLevel = 0)
 {
     brevont::domain::MemberData m;
     m.uid = uid;
@@ -108,7 +110,9 @@ protected:
         data.isAdmin = admin;
         s->onJoined(data);
         s->onMemberListReceived({ RoomId::fromGroupId(kChatGroup),
-            { chatMember(kChatOwnUid, ownLevel), chatMember(1), chatMember(2) }, true });
+            { controllersRoomMember(kChatOwnUid, ownLevel), controllersRoomMember(1),
+                controllersRoomMember(2) },
+            true });
         brevont::domain::IncomingTextMessageData said;
         said.roomId = RoomId::fromGroupId(kChatGroup);
         said.senderId = 1;
