@@ -116,9 +116,8 @@ QLinearGradient PlainTextPrivate::fadeGradient(int width, bool fadeStart, bool f
 void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
 {
     dirty = false;
-    cache = QPixmap(rect.size() * ratio);
-    cache.setDevicePixelRatio(ratio);
-    cache.fill(Qt::transparent);
+    cacheArea = rect.size() * ratio;
+    cache = QPixmap();
 
     // Setting the width lays the whole document out again, even when it stays the same.
     const qreal textWidth = wraps() ? rect.width() : -1;
@@ -129,15 +128,20 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
         return;
     const QSize shown(qMin(rect.width(), documentSize.width()), qMin(rect.height(), documentSize.height()));
 
-    // Straight into the cache, clipped to the part shown: no second pixmap to fill and copy.
+    // The pixmap covers only the text's own rectangle: a short name in a wide row keeps a few
+    // kilobytes instead of the whole row's. Everything around it would stay transparent anyway.
+    const QRect placed = alignedRect(shown, rect);
+    cacheOffset = placed.topLeft();
+    cache = QPixmap(shown * ratio);
+    cache.setDevicePixelRatio(ratio);
+    cache.fill(Qt::transparent);
     QPainter painter(&cache);
     {
         painter.save();
-        painter.translate(alignedRect(shown, rect).topLeft());
         painter.setClipRect(QRect(QPoint(0, 0), shown));
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, textColor);
-        context.clip = QRectF(rect);
+        context.clip = QRectF(QPoint(0, 0), rect.size());
         context.cursorPosition = -1;
         document.documentLayout()->draw(&painter, context);
         painter.restore();
@@ -147,8 +151,11 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
         const bool fadeStart = alignment & (Qt::AlignRight | Qt::AlignHCenter);
         const bool fadeEnd = alignment & (Qt::AlignLeft | Qt::AlignHCenter);
         if (fadeStart || fadeEnd) {
+            // The gradient runs over the label's width, from the label's left edge.
+            painter.translate(rect.left() - placed.left(), 0);
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.fillRect(rect, fadeGradient(rect.width(), fadeStart, fadeEnd));
+            painter.fillRect(QRect(QPoint(0, 0), QSize(rect.width(), shown.height())),
+                fadeGradient(rect.width(), fadeStart, fadeEnd));
         }
     }
 }
@@ -385,9 +392,10 @@ void PlainText::paintEvent(QPaintEvent*)
         area.setHeight(kMaxPaintedSide);
     QPainter painter(this);
     const int ratio = qMax(1, static_cast<int>(painter.device()->devicePixelRatioF()));
-    if (d->dirty || d->cache.size() != area.size() * ratio)
+    if (d->dirty || d->cacheArea != area.size() * ratio)
         d->renderCache(area, ratio);
-    painter.drawPixmap(area.topLeft(), d->cache);
+    if (!d->cache.isNull())
+        painter.drawPixmap(d->cacheOffset, d->cache);
 }
 
 } // namespace diduda

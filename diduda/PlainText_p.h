@@ -38,7 +38,11 @@ public:
     QFont font;
     QTextOption textOption;
     Qt::TextFormat textFormat = Qt::PlainText;
+    // Only the part of the label the text covers, drawn at cacheOffset; cacheArea is the label's
+    // pixel size it was rendered for.
     QPixmap cache;
+    QPoint cacheOffset;
+    QSize cacheArea;
     bool dirty = true;
     // The document's revision when it was last emptied here; -1 when it holds text.
     int emptyRevision = -1;

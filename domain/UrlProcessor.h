@@ -17,4 +17,8 @@ public:
     virtual QUrl process(const QUrl& url) const = 0;
 };
 
+// A processed URL still holds a placeholder that only the signed-in user's own record fills (the
+// login key, the user id or the nickname): requested now, it would carry the placeholder itself.
+bool awaitsOwnUser(const QUrl& url);
+
 } // namespace brevont::domain

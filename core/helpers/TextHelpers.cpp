@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrlQuery>
 
@@ -24,10 +25,7 @@ QString renderStatusPass(
     return factory->parser(kinds)->parse(text, options)->render();
 }
 
-} // namespace
-
-QString statusMessageToHtml(
-    const QString& text, const QColor& linkColor, const QSize& emojiSize, bool emojiFlag)
+QString statusLineToHtml(const QString& line, const QColor& linkColor, const QSize& emojiSize, bool emojiFlag)
 {
     using namespace duzi::parser;
     // Links are matched in every pass so the other kinds leave them alone; only the last pass turns
@@ -35,7 +33,7 @@ QString statusMessageToHtml(
     ParseOptions keepLinks;
     keepLinks.replacers[Link] = NothingReplacer();
 
-    QString html = renderStatusPass(text, { Typography, Link }, keepLinks);
+    QString html = renderStatusPass(line, { Typography, Link }, keepLinks);
     html = renderStatusPass(html, { AsciiEmoji, Link }, keepLinks);
 
     ParseOptions emoji = keepLinks;
@@ -48,6 +46,20 @@ QString statusMessageToHtml(
     ParseOptions anchors;
     anchors.arguments[Link] = { linkColor.isValid() ? linkColor.name(QColor::HexArgb) : QString() };
     return renderStatusPass(html, { Link }, anchors);
+}
+
+} // namespace
+
+QString statusMessageToHtml(
+    const QString& text, const QColor& linkColor, const QSize& emojiSize, bool emojiFlag)
+{
+    // Line by line: once a break has become "<br>", a link right before it would run into the
+    // markup in the next pass and lose its anchor.
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\n|\\r"));
+    QStringList lines;
+    for (const QString& line : text.split(lineBreak))
+        lines << statusLineToHtml(line, linkColor, emojiSize, emojiFlag);
+    return lines.join(QStringLiteral("<br>"));
 }
 
 QString wrapInPreWrapParagraph(const QString& html)

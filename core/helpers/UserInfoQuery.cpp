@@ -32,7 +32,7 @@ UserInfoQueryPrivate::~UserInfoQueryPrivate()
 
 bool UserInfoQueryPrivate::expired(const Entry& entry) const
 {
-    return entry.stamp.addSecs(ttlSeconds) < QDateTime::currentDateTime();
+    return entry.stamp.addSecs(ttlSeconds) < now();
 }
 
 void UserInfoQueryPrivate::fetch(const std::vector<brevont::domain::UserId>& userIds)
@@ -90,13 +90,14 @@ void UserInfoQueryPrivate::failChatProtocolRequests()
 
 void UserInfoQueryPrivate::purge()
 {
-    QVector<brevont::domain::UserId> expiredIds;
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+    // By the cache's own key: an entry that never got a record (its chat-protocol request ended
+    // with the connection) holds user id 0 in it and would otherwise stay for good.
+    for (auto it = entries.begin(); it != entries.end();) {
         if (expired(**it))
-            expiredIds.append((*it)->info.userId);
+            it = entries.erase(it); // the entry's destructor fails a waiting reply
+        else
+            ++it;
     }
-    for (const brevont::domain::UserId userId : qAsConst(expiredIds))
-        entries.remove(userId);
 }
 
 void UserInfoQueryPrivate::finishLookup()
@@ -148,6 +149,21 @@ void UserInfoQuery::setReplyTimeout(std::chrono::milliseconds timeout)
     d->replyTimeout = timeout;
 }
 
+void UserInfoQuery::setClock(std::function<QDateTime()> now)
+{
+    d->now = std::move(now);
+}
+
+void UserInfoQuery::setPurgeInterval(std::chrono::milliseconds interval)
+{
+    d->purgeTimer.start(interval);
+}
+
+int UserInfoQuery::cachedUserCount() const
+{
+    return d->entries.size();
+}
+
 QVector<duzi::base::Reply<brevont::domain::UserGeneralInfo>*> UserInfoQuery::query(
     QVector<brevont::domain::UserId> userIds)
 {
@@ -155,7 +171,7 @@ QVector<duzi::base::Reply<brevont::domain::UserGeneralInfo>*> UserInfoQuery::que
     QVector<InfoReply*> result;
     result.reserve(userIds.size());
     std::vector<brevont::domain::UserId> fetch;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = d->now();
     for (const brevont::domain::UserId userId : qAsConst(userIds)) {
         // Service accounts and non-users have no information: fail at once, keep nothing.
         if (!IZul::isRegularUserId(userId)) {

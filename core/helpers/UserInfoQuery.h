@@ -3,10 +3,12 @@
 #include "domain/UserGeneralInfo.h"
 #include "domain/UserId.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QVector>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace brevont::domain {
@@ -52,6 +54,12 @@ public:
 
     // How long the chat protocol's answer is awaited (30 s unless changed; tests shorten it).
     void setReplyTimeout(std::chrono::milliseconds timeout);
+    // The local time lifetimes are judged by (the system clock unless changed; tests move it).
+    void setClock(std::function<QDateTime()> now);
+    // How often expired users leave the cache (every ten minutes unless changed).
+    void setPurgeInterval(std::chrono::milliseconds interval);
+    // Users the cache holds, known or asked for.
+    int cachedUserCount() const;
 
 private:
     std::unique_ptr<UserInfoQueryPrivate> d;

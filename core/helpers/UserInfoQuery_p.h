@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,7 @@ public:
     QTimer purgeTimer;
     int purgeIntervalMinutes = 10;
     std::chrono::milliseconds replyTimeout { 30000 };
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace core::helpers

@@ -60,6 +60,15 @@ void RestServerPrivate::routes()
             summary += QLatin1Char(' ') + items.join(QLatin1Char('&'));
         }
         recorder.record({ 0, -1, 0, QString::fromStdString(req.method + " " + req.path), summary });
+        // The client fills these from the signed-in user before it asks for anything: a request
+        // holding one asked too early, with the placeholder for the user's key or name.
+        for (const auto& [key, value] : req.params) {
+            if (value == "[LK]" || value == "[UID]" || value == "[NICKNAME]") {
+                recorder.addViolation({ ViolationKind::BadHttpRequest, 0, 0,
+                    QString::fromStdString(
+                        req.method + " " + req.path + ": " + key + "=" + value + " left unfilled") });
+            }
+        }
     });
 }
 

@@ -22,7 +22,11 @@ public:
     }
 
     QWidget* widget() override { return this; }
-    void load(const QUrl& url) override { loaded << url; }
+    void load(const QUrl& url, bool keepOffDisk) override
+    {
+        loaded << url;
+        offDisk << keepOffDisk;
+    }
     QUrl url() const override { return loaded.isEmpty() ? QUrl() : loaded.last(); }
     void setBackgroundColor(const QColor& color) override { background = color; }
     void setLinkDelegationPolicy(int policy) override { linkDelegationPolicy = policy; }
@@ -35,6 +39,8 @@ public:
 
     ui::widgets::web::WebViewBackendListener* listener = nullptr;
     QVector<QUrl> loaded;
+    // Per load: whether it was kept off the disk.
+    QVector<bool> offDisk;
     QColor background;
     int linkDelegationPolicy = 0;
     bool focusOnNavigation = true;

@@ -2,7 +2,12 @@
 // program run again under Xvfb) it is mapped with the first web view and not before, a second view
 // reuses it, and a view loads the simulated service's ad page.
 
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyUserInfoData.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/ShellServices.h"
 #include "tests/support/Shots.h"
+#include "tests/support/TempHome.h"
 #include "tests/support/XvfbRerun.h"
 #include "tests/support/sim/SimFixture.h"
 #include "ui/web/WebEngineLoader.h"
@@ -12,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
@@ -66,6 +72,31 @@ bool onDisplay()
     return testsupport::onXDisplay();
 }
 
+// Files under the test's home (the engine's profiles, caches and cookies live there) that hold
+// `text` anywhere in their bytes.
+QStringList homeFilesHolding(const QByteArray& text)
+{
+    QStringList holding;
+    QDirIterator it(testsupport::temporaryHome(), QDir::Files | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            holding << file.fileName();
+    }
+    return holding;
+}
+
+// Waits for the view's load to end; false when the engine reported nothing in 20 s.
+bool loadEnded(QSignalSpy& complete, QSignalSpy& failed, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (complete.count() + failed.count() < count && timer.elapsed() < 20000)
+        complete.wait(200);
+    return complete.count() + failed.count() >= count;
+}
+
 TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 {
     if (onDisplay())
@@ -84,7 +115,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 2, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 3, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -173,6 +204,53 @@ TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
         EXPECT_EQ(clicked.value(before).value(0).toUrl(), target.url) << target.what;
     }
     EXPECT_EQ(view->url().path(), QStringLiteral("/pages/ad")) << "nothing followed";
+}
+
+class WebEngineOnDisplayStorageTest : public sim::testing::SimFixture
+{
+};
+
+TEST_F(WebEngineOnDisplayStorageTest, PagesWithTheLoginKeyLeaveNothingOnDisk)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    ASSERT_FALSE(testsupport::temporaryHome().isEmpty());
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
+    testsupport::ShellServices services([&me](core::Core::Services& s) { s.myUserInfo = &me; });
+    const QString key = QStringLiteral("5ec2e7c0ffee5ec2e7c0ffee5ec2e7c0");
+    brevont::domain::MyUserInfoData data;
+    data.loginKey = key;
+    emit gateway->myInfoChanged(data);
+
+    QWidget window;
+    window.resize(600, 300);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new WebView(&window, nullptr, 3, QStringLiteral("Featured rooms web view"));
+    layout->addWidget(view);
+    QSignalSpy complete(view, &WebView::loadComplete);
+    QSignalSpy failed(view, &WebView::loadFailed);
+    window.show();
+
+    view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/discover_url?lk=%1&lang=en").arg(key)));
+    if (!loadEnded(complete, failed, 1))
+        GTEST_SKIP() << "the engine loaded no page within 20 s here";
+    // Then a page without the key in the same view: it goes to the disk as usual, which shows when
+    // what the engine writes has been written.
+    const QByteArray marker = "c0ffee-marker-page";
+    view->load(
+        QUrl(sim().baseUrl() + QStringLiteral("/pages/home_dashboard_url?m=") + QString::fromLatin1(marker)));
+    ASSERT_TRUE(loadEnded(complete, failed, 2));
+    EXPECT_EQ(failed.count(), 0);
+    QElapsedTimer timer;
+    timer.start();
+    while (homeFilesHolding(marker).isEmpty() && timer.elapsed() < 30000)
+        QTest::qWait(100);
+    if (homeFilesHolding(marker).isEmpty())
+        GTEST_SKIP() << "the engine wrote no cache entry within 30 s here";
+    const QStringList holding = homeFilesHolding(key.toLatin1());
+    EXPECT_TRUE(holding.isEmpty()) << "the login key reached the disk: " << holding.join(", ").toStdString();
 }
 
 } // namespace

@@ -29,7 +29,9 @@ class WebViewBackend
 public:
     virtual ~WebViewBackend() = default;
     virtual QWidget* widget() = 0;
-    virtual void load(const QUrl& url) = 0;
+    // keepOffDisk: the address carries a secret (the login key), so nothing of the page may be
+    // stored on disk: no cache entry under its address, no cookies, no visited links.
+    virtual void load(const QUrl& url, bool keepOffDisk) = 0;
     virtual QUrl url() const = 0;
     virtual void setBackgroundColor(const QColor& color) = 0;
     virtual void setLinkDelegationPolicy(int policy) = 0;
@@ -47,5 +49,5 @@ public:
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/1"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/2"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

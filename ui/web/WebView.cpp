@@ -3,9 +3,25 @@
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebView_p.h"
 
+#include "core/Core.h"
+#include "core/session/MyUserInfo.h"
+
 #include <QHBoxLayout>
 
 namespace ui::widgets::web {
+namespace {
+
+bool addressCarriesLoginKey(const QUrl& url)
+{
+    core::Core* locator = core::Core::instance();
+    const core::MyUserInfo* me = locator ? locator->myUserInfo() : nullptr;
+    const QString key = me ? me->loginKey() : QString();
+    if (key.isEmpty())
+        return false;
+    return url.toString().contains(key) || url.toEncoded().contains(QUrl::toPercentEncoding(key));
+}
+
+} // namespace
 
 WebViewPrivate::WebViewPrivate(WebView* q)
     : q(q)
@@ -21,7 +37,7 @@ void WebViewPrivate::loadPendingIfShown()
     if (!backend)
         return;
     urlPending = false;
-    backend->load(url);
+    backend->load(url, addressCarriesLoginKey(url));
 }
 
 void WebViewPrivate::backendLoadFinished(bool ok)

@@ -12,6 +12,7 @@ class WebViewPrivate;
 
 // The web view facade: an engine page from the web engine module, made when the view is made.
 // A page loads only while the view is shown; an address given while hidden waits for the show.
+// A page whose address carries the own login key leaves nothing on disk (no cached address).
 class WebView : public PageView
 {
     Q_OBJECT

@@ -60,6 +60,27 @@ TEST_F(StatusMessageHtmlTest, InvalidColourAndSize)
     EXPECT_EQ(html, "<a href=\"http://www.example.com\">www.example.com</a> [1f600 -1x-1 0]");
 }
 
+TEST_F(StatusMessageHtmlTest, ALinkRightBeforeALineBreakKeepsItsAnchor)
+{
+    const QString anchor = "<a href=\"http://www.example.com\">www.example.com</a>";
+    const struct
+    {
+        const char* text;
+        QString html;
+    } cases[] = {
+        { "see www.example.com\nnext", "see " + anchor + "<br>next" },
+        { "see www.example.com\r\nnext", "see " + anchor + "<br>next" },
+        { "see www.example.com\rnext", "see " + anchor + "<br>next" },
+        { "www.example.com\n\nwww.example.com", anchor + "<br><br>" + anchor },
+        { "a -- b\nwww.example.com", QString("a ") + QChar(0x2014) + " b<br>" + anchor },
+        { "www.example.com\n", anchor + "<br>" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(statusMessageToHtml(QString::fromLatin1(c.text), QColor(), QSize(), false), c.html);
+    }
+}
+
 TEST(TextHelpersTest, PreWrapParagraph)
 {
     EXPECT_EQ(wrapInPreWrapParagraph(QString()), "<style> p { white-space: pre-wrap; } </style><p></p>");

@@ -8,6 +8,7 @@
 #include "core/session/SessionState.h"
 #include "duzi/base/Reply.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QSet>
@@ -143,6 +144,46 @@ TEST_F(UserInfoQueryTest, ServiceAccountsFailAtOnceAndLookUpsEndWithTheSession)
     EXPECT_EQ(lookups, QStringList({ "none", "none" }));
     // The cache outlives the session.
     EXPECT_EQ(userInfoOutcome(query.query({ 5 })[0]), std::optional<QString>("five"));
+}
+
+TEST_F(UserInfoQueryTest, ThePurgeDropsExpiredUsersAndKeepsTheOthers)
+{
+    QDateTime clock = QDateTime::currentDateTime();
+    query.setClock([&clock] { return clock; });
+    const auto seven = query.query({ 7 });
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(7, "seven") });
+    EXPECT_EQ(userInfoOutcome(seven[0]), std::optional<QString>("seven"));
+    clock = clock.addSecs(1800);
+    const auto eight = query.query({ 8 });
+    emit gateway->multiUsersGeneralInfoReceived({ userInfoRecord(8, "eight") });
+    EXPECT_EQ(userInfoOutcome(eight[0]), std::optional<QString>("eight"));
+    // Seven was asked for an hour and a second ago, eight half an hour later.
+    clock = clock.addSecs(1801);
+    query.setPurgeInterval(std::chrono::milliseconds(5));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return query.cachedUserCount() == 1; }, 5000))
+        << "still held: " << query.cachedUserCount();
+
+    const auto requestsBefore = gateway->requests.size();
+    EXPECT_EQ(userInfoOutcome(query.query({ 8 })[0]), std::optional<QString>("eight"));
+    EXPECT_EQ(gateway->requests.size(), requestsBefore) << "eight is still known";
+    query.query({ 7 });
+    ASSERT_EQ(gateway->requests.size(), requestsBefore + 1) << "seven was forgotten";
+    EXPECT_EQ(gateway->requests.back(), (std::vector<brevont::domain::UserId> { 7 }));
+}
+
+TEST_F(UserInfoQueryTest, ThePurgeAlsoDropsUsersWhoseRequestEndedWithTheConnection)
+{
+    QDateTime clock = QDateTime::currentDateTime();
+    query.setClock([&clock] { return clock; });
+    const auto replies = query.query({ 7, 9 });
+    emit controller.connectionLost();
+    EXPECT_EQ(userInfoOutcomes(replies), (QVector<std::optional<QString>> { std::nullopt, std::nullopt }));
+    ASSERT_EQ(query.cachedUserCount(), 2) << "kept for a late answer";
+
+    clock = clock.addSecs(3601);
+    query.setPurgeInterval(std::chrono::milliseconds(5));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return query.cachedUserCount() == 0; }, 5000))
+        << "still held: " << query.cachedUserCount();
 }
 
 TEST_F(UserInfoQueryTest, TheLifetimeComesFromTheBootstrapAndFollowsItsChanges)

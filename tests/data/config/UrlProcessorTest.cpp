@@ -2,6 +2,7 @@
 // replaced only when their value is known, the login key never logged; and its controller
 // following the own user and the UI language.
 
+#include "domain/UrlProcessor.h"
 #include "core/languages/Languages.h"
 #include "core/session/MyUserInfo.h"
 #include "data/config/UrlProcessorController.h"
@@ -105,6 +106,7 @@ TEST(UrlProcessorControllerTest, FollowsTheOwnUserAndTheLanguage)
     EXPECT_EQ(before.queryItemValue("ct"), QStringLiteral("43"));
     EXPECT_EQ(before.queryItemValue("install_id"), QStringLiteral("install-9"));
     EXPECT_FALSE(before.hasQueryItem("refc")) << "no referral code";
+    EXPECT_TRUE(brevont::domain::awaitsOwnUser(processor->process(QUrl(url)))) << "not to be requested yet";
 
     brevont::domain::MyUserInfoData data;
     data.uid = 42;
@@ -114,6 +116,8 @@ TEST(UrlProcessorControllerTest, FollowsTheOwnUserAndTheLanguage)
     QUrlQuery after(processor->process(QUrl(url)));
     EXPECT_EQ(after.queryItemValue("u"), QStringLiteral("42"));
     EXPECT_EQ(after.queryItemValue("lk"), QStringLiteral("key-42"));
+    EXPECT_FALSE(brevont::domain::awaitsOwnUser(processor->process(QUrl(url))))
+        << "everything of the user known";
     me.reset();
     EXPECT_EQ(QUrlQuery(processor->process(QUrl(url))).queryItemValue("lk"), QStringLiteral("[LK]"))
         << "signed out: no earlier user's key";

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 using diduda::PlainText;
@@ -123,6 +124,58 @@ INSTANTIATE_TEST_SUITE_P(Table, PlainTextEdges,
         EdgeCase { "Centre", Qt::AlignHCenter, true, true },
         EdgeCase { "NoHorizontalFlag", Qt::AlignVCenter, false, false }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the painted text sits: the rectangle of pixels that are not transparent.
+QRect inkRect(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST(PlainText, ShortTextSitsWhereItsAlignmentPutsItAlsoAfterAResize)
+{
+    PlainText label(QStringLiteral("Ab"));
+    label.setTextColor(Qt::black);
+    label.resize(200, 40);
+    const QSize text(qCeil(label.document()->size().width()), qCeil(label.document()->size().height()));
+    ASSERT_LT(text.width(), 100);
+    ASSERT_LT(text.height(), 40);
+    const QRect topLeft = inkRect(paintedImage(&label));
+    ASSERT_FALSE(topLeft.isEmpty());
+    EXPECT_LT(topLeft.right(), text.width());
+    const struct
+    {
+        const char* name;
+        Qt::Alignment alignment;
+        int xShare; // of the free width, in halves
+        int yShare;
+    } cases[] = {
+        { "right bottom", Qt::AlignRight | Qt::AlignBottom, 2, 2 },
+        { "centre", Qt::AlignCenter, 1, 1 },
+        { "left bottom", Qt::AlignLeft | Qt::AlignBottom, 0, 2 },
+    };
+    for (const QSize size : { QSize(200, 40), QSize(260, 50) }) {
+        label.resize(size);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            label.setAlignment(c.alignment);
+            const QPoint shift(
+                (size.width() - text.width()) * c.xShare / 2, (size.height() - text.height()) * c.yShare / 2);
+            EXPECT_EQ(inkRect(paintedImage(&label)), topLeft.translated(shift)) << size.width();
+        }
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    // A resize alone (nothing laid out again) moves the text too.
+    label.setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    label.resize(200, 40);
+    paintedImage(&label);
+    label.resize(300, 60);
+    EXPECT_EQ(inkRect(paintedImage(&label)), topLeft.translated(300 - text.width(), 60 - text.height()));
+}
 
 TEST(PlainText, WrappingLabelNeverFadesAndFollowsHeightForWidth)
 {

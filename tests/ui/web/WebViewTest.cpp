@@ -2,7 +2,11 @@
 // become the view's signals, and the main window's pages are made as web views.
 
 #include "ui/web/WebView.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyUserInfoData.h"
 #include "support/FakeWebEngine.h"
+#include "support/ShellServices.h"
+#include "tests/core/session/FakeSessionSettings.h"
 #include "ui/web/WebViewPages.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +47,46 @@ TEST(WebViewTest, PageLoadsOnlyWhileShown)
     view->load(first);
     EXPECT_EQ(backend->loaded.last(), first) << "shown: loads at once";
     EXPECT_EQ(view->url(), first);
+}
+
+TEST(WebViewTest, AddressesWithTheLoginKeyStayOffTheDisk)
+{
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
+    testsupport::ShellServices services([&me](core::Core::Services& s) { s.myUserInfo = &me; });
+    FakeWebEngine engine;
+    WebView view(nullptr, nullptr, 3, QStringLiteral("Keyed view"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    view.show();
+
+    const QString key = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QUrl keyed(QStringLiteral("https://pages.test/discover?lk=%1&lang=en").arg(key));
+    view.load(keyed);
+    EXPECT_EQ(backend->offDisk.value(0, true), false) << "no own key yet: nothing to keep off the disk";
+
+    brevont::domain::MyUserInfoData data;
+    data.loginKey = key;
+    emit gateway->myInfoChanged(data);
+    const struct
+    {
+        QUrl url;
+        bool offDisk;
+    } cases[] = {
+        { keyed, true },
+        { QUrl(QStringLiteral("https://pages.test/report?ek=%1").arg(key.toUpper())), false },
+        { QUrl(QStringLiteral("https://pages.test/report?ek=%1").arg(key)), true },
+        { QUrl(QStringLiteral("https://pages.test/p#%1").arg(key)), true },
+        { QUrl(QStringLiteral("https://pages.test/ad?nick=alice")), false },
+        { QUrl(QStringLiteral("https://pages.test/discover?lk=[LK]")), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toString().toStdString());
+        const int before = backend->loaded.size();
+        view.load(c.url);
+        ASSERT_EQ(backend->loaded.size(), before + 1);
+        EXPECT_EQ(backend->offDisk.last(), c.offDisk);
+    }
 }
 
 TEST(WebViewTest, EngineReportsBecomeSignals)

@@ -2,6 +2,8 @@
 
 #include "core/Core.h"
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/UrlProcessor.h"
 #include "ui/widgets/web/PageView.h"
 
 #include <QHBoxLayout>
@@ -44,6 +46,11 @@ void PageWebViewController::load()
     closeWidget();
     if (!container_)
         return;
+    const QUrl address = address_();
+    if (brevont::domain::awaitsOwnUser(address)) {
+        waitForOwnUser();
+        return;
+    }
     PageView* view = createPageView(container_, viewName_);
     if (!view)
         return;
@@ -53,12 +60,31 @@ void PageWebViewController::load()
             emit loadComplete();
     });
     container_->layout()->addWidget(view);
-    view->load(address_());
+    view->load(address);
     view->show();
+}
+
+void PageWebViewController::waitForOwnUser()
+{
+    core::Core* locator = core::Core::instance();
+    core::MyUserInfo* me = locator ? locator->myUserInfo() : nullptr;
+    if (!me)
+        return;
+    waitingForOwnUser_ = true;
+    disconnect(ownUserWait_);
+    // Queued: the URL processor takes the new values from the same signal, and must have them first.
+    ownUserWait_ = connect(
+        me, &core::MyUserInfo::changed, this,
+        [this] {
+            if (waitingForOwnUser_)
+                load();
+        },
+        Qt::QueuedConnection);
 }
 
 void PageWebViewController::closeWidget()
 {
+    waitingForOwnUser_ = false;
     if (!view_)
         return;
     PageView* view = view_;

@@ -24,9 +24,10 @@ public:
 
     // The holder, made with a margin-less horizontal layout on the first call.
     QWidget* containerWidget(QWidget* parent);
-    // Replaces any view by a new one loading the page.
+    // Replaces any view by a new one loading the page. An address that still waits for the own
+    // user's values (the login key) is read again when they change, and only then loaded.
     void load();
-    // Closes the view and deletes it later; nothing without one.
+    // Closes the view and deletes it later, and stops waiting for the own user's values.
     void closeWidget();
     // Null while no page is loaded.
     PageView* view() const;
@@ -36,10 +37,14 @@ signals:
     void loadComplete();
 
 private:
+    void waitForOwnUser();
+
     std::function<QUrl()> address_;
     QString viewName_;
     QPointer<QWidget> container_;
     QPointer<PageView> view_;
+    QMetaObject::Connection ownUserWait_;
+    bool waitingForOwnUser_ = false;
 };
 
 // The user's dashboard, the first tab of the home page.

@@ -103,13 +103,8 @@ void StatusMessageToolTip::setText(const QString& text)
     const QString icon = pixmapToBase64Png(cachedSvgPixmap(
         QStringLiteral(":/resources/images/common/status_url_blue.svg"), iconSize, Qt::transparent));
 
-    // Line by line: a link right before a line break would otherwise swallow the break's markup
-    // and lose its anchor.
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        lines << core::helpers::statusMessageToHtml(
-            line.toHtmlEscaped(), QColor(QStringLiteral("#ff2abdff")), emojiSize, true);
-    QString html = lines.join(QStringLiteral("<br>"));
+    QString html = core::helpers::statusMessageToHtml(
+        text.toHtmlEscaped(), QColor(QStringLiteral("#ff2abdff")), emojiSize, true);
     if (duzi::parser::ParserFactory* factory = duzi::parser::parserFactory()) {
         duzi::parser::ParseOptions options;
         options.arguments[duzi::parser::LinkIcon] = { icon, iconSize.width(), iconSize.height() };

@@ -10,6 +10,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <optional>
+
 namespace {
 
 // The engine kind the facade reports for this back end.
@@ -92,6 +94,16 @@ bool OpenedWindowPage::acceptNavigationRequest(const QUrl& url, NavigationType, 
     return false;
 }
 
+// Pages whose address carries the login key: nothing of theirs reaches the disk, neither the cached
+// address nor cookies or visited links. Made with the first such page; gone with the application.
+QWebEngineProfile* offTheRecordProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile)
+        profile = new QWebEngineProfile(QCoreApplication::instance());
+    return profile;
+}
+
 class EngineView : public QWebEngineView, public ui::widgets::web::WebViewBackend
 {
 public:
@@ -100,7 +112,65 @@ public:
         , listener_(listener)
     {
         setContextMenuPolicy(Qt::NoContextMenu);
-        page_ = new EnginePage(QWebEngineProfile::defaultProfile(), this, listener);
+        usePage(QWebEngineProfile::defaultProfile());
+        // The shared profile goes with the application object; pages must be gone before it,
+        // though windows holding views may live longer.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            listener_ = nullptr;
+            dropPage();
+        });
+    }
+
+    ~EngineView() override
+    {
+        listener_ = nullptr;
+        dropPage();
+    }
+
+    QWidget* widget() override { return this; }
+    void load(const QUrl& url, bool keepOffDisk) override
+    {
+        if (!listener_)
+            return;
+        QWebEngineProfile* profile
+            = keepOffDisk ? offTheRecordProfile() : QWebEngineProfile::defaultProfile();
+        if (!page_ || page_->profile() != profile)
+            usePage(profile);
+        page_->load(url);
+    }
+    QUrl url() const override { return page_ ? page_->url() : QUrl(); }
+    void setBackgroundColor(const QColor& color) override
+    {
+        background_ = color;
+        if (page_)
+            page_->setBackgroundColor(color);
+    }
+    void setLinkDelegationPolicy(int policy) override
+    {
+        delegateLinks_ = policy == 1;
+        if (page_)
+            page_->setDelegateLinks(delegateLinks_);
+    }
+    void setFocusOnNavigation(bool enabled) override
+    {
+        focusOnNavigation_ = enabled;
+        if (page_)
+            page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, enabled);
+    }
+    int engineType() const override { return qtWebEngineType; }
+
+private:
+    // A page lives on one profile for good: another profile takes a new page, set up as the last.
+    void usePage(QWebEngineProfile* profile)
+    {
+        dropPage();
+        page_ = new EnginePage(profile, this, listener_);
+        if (background_.isValid())
+            page_->setBackgroundColor(background_);
+        page_->setDelegateLinks(delegateLinks_);
+        if (focusOnNavigation_)
+            page_->settings()->setAttribute(
+                QWebEngineSettings::FocusOnNavigationEnabled, *focusOnNavigation_);
         setPage(page_);
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
             if (listener_)
@@ -110,52 +180,25 @@ public:
             if (listener_)
                 listener_->backendUrlChanged(url);
         });
-        // The shared profile goes with the application object; pages must be gone before it,
-        // though windows holding views may live longer.
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { dropPage(); });
     }
 
-    ~EngineView() override { dropPage(); }
-
-    QWidget* widget() override { return this; }
-    void load(const QUrl& url) override
-    {
-        if (page_)
-            page_->load(url);
-    }
-    QUrl url() const override { return page_ ? page_->url() : QUrl(); }
-    void setBackgroundColor(const QColor& color) override
-    {
-        if (page_)
-            page_->setBackgroundColor(color);
-    }
-    void setLinkDelegationPolicy(int policy) override
-    {
-        if (page_)
-            page_->setDelegateLinks(policy == 1);
-    }
-    void setFocusOnNavigation(bool enabled) override
-    {
-        if (page_)
-            page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, enabled);
-    }
-    int engineType() const override { return qtWebEngineType; }
-
-private:
-    // Nothing more reaches the facade while the page is torn down.
+    // Nothing more of this page reaches the facade while it is torn down.
     void dropPage()
     {
-        listener_ = nullptr;
         if (!page_)
             return;
         EnginePage* page = page_;
         page_ = nullptr;
+        page->disconnect(this);
         page->detach();
         delete page;
     }
 
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     EnginePage* page_ = nullptr;
+    QColor background_;
+    bool delegateLinks_ = false;
+    std::optional<bool> focusOnNavigation_;
 };
 
 } // namespace
