@@ -39,7 +39,9 @@ HowToWidgetController::~HowToWidgetController() = default;
 void HowToWidgetController::scheduleHowTo(QWidget* roomWidget)
 {
     QPointer<QWidget> room = roomWidget;
+    ++d->howToChecksDue;
     QTimer::singleShot(d->delayMs, this, [this, room] {
+        --d->howToChecksDue;
         if (room)
             d->tryShowHowTo(room);
     });
@@ -64,6 +66,11 @@ void HowToWidgetController::showHowTo(QWidget* roomWidget)
 bool HowToWidgetController::isHowToPending() const
 {
     return d->howToPending;
+}
+
+bool HowToWidgetController::isHowToScheduled() const
+{
+    return d->howToChecksDue > 0;
 }
 
 void HowToWidgetController::setDelay(int milliseconds)
