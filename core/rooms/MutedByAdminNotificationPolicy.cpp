@@ -6,9 +6,10 @@
 namespace core::rooms {
 
 MutedByAdminNotificationPolicyPrivate::MutedByAdminNotificationPolicyPrivate(
-    MutedByAdminNotificationPolicy* q, QSharedPointer<Session> s)
+    MutedByAdminNotificationPolicy* q, QSharedPointer<Session> s, int hideAfterMs, MicTimerClock clock)
     : q(q)
     , session(std::move(s))
+    , hideTimer(std::move(clock), hideAfterMs, this, [this] { hide(); })
 {
 }
 
@@ -20,10 +21,9 @@ void MutedByAdminNotificationPolicyPrivate::hide()
 }
 
 MutedByAdminNotificationPolicy::MutedByAdminNotificationPolicy(
-    const QSharedPointer<Session>& session, int hideAfterMs)
-    : d(std::make_unique<MutedByAdminNotificationPolicyPrivate>(this, session))
+    const QSharedPointer<Session>& session, int hideAfterMs, MicTimerClock clock)
+    : d(std::make_unique<MutedByAdminNotificationPolicyPrivate>(this, session, hideAfterMs, std::move(clock)))
 {
-    d->hideTimer.setInterval(hideAfterMs);
     if (!d->session)
         return;
     Session* s = d->session.data();
@@ -36,7 +36,6 @@ MutedByAdminNotificationPolicy::MutedByAdminNotificationPolicy(
         if (d->session->isVoiceActivationModeOn() && d->shown)
             d->hide();
     });
-    connect(&d->hideTimer, &QTimer::timeout, d.get(), [this] { d->hide(); });
 }
 
 MutedByAdminNotificationPolicy::~MutedByAdminNotificationPolicy() = default;

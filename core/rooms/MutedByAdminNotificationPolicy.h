@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rooms/MicTimerController.h"
+
 #include <QObject>
 #include <QSharedPointer>
 
@@ -17,8 +19,9 @@ class MutedByAdminNotificationPolicy : public QObject
     Q_OBJECT
 
 public:
-    // The session is held as its owner holds it; `hideAfterMs` is there for tests.
-    explicit MutedByAdminNotificationPolicy(const QSharedPointer<Session>& session, int hideAfterMs = 5000);
+    // The session is held as its owner holds it; `hideAfterMs` and `clock` are there for tests.
+    explicit MutedByAdminNotificationPolicy(const QSharedPointer<Session>& session, int hideAfterMs = 5000,
+        MicTimerClock clock = MicTimerClock::system());
     ~MutedByAdminNotificationPolicy() override;
 
 signals:

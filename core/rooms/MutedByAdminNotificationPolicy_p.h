@@ -2,21 +2,22 @@
 
 #include "core/rooms/MutedByAdminNotificationPolicy.h"
 
-#include <QTimer>
+#include "core/rooms/ClockTimer.h"
 
 namespace core::rooms {
 
 class MutedByAdminNotificationPolicyPrivate : public QObject
 {
 public:
-    MutedByAdminNotificationPolicyPrivate(MutedByAdminNotificationPolicy* q, QSharedPointer<Session> session);
+    MutedByAdminNotificationPolicyPrivate(MutedByAdminNotificationPolicy* q, QSharedPointer<Session> session,
+        int hideAfterMs, MicTimerClock clock);
 
     void hide();
 
     MutedByAdminNotificationPolicy* q;
     QSharedPointer<Session> session;
     bool shown = false;
-    QTimer hideTimer;
+    ClockTimer hideTimer;
 };
 
 } // namespace core::rooms

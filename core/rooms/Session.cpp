@@ -626,7 +626,7 @@ void Session::onPublisherChanged(const brevont::domain::RoomPublisherChangedData
             d->pendingPublishers.insert(data.userId, event);
         else
             d->pendingPublishers.remove(data.userId);
-        QTimer::singleShot(2000, d.get(), [this, uid = data.userId, event] {
+        d->services.clock.singleShot(2000, d.get(), [this, uid = data.userId, event] {
             // A later event for the same user keeps its own two seconds.
             if (d->pendingPublishers.value(uid) == event)
                 d->pendingPublishers.remove(uid);

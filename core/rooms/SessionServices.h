@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/audio/SessionEnvironment.h"
 #include "core/rooms/Id.h"
+#include "core/rooms/MicTimerController.h"
 #include "core/youtube/YouTubeManagerTimings.h"
 
 #include <QColor>
@@ -63,6 +64,8 @@ struct SessionServices
     std::function<void(const Id&, const QString&)> storeRoomPassword;
     // How long a refused password waits before the room asks again.
     int wrongPasswordDelayMs = 3000;
+    // The clock of the early camera events' two seconds; tests drive their own.
+    MicTimerClock clock = MicTimerClock::system();
 
     // The most mentions one message turns into markup.
     std::function<int()> maxMentionsPerMessage;

@@ -9,10 +9,11 @@
 
 namespace core::rooms {
 
-TalkingWhileMutedPolicyPrivate::TalkingWhileMutedPolicyPrivate(
-    TalkingWhileMutedPolicy* q, QSharedPointer<Session> s, std::function<bool()> notify)
+TalkingWhileMutedPolicyPrivate::TalkingWhileMutedPolicyPrivate(TalkingWhileMutedPolicy* q,
+    QSharedPointer<Session> s, std::function<bool()> notify, int hideAfterMs, MicTimerClock clock)
     : q(q)
     , session(std::move(s))
+    , hideTimer(std::move(clock), hideAfterMs, this, [this] { hide(); })
     , notifyWhenMuted(std::move(notify))
 {
     if (!notifyWhenMuted) {
@@ -65,12 +66,11 @@ void TalkingWhileMutedPolicyPrivate::onVoiceDetectedWhileMuted()
     hideTimer.start();
 }
 
-TalkingWhileMutedPolicy::TalkingWhileMutedPolicy(
-    const QSharedPointer<Session>& session, std::function<bool()> notifyWhenMuted, int hideAfterMs)
-    : d(std::make_unique<TalkingWhileMutedPolicyPrivate>(this, session, std::move(notifyWhenMuted)))
+TalkingWhileMutedPolicy::TalkingWhileMutedPolicy(const QSharedPointer<Session>& session,
+    std::function<bool()> notifyWhenMuted, int hideAfterMs, MicTimerClock clock)
+    : d(std::make_unique<TalkingWhileMutedPolicyPrivate>(
+        this, session, std::move(notifyWhenMuted), hideAfterMs, std::move(clock)))
 {
-    d->hideTimer.setInterval(hideAfterMs);
-    connect(&d->hideTimer, &QTimer::timeout, d.get(), [this] { d->hide(); });
     if (!d->session)
         return;
     Session* s = d->session.data();

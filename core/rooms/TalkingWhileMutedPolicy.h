@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rooms/MicTimerController.h"
+
 #include <QObject>
 #include <QSharedPointer>
 
@@ -20,9 +22,10 @@ class TalkingWhileMutedPolicy : public QObject
 
 public:
     // The session is held as its owner holds it. Without `notifyWhenMuted` the setting is read
-    // from the service locator's settings; `hideAfterMs` is there for tests.
+    // from the service locator's settings; `hideAfterMs` and `clock` are there for tests.
     explicit TalkingWhileMutedPolicy(const QSharedPointer<Session>& session,
-        std::function<bool()> notifyWhenMuted = {}, int hideAfterMs = 5000);
+        std::function<bool()> notifyWhenMuted = {}, int hideAfterMs = 5000,
+        MicTimerClock clock = MicTimerClock::system());
     ~TalkingWhileMutedPolicy() override;
 
 signals:

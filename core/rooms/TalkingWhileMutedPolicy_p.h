@@ -2,15 +2,15 @@
 
 #include "core/rooms/TalkingWhileMutedPolicy.h"
 
-#include <QTimer>
+#include "core/rooms/ClockTimer.h"
 
 namespace core::rooms {
 
 class TalkingWhileMutedPolicyPrivate : public QObject
 {
 public:
-    TalkingWhileMutedPolicyPrivate(
-        TalkingWhileMutedPolicy* q, QSharedPointer<Session> session, std::function<bool()> notifyWhenMuted);
+    TalkingWhileMutedPolicyPrivate(TalkingWhileMutedPolicy* q, QSharedPointer<Session> session,
+        std::function<bool()> notifyWhenMuted, int hideAfterMs, MicTimerClock clock);
 
     void hide();
     void onVoiceActivationModeChanged();
@@ -19,7 +19,7 @@ public:
     TalkingWhileMutedPolicy* q;
     QSharedPointer<Session> session;
     bool shown = false;
-    QTimer hideTimer;
+    ClockTimer hideTimer;
     bool shownThisMute = false;
     bool disabledByAdmin = false;
     std::function<bool()> notifyWhenMuted;

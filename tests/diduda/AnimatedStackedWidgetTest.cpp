@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 using diduda::AnimatedStackedWidget;
@@ -72,6 +74,13 @@ protected:
     {
         transition->resume();
         transition->setCurrentTime(transition->totalDuration());
+    }
+
+    bool transitionRunning() const
+    {
+        const auto animations = stack->findChildren<QAbstractAnimation*>();
+        return std::any_of(animations.begin(), animations.end(),
+            [](QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
     }
 
     void expectSettledOn(int index) const
@@ -234,7 +243,7 @@ TEST_F(AnimatedStackFixture, RequestsThatChangeNothingAreIgnored)
     stack->setCurrentWidget(stack->widget(1));
     stack->setCurrentIndex(2);
     QTRY_COMPARE(stack->currentIndex(), 1);
-    QTest::qWait(160);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !transitionRunning(); }, 10000));
     expectSettledOn(1);
 }
 

@@ -58,7 +58,8 @@ protected:
         return client_->Get(path.c_str(), headers);
     }
 
-    // Queued signals from the server's threads arrive within a turn or two of the event loop.
+    // The server's handlers post their signals before they answer, so a turn of the event loop
+    // after the answer delivers them.
     static void settle() { QTest::qWait(50); }
 
     std::shared_ptr<CannedGiftStore> gifts_;
@@ -329,7 +330,9 @@ TEST_F(HttpServerTest, LogLinesNameThePathWithoutTheQuery)
     get("/ctk?token=ctk-secret&uid=x", origin);
     get("/google_redirect?code=code-secret&state=st4te-secret");
     get("/nothing?token=missing-secret");
-    settle();
+    // The server writes its log line after the answer has gone out; the last one comes last.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return logs.contains(QtDebugMsg, QStringLiteral("HttpServerLog: /nothing")); }, 10000));
     EXPECT_TRUE(logs.contains(QtDebugMsg, QStringLiteral("HttpServerLog: /otl")));
     EXPECT_TRUE(logs.contains(QtWarningMsg, QStringLiteral("HttpServerError: /nothing")));
     const QString text = logs.text();

@@ -12,7 +12,7 @@
 namespace ui::controls {
 
 SpinnerWithBgPrivate::SpinnerWithBgPrivate(SpinnerWithBg* q)
-    : startTime(QDateTime::currentDateTime())
+    : startMs(diduda::animation::clockMs())
     , backgroundWidth(helpers::dpiScaledY(5))
     , arcWidth(helpers::dpiScaledY(5))
     , q(q)
@@ -21,8 +21,7 @@ SpinnerWithBgPrivate::SpinnerWithBgPrivate(SpinnerWithBg* q)
 
 void SpinnerWithBgPrivate::animate()
 {
-    const double progress
-        = std::min(1.0, double(startTime.msecsTo(QDateTime::currentDateTime())) / startDelayMs);
+    const double progress = std::min(1.0, double(diduda::animation::clockMs() - startMs) / startDelayMs);
     if (progress < 1.0)
         return;
     angle -= progress * step;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "diduda/animation/BaseAnimated.h"
+#include "diduda/animation/Clock.h"
 #include "ui/controls/SpinnerWithBg.h"
 
 #include <QColor>
-#include <QDateTime>
 #include <QObject>
 
 namespace ui::controls {
@@ -18,7 +18,8 @@ public:
     // Ticked while the widget is visible, not otherwise.
     void updateRunning();
 
-    QDateTime startTime;
+    // On the animation clock, so the hold follows the clock every animation follows.
+    qint64 startMs;
     int startDelayMs = 100;
     double angle = 360.0;
     double step = 12.0;

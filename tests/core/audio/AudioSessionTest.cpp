@@ -290,7 +290,7 @@ TEST_F(AudioSessionTest, ShutdownEndsPlaybackAndAnyPendingReconnect)
             "S.userStoppedTalking(42)", "audioShutdownPlayback(5)", "S.connectionStateChanged" })));
     log.clear();
     emit gateway->audioDisconnected(room); // a late engine event after leaving
-    QTest::qWait(20);
+    QTest::qWait(20); // no reconnection may come: only a wait shows that
     EXPECT_FALSE(log.contains("S.reconnectRequested"));
 }
 

@@ -111,7 +111,7 @@ TEST_F(ImManagerRecentsTest, InitializedGivesKnownPartnersTheirTimeAtOnceAndLook
 
     emit gateway->multiUsersGeneralInfoReceived({ imRecentsUser(30, "kim") });
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeOf(30) == kim; }, 2000)) << "the record's time, not now";
-    QTest::qWait(150);
+    QTest::qWait(150); // no time may come: only a wait shows that
     EXPECT_TRUE(timeOf(31).isNull()) << "a failed look-up keeps no time";
 }
 

@@ -186,9 +186,10 @@ TEST_F(ChatlogUserInfoRepositoryTest, ChangesReachRecordsMadeBeforeOrAfterTheJoi
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(late->flair, brevont::domain::Gift(303));
 
+    const std::weak_ptr<core::chatlog::ChatlogUserInfo> swept = late;
     late.reset();
     repository.setSweepInterval(std::chrono::milliseconds(5));
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swept.expired(); }, 10000));
     late = repository.chatlogUserInfo(8, "carol");
     changed.clear();
     carol->setGift(brevont::domain::Gift(304));
@@ -200,9 +201,9 @@ TEST_F(ChatlogUserInfoRepositoryTest, TheSweepDropsRecordsNobodyHolds)
 {
     repository.setSweepInterval(std::chrono::milliseconds(10));
     auto held = repository.chatlogUserInfo(7, "bob");
-    repository.chatlogUserInfo(8, "carol");
+    const std::weak_ptr<core::chatlog::ChatlogUserInfo> unheld = repository.chatlogUserInfo(8, "carol");
     ASSERT_EQ(gateway->requests.size(), 2u);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unheld.expired(); }, 10000));
 
     EXPECT_EQ(repository.chatlogUserInfo(7, "bob"), held);
     // The answer for the swept user finds no record to change.

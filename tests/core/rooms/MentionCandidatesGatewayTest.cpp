@@ -194,7 +194,7 @@ TEST_F(MentionCandidatesGatewayTest, AGatewayThatGoesFailsWhatItOwesAndDropsLate
     EXPECT_FALSE(outcome(reply).has_value());
     // The page and the user information still arrive; nothing is left to complete.
     emit gateway->multiUsersGeneralInfoReceived({ mentionUser(7, "bob") });
-    QTest::qWait(100);
+    QTest::qWait(100); // late answers may touch nothing that went: a wait lets them come
 }
 
 } // namespace

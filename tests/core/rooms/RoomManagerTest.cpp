@@ -137,6 +137,7 @@ TEST_F(RoomManagerTest, JoinsArePacedOneAtATime)
     manager->joinRoom(RoomId::fromTableId(3), 0);
     EXPECT_EQ(joinsSoFar(), QStringList { "join(1)" });
     EXPECT_TRUE(manager->isJoinQueued(RoomId::fromTableId(2)));
+    // Nothing more may go out: only a wait past the pause shows that.
     QTest::qWait(kManagerJoinDelayMs * 2);
     EXPECT_EQ(joinsSoFar(), QStringList { "join(1)" }); // no answer yet: still in flight
 
@@ -201,11 +202,11 @@ TEST_F(RoomManagerTest, ReconnectRejoinsOneByOne)
 {
     manager->joinRoom(RoomId::fromTableId(1), 0);
     answer(1);
-    QTest::qWait(kManagerJoinDelayMs * 2);
     manager->joinRoom(RoomId::fromTableId(2), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 2; }, 10000));
     answer(2);
-    QTest::qWait(kManagerJoinDelayMs * 2);
     manager->joinRoom(RoomId::fromTableId(3), 0); // in flight when the connection drops
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 3; }, 10000));
     log.clear();
 
     emit sessionState.connectionLost();
@@ -226,8 +227,8 @@ TEST_F(RoomManagerTest, AFailedReloginLeavesNoRoomsForTheNextSignIn)
 {
     manager->joinRoom(RoomId::fromTableId(1), 0);
     answer(1);
-    QTest::qWait(kManagerJoinDelayMs * 2);
     manager->joinRoom(RoomId::fromTableId(2), 0); // in flight when the connection drops
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 2; }, 10000));
     emit sessionState.connectionLost();
     log.clear();
 
@@ -239,6 +240,7 @@ TEST_F(RoomManagerTest, AFailedReloginLeavesNoRoomsForTheNextSignIn)
 
     // Another account signs in: nothing to leave, nothing to join.
     emit sessionState.loggedIn(false);
+    // Nothing may go out: only a wait past the pauses shows that.
     QTest::qWait(kManagerJoinDelayMs * 3);
     EXPECT_EQ(manager->sessionCount(), 0);
     EXPECT_TRUE(log.filter(QRegularExpression("^(join|groupRemove)\\(")).isEmpty())

@@ -8,65 +8,27 @@
 #include "core/rooms/TalkingWhileMutedPolicy.h"
 #include "domain/ServerGateway.h"
 
+#include "tests/core/rooms/DrivenMicClock.h"
+
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 
+#include <QCoreApplication>
 #include <QPointer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using brevont::domain::RoomId;
 using core::rooms::Session;
+using roomclocktest::DrivenMicClock;
 
 namespace {
 
 constexpr int kPolicyOwnUid = 10;
 constexpr int kPolicyGroup = 88;
 constexpr int kPolicyHideMs = 400;
-
-// A clock the test moves by hand: one-shot calls run when the test advances past their time.
-class DrivenMicClock
-{
-public:
-    core::rooms::MicTimerClock clock()
-    {
-        core::rooms::MicTimerClock c;
-        c.nowMs = [this] { return now_; };
-        c.singleShot = [this](int delayMs, QObject* context, std::function<void()> call) {
-            pending_.emplace(std::make_pair(now_ + delayMs, next_++), Pending { context, std::move(call) });
-        };
-        return c;
-    }
-
-    void advance(qint64 ms)
-    {
-        const qint64 target = now_ + ms;
-        while (!pending_.empty() && pending_.begin()->first.first <= target) {
-            auto it = pending_.begin();
-            now_ = it->first.first;
-            const Pending p = it->second;
-            pending_.erase(it);
-            if (p.context)
-                p.call();
-        }
-        now_ = target;
-    }
-
-private:
-    struct Pending
-    {
-        QPointer<QObject> context;
-        std::function<void()> call;
-    };
-    qint64 now_ = 100000;
-    int next_ = 0;
-    std::map<std::pair<qint64, int>, Pending> pending_;
-};
 
 class RoomPoliciesTest : public ::testing::Test
 {
@@ -127,7 +89,7 @@ TEST_F(RoomPoliciesTest, MutedByAdminNotice)
     struct Case
     {
         const char* name;
-        std::function<void(Session&)> act;
+        std::function<void(Session&, DrivenMicClock&)> act;
         QStringList atOnce;
         QStringList later;
     };
@@ -135,22 +97,22 @@ TEST_F(RoomPoliciesTest, MutedByAdminNotice)
         = [](Session& s) { emit s.voiceActivationModeDisabledByAdmin(QStringLiteral("boss")); };
     const Case cases[] = {
         { "two admin mutes: shown twice, hidden once after the second",
-            [&](Session& s) {
+            [&](Session& s, DrivenMicClock& clock) {
                 adminMute(s);
-                QTest::qWait(kPolicyHideMs / 2);
+                clock.advance(kPolicyHideMs / 2);
                 adminMute(s);
-                QTest::qWait(kPolicyHideMs * 3 / 4);
+                clock.advance(kPolicyHideMs * 3 / 4);
             },
             { "show", "show" }, { "hide" } },
         { "voice activation on again hides at once, nothing later",
-            [&](Session& s) {
+            [&](Session& s, DrivenMicClock&) {
                 s.setVoiceActivationMode(true);
                 s.onAdminMuteMicRequest({ RoomId::fromGroupId(kPolicyGroup), QStringLiteral("boss") });
                 s.setVoiceActivationMode(true);
             },
             { "show", "hide" }, {} },
         { "voice activation changes while hidden show nothing",
-            [&](Session& s) {
+            [&](Session& s, DrivenMicClock&) {
                 s.setVoiceActivationMode(true);
                 s.setVoiceActivationMode(false);
             },
@@ -159,15 +121,16 @@ TEST_F(RoomPoliciesTest, MutedByAdminNotice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QSharedPointer<Session> s = joinedPolicySession(2);
-        core::rooms::MutedByAdminNotificationPolicy policy(s, kPolicyHideMs);
+        DrivenMicClock clock;
+        core::rooms::MutedByAdminNotificationPolicy policy(s, kPolicyHideMs, clock.clock());
         QStringList seen;
         QObject::connect(&policy, &core::rooms::MutedByAdminNotificationPolicy::showNotificationRequested,
             [&] { seen << "show"; });
         QObject::connect(&policy, &core::rooms::MutedByAdminNotificationPolicy::hideNotificationRequested,
             [&] { seen << "hide"; });
-        c.act(*s);
+        c.act(*s, clock);
         EXPECT_EQ(seen, c.atOnce);
-        QTest::qWait(kPolicyHideMs * 2);
+        clock.advance(kPolicyHideMs * 2);
         EXPECT_EQ(seen, c.atOnce + c.later);
     }
 }
@@ -178,38 +141,39 @@ TEST_F(RoomPoliciesTest, TalkingWhileMutedReminder)
     {
         const char* name;
         bool setting;
-        std::function<void(Session&)> act;
-        QStringList expected;
+        std::function<void(Session&, DrivenMicClock&)> act;
+        QStringList atOnce;
+        QStringList later;
     };
     const auto speak = [](Session& s) { emit s.voiceDetectedWhileBeingMuted(); };
     const Case cases[] = {
         { "three detections: one reminder, hidden after the last", true,
-            [&](Session& s) {
+            [&](Session& s, DrivenMicClock& clock) {
                 speak(s);
-                QTest::qWait(kPolicyHideMs / 2);
+                clock.advance(kPolicyHideMs / 2);
                 speak(s);
-                QTest::qWait(kPolicyHideMs / 2);
+                clock.advance(kPolicyHideMs / 2);
                 speak(s);
             },
-            { "show", "hide" } },
+            { "show" }, { "hide" } },
         { "after the reminder went away, the same closed period shows nothing", true,
-            [&](Session& s) {
+            [&](Session& s, DrivenMicClock& clock) {
                 speak(s);
-                QTest::qWait(kPolicyHideMs * 2);
+                clock.advance(kPolicyHideMs * 2);
                 speak(s);
             },
-            { "show", "hide" } },
+            { "show", "hide" }, {} },
         { "opening and closing the microphone allows a new reminder", true,
-            [&](Session& s) {
+            [&](Session& s, DrivenMicClock& clock) {
                 speak(s);
-                QTest::qWait(kPolicyHideMs * 2);
+                clock.advance(kPolicyHideMs * 2);
                 s.setVoiceActivationMode(true);
                 s.setVoiceActivationMode(false);
                 speak(s);
             },
-            { "show", "hide", "show", "hide" } },
+            { "show", "hide", "show" }, { "hide" } },
         { "after an admin mute nothing until voice activation is on again", true,
-            [&](Session& s) {
+            [&](Session& s, DrivenMicClock&) {
                 s.setVoiceActivationMode(true);
                 s.onAdminMuteMicRequest({ RoomId::fromGroupId(kPolicyGroup), QStringLiteral("boss") });
                 speak(s);
@@ -217,23 +181,25 @@ TEST_F(RoomPoliciesTest, TalkingWhileMutedReminder)
                 s.setVoiceActivationMode(false);
                 speak(s);
             },
-            { "show", "hide" } },
-        { "the setting off shows nothing", false, [&](Session& s) { speak(s); }, {} },
+            { "show" }, { "hide" } },
+        { "the setting off shows nothing", false, [&](Session& s, DrivenMicClock&) { speak(s); }, {}, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QSharedPointer<Session> s = joinedPolicySession(2);
         const bool setting = c.setting;
+        DrivenMicClock clock;
         core::rooms::TalkingWhileMutedPolicy policy(
-            s, [setting] { return setting; }, kPolicyHideMs);
+            s, [setting] { return setting; }, kPolicyHideMs, clock.clock());
         QStringList seen;
         QObject::connect(
             &policy, &core::rooms::TalkingWhileMutedPolicy::showNotification, [&] { seen << "show"; });
         QObject::connect(
             &policy, &core::rooms::TalkingWhileMutedPolicy::hideNotification, [&] { seen << "hide"; });
-        c.act(*s);
-        QTest::qWait(kPolicyHideMs * 2);
-        EXPECT_EQ(seen, c.expected);
+        c.act(*s, clock);
+        EXPECT_EQ(seen, c.atOnce);
+        clock.advance(kPolicyHideMs * 2);
+        EXPECT_EQ(seen, c.atOnce + c.later);
     }
 
     SCOPED_TRACE("a detection while voice activation is on only writes the warning");

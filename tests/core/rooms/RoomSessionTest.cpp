@@ -9,6 +9,8 @@
 #include "core/rooms/WaitingList.h"
 #include "domain/ServerGateway.h"
 
+#include "tests/core/rooms/DrivenMicClock.h"
+
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
@@ -47,6 +49,7 @@ protected:
     bool administered = false;
     bool privateRoomsMuteMic = false;
     QString privateToken = QStringLiteral("token");
+    roomclocktest::DrivenMicClock clock;
 
     std::unique_ptr<Session> makeSession(RoomId id, bool invisible = false)
     {
@@ -59,6 +62,7 @@ protected:
         services.joinToken = [this](int) { return privateToken; };
         services.muteSpeakerOnRoomJoin = [] { return false; };
         services.privateRoomsMuteMic = [this] { return privateRoomsMuteMic; };
+        services.clock = clock.clock();
         auto s = std::make_unique<Session>(
             QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, invisible, 0, services);
         Session* raw = s.get();
@@ -360,7 +364,7 @@ TEST_F(RoomSessionTest, VoiceActivationAndPrivateRoomMuteState)
         if (!c.muteStatesSent.isEmpty())
             EXPECT_TRUE(QTest::qWaitFor([&] { return !log.filter("groupMuteStateChange").isEmpty(); }, 3000));
         else
-            QTest::qWait(1100);
+            QTest::qWait(1100); // nothing may go out: only a wait past the second shows that
         EXPECT_EQ(log.filter("groupMuteStateChange"), c.muteStatesSent);
         s.reset();
         log.clear();
@@ -485,18 +489,22 @@ TEST_F(RoomSessionTest, CameraStartedBeforeTheJoinCountsForTwoSecondsFromTheLate
     const RoomId room = RoomId::fromGroupId(77);
     s->onPublisherChanged({ room, 7, true, false });
     s->onPublisherChanged({ room, 8, true, false });
-    QTest::qWait(1500);
+    clock.advance(1500);
     s->onPublisherChanged({ room, 8, true, false }); // again: a fresh two seconds
     s->onMemberJoined({ room, sessionMemberRecord(7) }); // 1.5 s after its start: counts
     EXPECT_TRUE(s->member(7)->isPublishing());
-    QTest::qWait(1000);
+    clock.advance(1000);
     s->onMemberJoined({ room, sessionMemberRecord(8) }); // 1 s after its latest event
     EXPECT_TRUE(s->member(8)->isPublishing());
     s->onPublisherChanged({ room, 9, true, false });
-    QTest::qWait(2300);
-    s->onMemberJoined({ room, sessionMemberRecord(9) }); // too late
-    EXPECT_FALSE(s->member(9)->isPublishing());
-    EXPECT_EQ(s->info()->publisherCount(), 2);
+    clock.advance(1999);
+    s->onMemberJoined({ room, sessionMemberRecord(9) }); // just in time
+    EXPECT_TRUE(s->member(9)->isPublishing());
+    s->onPublisherChanged({ room, 11, true, false });
+    clock.advance(2000);
+    s->onMemberJoined({ room, sessionMemberRecord(11) }); // too late
+    EXPECT_FALSE(s->member(11)->isPublishing());
+    EXPECT_EQ(s->info()->publisherCount(), 3);
 }
 
 TEST_F(RoomSessionTest, SenderRecordsFollowTheMembers)

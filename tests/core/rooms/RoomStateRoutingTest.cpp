@@ -13,9 +13,12 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using brevont::domain::RoomId;
 using core::rooms::Manager;
@@ -82,14 +85,20 @@ protected:
     QSharedPointer<Session> joined(int table)
     {
         manager->joinRoom(RoomId::fromTableId(table), 1);
+        // The join goes out once the pause after the previous one is over.
+        const QString sent = QStringLiteral("join(%1,").arg(table);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::any_of(
+                    log.begin(), log.end(), [&](const QString& l) { return l.startsWith(sent); });
+            },
+            10000));
         brevont::domain::RoomJoinData data;
         data.roomId = RoomId::fromTableId(table);
         data.roomId.setGroupId(table + 1000);
         data.audioChannelCount = 2;
         emit gateway->joined(data);
-        QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(table));
-        QTest::qWait(kRoutingJoinDelayMs * 2);
-        return s;
+        return manager->findSession(RoomId::fromTableId(table));
     }
 };
 
@@ -118,10 +127,13 @@ TEST_F(RoomStateRoutingTest, LockedRoomThroughTheJoinQueue)
     refused.roomId = RoomId::fromTableId(5003);
     refused.kind = brevont::domain::RoomJoinFailure::WrongPassword;
     emit gateway->failedToJoinRoom(refused);
+    QElapsedTimer sinceRefusal;
+    sinceRefusal.start();
     EXPECT_EQ(storedPasswords, (QStringList { "5003:wrong", "5003:" }));
-    QTest::qWait(kRoutingWrongPasswordMs / 2);
     EXPECT_EQ(failed, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return failed == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed == 1; }, 10000));
+    // Coarse timers may come up to 5% early.
+    EXPECT_GE(sinceRefusal.elapsed(), kRoutingWrongPasswordMs * 9 / 10);
     EXPECT_EQ(log.filter("join(").size(), 2);
 
     s->joinWithPassword(QStringLiteral("letmein"), false);
@@ -230,7 +242,6 @@ TEST_F(RoomStateRoutingTest, RemovalAndStateEventsReachTheirRoom)
         c.emitFor(RoomId::fromTableId(99));
         a->close();
         b->close();
-        QTest::qWait(kRoutingJoinDelayMs * 2);
         log.clear();
     }
 }

@@ -550,7 +550,7 @@ TEST_F(RoomStateTest, WrongPasswordIsReportedAboutLaterAndNeverAfterTheSession)
     log.clear();
     s->onFailedToJoinRoom({ table, RoomJoinFailure::WrongPassword, QString(), QString() });
     s.reset();
-    QTest::qWait(400);
+    QTest::qWait(400); // nothing may come: only a wait past the pause shows that
     EXPECT_TRUE(log.filter("passwordVerification").isEmpty());
 }
 
@@ -592,7 +592,9 @@ TEST_F(RoomStateTest, RememberedPasswordsGoToTheSecretStoreOnly)
     const auto store = core::rooms::SessionServices::fromCore().storeRoomPassword;
     store(RoomId::fromTableId(5), QStringLiteral("k33p-me"));
     store(RoomId::fromTableId(5), QString());
-    QTest::qWait(50);
+    // The store answers on a later turn; the refusal is reported then.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return capture.contains(QtWarningMsg, QStringLiteral("could not be stored")); }, 10000));
     core::Core::destroy();
     EXPECT_EQ(secrets.writes, (QStringList { "5:k33p-me", "5:" }));
     // A refusing store is reported, without the password.

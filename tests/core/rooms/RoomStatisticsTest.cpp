@@ -158,8 +158,7 @@ TEST_F(RoomStatisticsTest, UnnamedRoomAsksTheDirectoryAndAGoneRoomReportsNothing
     QPointer<Session> watched = s.data();
     s->close();
     s.reset();
-    QTest::qWait(50);
-    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 10000));
     EXPECT_FALSE(events.contains("roomEntered(7,src 3)"));
 }
 

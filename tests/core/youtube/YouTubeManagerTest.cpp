@@ -365,7 +365,7 @@ TEST_F(YouTubeManagerTest, ProgressTickPollsThePlayerAtTheDurationThreshold)
     EXPECT_EQ(testsupport::lines(take()),
         testsupport::lines({ "playlist.videoInfo(,199)", "playlist.videoInfo(Clip,199)" }));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !player_.positionReplies.isEmpty(); }, 2000));
-    QTest::qWait(30);
+    QTest::qWait(30); // no further tick may come: only a wait shows that
     EXPECT_EQ(testsupport::lines(take()),
         testsupport::lines({ "playlist.position(198)", "playlist.position(199)", "player.position",
             "playlist.position(200)" }))

@@ -309,7 +309,7 @@ TEST_F(GoogleProviderTest, CodeIsExchangedOnceWithTheSameRedirectThePkceVerifier
     EXPECT_EQ(answers.at(0).at(0).value<OpenAuthCredentials>().token, QStringLiteral("google-id-token"));
     // A second code for the same sign-in is not exchanged.
     google->exchangeCode(QStringLiteral("again"));
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing more may go out: only a wait shows that
     ASSERT_EQ(endpoint_.bodies().size(), 1u);
     EXPECT_EQ(endpoint_.targets().at(0), "/token");
     const QUrlQuery form(QString::fromStdString(endpoint_.bodies().at(0)));
@@ -371,7 +371,7 @@ TEST_F(GoogleProviderTest, PortIsReadForEachSignInAndAServerWithoutOneIsAnError)
     // No sign-in waits: a code arriving is not sent anywhere.
     auto idle = make();
     idle->exchangeCode(QStringLiteral("C"));
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing may go out: only a wait shows that
     EXPECT_TRUE(endpoint_.bodies().empty());
 }
 

@@ -88,7 +88,7 @@ TEST_F(CallRepositoryImplTest, IncomingInvitationBecomesCurrentOnceAndEndsOnTheN
     QTest::qWait(1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(repo.incomingCall());
-    // Answered: the ring time-out no longer declines it.
+    // Answered: the ring time-out no longer declines it. Only a wait past it shows that nothing comes.
     QTest::qWait(100);
     EXPECT_EQ(gateway->calls, QStringList { "accept(5)" });
     EXPECT_EQ(call->state(), CallState::Accepted);
@@ -109,7 +109,11 @@ TEST_F(CallRepositoryImplTest, IncomingCallEndings)
             CallState::Canceled, {} },
         { "another caller withdraws", [](auto& g, auto&) { emit g.incomingCallCanceled(9); },
             CallState::Ringing, {} },
-        { "rings out", [](auto&, auto&) { QTest::qWait(120); }, CallState::Timeout, { "decline(5)" } },
+        { "rings out",
+            [](auto&, auto& c) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.state() == CallState::Timeout; }, 10000));
+            },
+            CallState::Timeout, { "decline(5)" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,8 +174,11 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
         { "failed", [](auto& g, auto&) { emit g.failedToInitiateOutgoingCall(5, QStringLiteral("offline")); },
             CallState::Error, {}, false },
         { "cancelled", [](auto&, auto& c) { c.cancel(); }, CallState::Down, { "inviteCancel(5)" }, false },
-        { "rings out", [](auto&, auto&) { QTest::qWait(120); }, CallState::Timeout, { "inviteCancel(5)" },
-            false },
+        { "rings out",
+            [](auto&, auto& c) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.state() == CallState::Timeout; }, 10000));
+            },
+            CallState::Timeout, { "inviteCancel(5)" }, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

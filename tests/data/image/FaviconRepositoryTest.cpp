@@ -73,7 +73,7 @@ TEST(FaviconRepositoryTest, FetchesOnceAndAnswersEverySize)
     repository.requestPixmap(server.url("/site/missing.test/favicon.ico").toString(), QSize(24, 24));
     repository.requestPixmap("http://elsewhere.test/favicon.ico", QSize(24, 24));
     repository.requestPixmap("file:///etc/hostname", QSize(24, 24));
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing may answer: only a wait shows that
     EXPECT_EQ(answers.size(), 3);
 }
 

@@ -67,8 +67,12 @@ TEST(RoomInvitesRepositoryImpl, SendsNoMoreThanTheBatchAndTheWindowAllow)
     limits.roomInvitesPeriodMs = 50;
     limits.roomInvitesPerPeriodLimit = 3;
     emit gateway->myInfoChanged(limits);
-    QTest::qWait(80);
-    EXPECT_EQ(invites.remainingInvites(), 2) << "older stamps leave the window";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return invites.remainingInvites() == 2; }, 10000))
+        << "older stamps leave the window";
+    // A long window again, so the new stamps stay in it however slowly the test runs.
+    limits.roomInvitesPeriodMs = 3600 * 1000;
+    emit gateway->myInfoChanged(limits);
+    EXPECT_EQ(invites.remainingInvites(), 2);
     invites.inviteUsers(inviteRepoRoom(), { 9, 10, 11 }, QString());
     ASSERT_EQ(gateway->sentInvites.size(), 2u);
     EXPECT_EQ(gateway->sentInvites[1].userIds, (std::vector<int> { 9, 10 }));

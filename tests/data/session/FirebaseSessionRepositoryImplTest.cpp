@@ -170,7 +170,7 @@ TEST_F(FirebaseSessionRepositoryTest, NoAnswerTimesOutAndALateOneChangesNothing)
     EXPECT_EQ(session->errorCode, LoginError::FirebaseTimeout);
     EXPECT_FALSE(session->errorMessage);
     EXPECT_EQ(timeouts.count(), 1);
-    QTest::qWait(700);
+    QTest::qWait(700); // past the late answer, which may change nothing: only a wait shows that
     EXPECT_EQ(loggedIn.count(), 0);
     EXPECT_TRUE(repository_->token().isEmpty());
     EXPECT_EQ(timeouts.count(), 1);
@@ -192,7 +192,6 @@ TEST_F(FirebaseSessionRepositoryTest, ASecondSignInTakesOverTheOneTimeOut)
     std::optional<FirebaseSession> firstValue;
     QObject context;
     first->subscribe(&context, [&firstValue](SessionReply* r) { firstValue = r->value(); });
-    QTest::qWait(100);
     FakeAuth::Plan never;
     never.neverComplete = true;
     kit_->setPlan(never);
@@ -219,7 +218,7 @@ TEST_F(FirebaseSessionRepositoryTest, DestroyedWithAnOperationOpenReturnsAndCall
     reply->subscribe(&context, [&called](SessionReply*) { called = true; });
     repository_.reset();
     kit_.reset();
-    QTest::qWait(150);
+    QTest::qWait(150); // nothing may be called: only a wait past the answer's delay shows that
     EXPECT_FALSE(called);
     delete reply;
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -113,8 +114,10 @@ TEST(LottieAnimation, ReplyDroppedBeforeTheJobEndsIsNotTouched)
 {
     const LottieAnimation animation(lottieSquare());
     delete animation.renderFrames(QSize(200, 200));
-    // The job's completion is posted to the GUI thread; give it time to arrive.
-    QTest::qWait(300);
+    // The job ends on the pool, then posts its completion to the GUI thread, which finds no reply.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SUCCEED();
 }
 

@@ -209,7 +209,7 @@ TEST(BaseButton, AutoRepeatClicksAt500ThenEvery100Milliseconds)
     button.setAttribute(Qt::WA_UnderMouse, false);
     sendLeave(&button);
     const int count = times.size();
-    QTest::qWait(300);
+    QTest::qWait(300); // no repeat may come: only a wait past the interval shows that
     EXPECT_EQ(times.size(), count);
 }
 

@@ -441,7 +441,7 @@ TEST(WindowGeometryController, SavesABurstOnceWithTheLatestBytesAndWhatIsPending
         window.move(100 + i, 100);
     EXPECT_TRUE(saved.isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return saved.size() == 1; }));
-    QTest::qWait(150);
+    QTest::qWait(150); // no second save may come: only a wait past the delay shows that
     EXPECT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.last(), window.saveGeometry());
 

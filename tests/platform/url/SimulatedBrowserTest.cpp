@@ -77,7 +77,7 @@ TEST(SimulatedBrowser, ServicePagesAreVisitedByTheServiceAndTheirDeepLinkHandedO
     }
     // Gone: the desktop's handler is back, nothing reaches the service.
     QDesktopServices::openUrl(service.base());
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing may reach the service: only a wait shows that
     EXPECT_EQ(service.visited().size(), 1);
 }
 

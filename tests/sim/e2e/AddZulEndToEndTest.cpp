@@ -286,13 +286,13 @@ TEST_F(AddZulEndToEnd, OverlappingSearchesShowTheNewerOnesHits)
     // The older search's answer alone changes nothing.
     EXPECT_EQ(sim().control(QStringLiteral("search-release"), QStringLiteral("1")),
         QStringLiteral("1 search answer(s) sent"));
-    QTest::qWait(300);
+    QTest::qWait(300); // no row may come: only a wait shows that
     EXPECT_EQ(row(QStringLiteral("bob")), nullptr);
     EXPECT_EQ(addZulWindow()->findChild<diduda::List*>(QStringLiteral("AddZulWidget_Results"))->count(), 0);
     EXPECT_EQ(sim().control(QStringLiteral("search-release"), QString()),
         QStringLiteral("1 search answer(s) sent"));
     ASSERT_TRUE(QTest::qWaitFor([] { return row(QStringLiteral("frank")) != nullptr; }, kWaitMs));
-    QTest::qWait(100);
+    QTest::qWait(100); // no row may come: only a wait shows that
     EXPECT_EQ(row(QStringLiteral("bob")), nullptr);
 }
 

@@ -100,9 +100,8 @@ protected:
         sim().recorder().clear();
         // As the program starts: the configuration comes from the service's start-up answer.
         router_->initiateBootstrapDownload();
-        for (int i = 0; i < kWaitMs / 10 && !router_->bootstrapObserver()->isBootstrapped(); ++i)
-            QTest::qWait(10);
-        ASSERT_TRUE(router_->bootstrapObserver()->isBootstrapped());
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return router_->bootstrapObserver()->isBootstrapped(); }, kWaitMs));
     }
 
     void TearDown() override
@@ -130,14 +129,19 @@ protected:
 
     QWidget* visibleNamed(const QString& name) const
     {
-        for (int i = 0; i < 500; ++i) {
-            for (QWidget* w : signInWindow()->findChildren<QWidget*>()) {
-                if ((w->objectName() == name || w->accessibleName() == name) && w->isVisible())
-                    return w;
-            }
-            QTest::qWait(10);
-        }
-        return nullptr;
+        QWidget* found = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : signInWindow()->findChildren<QWidget*>()) {
+                    if ((w->objectName() == name || w->accessibleName() == name) && w->isVisible()) {
+                        found = w;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kWaitMs);
+        return found;
     }
 
     void click(const QString& name)
@@ -174,9 +178,7 @@ protected:
         QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
         if (!state_->isLoggedIn() && !loggedIn.wait(kWaitMs))
             return false;
-        for (int i = 0; i < 500 && !(mainWindow() && mainWindow()->isVisible()); ++i)
-            QTest::qWait(10);
-        return mainWindow() && mainWindow()->isVisible();
+        return QTest::qWaitFor([this] { return mainWindow() && mainWindow()->isVisible(); }, kWaitMs);
     }
 
     void shot(const QString& name)
@@ -210,9 +212,8 @@ TEST_F(AutoLoginWithoutLocalFile, TheNextStartSignsTheRememberedAccountInAndOpen
     ASSERT_TRUE(waitForMainWindow());
     EXPECT_EQ(signInRequests(), QStringList { QStringLiteral("CliInitSession nickname \"alice\" uid 0") });
     // The keyring answers in its own time; the program is closed only once it holds the password.
-    for (int i = 0; i < 200 && autoLogin_->canAutoLogin() != 1; ++i)
-        QTest::qWait(10);
-    ASSERT_EQ(autoLogin_->canAutoLogin(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return autoLogin_->canAutoLogin() == 1; }, kWaitMs));
+    // The password's write to the keyring may still be on its way; the next start reads it.
     QTest::qWait(300);
 
     // The program quits and starts again: no page is touched.

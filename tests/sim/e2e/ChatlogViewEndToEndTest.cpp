@@ -438,9 +438,17 @@ TEST_F(ChatlogViewEndToEnd, ASlowHistoryPageKeepsTheLoadingRowAtTheTop)
         QTest::qWait(5);
     }
     ASSERT_EQ(model.index(0, 0).data(itemTypeRole).toInt(), Loading);
-    QTest::qWait(700);
-    EXPECT_EQ(model.index(0, 0).data(itemTypeRole).toInt(), Loading) << "still waiting for the page";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model.rowCount() > before + 2; }, kWaitMs));
+    // Watched at every turn until the page is there.
+    bool leftEarly = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const bool arrived = model.rowCount() > before + 2;
+            if (!arrived && model.index(0, 0).data(itemTypeRole).toInt() != Loading)
+                leftEarly = true;
+            return arrived;
+        },
+        kWaitMs));
+    EXPECT_FALSE(leftEarly) << "the busy row went while the page was still on its way";
     EXPECT_NE(model.index(0, 0).data(itemTypeRole).toInt(), Loading);
     sim().control(QStringLiteral("history-delay"), QStringLiteral("0"));
     // Rows that arrive at the top may ask for the next page: let it answer before the room goes.

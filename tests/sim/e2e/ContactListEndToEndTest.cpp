@@ -341,7 +341,7 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
     auto* popup = card(QStringLiteral("carol"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->content()->mapToGlobal(QPoint(0, 0)), anchor - QPoint(popup->content()->width() / 2, 0));
-    QTest::qWait(500);
+    QTest::qWait(500); // the card may not turn its page: only a wait shows that
     EXPECT_EQ(popup->content()->currentPage(), 0);
     popup->closePopup();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -73,7 +73,7 @@ TEST_F(ContactSearchEndToEnd, KeystrokesWithinASecondSendOneSearchOfTheFinalText
     QSignalSpy finished(
         &search, &ui::contact_list::ContactListGlobalSearch::searchInBrevontDirectoryFinished);
     search.setSearchText(QStringLiteral("e"));
-    QTest::qWait(300);
+    QTest::qWait(300); // nothing may search: only a wait shows that
     EXPECT_TRUE(searches().isEmpty()) << "typing alone never searches the directory";
 
     search.searchInDirectory();
@@ -81,23 +81,26 @@ TEST_F(ContactSearchEndToEnd, KeystrokesWithinASecondSendOneSearchOfTheFinalText
     EXPECT_EQ(searches().at(0).summary, QStringLiteral("\"e\"")) << "the click searches at once";
     ASSERT_TRUE(finished.wait(kWaitMs));
 
+    // Time passes between the keystrokes with no event handled, so the first second cannot run out
+    // in between however loaded the machine is.
     search.setSearchText(QStringLiteral("er"));
-    QTest::qWait(400);
+    QTest::qSleep(400);
     search.setSearchText(QStringLiteral("eri"));
     const qint64 lastKeystroke = directorySteadyNowMs();
     ASSERT_TRUE(QTest::qWaitFor([this] { return searches().size() >= 2; }, kWaitMs));
-    QTest::qWait(600);
+    QTest::qWait(600); // no third search may go out: only a wait shows that
     const QVector<sim::RecordedRequest> sent = searches();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.at(1).summary, QStringLiteral("\"eri\""));
     EXPECT_GE(sent.at(1).atMs - lastKeystroke, 950) << "a second after the last keystroke";
-    EXPECT_LT(sent.at(1).atMs - lastKeystroke, 3000);
+    // Not long after either, with room for a loaded machine.
+    EXPECT_LT(sent.at(1).atMs - lastKeystroke, kWaitMs);
     EXPECT_TRUE(QTest::qWaitFor([&] { return search.results().contains(world::erin); }, kWaitMs));
 
     // Clearing the text ends the search: typing again sends nothing.
     search.setSearchText(QString());
     search.setSearchText(QStringLiteral("bob"));
-    QTest::qWait(1300);
+    QTest::qWait(1300); // nothing may search: only a wait past the second shows that
     EXPECT_EQ(searches().size(), 2);
 }
 

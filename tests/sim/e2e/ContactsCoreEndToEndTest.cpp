@@ -200,7 +200,7 @@ TEST_F(ContactsCoreEndToEnd, TheRegistrationCounterIsSentOnce)
     EXPECT_TRUE(settings.uuid.isEmpty());
     emit gateway_->registrationSucceeded(1001, QStringLiteral("alice"));
     emit state_->loggedIn(false);
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing more may go out: only a wait shows that
     EXPECT_EQ(sim().recorder().requestCount(21), 1);
 }
 

@@ -68,7 +68,7 @@ TEST_F(ContactsEndToEnd, ContactsArriveWithPresenceAndAStatusChangeIsAnnouncedOn
     sim().control(QStringLiteral("status"), QStringLiteral("bob away"));
     sim().control(QStringLiteral("status"), QStringLiteral("carol busy"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return status.count() == 2; }, kWaitMs));
-    QTest::qWait(50);
+    QTest::qWait(50); // no third change may come: only a wait shows that
     QStringList seen;
     for (const auto& call : status)
         seen << QStringLiteral("%1:%2>%3")

@@ -109,7 +109,7 @@ TEST_F(HandOffSignInTest, OneTimeTokenFromTheServicesPageSignsInOnce)
     EXPECT_EQ(localGet("/otl?token=" + second.toStdString(), service), 200);
     core::events::Bus::send(new core::events::AutologinToken(second));
     EXPECT_TRUE(logs.contains(QtWarningMsg, QStringLiteral("Already logged in, ignoring")));
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing may change: only a wait shows that
     EXPECT_EQ(controller_->loggedInUserId(), 1001);
     EXPECT_FALSE(logs.text().contains(token));
     EXPECT_FALSE(logs.text().contains(second));
@@ -170,7 +170,7 @@ TEST_F(HandOffSignInTest, FirstSignInAfterInstallationIsReportedOnce)
     controller_->logout();
     ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
     signInAsAlice();
-    QTest::qWait(300);
+    QTest::qWait(300); // no second report may go out: only a wait shows that
     EXPECT_EQ(reports().size(), 1);
 
     // A later run reports nothing.
@@ -180,7 +180,7 @@ TEST_F(HandOffSignInTest, FirstSignInAfterInstallationIsReportedOnce)
     brevont::data::LoginAndRegistrationPostDownloadTracker quiet(unowned(controller_.get()), web, later);
     controller_->logout();
     signInAsAlice();
-    QTest::qWait(300);
+    QTest::qWait(300); // no second report may go out: only a wait shows that
     EXPECT_EQ(reports().size(), 1);
 }
 
@@ -225,7 +225,7 @@ TEST_F(HandOffSignInTest, RegistrationBeforeTheFirstLogInIsReportedAsSignUpForTh
                 return !reports.isEmpty();
             },
             kWaitMs));
-        QTest::qWait(100);
+        QTest::qWait(100); // no second report may go out: only a wait shows that
         EXPECT_EQ(reports, QStringList { QLatin1String(row.report) });
     }
 }

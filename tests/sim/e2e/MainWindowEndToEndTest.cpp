@@ -216,7 +216,12 @@ TEST_F(MainWindowEndToEnd, MessageCastBannerInBothWindowModes)
         return strip && strip->isVisible() ? strip : nullptr;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownStrip() != nullptr; }, kWaitMs));
-    QTest::qWait(100);
+    // The layout follows a turn of the event loop later.
+    (void)QTest::qWaitFor(
+        [&] {
+            return shownStrip()->height() == 39 && panel->mapTo(window, QPoint()).y() == panelTop + 39 + 15;
+        },
+        kWaitMs);
     ui::widgets::MessageCastWidget* strip = shownStrip();
     EXPECT_EQ(strip->height(), 39);
     EXPECT_EQ(strip->mapTo(window, QPoint()).y(), 0) << "above the content";

@@ -150,7 +150,7 @@ TEST_F(RoomEditBoxEndToEnd, AWhisperWithoutAddresseeNeverReachesTheRoom)
     ASSERT_TRUE(joinWithBox(world::loungeTable));
     QTest::keyClick(field(), '/');
     typeAndReturn(QStringLiteral("only for one"));
-    QTest::qWait(300);
+    QTest::qWait(300); // nothing may go out: only a wait shows that
     EXPECT_EQ(recorded("CliGroupMessage"), 0);
     EXPECT_EQ(box_->text(), QStringLiteral("only for one"));
 }

@@ -179,7 +179,7 @@ TEST_F(RoomStateEndToEnd, AdminMuteAndTalkingWhileMutedReachThePolicies)
     EXPECT_FALSE(lounge->isVoiceActivationModeOn());
     // After the admin's mute the reminder stays away.
     sim().talkWhileMuted(world::loungeGroup, world::alice);
-    QTest::qWait(300);
+    QTest::qWait(300); // no reminder may come: only a wait shows that
     EXPECT_EQ(reminder.count(), 1);
 }
 

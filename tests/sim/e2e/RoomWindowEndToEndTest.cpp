@@ -201,7 +201,7 @@ TEST_F(RoomWindowEndToEnd, AliceTalksByTheKeyWhoseRepeatsDoNotInterrupt)
     for (int i = 0; i < 5; ++i) {
         key(room, QEvent::KeyRelease, true);
         key(room, QEvent::KeyPress, true);
-        QTest::qWait(40);
+        QTest::qWait(40); // a repeat may toggle nothing: only a wait shows that
     }
     EXPECT_TRUE(lounge->currentTalkers()->contains(world::alice));
     EXPECT_EQ(ownRows(), 1);
@@ -318,7 +318,7 @@ TEST_F(RoomWindowEndToEnd, APresenterNamedJustBeforeLeavingGetsNoMicrophoneAfter
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_AdminFeaturedHostUID, kWaitMs));
     lounge->close();
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_GroupRemove, kWaitMs));
-    QTest::qWait(1000);
+    QTest::qWait(1000); // no microphone grant may follow: only a wait shows that
     EXPECT_EQ(recordedOrder({ Cli_AdminFeaturedHostUID, Cli_GroupVoiceNewMikeOwner, Cli_GroupRemove }),
         (QVector<int> { Cli_AdminFeaturedHostUID, Cli_GroupRemove }));
 }

@@ -278,7 +278,7 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
         QTest::qWaitFor([&] { return lounge->currentTalkers()->contains(world::bob); }, kRoomsWaitMs));
     EXPECT_FALSE(lounge->isAudioChannelAvailable());
     lounge->startTalking();
-    QTest::qWait(300);
+    QTest::qWait(300); // she may not become a talker: only a wait shows that
     EXPECT_FALSE(lounge->currentTalkers()->contains(world::alice));
     lounge->stopTalking();
 
@@ -307,7 +307,7 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
     const int creates = recordedAudio("AudioCreatePlayback");
     sim().dropAudio(world::loungeGroup);
     sim().setTalker(world::loungeGroup, world::loungebot, false);
-    QTest::qWait(300);
+    QTest::qWait(300); // no playback may be made: only a wait shows that
     EXPECT_EQ(recordedAudio("AudioCreatePlayback"), creates);
 }
 
@@ -562,7 +562,7 @@ TEST_F(RoomsEndToEnd, AFailedReloginLeavesNoRoomForTheNextUser)
     QSignalSpy loggedIn(state.get(), &core::SessionState::loggedIn);
     controller->login(QStringLiteral("bob"), QStringLiteral("builder7"), false);
     ASSERT_TRUE(loggedIn.wait(kRoomsWaitMs));
-    QTest::qWait(1000); // well past the first re-join's delay
+    QTest::qWait(1000); // nothing may be joined: only a wait well past the first re-join's delay shows that
     EXPECT_EQ(manager->sessionCount(), 0);
     EXPECT_EQ(joined.count(), 0);
 }

@@ -144,7 +144,7 @@ TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
     EXPECT_TRUE(sim().control(QStringLiteral("drop-hold"), QString()).startsWith(QStringLiteral("dropped ")));
     ASSERT_TRUE(lost.count() > 0 || lost.wait(kWaitMs));
     EXPECT_EQ(reconnectOverlays_, 1);
-    QTest::qWait(300);
+    QTest::qWait(300); // the windows may not change: only a wait shows that
     EXPECT_TRUE(mainWindow()->isVisible());
     EXPECT_FALSE(signInWindow()->isVisible());
     loggedIn.clear();

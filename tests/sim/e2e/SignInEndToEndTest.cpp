@@ -89,7 +89,7 @@ TEST_F(SignInEndToEnd, ContactsArriveAndTheSessionSurvivesAServiceDrop)
     }
     EXPECT_TRUE(names.contains(QStringLiteral("bob"))) << names.join(',').toStdString();
 
-    // Connected and quiet: no sign-out while nothing happens.
+    // Connected and quiet: no sign-out while nothing happens, which only a wait shows.
     QTest::qWait(500);
     EXPECT_EQ(loggedOut.count(), 0);
     EXPECT_TRUE(state_->isLoggedIn());

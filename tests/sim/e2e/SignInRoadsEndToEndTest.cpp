@@ -75,6 +75,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -210,8 +211,7 @@ public:
             }
             return false;
         };
-        for (int i = 0; i < 500 && !look(); ++i)
-            QTest::qWait(10);
+        (void)QTest::qWaitFor(look, kStepWaitMs);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
@@ -243,11 +243,12 @@ public:
     void typeCode(const std::function<QString()>& code)
     {
         QString digits;
-        for (int i = 0; i < 300 && digits.isEmpty(); ++i) {
-            digits = code();
-            if (digits.isEmpty())
-                QTest::qWait(10);
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                digits = code();
+                return !digits.isEmpty();
+            },
+            kStepWaitMs);
         ASSERT_EQ(digits.size(), 6);
         for (int i = 0; i < 6; ++i)
             type(QStringLiteral("OTP Input Field %1").arg(i), digits.mid(i, 1));
@@ -255,15 +256,12 @@ public:
 
     template <typename Page> bool pageShown()
     {
-        for (int i = 0; i < 500; ++i) {
-            const auto pages = window_->findChildren<Page*>();
-            for (Page* page : pages) {
-                if (page->isVisible())
-                    return true;
-            }
-            QTest::qWait(10);
-        }
-        return false;
+        return QTest::qWaitFor(
+            [this] {
+                const auto pages = window_->findChildren<Page*>();
+                return std::any_of(pages.begin(), pages.end(), [](Page* page) { return page->isVisible(); });
+            },
+            kStepWaitMs);
     }
 
     // The sign-in requests the service saw, in order (what follows a log-in is left out).
@@ -372,9 +370,7 @@ RoadStep pickNickname(const char* nickname)
 RoadStep followGoogle()
 {
     return [](SignInRoads& t) {
-        for (int i = 0; i < 300 && t.browser_.opened.isEmpty(); ++i)
-            QTest::qWait(10);
-        ASSERT_FALSE(t.browser_.opened.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&t] { return !t.browser_.opened.isEmpty(); }, SignInRoads::kStepWaitMs));
         const QUrl page = t.browser_.opened.last();
         httplib::Client provider(page.toString(QUrl::RemovePath | QUrl::RemoveQuery).toStdString());
         const auto answer
@@ -458,8 +454,7 @@ RoadStep expectBroughtToFront()
             return !t.window_->isMinimized() && t.window_->isVisible()
                 && QApplication::activeWindow() == t.window_.get();
         };
-        for (int i = 0; i < 500 && !inFront(); ++i)
-            QTest::qWait(10);
+        (void)QTest::qWaitFor(inFront, SignInRoads::kStepWaitMs);
         EXPECT_FALSE(t.window_->isMinimized());
         EXPECT_EQ(QApplication::activeWindow(), t.window_.get());
         EXPECT_FALSE(t.window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
@@ -494,9 +489,7 @@ RoadStep escapeOnLoadingPage()
 RoadStep followDeepLink(bool apple)
 {
     return [apple](SignInRoads& t) {
-        for (int i = 0; i < 300 && t.browser_.opened.isEmpty(); ++i)
-            QTest::qWait(10);
-        ASSERT_FALSE(t.browser_.opened.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&t] { return !t.browser_.opened.isEmpty(); }, SignInRoads::kStepWaitMs));
         httplib::Client sim("127.0.0.1", t.service().httpPort());
         const QJsonObject body { { QStringLiteral("url"),
             t.browser_.opened.last().toString(QUrl::FullyEncoded) } };
@@ -584,9 +577,7 @@ RoadStep countDownResend()
             << resend->text().toStdString();
         for (auto* page : t.window_->findChildren<ui::auth::AuthPageOtpConfirmation*>())
             page->setCountdownTickInterval(5);
-        for (int i = 0; i < 300 && !resend->isEnabled(); ++i)
-            QTest::qWait(10);
-        EXPECT_TRUE(resend->isEnabled());
+        EXPECT_TRUE(QTest::qWaitFor([resend] { return resend->isEnabled(); }, SignInRoads::kStepWaitMs));
         EXPECT_EQ(resend->text(), QStringLiteral("Resend Code"));
     };
 }
@@ -815,8 +806,8 @@ TEST_P(SignInRoadsTest, EndsWhereTheRoadLeads)
             }
             return false;
         };
-        EXPECT_TRUE(QTest::qWaitFor(endingShown, 5000)) << road.ending;
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitFor(endingShown, kStepWaitMs)) << road.ending;
+        QTest::qWait(200); // no sign-in may follow: only a wait shows that
         EXPECT_FALSE(state_->isLoggedIn());
     }
     EXPECT_EQ(chatRequests(), road.requests) << chatRequests().join(QLatin1Char(',')).toStdString();
@@ -891,8 +882,7 @@ public:
                     secret = reply->value().secret;
                 answered = true;
             });
-        for (int i = 0; i < 2000 && !answered; ++i)
-            QTest::qWait(10);
+        (void)QTest::qWaitFor([&answered] { return answered; }, 20000);
         return secret;
     }
 };
@@ -910,11 +900,12 @@ TEST_F(SignInRoadsRemembered, KeepsThePasswordInTheKeyringUntilTheListIsCleared)
     click(QStringLiteral("LoginLoginButton"));
     ASSERT_TRUE(waitSignedIn());
     QString kept;
-    for (int i = 0; i < 100 && kept != password; ++i) {
-        kept = keyringPassword(QStringLiteral("alice"));
-        if (kept != password)
-            QTest::qWait(50);
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            kept = keyringPassword(QStringLiteral("alice"));
+            return kept == password;
+        },
+        kStepWaitMs);
     ASSERT_EQ(kept, password);
 
     // The program quits. Would its next start log in by itself? With the person's switch on, the
@@ -947,9 +938,7 @@ TEST_F(SignInRoadsRemembered, KeepsThePasswordInTheKeyringUntilTheListIsCleared)
     ASSERT_FALSE(HasFatalFailure());
     // With a saved account the window opens on the log-in methods.
     click(QStringLiteral("Log in with Nickname (Button)"));
-    for (int i = 0; i < 500 && !users_->passwordsLoaded(); ++i)
-        QTest::qWait(10);
-    ASSERT_TRUE(users_->passwordsLoaded());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return users_->passwordsLoaded(); }, kStepWaitMs));
     auto* box = qobject_cast<ui::controls::NicknameComboBox*>(find(QStringLiteral("LoginNicknameLineEdit")));
     auto* passwordEdit = qobject_cast<QLineEdit*>(find(QStringLiteral("LoginPasswordLineEdit")));
     ASSERT_TRUE(box && passwordEdit);
@@ -966,11 +955,12 @@ TEST_F(SignInRoadsRemembered, KeepsThePasswordInTheKeyringUntilTheListIsCleared)
     emit box->activated(box->count() - 1);
     EXPECT_TRUE(users_->users().isEmpty());
     QString left = password;
-    for (int i = 0; i < 100 && !left.isEmpty(); ++i) {
-        left = keyringPassword(QStringLiteral("alice"));
-        if (!left.isEmpty())
-            QTest::qWait(50);
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            left = keyringPassword(QStringLiteral("alice"));
+            return left.isEmpty();
+        },
+        kStepWaitMs);
     EXPECT_TRUE(left.isEmpty());
     EXPECT_FALSE(state_->isLoggedIn());
     EXPECT_TRUE(

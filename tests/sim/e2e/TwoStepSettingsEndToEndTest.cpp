@@ -251,7 +251,7 @@ TEST_F(TwoStepSettingsEndToEnd, RefusedChangesAndCodesReachTheRepository)
     // The right code now comes too late.
     otp_->validateCode(code, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim().recorder().requestCount(167) == 5; }, kWaitMs));
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing may change: only a wait shows that
     EXPECT_EQ(updated.count(), 0);
 }
 

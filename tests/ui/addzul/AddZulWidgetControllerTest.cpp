@@ -103,8 +103,7 @@ void addZulWhileMenuRuns(std::function<void(QMenu*)> inMenu, bool* done)
 
 void addZulWaitFor(const bool& flag)
 {
-    for (int i = 0; i < 400 && !flag; ++i)
-        QTest::qWait(5);
+    (void)QTest::qWaitFor([&flag] { return flag; }, 10000);
 }
 
 QStringList addZulVisibleEntries(QMenu* menu)

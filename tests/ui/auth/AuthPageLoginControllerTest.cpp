@@ -507,7 +507,7 @@ TEST_F(PageControllerTest, OnlyTheLastTrackedPageWithinASecondIsReported)
     p()->setCurrent(page<ui::auth::AuthPageRegisterMethods>());
     p()->setCurrent(page<ui::auth::AuthPagePasswordLogin>());
     p()->setCurrent(page<ui::auth::AuthPageLoginMethods>());
-    QTest::qWait(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 10000));
     EXPECT_EQ(events, QStringList { QStringLiteral("logInMethodsPageOpened") });
 }
 
@@ -570,13 +570,14 @@ TEST_F(PageControllerTest, TheAutomaticLogInTakesTheStoredWay)
         kit->loggedIn = row.kitUser;
         gateway->calls.clear();
         build();
-        QTest::qWait(10);
         if (row.request.isEmpty()) {
+            QTest::qWait(10); // nothing may start: only a wait shows that
             EXPECT_FALSE(gateway->calls.contains(QStringLiteral("initSession")));
             EXPECT_FALSE(gateway->calls.contains(QStringLiteral("authFirebaseLogin")));
             EXPECT_TRUE(shows<ui::auth::AuthPageLoginMethods>());
         } else {
-            EXPECT_TRUE(gateway->calls.contains(row.request)) << gateway->calls.join(',').toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return gateway->calls.contains(row.request); }, 10000))
+                << gateway->calls.join(',').toStdString();
         }
         controller.reset();
     }
@@ -590,7 +591,7 @@ TEST_F(PageControllerTest, TheAutomaticLogInWithASavedPasswordWaitsForTheKeyring
     autoLogin->user = users->list.first();
     autoLogin->uid = 1001;
     build();
-    QTest::qWait(10);
+    QTest::qWait(10); // nothing may start before the keyring answers: only a wait shows that
     EXPECT_FALSE(gateway->calls.contains(QStringLiteral("initSession")));
     EXPECT_FALSE(shows<ui::auth::AuthPageLoginMethods>());
 
@@ -598,12 +599,13 @@ TEST_F(PageControllerTest, TheAutomaticLogInWithASavedPasswordWaitsForTheKeyring
     autoLogin->user = users->list.first();
     users->loaded = true;
     emit users->passwordsReady();
-    QTest::qWait(10);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return gateway->calls.contains(QStringLiteral("initSession")); }, 10000));
     EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1)
         << gateway->calls.join(',').toStdString();
     // A later answer of the keyring starts nothing more.
     emit users->passwordsReady();
-    QTest::qWait(10);
+    QTest::qWait(10); // nothing more may start: only a wait shows that
     EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1);
 }
 
@@ -827,11 +829,11 @@ TEST_F(PageControllerTest, RegistrationFailuresStayWhereTheUserIs)
         p()->setCurrent(row.onEmailPage ? static_cast<QWidget*>(page<ui::auth::AuthPageRegisterEmail>())
                                         : static_cast<QWidget*>(page<ui::auth::AuthPageRegisterNickname>()));
         emit session->loginWithFirebaseFailed(QStringLiteral("This nickname is already taken"), row.error);
-        QTest::qWait(20);
-        if (QLatin1String(row.page) == QLatin1String("email"))
-            EXPECT_TRUE(shows<ui::auth::AuthPageRegisterEmail>());
-        else
-            EXPECT_TRUE(shows<ui::auth::AuthPageRegisterNickname>());
+        if (QLatin1String(row.page) == QLatin1String("email")) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shows<ui::auth::AuthPageRegisterEmail>(); }, 10000));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shows<ui::auth::AuthPageRegisterNickname>(); }, 10000));
+        }
         controller.reset();
     }
     // Elsewhere: the error page, and the federated user is dropped.

@@ -204,11 +204,15 @@ TEST_F(AuthPageOtpConfirmationTest, ARightToLeftLanguageShowsTheDestinationFirst
 
     testsupport::PseudoTranslator translator(testsupport::PseudoTranslator::RightToLeft);
     QCoreApplication::installTranslator(&translator);
-    QCoreApplication::processEvents();
-    QTest::qWait(20);
+    // First in reading order: to the right in a right-to-left window, to the left otherwise. The
+    // texts and the layout follow on later turns of the event loop.
+    const auto inReadingOrder = [&] {
+        return page.layoutDirection() == Qt::RightToLeft ? destination->x() > sentTo->x()
+                                                         : destination->x() < sentTo->x();
+    };
+    (void)QTest::qWaitFor([&] { return sentTo->text().isRightToLeft() && inReadingOrder(); }, 10000);
     EXPECT_TRUE(sentTo->text().isRightToLeft());
     EXPECT_EQ(destination->text(), QStringLiteral("alice@example.test"));
-    // First in reading order: to the right in a right-to-left window, to the left otherwise.
     if (page.layoutDirection() == Qt::RightToLeft)
         EXPECT_GT(destination->x(), sentTo->x());
     else

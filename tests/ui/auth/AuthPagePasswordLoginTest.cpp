@@ -288,13 +288,22 @@ TEST_F(AuthPagePasswordLoginTest, ErrorFrameAndEnabledLoginButtonColours)
     page_->setLoginButtonEnabled(true);
     page_->showError(QStringLiteral("Wrong password"));
     box_->lineEdit()->setFocus();
-    QTest::qWait(300); // colour transitions
-    const QImage field = password_->grab().toImage();
-    EXPECT_EQ(field.pixelColor(field.width() / 2, 0), QColor(QStringLiteral("#F47A7D")))
-        << "unfocused, in error";
     auto* login = page_->findChild<diduda::FlatButton*>(QStringLiteral("LoginLoginButton"));
-    const QImage button = login->grab().toImage();
-    EXPECT_EQ(button.pixelColor(button.width() / 4, button.height() / 2), QColor(QStringLiteral("#6BDA3A")));
+    ASSERT_NE(login, nullptr);
+    const auto frame = [this] {
+        const QImage field = password_->grab().toImage();
+        return field.pixelColor(field.width() / 2, 0);
+    };
+    const auto fill = [login] {
+        const QImage button = login->grab().toImage();
+        return button.pixelColor(button.width() / 4, button.height() / 2);
+    };
+    // The colours come through transitions.
+    const QColor inError(QStringLiteral("#F47A7D"));
+    const QColor enabled(QStringLiteral("#6BDA3A"));
+    (void)QTest::qWaitFor([&] { return frame() == inError && fill() == enabled; }, 10000);
+    EXPECT_EQ(frame(), inError) << "unfocused, in error";
+    EXPECT_EQ(fill(), enabled);
 }
 
 } // namespace

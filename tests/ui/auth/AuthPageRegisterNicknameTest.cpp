@@ -74,9 +74,9 @@ TEST_F(AuthPageRegisterNicknameTest, AnEditAfterAnErrorClearsTheErrorStateBefore
     page.markNicknameInvalid();
     page.showError(QStringLiteral("This nickname is already taken"));
     EXPECT_EQ(visibleBubbles(), 1);
-    QTest::qWait(100);
-    const QColor errorBorder = borderColor();
-    EXPECT_EQ(errorBorder, QColor(QStringLiteral("#EE464A")));
+    const QColor errorBorder(QStringLiteral("#EE464A"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return borderColor() == errorBorder; }, 10000))
+        << borderColor().name().toStdString();
 
     QStringList seen;
     int bubblesWhenReported = -1;
@@ -89,8 +89,7 @@ TEST_F(AuthPageRegisterNicknameTest, AnEditAfterAnErrorClearsTheErrorStateBefore
     QTest::keyClicks(edit(), QStringLiteral("y"));
     EXPECT_EQ(testsupport::lines(seen), testsupport::lines({ QStringLiteral("Mikey") }));
     EXPECT_EQ(bubblesWhenReported, 0);
-    QTest::qWait(150);
-    EXPECT_NE(borderColor(), errorBorder);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return borderColor() != errorBorder; }, 10000));
 
     // A second error replaces the first bubble.
     page.showError(QStringLiteral("one"));

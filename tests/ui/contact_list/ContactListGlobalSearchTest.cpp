@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 #include "ui/contact_list/ContactListGlobalSearch.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,22 +33,27 @@ TEST(ContactListGlobalSearchTest, TypingAloneNeverSearchesAndTheButtonSearchesAt
     GlobalSearchFixture f;
     QSignalSpy started(&f.search, &ContactListGlobalSearch::searchInBrevontDirectoryStarted);
     f.search.setSearchText(QStringLiteral("al"));
+    // Nothing may search: only a wait past the delay shows that.
     QTest::qWait(1100);
     EXPECT_EQ(f.searches(), 0);
     f.search.searchInDirectory();
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(f.searches(), 1);
 
-    // Later keystrokes search again a second after the last one; the same text does nothing.
+    // Later keystrokes search again a second after the last one; the same text does nothing. Time
+    // passes between the keystrokes with no event handled, so the first delay cannot run out in
+    // between however loaded the machine is; a delay not started again would then run out at once.
     f.search.setSearchText(QStringLiteral("ali"));
-    QTest::qWait(600);
+    QTest::qSleep(600);
     f.search.setSearchText(QStringLiteral("alic"));
-    QTest::qWait(600);
-    EXPECT_EQ(f.searches(), 1);
-    QTest::qWait(600);
+    QElapsedTimer sinceLastKeystroke;
+    sinceLastKeystroke.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.searches() > 1; }, 10000));
+    // Coarse timers may come up to 5% early.
+    EXPECT_GE(sinceLastKeystroke.elapsed(), 900);
     EXPECT_EQ(f.searches(), 2);
     f.search.setSearchText(QStringLiteral("alic"));
-    QTest::qWait(1100);
+    QTest::qWait(1100); // nothing may search: only a wait past the delay shows that
     EXPECT_EQ(f.searches(), 2);
 
     // Clearing stops the pending search and deactivates.
@@ -55,7 +61,7 @@ TEST(ContactListGlobalSearchTest, TypingAloneNeverSearchesAndTheButtonSearchesAt
     f.search.setSearchText(QString());
     EXPECT_FALSE(f.search.isActive());
     f.search.setSearchText(QStringLiteral("bob"));
-    QTest::qWait(1100);
+    QTest::qWait(1100); // nothing may search: only a wait past the delay shows that
     EXPECT_EQ(f.searches(), 2);
 }
 

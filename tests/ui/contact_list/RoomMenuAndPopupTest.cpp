@@ -132,7 +132,7 @@ TEST(RoomBroadcastStatusPopupTest, TheCloseTimerStopsWhenThePointerEntersAndLeav
     popup->startCloseTimer();
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(popup->content(), &enter);
-    QTest::qWait(500);
+    QTest::qWait(500); // it may not close: only a wait past the close delay shows that
     EXPECT_EQ(closed.count(), 0);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(popup->content(), &leave);

@@ -5,6 +5,7 @@
 
 #include "diduda/animation/BaseAnimated.h"
 #include "support/Shots.h"
+#include "tests/diduda/AnimationClock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,10 @@ namespace {
 
 using ui::controls::SpinnerWithBg;
 
-// Waits out the hold after construction, with the widget's own ticks disturbing nothing.
-void spinnerPastHold(SpinnerWithBg& spinner)
+// Moves the clock past the hold after construction and starts from a known angle.
+void spinnerPastHold(testdiduda::ManualAnimationClock& clock, SpinnerWithBg& spinner)
 {
-    QTest::qWait(120);
+    clock.advance(120);
     spinner.setAngle(360.0);
 }
 
@@ -49,18 +50,23 @@ TEST(SpinnerWithBgTest, IsTickedOnlyWhileVisible)
 
 TEST(SpinnerWithBgTest, HoldsStillForTheFirstHundredMilliseconds)
 {
+    testdiduda::ManualAnimationClock clock;
     SpinnerWithBg spinner;
     spinner.show();
     diduda::animation::runFrameTick();
     EXPECT_DOUBLE_EQ(spinner.angle(), 360.0);
-    QTRY_VERIFY_WITH_TIMEOUT(spinner.angle() < 360.0, 2000);
+    clock.advance(99);
+    EXPECT_DOUBLE_EQ(spinner.angle(), 360.0);
+    clock.advance(1);
+    EXPECT_LT(spinner.angle(), 360.0);
 }
 
 TEST(SpinnerWithBgTest, StepsTwelveDegreesPerTickAndWrapsAboveZero)
 {
+    testdiduda::ManualAnimationClock clock;
     SpinnerWithBg spinner;
     spinner.show();
-    spinnerPastHold(spinner);
+    spinnerPastHold(clock, spinner);
     const struct
     {
         double from;
@@ -76,9 +82,10 @@ TEST(SpinnerWithBgTest, StepsTwelveDegreesPerTickAndWrapsAboveZero)
 
 TEST(SpinnerWithBgTest, KeepsItsAngleWhileHidden)
 {
+    testdiduda::ManualAnimationClock clock;
     SpinnerWithBg spinner;
     spinner.show();
-    spinnerPastHold(spinner);
+    spinnerPastHold(clock, spinner);
     spinner.setAngle(200.0);
     spinner.hide();
     diduda::animation::runFrameTick();

@@ -161,7 +161,8 @@ TEST(AnimationPlayerController, ShowsTheGiftsAnimationOnTheCardWhileItPlays)
     emit controller.player()->finished();
     EXPECT_EQ(controller.player()->currentAnimation().name, QStringLiteral("Gift 2"));
     EXPECT_FALSE(animation->isVisible()) << "the first gift's animation went with its card";
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener->asked.size() == 2; }, 10000));
+    QTest::qWait(50); // the late answer may not show it: only a wait shows that
     EXPECT_FALSE(animation->isVisible());
     EXPECT_EQ(listener->asked, (QVector<int> { 7, 9 }));
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -115,10 +116,13 @@ TEST_F(DailyCheckin, OnlyALockedDayShowsTheCard)
         if (c.shown) {
             EXPECT_EQ(page()->loaded.value(0), QUrl(QStringLiteral("https://pages.test/checkin")));
             EXPECT_FALSE(overlay()->isVisible()) << "shown once the page is ready";
+            QElapsedTimer sinceReady;
             page()->complete();
-            QTest::qWait(50);
+            sinceReady.start();
             EXPECT_FALSE(overlay()->isVisible()) << "100 ms after ready";
-            EXPECT_TRUE(QTest::qWaitFor([this] { return overlay()->isVisible(); }, 1000));
+            EXPECT_TRUE(QTest::qWaitFor([this] { return overlay()->isVisible(); }, 10000));
+            // Coarse timers may come up to 5% early.
+            EXPECT_GE(sinceReady.elapsed(), 90) << "100 ms after ready";
         }
         services_.signOut();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -53,7 +53,7 @@ TEST(MainWidget, PlacesPanelSeparatorAndPagesBelowTheStrip)
 {
     MainWidgetParts parts;
     parts.main->show();
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(parts.main.get()));
     QWidget* content = parts.main->contentContainer();
     QStackedWidget* pages = mainPageStack(*parts.main);
     auto* separator = content->findChild<ui::MainViewWidgetVerticalSeparator*>();
@@ -66,7 +66,9 @@ TEST(MainWidget, PlacesPanelSeparatorAndPagesBelowTheStrip)
     EXPECT_EQ(pages->geometry(), QRect(246, 0, content->width() - 246, h));
 
     parts.banner->show();
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return parts.main->strip()->isVisible() && parts.main->strip()->geometry().height() == 15; },
+        10000));
     const int shownHeight = content->height();
     EXPECT_TRUE(parts.main->strip()->isVisible());
     EXPECT_EQ(parts.main->strip()->geometry(), QRect(0, 0, content->width(), 15));
@@ -83,17 +85,17 @@ TEST(MainWidget, PlacesPanelSeparatorAndPagesBelowTheStrip)
     EXPECT_NE(picture.pixelColor(246, below), ui::MainViewWidgetVerticalSeparator::lineColor());
 
     parts.banner->hide();
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !parts.main->strip()->isVisible(); }, 10000));
     EXPECT_FALSE(parts.main->strip()->isVisible());
     EXPECT_EQ(parts.leftPanel->geometry().top(), 0);
 
     // A cast in the upper area shows the strip too.
     parts.upperCast->setFixedHeight(30);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return parts.main->strip()->isVisible(); }, 10000));
     EXPECT_TRUE(parts.main->strip()->isVisible());
 
     parts.main->resize(1500, 800);
-    QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return pages->geometry().right() == content->width() - 1; }, 10000);
     EXPECT_EQ(pages->geometry().right(), content->width() - 1) << "the pages fill the width";
 }
 

@@ -38,13 +38,20 @@ protected:
     QPointer<ui::widgets::ReconnectWidget> shownOverlay()
     {
         controller->showReconnectWidget();
-        QTest::qWait(10);
-        for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets()) {
-            if (auto* reconnect = qobject_cast<ui::widgets::ReconnectWidget*>(overlay);
-                reconnect && !reconnect->isFinished())
-                return reconnect;
-        }
-        return nullptr;
+        QPointer<ui::widgets::ReconnectWidget> shown;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets()) {
+                    if (auto* reconnect = qobject_cast<ui::widgets::ReconnectWidget*>(overlay);
+                        reconnect && !reconnect->isFinished()) {
+                        shown = reconnect;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+        return shown;
     }
 
     mainshelltest::MainShellServices fixture;
@@ -62,7 +69,7 @@ TEST_F(ReconnectWidgetTest, StaysThroughKeysAndCloseRequestsUntilSignIn)
     for (Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
         QTest::keyClick(overlay.data(), key);
     overlay->close();
-    QTest::qWait(10);
+    QTest::qWait(10); // it may not go: only a wait shows that
     ASSERT_TRUE(overlay);
     EXPECT_FALSE(overlay->isFinished());
 
@@ -93,8 +100,7 @@ TEST_F(ReconnectWidgetTest, HideAppMinimizesTheWindowsAndKeepsTheOverlay)
     ASSERT_NE(hide, nullptr);
     ASSERT_NE(overlay->findChild<QWidget*>(QStringLiteral("ReconnectWidget_CloseAppButton")), nullptr);
     QTest::mouseClick(hide, Qt::LeftButton, {}, hide->rect().center());
-    QTest::qWait(10);
-    EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowState() & Qt::WindowMinimized; }, 10000));
     EXPECT_TRUE(overlay);
 }
 

@@ -145,16 +145,17 @@ TEST(PageWidgets, BandOverTheHolderFollowingTheSkinEvenWhileHidden)
         EXPECT_EQ(page->objectName(), QLatin1String(kind.objectName));
         page->resize(800, 600);
         page->show();
-        QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
         ui::widgets::BackgroundColorWidget* band = pageBand(page.get());
         ASSERT_TRUE(band);
+        (void)QTest::qWaitFor([&] { return band->geometry() == QRect(0, 0, 800, 53); }, 10000);
         EXPECT_EQ(band->geometry(), QRect(0, 0, 800, 53));
         EXPECT_EQ(pageWidgetPixel(page.get(), 790, 3), kPageBandBlue);
 
         page->hide();
         switchPageSkin(page.get(), kPageBandSkinOne);
         page->show();
-        QTest::qWait(10);
+        (void)QTest::qWaitFor([&] { return pageWidgetPixel(page.get(), 790, 3) == kPageBandSkinOne; }, 10000);
         EXPECT_EQ(pageWidgetPixel(page.get(), 790, 3), kPageBandSkinOne);
 
         if (!kind.setBandVisible)
@@ -163,11 +164,11 @@ TEST(PageWidgets, BandOverTheHolderFollowingTheSkinEvenWhileHidden)
         QWidget* holder = page->layout()->itemAt(1)->widget();
         ASSERT_TRUE(holder);
         kind.setBandVisible(page.get(), false);
-        QTest::qWait(10);
+        (void)QTest::qWaitFor([&] { return holder->geometry() == QRect(0, 0, 800, 600); }, 10000);
         EXPECT_TRUE(band->isHidden());
         EXPECT_EQ(holder->geometry(), QRect(0, 0, 800, 600)) << "the page fills the whole widget";
         kind.setBandVisible(page.get(), true);
-        QTest::qWait(10);
+        (void)QTest::qWaitFor([&] { return holder->geometry() == QRect(0, 53, 800, 547); }, 10000);
         EXPECT_EQ(band->geometry(), QRect(0, 0, 800, 53));
         EXPECT_EQ(holder->geometry(), QRect(0, 53, 800, 547));
         EXPECT_EQ(pageWidgetPixel(page.get(), 790, 3), kPageBandSkinOne);

@@ -92,8 +92,15 @@ protected:
     void make(const QJsonObject& bootstrap = {}, bool withOpener = true)
     {
         ui::RegistrationNagController::Environment env;
-        env.monotonicMs = [this] { return nowMs_; };
-        env.idleSource = [this] { return idleSeconds_; };
+        env.monotonicMs = [this] {
+            if (idleReads_ > 0)
+                ++clockReadsAfterIdleRead_;
+            return nowMs_;
+        };
+        env.idleSource = [this] {
+            ++idleReads_;
+            return idleSeconds_;
+        };
         env.checkIntervalMs = 5;
         env.idlePollMs = 5;
         if (withOpener)
@@ -108,8 +115,20 @@ protected:
             values.insert(it.key(), it.value());
         services_.bootstrap(values);
     }
-    // The clock reads `seconds` after the controller was made; waits for a few checks.
+    // The clock reads `seconds` after the controller was made; waits until the idle time was read
+    // again and, for a user who is not away, a check has read the clock after that.
     void checkAt(qint64 seconds)
+    {
+        nowMs_ = seconds * 1000;
+        idleReads_ = 0;
+        clockReadsAfterIdleRead_ = 0;
+        const bool away = idleSeconds_ && *idleSeconds_ >= 600;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this, away] { return away ? idleReads_ >= 2 : clockReadsAfterIdleRead_ >= 1; }, 10000))
+            << "no check at " << seconds << " s";
+    }
+    // For a controller that has stopped checking: nothing may come, which only a wait shows.
+    void noChecksAt(qint64 seconds)
     {
         nowMs_ = seconds * 1000;
         QTest::qWait(30);
@@ -121,6 +140,8 @@ protected:
     std::shared_ptr<NagDeepLinks> links_ = std::make_shared<NagDeepLinks>();
     qint64 nowMs_ = 0;
     std::optional<quint32> idleSeconds_ = 0;
+    int idleReads_ = 0;
+    int clockReadsAfterIdleRead_ = 0;
     QVector<QUrl> opened_;
     std::unique_ptr<ui::RegistrationNagController> controller_;
 };
@@ -168,7 +189,7 @@ TEST_F(RegistrationNag, AKnownAccountOrASignInSilencesIt)
 {
     accounts_->list.append(brevont::domain::UserLoginParams {});
     make();
-    checkAt(5000);
+    noChecksAt(5000);
     EXPECT_TRUE(sliders_->texts.isEmpty()) << "an account was used here before";
 
     accounts_->list.clear();
@@ -178,9 +199,9 @@ TEST_F(RegistrationNag, AKnownAccountOrASignInSilencesIt)
     checkAt(1200);
     EXPECT_EQ(sliders_->texts.size(), 1);
     services_.signIn();
-    checkAt(9000);
+    noChecksAt(9000);
     services_.signOut();
-    checkAt(20000);
+    noChecksAt(20000);
     EXPECT_EQ(sliders_->texts.size(), 1) << "a sign-in stops it for good";
 }
 

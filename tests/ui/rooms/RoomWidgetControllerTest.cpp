@@ -419,7 +419,7 @@ TEST_F(RoomWidgetControllerTest, ACreatedRoomsLinkCardComesAQuarterSecondAfterTh
         }
         return nullptr;
     };
-    QTest::qWait(300);
+    QTest::qWait(300); // nothing may show: only a wait shows that
     EXPECT_FALSE(card()) << "not before the join";
     join(*s);
     EXPECT_FALSE(card());

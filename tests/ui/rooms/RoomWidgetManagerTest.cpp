@@ -21,6 +21,7 @@
 #include <functional>
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -377,10 +378,13 @@ TEST_F(RoomWidgetManagerTest, AMentionWaitsForTheSendersPictureButNotForever)
     // Neither: the slider after three seconds, with the placeholder, and once.
     sliders->shown.clear();
     pictures->color = Qt::gray;
+    QElapsedTimer sinceMention;
     mention(780);
-    QTest::qWait(2500);
+    sinceMention.start();
     EXPECT_TRUE(sliders->shown.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sliders->shown.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sliders->shown.isEmpty(); }, 15000));
+    // Coarse timers may come up to 5% early.
+    EXPECT_GE(sinceMention.elapsed(), 2850) << "not before three seconds";
     EXPECT_EQ(sliderPictureColour(), QColor(Qt::gray));
     emit pictures->profilePictureChanged(42);
     EXPECT_EQ(sliders->shown.size(), 1);

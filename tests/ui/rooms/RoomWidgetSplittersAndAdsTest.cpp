@@ -122,19 +122,23 @@ TEST_P(RoomWidgetSplitterReports, OneReportPerSeriesCarryingTheLastMove)
     QSignalSpy chatlog(
         f.room.get(), &RoomWidget::standardLayoutChatlogSplitterSeparatorPosFromBottomChangedByUser);
 
+    // One drag after another with no event handled in between, as a quick hand would: the report
+    // comes once, after the last.
     for (int position : row.drags) {
         // The right splitter's rows count from its end: its width depends on the left one.
         if (row.kind == SplitterKind::Right)
             position = splitter->width() - position;
         RoomWidgetSplittersFixture::dragTo(splitter, position);
-        QTest::qWait(30);
     }
-    QTest::qWait(250);
 
     QSignalSpy* expected = row.kind == SplitterKind::LeftFromLeft ? &fromLeft
         : row.kind == SplitterKind::LeftFromRight                 ? &fromRight
         : row.kind == SplitterKind::Right                         ? &right
                                                                   : &chatlog;
+    if (row.expectedPaneExtent >= 0) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return expected->count() > 0; }, 10000));
+    }
+    QTest::qWait(250); // no other report may come: only a wait past the delay shows that
     for (QSignalSpy* spy : { &fromLeft, &fromRight, &right, &chatlog }) {
         if (spy != expected) {
             EXPECT_EQ(spy->count(), 0);
@@ -223,7 +227,7 @@ TEST(RoomWidgetSplitterPositions, MinimizedGridVideoBarKeepsTheLeftSplitterAlone
     f.room->setLeftSplitterSeparatorPosFromLeft(300);
     EXPECT_EQ(standard->leftPane->width(), 240);
     emit left->handleWasMovedByUser(500);
-    QTest::qWait(300);
+    QTest::qWait(300); // no report may come: only a wait past the delay shows that
     EXPECT_EQ(fromLeft.count(), 1);
 
     QSignalSpy restore(f.room.get(), &RoomWidget::restoreGridVideoBarButtonClicked);

@@ -110,14 +110,12 @@ TEST_F(ShellFixture, TheTrayClickHidesTheCurrentWindowAndBringsItBackAsItWas)
     app->toggleCurrentWindow();
     EXPECT_FALSE(mainWindow->isVisible());
     // Told after the queued visibility report.
-    QTest::qWait(10);
-    EXPECT_FALSE(told.last());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.last(); }, 10000));
     app->toggleCurrentWindow();
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_TRUE(mainWindow->isMaximized());
     EXPECT_FALSE(mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QTest::qWait(10);
-    EXPECT_TRUE(told.last());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told.last(); }, 10000));
 
     // A second start of the program while hidden in the tray.
     app->hideCurrentWindow();

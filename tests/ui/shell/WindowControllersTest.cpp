@@ -213,7 +213,7 @@ TEST_F(ShellFixture, TheDeveloperPanelSitsAtTheTopCentreAt45PercentOfThePages)
     QWidget* window = app->authWindowController()->window();
     auto* panel = window->findChild<ui::widgets::DeveloperConsolePanelWidget*>();
     ASSERT_NE(panel, nullptr);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->width() == 319 && panel->isVisible(); }, 10000));
     EXPECT_EQ(panel->width(), 319);
     EXPECT_EQ(panel->pos(), QPoint(195, 0));
     EXPECT_TRUE(panel->isVisible());
@@ -334,8 +334,7 @@ TEST_F(ShellFixture, SwitchingTheModeWhileSignedInRestoresAndReappliesTheLimits)
     settings_.setMultiWindowMode(true);
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(window->maximumWidth(), 245);
-    QTest::qWait(20);
-    EXPECT_EQ(window->width(), 245);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() == 245; }, 10000)) << window->width();
     settings_.setMultiWindowMode(false);
     EXPECT_EQ(window->minimumSize(), QSize(1112, 655));
 }
@@ -411,7 +410,7 @@ TEST_F(ShellFixture, InactivityPastTheThresholdSetsTheUserAwayAndInputBringsThem
     signIn();
 
     idleSeconds = 600;
-    QTest::qWait(30);
+    QTest::qWait(30); // not away at the threshold itself: only a wait over several polls shows that
     EXPECT_FALSE(me_->isAutoAway());
     idleSeconds = 601;
     QTRY_VERIFY_WITH_TIMEOUT(me_->isAutoAway(), 1000);
@@ -422,6 +421,7 @@ TEST_F(ShellFixture, InactivityPastTheThresholdSetsTheUserAwayAndInputBringsThem
 
     // A hand-set Away is left alone.
     me_->setStatus(2);
+    // Nothing may change it: only waits over several polls show that.
     idleSeconds = 700;
     QTest::qWait(30);
     idleSeconds = 0;
@@ -436,15 +436,15 @@ TEST_F(ShellFixture, TheHeaderTakesTheSkinColour)
     signIn();
     QWidget* window = app->mainWindow();
     app->mainWindowController()->setMainWidget(new QWidget);
-    QTest::qWait(10);
     const auto headerColour = [window] { return window->grab().toImage().pixelColor(600, 10); };
-    EXPECT_EQ(headerColour(), QColor("#1795D2"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return headerColour() == QColor("#1795D2"); }, 10000))
+        << headerColour().name().toStdString();
     settings_.setMultiWindowMode(true);
     settings_.setMultiWindowMode(false);
     settings_.multiWindow = true;
     emit settings_.currentUserSpecified();
     EXPECT_EQ(app->skinManager()->skin(), ui::style::MultiWindowSkin);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return headerColour() == QColor("#366190"); }, 10000);
     const QImage image = window->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 2, 10), QColor("#366190"));
     EXPECT_EQ(image.pixelColor(0, image.height() / 2), QColor("#366190")) << "the frame too";

@@ -144,8 +144,7 @@ TEST_F(CheckinCard, CloseButtonAcceptsBackgroundAndKeysReject)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(card->isFinished());
     EXPECT_TRUE(card->result()) << "the close button accepts";
-    QTest::qWait(10);
-    EXPECT_TRUE(acceptedReply);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return acceptedReply; }, 10000));
 }
 
 } // namespace

@@ -153,12 +153,21 @@ TEST_F(AchievementWidgetTest, MissingIconClearsAndKeepsTheSize)
 
 TEST_F(AchievementWidgetTest, ReplyAfterTheWidgetIsGoneIsDropped)
 {
-    auto* badge = new AchievementWidget;
-    badge->setAchievement(7);
-    delete badge;
-    manager_->answer(0, testsupport::crownSvg(20, 15));
-    deliverReplies();
-    SUCCEED();
+    auto* gone = new AchievementWidget;
+    gone->setAchievement(7);
+    AchievementWidget kept;
+    QSignalSpy changed(&kept, &AchievementWidget::achievementImageChanged);
+    kept.setAchievement(7);
+    ASSERT_EQ(manager_->requests.size(), 2);
+    const QPointer<duzi::base::Reply<QByteArray>> goneReply = manager_->requests.at(0).reply;
+    const QPointer<duzi::base::Reply<QByteArray>> keptReply = manager_->requests.at(1).reply;
+    delete gone;
+    manager_->answer(0, testsupport::crownSvg(30, 15));
+    manager_->answer(1, testsupport::crownSvg(20, 15));
+    // Both answers are delivered and let go; only the badge still there takes one, its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return goneReply.isNull() && keptReply.isNull(); }, 5000));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(kept.size(), QSize(20, 15));
 }
 
 TEST(SvgImageTest, OffsetsMoveWithoutRenderingAndColourRendersAgain)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -101,21 +102,26 @@ TEST_F(UsernameWidgetWatcherTest, NameWithoutTierNeverShowsThePopup)
     EXPECT_EQ(name->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(name->hasMouseTracking());
     watcherEnter(name, QPoint(340, 150));
-    QTest::qWait(1300);
+    QTest::qWait(1300); // nothing may open: only a wait past the second shows that
     EXPECT_EQ(watcher->badgePopup(), nullptr);
 }
 
 TEST_F(UsernameWidgetWatcherTest, OpensAfterASecondOfHoverAndLeavingEarlierCancels)
 {
     name->setBigSpenderTier(BigSpenderTier(3));
+    // Time passes between entering and leaving with no event handled, so the second cannot run out
+    // in between however loaded the machine is.
     watcherEnter(name, QPoint(340, 150));
-    QTest::qWait(700);
-    EXPECT_EQ(watcher->badgePopup(), nullptr) << "not before 1000 ms";
+    QTest::qSleep(700);
     watcherLeave(name);
-    QTest::qWait(600);
+    QTest::qWait(1100); // nothing may open: only a wait past the second shows that
     EXPECT_EQ(watcher->badgePopup(), nullptr) << "left before the second was over";
 
+    QElapsedTimer hovered;
+    hovered.start();
     diduda::Popup* popup = hoverUntilShown(QPoint(340, 150));
+    // Coarse timers may come up to 5% early.
+    EXPECT_GE(hovered.elapsed(), 900) << "not before 1000 ms";
     EXPECT_TRUE(popup->isVisible());
     auto* content = qobject_cast<ui::widgets::UsernameWidgetPopup*>(popup->widget());
     ASSERT_NE(content, nullptr);
@@ -174,16 +180,20 @@ TEST_F(UsernameWidgetWatcherTest, LeavingHidesAfterFourHundredMillisecondsUnless
     name->setBigSpenderTier(BigSpenderTier(3));
     hoverUntilShown(QPoint(340, 150));
     QWidget* content = watcher->badgePopup()->widget();
+    // No event is handled between leaving and entering, so the 400 ms cannot run out in between.
     watcherLeave(name);
-    QTest::qWait(150);
+    QTest::qSleep(150);
     watcherEnter(content, QPoint(340, 200));
-    QTest::qWait(600);
+    QTest::qWait(600); // nothing may hide it: only a wait past the 400 ms shows that
     ASSERT_NE(watcher->badgePopup(), nullptr) << "entering the pop-up keeps it";
 
+    QElapsedTimer left;
     watcherLeave(content);
-    QTest::qWait(200);
+    left.start();
     EXPECT_NE(watcher->badgePopup(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(watcher->badgePopup() == nullptr, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return watcher->badgePopup() == nullptr; }, 5000));
+    // Coarse timers may come up to 5% early.
+    EXPECT_GE(left.elapsed(), 360);
 }
 
 TEST_F(UsernameWidgetWatcherTest, RightButtonReleaseOnTheNameCloses)

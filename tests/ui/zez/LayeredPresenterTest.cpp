@@ -273,8 +273,7 @@ TEST_F(LayeredBackgroundTest, WindowDestroyedWithAnOpenCardAnswersFalse)
         value = r->value();
     });
     host_.reset();
-    QTest::qWait(5);
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
     EXPECT_FALSE(value);
 }
 

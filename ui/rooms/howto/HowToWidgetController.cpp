@@ -91,7 +91,9 @@ HowToWidgetController::~HowToWidgetController()
 void HowToWidgetController::scheduleHowTo(QWidget* roomWidget)
 {
     QPointer<QWidget> room = roomWidget;
+    ++d->howToChecksDue;
     QTimer::singleShot(d->delayMs, this, [this, room] {
+        --d->howToChecksDue;
         if (room)
             d->tryShowHowTo(room);
     });
@@ -125,6 +127,11 @@ void HowToWidgetController::showHowTo(QWidget* roomWidget)
 bool HowToWidgetController::isHowToPending() const
 {
     return d->howToPending;
+}
+
+bool HowToWidgetController::isHowToScheduled() const
+{
+    return d->howToChecksDue > 0;
 }
 
 void HowToWidgetController::setDelay(int milliseconds)

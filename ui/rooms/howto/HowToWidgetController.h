@@ -34,6 +34,8 @@ public:
     void showPendingHowTo(QWidget* roomWidget);
     void showHowTo(QWidget* roomWidget);
     bool isHowToPending() const;
+    // True from scheduleHowTo() until its delayed check has run.
+    bool isHowToScheduled() const;
 
     // 20000 ms unless a test wants it shorter.
     void setDelay(int milliseconds);

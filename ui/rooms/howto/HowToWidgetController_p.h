@@ -34,6 +34,7 @@ public:
     brevont::domain::SettingsRepository* settings = nullptr;
     QSharedPointer<core::rooms::Session> session;
     bool howToPending = false;
+    int howToChecksDue = 0;
     int delayMs = 20000;
     std::function<bool()> otherHintOnScreen;
     QPointer<QWidget> waitingRoom;

@@ -295,7 +295,7 @@ TEST_F(PrivateRoomsApiTest, AnswerWithinTheTimeOutIsKept)
     answer.success = true;
     answer.password = QStringLiteral("secret");
     emit gateway->privateRoomGetPasswordResult(answer, 1);
-    QTest::qWait(80);
+    QTest::qWait(80); // the time-out may add nothing: only a wait past it shows that
     EXPECT_EQ(events, QStringList({ "password answered" }));
 }
 

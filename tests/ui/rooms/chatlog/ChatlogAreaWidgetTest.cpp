@@ -175,9 +175,10 @@ TEST(PresentationModeDescriptionWidgetTest, ClicksExpandAndCollapse)
     EXPECT_EQ(title->textColor(), QColor(0, 0, 0, 153));
     EXPECT_TRUE(close->isHidden());
     EXPECT_TRUE(description->isHidden());
-    QTest::qWait(20);
-    EXPECT_EQ(
-        banner.grab().toImage().pixelColor(banner.width() / 2, banner.height() / 2 + 8), QColor("#F3F5F6"));
+    const auto middle
+        = [&] { return banner.grab().toImage().pixelColor(banner.width() / 2, banner.height() / 2 + 8); };
+    (void)QTest::qWaitFor([&] { return middle() == QColor("#F3F5F6"); }, 10000);
+    EXPECT_EQ(middle(), QColor("#F3F5F6"));
     const int collapsedHeight = banner.height();
 
     QTest::mouseClick(&banner, Qt::LeftButton, {}, QPoint(200, 10));

@@ -110,6 +110,32 @@ TEST_F(MentionEditorControllerTest, AtTheMaximumOnlyTheFollowPopupIsOffered)
     EXPECT_EQ(editor->followPopupController()->popup(), nullptr);
 }
 
+TEST_F(MentionEditorControllerTest, MentionsPastTheMaximumAreCut)
+{
+    start();
+    const QString three = QStringLiteral("@User 1 @User 2 @User 1 ");
+    struct Case
+    {
+        const char* name;
+        int maxMentions;
+        QVector<int> starts;
+    };
+    const Case cases[] = {
+        { "no maximum", -1, { 0, 8, 16 } },
+        { "one more than allowed", 2, { 0, 8 } },
+        { "one allowed", 1, { 0 } },
+        { "none allowed", 0, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVector<int> starts;
+        for (const auto& range : editor->updateMentions(three, c.maxMentions, int(three.size()), 100, 10))
+            starts << range.start;
+        EXPECT_EQ(starts, c.starts);
+        EXPECT_FALSE(editor->suggestionListController()->isShown());
+    }
+}
+
 TEST_F(MentionEditorControllerTest, UpAndDownWrapAround)
 {
     start();

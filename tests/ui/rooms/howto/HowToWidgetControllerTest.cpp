@@ -102,7 +102,9 @@ TEST_F(HowToWidgetControllerTest, ShowsOnceForARoomInViewOrWhenItComesToTheFront
         ui::rooms::HowToWidgetController controller(&settings, s);
         controller.setDelay(10);
         controller.scheduleHowTo(&room);
-        QTest::qWait(60);
+        EXPECT_TRUE(controller.isHowToScheduled());
+        EXPECT_EQ(htcOpenWalkthroughs(), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
         EXPECT_EQ(htcOpenWalkthroughs(), c.shownAfterDelay);
         EXPECT_EQ(controller.isHowToPending(), c.pending);
         if (c.pending) {
@@ -126,6 +128,7 @@ TEST_F(HowToWidgetControllerTest, AControllerGoneBeforeTheDelayShowsNothing)
         controller.setDelay(10);
         controller.scheduleHowTo(&room);
     }
+    // Nothing may show: a wait past the delay is the only way to see that it does not.
     QTest::qWait(60);
     EXPECT_EQ(htcOpenWalkthroughs(), 0);
     EXPECT_FALSE(settings.shown);

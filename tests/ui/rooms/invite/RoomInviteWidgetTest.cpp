@@ -4,6 +4,7 @@
 #include "ui/rooms/invite/RoomInviteWidget.h"
 #include "core/IZul.h"
 #include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
 #include "support/Shots.h"
 #include "ui/rooms/invite/InviteList.h"
 #include "ui/widgets/InviteCodeWidget.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -49,6 +51,14 @@ ui::rooms::itr::Item* inviteRow(RoomInviteWidget& window, int userId)
     for (auto* row : window.findChildren<ui::rooms::itr::Item*>())
         if (row->userId() == userId)
             return row;
+    return nullptr;
+}
+
+diduda::PlainText* inviteLabelWithText(QWidget& parent, const QString& text)
+{
+    for (auto* label : parent.findChildren<diduda::PlainText*>())
+        if (label->text() == text)
+            return label;
     return nullptr;
 }
 
@@ -126,6 +136,16 @@ TEST(RoomInviteWidget, LongRoomNamesAreCutAndNamesStayPlain)
     RoomInviteWidget window(nullptr);
     window.setRoomName(QStringLiteral("<i>Lounge</i>"));
     EXPECT_TRUE(window.description().contains(QStringLiteral("<i>Lounge</i>")));
+    // What is drawn, not only what is stored: markup in a name shows as typed.
+    auto* description = inviteLabelWithText(window, window.description());
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(description->document()->toPlainText().contains(QStringLiteral("<i>Lounge</i>")));
+    window.setUsers(inviteTestZuls({ { 2, "<b>bob</b>" } }));
+    auto* nickname = inviteLabelWithText(*inviteRow(window, 2), QStringLiteral("<b>bob</b>"));
+    ASSERT_NE(nickname, nullptr);
+    EXPECT_EQ(nickname->textFormat(), Qt::PlainText);
+    EXPECT_EQ(nickname->document()->toPlainText(), QStringLiteral("<b>bob</b>"));
     window.setRoomName(QString(300, QLatin1Char('w')));
     EXPECT_TRUE(window.description().contains(QChar(0x2026))) << window.description().toStdString();
     EXPECT_LT(window.description().size(), 200);

@@ -174,7 +174,11 @@ TEST_F(RoomMemberListControllerTest, AdminButtonsGoThroughTheConsole)
         ui::zez::ConfirmationMessageBox* box = questionBox();
         ASSERT_NE(box, nullptr);
         clear ? box->accept() : box->reject();
-        QTest::qWait(50);
+        if (clear) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !log.isEmpty(); }, 10000));
+        } else {
+            QTest::qWait(50); // nothing may go out: only a wait shows that
+        }
         EXPECT_EQ(log, clear ? QStringList { "groupVoiceRemoveHands" } : QStringList());
     }
 }

@@ -3,6 +3,7 @@
 
 #include "tests/ui/rooms/member_list/MemberListFakes.h"
 
+#include "diduda/PlainText.h"
 #include "duzi/models/TreeToListProxyModel.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/member_list/MemberContentWidget.h"
@@ -16,11 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 
@@ -600,6 +603,15 @@ TEST(RoomMemberListWidgetTest, MemberRowBackgrounds)
     row.setMicQueuePosition(1);
     EXPECT_EQ(row.micQueuePositionText(), QStringLiteral("1"));
     EXPECT_EQ(row.layout()->contentsMargins().left(), ui::helpers::dpiScaledX(5));
+    const auto positionLabels = row.findChildren<diduda::PlainText*>();
+    const auto position = std::find_if(positionLabels.begin(), positionLabels.end(),
+        [](diduda::PlainText* label) { return label->text() == QLatin1String("1"); });
+    ASSERT_NE(position, positionLabels.end());
+    const int threeDigits = QFontMetrics((*position)->font()).horizontalAdvance(QStringLiteral("999"));
+    EXPECT_GT(threeDigits, QFontMetrics((*position)->font()).horizontalAdvance(QStringLiteral("1")));
+    EXPECT_EQ((*position)->width(), threeDigits);
+    row.setMicQueuePosition(123);
+    EXPECT_EQ((*position)->width(), threeDigits) << "the column keeps its width for longer numbers";
     row.setMicQueuePosition(-1);
     EXPECT_TRUE(row.micQueuePositionText().isEmpty());
     EXPECT_EQ(row.layout()->contentsMargins().left(), ui::helpers::dpiScaledX(12));

@@ -135,7 +135,7 @@ TEST(MicButtonPopupController, HideTimerAndHoverAndHiddenUpdates)
 
     controller.startHideTimer();
     emit controller.popup()->mouseEntered();
-    QTest::qWait(650);
+    QTest::qWait(650); // nothing may hide it: only a wait past the hide delay shows that
     EXPECT_TRUE(controller.popup()->isVisible()) << "the pointer came in: it stays";
     emit controller.popup()->mouseLeaved();
     EXPECT_FALSE(controller.popup()->isVisible());

@@ -273,7 +273,7 @@ TEST(RoomOverlaysTest, WebcamButtonsCarryTheirFullTextOnlyWhenItIsCut)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
     auto* keep = overlayButtonByText(&overlay, QStringLiteral("Keep webcam on"));
     ASSERT_TRUE(keep);
-    QTest::qWait(10);
+    QTest::qWait(10); // no tool tip may come: only a wait shows that
     EXPECT_TRUE(keep->toolTip().isEmpty());
 
     OverlayMarkingTranslator translator(QStringLiteral("A much longer wording of the same button: "));

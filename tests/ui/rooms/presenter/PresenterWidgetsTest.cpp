@@ -57,11 +57,9 @@ TEST(PresenterDisconnectedPlaceholder, IconNeedsRoomAndButtonReports)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&placeholder));
     EXPECT_TRUE(placeholder.isIconShown());
     placeholder.resize(400, 120);
-    QTest::qWait(10);
-    EXPECT_FALSE(placeholder.isIconShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !placeholder.isIconShown(); }, 10000));
     placeholder.resize(400, 300);
-    QTest::qWait(10);
-    EXPECT_TRUE(placeholder.isIconShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return placeholder.isIconShown(); }, 10000));
 
     auto* button = placeholder.findChild<diduda::FlatButton*>();
     ASSERT_NE(button, nullptr);

@@ -84,7 +84,7 @@ TEST_F(RoomLinksTest, BoxClosedEarlyDropsTheReplyAndTheTimer)
     InviteCodeWidgetController controller(nullptr, 0);
     QPointer<QWidget> box = controller.widget(&parent);
     delete box.data(); // gone before the link arrives
-    QTest::qWait(20);
+    QTest::qWait(20); // the link may not be taken: only a wait shows that
     EXPECT_TRUE(controller.link().isEmpty());
 
     QPointer<QWidget> second = controller.widget(&parent);
@@ -94,7 +94,7 @@ TEST_F(RoomLinksTest, BoxClosedEarlyDropsTheReplyAndTheTimer)
     inviteCopyButton(second)->click();
     second->close();
     QTRY_VERIFY(second.isNull());
-    QTest::qWait(2100); // the "Copied" timer went with the box
+    QTest::qWait(2100); // the "Copied" timer went with the box: a wait past it touches nothing
 
     InviteCodeWidgetController unknown(nullptr, 5);
     EXPECT_EQ(unknown.widget(&parent), nullptr);
@@ -142,13 +142,13 @@ TEST(LinkSharingDialog, LinkElisionCopyAndClosing)
 TEST(LinkGeneratingWidget, TurnsOnlyWhileShown)
 {
     ui::widgets::LinkGeneratingWidget spinner;
-    QTest::qWait(120);
+    QTest::qWait(120); // it may not turn: only a wait shows that
     EXPECT_EQ(spinner.angle(), 0);
     spinner.show();
     QTRY_VERIFY(spinner.angle() > 0);
     spinner.hide();
     const int stopped = spinner.angle();
-    QTest::qWait(120);
+    QTest::qWait(120); // it may not turn: only a wait shows that
     EXPECT_EQ(spinner.angle(), stopped);
     EXPECT_EQ(stopped % 25, 0);
 }

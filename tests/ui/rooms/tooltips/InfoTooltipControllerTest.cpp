@@ -90,19 +90,17 @@ TEST(InfoTooltipControllerTest, HideLaterIsCancelledByTheNextShow)
     controller.showAt(QPoint(10, 10), w.first);
     QPointer<InfoTooltipWidget> bubble = controller.bubble();
 
+    // No event is handled before the next show, so the hide cannot come in between.
     controller.hideLater();
-    QTest::qWait(50);
     controller.showAt(QPoint(40, 10), w.second);
-    QTest::qWait(kTooltipWait);
+    QTest::qWait(kTooltipWait); // no hide may come: only a wait past its delay shows that
     ASSERT_FALSE(bubble.isNull());
     EXPECT_EQ(controller.bubble(), bubble.data());
     EXPECT_EQ(w.bottomCentreInWindow(bubble), w.second->mapTo(&w.window, QPoint(40, 10)));
 
     controller.hideLater();
     EXPECT_TRUE(bubble->isVisible());
-    QTest::qWait(kTooltipWait);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(bubble.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bubble.isNull(); }, 10000));
 }
 
 TEST(InfoTooltipControllerTest, FollowsOnlyTheLastTargetsDestruction)
