@@ -205,6 +205,9 @@ TEST_F(WebServicesSignUp, TheConsentIsSentOnlyWhereItApplies)
         // The service saw the questions before the client read its answers.
         waitUntil([&consent] { return consent.known(); });
         ASSERT_TRUE(consent.known());
+        // Both questions answered (each send drops its waiter then), so no reply outlives the row.
+        waitUntil([&consent] { return consent.findChildren<QObject*>().isEmpty(); });
+        ASSERT_TRUE(consent.findChildren<QObject*>().isEmpty());
         // Known now: the next one is decided without asking.
         consent.send(42, true, false);
         waitForRequests(row.consents ? 5 : 2);
