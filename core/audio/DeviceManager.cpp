@@ -31,9 +31,13 @@ namespace {
 // Names are compared as the engine's device names were once cut to 31 characters.
 constexpr int kStoredDeviceNameLength = 31;
 
-bool listHasDevice(const QVector<AudioDeviceInfo>& devices, int id)
+const AudioDeviceInfo* deviceWithId(const QVector<AudioDeviceInfo>& devices, int id)
 {
-    return std::any_of(devices.begin(), devices.end(), [id](const AudioDeviceInfo& d) { return d.id == id; });
+    for (const AudioDeviceInfo& device : devices) {
+        if (device.id == id)
+            return &device;
+    }
+    return nullptr;
 }
 
 const AudioDeviceInfo* storedDevice(const QVector<AudioDeviceInfo>& devices, const QString& stored)
@@ -63,7 +67,7 @@ ListOutcome applyDeviceList(
 {
     const std::optional<int> before = choice.selected;
     choice.devices = devices;
-    if (choice.selected && !listHasDevice(devices, *choice.selected))
+    if (choice.selected && !deviceWithId(devices, *choice.selected))
         choice.selected.reset();
     if (!choice.selected || choice.selectedByDefault) {
         if (const AudioDeviceInfo* device = storedDevice(devices, stored)) {
@@ -77,15 +81,6 @@ ListOutcome applyDeviceList(
         choice.selectedByDefault = true;
     }
     return choice.selected == before ? ListOutcome::Unchanged : ListOutcome::Changed;
-}
-
-const AudioDeviceInfo* deviceWithId(const QVector<AudioDeviceInfo>& devices, int id)
-{
-    for (const AudioDeviceInfo& device : devices) {
-        if (device.id == id)
-            return &device;
-    }
-    return nullptr;
 }
 
 } // namespace
