@@ -29,6 +29,9 @@ namespace {
 // Wheel movement carried over between every walkthrough of the process.
 int howToWheelAccumulator = 0;
 
+// About the time between deciding to click and the press landing.
+constexpr int kHowToClickGraceMs = 400;
+
 struct HowToPageTexts
 {
     const char* title;
@@ -200,6 +203,10 @@ HowToWidget::HowToWidget()
     d->pageIndex = d->pagesStack->currentIndex();
     d->updateControls(d->pageIndex);
     d->retranslate();
+    d->clickGrace.setSingleShot(true);
+    d->clickGrace.setInterval(kHowToClickGraceMs);
+    connect(&d->clickGrace, &QTimer::timeout, this,
+        [this] { setAttribute(Qt::WA_TransparentForMouseEvents, false); });
     setAccessibleName(QStringLiteral("How to pop up"));
     setAccessibleDescription(QStringLiteral("How to pop up"));
 
@@ -223,6 +230,18 @@ duzi::base::Reply<bool>* HowToWidget::showOver(QWidget* anchor)
 {
     d->closeButton->setVisible(!showsInOwnWindow(anchor));
     return zez::LayeredWidgetKV::showOver(anchor);
+}
+
+bool HowToWidget::acceptsClicks() const
+{
+    return !testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void HowToWidget::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    d->clickGrace.start();
+    zez::LayeredWidgetKV::showEvent(event);
 }
 
 bool HowToWidget::closesOnOutsideClick() const

@@ -2,6 +2,8 @@
 
 #include "ui/rooms/howto/HowToWidget.h"
 
+#include <QTimer>
+
 #include <list>
 
 namespace diduda {
@@ -48,6 +50,8 @@ public:
     std::list<QWidget*> pageList;
     // The page asked for last; the stack reports it only once its slide has run.
     int pageIndex = 0;
+    // Runs from the show until clicks are taken again.
+    QTimer clickGrace;
 };
 
 } // namespace ui::rooms

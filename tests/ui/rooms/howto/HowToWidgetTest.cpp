@@ -124,6 +124,36 @@ TEST(HowToWidget, CloseCrossOnlyOverABigEnoughWindowAndEscapeCloses)
     over->close();
 }
 
+TEST(HowToWidget, AClickArrivingAsItOpensIsNotTakenButALaterOneIs)
+{
+    QWidget big;
+    big.resize(900, 700);
+    big.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&big));
+    auto* howTo = new HowToWidget;
+    QPointer<HowToWidget> guard = howTo;
+    howTo->showOver(&big);
+    ASSERT_TRUE(howTo->isCloseButtonShown());
+    diduda::IconedButton* cross = nullptr;
+    for (auto* button : howTo->findChildren<diduda::IconedButton*>())
+        if (button->accessibleName() == QStringLiteral("Close button (x Symbol)"))
+            cross = button;
+    ASSERT_NE(cross, nullptr);
+    // Through the window, as a real press is delivered.
+    const auto clickCross = [&] {
+        const QPoint at = cross->mapTo(big.window(), cross->rect().center());
+        QTest::mouseClick(big.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    EXPECT_FALSE(howTo->acceptsClicks());
+    clickCross();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(guard.isNull()) << "a press that was meant for the room closed the walkthrough";
+
+    QTRY_VERIFY(howTo->acceptsClicks());
+    clickCross();
+    QTRY_VERIFY(guard.isNull());
+}
+
 TEST(HowToWidget, PagesPlayTheirAnimationsOnlyWhileShown)
 {
     ui::rooms::HowToPage page;
