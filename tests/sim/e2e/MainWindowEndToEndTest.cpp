@@ -32,8 +32,10 @@
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/coach/CoachPopupWidget.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/rooms/muted/MutedPopUp.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
 #include "ui/widgets/MessageCastWidget.h"
@@ -176,6 +178,38 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
     controller_->logout();
     ASSERT_TRUE(loggedOut.wait(kWaitMs));
     EXPECT_TRUE(states_->historyTypes().isEmpty());
+}
+
+int shownCoachCards()
+{
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        shown += qobject_cast<ui::widgets::CoachPopupWidget*>(window) && window->isVisible() ? 1 : 0;
+    return shown;
+}
+
+TEST_F(MainWindowEndToEnd, TheRoomsCoachCardsWaitForItsMutedAudioCard)
+{
+    shellSettings_.muteOnJoin = true;
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
+    ui::rooms::MutedPopUp* card = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            card = main_->mainWidget()->findChild<ui::rooms::MutedPopUp*>();
+            return card && card->frame()->isVisible();
+        },
+        kWaitMs))
+        << "the muted-audio card at the full join";
+    // Nothing to wait for: this checks that no card comes while the muted one is open.
+    QTest::qWait(300);
+    EXPECT_EQ(shownCoachCards(), 0) << "the coach cards wait for the muted-audio card";
+
+    emit card->dismissClicked();
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownCoachCards() == 1; }, kWaitMs))
+        << "offered again once the card is closed and the room is still the view";
 }
 
 TEST_F(MainWindowEndToEnd, BuyNowOpensTheServicesCreditsPageInTheBrowser)

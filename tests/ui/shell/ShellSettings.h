@@ -24,12 +24,16 @@ public:
     QByteArray mainWindowGeometry() const override { return geometry; }
     void setMainWindowGeometry(const QByteArray& value) override { geometry = value; }
     bool setStatusAwayAfterInactivity() const override { return awayAfterInactivity; }
+    bool muteSpeakerOnRoomJoinEnabled() const override { return muteOnJoin; }
+    bool mutedSpeakerOnRoomJoinNotificationAllowed() const override { return muteOnJoin; }
 
     int storedLanguage = 0;
     int languageWrites = 0;
     bool multiWindow = false;
     QByteArray geometry;
     bool awayAfterInactivity = true;
+    // With it the room shows its muted-audio card at the join.
+    bool muteOnJoin = false;
 };
 
 } // namespace shelltest
