@@ -63,6 +63,15 @@ void HistoryService::delayHistoryReplies(int milliseconds)
     d->replyDelayMs = std::max(0, milliseconds);
 }
 
+int HistoryService::pagesInFlight() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    int pages = 0;
+    for (int count : qAsConst(d->pagesInFlight))
+        pages += count;
+    return pages;
+}
+
 int HistoryServicePrivate::replyDelay()
 {
     std::lock_guard<std::mutex> lock(mutex);

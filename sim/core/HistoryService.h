@@ -28,6 +28,7 @@ public:
     void failNextHistoryRequests(int count);
     // Every history page waits that long before it is answered (0: at once).
     void delayHistoryReplies(int milliseconds);
+    int pagesInFlight() const;
 
 private:
     std::unique_ptr<HistoryServicePrivate> d;

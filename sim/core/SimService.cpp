@@ -594,6 +594,11 @@ void SimService::failNextHistoryRequests(int count)
         d->history->failNextHistoryRequests(count);
 }
 
+int SimService::historyPagesInFlight() const
+{
+    return d->history ? d->history->pagesInFlight() : 0;
+}
+
 bool SimService::pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
     std::optional<double> position, bool paused)
 {

@@ -85,6 +85,8 @@ public:
     bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName);
     // The next `count` chat-history pages fail with HTTP 500.
     void failNextHistoryRequests(int count = 1);
+    // History pages being answered right now, over every token.
+    int historyPagesInFlight() const;
     int relayConnectionCount() const;
     // A YouTube control record relayed to a room's members (by group id) as if admin `uid` had
     // sent it; an empty video id stops the video. Also the control word POST /sim/control/youtube.

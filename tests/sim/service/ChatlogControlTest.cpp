@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 
 #include <thread>
 
@@ -133,11 +132,18 @@ TEST_F(ChatlogControlTest, AHistoryDelayHoldsEveryPageUntilItEnds)
 
 TEST_F(ChatlogControlTest, TwoPagesForOneTokenAtOnceAreAViolation)
 {
-    sim().control("history-delay", "400");
+    // The first page is held long enough for the second to arrive while it is being answered.
+    sim().control("history-delay", "2000");
     std::thread first([this] { newestPage(); });
-    QThread::msleep(100);
-    newestPage();
+    QElapsedTimer waited;
+    waited.start();
+    while (sim().historyPagesInFlight() == 0 && waited.elapsed() < 30000)
+        std::this_thread::yield();
+    const int inFlight = sim().historyPagesInFlight();
+    if (inFlight == 1)
+        newestPage();
     first.join();
+    ASSERT_EQ(inFlight, 1) << "the first page never reached the service";
     sim().control("history-delay", "0");
     const QVector<Violation> violations = takeViolations();
     ASSERT_EQ(violations.size(), 1);
