@@ -15,6 +15,7 @@
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
+#include "domain/ServerGateway.h"
 #include "domain/UrlProcessor.h"
 #include "domain/im/UnreadConversations.h"
 #include "sim/core/Recorder.h"
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -74,6 +76,15 @@ protected:
         EndToEndClient::TearDown();
     }
 
+    // Signs in and waits for the chat-history token: a token arriving later starts every
+    // conversation again, local echoes and all.
+    void signInAndAwaitToken()
+    {
+        QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
+    }
+
     QSharedPointer<core::im::ImSession> echoSession()
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(world::echobot); }, kWaitMs));
@@ -99,7 +110,7 @@ protected:
 
 TEST_F(ImSessionsEndToEnd, AMessageIsConfirmedAndTheAnswerReachesTheWindows)
 {
-    signInAsAlice();
+    signInAndAwaitToken();
     const auto session = echoSession();
     ASSERT_TRUE(session);
     QStringList heard;
@@ -115,12 +126,15 @@ TEST_F(ImSessionsEndToEnd, AMessageIsConfirmedAndTheAnswerReachesTheWindows)
     ASSERT_TRUE(QTest::qWaitFor([&] { return echo->serverMessageId.has_value(); }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.isEmpty(); }, kWaitMs));
     EXPECT_EQ(heard, QStringList { QStringLiteral("%1: You said: hello there").arg(world::echobot) });
-    EXPECT_EQ(session->chatlog()->messages().size(), 2);
+    const auto rows = session->chatlog()->messages();
+    EXPECT_EQ(std::count_if(rows.cbegin(), rows.cend(),
+                  [](const auto& row) { return row->type == core::chatlog::messages::Message::Type::Text; }),
+        2);
 }
 
 TEST_F(ImSessionsEndToEnd, ARefusedMessageIsMarkedFailedAndGoesOutOnResend)
 {
-    signInAsAlice();
+    signInAndAwaitToken();
     const auto session = echoSession();
     ASSERT_TRUE(session);
     EXPECT_TRUE(
