@@ -19,6 +19,7 @@
 #include "domain/chathistory/ChatHistoryGateway.h"
 #include "domain/im/RecentConversationsRepository.h"
 #include "domain/im/UnreadConversations.h"
+#include "domain/rooms/RoomInvitesRepository.h"
 #include "duzi/base/Reply.h"
 
 #include <QtDebug>
@@ -280,6 +281,11 @@ Manager::Manager(managers::ZulManager* zulManager, MyUserInfo* myUserInfo, Sessi
     if (messageCastListener) {
         connect(messageCastListener, &MessageCastListener::messageReceived, d.get(),
             &ManagerPrivate::onMessageCastReceived);
+    }
+    if (d->roomInvitesRepository) {
+        connect(d->roomInvitesRepository.get(),
+            &brevont::domain::RoomInvitesRepository::roomInvitationReceived, d.get(),
+            &ManagerPrivate::onRoomInvitationReceived);
     }
     if (sessionState)
         connect(sessionState, &SessionState::loggedOut, d.get(), &ManagerPrivate::onLoggedOut);

@@ -11,6 +11,8 @@
 #include "core/chatlog/messages/HistoryCleared.h"
 #include "core/chatlog/messages/Image.h"
 #include "core/chatlog/messages/MsgCast.h"
+#include "core/chatlog/messages/PrivateRoomInvite.h"
+#include "core/chatlog/messages/PublicRoomInvite.h"
 #include "core/chatlog/messages/Sticker.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/gifts/GiftRecords.h"
@@ -23,7 +25,9 @@
 #include "core/session/SessionState.h"
 #include "domain/ServerGateway.h"
 #include "domain/chathistory/ChatHistoryRecords.h"
+#include "domain/gateway/RoomJoinRecords.h"
 #include "domain/im/UnreadConversations.h"
+#include "domain/rooms/RoomInvitesRepository.h"
 #include "duzi/base/Reply.h"
 
 #include <QTimer>
@@ -279,6 +283,26 @@ void ManagerPrivate::onMessageUpdated(const QString& imId, const QString& json)
         session->updateMessageText(message->id, *message->text);
     else if (message->revision->action == Action::Delete)
         session->removeMessage(message->id);
+}
+
+void ManagerPrivate::onRoomInvitationReceived(const brevont::domain::RoomInvitation& invitation)
+{
+    const UserId inviter = invitation.inviterId;
+    ensureContact(inviter, invitation.inviterName, true);
+    const brevont::domain::RoomInfoModel& room = invitation.room;
+    const auto sender = senderInfo(inviter);
+    // The rating is the one number the invitation carries for the public entry; "A" (2) is adult.
+    duzi::base::Reply<QSharedPointer<Message>>* reply = room.id.isPrivate()
+        ? chatlog::messages::PrivateRoomInvite::create(
+            room.id, room.name, room.ownerNickname, room.publisherCount, room.memberCount, sender)
+        : chatlog::messages::PublicRoomInvite::create(
+            room.id, room.name, room.rating, room.rating == 2, room.publisherCount, room.memberCount, sender);
+    if (!reply)
+        return;
+    reply->subscribe(this, [this](duzi::base::Reply<QSharedPointer<Message>>* done) {
+        if (done->hasValue() && done->value())
+            deliverMessage(done->value()->senderId, done->value());
+    });
 }
 
 void ManagerPrivate::connectIncoming()

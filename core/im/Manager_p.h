@@ -13,6 +13,7 @@
 
 namespace brevont::domain {
 struct MessageCastData;
+struct RoomInvitation;
 } // namespace brevont::domain
 namespace core::chatlog {
 struct ChatlogUserInfo;
@@ -75,6 +76,7 @@ public:
     void onHistoryClearedForBoth(const QString& imId, brevont::domain::UserId userId,
         brevont::domain::ServerMessageId messageId, const QDateTime& time);
     void onMessageUpdated(const QString& imId, const QString& json);
+    void onRoomInvitationReceived(const brevont::domain::RoomInvitation& invitation);
 
     void onRecentConversationsInitialized();
     void onRecentConversationsAdded(const QVector<brevont::domain::UserId>& userIds);

@@ -20,8 +20,10 @@
 #include "core/session/SessionState.h"
 #include "domain/chathistory/ChatHistoryGateway.h"
 #include "domain/chathistory/ChatHistoryRecords.h"
+#include "domain/gateway/RoomJoinRecords.h"
 #include "domain/im/RecentConversationsRepository.h"
 #include "domain/im/UnreadConversations.h"
+#include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -430,6 +432,14 @@ TEST_F(ImSessionFixture, SenderRecordsAreSharedRefilledAndPruned)
     EXPECT_EQ(senders->chatlogUserInfo(40, QString()), first) << "a record still held survives";
 }
 
+// Only the signal matters here.
+class ImRecordingInvites : public brevont::domain::RoomInvitesRepository
+{
+public:
+    qint32 remainingInvites() override { return 0; }
+    void inviteUsers(const brevont::domain::RoomId&, const std::vector<qint32>&, const QString&) override { }
+};
+
 class ImManagerFixture : public ImSessionFixture
 {
 protected:
@@ -459,7 +469,7 @@ protected:
             return message;
         };
         manager = std::make_unique<core::im::Manager>(&zuls, &myInfo, &sessionState, &gifts, &casts, blocked,
-            nullptr, nullptr, unread, gateway, std::move(im));
+            invites, nullptr, unread, gateway, std::move(im));
         emit controller.loggedIn(false, QString());
         using M = core::im::Manager;
         QObject::connect(manager.get(), &M::imSessionActivated,
@@ -476,6 +486,7 @@ protected:
     core::SessionController controller { &sessionSettings, nullptr, gateway, nullptr };
     core::SessionState sessionState { &controller };
     core::gifts::Listener gifts { gateway };
+    std::shared_ptr<ImRecordingInvites> invites = std::make_shared<ImRecordingInvites>();
     core::MessageCastListener casts { gateway, nullptr };
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
         = std::make_shared<brevont::domain::im::UnreadConversations>();
@@ -703,6 +714,22 @@ TEST_F(ImManagerFixture, ASentGiftToAnUnknownRecipientIsLookedUpOnce)
         [&] { return manager->imSession(95) && manager->imSession(95)->hasMessages(); }, 5000));
     EXPECT_EQ(gateway->calls.count(QStringLiteral("getMultiUsersGeneralInfo")), 1);
     EXPECT_FALSE(zuls.findZul(11));
+}
+
+TEST_F(ImManagerFixture, ARoomInvitationLandsInTheInvitersConversation)
+{
+    QSignalSpy received(manager.get(), &core::im::Manager::messageReceived);
+    user(96);
+    brevont::domain::RoomInvitation invitation;
+    invitation.inviterId = 96;
+    invitation.inviterName = QStringLiteral("user96");
+    invitation.room.id = brevont::domain::RoomId::transientPrivate();
+    invitation.room.name = QStringLiteral("Call room");
+    emit invites->roomInvitationReceived(invitation);
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(0).at(0).value<UserId>(), 96);
+    const auto rows = manager->imSession(96)->chatlog()->messages();
+    EXPECT_EQ(rows.last()->type, core::chatlog::messages::Message::Type::PrivateRoomInvite);
 }
 
 } // namespace imsessionstest
