@@ -28,6 +28,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/helpers/WordHighlighter.h"
+#include "core/im/ImSessionImpl.h"
 #include "core/im/Manager.h"
 #include "core/live/Manager.h"
 #include "core/logging/DebugMessageHandler.h"
@@ -66,6 +67,8 @@
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "data/gifts/EmptyGiftStoreRepository.h"
+#include "data/chathistory/ChatHistoryFormat.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/image/FaviconRepositoryImpl.h"
@@ -119,6 +122,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QProcess>
@@ -170,6 +174,7 @@ struct Composition
     std::shared_ptr<core::MyUserInfo> myUserInfo;
     std::shared_ptr<brevont::data::BvlibProtocolAdjuster> protocolAdjuster;
     std::shared_ptr<core::BlockedUsers> blockedUsers;
+    std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recentConversations;
     std::shared_ptr<core::web::WebServices> webServices;
     std::shared_ptr<QNetworkAccessManager> networkAccessManager;
     std::shared_ptr<brevont::data::RoomDirectoryGateway> roomDirectory;
@@ -521,15 +526,10 @@ void addUserServices(Composition& c, core::Core::Services& services)
 void addConversationServices(Composition& c, core::Core::Services& services)
 {
     services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
-    {
-        auto recentConversations = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-            c.gateway, c.sessionState.get(), c.myUserInfo.get());
-        services.zulManager = std::make_shared<core::managers::ZulManager>(c.myUserInfo.get(),
-            c.sessionState.get(), c.gateway, recentConversations, services.unreadConversations,
-            std::make_unique<core::UsersInfoCache>());
-        services.imManager = std::make_shared<core::im::Manager>(
-            services.zulManager.get(), recentConversations, services.unreadConversations);
-    }
+    c.recentConversations = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
+        c.gateway, c.sessionState.get(), c.myUserInfo.get());
+    services.zulManager = std::make_shared<core::managers::ZulManager>(c.myUserInfo.get(), c.sessionState.get(),
+        c.gateway, c.recentConversations, services.unreadConversations, std::make_unique<core::UsersInfoCache>());
     services.liveManager = std::make_shared<core::live::Manager>(
         c.myUserInfo.get(), c.sessionState.get(), services.zulManager.get(), c.gateway);
     services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(c.settings.get());
@@ -621,6 +621,44 @@ void addRoomServices(Composition& c, core::Core::Services& services)
         &core::rooms::Manager::onGiftReceived);
 }
 
+// For the locator: the private conversations, over the services above.
+void addImServices(Composition& c, core::Core::Services& services)
+{
+    auto sessionServices = std::make_shared<core::im::ImSessionServices>();
+    sessionServices->setChatHistoryToken = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+        static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+    };
+    sessionServices->hasChatHistoryToken = [](const brevont::domain::ChatHistoryGateway& history) {
+        return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
+    };
+    sessionServices->outgoingTextColor
+        = [router = c.router.get(), settings = c.settings.get()]() -> std::optional<QColor> {
+        if (!router->coloredTextV1Enabled())
+            return std::nullopt;
+        return settings->myOutgoingTextColor();
+    };
+    sessionServices->analytics = services.analytics;
+    sessionServices->userInfoQuery = services.userInfoQuery.get();
+    core::im::ImManagerServices im;
+    im.sessionServices = sessionServices;
+    im.parseHistoryMessage = [](const QString& json) -> std::optional<brevont::domain::ChatHistoryMessage> {
+        const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+        if (!document.isObject())
+            return std::nullopt;
+        return brevont::data::parseChatHistoryMessage(document.object());
+    };
+    im.privacyChecker = services.userPrivacyChecker.get();
+    im.makeChatHistoryGateway = [web = c.webServices.get()](const QString& imId) {
+        auto history = std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
+        history->setImId(imId);
+        return history;
+    };
+    services.imManager = std::make_shared<core::im::Manager>(services.zulManager.get(), c.myUserInfo.get(),
+        c.sessionState.get(), services.giftsListener.get(), services.messageCastListener.get(), c.blockedUsers,
+        services.roomInvitesRepository, c.recentConversations, services.unreadConversations, c.gateway,
+        std::move(im));
+}
+
 // The service locator, filled once with everything above and the services made for it alone.
 void publishServices(Composition& c)
 {
@@ -633,6 +671,7 @@ void publishServices(Composition& c)
     addInvitationAndCallServices(c, services);
     addMediaServices(c, services);
     addRoomServices(c, services);
+    addImServices(c, services);
     core::Core::instance()->publish(std::move(services));
 }
 

@@ -58,9 +58,9 @@ WordHighlighter::WordHighlighter(brevont::domain::SettingsRepository* settings)
 
 WordHighlighter::~WordHighlighter() = default;
 
-WordHighlighter::Result WordHighlighter::find(const QString& text)
+WordHighlighter::HighlightResult WordHighlighter::highlight(const QString& text)
 {
-    Result result;
+    HighlightResult result;
     QStringList words;
     if (d->dirty) {
         if (!d->rebuild())

@@ -24,7 +24,7 @@ class WordHighlighter : public QObject
     Q_OBJECT
 
 public:
-    struct Result
+    struct HighlightResult
     {
         // The first found word as the text writes it; empty when none was found.
         QString word;
@@ -35,7 +35,7 @@ public:
     explicit WordHighlighter(brevont::domain::SettingsRepository* settings);
     ~WordHighlighter() override;
 
-    Result find(const QString& text);
+    HighlightResult highlight(const QString& text);
     QStringList words() const;
     void setWords(const QStringList& words);
 

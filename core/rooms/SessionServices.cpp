@@ -49,7 +49,7 @@ SessionServices SessionServices::fromServices(const Core::Services& services)
     };
     s.highlightedWord = [](const QString& text) {
         Core* c = Core::instance();
-        return c && c->wordHighlighter() ? c->wordHighlighter()->find(text).word : QString();
+        return c && c->wordHighlighter() ? c->wordHighlighter()->highlight(text).word : QString();
     };
     // No token lookup until the room directory keeps the join tokens.
     s.privateIdForToken = [](const QString&) { return std::optional<int>(); };

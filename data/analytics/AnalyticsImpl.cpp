@@ -75,6 +75,11 @@ void AnalyticsImpl::roomMessageSent()
     d->forEach([](Analytics& a) { a.roomMessageSent(); });
 }
 
+void AnalyticsImpl::privateMessageSent()
+{
+    d->forEach([](Analytics& a) { a.privateMessageSent(); });
+}
+
 void AnalyticsImpl::homeOpened(int source)
 {
     d->forEach([source](Analytics& a) { a.homeOpened(source); });

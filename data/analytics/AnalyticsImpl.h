@@ -30,6 +30,7 @@ public:
     void microphoneTakenInRoom(const domain::RoomId& roomId) override;
     void microphoneReleasedInRoom(const domain::RoomId& roomId) override;
     void roomMessageSent() override;
+    void privateMessageSent() override;
     void homeOpened(int source) override;
     void rewardsOpened(int source) override;
     void upgradePageOpened(int source) override;

@@ -78,6 +78,11 @@ void AnalyticsLog::microphoneReleasedInRoom(const RoomId& roomId)
     logEvent("microphoneReleasedInRoom", roomId.toString());
 }
 
+void AnalyticsLog::privateMessageSent()
+{
+    logEvent("privateMessageSent", QString());
+}
+
 void AnalyticsLog::homeOpened(int source)
 {
     logEvent("homeOpened", QString::number(source));

@@ -24,6 +24,7 @@ public:
     void privateRoomVisitEnded() override;
     void microphoneTakenInRoom(const domain::RoomId& roomId) override;
     void microphoneReleasedInRoom(const domain::RoomId& roomId) override;
+    void privateMessageSent() override;
     void homeOpened(int source) override;
     void rewardsOpened(int source) override;
     void upgradePageOpened(int source) override;

@@ -44,14 +44,19 @@ IncomingCallImpl::IncomingCallImpl(CallPeer peer, std::shared_ptr<domain::Server
     timeout_.start(timeoutMs);
 }
 
+// Answers only while ringing: an answered, withdrawn or timed-out call has nothing left to answer.
 void IncomingCallImpl::accept()
 {
+    if (state() != CallState::Ringing)
+        return;
     gateway_->acceptPrivateTransientRoomInvite(peer().userId);
     finish(CallState::Accepted);
 }
 
 void IncomingCallImpl::reject()
 {
+    if (state() != CallState::Ringing)
+        return;
     gateway_->declinePrivateTransientRoomInvite(peer().userId);
     finish(CallState::Rejected);
 }
@@ -101,6 +106,8 @@ OutgoingCallImpl::OutgoingCallImpl(
 
 void OutgoingCallImpl::cancel()
 {
+    if (state() != CallState::Ringing)
+        return;
     gateway_->inviteToPrivateTransientRoomCancel(peer().userId);
     finish(CallState::Down);
 }
@@ -123,10 +130,13 @@ CallRepositoryImplPrivate::CallRepositoryImplPrivate(
 
 void CallRepositoryImplPrivate::onIncomingCallReceived(UserId userId, const QString& nickname)
 {
-    if (incoming) {
+    // A caller whose details are still being looked up holds the slot as a ringing call does.
+    const std::optional<UserId> current
+        = incoming ? std::optional<UserId>(incoming->peer().userId) : pendingCaller;
+    if (current) {
         qDebug() << "IncomingCallReceived, but we already have another";
         // The current caller asking again changes nothing.
-        if (userId != incoming->peer().userId)
+        if (userId != *current)
             gateway->declinePrivateTransientRoomInvite(userId);
         return;
     }
@@ -156,8 +166,15 @@ void CallRepositoryImplPrivate::onIncomingCallReceived(UserId userId, const QStr
         makeIncomingCurrent(caller);
         return;
     }
+    pendingCaller = userId;
     replies.first()->subscribe(
         this, [this, caller](duzi::base::Reply<domain::UserGeneralInfo>* reply) mutable {
+            pendingCaller.reset();
+            // Blocked while the look-up ran: declined like any blocked caller.
+            if (services.blockedUsers && services.blockedUsers->isBlocked(caller.userId)) {
+                gateway->declinePrivateTransientRoomInvite(caller.userId);
+                return;
+            }
             if (reply->hasValue()) {
                 const domain::UserGeneralInfo info = reply->value();
                 caller.flair = info.iconName;
@@ -229,6 +246,10 @@ std::shared_ptr<OutgoingCall> CallRepositoryImpl::startCall(UserId userId)
             callee = *contact;
         callee.userId = userId;
     }
+    // A replaced call that still rings is withdrawn, or its callee rings on with nobody calling.
+    if (const std::shared_ptr<OutgoingCall> previous = d->outgoing;
+        previous && previous->state() == CallState::Ringing)
+        previous->cancel();
     auto call = std::make_shared<OutgoingCallImpl>(callee, d->gateway, d->services.timings.outgoingTimeoutMs);
     d->outgoing = call;
     d->onCallStateChanged(call.get(), call->state());

@@ -61,6 +61,8 @@ public:
     std::shared_ptr<domain::ServerGateway> gateway;
     CallServices services;
     std::shared_ptr<domain::calls::IncomingCall> incoming;
+    // The caller whose details are being looked up before the call is announced.
+    std::optional<domain::UserId> pendingCaller;
     std::shared_ptr<domain::calls::OutgoingCall> outgoing;
 };
 

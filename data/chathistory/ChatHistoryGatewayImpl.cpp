@@ -20,10 +20,13 @@ Result* ChatHistoryGatewayImplPrivate::follow(JsonReply* web, Result* result, De
         result->finishLater();
         return result;
     }
-    // Bound to the gateway: a gone gateway decodes nothing more.
-    web->subscribe(q, [result, decode](JsonReply* answer) {
-        if (answer->hasValue())
+    pending.append(result);
+    // Bound to the gateway: a gone gateway decodes nothing more. A body that is no JSON object (a
+    // proxy's page answered with 200) is a failure, not an empty page.
+    web->subscribe(q, [this, result, decode](JsonReply* answer) {
+        if (answer->hasValue() && answer->value().isObject())
             result->setValue(decode(answer->value()));
+        pending.removeAll(result);
         result->finishLater();
     });
     return result;
@@ -34,7 +37,13 @@ ChatHistoryGatewayImpl::ChatHistoryGatewayImpl(core::web::WebServices* webServic
 {
 }
 
-ChatHistoryGatewayImpl::~ChatHistoryGatewayImpl() = default;
+ChatHistoryGatewayImpl::~ChatHistoryGatewayImpl()
+{
+    for (const QPointer<duzi::base::BaseReply>& reply : qAsConst(d->pending)) {
+        if (reply)
+            reply->finishLater();
+    }
+}
 
 void ChatHistoryGatewayImpl::setToken(const QString& token)
 {
@@ -147,10 +156,21 @@ void ChatHistoryGatewayImpl::markMentionsRead()
 
 QString imConversationId(domain::UserId first, domain::UserId second)
 {
-    const qint64 smaller = std::min(first, second);
-    const qint64 larger = std::max(first, second);
-    const quint64 id = (quint64(smaller) << 32) | quint64(larger);
+    const domain::UserId smaller = std::min(first, second);
+    const domain::UserId larger = std::max(first, second);
+    // Both halves widened as unsigned 32-bit values: a negative larger id must not spill into the
+    // upper half.
+    const quint64 id = (quint64(quint32(smaller)) << 32) | quint64(quint32(larger));
     return QString::number(id);
+}
+
+std::optional<std::pair<domain::UserId, domain::UserId>> splitConversationId(const QString& imId)
+{
+    bool ok = false;
+    const quint64 id = imId.toULongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return std::make_pair(domain::UserId(quint32(id >> 32)), domain::UserId(quint32(id & 0xffffffffu)));
 }
 
 ServerMessageId serverMessageIdFromString(const QString& text)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace core::web {
 class WebServices;
@@ -47,6 +48,8 @@ private:
 // The id of the private conversation of two users: the smaller id in the high 32 bits, the larger in
 // the low ones, in decimal; the same in either order.
 QString imConversationId(domain::UserId first, domain::UserId second);
+// The two user ids of a private conversation id (the smaller first); empty when it is not a number.
+std::optional<std::pair<domain::UserId, domain::UserId>> splitConversationId(const QString& imId);
 // A decimal id as text, 0 when it is not a number.
 domain::ServerMessageId serverMessageIdFromString(const QString& text);
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 namespace brevont::data {
 
@@ -28,6 +29,9 @@ public:
     QPointer<core::web::WebServices> webServices;
     QString token;
     std::optional<QString> imId;
+    // Replies still waiting for the service: finished without a value when the gateway goes, so
+    // a chat log waiting on one leaves its loading state.
+    QVector<QPointer<duzi::base::BaseReply>> pending;
 };
 
 } // namespace brevont::data

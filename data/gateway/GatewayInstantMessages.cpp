@@ -249,7 +249,7 @@ void BvlibGateway::Impl::onConversations(const Payload& payload)
         domain::im::RecentConversation conversation;
         conversation.imId = text(entry.im_id());
         conversation.unreadCount = static_cast<int>(entry.unread_count());
-        conversation.flag8 = entry.pending_acceptance();
+        conversation.pendingAcceptance = entry.pending_acceptance();
         conversation.value1 = static_cast<int>(entry.uint_1());
         conversation.value2 = static_cast<int>(entry.uint_2());
         conversation.lastMessageId = signedId(entry.string_6());

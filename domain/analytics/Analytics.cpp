@@ -16,6 +16,7 @@ void Analytics::privateRoomVisitEnded() { }
 void Analytics::microphoneTakenInRoom(const RoomId&) { }
 void Analytics::microphoneReleasedInRoom(const RoomId&) { }
 void Analytics::roomMessageSent() { }
+void Analytics::privateMessageSent() { }
 void Analytics::homeOpened(int) { }
 void Analytics::rewardsOpened(int) { }
 void Analytics::upgradePageOpened(int) { }

@@ -30,6 +30,8 @@ public:
     virtual void microphoneReleasedInRoom(const brevont::domain::RoomId& roomId);
     // A message, sticker or whisper went out to a room.
     virtual void roomMessageSent();
+    // A text, sticker or picture went out in a private conversation.
+    virtual void privateMessageSent();
 
     // The main window's pages, from the interactor; the source names the place of the click.
     virtual void homeOpened(int source);

@@ -21,7 +21,8 @@ struct RecentConversation
 {
     QString imId;
     int unreadCount = 0;
-    bool flag8 = false;
+    // The service waits for the user to accept the partner (true: not accepted yet).
+    bool pendingAcceptance = false;
     int value1 = 0;
     int value2 = 0;
     ServerMessageId lastMessageId = 0;

@@ -1058,6 +1058,8 @@ void ChatServerPrivate::onInstantMessage(int c, Session& s, const CliInstantMess
         error = QStringLiteral("This user does not accept your messages.");
     else if (text.trimmed().isEmpty())
         error = QStringLiteral("The message is empty.");
+    else if (refuseNextIm)
+        error = *std::exchange(refuseNextIm, std::nullopt);
     if (!error.isEmpty()) {
         confirm.set_message_id("0");
         confirm.set_success(false);

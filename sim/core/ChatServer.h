@@ -132,6 +132,8 @@ public:
     // The next edit or delete of a line in that room is answered as failed.
     void failNextEdit(int groupId);
     void failNextDelete(int groupId);
+    // The next private message is refused with this text (203 with success false).
+    void refuseNextInstantMessage(const QString& errorText);
     // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table
     // `id`, shown as adult when `adult`) or "private" (private room `id`, or a new one of the user
     // named `owner` when there is none). The number of users invited; 0 for an unknown inviter,

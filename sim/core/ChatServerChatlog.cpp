@@ -61,6 +61,11 @@ void ChatServer::failNextEdit(int groupId)
     d->failingEdits.insert(groupId);
 }
 
+void ChatServer::refuseNextInstantMessage(const QString& errorText)
+{
+    d->refuseNextIm = errorText;
+}
+
 void ChatServer::failNextDelete(int groupId)
 {
     d->failingDeletes.insert(groupId);

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QTimer;
@@ -348,6 +349,8 @@ public:
     QVector<QPair<int, std::string>> heldSearches;
     // `search-delay`: user-search answers wait this long (ms), still in request order.
     int searchDelayMs = 0;
+    // `refuse-next-im`: the error text of the next private message's refusal.
+    std::optional<QString> refuseNextIm;
     // "uuid=" counters already counted: each registration is counted once.
     QSet<QString> registrationCounters;
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.

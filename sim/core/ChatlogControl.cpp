@@ -51,6 +51,14 @@ QString SimService::chatlogControl(const QString& verb, const QString& argument)
         d->history->delayHistoryReplies(n[0]);
         return QStringLiteral("history pages wait %1 ms").arg(n[0]);
     }
+    if (verb == QLatin1String("refuse-next-im")) {
+        if (!d->chat)
+            return QStringLiteral("error: not running");
+        const QString text
+            = argument.trimmed().isEmpty() ? QStringLiteral("The message was refused.") : argument.trimmed();
+        d->chat->refuseNextInstantMessage(text);
+        return QStringLiteral("the next private message is refused");
+    }
     if (verb == QLatin1String("say")) {
         if (!chatlogControlWords(argument, 2, &n, &rest) || rest.isEmpty())
             return QStringLiteral("error: say ROOM USER TEXT");

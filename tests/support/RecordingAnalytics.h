@@ -52,6 +52,7 @@ public:
         add(QStringLiteral("microphoneReleasedInRoom(%1)").arg(number(id)));
     }
     void roomMessageSent() override { add("roomMessageSent"); }
+    void privateMessageSent() override { add("privateMessageSent"); }
     // The sign-in pages.
     void signUpMethodsPageOpened() override { add("signUpMethodsPageOpened"); }
     void emailSignUpPageOpened() override { add("emailSignUpPageOpened"); }

@@ -142,7 +142,7 @@ void highlightChosenWords(QTextDocument* document, int fontKind, const QColor& f
         return;
     QTextCharFormat format = documentTextFormat(fontKind, foreground, scale);
     format.setBackground(QColor(0xff, 0xf3, 0xb8));
-    const auto found = highlighter->find(document->toPlainText());
+    const auto found = highlighter->highlight(document->toPlainText());
     for (const auto& part : found.parts) {
         QTextCursor cursor(document);
         cursor.setPosition(part->start);

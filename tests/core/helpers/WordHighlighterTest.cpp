@@ -38,7 +38,7 @@ protected:
     }
 
     // "text@start-end" of every part.
-    static QStringList partsOf(const WordHighlighter::Result& result)
+    static QStringList partsOf(const WordHighlighter::HighlightResult& result)
     {
         QStringList list;
         for (const auto& part : result.parts)
@@ -75,7 +75,7 @@ TEST_F(WordHighlighterTest, FindsWholeWordsWithoutRegardToCase)
         SCOPED_TRACE(c.name);
         settings.stored = c.stored;
         WordHighlighter highlighter(&settings);
-        const WordHighlighter::Result result = highlighter.find(c.text);
+        const WordHighlighter::HighlightResult result = highlighter.highlight(c.text);
         EXPECT_EQ(result.word, c.word);
         EXPECT_EQ(testsupport::lines(partsOf(result)), testsupport::lines(c.parts));
     }
@@ -85,21 +85,21 @@ TEST_F(WordHighlighterTest, WordsWithAnEmojiAreNeverHighlighted)
 {
     settings.stored = QStringList { "cake" + grinning };
     WordHighlighter highlighter(&settings);
-    EXPECT_TRUE(highlighter.find("cake" + grinning + " please").parts.isEmpty());
+    EXPECT_TRUE(highlighter.highlight("cake" + grinning + " please").parts.isEmpty());
 }
 
 TEST_F(WordHighlighterTest, TheListChangesThroughSetWordsOnly)
 {
     settings.stored = QStringList { "cake" };
     WordHighlighter highlighter(&settings);
-    EXPECT_EQ(highlighter.find("cake and tea").word, QStringLiteral("cake"));
+    EXPECT_EQ(highlighter.highlight("cake and tea").word, QStringLiteral("cake"));
     // Edited elsewhere: not seen until the next setWords.
     settings.stored = QStringList { "tea" };
-    EXPECT_EQ(highlighter.find("cake and tea").word, QStringLiteral("cake"));
+    EXPECT_EQ(highlighter.highlight("cake and tea").word, QStringLiteral("cake"));
     highlighter.setWords({ "  tea " });
     EXPECT_EQ(settings.stored, QStringList({ "tea" }));
     EXPECT_EQ(highlighter.words(), QStringList({ "tea" }));
-    EXPECT_EQ(highlighter.find("cake and tea").word, QStringLiteral("tea"));
+    EXPECT_EQ(highlighter.highlight("cake and tea").word, QStringLiteral("tea"));
 }
 
 TEST(WordHighlighterWithoutParser, FindsNothing)
@@ -107,7 +107,7 @@ TEST(WordHighlighterWithoutParser, FindsNothing)
     HighlightWordsSettings settings;
     settings.stored = QStringList { "cake" };
     WordHighlighter highlighter(&settings);
-    EXPECT_TRUE(highlighter.find("cake").word.isEmpty());
+    EXPECT_TRUE(highlighter.highlight("cake").word.isEmpty());
 }
 
 } // namespace

@@ -88,7 +88,7 @@ protected:
     std::shared_ptr<ImRecentsFakeRepository> recents = std::make_shared<ImRecentsFakeRepository>();
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
         = std::make_shared<brevont::domain::im::UnreadConversations>();
-    core::im::Manager manager { &zuls, recents, unread };
+    core::im::Manager manager { &zuls, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, recents, unread, gateway };
     QVector<UserId> countSignals;
 };
 

@@ -44,10 +44,11 @@ TEST(AnalyticsImpl, EveryEventReachesEachBackEndInTheOrderAdded)
     composite.microphoneTakenInRoom(room.id);
     composite.microphoneReleasedInRoom(room.id);
     composite.roomMessageSent();
+    composite.privateMessageSent();
     const QStringList expected { "roomEntered(4,src 8)", "roomLeft(4,src 8)",
         "bouncedFromRoom(4,src 8,admin 7)", "bannedFromRoom(4,src 8,admin 8)", "publicRoomVisitStarted",
         "publicRoomVisitEnded", "privateRoomVisitStarted", "privateRoomVisitEnded",
-        "microphoneTakenInRoom(4)", "microphoneReleasedInRoom(4)", "roomMessageSent" };
+        "microphoneTakenInRoom(4)", "microphoneReleasedInRoom(4)", "roomMessageSent", "privateMessageSent" };
     QStringList both;
     for (const QString& e : expected)
         both << "a." + e << "b." + e;

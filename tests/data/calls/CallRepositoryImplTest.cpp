@@ -1,7 +1,9 @@
 #include "data/calls/CallRepositoryImpl.h"
 
 #include "core/BlockedUsers.h"
+#include "core/helpers/UserInfoQuery.h"
 #include "domain/ServerGateway.h"
+#include "domain/UserGeneralInfo.h"
 
 #include "support/LogCapture.h"
 #include "support/RecordingServerGateway.h"
@@ -217,16 +219,83 @@ TEST_F(CallRepositoryImplTest, OnlyTheFinishedCallIsForgotten)
     QCoreApplication::processEvents();
     EXPECT_EQ(repo.outgoingCall(), second);
 
-    // A second call replaces the ringing one, which is answered afterwards.
+    // A second call replaces the ringing one, which is withdrawn so that its callee stops ringing;
+    // a late answer to it changes nothing.
+    gateway->calls.clear();
     const auto third = repo.startCall(7);
+    EXPECT_EQ(gateway->calls, (QStringList { "inviteCancel(5)", "invite(7)" }));
     emit gateway->incomingCallReceived(6, QStringLiteral("other"));
     ASSERT_TRUE(repo.incomingCall());
     emit gateway->outgoingCallAccepted(5);
-    EXPECT_EQ(second->state(), CallState::Accepted);
+    EXPECT_EQ(second->state(), CallState::Down);
     QTest::qWait(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(repo.outgoingCall(), third);
     EXPECT_TRUE(repo.incomingCall());
+}
+
+TEST_F(CallRepositoryImplTest, OperationsOutsideRingingDoNothing)
+{
+    CallRepositoryImpl repo(gateway, services());
+    emit gateway->incomingCallReceived(5, QStringLiteral("friend"));
+    const auto incoming = repo.incomingCall();
+    ASSERT_TRUE(incoming);
+    emit gateway->incomingCallCanceled(5);
+    const auto outgoing = repo.startCall(5);
+    emit gateway->outgoingCallRejected(5);
+    gateway->calls.clear();
+    incoming->accept();
+    incoming->reject();
+    outgoing->cancel();
+    EXPECT_TRUE(gateway->calls.isEmpty()) << gateway->calls.join(',').toStdString();
+    EXPECT_EQ(incoming->state(), CallState::Canceled);
+    EXPECT_EQ(outgoing->state(), CallState::Rejected);
+}
+
+TEST_F(CallRepositoryImplTest, ACallerBeingLookedUpHoldsTheSlotAndIsCheckedForBlockingAgain)
+{
+    core::helpers::UserInfoQuery query(nullptr, gateway);
+    core::BlockedUsers blocked(gateway);
+    auto s = services();
+    s.userInfoQuery = &query;
+    s.blockedUsers = &blocked;
+    CallRepositoryImpl repo(gateway, s);
+    QSignalSpy offered(&repo, &CallRepositoryImpl::incomingCallInvitationRecieved);
+    brevont::domain::UserGeneralInfo info;
+    info.nickname = QStringLiteral("stranger");
+    const struct
+    {
+        const char* name;
+        brevont::domain::UserId caller;
+        bool blockMeanwhile;
+        int offers;
+    } rows[] = { { "announced after the look-up", 20, false, 1 }, { "blocked meanwhile", 22, true, 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        offered.clear();
+        gateway->calls.clear();
+        emit gateway->incomingCallReceived(row.caller, QStringLiteral("stranger"));
+        // A second caller while the first is still looked up is declined at once.
+        emit gateway->incomingCallReceived(21, QStringLiteral("second"));
+        EXPECT_EQ(gateway->calls.filter("decline"), QStringList { "decline(21)" });
+        if (row.blockMeanwhile)
+            emit gateway->blockedUsersListReceived({ { row.caller, QStringLiteral("stranger") } });
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return gateway->calls.contains("getMultiUsersGeneralInfo"); }, 5000));
+        info.userId = row.caller;
+        emit gateway->multiUsersGeneralInfoReceived({ info });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return offered.count() == row.offers
+                    && (row.offers || gateway->calls.contains(QStringLiteral("decline(%1)").arg(row.caller)));
+            },
+            5000));
+        EXPECT_EQ(bool(repo.incomingCall()), row.offers == 1);
+        if (const auto call = repo.incomingCall())
+            call->reject();
+        QTest::qWait(1);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST(CallStateNames, EveryStateHasItsLogName)

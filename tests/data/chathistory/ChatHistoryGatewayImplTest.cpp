@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QTimer>
 
+#include <condition_variable>
 #include <mutex>
 
 namespace chathistorygatewaytest {
@@ -24,8 +25,16 @@ protected:
     void SetUp() override
     {
         const auto record = [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             seen.push_back(req.method + " " + req.target);
+            if (req.get_param_value("message") == "-777") {
+                // Stalls until the test lets it go.
+                stalled = true;
+                stallChanged.notify_all();
+                stallChanged.wait(lock, [this] { return released; });
+                res.set_content("{}", "application/json");
+                return;
+            }
             if (req.get_param_value("message") == "-500")
                 res.status = 500;
             else if (req.path.find("/marker/get") != std::string::npos)
@@ -74,6 +83,15 @@ protected:
         return value;
     }
 
+    void TearDown() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            released = true;
+        }
+        stallChanged.notify_all();
+    }
+
     std::vector<std::string> requestsSeen()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -90,6 +108,9 @@ protected:
     LocalHttpServer server;
     std::mutex mutex;
     std::vector<std::string> seen;
+    std::condition_variable stallChanged;
+    bool stalled = false;
+    bool released = false;
     std::unique_ptr<core::Router> router;
     std::unique_ptr<core::web::WebServices> web;
     std::shared_ptr<ChatHistoryGatewayImpl> gateway;
@@ -178,16 +199,44 @@ TEST_F(ChatHistoryGatewayOverHttp, RoomThenPrivateConversationRequests)
     EXPECT_EQ(seenNow, sortedExpected);
 }
 
-TEST_F(ChatHistoryGatewayOverHttp, ServerErrorsFailAndGarbageIsAnEmptyPage)
+TEST_F(ChatHistoryGatewayOverHttp, ServerErrorsAndNonJsonBodiesFail)
 {
     gateway->setToken(QStringLiteral("TOK"));
+    gateway->setImId(brevont::data::imConversationId(7, 5));
     bool ok = true;
     await(gateway->getHistoryBefore(500, true), &ok);
     EXPECT_FALSE(ok);
-    const auto block = await(gateway->getHistoryBefore(1, true), &ok);
-    ASSERT_TRUE(ok);
-    EXPECT_TRUE(block->messages.empty());
-    EXPECT_FALSE(block->previousMessage);
+    // A page that is not JSON, answered with 200, is no empty history.
+    await(gateway->getHistoryBefore(1, true), &ok);
+    EXPECT_FALSE(ok);
+    // An object with nothing known in it is still a page.
+    await(gateway->getHistoryBefore(2, true), &ok);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(ChatHistoryGatewayOverHttp, AReplyPendingWhenTheGatewayGoesFails)
+{
+    gateway->setToken(QStringLiteral("TOK"));
+    auto* reply = gateway->getHistoryBefore(777, true);
+    QObject context;
+    bool done = false;
+    bool ok = true;
+    reply->subscribe(&context, [&](ChatHistoryGatewayImpl::BlockReply* r) {
+        done = true;
+        ok = r->hasValue();
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(stallChanged.wait_for(lock, std::chrono::seconds(10), [this] { return stalled; }));
+    }
+    gateway.reset();
+    for (int i = 0; i < 500 && !done; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(ok);
 }
 
 TEST(ChatHistoryConversationId, IsTheSameInEitherOrder)
@@ -197,6 +246,33 @@ TEST(ChatHistoryConversationId, IsTheSameInEitherOrder)
     EXPECT_EQ(brevont::data::imConversationId(12, 7), QStringLiteral("30064771084"));
     EXPECT_EQ(brevont::data::serverMessageIdFromString(QStringLiteral("30064771084")), 30064771084);
     EXPECT_EQ(brevont::data::serverMessageIdFromString(QStringLiteral("x")), 0);
+}
+
+TEST(ChatHistoryConversationId, SplitsBackIntoBothIds)
+{
+    using brevont::data::imConversationId;
+    using brevont::data::splitConversationId;
+    const struct
+    {
+        int first;
+        int second;
+        QString id;
+    } rows[] = {
+        { 5, 7, QStringLiteral("21474836487") },
+        { 3, 5, QStringLiteral("12884901893") },
+        { -1, 5, QStringLiteral("18446744069414584325") },
+        // A negative larger id stays in the lower half.
+        { -5, -1, QStringLiteral("18446744056529682431") },
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(imConversationId(row.first, row.second), row.id) << row.first << " " << row.second;
+        const auto halves = splitConversationId(row.id);
+        ASSERT_TRUE(halves);
+        EXPECT_EQ(halves->first, std::min(row.first, row.second));
+        EXPECT_EQ(halves->second, std::max(row.first, row.second));
+    }
+    EXPECT_FALSE(splitConversationId(QStringLiteral("abc")));
+    EXPECT_FALSE(splitConversationId(QString()));
 }
 
 } // namespace chathistorygatewaytest

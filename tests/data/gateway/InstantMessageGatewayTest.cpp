@@ -303,7 +303,7 @@ std::vector<InboundRow> instantMessageRows()
                 ASSERT_EQ(list.size(), 2);
                 EXPECT_EQ(list[0].imId, QStringLiteral("2147483650"));
                 EXPECT_EQ(list[0].unreadCount, 3);
-                EXPECT_TRUE(list[0].flag8);
+                EXPECT_TRUE(list[0].pendingAcceptance);
                 EXPECT_EQ(list[0].value1, 11);
                 EXPECT_EQ(list[0].value2, 22);
                 EXPECT_EQ(list[0].lastMessageId, 555);
@@ -311,7 +311,7 @@ std::vector<InboundRow> instantMessageRows()
                 EXPECT_EQ(list[0].text, QStringLiteral("last words"));
                 EXPECT_EQ(list[1].imId, QStringLiteral("4294967301"));
                 EXPECT_EQ(list[1].unreadCount, 0);
-                EXPECT_FALSE(list[1].flag8);
+                EXPECT_FALSE(list[1].pendingAcceptance);
                 EXPECT_EQ(list[1].lastMessageId, 0);
                 EXPECT_FALSE(list[1].timestamp.isValid());
                 EXPECT_EQ(list[1].text, QString());

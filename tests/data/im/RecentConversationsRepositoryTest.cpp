@@ -150,7 +150,7 @@ TEST_F(RecentConversationsRepositoryTest, RecordsKeepTheLatestEntryAndDefaultsFo
     EXPECT_FALSE(repository.contains(701));
     EXPECT_TRUE(none.imId.isEmpty());
     EXPECT_EQ(none.unreadCount, 0);
-    EXPECT_FALSE(none.flag8);
+    EXPECT_FALSE(none.pendingAcceptance);
     EXPECT_TRUE(none.timestamp.isNull());
 }
 

@@ -116,7 +116,8 @@ protected:
             gateway_, state_.get(), me_.get());
         zuls_ = std::make_shared<core::managers::ZulManager>(
             me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
-        im_ = std::make_shared<core::im::Manager>(zuls_.get(), recents_, unread_);
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
+            nullptr, nullptr, recents_, unread_, gateway_);
         core::Core::Services services = startCore(router_.get(), me_.get());
         services.applicationSettingsRepository = &settingsRepository_;
         services.roomManager = rooms_;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/im/ImSessionImpl.h"
+
+#include <QObject>
+
+namespace core::chatlog {
+class ExplicitlyTriggeredLastReadMessageSender;
+class MessageActionStorage;
+} // namespace core::chatlog
+
+namespace core::im {
+
+class ImSessionImplPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    ImSessionImplPrivate(ImSessionImpl* q);
+
+    std::optional<bool> computeAcceptanceStatus() const;
+    bool historyAvailable() const;
+    bool hasToken() const;
+    void loadHistoryWhenNeeded();
+    brevont::domain::UserId peerId() const;
+    void afterSend();
+    void refreshRecentStranger();
+
+    void onHistoryLoaded();
+    void onPeerChanged();
+    void onUserUnblocked(brevont::domain::UserId userId);
+
+    ImSessionImpl* q;
+    QSharedPointer<core::IZul> peer;
+    std::shared_ptr<brevont::domain::ServerGateway> gateway;
+    std::shared_ptr<brevont::domain::ChatHistoryGateway> historyGateway;
+    std::shared_ptr<ChatlogUserInfoRepository> userInfoRepository;
+    std::shared_ptr<core::BlockedUsers> blockedUsers;
+    std::shared_ptr<const ImSessionServices> services;
+    bool historyLoaded = false;
+    std::unique_ptr<core::chatlog::MessageActionStorage> pendingActions;
+    std::shared_ptr<core::chatlog::CommonChatlogImpl> chatlog;
+    std::unique_ptr<core::chatlog::ExplicitlyTriggeredLastReadMessageSender> lastReadSender;
+    bool opened = false;
+    bool active = false;
+    std::optional<bool> notAcceptedFlag;
+    bool acceptedExplicitly = false;
+    std::optional<bool> acceptanceStatus;
+};
+
+} // namespace core::im

@@ -1,0 +1,735 @@
+// Private-conversation sessions, the console session, their sender records and the manager's map
+// of sessions, over a recording gateway and the real chat log.
+
+#include "core/BlockedUsers.h"
+#include "core/MessageCastListener.h"
+#include "core/Zul.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/Sticker.h"
+#include "core/chatlog/messages/Text.h"
+#include "core/gifts/GiftRecords.h"
+#include "core/gifts/Listener.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/im/ChatlogUserInfoRepository.h"
+#include "core/im/ImAdminConsoleSessionImpl.h"
+#include "core/im/ImSessionImpl.h"
+#include "core/im/Manager.h"
+#include "core/managers/ZulManager.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "domain/chathistory/ChatHistoryGateway.h"
+#include "domain/chathistory/ChatHistoryRecords.h"
+#include "domain/gateway/RoomJoinRecords.h"
+#include "domain/im/RecentConversationsRepository.h"
+#include "domain/im/UnreadConversations.h"
+#include "domain/rooms/RoomInvitesRepository.h"
+#include "domain/session/MyUserInfoData.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/RecordingAnalytics.h"
+#include "tests/support/RecordingServerGateway.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace imsessionstest {
+
+using brevont::domain::ClientMessageId;
+using brevont::domain::ServerMessageId;
+using brevont::domain::UserId;
+using core::im::ImSessionImpl;
+
+constexpr UserId ownId = 7;
+
+// Records the private-message requests with their arguments.
+class ImRecordingGateway : public testsupport::RecordingServerGateway
+{
+public:
+    void sendInstantTextMessage(UserId userId, const QString& text, const std::optional<QColor>& color,
+        std::optional<ClientMessageId> clientId) override
+    {
+        texts << QStringLiteral("%1|%2|%3|%4")
+                     .arg(userId)
+                     .arg(text, color ? color->name() : QStringLiteral("-"),
+                         clientId ? QString::number(*clientId) : QStringLiteral("-"));
+    }
+    void sendInstantStickerMessage(
+        UserId userId, const QString& pack, const QString& name, ClientMessageId) override
+    {
+        texts << QStringLiteral("sticker %1|%2|%3").arg(userId).arg(pack, name);
+    }
+    void editIm(const QString& imId, ServerMessageId messageId, const QString& text) override
+    {
+        texts << QStringLiteral("edit %1|%2|%3").arg(imId).arg(messageId).arg(text);
+    }
+    void deleteIm(const QString& imId, ServerMessageId messageId) override
+    {
+        texts << QStringLiteral("delete %1|%2").arg(imId).arg(messageId);
+    }
+    void imClearHistoryForMe(const QString& imId) override
+    {
+        texts << QStringLiteral("clear me %1").arg(imId);
+    }
+    void imClearHistoryForBoth(const QString& imId) override
+    {
+        texts << QStringLiteral("clear both %1").arg(imId);
+    }
+    QStringList texts;
+};
+
+// A history service that records what is asked and answers nothing until told.
+class ImRecordingHistory : public brevont::domain::ChatHistoryGateway
+{
+public:
+    BlockReply* getHistory(bool) override { return block("latest"); }
+    BlockReply* getHistoryBefore(ServerMessageId id, bool) override
+    {
+        return block(QStringLiteral("before %1").arg(id));
+    }
+    BlockReply* getHistoryAfter(ServerMessageId id, bool) override
+    {
+        return block(QStringLiteral("after %1").arg(id));
+    }
+    BlockReply* getHistoryAround(ServerMessageId id, bool) override
+    {
+        return block(QStringLiteral("around %1").arg(id));
+    }
+    MarkerReply* getMarker() override
+    {
+        asked << QStringLiteral("marker");
+        return new MarkerReply();
+    }
+    void sendMarker(ServerMessageId id) override { asked << QStringLiteral("send marker %1").arg(id); }
+    void sendMarkerAtEnd() override { asked << QStringLiteral("send marker end"); }
+    void markMentionsRead() override { asked << QStringLiteral("mentions read"); }
+
+    BlockReply* block(const QString& what)
+    {
+        asked << what;
+        auto* reply = new BlockReply();
+        blocks.append(reply);
+        return reply;
+    }
+
+    QString token;
+    QStringList asked;
+    QVector<QPointer<BlockReply>> blocks;
+};
+
+std::shared_ptr<core::im::ImSessionServices> imTestServices(std::optional<QColor>* color = nullptr)
+{
+    auto services = std::make_shared<core::im::ImSessionServices>();
+    services->setChatHistoryToken = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+        static_cast<ImRecordingHistory&>(history).token = token;
+    };
+    services->hasChatHistoryToken = [](const brevont::domain::ChatHistoryGateway& history) {
+        return !static_cast<const ImRecordingHistory&>(history).token.isEmpty();
+    };
+    if (color)
+        services->outgoingTextColor = [color] { return *color; };
+    return services;
+}
+
+// The rows that stand for messages, without the chat log's own date rows.
+int imContentRows(const core::chatlog::CommonChatlog& chatlog)
+{
+    int count = 0;
+    for (const auto& message : chatlog.messages()) {
+        if (message->type != core::chatlog::messages::Message::Type::Timestamp)
+            ++count;
+    }
+    return count;
+}
+
+class ImSessionFixture : public ::testing::Test
+{
+protected:
+    ImSessionFixture()
+    {
+        brevont::domain::MyUserInfoData data;
+        data.uid = ownId;
+        data.nickname = QStringLiteral("me");
+        emit gateway->myInfoChanged(data);
+        services->analytics = analytics;
+    }
+
+    QSharedPointer<core::IZul> user(UserId userId, int roles = core::IZul::Buddy)
+    {
+        zuls.addUser(userId, QStringLiteral("user%1").arg(userId), roles);
+        return zuls.findZul(userId);
+    }
+
+    std::shared_ptr<ImSessionImpl> session(const QSharedPointer<core::IZul>& peer, const QString& token = "T")
+    {
+        history = std::make_shared<ImRecordingHistory>();
+        history->token = token;
+        return std::make_shared<ImSessionImpl>(peer, gateway, blocked, history, senders, services);
+    }
+
+    QSharedPointer<core::chatlog::messages::Text> lastText(ImSessionImpl& s)
+    {
+        const auto messages = s.chatlog()->messages();
+        for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+            if ((*it)->type == core::chatlog::messages::Message::Type::Text)
+                return qSharedPointerCast<core::chatlog::messages::Text>(*it);
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<ImRecordingGateway> gateway = std::make_shared<ImRecordingGateway>();
+    core::MyUserInfo myInfo { gateway, std::make_shared<sessiontest::FakeSessionSettings>() };
+    core::helpers::UserInfoQuery query { nullptr, gateway };
+    core::managers::ZulManager zuls { gateway, &query };
+    std::shared_ptr<core::BlockedUsers> blocked = std::make_shared<core::BlockedUsers>(gateway);
+    std::shared_ptr<core::im::ChatlogUserInfoRepository> senders
+        = std::make_shared<core::im::ChatlogUserInfoRepository>(&myInfo);
+    QStringList events;
+    std::shared_ptr<testsupport::RecordingAnalytics> analytics
+        = std::make_shared<testsupport::RecordingAnalytics>(&events, "");
+    std::optional<QColor> color;
+    std::shared_ptr<core::im::ImSessionServices> services = imTestServices(&color);
+    std::shared_ptr<ImRecordingHistory> history;
+};
+
+TEST(ImConversationId, IsTheSameInEitherOrderAndKeepsNegativeIdsInTheirHalf)
+{
+    const struct
+    {
+        UserId first;
+        UserId second;
+        const char* id;
+    } rows[] = {
+        { 5, 7, "21474836487" },
+        { 7, 5, "21474836487" },
+        { 3, 5, "12884901893" },
+        { 5, 3, "12884901893" },
+        { -5, -1, "18446744056529682431" },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(core::im::privateConversationId(row.first, row.second), QString::fromLatin1(row.id));
+}
+
+TEST_F(ImSessionFixture, AcceptanceStartsFromThePeerAndTheRecordFlag)
+{
+    struct Case
+    {
+        const char* name;
+        UserId userId;
+        int roles;
+        std::optional<bool> pendingFlag;
+        std::optional<bool> expected;
+    };
+    const std::vector<Case> cases {
+        { "own user", ownId, core::IZul::Recent, std::nullopt, true },
+        { "contact", 20, core::IZul::Buddy, std::nullopt, true },
+        { "service account", 10, core::IZul::Recent, std::nullopt, true },
+        { "stranger without record", 21, core::IZul::Recent, std::nullopt, std::nullopt },
+        // The record's flag is "pending acceptance": negated exactly once.
+        { "stranger pending", 22, core::IZul::Recent, true, false },
+        { "stranger not pending", 23, core::IZul::Recent, false, true },
+    };
+    for (const Case& c : cases) {
+        auto s = session(user(c.userId, c.roles));
+        if (c.pendingFlag)
+            s->setNotAcceptedFlag(*c.pendingFlag);
+        EXPECT_EQ(s->acceptanceStatus(), c.expected) << c.name;
+    }
+}
+
+TEST_F(ImSessionFixture, SendingSimplifiesEchoesAndAcceptsOnce)
+{
+    auto s = session(user(30, core::IZul::Recent));
+    s->setNotAcceptedFlag(true);
+    QSignalSpy statusChanges(s.get(), &ImSessionImpl::acceptanceStatusChanged);
+    QSignalSpy sent(s.get(), &ImSessionImpl::messageSent);
+
+    s->sendTextMessage(QStringLiteral(" \t "));
+    EXPECT_TRUE(gateway->texts.isEmpty());
+    EXPECT_EQ(sent.count(), 0);
+
+    s->sendTextMessage(QStringLiteral("  hello \n\t  world  "));
+    const auto echo = lastText(*s);
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(echo->text, QStringLiteral("hello world"));
+    EXPECT_EQ(
+        gateway->texts, QStringList { QStringLiteral("30|hello world|-|%1").arg(echo->clientMessageId) });
+    EXPECT_EQ(s->acceptanceStatus(), std::optional<bool>(true));
+    EXPECT_EQ(statusChanges.count(), 1);
+    s->sendTextMessage(QStringLiteral("again"));
+    EXPECT_EQ(statusChanges.count(), 1);
+    EXPECT_EQ(sent.count(), 2);
+    EXPECT_EQ(events, (QStringList { "privateMessageSent", "privateMessageSent" }));
+}
+
+TEST_F(ImSessionFixture, AColourThatIsNoColourGoesOutAsNone)
+{
+    auto s = session(user(31));
+    const struct
+    {
+        std::optional<QColor> stored;
+        const char* wire;
+    } rows[] = {
+        { std::nullopt, "-" },
+        { QColor(QStringLiteral("zzz")), "-" },
+        { QColor(QStringLiteral("#12ab34")), "#12ab34" },
+    };
+    for (const auto& row : rows) {
+        color = row.stored;
+        gateway->texts.clear();
+        s->sendTextMessage(QStringLiteral("x"));
+        ASSERT_EQ(gateway->texts.size(), 1);
+        EXPECT_EQ(gateway->texts[0].section('|', 2, 2), QString::fromLatin1(row.wire));
+    }
+}
+
+TEST_F(ImSessionFixture, ARefusedSendIsMarkedFailedAndResentWhateverTheHistoryState)
+{
+    // No token and a blocked peer: the history predicate does not hold.
+    for (const QString& token : { QStringLiteral("T"), QString() }) {
+        auto s = session(user(32), token);
+        if (token.isEmpty())
+            emit gateway->blockedUsersListReceived({ { 32, QStringLiteral("user32") } });
+        gateway->texts.clear();
+        s->sendTextMessage(QStringLiteral("hi"));
+        const auto echo = lastText(*s);
+        ASSERT_TRUE(echo);
+        s->messageUnconfirmed(echo->clientMessageId, QStringLiteral("refused"));
+        EXPECT_EQ(echo->failedAction, core::chatlog::messages::MessageAction::Send) << token.toStdString();
+        s->resendMessage(echo->clientMessageId);
+        EXPECT_FALSE(echo->failedAction);
+        EXPECT_EQ(gateway->texts.size(), 2) << "the resend repeats the request";
+        EXPECT_EQ(gateway->texts[0], gateway->texts[1]);
+        s->messageConfirmed(echo->clientMessageId, 900);
+        EXPECT_EQ(echo->serverMessageId, std::optional<ServerMessageId>(900));
+        gateway->texts.clear();
+        s->resendMessage(echo->clientMessageId);
+        EXPECT_TRUE(gateway->texts.isEmpty()) << "a confirmed message has no pending send";
+        emit gateway->blockedUsersListReceived({});
+    }
+}
+
+TEST_F(ImSessionFixture, EditAndDeleteNeedAConfirmedMessageAndANewText)
+{
+    auto s = session(user(33));
+    s->sendTextMessage(QStringLiteral("first"));
+    const auto echo = lastText(*s);
+    ASSERT_TRUE(echo);
+    gateway->texts.clear();
+    s->editMessage(echo->clientMessageId, QStringLiteral("changed"));
+    s->deleteMessage(echo->clientMessageId);
+    EXPECT_TRUE(gateway->texts.isEmpty()) << "not confirmed yet";
+    s->messageConfirmed(echo->clientMessageId, 55);
+    s->editMessage(echo->clientMessageId, QStringLiteral("first"));
+    EXPECT_TRUE(gateway->texts.isEmpty()) << "unchanged text";
+    s->editMessage(echo->clientMessageId, QStringLiteral("changed"));
+    s->deleteMessage(echo->clientMessageId);
+    s->clearChatHistoryForMe();
+    s->clearChatHistoryForBoth();
+    EXPECT_EQ(gateway->texts,
+        (QStringList { "edit 30064771105|55|changed", "delete 30064771105|55", "clear me 30064771105",
+            "clear both 30064771105" }));
+    s->editMessageFailed(55);
+    EXPECT_EQ(echo->failedAction, core::chatlog::messages::MessageAction::Edit);
+    s->updateMessageText(55, QStringLiteral("changed"));
+    EXPECT_EQ(echo->text, QStringLiteral("changed"));
+    s->removeMessage(55);
+    EXPECT_FALSE(s->chatlog()->findMessage(echo->clientMessageId));
+}
+
+TEST_F(ImSessionFixture, OpeningLoadsHistoryOnceAndTheTokenStartsAgain)
+{
+    auto s = session(user(34), QString());
+    s->open();
+    EXPECT_TRUE(history->asked.isEmpty()) << "no token, no history";
+    QSignalSpy loaded(s.get(), &ImSessionImpl::chatHistoryLoaded);
+    s->setChatHistoryToken(QStringLiteral("T2"));
+    EXPECT_EQ(history->token, QStringLiteral("T2"));
+    ASSERT_TRUE(history->asked.contains(QStringLiteral("marker")));
+    ASSERT_FALSE(history->blocks.isEmpty());
+    EXPECT_EQ(history->asked.size(), 2) << history->asked.join(',').toStdString();
+    auto page = std::make_shared<brevont::domain::ChatHistoryBlock>();
+    history->blocks.last()->setValue(page);
+    history->blocks.last()->finishLater();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 5000));
+    EXPECT_TRUE(s->isChatHistoryLoaded());
+    s->chatlog()->reload();
+    QTest::qWait(50); // a second load must not announce again: only a wait shows that
+    EXPECT_EQ(loaded.count(), 1);
+}
+
+TEST_F(ImSessionFixture, ImagesSwapThePlaceholderOrGoWithTheirUpload)
+{
+    auto s = session(user(35));
+    QVector<core::im::ImSessionServices::ImageReply*> uploads;
+    services->uploadImage = [&](UserId, const QString&, ClientMessageId) {
+        auto* reply = new core::im::ImSessionServices::ImageReply();
+        uploads.append(reply);
+        return reply;
+    };
+    s->sendImage(QStringLiteral("/tmp/a.png"));
+    s->sendImage(QStringLiteral("/tmp/b.png"));
+    ASSERT_EQ(uploads.size(), 2);
+    ASSERT_EQ(imContentRows(*s->chatlog()), 2);
+    const auto first = s->chatlog()->messages()[s->chatlog()->messages().size() - 2];
+    const auto second = s->chatlog()->messages().last();
+    auto image = std::make_shared<brevont::domain::ChatlogImage>();
+    image->uuid = QStringLiteral("u1");
+    uploads[0]->setValue(image);
+    uploads[0]->finishLater();
+    uploads[1]->finishLater();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imContentRows(*s->chatlog()) == 1; }, 5000));
+    EXPECT_EQ(s->chatlog()->messages().last(), first);
+    EXPECT_FALSE(s->chatlog()->findMessage(second->clientMessageId));
+}
+
+TEST(ImAdminConsole, RecallsCommandsAndKeepsThemAcrossAClear)
+{
+    auto gateway = std::make_shared<ImRecordingGateway>();
+    core::im::ImAdminConsoleSessionImpl console(gateway, nullptr);
+    QSignalSpy outgoing(&console, &core::im::ImAdminConsoleSession::addedOutgoingTextMessage);
+    console.sendCommand(QStringLiteral("   "));
+    EXPECT_TRUE(gateway->texts.isEmpty());
+    console.sendCommand(QStringLiteral("first"));
+    console.sendCommand(QStringLiteral("  second  "));
+    console.sendCommand(QStringLiteral("third"));
+    EXPECT_EQ(gateway->texts, (QStringList { "0|first|-|-", "0|second|-|-", "0|third|-|-" }));
+    EXPECT_EQ(console.messages().at(1), QStringLiteral("You:") + QChar(0x2028) + QStringLiteral("second"));
+    console.clearMessages();
+    EXPECT_TRUE(console.messages().isEmpty());
+    QStringList recalled;
+    for (int i = 0; i < 4; ++i)
+        recalled << console.previousCommand();
+    for (int i = 0; i < 3; ++i)
+        recalled << console.nextCommand();
+    EXPECT_EQ(recalled, (QStringList { "third", "second", "first", "", "second", "third", "" }));
+    console.addIncomingMessage(QStringLiteral("ok: third"));
+    EXPECT_EQ(console.messages(), QStringList { QStringLiteral("Console:") + QChar(0x2028) + "ok: third" });
+}
+
+TEST_F(ImSessionFixture, SenderRecordsAreSharedRefilledAndPruned)
+{
+    auto first = senders->chatlogUserInfo(40, QStringLiteral("ann"));
+    EXPECT_EQ(senders->chatlogUserInfo(40, QStringLiteral("other")), first);
+    EXPECT_EQ(first->name, QStringLiteral("ann"));
+    QSignalSpy changed(senders.get(), &core::chatlog::ChatlogUserInfoRepository::chatlogUserInfoChanged);
+    senders->addUser(user(40));
+    EXPECT_EQ(first->name, QStringLiteral("user40"));
+    EXPECT_EQ(changed.count(), 1);
+    senders->addUser(user(40));
+    EXPECT_EQ(changed.count(), 1) << "nothing differs";
+    senders->addUser(user(ownId));
+    EXPECT_EQ(senders->myUserInfo()->name, QStringLiteral("me"));
+
+    std::weak_ptr<core::chatlog::ChatlogUserInfo> dropped = senders->chatlogUserInfo(41, QStringLiteral("x"));
+    senders->setPruneInterval(std::chrono::milliseconds(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropped.expired(); }, 5000));
+    EXPECT_EQ(senders->chatlogUserInfo(40, QString()), first) << "a record still held survives";
+}
+
+// Only the signal matters here.
+class ImRecordingInvites : public brevont::domain::RoomInvitesRepository
+{
+public:
+    qint32 remainingInvites() override { return 0; }
+    void inviteUsers(const brevont::domain::RoomId&, const std::vector<qint32>&, const QString&) override { }
+};
+
+class ImManagerFixture : public ImSessionFixture
+{
+protected:
+    ImManagerFixture()
+    {
+        core::im::ImManagerServices im;
+        im.sessionServices = services;
+        im.makeChatHistoryGateway = [this](const QString& imId) {
+            auto made = std::make_shared<ImRecordingHistory>();
+            histories.insert(imId, made);
+            return made;
+        };
+        im.secondLookDelay = std::chrono::milliseconds(30);
+        im.parseHistoryMessage
+            = [](const QString& json) -> std::optional<brevont::domain::ChatHistoryMessage> {
+            // Just the two fields the manager reads.
+            const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+            brevont::domain::ChatHistoryMessage message;
+            message.id = object.value("id").toString().toLongLong();
+            if (object.contains("text"))
+                message.text = object.value("text").toString();
+            if (object.contains("revision")) {
+                message.revision.emplace();
+                message.revision->action
+                    = brevont::domain::ChatHistoryRevisionAction(object.value("revision").toInt());
+            }
+            return message;
+        };
+        manager = std::make_unique<core::im::Manager>(&zuls, &myInfo, &sessionState, &gifts, &casts, blocked,
+            invites, nullptr, unread, gateway, std::move(im));
+        emit controller.loggedIn(false, QString());
+        using M = core::im::Manager;
+        QObject::connect(manager.get(), &M::imSessionActivated,
+            [this](UserId id) { log << QStringLiteral("activated %1").arg(id); });
+        QObject::connect(manager.get(), &M::imSessionDeactivated,
+            [this](UserId id) { log << QStringLiteral("deactivated %1").arg(id); });
+        QObject::connect(manager.get(), &M::imSessionClosed,
+            [this](UserId id) { log << QStringLiteral("closed %1").arg(id); });
+        QObject::connect(manager.get(), &M::imSessionRemoved,
+            [this](UserId id) { log << QStringLiteral("removed %1").arg(id); });
+    }
+
+    sessiontest::FakeSessionSettings sessionSettings;
+    core::SessionController controller { &sessionSettings, nullptr, gateway, nullptr };
+    core::SessionState sessionState { &controller };
+    core::gifts::Listener gifts { gateway };
+    std::shared_ptr<ImRecordingInvites> invites = std::make_shared<ImRecordingInvites>();
+    core::MessageCastListener casts { gateway, nullptr };
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unread
+        = std::make_shared<brevont::domain::im::UnreadConversations>();
+    QMap<QString, std::shared_ptr<ImRecordingHistory>> histories;
+    std::unique_ptr<core::im::Manager> manager;
+    QStringList log;
+};
+
+TEST_F(ImManagerFixture, SessionsExistOnlyForKnownContactsAndAreMadeOnce)
+{
+    EXPECT_FALSE(manager->imSession(50));
+    EXPECT_FALSE(manager->adminConsoleSession(50));
+    EXPECT_FALSE(manager->isSessionOpen(50));
+    user(50);
+    const auto first = manager->imSession(50);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(manager->imSession(50), first);
+    EXPECT_EQ(histories.keys(), QStringList { QStringLiteral("30064771122") });
+    first->open();
+    EXPECT_TRUE(manager->isSessionOpen(50));
+    user(1, core::IZul::Recent);
+    manager->adminConsoleSession(1);
+    manager->imSession(1)->open();
+    EXPECT_FALSE(manager->isSessionOpen(1)) << "the console session answers first";
+    manager->adminConsoleSession(1)->open();
+    EXPECT_TRUE(manager->isSessionOpen(1));
+}
+
+TEST_F(ImManagerFixture, ActivationDeactivatesTheOtherPartnerFirst)
+{
+    user(51);
+    user(52);
+    unread->setUnreadCount(52, 3);
+    const auto a = manager->imSession(51);
+    const auto b = manager->imSession(52);
+    a->setActive(true);
+    a->setActive(true);
+    b->setActive(true);
+    EXPECT_EQ(log, (QStringList { "activated 51", "activated 51", "deactivated 51", "activated 52" }));
+    EXPECT_EQ(unread->unreadMessageCount(52), 0u);
+}
+
+TEST_F(ImManagerFixture, SignOutClosesEverySessionInOrderAndForgetsTheToken)
+{
+    for (UserId id : { 63, 61, 62 })
+        user(id);
+    user(2, core::IZul::Recent);
+    emit gateway->imChatHistoryTokenReceived(QStringLiteral("old"));
+    for (UserId id : { 63, 61, 62 })
+        manager->imSession(id);
+    manager->adminConsoleSession(2);
+    EXPECT_EQ(histories.value(core::im::privateConversationId(ownId, 61))->token, QStringLiteral("old"));
+    log.clear();
+    emit sessionState.loggedOut();
+    EXPECT_EQ(log,
+        (QStringList { "deactivated 61", "closed 61", "deactivated 62", "closed 62", "deactivated 63",
+            "closed 63", "deactivated 2", "closed 2" }));
+    histories.clear();
+    const auto fresh = manager->imSession(61);
+    ASSERT_TRUE(fresh);
+    ASSERT_TRUE(histories.value(core::im::privateConversationId(ownId, 61)));
+    EXPECT_TRUE(histories.value(core::im::privateConversationId(ownId, 61))->token.isEmpty())
+        << "the next account must not get this one's token";
+    emit gateway->imChatHistoryTokenReceived(QStringLiteral("new"));
+    EXPECT_EQ(histories.value(core::im::privateConversationId(ownId, 61))->token, QStringLiteral("new"));
+}
+
+TEST_F(ImManagerFixture, ARemovedContactTakesItsSessionsAlong)
+{
+    user(70);
+    user(71);
+    manager->imSession(70)->open();
+    manager->imSession(71);
+    log.clear();
+    emit zuls.buddyRemoved(72);
+    emit zuls.buddyRemoved(70);
+    emit zuls.buddyRemoved(71);
+    EXPECT_EQ(log, (QStringList { "deactivated 70", "closed 70", "removed 70", "removed 71" }));
+}
+
+TEST_F(ImManagerFixture, APartnerIsNamedOnlyByAConversationOfTheOwnUser)
+{
+    const struct
+    {
+        const char* imId;
+        std::optional<UserId> partner;
+    } rows[] = {
+        { "30064771077", 5 }, // halves in the other order still name the partner
+        { "21474836487", 5 }, { "30064771080", 8 }, { "abc", std::nullopt }, { "", std::nullopt },
+        { "12884901893", std::nullopt }, // 3 and 5: not the own user's
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(manager->partnerOf(QString::fromLatin1(row.imId)), row.partner) << row.imId;
+}
+
+brevont::domain::im::IncomingTextMessageData imIncomingText(
+    UserId sender, const QString& text, ServerMessageId id = 0)
+{
+    brevont::domain::im::IncomingTextMessageData data;
+    data.senderId = sender;
+    data.senderNickname = QStringLiteral("user%1").arg(sender);
+    data.timestamp = QDateTime::currentDateTimeUtc();
+    data.text = text;
+    if (id > 0)
+        data.messageId = id;
+    return data;
+}
+
+TEST_F(ImManagerFixture, ConsoleLinesGoToTheConsoleAndCountUnreadUnlessLookedAt)
+{
+    QSignalSpy received(manager.get(), &core::im::Manager::messageReceived);
+    // No contact 1 yet: it is made first, so the console has its partner.
+    emit gateway->instantTextMessageReceived(imIncomingText(1, QStringLiteral("ok: who")));
+    ASSERT_TRUE(zuls.findZul(1));
+    const auto console = manager->adminConsoleSession(1);
+    ASSERT_TRUE(console);
+    EXPECT_EQ(console->messages().size(), 1);
+    EXPECT_EQ(unread->unreadMessageCount(1), 1u);
+    console->open();
+    console->setActive(true);
+    emit gateway->instantTextMessageReceived(imIncomingText(1, QStringLiteral("ok: again")));
+    EXPECT_EQ(console->messages().size(), 2);
+    EXPECT_EQ(unread->unreadMessageCount(1), 0u);
+    EXPECT_EQ(received.count(), 0);
+    EXPECT_FALSE(manager->imSession(1)->hasMessages());
+}
+
+TEST_F(ImManagerFixture, DeliveryTellsTheWindowsOnlyOfAcceptedConversations)
+{
+    QStringList heard;
+    QObject::connect(manager.get(), &core::im::Manager::messageReceived,
+        [&](UserId id, QSharedPointer<core::chatlog::messages::Message>) { heard << QString::number(id); });
+    user(80);
+    emit gateway->instantTextMessageReceived(imIncomingText(80, QStringLiteral("from a contact"), 1));
+    EXPECT_EQ(heard, QStringList { "80" });
+    // Two strangers, undecided: one accepted within the second look, one never.
+    emit gateway->instantTextMessageReceived(imIncomingText(81, QStringLiteral("hi"), 2));
+    emit gateway->instantTextMessageReceived(imIncomingText(82, QStringLiteral("hi"), 3));
+    EXPECT_EQ(heard, QStringList { "80" }) << "not at once";
+    ASSERT_TRUE(zuls.findZul(81));
+    EXPECT_TRUE(zuls.findZul(81)->isRecent());
+    manager->imSession(81)->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 2; }, 5000));
+    EXPECT_EQ(heard, (QStringList { "80", "81" }));
+    QTest::qWait(100); // the second look at 82 must stay silent: only a wait shows that
+    EXPECT_EQ(heard.size(), 2);
+    EXPECT_TRUE(manager->imSession(82)->hasMessages()) << "the message is kept all the same";
+}
+
+TEST_F(ImManagerFixture, EventsReachTheirSessionsOrNothing)
+{
+    QSignalSpy received(manager.get(), &core::im::Manager::messageReceived);
+    // Outcomes for a partner without a session create nothing.
+    emit gateway->instantMessageConfirmed(90, 5, 500);
+    emit gateway->editInstantMessageFailed(core::im::privateConversationId(ownId, 90), 500);
+    EXPECT_FALSE(zuls.findZul(90));
+    // Malformed or foreign conversation ids name nobody.
+    for (const char* imId : { "abc", "", "12884901893" })
+        emit gateway->imChatHistoryClearedForMe(QString::fromLatin1(imId));
+    EXPECT_FALSE(zuls.findZul(0));
+    EXPECT_FALSE(zuls.findZul(3));
+
+    user(91);
+    emit gateway->instantTextMessageReceived(imIncomingText(91, QStringLiteral("one"), 700));
+    emit gateway->instantTextMessageReceived(imIncomingText(91, QStringLiteral("two"), 701));
+    const auto session = manager->imSession(91);
+    const QString imId = core::im::privateConversationId(ownId, 91);
+    EXPECT_EQ(imContentRows(*session->chatlog()), 2);
+    emit gateway->instantMessageUpdated(imId, QStringLiteral(R"({"id":"700","revision":1})"));
+    EXPECT_EQ(imContentRows(*session->chatlog()), 2) << "an admin delete keeps the line";
+    emit gateway->instantMessageUpdated(imId, QStringLiteral(R"({"id":"701","text":"new","revision":3})"));
+    emit gateway->instantMessageUpdated(imId, QStringLiteral(R"({"id":"700","revision":0})"));
+    ASSERT_EQ(imContentRows(*session->chatlog()), 1);
+    EXPECT_EQ(qSharedPointerCast<core::chatlog::messages::Text>(session->chatlog()->messages().last())->text,
+        "new");
+
+    // A sticker from a console goes to an ordinary conversation.
+    brevont::domain::im::IncomingStickerMessageData sticker;
+    sticker.senderId = 2;
+    sticker.senderNickname = QStringLiteral("Console 2");
+    sticker.stickerName = QStringLiteral("wave");
+    emit gateway->instantStickerMessageReceived(sticker);
+    EXPECT_TRUE(manager->imSession(2)->hasMessages());
+    EXPECT_TRUE(manager->adminConsoleSession(2)->messages().isEmpty());
+
+    // A missed call lands in the other side's conversation either way, silently.
+    received.clear();
+    emit gateway->oneToOneCallMissed(ownId, 91, 900, QDateTime::currentDateTimeUtc());
+    emit gateway->oneToOneCallMissed(91, ownId, 901, QDateTime::currentDateTimeUtc());
+    EXPECT_EQ(imContentRows(*session->chatlog()), 3);
+    EXPECT_EQ(received.count(), 0);
+
+    // The first cast makes the team contact.
+    emit casts.messageReceived(QSharedPointer<brevont::domain::MessageCastData>::create());
+    ASSERT_TRUE(zuls.findZul(10));
+    EXPECT_EQ(zuls.findZul(10)->nickname(), QStringLiteral("Brevont Team"));
+    EXPECT_TRUE(manager->imSession(10)->hasMessages());
+
+    // A gift to oneself is no message.
+    auto selfGift = QSharedPointer<core::gifts::MeToUserGift>::create();
+    selfGift->receiverUserId = ownId;
+    emit gifts.giftReceived(selfGift);
+    EXPECT_FALSE(manager->imSession(ownId));
+}
+
+TEST_F(ImManagerFixture, ASentGiftToAnUnknownRecipientIsLookedUpOnce)
+{
+    const auto sentGift = [](UserId to) {
+        auto gift = QSharedPointer<core::gifts::MeToUserGift>::create();
+        gift->receiverUserId = to;
+        gift->giftId = 12;
+        return gift;
+    };
+    // A reserved account cannot be looked up: dropped, nothing asked.
+    emit gifts.giftReceived(sentGift(11));
+    // A stranger is looked up once and then gets the gift.
+    emit gifts.giftReceived(sentGift(95));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gateway->calls.contains(QStringLiteral("getMultiUsersGeneralInfo")); }, 5000));
+    brevont::domain::UserGeneralInfo info;
+    info.userId = 95;
+    info.nickname = QStringLiteral("stranger");
+    emit gateway->multiUsersGeneralInfoReceived({ info });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return manager->imSession(95) && manager->imSession(95)->hasMessages(); }, 5000));
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("getMultiUsersGeneralInfo")), 1);
+    EXPECT_FALSE(zuls.findZul(11));
+}
+
+TEST_F(ImManagerFixture, ARoomInvitationLandsInTheInvitersConversation)
+{
+    QSignalSpy received(manager.get(), &core::im::Manager::messageReceived);
+    user(96);
+    brevont::domain::RoomInvitation invitation;
+    invitation.inviterId = 96;
+    invitation.inviterName = QStringLiteral("user96");
+    invitation.room.id = brevont::domain::RoomId::transientPrivate();
+    invitation.room.name = QStringLiteral("Call room");
+    emit invites->roomInvitationReceived(invitation);
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(0).at(0).value<UserId>(), 96);
+    const auto rows = manager->imSession(96)->chatlog()->messages();
+    EXPECT_EQ(rows.last()->type, core::chatlog::messages::Message::Type::PrivateRoomInvite);
+}
+
+} // namespace imsessionstest

@@ -1,0 +1,154 @@
+// Private conversations against the simulated service: alice's IM manager over the real engine
+// road sends, is confirmed or refused, resends, and hears the echo bot's answers.
+
+#include "EndToEndFixture.h"
+
+#include "core/BlockedUsers.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/Text.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/im/ImSessionImpl.h"
+#include "core/im/Manager.h"
+#include "core/managers/ZulManager.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
+#include "data/gateway/BvlibGateway.h"
+#include "domain/ServerGateway.h"
+#include "domain/UrlProcessor.h"
+#include "domain/im/UnreadConversations.h"
+#include "sim/core/Recorder.h"
+#include "tests/support/WorldIds.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using brevont::domain::UserId;
+using core::chatlog::messages::Text;
+
+class ImE2eUrls : public brevont::domain::UrlProcessor
+{
+public:
+    QUrl process(const QUrl& url) const override { return url; }
+};
+
+class ImSessionsEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        router_ = std::make_unique<core::Router>(nullptr, nullptr, nullptr, std::make_shared<ImE2eUrls>());
+        router_->setRuntimeOverride(QJsonObject { { "bootstrap",
+            QJsonObject { { "websvc_url", sim().baseUrl() + QStringLiteral("/ws/mobile/") } } } });
+        myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        web_ = std::make_shared<core::web::WebServices>(myInfo_.get(), router_.get(), gateway_);
+        users_ = std::make_unique<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
+        zuls_ = std::make_unique<core::managers::ZulManager>(
+            myInfo_.get(), state_.get(), gateway_, users_.get());
+        blocked_ = std::make_shared<core::BlockedUsers>(gateway_);
+        core::im::ImManagerServices services;
+        services.sessionServices = std::make_shared<core::im::ImSessionServices>();
+        manager_ = std::make_unique<core::im::Manager>(zuls_.get(), myInfo_.get(), state_.get(), nullptr,
+            nullptr, blocked_, nullptr, nullptr, unread_, gateway_, std::move(services));
+    }
+
+    void TearDown() override
+    {
+        manager_.reset();
+        blocked_.reset();
+        zuls_.reset();
+        users_.reset();
+        web_.reset();
+        myInfo_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // Signs in and waits for the chat-history token: a token arriving later starts every
+    // conversation again, local echoes and all.
+    void signInAndAwaitToken()
+    {
+        QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
+    }
+
+    QSharedPointer<core::im::ImSession> echoSession()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(world::echobot); }, kWaitMs));
+        return manager_->imSession(world::echobot);
+    }
+
+    static QSharedPointer<Text> lastText(core::im::ImSession& session)
+    {
+        const auto messages = session.chatlog()->messages();
+        return messages.isEmpty() ? nullptr : qSharedPointerDynamicCast<Text>(messages.last());
+    }
+
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> myInfo_;
+    std::shared_ptr<core::web::WebServices> web_;
+    std::unique_ptr<core::helpers::UserInfoQuery> users_;
+    std::unique_ptr<core::managers::ZulManager> zuls_;
+    std::shared_ptr<core::BlockedUsers> blocked_;
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unread_
+        = std::make_shared<brevont::domain::im::UnreadConversations>();
+    std::unique_ptr<core::im::Manager> manager_;
+};
+
+TEST_F(ImSessionsEndToEnd, AMessageIsConfirmedAndTheAnswerReachesTheWindows)
+{
+    signInAndAwaitToken();
+    const auto session = echoSession();
+    ASSERT_TRUE(session);
+    QStringList heard;
+    QObject::connect(manager_.get(), &core::im::Manager::messageReceived,
+        [&](UserId userId, QSharedPointer<core::chatlog::messages::Message> message) {
+            if (const auto text = qSharedPointerDynamicCast<Text>(message))
+                heard << QStringLiteral("%1: %2").arg(userId).arg(text->text);
+        });
+    session->sendTextMessage(QStringLiteral("  hello \n there "));
+    const auto echo = lastText(*session);
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(echo->text, QStringLiteral("hello there"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return echo->serverMessageId.has_value(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(heard, QStringList { QStringLiteral("%1: You said: hello there").arg(world::echobot) });
+    const auto rows = session->chatlog()->messages();
+    EXPECT_EQ(std::count_if(rows.cbegin(), rows.cend(),
+                  [](const auto& row) { return row->type == core::chatlog::messages::Message::Type::Text; }),
+        2);
+}
+
+TEST_F(ImSessionsEndToEnd, ARefusedMessageIsMarkedFailedAndGoesOutOnResend)
+{
+    signInAndAwaitToken();
+    const auto session = echoSession();
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("refuse-next-im"), QStringLiteral("Slow down")).startsWith("the next"));
+    session->sendTextMessage(QStringLiteral("first try"));
+    const auto echo = lastText(*session);
+    ASSERT_TRUE(echo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return echo->failedAction.has_value(); }, kWaitMs));
+    EXPECT_EQ(*echo->failedAction, core::chatlog::messages::MessageAction::Send);
+    EXPECT_FALSE(echo->serverMessageId);
+    session->resendMessage(echo->clientMessageId);
+    EXPECT_FALSE(echo->failedAction);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return echo->serverMessageId.has_value(); }, kWaitMs));
+    EXPECT_FALSE(echo->failedAction);
+}
+
+} // namespace
