@@ -72,6 +72,7 @@
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
+#include "data/media/EngineLocalLog.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "data/media/ZulxmediaProtocolAdjuster.h"
 #include "data/rooms/BotApiImpl.h"
@@ -637,6 +638,7 @@ void publishServices(Composition& c)
     addMediaServices(c, services);
     addRoomServices(c, services);
     core::Core::instance()->publish(std::move(services));
+    brevont::data::sendEngineLocalLogSwitches(c.router->enableVideoPublisherHud());
 }
 
 // Hand-offs from the service's pages, the first sign-in after installation, and the bot service.

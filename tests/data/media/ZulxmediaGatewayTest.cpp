@@ -1,4 +1,5 @@
 #include "data/media/ZulxmediaGateway.h"
+#include "data/media/EngineLocalLog.h"
 #include "data/media/ZulxmediaProtocolAdjuster.h"
 
 #include "tests/support/Hex.h"
@@ -458,6 +459,19 @@ TEST(ZulxmediaProtocolAdjuster, DispatchIsTheSameWithAndWithoutOne)
     }
     EXPECT_FALSE(withLog.lines.isEmpty());
     EXPECT_EQ(withLog.lines, withoutLog.lines);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EngineLocalLogSwitches, WriteEveryFieldAudioFirst)
+{
+    for (const bool hud : { false, true }) {
+        const auto [audio, video] = brevont::data::engineLocalLogSwitches(hud);
+        EXPECT_EQ(testsupport::hex(audio), "08 15 10 00");
+        EXPECT_EQ(testsupport::hex(video), hud ? "08 0D 10 00 18 01" : "08 0D 10 00 18 00");
+    }
 }
 
 } // namespace
