@@ -188,3 +188,68 @@ INSTANTIATE_TEST_SUITE_P(Sizes, VideoFrameSizes,
     [](const ::testing::TestParamInfo<OddSizeRow>& info) { return std::string(info.param.label); });
 
 } // namespace
+
+namespace {
+
+// Engine events written byte by byte through the service's "media-raw" control reach the client's
+// signals as the dispatch rules say, edge values included.
+struct RawEventRow
+{
+    const char* label;
+    const char* channel;
+    const char* hex;
+    QString expected; // the one line the client's signals give; empty: nothing
+};
+
+class MediaRawEndToEnd : public VideoFramesEndToEnd, public ::testing::WithParamInterface<RawEventRow>
+{
+};
+
+TEST_P(MediaRawEndToEnd, TheClientReportsWhatTheEngineSaid)
+{
+    const RawEventRow& row = GetParam();
+    QStringList lines;
+    QObject::connect(media.get(), &brevont::domain::MediaServerGateway::currentTalkerChanged,
+        [&](const brevont::domain::RoomId& r, brevont::domain::UserId u, bool on) {
+            lines << QStringLiteral("talker %1 %2 %3").arg(r.groupId()).arg(u).arg(on);
+        });
+    QObject::connect(media.get(), &brevont::domain::MediaServerGateway::videoViewerLost,
+        [&](brevont::domain::UserId u, brevont::domain::VideoLostReason reason) {
+            lines << QStringLiteral("lost %1 %2").arg(u).arg(int(reason));
+        });
+    QObject::connect(media.get(), &brevont::domain::MediaServerGateway::videoPublisherConnected,
+        [&](brevont::domain::UserId u) { lines << QStringLiteral("publisher %1").arg(u); });
+    // Both engines make themselves known to the service with their first command.
+    bool audioListed = false;
+    bool videoListed = false;
+    QObject::connect(media.get(), &brevont::domain::MediaServerGateway::audioInputDeviceListReceived,
+        [&] { audioListed = true; });
+    QObject::connect(
+        media.get(), &brevont::domain::MediaServerGateway::videoDeviceListReceived, [&] { videoListed = true; });
+    media->audioGetInputDevices();
+    media->videoPublisherGetCaptureDevices();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return audioListed && videoListed; }, kVideoWaitMs));
+
+    const QString answer = sim().control(
+        QStringLiteral("media-raw"), QStringLiteral("%1 %2").arg(QLatin1String(row.channel), QLatin1String(row.hex)));
+    ASSERT_TRUE(answer.startsWith(QString::number(QByteArray::fromHex(row.hex).size()))) << answer.toStdString();
+    // A known event after the row's own one on the same channel (one queue each) marks that the
+    // row's event has been dispatched.
+    const bool video = QLatin1String(row.channel) == QLatin1String("video");
+    const QString marker = video ? QStringLiteral("publisher 7") : QStringLiteral("talker 1 7 1");
+    sim().control(QStringLiteral("media-raw"), video ? QStringLiteral("video 08 0C 10 07") : QStringLiteral("audio 08 04 10 01 18 07"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines.contains(marker); }, kVideoWaitMs));
+    lines.removeAll(marker);
+    EXPECT_EQ(lines, row.expected.isEmpty() ? QStringList() : QStringList { row.expected });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MediaRawEndToEnd,
+    ::testing::Values(RawEventRow { "talker_stops", "audio", "08 04 10 D1 0F 18 D6 FF FF FF FF FF FF FF FF 01",
+                          QStringLiteral("talker 2001 42 0") },
+        RawEventRow { "talker_without_magnitude", "audio", "08 04 10 D1 0F 18 80 80 80 80 F8 FF FF FF FF 01", {} },
+        RawEventRow { "unparsable", "audio", "08 04 10", {} },
+        RawEventRow { "lost_to_upsell", "video", "08 03 10 2A 18 01", QStringLiteral("lost 42 1") },
+        RawEventRow { "lost_for_an_unknown_reason", "video", "08 03 10 2A 18 02", QStringLiteral("lost 42 0") }),
+    [](const ::testing::TestParamInfo<RawEventRow>& info) { return std::string(info.param.label); });
+
+} // namespace
