@@ -75,7 +75,9 @@
 #include "data/logging/LocalFileLogger.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/logging/TracerLogger.h"
+#include "data/media/EngineLocalLog.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/media/ZulxmediaProtocolAdjuster.h"
 #include "data/rooms/BotApiImpl.h"
 #include "data/rooms/RoomDirectoryGateway.h"
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
@@ -582,7 +584,9 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
 // goes before the audio wrapper (the locator is emptied first).
 void addMediaServices(Composition& c, core::Core::Services& services)
 {
-    services.mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
+    auto mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
+    mediaGateway->setProtocolAdjuster(std::make_shared<brevont::data::ZulxmediaProtocolAdjuster>());
+    services.mediaGateway = mediaGateway;
     auto audioDevices = std::make_shared<core::audio::DeviceManager>(c.settings.get());
     audioDevices->attachGateway(services.mediaGateway.get());
     services.audioDeviceManager = audioDevices;
@@ -673,6 +677,7 @@ void publishServices(Composition& c)
     addRoomServices(c, services);
     addImServices(c, services);
     core::Core::instance()->publish(std::move(services));
+    brevont::data::sendEngineLocalLogSwitches(c.router->enableVideoPublisherHud());
 }
 
 // Hand-offs from the service's pages, the first sign-in after installation, and the bot service.

@@ -146,10 +146,10 @@ void DeviceManager::setOutputDeviceId(int id)
 
 namespace {
 
-QVector<AudioDeviceInfo> audioDeviceInfos(const QVector<brevont::domain::AudioDevice>& devices)
+QVector<AudioDeviceInfo> audioDeviceInfos(const std::vector<brevont::domain::AudioDeviceInfo>& devices)
 {
     QVector<AudioDeviceInfo> infos;
-    for (const brevont::domain::AudioDevice& device : devices)
+    for (const brevont::domain::AudioDeviceInfo& device : devices)
         infos.append({ device.id, device.friendlyName, device.guid });
     return infos;
 }
@@ -159,21 +159,19 @@ QVector<AudioDeviceInfo> audioDeviceInfos(const QVector<brevont::domain::AudioDe
 void DeviceManager::attachGateway(brevont::domain::MediaServerGateway* gateway)
 {
     using brevont::domain::MediaServerGateway;
-    connect(gateway, &MediaServerGateway::audioInputDevicesReceived, this,
-        [this](const QVector<brevont::domain::AudioDevice>& devices) {
+    // The gateway itself asks for fresh lists after a device change.
+    connect(gateway, &MediaServerGateway::audioInputDeviceListReceived, this,
+        [this](const std::vector<brevont::domain::AudioDeviceInfo>& devices) {
             setInputDevices(audioDeviceInfos(devices));
         });
-    connect(gateway, &MediaServerGateway::audioOutputDevicesReceived, this,
-        [this](const QVector<brevont::domain::AudioDevice>& devices) {
+    connect(gateway, &MediaServerGateway::audioOutputDeviceListReceived, this,
+        [this](const std::vector<brevont::domain::AudioDeviceInfo>& devices) {
             setOutputDevices(audioDeviceInfos(devices));
         });
-    connect(gateway, &MediaServerGateway::audioDevicesChanged, this, [gateway] {
-        gateway->audioGetInputDevices();
-        gateway->audioGetOutputDevices();
-    });
-    connect(this, &DeviceManager::inputDeviceSelected, gateway, &MediaServerGateway::audioSelectInputDevice);
-    connect(
-        this, &DeviceManager::outputDeviceSelected, gateway, &MediaServerGateway::audioSelectOutputDevice);
+    connect(this, &DeviceManager::inputDeviceSelected, gateway,
+        [gateway](int id) { gateway->audioSelectInputDevice(id); });
+    connect(this, &DeviceManager::outputDeviceSelected, gateway,
+        [gateway](int id) { gateway->audioSelectOutputDevice(id); });
     gateway->audioGetInputDevices();
     gateway->audioGetOutputDevices();
 }

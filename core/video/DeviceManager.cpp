@@ -4,7 +4,6 @@
 #include "domain/settings/SettingsRepository.h"
 
 #include <QDebug>
-#include <QTimer>
 
 namespace core::video {
 
@@ -13,6 +12,8 @@ class DeviceManagerPrivate
 public:
     brevont::domain::SettingsRepository* settings = nullptr;
     QStringList names;
+    // The engine's id of each listed camera, in list order.
+    QVector<int> ids;
     QString selected;
 };
 
@@ -45,27 +46,36 @@ void DeviceManager::selectCaptureDevice(const QString& name)
     if (d->settings)
         d->settings->setSelectedVideoCaptureDevice(d->selected);
     if (index >= 0)
-        emit captureDeviceSelected(index);
+        emit captureDeviceSelected(d->ids.value(index, index));
     emit selectedCaptureDeviceChanged();
 }
 
 void DeviceManager::attachGateway(brevont::domain::MediaServerGateway* gateway)
 {
     using brevont::domain::MediaServerGateway;
-    // A camera being plugged in reports several changes; the list is asked for once they settle.
-    auto* settle = new QTimer(this);
-    settle->setSingleShot(true);
-    settle->setInterval(1000);
-    connect(settle, &QTimer::timeout, gateway, &MediaServerGateway::videoGetCaptureDevices);
-    connect(gateway, &MediaServerGateway::captureDevicesChanged, settle, qOverload<>(&QTimer::start));
-    connect(gateway, &MediaServerGateway::captureDevicesReceived, this, &DeviceManager::setCaptureDevices);
+    // The gateway itself asks for a fresh list once plugging has settled.
+    connect(gateway, &MediaServerGateway::videoDeviceListReceived, this,
+        [this](const std::vector<brevont::domain::VideoDeviceInfo>& devices) {
+            QStringList names;
+            QVector<int> ids;
+            for (const brevont::domain::VideoDeviceInfo& device : devices) {
+                names << device.friendlyName;
+                ids << device.id;
+            }
+            setCaptureDevices(names);
+            d->ids = ids;
+        });
     connect(this, &DeviceManager::captureDeviceSelected, gateway,
-        &MediaServerGateway::videoPublisherSelectCaptureDevice);
-    gateway->videoGetCaptureDevices();
+        [gateway](int id) { gateway->videoPublisherSelectCaptureDevice(id); });
+    gateway->videoPublisherGetCaptureDevices();
 }
 
 void DeviceManager::setCaptureDevices(const QStringList& names)
 {
+    // A list without engine ids: the positions are the ids.
+    d->ids.clear();
+    for (int i = 0; i < names.size(); ++i)
+        d->ids << i;
     d->names = names;
     emit captureDeviceListChanged();
     if (!d->selected.isEmpty() && !names.contains(d->selected)) {

@@ -39,7 +39,7 @@ public:
 signals:
     void captureDeviceListChanged();
     void selectedCaptureDeviceChanged();
-    // The engine's number of the camera to capture from.
+    // The engine's id of the camera to capture from.
     void captureDeviceSelected(int index);
 
 private:

@@ -2,26 +2,35 @@
 
 #include "domain/RoomId.h"
 #include "domain/UserId.h"
-#include "domain/media/AudioDevice.h"
 #include "domain/media/AudioPlaybackParams.h"
+#include "domain/media/MediaTypes.h"
 
 #include <QObject>
+#include <QSize>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace brevont::domain {
 
-// The one way the core drives the media engine. Only the room audio operations and signals exist
-// so far; devices, loopback and video join them with the media gateway's own work.
+// The one way the core drives the media engine: every operation sends one engine command and
+// returns at once; what the engine reports comes back as the signals.
 class MediaServerGateway : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    MediaServerGateway();
     ~MediaServerGateway() override = default;
 
+    // The engine answers with audioInputDeviceListReceived / audioOutputDeviceListReceived.
+    virtual void audioGetInputDevices() = 0;
+    virtual void audioGetOutputDevices() = 0;
+    virtual void audioSelectInputDevice(const int& deviceId) = 0;
+    virtual void audioSelectOutputDevice(const int& deviceId) = 0;
+    virtual void audioCreateLoopback() = 0;
+    virtual void audioShutdownLoopback() = 0;
     // An empty room means no room (the engine's -1).
     virtual void audioToggleMic(bool enabled, std::optional<RoomId> roomId) = 0;
     virtual void audioToggleSpeaker(bool enabled, RoomId roomId) = 0;
@@ -32,17 +41,26 @@ public:
     virtual void audioSetVoiceActivation(RoomId roomId, bool enabled) = 0;
     virtual void audioIgnoreUser(UserId userId, bool ignore) = 0;
     virtual void audioSetActiveGroup(RoomId roomId) = 0;
-    // The engine answers with audioInputDevicesReceived / audioOutputDevicesReceived.
-    virtual void audioGetInputDevices() = 0;
-    virtual void audioGetOutputDevices() = 0;
-    virtual void audioSelectInputDevice(int deviceId) = 0;
-    virtual void audioSelectOutputDevice(int deviceId) = 0;
-    // The video engine answers with captureDevicesReceived.
-    virtual void videoGetCaptureDevices() = 0;
-    // The camera's number in the engine's list.
-    virtual void videoPublisherSelectCaptureDevice(int deviceIndex) = 0;
+    virtual void videoInit(QStringList webcamBlackList) = 0;
+    // The engine answers with videoDeviceListReceived.
+    virtual void videoPublisherGetCaptureDevices() = 0;
+    virtual void videoPublisherSelectCaptureDevice(const int& deviceId) = 0;
+    virtual void videoViewerCreate(
+        int ownUserId, UserId publisherId, const NetworkEndpoint& endpoint, std::optional<int> connectRetry)
+        = 0;
+    virtual void videoViewerShutdown(UserId publisherId) = 0;
+    virtual void videoViewerListShutdown(const std::vector<UserId>& publisherIds) = 0;
+    virtual void videoPublisherCreate(
+        RoomId roomId, UserId publisherId, const NetworkEndpoint& endpoint, std::optional<int> connectRetry)
+        = 0;
+    virtual void videoPublisherShutdown(RoomId roomId) = 0;
+    virtual void videoViewerSetDimensions(UserId publisherId, QSize size) = 0;
+    virtual void videoExternalData(const std::vector<unsigned char>& data) = 0;
+    virtual void videoVirtualBackground(bool enabled) = 0;
 
 signals:
+    void audioInputDeviceListReceived(std::vector<brevont::domain::AudioDeviceInfo> devices);
+    void audioOutputDeviceListReceived(std::vector<brevont::domain::AudioDeviceInfo> devices);
     void microphoneVolumeChanged(double level, std::optional<brevont::domain::RoomId> roomId);
     void audioConnected(brevont::domain::RoomId roomId);
     void audioDisconnected(brevont::domain::RoomId roomId);
@@ -53,14 +71,18 @@ signals:
     void iStartedTalking(brevont::domain::RoomId roomId);
     void iStoppedTalking(brevont::domain::RoomId roomId);
     void voiceDetectedWhileBeingMuted(brevont::domain::RoomId roomId);
-    void audioInputDevicesReceived(QVector<brevont::domain::AudioDevice> devices);
-    void audioOutputDevicesReceived(QVector<brevont::domain::AudioDevice> devices);
-    // A device was plugged in or out: the lists are to be asked for again.
-    void audioDevicesChanged();
-    // Camera names in the engine's order (its numbers are the positions).
-    void captureDevicesReceived(QStringList names);
-    // A camera was plugged in or out.
-    void captureDevicesChanged();
+    void videoDeviceListReceived(std::vector<brevont::domain::VideoDeviceInfo> devices);
+    void selectVideoDeviceFailed();
+    void videoViewerLost(brevont::domain::UserId userId, brevont::domain::VideoLostReason reason);
+    void videoViewerDimensionsChanged(brevont::domain::UserId userId, QSize size);
+    // Declared for receivers that want it; the engine gateway does not emit it.
+    void videoViewerConnected(brevont::domain::UserId userId);
+    void videoViewerHasBlurredLayer(brevont::domain::UserId userId);
+    void videoViewerBlurredVideoStarted(brevont::domain::UserId userId);
+    void videoPublisherConnected(brevont::domain::UserId userId);
+    void videoPublisherDisconnected(brevont::domain::UserId userId);
+    // Emitted on the engine's thread: direct receivers must return promptly.
+    void videoFrameReceived(brevont::domain::UserId userId, brevont::domain::VideoRawFrame frameRaw);
 };
 
 } // namespace brevont::domain

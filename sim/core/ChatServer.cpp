@@ -341,6 +341,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onStartVideoPublishing(c, s, static_cast<const CliStartVideoPublishing&>(m));
     case Cli_VideoStopPublishToGroup:
         return onStopVideoPublishing(c, s, static_cast<const CliVideoStopPublishToGroup&>(m));
+    case Cli_StartVideoViewing:
+        return onStartVideoViewing(c, s, static_cast<const CliStartVideoViewing&>(m));
+    case Cli_StopVideoViewing:
+        return onStopVideoViewing(c, static_cast<const CliStopVideoViewing&>(m));
     case Cli_GroupMuteStateChange:
         return onMute(c, s, static_cast<const CliGroupMuteStateChange&>(m));
     case Cli_PrivacyCheck:

@@ -38,4 +38,27 @@ void ChatServerPrivate::onStopVideoPublishing(int c, Session& s, const CliVideoS
     emitBare(c, Svr_VideoPublishStop);
 }
 
+void ChatServerPrivate::onStartVideoViewing(int c, Session& s, const CliStartVideoViewing& r)
+{
+    const int groupId = r.group_id();
+    if (!requireRoom(s, groupId)) {
+        record(c, Cli_StartVideoViewing, QStringLiteral("group %1 uid %2: not in the room").arg(groupId).arg(r.uid()));
+        return;
+    }
+    record(c, Cli_StartVideoViewing, QStringLiteral("group %1 uid %2").arg(groupId).arg(r.uid()));
+    // The stand-in engine draws every viewer's pictures itself; the endpoint only has to be named.
+    SvrVideoReceiveStart start;
+    start.set_group_id(groupId);
+    start.set_uid(r.uid());
+    start.set_endpoint_host(kVideoHost);
+    start.set_endpoint_port(40000 + groupId);
+    start.set_viewing_mode(1);
+    emitEvent(c, start, Svr_VideoReceiveStart);
+}
+
+void ChatServerPrivate::onStopVideoViewing(int c, const CliStopVideoViewing& r)
+{
+    record(c, Cli_StopVideoViewing, QStringLiteral("group %1 uid %2").arg(r.group_id()).arg(r.uid()));
+}
+
 } // namespace sim

@@ -21,6 +21,8 @@ class QTimer;
 
 // Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
 class CliAskToJoinGroupMulti;
+class CliStartVideoViewing;
+class CliStopVideoViewing;
 class SvrGroupFavoritesList;
 class CliAdminFeaturedContentMode;
 class CliDeleteRoomMessage;
@@ -302,6 +304,8 @@ public:
     void onYouTubeControl(int c, Session& s, const CliYouTubeControl& r);
     void onStartVideoPublishing(int c, Session& s, const CliStartVideoPublishing& r);
     void onStopVideoPublishing(int c, Session& s, const CliVideoStopPublishToGroup& r);
+    void onStartVideoViewing(int c, Session& s, const CliStartVideoViewing& r);
+    void onStopVideoViewing(int c, const CliStopVideoViewing& r);
     void relayYouTubeControl(int groupId, const YouTubeVideoDesc& video);
 
     void onMikeRequest(int c, Session& s, const CliGroupVoiceMikeRequest& r);

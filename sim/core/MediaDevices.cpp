@@ -182,4 +182,12 @@ int MediaServer::setAudioDevicesPlugged(bool inputs, bool outputs, bool plugged)
     return told;
 }
 
+int MediaServer::sendRawEvent(bool video, const std::string& bytes)
+{
+    const QSet<int>& connections = video ? d->videoConnections : d->engineConnections;
+    for (int connection : connections)
+        d->send(connection, bytes);
+    return connections.size();
+}
+
 } // namespace sim

@@ -42,6 +42,9 @@ public:
     // Takes the cameras away or gives back two (twins: of one name); returns how many video
     // engine connections were told.
     int setCamerasPlugged(bool plugged, bool twins);
+    // Hands the bytes unchanged to every audio (or video) engine connection as one event; returns
+    // how many were told.
+    int sendRawEvent(bool video, const std::string& bytes);
 
 private:
     std::unique_ptr<MediaServerPrivate> d;

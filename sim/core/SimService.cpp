@@ -480,6 +480,18 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("plug") || verb == QLatin1String("unplug"))
         return plugDevices(argument.trimmed(), verb == QLatin1String("plug"));
+    if (verb == QLatin1String("media-raw")) {
+        // CHANNEL HEX...: one engine event exactly as written, for the client's dispatch edges.
+        const QString channel = argument.section(QLatin1Char(' '), 0, 0);
+        const QByteArray hex = argument.section(QLatin1Char(' '), 1).remove(QLatin1Char(' ')).toLatin1();
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        const bool video = channel == QLatin1String("video");
+        if ((!video && channel != QLatin1String("audio")) || hex.size() % 2 != 0 || bytes.toHex().toUpper() != hex.toUpper())
+            return QStringLiteral("error: media-raw audio|video HEX (pairs of hexadecimal digits)");
+        int told = 0;
+        d->onRelayThread([&] { told = d->media ? d->media->sendRawEvent(video, bytes.toStdString()) : 0; });
+        return QStringLiteral("%1 bytes to %2 %3 engine(s)").arg(bytes.size()).arg(told).arg(channel);
+    }
     const QString chatlogAnswer = chatlogControl(verb, argument);
     if (!chatlogAnswer.isEmpty())
         return chatlogAnswer;

@@ -48,18 +48,74 @@ public:
     }
     void audioGetInputDevices() override { *log << QStringLiteral("audioGetInputDevices"); }
     void audioGetOutputDevices() override { *log << QStringLiteral("audioGetOutputDevices"); }
-    void audioSelectInputDevice(int deviceId) override
+    void audioSelectInputDevice(const int& deviceId) override
     {
         *log << QStringLiteral("audioSelectInputDevice(%1)").arg(deviceId);
     }
-    void audioSelectOutputDevice(int deviceId) override
+    void audioSelectOutputDevice(const int& deviceId) override
     {
         *log << QStringLiteral("audioSelectOutputDevice(%1)").arg(deviceId);
     }
-    void videoGetCaptureDevices() override { *log << QStringLiteral("videoGetCaptureDevices"); }
-    void videoPublisherSelectCaptureDevice(int deviceIndex) override
+    void videoPublisherGetCaptureDevices() override { *log << QStringLiteral("videoPublisherGetCaptureDevices"); }
+    void videoPublisherSelectCaptureDevice(const int& deviceId) override
     {
-        *log << QStringLiteral("videoPublisherSelectCaptureDevice(%1)").arg(deviceIndex);
+        *log << QStringLiteral("videoPublisherSelectCaptureDevice(%1)").arg(deviceId);
+    }
+    void audioCreateLoopback() override { *log << QStringLiteral("audioCreateLoopback"); }
+    void audioShutdownLoopback() override { *log << QStringLiteral("audioShutdownLoopback"); }
+    void videoInit(QStringList webcamBlackList) override
+    {
+        *log << QStringLiteral("videoInit(%1)").arg(webcamBlackList.join(QLatin1Char(',')));
+    }
+    void videoViewerCreate(int ownUserId, brevont::domain::UserId publisherId,
+        const brevont::domain::NetworkEndpoint& endpoint, std::optional<int> connectRetry) override
+    {
+        *log << QStringLiteral("videoViewerCreate(%1,%2,%3:%4,%5)")
+                    .arg(ownUserId)
+                    .arg(publisherId)
+                    .arg(endpoint.host)
+                    .arg(endpoint.port)
+                    .arg(connectRetry ? QString::number(*connectRetry) : QStringLiteral("-"));
+    }
+    void videoViewerShutdown(brevont::domain::UserId publisherId) override
+    {
+        *log << QStringLiteral("videoViewerShutdown(%1)").arg(publisherId);
+    }
+    void videoViewerListShutdown(const std::vector<brevont::domain::UserId>& publisherIds) override
+    {
+        QStringList ids;
+        for (brevont::domain::UserId id : publisherIds)
+            ids << QString::number(id);
+        *log << QStringLiteral("videoViewerListShutdown(%1)").arg(ids.join(QLatin1Char(',')));
+    }
+    void videoPublisherCreate(brevont::domain::RoomId roomId, brevont::domain::UserId publisherId,
+        const brevont::domain::NetworkEndpoint& endpoint, std::optional<int> connectRetry) override
+    {
+        *log << QStringLiteral("videoPublisherCreate(%1,%2,%3:%4,%5)")
+                    .arg(roomId.groupId())
+                    .arg(publisherId)
+                    .arg(endpoint.host)
+                    .arg(endpoint.port)
+                    .arg(connectRetry ? QString::number(*connectRetry) : QStringLiteral("-"));
+    }
+    void videoPublisherShutdown(brevont::domain::RoomId roomId) override
+    {
+        *log << QStringLiteral("videoPublisherShutdown(%1)").arg(roomId.groupId());
+    }
+    void videoViewerSetDimensions(brevont::domain::UserId publisherId, QSize size) override
+    {
+        *log << QStringLiteral("videoViewerSetDimensions(%1,%2x%3)")
+                    .arg(publisherId)
+                    .arg(size.width())
+                    .arg(size.height());
+    }
+    void videoExternalData(const std::vector<unsigned char>& data) override
+    {
+        *log << QStringLiteral("videoExternalData(%1)").arg(data.size());
+    }
+    void videoVirtualBackground(bool enabled) override
+    {
+        *log << QStringLiteral("videoVirtualBackground(%1)").arg(enabled);
     }
     void audioSetVoiceActivation(brevont::domain::RoomId roomId, bool enabled) override
     {

@@ -4,7 +4,9 @@
 #include "sim/engines/relay/EngineChannel.h"
 #include "sim/engines/relay/EngineExport.h"
 #include "sim/engines/zulxmedia/MediaOfflineResponders.h"
+#include "sim/engines/zulxmedia/VideoPatterns.h"
 
+#include <atomic>
 #include <memory>
 
 using sim::engines::EngineChannel;
@@ -26,6 +28,21 @@ EngineChannel& videoChannel()
     return channel;
 }
 
+// The client's frame callback: frames leave on the pattern threads, beside the relay.
+std::atomic<MessageCallback> videoFrameCallback { nullptr };
+
+void deliverPatternFrame(const unsigned char* data, int size)
+{
+    if (MessageCallback callback = videoFrameCallback.load())
+        callback(data, size);
+}
+
+sim::engines::VideoPatterns& videoPatterns()
+{
+    static sim::engines::VideoPatterns patterns(&deliverPatternFrame);
+    return patterns;
+}
+
 } // namespace
 
 SIM_ENGINE_EXPORT bool audio_pb_init(MessageCallback callback)
@@ -45,15 +62,24 @@ SIM_ENGINE_EXPORT void audio_pb_done()
 
 SIM_ENGINE_EXPORT bool video_pb_init(MessageCallback callback)
 {
-    return videoChannel().init(callback);
+    if (!videoChannel().init(callback))
+        return false;
+    videoFrameCallback = callback;
+    return true;
 }
 
 SIM_ENGINE_EXPORT bool video_pb_message(const unsigned char* data, int size)
 {
-    return videoChannel().message(data, size);
+    const bool sent = videoChannel().message(data, size);
+    if (sent)
+        videoPatterns().command(data, size);
+    return sent;
 }
 
 SIM_ENGINE_EXPORT void video_pb_done()
 {
+    // No frame after done returns.
+    videoPatterns().stopAll();
+    videoFrameCallback = nullptr;
     videoChannel().done();
 }

@@ -75,9 +75,9 @@ TEST(AudioDeviceManager, AFreshUserGetsTheEnginesDefaultWithoutItBeingStoredOrSe
     core::audio::DeviceManager devices(&settings);
     devices.attachGateway(&gateway);
     QSignalSpy idChanged(&devices, &core::audio::DeviceManager::inputDeviceIdChanged);
-    emit gateway.audioInputDevicesReceived(
+    emit gateway.audioInputDeviceListReceived(
         { { 3, QStringLiteral("Built-in"), QStringLiteral("{b}") }, { 5, QStringLiteral("Headset"), {} } });
-    emit gateway.audioOutputDevicesReceived({ { 7, QStringLiteral("Speakers"), {} } });
+    emit gateway.audioOutputDeviceListReceived({ { 7, QStringLiteral("Speakers"), {} } });
     EXPECT_EQ(devices.inputDeviceId(), 3);
     EXPECT_EQ(devices.outputDeviceId(), 7);
     EXPECT_EQ(idChanged.count(), 1);
@@ -89,13 +89,13 @@ TEST(AudioDeviceManager, AFreshUserGetsTheEnginesDefaultWithoutItBeingStoredOrSe
 TEST(AudioDeviceManager, TheUsersChoiceIsStoredByNameAndChosenAgainWhenListed)
 {
     AudioDeviceSettings settings;
-    const QVector<brevont::domain::AudioDevice> both { { 0, QStringLiteral("Built-in Microphone"), {} },
+    const std::vector<brevont::domain::AudioDeviceInfo> both { { 0, QStringLiteral("Built-in Microphone"), {} },
         { 1, QStringLiteral("USB Headset Microphone, Left Channel Only"), {} } };
     {
         testsupport::RecordingMediaGateway gateway;
         core::audio::DeviceManager devices(&settings);
         devices.attachGateway(&gateway);
-        emit gateway.audioInputDevicesReceived(both);
+        emit gateway.audioInputDeviceListReceived(both);
         devices.setInputDeviceId(1);
         EXPECT_EQ(settings.input, QStringLiteral("USB Headset Microphone, Left Channel Only"));
         EXPECT_EQ(deviceSelectionsSent(*gateway.log), QStringList { "audioSelectInputDevice(1)" });
@@ -106,11 +106,11 @@ TEST(AudioDeviceManager, TheUsersChoiceIsStoredByNameAndChosenAgainWhenListed)
     core::audio::DeviceManager devices(&settings);
     devices.attachGateway(&gateway);
     // Not plugged in at first: the engine's default serves meanwhile.
-    emit gateway.audioInputDevicesReceived({ both.at(0) });
+    emit gateway.audioInputDeviceListReceived({ both.at(0) });
     EXPECT_EQ(devices.inputDeviceId(), 0);
     EXPECT_TRUE(deviceSelectionsSent(*gateway.log).isEmpty());
     QSignalSpy idChanged(&devices, &core::audio::DeviceManager::inputDeviceIdChanged);
-    emit gateway.audioInputDevicesReceived(both);
+    emit gateway.audioInputDeviceListReceived(both);
     EXPECT_EQ(devices.inputDeviceId(), 1) << "the stored choice wins over the default";
     EXPECT_EQ(idChanged.count(), 1);
     EXPECT_EQ(deviceSelectionsSent(*gateway.log), QStringList { "audioSelectInputDevice(1)" });
@@ -124,14 +124,25 @@ TEST(AudioDeviceManager, FollowsTheEngineThroughTheGateway)
     core::audio::DeviceManager devices;
     devices.attachGateway(&gateway);
     EXPECT_EQ(*gateway.log, QStringList({ "audioGetInputDevices", "audioGetOutputDevices" }));
-    emit gateway.audioInputDevicesReceived({ { 2, QStringLiteral("Mic"), QStringLiteral("{m}") } });
+    emit gateway.audioInputDeviceListReceived({ { 2, QStringLiteral("Mic"), QStringLiteral("{m}") } });
     ASSERT_EQ(devices.inputDevices().size(), 1);
     EXPECT_EQ(devices.inputDevices().at(0).displayName, QStringLiteral("Mic"));
     EXPECT_EQ(devices.inputDevices().at(0).internalName, QStringLiteral("{m}"));
     devices.setInputDeviceId(2);
-    emit gateway.audioDevicesChanged();
-    EXPECT_EQ(gateway.log->mid(2),
-        QStringList({ "audioSelectInputDevice(2)", "audioGetInputDevices", "audioGetOutputDevices" }));
+    EXPECT_EQ(gateway.log->mid(2), QStringList({ "audioSelectInputDevice(2)" }));
+}
+
+TEST(VideoDeviceManager, SelectsTheListedCameraByItsEngineId)
+{
+    testsupport::RecordingMediaGateway gateway;
+    core::video::DeviceManager cameras;
+    cameras.attachGateway(&gateway);
+    EXPECT_EQ(*gateway.log, QStringList({ "videoPublisherGetCaptureDevices" }));
+    emit gateway.videoDeviceListReceived({ { 7, QStringLiteral("Cam A") }, { 3, QStringLiteral("Cam B") } });
+    EXPECT_EQ(cameras.captureDeviceList(), QStringList({ "Cam A", "Cam B" }));
+    cameras.selectCaptureDevice(QStringLiteral("Cam B"));
+    EXPECT_EQ(gateway.log->mid(1), QStringList({ "videoPublisherSelectCaptureDevice(3)" }))
+        << "the engine's id, not the position in the list";
 }
 
 TEST(VideoDeviceManager, CamerasAreChosenByName)
