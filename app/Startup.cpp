@@ -105,7 +105,7 @@
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/helpers/DefaultProfilePictures.h"
-#include "ui/url/LinkChecker.h"
+#include "ui/main/LinkChecker.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
@@ -511,7 +511,7 @@ void addUserServices(Composition& c, core::Core::Services& services)
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(c.settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(c.gateway);
     services.webServices = c.webServices;
-    ui::url::setUrlChecker(std::make_shared<core::web::WebUrlChecker>(c.gateway, c.webServices));
+    ui::setUrlChecker(std::make_shared<core::web::WebUrlChecker>(c.gateway, c.webServices));
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(
         c.router.get(), c.sessionState.get(), c.gateway, c.webServices);
     services.userPrivacyChecker

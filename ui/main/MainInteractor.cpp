@@ -24,7 +24,7 @@
 #include "ui/main/MainInteractor_p.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/settings/SettingsWidgetController.h"
-#include "ui/url/LinkChecker.h"
+#include "ui/main/LinkChecker.h"
 #include "ui/url/UrlOpener.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/ZezInfoMessage.h"
@@ -433,7 +433,7 @@ void MainInteractor::openUrl(const QUrl& url)
 
 void MainInteractor::openUrlWithLinkChecker(const QUrl& url, QWidget* parent)
 {
-    url::openUrlInBrowserWithLinkChecker(url, parent);
+    openUrlInBrowserWithLinkChecker(url, parent);
 }
 
 void MainInteractor::openUrlWithLoginKey(const QUrl& url)

@@ -10,7 +10,7 @@ namespace brevont::domain {
 class UrlChecker;
 } // namespace brevont::domain
 
-namespace ui::url {
+namespace ui {
 
 // The service's judge of links; without one every checked link asks the user first.
 void setUrlChecker(std::shared_ptr<brevont::domain::UrlChecker> checker);
@@ -26,4 +26,4 @@ void openUrlWithoutConfirmation(const QUrl& url);
 void openUrlWithConfirmation(const QUrl& url, QWidget* parent);
 void doNotOpenUrl(QWidget* parent);
 
-} // namespace ui::url
+} // namespace ui

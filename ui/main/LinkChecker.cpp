@@ -1,4 +1,4 @@
-#include "ui/url/LinkChecker.h"
+#include "ui/main/LinkChecker.h"
 
 #include "core/Core.h"
 #include "core/router/Router.h"
@@ -10,7 +10,7 @@
 #include <QDebug>
 #include <QWidget>
 
-namespace ui::url {
+namespace ui {
 
 namespace {
 
@@ -32,7 +32,7 @@ void setUrlChecker(std::shared_ptr<brevont::domain::UrlChecker> checker)
 void openUrlWithoutConfirmation(const QUrl& url)
 {
     qDebug() << linkCheckerLog << "openUrlWithoutConfirmation";
-    openUrl(url);
+    url::openUrl(url);
 }
 
 void openUrlWithConfirmation(const QUrl& url, QWidget* parent)
@@ -42,7 +42,7 @@ void openUrlWithConfirmation(const QUrl& url, QWidget* parent)
     QObject* context = parent ? static_cast<QObject*>(parent) : answer;
     answer->subscribe(context, [url](duzi::base::Reply<zez::ShowUrlsAction>* reply) {
         if (reply->hasValue() && reply->value() == zez::ShowUrlsAction::VisitWebsite)
-            openUrl(url);
+            url::openUrl(url);
     });
 }
 
@@ -60,7 +60,7 @@ void openUrlInBrowserWithLinkChecker(const QUrl& url, QWidget* parent)
         return;
     if (!router->urlReputationServiceClientCheckEnabled()) {
         // The service's link-check page judges the link; own links stay with the client.
-        openUrl(router->linkCheckUrl(url));
+        url::openUrl(router->linkCheckUrl(url));
         return;
     }
     const auto deepLinks = core->deepLinkUtils();
@@ -94,4 +94,4 @@ void openUrlInBrowserWithLinkChecker(const QUrl& url, QWidget* parent)
     });
 }
 
-} // namespace ui::url
+} // namespace ui

@@ -1,7 +1,7 @@
 // Links clicked in chats: the client-side check switch, the service's verdicts, deep links, and
 // the two boxes the user may see.
 
-#include "ui/url/LinkChecker.h"
+#include "ui/main/LinkChecker.h"
 
 #include "core/Core.h"
 #include "core/router/Router.h"
@@ -79,7 +79,7 @@ protected:
         services.router = &router_;
         services.deepLinkUtils = std::make_shared<SchemeDeepLinks>();
         core::Core::instance()->publish(services);
-        ui::url::setUrlChecker(checker_);
+        ui::setUrlChecker(checker_);
         ui::url::setDeepLinkExecutor([this](const QUrl& url) { inProcess_.push_back(url); });
         host_ = std::make_unique<QWidget>();
         host_->resize(1000, 700);
@@ -93,7 +93,7 @@ protected:
         settle();
         host_.reset();
         ui::url::setDeepLinkExecutor({});
-        ui::url::setUrlChecker(nullptr);
+        ui::setUrlChecker(nullptr);
         core::Core::destroy();
     }
 
@@ -135,7 +135,7 @@ TEST_F(LinkCheckerTest, WithoutTheCheckLinksGoToTheCheckPage)
 {
     configure(false);
     const QUrl link(QStringLiteral("https://a.test/?x=1&url=https://evil.test#f"));
-    ui::url::openUrlInBrowserWithLinkChecker(link, host_.get());
+    ui::openUrlInBrowserWithLinkChecker(link, host_.get());
     ASSERT_EQ(desktop_.opened.size(), 1);
     const QUrl opened = desktop_.opened.front();
     EXPECT_EQ(opened.host(), QStringLiteral("site.test"));
@@ -144,7 +144,7 @@ TEST_F(LinkCheckerTest, WithoutTheCheckLinksGoToTheCheckPage)
     EXPECT_FALSE(opened.hasFragment());
     EXPECT_TRUE(checker_->asked.isEmpty());
 
-    ui::url::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("BREVONT://join/5001")), host_.get());
+    ui::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("BREVONT://join/5001")), host_.get());
     EXPECT_EQ(desktop_.opened.size(), 1) << "own links stay in the program";
     ASSERT_EQ(inProcess_.size(), 1);
     EXPECT_EQ(inProcess_.front().host(), QStringLiteral("join"));
@@ -173,7 +173,7 @@ TEST_F(LinkCheckerTest, VerdictsDecide)
         SCOPED_TRACE(row.link);
         desktop_.opened.clear();
         log.clear();
-        ui::url::openUrlInBrowserWithLinkChecker(QUrl(QString::fromUtf8(row.link)), host_.get());
+        ui::openUrlInBrowserWithLinkChecker(QUrl(QString::fromUtf8(row.link)), host_.get());
         ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(QString::fromUtf8(row.logLine)); }, 5000));
         settle();
         EXPECT_EQ(desktop_.opened.size(), row.openedAtOnce ? 1 : 0);
@@ -192,9 +192,9 @@ TEST_F(LinkCheckerTest, VerdictsDecide)
 TEST_F(LinkCheckerTest, ConfirmingOpensAndASecondLinkReplacesTheBox)
 {
     configure(true);
-    ui::url::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://shady.test/one")), host_.get());
+    ui::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://shady.test/one")), host_.get());
     ASSERT_TRUE(QTest::qWaitFor([&] { return openBoxes().size() == 1; }, 5000));
-    ui::url::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://shady.test/two")), host_.get());
+    ui::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://shady.test/two")), host_.get());
     ASSERT_TRUE(QTest::qWaitFor([&] { return checker_->asked.size() == 2; }, 5000));
     settle();
     const QList<ConfirmationMessageBox*> boxes = openBoxes();
@@ -208,7 +208,7 @@ TEST_F(LinkCheckerTest, ConfirmingOpensAndASecondLinkReplacesTheBox)
 TEST_F(LinkCheckerTest, DeepLinksSkipTheCheckAndStayInTheProgram)
 {
     configure(true);
-    ui::url::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("brevont://join/5001")), host_.get());
+    ui::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("brevont://join/5001")), host_.get());
     ASSERT_EQ(inProcess_.size(), 1);
     EXPECT_TRUE(checker_->asked.isEmpty());
 
@@ -219,7 +219,7 @@ TEST_F(LinkCheckerTest, AParentGoneFirstDropsTheDecision)
 {
     configure(true);
     auto parent = std::make_unique<QWidget>(host_.get());
-    ui::url::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://good.test/p")), parent.get());
+    ui::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://good.test/p")), parent.get());
     parent.reset();
     QCoreApplication::processEvents();
     settle();
@@ -231,11 +231,11 @@ TEST_F(LinkCheckerTest, LinkCheckerBoxesShots)
 {
     configure(true);
     testsupport::registerBundledFonts();
-    ui::url::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://shady.test/p")), host_.get());
+    ui::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://shady.test/p")), host_.get());
     ASSERT_TRUE(QTest::qWaitFor([&] { return openBoxes().size() == 1; }, 5000));
     settle();
     EXPECT_FALSE(testsupport::saveShot(host_.get(), QStringLiteral("leaving_confirmation")).isEmpty());
-    ui::url::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://bad.test/p")), host_.get());
+    ui::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("https://bad.test/p")), host_.get());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const auto boxes = openBoxes();
         return boxes.size() == 2 || (boxes.size() == 1 && boxes.front()->title() == QStringLiteral("Unsafe Link Detected"));
