@@ -313,6 +313,15 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->chat ? d->chat->pushNotice(title, text) : 0; });
         return QStringLiteral("notice sent to %1 session(s)").arg(n);
     }
+    if (verb == QLatin1String("page")) {
+        // "TARGET [URL]": the server asks for a refresh of that embedded page.
+        const QString target = argument.section(QLatin1Char(' '), 0, 0);
+        const QString url = argument.section(QLatin1Char(' '), 1).trimmed();
+        if (target.isEmpty())
+            return QStringLiteral("error: page TARGET [URL]");
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushRefreshWebPage(target, url) : 0; });
+        return QStringLiteral("page refresh sent to %1 session(s)").arg(n);
+    }
     if (verb == QLatin1String("buttons")) {
         const QStringList parts = argument.split(QLatin1Char('|'));
         QVector<QPair<QString, QString>> buttons;

@@ -3,6 +3,7 @@
 
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/web/WebEventsListener.h"
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
 #include "sim/core/PrivateRooms.h"
@@ -204,6 +205,21 @@ TEST_F(WebServicesEndToEnd, LinksAreJudgedWithTheHistoryToken)
     sim().control(QStringLiteral("garbage"), QStringLiteral("validate"));
     EXPECT_EQ(e2eAwait(web_->checkUrlReputation(QUrl(QStringLiteral("https://example.test/")), token)),
         UrlReputation::Warning);
+}
+
+TEST_F(WebServicesEndToEnd, TheServerRefreshesPagesByKind)
+{
+    core::web::WebEventsListener listener(gateway_);
+    QSignalSpy refreshed(&listener, &core::web::WebEventsListener::refreshPage);
+    EXPECT_EQ(sim().control(QStringLiteral("page"), QStringLiteral("Home https://p.test/ignored")),
+        QStringLiteral("page refresh sent to 1 session(s)"));
+    EXPECT_EQ(sim().control(QStringLiteral("page"), QStringLiteral("props_rewards https://p.test/rewards")),
+        QStringLiteral("page refresh sent to 1 session(s)"));
+    // Only the second one names a page kind; the first came before it and was dropped.
+    ASSERT_TRUE(refreshed.wait(kWaitMs));
+    ASSERT_EQ(refreshed.size(), 1);
+    EXPECT_EQ(refreshed[0][0].toInt(), int(core::web::WebEventsListener::PropsRewards));
+    EXPECT_EQ(refreshed[0][1].toString(), QStringLiteral("https://p.test/rewards"));
 }
 
 } // namespace webservicesendtoendtest
