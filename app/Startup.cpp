@@ -52,6 +52,7 @@
 #include "core/video/RoomVideoRepository.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
+#include "core/web/WebUrlChecker.h"
 #include "data/analytics/AnalyticsImpl.h"
 #include "data/analytics/AnalyticsLog.h"
 #include "data/auth/AppleAuthProvider.h"
@@ -109,6 +110,7 @@
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/main/LinkChecker.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
@@ -516,6 +518,7 @@ void addUserServices(Composition& c, core::Core::Services& services)
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(c.settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(c.gateway);
     services.webServices = c.webServices;
+    ui::setUrlChecker(std::make_shared<core::web::WebUrlChecker>(c.gateway, c.webServices));
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(
         c.router.get(), c.sessionState.get(), c.gateway, c.webServices);
     services.userPrivacyChecker

@@ -3,6 +3,7 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebServices_p.h"
+#include "core/web/WsResult.h"
 #include "domain/ServerGateway.h"
 #include "duzi/base/Reply.h"
 
@@ -32,6 +33,8 @@ const QString roomMentionsReadPath = QStringLiteral("/_brevont/client/v2/room/me
 
 constexpr int kClientType = 43;
 constexpr int kQuitWaitMs = 5000;
+// Set on a network reply whose answer grew past its bound and was cut off.
+const char* const cutOffProperty = "brevontCutOff";
 
 bool isCredentialItem(const QString& name)
 {
@@ -76,6 +79,14 @@ int mentionRoomNumber(const rooms::Id& roomId)
     return roomId.isPrivate() ? roomId.privateId() + 900000000 : roomId.tableId();
 }
 
+void cutOff(QNetworkReply* reply)
+{
+    if (reply->property(cutOffProperty).toBool())
+        return;
+    reply->setProperty(cutOffProperty, true);
+    reply->abort();
+}
+
 MentionCandidatesResponse mentionCandidatesFromBody(const QByteArray& body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -91,6 +102,51 @@ MentionCandidatesResponse mentionCandidatesFromBody(const QByteArray& body)
 }
 
 } // namespace
+
+void WebServicesPrivate::limitReply(QNetworkReply* reply, qint64 limit)
+{
+    // A declared length over the bound stops the reply before its body is read.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > limit)
+            cutOff(reply);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
+        if (received > limit)
+            cutOff(reply);
+    });
+}
+
+int WebServicesPrivate::statusOf(QNetworkReply* reply)
+{
+    if (reply->property(cutOffProperty).toBool())
+        return 0;
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+int WebServicesPrivate::networkCodeOf(QNetworkReply* reply)
+{
+    if (reply->property(cutOffProperty).toBool())
+        return int(QNetworkReply::OperationCanceledError);
+    return int(reply->error());
+}
+
+QByteArray WebServicesPrivate::bodyOf(QNetworkReply* reply)
+{
+    if (reply->property(cutOffProperty).toBool())
+        return QByteArray();
+    return reply->readAll();
+}
+
+QUrl WebServicesPrivate::withoutCredentials(const QUrl& url)
+{
+    QUrl kept = url;
+    const QUrlQuery query = queryWithoutCredentials(url);
+    if (url.hasQuery())
+        kept.setQuery(query);
+    return kept;
+}
 
 WebServicesPrivate::WebServicesPrivate(WebServices* q, MyUserInfo* myUserInfo, Router* router,
     std::shared_ptr<brevont::domain::ServerGateway> serverGateway)
@@ -112,7 +168,7 @@ QNetworkAccessManager& WebServicesPrivate::accessManager()
 
 void WebServicesPrivate::completeWithBody(QNetworkReply* reply, duzi::base::Reply<QString>* result)
 {
-    result->setValue(QString::fromUtf8(reply->readAll()));
+    result->setValue(QString::fromUtf8(bodyOf(reply)));
     result->finishLater();
     // Released here, so replies do not pile up in the access manager.
     reply->deleteLater();
@@ -126,6 +182,8 @@ duzi::base::Reply<QString>* WebServicesPrivate::getWithId(const QUrl& reportBase
     url.setQuery(query);
     auto* result = new duzi::base::Reply<QString>();
     QNetworkReply* reply = accessManager().get(QNetworkRequest(url));
+    limitReply(reply, smallReplyLimit);
+    watchTls(reply, url);
     QObject::connect(
         reply, &QNetworkReply::finished, result, [this, reply, result] { completeWithBody(reply, result); });
     return result;
@@ -153,6 +211,8 @@ duzi::base::Reply<QString>* WebServicesPrivate::postReport(const QUrl& reportBas
     auto* result = new duzi::base::Reply<QString>();
     QNetworkReply* reply = accessManager().post(QNetworkRequest(url), body);
     body->setParent(reply);
+    limitReply(reply, smallReplyLimit);
+    watchTls(reply, url);
     QObject::connect(
         reply, &QNetworkReply::finished, result, [this, reply, result] { completeWithBody(reply, result); });
     return result;
@@ -165,6 +225,9 @@ WebServices::WebServices(
 {
     qRegisterMetaType<MentionCandidatesResponse>();
     qRegisterMetaType<VerifyUserNameResponse>();
+    qRegisterMetaType<ValidatePrivateRoomNameResponse>();
+    qRegisterMetaType<brevont::domain::UploadImageSignature>();
+    qRegisterMetaType<brevont::domain::UrlReputation>();
 }
 
 WebServices::~WebServices() = default;
@@ -187,6 +250,7 @@ duzi::base::Reply<MentionCandidatesResponse>* WebServices::getMentionCandidates(
     qDebug() << "WebServices::getMentionCandidates request url is:" << url.toString();
 
     QNetworkReply* reply = d->accessManager().get(QNetworkRequest(url));
+    WebServicesPrivate::limitReply(reply, WebServicesPrivate::smallReplyLimit);
     auto tlsFailed = std::make_shared<bool>(false);
     connect(reply, &QNetworkReply::sslErrors, result, [reply, result, tlsFailed] {
         // The errors are not ignored, so the request fails; that failure gives no value.
@@ -197,7 +261,7 @@ duzi::base::Reply<MentionCandidatesResponse>* WebServices::getMentionCandidates(
     connect(reply, &QNetworkReply::finished, result, [reply, result, tlsFailed] {
         if (*tlsFailed)
             return;
-        result->setValue(mentionCandidatesFromBody(reply->readAll()));
+        result->setValue(mentionCandidatesFromBody(WebServicesPrivate::bodyOf(reply)));
         result->finishLater();
         reply->deleteLater();
     });
@@ -258,13 +322,11 @@ WebServices::JsonReply* WebServicesPrivate::getJson(const QUrl& url, const QUrl&
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("client_type", QByteArray::number(kClientType));
     QNetworkReply* reply = accessManager().get(request);
-    QObject::connect(
-        reply, &QNetworkReply::sslErrors, this, [this, reply, reportUrl](const QList<QSslError>& errors) {
-            reportSslErrors(reply, reportUrl, errors);
-        });
+    limitReply(reply, largeReplyLimit);
+    watchTls(reply, reportUrl);
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply, result, reportUrl] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray body = reply->readAll();
+        const int status = statusOf(reply);
+        const QByteArray body = bodyOf(reply);
         if (status == 200) {
             result->setValue(QJsonDocument::fromJson(body));
         } else {
@@ -283,31 +345,53 @@ void WebServicesPrivate::postNoReply(const QUrl& url, const QUrl& reportUrl)
     request.setHeader(
         QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply* reply = accessManager().post(request, QByteArray());
-    QObject::connect(
-        reply, &QNetworkReply::sslErrors, this, [this, reply, reportUrl](const QList<QSslError>& errors) {
-            reportSslErrors(reply, reportUrl, errors);
-        });
+    limitReply(reply, smallReplyLimit);
+    watchTls(reply, reportUrl);
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply, reportUrl] {
-        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        if (statusOf(reply) != 200)
             reportHttpFailure(reply, reportUrl);
         // Released here: left to the access manager it would stay until shutdown.
         reply->deleteLater();
     });
-    if (async)
+    if (!async)
+        waitAtQuit(reply);
+}
+
+void WebServicesPrivate::waitAtQuit(QNetworkReply* reply)
+{
+    // One deadline for all of them: with the service down, closing many rooms at quit must not
+    // add up to many times the wait.
+    if (!quitDeadline)
+        quitDeadline = QDeadlineTimer(kQuitWaitMs);
+    const qint64 left = quitDeadline->remainingTime();
+    if (left <= 0 || reply->isFinished())
         return;
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::sslErrors, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kQuitWaitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(int(left), &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void WebServicesPrivate::watchTls(QNetworkReply* reply, const QUrl& reportUrl)
+{
+    QObject::connect(
+        reply, &QNetworkReply::sslErrors, this, [this, reply, reportUrl](const QList<QSslError>& errors) {
+            reportSslErrors(reply, reportUrl, errors);
+        });
 }
 
 void WebServicesPrivate::reportHttpFailure(QNetworkReply* reply, const QUrl& reportUrl)
 {
     const QUrl url = reply->url().isValid() ? reply->url() : reportUrl;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString query = queryWithoutCredentials(url).toString(QUrl::PrettyDecoded);
-    emit q->qosHttpError(url.adjusted(QUrl::RemoveQuery), status, int(reply->error()), query);
+    emit q->qosHttpError(url.adjusted(QUrl::RemoveQuery), statusOf(reply), networkCodeOf(reply), query);
+}
+
+void WebServicesPrivate::reportHttpError(QNetworkReply* reply, const QUrl& reportUrl)
+{
+    const QUrl url = reply->url().isValid() ? reply->url() : reportUrl;
+    emit q->qosHttpError(withoutCredentials(url), statusOf(reply), networkCodeOf(reply), QString());
 }
 
 void WebServicesPrivate::reportSslErrors(
@@ -333,13 +417,32 @@ duzi::base::Reply<bool>* WebServices::dailyCheckIn()
 {
     const QUrl url = d->router ? d->router->dailyCheckInApiUrl() : QUrl();
     auto* result = new duzi::base::Reply<bool>();
-    JsonReply* answer = d->getJson(url, url);
-    answer->subscribe(result, [result](JsonReply* json) {
-        if (json->hasValue()) {
-            const QJsonValue unlocked = json->value().object().value(QStringLiteral("dayUnlocked"));
-            result->setValue(unlocked.isBool() && !unlocked.toBool());
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = d->accessManager().get(request);
+    WebServicesPrivate::limitReply(reply, WebServicesPrivate::smallReplyLimit);
+    d->watchTls(reply, url);
+    // The URL carries the login key: follow only to the service's own hosts, never to plain http
+    // from https. A refused redirect ends the request as a failure.
+    Router* router = d->router;
+    connect(reply, &QNetworkReply::redirected, d.get(), [reply, router](const QUrl& target) {
+        const bool downgrade = reply->url().scheme() == QLatin1String("https")
+            && target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+        if (router && router->isServiceUrl(target) && !downgrade)
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, d.get(), [this, reply, result, url] {
+        if (WebServicesPrivate::statusOf(reply) == 200) {
+            const QJsonObject answer = QJsonDocument::fromJson(WebServicesPrivate::bodyOf(reply)).object();
+            const QString key = QStringLiteral("dayUnlocked");
+            result->setValue(answer.contains(key) && !answer.value(key).toBool(true));
+        } else {
+            d->reportHttpError(reply, url);
         }
         result->finishLater();
+        reply->deleteLater();
     });
     return result;
 }
@@ -504,8 +607,9 @@ duzi::base::Reply<QByteArray>* WebServices::postForm(const QUrl& url, const QUrl
         body.append(QUrl::toPercentEncoding(item.first) + '=' + QUrl::toPercentEncoding(item.second));
     }
     QNetworkReply* reply = d->accessManager().post(request, body);
+    WebServicesPrivate::limitReply(reply, WebServicesPrivate::smallReplyLimit);
     connect(reply, &QNetworkReply::finished, result, [reply, result] {
-        result->setValue(reply->readAll());
+        result->setValue(WebServicesPrivate::bodyOf(reply));
         result->finishLater();
         reply->deleteLater();
     });
@@ -516,7 +620,7 @@ duzi::base::Reply<QByteArray>* WebServices::postForm(const QUrl& url, const QUrl
 
 namespace {
 
-void reportDownloadAction(WebServicesPrivate& d, quint32 uid, const QString& action)
+void trackDownloadAction(WebServicesPrivate& d, int uid, const QString& action)
 {
     if (!d.router)
         return;
@@ -534,14 +638,14 @@ void reportDownloadAction(WebServicesPrivate& d, quint32 uid, const QString& act
 
 } // namespace
 
-void WebServices::reportDownloadLogin(quint32 uid)
+void WebServices::trackLogin(int userId)
 {
-    reportDownloadAction(*d, uid, QStringLiteral("login"));
+    trackDownloadAction(*d, userId, QStringLiteral("login"));
 }
 
-void WebServices::reportDownloadSignup(quint32 uid)
+void WebServices::trackSignup(int userId)
 {
-    reportDownloadAction(*d, uid, QStringLiteral("signup"));
+    trackDownloadAction(*d, userId, QStringLiteral("signup"));
 }
 
 // --- sign-up checks --------------------------------------------------------------------------
@@ -552,33 +656,6 @@ const QString nickAvailableRpc = QStringLiteral("UserWS.isNickAvailable");
 const QString multiUserInfoRpc = QStringLiteral("UserWS.getMultiUserInfoByUids");
 const QString gdprAvailableRpc = QStringLiteral("UserWS.isGDPRAvail");
 const QString gdprConsentRpc = QStringLiteral("UserWS.sendGDPRConsent");
-
-// The legacy service's status envelope.
-struct Envelope
-{
-    bool ok = false;
-    int code = 0;
-    QString message;
-};
-
-Envelope envelopeOf(const QJsonObject& answer)
-{
-    Envelope e;
-    if (answer.contains(QStringLiteral("error"))) {
-        const QJsonObject error = answer.value(QStringLiteral("error")).toObject();
-        e.code = error.value(QStringLiteral("code")).toInt(-1);
-        e.message = error.value(QStringLiteral("error")).toString();
-        return e;
-    }
-    if (answer.contains(QStringLiteral("result"))) {
-        const QJsonObject result = answer.value(QStringLiteral("result")).toObject();
-        e.code = result.value(QStringLiteral("retCode")).toInt(-1);
-        e.message = result.value(QStringLiteral("retMsg")).toString();
-        e.ok = e.code == 0 || e.code == 1
-            || answer.value(QStringLiteral("status")).toString() == QLatin1String("OK");
-    }
-    return e;
-}
 
 QJsonObject objectOf(const QByteArray& body)
 {
@@ -599,22 +676,20 @@ QUrl WebServicesPrivate::legacyUrl(const QString& rpcName, const QStringList& ar
     return QUrl(text, QUrl::StrictMode);
 }
 
-void WebServicesPrivate::getLegacy(
-    const QUrl& url, QObject* context, std::function<void(int status, const QByteArray& body)> done)
+void WebServicesPrivate::getLegacy(const QUrl& url, QObject* context, qint64 limit,
+    std::function<void(int status, const QByteArray& body)> done)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply* reply = accessManager().get(request);
+    limitReply(reply, limit);
     const QUrl reportUrl = router ? router->websvcUrl() : QUrl();
-    QObject::connect(
-        reply, &QNetworkReply::sslErrors, this, [this, reply, reportUrl](const QList<QSslError>& errors) {
-            reportSslErrors(reply, reportUrl, errors);
-        });
+    watchTls(reply, reportUrl);
     QObject::connect(reply, &QNetworkReply::finished, context, [this, reply, reportUrl, done] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray body = reply->readAll();
+        const int status = statusOf(reply);
+        const QByteArray body = bodyOf(reply);
         if (status != 200)
-            reportHttpFailure(reply, reportUrl);
+            reportHttpError(reply, reportUrl);
         done(status, body);
         reply->deleteLater();
     });
@@ -624,16 +699,27 @@ void WebServicesPrivate::getLegacy(
 
 void WebServicesPrivate::reportWsError(const QString& rpcName, int code, const QString& message)
 {
-    emit q->qosWsError(router ? router->websvcUrl() : QUrl(), rpcName, code, message);
+    reportWsError(router ? router->websvcUrl() : QUrl(), rpcName, code, message);
+}
+
+void WebServicesPrivate::reportWsError(
+    const QUrl& reportUrl, const QString& rpcName, int code, const QString& message)
+{
+    emit q->qosWsError(withoutCredentials(reportUrl), rpcName, code, message);
 }
 
 duzi::base::Reply<VerifyUserNameResponse>* WebServices::isNickAvailable(const QString& nickname)
 {
     auto* result = new duzi::base::Reply<VerifyUserNameResponse>();
-    d->getLegacy(
-        d->legacyUrl(nickAvailableRpc, { nickname }), result, [result](int status, const QByteArray& body) {
-            if (status == 200) {
-                const QJsonObject answer = objectOf(body).value(QStringLiteral("result")).toObject();
+    const QUrl reportUrl = d->router ? d->router->websvcUrl() : QUrl();
+    d->getLegacy(d->legacyUrl(nickAvailableRpc, { nickname }), result, WebServicesPrivate::smallReplyLimit,
+        [this, result, reportUrl](int status, const QByteArray& body) {
+            const QJsonDocument document = QJsonDocument::fromJson(body);
+            if (status == 200 && !document.isObject()) {
+                // An error page is no verdict: it must not pass as a free nickname.
+                emit qosHttpError(reportUrl, status, 0, QString());
+            } else if (status == 200) {
+                const QJsonObject answer = document.object().value(QStringLiteral("result")).toObject();
                 const int code = answer.value(QStringLiteral("retCode")).toInt(0);
                 VerifyUserNameResponse verdict;
                 verdict.available = code == 0;
@@ -652,10 +738,10 @@ duzi::base::Reply<bool>* WebServices::isGdprAvailable()
 {
     auto* result = new duzi::base::Reply<bool>();
     result->setValue(false);
-    d->getLegacy(
-        d->legacyUrl(gdprAvailableRpc, {}), result, [this, result](int status, const QByteArray& body) {
+    d->getLegacy(d->legacyUrl(gdprAvailableRpc, {}), result, WebServicesPrivate::smallReplyLimit,
+        [this, result](int status, const QByteArray& body) {
             if (status == 200) {
-                const Envelope envelope = envelopeOf(objectOf(body));
+                const WsResult envelope(objectOf(body));
                 if (envelope.ok)
                     result->setValue(
                         envelope.message.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
@@ -672,60 +758,13 @@ void WebServices::sendGdprConsent(int userId, bool firstConsent, bool secondCons
     const auto yesNo = [](bool yes) { return yes ? QStringLiteral("y") : QStringLiteral("n"); };
     const QUrl url = d->legacyUrl(
         gdprConsentRpc, { QString::number(userId), yesNo(firstConsent), yesNo(secondConsent) });
-    d->getLegacy(url, this, [this](int status, const QByteArray& body) {
+    d->getLegacy(url, this, WebServicesPrivate::smallReplyLimit, [this](int status, const QByteArray& body) {
         if (status != 200)
             return;
-        const Envelope envelope = envelopeOf(objectOf(body));
+        const WsResult envelope(objectOf(body));
         if (!envelope.ok)
             d->reportWsError(gdprConsentRpc, envelope.code, envelope.message);
     });
-}
-
-brevont::domain::UserGeneralInfo WebServices::userGeneralInfoFromJson(
-    const QJsonObject& user, const std::function<QColor(const QString&)>& colorOf)
-{
-    using brevont::domain::UserOnlineStatus;
-    brevont::domain::UserGeneralInfo info;
-    info.userId = user.value(QStringLiteral("uid")).toInt();
-    info.nickname = user.value(QStringLiteral("nickname")).toString();
-    switch (user.value(QStringLiteral("status")).toInt()) {
-    case 30:
-        info.onlineStatus = UserOnlineStatus::Online;
-        break;
-    case 50:
-    case 90:
-        info.onlineStatus = UserOnlineStatus::Busy;
-        break;
-    case 70:
-    case 80:
-    case 120:
-        info.onlineStatus = UserOnlineStatus::Away;
-        break;
-    case 110:
-        info.onlineStatus = UserOnlineStatus::Invisible;
-        break;
-    default:
-        info.onlineStatus = UserOnlineStatus::Offline;
-        break;
-    }
-    info.value3 = user.value(QStringLiteral("crown_level")).toInt();
-    if (colorOf)
-        info.color = colorOf(user.value(QStringLiteral("rgb")).toString());
-    const QJsonArray icons
-        = user.value(QStringLiteral("icons")).toObject().value(QStringLiteral("list")).toArray();
-    if (!icons.isEmpty()) {
-        const QString fileName = QUrl(icons.first().toString()).fileName();
-        const int cut = fileName.lastIndexOf(QLatin1Char('_'));
-        QString name = cut < 0 ? fileName : fileName.left(cut);
-        if (!name.startsWith(QLatin1String("icon_")))
-            name.prepend(QStringLiteral("icon_"));
-        info.iconName = name;
-    }
-    if (user.value(QStringLiteral("profile_banned")).toInt() == 0)
-        info.detailText = user.value(QStringLiteral("primary_image")).toString();
-    info.value12 = user.value(QStringLiteral("big_spender_level")).toInt();
-    info.alwaysAcceptMessages = user.value(QStringLiteral("always_accept_messages_from")).toBool();
-    return info;
 }
 
 duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>* WebServices::getMultiUserInfoByUids(
@@ -734,7 +773,7 @@ duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>* WebServices::g
     auto* result = new duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>();
     QStringList ids;
     for (const brevont::domain::UserId userId : userIds) {
-        if (userId > 0 && userId != 1 && userId != 2 && userId != 10 && userId != 11 && userId != 28)
+        if (isOrdinaryUserId(userId))
             ids << QString::number(userId);
     }
     if (ids.isEmpty()) {
@@ -744,21 +783,17 @@ duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>* WebServices::g
     // Digits and commas only: the list is one path segment as it stands.
     QUrl url = d->legacyUrl(multiUserInfoRpc, {});
     url.setPath(url.path() + QLatin1Char('/') + ids.join(QLatin1Char(',')));
-    d->getLegacy(url, result, [this, result](int status, const QByteArray& body) {
+    d->getLegacy(url, result, WebServicesPrivate::largeReplyLimit, [this, result](int status, const QByteArray& body) {
         if (status == 200) {
             const QJsonObject answer = objectOf(body);
-            const Envelope envelope = envelopeOf(answer);
+            const WsResult envelope(answer);
             if (!envelope.ok)
                 d->reportWsError(multiUserInfoRpc, envelope.code, envelope.message);
-            const auto gateway = d->serverGateway;
-            const auto colorOf = [gateway](const QString& name) {
-                return gateway ? gateway->colorLegendColor(name) : QColor();
-            };
             std::vector<brevont::domain::UserGeneralInfo> infos;
             const QJsonArray list
                 = answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("list")).toArray();
             for (const QJsonValue& user : list)
-                infos.push_back(userGeneralInfoFromJson(user.toObject(), colorOf));
+                parseUserGeneralInfo(d->serverGateway, user, infos);
             result->setValue(std::move(infos));
         }
         result->finishLater();

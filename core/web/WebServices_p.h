@@ -2,6 +2,8 @@
 
 #include "core/web/WebServices.h"
 
+#include <QDeadlineTimer>
+#include <QJsonArray>
 #include <QObject>
 #include <QPair>
 #include <QStringList>
@@ -9,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QNetworkReply;
 
@@ -18,6 +21,20 @@ class WebServicesPrivate : public QObject
 {
 public:
     using QueryItems = QList<QPair<QString, QString>>;
+
+    // How much of an answer is read: RPC answers, verdicts and markers, then history pages and
+    // user lists. A longer answer is cut off and handled as a failure with status 0.
+    static constexpr qint64 smallReplyLimit = 1 << 20;
+    static constexpr qint64 largeReplyLimit = 8 << 20;
+    static void limitReply(QNetworkReply* reply, qint64 limit);
+    // The HTTP status, 0 when the answer was cut off or never came.
+    static int statusOf(QNetworkReply* reply);
+    // The network error; a cut-off answer counts as cancelled.
+    static int networkCodeOf(QNetworkReply* reply);
+    // The whole body; empty when the answer was cut off.
+    static QByteArray bodyOf(QNetworkReply* reply);
+    // `url` with the credential items of its query left out.
+    static QUrl withoutCredentials(const QUrl& url);
 
     WebServicesPrivate(WebServices* q, MyUserInfo* myUserInfo, Router* router,
         std::shared_ptr<brevont::domain::ServerGateway> serverGateway);
@@ -39,10 +56,25 @@ public:
     // Form 3 of the legacy web service: "websvc_url", the RPC name, then each argument as one
     // path segment. `done` gets the HTTP status and the whole body; the network reply is released.
     QUrl legacyUrl(const QString& rpcName, const QStringList& arguments) const;
-    void getLegacy(
-        const QUrl& url, QObject* context, std::function<void(int status, const QByteArray& body)> done);
+    void getLegacy(const QUrl& url, QObject* context, qint64 limit,
+        std::function<void(int status, const QByteArray& body)> done);
+    // Form 2: POST of {"method","params"} with the login key in the raw header "lk".
+    QNetworkReply* callRpc(const QString& rpcName, const std::optional<QJsonArray>& params);
+    // The TLS rule: qosSslErrors with the reply's URL, else `reportUrl`.
+    void watchTls(QNetworkReply* reply, const QUrl& reportUrl);
+    WebServices::JsonReply* giftCatalogue(const QString& rpcName);
+    // The web application's room-picture URL with its four query items.
+    QUrl roomPictureUrl(const QString& action, const QString& joinToken) const;
+    duzi::base::Reply<bool>* roomPictureResult(
+        QNetworkReply* reply, const QString& label, const QString& removedToken);
     void reportWsError(const QString& rpcName, int code, const QString& message);
+    void reportWsError(const QUrl& reportUrl, const QString& rpcName, int code, const QString& message);
+    // The query split off, as the history handlers report.
     void reportHttpFailure(QNetworkReply* reply, const QUrl& reportUrl);
+    // With an empty query, as every other handler reports.
+    void reportHttpError(QNetworkReply* reply, const QUrl& reportUrl);
+    // Form 4 at quit: waits for `reply` until the deadline shared by every quit-time post.
+    void waitAtQuit(QNetworkReply* reply);
     void reportSslErrors(QNetworkReply* reply, const QUrl& reportUrl, const QList<QSslError>& errors);
 
     WebServices* q;
@@ -51,6 +83,8 @@ public:
     std::shared_ptr<brevont::domain::ServerGateway> serverGateway;
     std::shared_ptr<QNetworkAccessManager> networkAccessManager;
     bool async = true;
+    // Started by the first post that waits at quit; the later ones wait only for what is left.
+    std::optional<QDeadlineTimer> quitDeadline;
 };
 
 } // namespace core::web

@@ -2,7 +2,7 @@
 
 namespace core::youtube {
 
-QString playerStateToString(int state)
+QString playerStateName(int state)
 {
     switch (state) {
     case PlayerUnstarted:
@@ -21,7 +21,7 @@ QString playerStateToString(int state)
     }
 }
 
-int playerStateFromString(const QString& text)
+int playerStateFromName(const QString& text)
 {
     if (text == QLatin1String("play"))
         return PlayerPlay;

@@ -19,9 +19,9 @@ enum PlayerState : int {
 };
 
 // "unstarted", "play", "pause", "stop" (4 and 5), "ended"; the empty text for any other value.
-QString playerStateToString(int state);
+QString playerStateName(int state);
 // The inverse for the page's texts; 0 for anything else ("stop" reads as 5).
-int playerStateFromString(const QString& text);
+int playerStateFromName(const QString& text);
 
 // One video as the manager and the playlist see it.
 struct PlaybackState

@@ -211,7 +211,7 @@ void YouTubeManagerPrivate::update(const brevont::domain::YouTubeVideo& v, bool 
         current.state = *v.paused ? PlayerPause : PlayerPlay;
         if (drivesPlayer) {
             if (prev != current.state && player) {
-                player->setState(playerStateToString(current.state));
+                player->setState(playerStateName(current.state));
                 if (isControllingAdmin())
                     suppressRelay = true;
             }
@@ -377,7 +377,7 @@ void YouTubeManagerPrivate::onStateReported(const QString& videoId, const QStrin
         }
     }
     if (relayIt && isControllingAdmin())
-        relay(rec, playerStateFromString(text));
+        relay(rec, playerStateFromName(text));
     if (reapply) {
         active = false;
         applyStored();

@@ -1,4 +1,5 @@
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
+#include "data/manifests/ManifestItems.h"
 
 #include "core/download/DownloadManager.h"
 #include "core/router/Router.h"
@@ -16,16 +17,6 @@
 namespace brevont::data {
 
 namespace {
-
-QStringList colourTexts(const QJsonValue& value)
-{
-    QStringList colours;
-    const QJsonObject object = value.toObject();
-    // QJsonObject walks its members in name order.
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        colours << it.value().toString();
-    return colours;
-}
 
 const QString storedTableKey = QStringLiteral("big-spender-table");
 // Kept while used at least once a month.
@@ -74,22 +65,10 @@ std::optional<domain::BigSpenderAssets> BigSpenderAssetsRepositoryImpl::assets(
 QHash<int, domain::BigSpenderAssets> BigSpenderAssetsRepositoryImpl::parseManifest(const QByteArray& body)
 {
     QHash<int, domain::BigSpenderAssets> tiers;
-    const QJsonObject adornments
-        = QJsonDocument::fromJson(body).object().value(QLatin1String("adornments")).toObject();
-    for (auto it = adornments.constBegin(); it != adornments.constEnd(); ++it) {
-        bool isNumber = false;
-        const int tier = it.key().toInt(&isNumber);
-        if (!isNumber)
-            break;
-        const QJsonObject o = it.value().toObject();
-        domain::BigSpenderAssets assets;
-        assets.leftAdornmentUrl = o.value(QLatin1String("kv_left_adornment_url")).toString();
-        assets.rightAdornmentUrl = o.value(QLatin1String("kv_right_adornment_url")).toString();
-        assets.backgroundColors = colourTexts(o.value(QLatin1String("background_colors")));
-        assets.frameColors = colourTexts(o.value(QLatin1String("frame_colors")));
-        if (o.contains(QLatin1String("friendly_name")))
-            assets.friendlyName = o.value(QLatin1String("friendly_name")).toString();
-        tiers.insert(tier, assets);
+    for (core::web::manifests::Base::Item* item : parseBigSpenderAssetsItems(body)) {
+        auto* tier = static_cast<BigSpenderAssetsItem*>(item);
+        tiers.insert(tier->tier, tier->assets);
+        delete item;
     }
     return tiers;
 }

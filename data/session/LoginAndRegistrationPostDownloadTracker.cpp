@@ -16,9 +16,9 @@ void LoginAndRegistrationPostDownloadTrackerPrivate::onRegistrationSuccess(domai
 void LoginAndRegistrationPostDownloadTrackerPrivate::onLoggedInSuccessfully(domain::UserId userId)
 {
     if (registered && userId == registeredUserId)
-        webServices->reportDownloadSignup(quint32(userId));
+        webServices->trackSignup(int(userId));
     else
-        webServices->reportDownloadLogin(quint32(userId));
+        webServices->trackLogin(int(userId));
     disconnect(loginConnection);
     disconnect(registrationConnection);
     registered = false;

@@ -1494,6 +1494,21 @@ int ChatServer::pushNotice(const QString& title, const QString& text)
     return n;
 }
 
+int ChatServer::pushRefreshWebPage(const QString& target, const QString& url)
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrRefreshWebPage refresh;
+        refresh.set_target(target.toStdString());
+        refresh.set_url(url.toStdString());
+        d->emitEvent(connection, refresh, Svr_RefreshWebPage);
+        ++n;
+    }
+    return n;
+}
+
 int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons)
 {
     int n = 0;

@@ -97,6 +97,8 @@ public:
     // Every signed-in session ends with the server-maintenance notice and this text.
     int pushMaintenance(const QString& text);
     int pushNotice(const QString& title, const QString& text);
+    // Asks every signed-in session to refresh its embedded page of that target.
+    int pushRefreshWebPage(const QString& target, const QString& url);
     // "NICK TABLE": NICK went live in that room; every signed-in follower hears of it.
     QString pushWentLive(const QString& argument);
     // "NICK online|away|busy|dnd|invisible|offline": NICK's presence as every contact of theirs

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -17,6 +19,11 @@ struct RecordedRequest
     QString summary;
     // When it was recorded, in ms of a steady clock (set by the recorder): for tests of timing.
     qint64 atMs = 0;
+    // HTTP only, as received: the target before decoding, the headers ("Name: value", in the
+    // server's order), and the body (empty for multipart ones, which their routes read).
+    QString target;
+    QStringList headers;
+    QByteArray body;
 };
 
 enum class ViolationKind {

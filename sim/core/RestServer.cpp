@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -59,7 +60,12 @@ void RestServerPrivate::routes()
                 items << QString::fromStdString(key + "=" + value);
             summary += QLatin1Char(' ') + items.join(QLatin1Char('&'));
         }
-        recorder.record({ 0, -1, 0, QString::fromStdString(req.method + " " + req.path), summary });
+        RecordedRequest raw { 0, -1, 0, QString::fromStdString(req.method + " " + req.path), summary };
+        raw.target = QString::fromStdString(req.target);
+        for (const auto& [name, value] : req.headers)
+            raw.headers << QString::fromStdString(name + ": " + value);
+        raw.body = QByteArray(req.body.data(), int(std::min<size_t>(req.body.size(), 1 << 20)));
+        recorder.record(raw);
         // The client fills these from the signed-in user before it asks for anything: a request
         // holding one asked too early, with the placeholder for the user's key or name.
         for (const auto& [key, value] : req.params) {

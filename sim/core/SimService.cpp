@@ -31,6 +31,7 @@ void SimServicePrivate::shutDown()
     history.reset();
     oauth.reset();
     signUp.reset();
+    webServices.reset();
     if (thread) {
         onRelayThread([this] {
             relay.reset(); // first: it calls into the chat and media servers
@@ -77,6 +78,8 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->signUp = std::make_unique<SignUpService>(
         d->world, [this](const QString& name) { return mintOtlToken(name); });
     d->rest->addRoutes([this](httplib::Server& server) { d->signUp->installRoutes(server); });
+    d->webServices = std::make_unique<WebServiceRoutes>(d->world, d->recorder);
+    d->rest->addRoutes([this](httplib::Server& server) { d->webServices->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
     d->oauth->setPageVisitor([this](const QString& url, const QString& origin, int* status, QString* body) {
@@ -310,6 +313,15 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->chat ? d->chat->pushNotice(title, text) : 0; });
         return QStringLiteral("notice sent to %1 session(s)").arg(n);
     }
+    if (verb == QLatin1String("page")) {
+        // "TARGET [URL]": the server asks for a refresh of that embedded page.
+        const QString target = argument.section(QLatin1Char(' '), 0, 0);
+        const QString url = argument.section(QLatin1Char(' '), 1).trimmed();
+        if (target.isEmpty())
+            return QStringLiteral("error: page TARGET [URL]");
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushRefreshWebPage(target, url) : 0; });
+        return QStringLiteral("page refresh sent to %1 session(s)").arg(n);
+    }
     if (verb == QLatin1String("buttons")) {
         const QStringList parts = argument.split(QLatin1Char('|'));
         QVector<QPair<QString, QString>> buttons;
@@ -465,6 +477,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (WebServiceRoutes::isControlWord(verb))
+        return d->webServices ? d->webServices->control(verb, argument) : QStringLiteral("error: not running");
     if (verb == QLatin1String("gdpr") || verb == QLatin1String("nick-delay")
         || verb == QLatin1String("nick-fail") || verb == QLatin1String("kv-otl"))
         return d->signUp ? d->signUp->control(verb, argument) : QStringLiteral("error: not running");

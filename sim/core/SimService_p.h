@@ -16,6 +16,7 @@
 #include "sim/core/RestServer.h"
 #include "sim/core/SignUpService.h"
 #include "sim/core/SiteAssetService.h"
+#include "sim/core/WebServiceRoutes.h"
 #include "sim/core/World.h"
 
 #include <QObject>
@@ -40,6 +41,7 @@ public:
     std::unique_ptr<HistoryService> history;
     PageService pages;
     std::unique_ptr<SignUpService> signUp;
+    std::unique_ptr<WebServiceRoutes> webServices;
     bool showKvOtlPage = false;
     std::unique_ptr<AdService> ads;
     CrownService crowns;

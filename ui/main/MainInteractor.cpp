@@ -24,6 +24,7 @@
 #include "ui/main/MainInteractor_p.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/settings/SettingsWidgetController.h"
+#include "ui/main/LinkChecker.h"
 #include "ui/url/UrlOpener.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/ZezInfoMessage.h"
@@ -432,8 +433,7 @@ void MainInteractor::openUrl(const QUrl& url)
 
 void MainInteractor::openUrlWithLinkChecker(const QUrl& url, QWidget* parent)
 {
-    Q_UNUSED(parent)
-    url::openUrl(url);
+    openUrlInBrowserWithLinkChecker(url, parent);
 }
 
 void MainInteractor::openUrlWithLoginKey(const QUrl& url)

@@ -1,6 +1,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include "core/web/WebServices.h"
+#include "core/web/WsResult.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -8,6 +9,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+brevont::domain::UserGeneralInfo parsedInfo(
+    const QJsonObject& user, const std::function<QColor(const QString&)>& colorOf)
+{
+    std::vector<brevont::domain::UserGeneralInfo> list;
+    core::web::parseUserGeneralInfo(colorOf, user, list);
+    return list.at(0);
+}
 
 QJsonObject generalInfoJson(int status, const QString& icon, int banned)
 {
@@ -34,7 +43,7 @@ TEST(UserGeneralInfoJson, StatusCodesIconNamesAndHiddenPictures)
         { 40, UserOnlineStatus::Offline }, { 0, UserOnlineStatus::Offline } };
     const auto colour = [](const QString& name) { return name == "blue" ? QColor(Qt::blue) : QColor(); };
     for (const auto& row : statuses) {
-        const auto info = core::web::WebServices::userGeneralInfoFromJson(
+        const auto info = parsedInfo(
             generalInfoJson(row.status, QString(), 0), colour);
         EXPECT_EQ(info.onlineStatus, row.expected) << row.status;
     }
@@ -47,13 +56,13 @@ TEST(UserGeneralInfoJson, StatusCodesIconNamesAndHiddenPictures)
         = { { "BASE/assets/flairs/icon_vip_32.png", "icon_vip" }, { "https://h/x/gold_20.png", "icon_gold" },
               { "https://h/x/plain.png", "icon_plain.png" }, { "", "" } };
     for (const auto& row : icons) {
-        const auto info = core::web::WebServices::userGeneralInfoFromJson(
+        const auto info = parsedInfo(
             generalInfoJson(30, QString::fromUtf8(row.url), 0), colour);
         EXPECT_EQ(info.iconName, QString::fromUtf8(row.name)) << row.url;
     }
 
     const auto shown
-        = core::web::WebServices::userGeneralInfoFromJson(generalInfoJson(30, QString(), 0), colour);
+        = parsedInfo(generalInfoJson(30, QString(), 0), colour);
     EXPECT_EQ(shown.userId, 1002);
     EXPECT_EQ(shown.nickname, QStringLiteral("bob"));
     EXPECT_EQ(shown.value3, 3);
@@ -62,7 +71,7 @@ TEST(UserGeneralInfoJson, StatusCodesIconNamesAndHiddenPictures)
     EXPECT_EQ(shown.value12, 2);
     EXPECT_TRUE(shown.alwaysAcceptMessages);
     const auto banned
-        = core::web::WebServices::userGeneralInfoFromJson(generalInfoJson(30, QString(), 1), colour);
+        = parsedInfo(generalInfoJson(30, QString(), 1), colour);
     EXPECT_TRUE(banned.detailText.isEmpty());
 }
 

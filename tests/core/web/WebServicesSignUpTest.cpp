@@ -120,7 +120,7 @@ TEST_F(WebServicesSignUp, NicknameVerdictsFollowTheServiceCode)
         { 200, R"({"result":{"retCode":3,"retMsg":"Nickname not allowed"}})", true, false,
             QStringLiteral("Nickname not allowed"), {} },
         { 200, R"({"result":{}})", true, true, {}, {} },
-        { 200, "not json", true, true, {}, {} },
+        { 200, "not json", false, false, {}, {} },
         { 500, R"({"result":{"retCode":0}})", false, false, {}, {} },
     };
     for (const auto& row : rows) {

@@ -166,15 +166,19 @@ protected:
 
 TEST(YouTubePlayerStateText, BothWays)
 {
-    using core::youtube::playerStateFromString;
-    using core::youtube::playerStateToString;
+    using core::youtube::playerStateFromName;
+    using core::youtube::playerStateName;
     const QStringList texts { "", "unstarted", "play", "pause", "stop", "stop", "ended", "" };
     for (int state = 0; state < texts.size(); ++state)
-        EXPECT_EQ(playerStateToString(state), texts[state]) << state;
+        EXPECT_EQ(playerStateName(state), texts[state]) << state;
     const QVector<QPair<QString, int>> parsed { { "play", 2 }, { "pause", 3 }, { "stop", 5 }, { "ended", 6 },
-        { "unstarted", 1 }, { "PLAY", 0 }, { "", 0 } };
+        { "unstarted", 1 }, { "PLAY", 0 }, { "Play", 0 }, { " play", 0 }, { "", 0 } };
     for (const auto& row : parsed)
-        EXPECT_EQ(playerStateFromString(row.first), row.second) << row.first.toStdString();
+        EXPECT_EQ(playerStateFromName(row.first), row.second) << row.first.toStdString();
+    // A stop request reads back as stopped; every other code comes back as it went out.
+    for (int state = 1; state <= 6; ++state)
+        EXPECT_EQ(playerStateFromName(playerStateName(state)), state == 4 ? 5 : state) << state;
+    EXPECT_TRUE(playerStateName(-1).isEmpty());
 }
 
 // While the page loads only the latest record is kept; the page's next report applies it, aged

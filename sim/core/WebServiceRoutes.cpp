@@ -1,0 +1,386 @@
+#include "sim/core/WebServiceRoutes.h"
+
+#include "sim/core/PrivateRooms.h"
+#include "sim/core/Recorder.h"
+#include "sim/core/World.h"
+
+#include <httplib.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace sim {
+
+namespace {
+
+const char* const routeNames[] = { "rpc", "upload", "room-picture", "validate" };
+// Public upload key of the simulated image service (the client configuration's), not a secret.
+const QString uploadPublicKey = QStringLiteral("0123456789abcdef0123");
+
+struct RouteFault
+{
+    int status = 0; // fail-next
+    std::string body;
+    bool garbage = false;
+    bool oversize = false;
+    int stallMs = 0;
+};
+
+void answerWebServiceJson(httplib::Response& response, int status, const QJsonObject& body)
+{
+    response.status = status;
+    response.set_content(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
+}
+
+int userOfKey(World& world, const QString& key)
+{
+    if (key.isEmpty())
+        return 0;
+    for (const WorldUser& user : world.users()) {
+        if (user.loginKey == key)
+            return user.uid;
+    }
+    return 0;
+}
+
+// One part of a multipart body, in the order sent.
+struct UploadPart
+{
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content;
+};
+
+} // namespace
+
+class WebServiceRoutesPrivate
+{
+public:
+    WebServiceRoutesPrivate(World& w, Recorder& r)
+        : world(w)
+        , recorder(r)
+    {
+    }
+
+    // Applies and forgets the route's fault; true when it answered the request.
+    bool fault(const QString& route, httplib::Response& response)
+    {
+        RouteFault f;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!faults.contains(route))
+                return false;
+            f = faults.take(route);
+        }
+        if (f.stallMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(f.stallMs));
+            return false;
+        }
+        if (f.status) {
+            response.status = f.status;
+            response.set_content(f.body, "text/plain");
+        } else if (f.garbage) {
+            response.status = 200;
+            response.set_content("<html><body>Service busy</body></html>", "text/html");
+        } else if (f.oversize) {
+            response.status = 200;
+            response.set_content(std::string(2 << 20, ' '), "application/json");
+        }
+        return true;
+    }
+
+    void violation(ViolationKind kind, const QString& detail)
+    {
+        recorder.addViolation({ kind, 0, 0, detail });
+    }
+
+    void rpc(const httplib::Request& request, httplib::Response& response);
+    void upload(httplib::Response& response, const std::vector<UploadPart>& parts);
+    void roomPicture(const httplib::Request& request, httplib::Response& response);
+    void validate(const httplib::Request& request, httplib::Response& response);
+
+    World& world;
+    Recorder& recorder;
+    std::mutex mutex;
+    QMap<QString, RouteFault> faults;
+    // Issued upload signatures and their expiry (seconds since the epoch).
+    QMap<QString, qint64> signatures;
+};
+
+void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Response& response)
+{
+    const QByteArray raw = QByteArray::fromStdString(request.body);
+    const QJsonObject call = QJsonDocument::fromJson(raw).object();
+    const QString method = call.value(QStringLiteral("method")).toString();
+    if (QJsonDocument(call).toJson(QJsonDocument::Compact) != raw || !raw.startsWith("{\"method\":")) {
+        violation(ViolationKind::BadRestRequest,
+            QStringLiteral("RPC body not compact with \"method\" first: %1").arg(QString::fromUtf8(raw.left(200))));
+        answerWebServiceJson(response, 400, QJsonObject { { QStringLiteral("error"), QStringLiteral("bad body") } });
+        return;
+    }
+    const int uid = userOfKey(world, QString::fromStdString(request.get_header_value("lk")));
+    if (!uid) {
+        violation(ViolationKind::BadCredentials, QStringLiteral("RPC %1 without a login key in \"lk\"").arg(method));
+        answerWebServiceJson(response, 200,
+            QJsonObject { { QStringLiteral("error"),
+                QJsonObject { { QStringLiteral("code"), 401 }, { QStringLiteral("error"), QStringLiteral("not signed in") } } } });
+        return;
+    }
+    const QJsonValue params = call.value(QStringLiteral("params"));
+    if (method.startsWith(QLatin1String("VGiftWS."))) {
+        if (params.toArray() != QJsonArray { 43 })
+            violation(ViolationKind::BadRestRequest, QStringLiteral("%1 without the params [43]").arg(method));
+        QJsonObject result { { QStringLiteral("retCode"), 0 }, { QStringLiteral("retMsg"), QString() },
+            { QStringLiteral("version"), QStringLiteral("7") }, { QStringLiteral("list"), QJsonArray() } };
+        answerWebServiceJson(
+            response, 200, QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") }, { QStringLiteral("result"), result } });
+        return;
+    }
+    if (method == QLatin1String("ImageWS.getUploadCareSignature")) {
+        if (call.contains(QStringLiteral("params")))
+            violation(ViolationKind::BadRestRequest, QStringLiteral("the upload signature asked with params"));
+        const qint64 expire = QDateTime::currentSecsSinceEpoch() + 3600;
+        const QString signature = QString::fromLatin1(
+            QCryptographicHash::hash(QUuid::createUuid().toByteArray(), QCryptographicHash::Sha256).toHex());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            signatures.insert(signature, expire);
+        }
+        answerWebServiceJson(response, 200,
+            QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") },
+                { QStringLiteral("result"),
+                    QJsonObject { { QStringLiteral("retCode"), 0 }, { QStringLiteral("signature"), signature },
+                        { QStringLiteral("expire"), expire } } } });
+        return;
+    }
+    if (method == QLatin1String("GroupWS.validatePrivateRoomName")) {
+        const QJsonArray list = params.toArray();
+        if (list.size() != 1 || !list.at(0).isString())
+            violation(ViolationKind::BadRestRequest, QStringLiteral("a room name check without the name"));
+        const QString name = list.at(0).toString().trimmed();
+        bool taken = name.isEmpty();
+        for (const WorldRoom& room : world.rooms())
+            taken = taken || room.name.compare(name, Qt::CaseInsensitive) == 0;
+        answerWebServiceJson(response, 200,
+            taken ? QJsonObject { { QStringLiteral("result"),
+                        QJsonObject { { QStringLiteral("retCode"), 1 },
+                            { QStringLiteral("retMsg"), QStringLiteral("This room name is already taken.") } } } }
+                  : QJsonObject { { QStringLiteral("result"), QJsonObject { { QStringLiteral("retCode"), 0 } } } });
+        return;
+    }
+    violation(ViolationKind::BadRestRequest, QStringLiteral("unknown RPC %1").arg(method));
+    answerWebServiceJson(response, 200,
+        QJsonObject { { QStringLiteral("error"),
+            QJsonObject { { QStringLiteral("code"), 404 }, { QStringLiteral("error"), QStringLiteral("no such method") } } } });
+}
+
+void WebServiceRoutesPrivate::upload(httplib::Response& response, const std::vector<UploadPart>& parts)
+{
+    const char* const order[] = { "UPLOADCARE_PUB_KEY", "signature", "expire", "file" };
+    bool inOrder = parts.size() == 4;
+    for (size_t i = 0; inOrder && i < parts.size(); ++i)
+        inOrder = parts[i].name == order[i];
+    if (!inOrder || parts[3].filename.empty()) {
+        violation(ViolationKind::BadHttpRequest, QStringLiteral("upload without its four parts in order"));
+        response.status = 400;
+        response.set_content("Bad upload", "text/plain");
+        return;
+    }
+    const auto field = [&parts](int i) { return QString::fromStdString(parts[size_t(i)].content); };
+    if (field(0) != uploadPublicKey) {
+        violation(ViolationKind::BadCredentials, QStringLiteral("upload with a wrong public key"));
+        response.status = 403;
+        response.set_content("UPLOADCARE_PUB_KEY is invalid.", "text/plain");
+        return;
+    }
+    qint64 expire = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        expire = signatures.value(field(1), -1);
+    }
+    if (expire < 0 || QString::number(expire) != field(2)) {
+        violation(ViolationKind::BadCredentials, QStringLiteral("upload with a signature never issued"));
+        response.status = 403;
+        response.set_content("Invalid signature.", "text/plain");
+        return;
+    }
+    if (expire < QDateTime::currentSecsSinceEpoch()) {
+        response.status = 403;
+        response.set_content("Expired signature.", "text/plain");
+        return;
+    }
+    answerWebServiceJson(response, 200,
+        QJsonObject { { QStringLiteral("file"), QUuid::createUuid().toString(QUuid::WithoutBraces) } });
+}
+
+void WebServiceRoutesPrivate::roomPicture(const httplib::Request& request, httplib::Response& response)
+{
+    // The raw target: a '+' in the key must arrive as "%2B".
+    const QString target = QString::fromStdString(request.target);
+    const QUrlQuery query(QUrl(target).query(QUrl::FullyEncoded));
+    const auto item = [&query](const char* name) {
+        return QUrl::fromPercentEncoding(query.queryItemValue(QString::fromLatin1(name), QUrl::FullyEncoded).toLatin1());
+    };
+    const bool removal = item("deletePrivateImage") == QLatin1String("y");
+    const QStringList names = [&query] {
+        QStringList list;
+        for (const auto& pair : query.queryItems())
+            list << pair.first;
+        return list;
+    }();
+    const QStringList expected { QStringLiteral("type"), removal ? QStringLiteral("deletePrivateImage") : QStringLiteral("pgrp"),
+        QStringLiteral("ek"), QStringLiteral("token") };
+    if (names != expected || item("type") != QLatin1String("photo")) {
+        violation(ViolationKind::BadRestRequest, QStringLiteral("room picture query out of order: %1").arg(names.join(',')));
+        response.set_content("error", "text/plain");
+        return;
+    }
+    const int uid = userOfKey(world, item("ek"));
+    PrivateRoom room;
+    if (!uid || !world.privateRooms().byToken(item("token"), &room)) {
+        violation(ViolationKind::BadCredentials, QStringLiteral("room picture without a login key or a join token"));
+        response.set_content("-2", "text/plain");
+        return;
+    }
+    if (room.ownerUid != uid) {
+        response.set_content("-3", "text/plain");
+        return;
+    }
+    if (!removal && !request.has_file("filename")) {
+        violation(ViolationKind::BadHttpRequest, QStringLiteral("room picture without the part \"filename\""));
+        response.set_content("error", "text/plain");
+        return;
+    }
+    response.set_content("1\n", "text/plain");
+}
+
+void WebServiceRoutesPrivate::validate(const httplib::Request& request, httplib::Response& response)
+{
+    const std::string authorization = request.get_header_value("Authorization");
+    const QString token = authorization.rfind("Bearer ", 0) == 0 ? QString::fromStdString(authorization.substr(7)) : QString();
+    HistoryTokenOwner owner;
+    if (token.isEmpty() || !world.historyTokenOwner(token, &owner)) {
+        violation(ViolationKind::BadCredentials, QStringLiteral("link check without an issued chat-history token"));
+        response.status = 401;
+        response.set_content("Unauthorized", "text/plain");
+        return;
+    }
+    const QByteArray raw = QByteArray::fromStdString(request.body);
+    const QJsonObject question = QJsonDocument::fromJson(raw).object();
+    if (question.value(QStringLiteral("applicationId")) != QJsonValue(QStringLiteral("2"))
+        || QJsonDocument(question).toJson(QJsonDocument::Indented) != raw) {
+        violation(ViolationKind::BadRestRequest, QStringLiteral("link check body: %1").arg(QString::fromUtf8(raw.left(200))));
+        response.status = 400;
+        response.set_content("Bad request", "text/plain");
+        return;
+    }
+    const QString host = QUrl(question.value(QStringLiteral("url")).toString()).host().toLower();
+    const auto under = [&host](const char* domain) {
+        const QString d = QString::fromLatin1(domain);
+        return host == d || host.endsWith(QLatin1Char('.') + d);
+    };
+    const QString verdict = under("blocked.test") ? QStringLiteral("blocked")
+        : under("warning.test")                  ? QStringLiteral("warning")
+                                                 : QStringLiteral("valid");
+    answerWebServiceJson(response, 200, QJsonObject { { QStringLiteral("status"), verdict } });
+}
+
+WebServiceRoutes::WebServiceRoutes(World& world, Recorder& recorder)
+    : d(std::make_unique<WebServiceRoutesPrivate>(world, recorder))
+{
+}
+
+WebServiceRoutes::~WebServiceRoutes() = default;
+
+void WebServiceRoutes::installRoutes(httplib::Server& server)
+{
+    server.Post("/ws/mobile/", [this](const httplib::Request& request, httplib::Response& response) {
+        if (!d->fault(QStringLiteral("rpc"), response))
+            d->rpc(request, response);
+    });
+    // Read part by part, to see their order.
+    server.Post("/upload/base/",
+        [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            std::vector<UploadPart> parts;
+            if (request.is_multipart_form_data()) {
+                read(
+                    [&parts](const httplib::MultipartFormData& header) {
+                        parts.push_back({ header.name, header.filename, header.content_type, std::string() });
+                        return true;
+                    },
+                    [&parts](const char* data, size_t length) {
+                        if (!parts.empty() && parts.back().content.size() < (16u << 20))
+                            parts.back().content.append(data, length);
+                        return true;
+                    });
+            } else {
+                read([](const char*, size_t) { return true; });
+            }
+            if (!d->fault(QStringLiteral("upload"), response))
+                d->upload(response, parts);
+        });
+    server.Post("/client/client/", [this](const httplib::Request& request, httplib::Response& response) {
+        if (!d->fault(QStringLiteral("room-picture"), response))
+            d->roomPicture(request, response);
+    });
+    server.Post("/validate/v1", [this](const httplib::Request& request, httplib::Response& response) {
+        if (!d->fault(QStringLiteral("validate"), response))
+            d->validate(request, response);
+    });
+}
+
+bool WebServiceRoutes::isControlWord(const QString& verb)
+{
+    return verb == QLatin1String("fail-next") || verb == QLatin1String("garbage") || verb == QLatin1String("oversize")
+        || verb == QLatin1String("stall");
+}
+
+QString WebServiceRoutes::control(const QString& verb, const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString route = words.value(0);
+    bool known = false;
+    for (const char* name : routeNames)
+        known = known || route == QLatin1String(name);
+    if (!known)
+        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate").arg(verb);
+    RouteFault f;
+    bool numeric = false;
+    if (verb == QLatin1String("fail-next")) {
+        f.status = words.value(1).toInt(&numeric);
+        if (!numeric || f.status < 100 || f.status > 599)
+            return QStringLiteral("error: fail-next ROUTE STATUS [BODY]");
+        f.body = argument.section(QLatin1Char(' '), 2).toStdString();
+    } else if (verb == QLatin1String("garbage")) {
+        f.garbage = true;
+    } else if (verb == QLatin1String("oversize")) {
+        f.oversize = true;
+    } else if (verb == QLatin1String("stall")) {
+        f.stallMs = words.value(1).toInt(&numeric);
+        if (!numeric || f.stallMs <= 0 || f.stallMs > 600000)
+            return QStringLiteral("error: stall ROUTE MS");
+    } else {
+        return QStringLiteral("error: unknown word %1").arg(verb);
+    }
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->faults.insert(route, f);
+    return QStringLiteral("the next %1 request: %2").arg(route, verb);
+}
+
+} // namespace sim

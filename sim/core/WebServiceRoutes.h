@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace httplib {
+class Server;
+} // namespace httplib
+
+namespace sim {
+
+class Recorder;
+class World;
+
+class WebServiceRoutesPrivate;
+
+// The legacy service's RPC POSTs, the image upload, room pictures and the link reputation check:
+//   POST /ws/mobile/        {"method":"VGiftWS.getVGCatgList"|...,"params":[43]},
+//                           {"method":"ImageWS.getUploadCareSignature"},
+//                           {"method":"GroupWS.validatePrivateRoomName","params":["NAME"]};
+//                           compact JSON, "method" first, the user's login key in the header "lk"
+//   POST /upload/base/      parts UPLOADCARE_PUB_KEY, signature, expire, file (in that order);
+//                           answers {"file":"<uuid>"}, 403 text for a wrong key, signature or expiry
+//   POST /client/client/?type=photo&pgrp=y|deletePrivateImage=y&ek=KEY&token=JOIN
+//                           a private room's picture set or removed by its owner: the text 1
+//   POST /validate/v1       Authorization "Bearer <issued chat-history token>", the indented
+//                           {"applicationId":"2","url":URL}; "blocked" for hosts under
+//                           blocked.test, "warning" under warning.test, else "valid"
+// Faults per route ("rpc", "upload", "room-picture", "validate"), each for the next request:
+// "fail-next ROUTE STATUS [BODY]", "garbage ROUTE" (200, not JSON), "oversize ROUTE" (2 MiB),
+// "stall ROUTE MS".
+class WebServiceRoutes
+{
+public:
+    WebServiceRoutes(World& world, Recorder& recorder);
+    ~WebServiceRoutes();
+    WebServiceRoutes(const WebServiceRoutes&) = delete;
+    WebServiceRoutes& operator=(const WebServiceRoutes&) = delete;
+
+    void installRoutes(httplib::Server& server);
+    static bool isControlWord(const QString& verb);
+    // What it did, or "error: ...".
+    QString control(const QString& verb, const QString& argument);
+
+private:
+    std::unique_ptr<WebServiceRoutesPrivate> d;
+};
+
+} // namespace sim

@@ -1,0 +1,225 @@
+// The web-service operations against the simulated service, end to end: alice signs in through
+// the real engine library, and each operation's raw request is read back from the service.
+
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/web/WebEventsListener.h"
+#include "core/web/WebServices.h"
+#include "data/gateway/BvlibGateway.h"
+#include "sim/core/PrivateRooms.h"
+#include "sim/core/World.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/sim/e2e/EndToEndFixture.h"
+#include "tests/support/WorldIds.h"
+
+#include <gtest/gtest.h>
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+namespace webservicesendtoendtest {
+
+using brevont::domain::UrlReputation;
+using core::web::WebServices;
+
+template <typename T> std::optional<T> e2eAwait(duzi::base::Reply<T>* reply)
+{
+    QObject context;
+    bool done = false;
+    std::optional<T> value;
+    reply->subscribe(&context, [&](duzi::base::Reply<T>* r) {
+        done = true;
+        if (r->hasValue())
+            value = r->value();
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 15000))
+        ADD_FAILURE() << "the reply did not complete";
+    return value;
+}
+
+class WebServicesEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        router_ = serviceRouter();
+        web_ = std::make_unique<WebServices>(me_.get(), router_.get(), gateway_);
+        web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded() && !me_->loginKey().isEmpty(); }, kWaitMs));
+    }
+
+    void TearDown() override
+    {
+        web_.reset();
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // The last request of that name ("METHOD /path") the service recorded.
+    sim::RecordedRequest lastRequest(const QString& name)
+    {
+        sim::RecordedRequest found;
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.name == name)
+                found = r;
+        }
+        return found;
+    }
+
+    QString header(const sim::RecordedRequest& r, const QString& name) const
+    {
+        for (const QString& line : r.headers) {
+            if (line.startsWith(name + QStringLiteral(": "), Qt::CaseInsensitive))
+                return line.mid(name.size() + 2);
+        }
+        return QString();
+    }
+
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<WebServices> web_;
+};
+
+TEST_F(WebServicesEndToEnd, RpcPostsCarryTheKeyAndCompactBodies)
+{
+    const QString key = me_->loginKey();
+    const struct
+    {
+        std::function<bool(WebServices&)> call;
+        QByteArray body;
+    } rows[] = {
+        { [](WebServices& w) { return e2eAwait(w.getVGCatgList()).has_value(); },
+            R"({"method":"VGiftWS.getVGCatgList","params":[43]})" },
+        { [](WebServices& w) { return e2eAwait(w.getVGCatgSelSts()).has_value(); },
+            R"({"method":"VGiftWS.getVGCatgSelSts","params":[43]})" },
+        { [](WebServices& w) { return e2eAwait(w.getVGList()).has_value(); },
+            R"({"method":"VGiftWS.getVGList","params":[43]})" },
+        { [](WebServices& w) { return e2eAwait(w.getVGSelSts()).has_value(); },
+            R"({"method":"VGiftWS.getVGSelSts","params":[43]})" },
+        { [](WebServices& w) { return e2eAwait(w.getUploadImageSignature()).has_value(); },
+            R"({"method":"ImageWS.getUploadCareSignature"})" },
+        { [](WebServices& w) {
+             const auto verdict = e2eAwait(w.validatePrivateRoomName(QStringLiteral("Lounge")));
+             return verdict && !verdict->valid && verdict->errorMessage;
+         },
+            R"({"method":"GroupWS.validatePrivateRoomName","params":["Lounge"]})" },
+        { [](WebServices& w) {
+             const auto verdict = e2eAwait(w.validatePrivateRoomName(QStringLiteral("A new den")));
+             return verdict && verdict->valid;
+         },
+            R"({"method":"GroupWS.validatePrivateRoomName","params":["A new den"]})" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.body.toStdString());
+        EXPECT_TRUE(row.call(*web_));
+        const sim::RecordedRequest r = lastRequest(QStringLiteral("POST /ws/mobile/"));
+        EXPECT_EQ(r.target, QStringLiteral("/ws/mobile/"));
+        EXPECT_EQ(r.body, row.body);
+        EXPECT_EQ(header(r, QStringLiteral("lk")), key);
+        EXPECT_EQ(header(r, QStringLiteral("Content-Type")), QStringLiteral("application/json"));
+    }
+}
+
+TEST_F(WebServicesEndToEnd, AnImageUploadsWithItsSignature)
+{
+    const auto signature = e2eAwait(web_->getUploadImageSignature());
+    ASSERT_TRUE(signature);
+    EXPECT_EQ(signature->signature.size(), 64);
+    brevont::domain::UploadImage image;
+    image.data = QByteArray(1000, 'j');
+    image.mimeType = QStringLiteral("image/jpeg");
+    image.fileName = QStringLiteral("1700000000000.jpg");
+    image.signature = signature->signature;
+    image.expire = signature->expire;
+    const auto fileId = e2eAwait(web_->uploadImage(image));
+    ASSERT_TRUE(fileId);
+    EXPECT_EQ(fileId->size(), 36);
+
+    // A signature the service never issued is refused, and the chat hears of it.
+    image.signature = QStringLiteral("forged");
+    QSignalSpy uploadErrors(web_.get(), &WebServices::imageUploadError);
+    EXPECT_FALSE(e2eAwait(web_->uploadImage(image)));
+    ASSERT_EQ(uploadErrors.size(), 1);
+    EXPECT_EQ(uploadErrors[0][0].toString(), QStringLiteral("Invalid signature."));
+    const auto violations = takeViolations();
+    ASSERT_EQ(violations.size(), 1);
+    EXPECT_EQ(violations[0].kind, sim::ViolationKind::BadCredentials);
+
+    // An answer without the file's id is no upload either.
+    sim().control(QStringLiteral("fail-next"), QStringLiteral("upload 200 {}"));
+    image.signature = signature->signature;
+    EXPECT_FALSE(e2eAwait(web_->uploadImage(image)));
+}
+
+TEST_F(WebServicesEndToEnd, AnOwnPrivateRoomsPictureIsSetAndRemoved)
+{
+    const sim::PrivateRoom room = sim().world().privateRooms().create(world::alice, QStringLiteral("Den+1"), QString());
+    brevont::domain::UploadImage image;
+    image.data = "PNGDATA";
+    image.mimeType = QStringLiteral("image/png");
+    image.fileName = QStringLiteral("den.png");
+    EXPECT_EQ(e2eAwait(web_->uploadRoomProfilePicture(room.joinToken, image)), std::optional<bool>(true));
+    const sim::RecordedRequest upload = lastRequest(QStringLiteral("POST /client/client/"));
+    EXPECT_TRUE(upload.target.startsWith(QStringLiteral("/client/client/?type=photo&pgrp=y&ek=")))
+        << upload.target.toStdString();
+
+    QSignalSpy removed(web_.get(), &WebServices::roomProfilePictureRemoved);
+    EXPECT_EQ(e2eAwait(web_->removeRoomProfilePicture(room.joinToken)), std::optional<bool>(true));
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][0].toString(), room.joinToken);
+    const sim::RecordedRequest removal = lastRequest(QStringLiteral("POST /client/client/"));
+    EXPECT_TRUE(removal.target.startsWith(QStringLiteral("/client/client/?type=photo&deletePrivateImage=y&ek=")));
+    EXPECT_TRUE(removal.body.isEmpty());
+}
+
+TEST_F(WebServicesEndToEnd, LinksAreJudgedWithTheHistoryToken)
+{
+    const QString token = sim().world().roomHistoryToken(world::alice, world::historyHallGroup);
+    const struct
+    {
+        const char* url;
+        UrlReputation verdict;
+    } rows[] = {
+        { "https://example.test/a?b=1&c=2", UrlReputation::Valid },
+        { "https://shady.warning.test/", UrlReputation::Warning },
+        { "http://x.blocked.test/p", UrlReputation::Invalid },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.url);
+        EXPECT_EQ(e2eAwait(web_->checkUrlReputation(QUrl(QString::fromUtf8(row.url)), token)), row.verdict);
+        const sim::RecordedRequest r = lastRequest(QStringLiteral("POST /validate/v1"));
+        EXPECT_EQ(header(r, QStringLiteral("Authorization")), QStringLiteral("Bearer ") + token);
+        EXPECT_EQ(r.body,
+            QByteArray("{\n    \"applicationId\": \"2\",\n    \"url\": \"") + row.url + QByteArray("\"\n}\n"));
+    }
+    // Without a usable verdict the link only warns.
+    sim().control(QStringLiteral("garbage"), QStringLiteral("validate"));
+    EXPECT_EQ(e2eAwait(web_->checkUrlReputation(QUrl(QStringLiteral("https://example.test/")), token)),
+        UrlReputation::Warning);
+}
+
+TEST_F(WebServicesEndToEnd, TheServerRefreshesPagesByKind)
+{
+    core::web::WebEventsListener listener(gateway_);
+    QSignalSpy refreshed(&listener, &core::web::WebEventsListener::refreshPage);
+    EXPECT_EQ(sim().control(QStringLiteral("page"), QStringLiteral("Home https://p.test/ignored")),
+        QStringLiteral("page refresh sent to 1 session(s)"));
+    EXPECT_EQ(sim().control(QStringLiteral("page"), QStringLiteral("props_rewards https://p.test/rewards")),
+        QStringLiteral("page refresh sent to 1 session(s)"));
+    // Only the second one names a page kind; the first came before it and was dropped.
+    ASSERT_TRUE(refreshed.wait(kWaitMs));
+    ASSERT_EQ(refreshed.size(), 1);
+    EXPECT_EQ(refreshed[0][0].toInt(), int(core::web::WebEventsListener::PropsRewards));
+    EXPECT_EQ(refreshed[0][1].toString(), QStringLiteral("https://p.test/rewards"));
+}
+
+} // namespace webservicesendtoendtest
