@@ -68,6 +68,18 @@ void RoomDirectoryGateway::setNetworkAccessManager(std::shared_ptr<QNetworkAcces
     d->networkAccessManager = std::move(manager);
 }
 
+std::optional<std::vector<domain::RoomInfoModel>> RoomDirectoryGateway::roomsFromAnswer(
+    const QByteArray& body, const std::function<QColor(const QString&)>& colorOf)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(body).object().value(QLatin1String("result")).toObject();
+    if (answer.value(QLatin1String("status")).toString() != QLatin1String("ok"))
+        return std::nullopt;
+    std::vector<domain::RoomInfoModel> rooms;
+    for (const QJsonValue& room : answer.value(QLatin1String("list")).toArray())
+        rooms.push_back(roomInfoModelFromJson(room.toObject(), colorOf));
+    return rooms;
+}
+
 domain::RoomInfoModel RoomDirectoryGateway::roomInfoModelFromJson(
     const QJsonObject& room, const std::function<QColor(const QString&)>& colorOf)
 {
@@ -125,21 +137,14 @@ duzi::base::Reply<std::vector<domain::RoomInfoModel>>* RoomDirectoryGateway::roo
     connect(reply, &QNetworkReply::finished, this, [reply, result, tlsFailed, colours] {
         if (*tlsFailed)
             return;
-        const QJsonObject answer
-            = QJsonDocument::fromJson(reply->readAll()).object().value(QLatin1String("result")).toObject();
+        const QByteArray body = reply->readAll();
         reply->deleteLater();
-        if (answer.value(QLatin1String("status")).toString() != QLatin1String("ok")) {
-            result->finishLater();
-            return;
-        }
         const auto colorOf = [colours](const QString& name) {
             const auto gateway = colours.lock();
             return gateway ? gateway->colorLegendColor(name) : QColor(Qt::black);
         };
-        std::vector<domain::RoomInfoModel> rooms;
-        for (const QJsonValue& room : answer.value(QLatin1String("list")).toArray())
-            rooms.push_back(roomInfoModelFromJson(room.toObject(), colorOf));
-        result->setValue(std::move(rooms));
+        if (std::optional<std::vector<domain::RoomInfoModel>> rooms = roomsFromAnswer(body, colorOf))
+            result->setValue(std::move(*rooms));
         result->finishLater();
     });
     return result;
