@@ -23,11 +23,11 @@ int directoryInt(const QJsonValue& value)
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
-    const auto whole = static_cast<qint64>(number);
-    if (static_cast<double>(whole) != number || whole < std::numeric_limits<qint32>::min()
-        || whole > std::numeric_limits<qint32>::max())
+    // Range first: converting a number outside the integer's range is undefined.
+    if (!(number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max()))
         return 0;
-    return static_cast<int>(whole);
+    const auto whole = static_cast<int>(number);
+    return static_cast<double>(whole) == number ? whole : 0;
 }
 
 int directoryRating(const QString& letter)

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <limits>
+
 namespace duzi::cache {
 
 namespace {
@@ -141,6 +143,11 @@ bool DiskCacheStorage::load()
         header_.lastFileNumber = qMax(header_.lastFileNumber, it->fileNumber);
         ++it;
     }
+
+    // A counter at the end of its range would give the next value file number 0, which no later
+    // load accepts: every value stored from then on would be lost. Only damage gets it there.
+    if (header_.lastFileNumber == std::numeric_limits<quint64>::max())
+        return false;
 
     // Files no record names (a lost or damaged index, a crash before a save) would otherwise stay forever.
     removeFilesNotIn(index_);

@@ -449,3 +449,32 @@ INSTANTIATE_TEST_SUITE_P(Directories, DiskCacheUnsafeDirectory,
     testsupport::rowNamedBy(&UnsafeDirectoryCase::label));
 
 } // namespace
+
+// A file-number counter at the end of its range (the damaged index below, as found on disk, or a
+// record naming the largest number) would make the next value's file number 0, which no later
+// start reads back. Such an index starts over, and what is stored afterwards survives a restart.
+TEST_F(DiskCacheTest, FileNumberCounterAtItsEndStartsOver)
+{
+    const QByteArray replayed = QByteArray::fromHex(
+        "00000001ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+        "ffffffffffffffffffffffffffffffffffffffffff0002000000000000000000000000000000000000000000000000"
+        "000000000000000000000000");
+    const QByteArray largestRecord = be32(1) + be64(5) + be32(1)
+        + record("old", dir_ + "/18446744073709551615", 1, 1000);
+    struct Case
+    {
+        const char* name;
+        QByteArray index;
+        int version;
+    };
+    const Case cases[] = { { "damaged counter", replayed, 1 }, { "largest file number", largestRecord, 1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir_).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir_));
+        ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"), c.index));
+        open(c.version)->insert("new", "NEW", 1000); // the index is written on the way out
+        EXPECT_EQ(open(c.version)->value("new"), QString("NEW"));
+        EXPECT_FALSE(QFile::exists(path("0")));
+    }
+}
