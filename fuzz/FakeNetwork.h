@@ -10,7 +10,7 @@
 class FuzzAnswerReply : public QNetworkReply
 {
 public:
-    FuzzAnswerReply(Operation operation, const QNetworkRequest& request, const QByteArray& body, QObject* parent)
+    FuzzAnswerReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request, const QByteArray& body, QObject* parent)
         : QNetworkReply(parent)
         , body_(body)
     {

@@ -8,6 +8,7 @@
 #include "core/download/DownloadManager.h"
 #include "core/gifts/FlairManager.h"
 #include "core/router/Router.h"
+#include "duzi/base/Reply.h"
 #include "fuzz/FakeNetwork.h"
 
 #include <QEventLoop>

@@ -113,6 +113,17 @@ def seeds():
              + qstring("/tmp/brevont-fuzz-disk-cache/c/1") + struct.pack(">QQ", 1700000000, 600))
     entry = qstring("pic.png") + struct.pack(">I", 0) + images[1]  # QPixmap: a PNG after a flag
     out["disk_cache"] = [split(index, entry), split(index, b"")]
+    out["web_services"] = [b"\x00" + js({"page": 0, "pagesCount": 3, "users": [{"uid": 5}, {"uid": "6"}]}),
+                           b"\x01" + js({"result": {"retCode": -1, "retMsg": "taken", "suggestions": ["a1", "a2"]}}),
+                           b"\x02" + js({"result": {"retCode": 0, "data": True}}),
+                           b"\x03" + js({"status": "OK", "result": {"retCode": 0, "list": [
+                               {"uid": 5, "nick": "ann", "color": "gold", "achievement_level": 2}]}}),
+                           b"\x04" + js({"dayUnlocked": False}),
+                           b"\x05" + js({"messages": [message], "partial": False}),
+                           b"\x06" + js({"found": True, "messageId": 4}),
+                           b"\x07" + js({"status": "ok"}), b"\x08" + js({"windows": "1.0.0.1"})]
+    out["gift_manifests"] = [b"\x00" + js({"icons": {"gold": {"kv_icon_20": "/f/g20.png", "kv_icon_32": "/f/g32.png"}}}),
+                             b"\x05" + js({"crowns": {"2": {"kv": "/c/2.svg"}, "x": {"kv": "/c/x.svg"}}})]
     return out
 
 
