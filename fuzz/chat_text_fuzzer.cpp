@@ -12,6 +12,7 @@
 #include "duzi/parser/ParseResult.h"
 #include "duzi/parser/Parser.h"
 #include "duzi/parser/ParserFactory.h"
+#include "fuzz/SourceTree.h"
 
 #include <QSize>
 
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QCoreApplication app(*argc, *argv);
-    static duzi::emojione::EmojiStorage catalogue(QStringLiteral(BREVONT_SOURCE_DIR "/tests/duzi/parser/fixture/"));
+    static duzi::emojione::EmojiStorage catalogue(sourceTreePath(QStringLiteral("tests/duzi/parser/fixture")) + QLatin1Char('/'));
     if (catalogue.allTexts().isEmpty())
         std::abort(); // the harness no longer finds its catalogue
     // The pictures are not what is tested; a short tag per emoji stands for them.

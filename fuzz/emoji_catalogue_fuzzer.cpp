@@ -7,6 +7,7 @@
 
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "fuzz/SourceTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,10 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir root;
     static const bool pictures = [] {
-        const QString from = QStringLiteral(BREVONT_SOURCE_DIR "/tests/duzi/parser/fixture/assets/svg/");
+        const QString from = sourceTreePath(QStringLiteral("tests/duzi/parser/fixture/assets/svg")) + QLatin1Char('/');
         QDir().mkpath(root.filePath(QStringLiteral("assets/svg")));
+        int copied = 0;
         for (const QString& name : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + name, root.filePath(QStringLiteral("assets/svg/") + name));
+            copied += QFile::copy(from + name, root.filePath(QStringLiteral("assets/svg/") + name));
+        if (copied == 0)
+            std::abort(); // the harness no longer finds the pictures
         return root.isValid();
     }();
     if (!pictures || size < 2)
