@@ -144,11 +144,6 @@ bool DiskCacheStorage::load()
         ++it;
     }
 
-    // A counter at the end of its range would give the next value file number 0, which no later
-    // load accepts: every value stored from then on would be lost. Only damage gets it there.
-    if (header_.lastFileNumber == std::numeric_limits<quint64>::max())
-        return false;
-
     // Files no record names (a lost or damaged index, a crash before a save) would otherwise stay forever.
     removeFilesNotIn(index_);
 
@@ -188,6 +183,11 @@ void DiskCacheStorage::reset()
 
 quint64 DiskCacheStorage::nextFileNumber()
 {
+    // Past the end of its range the counter would give file number 0, which no later load
+    // accepts: every value stored from then on would be lost. Only a damaged index gets it
+    // there; the cache then starts over.
+    if (header_.lastFileNumber == std::numeric_limits<quint64>::max())
+        reset();
     return ++header_.lastFileNumber;
 }
 
