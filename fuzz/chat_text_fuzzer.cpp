@@ -47,9 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ParseOptions options;
     options.wholeWords = (data[0] & 0x80) != 0;
-    // Highlight words as the word highlighter gives them: a few words of the text itself.
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, 3);
-    options.words.insert(Highlight, words);
+    // Highlight words as the word highlighter gives them: the user's few words, lower case. A
+    // parser keeps every word it is given, so they come from a fixed list, as from the settings.
+    static const QStringList highlightWords { QStringLiteral("hello"), QStringLiteral("ann"),
+        QStringLiteral("x-p"), QStringLiteral("www"), QStringLiteral("\u00e9t\u00e9") };
+    options.words.insert(Highlight, highlightWords);
     options.replacers.insert(Highlight, NothingReplacer());
     options.arguments[Emoji] = { false, 20, 20 };
     options.arguments[Link] = { QStringLiteral("#ff0000") };
