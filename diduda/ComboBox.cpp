@@ -205,7 +205,7 @@ ComboBox::ComboBox(QWidget* parent)
     d->edit->setFixedHeight(dpiScaledY(22));
     d->edit->setTextColors(translucentBlackColors());
     d->edit->setPlaceholderColors(inputPlaceholderColors());
-    const StateColors transparent(QColor(Qt::transparent));
+    const StateColors transparent{QColor(Qt::transparent)};
     d->edit->setBackgroundColors(transparent);
     d->edit->setFocusedBackgroundColors(transparent);
     d->edit->setBorderColors(transparent);

@@ -1,4 +1,5 @@
 #include "data/image/ChatlogImageGatewayImpl.h"
+#include "data/image/DecodedImageSize.h"
 
 #include "duzi/base/Reply.h"
 
@@ -42,7 +43,7 @@ QImage decodeBoundedImage(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
+    const QSize size = decodedImageSize(reader, bytes);
     if (!size.isValid() || size.width() > maxChatImageSide || size.height() > maxChatImageSide
         || qint64(size.width()) * size.height() > maxChatImagePixels)
         return {};

@@ -1,4 +1,5 @@
 #include "data/image/FaviconRepositoryImpl.h"
+#include "data/image/DecodedImageSize.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -61,7 +62,7 @@ QImage decodeLargestIcon(const QByteArray& bytes)
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;
-        const QSize size = reader.size();
+        const QSize size = decodedImageSize(reader, bytes);
         if (!size.isValid() || size.width() > maxFaviconSide || size.height() > maxFaviconSide)
             continue;
         const QImage image = reader.read();

@@ -23,11 +23,11 @@ int directoryInt(const QJsonValue& value)
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
-    const auto whole = static_cast<qint64>(number);
-    if (static_cast<double>(whole) != number || whole < std::numeric_limits<qint32>::min()
-        || whole > std::numeric_limits<qint32>::max())
+    // Range first: converting a number outside the integer's range is undefined.
+    if (!(number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max()))
         return 0;
-    return static_cast<int>(whole);
+    const auto whole = static_cast<int>(number);
+    return static_cast<double>(whole) == number ? whole : 0;
 }
 
 int directoryRating(const QString& letter)
@@ -66,6 +66,18 @@ RoomDirectoryGateway::~RoomDirectoryGateway() = default;
 void RoomDirectoryGateway::setNetworkAccessManager(std::shared_ptr<QNetworkAccessManager> manager)
 {
     d->networkAccessManager = std::move(manager);
+}
+
+std::optional<std::vector<domain::RoomInfoModel>> RoomDirectoryGateway::roomsFromAnswer(
+    const QByteArray& body, const std::function<QColor(const QString&)>& colorOf)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(body).object().value(QLatin1String("result")).toObject();
+    if (answer.value(QLatin1String("status")).toString() != QLatin1String("ok"))
+        return std::nullopt;
+    std::vector<domain::RoomInfoModel> rooms;
+    for (const QJsonValue& room : answer.value(QLatin1String("list")).toArray())
+        rooms.push_back(roomInfoModelFromJson(room.toObject(), colorOf));
+    return rooms;
 }
 
 domain::RoomInfoModel RoomDirectoryGateway::roomInfoModelFromJson(
@@ -125,21 +137,14 @@ duzi::base::Reply<std::vector<domain::RoomInfoModel>>* RoomDirectoryGateway::roo
     connect(reply, &QNetworkReply::finished, this, [reply, result, tlsFailed, colours] {
         if (*tlsFailed)
             return;
-        const QJsonObject answer
-            = QJsonDocument::fromJson(reply->readAll()).object().value(QLatin1String("result")).toObject();
+        const QByteArray body = reply->readAll();
         reply->deleteLater();
-        if (answer.value(QLatin1String("status")).toString() != QLatin1String("ok")) {
-            result->finishLater();
-            return;
-        }
         const auto colorOf = [colours](const QString& name) {
             const auto gateway = colours.lock();
             return gateway ? gateway->colorLegendColor(name) : QColor(Qt::black);
         };
-        std::vector<domain::RoomInfoModel> rooms;
-        for (const QJsonValue& room : answer.value(QLatin1String("list")).toArray())
-            rooms.push_back(roomInfoModelFromJson(room.toObject(), colorOf));
-        result->setValue(std::move(rooms));
+        if (std::optional<std::vector<domain::RoomInfoModel>> rooms = roomsFromAnswer(body, colorOf))
+            result->setValue(std::move(*rooms));
         result->finishLater();
     });
     return result;

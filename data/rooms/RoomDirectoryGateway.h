@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -46,6 +48,9 @@ public:
     // One room of the directory's answer; `colorOf` turns a subscription colour name into a colour.
     static domain::RoomInfoModel roomInfoModelFromJson(
         const QJsonObject& room, const std::function<QColor(const QString&)>& colorOf);
+    // The rooms of a whole answer body; nothing when the service did not answer "ok".
+    static std::optional<std::vector<domain::RoomInfoModel>> roomsFromAnswer(
+        const QByteArray& body, const std::function<QColor(const QString&)>& colorOf);
 
 private:
     std::unique_ptr<RoomDirectoryGatewayPrivate> d;

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <limits>
+
 namespace duzi::cache {
 
 namespace {
@@ -181,6 +183,11 @@ void DiskCacheStorage::reset()
 
 quint64 DiskCacheStorage::nextFileNumber()
 {
+    // Past the end of its range the counter would give file number 0, which no later load
+    // accepts: every value stored from then on would be lost. Only a damaged index gets it
+    // there; the cache then starts over.
+    if (header_.lastFileNumber == std::numeric_limits<quint64>::max())
+        reset();
     return ++header_.lastFileNumber;
 }
 

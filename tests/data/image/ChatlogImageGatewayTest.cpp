@@ -2,6 +2,7 @@
 // oversized pictures refused before decoding, stored orientation applied.
 
 #include "data/image/ChatlogImageGatewayImpl.h"
+#include "data/image/FaviconRepositoryImpl.h"
 
 #include "duzi/base/Reply.h"
 #include "support/LogCapture.h"
@@ -81,6 +82,45 @@ TEST(ChatlogImageGatewayTest, DecodingIsBoundedByTheDeclaredSize)
     EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(60000, 60000)).isNull());
     EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(8193, 10)).isNull());
     EXPECT_TRUE(brevont::data::image::decodeBoundedImage("not a picture").isNull());
+}
+
+// A GIF whose one 1x1 frame sits on a logical screen of the given size (Qt decodes onto the screen).
+QByteArray gifOnScreen(quint16 width, quint16 height)
+{
+    QByteArray gif = QByteArray::fromHex("474946383961010001008000000000" "00ffffff21f90401000000002c00000000010001000002024401003b");
+    gif[6] = char(width & 0xFF);
+    gif[7] = char(width >> 8);
+    gif[8] = char(height & 0xFF);
+    gif[9] = char(height >> 8);
+    return gif;
+}
+
+// A GIF announces its frame's size to the reader but decodes at its screen's (the replayed input
+// declared a screen 15617 pixels wide): the bounds apply to the screen too, for chat images and
+// site icons.
+TEST(ChatlogImageGatewayTest, GifScreenCountsForTheBounds)
+{
+    const QByteArray replayed = QByteArray::fromHex(
+        "474946383961013d0100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
+    EXPECT_EQ(replayed, gifOnScreen(15617, 1));
+    struct Case
+    {
+        QByteArray gif;
+        bool chatImage;
+        bool siteIcon;
+    };
+    const Case cases[] = {
+        { gifOnScreen(1, 1), true, true },
+        { gifOnScreen(1024, 16), true, true },
+        { gifOnScreen(15617, 1), false, false },
+        { gifOnScreen(1025, 1), true, false },
+        { gifOnScreen(8192, 8192), false, false }, // sides within, pixels beyond
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gif.mid(6, 4).toHex().toStdString());
+        EXPECT_EQ(!brevont::data::image::decodeBoundedImage(c.gif).isNull(), c.chatImage);
+        EXPECT_EQ(!brevont::data::image::decodeLargestIcon(c.gif).isNull(), c.siteIcon);
+    }
 }
 
 TEST(ChatlogImageGatewayTest, FetchesKeepsAndRefuses)

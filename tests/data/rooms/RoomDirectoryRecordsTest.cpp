@@ -80,3 +80,46 @@ TEST(RoomDirectoryRecords, MissingAndMistypedKeysTakeTheirDefaults)
 }
 
 } // namespace
+
+// Numbers beyond the integer's range (an id of 96 digits once reached the conversion unchecked)
+// count as missing; the largest and smallest integers are kept.
+TEST(RoomDirectoryRecords, NumbersOutsideTheIntegerRangeCountAsMissing)
+{
+    const auto colorOf = [](const QString&) { return QColor(Qt::black); };
+    const QByteArray replay = R"({"result":{"status":"ok","list":[{"id":)"
+        + QByteArray(96, '6').replace(0, 1, "3") + R"(,"onln":"vuzoz"},{"id":"8","rating":"R"}]}})";
+    const auto rooms = RoomDirectoryGateway::roomsFromAnswer(replay, colorOf);
+    ASSERT_TRUE(rooms.has_value());
+    ASSERT_EQ(rooms->size(), 2u);
+    EXPECT_EQ((*rooms)[0].id, brevont::domain::RoomId::fromTableId(0));
+
+    struct Case
+    {
+        const char* number;
+        int members;
+    };
+    const Case cases[] = {
+        { "1e300", 0 },
+        { "-1e300", 0 },
+        { "2147483648", 0 },
+        { "-2147483649", 0 },
+        { "2147483647", 2147483647 },
+        { "-2147483648", -2147483648LL },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const auto r = directoryRecordFrom(
+            (QByteArray(R"({"id":7,"visible_member_count":)") + c.number + "}").constData());
+        EXPECT_EQ(r.memberCount, c.members);
+    }
+}
+
+TEST(RoomDirectoryRecords, AnAnswerCountsOnlyWithStatusOk)
+{
+    const auto colorOf = [](const QString&) { return QColor(Qt::black); };
+    EXPECT_FALSE(RoomDirectoryGateway::roomsFromAnswer(R"({"result":{"status":"error","list":[{"id":1}]}})", colorOf));
+    EXPECT_FALSE(RoomDirectoryGateway::roomsFromAnswer("not json", colorOf));
+    const auto rooms = RoomDirectoryGateway::roomsFromAnswer(R"({"result":{"status":"ok","list":[{"id":1},{"id":2}]}})", colorOf);
+    ASSERT_TRUE(rooms.has_value());
+    EXPECT_EQ(rooms->size(), 2u);
+}

@@ -449,3 +449,36 @@ INSTANTIATE_TEST_SUITE_P(Directories, DiskCacheUnsafeDirectory,
     testsupport::rowNamedBy(&UnsafeDirectoryCase::label));
 
 } // namespace
+
+// A file-number counter at the end of its range (the damaged indexes below, as found on disk, or
+// a record naming the largest number) must not make a value's file number wrap to 0, which no
+// later start reads back: the cache starts over, and what is stored afterwards survives restarts.
+TEST_F(DiskCacheTest, FileNumberCounterAtItsEndStartsOver)
+{
+    const QByteArray counterAtTheEnd = QByteArray::fromHex(
+        "00000001ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+        "ffffffffffffffffffffffffffffffffffffffffff0002000000000000000000000000000000000000000000000000"
+        "000000000000000000000000");
+    const QByteArray counterOneBeforeTheEnd
+        = QByteArray::fromHex("00000001fffffffffffffffe84ff0000ffffff00006f6e008400");
+    const QByteArray largestRecord = be32(1) + be64(5) + be32(1)
+        + record("old", dir_ + "/18446744073709551615", clock_.now(), 1000);
+    struct Case
+    {
+        const char* name;
+        QByteArray index;
+    };
+    const Case cases[] = { { "counter at the end", counterAtTheEnd },
+        { "counter one before the end", counterOneBeforeTheEnd }, { "largest file number", largestRecord } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir_).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir_));
+        ASSERT_NO_FATAL_FAILURE(testsupport::writeFile(path(".cache"), c.index));
+        open(1)->insert("first", "FIRST", 1000); // the index is written on the way out
+        open(1)->insert("second", "SECOND", 1000);
+        auto cache = open(1);
+        EXPECT_EQ(cache->value("second"), QString("SECOND"));
+        EXPECT_FALSE(QFile::exists(path("0")));
+    }
+}
