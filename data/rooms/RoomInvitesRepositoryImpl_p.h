@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
+#include "domain/session/MyUserInfoData.h"
 
 #include <QDateTime>
 #include <QObject>
