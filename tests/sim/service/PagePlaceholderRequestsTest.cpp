@@ -55,6 +55,9 @@ TEST_F(PagePlaceholderRequestsTest, UnfilledOwnUserPlaceholdersAreViolations)
         EXPECT_EQ(v.kind, ViolationKind::BadHttpRequest);
         seen << v.detail;
     }
+    // Each is recorded after its answer went out, on the server's threads: in any order.
+    seen.sort();
+    expected.sort();
     EXPECT_EQ(seen, expected);
 }
 
