@@ -23,10 +23,11 @@ public:
         const QString& serviceName = QStringLiteral("Brevont KV"), QObject* parent = nullptr);
     ~PasswordStore() override;
 
-    duzi::base::Reply<domain::SecretResult>* read(const QString& account);
-    duzi::base::Reply<domain::SecretResult>* write(const QString& account, const QString& secret);
+    // Virtual so that a store standing in for the system's can take their place.
+    virtual duzi::base::Reply<domain::SecretResult>* read(const QString& account);
+    virtual duzi::base::Reply<domain::SecretResult>* write(const QString& account, const QString& secret);
     // NotFound counts as success for a removal.
-    duzi::base::Reply<domain::SecretResult>* remove(const QString& account);
+    virtual duzi::base::Reply<domain::SecretResult>* remove(const QString& account);
 
     QString serviceName() const { return serviceName_; }
 
