@@ -27,9 +27,11 @@ class WebServiceRoutesPrivate;
 //   POST /validate/v1       Authorization "Bearer <issued chat-history token>", the indented
 //                           {"applicationId":"2","url":URL}; "blocked" for hosts under
 //                           blocked.test, "warning" under warning.test, else "valid"
-// Faults per route ("rpc", "upload", "room-picture", "validate"), each for the next request:
-// "fail-next ROUTE STATUS [BODY]", "garbage ROUTE" (200, not JSON), "oversize ROUTE" (2 MiB),
-// "stall ROUTE MS".
+//   GET /manifests/versions.json  {"KIND_version":"N",...} for the manifests; "bump KIND" moves one on
+//   GET /pages/linkcheck?url=LINK the leaving page; LINK must be the one encoded query value
+// Faults per route ("rpc", "upload", "room-picture", "validate", "versions", "linkcheck"), each
+// for the next request: "fail-next ROUTE STATUS [BODY]", "garbage ROUTE" (200, not JSON),
+// "oversize ROUTE" (2 MiB), "stall ROUTE MS", "redirect ROUTE URL" (302 to URL).
 class WebServiceRoutes
 {
 public:

@@ -6,6 +6,7 @@
 #include "core/web/WebEventsListener.h"
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/manifests/ManifestItems.h"
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,6 +84,16 @@ protected:
                 return line.mid(name.size() + 2);
         }
         return QString();
+    }
+
+    // A plain GET: status and body.
+    std::pair<int, QByteArray> fetch(const QUrl& url)
+    {
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+        if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, kWaitMs))
+            ADD_FAILURE() << "no answer from " << url.toString().toStdString();
+        return { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
     }
 
     std::unique_ptr<core::MyUserInfo> me_;
@@ -220,6 +232,89 @@ TEST_F(WebServicesEndToEnd, TheServerRefreshesPagesByKind)
     ASSERT_EQ(refreshed.size(), 1);
     EXPECT_EQ(refreshed[0][0].toInt(), int(core::web::WebEventsListener::PropsRewards));
     EXPECT_EQ(refreshed[0][1].toString(), QStringLiteral("https://p.test/rewards"));
+}
+
+TEST_F(WebServicesEndToEnd, TheVersionsManifestMovesOnWithBump)
+{
+    const auto versions = [this] {
+        const auto [status, body] = fetch(router_->jsonFileVersions());
+        EXPECT_EQ(status, 200);
+        QMap<int, QByteArray> found;
+        for (auto* item : brevont::data::manifests::parseVersionItems(body)) {
+            auto* version = static_cast<brevont::data::manifests::VersionItem*>(item);
+            found.insert(version->type, version->version);
+            delete item;
+        }
+        return found;
+    };
+    using namespace brevont::domain::manifests;
+    const QMap<int, QByteArray> before = versions();
+    EXPECT_EQ(before.keys(), (QList<int> { Crowns, Stickers, Icons, Vgifts, BigSpenders }));
+    EXPECT_EQ(sim().control(QStringLiteral("bump"), QStringLiteral("stickers")), QStringLiteral("stickers at version 2"));
+    QMap<int, QByteArray> after = before;
+    after.insert(Stickers, "2");
+    EXPECT_EQ(versions(), after);
+    EXPECT_TRUE(sim().control(QStringLiteral("bump"), QStringLiteral("gifts")).startsWith(QStringLiteral("error:")));
+    EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).target, QStringLiteral("/manifests/versions.json"));
+}
+
+TEST_F(WebServicesEndToEnd, RedirectedAnswersAreNotFollowed)
+{
+    const QString token = sim().world().roomHistoryToken(world::alice, world::historyHallGroup);
+    const struct
+    {
+        const char* route;
+        std::function<bool(WebServices&)> usable;
+        const char* request;
+    } rows[] = {
+        { "rpc", [](WebServices& w) { return e2eAwait(w.getVGCatgList()).has_value(); }, "POST /ws/mobile/" },
+        { "validate",
+            [&token](WebServices& w) {
+                return e2eAwait(w.checkUrlReputation(QUrl(QStringLiteral("https://x.blocked.test/")), token))
+                    == UrlReputation::Invalid;
+            },
+            "POST /validate/v1" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.route);
+        const QString elsewhere = QStringLiteral("/manifests/versions.json?from=") + QString::fromLatin1(row.route);
+        EXPECT_FALSE(sim()
+                         .control(QStringLiteral("redirect"),
+                             QString::fromLatin1(row.route) + QLatin1Char(' ') + sim().baseUrl() + elsewhere)
+                         .startsWith(QStringLiteral("error:")));
+        EXPECT_FALSE(row.usable(*web_));
+        // The next one is answered again, and the redirect's target was never asked for.
+        EXPECT_TRUE(row.usable(*web_));
+        int followed = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            followed += r.target == elsewhere;
+        EXPECT_EQ(followed, 0);
+        EXPECT_EQ(lastRequest(QString::fromLatin1(row.request)).name, QString::fromLatin1(row.request));
+    }
+}
+
+TEST_F(WebServicesEndToEnd, TheLinkCheckPageGetsTheLinkWhole)
+{
+    const QString link = QStringLiteral("https://example.test/a?b=1&c=2#top");
+    const auto [status, body] = fetch(router_->linkCheckUrl(QUrl(link)));
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(body.contains(link.toHtmlEscaped().toUtf8())) << body.toStdString();
+    const sim::RecordedRequest r = lastRequest(QStringLiteral("GET /pages/linkcheck"));
+    EXPECT_EQ(r.target, QStringLiteral("/pages/linkcheck?url=https%3A%2F%2Fexample.test%2Fa%3Fb%3D1%26c%3D2%23top"));
+    EXPECT_TRUE(takeViolations().isEmpty());
+
+    // Sent as it is, a link falls apart at its '&'; a page for no link or no web link is refused too.
+    const char* const refusedQueries[] = { "url=https://example.test/a&c=2", "link=https%3A%2F%2Fexample.test%2F",
+        "url=javascript%3Aalert(1)", "" };
+    for (const char* query : refusedQueries) {
+        SCOPED_TRACE(query);
+        QUrl refused(sim().baseUrl() + QStringLiteral("/pages/linkcheck"));
+        refused.setQuery(QString::fromLatin1(query));
+        EXPECT_EQ(fetch(refused).first, 400);
+        const auto violations = takeViolations();
+        ASSERT_EQ(violations.size(), 1);
+        EXPECT_EQ(violations[0].kind, sim::ViolationKind::BadHttpRequest);
+    }
 }
 
 } // namespace webservicesendtoendtest
