@@ -63,6 +63,12 @@ void HistoryService::delayHistoryReplies(int milliseconds)
     d->replyDelayMs = std::max(0, milliseconds);
 }
 
+void HistoryService::setMarkerSendFault(std::function<bool(httplib::Response&)> fault)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->markerSendFault = std::move(fault);
+}
+
 int HistoryServicePrivate::replyDelay()
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -333,6 +339,13 @@ void HistoryService::installRoutes(httplib::Server& server)
     };
     const auto markerSend
         = [this, ownerOf](const httplib::Request& req, httplib::Response& res, const QString& imKey) {
+              std::function<bool(httplib::Response&)> fault;
+              {
+                  std::lock_guard<std::mutex> lock(d->mutex);
+                  fault = d->markerSendFault;
+              }
+              if (fault && fault(res))
+                  return;
               const auto conversation = d->authorize(req, res, imKey);
               if (conversation)
                   d->setMarker(*conversation, ownerOf(req), historyParam(req, "marker"));

@@ -19,8 +19,8 @@
 #include <QUuid>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,7 +28,7 @@ namespace sim {
 
 namespace {
 
-const char* const routeNames[] = { "rpc", "upload", "room-picture", "validate", "versions", "linkcheck" };
+const char* const routeNames[] = { "rpc", "upload", "room-picture", "validate", "versions", "linkcheck", "marker" };
 // The manifests the versions manifest names, by the word `bump` takes.
 const char* const manifestKinds[] = { "crowns", "stickers", "icons", "vgifts", "bigspenders" };
 // Public upload key of the simulated image service (the client configuration's), not a secret.
@@ -41,6 +41,7 @@ struct RouteFault
     bool garbage = false;
     bool oversize = false;
     int stallMs = 0;
+    int stallCount = 1; // how many requests in a row stall
     std::string redirect;
 };
 
@@ -86,14 +87,20 @@ public:
     {
         RouteFault f;
         {
-            std::lock_guard<std::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             if (!faults.contains(route))
                 return false;
             f = faults.take(route);
-        }
-        if (f.stallMs > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(f.stallMs));
-            return false;
+            if (f.stallMs > 0) {
+                if (f.stallCount > 1) {
+                    RouteFault rest = f;
+                    --rest.stallCount;
+                    faults.insert(route, rest);
+                }
+                // Cut short when the service stops, so a stalled client does not hold up its end.
+                stopped.wait_for(lock, std::chrono::milliseconds(f.stallMs), [this] { return stopping; });
+                return false;
+            }
         }
         if (!f.redirect.empty()) {
             response.status = 302;
@@ -127,6 +134,8 @@ public:
     Recorder& recorder;
     std::mutex mutex;
     QMap<QString, RouteFault> faults;
+    std::condition_variable stopped;
+    bool stopping = false;
     // Issued upload signatures and their expiry (seconds since the epoch).
     QMap<QString, qint64> signatures;
     // The version each manifest kind is at; `bump` moves one on.
@@ -399,6 +408,20 @@ void WebServiceRoutes::installRoutes(httplib::Server& server)
     });
 }
 
+bool WebServiceRoutes::applyFault(const QString& route, httplib::Response& response)
+{
+    return d->fault(route, response);
+}
+
+void WebServiceRoutes::endStalls()
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->stopping = true;
+    }
+    d->stopped.notify_all();
+}
+
 bool WebServiceRoutes::isControlWord(const QString& verb)
 {
     return verb == QLatin1String("fail-next") || verb == QLatin1String("garbage") || verb == QLatin1String("oversize")
@@ -424,7 +447,7 @@ QString WebServiceRoutes::control(const QString& verb, const QString& argument)
     for (const char* name : routeNames)
         known = known || route == QLatin1String(name);
     if (!known)
-        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate, versions, linkcheck")
+        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate, versions, linkcheck, marker")
             .arg(verb);
     RouteFault f;
     bool numeric = false;
@@ -439,8 +462,10 @@ QString WebServiceRoutes::control(const QString& verb, const QString& argument)
         f.oversize = true;
     } else if (verb == QLatin1String("stall")) {
         f.stallMs = words.value(1).toInt(&numeric);
-        if (!numeric || f.stallMs <= 0 || f.stallMs > 600000)
-            return QStringLiteral("error: stall ROUTE MS");
+        bool counted = words.size() < 3;
+        f.stallCount = counted ? 1 : words.value(2).toInt(&counted);
+        if (!numeric || f.stallMs <= 0 || f.stallMs > 600000 || !counted || f.stallCount < 1 || words.size() > 3)
+            return QStringLiteral("error: stall ROUTE MS [COUNT]");
     } else if (verb == QLatin1String("redirect")) {
         const QUrl to(words.value(1), QUrl::StrictMode);
         if (words.size() != 2 || !to.isValid() || to.scheme().isEmpty())

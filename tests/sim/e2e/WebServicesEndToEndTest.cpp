@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QNetworkAccessManager>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
@@ -315,6 +316,32 @@ TEST_F(WebServicesEndToEnd, TheLinkCheckPageGetsTheLinkWhole)
         ASSERT_EQ(violations.size(), 1);
         EXPECT_EQ(violations[0].kind, sim::ViolationKind::BadHttpRequest);
     }
+}
+
+TEST_F(WebServicesEndToEnd, QuittingWaitsOnceForStalledReadMarkers)
+{
+    const QString markerSend = QStringLiteral("POST /_brevont/client/v2/room/marker/send");
+    const auto markersSeen = [&] {
+        int count = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            count += r.name == markerSend;
+        return count;
+    };
+    // Longer than the quit wait, so every send is still open when quitting gives up on it.
+    ASSERT_FALSE(sim().control(QStringLiteral("stall"), QStringLiteral("marker 7000 3")).startsWith(QStringLiteral("error:")));
+    web_->setAsync(false);
+    QElapsedTimer clock;
+    clock.start();
+    for (const int group : { world::loungeGroup, world::musicCornerGroup, world::historyHallGroup })
+        web_->sendRoomMarkerEnd(sim().world().roomHistoryToken(world::alice, group));
+    const qint64 waited = clock.elapsed();
+    EXPECT_EQ(markersSeen(), 0) << "a send was answered before the stall ended";
+    // One shared deadline of 5000 ms, not one for each room.
+    EXPECT_GE(waited, 4500);
+    EXPECT_LT(waited, 9000);
+    // All three went out; the service answers them once the stall is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return markersSeen() == 3; }, kWaitMs));
+    EXPECT_TRUE(takeViolations().isEmpty());
 }
 
 } // namespace webservicesendtoendtest
