@@ -7,6 +7,7 @@
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/manifests/ManifestItems.h"
+#include "data/manifests/VersionsRepositoryImpl.h"
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -257,6 +259,41 @@ TEST_F(WebServicesEndToEnd, TheVersionsManifestMovesOnWithBump)
     EXPECT_EQ(versions(), after);
     EXPECT_TRUE(sim().control(QStringLiteral("bump"), QStringLiteral("gifts")).startsWith(QStringLiteral("error:")));
     EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).target, QStringLiteral("/manifests/versions.json"));
+}
+
+TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
+{
+    using brevont::data::manifests::VersionsManifest;
+    using brevont::data::manifests::VersionsRepositoryImpl;
+    using namespace brevont::domain::manifests;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cache = dir.filePath(QStringLiteral("versions.cache"));
+    VersionsRepositoryImpl versions(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
+    QSignalSpy changed(&versions, &VersionsRepository::changed);
+    EXPECT_FALSE(versions.isReady());
+    versions.load();
+    ASSERT_TRUE(changed.wait(kWaitMs));
+    EXPECT_TRUE(versions.isReady());
+    EXPECT_EQ(versions.content(Stickers), std::optional<QByteArray>("1"));
+    EXPECT_EQ(versions.content(BigSpenders), std::optional<QByteArray>("1"));
+    EXPECT_EQ(versions.content(Versions), std::nullopt);
+
+    // A load that changes nothing says nothing: the bump after it is the only news.
+    versions.load();
+    sim().control(QStringLiteral("bump"), QStringLiteral("vgifts"));
+    versions.load();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return versions.content(Vgifts) == std::optional<QByteArray>("2"); }, kWaitMs));
+    EXPECT_EQ(changed.size(), 2);
+
+    // With the service failing, a new repository starts from the cache the last load wrote.
+    sim().control(QStringLiteral("fail-next"), QStringLiteral("versions 503"));
+    VersionsRepositoryImpl restarted(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
+    QSignalSpy restartedChanged(&restarted, &VersionsRepository::changed);
+    restarted.load();
+    ASSERT_TRUE(restartedChanged.wait(kWaitMs));
+    EXPECT_EQ(restarted.content(Vgifts), std::optional<QByteArray>("2"));
+    EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).summary, QStringLiteral("status 503"));
 }
 
 TEST_F(WebServicesEndToEnd, RedirectedAnswersAreNotFollowed)
