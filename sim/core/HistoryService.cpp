@@ -72,6 +72,12 @@ int HistoryService::pagesInFlight() const
     return pages;
 }
 
+void HistoryService::setMarkerSendFault(std::function<bool(httplib::Response&)> fault)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->markerSendFault = std::move(fault);
+}
+
 int HistoryServicePrivate::replyDelay()
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -342,6 +348,13 @@ void HistoryService::installRoutes(httplib::Server& server)
     };
     const auto markerSend
         = [this, ownerOf](const httplib::Request& req, httplib::Response& res, const QString& imKey) {
+              std::function<bool(httplib::Response&)> fault;
+              {
+                  std::lock_guard<std::mutex> lock(d->mutex);
+                  fault = d->markerSendFault;
+              }
+              if (fault && fault(res))
+                  return;
               const auto conversation = d->authorize(req, res, imKey);
               if (conversation)
                   d->setMarker(*conversation, ownerOf(req), historyParam(req, "marker"));

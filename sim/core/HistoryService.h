@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace httplib {
 class Server;
+struct Response;
 } // namespace httplib
 
 namespace sim {
@@ -29,6 +31,8 @@ public:
     // Every history page waits that long before it is answered (0: at once).
     void delayHistoryReplies(int milliseconds);
     int pagesInFlight() const;
+    // Asked before each read-marker send is answered; true when it answered the request itself.
+    void setMarkerSendFault(std::function<bool(httplib::Response&)> fault);
 
 private:
     std::unique_ptr<HistoryServicePrivate> d;

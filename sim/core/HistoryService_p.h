@@ -59,6 +59,7 @@ public:
     QHash<QString, qint64> mentionsRead; // "<uid>/<conversation>"
     int failuresToGo = 0;
     int replyDelayMs = 0;
+    std::function<bool(httplib::Response&)> markerSendFault;
     QHash<QString, int> pagesInFlight; // per token
 };
 

@@ -25,6 +25,8 @@ namespace sim {
 
 void SimServicePrivate::shutDown()
 {
+    if (webServices)
+        webServices->endStalls();
     if (rest)
         rest->stop();
     rest.reset();
@@ -80,6 +82,8 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->signUp->installRoutes(server); });
     d->webServices = std::make_unique<WebServiceRoutes>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->webServices->installRoutes(server); });
+    d->history->setMarkerSendFault(
+        [this](httplib::Response& response) { return d->webServices->applyFault(QStringLiteral("marker"), response); });
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
     d->oauth->setPageVisitor([this](const QString& url, const QString& origin, int* status, QString* body) {

@@ -19,8 +19,8 @@
 #include <QUuid>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,7 +28,9 @@ namespace sim {
 
 namespace {
 
-const char* const routeNames[] = { "rpc", "upload", "room-picture", "validate" };
+const char* const routeNames[] = { "rpc", "upload", "room-picture", "validate", "versions", "linkcheck", "marker" };
+// The manifests the versions manifest names, by the word `bump` takes.
+const char* const manifestKinds[] = { "crowns", "stickers", "icons", "vgifts", "bigspenders" };
 // Public upload key of the simulated image service (the client configuration's), not a secret.
 const QString uploadPublicKey = QStringLiteral("0123456789abcdef0123");
 
@@ -39,6 +41,8 @@ struct RouteFault
     bool garbage = false;
     bool oversize = false;
     int stallMs = 0;
+    int stallCount = 1; // how many requests in a row stall
+    std::string redirect;
 };
 
 void answerWebServiceJson(httplib::Response& response, int status, const QJsonObject& body)
@@ -83,16 +87,25 @@ public:
     {
         RouteFault f;
         {
-            std::lock_guard<std::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             if (!faults.contains(route))
                 return false;
             f = faults.take(route);
+            if (f.stallMs > 0) {
+                if (f.stallCount > 1) {
+                    RouteFault rest = f;
+                    --rest.stallCount;
+                    faults.insert(route, rest);
+                }
+                // Cut short when the service stops, so a stalled client does not hold up its end.
+                stopped.wait_for(lock, std::chrono::milliseconds(f.stallMs), [this] { return stopping; });
+                return false;
+            }
         }
-        if (f.stallMs > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(f.stallMs));
-            return false;
-        }
-        if (f.status) {
+        if (!f.redirect.empty()) {
+            response.status = 302;
+            response.set_header("Location", f.redirect);
+        } else if (f.status) {
             response.status = f.status;
             response.set_content(f.body, "text/plain");
         } else if (f.garbage) {
@@ -114,13 +127,19 @@ public:
     void upload(httplib::Response& response, const std::vector<UploadPart>& parts);
     void roomPicture(const httplib::Request& request, httplib::Response& response);
     void validate(const httplib::Request& request, httplib::Response& response);
+    void versions(httplib::Response& response);
+    void linkCheckPage(const httplib::Request& request, httplib::Response& response);
 
     World& world;
     Recorder& recorder;
     std::mutex mutex;
     QMap<QString, RouteFault> faults;
+    std::condition_variable stopped;
+    bool stopping = false;
     // Issued upload signatures and their expiry (seconds since the epoch).
     QMap<QString, qint64> signatures;
+    // The version each manifest kind is at; `bump` moves one on.
+    QMap<QString, int> manifestVersions;
 };
 
 void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Response& response)
@@ -301,6 +320,42 @@ void WebServiceRoutesPrivate::validate(const httplib::Request& request, httplib:
     answerWebServiceJson(response, 200, QJsonObject { { QStringLiteral("status"), verdict } });
 }
 
+void WebServiceRoutesPrivate::versions(httplib::Response& response)
+{
+    QJsonObject body;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const char* kind : manifestKinds) {
+            const QString name = QString::fromLatin1(kind);
+            body.insert(name + QStringLiteral("_version"), QString::number(manifestVersions.value(name, 1)));
+        }
+    }
+    answerWebServiceJson(response, 200, body);
+}
+
+void WebServiceRoutesPrivate::linkCheckPage(const httplib::Request& request, httplib::Response& response)
+{
+    // The checked link travels as the one encoded value of "url": its own '&' or '#' must not
+    // split it into more query items.
+    const QString target = QString::fromStdString(request.target);
+    const QUrlQuery query(QUrl(target).query(QUrl::FullyEncoded));
+    const auto items = query.queryItems(QUrl::FullyEncoded);
+    const QString link = items.size() == 1 && items.at(0).first == QLatin1String("url")
+        ? QUrl::fromPercentEncoding(items.at(0).second.toLatin1())
+        : QString();
+    const QUrl url(link, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        violation(ViolationKind::BadHttpRequest, QStringLiteral("link check page without one encoded link: %1").arg(target));
+        response.status = 400;
+        response.set_content("Bad link", "text/plain");
+        return;
+    }
+    const std::string shown = link.toHtmlEscaped().toStdString();
+    response.set_content("<html><body><h1>You are leaving the chat</h1><p>The link goes to <a href=\"" + shown
+            + "\">" + shown + "</a>.</p></body></html>",
+        "text/html");
+}
+
 WebServiceRoutes::WebServiceRoutes(World& world, Recorder& recorder)
     : d(std::make_unique<WebServiceRoutesPrivate>(world, recorder))
 {
@@ -343,23 +398,57 @@ void WebServiceRoutes::installRoutes(httplib::Server& server)
         if (!d->fault(QStringLiteral("validate"), response))
             d->validate(request, response);
     });
+    server.Get("/manifests/versions.json", [this](const httplib::Request&, httplib::Response& response) {
+        if (!d->fault(QStringLiteral("versions"), response))
+            d->versions(response);
+    });
+    server.Get("/pages/linkcheck", [this](const httplib::Request& request, httplib::Response& response) {
+        if (!d->fault(QStringLiteral("linkcheck"), response))
+            d->linkCheckPage(request, response);
+    });
+}
+
+bool WebServiceRoutes::applyFault(const QString& route, httplib::Response& response)
+{
+    return d->fault(route, response);
+}
+
+void WebServiceRoutes::endStalls()
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->stopping = true;
+    }
+    d->stopped.notify_all();
 }
 
 bool WebServiceRoutes::isControlWord(const QString& verb)
 {
     return verb == QLatin1String("fail-next") || verb == QLatin1String("garbage") || verb == QLatin1String("oversize")
-        || verb == QLatin1String("stall");
+        || verb == QLatin1String("stall") || verb == QLatin1String("redirect") || verb == QLatin1String("bump");
 }
 
 QString WebServiceRoutes::control(const QString& verb, const QString& argument)
 {
     const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString route = words.value(0);
+    if (verb == QLatin1String("bump")) {
+        for (const char* kind : manifestKinds) {
+            if (route == QLatin1String(kind) && words.size() == 1) {
+                std::lock_guard<std::mutex> lock(d->mutex);
+                const int version = d->manifestVersions.value(route, 1) + 1;
+                d->manifestVersions.insert(route, version);
+                return QStringLiteral("%1 at version %2").arg(route).arg(version);
+            }
+        }
+        return QStringLiteral("error: bump KIND, KIND one of crowns, stickers, icons, vgifts, bigspenders");
+    }
     bool known = false;
     for (const char* name : routeNames)
         known = known || route == QLatin1String(name);
     if (!known)
-        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate").arg(verb);
+        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate, versions, linkcheck, marker")
+            .arg(verb);
     RouteFault f;
     bool numeric = false;
     if (verb == QLatin1String("fail-next")) {
@@ -373,8 +462,15 @@ QString WebServiceRoutes::control(const QString& verb, const QString& argument)
         f.oversize = true;
     } else if (verb == QLatin1String("stall")) {
         f.stallMs = words.value(1).toInt(&numeric);
-        if (!numeric || f.stallMs <= 0 || f.stallMs > 600000)
-            return QStringLiteral("error: stall ROUTE MS");
+        bool counted = words.size() < 3;
+        f.stallCount = counted ? 1 : words.value(2).toInt(&counted);
+        if (!numeric || f.stallMs <= 0 || f.stallMs > 600000 || !counted || f.stallCount < 1 || words.size() > 3)
+            return QStringLiteral("error: stall ROUTE MS [COUNT]");
+    } else if (verb == QLatin1String("redirect")) {
+        const QUrl to(words.value(1), QUrl::StrictMode);
+        if (words.size() != 2 || !to.isValid() || to.scheme().isEmpty())
+            return QStringLiteral("error: redirect ROUTE URL");
+        f.redirect = to.toString(QUrl::FullyEncoded).toStdString();
     } else {
         return QStringLiteral("error: unknown word %1").arg(verb);
     }

@@ -6,6 +6,7 @@
 
 namespace httplib {
 class Server;
+struct Response;
 } // namespace httplib
 
 namespace sim {
@@ -27,9 +28,12 @@ class WebServiceRoutesPrivate;
 //   POST /validate/v1       Authorization "Bearer <issued chat-history token>", the indented
 //                           {"applicationId":"2","url":URL}; "blocked" for hosts under
 //                           blocked.test, "warning" under warning.test, else "valid"
-// Faults per route ("rpc", "upload", "room-picture", "validate"), each for the next request:
+//   GET /manifests/versions.json  {"KIND_version":"N",...} for the manifests; "bump KIND" moves one on
+//   GET /pages/linkcheck?url=LINK the leaving page; LINK must be the one encoded query value
+// Faults per route ("rpc", "upload", "room-picture", "validate", "versions", "linkcheck", and
+// "marker": the chat-history service's read-marker sends), each for the next request:
 // "fail-next ROUTE STATUS [BODY]", "garbage ROUTE" (200, not JSON), "oversize ROUTE" (2 MiB),
-// "stall ROUTE MS".
+// "stall ROUTE MS [COUNT]" (the next COUNT requests, 1 by default), "redirect ROUTE URL" (302).
 class WebServiceRoutes
 {
 public:
@@ -39,6 +43,11 @@ public:
     WebServiceRoutes& operator=(const WebServiceRoutes&) = delete;
 
     void installRoutes(httplib::Server& server);
+    // Applies the route's pending fault to a request another service answers; true when the
+    // fault answered it (a stall only delays it).
+    bool applyFault(const QString& route, httplib::Response& response);
+    // Stalled requests go on at once; called before the server stops.
+    void endStalls();
     static bool isControlWord(const QString& verb);
     // What it did, or "error: ...".
     QString control(const QString& verb, const QString& argument);

@@ -6,6 +6,8 @@
 #include "core/web/WebEventsListener.h"
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/manifests/ManifestItems.h"
+#include "data/manifests/VersionsRepositoryImpl.h"
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -15,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <QNetworkAccessManager>
+#include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -82,6 +87,16 @@ protected:
                 return line.mid(name.size() + 2);
         }
         return QString();
+    }
+
+    // A plain GET: status and body.
+    std::pair<int, QByteArray> fetch(const QUrl& url)
+    {
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+        if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, kWaitMs))
+            ADD_FAILURE() << "no answer from " << url.toString().toStdString();
+        return { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
     }
 
     std::unique_ptr<core::MyUserInfo> me_;
@@ -220,6 +235,150 @@ TEST_F(WebServicesEndToEnd, TheServerRefreshesPagesByKind)
     ASSERT_EQ(refreshed.size(), 1);
     EXPECT_EQ(refreshed[0][0].toInt(), int(core::web::WebEventsListener::PropsRewards));
     EXPECT_EQ(refreshed[0][1].toString(), QStringLiteral("https://p.test/rewards"));
+}
+
+TEST_F(WebServicesEndToEnd, TheVersionsManifestMovesOnWithBump)
+{
+    const auto versions = [this] {
+        const auto [status, body] = fetch(router_->jsonFileVersions());
+        EXPECT_EQ(status, 200);
+        QMap<int, QByteArray> found;
+        for (auto* item : brevont::data::manifests::parseVersionItems(body)) {
+            auto* version = static_cast<brevont::data::manifests::VersionItem*>(item);
+            found.insert(version->type, version->version);
+            delete item;
+        }
+        return found;
+    };
+    using namespace brevont::domain::manifests;
+    const QMap<int, QByteArray> before = versions();
+    EXPECT_EQ(before.keys(), (QList<int> { Crowns, Stickers, Icons, Vgifts, BigSpenders }));
+    EXPECT_EQ(sim().control(QStringLiteral("bump"), QStringLiteral("stickers")), QStringLiteral("stickers at version 2"));
+    QMap<int, QByteArray> after = before;
+    after.insert(Stickers, "2");
+    EXPECT_EQ(versions(), after);
+    EXPECT_TRUE(sim().control(QStringLiteral("bump"), QStringLiteral("gifts")).startsWith(QStringLiteral("error:")));
+    EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).target, QStringLiteral("/manifests/versions.json"));
+}
+
+TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
+{
+    using brevont::data::manifests::VersionsManifest;
+    using brevont::data::manifests::VersionsRepositoryImpl;
+    using namespace brevont::domain::manifests;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cache = dir.filePath(QStringLiteral("versions.cache"));
+    VersionsRepositoryImpl versions(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
+    QSignalSpy changed(&versions, &VersionsRepository::changed);
+    EXPECT_FALSE(versions.isReady());
+    versions.load();
+    ASSERT_TRUE(changed.wait(kWaitMs));
+    EXPECT_TRUE(versions.isReady());
+    EXPECT_EQ(versions.content(Stickers), std::optional<QByteArray>("1"));
+    EXPECT_EQ(versions.content(BigSpenders), std::optional<QByteArray>("1"));
+    EXPECT_EQ(versions.content(Versions), std::nullopt);
+
+    // A load that changes nothing says nothing: the bump after it is the only news.
+    versions.load();
+    sim().control(QStringLiteral("bump"), QStringLiteral("vgifts"));
+    versions.load();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return versions.content(Vgifts) == std::optional<QByteArray>("2"); }, kWaitMs));
+    EXPECT_EQ(changed.size(), 2);
+
+    // With the service failing, a new repository starts from the cache the last load wrote.
+    sim().control(QStringLiteral("fail-next"), QStringLiteral("versions 503"));
+    VersionsRepositoryImpl restarted(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
+    QSignalSpy restartedChanged(&restarted, &VersionsRepository::changed);
+    restarted.load();
+    ASSERT_TRUE(restartedChanged.wait(kWaitMs));
+    EXPECT_EQ(restarted.content(Vgifts), std::optional<QByteArray>("2"));
+    EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).summary, QStringLiteral("status 503"));
+}
+
+TEST_F(WebServicesEndToEnd, RedirectedAnswersAreNotFollowed)
+{
+    const QString token = sim().world().roomHistoryToken(world::alice, world::historyHallGroup);
+    const struct
+    {
+        const char* route;
+        std::function<bool(WebServices&)> usable;
+        const char* request;
+    } rows[] = {
+        { "rpc", [](WebServices& w) { return e2eAwait(w.getVGCatgList()).has_value(); }, "POST /ws/mobile/" },
+        { "validate",
+            [&token](WebServices& w) {
+                return e2eAwait(w.checkUrlReputation(QUrl(QStringLiteral("https://x.blocked.test/")), token))
+                    == UrlReputation::Invalid;
+            },
+            "POST /validate/v1" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.route);
+        const QString elsewhere = QStringLiteral("/manifests/versions.json?from=") + QString::fromLatin1(row.route);
+        EXPECT_FALSE(sim()
+                         .control(QStringLiteral("redirect"),
+                             QString::fromLatin1(row.route) + QLatin1Char(' ') + sim().baseUrl() + elsewhere)
+                         .startsWith(QStringLiteral("error:")));
+        EXPECT_FALSE(row.usable(*web_));
+        // The next one is answered again, and the redirect's target was never asked for.
+        EXPECT_TRUE(row.usable(*web_));
+        int followed = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            followed += r.target == elsewhere;
+        EXPECT_EQ(followed, 0);
+        EXPECT_EQ(lastRequest(QString::fromLatin1(row.request)).name, QString::fromLatin1(row.request));
+    }
+}
+
+TEST_F(WebServicesEndToEnd, TheLinkCheckPageGetsTheLinkWhole)
+{
+    const QString link = QStringLiteral("https://example.test/a?b=1&c=2#top");
+    const auto [status, body] = fetch(router_->linkCheckUrl(QUrl(link)));
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(body.contains(link.toHtmlEscaped().toUtf8())) << body.toStdString();
+    const sim::RecordedRequest r = lastRequest(QStringLiteral("GET /pages/linkcheck"));
+    EXPECT_EQ(r.target, QStringLiteral("/pages/linkcheck?url=https%3A%2F%2Fexample.test%2Fa%3Fb%3D1%26c%3D2%23top"));
+    EXPECT_TRUE(takeViolations().isEmpty());
+
+    // Sent as it is, a link falls apart at its '&'; a page for no link or no web link is refused too.
+    const char* const refusedQueries[] = { "url=https://example.test/a&c=2", "link=https%3A%2F%2Fexample.test%2F",
+        "url=javascript%3Aalert(1)", "" };
+    for (const char* query : refusedQueries) {
+        SCOPED_TRACE(query);
+        QUrl refused(sim().baseUrl() + QStringLiteral("/pages/linkcheck"));
+        refused.setQuery(QString::fromLatin1(query));
+        EXPECT_EQ(fetch(refused).first, 400);
+        const auto violations = takeViolations();
+        ASSERT_EQ(violations.size(), 1);
+        EXPECT_EQ(violations[0].kind, sim::ViolationKind::BadHttpRequest);
+    }
+}
+
+TEST_F(WebServicesEndToEnd, QuittingWaitsOnceForStalledReadMarkers)
+{
+    const QString markerSend = QStringLiteral("POST /_brevont/client/v2/room/marker/send");
+    const auto markersSeen = [&] {
+        int count = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            count += r.name == markerSend;
+        return count;
+    };
+    // Longer than the quit wait, so every send is still open when quitting gives up on it.
+    ASSERT_FALSE(sim().control(QStringLiteral("stall"), QStringLiteral("marker 7000 3")).startsWith(QStringLiteral("error:")));
+    web_->setAsync(false);
+    QElapsedTimer clock;
+    clock.start();
+    for (const int group : { world::loungeGroup, world::musicCornerGroup, world::historyHallGroup })
+        web_->sendRoomMarkerEnd(sim().world().roomHistoryToken(world::alice, group));
+    const qint64 waited = clock.elapsed();
+    EXPECT_EQ(markersSeen(), 0) << "a send was answered before the stall ended";
+    // One shared deadline of 5000 ms, not one for each room.
+    EXPECT_GE(waited, 4500);
+    EXPECT_LT(waited, 9000);
+    // All three went out; the service answers them once the stall is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return markersSeen() == 3; }, kWaitMs));
+    EXPECT_TRUE(takeViolations().isEmpty());
 }
 
 } // namespace webservicesendtoendtest
