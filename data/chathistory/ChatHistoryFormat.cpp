@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QHash>
 
+#include <limits>
+#include <optional>
+
 namespace brevont::data {
 
 using domain::ChatHistoryEventType;
@@ -10,11 +13,20 @@ using domain::ChatHistoryRevisionAction;
 
 namespace {
 
+// The whole part of a JSON number that fits 64 bits; a number beyond them cannot be converted.
+std::optional<qint64> chatHistoryWhole(double number)
+{
+    // 2^63 is exact as a double; the comparisons also turn away NaN.
+    if (!(number >= -9223372036854775808.0 && number < 9223372036854775808.0))
+        return std::nullopt;
+    return qint64(number);
+}
+
 // A number or a string of decimal digits, as the service writes its ids; anything else is 0.
 qint64 chatHistoryInt64(const QJsonValue& value)
 {
     if (value.isDouble())
-        return qint64(value.toDouble());
+        return chatHistoryWhole(value.toDouble()).value_or(0);
     if (!value.isString())
         return 0;
     bool ok = false;
@@ -22,13 +34,17 @@ qint64 chatHistoryInt64(const QJsonValue& value)
     return ok ? number : 0;
 }
 
-// A JSON number with an integral value, else 0.
+// A JSON number with an integral value that fits an int, else 0.
 int chatHistoryIntegral(const QJsonValue& value)
 {
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
-    return number == double(qint64(number)) ? int(qint64(number)) : 0;
+    const std::optional<qint64> whole = chatHistoryWhole(number);
+    if (!whole || double(*whole) != number || *whole < std::numeric_limits<int>::min()
+        || *whole > std::numeric_limits<int>::max())
+        return 0;
+    return int(*whole);
 }
 
 std::optional<qint64> chatHistoryCursor(const QJsonValue& value, bool dropMinus)

@@ -101,6 +101,25 @@ TEST(ChatHistoryFormat, MessageFields)
     EXPECT_FALSE(m.color->isValid());
 }
 
+TEST(ChatHistoryFormat, NumbersBeyondTheirRangeCountAsMissing)
+{
+    // Converting them was undefined: a time of 1.7e57 came out as the earliest moment there is.
+    auto m = parseChatHistoryMessage(jsonObject(R"({"id": 1e300, "timestamp": 1.7e57,
+        "user": {"uid": 1e300, "nick": "ann"}, "revision": {"action": "edit", "timestamp": -1e40}})"));
+    EXPECT_EQ(m.id, 0);
+    EXPECT_EQ(m.timestamp.toMSecsSinceEpoch(), 0);
+    ASSERT_TRUE(m.user);
+    EXPECT_EQ(m.user->uid, 0);
+    ASSERT_TRUE(m.revision);
+    EXPECT_EQ(m.revision->timestamp.toMSecsSinceEpoch(), 0);
+    // A whole id wider than an int is no user either; the largest ones that fit stay.
+    m = parseChatHistoryMessage(jsonObject(R"({"user": {"uid": 4294967296}, "timestamp": 9007199254740992})"));
+    EXPECT_EQ(m.user->uid, 0);
+    EXPECT_EQ(m.timestamp.toMSecsSinceEpoch(), 9007199254740992LL);
+    m = parseChatHistoryMessage(jsonObject(R"({"user": {"uid": 2147483647}})"));
+    EXPECT_EQ(m.user->uid, 2147483647);
+}
+
 TEST(ChatHistoryFormat, EventAndRevisionTables)
 {
     const struct
