@@ -6,6 +6,7 @@
 
 #include "core/router/Router.h"
 #include "core/web/WebServices.h"
+#include "domain/UploadImage.h"
 #include "fuzz/FakeNetwork.h"
 
 #include <QEventLoop>
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Services& s = services();
     s.network->body = QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1));
     core::web::WebServices& web = *s.web;
-    switch (data[0] % 9) {
+    switch (data[0] % 15) {
     case 0:
         awaitAnswer(web.getMentionCandidates(core::rooms::Id::fromTableId(12), QStringLiteral("an"), 0));
         break;
@@ -94,6 +95,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 7:
         awaitAnswer(web.reportUser(5));
+        break;
+    case 8:
+        awaitAnswer(web.getVGList());
+        break;
+    case 9:
+        awaitAnswer(web.getUploadImageSignature());
+        break;
+    case 10: {
+        brevont::domain::UploadImage image;
+        image.data = QByteArrayLiteral("\x89PNG");
+        image.mimeType = QStringLiteral("image/png");
+        image.fileName = QStringLiteral("a.png");
+        image.signature = QStringLiteral("sig");
+        image.expire = 60;
+        awaitAnswer(web.uploadImage(image));
+        break;
+    }
+    case 11:
+        awaitAnswer(web.removeRoomProfilePicture(QStringLiteral("join")));
+        break;
+    case 12:
+        awaitAnswer(web.validatePrivateRoomName(QStringLiteral("Den")));
+        break;
+    case 13:
+        awaitAnswer(web.checkUrlReputation(QUrl(QStringLiteral("https://example.test/a")), QStringLiteral("token")));
         break;
     default:
         awaitAnswer(web.getVersions());
