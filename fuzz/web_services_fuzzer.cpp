@@ -6,7 +6,6 @@
 
 #include "core/router/Router.h"
 #include "core/web/WebServices.h"
-#include "domain/UploadImage.h"
 #include "fuzz/FakeNetwork.h"
 
 #include <QEventLoop>

@@ -285,6 +285,14 @@ TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
     versions.load();
     EXPECT_TRUE(QTest::qWaitFor([&] { return versions.content(Vgifts) == std::optional<QByteArray>("2"); }, kWaitMs));
     EXPECT_EQ(changed.size(), 2);
+    // All three loads answered before the next request is made to fail.
+    const auto versionRequests = [this] {
+        int n = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            n += r.name == QLatin1String("GET /manifests/versions.json");
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return versionRequests() == 3; }, kWaitMs));
 
     // With the service failing, a new repository starts from the cache the last load wrote.
     sim().control(QStringLiteral("fail-next"), QStringLiteral("versions 503"));
