@@ -380,6 +380,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return emitEvent(c, none, Svr_GetPrivateGroupRecentlyVisited);
     }
     default:
+        if (onCallRequest(c, s, type, m))
+            return;
         if (onRoomActionRequest(c, s, type, m))
             return;
         if (isPrivateRoomRequest(type))
