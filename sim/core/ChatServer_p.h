@@ -188,6 +188,8 @@ public:
     void dispatch(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     // One-to-one call invitations, answers and withdrawals; false for any other request.
     bool onCallRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    // Edits, deletes and clears of private conversations; false for any other request.
+    bool onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     void answerCall(int callerUid, int calleeUid, bool accepted);
     void ringCall(int callerUid, int calleeUid);
     // Records the violations of the order room requests must keep (RoomRequestOrder.cpp).
