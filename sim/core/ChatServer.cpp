@@ -384,6 +384,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return emitEvent(c, none, Svr_GetPrivateGroupRecentlyVisited);
     }
     default:
+        if (onCallRequest(c, s, type, m))
+            return;
+        if (onImActionRequest(c, s, type, m))
+            return;
         if (onRoomActionRequest(c, s, type, m))
             return;
         if (isPrivateRoomRequest(type))

@@ -188,6 +188,12 @@ public:
     void handle(int connection, const std::string& payload);
 
     void dispatch(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    // One-to-one call invitations, answers and withdrawals; false for any other request.
+    bool onCallRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    // Edits, deletes and clears of private conversations; false for any other request.
+    bool onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    void answerCall(int callerUid, int calleeUid, bool accepted);
+    void ringCall(int callerUid, int calleeUid);
     // Records the violations of the order room requests must keep (RoomRequestOrder.cpp).
     void checkRoomRequestOrder(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     void onPrivateRoomRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
@@ -355,6 +361,11 @@ public:
     int searchDelayMs = 0;
     // `refuse-next-im`: the error text of the next private message's refusal.
     std::optional<QString> refuseNextIm;
+    // `callpolicy`: how the service answers calls to a user in the user's place ("accept",
+    // "decline" or "none"); a user without one hears the call on their own client.
+    QHash<int, QString> callPolicies;
+    // Calls that ring, as (caller, callee): an answer in the callee's place waits for them.
+    QSet<QPair<int, int>> ringingCalls;
     // "uuid=" counters already counted: each registration is counted once.
     QSet<QString> registrationCounters;
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.

@@ -176,6 +176,15 @@ QJsonObject HistoryServicePrivate::page(
     const httplib::Request& req, const Conversation& conversation, int uid)
 {
     QVector<WorldLine> lines = linesOf(conversation);
+    if (conversation.groupId <= 0) {
+        // A cleared history stays cleared for whoever cleared it.
+        const int low = int(conversation.imKey >> 32);
+        const int high = int(conversation.imKey & 0xffffffffu);
+        const qint64 cleared = world.imClearedUpTo(uid, uid == low ? high : low);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                        [cleared](const WorldLine& l) { return l.id <= cleared; }),
+            lines.end());
+    }
     if (historyParam(req, "blocklist") == QLatin1String("1")) {
         WorldUser requester;
         world.user(uid, &requester);

@@ -421,6 +421,15 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("callpolicy") || verb == QLatin1String("call")
+        || verb == QLatin1String("call-cancel")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushCallControl(verb, argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("im") || verb == QLatin1String("crowd") || verb == QLatin1String("buddies")
         || verb == QLatin1String("recents")) {
         QString result = QStringLiteral("error: not running");

@@ -556,6 +556,62 @@ bool World::removeConversation(int uid, int other)
     return d->conversations.size() != before;
 }
 
+bool World::reviseImLine(
+    int uid, int other, qint64 id, int author, const QString& action, const QString& newText, WorldLine* out)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const int low = std::min(uid, other);
+    const int high = std::max(uid, other);
+    for (WorldConversation& c : d->conversations) {
+        if (c.low != low || c.high != high)
+            continue;
+        for (WorldLine& line : c.messages) {
+            if (line.id != id)
+                continue;
+            if (author != 0 && line.uid != author)
+                return false;
+            line.revision = action;
+            line.revisionMs = QDateTime::currentMSecsSinceEpoch();
+            if (action == QLatin1String("edit"))
+                line.text = newText;
+            *out = line;
+            return true;
+        }
+    }
+    return false;
+}
+
+qint64 World::clearImHistory(int uid, int other, bool forBoth)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const int low = std::min(uid, other);
+    const int high = std::max(uid, other);
+    for (WorldConversation& c : d->conversations) {
+        if (c.low != low || c.high != high || c.messages.isEmpty())
+            continue;
+        const qint64 last
+            = std::max_element(c.messages.cbegin(), c.messages.cend(), [](const auto& a, const auto& b) {
+                  return a.id < b.id;
+              })->id;
+        if (forBoth || uid == low)
+            c.clearedLow = last;
+        if (forBoth || uid == high)
+            c.clearedHigh = last;
+        return last;
+    }
+    return 0;
+}
+
+qint64 World::imClearedUpTo(int uid, int other) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (const WorldConversation& c : d->conversations) {
+        if (c.low == std::min(uid, other) && c.high == std::max(uid, other))
+            return uid == c.low ? c.clearedLow : c.clearedHigh;
+    }
+    return 0;
+}
+
 qint64 World::addImLine(int from, int to, const QString& text, const QString& color)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

@@ -137,6 +137,9 @@ struct WorldConversation
     QVector<WorldLine> messages;
     int unreadLow = 0;
     int unreadHigh = 0;
+    // Each side's view of the history is cleared up to this message id (0: nothing cleared).
+    qint64 clearedLow = 0;
+    qint64 clearedHigh = 0;
 };
 
 class WorldPrivate;
@@ -186,6 +189,15 @@ public:
     // Stores a room line (for the history road); returns its id.
     qint64 addRoomLine(int groupId, int uid, const QString& text, const QString& color);
     qint64 addImLine(int from, int to, const QString& text, const QString& color);
+    // Edits ("edit" with the new text) or deletes ("delete", "adminDelete") a line of the two users'
+    // conversation; `author` must have written it unless it is 0. The revised line in `out`.
+    bool reviseImLine(int uid, int other, qint64 id, int author, const QString& action,
+        const QString& newText, WorldLine* out);
+    // Clears the conversation for `uid`, or for both users, up to its newest line now; that id
+    // (0 when the conversation holds no line).
+    qint64 clearImHistory(int uid, int other, bool forBoth);
+    // The id up to which `uid`'s view of the conversation with `other` is cleared.
+    qint64 imClearedUpTo(int uid, int other) const;
 
     // Private rooms created while the service runs (emptied by a new load).
     PrivateRooms& privateRooms();

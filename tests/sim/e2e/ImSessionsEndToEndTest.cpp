@@ -3,6 +3,7 @@
 
 #include "EndToEndFixture.h"
 
+#include "ClientRequests.pb.h"
 #include "core/BlockedUsers.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Text.h"
@@ -14,15 +15,18 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
+#include "data/chathistory/ChatHistoryFormat.h"
 #include "data/gateway/BvlibGateway.h"
 #include "domain/ServerGateway.h"
 #include "domain/UrlProcessor.h"
 #include "domain/im/UnreadConversations.h"
 #include "sim/core/Recorder.h"
+#include "sim/core/World.h"
 #include "tests/support/WorldIds.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,6 +64,14 @@ protected:
         blocked_ = std::make_shared<core::BlockedUsers>(gateway_);
         core::im::ImManagerServices services;
         services.sessionServices = std::make_shared<core::im::ImSessionServices>();
+        // As start-up decodes the revised messages the service pushes.
+        services.parseHistoryMessage
+            = [](const QString& json) -> std::optional<brevont::domain::ChatHistoryMessage> {
+            const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+            if (!document.isObject())
+                return std::nullopt;
+            return brevont::data::parseChatHistoryMessage(document.object());
+        };
         manager_ = std::make_unique<core::im::Manager>(zuls_.get(), myInfo_.get(), state_.get(), nullptr,
             nullptr, blocked_, nullptr, nullptr, unread_, gateway_, std::move(services));
     }
@@ -95,6 +107,18 @@ protected:
     {
         const auto messages = session.chatlog()->messages();
         return messages.isEmpty() ? nullptr : qSharedPointerDynamicCast<Text>(messages.last());
+    }
+
+    // The text row the service knows by `id`; null when the conversation holds none.
+    static QSharedPointer<Text> textWithServerId(
+        core::im::ImSession& session, brevont::domain::ServerMessageId id)
+    {
+        for (const auto& row : session.chatlog()->messages()) {
+            const auto text = qSharedPointerDynamicCast<Text>(row);
+            if (text && text->serverMessageId == id)
+                return text;
+        }
+        return nullptr;
     }
 
     std::unique_ptr<core::Router> router_;
@@ -149,6 +173,67 @@ TEST_F(ImSessionsEndToEnd, ARefusedMessageIsMarkedFailedAndGoesOutOnResend)
     EXPECT_FALSE(echo->failedAction);
     ASSERT_TRUE(QTest::qWaitFor([&] { return echo->serverMessageId.has_value(); }, kWaitMs));
     EXPECT_FALSE(echo->failedAction);
+}
+
+TEST_F(ImSessionsEndToEnd, EditsDeletesAndClearsComeBackFromTheService)
+{
+    signInAndAwaitToken();
+    const auto session = echoSession();
+    ASSERT_TRUE(session);
+    session->sendTextMessage(QStringLiteral("hello"));
+    const auto mine = lastText(*session);
+    ASSERT_TRUE(mine);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->serverMessageId.has_value(); }, kWaitMs));
+    const brevont::domain::ServerMessageId mineId = *mine->serverMessageId;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return lastText(*session) && lastText(*session)->senderId == world::echobot; }, kWaitMs));
+    const auto theirs = lastText(*session);
+    ASSERT_TRUE(theirs->serverMessageId);
+
+    // An own message is edited on both sides; the other's message is not the sender's to edit.
+    session->editMessage(mine->clientMessageId, QStringLiteral("hello again"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto row = textWithServerId(*session, mineId);
+            return row && row->text == QStringLiteral("hello again");
+        },
+        kWaitMs));
+    session->editMessage(theirs->clientMessageId, QStringLiteral("not mine"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return theirs->failedAction.has_value(); }, kWaitMs));
+    EXPECT_EQ(*theirs->failedAction, core::chatlog::messages::MessageAction::Edit);
+    EXPECT_EQ(theirs->text, QStringLiteral("You said: hello"));
+
+    // A deleted message leaves the conversation.
+    session->deleteMessage(textWithServerId(*session, mineId)->clientMessageId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !textWithServerId(*session, mineId); }, kWaitMs));
+
+    // Cleared for me: the rows go.
+    session->clearChatHistoryForMe();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->chatlog()->messages().isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().waitForRequest(Cli_ImControlHistory, kWaitMs));
+
+    // Cleared for both.
+    session->sendTextMessage(QStringLiteral("once more"));
+    const auto again = lastText(*session);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again->serverMessageId.has_value(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastText(*session)->senderId == world::echobot; }, kWaitMs));
+    QSignalSpy clearedForBoth(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryClearedForBoth);
+    session->clearChatHistoryForBoth();
+    ASSERT_TRUE(clearedForBoth.wait(kWaitMs));
+    // The history goes; a date row and the cleared row by alice stand in its place.
+    const auto rows = session->chatlog()->messages();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last()->type, core::chatlog::messages::Message::Type::HistoryCleared);
+    EXPECT_EQ(rows.last()->senderId, world::alice);
+    EXPECT_TRUE(std::none_of(rows.cbegin(), rows.cend(),
+        [](const auto& row) { return row->type == core::chatlog::messages::Message::Type::Text; }));
+
+    // The conversation itself goes from the recent list.
+    const QString imId = QString::number(sim::World::conversationKey(world::alice, world::echobot));
+    QSignalSpy deleted(gateway_.get(), &brevont::domain::ServerGateway::recentConversationDeleteConfirmed);
+    gateway_->imDeleteConversation(imId);
+    ASSERT_TRUE(deleted.wait(kWaitMs));
+    EXPECT_EQ(deleted.first().first().toString(), imId);
 }
 
 } // namespace

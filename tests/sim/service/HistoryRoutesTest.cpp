@@ -247,6 +247,34 @@ TEST_F(HistoryRoutesTest, PrivateConversationsNeedTheOwnKey)
     EXPECT_FALSE(violations[0].detail.contains(QString::fromStdString(token))) << "no token in the record";
 }
 
+TEST_F(HistoryRoutesTest, AHistoryClearedForOneSideStaysForTheOther)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    const std::string aliceToken = signIn(alice, "alice", "secret");
+    const std::string bobToken = signIn(bob, "bob", "builder7");
+    const std::string key = std::to_string(World::conversationKey(1001, 1002));
+    const auto pageSize = [this, &key](const std::string& token) {
+        return getJson("/_brevont/client/v2/im/" + key + "/history?access_token=" + token)
+            .value("messages")
+            .toArray()
+            .size();
+    };
+    ASSERT_EQ(pageSize(aliceToken), 5);
+    CliImControlHistory clear;
+    clear.set_type(Cli_ImControlHistory);
+    clear.set_action(Action_Clean_for_me);
+    clear.set_im_id(key);
+    alice.send(clear);
+    const auto events = alice.until(Svr_ConversationCleaned);
+    ASSERT_FALSE(events.empty());
+    SvrConversationCleaned cleaned;
+    ASSERT_TRUE(cleaned.ParseFromString(events.back().payload));
+    EXPECT_EQ(cleaned.im_id(), key);
+    EXPECT_EQ(pageSize(aliceToken), 0);
+    EXPECT_EQ(pageSize(bobToken), 5);
+}
+
 TEST_F(HistoryRoutesTest, WrongTokensMissingHeadersAndTheFailureHook)
 {
     RelayTestClient alice;

@@ -1,0 +1,144 @@
+// One-to-one calls: an invitation rings on the callee's own client, or is answered in the
+// callee's place by the user's call policy; answers and withdrawals are relayed to the other side.
+
+#include "sim/core/ChatServer.h"
+#include "sim/core/ChatServer_p.h"
+
+#include "sim/core/World.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+
+bool isCallPolicy(const QString& word)
+{
+    return word == QLatin1String("accept") || word == QLatin1String("decline")
+        || word == QLatin1String("none") || word == QLatin1String("client");
+}
+
+} // namespace
+
+void ChatServerPrivate::ringCall(int callerUid, int calleeUid)
+{
+    WorldUser caller;
+    world.user(callerUid, &caller);
+    for (int target : connectionsOf(calleeUid)) {
+        SvrInviteToPrivateTransientRoomOut e;
+        e.set_uid(callerUid);
+        e.set_nickname(caller.nickname.toStdString());
+        emitEvent(target, e, Svr_InviteToPrivateTransientRoomOut);
+    }
+}
+
+void ChatServerPrivate::answerCall(int callerUid, int calleeUid, bool accepted)
+{
+    ringingCalls.remove(qMakePair(callerUid, calleeUid));
+    for (int target : connectionsOf(callerUid)) {
+        SvrInviteToPrivateTransientRoomReplyOut e;
+        e.set_uid(calleeUid);
+        e.set_accepted(accepted);
+        emitEvent(target, e, Svr_InviteToPrivateTransientRoomReplyOut);
+    }
+}
+
+bool ChatServerPrivate::onCallRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m)
+{
+    if (type == Cli_InviteToPrivateTransientRoom) {
+        const int callee = static_cast<const CliInviteToPrivateTransientRoom&>(m).target_uid();
+        record(c, type, QStringLiteral("call %1").arg(callee));
+        if (!s.signedIn || callee == s.uid)
+            return true;
+        const int caller = s.uid;
+        ringingCalls.insert(qMakePair(caller, callee));
+        const QString policy = callPolicies.value(callee, QStringLiteral("client"));
+        if (policy == QLatin1String("client")) {
+            ringCall(caller, callee);
+        } else if (policy != QLatin1String("none")) {
+            const bool accepted = policy == QLatin1String("accept");
+            // A person takes a moment to answer; a call withdrawn meanwhile gets no answer.
+            QTimer::singleShot(std::max(delayMs, 0) + 1, &context, [this, caller, callee, accepted] {
+                if (ringingCalls.contains(qMakePair(caller, callee)))
+                    answerCall(caller, callee, accepted);
+            });
+        }
+        return true;
+    }
+    if (type == Cli_InviteToPrivateTransientRoomCancel) {
+        const int callee = static_cast<const CliInviteToPrivateTransientRoomCancel&>(m).target_uid();
+        record(c, type, QStringLiteral("cancel call %1").arg(callee));
+        if (!s.signedIn || !ringingCalls.remove(qMakePair(s.uid, callee)))
+            return true;
+        for (int target : connectionsOf(callee)) {
+            SvrInviteToPrivateTransientRoomCancelOut e;
+            e.set_uid(s.uid);
+            e.set_string_3(std::string());
+            emitEvent(target, e, Svr_InviteToPrivateTransientRoomCancelOut);
+        }
+        return true;
+    }
+    if (type == Cli_InviteToPrivateTransientRoomReply) {
+        const auto& r = static_cast<const CliInviteToPrivateTransientRoomReply&>(m);
+        record(c, type,
+            QStringLiteral("call from %1 %2")
+                .arg(r.inviter_uid())
+                .arg(r.accept() ? QStringLiteral("accepted") : QStringLiteral("declined")));
+        if (s.signedIn)
+            answerCall(r.inviter_uid(), s.uid, r.accept());
+        return true;
+    }
+    return false;
+}
+
+QString ChatServer::pushCallControl(const QString& verb, const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool firstOk = false;
+    const int first = words.value(0).toInt(&firstOk);
+    WorldUser user;
+    if (verb == QLatin1String("callpolicy")) {
+        if (words.size() != 2 || !firstOk || !isCallPolicy(words.at(1)))
+            return QStringLiteral("error: callpolicy UID accept|decline|none|client");
+        if (!d->world.user(first, &user))
+            return QStringLiteral("error: no such user");
+        d->callPolicies.insert(first, words.at(1));
+        return QStringLiteral("calls to %1 are answered: %2").arg(user.nickname, words.at(1));
+    }
+    bool toOk = true;
+    const int to = words.size() > 1 ? words.at(1).toInt(&toOk) : 0;
+    if (words.isEmpty() || words.size() > 2 || !firstOk || !toOk || !d->world.user(first, &user))
+        return QStringLiteral("error: %1 FROM [TO]").arg(verb);
+    QVector<int> callees;
+    if (to != 0) {
+        callees.push_back(to);
+    } else {
+        for (const auto& [id, s] : d->sessions) {
+            if (s.signedIn && s.uid != first && !callees.contains(s.uid))
+                callees.push_back(s.uid);
+        }
+    }
+    for (int callee : callees) {
+        if (verb == QLatin1String("call")) {
+            d->ringingCalls.insert(qMakePair(first, callee));
+            d->ringCall(first, callee);
+            continue;
+        }
+        d->ringingCalls.remove(qMakePair(first, callee));
+        for (int target : d->connectionsOf(callee)) {
+            SvrInviteToPrivateTransientRoomCancelOut e;
+            e.set_uid(first);
+            e.set_string_3(std::string());
+            d->emitEvent(target, e, Svr_InviteToPrivateTransientRoomCancelOut);
+        }
+    }
+    return QStringLiteral("%1 from %2 to %3 user(s)").arg(verb).arg(user.nickname).arg(callees.size());
+}
+
+} // namespace sim

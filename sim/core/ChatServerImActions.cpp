@@ -1,0 +1,140 @@
+// Changes to private conversations: a sender edits or deletes an own message (both sides hear the
+// revised message), and a user clears the history for themself or for both.
+
+#include "sim/core/ChatServer.h"
+#include "sim/core/ChatServer_p.h"
+
+#include "sim/core/World.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace sim {
+
+namespace {
+
+// The other user of a conversation id that names `uid`; 0 when it names neither half.
+int imPartnerOf(const std::string& imId, int uid)
+{
+    bool numeric = false;
+    const quint64 key = QString::fromStdString(imId).toULongLong(&numeric);
+    const int low = int(key >> 32);
+    const int high = int(key & 0xffffffffu);
+    if (!numeric || low == high)
+        return 0;
+    if (low == uid)
+        return high;
+    return high == uid ? low : 0;
+}
+
+// A stored line as the history service writes it, with its revision.
+std::string imLineJson(const WorldLine& line, const QString& nickname)
+{
+    QJsonObject record { { QStringLiteral("id"), QString::number(line.id) },
+        { QStringLiteral("timestamp"), double(line.timestampMs) },
+        { QStringLiteral("user"),
+            QJsonObject { { QStringLiteral("uid"), line.uid }, { QStringLiteral("nick"), nickname } } },
+        { QStringLiteral("message"), QJsonObject { { QStringLiteral("message"), line.text } } },
+        { QStringLiteral("revision"),
+            QJsonObject { { QStringLiteral("action"), line.revision },
+                { QStringLiteral("timestamp"), double(line.revisionMs) } } } };
+    return QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+bool ChatServerPrivate::onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m)
+{
+    if (type == Cli_EditIm || type == Cli_DeleteIm) {
+        const bool edit = type == Cli_EditIm;
+        const std::string imId
+            = edit ? static_cast<const CliEditIm&>(m).im_id() : static_cast<const CliDeleteIm&>(m).im_id();
+        const std::string messageId = edit ? static_cast<const CliEditIm&>(m).message_id()
+                                           : static_cast<const CliDeleteIm&>(m).message_id();
+        record(c, type,
+            QStringLiteral("%1 %2 in %3")
+                .arg(edit ? QStringLiteral("edit") : QStringLiteral("delete"),
+                    QString::fromStdString(messageId), QString::fromStdString(imId)));
+        if (!s.signedIn)
+            return true;
+        const int other = imPartnerOf(imId, s.uid);
+        bool numeric = false;
+        const qint64 id = QString::fromStdString(messageId).toLongLong(&numeric);
+        WorldLine line;
+        const bool revised = other != 0 && numeric
+            && world.reviseImLine(s.uid, other, id, s.uid,
+                edit ? QStringLiteral("edit") : QStringLiteral("delete"),
+                edit ? QString::fromStdString(static_cast<const CliEditIm&>(m).text()) : QString(), &line);
+        // Only the author's own stored messages may change.
+        const std::string result = revised ? "accepted" : "rejected";
+        if (edit) {
+            SvrImMessageEditResult answer;
+            answer.set_result(result);
+            answer.set_im_id(imId);
+            answer.set_message_id(messageId);
+            emitEvent(c, answer, Svr_ImMessageEditResult);
+        } else {
+            SvrImMessageDeleteResult answer;
+            answer.set_result(result);
+            answer.set_im_id(imId);
+            answer.set_message_id(messageId);
+            emitEvent(c, answer, Svr_ImMessageDeleteResult);
+        }
+        if (!revised)
+            return true;
+        SvrImMessageUpdate update;
+        update.set_im_id(imId);
+        update.set_message_json(imLineJson(line, s.nickname));
+        for (int uid : { s.uid, other }) {
+            for (int target : connectionsOf(uid))
+                emitEvent(target, update, Svr_ImMessageUpdate);
+        }
+        return true;
+    }
+    if (type == Cli_ImControlHistory) {
+        const auto& r = static_cast<const CliImControlHistory&>(m);
+        const bool forBoth = r.action() == Action_Clean_for_all;
+        record(c, type,
+            QStringLiteral("clear %1 for %2")
+                .arg(QString::fromStdString(r.im_id()),
+                    forBoth ? QStringLiteral("both") : QStringLiteral("me")));
+        if (!s.signedIn)
+            return true;
+        const int other = imPartnerOf(r.im_id(), s.uid);
+        if (!forBoth) {
+            if (other != 0)
+                world.clearImHistory(s.uid, other, false);
+            SvrConversationCleaned cleaned;
+            cleaned.set_im_id(r.im_id());
+            for (int target : connectionsOf(s.uid))
+                emitEvent(target, cleaned, Svr_ConversationCleaned);
+            return true;
+        }
+        SvrImControlHistoryResult answer;
+        answer.set_action(Action_Clean_for_all);
+        answer.set_im_id(r.im_id());
+        answer.set_result(other != 0 ? "accepted" : "rejected");
+        emitEvent(c, answer, Svr_ImControlHistoryResult);
+        if (other == 0)
+            return true;
+        const qint64 last = world.clearImHistory(s.uid, other, true);
+        SvrImHistoryAction action;
+        action.set_action(Action_Clean_for_all);
+        action.set_im_id(r.im_id());
+        action.set_uid(s.uid);
+        action.set_message_id(std::to_string(last));
+        action.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+        for (int uid : { s.uid, other }) {
+            for (int target : connectionsOf(uid))
+                emitEvent(target, action, Svr_ImHistoryAction);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace sim

@@ -1,0 +1,168 @@
+// One-to-one calls against the simulated service: alice's call repository over the real engine
+// road calls a user whose calls the service answers by policy, and bob, a second client, whose
+// own answers and withdrawals are relayed.
+
+#include "EndToEndFixture.h"
+
+#include "data/calls/CallRepositoryImpl.h"
+#include "data/gateway/BvlibGateway.h"
+#include "domain/calls/Call.h"
+#include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/WorldIds.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using brevont::domain::calls::CallState;
+using sim::testing::RelayTestClient;
+
+class CallsEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        calls_ = std::make_unique<brevont::data::calls::CallRepositoryImpl>(
+            gateway_, brevont::data::calls::CallServices {});
+    }
+
+    void TearDown() override
+    {
+        calls_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // Bob on a client of his own, signed in.
+    void signInBob(RelayTestClient& bob)
+    {
+        ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+        ASSERT_TRUE(bob.startUp());
+        ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    }
+
+    // Waits, turning the event loop that carries alice's requests out, until the service has
+    // `count` requests of `type`; bob's client reads without turning it.
+    bool requestsSent(int type, int count)
+    {
+        return QTest::qWaitFor([&] { return sim().recorder().requestCount(type) >= count; }, kWaitMs);
+    }
+
+    std::unique_ptr<brevont::data::calls::CallRepositoryImpl> calls_;
+};
+
+TEST_F(CallsEndToEnd, AnOutgoingCallEndsAsTheCalleesPolicyAnswers)
+{
+    signInAsAlice();
+    struct Row
+    {
+        const char* policy;
+        CallState expected;
+    };
+    for (const Row& row : { Row { "accept", CallState::Accepted }, Row { "decline", CallState::Rejected } }) {
+        SCOPED_TRACE(row.policy);
+        ASSERT_FALSE(sim()
+                         .control(QStringLiteral("callpolicy"),
+                             QStringLiteral("%1 %2").arg(world::echobot).arg(QLatin1String(row.policy)))
+                         .startsWith(QLatin1String("error")));
+        const auto call = calls_->startCall(world::echobot);
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->state(), CallState::Ringing);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
+        EXPECT_EQ(call->state(), row.expected);
+    }
+}
+
+TEST_F(CallsEndToEnd, ACallThatIsNeverAnsweredCanBeCancelled)
+{
+    signInAsAlice();
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("callpolicy"), QStringLiteral("%1 none").arg(world::echobot))
+                     .startsWith(QLatin1String("error")));
+    const auto call = calls_->startCall(world::echobot);
+    ASSERT_TRUE(call);
+    call->cancel();
+    EXPECT_EQ(call->state(), CallState::Down);
+    ASSERT_TRUE(sim().recorder().waitForRequest(Cli_InviteToPrivateTransientRoomCancel, kWaitMs));
+}
+
+TEST_F(CallsEndToEnd, ACallWordRingsAndItsWithdrawalEndsTheCall)
+{
+    signInAsAlice();
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("call"), QString::number(world::echobot)).startsWith("call from"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls_->incomingCall() != nullptr; }, kWaitMs));
+    const auto incoming = calls_->incomingCall();
+    EXPECT_EQ(incoming->peer().userId, world::echobot);
+    EXPECT_EQ(incoming->state(), CallState::Ringing);
+    EXPECT_TRUE(sim()
+                    .control(QStringLiteral("call-cancel"),
+                        QStringLiteral("%1 %2").arg(world::echobot).arg(world::alice))
+                    .startsWith("call-cancel from"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incoming->state() != CallState::Ringing; }, kWaitMs));
+    EXPECT_EQ(incoming->state(), CallState::Canceled);
+    EXPECT_TRUE(sim().control(QStringLiteral("call"), QStringLiteral("nobody")).startsWith("error"));
+}
+
+TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
+{
+    signInAsAlice();
+    RelayTestClient bob;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+
+    // Declined on bob's client.
+    auto call = calls_->startCall(world::bob);
+    ASSERT_TRUE(call);
+    ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoom, 1));
+    ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
+    CliInviteToPrivateTransientRoomReply decline;
+    decline.set_type(Cli_InviteToPrivateTransientRoomReply);
+    decline.set_inviter_uid(world::alice);
+    decline.set_accept(false);
+    bob.send(decline);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
+    EXPECT_EQ(call->state(), CallState::Rejected);
+
+    // Withdrawn before bob answers: bob hears whose call ended.
+    call = calls_->startCall(world::bob);
+    ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoom, 2));
+    ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
+    call->cancel();
+    ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoomCancel, 1));
+    const auto events = bob.until(Svr_InviteToPrivateTransientRoomCancelOut, kWaitMs);
+    ASSERT_FALSE(events.empty());
+    SvrInviteToPrivateTransientRoomCancelOut withdrawn;
+    ASSERT_TRUE(withdrawn.ParseFromString(events.back().payload));
+    EXPECT_EQ(withdrawn.uid(), world::alice);
+
+    // Bob calls alice, who accepts: bob hears the acceptance.
+    CliInviteToPrivateTransientRoom invite;
+    invite.set_type(Cli_InviteToPrivateTransientRoom);
+    invite.set_target_uid(world::alice);
+    bob.send(invite);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls_->incomingCall() != nullptr; }, kWaitMs));
+    const auto incoming = calls_->incomingCall();
+    EXPECT_EQ(incoming->peer().userId, world::bob);
+    EXPECT_EQ(incoming->peer().nickname, QStringLiteral("bob"));
+    incoming->accept();
+    ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoomReply, 2));
+    SvrInviteToPrivateTransientRoomReplyOut answer;
+    const auto answers = bob.until(Svr_InviteToPrivateTransientRoomReplyOut, kWaitMs);
+    ASSERT_FALSE(answers.empty());
+    ASSERT_TRUE(answer.ParseFromString(answers.back().payload));
+    EXPECT_EQ(answer.uid(), world::alice);
+    EXPECT_TRUE(answer.accepted());
+}
+
+} // namespace
