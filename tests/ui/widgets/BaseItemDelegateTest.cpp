@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPointer>
