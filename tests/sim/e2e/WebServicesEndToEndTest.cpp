@@ -279,29 +279,24 @@ TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
     EXPECT_EQ(versions.content(BigSpenders), std::optional<QByteArray>("1"));
     EXPECT_EQ(versions.content(Versions), std::nullopt);
 
+    // With the service failing, a new repository starts from the cache the first load wrote (asked
+    // while nothing else is on its way, so the failure is this one's).
+    sim().control(QStringLiteral("fail-next"), QStringLiteral("versions 503"));
+    {
+        VersionsRepositoryImpl restarted(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
+        QSignalSpy restartedChanged(&restarted, &VersionsRepository::changed);
+        restarted.load();
+        ASSERT_TRUE(restartedChanged.wait(kWaitMs));
+        EXPECT_EQ(restarted.content(Vgifts), std::optional<QByteArray>("1"));
+        EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).summary, QStringLiteral("status 503"));
+    }
+
     // A load that changes nothing says nothing: the bump after it is the only news.
     versions.load();
     sim().control(QStringLiteral("bump"), QStringLiteral("vgifts"));
     versions.load();
     EXPECT_TRUE(QTest::qWaitFor([&] { return versions.content(Vgifts) == std::optional<QByteArray>("2"); }, kWaitMs));
     EXPECT_EQ(changed.size(), 2);
-    // All three loads answered before the next request is made to fail.
-    const auto versionRequests = [this] {
-        int n = 0;
-        for (const sim::RecordedRequest& r : sim().recorder().requests())
-            n += r.name == QLatin1String("GET /manifests/versions.json");
-        return n;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return versionRequests() == 3; }, kWaitMs));
-
-    // With the service failing, a new repository starts from the cache the last load wrote.
-    sim().control(QStringLiteral("fail-next"), QStringLiteral("versions 503"));
-    VersionsRepositoryImpl restarted(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
-    QSignalSpy restartedChanged(&restarted, &VersionsRepository::changed);
-    restarted.load();
-    ASSERT_TRUE(restartedChanged.wait(kWaitMs));
-    EXPECT_EQ(restarted.content(Vgifts), std::optional<QByteArray>("2"));
-    EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).summary, QStringLiteral("status 503"));
 }
 
 TEST_F(WebServicesEndToEnd, RedirectedAnswersAreNotFollowed)
