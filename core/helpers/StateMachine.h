@@ -19,10 +19,12 @@ public:
     using StatePtr = std::shared_ptr<State>;
     using Guard = std::function<bool()>;
 
+    // The machine owns its states; a transition only names its target, so that two states leading
+    // to each other do not keep each other alive.
     struct Transition
     {
         Trigger trigger;
-        StatePtr target;
+        std::weak_ptr<State> target;
         Guard guard;
     };
 
@@ -77,8 +79,8 @@ private:
             if (!(t.trigger == value))
                 continue;
             // Only the first matching transition is tried.
-            StatePtr target = t.target;
-            if (t.guard())
+            StatePtr target = t.target.lock();
+            if (t.guard() && target)
                 current_ = std::move(target);
             return;
         }
