@@ -244,8 +244,9 @@ public:
     }
 
 private:
-    QTcpServer server_;
+    // Before the server: its sockets report their disconnection to these records as it deletes them.
     std::vector<std::shared_ptr<Connection>> connections_;
+    QTcpServer server_;
 };
 
 // Keeps the variables the engines read as they were before the test.
