@@ -1,10 +1,9 @@
 #include "data/chathistory/ChatHistoryFormat.h"
+#include "duzi/utils/JsonNumbers.h"
 
 #include <QColor>
 #include <QHash>
 
-#include <limits>
-#include <optional>
 
 namespace brevont::data {
 
@@ -13,38 +12,16 @@ using domain::ChatHistoryRevisionAction;
 
 namespace {
 
-// The whole part of a JSON number that fits 64 bits; a number beyond them cannot be converted.
-std::optional<qint64> chatHistoryWhole(double number)
-{
-    // 2^63 is exact as a double; the comparisons also turn away NaN.
-    if (!(number >= -9223372036854775808.0 && number < 9223372036854775808.0))
-        return std::nullopt;
-    return qint64(number);
-}
-
 // A number or a string of decimal digits, as the service writes its ids; anything else is 0.
 qint64 chatHistoryInt64(const QJsonValue& value)
 {
     if (value.isDouble())
-        return chatHistoryWhole(value.toDouble()).value_or(0);
+        return duzi::utils::wholeNumber(value.toDouble()).value_or(0);
     if (!value.isString())
         return 0;
     bool ok = false;
     const qint64 number = value.toString().toLongLong(&ok, 10);
     return ok ? number : 0;
-}
-
-// A JSON number with an integral value that fits an int, else 0.
-int chatHistoryIntegral(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    const std::optional<qint64> whole = chatHistoryWhole(number);
-    if (!whole || double(*whole) != number || *whole < std::numeric_limits<int>::min()
-        || *whole > std::numeric_limits<int>::max())
-        return 0;
-    return int(*whole);
 }
 
 std::optional<qint64> chatHistoryCursor(const QJsonValue& value, bool dropMinus)
@@ -62,7 +39,7 @@ std::optional<qint64> chatHistoryCursor(const QJsonValue& value, bool dropMinus)
 domain::ChatHistoryUser chatHistoryUserOf(const QJsonValue& value)
 {
     const QJsonObject user = value.toObject();
-    return domain::ChatHistoryUser { chatHistoryIntegral(user.value(QLatin1String("uid"))),
+    return domain::ChatHistoryUser { duzi::utils::jsonInt(user.value(QLatin1String("uid"))),
         user.value(QLatin1String("nick")).toString() };
 }
 
@@ -172,7 +149,7 @@ std::shared_ptr<domain::ChatHistoryMarker> parseChatHistoryMarker(const QJsonDoc
     if (object.contains(QLatin1String("messageId")))
         marker->messageId = chatHistoryInt64(object.value(QLatin1String("messageId")));
     if (object.contains(QLatin1String("amount")))
-        marker->amount = chatHistoryIntegral(object.value(QLatin1String("amount")));
+        marker->amount = duzi::utils::jsonInt(object.value(QLatin1String("amount")));
     for (const QJsonValue& id : object.value(QLatin1String("mentions")).toArray())
         marker->mentions.push_back(chatHistoryInt64(id));
     return marker;

@@ -3,6 +3,7 @@
 
 #include "core/router/Router.h"
 #include "domain/ServerGateway.h"
+#include "duzi/utils/JsonNumbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,23 +13,10 @@
 #include <QStringList>
 #include <QTimeZone>
 
-#include <limits>
 
 namespace brevont::data {
 
 namespace {
-
-int directoryInt(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    // Range first: converting a number outside the integer's range is undefined.
-    if (!(number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max()))
-        return 0;
-    const auto whole = static_cast<int>(number);
-    return static_cast<double>(whole) == number ? whole : 0;
-}
 
 int directoryRating(const QString& letter)
 {
@@ -84,23 +72,23 @@ domain::RoomInfoModel RoomDirectoryGateway::roomInfoModelFromJson(
     const QJsonObject& room, const std::function<QColor(const QString&)>& colorOf)
 {
     domain::RoomInfoModel r;
-    r.id = domain::RoomId::fromTableId(directoryInt(room.value(QLatin1String("id"))));
+    r.id = domain::RoomId::fromTableId(duzi::utils::jsonInt(room.value(QLatin1String("id"))));
     r.name = room.value(QLatin1String("group_name")).toString();
     r.isLocked = room.value(QLatin1String("group_locked")).toString() != QLatin1String("N");
-    r.category = directoryInt(room.value(QLatin1String("category")));
-    r.subcategory = directoryInt(room.value(QLatin1String("subcategory")));
+    r.category = duzi::utils::jsonInt(room.value(QLatin1String("category")));
+    r.subcategory = duzi::utils::jsonInt(room.value(QLatin1String("subcategory")));
     r.rating = directoryRating(room.value(QLatin1String("rating")).toString());
     const QString subColor = room.value(QLatin1String("sub_color")).toString();
     r.hasNameColor = !subColor.isEmpty();
     if (r.hasNameColor)
         r.nameColor = colorOf ? colorOf(subColor) : QColor(Qt::black);
-    r.achievementLevel = directoryInt(room.value(QLatin1String("achievement_level")));
-    r.followerCount = directoryInt(room.value(QLatin1String("followers_count")));
+    r.achievementLevel = duzi::utils::jsonInt(room.value(QLatin1String("achievement_level")));
+    r.followerCount = duzi::utils::jsonInt(room.value(QLatin1String("followers_count")));
     r.ownerNickname = room.value(QLatin1String("owner_nick")).toString();
-    r.ownerId = directoryInt(room.value(QLatin1String("owner_uid")));
+    r.ownerId = duzi::utils::jsonInt(room.value(QLatin1String("owner_uid")));
     r.profilePictureName = room.value(QLatin1String("image_name")).toString();
-    r.memberCount = directoryInt(room.value(QLatin1String("visible_member_count")));
-    r.publisherCount = directoryInt(room.value(QLatin1String("pub_count")));
+    r.memberCount = duzi::utils::jsonInt(room.value(QLatin1String("visible_member_count")));
+    r.publisherCount = duzi::utils::jsonInt(room.value(QLatin1String("pub_count")));
     QDateTime lastActive
         = QDateTime::fromString(room.value(QLatin1String("date_last_activity")).toString(), Qt::ISODate);
     if (lastActive.isValid())
