@@ -209,8 +209,8 @@ void prepareProcess(const QStringList& arguments)
     pinLocalTimeZone();
     switchOnAccessibility();
     chooseOpenGlBackend(arguments);
-    // Web views made later share one OpenGL context set; Qt only allows this before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No process-wide OpenGL context here: the first web page or frame viewer makes it
+    // (diduda::base::ensureSharedOpenGlContext).
 }
 
 // The application's names, style, quit signals and web pages, and the display's idle time.

@@ -11,9 +11,15 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QProcess>
+#include <QPair>
 #include <QResource>
+#include <QVector>
 
 #include <ctime>
+
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 std::function<void()>& afterExitAction()
@@ -68,16 +74,36 @@ void switchOnAccessibility()
 
 namespace {
 
+// Registering a font reads about half of its file to describe it; most of the 18 are never drawn
+// with. The compiled-in bytes are read-only pages of the program file, so dropping them from the
+// process costs nothing: whatever is drawn later is read back in from the file.
+void releaseReadPages(const char* bytes, qint64 size)
+{
+    // Only bytes inside a loaded program file: anywhere else (a resource file read into memory)
+    // dropped pages would come back as zeros.
+    Dl_info object {};
+    if (!dladdr(bytes, &object) || !dladdr(bytes + size - 1, &object))
+        return;
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<quintptr>(bytes) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<quintptr>(bytes) + static_cast<quintptr>(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 // The font database keeps the bytes of every font added for the life of the process; a path
 // inside the resource tree would be read into a copy of its own (megabytes for the 18 files). An
 // uncompressed compiled-in file is handed over where it lies in the program instead.
-int addCompiledInFont(const QString& path)
+int addCompiledInFont(const QString& path, QVector<QPair<const char*, qint64>>& compiledIn)
 {
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
         && resource.data() && resource.size() > 0) {
-        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-            reinterpret_cast<const char*>(resource.data()), static_cast<int>(resource.size())));
+        const auto* bytes = reinterpret_cast<const char*>(resource.data());
+        const int id = QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(bytes, static_cast<int>(resource.size())));
+        compiledIn.append({ bytes, resource.size() });
+        return id;
     }
     return QFontDatabase::addApplicationFont(path);
 }
@@ -90,19 +116,25 @@ void loadApplicationFonts()
         "Medium", "MediumItalic", "Bold", "BoldItalic", "Black", "BlackItalic" };
     static const char* const condensed[]
         = { "Light", "LightItalic", "Regular", "Italic", "Bold", "BoldItalic" };
+    QVector<QPair<const char*, qint64>> compiledIn;
     for (const char* style : roboto) {
-        if (addCompiledInFont(QStringLiteral(":/fonts/Roboto/Roboto-%1.ttf").arg(QLatin1String(style))) < 0)
+        const QString path = QStringLiteral(":/fonts/Roboto/Roboto-%1.ttf").arg(QLatin1String(style));
+        if (addCompiledInFont(path, compiledIn) < 0)
             qWarning() << "Cannot load font Roboto" << style;
     }
     for (const char* style : condensed) {
         const QString path
             = QStringLiteral(":/fonts/Roboto_Condensed/RobotoCondensed-%1.ttf").arg(QLatin1String(style));
-        if (addCompiledInFont(path) < 0)
+        if (addCompiledInFont(path, compiledIn) < 0)
             qWarning() << "Cannot load font Roboto Condensed" << style;
     }
     QFont font(QStringLiteral("Roboto"), 10);
     font.setKerning(false);
     QApplication::setFont(font);
+    // The database describes the added files when it is next asked, not when they are added.
+    QFontDatabase().families();
+    for (const auto& [bytes, size] : compiledIn)
+        releaseReadPages(bytes, size);
 }
 
 bool restartApplication(const QStringList& arguments, const QString& program)

@@ -10,12 +10,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +109,57 @@ TEST(StartupHelpers, TheCompiledInFontsAreNotCopied)
     loadApplicationFonts();
     EXPECT_LT(allocated() - before, fontBytes / 4);
     EXPECT_TRUE(QFontDatabase().styles(QStringLiteral("Roboto")).contains(QStringLiteral("Black Italic")));
+}
+
+// Pages of [bytes, bytes + size) this process has mapped in, from the page map's present bits.
+int presentPages(const char* bytes, qint64 size)
+{
+    const quintptr page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const quintptr first = reinterpret_cast<quintptr>(bytes) / page;
+    const quintptr last = (reinterpret_cast<quintptr>(bytes) + static_cast<quintptr>(size) - 1) / page;
+    QFile map(QStringLiteral("/proc/self/pagemap"));
+    if (!map.open(QIODevice::ReadOnly) || !map.seek(static_cast<qint64>(first * 8)))
+        return -1;
+    const QByteArray entries = map.read(static_cast<qint64>((last - first + 1) * 8));
+    int present = 0;
+    for (int i = 0; i + 8 <= entries.size(); i += 8) {
+        quint64 entry = 0;
+        memcpy(&entry, entries.constData() + i, 8);
+        present += (entry >> 63) ? 1 : 0;
+    }
+    return present;
+}
+
+// Describing a font reads half of its file; the process gives those pages back afterwards (they
+// are the program file's), and a font drawn with later reads what it needs again.
+TEST(StartupHelpers, FontPagesReadWhileRegisteringAreGivenBackAndTheFontsStillDraw)
+{
+    loadApplicationFonts();
+    const QResource thin(QStringLiteral(":/fonts/Roboto/Roboto-ThinItalic.ttf"));
+    ASSERT_TRUE(thin.isValid());
+    ASSERT_EQ(thin.compressionAlgorithm(), QResource::NoCompression);
+    const auto* bytes = reinterpret_cast<const char*>(thin.data());
+    const int pages = static_cast<int>(thin.size() / sysconf(_SC_PAGESIZE));
+    const int present = presentPages(bytes, thin.size());
+    ASSERT_GE(present, 0);
+    EXPECT_LT(present, pages / 4) << present << " of " << pages;
+
+    QFont font(QStringLiteral("Roboto"), 30);
+    font.setWeight(QFont::Thin);
+    font.setItalic(true);
+    EXPECT_EQ(QFontInfo(font).styleName(), QStringLiteral("Thin Italic"));
+    QImage picture(200, 60, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Brevont"));
+    painter.end();
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            inked += picture.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(inked, 100);
 }
 
 TEST(StartupHelpers, RestartStartsTheProgramDetachedWithOnlyTheGivenArguments)

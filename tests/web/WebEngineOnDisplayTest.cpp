@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QOpenGLContext>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -124,8 +125,12 @@ TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
         GTEST_SKIP() << "needs a display";
     EXPECT_TRUE(mappedFilesContaining(QStringLiteral("libQt5WebEngine")).isEmpty())
         << "before the first view";
+    // Nor is the OpenGL context the engine shares with made before it is needed.
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
     WebView first(nullptr, nullptr, 3, QStringLiteral("First view"));
     ASSERT_EQ(first.engineType(), 3) << "the module loaded";
+    ASSERT_NE(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_TRUE(QOpenGLContext::globalShareContext()->isValid());
     EXPECT_FALSE(mappedFilesContaining(QStringLiteral("libQt5WebEngineCore")).isEmpty());
     const QStringList modules = mappedFilesContaining(ui::widgets::web::webEngineModuleFileName());
     ui::widgets::web::WebEngineModule* module = ui::widgets::web::webEngineModule();

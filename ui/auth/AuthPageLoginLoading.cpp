@@ -76,6 +76,36 @@ void AuthPageLoginLoadingPrivate::retranslate()
     retryButton->setText(QCoreApplication::translate("General", "Retry Now"));
 }
 
+namespace {
+
+// One picture per size for the whole program: every connecting page shown paints the same one.
+QHash<QString, QPixmap>& renderedLoadingBackgrounds()
+{
+    static QHash<QString, QPixmap> rendered;
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { rendered.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit)
+    return rendered;
+}
+
+} // namespace
+
+void AuthPageLoginLoadingPrivate::releaseBackground()
+{
+    // A full-window picture is too much to keep for a page nobody sees; the next paint draws it
+    // again. Kept while another shown page paints the same one.
+    background = QPixmap();
+    auto& rendered = renderedLoadingBackgrounds();
+    for (auto it = rendered.begin(); it != rendered.end();) {
+        if (it->isDetached())
+            it = rendered.erase(it);
+        else
+            ++it;
+    }
+}
+
 void AuthPageLoginLoadingPrivate::renderBackground()
 {
     const QSize size = q->size();
@@ -83,13 +113,7 @@ void AuthPageLoginLoadingPrivate::renderBackground()
         background = QPixmap();
         return;
     }
-    // One picture per size for the whole program: every connecting page paints the same one.
-    static QHash<QString, QPixmap> rendered;
-    static const bool clearedAtExit = [] {
-        qAddPostRoutine([] { rendered.clear(); });
-        return true;
-    }();
-    Q_UNUSED(clearedAtExit)
+    auto& rendered = renderedLoadingBackgrounds();
     const QString key
         = QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(q->devicePixelRatioF());
     auto found = rendered.constFind(key);
@@ -157,7 +181,10 @@ AuthPageLoginLoading::AuthPageLoginLoading(QWidget* parent)
     d->buildRotation();
 }
 
-AuthPageLoginLoading::~AuthPageLoginLoading() = default;
+AuthPageLoginLoading::~AuthPageLoginLoading()
+{
+    d->releaseBackground();
+}
 
 void AuthPageLoginLoading::showNextMessage()
 {
@@ -207,6 +234,12 @@ void AuthPageLoginLoading::paintEvent(QPaintEvent*)
         d->renderBackground();
     QPainter painter(this);
     painter.drawPixmap(rect(), d->background);
+}
+
+void AuthPageLoginLoading::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    d->releaseBackground();
 }
 
 void AuthPageLoginLoading::resizeEvent(QResizeEvent* event)

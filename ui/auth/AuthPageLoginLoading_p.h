@@ -27,6 +27,7 @@ public:
     void buildRotation();
     void retranslate();
     void renderBackground();
+    void releaseBackground();
 
     QStringList messages;
     int messageIndex = 0;

@@ -2,6 +2,8 @@
 
 #include "ui/web/WebEngineModule.h"
 
+#include "diduda/base/SharedOpenGl.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -38,6 +40,11 @@ WebEngineModule* loadModule()
     // The engine's own sandbox refuses to start as root; the user can still force it either way.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine's contexts share with the process-wide one; without it pages cannot be shown.
+    if (!diduda::base::ensureSharedOpenGlContext()) {
+        qWarning().noquote() << "Web pages stay empty: no OpenGL context to share with the web engine";
+        return nullptr;
+    }
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(webEngineModuleFileName());
     // Never unloaded: engine threads and the pages' widgets live until the program ends.
     auto* loader = new QPluginLoader(path);

@@ -9,6 +9,7 @@
 #include "diduda/animation/PngAnimation.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,6 +120,36 @@ TEST(AuthPageLoginLoadingTest, TheBackgroundDarkensDownwardsAtEverySize)
         EXPECT_NEAR(bottom.green(), 0x6C, 12);
         EXPECT_NEAR(bottom.blue(), 0x99, 12);
     }
+}
+
+// Two connecting pages of one size share one painted picture; the last one hidden gives it back
+// (1.4 MB at the window's size), and a page shown again paints it anew.
+TEST(AuthPageLoginLoadingTest, HiddenPagesGiveBackTheirPaintedBackground)
+{
+    const auto allocated = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<qint64>(info.uordblks + info.hblkhd);
+    };
+    const qint64 pictureBytes = 710 * 500 * 4;
+    ui::auth::AuthPageLoginLoading first;
+    ui::auth::AuthPageLoginLoading second;
+    for (auto* page : { &first, &second }) {
+        page->resize(710, 500);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+        page->grab();
+    }
+    const qint64 bothShown = allocated();
+    first.hide();
+    const qint64 oneShown = allocated();
+    EXPECT_LT(bothShown - oneShown, pictureBytes / 2);
+    second.hide();
+    EXPECT_GT(oneShown - allocated(), pictureBytes * 9 / 10);
+
+    first.show();
+    const QImage picture = first.grab().toImage();
+    EXPECT_NEAR(picture.pixelColor(0, 0).red(), 0x18, 12);
+    EXPECT_NEAR(picture.pixelColor(0, 499).blue(), 0x99, 12);
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "diduda/base/SharedOpenGl.h"
+
+#include <QCoreApplication>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+
+// Qt's own hook for the process-wide share context (what it makes at start-up when asked to).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace diduda::base {
+
+bool ensureSharedOpenGlContext()
+{
+    if (QOpenGLContext::globalShareContext())
+        return true;
+    static bool failed = false;
+    if (failed)
+        return false;
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create()) {
+        delete context;
+        failed = true;
+        return false;
+    }
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+        qt_gl_set_global_share_context(nullptr);
+        delete shared;
+    });
+    return true;
+}
+
+} // namespace diduda::base
