@@ -23,9 +23,10 @@ if(BREVONT_SANITIZE)
   target_link_options(brevont_options INTERFACE -fsanitize=${BREVONT_SANITIZE})
 endif()
 
-# lld links the large Debug executables several times faster than the default linker.
+# lld links the large Debug executables several times faster than the default linker. Release
+# keeps the GNU linker, which packs the program's relocations in a form the C library loads.
 find_program(BREVONT_LLD ld.lld)
-if(BREVONT_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(BREVONT_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   target_link_options(brevont_options INTERFACE -fuse-ld=lld)
 endif()
 

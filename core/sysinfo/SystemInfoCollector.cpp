@@ -4,9 +4,8 @@
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
+#include <QSurfaceFormat>
 #include <QScreen>
 #include <QStringList>
 #include <QSysInfo>
@@ -21,20 +20,16 @@ constexpr qint64 kDueAfterSecs = 2 * 24 * 60 * 60;
 
 QString SystemInfoCollector::openGlVersion()
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    // Only a context that exists anyway: one made just to ask would load the driver and cost the
+    // start-up megabytes and time.
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (!shared || !shared->isValid())
         return QString();
-    QOpenGLContext context;
-    if (!context.create())
-        return QString();
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface))
-        return QString();
-    const auto* version = reinterpret_cast<const char*>(context.functions()->glGetString(GL_VERSION));
-    const QString result = version ? QString::fromLatin1(version) : QString();
-    context.doneCurrent();
-    return result;
+    const QSurfaceFormat format = shared->format();
+    return QStringLiteral("%1.%2%3")
+        .arg(format.majorVersion())
+        .arg(format.minorVersion())
+        .arg(format.renderableType() == QSurfaceFormat::OpenGLES ? QStringLiteral(" ES") : QString());
 }
 
 QString SystemInfoCollector::collect()
@@ -61,7 +56,8 @@ QString SystemInfoCollector::collect()
                          .arg(screen->logicalDotsPerInch())
                          .arg(screen->refreshRate());
         }
-        lines << QStringLiteral("OpenGL: %1").arg(openGlVersion());
+        const QString openGl = openGlVersion();
+        lines << QStringLiteral("OpenGL: %1").arg(openGl.isEmpty() ? QStringLiteral("not in use yet") : openGl);
     } else {
         lines << QStringLiteral("Screens: 0") << QStringLiteral("OpenGL: ");
     }

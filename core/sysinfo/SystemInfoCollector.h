@@ -21,7 +21,8 @@ public:
     // The report as logged.
     virtual QString collect();
 
-    // The OpenGL version of an offscreen context; "" when none can be made current.
+    // The OpenGL version of the process-wide shared context, once the first web page or frame viewer
+    // has made it; "" before.
     static QString openGlVersion();
 };
 

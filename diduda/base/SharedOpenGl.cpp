@@ -1,6 +1,7 @@
 #include "diduda/base/SharedOpenGl.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
@@ -24,6 +25,10 @@ bool ensureSharedOpenGlContext()
         return false;
     }
     qt_gl_set_global_share_context(context);
+    const QSurfaceFormat made = context->format();
+    qInfo().noquote() << QStringLiteral("OpenGL %1.%2 context made for sharing")
+                             .arg(made.majorVersion())
+                             .arg(made.minorVersion());
     qAddPostRoutine([] {
         QOpenGLContext* shared = QOpenGLContext::globalShareContext();
         qt_gl_set_global_share_context(nullptr);

@@ -8,15 +8,20 @@
 #include "ui/auth/helpers/AuthStyle.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <random>
 
 namespace ui::auth {
@@ -240,6 +245,11 @@ void AuthPageLoginLoading::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     d->releaseBackground();
+#ifdef __GLIBC__
+    // The picture and the animation's frames (megabytes) leave holes the allocator keeps for
+    // itself; once they are all freed, hand the pages back.
+    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
+#endif
 }
 
 void AuthPageLoginLoading::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 #include "tests/support/TestNames.h"
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QSysInfo>
 #include <gtest/gtest.h>
@@ -91,7 +92,9 @@ TEST(SystemInfoCollector, ReportNamesTheSystemEveryScreenAndOpenGl)
                                         .arg(screen->name())
                                         .arg(screen->geometry().width())
                                         .arg(screen->geometry().height())));
-    EXPECT_TRUE(report.contains(QStringLiteral("OpenGL: ") + core::SystemInfoCollector::openGlVersion()));
+    // Asking makes no OpenGL context of its own.
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_TRUE(report.contains(QStringLiteral("OpenGL: not in use yet")));
 }
 
 } // namespace
