@@ -4,6 +4,7 @@
 // the search with the directory's hits and their Add, and a click that opens the conversation.
 
 #include "EndToEndFixture.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
@@ -109,7 +110,7 @@ protected:
         directory_->setNetworkAccessManager(network);
         browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_);
         browser_->setDirectoryGateway(directory_);
-        unread_ = std::make_shared<brevont::domain::im::UnreadConversations>();
+        unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
         userInfo_
             = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
         recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
