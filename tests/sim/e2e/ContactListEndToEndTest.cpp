@@ -404,18 +404,18 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
         },
         kWaitMs));
 
-    const auto conversationShown = [this](const QString& caption) {
+    // The conversation's pane names its partner above the chat log.
+    const auto conversationShown = [this](const QString& partner) {
         for (QWidget* page :
             main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("ImWidget_Conversation"))) {
-            for (QLabel* label : page->findChildren<QLabel*>()) {
-                if (page->isVisible() && label->text() == caption)
+            for (QLabel* label : page->findChildren<QLabel*>(QStringLiteral("ImWidget_Peer"))) {
+                if (page->isVisible() && label->text() == partner)
                     return true;
             }
         }
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return conversationShown(QStringLiteral("Conversation with erin")); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return conversationShown(QStringLiteral("erin")); }, kWaitMs));
 
     // Typing in the search box: alice's own matches and the two buttons.
     auto* search = main_->mainWidget()->findChild<ui::controls::SearchEditWidget*>();
