@@ -96,6 +96,7 @@
 #include "diduda/animation/LottieAnimation.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
+#include "data/im/UnreadConversationsImpl.h"
 #include "domain/im/UnreadConversations.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/cache/DiskCache.h"
@@ -530,7 +531,7 @@ void addUserServices(Composition& c, core::Core::Services& services)
 // For the locator: conversations, their unread counts, live streams and highlighted words.
 void addConversationServices(Composition& c, core::Core::Services& services)
 {
-    services.unreadConversations = std::make_shared<brevont::domain::im::UnreadConversations>();
+    services.unreadConversations = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
     c.recentConversations = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
         c.gateway, c.sessionState.get(), c.myUserInfo.get());
     services.zulManager = std::make_shared<core::managers::ZulManager>(c.myUserInfo.get(), c.sessionState.get(),

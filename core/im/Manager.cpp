@@ -133,7 +133,7 @@ void ManagerPrivate::onSessionActivated(UserId userId)
         return;
     activeSession = found;
     if (unreadConversations)
-        unreadConversations->markRead(userId);
+        unreadConversations->markAsRead(userId);
     emit q->imSessionActivated(userId);
 }
 
@@ -210,7 +210,7 @@ void ManagerPrivate::onRecentConversationsAdded(const QVector<UserId>& userIds)
         if (const auto session = findImSession(userId))
             session->setNotAcceptedFlag(record.pendingAcceptance);
         if (record.unreadCount > 0)
-            unreadConversations->setUnreadCount(userId, record.unreadCount);
+            unreadConversations->setUnreadMessageCount(userId, record.unreadCount);
     }
 }
 
@@ -218,21 +218,21 @@ void ManagerPrivate::onRecentConversationChanged(UserId userId)
 {
     const int count = recentConversations->conversation(userId).unreadCount;
     if (count != 0)
-        unreadConversations->setUnreadCount(userId, count);
+        unreadConversations->setUnreadMessageCount(userId, count);
     else
-        unreadConversations->markRead(userId);
+        unreadConversations->markAsRead(userId);
 }
 
 void ManagerPrivate::onRecentConversationRemoved(UserId userId)
 {
-    unreadConversations->markRead(userId);
+    unreadConversations->markAsRead(userId);
 }
 
 void ManagerPrivate::onRecentConversationsCleared()
 {
-    for (const UserId userId : unreadConversations->usersWithUnread()) {
+    for (const UserId userId : unreadConversations->unreadUserIds()) {
         if (IZul::isRegularUserId(userId))
-            unreadConversations->markRead(userId);
+            unreadConversations->markAsRead(userId);
     }
 }
 

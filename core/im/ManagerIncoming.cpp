@@ -94,7 +94,7 @@ void ManagerPrivate::appendToSession(
     touchConversation(userId, QDateTime::currentDateTimeUtc());
     session->addMessage(message);
     if (peer && !peer->isRegularUser() && !isLookedAt(session) && unreadConversations)
-        unreadConversations->addUnreadMessage(userId);
+        unreadConversations->incrementUnreadMessageCount(userId);
 }
 
 void ManagerPrivate::deliverMessage(UserId userId, QSharedPointer<Message> message)
@@ -132,7 +132,7 @@ void ManagerPrivate::onTextReceived(const brevont::domain::im::IncomingTextMessa
             return;
         console->addIncomingMessage(data.text);
         if (!isLookedAt(console) && unreadConversations)
-            unreadConversations->addUnreadMessage(data.senderId);
+            unreadConversations->incrementUnreadMessageCount(data.senderId);
         return;
     }
     ensureContact(data.senderId, data.senderNickname, false);

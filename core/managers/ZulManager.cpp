@@ -87,7 +87,7 @@ public:
     void clearUnread(int userId)
     {
         if (unreadConversations)
-            unreadConversations->clearUnread(userId);
+            unreadConversations->markAsRead(userId);
     }
 
     ZulManager* q;
@@ -294,7 +294,7 @@ void ZulManagerPrivate::onLogout()
     index.clear();
     knownNicknames.clear();
     if (unreadConversations)
-        unreadConversations->clearAll();
+        unreadConversations->clear();
 }
 
 void ZulManagerPrivate::addRecent(int userId, const QString& nickname)

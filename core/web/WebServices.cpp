@@ -335,6 +335,10 @@ WebServices::JsonReply* WebServicesPrivate::getJson(const QUrl& url, const QUrl&
         result->finishLater();
         reply->deleteLater();
     });
+    // When the client goes first the request is dropped; when the access manager goes first the
+    // network reply dies unanswered. Either way the result fails instead of waiting for ever.
+    QObject::connect(this, &QObject::destroyed, reply, [reply] { reply->deleteLater(); });
+    QObject::connect(reply, &QObject::destroyed, result, [result] { result->finishLater(); });
     return result;
 }
 

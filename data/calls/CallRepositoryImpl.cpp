@@ -95,9 +95,11 @@ OutgoingCallImpl::OutgoingCallImpl(
     });
     connect(gateway_.get(), &G::failedToInitiateOutgoingCall, this,
         [this](UserId userId, const QString& message) {
-            if (userId != this->peer().userId || state() != CallState::Ringing)
+            // A later failure of a failed call replaces the text; an answered or ended call stays.
+            if (userId != this->peer().userId
+                || (state() != CallState::Ringing && state() != CallState::Error))
                 return;
-            failureMessage_ = message;
+            errorMessage_ = message;
             finish(CallState::Error);
         });
     gateway_->inviteToPrivateTransientRoom(this->peer().userId);
@@ -203,7 +205,7 @@ void CallRepositoryImplPrivate::onCallStateChanged(Call* call, CallState state)
     const bool isOutgoing = outgoing && outgoing.get() == call;
     qDebug().noquote() << QStringLiteral("Call state changed: ")
             + (isOutgoing ? QStringLiteral("Outgoing call is ") : QStringLiteral("Incoming call is "))
-            + callStateName(state) + (outgoing ? outgoing->failureMessage() : QString());
+            + callStateName(state) + (outgoing ? outgoing->errorMessage().value_or(QString()) : QString());
     // Forgotten on the next turn; a weak reference, so a newer call at the same address stays.
     if (isOutgoing) {
         if (state == CallState::Ringing || state == CallState::Canceled)
@@ -237,7 +239,7 @@ CallRepositoryImpl::CallRepositoryImpl(std::shared_ptr<domain::ServerGateway> ga
 
 CallRepositoryImpl::~CallRepositoryImpl() = default;
 
-std::shared_ptr<OutgoingCall> CallRepositoryImpl::startCall(UserId userId)
+std::shared_ptr<OutgoingCall> CallRepositoryImpl::makeCall(UserId userId)
 {
     CallPeer callee;
     callee.userId = userId;

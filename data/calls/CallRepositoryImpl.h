@@ -39,7 +39,7 @@ struct CallServices
 };
 
 // One-to-one calls over the chat-protocol gateway: invitations from others become the current
-// incoming call, startCall the current outgoing one. A finished call stops being current on the
+// incoming call, makeCall the current outgoing one. A finished call stops being current on the
 // next turn of the event loop.
 class CallRepositoryImpl : public domain::calls::CallRepository
 {
@@ -49,7 +49,7 @@ public:
     CallRepositoryImpl(std::shared_ptr<domain::ServerGateway> gateway, CallServices services);
     ~CallRepositoryImpl() override;
 
-    std::shared_ptr<domain::calls::OutgoingCall> startCall(domain::UserId userId) override;
+    std::shared_ptr<domain::calls::OutgoingCall> makeCall(domain::UserId userId) override;
     std::shared_ptr<domain::calls::OutgoingCall> outgoingCall() const override;
     std::shared_ptr<domain::calls::IncomingCall> incomingCall() const override;
 

@@ -37,14 +37,14 @@ public:
         domain::calls::CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway, int timeoutMs);
 
     void cancel() override;
-    QString failureMessage() const override { return failureMessage_; }
+    std::optional<QString> errorMessage() const override { return errorMessage_; }
 
 private:
     void finish(domain::calls::CallState state);
 
     std::shared_ptr<domain::ServerGateway> gateway_;
     QTimer timeout_;
-    QString failureMessage_;
+    std::optional<QString> errorMessage_;
 };
 
 class CallRepositoryImplPrivate : public QObject

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace brevont::domain::calls {
 
 enum class CallState : int {
@@ -79,8 +81,8 @@ public:
     ~OutgoingCall() override;
 
     virtual void cancel() = 0;
-    // The service's reason when the call could not be placed; empty otherwise.
-    virtual QString failureMessage() const = 0;
+    // The service's reason when the call could not be placed; none otherwise.
+    virtual std::optional<QString> errorMessage() const = 0;
 };
 
 } // namespace brevont::domain::calls

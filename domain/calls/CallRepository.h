@@ -20,7 +20,7 @@ public:
     ~CallRepository() override;
 
     // Sends the call request at once; the new call is ringing and becomes the current outgoing call.
-    virtual std::shared_ptr<OutgoingCall> startCall(UserId userId) = 0;
+    virtual std::shared_ptr<OutgoingCall> makeCall(UserId userId) = 0;
     // Empty when none.
     virtual std::shared_ptr<OutgoingCall> outgoingCall() const = 0;
     virtual std::shared_ptr<IncomingCall> incomingCall() const = 0;

@@ -2,14 +2,14 @@
 
 #include "domain/UserId.h"
 
-#include <QHash>
 #include <QObject>
 #include <QVector>
 
 namespace brevont::domain::im {
 
-// Unread private-message counts per conversation partner; the conversations report them here and the
-// contact list reads them.
+// Unread private-message counts per conversation partner: the private-message core writes them,
+// the main window and the contact list read them. An entry may hold 0 and still counts as a
+// conversation.
 class UnreadConversations : public QObject
 {
     Q_OBJECT
@@ -18,30 +18,22 @@ public:
     using QObject::QObject;
     ~UnreadConversations() override;
 
-    // 0 when there is no conversation with the user.
-    unsigned int unreadMessageCount(UserId userId) const;
-    void setUnreadMessageCount(UserId userId, unsigned int count);
-    // The sum over every conversation.
-    unsigned int totalUnreadMessageCount() const;
-
-    // Forgets the user's count; announces only when one was kept.
-    void clearUnread(UserId userId);
-    void clearAll();
-
-    // The private-message core's view of the same counters.
-    QVector<UserId> usersWithUnread() const;
-    // A count of 0 or below forgets the user's count.
-    void setUnreadCount(UserId userId, int count);
-    void addUnreadMessage(UserId userId);
-    void markRead(UserId userId);
+    // Partners with an entry, ascending.
+    virtual QVector<UserId> unreadUserIds() const = 0;
+    // 0 when there is no entry.
+    virtual qint32 unreadMessageCount(UserId userId) const = 0;
+    // Whether an entry exists, whatever its count.
+    virtual bool hasUnreadMessages(UserId userId) const = 0;
+    virtual void setUnreadMessageCount(UserId userId, qint32 count) = 0;
+    virtual void incrementUnreadMessageCount(UserId userId) = 0;
+    // Drops the partner's entry; announces only when there was one.
+    virtual void markAsRead(UserId userId) = 0;
+    virtual void clear() = 0;
 
 signals:
     void unreadMessageCountChanged(brevont::domain::UserId userId);
-    // The number of conversations with unread messages.
+    // The number of entries.
     void unreadConversationsCountChanged(unsigned int count);
-
-private:
-    QHash<UserId, unsigned int> counts_;
 };
 
 } // namespace brevont::domain::im

@@ -583,13 +583,8 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     emitEvent(c, admin, Svr_GroupsIAdminList);
 
     SvrConversations conversations;
-    for (const WorldConversation& conv : world.conversationsOf(user.uid)) {
-        SvrIm* im = conversations.add_conversations();
-        im->set_im_id(std::to_string(World::conversationKey(conv.low, conv.high)));
-        if (!conv.messages.isEmpty())
-            im->set_timestamp(std::to_string(conv.messages.last().timestampMs));
-        im->set_unread_count(static_cast<quint32>(conv.low == user.uid ? conv.unreadLow : conv.unreadHigh));
-    }
+    for (const WorldConversation& conv : world.conversationsOf(user.uid))
+        fillConversationEntry(conversations.add_conversations(), conv, user.uid);
     emitEvent(c, conversations, Svr_Conversations);
 
     SvrHistoryServiceTokenRequestOut historyToken;
@@ -1044,6 +1039,29 @@ void ChatServerPrivate::sendIm(int to, int from, const QString& text, const QStr
     }
 }
 
+void ChatServerPrivate::fillConversationEntry(SvrIm* im, const WorldConversation& conv, int uid)
+{
+    im->set_im_id(std::to_string(World::conversationKey(conv.low, conv.high)));
+    if (!conv.messages.isEmpty())
+        im->set_timestamp(std::to_string(conv.messages.last().timestampMs));
+    im->set_unread_count(static_cast<quint32>(conv.low == uid ? conv.unreadLow : conv.unreadHigh));
+    im->set_pending_acceptance(conv.low == uid ? conv.pendingLow : conv.pendingHigh);
+}
+
+void ChatServerPrivate::pushConversationEntry(int uid, int other)
+{
+    const QVector<int> targets = connectionsOf(uid);
+    if (targets.isEmpty())
+        return;
+    SvrConversations conversations;
+    for (const WorldConversation& conv : world.conversationsOf(uid)) {
+        if (conv.low == other || conv.high == other)
+            fillConversationEntry(conversations.add_conversations(), conv, uid);
+    }
+    for (int target : targets)
+        emitEvent(target, conversations, Svr_Conversations);
+}
+
 void ChatServerPrivate::onInstantMessage(int c, Session& s, const CliInstantMessage& r)
 {
     record(c, Cli_InstantMessage,
@@ -1081,6 +1099,8 @@ void ChatServerPrivate::onInstantMessage(int c, Session& s, const CliInstantMess
     confirm.set_success(true);
     emitEvent(c, confirm, Svr_InstantMessageConfirm);
     sendIm(target.uid, s.uid, text, color, id);
+    // The target's list entry follows with the new unread count.
+    pushConversationEntry(target.uid, s.uid);
     if (target.isBot && !target.bot.imReply.isEmpty()) {
         const QString reply = target.bot.imReply.contains(QLatin1String("%1")) ? target.bot.imReply.arg(text)
                                                                                : target.bot.imReply;

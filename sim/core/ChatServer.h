@@ -139,6 +139,9 @@ public:
     // The call words: `callpolicy UID accept|decline|none|client`, `call FROM [TO]` and
     // `call-cancel FROM [TO]` (TO left out: every other signed-in user). The answer line.
     QString pushCallControl(const QString& verb, const QString& argument);
+    // The private-conversation words: `admin-delete IMID ID`, `urlmeta IMID ID [URL]`,
+    // `report IMID ID`, `token [UID]`, `token-fail [TEXT]` and `refuse-clear [TEXT]`. The answer line.
+    QString pushImControl(const QString& verb, const QString& argument);
     // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table
     // `id`, shown as adult when `adult`) or "private" (private room `id`, or a new one of the user
     // named `owner` when there is none). The number of users invited; 0 for an unknown inviter,

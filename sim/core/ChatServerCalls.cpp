@@ -9,6 +9,9 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <QTimer>
 
@@ -38,6 +41,41 @@ void ChatServerPrivate::ringCall(int callerUid, int calleeUid)
     }
 }
 
+void ChatServerPrivate::withdrawCall(int callerUid, int calleeUid)
+{
+    for (int target : connectionsOf(calleeUid)) {
+        SvrInviteToPrivateTransientRoomCancelOut e;
+        e.set_uid(callerUid);
+        e.set_string_3(std::string());
+        emitEvent(target, e, Svr_InviteToPrivateTransientRoomCancelOut);
+    }
+    // The callee missed it: both conversations get the missed call, and so does the history.
+    const qint64 id = world.addImEvent(callerUid, calleeUid,
+        QJsonObject { { QStringLiteral("event"),
+            QJsonObject { { QStringLiteral("event"), QStringLiteral("OneToOneCallMissed") } } } });
+    SvrOneToOneCallMissed missed;
+    missed.set_sender_uid(callerUid);
+    missed.set_receiver_uid(calleeUid);
+    missed.set_message_id(std::to_string(id));
+    missed.set_timestamp(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString());
+    for (int uid : { callerUid, calleeUid }) {
+        for (int target : connectionsOf(uid))
+            emitEvent(target, missed, Svr_OneToOneCallMissed);
+    }
+}
+
+void ChatServerPrivate::refuseCallToOffline(int c, int calleeUid, const QString& nickname)
+{
+    SvrEventFailed failed;
+    failed.set_request_type(Cli_InviteToPrivateTransientRoom);
+    failed.set_text(QStringLiteral("%1 is not online.").arg(nickname).toStdString());
+    failed.set_show_text(false);
+    const QByteArray details
+        = QJsonDocument(QJsonObject { { QStringLiteral("invited_uid"), calleeUid } }).toJson(QJsonDocument::Compact);
+    failed.set_details_base64(details.toBase64().toStdString());
+    emitEvent(c, failed, Svr_EventFailed);
+}
+
 void ChatServerPrivate::answerCall(int callerUid, int calleeUid, bool accepted)
 {
     ringingCalls.remove(qMakePair(callerUid, calleeUid));
@@ -57,8 +95,15 @@ bool ChatServerPrivate::onCallRequest(int c, Session& s, int type, const google:
         if (!s.signedIn || callee == s.uid)
             return true;
         const int caller = s.uid;
-        ringingCalls.insert(qMakePair(caller, callee));
         const QString policy = callPolicies.value(callee, QStringLiteral("client"));
+        WorldUser calleeUser;
+        if (policy == QLatin1String("client") && connectionsOf(callee).isEmpty()) {
+            // Nobody there to ring: the service refuses the call at once.
+            refuseCallToOffline(c, callee,
+                world.user(callee, &calleeUser) ? calleeUser.nickname : QString::number(callee));
+            return true;
+        }
+        ringingCalls.insert(qMakePair(caller, callee));
         if (policy == QLatin1String("client")) {
             ringCall(caller, callee);
         } else if (policy != QLatin1String("none")) {
@@ -76,12 +121,7 @@ bool ChatServerPrivate::onCallRequest(int c, Session& s, int type, const google:
         record(c, type, QStringLiteral("cancel call %1").arg(callee));
         if (!s.signedIn || !ringingCalls.remove(qMakePair(s.uid, callee)))
             return true;
-        for (int target : connectionsOf(callee)) {
-            SvrInviteToPrivateTransientRoomCancelOut e;
-            e.set_uid(s.uid);
-            e.set_string_3(std::string());
-            emitEvent(target, e, Svr_InviteToPrivateTransientRoomCancelOut);
-        }
+        withdrawCall(s.uid, callee);
         return true;
     }
     if (type == Cli_InviteToPrivateTransientRoomReply) {
@@ -131,12 +171,7 @@ QString ChatServer::pushCallControl(const QString& verb, const QString& argument
             continue;
         }
         d->ringingCalls.remove(qMakePair(first, callee));
-        for (int target : d->connectionsOf(callee)) {
-            SvrInviteToPrivateTransientRoomCancelOut e;
-            e.set_uid(first);
-            e.set_string_3(std::string());
-            d->emitEvent(target, e, Svr_InviteToPrivateTransientRoomCancelOut);
-        }
+        d->withdrawCall(first, callee);
     }
     return QStringLiteral("%1 from %2 to %3 user(s)").arg(verb).arg(user.nickname).arg(callees.size());
 }

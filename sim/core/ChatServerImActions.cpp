@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace sim {
 
 namespace {
@@ -31,8 +33,9 @@ int imPartnerOf(const std::string& imId, int uid)
     return high == uid ? low : 0;
 }
 
-// A stored line as the history service writes it, with its revision.
-std::string imLineJson(const WorldLine& line, const QString& nickname)
+} // namespace
+
+std::string ChatServerPrivate::imLineJson(const WorldLine& line, const QString& nickname)
 {
     QJsonObject record { { QStringLiteral("id"), QString::number(line.id) },
         { QStringLiteral("timestamp"), double(line.timestampMs) },
@@ -44,8 +47,6 @@ std::string imLineJson(const WorldLine& line, const QString& nickname)
                 { QStringLiteral("timestamp"), double(line.revisionMs) } } } };
     return QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString();
 }
-
-} // namespace
 
 bool ChatServerPrivate::onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m)
 {
@@ -117,9 +118,10 @@ bool ChatServerPrivate::onImActionRequest(int c, Session& s, int type, const goo
         SvrImControlHistoryResult answer;
         answer.set_action(Action_Clean_for_all);
         answer.set_im_id(r.im_id());
-        answer.set_result(other != 0 ? "accepted" : "rejected");
+        const std::optional<QString> refusal = std::exchange(refuseNextClear, std::nullopt);
+        answer.set_result(refusal ? refusal->toStdString() : other != 0 ? "accepted" : "rejected");
         emitEvent(c, answer, Svr_ImControlHistoryResult);
-        if (other == 0)
+        if (other == 0 || refusal)
             return true;
         const qint64 last = world.clearImHistory(s.uid, other, true);
         SvrImHistoryAction action;

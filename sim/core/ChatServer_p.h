@@ -21,6 +21,7 @@ class QTimer;
 
 // Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
 class CliAskToJoinGroupMulti;
+class SvrIm;
 class CliStartVideoViewing;
 class CliStopVideoViewing;
 class SvrGroupFavoritesList;
@@ -193,6 +194,15 @@ public:
     // Edits, deletes and clears of private conversations; false for any other request.
     bool onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     void answerCall(int callerUid, int calleeUid, bool accepted);
+    // A stored private line as the history service writes it, with its revision.
+    static std::string imLineJson(const WorldLine& line, const QString& nickname);
+    // One 201 entry: the conversation as `uid` sees it (unread count, pending acceptance).
+    static void fillConversationEntry(SvrIm* im, const WorldConversation& conv, int uid);
+    void pushConversationEntry(int uid, int other);
+    // The caller withdrew a ringing call: 190 to the callee, 220 and a stored missed call to both.
+    void withdrawCall(int callerUid, int calleeUid);
+    // 95 for a call to a user with no client signed in.
+    void refuseCallToOffline(int c, int calleeUid, const QString& nickname);
     void ringCall(int callerUid, int calleeUid);
     // Records the violations of the order room requests must keep (RoomRequestOrder.cpp).
     void checkRoomRequestOrder(int c, Session& s, int type, const google::protobuf::MessageLite& m);
@@ -364,6 +374,8 @@ public:
     // `callpolicy`: how the service answers calls to a user in the user's place ("accept",
     // "decline" or "none"); a user without one hears the call on their own client.
     QHash<int, QString> callPolicies;
+    // The next clear for both is answered with this result and nothing else ("refuse-clear").
+    std::optional<QString> refuseNextClear;
     // Calls that ring, as (caller, callee): an answer in the callee's place waits for them.
     QSet<QPair<int, int>> ringingCalls;
     // "uuid=" counters already counted: each registration is counted once.

@@ -63,6 +63,18 @@ void HistoryService::delayHistoryReplies(int milliseconds)
     d->replyDelayMs = std::max(0, milliseconds);
 }
 
+void HistoryService::setPageStatus(int status)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->pageStatus = status;
+}
+
+void HistoryService::setHtmlPages(bool html)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->htmlPages = html;
+}
+
 int HistoryService::pagesInFlight() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -344,6 +356,26 @@ void HistoryService::installRoutes(httplib::Server& server)
                   res.status = 500;
                   return;
               }
+              if (!imKey.isEmpty() && req.has_param("blocklist")) {
+                  d->recorder.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+                      QStringLiteral("%1 with \"blocklist\" on a private conversation")
+                          .arg(QString::fromStdString(req.path)) });
+              }
+              int status = 200;
+              bool html = false;
+              {
+                  std::lock_guard<std::mutex> lock(d->mutex);
+                  status = d->pageStatus;
+                  html = d->htmlPages;
+              }
+              if (status != 200) {
+                  res.status = status;
+                  return;
+              }
+              if (html) {
+                  res.set_content("<html><body>Service unavailable</body></html>", "text/html");
+                  return;
+              }
               sendHistoryJson(res, d->page(req, *conversation, ownerOf(req)));
           };
     const auto markerGet = [this, ownerOf](
@@ -352,6 +384,11 @@ void HistoryService::installRoutes(httplib::Server& server)
         const auto conversation = d->authorize(req, res, imKey);
         if (!conversation)
             return;
+        if (!imKey.isEmpty() && historyParam(req, "mentions") == QLatin1String("1")) {
+            d->recorder.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+                QStringLiteral("%1 asks for mentions of a private conversation")
+                    .arg(QString::fromStdString(req.path)) });
+        }
         sendHistoryJson(
             res, d->marker(*conversation, ownerOf(req), historyParam(req, "mentions") == QLatin1String("1")));
     };

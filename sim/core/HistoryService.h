@@ -30,6 +30,10 @@ public:
     void failNextHistoryRequests(int count);
     // Every history page waits that long before it is answered (0: at once).
     void delayHistoryReplies(int milliseconds);
+    // From now on every history page answers with that status (200 restores the pages), or, with
+    // status 200, with an HTML body instead of JSON.
+    void setPageStatus(int status);
+    void setHtmlPages(bool html);
     int pagesInFlight() const;
     // Asked before each read-marker send is answered; true when it answered the request itself.
     void setMarkerSendFault(std::function<bool(httplib::Response&)> fault);

@@ -59,6 +59,9 @@ public:
     QHash<QString, qint64> mentionsRead; // "<uid>/<conversation>"
     int failuresToGo = 0;
     int replyDelayMs = 0;
+    // Every page answers with this status (200: normally), and with a non-JSON body when set.
+    int pageStatus = 200;
+    bool htmlPages = false;
     std::function<bool(httplib::Response&)> markerSendFault;
     QHash<QString, int> pagesInFlight; // per token
 };

@@ -421,6 +421,36 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("admin-delete") || verb == QLatin1String("urlmeta")
+        || verb == QLatin1String("report") || verb == QLatin1String("token")
+        || verb == QLatin1String("token-fail") || verb == QLatin1String("refuse-clear")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushImControl(verb, argument);
+        });
+        return result;
+    }
+    if (verb == QLatin1String("history-status") || verb == QLatin1String("history-body")) {
+        // history-status CODE: every history page answers CODE (200 restores them);
+        // history-body html|json: pages come as an HTML page with status 200, or as JSON again.
+        bool numeric = false;
+        const int status = argument.trimmed().toInt(&numeric);
+        const bool isStatus = verb == QLatin1String("history-status");
+        const QString body = argument.trimmed();
+        if (isStatus ? !numeric || status < 100 || status > 599
+                     : body != QLatin1String("html") && body != QLatin1String("json"))
+            return isStatus ? QStringLiteral("error: history-status CODE")
+                            : QStringLiteral("error: history-body html|json");
+        if (!d->history)
+            return QStringLiteral("error: not running");
+        if (isStatus)
+            d->history->setPageStatus(status);
+        else
+            d->history->setHtmlPages(body == QLatin1String("html"));
+        return isStatus ? QStringLiteral("history pages answer %1").arg(status)
+                        : QStringLiteral("history pages come as %1").arg(body);
+    }
     if (verb == QLatin1String("callpolicy") || verb == QLatin1String("call")
         || verb == QLatin1String("call-cancel")) {
         QString result = QStringLiteral("error: not running");

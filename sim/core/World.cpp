@@ -355,6 +355,9 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         const QJsonObject unread = o.value(QLatin1String("unread")).toObject();
         c.unreadLow = unread.value(QString::number(c.low)).toInt();
         c.unreadHigh = unread.value(QString::number(c.high)).toInt();
+        const QJsonObject pending = o.value(QLatin1String("pending")).toObject();
+        c.pendingLow = pending.value(QString::number(c.low)).toBool();
+        c.pendingHigh = pending.value(QString::number(c.high)).toBool();
         loaded.conversations.push_back(c);
     }
 
@@ -610,6 +613,28 @@ qint64 World::imClearedUpTo(int uid, int other) const
             return uid == c.low ? c.clearedLow : c.clearedHigh;
     }
     return 0;
+}
+
+qint64 World::addImEvent(int from, int to, const QJsonObject& record)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const qint64 id = ++d->lastMessageId;
+    WorldLine line { id, from, QString(), QDateTime::currentMSecsSinceEpoch(), QString(), QString(), 0 };
+    line.record = record;
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    for (WorldConversation& c : d->conversations) {
+        if (c.low == low && c.high == high) {
+            c.messages.push_back(line);
+            return id;
+        }
+    }
+    WorldConversation c;
+    c.low = low;
+    c.high = high;
+    c.messages.push_back(line);
+    d->conversations.push_back(c);
+    return id;
 }
 
 qint64 World::addImLine(int from, int to, const QString& text, const QString& color)

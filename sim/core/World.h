@@ -137,6 +137,9 @@ struct WorldConversation
     QVector<WorldLine> messages;
     int unreadLow = 0;
     int unreadHigh = 0;
+    // Whether each side has yet to accept the other (a stranger's conversation).
+    bool pendingLow = false;
+    bool pendingHigh = false;
     // Each side's view of the history is cleared up to this message id (0: nothing cleared).
     qint64 clearedLow = 0;
     qint64 clearedHigh = 0;
@@ -189,6 +192,9 @@ public:
     // Stores a room line (for the history road); returns its id.
     qint64 addRoomLine(int groupId, int uid, const QString& text, const QString& color);
     qint64 addImLine(int from, int to, const QString& text, const QString& color);
+    // Stores an event of the two users' conversation (a missed call, ...) as `from`'s line with
+    // that history record ("event": {...}); unread for neither. Its id.
+    qint64 addImEvent(int from, int to, const QJsonObject& record);
     // Edits ("edit" with the new text) or deletes ("delete", "adminDelete") a line of the two users'
     // conversation; `author` must have written it unless it is 0. The revised line in `out`.
     bool reviseImLine(int uid, int other, qint64 id, int author, const QString& action,

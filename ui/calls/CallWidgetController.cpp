@@ -53,7 +53,7 @@ void CallWidgetController::showCallWidget(brevont::domain::UserId userId)
     const auto repository = core ? core->callRepository() : nullptr;
     if (!repository)
         return;
-    showCall(repository->startCall(userId));
+    showCall(repository->makeCall(userId));
 }
 
 void CallWidgetController::showIncomingCallsOf(
@@ -140,8 +140,8 @@ void CallWidgetController::refresh()
     QString state = callStateText(int(call_->state()));
     if (call_->state() == CallState::Error) {
         if (const auto outgoing = std::dynamic_pointer_cast<OutgoingCall>(call_);
-            outgoing && !outgoing->failureMessage().isEmpty())
-            state = outgoing->failureMessage();
+            outgoing && outgoing->errorMessage() && !outgoing->errorMessage()->isEmpty())
+            state = *outgoing->errorMessage();
     }
     stateLabel_->setText(state);
     acceptButton_->setVisible(incoming && ringing);

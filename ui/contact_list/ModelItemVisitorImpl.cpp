@@ -255,7 +255,7 @@ void ModelItemVisitorImpl::visit(UserModelItem& item)
         break;
     case UserUnreadCountRole:
         d->result = QVariant(
-            d->unreadConversations ? d->unreadConversations->unreadMessageCount(zul.userId()) : 0u);
+            d->unreadConversations ? d->unreadConversations->unreadMessageCount(zul.userId()) : 0);
         break;
     case UserSelectedRole:
         d->result = item.selected;

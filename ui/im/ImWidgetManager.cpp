@@ -1,6 +1,8 @@
 #include "ui/im/ImWidgetManager.h"
 
 #include "core/Core.h"
+#include "core/im/Manager.h"
+#include "core/im/SessionInterface.h"
 #include "core/managers/ZulManager.h"
 #include "core/session/SessionState.h"
 #include "ui/im/ImWidgetController.h"
@@ -24,6 +26,17 @@ public:
         auto* zuls = core ? core->zulManager() : nullptr;
         const auto zul = zuls ? zuls->findZul(userId) : nullptr;
         return zul ? zul->nickname() : QString();
+    }
+
+    // A conversation page for the user, with the signed-in user's session when there is one.
+    template <typename Pointer> Pointer makeController(ImWidgetManager* q, brevont::domain::UserId userId)
+    {
+        auto* core = core::Core::instance();
+        auto* ims = core ? core->imManager() : nullptr;
+        QSharedPointer<core::im::ImSession> session = ims ? ims->imSession(userId) : nullptr;
+        Pointer controller(new im::ImWidgetController(userId, nicknameOf(userId), session, chatlogView));
+        QObject::connect(controller.get(), &im::ImWidgetController::callRequested, q, &ImWidgetManager::callRequested);
+        return controller;
     }
 
     void dropAttached()
@@ -62,6 +75,7 @@ public:
     std::shared_ptr<gifts::GiftStoreController> giftStore;
     std::shared_ptr<sliders::Manager> notifications;
     std::shared_ptr<ZulContextMenu> contextMenu;
+    im::ImChatlogViewFactory chatlogView;
 };
 
 ImWidgetManager::ImWidgetManager(TaskbarManager*, std::shared_ptr<gifts::GiftStoreController> giftStore,
@@ -105,6 +119,11 @@ void ImWidgetManager::setMainInteractor(QPointer<MainInteractor> interactor)
     d->interactor = std::move(interactor);
 }
 
+void ImWidgetManager::setChatlogViewFactory(im::ImChatlogViewFactory factory)
+{
+    d->chatlogView = std::move(factory);
+}
+
 QPointer<MainInteractor> ImWidgetManager::mainInteractor() const
 {
     return d->interactor;
@@ -128,7 +147,7 @@ void ImWidgetManager::showAttachedIm(brevont::domain::UserId userId)
         return;
     if (!d->attached || d->attached->userId() != userId) {
         d->dropAttached();
-        d->attached = std::make_unique<im::ImWidgetController>(userId, d->nicknameOf(userId));
+        d->attached = d->makeController<std::unique_ptr<im::ImWidgetController>>(this, userId);
         d->area->addWidget(d->attached->widget());
     }
     d->area->setCurrentWidget(d->attached->widget());
@@ -144,7 +163,7 @@ void ImWidgetManager::showDetachedIm(brevont::domain::UserId userId)
     }
     auto& controller = d->detached[userId];
     if (!controller) {
-        controller = std::make_shared<im::ImWidgetController>(userId, d->nicknameOf(userId));
+        controller = d->makeController<std::shared_ptr<im::ImWidgetController>>(this, userId);
         QWidget* window = controller->widget();
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowTitle(d->nicknameOf(userId));

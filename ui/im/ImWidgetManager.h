@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/UserId.h"
+#include "ui/im/ImWidgetController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,9 +19,6 @@ class TaskbarManager;
 namespace ui::gifts {
 class GiftStoreController;
 } // namespace ui::gifts
-namespace ui::im {
-class ImWidgetController;
-} // namespace ui::im
 namespace ui::sliders {
 class Manager;
 } // namespace ui::sliders
@@ -44,6 +42,8 @@ public:
     // The conversation area of the main window.
     QWidget* widget() const;
     void setMainInteractor(QPointer<MainInteractor> interactor);
+    // Conversations opened afterwards show their session's chat log through it.
+    void setChatlogViewFactory(im::ImChatlogViewFactory factory);
     QPointer<MainInteractor> mainInteractor() const;
 
     std::optional<brevont::domain::UserId> attachedPeerUserId() const;
@@ -61,6 +61,8 @@ public:
 signals:
     void attachedImOpened(brevont::domain::UserId userId);
     void attachedImClosed();
+    // A conversation's call button.
+    void callRequested(brevont::domain::UserId userId);
 
 private:
     std::unique_ptr<ImWidgetManagerPrivate> d;

@@ -23,6 +23,7 @@
 #include "domain/gateway/RoomJoinRecords.h"
 #include "domain/im/RecentConversationsRepository.h"
 #include "domain/im/UnreadConversations.h"
+#include "tests/support/MemoryUnreadConversations.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -100,10 +101,20 @@ public:
     {
         return block(QStringLiteral("around %1").arg(id));
     }
+    ~ImRecordingHistory() override
+    {
+        // What was never answered goes with the service.
+        for (const QPointer<BlockReply>& reply : qAsConst(blocks))
+            delete reply.data();
+        for (const QPointer<MarkerReply>& reply : qAsConst(markers))
+            delete reply.data();
+    }
     MarkerReply* getMarker() override
     {
         asked << QStringLiteral("marker");
-        return new MarkerReply();
+        auto* reply = new MarkerReply();
+        markers.append(reply);
+        return reply;
     }
     void sendMarker(ServerMessageId id) override { asked << QStringLiteral("send marker %1").arg(id); }
     void sendMarkerAtEnd() override { asked << QStringLiteral("send marker end"); }
@@ -120,6 +131,7 @@ public:
     QString token;
     QStringList asked;
     QVector<QPointer<BlockReply>> blocks;
+    QVector<QPointer<MarkerReply>> markers;
 };
 
 std::shared_ptr<core::im::ImSessionServices> imTestServices(std::optional<QColor>* color = nullptr)
@@ -489,7 +501,7 @@ protected:
     std::shared_ptr<ImRecordingInvites> invites = std::make_shared<ImRecordingInvites>();
     core::MessageCastListener casts { gateway, nullptr };
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
-        = std::make_shared<brevont::domain::im::UnreadConversations>();
+        = std::make_shared<testsupport::MemoryUnreadConversations>();
     QMap<QString, std::shared_ptr<ImRecordingHistory>> histories;
     std::unique_ptr<core::im::Manager> manager;
     QStringList log;
@@ -519,14 +531,14 @@ TEST_F(ImManagerFixture, ActivationDeactivatesTheOtherPartnerFirst)
 {
     user(51);
     user(52);
-    unread->setUnreadCount(52, 3);
+    unread->setUnreadMessageCount(52, 3);
     const auto a = manager->imSession(51);
     const auto b = manager->imSession(52);
     a->setActive(true);
     a->setActive(true);
     b->setActive(true);
     EXPECT_EQ(log, (QStringList { "activated 51", "activated 51", "deactivated 51", "activated 52" }));
-    EXPECT_EQ(unread->unreadMessageCount(52), 0u);
+    EXPECT_EQ(unread->unreadMessageCount(52), 0);
 }
 
 TEST_F(ImManagerFixture, SignOutClosesEverySessionInOrderAndForgetsTheToken)
@@ -604,12 +616,12 @@ TEST_F(ImManagerFixture, ConsoleLinesGoToTheConsoleAndCountUnreadUnlessLookedAt)
     const auto console = manager->adminConsoleSession(1);
     ASSERT_TRUE(console);
     EXPECT_EQ(console->messages().size(), 1);
-    EXPECT_EQ(unread->unreadMessageCount(1), 1u);
+    EXPECT_EQ(unread->unreadMessageCount(1), 1);
     console->open();
     console->setActive(true);
     emit gateway->instantTextMessageReceived(imIncomingText(1, QStringLiteral("ok: again")));
     EXPECT_EQ(console->messages().size(), 2);
-    EXPECT_EQ(unread->unreadMessageCount(1), 0u);
+    EXPECT_EQ(unread->unreadMessageCount(1), 0);
     EXPECT_EQ(received.count(), 0);
     EXPECT_FALSE(manager->imSession(1)->hasMessages());
 }

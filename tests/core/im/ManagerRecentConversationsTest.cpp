@@ -6,6 +6,7 @@
 #include "core/managers/ZulManager.h"
 #include "domain/im/RecentConversationsRepository.h"
 #include "domain/im/UnreadConversations.h"
+#include "tests/support/MemoryUnreadConversations.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -71,7 +72,7 @@ protected:
     std::map<UserId, unsigned int> counters() const
     {
         std::map<UserId, unsigned int> out;
-        for (UserId id : unread->usersWithUnread())
+        for (UserId id : unread->unreadUserIds())
             out[id] = unread->unreadMessageCount(id);
         return out;
     }
@@ -87,7 +88,7 @@ protected:
     core::managers::ZulManager zuls { gateway, &query };
     std::shared_ptr<ImRecentsFakeRepository> recents = std::make_shared<ImRecentsFakeRepository>();
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
-        = std::make_shared<brevont::domain::im::UnreadConversations>();
+        = std::make_shared<testsupport::MemoryUnreadConversations>();
     core::im::Manager manager { &zuls, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, recents, unread, gateway };
     QVector<UserId> countSignals;
 };
@@ -146,7 +147,7 @@ TEST_F(ImManagerRecentsTest, RecordsSetRaiseAndClearTheUnreadCounters)
             [](ImRecentsFakeRepository& r) { emit r.cleared(); }, { { 10, 3 }, { 1, 2 }, { 28, 1 } }, { 7 } },
     };
     for (const Case& c : cases) {
-        unread->clearAll();
+        unread->clear();
         recents->records.clear();
         for (const auto& [id, count] : c.before)
             unread->setUnreadMessageCount(id, count);

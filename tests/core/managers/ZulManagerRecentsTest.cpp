@@ -11,6 +11,7 @@
 #include "core/session/SessionState.h"
 #include "domain/im/RecentConversationsRepository.h"
 #include "domain/im/UnreadConversations.h"
+#include "tests/support/MemoryUnreadConversations.h"
 #include "domain/pictureinfo/ContactSource.h"
 #include "duzi/base/Reply.h"
 
@@ -58,7 +59,7 @@ public:
     QStringList deleted;
 };
 
-class RecordingUnread : public brevont::domain::im::UnreadConversations
+class RecordingUnread : public testsupport::MemoryUnreadConversations
 {
 public:
     RecordingUnread()
@@ -217,7 +218,7 @@ TEST_F(ZulManagerRecentsTest, ClearingAndRemovingRecents)
     EXPECT_EQ(recents->deleted.last(), QStringLiteral("7"));
     emit state.aboutToSendLogoutRequestToTheServer();
     EXPECT_EQ(unread->cleared, QStringList({ "8", "7", "all" }));
-    EXPECT_EQ(unread->totalUnreadMessageCount(), 0u);
+    EXPECT_TRUE(unread->unreadUserIds().isEmpty());
 }
 
 TEST_F(ZulManagerRecentsTest, SearchReplacesSearchOnlyContactsAndFillsInStrangersOnly)

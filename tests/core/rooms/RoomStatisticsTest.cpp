@@ -33,7 +33,7 @@ constexpr int kStatsOwnUid = 10;
 class StatsCallRepository : public brevont::domain::calls::CallRepository
 {
 public:
-    std::shared_ptr<brevont::domain::calls::OutgoingCall> startCall(brevont::domain::UserId) override
+    std::shared_ptr<brevont::domain::calls::OutgoingCall> makeCall(brevont::domain::UserId) override
     {
         return {};
     }

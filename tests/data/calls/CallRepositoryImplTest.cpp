@@ -175,6 +175,15 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
             CallState::Ringing, {}, true },
         { "failed", [](auto& g, auto&) { emit g.failedToInitiateOutgoingCall(5, QStringLiteral("offline")); },
             CallState::Error, {}, false },
+        // The second failure's text is the one shown; a late answer does not revive the call.
+        { "failed twice",
+            [](auto& g, auto&) {
+                emit g.failedToInitiateOutgoingCall(5, QStringLiteral("busy"));
+                emit g.failedToInitiateOutgoingCall(6, QStringLiteral("not this call"));
+                emit g.failedToInitiateOutgoingCall(5, QStringLiteral("offline"));
+                emit g.outgoingCallAccepted(5);
+            },
+            CallState::Error, {}, false },
         { "cancelled", [](auto&, auto& c) { c.cancel(); }, CallState::Down, { "inviteCancel(5)" }, false },
         { "rings out",
             [](auto&, auto& c) {
@@ -187,7 +196,7 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
         CallRepositoryImpl repo(gateway, services());
         QSignalSpy placed(&repo, &CallRepositoryImpl::outgoingCallInvitationSent);
         gateway->calls.clear();
-        const auto call = repo.startCall(5);
+        const auto call = repo.makeCall(5);
         ASSERT_TRUE(call);
         EXPECT_EQ(placed.count(), 1);
         EXPECT_EQ(gateway->calls, QStringList { "invite(5)" });
@@ -201,7 +210,9 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
         QCoreApplication::processEvents();
         EXPECT_EQ(bool(repo.outgoingCall()), c.stillCurrent);
         if (c.state == CallState::Error) {
-            EXPECT_EQ(call->failureMessage(), QStringLiteral("offline"));
+            EXPECT_EQ(call->errorMessage(), std::optional<QString>(QStringLiteral("offline")));
+        } else {
+            EXPECT_FALSE(call->errorMessage());
         }
     }
 }
@@ -211,10 +222,10 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
 TEST_F(CallRepositoryImplTest, OnlyTheFinishedCallIsForgotten)
 {
     CallRepositoryImpl repo(gateway, services());
-    auto first = repo.startCall(5);
+    auto first = repo.makeCall(5);
     emit gateway->outgoingCallRejected(5);
     first.reset(); // nobody else holds it
-    const auto second = repo.startCall(5);
+    const auto second = repo.makeCall(5);
     QTest::qWait(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(repo.outgoingCall(), second);
@@ -222,7 +233,7 @@ TEST_F(CallRepositoryImplTest, OnlyTheFinishedCallIsForgotten)
     // A second call replaces the ringing one, which is withdrawn so that its callee stops ringing;
     // a late answer to it changes nothing.
     gateway->calls.clear();
-    const auto third = repo.startCall(7);
+    const auto third = repo.makeCall(7);
     EXPECT_EQ(gateway->calls, (QStringList { "inviteCancel(5)", "invite(7)" }));
     emit gateway->incomingCallReceived(6, QStringLiteral("other"));
     ASSERT_TRUE(repo.incomingCall());
@@ -241,7 +252,7 @@ TEST_F(CallRepositoryImplTest, OperationsOutsideRingingDoNothing)
     const auto incoming = repo.incomingCall();
     ASSERT_TRUE(incoming);
     emit gateway->incomingCallCanceled(5);
-    const auto outgoing = repo.startCall(5);
+    const auto outgoing = repo.makeCall(5);
     emit gateway->outgoingCallRejected(5);
     gateway->calls.clear();
     incoming->accept();

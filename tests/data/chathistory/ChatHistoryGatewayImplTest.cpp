@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QTimer>
@@ -90,6 +91,14 @@ protected:
             released = true;
         }
         stallChanged.notify_all();
+        // Whatever the clients dropped fails on the next turns; those turns run here, so nothing
+        // is left for the end of the program.
+        gateway.reset();
+        web.reset();
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     std::vector<std::string> requestsSeen()
@@ -230,6 +239,33 @@ TEST_F(ChatHistoryGatewayOverHttp, AReplyPendingWhenTheGatewayGoesFails)
         ASSERT_TRUE(stallChanged.wait_for(lock, std::chrono::seconds(10), [this] { return stalled; }));
     }
     gateway.reset();
+    for (int i = 0; i < 500 && !done; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(ChatHistoryGatewayOverHttp, AReplyPendingWhenTheWebClientGoesFails)
+{
+    gateway->setToken(QStringLiteral("TOK"));
+    gateway->setImId(brevont::data::imConversationId(7, 5));
+    auto* reply = gateway->getHistoryBefore(777, true);
+    QObject context;
+    bool done = false;
+    bool ok = true;
+    reply->subscribe(&context, [&](ChatHistoryGatewayImpl::BlockReply* r) {
+        done = true;
+        ok = r->hasValue();
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(stallChanged.wait_for(lock, std::chrono::seconds(10), [this] { return stalled; }));
+    }
+    // The web client and its access manager go while the service still holds the request.
+    web.reset();
     for (int i = 0; i < 500 && !done; ++i) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -74,7 +75,7 @@ TEST_F(CallsEndToEnd, AnOutgoingCallEndsAsTheCalleesPolicyAnswers)
                          .control(QStringLiteral("callpolicy"),
                              QStringLiteral("%1 %2").arg(world::echobot).arg(QLatin1String(row.policy)))
                          .startsWith(QLatin1String("error")));
-        const auto call = calls_->startCall(world::echobot);
+        const auto call = calls_->makeCall(world::echobot);
         ASSERT_TRUE(call);
         EXPECT_EQ(call->state(), CallState::Ringing);
         ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
@@ -88,11 +89,22 @@ TEST_F(CallsEndToEnd, ACallThatIsNeverAnsweredCanBeCancelled)
     ASSERT_FALSE(sim()
                      .control(QStringLiteral("callpolicy"), QStringLiteral("%1 none").arg(world::echobot))
                      .startsWith(QLatin1String("error")));
-    const auto call = calls_->startCall(world::echobot);
+    const auto call = calls_->makeCall(world::echobot);
     ASSERT_TRUE(call);
     call->cancel();
     EXPECT_EQ(call->state(), CallState::Down);
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_InviteToPrivateTransientRoomCancel, kWaitMs));
+}
+
+// Nobody of carol's is signed in: the service refuses the call, and its text is the call's.
+TEST_F(CallsEndToEnd, ACallToSomebodyOfflineFailsWithTheServicesText)
+{
+    signInAsAlice();
+    const auto call = calls_->makeCall(world::carol);
+    ASSERT_TRUE(call);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
+    EXPECT_EQ(call->state(), CallState::Error);
+    EXPECT_EQ(call->errorMessage(), std::optional<QString>(QStringLiteral("carol is not online.")));
 }
 
 TEST_F(CallsEndToEnd, ACallWordRingsAndItsWithdrawalEndsTheCall)
@@ -122,7 +134,7 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
         return;
 
     // Declined on bob's client.
-    auto call = calls_->startCall(world::bob);
+    auto call = calls_->makeCall(world::bob);
     ASSERT_TRUE(call);
     ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoom, 1));
     ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
@@ -134,8 +146,10 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
     EXPECT_EQ(call->state(), CallState::Rejected);
 
-    // Withdrawn before bob answers: bob hears whose call ended.
-    call = calls_->startCall(world::bob);
+    // Withdrawn before bob answers: bob hears whose call ended, and both sides hear of the missed
+    // call.
+    QSignalSpy missed(gateway_.get(), &brevont::domain::ServerGateway::oneToOneCallMissed);
+    call = calls_->makeCall(world::bob);
     ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoom, 2));
     ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
     call->cancel();
@@ -145,6 +159,17 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     SvrInviteToPrivateTransientRoomCancelOut withdrawn;
     ASSERT_TRUE(withdrawn.ParseFromString(events.back().payload));
     EXPECT_EQ(withdrawn.uid(), world::alice);
+    const auto missedByBob = bob.until(Svr_OneToOneCallMissed, kWaitMs);
+    ASSERT_FALSE(missedByBob.empty());
+    SvrOneToOneCallMissed missedCall;
+    ASSERT_TRUE(missedCall.ParseFromString(missedByBob.back().payload));
+    EXPECT_EQ(missedCall.sender_uid(), world::alice);
+    EXPECT_EQ(missedCall.receiver_uid(), world::bob);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return missed.count() > 0; }, kWaitMs));
+    EXPECT_EQ(missed.at(0).at(0).toInt(), world::alice);
+    EXPECT_EQ(missed.at(0).at(1).toInt(), world::bob);
+    EXPECT_EQ(QString::number(missed.at(0).at(2).toLongLong()), QString::fromStdString(missedCall.message_id()));
+    EXPECT_TRUE(missed.at(0).at(3).toDateTime().isValid());
 
     // Bob calls alice, who accepts: bob hears the acceptance.
     CliInviteToPrivateTransientRoom invite;

@@ -4,6 +4,7 @@
 // while alice blurs pictures of non-contacts; bob's own picture is not.
 
 #include "EndToEndFixture.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -73,7 +74,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(images_.isValid());
-        unread_ = std::make_shared<brevont::domain::im::UnreadConversations>();
+        unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
         zuls_ = std::make_shared<core::managers::ZulManager>(myInfo_.get(), state_.get(), gateway_,
             std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
                 gateway_, state_.get(), myInfo_.get()),

@@ -4,6 +4,7 @@
 // the search with the directory's hits and their Add, and a click that opens the conversation.
 
 #include "EndToEndFixture.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
@@ -109,7 +110,7 @@ protected:
         directory_->setNetworkAccessManager(network);
         browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_);
         browser_->setDirectoryGateway(directory_);
-        unread_ = std::make_shared<brevont::domain::im::UnreadConversations>();
+        unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
         userInfo_
             = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
         recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
@@ -403,18 +404,18 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
         },
         kWaitMs));
 
-    const auto conversationShown = [this](const QString& caption) {
+    // The conversation's pane names its partner above the chat log.
+    const auto conversationShown = [this](const QString& partner) {
         for (QWidget* page :
             main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("ImWidget_Conversation"))) {
-            for (QLabel* label : page->findChildren<QLabel*>()) {
-                if (page->isVisible() && label->text() == caption)
+            for (QLabel* label : page->findChildren<QLabel*>(QStringLiteral("ImWidget_Peer"))) {
+                if (page->isVisible() && label->text() == partner)
                     return true;
             }
         }
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return conversationShown(QStringLiteral("Conversation with erin")); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return conversationShown(QStringLiteral("erin")); }, kWaitMs));
 
     // Typing in the search box: alice's own matches and the two buttons.
     auto* search = main_->mainWidget()->findChild<ui::controls::SearchEditWidget*>();

@@ -2,6 +2,7 @@
 // then keystrokes within a second send one search, of the final text, a second after the last one.
 
 #include "EndToEndFixture.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "ClientRequests.pb.h"
 #include "core/UsersInfoCache.h"
@@ -40,7 +41,7 @@ protected:
         zuls_ = std::make_unique<core::managers::ZulManager>(me_.get(), state_.get(), gateway_,
             std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
                 gateway_, state_.get(), me_.get()),
-            std::make_shared<brevont::domain::im::UnreadConversations>(),
+            std::make_shared<brevont::data::im::UnreadConversationsImpl>(),
             std::make_unique<core::UsersInfoCache>());
         signInAsAlice();
         ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));

@@ -2,6 +2,7 @@
 // road sends, is confirmed or refused, resends, and hears the echo bot's answers.
 
 #include "EndToEndFixture.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "ClientRequests.pb.h"
 #include "core/BlockedUsers.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -128,7 +130,7 @@ protected:
     std::unique_ptr<core::managers::ZulManager> zuls_;
     std::shared_ptr<core::BlockedUsers> blocked_;
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread_
-        = std::make_shared<brevont::domain::im::UnreadConversations>();
+        = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
     std::unique_ptr<core::im::Manager> manager_;
 };
 
@@ -234,6 +236,49 @@ TEST_F(ImSessionsEndToEnd, EditsDeletesAndClearsComeBackFromTheService)
     gateway_->imDeleteConversation(imId);
     ASSERT_TRUE(deleted.wait(kWaitMs));
     EXPECT_EQ(deleted.first().first().toString(), imId);
+}
+
+// What the service does on its own to a conversation: a link preview, a report mark, a moderator's
+// delete (the row stays), a refused clear for both, and a refused chat-history token.
+TEST_F(ImSessionsEndToEnd, TheServicesOwnChangesReachTheConversation)
+{
+    signInAndAwaitToken();
+    const auto session = echoSession();
+    ASSERT_TRUE(session);
+    session->sendTextMessage(QStringLiteral("look at https://example.com/"));
+    const auto mine = lastText(*session);
+    ASSERT_TRUE(mine);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->serverMessageId.has_value(); }, kWaitMs));
+    const QString imId = QString::number(sim::World::conversationKey(world::alice, world::echobot));
+    const QString target = QStringLiteral("%1 %2").arg(imId).arg(*mine->serverMessageId);
+
+    EXPECT_TRUE(sim().control(QStringLiteral("urlmeta"), target).startsWith(QLatin1String("link preview")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->urlMetadata.has_value(); }, kWaitMs));
+    EXPECT_TRUE(sim().control(QStringLiteral("report"), target).startsWith(QLatin1String("message")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->reported; }, kWaitMs));
+
+    QSignalSpy updated(gateway_.get(), &brevont::domain::ServerGateway::instantMessageUpdated);
+    EXPECT_TRUE(sim().control(QStringLiteral("admin-delete"), target).startsWith(QLatin1String("message")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updated.count() > 0; }, kWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(textWithServerId(*session, *mine->serverMessageId));
+    EXPECT_TRUE(sim().control(QStringLiteral("admin-delete"), QStringLiteral("x 1")).startsWith("error"));
+
+    QSignalSpy refused(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryClearForBothUnconfirmed);
+    EXPECT_TRUE(sim().control(QStringLiteral("refuse-clear"), QStringLiteral("not now")).startsWith("the next"));
+    session->clearChatHistoryForBoth();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.count() > 0; }, kWaitMs));
+    EXPECT_EQ(refused.first().at(1).toString(), QStringLiteral("not now"));
+    EXPECT_TRUE(textWithServerId(*session, *mine->serverMessageId));
+
+    QSignalSpy tokenFailed(manager_.get(), &core::im::Manager::imChatHistoryTokenRequestFailed);
+    EXPECT_TRUE(sim().control(QStringLiteral("token-fail"), QStringLiteral("History is resting")).startsWith("token-fail"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tokenFailed.count() > 0; }, kWaitMs));
+    EXPECT_EQ(tokenFailed.first().first().toString(), QStringLiteral("History is resting"));
+    QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+    EXPECT_TRUE(sim().control(QStringLiteral("token"), QString::number(world::alice)).startsWith("token sent to 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
+    EXPECT_FALSE(token.first().first().toString().isEmpty());
 }
 
 } // namespace

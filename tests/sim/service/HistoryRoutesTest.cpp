@@ -16,6 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <map>
+#include <utility>
+
 namespace sim::testing {
 namespace {
 
@@ -299,6 +302,93 @@ TEST_F(HistoryRoutesTest, WrongTokensMissingHeadersAndTheFailureHook)
     result = get(page);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
+}
+
+// The conversation list at sign-in says how each side stands; a message pushes the target's entry.
+TEST_F(HistoryRoutesTest, ConversationEntriesCarryUnreadCountsAndPendingAcceptance)
+{
+    const auto entriesOf = [](const std::vector<ReceivedEvent>& events) {
+        std::map<std::string, std::pair<quint32, bool>> entries;
+        for (const ReceivedEvent& e : events) {
+            SvrConversations list;
+            if (e.type != Svr_Conversations || !list.ParseFromString(e.payload))
+                continue;
+            for (const SvrIm& im : list.conversations())
+                entries[im.im_id()] = { im.unread_count(), im.pending_acceptance() };
+        }
+        return entries;
+    };
+    RelayTestClient carol;
+    ASSERT_TRUE(carol.connectTo(sim().relayPort()));
+    ASSERT_TRUE(carol.startUp());
+    CliInitSession init;
+    init.set_type(Cli_InitSession);
+    init.set_nickname("carol");
+    init.set_password("carol-sings");
+    init.set_uid(-1);
+    init.mutable_auth_params()->set_language("en");
+    carol.send(init);
+    const auto atSignIn = entriesOf(carol.until(Svr_LoginRelatedStatusChangesCompleted));
+    const std::string withFrank = std::to_string(World::conversationKey(1003, 1006));
+    ASSERT_EQ(atSignIn.count(withFrank), 1u);
+    EXPECT_EQ(atSignIn.at(withFrank), std::make_pair(quint32(1), true));
+
+    RelayTestClient alice;
+    signIn(alice, "alice", "secret");
+    CliInstantMessage im;
+    im.set_type(Cli_InstantMessage);
+    im.set_target_uid(1003);
+    im.set_text("hello carol");
+    im.set_client_message_id("7");
+    alice.send(im);
+    const auto pushed = entriesOf(carol.until(Svr_Conversations));
+    const std::string withAlice = std::to_string(World::conversationKey(1001, 1003));
+    ASSERT_EQ(pushed.size(), 1u) << "only the conversation that changed";
+    ASSERT_EQ(pushed.count(withAlice), 1u);
+    EXPECT_EQ(pushed.at(withAlice), std::make_pair(quint32(1), false));
+}
+
+// The answer words turn every page into a failure until they are taken back; wrong parameters on
+// a private conversation's routes are recorded.
+TEST_F(HistoryRoutesTest, PagesFollowTheAnswerWordsAndWrongParametersAreRecorded)
+{
+    RelayTestClient alice;
+    const std::string token = signIn(alice, "alice", "secret");
+    const std::string im = "/_brevont/client/v2/im/" + std::to_string(World::conversationKey(1001, 1002));
+    const std::string page = im + "/history?access_token=" + token;
+    struct Row
+    {
+        const char* verb;
+        const char* argument;
+        int status;
+        bool json;
+    };
+    const Row rows[] = {
+        { "history-status", "503", 503, false },
+        { "history-status", "200", 200, true },
+        { "history-body", "html", 200, false },
+        { "history-body", "json", 200, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.verb) + " " + row.argument);
+        EXPECT_FALSE(sim().control(QString::fromLatin1(row.verb), QString::fromLatin1(row.argument))
+                         .startsWith(QLatin1String("error")));
+        const auto result = get(page);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, row.status);
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).isObject(), row.json);
+    }
+    EXPECT_TRUE(sim().control(QStringLiteral("history-status"), QStringLiteral("ok")).startsWith("error"));
+    EXPECT_TRUE(sim().control(QStringLiteral("history-body"), QStringLiteral("xml")).startsWith("error"));
+    EXPECT_TRUE(takeViolations().isEmpty());
+
+    getJson(page + "&blocklist=1");
+    getJson(im + "/marker/get?mentions=1&access_token=" + token);
+    const auto violations = takeViolations();
+    ASSERT_EQ(violations.size(), 2);
+    EXPECT_EQ(violations[0].kind, ViolationKind::BadRestRequest);
+    EXPECT_TRUE(violations[0].detail.contains(QLatin1String("blocklist")));
+    EXPECT_TRUE(violations[1].detail.contains(QLatin1String("mentions")));
 }
 
 } // namespace

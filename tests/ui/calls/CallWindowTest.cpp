@@ -34,9 +34,9 @@ class WindowTestOutgoingCall : public brevont::domain::calls::OutgoingCall
 public:
     using OutgoingCall::OutgoingCall;
     void cancel() override { setState(CallState::Down); }
-    QString failureMessage() const override { return failure; }
+    std::optional<QString> errorMessage() const override { return failure; }
     using OutgoingCall::setState;
-    QString failure;
+    std::optional<QString> failure;
 };
 
 CallPeer windowTestPeer()
@@ -124,7 +124,7 @@ TEST_F(CallWindow, APlacedCallIsHungUpAndShowsHowItEnded)
     EXPECT_EQ(stateText(), QStringLiteral("Ringing..."));
     failed->setState(CallState::Error);
     EXPECT_EQ(stateText(), QStringLiteral("bob is offline"));
-    failed->failure.clear();
+    failed->failure.reset();
     failed->setState(CallState::Timeout);
     EXPECT_EQ(stateText(), QStringLiteral("No answer"));
 }

@@ -4,6 +4,7 @@
 // is also placed where its owner asks.
 
 #include "tests/ui/contact_list/ContactListTestDoubles.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "support/Shots.h"
 #include "ui/contact_list/ContactListItemDelegate.h"
@@ -109,7 +110,7 @@ TEST(ContactListMenuShots, ContactMenuOverItsMarkedRowOpensWhereTheRowAsks)
     world.setStatus(2, UserOnlineStatus::Online);
     world.setStatus(5, UserOnlineStatus::Online);
     auto pictures = std::make_shared<contactlisttest::CountingUserPictures>();
-    auto unread = std::make_shared<brevont::domain::im::UnreadConversations>();
+    auto unread = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
     auto model = std::make_shared<ContactListModel>(
         std::make_shared<ZulManagerAdapter>(&world.zuls), nullptr, pictures, unread, nullptr);
     auto proxy = std::make_shared<ContactListSortFilterModel>();

@@ -1,4 +1,5 @@
 #include "tests/ui/contact_list/ContactListTestDoubles.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "support/QtPrinters.h"
 #include "support/TestRoomsManager.h"
@@ -84,7 +85,7 @@ protected:
     std::shared_ptr<contactlisttest::CountingUserPictures> userPictures
         = std::make_shared<contactlisttest::CountingUserPictures>();
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
-        = std::make_shared<brevont::domain::im::UnreadConversations>();
+        = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
     std::shared_ptr<ZulManagerAdapter> adapter;
     std::unique_ptr<ContactListModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;

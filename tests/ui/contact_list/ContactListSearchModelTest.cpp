@@ -1,4 +1,5 @@
 #include "tests/ui/contact_list/ContactListTestDoubles.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "ui/contact_list/ContactListItems.h"
 #include "ui/contact_list/ContactListSearchModel.h"
@@ -72,7 +73,7 @@ protected:
     std::shared_ptr<contactlisttest::CountingUserPictures> userPictures
         = std::make_shared<contactlisttest::CountingUserPictures>();
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
-        = std::make_shared<brevont::domain::im::UnreadConversations>();
+        = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
     std::unique_ptr<ContactListSearchModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };

@@ -3,6 +3,7 @@
 // compact form, the search results, the empty sections, and the normal list at 144 DPI.
 
 #include "tests/ui/contact_list/ContactListTestDoubles.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "core/Zul.h"
 #include "duzi/display/DisplayScale.h"
@@ -105,7 +106,7 @@ protected:
     std::shared_ptr<contactlisttest::CountingRoomPictures> roomPictures
         = std::make_shared<contactlisttest::CountingRoomPictures>();
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
-        = std::make_shared<brevont::domain::im::UnreadConversations>();
+        = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
     std::shared_ptr<ContactListItemDelegate> delegate = std::make_shared<ContactListItemDelegate>();
     std::shared_ptr<ContactListSortFilterModel> proxy;
 };

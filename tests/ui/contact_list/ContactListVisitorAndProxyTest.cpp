@@ -1,4 +1,5 @@
 #include "tests/ui/contact_list/ContactListTestDoubles.h"
+#include "data/im/UnreadConversationsImpl.h"
 
 #include "duzi/display/DisplayScale.h"
 #include "ui/contact_list/ContactListSortFilterModel.h"
@@ -25,7 +26,7 @@ struct VisitorFixture
     std::shared_ptr<contactlisttest::CountingUserPictures> userPictures
         = std::make_shared<contactlisttest::CountingUserPictures>();
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
-        = std::make_shared<brevont::domain::im::UnreadConversations>();
+        = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
     ModelItemVisitorImpl visitor { roomPictures, userPictures, unread };
 };
 
