@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -206,6 +207,22 @@ TEST_F(DeviceMenusEndToEnd, CameraMenuFollowsPluggingAndSelectsTwinsByName)
     controller.showDevicesMenuBelow(QPoint(900, 40));
     QApplication::processEvents();
     EXPECT_EQ(controller.menu()->devicesArea()->checkedId(), 0);
+}
+
+TEST_F(DeviceMenusEndToEnd, ARefusedCameraFallsBackToTheNextThenNoneIsLeft)
+{
+    ASSERT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera A"));
+    QSignalSpy none(cameras.get(), &core::video::DeviceManager::noAvailableDevices);
+    EXPECT_TRUE(sim().control(QStringLiteral("camfail"), QStringLiteral("5")).startsWith(QLatin1String("camera failure")));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return recorded(QStringLiteral("VideoPublisherSelectCaptureDevice"), QStringLiteral("device 1")) == 1;
+        },
+        kDeviceMenusWaitMs));
+    EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera B"));
+    sim().control(QStringLiteral("camfail"), QString());
+    EXPECT_TRUE(none.wait(kDeviceMenusWaitMs)) << "both cameras refused";
+    EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera B"));
 }
 
 } // namespace
