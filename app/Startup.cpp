@@ -17,6 +17,7 @@
 #include "core/UsersInfoCache.h"
 #include "core/achvs/Manager.h"
 #include "core/audio/DeviceManager.h"
+#include "core/media/DeviceAccessNotifier.h"
 #include "core/autoupdate/CheckInterval.h"
 #include "core/autoupdate/Checker.h"
 #include "core/autoupdate/CreateUpdateChecker.h"
@@ -591,12 +592,11 @@ void addMediaServices(Composition& c, core::Core::Services& services)
     auto mediaGateway = std::make_shared<brevont::data::ZulxmediaGateway>();
     mediaGateway->setProtocolAdjuster(std::make_shared<brevont::data::ZulxmediaProtocolAdjuster>());
     services.mediaGateway = mediaGateway;
-    auto audioDevices = std::make_shared<core::audio::DeviceManager>(c.settings.get());
-    audioDevices->attachGateway(services.mediaGateway.get());
-    services.audioDeviceManager = audioDevices;
-    auto videoDevices = std::make_shared<core::video::DeviceManager>(c.settings.get());
-    videoDevices->attachGateway(services.mediaGateway.get());
-    services.videoDeviceManager = videoDevices;
+    services.audioDeviceManager = std::make_shared<core::audio::DeviceManager>(
+        services.mediaGateway, c.settings.get(), c.sessionState.get());
+    services.videoDeviceManager = std::make_shared<core::video::DeviceManager>(
+        c.settings.get(), c.router.get(), c.sessionState.get(), services.mediaGateway);
+    services.deviceAccessNotifier = std::make_shared<core::media::DeviceAccessNotifier>();
 }
 
 // For the locator: the room manager, the rooms' videos and the gifts heard in rooms.

@@ -186,7 +186,8 @@ public:
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>();
     testsupport::NullSettingsRepository settings;
-    std::shared_ptr<core::audio::DeviceManager> devices = std::make_shared<core::audio::DeviceManager>();
+    std::shared_ptr<core::audio::DeviceManager> devices
+        = std::make_shared<core::audio::DeviceManager>(std::make_shared<testsupport::RecordingMediaGateway>(), nullptr, nullptr);
     core::MyUserInfo myUserInfo { gateway, std::make_shared<testsupport::NullSessionSettings>() };
     testsupport::PublishedCore core_;
     core::SessionState sessionState { nullptr };

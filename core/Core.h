@@ -93,6 +93,9 @@ class VideoViewerManager;
 namespace core::audio {
 class DeviceManager;
 } // namespace core::audio
+namespace core::media {
+class DeviceAccessNotifier;
+} // namespace core::media
 namespace core::web {
 class LocalServer;
 class WebServices;
@@ -151,6 +154,7 @@ public:
         std::shared_ptr<video::RoomVideoRepository> roomVideoRepository;
         std::shared_ptr<audio::DeviceManager> audioDeviceManager;
         std::shared_ptr<video::DeviceManager> videoDeviceManager;
+        std::shared_ptr<media::DeviceAccessNotifier> deviceAccessNotifier;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
         std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
         std::shared_ptr<achvs::Manager> achievementsManager;
@@ -269,6 +273,7 @@ public:
     video::RoomVideoRepository* roomVideoRepository() const { return services_.roomVideoRepository.get(); }
     audio::DeviceManager* audioDeviceManager() const { return services_.audioDeviceManager.get(); }
     video::DeviceManager* videoDeviceManager() const { return services_.videoDeviceManager.get(); }
+    media::DeviceAccessNotifier* deviceAccessNotifier() const { return services_.deviceAccessNotifier.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
     // Null until a big-spender table is connected: names then show without plates.
     brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const

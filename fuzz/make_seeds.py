@@ -41,6 +41,44 @@ def read(path):
         return f.read()
 
 
+def pb_varint(n):
+    n &= (1 << 64) - 1
+    out = b""
+    while True:
+        low, n = n & 0x7F, n >> 7
+        if not n:
+            return out + bytes([low])
+        out += bytes([low | 0x80])
+
+
+def pb_field(number, value):
+    if isinstance(value, bytes):
+        return pb_varint((number << 3) | 2) + pb_varint(len(value)) + value
+    return pb_varint(number << 3) + pb_varint(value)
+
+
+def media_frame(user, width, height, length):
+    """A raw frame for the media gateway's frame road (road byte 2)."""
+    pixels = (bytes(range(256)) * (length // 256 + 1))[:length]
+    return b"\x02" + pb_field(1, 4) + pb_field(2, user) + pb_field(3, width) + pb_field(4, height) + pb_field(5, pixels)
+
+
+def media_seeds():
+    """Road byte (0 audio, 1 video, 2 frame), event type, event bytes."""
+    device = pb_field(1, 0) + pb_field(2, b"Sim Microphone") + pb_field(3, b"{g}")
+    return [b"\x00\x04" + bytes.fromhex("0804104D182A"),
+            b"\x00\x04" + bytes.fromhex("0804104D1880808080F8FFFFFFFF01"),
+            b"\x00\x06" + bytes.fromhex("0806107B18E907"),
+            b"\x00\x09" + pb_field(1, 9) + pb_field(2, device),
+            b"\x01\x03" + bytes.fromhex("080310051801"),
+            b"\x01\x01" + bytes.fromhex("0801102A18C00220F001"),
+            media_frame(42, 4, 2, 12),
+            media_frame(7, 181, 135, 181 * 135 + 2 * 91 * 68),
+            media_frame(7, 181, 135, 181 * 135 + (181 * 135) // 2),
+            media_frame(7, 65536, 65536, 16),
+            media_frame(7, 0, 0, 0)]
+
+
 def seeds():
     out = {}
     out["ipc_frame"] = [b"\x05" + frame(b"hello"), b"\x00" + frame(None) + frame(b""),
@@ -124,6 +162,7 @@ def seeds():
                            b"\x07" + js({"status": "ok"}), b"\x08" + js({"windows": "1.0.0.1"})]
     out["gift_manifests"] = [b"\x00" + js({"icons": {"gold": {"kv_icon_20": "/f/g20.png", "kv_icon_32": "/f/g32.png"}}}),
                              b"\x05" + js({"crowns": {"2": {"kv": "/c/2.svg"}, "x": {"kv": "/c/x.svg"}}})]
+    out["media_dispatch"] = media_seeds()
     return out
 
 

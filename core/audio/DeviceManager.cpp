@@ -1,201 +1,227 @@
 #include "core/audio/DeviceManager.h"
 
+#include "core/session/SessionState.h"
 #include "domain/media/MediaServerGateway.h"
 #include "domain/settings/SettingsRepository.h"
 
 #include <QDebug>
-
-#include <algorithm>
+#include <QTimer>
 
 namespace core::audio {
 
-// One direction (microphones or speakers): the engine's list and the selection in it.
-struct AudioDeviceChoice
-{
-    QVector<AudioDeviceInfo> devices;
-    std::optional<int> selected;
-    // The selection is the engine's default, not a choice of the user's.
-    bool selectedByDefault = false;
-};
-
-class DeviceManagerPrivate
-{
-public:
-    brevont::domain::SettingsRepository* settings = nullptr;
-    AudioDeviceChoice inputs;
-    AudioDeviceChoice outputs;
-};
+using brevont::domain::AudioDeviceInfo;
 
 namespace {
 
-// Names are compared as the engine's device names were once cut to 31 characters.
-constexpr int kStoredDeviceNameLength = 31;
+// Stored names are compared as the engine once cut device names: to 31 characters.
+constexpr int kStoredAudioNameLength = 31;
+// The id the list handlers hand on when no device matched: it selects nothing.
+constexpr int kNoMatchingAudioDevice = -2;
 
-const AudioDeviceInfo* deviceWithId(const QVector<AudioDeviceInfo>& devices, int id)
+// What differs between the microphone and the speaker side.
+struct AudioDirection
 {
-    for (const AudioDeviceInfo& device : devices) {
-        if (device.id == id)
-            return &device;
-    }
-    return nullptr;
-}
-
-const AudioDeviceInfo* storedDevice(const QVector<AudioDeviceInfo>& devices, const QString& stored)
-{
-    if (stored.isEmpty())
-        return nullptr;
-    const QString wanted = stored.left(kStoredDeviceNameLength);
-    for (const AudioDeviceInfo& device : devices) {
-        if (device.displayName.left(kStoredDeviceNameLength) == wanted)
-            return &device;
-    }
-    return nullptr;
-}
-
-enum class ListOutcome {
-    Unchanged,
-    Changed,
-    // The user's stored choice was found again: the engine must be told.
-    StoredChoiceFound,
+    const char* setterName;
+    void (brevont::domain::MediaServerGateway::*select)(const int&);
+    QString (brevont::domain::SettingsRepository::*stored)() const;
+    void (brevont::domain::SettingsRepository::*store)(const QString&);
+    void (DeviceManager::*listChanged)();
+    void (DeviceManager::*idChanged)();
 };
 
-// A new list for one direction: a selection whose device went away is dropped; the user's stored
-// choice wins over the engine's default; without either the engine's default (its first device)
-// is selected.
-ListOutcome applyDeviceList(
-    AudioDeviceChoice& choice, const QVector<AudioDeviceInfo>& devices, const QString& stored)
+const AudioDirection kInputDirection { "setInputDeviceId", &brevont::domain::MediaServerGateway::audioSelectInputDevice,
+    &brevont::domain::SettingsRepository::selectedAudioInputDevice,
+    &brevont::domain::SettingsRepository::setSelectedAudioInputDevice, &DeviceManager::inputDeviceListChanged,
+    &DeviceManager::inputDeviceIdChanged };
+const AudioDirection kOutputDirection { "setOutputDeviceId",
+    &brevont::domain::MediaServerGateway::audioSelectOutputDevice,
+    &brevont::domain::SettingsRepository::selectedAudioOutputDevice,
+    &brevont::domain::SettingsRepository::setSelectedAudioOutputDevice, &DeviceManager::outputDeviceListChanged,
+    &DeviceManager::outputDeviceIdChanged };
+
+struct AudioDeviceSide
 {
-    const std::optional<int> before = choice.selected;
-    choice.devices = devices;
-    if (choice.selected && !deviceWithId(devices, *choice.selected))
-        choice.selected.reset();
-    if (!choice.selected || choice.selectedByDefault) {
-        if (const AudioDeviceInfo* device = storedDevice(devices, stored)) {
-            choice.selected = device->id;
-            choice.selectedByDefault = false;
-            return ListOutcome::StoredChoiceFound;
-        }
-    }
-    if (!choice.selected && !devices.isEmpty()) {
-        choice.selected = devices.first().id;
-        choice.selectedByDefault = true;
-    }
-    return choice.selected == before ? ListOutcome::Unchanged : ListOutcome::Changed;
-}
+    bool listSeen = false;
+    std::optional<AudioDeviceInfo> selected;
+    std::vector<AudioDeviceInfo> devices;
+};
 
 } // namespace
 
-DeviceManager::DeviceManager(brevont::domain::SettingsRepository* settings, QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<DeviceManagerPrivate>())
+class DeviceManagerPrivate : public QObject
 {
-    d->settings = settings;
+public:
+    DeviceManagerPrivate(DeviceManager* q, std::shared_ptr<brevont::domain::MediaServerGateway> gateway,
+        brevont::domain::SettingsRepository* settings)
+        : q(q)
+        , gateway(std::move(gateway))
+        , settings(settings)
+    {
+    }
+
+    void requestListsSoon();
+    void onList(AudioDeviceSide& side, const AudioDirection& direction, const std::vector<AudioDeviceInfo>& list);
+    void select(AudioDeviceSide& side, const AudioDirection& direction, int id, bool refreshLoopback);
+    void refreshLoopback();
+    void onMicrophoneLevel(double level, std::optional<brevont::domain::RoomId> roomId);
+
+    DeviceManager* q;
+    std::shared_ptr<brevont::domain::MediaServerGateway> gateway;
+    brevont::domain::SettingsRepository* settings;
+    bool listsRequested = false;
+    AudioDeviceSide input;
+    AudioDeviceSide output;
+    bool loopbackActive = false;
+};
+
+void DeviceManagerPrivate::requestListsSoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        gateway->audioGetInputDevices();
+        gateway->audioGetOutputDevices();
+    });
 }
 
-DeviceManager::~DeviceManager() = default;
-
-QVector<AudioDeviceInfo> DeviceManager::inputDevices() const
+void DeviceManagerPrivate::onList(
+    AudioDeviceSide& side, const AudioDirection& direction, const std::vector<AudioDeviceInfo>& list)
 {
-    return d->inputs.devices;
+    side.devices = list;
+    int id = kNoMatchingAudioDevice;
+    if (!side.listSeen) {
+        side.listSeen = true;
+        const QString wanted
+            = settings ? (settings->*direction.stored)().left(kStoredAudioNameLength) : QString();
+        for (const AudioDeviceInfo& device : side.devices) {
+            if (device.friendlyName.left(kStoredAudioNameLength) == wanted) {
+                id = device.id;
+                break;
+            }
+        }
+    } else if (side.selected) {
+        // The chosen device by its GUID, under the id it has now: ids can shift when a device
+        // before it in the list goes away, and the kept id would then name another device.
+        for (const AudioDeviceInfo& device : side.devices) {
+            if (device.guid == side.selected->guid) {
+                id = device.id;
+                break;
+            }
+        }
+    }
+    select(side, direction, id, false);
+    emit(q->*direction.listChanged)();
 }
 
-QVector<AudioDeviceInfo> DeviceManager::outputDevices() const
+void DeviceManagerPrivate::select(AudioDeviceSide& side, const AudioDirection& direction, int id, bool refresh)
 {
-    return d->outputs.devices;
+    const auto found = std::find_if(
+        side.devices.begin(), side.devices.end(), [id](const AudioDeviceInfo& device) { return device.id == id; });
+    if (found == side.devices.end()) {
+        qWarning().noquote() << QStringLiteral("Attempting to %1 to %2, but no such device exists.")
+                                    .arg(QLatin1String(direction.setterName))
+                                    .arg(id);
+        return;
+    }
+    side.selected = *found;
+    if (settings)
+        (settings->*direction.store)(side.selected->friendlyName);
+    (gateway.get()->*direction.select)(side.selected->id);
+    if (refresh)
+        refreshLoopback();
+    emit(q->*direction.idChanged)();
+}
+
+void DeviceManagerPrivate::refreshLoopback()
+{
+    // Restart a running test on the new device; otherwise run it once so the engine opens it.
+    if (loopbackActive) {
+        q->stopMicrophoneLoopback();
+        q->startMicrophoneLoopback();
+    } else {
+        q->startMicrophoneLoopback();
+        q->stopMicrophoneLoopback();
+    }
+}
+
+void DeviceManagerPrivate::onMicrophoneLevel(double level, std::optional<brevont::domain::RoomId> roomId)
+{
+    if (roomId)
+        emit q->microphoneVolumeChanged(level, *roomId);
+    else
+        emit q->microphoneLoopbackVolumeChanged(level);
+}
+
+DeviceManager::DeviceManager(std::shared_ptr<brevont::domain::MediaServerGateway> gateway,
+    brevont::domain::SettingsRepository* settings, core::SessionState* sessionState)
+    : d(new DeviceManagerPrivate(this, std::move(gateway), settings))
+{
+    using brevont::domain::MediaServerGateway;
+    if (sessionState && sessionState->isLoggedIn()) {
+        d->listsRequested = true;
+        d->requestListsSoon();
+    } else if (sessionState) {
+        connect(sessionState, &core::SessionState::loggedIn, d, [this] {
+            if (d->listsRequested)
+                return;
+            d->listsRequested = true;
+            d->requestListsSoon();
+        });
+    }
+    MediaServerGateway* media = d->gateway.get();
+    connect(media, &MediaServerGateway::audioInputDeviceListReceived, d,
+        [this](const std::vector<AudioDeviceInfo>& list) { d->onList(d->input, kInputDirection, list); });
+    connect(media, &MediaServerGateway::audioOutputDeviceListReceived, d,
+        [this](const std::vector<AudioDeviceInfo>& list) { d->onList(d->output, kOutputDirection, list); });
+    connect(media, &MediaServerGateway::microphoneVolumeChanged, d,
+        [this](double level, std::optional<brevont::domain::RoomId> roomId) { d->onMicrophoneLevel(level, roomId); });
+}
+
+DeviceManager::~DeviceManager()
+{
+    delete d;
 }
 
 std::optional<int> DeviceManager::inputDeviceId() const
 {
-    return d->inputs.selected;
+    return d->input.selected ? std::optional<int>(d->input.selected->id) : std::nullopt;
 }
 
 std::optional<int> DeviceManager::outputDeviceId() const
 {
-    return d->outputs.selected;
+    return d->output.selected ? std::optional<int>(d->output.selected->id) : std::nullopt;
+}
+
+std::vector<AudioDeviceInfo> DeviceManager::inputDevices() const
+{
+    return d->input.devices;
+}
+
+std::vector<AudioDeviceInfo> DeviceManager::outputDevices() const
+{
+    return d->output.devices;
 }
 
 void DeviceManager::setInputDeviceId(int id)
 {
-    const AudioDeviceInfo* device = deviceWithId(d->inputs.devices, id);
-    if (!device) {
-        qWarning() << "[AudioDevices] No input device with id" << id;
-        return;
-    }
-    d->inputs.selected = id;
-    d->inputs.selectedByDefault = false;
-    if (d->settings)
-        d->settings->setSelectedAudioInputDevice(device->displayName);
-    emit inputDeviceSelected(id);
-    emit inputDeviceIdChanged();
+    d->select(d->input, kInputDirection, id, true);
 }
 
 void DeviceManager::setOutputDeviceId(int id)
 {
-    const AudioDeviceInfo* device = deviceWithId(d->outputs.devices, id);
-    if (!device) {
-        qWarning() << "[AudioDevices] No output device with id" << id;
-        return;
-    }
-    d->outputs.selected = id;
-    d->outputs.selectedByDefault = false;
-    if (d->settings)
-        d->settings->setSelectedAudioOutputDevice(device->displayName);
-    emit outputDeviceSelected(id);
-    emit outputDeviceIdChanged();
+    d->select(d->output, kOutputDirection, id, true);
 }
 
-namespace {
-
-QVector<AudioDeviceInfo> audioDeviceInfos(const std::vector<brevont::domain::AudioDeviceInfo>& devices)
+void DeviceManager::startMicrophoneLoopback()
 {
-    QVector<AudioDeviceInfo> infos;
-    for (const brevont::domain::AudioDeviceInfo& device : devices)
-        infos.append({ device.id, device.friendlyName, device.guid });
-    return infos;
+    d->gateway->audioCreateLoopback();
+    d->gateway->audioToggleMic(true, std::nullopt);
+    d->loopbackActive = true;
 }
 
-} // namespace
-
-void DeviceManager::attachGateway(brevont::domain::MediaServerGateway* gateway)
+void DeviceManager::stopMicrophoneLoopback()
 {
-    using brevont::domain::MediaServerGateway;
-    // The gateway itself asks for fresh lists after a device change.
-    connect(gateway, &MediaServerGateway::audioInputDeviceListReceived, this,
-        [this](const std::vector<brevont::domain::AudioDeviceInfo>& devices) {
-            setInputDevices(audioDeviceInfos(devices));
-        });
-    connect(gateway, &MediaServerGateway::audioOutputDeviceListReceived, this,
-        [this](const std::vector<brevont::domain::AudioDeviceInfo>& devices) {
-            setOutputDevices(audioDeviceInfos(devices));
-        });
-    connect(this, &DeviceManager::inputDeviceSelected, gateway,
-        [gateway](int id) { gateway->audioSelectInputDevice(id); });
-    connect(this, &DeviceManager::outputDeviceSelected, gateway,
-        [gateway](int id) { gateway->audioSelectOutputDevice(id); });
-    gateway->audioGetInputDevices();
-    gateway->audioGetOutputDevices();
-}
-
-void DeviceManager::setInputDevices(const QVector<AudioDeviceInfo>& devices)
-{
-    const ListOutcome outcome = applyDeviceList(
-        d->inputs, devices, d->settings ? d->settings->selectedAudioInputDevice() : QString());
-    if (outcome == ListOutcome::StoredChoiceFound)
-        setInputDeviceId(*d->inputs.selected); // stores the listed name and tells the engine
-    else if (outcome == ListOutcome::Changed)
-        emit inputDeviceIdChanged();
-    emit inputDeviceListChanged();
-}
-
-void DeviceManager::setOutputDevices(const QVector<AudioDeviceInfo>& devices)
-{
-    const ListOutcome outcome = applyDeviceList(
-        d->outputs, devices, d->settings ? d->settings->selectedAudioOutputDevice() : QString());
-    if (outcome == ListOutcome::StoredChoiceFound)
-        setOutputDeviceId(*d->outputs.selected);
-    else if (outcome == ListOutcome::Changed)
-        emit outputDeviceIdChanged();
-    emit outputDeviceListChanged();
+    d->gateway->audioShutdownLoopback();
+    d->gateway->audioToggleMic(false, std::nullopt);
+    d->loopbackActive = false;
 }
 
 } // namespace core::audio

@@ -1,91 +1,158 @@
 #include "core/video/DeviceManager.h"
 
+#include "core/router/Router.h"
+#include "core/session/SessionState.h"
 #include "domain/media/MediaServerGateway.h"
 #include "domain/settings/SettingsRepository.h"
 
 #include <QDebug>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace core::video {
 
-class DeviceManagerPrivate
+using brevont::domain::VideoDeviceInfo;
+
+class DeviceManagerPrivate : public QObject
 {
 public:
-    brevont::domain::SettingsRepository* settings = nullptr;
-    QStringList names;
-    // The engine's id of each listed camera, in list order.
-    QVector<int> ids;
-    QString selected;
+    DeviceManagerPrivate(DeviceManager* q, brevont::domain::SettingsRepository* settings, core::Router* router,
+        std::shared_ptr<brevont::domain::MediaServerGateway> gateway)
+        : q(q)
+        , settings(settings)
+        , router(router)
+        , gateway(std::move(gateway))
+    {
+    }
+
+    void initVideo();
+    void selectDevice(const QString& name);
+    void onDeviceList(const std::vector<VideoDeviceInfo>& list);
+    void onSelectFailed();
+    bool isListed(const QString& name) const;
+
+    DeviceManager* q;
+    brevont::domain::SettingsRepository* settings;
+    core::Router* router;
+    std::shared_ptr<brevont::domain::MediaServerGateway> gateway;
+    bool restoreDone = false;
+    bool initDone = false;
+    QString selectedDevice;
+    std::vector<VideoDeviceInfo> devices;
+    QSet<QString> failedDevices;
 };
 
-DeviceManager::DeviceManager(brevont::domain::SettingsRepository* settings, QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<DeviceManagerPrivate>())
+void DeviceManagerPrivate::initVideo()
 {
-    d->settings = settings;
+    initDone = true;
+    gateway->videoInit(router ? router->videoDevicesBlacklist() : QStringList());
+    QTimer::singleShot(0, gateway.get(), [g = gateway.get()] { g->videoPublisherGetCaptureDevices(); });
 }
 
-DeviceManager::~DeviceManager() = default;
-
-QStringList DeviceManager::captureDeviceList() const
+bool DeviceManagerPrivate::isListed(const QString& name) const
 {
-    return d->names;
+    return std::any_of(devices.begin(), devices.end(),
+        [&name](const VideoDeviceInfo& device) { return device.friendlyName == name; });
+}
+
+void DeviceManagerPrivate::selectDevice(const QString& name)
+{
+    if (devices.empty()) {
+        selectedDevice.clear();
+    } else {
+        auto chosen = std::find_if(devices.begin(), devices.end(),
+            [&name](const VideoDeviceInfo& device) { return device.friendlyName == name; });
+        if (chosen == devices.end())
+            chosen = devices.begin();
+        selectedDevice = chosen->friendlyName;
+        if (settings)
+            settings->setSelectedVideoCaptureDevice(selectedDevice);
+        qDebug() << "Selecting" << selectedDevice << chosen->id;
+        gateway->videoPublisherSelectCaptureDevice(chosen->id);
+    }
+    emit q->selectedCaptureDeviceChanged();
+}
+
+void DeviceManagerPrivate::onDeviceList(const std::vector<VideoDeviceInfo>& list)
+{
+    devices = list;
+    failedDevices.clear();
+    if (!restoreDone) {
+        restoreDone = true;
+        const QString stored = settings ? settings->selectedVideoCaptureDevice() : QString();
+        if (isListed(stored))
+            selectDevice(stored);
+    }
+    if (!isListed(selectedDevice)) {
+        if (devices.empty()) {
+            selectedDevice.clear();
+            emit q->selectedCaptureDeviceChanged();
+        } else {
+            selectDevice(devices.front().friendlyName);
+        }
+    }
+    emit q->captureDeviceListChanged();
+}
+
+void DeviceManagerPrivate::onSelectFailed()
+{
+    failedDevices.insert(selectedDevice);
+    if (failedDevices.size() >= static_cast<int>(devices.size())) {
+        emit q->noAvailableDevices();
+        return;
+    }
+    for (const VideoDeviceInfo& device : devices) {
+        if (!failedDevices.contains(device.friendlyName)) {
+            selectDevice(device.friendlyName);
+            return;
+        }
+    }
+    // Only duplicate names are left untried: they share the refused name.
+    emit q->noAvailableDevices();
+}
+
+DeviceManager::DeviceManager(brevont::domain::SettingsRepository* settings, core::Router* router,
+    core::SessionState* sessionState, std::shared_ptr<brevont::domain::MediaServerGateway> gateway)
+    : d(new DeviceManagerPrivate(this, settings, router, std::move(gateway)))
+{
+    using brevont::domain::MediaServerGateway;
+    if (sessionState && sessionState->isLoggedIn()) {
+        d->initVideo();
+    } else if (sessionState) {
+        connect(sessionState, &core::SessionState::loggedIn, d, [this] {
+            if (!d->initDone)
+                d->initVideo();
+        });
+    }
+    connect(d->gateway.get(), &MediaServerGateway::selectVideoDeviceFailed, d, [this] { d->onSelectFailed(); });
+    connect(d->gateway.get(), &MediaServerGateway::videoDeviceListReceived, d,
+        [this](const std::vector<VideoDeviceInfo>& list) { d->onDeviceList(list); });
+}
+
+DeviceManager::~DeviceManager()
+{
+    delete d;
+}
+
+QStringList DeviceManager::captureDevices() const
+{
+    QStringList names;
+    for (const VideoDeviceInfo& device : d->devices)
+        names << device.friendlyName;
+    return names;
 }
 
 QString DeviceManager::selectedCaptureDevice() const
 {
-    return d->selected;
+    return d->selectedDevice;
 }
 
 void DeviceManager::selectCaptureDevice(const QString& name)
 {
-    qDebug() << "[VideoDevices] Select capture device" << name;
-    int index = d->names.indexOf(name);
-    if (index < 0 && !d->names.isEmpty())
-        index = 0;
-    d->selected = index < 0 ? QString() : d->names.at(index);
-    if (d->settings)
-        d->settings->setSelectedVideoCaptureDevice(d->selected);
-    if (index >= 0)
-        emit captureDeviceSelected(d->ids.value(index, index));
-    emit selectedCaptureDeviceChanged();
-}
-
-void DeviceManager::attachGateway(brevont::domain::MediaServerGateway* gateway)
-{
-    using brevont::domain::MediaServerGateway;
-    // The gateway itself asks for a fresh list once plugging has settled.
-    connect(gateway, &MediaServerGateway::videoDeviceListReceived, this,
-        [this](const std::vector<brevont::domain::VideoDeviceInfo>& devices) {
-            QStringList names;
-            QVector<int> ids;
-            for (const brevont::domain::VideoDeviceInfo& device : devices) {
-                names << device.friendlyName;
-                ids << device.id;
-            }
-            setCaptureDevices(names);
-            d->ids = ids;
-        });
-    connect(this, &DeviceManager::captureDeviceSelected, gateway,
-        [gateway](int id) { gateway->videoPublisherSelectCaptureDevice(id); });
-    gateway->videoPublisherGetCaptureDevices();
-}
-
-void DeviceManager::setCaptureDevices(const QStringList& names)
-{
-    // A list without engine ids: the positions are the ids.
-    d->ids.clear();
-    for (int i = 0; i < names.size(); ++i)
-        d->ids << i;
-    d->names = names;
-    emit captureDeviceListChanged();
-    if (!d->selected.isEmpty() && !names.contains(d->selected)) {
-        d->selected.clear();
-        emit selectedCaptureDeviceChanged();
-    } else if (d->selected.isEmpty() && d->settings
-        && names.contains(d->settings->selectedVideoCaptureDevice())) {
-        d->selected = d->settings->selectedVideoCaptureDevice();
-        emit selectedCaptureDeviceChanged();
-    }
+    qDebug() << "selectCaptureDevice" << name;
+    d->selectDevice(name);
 }
 
 } // namespace core::video

@@ -1,49 +1,54 @@
 #pragma once
 
+#include "domain/media/MediaTypes.h"
+
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace brevont::domain {
 class MediaServerGateway;
 class SettingsRepository;
 } // namespace brevont::domain
 
+namespace core {
+class Router;
+class SessionState;
+} // namespace core
+
 namespace core::video {
 
 class DeviceManagerPrivate;
 
-// The cameras the video engine reports, by name, and the selected one.
+// The cameras the media engine offers, known by name: the chosen one (kept across runs), and the
+// fall-back down the list when the engine refuses a camera. Starts the engine's video side once,
+// at the first sign-in. GUI thread only.
 class DeviceManager : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DeviceManager(
-        brevont::domain::SettingsRepository* settings = nullptr, QObject* parent = nullptr);
+    // The session state is read only here. Without a router the blacklist is empty.
+    DeviceManager(brevont::domain::SettingsRepository* settings, core::Router* router,
+        core::SessionState* sessionState, std::shared_ptr<brevont::domain::MediaServerGateway> gateway);
     ~DeviceManager() override;
 
-    QStringList captureDeviceList() const;
+    QStringList captureDevices() const;
     QString selectedCaptureDevice() const;
     // A name not in the list selects the first camera; with no cameras the selection is cleared.
     void selectCaptureDevice(const QString& name);
 
-    // Follows the engine's camera list through the gateway (asking now, and again once plugging
-    // has been quiet for a second) and passes selections on to it.
-    void attachGateway(brevont::domain::MediaServerGateway* gateway);
-
-    // The engine's list, as it arrives.
-    void setCaptureDevices(const QStringList& names);
-
 signals:
     void captureDeviceListChanged();
     void selectedCaptureDeviceChanged();
-    // The engine's id of the camera to capture from.
-    void captureDeviceSelected(int index);
+    // Every listed camera was refused by the engine since the last list.
+    void noAvailableDevices();
 
 private:
-    std::unique_ptr<DeviceManagerPrivate> d;
+    friend class DeviceManagerPrivate;
+    DeviceManagerPrivate* d;
 };
 
 } // namespace core::video

@@ -1,5 +1,6 @@
 #include "core/video/PresenterVideoModel.h"
 
+#include "core/rooms/IMember.h"
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
 
@@ -59,7 +60,7 @@ void PresenterVideoModelImpl::addViewer(std::shared_ptr<Viewer> viewer)
 
 bool PresenterVideoModelImpl::showsUser(int userId) const
 {
-    return d->presenterSlot && d->presenterSlot->viewer() && d->presenterSlot->viewer()->userId() == userId;
+    return d->presenterSlot && d->presenterSlot->roomMember() && d->presenterSlot->roomMember()->uid() == userId;
 }
 
 void PresenterVideoModelImpl::removeSlot()

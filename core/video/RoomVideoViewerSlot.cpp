@@ -1,5 +1,9 @@
 #include "core/video/RoomVideoViewerSlot.h"
 
+#include "core/Core.h"
+#include "core/rooms/IMember.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
 #include "core/video/Viewer.h"
 
 namespace core::video {
@@ -26,11 +30,24 @@ std::shared_ptr<Viewer> RoomVideoViewerSlot::viewer() const
     return viewer_;
 }
 
+QSharedPointer<rooms::IMember> RoomVideoViewerSlot::roomMember() const
+{
+    return roomMember_;
+}
+
 void RoomVideoViewerSlot::setViewer(std::shared_ptr<Viewer> viewer)
 {
-    if (viewer == viewer_)
+    if (!viewer || viewer_)
         return;
     viewer_ = std::move(viewer);
+    core::Core* c = core::Core::instance();
+    rooms::Manager* rooms = c ? c->roomManager() : nullptr;
+    const QSharedPointer<rooms::Session> session = rooms ? rooms->findSession(viewer_->roomId()) : nullptr;
+    if (session)
+        roomMember_ = kind_ == 1 ? session->ownMember() : session->member(viewer_->userId());
+    // A slot shows a member's camera or nothing.
+    if (!roomMember_)
+        viewer_.reset();
     emit changed();
 }
 
@@ -39,6 +56,7 @@ void RoomVideoViewerSlot::clear()
     if (!viewer_)
         return;
     viewer_.reset();
+    roomMember_.reset();
     emit changed();
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QObject>
+#include <QSharedPointer>
 
 #include <memory>
+
+namespace core::rooms {
+class IMember;
+} // namespace core::rooms
 
 namespace core::video {
 
 class Viewer;
 
-// A place that shows one camera of a room: another member's (kind 0) or the own one (kind 1).
-// Empty while it holds no viewer.
+// A place that shows one camera of a room: another member's (kind 0) or the own one (kind 1),
+// with the member whose camera it is. Empty while it holds no viewer. GUI thread only.
 class RoomVideoViewerSlot : public QObject
 {
     Q_OBJECT
@@ -21,6 +26,8 @@ public:
     int kind() const;
     bool isEmpty() const;
     std::shared_ptr<Viewer> viewer() const;
+    QSharedPointer<rooms::IMember> roomMember() const;
+    // Fills an empty slot; the viewer is dropped again when its room or member is not found.
     void setViewer(std::shared_ptr<Viewer> viewer);
     void clear();
 
@@ -30,6 +37,7 @@ signals:
 private:
     const int kind_;
     std::shared_ptr<Viewer> viewer_;
+    QSharedPointer<rooms::IMember> roomMember_;
 };
 
 } // namespace core::video

@@ -270,7 +270,7 @@ void VideoViewerManagerPrivate::triggerState(publishing::Trigger trigger)
 
 bool VideoViewerManagerPrivate::hasCaptureDevice() const
 {
-    return services.devices && !services.devices->captureDeviceList().isEmpty();
+    return services.devices && !services.devices->captureDevices().isEmpty();
 }
 
 bool VideoViewerManagerPrivate::beginPublishing()
@@ -424,6 +424,14 @@ VideoViewerManager::VideoViewerManager(Services services)
                 p->onFrame(userId, std::move(own));
             },
             Qt::DirectConnection);
+    }
+    if (auto* devices = d->services.devices) {
+        // Every camera refused: a broadcast on the way or running ends.
+        connect(devices, &DeviceManager::noAvailableDevices, this, [this, p] {
+            if (p->broadcastViewer)
+                p->triggerState(publishing::Trigger::Stop);
+            emit webcamInitializationFailed();
+        });
     }
     if (auto* session = d->services.session.get()) {
         connect(session, &SessionState::connectionLost, this, &VideoViewerManager::resetPublishing);

@@ -13,6 +13,8 @@
 #include "VideoCommands.pb.h"
 #include "VideoEvents.pb.h"
 
+#include <QTimer>
+
 namespace sim {
 
 namespace {
@@ -66,12 +68,29 @@ bool MediaServer::handleVideoCommand(int connection, const std::string& payload)
     auto record = [&](const QString& name, const QString& summary) {
         d->recorder.record({ connection, static_cast<int>(RelayChannel::Video), type, name, summary });
     };
-    const QStringList cameras = simCameraNames(d->cameras);
+    QStringList cameras = simCameraNames(d->cameras);
+    if (type == VIDEO_INIT) {
+        VideoInit m;
+        m.ParsePartialFromString(payload);
+        QStringList hidden;
+        for (const std::string& name : m.webcam_black_list().device_names())
+            hidden << QString::fromStdString(name);
+        d->blacklists[connection] = hidden;
+        record(QStringLiteral("VideoInit"), hidden.join(QLatin1Char(',')));
+        return true;
+    }
+    // Blacklisted cameras are hidden; the others keep their ids.
+    for (const QString& hidden : d->blacklists[connection])
+        for (QString& name : cameras)
+            if (name == hidden)
+                name.clear();
     if (type == PUBLISHER_GET_CAPTURE_DEVICES) {
         record(QStringLiteral("VideoPublisherGetCaptureDevices"), QString());
         VideoPublisherCaptureDeviceList list;
         list.set_type(PUBLISHER_VIDEO_CAPTURE_DEVICE_LIST);
         for (int i = 0; i < cameras.size(); ++i) {
+            if (cameras.at(i).isEmpty())
+                continue;
             VideoPublisherCaptureDevice* device = list.add_devices();
             device->set_id(i);
             device->set_friendly_name(cameras.at(i).toStdString());
@@ -83,7 +102,8 @@ bool MediaServer::handleVideoCommand(int connection, const std::string& payload)
     if (type == PUBLISHER_SELECT_CAPTURE_DEVICE) {
         VideoPublisherSelectCaptureDevice m;
         m.ParsePartialFromString(payload);
-        const bool known = m.device_id() >= 0 && m.device_id() < cameras.size();
+        const bool known
+            = m.device_id() >= 0 && m.device_id() < cameras.size() && !cameras.at(m.device_id()).isEmpty();
         record(QStringLiteral("VideoPublisherSelectCaptureDevice"),
             QStringLiteral("device %1%2").arg(m.device_id()).arg(known ? "" : " (no such device)"));
         if (known) {
@@ -119,6 +139,69 @@ int MediaServer::setCamerasPlugged(bool plugged, bool twins)
         }
     }
     return static_cast<int>(d->videoConnections.size());
+}
+
+int MediaServer::failCamera(int errorCode)
+{
+    for (int connection : d->videoConnections) {
+        VideoPublisherCaptureDeviceFailure failure;
+        failure.set_type(PUBLISHER_VIDEO_CAPTURE_DEVICE_FAILURE);
+        failure.set_error_code(static_cast<VideoPublisherCaptureDeviceFailure::DeviceErrorCode>(errorCode));
+        d->sendEvent(connection, failure);
+    }
+    return static_cast<int>(d->videoConnections.size());
+}
+
+int MediaServer::sendStreamEvent(const QString& word, int userId, int reason)
+{
+    for (int connection : d->videoConnections) {
+        if (word == QLatin1String("lose")) {
+            VideoViewerLost lost;
+            lost.set_type(VIEWER_LOST_VIDEO);
+            lost.set_user_id(userId);
+            lost.set_reason(static_cast<VideoViewerLostReason>(reason));
+            d->sendEvent(connection, lost);
+        } else if (word == QLatin1String("blurlayer")) {
+            VideoViewerHasBlurredLayer layer;
+            layer.set_type(VIEWER_HAS_BLURRED_LAYER);
+            layer.set_user_id(userId);
+            d->sendEvent(connection, layer);
+        } else if (word == QLatin1String("blurstart")) {
+            VideoViewerBlurredVideoStarted started;
+            started.set_type(VIEWER_BLURRED_VIDEO_STARTED);
+            started.set_user_id(userId);
+            d->sendEvent(connection, started);
+        } else if (word == QLatin1String("pubdrop")) {
+            VideoPublisherDisconnected dropped;
+            dropped.set_type(PUBLISHER_DISCONNECTED);
+            dropped.set_user_id(userId);
+            d->sendEvent(connection, dropped);
+        } else {
+            return -1;
+        }
+    }
+    return static_cast<int>(d->videoConnections.size());
+}
+
+int MediaServer::plugBurst(bool video)
+{
+    const QSet<int> connections = video ? d->videoConnections : d->engineConnections;
+    for (int step = 0; step < 3; ++step) {
+        QTimer::singleShot(step * 300, &d->levelTimer, [this, video, connections] {
+            for (int connection : connections) {
+                if (video) {
+                    VideoUSBDeviceAdded added;
+                    added.set_type(USB_DEVICE_ADDED);
+                    d->sendEvent(connection, added);
+                } else {
+                    AudioUSBDeviceAdded added;
+                    added.set_type(AudioEvtType_USBDeviceAdded);
+                    d->sendEvent(connection, added);
+                }
+            }
+        });
+    }
+    return connections.size();
 }
 
 bool MediaServerPrivate::handleDeviceCommand(int connection, int type, const std::string& payload)

@@ -42,6 +42,13 @@ public:
     // Takes the cameras away or gives back two (twins: of one name); returns how many video
     // engine connections were told.
     int setCamerasPlugged(bool plugged, bool twins);
+    // Every video engine reports that its selected camera failed with this error code.
+    int failCamera(int errorCode);
+    // A video engine event about one publisher's stream, to every video engine: "lose" (with a
+    // lost reason), "blurlayer", "blurstart", or "pubdrop" (the own engine publisher went).
+    int sendStreamEvent(const QString& word, int userId, int reason);
+    // Three device-added events 300 ms apart to every engine of the kind ("audio" or "video").
+    int plugBurst(bool video);
     // Hands the bytes unchanged to every audio (or video) engine connection as one event; returns
     // how many were told.
     int sendRawEvent(bool video, const std::string& bytes);

@@ -52,6 +52,8 @@ public:
     enum class Cameras { None, Two, Twins };
     Cameras cameras = Cameras::Two;
     QSet<int> videoConnections;
+    // Camera names each video engine was told to hide (VideoInit).
+    std::map<int, QStringList> blacklists;
 };
 
 } // namespace sim

@@ -537,6 +537,43 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("plug") || verb == QLatin1String("unplug"))
         return plugDevices(argument.trimmed(), verb == QLatin1String("plug"));
+    if (verb == QLatin1String("camfail")) {
+        // [CODE]: the selected camera fails in every video engine (default 5, the camera did not start).
+        bool numeric = true;
+        const int code = argument.trimmed().isEmpty() ? 5 : argument.trimmed().toInt(&numeric);
+        if (!numeric || code < 0 || code > 9)
+            return QStringLiteral("error: camfail [CODE], CODE from 0 to 9");
+        int told = 0;
+        d->onRelayThread([&] { told = d->media ? d->media->failCamera(code) : 0; });
+        return QStringLiteral("camera failure %1 to %2 video engine(s)").arg(code).arg(told);
+    }
+    if (verb == QLatin1String("lose") || verb == QLatin1String("blurlayer") || verb == QLatin1String("blurstart")
+        || verb == QLatin1String("pubdrop")) {
+        // UID [REASON]: one publisher's stream event from every video engine ("lose bob 1": the
+        // stream ended for the restriction; pubdrop names the publishing user).
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool numeric = false;
+        int uid = words.value(0).toInt(&numeric);
+        WorldUser named;
+        if (!numeric && world().userByNickname(words.value(0), &named))
+            uid = named.uid;
+        bool reasonOk = true;
+        const int reason = words.size() > 1 ? words.at(1).toInt(&reasonOk) : 0;
+        if (uid == 0 || !reasonOk || reason < 0 || reason > 1)
+            return QStringLiteral("error: %1 UID|NAME%2").arg(verb, verb == QLatin1String("lose") ? " [0|1]" : "");
+        int told = 0;
+        d->onRelayThread([&] { told = d->media ? d->media->sendStreamEvent(verb, uid, reason) : 0; });
+        return QStringLiteral("%1 %2 to %3 video engine(s)").arg(verb).arg(uid).arg(told);
+    }
+    if (verb == QLatin1String("burst")) {
+        // audio|video: three device-added events 300 ms apart, as one hot-plug.
+        const bool video = argument.trimmed() == QLatin1String("video");
+        if (!video && argument.trimmed() != QLatin1String("audio"))
+            return QStringLiteral("error: burst audio|video");
+        int told = 0;
+        d->onRelayThread([&] { told = d->media ? d->media->plugBurst(video) : 0; });
+        return QStringLiteral("three device changes to %1 %2 engine(s)").arg(told).arg(argument.trimmed());
+    }
     if (verb == QLatin1String("media-raw")) {
         // CHANNEL HEX...: one engine event exactly as written, for the client's dispatch edges.
         const QString channel = argument.section(QLatin1Char(' '), 0, 0);

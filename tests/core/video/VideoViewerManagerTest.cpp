@@ -55,8 +55,10 @@ struct ViewerRig
 {
     explicit ViewerRig(bool withCamera = true)
     {
-        if (withCamera)
-            cameras.setCaptureDevices({ QStringLiteral("Sim Camera A") });
+        if (withCamera) {
+            emit media->videoDeviceListReceived({ { 0, QStringLiteral("Sim Camera A") } });
+            log.clear(); // the camera's selection is not what the tests look at
+        }
         VideoViewerManager::Services s;
         s.devices = &cameras;
         s.gateway = server;
@@ -76,6 +78,8 @@ struct ViewerRig
         });
         QObject::connect(
             manager.get(), &VideoViewerManager::noWebcamDetected, [this] { log << QStringLiteral("noWebcam"); });
+        QObject::connect(manager.get(), &VideoViewerManager::webcamInitializationFailed,
+            [this] { log << QStringLiteral("webcamFailed"); });
     }
 
     static RoomId room(int group) { return RoomId::fromGroupId(group); }
@@ -98,6 +102,8 @@ struct ViewerRig
             emit server->videoPublishingStopped();
         else if (verb == "failed")
             emit server->videoPublishingFailed();
+        else if (verb == "camfail") // the engine refuses the only camera
+            emit media->selectVideoDeviceFailed();
         else if (verb == "disconnect")
             emit media->videoPublisherDisconnected(1);
         else
@@ -105,10 +111,10 @@ struct ViewerRig
     }
 
     QStringList log;
-    core::video::DeviceManager cameras;
     std::shared_ptr<VideoRequestLog> server = std::make_shared<VideoRequestLog>(&log);
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>(&log);
+    core::video::DeviceManager cameras { nullptr, nullptr, nullptr, media };
     std::unique_ptr<VideoViewerManager> manager;
 };
 
@@ -189,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, PublishingMachine,
             { kLocalCamera, "startVideoPublishing(5)", "added 5" }, 5 },
         PublishingRow { "a second start while starting only changes the room asked for", true,
             { "start 5", "start 6" }, { kLocalCamera, "startVideoPublishing(5)", "added 5" }, 5 },
+        PublishingRow { "every camera refused while publishing stops the broadcast", true,
+            { "start 5", "started 5", "camfail", "stopped" },
+            { kLocalCamera, "startVideoPublishing(5)", "added 5", "videoPublisherCreate(5,1,h:9,-)",
+                "videoStopPublishToGroup(5)", "videoPublisherShutdown(5)", kLocalCameraOff, "removed 5",
+                "webcamFailed" },
+            0 },
+        PublishingRow { "every camera refused without a broadcast only reports it", true, { "camfail" },
+            { "webcamFailed" }, 0 },
         PublishingRow { "a second stop while stopping is ignored", true, { "start 5", "started 5", "stop", "stop" },
             { kLocalCamera, "startVideoPublishing(5)", "added 5", "videoPublisherCreate(5,1,h:9,-)",
                 "videoStopPublishToGroup(5)", "videoPublisherShutdown(5)", kLocalCameraOff, "removed 5" },

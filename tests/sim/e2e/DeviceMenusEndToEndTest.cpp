@@ -2,6 +2,7 @@
 // devices: the lists, a selection reaching the engine, and the placeholder after an unplug.
 
 #include "core/audio/DeviceManager.h"
+#include "core/session/SessionState.h"
 #include "core/video/DeviceManager.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "diduda/FlatButton.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -43,14 +45,14 @@ protected:
         ASSERT_TRUE(brevont::vesk::video::ZulxvideoWrapper::instance()->loadEngine(
             bin.filePath("zulxmedia_protobuf.dll")));
         media = std::make_shared<brevont::data::ZulxmediaGateway>();
-        devices = std::make_unique<core::audio::DeviceManager>();
-        devices->attachGateway(media.get());
-        cameras = std::make_unique<core::video::DeviceManager>();
-        cameras->attachGateway(media.get());
+        session = std::make_unique<core::SessionState>(nullptr);
+        devices = std::make_unique<core::audio::DeviceManager>(media, nullptr, session.get());
+        cameras = std::make_unique<core::video::DeviceManager>(nullptr, nullptr, session.get(), media);
+        emit session->loggedIn(false);
         ASSERT_TRUE(QTest::qWaitFor(
             [this] {
                 return devices->inputDevices().size() == 2 && devices->outputDevices().size() == 2
-                    && cameras->captureDeviceList().size() == 2;
+                    && cameras->captureDevices().size() == 2;
             },
             kDeviceMenusWaitMs));
     }
@@ -59,6 +61,7 @@ protected:
     {
         cameras.reset();
         devices.reset();
+        session.reset();
         media.reset();
         videoPump.reset();
         audioPump.reset();
@@ -77,6 +80,7 @@ protected:
     std::unique_ptr<testkit::AudioEnginePump> audioPump;
     std::unique_ptr<testkit::VideoEnginePump> videoPump;
     std::shared_ptr<brevont::data::ZulxmediaGateway> media;
+    std::unique_ptr<core::SessionState> session;
     std::unique_ptr<core::audio::DeviceManager> devices;
     std::unique_ptr<core::video::DeviceManager> cameras;
 };
@@ -101,8 +105,8 @@ TEST_F(DeviceMenusEndToEnd, MicrophoneMenuListsSelectsAndShowsThePlaceholderAfte
     QTRY_VERIFY(controller.menu() == nullptr);
 
     sim().control(QStringLiteral("unplug"), QStringLiteral("audio-in"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return devices->inputDevices().isEmpty(); }, kDeviceMenusWaitMs));
-    EXPECT_FALSE(devices->inputDeviceId().has_value()) << "the selected microphone went away";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return devices->inputDevices().empty(); }, kDeviceMenusWaitMs));
+    EXPECT_EQ(devices->inputDeviceId(), 1) << "the vanished microphone stays the chosen one";
     controller.showDevicesMenu(QPoint(600, 600));
     ASSERT_NE(controller.menu()->placeholder(), nullptr);
     EXPECT_TRUE(controller.menu()->placeholder()->isVisible());
@@ -113,17 +117,30 @@ TEST_F(DeviceMenusEndToEnd, MicrophoneMenuListsSelectsAndShowsThePlaceholderAfte
     EXPECT_EQ(controller.menu()->devicesArea()->deviceButtons().size(), 2);
 }
 
-TEST_F(DeviceMenusEndToEnd, AFreshUsersMicrophoneIsTheEnginesDefaultTickedInTheMenu)
+TEST_F(DeviceMenusEndToEnd, AFreshUsersDevicesAreNotChosenForThemButTheFirstCameraIs)
 {
-    // Nothing chosen yet: the engine's first microphone is the one in use, without a command.
-    EXPECT_EQ(devices->inputDeviceId(), 0);
-    EXPECT_EQ(devices->outputDeviceId(), 0);
+    // No stored names: the engine keeps its own defaults and is told no audio choice.
+    EXPECT_FALSE(devices->inputDeviceId().has_value());
+    EXPECT_FALSE(devices->outputDeviceId().has_value());
     ui::rooms::MicMenuController controller(devices.get());
     controller.showDevicesMenu(QPoint(600, 600));
     ASSERT_NE(controller.menu(), nullptr);
-    EXPECT_EQ(controller.menu()->devicesArea()->checkedId(), 0);
+    EXPECT_EQ(controller.menu()->devicesArea()->checkedId(), -1);
     EXPECT_EQ(recorded(QStringLiteral("AudioSelectInputDevice"), QStringLiteral("device 0")), 0);
     EXPECT_EQ(recorded(QStringLiteral("AudioSelectOutputDevice"), QStringLiteral("device 0")), 0);
+    // A camera is always chosen while one is listed, and the engine started its video side first.
+    EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera A"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return recorded(QStringLiteral("VideoPublisherSelectCaptureDevice"), QStringLiteral("device 0")) == 1;
+        },
+        kDeviceMenusWaitMs));
+    QStringList videoOrder;
+    for (const auto& r : sim().recorder().requests())
+        if (r.name == QLatin1String("VideoInit") || r.name == QLatin1String("VideoPublisherGetCaptureDevices"))
+            videoOrder << r.name;
+    EXPECT_EQ(videoOrder.value(0), QStringLiteral("VideoInit"));
+    EXPECT_EQ(videoOrder.count(QStringLiteral("VideoInit")), 1);
 }
 
 TEST_F(DeviceMenusEndToEnd, SpeakerMenuSelectsAnOutputDevice)
@@ -160,7 +177,7 @@ TEST_F(DeviceMenusEndToEnd, CameraMenuFollowsPluggingAndSelectsTwinsByName)
 
     sim().control(QStringLiteral("unplug"), QStringLiteral("camera"));
     ASSERT_TRUE(
-        QTest::qWaitFor([this] { return cameras->captureDeviceList().isEmpty(); }, kDeviceMenusWaitMs));
+        QTest::qWaitFor([this] { return cameras->captureDevices().isEmpty(); }, kDeviceMenusWaitMs));
     controller.showDevicesMenuBelow(QPoint(900, 40));
     ASSERT_NE(controller.menu()->placeholder(), nullptr);
     EXPECT_TRUE(controller.menu()->placeholder()->isVisible());
@@ -169,21 +186,43 @@ TEST_F(DeviceMenusEndToEnd, CameraMenuFollowsPluggingAndSelectsTwinsByName)
     // Two cameras of one name: either entry selects by that name, the first is the checked one.
     sim().control(QStringLiteral("plug"), QStringLiteral("camera-twins"));
     ASSERT_TRUE(
-        QTest::qWaitFor([this] { return cameras->captureDeviceList().size() == 2; }, kDeviceMenusWaitMs));
+        QTest::qWaitFor([this] { return cameras->captureDevices().size() == 2; }, kDeviceMenusWaitMs));
     ui::rooms::CameraMenuWidget* open = controller.menu();
     ASSERT_NE(open, nullptr);
     EXPECT_FALSE(open->placeholder()->isVisible());
+    // The list itself selected the first twin (the chosen camera went away).
+    EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return recorded(QStringLiteral("VideoPublisherSelectCaptureDevice"), QStringLiteral("device 0")) == 2;
+        },
+        kDeviceMenusWaitMs));
     QTest::mouseClick(open->devicesArea()->deviceButtons().at(1), Qt::LeftButton);
     EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera"));
     EXPECT_TRUE(QTest::qWaitFor(
         [this] {
-            return recorded(QStringLiteral("VideoPublisherSelectCaptureDevice"), QStringLiteral("device 0"))
-                == 1;
+            return recorded(QStringLiteral("VideoPublisherSelectCaptureDevice"), QStringLiteral("device 0")) == 3;
         },
         kDeviceMenusWaitMs));
     controller.showDevicesMenuBelow(QPoint(900, 40));
     QApplication::processEvents();
     EXPECT_EQ(controller.menu()->devicesArea()->checkedId(), 0);
+}
+
+TEST_F(DeviceMenusEndToEnd, ARefusedCameraFallsBackToTheNextThenNoneIsLeft)
+{
+    ASSERT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera A"));
+    QSignalSpy none(cameras.get(), &core::video::DeviceManager::noAvailableDevices);
+    EXPECT_TRUE(sim().control(QStringLiteral("camfail"), QStringLiteral("5")).startsWith(QLatin1String("camera failure")));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return recorded(QStringLiteral("VideoPublisherSelectCaptureDevice"), QStringLiteral("device 1")) == 1;
+        },
+        kDeviceMenusWaitMs));
+    EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera B"));
+    sim().control(QStringLiteral("camfail"), QString());
+    EXPECT_TRUE(none.wait(kDeviceMenusWaitMs)) << "both cameras refused";
+    EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera B"));
 }
 
 } // namespace

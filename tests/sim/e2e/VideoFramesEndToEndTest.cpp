@@ -76,8 +76,9 @@ protected:
         ASSERT_TRUE(brevont::vesk::video::ZulxvideoWrapper::instance()->loadEngine(
             bin.filePath("zulxmedia_protobuf.dll")));
         media = std::make_shared<brevont::data::ZulxmediaGateway>();
+        cameras = std::make_unique<core::video::DeviceManager>(nullptr, nullptr, nullptr, media);
         core::video::VideoViewerManager::Services s;
-        s.devices = &cameras;
+        s.devices = cameras.get();
         s.gateway = server;
         s.media = media;
         s.ownUserId = [] { return world::alice; };
@@ -87,6 +88,7 @@ protected:
     void TearDown() override
     {
         viewers.reset();
+        cameras.reset();
         media.reset();
         videoPump.reset();
         audioPump.reset();
@@ -102,7 +104,7 @@ protected:
         return viewers->viewer(world::bob);
     }
 
-    core::video::DeviceManager cameras;
+    std::unique_ptr<core::video::DeviceManager> cameras;
     std::shared_ptr<testsupport::RecordingServerGateway> server
         = std::make_shared<testsupport::RecordingServerGateway>();
     std::unique_ptr<testkit::AudioEnginePump> audioPump;

@@ -152,7 +152,7 @@ protected:
         brevont::domain::MyUserInfoData me;
         me.uid = kRwcOwnUid;
         emit gateway->myInfoChanged(me);
-        devices->setInputDevices({ { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
+        emit deviceMedia->audioInputDeviceListReceived({ { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
         devices->setInputDeviceId(1);
     }
 
@@ -220,7 +220,11 @@ protected:
     QSharedPointer<core::rooms::IgnoreList> ignoreList
         = QSharedPointer<core::rooms::IgnoreList>::create(nullptr);
     RwcSettings settings;
-    std::shared_ptr<core::audio::DeviceManager> devices = std::make_shared<core::audio::DeviceManager>();
+    // The device manager's own engine commands stay out of the shared log.
+    std::shared_ptr<testsupport::RecordingMediaGateway> deviceMedia
+        = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::shared_ptr<core::audio::DeviceManager> devices
+        = std::make_shared<core::audio::DeviceManager>(deviceMedia, nullptr, nullptr);
     core::MyUserInfo myUserInfo { gateway, std::make_shared<testsupport::NullSessionSettings>() };
     testsupport::PublishedCore core_;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey

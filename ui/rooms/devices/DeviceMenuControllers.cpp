@@ -48,7 +48,7 @@ void CameraMenuControllerPrivate::updateDeviceList()
 {
     if (!menu)
         return;
-    menu->setDevices(devices ? devices->captureDeviceList() : QStringList());
+    menu->setDevices(devices ? devices->captureDevices() : QStringList());
     updateSelection();
 }
 
@@ -120,8 +120,8 @@ void SpeakerMenuControllerPrivate::updateDeviceList()
         return;
     QVector<QPair<int, QString>> entries;
     if (devices)
-        for (const core::audio::AudioDeviceInfo& device : devices->outputDevices())
-            entries.append({ device.id, device.displayName });
+        for (const brevont::domain::AudioDeviceInfo& device : devices->outputDevices())
+            entries.append({ device.id, device.friendlyName });
     menu->setDevices(entries);
     updateSelection();
 }

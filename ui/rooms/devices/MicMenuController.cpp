@@ -36,8 +36,8 @@ void MicMenuControllerPrivate::updateDeviceList()
     if (!menu || !devices)
         return;
     QVector<QPair<int, QString>> entries;
-    for (const core::audio::AudioDeviceInfo& device : devices->inputDevices())
-        entries.append({ device.id, device.displayName });
+    for (const brevont::domain::AudioDeviceInfo& device : devices->inputDevices())
+        entries.append({ device.id, device.friendlyName });
     menu->setDevices(entries);
     updateSelection();
 }

@@ -12,6 +12,7 @@
 #include "core/video/DeviceManager.h"
 #include "diduda/CheckBox.h"
 #include "diduda/StateIndicator.h"
+#include "support/RecordingMediaGateway.h"
 #include "support/Shots.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +25,39 @@
 namespace {
 
 using brevont::domain::RoomMicButtonMode;
-using core::audio::AudioDeviceInfo;
+using brevont::domain::AudioDeviceInfo;
 using ui::rooms::DevicesAreaWidget;
 using ui::rooms::DevicesMenuButton;
 using ui::rooms::MicMenuController;
 using ui::rooms::MicMenuWidget;
 
-QVector<AudioDeviceInfo> twoMicrophones()
+std::vector<AudioDeviceInfo> twoMicrophones()
 {
     return { { 0, QStringLiteral("Sim Microphone"), QStringLiteral("{mic-0001}") },
         { 1, QStringLiteral("Sim Headset Mic"), QStringLiteral("{mic-0002}") } };
 }
+
+// A device manager over a gateway whose lists the test hands in.
+struct AudioDevicesRig
+{
+    std::shared_ptr<testsupport::RecordingMediaGateway> media = std::make_shared<testsupport::RecordingMediaGateway>();
+    core::audio::DeviceManager devices { media, nullptr, nullptr };
+    void inputs(const std::vector<AudioDeviceInfo>& list) { emit media->audioInputDeviceListReceived(list); }
+    void outputs(const std::vector<AudioDeviceInfo>& list) { emit media->audioOutputDeviceListReceived(list); }
+};
+
+struct CamerasRig
+{
+    std::shared_ptr<testsupport::RecordingMediaGateway> media = std::make_shared<testsupport::RecordingMediaGateway>();
+    core::video::DeviceManager cameras { nullptr, nullptr, nullptr, media };
+    void list(const QStringList& names)
+    {
+        std::vector<brevont::domain::VideoDeviceInfo> devices;
+        for (int i = 0; i < names.size(); ++i)
+            devices.push_back({ i, names.at(i) });
+        emit media->videoDeviceListReceived(devices);
+    }
+};
 
 QWidget* deviceEntry(DevicesAreaWidget* area, int index)
 {
@@ -132,7 +155,8 @@ TEST(FancySwitcher, KnobAndColoursFollowTheState)
 class MicMenuFixture : public ::testing::Test
 {
 protected:
-    core::audio::DeviceManager devices;
+    AudioDevicesRig rig;
+    core::audio::DeviceManager& devices = rig.devices;
     MicMenuController controller { &devices };
 };
 
@@ -162,13 +186,13 @@ TEST_F(MicMenuFixture, WithoutMicrophonesOnlyTheDevicesFormShowsThePlaceholder)
 
 TEST_F(MicMenuFixture, DeviceListFollowsTheManagerWhileOpen)
 {
-    devices.setInputDevices(twoMicrophones());
+    rig.inputs(twoMicrophones());
     devices.setInputDeviceId(1);
     controller.showMenu(QPoint(600, 600));
     MicMenuWidget* menu = controller.menu();
     EXPECT_EQ(menu->devicesArea()->deviceButtons().size(), 2);
     EXPECT_EQ(menu->devicesArea()->checkedId(), 1);
-    devices.setInputDevices({ twoMicrophones().at(1) });
+    rig.inputs({ twoMicrophones().at(1) });
     EXPECT_EQ(menu->devicesArea()->deviceButtons().size(), 1);
     EXPECT_EQ(menu->devicesArea()->checkedId(), 1);
 
@@ -177,7 +201,7 @@ TEST_F(MicMenuFixture, DeviceListFollowsTheManagerWhileOpen)
     EXPECT_EQ(selected.count(), 1);
     EXPECT_EQ(devices.inputDeviceId(), 1);
     QTRY_VERIFY(controller.menu() == nullptr);
-    devices.setInputDevices(twoMicrophones()); // no menu: nothing to do
+    rig.inputs(twoMicrophones()); // no menu: nothing to do
 }
 
 TEST_F(MicMenuFixture, BehaviourItemsSwitchAndSetters)
@@ -240,7 +264,8 @@ TEST_F(MicMenuFixture, PaidToolTipSaysWhetherTheOwnerBoughtIt)
 
 TEST(CameraMenu, PlaceholderThenPluggedCamerasAndDuplicateNames)
 {
-    core::video::DeviceManager cameras;
+    CamerasRig rig;
+    core::video::DeviceManager& cameras = rig.cameras;
     ui::rooms::CameraMenuController controller(&cameras);
     controller.showDevicesMenuBelow(QPoint(1000, 40));
     ui::rooms::CameraMenuWidget* menu = controller.menu();
@@ -252,10 +277,10 @@ TEST(CameraMenu, PlaceholderThenPluggedCamerasAndDuplicateNames)
     EXPECT_FALSE(menu->container()->isVisibleTo(menu));
 
     const QString twin = QStringLiteral("Sim Camera");
-    cameras.setCaptureDevices({ twin, twin });
+    rig.list({ twin, twin });
     EXPECT_TRUE(menu->container()->isVisibleTo(menu));
     EXPECT_FALSE(menu->placeholder()->isVisibleTo(menu));
-    EXPECT_EQ(menu->devicesArea()->checkedId(), -1) << "nothing selected yet";
+    EXPECT_EQ(menu->devicesArea()->checkedId(), 0) << "a listed camera is always chosen: the first";
     cameras.selectCaptureDevice(QStringLiteral("Unknown"));
     EXPECT_EQ(cameras.selectedCaptureDevice(), twin) << "an unknown name selects the first camera";
     EXPECT_EQ(menu->devicesArea()->checkedId(), 0);
@@ -272,15 +297,15 @@ TEST(CameraMenu, PlaceholderThenPluggedCamerasAndDuplicateNames)
     QTRY_VERIFY(controller.menu() == nullptr);
 }
 
-TEST(SpeakerMenu, TheEnginesDefaultIsCheckedAndTheCheckedEntrySelectsAgain)
+TEST(SpeakerMenu, NothingIsCheckedUntilChosenAndTheCheckedEntrySelectsAgain)
 {
-    core::audio::DeviceManager speakers;
-    speakers.setOutputDevices(
-        { { 0, QStringLiteral("Sim Speakers"), {} }, { 1, QStringLiteral("Sim Headset"), {} } });
+    AudioDevicesRig rig;
+    core::audio::DeviceManager& speakers = rig.devices;
+    rig.outputs({ { 0, QStringLiteral("Sim Speakers"), {} }, { 1, QStringLiteral("Sim Headset"), {} } });
     ui::rooms::SpeakerMenuController controller(&speakers);
     controller.showDevicesMenu(QPoint(800, 800));
     ui::rooms::SpeakerMenuWidget* menu = controller.menu();
-    EXPECT_EQ(menu->devicesArea()->checkedId(), 0) << "nothing chosen: the engine's default";
+    EXPECT_EQ(menu->devicesArea()->checkedId(), -1) << "nothing stored, nothing chosen";
     speakers.setOutputDeviceId(1);
     EXPECT_EQ(menu->devicesArea()->checkedId(), 1);
     QSignalSpy selected(&speakers, &core::audio::DeviceManager::outputDeviceIdChanged);
@@ -288,7 +313,7 @@ TEST(SpeakerMenu, TheEnginesDefaultIsCheckedAndTheCheckedEntrySelectsAgain)
     EXPECT_EQ(selected.count(), 1);
     QTRY_VERIFY(controller.menu() == nullptr);
 
-    speakers.setOutputDevices({});
+    rig.outputs({});
     controller.showDevicesMenu(QPoint(800, 800));
     ASSERT_NE(controller.menu()->placeholder(), nullptr);
     EXPECT_EQ(controller.menu()->placeholder()->title(), QStringLiteral("No audio devices found."));
@@ -296,8 +321,9 @@ TEST(SpeakerMenu, TheEnginesDefaultIsCheckedAndTheCheckedEntrySelectsAgain)
 
 TEST(DeviceMenusShots, Menus)
 {
-    core::audio::DeviceManager devices;
-    devices.setInputDevices(twoMicrophones());
+    AudioDevicesRig withMicrophones;
+    core::audio::DeviceManager& devices = withMicrophones.devices;
+    withMicrophones.inputs(twoMicrophones());
     devices.setInputDeviceId(0);
     MicMenuController mic(&devices);
     mic.showMenu(QPoint(500, 500));
@@ -311,22 +337,22 @@ TEST(DeviceMenusShots, Menus)
         testsupport::saveShot(mic.menu()->paidInfoPopupFrame(), QStringLiteral("paid_tooltip")).isEmpty());
     mic.menu()->close();
 
-    core::audio::DeviceManager none;
-    MicMenuController empty(&none);
+    AudioDevicesRig none;
+    MicMenuController empty(&none.devices);
     empty.showDevicesMenu(QPoint(500, 500));
     QTest::qWait(50);
     EXPECT_FALSE(testsupport::saveShot(empty.menu(), QStringLiteral("mic_placeholder")).isEmpty());
 
-    core::video::DeviceManager cameras;
-    cameras.setCaptureDevices({ QStringLiteral("Sim Camera A"), QStringLiteral("Sim Camera B") });
-    cameras.selectCaptureDevice(QStringLiteral("Sim Camera B"));
-    ui::rooms::CameraMenuController camera(&cameras);
+    CamerasRig cameras;
+    cameras.list({ QStringLiteral("Sim Camera A"), QStringLiteral("Sim Camera B") });
+    cameras.cameras.selectCaptureDevice(QStringLiteral("Sim Camera B"));
+    ui::rooms::CameraMenuController camera(&cameras.cameras);
     camera.showDevicesMenu(QPoint(500, 500));
     QTest::qWait(50);
     EXPECT_FALSE(testsupport::saveShot(camera.menu(), QStringLiteral("camera_list")).isEmpty());
 
-    core::audio::DeviceManager noSpeakers;
-    ui::rooms::SpeakerMenuController speaker(&noSpeakers);
+    AudioDevicesRig noSpeakers;
+    ui::rooms::SpeakerMenuController speaker(&noSpeakers.devices);
     speaker.showDevicesMenu(QPoint(500, 500));
     QTest::qWait(50);
     EXPECT_FALSE(testsupport::saveShot(speaker.menu(), QStringLiteral("speaker_placeholder")).isEmpty());

@@ -76,11 +76,18 @@ protected:
         brevont::domain::MyUserInfoData me;
         me.uid = kMicCtlOwnUid;
         emit gateway->myInfoChanged(me);
-        devices->setInputDevices({ { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
-        devices->setInputDeviceId(1);
         host.resize(200, 120);
         new QVBoxLayout(&host);
         host.show();
+    }
+
+    // A microphone is chosen unless a test says otherwise.
+    void SetUp() override { chooseMicrophone(); }
+
+    void chooseMicrophone()
+    {
+        emit deviceMedia->audioInputDeviceListReceived({ { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
+        devices->setInputDeviceId(1);
     }
 
     core::Core::Services coreServices()
@@ -163,7 +170,11 @@ protected:
     QSharedPointer<core::rooms::IgnoreList> ignoreList
         = QSharedPointer<core::rooms::IgnoreList>::create(nullptr);
     MicModeSettings settings;
-    std::shared_ptr<core::audio::DeviceManager> devices = std::make_shared<core::audio::DeviceManager>();
+    // The device manager's own engine commands stay out of the shared log.
+    std::shared_ptr<testsupport::RecordingMediaGateway> deviceMedia
+        = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::shared_ptr<core::audio::DeviceManager> devices
+        = std::make_shared<core::audio::DeviceManager>(deviceMedia, nullptr, nullptr);
     core::MyUserInfo myUserInfo { gateway, std::make_shared<testsupport::NullSessionSettings>() };
     testsupport::PublishedCore core_;
     std::shared_ptr<ui::rooms::InfoTooltipController> tooltip
@@ -201,32 +212,34 @@ TEST_F(RoomMicButtonWidgetControllerTest, FollowsJoinAudioAndInputDevice)
     ownTalks(false);
     EXPECT_EQ(buttonLook(*c), QStringLiteral("Unmute"));
 
-    // No input device: disabled at the next recomputation.
-    devices->setInputDevices({});
+    // The chosen microphone unplugged: it stays the chosen one, so the button stays usable.
+    emit deviceMedia->audioInputDeviceListReceived({});
     emit media->audioDisconnected(RoomId::fromGroupId(kMicCtlGroup));
-    EXPECT_FALSE(buttonEnabled(*c));
     EXPECT_TRUE(c->widget()->connectingWidget()->isVisibleTo(c->widget()));
 
     s->close();
     EXPECT_TRUE(c->widget()->isHidden());
 }
 
-TEST_F(RoomMicButtonWidgetControllerTest, AMicrophoneListedOrChosenEnablesTheButtonAtOnce)
+class RoomMicButtonWithoutMicrophoneTest : public RoomMicButtonWidgetControllerTest
+{
+protected:
+    void SetUp() override { }
+};
+
+TEST_F(RoomMicButtonWithoutMicrophoneTest, OnlyAChosenMicrophoneEnablesTheButtonAndAtOnce)
 {
     auto s = makeSession();
     auto c = makeController(s);
     join(*s);
-    ASSERT_TRUE(buttonEnabled(*c));
-    devices->setInputDevices({});
-    EXPECT_FALSE(buttonEnabled(*c)) << "the microphone went away";
-    devices->setInputDevices({ { 2, QStringLiteral("Headset"), QStringLiteral("mic-2") } });
-    EXPECT_TRUE(buttonEnabled(*c)) << "none chosen: the engine's default microphone serves at once";
-    devices->setInputDevices({});
-    EXPECT_FALSE(buttonEnabled(*c));
-    devices->setInputDevices({ { 2, QStringLiteral("Headset"), QStringLiteral("mic-2") },
-        { 3, QStringLiteral("Desk"), QStringLiteral("mic-3") } });
+    EXPECT_FALSE(buttonEnabled(*c)) << "no microphone chosen";
+    emit deviceMedia->audioInputDeviceListReceived(
+        { { 2, QStringLiteral("Headset"), QStringLiteral("mic-2") }, { 3, QStringLiteral("Desk"), QStringLiteral("mic-3") } });
+    EXPECT_FALSE(buttonEnabled(*c)) << "a list without a stored name chooses nothing";
     devices->setInputDeviceId(3);
     EXPECT_TRUE(buttonEnabled(*c)) << "the chosen microphone can be used right away";
+    emit deviceMedia->audioInputDeviceListReceived({});
+    EXPECT_TRUE(buttonEnabled(*c)) << "unplugged, it stays the chosen one";
 }
 
 TEST_F(RoomMicButtonWidgetControllerTest, PrivateRoomShowsNoButton)

@@ -20,9 +20,12 @@
 #include "ui/rooms/presenter/SelectPresenterMenuController.h"
 #include "ui/video/VideoOverlays.h"
 
+#include "core/Core.h"
+#include "support/FakeAchievementsManager.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "support/TestRoomsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,17 @@ using ui::rooms::PresenterVideoWidgetController;
 class PresenterVideoWidgetControllerTest : public ::testing::Test
 {
 protected:
+    // Slots find the member whose camera they show through the locator's rooms manager: the room
+    // is joined there too, with the members of the sessions below.
+    void SetUp() override
+    {
+        ASSERT_TRUE(rooms.startJoin(room().tableId()));
+        rooms.answer(room().tableId(), false);
+        ASSERT_TRUE(rooms.session(room().tableId()));
+        rooms.session(room().tableId())
+            ->onMemberListReceived({ room(), { member(1001), member(world::carol), member(1002), member(1004) }, true });
+    }
+
     QSharedPointer<Session> session(bool admin, bool presenterPublishing = false, bool join = true)
     {
         core::rooms::SessionServices services;
@@ -105,6 +119,13 @@ protected:
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
     QSharedPointer<PresenterVideoModelImpl> model = QSharedPointer<PresenterVideoModelImpl>::create(room());
+    testsupport::TestRoomsManager rooms;
+    testsupport::PublishedCore core_ { [this] {
+        core::Core::Services services;
+        services.roomManager
+            = std::shared_ptr<core::rooms::Manager>(rooms.manager.get(), [](core::rooms::Manager*) {});
+        return services;
+    }() };
 };
 
 TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPresence)

@@ -1,0 +1,9 @@
+#include "core/media/DeviceAccessNotifier.h"
+
+namespace core::media {
+
+DeviceAccessNotifier::DeviceAccessNotifier() = default;
+
+DeviceAccessNotifier::~DeviceAccessNotifier() = default;
+
+} // namespace core::media
