@@ -477,7 +477,8 @@ void addSessionServices(Composition& c, core::Core::Services& services)
     services.myUserInfo = c.myUserInfo.get();
     services.versionChangeChecker = c.versionChangeChecker.get();
     services.blockedUsers = c.blockedUsers;
-    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(c.gateway);
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(
+        c.gateway, c.sessionState.get(), c.myUserInfo.get(), c.router.get());
     services.roomBrowser->setDirectoryGateway(c.roomDirectory);
     services.httpServer = c.httpServer;
     services.firebaseSessionRepository = c.firebaseSession;

@@ -103,7 +103,12 @@ def seeds():
             "followers_count": 9, "pub_count": 1, "image_name": "x.png", "visible_member_count": 4,
             "achievement_level": 2, "date_last_activity": 1700000000, "subscription": "vuzoz"}
     out["room_directory"] = [js({"result": {"status": "ok", "list": [room, {"id": "8", "rating": "R"}]}}),
-                             js({"result": {"status": "error"}})]
+                             js({"result": {"status": "error"}}),
+                             js({"categories": [{"id": 2250, "name": "General", "isAdult": False, "isVirtual": False,
+                                                 "subcategories": [{"id": 400, "name": "Lobby", "roomCount": 60}]},
+                                                {"id": 9, "isVirtual": True, "subcategories": [{"id": 1}]}]}),
+                             js({"subcategories": [{"id": 400, "name": "Lobby", "roomCount": 61, "isAdult": True}]}),
+                             js({"groups": [5001, "5002", 7.5, 5001]})]
     out["report_results"] = [js({"status": "ok"}), js({"status": "ok", "already_reported": True}),
                              js({"error": {"code": 404, "message": "not found"}}),
                              js({"status": "error", "code": 422, "message": "bad"})]

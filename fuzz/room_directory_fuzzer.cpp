@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes, as the body of a room directory answer, to the directory's decoder.
+// Feeds arbitrary bytes, as the body of every room directory answer, to the directory's decoders.
 
 #include "data/rooms/RoomDirectoryGateway.h"
 
@@ -18,5 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto rooms = brevont::data::RoomDirectoryGateway::roomsFromAnswer(body, colorOf);
     if (rooms && int(rooms->size()) > int(size))
         std::abort(); // every room takes bytes of the answer
+    // The same bytes as the other answers: the category tree, one category, a room list.
+    const auto tree = brevont::data::RoomDirectoryGateway::categoryTreeFromAnswer(body);
+    for (const auto& category : tree.categories) {
+        for (const auto& sub : category->subcategories) {
+            if (sub->parent.toStrongRef() != category)
+                std::abort();
+        }
+    }
+    const auto subcategories = brevont::data::RoomDirectoryGateway::subcategoriesFromAnswer(body);
+    for (const auto& sub : subcategories) {
+        if (sub->parent.toStrongRef())
+            std::abort();
+    }
+    const auto ids = brevont::data::RoomDirectoryGateway::roomIdsFromAnswer(body);
+    if (int(ids.size()) > int(size))
+        std::abort();
     return 0;
 }

@@ -7,20 +7,46 @@
 #include "domain/gateway/RoomListRecords.h"
 #include "domain/rooms/RoomDirectoryGateway.h"
 
+#include "core/AggregateHelper.h"
 #include "core/Core.h"
+#include "core/router/Router.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "domain/gateway/PrivateRoomRecords.h"
 
+#include "core/session/SessionState.h"
+
+#include <QDebug>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace core::rooms {
 
-RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway)
+namespace {
+
+// The compiled-in chunk size of the directory's look-ups.
+constexpr int kDefaultDirectoryChunkSize = 25;
+
+} // namespace
+
+RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway, SessionState* sessionState,
+    MyUserInfo* myUserInfo, Router* router)
     : d(std::make_unique<RoomBrowserPrivate>())
 {
+    d->q = this;
+    d->router = router;
+    d->adultFilter = std::make_unique<AdultFilter>(sessionState, myUserInfo, router);
+    d->restrictedFilter = std::make_unique<RestrictedFilter>(sessionState, myUserInfo);
     d->gateway = std::move(gateway);
+    if (sessionState) {
+        connect(sessionState, &SessionState::connectionLost, d.get(), [this] { d->dropCategoryCache(); });
+        connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->dropCategoryCache(); });
+        // The service sends the recently visited rooms when asked, after every sign-in.
+        connect(sessionState, &SessionState::loggedIn, d.get(), [this] {
+            if (d->gateway)
+                d->gateway->getRoomsRecentlyVisited();
+        });
+    }
     if (!d->gateway)
         return;
     connect(d->gateway.get(), &brevont::domain::ServerGateway::roomMentionRecieved, this,
@@ -35,6 +61,8 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
                 info = QSharedPointer<Info>::create(*roomId);
             emit roomMentionRecieved(info, senderId, senderNickName, text, messageId);
         });
+    connect(d->gateway.get(), &brevont::domain::ServerGateway::recentlyVisitedRoomsReceived, d.get(),
+        [this](const QVector<brevont::domain::RoomInfoModel>& rooms) { onRecentlyVisitedRoomsReceived(rooms); });
     connect(d->gateway.get(), &brevont::domain::ServerGateway::followedRoomsReceived, this,
         [this](const QVector<brevont::domain::RoomInfoModel>& rooms) {
             d->favorites.clear();
@@ -79,7 +107,8 @@ RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::R
         if (roomInfo(id))
             anyKnown = true;
         // The directory service describes public rooms only, by their table id.
-        else if (id.hasTableId() && !id.isPrivate()
+        // A table id of 0 names no room: several such ids would share one record.
+        else if (id.hasTableId() && id.tableId() != 0 && !id.isPrivate()
             && std::find(unknown.begin(), unknown.end(), id) == unknown.end())
             unknown.push_back(id);
     }
@@ -97,16 +126,38 @@ RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::R
         answer(false);
         return reply;
     }
-    auto* records = d->directory->roomsByIds(unknown);
-    records->subscribe(reply,
-        [this, self = QPointer<RoomBrowser>(this), answer, anyKnown, reply](
-            duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>* r) {
-            if (!self) {
+    // One directory request per chunk of the configured size; a size below 1 would never advance.
+    int chunkSize = d->router ? d->router->roomsBrowserPaginatorChunkSize() : kDefaultDirectoryChunkSize;
+    if (chunkSize < 1) {
+        if (!d->chunkSizeWarned)
+            qWarning() << "Room browser chunk size" << chunkSize << "is below 1; asking" << kDefaultDirectoryChunkSize
+                       << "rooms a request";
+        d->chunkSizeWarned = true;
+        chunkSize = kDefaultDirectoryChunkSize;
+    }
+    using Records = std::vector<brevont::domain::RoomInfoModel>;
+    QVector<duzi::base::Reply<Records>*> chunks;
+    for (size_t start = 0; start < unknown.size(); start += size_t(chunkSize)) {
+        const auto end = unknown.begin() + std::min(unknown.size(), start + size_t(chunkSize));
+        chunks.append(d->directory->roomsByIds(std::vector<brevont::domain::RoomId>(unknown.begin() + start, end)));
+    }
+    const quint64 generation = d->generation;
+    QPointer<RoomBrowser> self(this);
+    // The helper goes once it has called back; the chunks complete on later turns, never before.
+    auto aggregate = std::make_shared<QObject*>(nullptr);
+    *aggregate = new core::AggregateHelper<Records>(chunks,
+        [this, self, answer, anyKnown, reply, generation, aggregate](std::optional<QVector<Records>> answers) {
+            (*aggregate)->deleteLater();
+            // Asked before a sign-out: the old account's rooms are not brought back.
+            if (!self || generation != d->generation) {
                 reply->finishLater();
                 return;
             }
-            for (const brevont::domain::RoomInfoModel& record : r->value())
-                applyDirectoryRecord(record);
+            // A failed chunk adds nothing and leaves what was known untouched.
+            for (const Records& records : answers.value_or(QVector<Records>())) {
+                for (const brevont::domain::RoomInfoModel& record : records)
+                    applyDirectoryRecord(record);
+            }
             answer(!anyKnown);
         });
     return reply;
@@ -260,6 +311,207 @@ void RoomBrowser::setJoinToken(int privateId, const QString& token)
         d->joinTokens.remove(privateId);
     else
         d->joinTokens.insert(privateId, token);
+}
+
+QString RoomBrowserPrivate::excludeRating() const
+{
+    if (restrictedFilter->isEnabled())
+        return QStringLiteral("NR");
+    if (adultFilter->isEnabled())
+        return QStringLiteral("N");
+    return QString();
+}
+
+void RoomBrowserPrivate::dropCategoryCache()
+{
+    ++generation;
+    categoryCache.clear();
+    treeInCache = 0;
+}
+
+void RoomBrowserPrivate::updateRoomCount(int categoryId, int subcategoryId, int count)
+{
+    const auto category = std::find_if(categoryCache.begin(), categoryCache.end(),
+        [categoryId](const auto& c) { return c->id == categoryId; });
+    if (category == categoryCache.end())
+        return;
+    const auto& subs = (*category)->subcategories;
+    const auto sub
+        = std::find_if(subs.begin(), subs.end(), [subcategoryId](const auto& c) { return c->id == subcategoryId; });
+    if (sub == subs.end() || (*sub)->roomCount == count)
+        return;
+    (*sub)->roomCount = count;
+    emit q->roomCountChanged(categoryId, subcategoryId, count);
+}
+
+duzi::base::Reply<brevont::domain::RoomCategoryTree>* RoomBrowser::categories()
+{
+    using Tree = brevont::domain::RoomCategoryTree;
+    auto* result = new duzi::base::Reply<Tree>();
+    if (!d->categoryCache.empty() || !d->directory) {
+        result->setValue(Tree { d->categoryCache });
+        result->finishLater();
+        return result;
+    }
+    const quint64 generation = d->generation;
+    const quint64 serial = ++d->treeRequestsSent;
+    d->directory->categories()->subscribe(this, [this, result, generation, serial](duzi::base::Reply<Tree>* r) {
+        Tree answer = r->value();
+        if (generation != d->generation) {
+            // Asked before a sign-out or a lost connection: handed over, never cached.
+            result->setValue(std::move(answer));
+        } else {
+            // Overlapping requests: an older answer never replaces a newer one.
+            if (serial > d->treeInCache) {
+                d->categoryCache = std::move(answer.categories);
+                d->treeInCache = d->categoryCache.empty() ? 0 : serial;
+            }
+            result->setValue(Tree { d->categoryCache });
+        }
+        result->finishLater();
+    });
+    return result;
+}
+
+duzi::base::Reply<brevont::domain::RoomCategoryTree::Category>* RoomBrowser::category(int categoryId)
+{
+    using Category = brevont::domain::RoomCategoryTree::Category;
+    auto* result = new duzi::base::Reply<Category>();
+    categories()->subscribe(this, [this, result, categoryId](duzi::base::Reply<brevont::domain::RoomCategoryTree>* r) {
+        // The cache, or the tree itself when the answer was not cached.
+        const auto& tree = d->categoryCache.empty() ? r->value().categories : d->categoryCache;
+        const auto found = std::find_if(
+            tree.begin(), tree.end(), [categoryId](const auto& c) { return c->id == categoryId; });
+        if (found != tree.end()) {
+            result->setValue(**found);
+        } else {
+            qWarning() << "Category" << categoryId << " does not exist.";
+            result->setValue(Category());
+        }
+        result->finishLater();
+    });
+    return result;
+}
+
+duzi::base::Reply<brevont::domain::RoomCategoryTree::Category>* RoomBrowser::subcategory(
+    int categoryId, int subcategoryId)
+{
+    using Category = brevont::domain::RoomCategoryTree::Category;
+    auto* result = new duzi::base::Reply<Category>();
+    category(categoryId)->subscribe(this, [result, categoryId, subcategoryId](duzi::base::Reply<Category>* r) {
+        const Category parent = r->value();
+        const auto found = std::find_if(parent.subcategories.begin(), parent.subcategories.end(),
+            [subcategoryId](const auto& c) { return c->id == subcategoryId; });
+        if (found != parent.subcategories.end()) {
+            result->setValue(**found);
+        } else {
+            qWarning() << "Subcategory (" << categoryId << " " << subcategoryId << ") does not exist.";
+            result->setValue(Category());
+        }
+        result->finishLater();
+    });
+    return result;
+}
+
+void RoomBrowser::refreshRoomCounts(int categoryId)
+{
+    if (!d->directory)
+        return;
+    const quint64 generation = d->generation;
+    d->directory->category(categoryId)->subscribe(d.get(),
+        [this, categoryId, generation](duzi::base::Reply<brevont::domain::RoomDirectoryGateway::Categories>* r) {
+            if (generation != d->generation)
+                return;
+            for (const auto& sub : r->value()) {
+                if (sub)
+                    d->updateRoomCount(categoryId, sub->id, sub->roomCount);
+            }
+        });
+}
+
+RoomBrowser::RoomIdsReply* RoomBrowser::searchRooms(const QString& term, int sortOrder, bool hideEmptyRooms)
+{
+    if (!d->directory) {
+        auto* result = new RoomIdsReply();
+        result->finishLater();
+        return result;
+    }
+    return d->directory->searchRooms(term, sortOrder, d->excludeRating(), !hideEmptyRooms);
+}
+
+RoomBrowser::RoomIdsReply* RoomBrowser::subcategoryRooms(
+    int categoryId, int subcategoryId, int sortOrder, bool hideEmptyRooms)
+{
+    if (!d->directory) {
+        auto* result = new RoomIdsReply();
+        result->finishLater();
+        return result;
+    }
+    return d->directory->subcategoryRooms(
+        categoryId, subcategoryId, sortOrder, d->excludeRating(), !hideEmptyRooms);
+}
+
+void RoomBrowser::onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& rooms)
+{
+    for (const brevont::domain::RoomInfoModel& room : rooms) {
+        if (room.id.isEmpty() && !room.id.isTransientPrivate())
+            continue;
+        QSharedPointer<Info> info = roomInfo(room.id).dynamicCast<Info>();
+        const bool created = !info;
+        if (created) {
+            info = QSharedPointer<Info>::create(room.id);
+            addRoomInfo(info);
+        }
+        if (room.id.isPrivate()) {
+            if (created) {
+                if (room.id.hasPrivateId() && room.joinToken && !room.joinToken->isEmpty())
+                    setJoinToken(room.id.privateId(), *room.joinToken);
+                info->setName(room.name);
+            }
+            info->setOnline(true);
+            info->setOwnerName(room.ownerNickname);
+            info->setOwnerUserId(room.ownerId.value_or(0));
+        } else {
+            info->setName(room.name);
+            info->setRating(room.rating);
+        }
+        info->setLastJoinedTimestamp(room.lastVisited);
+    }
+    emit recentlyVisitedChanged();
+}
+
+QVector<QSharedPointer<IInfo>> RoomBrowser::recentlyVisitedRooms() const
+{
+    QVector<QSharedPointer<IInfo>> visited;
+    for (const QSharedPointer<IInfo>& info : d->known) {
+        if (info->lastJoinedTimestamp().isValid())
+            visited.append(info);
+    }
+    std::stable_sort(visited.begin(), visited.end(), [](const auto& a, const auto& b) {
+        return a->lastJoinedTimestamp() > b->lastJoinedTimestamp();
+    });
+    return visited;
+}
+
+void RoomBrowser::clearRecentlyVisited()
+{
+    if (d->gateway)
+        d->gateway->clearGroupsRecentlyVisited();
+    for (const QSharedPointer<IInfo>& info : qAsConst(d->known)) {
+        if (auto* writable = dynamic_cast<Info*>(info.data()))
+            writable->setLastJoinedTimestamp(QDateTime());
+    }
+    emit recentlyVisitedChanged();
+}
+
+IFilter* RoomBrowser::adultFilter() const
+{
+    return d->adultFilter.get();
+}
+
+IFilter* RoomBrowser::restrictedFilter() const
+{
+    return d->restrictedFilter.get();
 }
 
 } // namespace core::rooms

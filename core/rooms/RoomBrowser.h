@@ -3,6 +3,7 @@
 #include "domain/RoomId.h"
 #include "domain/UserId.h"
 #include "domain/gateway/MessageIds.h"
+#include "domain/rooms/RoomCategoryTree.h"
 #include "duzi/base/Reply.h"
 
 #include <QObject>
@@ -10,6 +11,13 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
+
+namespace core {
+class MyUserInfo;
+class Router;
+class SessionState;
+} // namespace core
 
 namespace brevont::domain {
 class RoomDirectoryGateway;
@@ -19,6 +27,7 @@ struct RoomInfoModel;
 
 namespace core::rooms {
 
+class IFilter;
 class IInfo;
 class Info;
 class RoomBrowserPrivate;
@@ -32,8 +41,12 @@ class RoomBrowser : public QObject
 public:
     using InfosReply = duzi::base::Reply<QVector<QSharedPointer<IInfo>>>;
 
-    // Without a gateway nothing is sent to the service.
-    explicit RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway = nullptr);
+    using RoomIdsReply = duzi::base::Reply<std::vector<brevont::domain::RoomId>>;
+
+    // Without a gateway nothing is sent to the service. Without the session services the filters keep
+    // their defaults and nothing is dropped at sign-out.
+    explicit RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway = nullptr,
+        SessionState* sessionState = nullptr, MyUserInfo* myUserInfo = nullptr, Router* router = nullptr);
     ~RoomBrowser() override;
 
     // The room's information; null while the directory does not know the room.
@@ -71,15 +84,46 @@ public:
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);
 
+    // The directory's category tree, fetched once and then answered from the cache; an empty tree
+    // when the directory failed (asked again next time).
+    duzi::base::Reply<brevont::domain::RoomCategoryTree>* categories();
+    // A copy of one top-level category, or a default one (id 0) when the tree has none of that id.
+    duzi::base::Reply<brevont::domain::RoomCategoryTree::Category>* category(int categoryId);
+    // A copy of one subcategory of a category, or a default one.
+    duzi::base::Reply<brevont::domain::RoomCategoryTree::Category>* subcategory(int categoryId, int subcategoryId);
+    // Asks the directory for the category's current room counts; changes come as roomCountChanged.
+    void refreshRoomCounts(int categoryId);
+
+    // The directory's active rooms matching the term, or of one subcategory, in its order; the rating
+    // exclusion follows the two filters at the time of the call. `sortOrder` is a RoomDirectorySort.
+    RoomIdsReply* searchRooms(const QString& term, int sortOrder, bool hideEmptyRooms);
+    RoomIdsReply* subcategoryRooms(int categoryId, int subcategoryId, int sortOrder, bool hideEmptyRooms);
+
+    // Rooms with a valid last-visit time, the latest first (equal times in the order met).
+    QVector<QSharedPointer<IInfo>> recentlyVisitedRooms() const;
+    // Asks the service to forget the visits and forgets them here.
+    void clearRecentlyVisited();
+
+    IFilter* adultFilter() const;
+    IFilter* restrictedFilter() const;
+
 signals:
+    // The cached room count of a subcategory changed.
+    void roomCountChanged(int categoryId, int subcategoryId, int count);
     // A mention of the user in a room; the directory's info of the room, or one holding only its id.
     void roomMentionRecieved(const QSharedPointer<core::rooms::IInfo>& roomInfo,
         brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
         brevont::domain::ServerMessageId messageId);
     // The service sent its list of followed rooms again.
     void favoritesChanged();
+    // The recently visited rooms may have changed.
+    void recentlyVisitedChanged();
 
 private:
+    friend class RoomBrowserPrivate;
+
+    void onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& rooms);
+
     // Stores what the directory service said of a public room in the room's one information object.
     void applyDirectoryRecord(const brevont::domain::RoomInfoModel& record);
 

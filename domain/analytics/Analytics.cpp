@@ -17,6 +17,7 @@ void Analytics::microphoneTakenInRoom(const RoomId&) { }
 void Analytics::microphoneReleasedInRoom(const RoomId&) { }
 void Analytics::roomMessageSent() { }
 void Analytics::privateMessageSent() { }
+void Analytics::roomSearchCompleted(int, const QString&, int) { }
 void Analytics::homeOpened(int) { }
 void Analytics::rewardsOpened(int) { }
 void Analytics::upgradePageOpened(int) { }

@@ -32,6 +32,8 @@ public:
     virtual void roomMessageSent();
     // A text, sticker or picture went out in a private conversation.
     virtual void privateMessageSent();
+    // The room directory answered a search the user made from `source` with `count` rooms.
+    virtual void roomSearchCompleted(int source, const QString& term, int count);
 
     // The main window's pages, from the interactor; the source names the place of the click.
     virtual void homeOpened(int source);

@@ -113,6 +113,11 @@ void RestServer::setRoomsByIds(int delayMs, bool empty)
         d->roomRoutes->setRoomsByIds(delayMs, empty);
 }
 
+QString RestServer::directoryControl(const QString& verb, const QString& argument)
+{
+    return d->roomRoutes ? d->roomRoutes->control(verb, argument) : QStringLiteral("error: not running");
+}
+
 void RestServer::addRoutes(const std::function<void(httplib::Server&)>& install)
 {
     install(d->server);

@@ -36,6 +36,8 @@ public:
     void failUserInfo(int count);
     // The room look-up by ids answers `delayMs` late, and with no rooms while `empty`.
     void setRoomsByIds(int delayMs, bool empty);
+    // The room directory's controls (see RoomRestRoutes::control).
+    QString directoryControl(const QString& verb, const QString& argument);
     // Binds 127.0.0.1:`port` (0 = any free port) and starts serving; false when binding fails.
     bool start(quint16 port, QString* error);
     quint16 port() const;

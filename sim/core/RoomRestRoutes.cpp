@@ -8,10 +8,12 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QDateTime>
 #include <QJsonObject>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace sim {
@@ -72,20 +74,45 @@ QVector<int> mentionableUsersOf(World& world, int roomNumber, bool* known)
 }
 
 // The directory's record of a public room.
-QJsonObject directoryRoom(const WorldRoom& room)
+QJsonObject directoryRoom(const WorldRoom& room, const QString& ownerNick)
 {
-    return QJsonObject { { QStringLiteral("id"), room.tableId }, { QStringLiteral("group_name"), room.name },
-        { QStringLiteral("group_locked"), room.lockword.isSet() ? QStringLiteral("Y") : QStringLiteral("N") },
+    QJsonObject record { { QStringLiteral("id"), room.tableId }, { QStringLiteral("group_name"), room.name },
         { QStringLiteral("category"), room.category }, { QStringLiteral("subcategory"), room.subcategory },
         { QStringLiteral("rating"), room.rating.isEmpty() ? QStringLiteral("G") : room.rating },
-        { QStringLiteral("sub_color"), QString() },
+        { QStringLiteral("sub_color"), room.subColor },
         { QStringLiteral("achievement_level"), room.achievementLevel },
         { QStringLiteral("followers_count"), room.followers }, { QStringLiteral("owner_uid"), room.ownerUid },
-        { QStringLiteral("image_name"), room.imageName },
-        { QStringLiteral("visible_member_count"), int(room.residents.size()) + room.crowd },
-        { QStringLiteral("pub_count"), int(room.talkers.size()) },
-        { QStringLiteral("date_last_activity"), QStringLiteral("2026-01-01T10:00:00") },
-        { QStringLiteral("online"), true }, { QStringLiteral("subscription"), QString() } };
+        { QStringLiteral("owner_nick"), ownerNick }, { QStringLiteral("image_name"), room.imageName },
+        { QStringLiteral("visible_member_count"), directoryMembersOf(room) },
+        { QStringLiteral("pub_count"), directoryPublishersOf(room) },
+        { QStringLiteral("date_last_activity"),
+            room.lastActivitySecondsAgo < 0
+                ? QStringLiteral("2026-01-01T10:00:00")
+                : QDateTime::currentDateTimeUtc().addSecs(-room.lastActivitySecondsAgo).toString(Qt::ISODate) },
+        { QStringLiteral("online"), room.online }, { QStringLiteral("subscription"), room.subscription } };
+    if (!room.lockKeyMissing)
+        record.insert(QStringLiteral("group_locked"), room.lockword.isSet() ? QStringLiteral("Y") : QStringLiteral("N"));
+    return record;
+}
+
+} // namespace
+
+int directoryMembersOf(const WorldRoom& room)
+{
+    return room.directoryMembers >= 0 ? room.directoryMembers : int(room.residents.size()) + room.crowd;
+}
+
+int directoryPublishersOf(const WorldRoom& room)
+{
+    return room.directoryPublishers >= 0 ? room.directoryPublishers : int(room.talkers.size());
+}
+
+namespace {
+
+bool directorySortWordKnown(const QString& word)
+{
+    return word.isEmpty() || word == QLatin1String("relevance") || word == QLatin1String("member")
+        || word == QLatin1String("achievement") || word == QLatin1String("video");
 }
 
 } // namespace
@@ -102,21 +129,236 @@ void RoomRestRoutes::setRoomsByIds(int delayMs, bool empty)
     roomsByIdsEmpty_ = empty;
 }
 
+int RoomRestRoutes::roomCountOf(int categoryId, int subcategoryId) const
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = roomCounts_.constFind(qMakePair(categoryId, subcategoryId));
+        if (it != roomCounts_.constEnd())
+            return it.value();
+    }
+    int count = 0;
+    for (const WorldRoom& room : world_.rooms())
+        count += room.privateId == 0 && room.category == categoryId && room.subcategory == subcategoryId;
+    return count;
+}
+
+QJsonObject RoomRestRoutes::subcategoryJson(int categoryId, const WorldSubcategory& sub) const
+{
+    return QJsonObject { { QStringLiteral("id"), sub.id }, { QStringLiteral("name"), sub.name },
+        { QStringLiteral("roomCount"), roomCountOf(categoryId, sub.id) }, { QStringLiteral("isAdult"), sub.adult } };
+}
+
+bool RoomRestRoutes::failNext(const QString& route)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int& left = failures_[route];
+    if (left <= 0)
+        return false;
+    --left;
+    return true;
+}
+
+void RoomRestRoutes::holdRoute(const QString& route)
+{
+    int delay = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        delay = delays_.value(route);
+    }
+    if (delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+}
+
+// The active rooms of a list request by the directory's rules: rating exclusion, empty rooms, sort.
+QJsonObject RoomRestRoutes::activeRooms(const httplib::Request& request, const std::function<bool(const WorldRoom&)>& match)
+{
+    const QString sort = QString::fromStdString(request.get_param_value("sort"));
+    const QString empty = QString::fromStdString(request.get_param_value("empty"));
+    const bool excludes = request.has_param("exclude_rating");
+    const QString exclude = QString::fromStdString(request.get_param_value("exclude_rating"));
+    const QString route = QString::fromStdString(request.path);
+    if (!request.has_param("sort") || !directorySortWordKnown(sort))
+        recorder_.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+            QStringLiteral("%1: sort \"%2\" is none of the four words or empty").arg(route, sort) });
+    if (empty != QLatin1String("yes") && empty != QLatin1String("no"))
+        recorder_.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+            QStringLiteral("%1: empty \"%2\" is not yes or no").arg(route, empty) });
+    if (excludes && exclude != QLatin1String("N") && exclude != QLatin1String("NR"))
+        recorder_.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+            QStringLiteral("%1: exclude_rating \"%2\" is not N or NR").arg(route, exclude) });
+    QVector<WorldRoom> rooms;
+    for (const WorldRoom& room : world_.rooms()) {
+        if (room.privateId != 0 || room.tableId <= 0 || !match(room))
+            continue;
+        if (excludes && room.rating == QLatin1String("A"))
+            continue;
+        if (exclude == QLatin1String("NR") && room.rating == QLatin1String("R"))
+            continue;
+        if (empty == QLatin1String("no") && directoryMembersOf(room) == 0)
+            continue;
+        rooms.append(room);
+    }
+    const auto byDescending = [&rooms](const std::function<int(const WorldRoom&)>& key) {
+        std::stable_sort(rooms.begin(), rooms.end(),
+            [&key](const WorldRoom& a, const WorldRoom& b) { return key(a) > key(b); });
+    };
+    if (sort == QLatin1String("member"))
+        byDescending(directoryMembersOf);
+    else if (sort == QLatin1String("achievement"))
+        byDescending([](const WorldRoom& r) { return r.achievementLevel; });
+    else if (sort == QLatin1String("video"))
+        byDescending(directoryPublishersOf);
+    QJsonArray groups;
+    for (const WorldRoom& room : rooms)
+        groups.append(room.tableId);
+    return QJsonObject { { QStringLiteral("groups"), groups } };
+}
+
+QString RoomRestRoutes::control(const QString& verb, const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (verb == QLatin1String("roomcount")) {
+        bool ok[3] = {};
+        const int category = words.value(0).toInt(&ok[0]);
+        const int sub = words.value(1).toInt(&ok[1]);
+        const int count = words.value(2).toInt(&ok[2]);
+        if (words.size() != 3 || !ok[0] || !ok[1] || !ok[2] || count < 0)
+            return QStringLiteral("error: roomcount CATEGORY SUBCATEGORY N");
+        roomCounts_.insert(qMakePair(category, sub), count);
+        return QStringLiteral("subcategory %1/%2 counts %3 rooms").arg(category).arg(sub).arg(count);
+    }
+    const QStringList routes { QStringLiteral("categories"), QStringLiteral("category"), QStringLiteral("ids"),
+        QStringLiteral("term"), QStringLiteral("subcategory") };
+    if (verb == QLatin1String("dir-delay")) {
+        bool numeric = false;
+        const int ms = words.value(1).toInt(&numeric);
+        if (words.size() != 2 || !routes.contains(words[0]) || !numeric || ms < 0 || ms > 60000)
+            return QStringLiteral("error: dir-delay ROUTE MS, ROUTE one of %1, MS from 0 to 60000")
+                .arg(routes.join(QLatin1Char('|')));
+        delays_.insert(words[0], ms);
+        return QStringLiteral("directory %1 answers %2 ms late").arg(words[0]).arg(ms);
+    }
+    if (verb == QLatin1String("dir-fail")) {
+        bool numeric = true;
+        const int count = words.size() > 1 ? words.value(1).toInt(&numeric) : 1;
+        if (words.isEmpty() || words.size() > 2 || !routes.contains(words[0]) || !numeric || count < 0)
+            return QStringLiteral("error: dir-fail ROUTE [N], ROUTE one of %1").arg(routes.join(QLatin1Char('|')));
+        failures_.insert(words[0], count);
+        return QStringLiteral("directory %1: the next %2 answers fail").arg(words[0]).arg(count);
+    }
+    if (verb == QLatin1String("tree-empty")) {
+        treeEmpty_ = words.value(0) != QLatin1String("off");
+        return treeEmpty_ ? QStringLiteral("the category tree is empty") : QStringLiteral("the category tree is back");
+    }
+    return QStringLiteral("error: unknown directory control %1").arg(verb);
+}
+
+void RoomRestRoutes::setChunkSize(int chunkSize)
+{
+    chunkSize_ = chunkSize > 0 ? chunkSize : 25;
+}
+
 void RoomRestRoutes::install(httplib::Server& server)
 {
+    // The category tree, counts from the live world (or `roomcount`).
+    server.Get("/brevont/groups/categories", [this](const httplib::Request&, httplib::Response& response) {
+        holdRoute(QStringLiteral("categories"));
+        if (failNext(QStringLiteral("categories"))) {
+            response.set_content("<html>directory down</html>", "text/html");
+            return;
+        }
+        QJsonArray categories;
+        bool empty = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            empty = treeEmpty_;
+        }
+        for (const WorldCategory& category : empty ? QVector<WorldCategory>() : world_.categories()) {
+            QJsonArray subs;
+            for (const WorldSubcategory& sub : category.subcategories)
+                subs.append(subcategoryJson(category.id, sub));
+            categories.append(QJsonObject { { QStringLiteral("id"), category.id },
+                { QStringLiteral("name"), category.name }, { QStringLiteral("isAdult"), category.adult },
+                { QStringLiteral("isVirtual"), category.isVirtual }, { QStringLiteral("subcategories"), subs } });
+        }
+        answerRoomRouteJson(response, 200, QJsonObject { { QStringLiteral("categories"), categories } });
+    });
+    server.Get(R"(/brevont/groups/categories/(-?[0-9]+))",
+        [this](const httplib::Request& request, httplib::Response& response) {
+            holdRoute(QStringLiteral("category"));
+            if (failNext(QStringLiteral("category"))) {
+                response.set_content("<html>directory down</html>", "text/html");
+                return;
+            }
+            const int id = QString::fromStdString(request.matches[1].str()).toInt();
+            QJsonArray subs;
+            for (const WorldCategory& category : world_.categories()) {
+                if (category.id != id)
+                    continue;
+                for (const WorldSubcategory& sub : category.subcategories)
+                    subs.append(subcategoryJson(category.id, sub));
+                break;
+            }
+            answerRoomRouteJson(response, 200, QJsonObject { { QStringLiteral("subcategories"), subs } });
+        });
+    server.Get("/brevont/groups/active/term", [this](const httplib::Request& request, httplib::Response& response) {
+        holdRoute(QStringLiteral("term"));
+        if (failNext(QStringLiteral("term"))) {
+            response.set_content("<html>directory down</html>", "text/html");
+            return;
+        }
+        // The client escapes double quotes; the name holds them plain.
+        QString term = QString::fromStdString(request.get_param_value("term"));
+        term.replace(QLatin1String("\\\""), QLatin1String("\""));
+        answerRoomRouteJson(response, 200, activeRooms(request, [&term](const WorldRoom& room) {
+            return !term.isEmpty() && room.name.contains(term, Qt::CaseInsensitive);
+        }));
+    });
+    server.Get("/brevont/groups/active/subcategory",
+        [this](const httplib::Request& request, httplib::Response& response) {
+            holdRoute(QStringLiteral("subcategory"));
+            if (failNext(QStringLiteral("subcategory"))) {
+                response.set_content("<html>directory down</html>", "text/html");
+                return;
+            }
+            const int category = QString::fromStdString(request.get_param_value("categoryId")).toInt();
+            const int sub = QString::fromStdString(request.get_param_value("subCategoryId")).toInt();
+            answerRoomRouteJson(response, 200, activeRooms(request, [category, sub](const WorldRoom& room) {
+                return room.category == category && room.subcategory == sub;
+            }));
+        });
     // Rooms by table id, in the asked order; ids the world does not know (or private rooms) are left out.
     server.Get(R"(/brevont/groups/v1/ids/([0-9,]*))",
         [this](const httplib::Request& request, httplib::Response& response) {
             const QString ids = QString::fromStdString(request.matches[1].str());
             if (const int delay = roomsByIdsDelayMs_.load(); delay > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            holdRoute(QStringLiteral("ids"));
             QJsonArray list;
             const QStringList asked
                 = roomsByIdsEmpty_.load() ? QStringList() : ids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (asked.size() > chunkSize_.load())
+                recorder_.addViolation({ ViolationKind::BadRestRequest, 0, 0,
+                    QStringLiteral("rooms by ids: %1 ids, more than the chunk size %2")
+                        .arg(asked.size())
+                        .arg(chunkSize_.load()) });
+            if (asked.contains(QStringLiteral("0")))
+                recorder_.addViolation(
+                    { ViolationKind::BadRestRequest, 0, 0, QStringLiteral("rooms by ids: the id 0 asked") });
+            if (failNext(QStringLiteral("ids"))) {
+                answerRoomRouteJson(response, 200,
+                    QJsonObject { { QStringLiteral("result"), QJsonObject { { QStringLiteral("status"), QStringLiteral("error") } } } });
+                return;
+            }
             for (const QString& id : asked) {
                 WorldRoom room;
-                if (world_.roomByTable(id.toInt(), &room) && room.privateId == 0)
-                    list.append(directoryRoom(room));
+                if (world_.roomByTable(id.toInt(), &room) && room.privateId == 0) {
+                    WorldUser owner;
+                    list.append(directoryRoom(
+                        room, room.ownerUid > 0 && world_.user(room.ownerUid, &owner) ? owner.nickname : QString()));
+                }
             }
             answerRoomRouteJson(response, 200,
                 QJsonObject { { QStringLiteral("result"),

@@ -1,21 +1,33 @@
 #pragma once
 
+#include <QHash>
+#include <QJsonObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 namespace httplib {
 class Server;
+struct Request;
 } // namespace httplib
 
 namespace sim {
 
 class Recorder;
 class World;
+struct WorldRoom;
+struct WorldSubcategory;
 
-// The rooms' REST routes: the room directory's look-up by ids, the mention search of a room and the
+// The members and publishers the directory tells of a room.
+int directoryMembersOf(const WorldRoom& room);
+int directoryPublishersOf(const WorldRoom& room);
+
+// The rooms' REST routes: the room directory (category tree, one category's counts, room lists by
+// term and by subcategory, the look-up by ids), the mention search of a room and the
 // abuse reports of rooms and users.
 // Handlers run on the HTTP server's threads.
 class RoomRestRoutes
@@ -27,13 +39,30 @@ public:
     // The room look-up by ids answers `delayMs` late, and with no rooms while `empty`.
     void setRoomsByIds(int delayMs, bool empty);
 
+    // Directory controls: "roomcount C S N", "dir-delay ROUTE MS", "dir-fail ROUTE [N]",
+    // "tree-empty [off]"; the answer text, "error: …" when the words do not fit.
+    QString control(const QString& verb, const QString& argument);
+    // The most ids one look-up may ask (the client's configured chunk size).
+    void setChunkSize(int chunkSize);
+
     // Users listed per page of the mention search.
     static constexpr int mentionPageSize = 20;
 
 private:
+    int roomCountOf(int categoryId, int subcategoryId) const;
+    QJsonObject subcategoryJson(int categoryId, const WorldSubcategory& sub) const;
+    QJsonObject activeRooms(const httplib::Request& request, const std::function<bool(const WorldRoom&)>& match);
+    bool failNext(const QString& route);
+    void holdRoute(const QString& route);
+
     World& world_;
     Recorder& recorder_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    std::atomic<int> chunkSize_ { 25 };
+    QHash<QPair<int, int>, int> roomCounts_;
+    QHash<QString, int> delays_;
+    QHash<QString, int> failures_;
+    bool treeEmpty_ = false;
     std::atomic<int> roomsByIdsDelayMs_ { 0 };
     std::atomic<bool> roomsByIdsEmpty_ { false };
     // "reporter uid/kind/id" of every report sent.

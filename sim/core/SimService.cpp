@@ -469,6 +469,9 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("roomcount") || verb == QLatin1String("dir-delay") || verb == QLatin1String("dir-fail")
+        || verb == QLatin1String("tree-empty"))
+        return d->rest->directoryControl(verb, argument);
     if (verb == QLatin1String("rest-delay") || verb == QLatin1String("rest-empty")) {
         // "rest-delay ids MS" answers the room look-up by ids late; "rest-empty ids on|off" without rooms.
         const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -155,6 +155,18 @@ quint64 World::conversationKey(int a, int b)
 
 namespace {
 
+// What a fixture room's "directory" object sets apart from the live room.
+void readDirectoryFields(const QJsonObject& o, WorldRoom* r)
+{
+    r->directoryMembers = o.value(QLatin1String("members")).toInt(-1);
+    r->directoryPublishers = o.value(QLatin1String("publishers")).toInt(-1);
+    r->subscription = o.value(QLatin1String("subscription")).toString();
+    r->subColor = o.value(QLatin1String("sub_color")).toString();
+    r->lockKeyMissing = o.value(QLatin1String("no_lock_key")).toBool();
+    r->online = o.value(QLatin1String("online")).toBool(true);
+    r->lastActivitySecondsAgo = o.value(QLatin1String("last_activity_s_ago")).toInt(-1);
+}
+
 QVector<int> intList(const QJsonValue& value)
 {
     QVector<int> out;
@@ -291,10 +303,11 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         c.id = o.value(QLatin1String("id")).toInt();
         c.name = o.value(QLatin1String("name")).toString();
         c.adult = o.value(QLatin1String("adult")).toBool();
+        c.isVirtual = o.value(QLatin1String("virtual")).toBool();
         for (const QJsonValue& s : o.value(QLatin1String("subcategories")).toArray()) {
             const QJsonObject so = s.toObject();
-            c.subcategories.push_back(
-                { so.value(QLatin1String("id")).toInt(), so.value(QLatin1String("name")).toString() });
+            c.subcategories.push_back({ so.value(QLatin1String("id")).toInt(),
+                so.value(QLatin1String("name")).toString(), so.value(QLatin1String("adult")).toBool() });
         }
         loaded.categories.push_back(c);
     }
@@ -338,7 +351,46 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         r.textRestricted = o.value(QLatin1String("text_restricted")).toBool(false);
         r.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
         r.followers = o.value(QLatin1String("followers_count")).toInt();
+        readDirectoryFields(o.value(QLatin1String("directory")).toObject(), &r);
         loaded.rooms.push_back(r);
+    }
+
+    // Rows of directory rooms made from a pattern, for long lists: "count" rooms numbered from
+    // "first_table_id"/"first_group_id", named "name" with %1 for the number (from 1), their members,
+    // publishers and achievement levels varied by the number.
+    for (const QJsonValue& v : root.value(QLatin1String("room_series")).toArray()) {
+        const QJsonObject o = v.toObject();
+        const int count = o.value(QLatin1String("count")).toInt();
+        const int firstTable = o.value(QLatin1String("first_table_id")).toInt();
+        const int firstGroup = o.value(QLatin1String("first_group_id")).toInt();
+        if (count < 1 || count > 5000 || firstTable <= 0 || firstGroup <= 0 || firstGroup + count > 35535) {
+            *error = QStringLiteral("room series: needs count (1..5000), first_table_id and first_group_id");
+            return false;
+        }
+        const QStringList ratings { QStringLiteral("G"), QStringLiteral("G"), QStringLiteral("R"),
+            QStringLiteral("G"), QStringLiteral("A") };
+        const QStringList subscriptions { QString(), QStringLiteral("zodare"), QStringLiteral("zuzuraro"),
+            QStringLiteral("vuzoz") };
+        for (int n = 1; n <= count; ++n) {
+            WorldRoom r;
+            r.tableId = firstTable + n - 1;
+            r.groupId = firstGroup + n - 1;
+            r.name = o.value(QLatin1String("name")).toString().arg(n);
+            r.category = o.value(QLatin1String("category")).toInt();
+            r.subcategory = o.value(QLatin1String("subcategory")).toInt();
+            r.rating = ratings.at(n % ratings.size());
+            r.imageName = QStringLiteral("%1.png").arg(r.tableId);
+            r.achievementLevel = (n * 7) % 11;
+            r.followers = n * 3;
+            r.directoryMembers = n % 6 == 0 ? 0 : (n * 13) % 40 + 1;
+            r.directoryPublishers = n % 5;
+            r.subscription = subscriptions.at(n % subscriptions.size());
+            r.subColor = n % 4 == 1 ? QStringLiteral("gold") : QString();
+            r.online = n % 9 != 0;
+            r.lastActivitySecondsAgo = 60 * n;
+            r.history = {};
+            loaded.rooms.push_back(r);
+        }
     }
 
     for (const QJsonValue& v : root.value(QLatin1String("conversations")).toArray()) {

@@ -62,6 +62,7 @@ struct WorldSubcategory
 {
     int id = 0;
     QString name;
+    bool adult = false;
 };
 
 struct WorldCategory
@@ -69,6 +70,8 @@ struct WorldCategory
     int id = 0;
     QString name;
     bool adult = false;
+    // Left out of the client's tree by the directory's rules.
+    bool isVirtual = false;
     QVector<WorldSubcategory> subcategories;
 };
 
@@ -128,6 +131,16 @@ struct WorldRoom
     // What the room directory tells of the room.
     int achievementLevel = 0;
     int followers = 0;
+    // The directory's own counts when set (>= 0); otherwise those of the live room.
+    int directoryMembers = -1;
+    int directoryPublishers = -1;
+    QString subscription; // "zodare", "zuzuraro", "vuzoz" or none
+    QString subColor;
+    // The directory answer leaves "group_locked" out (which a client reads as locked).
+    bool lockKeyMissing = false;
+    bool online = true;
+    // Seconds before now of the last activity; below 0 a fixed date.
+    int lastActivitySecondsAgo = -1;
 };
 
 struct WorldConversation

@@ -53,6 +53,10 @@ public:
     }
     void roomMessageSent() override { add("roomMessageSent"); }
     void privateMessageSent() override { add("privateMessageSent"); }
+    void roomSearchCompleted(int source, const QString& term, int count) override
+    {
+        add(QStringLiteral("roomSearchCompleted(%1,%2,%3)").arg(source).arg(term).arg(count));
+    }
     // The sign-in pages.
     void signUpMethodsPageOpened() override { add("signUpMethodsPageOpened"); }
     void emailSignUpPageOpened() override { add("emailSignUpPageOpened"); }

@@ -3,6 +3,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/RoomBrowser.h"
 #include "domain/rooms/RoomDirectoryGateway.h"
+#include "tests/core/rooms/FakeRoomDirectoryGateway.h"
 
 #include <gtest/gtest.h>
 
@@ -14,33 +15,7 @@ using brevont::domain::RoomInfoModel;
 
 namespace {
 
-// Answers `roomsByIds` with what the test put in `rooms` (every asked id it holds), or fails it.
-class ScriptedRoomDirectory : public brevont::domain::RoomDirectoryGateway
-{
-public:
-    duzi::base::Reply<std::vector<RoomInfoModel>>* roomsByIds(const std::vector<RoomId>& ids) override
-    {
-        QStringList tables;
-        for (const RoomId& id : ids)
-            tables << QString::number(id.tableId());
-        asked << tables.join(QLatin1Char(','));
-        auto* reply = new duzi::base::Reply<std::vector<RoomInfoModel>>();
-        if (!fails) {
-            std::vector<RoomInfoModel> found;
-            for (const RoomId& id : ids) {
-                if (rooms.contains(id.tableId()))
-                    found.push_back(rooms.value(id.tableId()));
-            }
-            reply->setValue(found);
-        }
-        reply->finishLater();
-        return reply;
-    }
-
-    QStringList asked;
-    QHash<int, RoomInfoModel> rooms;
-    bool fails = false;
-};
+using ScriptedRoomDirectory = FakeRoomDirectoryGateway;
 
 RoomInfoModel directoryRecord(int table, const QString& name, int rating, bool locked)
 {

@@ -70,11 +70,12 @@ TEST(RoomDirectoryRecords, MissingAndMistypedKeysTakeTheirDefaults)
         EXPECT_EQ(r.rating, c.rating);
         EXPECT_EQ(r.memberCount, c.members);
         EXPECT_EQ(r.subscription, c.subscription);
-        // Owner and picture name are always present; no colour without a subscription colour.
+        // Owner and picture name are always present; without a subscription colour the legend's
+        // colour for the empty name (black here) and no name colour flag.
         EXPECT_EQ(r.ownerId, std::optional<int>(0));
         EXPECT_EQ(r.profilePictureName, std::optional<QString>(QString()));
         EXPECT_FALSE(r.hasNameColor);
-        EXPECT_FALSE(r.nameColor.isValid());
+        EXPECT_EQ(r.nameColor, QColor(Qt::black));
         EXPECT_FALSE(r.lastActive.isValid());
     }
 }
