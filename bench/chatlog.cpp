@@ -4,7 +4,8 @@
 //    plain QVector plus QHash cut at the front.
 // 2. An older page of 100 records merged into a full log at 500 and 5 000 entries (conversion,
 //    separators, the cut at the bottom).
-// 3. Decoding a 100-message history page from JSON, per message.
+// 3. Decoding a history page of 100 and of 1 000 messages from JSON, against QJsonDocument::fromJson
+//    of the same bytes alone.
 // 4. Mention markup of a 2 000-character text of repeated tags, against the tag expression the
 //    markup format is described with, run over the same text.
 // A summary with the ratios is printed at the end.
@@ -207,10 +208,10 @@ void BM_OlderPageMerge(benchmark::State& state)
     state.counters["rows"] = double(chatlog.messages().size());
 }
 
-QJsonDocument historyPageJson()
+QJsonDocument historyPageJson(int count)
 {
     QJsonArray messages;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < count; ++i) {
         messages.append(
             QJsonObject { { "id", QString::number(5000 + i) }, { "timestamp", 1700000000000.0 + i * 60000 },
                 { "user", QJsonObject { { "uid", 1000 + i % 9 }, { "nick", "someone" } } },
@@ -224,10 +225,19 @@ QJsonDocument historyPageJson()
 
 void BM_DecodeHistoryPage(benchmark::State& state)
 {
-    const QByteArray json = historyPageJson().toJson(QJsonDocument::Compact);
+    const QByteArray json = historyPageJson(int(state.range(0))).toJson(QJsonDocument::Compact);
     for (auto _ : state)
         benchmark::DoNotOptimize(brevont::data::parseChatHistoryBlock(QJsonDocument::fromJson(json)));
-    state.SetItemsProcessed(state.iterations() * 100);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The baseline: the same bytes read as a JSON document, nothing more.
+void BM_HistoryPageFromJson(benchmark::State& state)
+{
+    const QByteArray json = historyPageJson(int(state.range(0))).toJson(QJsonDocument::Compact);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(json));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 QString repeatedTagsText()
@@ -287,7 +297,8 @@ void BM_MentionMarkupPlainText(benchmark::State& state)
 BENCHMARK(BM_LiveAppendChatlog)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveAppendBaseline)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OlderPageMerge)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecodeHistoryPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeHistoryPage)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryPageFromJson)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MentionMarkupRepeatedTags)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MentionMarkupTagExpression)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MentionMarkupPlainText)->Unit(benchmark::kMicrosecond);
@@ -323,7 +334,12 @@ void printChatlogSummary(const SummaryReporter& r)
     std::printf("  older page of 100 merged: %.1f us at 500, %.1f us at 5000, ratio %.2f; %.2f us per record "
                 "at 500\n",
         merge500, merge5000, merge500 > 0 ? merge5000 / merge500 : 0, merge500 / 100);
-    std::printf("  history page JSON decoded: %.2f us per message\n", t("BM_DecodeHistoryPage") / 100);
+    for (const char* n : { "100", "1000" }) {
+        const double decoded = t((std::string("BM_DecodeHistoryPage/") + n).c_str());
+        const double parsed = t((std::string("BM_HistoryPageFromJson/") + n).c_str());
+        std::printf("  history page of %4s decoded: %8.1f us, fromJson alone %8.1f us, ratio %.2f\n", n, decoded,
+            parsed, parsed > 0 ? decoded / parsed : 0);
+    }
     std::printf(
         "  mention markup, 2000 chars of open mention tags: %.1f us; the tag expression alone: %.1f us\n",
         t("BM_MentionMarkupRepeatedTags/0"), t("BM_MentionMarkupTagExpression/0"));

@@ -142,6 +142,8 @@ public:
     // The private-conversation words: `admin-delete IMID ID`, `urlmeta IMID ID [URL]`,
     // `report IMID ID`, `token [UID]`, `token-fail [TEXT]` and `refuse-clear [TEXT]`. The answer line.
     QString pushImControl(const QString& verb, const QString& argument);
+    // Sends `uid`'s clients their list entry of the conversation with `other` (201).
+    void pushConversation(int uid, int other);
     // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table
     // `id`, shown as adult when `adult`) or "private" (private room `id`, or a new one of the user
     // named `owner` when there is none). The number of users invited; 0 for an unknown inviter,

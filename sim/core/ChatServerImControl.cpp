@@ -30,6 +30,11 @@ bool imControlUsers(const QString& imId, int* low, int* high)
 
 } // namespace
 
+void ChatServer::pushConversation(int uid, int other)
+{
+    d->pushConversationEntry(uid, other);
+}
+
 QString ChatServer::pushImControl(const QString& verb, const QString& argument)
 {
     const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -63,6 +63,12 @@ void HistoryService::delayHistoryReplies(int milliseconds)
     d->replyDelayMs = std::max(0, milliseconds);
 }
 
+void HistoryService::setImMarkerSentHook(std::function<void(int uid, int other)> hook)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->imMarkerSent = std::move(hook);
+}
+
 void HistoryService::setPageStatus(int status)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -402,8 +408,23 @@ void HistoryService::installRoutes(httplib::Server& server)
               if (fault && fault(res))
                   return;
               const auto conversation = d->authorize(req, res, imKey);
-              if (conversation)
-                  d->setMarker(*conversation, ownerOf(req), historyParam(req, "marker"));
+              if (!conversation)
+                  return;
+              const int uid = ownerOf(req);
+              d->setMarker(*conversation, uid, historyParam(req, "marker"));
+              if (conversation->imKey == 0)
+                  return;
+              // A private conversation read by its owner has nothing unread left for that side.
+              const int low = int(conversation->imKey >> 32);
+              const int high = int(conversation->imKey & 0xffffffffu);
+              std::function<void(int, int)> hook;
+              {
+                  std::lock_guard<std::mutex> lock(d->mutex);
+                  hook = d->imMarkerSent;
+              }
+              d->world.markImRead(uid, uid == low ? high : low);
+              if (hook)
+                  hook(uid, uid == low ? high : low);
           };
 
     server.Get("/_brevont/client/versions", [](const httplib::Request&, httplib::Response& res) {

@@ -33,6 +33,8 @@ public:
     // From now on every history page answers with that status (200 restores the pages), or, with
     // status 200, with an HTML body instead of JSON.
     void setPageStatus(int status);
+    // Told (on the HTTP thread) when `uid` sent a read marker for the conversation with `other`.
+    void setImMarkerSentHook(std::function<void(int uid, int other)> hook);
     void setHtmlPages(bool html);
     int pagesInFlight() const;
     // Asked before each read-marker send is answered; true when it answered the request itself.

@@ -63,6 +63,7 @@ public:
     int pageStatus = 200;
     bool htmlPages = false;
     std::function<bool(httplib::Response&)> markerSendFault;
+    std::function<void(int uid, int other)> imMarkerSent;
     QHash<QString, int> pagesInFlight; // per token
 };
 

@@ -82,6 +82,12 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->signUp->installRoutes(server); });
     d->webServices = std::make_unique<WebServiceRoutes>(d->world, d->recorder);
     d->rest->addRoutes([this](httplib::Server& server) { d->webServices->installRoutes(server); });
+    d->history->setImMarkerSentHook([this](int uid, int other) {
+        d->onRelayThread([&] {
+            if (d->chat)
+                d->chat->pushConversation(uid, other);
+        });
+    });
     d->history->setMarkerSendFault(
         [this](httplib::Response& response) { return d->webServices->applyFault(QStringLiteral("marker"), response); });
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });

@@ -599,6 +599,20 @@ void World::addDatedImLine(int uid, int other, const QString& text, qint64 times
     (uid == low ? it->unreadLow : it->unreadHigh) = std::max(0, unread);
 }
 
+bool World::markImRead(int uid, int other)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const int low = std::min(uid, other);
+    const int high = std::max(uid, other);
+    for (WorldConversation& c : d->conversations) {
+        if (c.low == low && c.high == high) {
+            (uid == low ? c.unreadLow : c.unreadHigh) = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool World::removeConversation(int uid, int other)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

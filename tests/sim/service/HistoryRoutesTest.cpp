@@ -328,10 +328,24 @@ TEST_F(HistoryRoutesTest, ConversationEntriesCarryUnreadCountsAndPendingAcceptan
     init.set_uid(-1);
     init.mutable_auth_params()->set_language("en");
     carol.send(init);
-    const auto atSignIn = entriesOf(carol.until(Svr_LoginRelatedStatusChangesCompleted));
+    std::string carolToken;
+    const auto signInEvents = carol.until(Svr_LoginRelatedStatusChangesCompleted);
+    for (const ReceivedEvent& e : signInEvents) {
+        SvrHistoryServiceTokenRequestOut out;
+        if (e.type == Svr_HistoryServiceTokenRequestOut && out.ParseFromString(e.payload))
+            carolToken = out.token();
+    }
+    const auto atSignIn = entriesOf(signInEvents);
     const std::string withFrank = std::to_string(World::conversationKey(1003, 1006));
     ASSERT_EQ(atSignIn.count(withFrank), 1u);
     EXPECT_EQ(atSignIn.at(withFrank), std::make_pair(quint32(1), true));
+
+    // Read to the end: nothing unread is left, the stranger is still to be accepted.
+    EXPECT_EQ(post("/_brevont/client/v2/im/" + withFrank + "/marker/send?marker=end&access_token=" + carolToken),
+        200);
+    const auto afterRead = entriesOf(carol.until(Svr_Conversations));
+    ASSERT_EQ(afterRead.count(withFrank), 1u);
+    EXPECT_EQ(afterRead.at(withFrank), std::make_pair(quint32(0), true));
 
     RelayTestClient alice;
     signIn(alice, "alice", "secret");
